@@ -1,0 +1,68 @@
+#pragma once
+// The process clock: monotonic milliseconds, epoch milliseconds, the local calendar
+// date and the one seedable random source. The game runs on the real clock; tests
+// install a fake_clock that only moves when told. Owned by the process, never freed.
+#include <cstdint>
+#include <memory>
+
+namespace vesk::platform {
+
+struct local_date {
+  int year = 1970;
+  int month = 1;  // 1..12
+  int day = 1;    // 1..31
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int weekday = 4;  // 0 Sunday .. 6 Saturday
+  bool operator==(const local_date&) const = default;
+};
+
+class clock {
+ public:
+  virtual ~clock() = default;
+  // Monotonic milliseconds since an arbitrary start; fractional.
+  virtual double now_ms() const = 0;
+  // Wall clock, milliseconds since 1970-01-01 UTC.
+  virtual int64_t epoch_ms() const = 0;
+  // The local calendar date of an epoch time (local time zone of the machine).
+  virtual local_date local_date_of(int64_t in_epoch_ms) const;
+  local_date today() const { return local_date_of(epoch_ms()); }
+};
+
+class real_clock final : public clock {
+ public:
+  double now_ms() const override;
+  int64_t epoch_ms() const override;
+};
+
+// Moves only through advance()/set_*; both clocks move together.
+class fake_clock final : public clock {
+ public:
+  explicit fake_clock(int64_t in_epoch_ms = 1'767'225'600'000LL) : epoch_(in_epoch_ms) {}
+  double now_ms() const override { return now_; }
+  int64_t epoch_ms() const override { return epoch_ + static_cast<int64_t>(now_); }
+  // Local dates of the fake clock are read in UTC so tests do not depend on the machine.
+  local_date local_date_of(int64_t in_epoch_ms) const override;
+  void advance(double in_ms) { now_ += in_ms; }
+  void set_epoch_ms(int64_t in_epoch_ms) { epoch_ = in_epoch_ms - static_cast<int64_t>(now_); }
+
+ private:
+  double now_ = 0;
+  int64_t epoch_;
+};
+
+// The clock everything reads. Defaults to a real_clock.
+clock& current_clock();
+// Installs a clock (tests install a fake one); null restores the real clock.
+void set_clock(std::shared_ptr<clock> in_clock);
+// Convenience for tests: installs a fresh fake clock and returns it.
+std::shared_ptr<fake_clock> install_fake_clock(int64_t in_epoch_ms = 1'767'225'600'000LL);
+
+// Uniform random in [0, 1) from the one process-wide source.
+double random();
+// Uniform integer in [in_min, in_max] from the same source.
+int random_int(int in_min, int in_max);
+void seed_random(uint64_t in_seed);
+
+}  // namespace vesk::platform

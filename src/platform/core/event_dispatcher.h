@@ -1,0 +1,102 @@
+#pragma once
+// Named events with one payload, and the dispatcher every manager, loader and display
+// object derives from. Dispatch walks a snapshot of the listeners: a listener removed
+// during the walk is skipped, one added during it waits for the next dispatch, and the
+// sender may be destroyed by a listener without harm.
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vesk::platform {
+
+class event_dispatcher;
+
+struct common_event {
+  common_event() = default;
+  common_event(std::string in_name, std::any in_object = {}) : name_(std::move(in_name)), object_(std::move(in_object)) {}
+
+  std::string name_;
+  std::any object_;
+  // The dispatcher the event is being sent from (set by dispatch; may be gone after).
+  event_dispatcher* target_ = nullptr;
+  // The dispatcher whose listeners run now (differs from target_ while bubbling).
+  event_dispatcher* current_target_ = nullptr;
+
+  const std::string& type() const { return name_; }
+  // The payload as T, or null when it holds something else.
+  template <class T>
+  const T* get() const {
+    return std::any_cast<T>(&object_);
+  }
+};
+
+using listener_fn = std::function<void(const common_event&)>;
+using listener_id = uint64_t;
+
+class event_dispatcher {
+ public:
+  event_dispatcher();
+  virtual ~event_dispatcher();
+  event_dispatcher(const event_dispatcher&) = delete;
+  event_dispatcher& operator=(const event_dispatcher&) = delete;
+
+  // in_owner is an optional tag for remove_event_listeners_of().
+  listener_id add_event_listener(const std::string& in_type, listener_fn in_fn, const void* in_owner = nullptr);
+  bool remove_event_listener(listener_id in_id);
+  // Removes every listener registered with this owner tag.
+  void remove_event_listeners_of(const void* in_owner);
+  // Removes every listener of the type; with an empty type, every listener.
+  void remove_event_listeners(const std::string& in_type = {});
+  bool has_event_listener(const std::string& in_type) const;
+
+  // Sends the event to the listeners of its name; true when one heard it.
+  bool dispatch_event(common_event in_event);
+  bool dispatch_event_with(const std::string& in_type, std::any in_object = {});
+
+ protected:
+  // Runs this dispatcher's own listeners for an event targeted elsewhere (bubbling).
+  bool invoke_listeners(common_event& in_event);
+
+ private:
+  struct entry {
+    listener_id id;
+    std::string type;
+    listener_fn fn;
+    const void* owner;
+    bool removed = false;
+  };
+  struct state {
+    std::vector<std::shared_ptr<entry>> entries;
+    bool remove(listener_id in_id);
+  };
+  std::shared_ptr<state> state_;
+
+  friend class listener_handle;
+};
+
+// A registration that removes its listener when it goes away (or on reset()).
+class listener_handle {
+ public:
+  listener_handle() = default;
+  listener_handle(event_dispatcher& in_dispatcher, listener_id in_id);
+  listener_handle(listener_handle&& in_other) noexcept;
+  listener_handle& operator=(listener_handle&& in_other) noexcept;
+  listener_handle(const listener_handle&) = delete;
+  listener_handle& operator=(const listener_handle&) = delete;
+  ~listener_handle() { reset(); }
+
+  void reset();
+  bool active() const;
+
+ private:
+  std::weak_ptr<event_dispatcher::state> state_;
+  listener_id id_ = 0;
+};
+
+// Convenience: add a listener and get the handle that removes it.
+listener_handle listen(event_dispatcher& in_dispatcher, const std::string& in_type, listener_fn in_fn);
+
+}  // namespace vesk::platform

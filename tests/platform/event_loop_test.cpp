@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/core/event_dispatcher.h"
+#include "platform/core/event_loop.h"
+
+namespace vesk::platform {
+namespace {
+
+class EventLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock_ = install_fake_clock();
+    loop().clear();
+  }
+  void TearDown() override {
+    loop().clear();
+    set_clock(nullptr);
+  }
+  event_loop& loop() { return event_loop::getInstance(); }
+  std::shared_ptr<fake_clock> clock_;
+};
+
+TEST_F(EventLoopTest, TimersFireInDueOrderAndTiesInSetOrder) {
+  std::vector<std::string> order;
+  loop().set_timeout([&] { order.push_back("b30"); }, 30);
+  loop().set_timeout([&] { order.push_back("a10"); }, 10.5);
+  loop().set_timeout([&] { order.push_back("c30"); }, 30);
+  clock_->advance(10);
+  loop().run_timers();
+  EXPECT_TRUE(order.empty()) << "10.5 ms is not due at 10 ms";
+  clock_->advance(25);
+  loop().run_timers();
+  EXPECT_EQ(order, (std::vector<std::string>{"a10", "b30", "c30"}));
+  EXPECT_EQ(loop().pending_timeouts(), 0u);
+}
+
+TEST_F(EventLoopTest, TimerSetDuringPassWaitsForNextPassAndCancelWorks) {
+  int inner = 0, cancelled = 0;
+  auto victim = loop().set_timeout([&] { ++cancelled; }, 5);
+  loop().set_timeout(
+      [&] {
+        loop().set_timeout([&] { ++inner; }, 0);
+        loop().clear_timeout(victim);
+      },
+      0);
+  clock_->advance(5);
+  loop().run_timers();
+  EXPECT_EQ(inner, 0);
+  EXPECT_EQ(cancelled, 0) << "a timer cancelled by an earlier one in the same pass never fires";
+  EXPECT_FALSE(loop().clear_timeout(victim));
+  loop().run_timers();
+  EXPECT_EQ(inner, 1);
+}
+
+TEST_F(EventLoopTest, FrameCallbacksRunByPriorityAndSurviveRemoval) {
+  std::vector<int> order;
+  event_loop::frame_id second = 0;
+  loop().add_frame_callback([&] { order.push_back(2); }, 5);
+  loop().add_frame_callback([&] {
+    order.push_back(1);
+    loop().remove_frame_callback(second);
+  }, -1);
+  second = loop().add_frame_callback([&] { order.push_back(3); }, 5);
+  loop().run_frames(2);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2}));
+}
+
+struct Sender : event_dispatcher {};
+
+TEST(EventDispatcherTest, DispatchSurvivesListenerEditsAndSenderDisposal) {
+  auto sender = std::make_unique<Sender>();
+  std::vector<std::string> heard;
+  listener_id second = 0;
+  sender->add_event_listener("e", [&](const common_event& ev) {
+    heard.push_back("first:" + *ev.get<std::string>());
+    sender->remove_event_listener(second);
+    sender->add_event_listener("e", [&](const common_event&) { heard.push_back("late"); });
+  });
+  second = sender->add_event_listener("e", [&](const common_event&) { heard.push_back("second"); });
+  EXPECT_TRUE(sender->dispatch_event_with("e", std::string("x")));
+  EXPECT_EQ(heard, (std::vector<std::string>{"first:x"}));
+
+  heard.clear();
+  auto killer = std::make_unique<Sender>();
+  listener_handle after;
+  killer->add_event_listener("die", [&](const common_event&) { killer.reset(); });
+  after = listen(*killer, "die", [&](const common_event&) { heard.push_back("after"); });
+  killer->dispatch_event_with("die");
+  EXPECT_TRUE(heard.empty()) << "listeners of a disposed sender do not run";
+  EXPECT_FALSE(after.active());
+  after.reset();  // resetting a handle of a dead dispatcher is harmless
+}
+
+TEST(EventDispatcherTest, HandleRemovesOnDestructionAndOwnerRemovalIsSelective) {
+  Sender s;
+  int a = 0, b = 0;
+  int owner_tag = 0;
+  {
+    auto h = listen(s, "x", [&](const common_event&) { ++a; });
+    s.dispatch_event_with("x");
+  }
+  s.add_event_listener("x", [&](const common_event&) { ++b; }, &owner_tag);
+  s.add_event_listener("x", [&](const common_event&) { ++b; });
+  s.remove_event_listeners_of(&owner_tag);
+  s.dispatch_event_with("x");
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 1);
+  EXPECT_FALSE(s.has_event_listener("y"));
+}
+
+TEST(ClockTest, RandomIsSeedableAndInRange) {
+  seed_random(42);
+  std::vector<double> first;
+  for (int i = 0; i < 100; ++i) {
+    double r = random();
+    ASSERT_GE(r, 0.0);
+    ASSERT_LT(r, 1.0);
+    first.push_back(r);
+  }
+  seed_random(42);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(random(), first[i]);
+  fake_clock fc(86'400'000LL * 365);  // 1971-01-01 UTC
+  EXPECT_EQ(fc.today(), (local_date{1971, 1, 1, 0, 0, 0, 5}));
+}
+
+}  // namespace
+}  // namespace vesk::platform
