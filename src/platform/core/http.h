@@ -1,0 +1,69 @@
+#pragma once
+// Non-blocking HTTP POST client of the process. Transfers run inside a curl multi
+// handle that poll() advances once per frame (it hooks itself onto the event loop at
+// first use), so the frame loop never waits on the network. Completion callbacks run
+// on the loop thread from poll(); a callback may start new requests or cancel others.
+// Process-wide singleton; clear() cancels everything (tests).
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vesk::platform {
+
+struct http_options {
+  double connect_timeout_ms = 10000;
+  double total_timeout_ms = 30000;
+};
+
+struct http_result {
+  // The transfer succeeded and the server answered 2xx.
+  bool ok = false;
+  // HTTP status, 0 when no answer arrived (refused, timed out, bad URL).
+  long status = 0;
+  std::string body;
+  // Why ok is false ("HTTP 500", "Timeout was reached", ...); empty when ok.
+  std::string error;
+};
+
+class http_client {
+ public:
+  using request_id = uint64_t;
+  using done_fn = std::function<void(const http_result&)>;
+
+  static http_client& getInstance();
+  ~http_client();
+  http_client(const http_client&) = delete;
+  http_client& operator=(const http_client&) = delete;
+
+  // Starts a POST of an application/x-www-form-urlencoded body (empty: no body).
+  // Never blocks; in_done runs later from poll(), exactly once unless cancelled.
+  // A request that cannot even start still completes (ok false) on a later poll().
+  request_id post(const std::string& in_url, const std::string& in_form_body, done_fn in_done,
+                  http_options in_opts = {});
+  // Stops a request; its callback never runs. False when unknown or already done.
+  bool cancel(request_id in_id);
+  // Advances transfers and delivers finished ones.
+  void poll();
+  std::size_t in_flight() const;
+  // Cancels every request (no callbacks run).
+  void clear();
+
+ private:
+  http_client();
+  void ensure_hooked();
+
+  struct impl;
+  std::unique_ptr<impl> impl_;
+};
+
+// Percent-encodes everything but unreserved characters (A-Z a-z 0-9 - _ . ~).
+std::string url_encode(std::string_view in_text);
+// "a=1&b=x%20y" from the pairs, in order.
+std::string form_encode(const std::vector<std::pair<std::string, std::string>>& in_fields);
+
+}  // namespace vesk::platform

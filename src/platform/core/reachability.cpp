@@ -1,0 +1,74 @@
+#include "platform/core/reachability.h"
+
+#include <algorithm>
+
+#include "platform/core/event_loop.h"
+#include "platform/core/http.h"
+
+namespace vesk::platform {
+
+reachability_monitor& reachability_monitor::getInstance() {
+  static reachability_monitor instance;
+  return instance;
+}
+
+void reachability_monitor::start(const std::string& in_url, double in_interval_ms) {
+  stop();
+  url_ = in_url;
+  interval_ms_ = std::max(0.0, in_interval_ms);
+  running_ = true;
+  probe();
+}
+
+void reachability_monitor::stop() {
+  ++generation_;
+  running_ = false;
+  if (timer_) event_loop::getInstance().clear_timeout(timer_);
+  if (probe_) http_client::getInstance().cancel(probe_);
+  timer_ = 0;
+  probe_ = 0;
+}
+
+void reachability_monitor::probe() {
+  timer_ = 0;
+  uint64_t generation = generation_;
+  http_options opts;
+  // A probe never outlives a short wait: the answer matters more than its body.
+  opts.connect_timeout_ms = 5000;
+  opts.total_timeout_ms = 10000;
+  probe_ = http_client::getInstance().post(
+      url_, "",
+      [generation](const http_result& in_r) {
+        // A reply with any status proves the network and the server are there.
+        reachability_monitor::getInstance().on_answer(generation, in_r.ok || in_r.status > 0);
+      },
+      opts);
+}
+
+void reachability_monitor::on_answer(uint64_t in_generation, bool in_reachable) {
+  if (in_generation != generation_ || !running_) return;
+  probe_ = 0;
+  bool changed = !known_ || available_ != in_reachable;
+  known_ = true;
+  available_ = in_reachable;
+  uint64_t generation = generation_;
+  timer_ = event_loop::getInstance().set_timeout(
+      [generation] {
+        auto& self = reachability_monitor::getInstance();
+        if (self.generation_ == generation && self.running_) self.probe();
+      },
+      interval_ms_);
+  // Last: a listener may stop or restart the monitor.
+  if (changed) dispatch_event_with(in_reachable ? EVENT_AVAILABLE : EVENT_UNAVAILABLE);
+}
+
+void reachability_monitor::clear() {
+  stop();
+  known_ = false;
+  available_ = false;
+  url_.clear();
+  interval_ms_ = 0;
+  remove_event_listeners();
+}
+
+}  // namespace vesk::platform

@@ -1,0 +1,182 @@
+#include "update/util_unzip.h"
+
+#include "platform/core/event_loop.h"
+#include "platform/core/files.h"
+#include "platform/core/inflate.h"
+#include "platform/core/trace.h"
+
+namespace vesk::update {
+
+namespace {
+
+constexpr uint32_t LOCAL_SIGNATURE = 0x04034b50;
+constexpr std::size_t HEADER_SIZE = 30;
+// Content archives hold pictures and packages; anything claiming more per entry is damaged.
+constexpr uint32_t MAX_ENTRY_SIZE = 512u * 1024u * 1024u;
+
+uint32_t read_u32(std::string_view b, std::size_t at) {
+  return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) |
+         static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+         static_cast<uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+         static_cast<uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
+uint16_t read_u16(std::string_view b, std::size_t at) {
+  return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
+}
+
+}  // namespace
+
+util_unzip::util_unzip() : alive_(std::make_shared<bool>(true)) {}
+
+util_unzip::~util_unzip() {
+  *alive_ = false;
+  if (timer_) platform::event_loop::getInstance().clear_timeout(timer_);
+}
+
+bool util_unzip::read_entries(std::string_view in_archive, std::vector<bytes_data>& out_entries,
+                              std::string& out_error) {
+  std::size_t pos = 0;
+  while (pos + 4 <= in_archive.size() && read_u32(in_archive, pos) == LOCAL_SIGNATURE) {
+    if (pos + HEADER_SIZE > in_archive.size()) {
+      out_error = "local header cut off at " + std::to_string(pos);
+      return false;
+    }
+    uint16_t flags = read_u16(in_archive, pos + 6);
+    uint16_t method = read_u16(in_archive, pos + 8);
+    uint32_t crc = read_u32(in_archive, pos + 14);
+    uint32_t comp_size = read_u32(in_archive, pos + 18);
+    uint32_t size = read_u32(in_archive, pos + 22);
+    std::size_t name_len = read_u16(in_archive, pos + 26);
+    std::size_t extra_len = read_u16(in_archive, pos + 28);
+    std::size_t name_at = pos + HEADER_SIZE;
+    if (name_at + name_len + extra_len > in_archive.size()) {
+      out_error = "entry name cut off at " + std::to_string(pos);
+      return false;
+    }
+    std::string name(in_archive.substr(name_at, name_len));
+    if (flags & 0x0001) {
+      out_error = "encrypted entry " + name;
+      return false;
+    }
+    if (flags & 0x0008) {
+      out_error = "entry with a data descriptor " + name;
+      return false;
+    }
+    if (method != 0 && method != 8) {
+      out_error = "unknown compression method " + std::to_string(method) + " in " + name;
+      return false;
+    }
+    std::size_t data_at = name_at + name_len + extra_len;
+    if (comp_size > in_archive.size() - data_at) {
+      out_error = "entry content cut off: " + name;
+      return false;
+    }
+    if (size > MAX_ENTRY_SIZE || (method == 0 && size != comp_size)) {
+      out_error = "bad entry size in " + name;
+      return false;
+    }
+    bool is_dir = !name.empty() && name.back() == '/';
+    // Directory names are checked too: a folder outside the storage folder is as bad as a file.
+    std::string check = is_dir ? name + "x" : name;
+    if (name.empty() || platform::storage_files::getInstance().resolve(check).empty()) {
+      out_error = "entry named outside the storage folder: " + name;
+      return false;
+    }
+    pos = data_at + comp_size;
+    if (is_dir) continue;
+    out_entries.emplace_back(std::string(in_archive.substr(data_at, comp_size)), method, std::move(name), crc, size);
+  }
+  // The walk stops at the central directory; an archive whose end record is missing was
+  // cut off, even when the cut fell between two entries.
+  if (in_archive.substr(pos).find(std::string_view("PK\x05\x06", 4)) == std::string_view::npos) {
+    out_error = "archive cut off: no end record";
+    return false;
+  }
+  return true;
+}
+
+bool util_unzip::uncompress(std::string_view in_archive, callback in_callback) {
+  if (cleared_ || in_archive.data() == nullptr || !in_callback) return false;
+  callback_ = std::move(in_callback);
+  std::vector<bytes_data> entries;
+  std::string error;
+  if (!read_entries(in_archive, entries, error)) {
+    platform::trace(TAG, "bad archive: " + error);
+    bytes_vec_.clear();
+    finish(false, error);
+    return true;
+  }
+  for (auto& e : entries) bytes_vec_.push_back(std::move(e));
+  read_data_from_bytes();
+  return true;
+}
+
+void util_unzip::read_data_from_bytes() {
+  timer_ = 0;
+  if (bytes_vec_.empty()) {
+    finish(true, {});
+    return;
+  }
+  // Written from the last entry of the archive to the first, so the copy nearer the
+  // start wins when a name appears twice.
+  bytes_data entry = std::move(bytes_vec_.back());
+  bytes_vec_.pop_back();
+  std::string error;
+  if (!read_data_from_bytes_internal(entry, error)) {
+    platform::trace(TAG, error);
+    bytes_vec_.clear();
+    finish(false, error);
+    return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  timer_ = platform::event_loop::getInstance().set_timeout(
+      [this, alive] {
+        if (auto a = alive.lock(); a && *a) read_data_from_bytes();
+      },
+      INTERVAL);
+}
+
+bool util_unzip::read_data_from_bytes_internal(bytes_data& in_entry, std::string& out_error) {
+  std::string content;
+  if (in_entry.comp_method() == 8) {
+    std::string why;
+    auto out = platform::inflate_raw(in_entry.bytes(), in_entry.uncompressed_size(), &why);
+    if (!out) {
+      out_error = "cannot inflate " + in_entry.filename() + ": " + why;
+      return false;
+    }
+    content = std::move(*out);
+  } else {
+    content = std::move(in_entry.bytes());
+  }
+  if (platform::crc32_of(content) != in_entry.crc()) {
+    out_error = "CRC mismatch in " + in_entry.filename();
+    return false;
+  }
+  auto& files = platform::storage_files::getInstance();
+  if (!files.write(in_entry.filename(), content)) {
+    out_error = "cannot write " + in_entry.filename();
+    return false;
+  }
+  if (platform::trace_enabled())
+    platform::trace(TAG, "make_file : " + in_entry.filename() + ", native : " + files.resolve(in_entry.filename()).string());
+  in_entry.clear();
+  return true;
+}
+
+void util_unzip::finish(bool in_ok, const std::string& in_error) {
+  auto cb = std::move(callback_);
+  callback_ = nullptr;
+  if (cb) cb(in_ok, in_error);
+}
+
+bool util_unzip::clear() {
+  cleared_ = true;
+  bytes_vec_.clear();
+  if (timer_) platform::event_loop::getInstance().clear_timeout(timer_);
+  timer_ = 0;
+  return true;
+}
+
+}  // namespace vesk::update
