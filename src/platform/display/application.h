@@ -1,0 +1,66 @@
+#pragma once
+// The main loop of the program: SDL start-up (windowed or headless), the stage, input to
+// touch events, window focus to activation, Escape to the back key, one event-loop step
+// and one stage frame per frame, drawing, a frame limit and a screenshot of the last
+// frame. main() owns one; nothing in it knows of the game.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vesk::platform {
+
+class display_stage;
+class display_renderer;
+
+struct application_config {
+  bool headless = false;
+  int frames = -1;         // stop after this many frames; -1 = until quit
+  std::string screenshot;  // PNG of the last frame when not empty
+  int width = 1360;        // logical screen
+  int height = 768;
+  std::string title = "vesk";
+};
+
+class application {
+ public:
+  application();
+  ~application();
+  application(const application&) = delete;
+  application& operator=(const application&) = delete;
+
+  // Starts SDL, the renderer, fonts and the stage. False on failure (traced).
+  bool init(const application_config& in_config);
+  // Runs frames until quit or the frame limit; 0 on success, non-zero when the screenshot
+  // could not be written or init did not succeed.
+  int run();
+  // Runs exactly one frame with the given passed time (tests drive it by hand).
+  void run_frame(double in_seconds);
+  void request_quit() { quit_ = true; }
+
+  display_stage& stage();
+  display_renderer& renderer();
+  const application_config& config() const { return config_; }
+  int frame_count() const { return frame_count_; }
+
+  // Activation hooks (window focus); they also suspend and resume drawing.
+  void activate();
+  void deactivate();
+  bool active() const { return active_; }
+
+  // Called once a frame after the event-loop step and before the stage's frame.
+  void set_frame_hook(std::function<void(double)> in_fn) { frame_hook_ = std::move(in_fn); }
+
+ private:
+  void pump_events();
+
+  application_config config_;
+  std::shared_ptr<display_stage> stage_;
+  std::unique_ptr<display_renderer> renderer_;
+  std::function<void(double)> frame_hook_;
+  bool initialized_ = false;
+  bool quit_ = false;
+  bool active_ = true;
+  int frame_count_ = 0;
+};
+
+}  // namespace vesk::platform

@@ -1,0 +1,270 @@
+// The headless renderer: a small scene drawn in software and checked at chosen pixels,
+// text rasterised once, and the application loop running frames and writing a screenshot.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/core/device.h"
+#include "platform/core/event_loop.h"
+#include "platform/display/application.h"
+#include "platform/display/color_matrix_filter.h"
+#include "platform/display/display_events.h"
+#include "platform/display/display_renderer.h"
+#include "platform/display/display_stage.h"
+#include "platform/display/fill_bar.h"
+#include "platform/display/image.h"
+#include "platform/display/nine_slice_image.h"
+#include "platform/display/quad.h"
+#include "platform/display/render_support.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture.h"
+
+using namespace vesk::platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string screens(const std::string& in_name) { return std::string(VESK_BINARY_DIR) + "/screens/" + in_name; }
+
+std::shared_ptr<quad> add_quad(display_object_container& in_parent, float in_x, float in_y, float in_w, float in_h,
+                               uint32_t in_rgb) {
+  auto q = quad::create(in_w, in_h, in_rgb);
+  q->set_position(in_x, in_y);
+  in_parent.add_child(q);
+  return q;
+}
+
+std::shared_ptr<display_stage> build_scene() {
+  auto stage = display_stage::create(160, 80);
+  stage->set_color(0x202020);
+  add_quad(*stage, 0, 0, 20, 20, 0xFF0000);
+
+  auto white = texture::from_embedded("bg_white");
+  auto tinted = image::create(white);
+  tinted->set_color(0x00FF00);
+  tinted->set_position(30, 0);
+  tinted->set_width(20);
+  tinted->set_height(20);
+  stage->add_child(tinted);
+  add_quad(*stage, 30, 0, 10, 10, 0x0000FF)->set_blend_mode(blend_mode::add);
+
+  add_quad(*stage, 60, 0, 20, 20, 0xFFFFFF)->set_alpha(0.5f);
+
+  auto clipped = sprite::create();
+  clipped->set_position(90, 0);
+  clipped->set_clip_rect(rectangle{0, 0, 10, 10});
+  add_quad(*clipped, 0, 0, 20, 20, 0xFFFF00);
+  stage->add_child(clipped);
+
+  auto grey = std::make_shared<color_matrix_filter>();
+  grey->grey();
+  add_quad(*stage, 0, 30, 20, 20, 0xFF0000)->set_filter(grey);
+  auto blue = std::make_shared<color_matrix_filter>();
+  blue->tint(0x0000FF, 1);
+  // A filter on a container reaches its children.
+  auto tinted_group = sprite::create();
+  tinted_group->set_filter(blue);
+  add_quad(*tinted_group, 30, 30, 20, 20, 0xFFFFFF);
+  stage->add_child(tinted_group);
+  auto bright = std::make_shared<color_matrix_filter>();
+  bright->adjust_brightness(0.5f);
+  add_quad(*stage, 120, 0, 20, 20, 0x404040)->set_filter(bright);
+
+  auto bar = fill_bar::create(white);
+  bar->set_position(60, 30);
+  bar->set_ratio(0.5f);
+  stage->add_child(bar);
+
+  auto turned = add_quad(*stage, 110, 30, 20, 10, 0xFF0000);
+  turned->set_rotation(static_cast<float>(std::numbers::pi / 2));
+
+  std::vector<uint32_t> frame(12 * 12, 0x000000FFu);
+  for (int y = 4; y < 8; ++y)
+    for (int x = 4; x < 8; ++x) frame[y * 12 + x] = 0xFFFFFFFFu;
+  auto nine = nine_slice_image::create(texture::from_pixels(12, 12, frame), rectangle{4, 4, 4, 4});
+  nine->set_position(0, 55);
+  nine->set_size(40, 20);
+  nine->set_smoothing(false);
+  stage->add_child(nine);
+
+  std::vector<uint32_t> halves(8 * 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) halves[y * 8 + x] = x < 4 ? 0xFF0000FFu : 0x0000FFFFu;
+  auto mirrored = image::create(texture::from_pixels(8, 4, halves));
+  mirrored->set_smoothing(false);
+  mirrored->set_position(140, 55);
+  mirrored->set_scale_x(-2);
+  mirrored->set_scale_y(2);
+  stage->add_child(mirrored);
+
+  auto hidden = add_quad(*stage, 140, 30, 10, 10, 0xFFFFFF);
+  hidden->set_visible(false);
+  return stage;
+}
+
+TEST(render_test, headless_scene_has_the_expected_colours) {
+  auto stage = build_scene();
+  ASSERT_TRUE(capture_png(*stage, screens("display_scene.png")));
+  captured_pixels px = capture_pixels(*stage);
+  ASSERT_EQ(px.width, 160);
+  ASSERT_EQ(px.height, 80);
+  struct probe {
+    int x, y;
+    uint32_t rgb;
+    const char* what;
+  };
+  const probe probes[] = {
+      {10, 10, 0xFF0000, "flat quad"},
+      {45, 15, 0x00FF00, "tinted image scaled by width/height"},
+      {35, 5, 0x00FFFF, "additive quad over green"},
+      {70, 10, 0x8F8F8F, "half alpha white over the background"},
+      {95, 5, 0xFFFF00, "inside the clip"},
+      {105, 15, 0x202020, "outside the clip"},
+      {10, 40, 0x4C4C4C, "grey filter of red"},
+      {40, 40, 0x0000FF, "container tint toward blue"},
+      {130, 10, 0xC0C0C0, "brightness +0.5"},
+      {65, 40, 0xFFFFFF, "fill bar, filled half"},
+      {85, 40, 0x202020, "fill bar, empty half"},
+      {105, 45, 0xFF0000, "quad turned a quarter round its origin"},
+      {115, 35, 0x202020, "where the unturned quad would be"},
+      {1, 56, 0x000000, "nine-slice corner"},
+      {20, 57, 0x000000, "nine-slice top edge keeps its thickness"},
+      {20, 65, 0xFFFFFF, "nine-slice centre stretched"},
+      {38, 65, 0x000000, "nine-slice right edge"},
+      {126, 57, 0x0000FF, "mirrored image: right half now on the left"},
+      {138, 57, 0xFF0000, "mirrored image: left half now on the right"},
+      {145, 35, 0x202020, "invisible quad"},
+  };
+  for (const probe& p : probes) {
+    uint32_t got = px.at(p.x, p.y) >> 8;
+    for (int shift : {16, 8, 0}) {
+      int g = (got >> shift) & 0xFF, e = (p.rgb >> shift) & 0xFF;
+      EXPECT_NEAR(g, e, 8) << p.what << " at " << p.x << "," << p.y << std::hex << " got 0x" << got;
+    }
+  }
+}
+
+TEST(render_test, text_is_rasterised_once_and_redrawn_until_it_changes) {
+  auto stage = display_stage::create(200, 60);
+  stage->set_color(0x000000);
+  auto tf = text_field::create(200, 60, "<font color='#FF0000'>빨강</font> white", "notosans", 24, 0xFFFFFF);
+  tf->set_outline(1, 0x0000FF);
+  stage->add_child(tf);
+  null_render_support counter;
+  for (int i = 0; i < 3; ++i) {
+    counter.begin({});
+    stage->render(counter);
+    counter.end();
+  }
+  EXPECT_EQ(tf->layout_count(), 1);
+  ASSERT_TRUE(capture_png(*stage, screens("display_text.png")));
+  captured_pixels px = capture_pixels(*stage);
+  int red = 0, white = 0;
+  for (uint32_t p : px.rgba) {
+    int r = p >> 24, g = (p >> 16) & 0xFF, b = (p >> 8) & 0xFF;
+    if (r > 200 && g < 60 && b < 60) ++red;
+    if (r > 200 && g > 200 && b > 200) ++white;
+  }
+  EXPECT_GT(red, 30) << "the Korean run in red";
+  EXPECT_GT(white, 30);
+  rectangle tb = tf->text_bounds();
+  EXPECT_GT(tb.width, 50);
+  EXPECT_LT(tb.width, 200);
+  EXPECT_NEAR(tb.x + tb.width / 2, 100, 2);  // centred by default
+
+  tf->set_text("changed");
+  counter.begin({});
+  stage->render(counter);
+  EXPECT_EQ(tf->layout_count(), 2);
+}
+
+TEST(render_test, shrink_to_fit_and_alignment) {
+  auto tf = text_field::create(60, 20, "a long line of text that cannot fit", "", 20, 0);
+  tf->set_auto_scale(true);
+  float used = tf->used_font_size();
+  EXPECT_LT(used, 20);
+  EXPECT_LE(tf->text_bounds().height, 20);
+
+  auto left = text_field::create(200, 100, "x", "", 16, 0);
+  left->set_halign(h_align::left);
+  left->set_valign(v_align::bottom);
+  EXPECT_NEAR(left->text_bounds().x, 0, 1);
+  EXPECT_NEAR(left->text_bounds().bottom(), 100, 1);
+  auto two = text_field::create(200, 100, "x\ny", "", 16, 0);
+  two->set_leading(10);
+  auto one = text_field::create(200, 100, "x", "", 16, 0);
+  EXPECT_NEAR(two->text_bounds().height, 2 * one->text_bounds().height + 10, 1);
+}
+
+class application_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    event_loop::getInstance().clear();
+    device_services::getInstance().clear();
+  }
+  void TearDown() override {
+    event_loop::getInstance().clear();
+    device_services::getInstance().clear();
+    set_clock(nullptr);
+  }
+};
+
+TEST_F(application_test, headless_run_counts_frames_and_writes_the_screenshot) {
+  std::string shot = screens("display_app.png");
+  fs::remove(shot);
+  application app;
+  application_config cfg;
+  cfg.headless = true;
+  cfg.frames = 3;
+  cfg.screenshot = shot;
+  cfg.width = 320;
+  cfg.height = 180;
+  ASSERT_TRUE(app.init(cfg));
+  app.stage().set_color(0x336699);
+  int frames_seen = 0, loop_steps = 0;
+  app.stage().add_event_listener(display_events::ENTER_FRAME, [&](const common_event&) { ++frames_seen; });
+  event_loop::getInstance().add_frame_callback([&] { ++loop_steps; });
+  auto q = quad::create(40, 40, 0xFFFFFF);
+  q->set_position(10, 10);
+  app.stage().add_child(q);
+
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(frames_seen, 3);
+  EXPECT_EQ(loop_steps, 3);
+  // Only the frame the picture was asked of was drawn.
+  EXPECT_EQ(app.renderer().frames_rendered(), 1);
+  SDL_Surface* s = IMG_Load(shot.c_str());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 320);
+  EXPECT_EQ(s->h, 180);
+  SDL_FreeSurface(s);
+}
+
+TEST_F(application_test, deactivation_suspends_frame_logic_and_reports_to_the_device) {
+  application app;
+  application_config cfg;
+  cfg.headless = true;
+  ASSERT_TRUE(app.init(cfg));
+  int frames_seen = 0;
+  app.stage().add_event_listener(display_events::ENTER_FRAME, [&](const common_event&) { ++frames_seen; });
+  app.run_frame(1 / 60.0);
+  app.deactivate();
+  EXPECT_FALSE(device_services::getInstance().active());
+  EXPECT_TRUE(app.renderer().stopped());
+  app.run_frame(1 / 60.0);
+  EXPECT_EQ(frames_seen, 1);
+  app.activate();
+  EXPECT_TRUE(device_services::getInstance().active());
+  app.run_frame(1 / 60.0);
+  EXPECT_EQ(frames_seen, 2);
+}
+
+}  // namespace
