@@ -1,10 +1,16 @@
-// Entry point of the game binary: reads the command line and runs the frame loop.
+// Entry point of the game binary: reads the command line, selects the build mode,
+// and runs the application loop with the game's document object.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <string>
 
-#include "platform/core/event_loop.h"
+#include "conf.h"
+#include "main_document.h"
+#include "platform/core/files.h"
+#include "platform/core/trace.h"
+#include "platform/display/application.h"
+#include "platform/display/display_stage.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"vesk: 베스크, an idle role-playing game"};
@@ -19,10 +25,29 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", screenshot, "Write the last frame as a PNG to FILE");
   app.add_option("--data-dir", data_dir, "Folder for saves, storage and logs (default $XDG_DATA_HOME/vesk)");
   app.add_option("--server", server, "Game server address (empty: offline)");
-  app.add_option("--mode", mode, "Build mode row to run with");
+  app.add_option("--mode", mode,
+                 "Build mode row to run with (default " + vesk::conf::default_mode() +
+                     "; debug rows: local, local_mobile, tool_local, tool_release, release)");
   CLI11_PARSE(app, argc, argv);
 
-  auto& loop = vesk::platform::event_loop::getInstance();
-  for (int i = 0; frames < 0 || i < frames; ++i) loop.step_frame();
-  return 0;
+  if (!mode.empty() && !vesk::conf::select_mode(mode)) {
+    std::fprintf(stderr, "unknown mode: %s\n", mode.c_str());
+    return 2;
+  }
+  vesk::conf::set_server_base(server);
+  vesk::platform::set_trace_enabled(vesk::conf::is_debug());
+  if (!data_dir.empty()) vesk::platform::set_data_root(data_dir);
+
+  vesk::platform::application application;
+  vesk::platform::application_config config;
+  config.headless = headless;
+  config.frames = frames == 0 ? -1 : frames;
+  config.screenshot = screenshot;
+  if (!application.init(config)) return 1;
+  if (frames == 0) return 0;
+
+  auto& stage = application.stage();
+  vesk::main_document document(stage, config.width, config.height, 60, [&application] { application.request_quit(); });
+  if (!document.init()) return 1;
+  return application.run();
 }

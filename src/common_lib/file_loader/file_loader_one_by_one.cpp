@@ -1,0 +1,104 @@
+#include "common_lib/file_loader/file_loader_one_by_one.h"
+
+#include <algorithm>
+
+#include "common_lib/file_loader/file_loader.h"
+#include "conf.h"
+#include "logic/log/log.h"
+
+namespace vesk::common_lib::file_loader {
+
+namespace {
+void trace(const std::string& in_text) {
+  if (conf::is_debug()) logic::log::log::getInstance().print_trace("file_loader_one_by_one", in_text);
+}
+}  // namespace
+
+file_loader_one_by_one& file_loader_one_by_one::getInstance() {
+  static file_loader_one_by_one instance;
+  return instance;
+}
+
+file_loader_one_by_one::file_loader_one_by_one() {
+  on_loaded_ = make_callback<void(const std::string&, const bitmap_ptr&)>(
+      [](const std::string& in_url, const bitmap_ptr& in_bitmap) { getInstance().on_loaded(in_url, in_bitmap); });
+  on_failed_ = make_callback<void(const std::string&)>([](const std::string& in_url) { getInstance().on_failed(in_url); });
+}
+
+bool file_loader_one_by_one::add_load_img(const std::string& in_category, const std::string& in_url,
+                                          img_callback in_callback, bool in_is_dispose_after_complete) {
+  if (in_url.empty() || !in_callback) return false;
+  loading_vec_.emplace_back(in_category, in_url, std::move(in_callback), in_is_dispose_after_complete);
+  return start_load();
+}
+
+bool file_loader_one_by_one::remove_item(const std::string& in_url, const img_callback& in_callback) {
+  if (in_url.empty()) return false;
+  auto it = std::find_if(loading_vec_.begin(), loading_vec_.end(), [&](const file_loader_one_by_one_data& r) {
+    return r.url() == in_url && r.callback() == in_callback;
+  });
+  if (it == loading_vec_.end()) return false;
+  loading_vec_.erase(it);
+  trace("one by one remove item : " + in_url);
+  return true;
+}
+
+bool file_loader_one_by_one::reset() {
+  loading_vec_.clear();
+  file_loader::getInstance().reset_callback(on_loaded_);
+  is_loading_ = false;
+  return true;
+}
+
+void file_loader_one_by_one::clear() {
+  reset();
+  timeout_obj_.clear_timeout();
+}
+
+bool file_loader_one_by_one::start_load() {
+  if (is_loading_ || loading_vec_.empty()) return false;
+  is_loading_ = true;
+  const auto head = loading_vec_.front();
+  file_loader::getInstance().load_img(head.url(), on_loaded_, on_failed_, head.is_dispose_after_complete());
+  return true;
+}
+
+bool file_loader_one_by_one::take_first(const std::string& in_url, file_loader_one_by_one_data* out_request) {
+  auto it = std::find_if(loading_vec_.begin(), loading_vec_.end(),
+                         [&](const file_loader_one_by_one_data& r) { return r.url() == in_url; });
+  if (it == loading_vec_.end()) return false;
+  *out_request = std::move(*it);
+  loading_vec_.erase(it);
+  return true;
+}
+
+void file_loader_one_by_one::on_loaded(const std::string& in_url, const bitmap_ptr& in_bitmap) {
+  is_loading_ = false;
+  if (loading_vec_.empty()) return;
+  file_loader_one_by_one_data request("", "", nullptr, false);
+  if (take_first(in_url, &request)) {
+    if (request.callback() && *request.callback()) (*request.callback())(in_url, in_bitmap);
+    trace("[file_loader_one_by_one] loaded img : " + in_url);
+  }
+  schedule_next();
+}
+
+void file_loader_one_by_one::on_failed(const std::string& in_url) {
+  is_loading_ = false;
+  if (loading_vec_.empty()) return;
+  file_loader_one_by_one_data dropped("", "", nullptr, false);
+  take_first(in_url, &dropped);
+  schedule_next();
+}
+
+void file_loader_one_by_one::schedule_next() {
+  timeout_obj_.set_timeout(
+      [] {
+        auto& self = getInstance();
+        self.is_loading_ = false;
+        self.start_load();
+      },
+      LOAD_INTERVAL);
+}
+
+}  // namespace vesk::common_lib::file_loader

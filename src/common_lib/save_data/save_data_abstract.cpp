@@ -1,0 +1,122 @@
+#include "common_lib/save_data/save_data_abstract.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "common_lib/save_data/local_obj.h"
+#include "logic/game/game_manager.h"
+#include "logic/util/util_crypt.h"
+#include "platform/core/json_util.h"
+#include "platform/core/trace.h"
+
+namespace vesk::common_lib::save_data {
+
+save_data_abstract::save_data_abstract(std::string in_data_name) : data_name_(std::move(in_data_name)) {
+  // Construction runs the base init only: a derived init cannot run before the derived
+  // object exists, so each derived constructor calls its own init.
+  save_data_abstract::init();
+}
+
+save_data_abstract::~save_data_abstract() = default;
+
+void save_data_abstract::init() {
+  if (!local_) local_ = std::make_unique<local_obj>();
+}
+
+bool save_data_abstract::set_info(const nlohmann::json&) { return false; }
+nlohmann::json save_data_abstract::make_info_obj() const { return nullptr; }
+bool save_data_abstract::set_info_enemy(const nlohmann::json&) { return false; }
+bool save_data_abstract::reset_info_enemy() { return false; }
+
+bool save_data_abstract::did_load_saved_data() const {
+  return logic::game::game_manager::getInstance().did_load_saved_data();
+}
+
+void save_data_abstract::mark_unreadable(const std::string& in_text, const std::string& in_why) {
+  platform::trace(TAG, "load error : " + data_name_ + " " + in_why);
+  if (!unreadable_) {
+    // Kept aside once, as first found: a later forced save of downloaded data must not
+    // lose the only copy of what the device held.
+    local_->save(data_name_, PATH, KEY_UNREADABLE, in_text);
+  }
+  unreadable_ = true;
+  unreadable_text_ = in_text;
+}
+
+void save_data_abstract::clear_unreadable() {
+  unreadable_ = false;
+  unreadable_text_.clear();
+}
+
+bool save_data_abstract::apply_text(const std::string& in_text, bool in_use_cipher, bool in_mark_unreadable) {
+  try {
+    const std::string plain = in_use_cipher ? logic::util::util_crypt::getInstance().decrypt(in_text) : in_text;
+    if (plain.empty()) {
+      if (in_mark_unreadable) mark_unreadable(in_text, "does not decipher");
+      return false;
+    }
+    nlohmann::json obj;
+    std::string why;
+    if (!platform::parse_json(plain, obj, &why) || !obj.is_object()) {
+      if (in_mark_unreadable) mark_unreadable(in_text, "is not a JSON object " + why);
+      return false;
+    }
+    const bool ok = set_info(obj);
+    if (ok) clear_unreadable();
+    return ok;
+  } catch (const std::exception& e) {
+    // A group that throws on strange content must not take the boot down.
+    if (in_mark_unreadable) mark_unreadable(in_text, std::string("set_info failed: ") + e.what());
+    return false;
+  }
+}
+
+bool save_data_abstract::load() {
+  const std::string text = local_->load(data_name_, PATH, KEY_ENCRYPT);
+  if (text.empty()) return false;
+  return apply_text(text, true, true);
+}
+
+bool save_data_abstract::load_internal(const std::string& in_text, bool in_use_cipher) {
+  if (in_text.empty()) return false;
+  return apply_text(in_text, in_use_cipher, false);
+}
+
+bool save_data_abstract::load_using_obj(const nlohmann::json* in_obj) {
+  if (!in_obj || in_obj->is_null()) return false;
+  const bool ok = set_info(*in_obj);
+  if (ok) clear_unreadable();
+  return ok;
+}
+
+bool save_data_abstract::save(bool in_force) {
+  // Defaults must not overwrite a record the device could not read, not even through
+  // the forced rewrite of a download that did not bring this group.
+  if (unreadable_) return false;
+  if (!in_force) {
+    if (!did_load_saved_data()) return false;
+    if (!is_enable_save()) return false;
+  }
+  refresh_time();
+  const std::string text = make_save_str(true);
+  if (text.empty()) return false;
+  return save_local(text);
+}
+
+nlohmann::json save_data_abstract::make_info() const { return make_info_obj(); }
+
+std::string save_data_abstract::make_info_text() const { return platform::dump_json(make_info_obj()); }
+
+std::string save_data_abstract::make_save_str(bool in_use_cipher) const {
+  const nlohmann::json obj = make_info_obj();
+  if (obj.is_null()) return {};
+  const std::string text = platform::dump_json(obj);
+  if (text.empty()) return {};
+  return in_use_cipher ? logic::util::util_crypt::getInstance().encrypt(text) : text;
+}
+
+bool save_data_abstract::save_local(const std::string& in_text) {
+  return local_->save(data_name_, PATH, KEY_ENCRYPT, in_text);
+}
+
+}  // namespace vesk::common_lib::save_data

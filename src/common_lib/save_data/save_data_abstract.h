@@ -1,0 +1,76 @@
+#pragma once
+// Base of every save group: turns one feature's live records into its info object (a
+// JSON object) and back, and keeps that object ciphered in local storage under the
+// group's data name, property "e". A stored record that is present but cannot be read
+// (bad cipher, bad JSON) is never replaced by defaults: the group remembers it as
+// unreadable, keeps the raw text aside in storage, refuses every save and keeps
+// the upload from being built until a valid record replaces it. Groups are singletons
+// reached through their class's getInstance(); they live for the process.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+namespace vesk::common_lib::save_data {
+
+class local_obj;
+
+class save_data_abstract {
+ public:
+  static constexpr const char* KEY_ENCRYPT = "e";
+  static constexpr const char* PATH = "/";
+  // Where the raw text of an unreadable record is kept aside.
+  static constexpr const char* KEY_UNREADABLE = "e_unreadable";
+  static constexpr const char* TAG = "save_data_abstract";
+
+  explicit save_data_abstract(std::string in_data_name);
+  virtual ~save_data_abstract();
+  save_data_abstract(const save_data_abstract&) = delete;
+  save_data_abstract& operator=(const save_data_abstract&) = delete;
+
+  // --- overridable, in the contract's order ---
+  virtual void init();
+  virtual bool set_info(const nlohmann::json& in_obj);
+  virtual nlohmann::json make_info_obj() const;
+  virtual bool set_info_enemy(const nlohmann::json& in_obj);
+  virtual bool reset_info_enemy();
+  virtual bool is_enable_save() const { return true; }
+  virtual bool refresh_time() { return true; }
+
+  // --- public operations ---
+  bool load();
+  bool load_internal(const std::string& in_text, bool in_use_cipher = true);
+  // False for null; else what set_info answers. A valid object ends an unreadable state.
+  bool load_using_obj(const nlohmann::json* in_obj);
+  bool save(bool in_force = false);
+  nlohmann::json make_info() const;
+  // The info object as JSON text ("null" when there is none); groups that hold their
+  // object may write it without making a copy first.
+  virtual std::string make_info_text() const;
+  // Empty when the info object is null or its text is empty.
+  std::string make_save_str(bool in_use_cipher = true) const;
+  const std::string& data_name() const { return data_name_; }
+  const std::string& data_name_uid() const { return data_name_; }
+  bool save_local(const std::string& in_text);
+
+  // The stored record was present but could not be read at the last load.
+  bool is_unreadable() const { return unreadable_; }
+  const std::string& unreadable_text() const { return unreadable_text_; }
+  // Forget the unreadable state (all saved data reset on purpose).
+  void clear_unreadable();
+
+ protected:
+  // Hook for groups that must be told whether the boot load has finished; base asks
+  // game_manager.did_load_saved_data.
+  virtual bool did_load_saved_data() const;
+
+ private:
+  bool apply_text(const std::string& in_text, bool in_use_cipher, bool in_mark_unreadable);
+  void mark_unreadable(const std::string& in_text, const std::string& in_why);
+
+  std::string data_name_;
+  std::unique_ptr<local_obj> local_;
+  bool unreadable_ = false;
+  std::string unreadable_text_;
+};
+
+}  // namespace vesk::common_lib::save_data

@@ -1,0 +1,32 @@
+#pragma once
+// The stage ids: the one id space in which every subsystem asks which screen is
+// current. Ids not listed (0, 8 to 19, 36 and above) have no stage.
+namespace vesk::common_lib::stage {
+
+struct stage_enum {
+  static constexpr unsigned ID_WORLD = 1;
+  static constexpr unsigned ID_LOGIN = 2;
+  static constexpr unsigned ID_STORY = 3;
+  static constexpr unsigned ID_STORY_TALK = 4;
+  static constexpr unsigned ID_REBIRTH = 5;
+  static constexpr unsigned ID_PURCHASE_ING = 6;
+  static constexpr unsigned ID_TEST = 7;
+  static constexpr unsigned ID_DUNGEON_STORY = 20;
+  static constexpr unsigned ID_DUNGEON_INFINITY = 21;
+  static constexpr unsigned ID_DUNGEON_DAY = 22;
+  static constexpr unsigned ID_DUNGEON_DRAGON = 23;
+  static constexpr unsigned ID_DUNGEON_INFINITY_TOWER = 24;
+  static constexpr unsigned ID_DUNGEON_FIRE_MOUNTAIN = 25;
+  static constexpr unsigned ID_DUNGEON_TRIAL = 26;
+  static constexpr unsigned ID_DUNGEON_BOSS = 27;
+  static constexpr unsigned ID_DUNGEON_EXPEDITION_CURSED_DOOR = 28;
+  static constexpr unsigned ID_DUNGEON_EXPEDITION_SLIME_CAVE = 29;
+  static constexpr unsigned ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM = 30;
+  static constexpr unsigned ID_DUNGEON_BOLTERON = 31;
+  static constexpr unsigned ID_DUNGEON_EXPEDITION_GOLEM_ROOM = 32;
+  static constexpr unsigned ID_DUNGEON_TIME_ATTACK = 33;
+  static constexpr unsigned ID_DUNGEON_PVP = 34;
+  static constexpr unsigned ID_DUNGEON_PVP_TOWER = 35;
+};
+
+}  // namespace vesk::common_lib::stage

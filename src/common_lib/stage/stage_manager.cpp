@@ -1,0 +1,96 @@
+#include "common_lib/stage/stage_manager.h"
+
+#include <string>
+
+#include "platform/core/trace.h"
+#include "platform/display/display_events.h"
+
+namespace vesk::common_lib::stage {
+
+namespace {
+std::shared_ptr<stage_manager>& slot() {
+  static std::shared_ptr<stage_manager> instance;
+  return instance;
+}
+}  // namespace
+
+stage_manager::stage_manager() {
+  added_listener_ = platform::listen(*this, platform::display_events::ADDED_TO_STAGE, [this](const auto&) {
+    added_listener_.reset();
+    build_stages();
+  });
+}
+
+std::shared_ptr<stage_manager> stage_manager::instance_ptr() {
+  if (!slot()) slot() = platform::make_node<stage_manager>();
+  return slot();
+}
+
+stage_manager& stage_manager::getInstance() { return *instance_ptr(); }
+
+void stage_manager::clear() {
+  if (slot()) slot()->remove_from_parent();
+  slot().reset();
+}
+
+const std::vector<unsigned>& stage_manager::build_order() {
+  static const std::vector<unsigned> order = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+                                              32, 33, 34, 35, 1,  2,  3,  4,  5,  6,  7};
+  return order;
+}
+
+void stage_manager::build_stages() {
+  if (built_) return;
+  built_ = true;
+  added_listener_.reset();
+  for (unsigned id : build_order()) {
+    auto s = factory_ ? factory_(id) : nullptr;
+    if (!s) continue;
+    stages_[id] = s;
+    s->set_visible(false);
+    add_child(s);
+  }
+}
+
+std::shared_ptr<stage_abstract> stage_manager::get_stage(unsigned in_id) const {
+  auto it = stages_.find(in_id);
+  return it == stages_.end() ? nullptr : it->second;
+}
+
+bool stage_manager::change_stage(unsigned in_id) {
+  auto next = get_stage(in_id);
+  if (!next) return false;
+  if (next == current_stage_) return false;
+  platform::trace("stage_manager",
+                  "change_stage " + std::to_string(current_stage_id_) + " -> " + std::to_string(in_id));
+  if (auto leaving = current_stage_) leaving->hide();
+  prev_stage_id_ = current_stage_id_;
+  current_stage_id_ = in_id;
+  current_stage_ = next;
+  next->show();
+  return true;
+}
+
+bool stage_manager::show_current_stage() {
+  if (!current_stage_) return false;
+  current_stage_->set_visible(true);
+  return true;
+}
+
+bool stage_manager::hide_current_stage() {
+  if (!current_stage_) return false;
+  current_stage_->set_visible(false);
+  return true;
+}
+
+bool stage_manager::is_dungeon_normal(int in_id) { return in_id == 20 || in_id == 21; }
+bool stage_manager::is_dungeon_story(int in_id) { return in_id == 23 || in_id == 26; }
+bool stage_manager::is_dungeon_expedition(int in_id) {
+  return in_id == 28 || in_id == 29 || in_id == 30 || in_id == 32;
+}
+bool stage_manager::is_dungeon_pvp(int in_id) { return in_id == 34 || in_id == 35; }
+bool stage_manager::is_dungeon(int in_id) { return in_id >= 22 && in_id <= 35; }
+bool stage_manager::is_ingame_stage(int in_id) { return is_dungeon(in_id) || is_dungeon_normal(in_id); }
+bool stage_manager::is_dungeon_hero_use(int in_id) { return !is_dungeon_expedition(in_id) && in_id != 33; }
+
+}  // namespace vesk::common_lib::stage

@@ -1,0 +1,136 @@
+#include "contents/offline_mode/logic/offline_mode_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "conf.h"
+#include "contents/offline_mode/logic/offline_mode_connect_manager.h"
+#include "contents/offline_mode/ui/offline_mode_result.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/log/log.h"
+#include "logic/network/Session.h"
+#include "logic/network/util/network_hooks.h"
+#include "logic/user/util/neighbour_hooks.h"
+
+namespace vesk::contents::offline_mode::logic {
+
+using vesk::logic::user::util::neighbour_hooks;
+
+namespace {
+constexpr const char* TAG = "offline_mode_mgr";
+
+void trace(const std::string& in_text) { vesk::logic::log::log::getInstance().print_trace(TAG, in_text); }
+
+std::string num_text(double in_value) {
+  if (std::floor(in_value) == in_value && std::fabs(in_value) < 1e18)
+    return std::to_string(static_cast<int64_t>(in_value));
+  return std::to_string(in_value);
+}
+}  // namespace
+
+offline_mode_manager& offline_mode_manager::getInstance() {
+  static offline_mode_manager instance;
+  return instance;
+}
+
+offline_mode_manager::offline_mode_manager() : last_record_(std::make_unique<nlohmann::json>()) {}
+
+void offline_mode_manager::clear() {
+  check_when_comeback_ = true;
+  need_take_reward_ = false;
+  *last_record_ = nlohmann::json();
+  if (result_) result_->dispose();
+  result_.reset();
+}
+
+const nlohmann::json& offline_mode_manager::last_record() const { return *last_record_; }
+
+bool offline_mode_manager::check_take_reward() {
+  need_take_reward_ = false;
+  if (conf::is_balancing_test()) return false;
+  if (!vesk::logic::network::Session::getInstance().is_server_contents_enable(false)) return false;
+  if (vesk::logic::network::util::network_hooks::getInstance().current_stage_id() != STAGE_ID_WORLD) return false;
+  if (neighbour_hooks::getInstance().tutorial_is_playing()) return false;
+  return offline_mode_connect_manager::getInstance().game_end_time_get();
+}
+
+bool offline_mode_manager::take_reward(double in_sec) {
+  auto& hooks = neighbour_hooks::getInstance();
+  if (hooks.is_offline_mode_result_showing() || (result_ && result_->is_show())) return false;
+  double sec = in_sec;
+  if (!(sec >= 1)) return false;
+  if (sec > MAX_SEC) {
+    sec = MAX_SEC;
+  } else if (sec < MIN_SEC) {
+    return false;
+  }
+  const int32_t clears = static_cast<int32_t>(std::floor(sec / STAGE_CLEAR_SEC));
+
+  const int32_t dungeon = hooks.normal_dungeon_index();
+  int32_t stage = hooks.dungeon_current_stage(dungeon);
+  const int32_t start_stage = stage;
+  int32_t best_ever = hooks.dungeon_max_stage_all_time(dungeon);
+  const int32_t best_this_run = hooks.dungeon_max_stage_this_time(dungeon);
+  if (best_ever < stage) best_ever = stage;
+
+  auto gold_of = [&](int32_t in_stage) { return hooks.earn_gold_using_stage(in_stage); };
+  double gold = 0;
+  int32_t boxes = 0;
+  if (clears < 1) {
+    gold = gold_of(stage) * GOLD_RATIO * GOLD_RATIO_SHORT;
+  } else {
+    for (int32_t i = 0; i < clears; ++i) {
+      double value = gold_of(stage) * GOLD_RATIO;
+      if (stage >= best_ever) {
+        // Every remaining clear pays at the best stage.
+        gold += value * (clears - i);
+        break;
+      }
+      if (stage > best_this_run && stage % REWARD_BOX_STAGE_INTERVAL == 0) ++boxes;
+      gold += value;
+      ++stage;
+    }
+  }
+  (void)hooks.dungeon_set_current_stage(dungeon, stage, true);
+  if (boxes > 0) {
+    boxes = std::min(boxes, std::max(0, hooks.reward_box_remain_count()));
+    if (boxes > 0) (void)hooks.reward_box_add(REWARD_BOX_GRADE, boxes);
+  }
+  // Negative gold values (a stage below 1) pay nothing.
+  gold = std::max(0.0, std::floor(gold + 0.5));
+
+  const std::string line(29, '-');
+  trace(line);
+  trace("take reward start");
+  trace(line);
+  trace("diff time : " + num_text(sec));
+  trace("take reward. add gold : " + num_text(gold) + " stage : " + std::to_string(stage));
+
+  nlohmann::json record = {{"earn_gold", gold}, {"clear_stage", stage - start_stage}, {"current_stage", stage},
+                           {"sec", sec},        {"earn_reward_box", boxes},           {"stage_clear_count", clears}};
+  *last_record_ = record;
+  show_result(record);
+  if (stage - start_stage > 0) {
+    auto& hub = vesk::logic::game::game_manager::getInstance();
+    hub.dispatch_event(vesk::logic::game::game_enum::EVENT_EXIT_INGAME);
+    hub.dispatch_event(vesk::logic::game::game_enum::EVENT_REFRESH_STAGE);
+  }
+  return true;
+}
+
+bool offline_mode_manager::show_result(const nlohmann::json& in_record) {
+  if (neighbour_hooks::getInstance().show_offline_mode_result(in_record)) return true;
+  // TODO: popup kind 43 is shown through the popup manager once windows exist. Until
+  // then the result window's rules run without a picture: nobody can press its buttons,
+  // so it closes at once, which pays the single gold.
+  if (result_) result_->dispose();
+  result_ = std::make_shared<ui::offline_mode_result>();
+  result_->show(&in_record);
+  result_->hide();
+  return true;
+}
+
+}  // namespace vesk::contents::offline_mode::logic

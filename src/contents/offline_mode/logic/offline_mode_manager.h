@@ -1,0 +1,57 @@
+#pragma once
+// The time-away reward: turns the seconds the server measured since the last play into
+// normal-dungeon stage clears (one per 70 s, never past the best stage ever), gold (90 %
+// of each stage's value) and reward boxes (every twentieth stage above this run's best),
+// applies stages and boxes at once and shows the result window, which pays the gold.
+// Process-wide; its two flags are not saved.
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+
+namespace vesk::contents::offline_mode::ui {
+class offline_mode_result;
+}
+
+namespace vesk::contents::offline_mode::logic {
+
+class offline_mode_manager {
+ public:
+  static constexpr double MAX_SEC = 172800;
+  static constexpr double MIN_SEC = 15;
+  static constexpr double STAGE_CLEAR_SEC = 70;
+  static constexpr double GOLD_RATIO = 0.9;
+  static constexpr double GOLD_RATIO_SHORT = 0.5;
+  static constexpr int32_t REWARD_BOX_STAGE_INTERVAL = 20;
+  static constexpr int32_t REWARD_BOX_GRADE = 0;
+  static constexpr int32_t STAGE_ID_WORLD = 1;
+
+  static offline_mode_manager& getInstance();
+
+  // Asks the server for the time away when the lobby may show a reward; false otherwise.
+  bool check_take_reward();
+  // The reward for in_sec seconds away; false when nothing is given.
+  bool take_reward(double in_sec);
+
+  bool check_take_reward_when_comback_from_background() const { return check_when_comeback_; }
+  void set_check_take_reward_when_comback_from_background(bool in_on) { check_when_comeback_ = in_on; }
+  bool need_take_reward() const { return need_take_reward_; }
+  void set_need_take_reward(bool in_on) { need_take_reward_ = in_on; }
+
+  // The record of the last reward shown (tests and traces).
+  const nlohmann::json& last_record() const;
+  // The result window shown when no popup system shows kind 43 (see show_result).
+  std::shared_ptr<ui::offline_mode_result> result_window() const { return result_; }
+
+  void clear();
+
+ private:
+  offline_mode_manager();
+  bool show_result(const nlohmann::json& in_record);
+
+  bool check_when_comeback_ = true;
+  bool need_take_reward_ = false;
+  std::unique_ptr<nlohmann::json> last_record_;
+  std::shared_ptr<ui::offline_mode_result> result_;
+};
+
+}  // namespace vesk::contents::offline_mode::logic

@@ -1,0 +1,119 @@
+#include "gpu_main.h"
+
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/layer/layer_enum.h"
+#include "common_lib/layer/layer_manager.h"
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_manager.h"
+#include "logic/game/game_manager.h"
+#include "platform/display/anim/juggler.h"
+#include "platform/display/display_events.h"
+#include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
+#include "stages/dungeon_boss/stage_dungeon_boss.h"
+#include "stages/dungeon_day/stage_dungeon_day.h"
+#include "stages/dungeon_dragon/stage_dungeon_dragon.h"
+#include "stages/dungeon_expedition/stage_dungeon_expedition.h"
+#include "stages/dungeon_fire_mountain/stage_dungeon_fire_mountain.h"
+#include "stages/dungeon_infinity/stage_dungeon_infinity.h"
+#include "stages/dungeon_infinity_tower/stage_dungeon_infinity_tower.h"
+#include "stages/dungeon_pvp/stage_dungeon_pvp.h"
+#include "stages/dungeon_pvp_tower/stage_dungeon_pvp_tower.h"
+#include "stages/dungeon_story/stage_dungeon_story.h"
+#include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
+#include "stages/dungeon_trial/stage_dungeon_trial.h"
+#include "stages/login/stage_login.h"
+#include "stages/purchase_ing/stage_purchase_ing.h"
+#include "stages/rebirth/stage_rebirth.h"
+#include "stages/story/stage_story.h"
+#include "stages/story_talk/stage_story_talk.h"
+#include "stages/test/stage_test.h"
+#include "stages/world/stage_world.h"
+
+namespace vesk {
+
+namespace {
+
+std::shared_ptr<common_lib::stage::stage_abstract> make_stage(unsigned in_id) {
+  using namespace stages;
+  switch (in_id) {
+    case 1: return world::stage_world::create();
+    case 2: return platform::make_node<login::stage_login>();
+    case 3: return story::stage_story::create();
+    case 4: return story_talk::stage_story_talk::create();
+    case 5: return rebirth::stage_rebirth::create();
+    case 6: return purchase_ing::stage_purchase_ing::create();
+    case 7: return test::stage_test::create();
+    case 20: return dungeon_story::stage_dungeon_story::create();
+    case 21: return dungeon_infinity::stage_dungeon_infinity::create();
+    case 22: return dungeon_day::stage_dungeon_day::create();
+    case 23: return dungeon_dragon::stage_dungeon_dragon::create();
+    case 24: return dungeon_infinity_tower::stage_dungeon_infinity_tower::create();
+    case 25: return dungeon_fire_mountain::stage_dungeon_fire_mountain::create();
+    case 26: return dungeon_trial::stage_dungeon_trial::create();
+    case 27: return dungeon_boss::stage_dungeon_boss::create();
+    case 28:
+    case 29:
+    case 30:
+    case 32: return dungeon_expedition::stage_dungeon_expedition::create();
+    case 31: return dungeon_bolteron::stage_dungeon_bolteron::create();
+    case 33: return dungeon_time_attack::stage_dungeon_time_attack::create();
+    case 34: return dungeon_pvp::stage_dungeon_pvp::create();
+    case 35: return dungeon_pvp_tower::stage_dungeon_pvp_tower::create();
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<gpu_main> gpu_main::create() {
+  auto root = platform::make_node<gpu_main>();
+  std::weak_ptr<gpu_main> weak = root;
+  root->added_listener_ = platform::listen(*root, platform::display_events::ADDED_TO_STAGE, [weak](const auto&) {
+    if (auto r = weak.lock()) r->start();
+  });
+  return root;
+}
+
+void gpu_main::start() {
+  if (started_) return;
+  started_ = true;
+  added_listener_.reset();
+  add_child(common_lib::layer::gpu::layer_manager::instance_ptr());
+  auto self = std::static_pointer_cast<gpu_main>(shared_from_this());
+  logic::game::game_manager::getInstance().set_gpu_root(self);
+  // TODO: wait for the font service's "event_complete_load" after font_manager.init()
+  // once it exists; until then the fonts count as loaded at once.
+  on_fonts_loaded();
+}
+
+void gpu_main::on_fonts_loaded() {
+  auto& hub = logic::game::game_manager::getInstance();
+  hub.set_tween_clock([](double in_speed) { platform::juggler::main().set_time_scale(in_speed); });
+  hub.set_shell_hooks({
+      [] {
+        common_lib::layer::gpu::layer_manager::getInstance().init_layer();
+        common_lib::layer::layer_manager::getInstance().init_layer();
+      },
+      [] {
+        auto& stages = common_lib::stage::stage_manager::getInstance();
+        stages.set_stage_factory(&make_stage);
+        common_lib::layer::gpu::layer_manager::getInstance().add_obj(common_lib::layer::layer_enum::LAYER_STAGE,
+                                                                     common_lib::stage::stage_manager::instance_ptr());
+        // Off a shown tree (tests) the attachment does not build them: build now.
+        stages.build_stages();
+      },
+      [] { common_lib::stage::stage_manager::getInstance().change_stage(common_lib::stage::stage_enum::ID_LOGIN); },
+  });
+  // The frame clock listens before init() so that it runs ahead of every stage's
+  // frame listener, including the login stage's, which init() attaches.
+  frame_listener_ = platform::listen(*this, platform::display_events::ENTER_FRAME, [this](const auto&) { on_frame(); });
+  hub.init();
+}
+
+void gpu_main::on_frame() {
+  double elapsed = logic::game::game_manager::getInstance().update_fps();
+  platform::juggler::main().advance_time(elapsed);
+  platform::juggler::real_time().advance_by_clock();
+}
+
+}  // namespace vesk

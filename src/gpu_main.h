@@ -1,0 +1,31 @@
+#pragma once
+// The root of the GPU display tree. Once placed on the display stage it adds the GPU
+// layer stack, registers itself with the hub, waits for the fonts, starts the hub
+// (layers, stage registry, login stage) and then drives the frame clock once per
+// frame, before any stage reads it. Lives for the process.
+#include <memory>
+
+#include "platform/core/event_dispatcher.h"
+#include "platform/display/display_object_container.h"
+
+namespace vesk {
+
+class gpu_main : public platform::display_object_container {
+ public:
+  static std::shared_ptr<gpu_main> create();
+  // Runs the start-up now (the attachment to the display stage calls it); once only.
+  void start();
+  // One frame of the root: the hub's clamped elapsed time and the animation clocks.
+  void on_frame();
+
+ protected:
+  gpu_main() = default;
+
+ private:
+  void on_fonts_loaded();
+  bool started_ = false;
+  platform::listener_handle added_listener_;
+  platform::listener_handle frame_listener_;
+};
+
+}  // namespace vesk

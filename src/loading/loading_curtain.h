@@ -1,0 +1,51 @@
+#pragma once
+// The full-screen colour sheet, optionally with a centred picture, that fades in over a
+// given time and then calls back once. Most stage changes happen behind it. Made once
+// by loading_manager and kept for the run.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display/display_object_container.h"
+
+namespace vesk::platform {
+class quad;
+class tween;
+}  // namespace vesk::platform
+
+namespace vesk::loading {
+
+class loading_curtain : public platform::display_object_container {
+ public:
+  static std::shared_ptr<loading_curtain> create();
+
+  void show(std::function<void()> in_callback, double in_duration, uint32_t in_color = 0,
+            const std::string& in_img_path = "");
+  // False while invisible or not fully shown (fading in or out).
+  bool hide(double in_duration = 1);
+  // Builds the sheet (done when the curtain is attached to the shown tree).
+  void build();
+  const std::string& img_path() const { return img_path_; }
+  bool has_pending_callback() const { return static_cast<bool>(callback_); }
+
+ protected:
+  loading_curtain() = default;
+
+ private:
+  void call_callback();
+  void stop_fade();
+  void finish_hide();
+  void set_img(const std::string& in_path);
+
+  std::shared_ptr<platform::quad> img_bg_;
+  // TODO: the centred picture comes through the file loader once it exists; until then
+  // only its path is kept.
+  std::shared_ptr<platform::display_object> img_;
+  std::function<void()> callback_;
+  std::string img_path_;
+  std::shared_ptr<platform::tween> fade_;
+  platform::listener_handle added_listener_;
+};
+
+}  // namespace vesk::loading

@@ -1,0 +1,25 @@
+#include "logic/achievement/achievement_manager.h"
+
+#include "logic/achievement/achievement_enum.h"
+#include "logic/enums.h"
+
+namespace vesk::logic::achievement {
+
+std::string achievement_enum::ID_PET_PICK() { return enums::is_ios() ? "" : ID_PET_PICK_ANDROID; }
+std::string achievement_enum::ID_DRAGON_TOUCH() { return enums::is_ios() ? "" : ID_DRAGON_TOUCH_ANDROID; }
+std::string achievement_enum::ID_DRAGON_HURT() { return enums::is_ios() ? " " : ID_DRAGON_HURT_ANDROID; }
+std::string achievement_enum::ID_TRIAL_SUCC() { return enums::is_ios() ? "" : ID_TRIAL_SUCC_ANDROID; }
+
+achievement_manager& achievement_manager::getInstance() {
+  static achievement_manager instance;
+  return instance;
+}
+
+bool achievement_manager::dispatch_complete(const std::string& in_id) {
+  if (in_id.empty()) return false;
+  return dispatch_event_with(EVENT_COMPLETE, in_id);
+}
+
+bool achievement_manager::dispatch_show() { return dispatch_event_with(EVENT_SHOW); }
+
+}  // namespace vesk::logic::achievement

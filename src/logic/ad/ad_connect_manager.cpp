@@ -1,0 +1,62 @@
+#include "logic/ad/ad_connect_manager.h"
+
+#include <cmath>
+
+#include "conf.h"
+#include "logic/ad/ad_manager.h"
+#include "logic/enums.h"
+#include "logic/game/UserCurrency.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
+#include "logic/network/util/network_hooks.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/user/util/answer_reader.h"
+
+namespace vesk::logic::ad {
+
+using user::util::answer_reader;
+
+namespace {
+constexpr int POPUP_COMMON = 2;
+}
+
+ad_connect_manager& ad_connect_manager::getInstance() {
+  static ad_connect_manager instance;
+  return instance;
+}
+
+bool ad_connect_manager::tnkad_get() {
+  network::form_fields fields{{"uid", user::user_data::getInstance().uid()},
+                              {"db_idx", std::to_string(network::Session::getInstance().db_idx())}};
+  return network::http_connect::getInstance().send(
+      network::PacketIDManager::PACKET_TNKAD_GET_REQ, fields,
+      [](const std::vector<std::string>& in_answer) { getInstance().on_tnkad_get(in_answer); }, true);
+}
+
+void ad_connect_manager::on_tnkad_get(const std::vector<std::string>& in_answer) {
+  auto stones = answer_reader::num_at(in_answer, 1);
+  if (!stones || *stones < 1) return;
+  (void)user::user_data::getInstance().star_stone_add(*stones, "tnk", true);
+  save_data::save_data_manager::getInstance().sync(-1, true);
+  std::string text = lang::lang_manager::fill(lang::lang_manager::getInstance().get_text_using_str("TNK_REWARD"),
+                                              {game::UserCurrency::number_text(*stones)});
+  network::util::network_hooks::getInstance().show_popup(POPUP_COMMON, "TNK_REWARD", text, nullptr);
+}
+
+bool ad_connect_manager::reward_ad_version_get() {
+  if (!enums::is_ios()) return false;
+  return network::http_connect::getInstance().send_with_url(
+      conf::server_info_ip() + "reward_ad_ver_get_req.php", network::form_fields{},
+      [](const std::vector<std::string>& in_answer) { getInstance().on_reward_ad_version(in_answer); }, true);
+}
+
+void ad_connect_manager::on_reward_ad_version(const std::vector<std::string>& in_answer) {
+  if (in_answer.size() < 2) return;
+  int32_t version = answer_reader::int_at(in_answer, 1).value_or(0);
+  ad_manager::getInstance().set_is_enable_reward_ad(version >= conf::AD_VERSION_CLIENT);
+}
+
+}  // namespace vesk::logic::ad

@@ -1,0 +1,122 @@
+#include "logic/ad/ad_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "conf.h"
+#include "logic/ad/ad_cooltime_info_manager.h"
+#include "logic/ad/ad_enum.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/game/util/util_game_speed.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
+#include "logic/network/util/network_hooks.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/user/util/neighbour_hooks.h"
+
+namespace vesk::logic::ad {
+
+using user::util::neighbour_hooks;
+
+namespace {
+constexpr int POPUP_COMMON = 2;
+constexpr const char* REASON_AD_SHOW = "ad show";
+}  // namespace
+
+ad_manager& ad_manager::getInstance() {
+  static ad_manager instance;
+  return instance;
+}
+
+void ad_manager::clear() {
+  remove_event_listeners();
+  is_enable_show_ad_ = true;
+  is_enable_reward_ad_ = true;
+}
+
+bool ad_manager::is_enable_reward_ad() const { return conf::is_test() || is_enable_reward_ad_; }
+
+double ad_manager::gold_reward() const {
+  auto& hooks = neighbour_hooks::getInstance();
+  int32_t dungeon = hooks.normal_dungeon_index();
+  return 10 * hooks.earn_gold_using_stage(hooks.dungeon_current_stage(dungeon));
+}
+
+bool ad_manager::dispatch_show_ad(uint32_t in_ad_type, int32_t in_additional_index) {
+  if (!network::Session::getInstance().is_server_contents_enable(true)) return false;
+  if (!conf::is_mobile()) return show_ad_complete(in_ad_type, in_additional_index);
+  nlohmann::json data = {{"ad_type", in_ad_type}, {"additional_index", in_additional_index}};
+  game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SHOW_ADS, data);
+  return true;
+}
+
+void ad_manager::dispatch_complete(uint32_t in_type, int32_t in_sub_type) {
+  dispatch_event_with(EVENT_COMPLETE, nlohmann::json{{"type", in_type}, {"sub_type", in_sub_type}});
+}
+
+bool ad_manager::show_ad_complete(int64_t in_ad_type, int32_t in_additional_index) {
+  if (in_ad_type < ad_enum::TYPE_GOLD || in_ad_type > ad_enum::TYPE_STAR_STONE_INGAME) return false;
+  auto& hooks = neighbour_hooks::getInstance();
+  auto& cooltimes = ad_cooltime_info_manager::getInstance();
+  const auto type = static_cast<uint32_t>(in_ad_type);
+  switch (type) {
+    case ad_enum::TYPE_GOLD:
+      (void)user::user_data::getInstance().gold_add(gold_reward(), REASON_AD_SHOW, true);
+      cooltimes.add_item(ad_enum::COOLTIME_TYPE_GOLD);
+      dispatch_complete(type, in_additional_index);
+      break;
+    case ad_enum::TYPE_REWARD_BOX_COOLTIME_REDUCE:
+      return hooks.reward_box_cooltime_reduce_after_ad(in_additional_index);
+    case ad_enum::TYPE_BUFF_DOLL:
+      (void)hooks.buff_doll_add_item(in_additional_index);
+      if (in_additional_index == 1) cooltimes.add_item(ad_enum::COOLTIME_TYPE_BUFF_DOLL_KNIGHT);
+      if (in_additional_index == 0) cooltimes.add_item(ad_enum::COOLTIME_TYPE_BUFF_DOLL_GOLD);
+      dispatch_complete(type, in_additional_index);
+      break;
+    case ad_enum::TYPE_GAME_SPEED_3X: {
+      auto& game_group = game::save_data::getInstance();
+      if (game_group.game_speed_util().game_speed_buff(2, 900)) (void)game_group.save();
+      hooks.hide_speed_buff_popup();
+      break;
+    }
+    case ad_enum::TYPE_OFFLINE_MODE_GOLD_X2:
+      dispatch_complete(type, -1);
+      break;
+    case ad_enum::TYPE_STAR_STONE:
+      (void)user::user_data::getInstance().star_stone_add(star_stone_reward(), REASON_AD_SHOW, true);
+      cooltimes.add_item(ad_enum::COOLTIME_TYPE_STAR_STONE);
+      dispatch_complete(type, in_additional_index);
+      break;
+    case ad_enum::TYPE_STAR_STONE_INGAME:
+      dispatch_complete(type, -1);
+      break;
+    default:
+      return false;
+  }
+  hooks.daily_mission_add_value(DAILY_MISSION_AD, 1);
+  save_data::save_data_manager::getInstance().sync(-1, true);
+  return true;
+}
+
+bool ad_manager::show_ad_fail() {
+  if (!is_enable_show_ad_) return true;
+  is_enable_show_ad_ = false;
+  if (network::util::network_hooks::getInstance().current_stage_id() == STAGE_ID_LOGIN) return true;
+  dispatch_refresh_cooltime(-1);
+  network::util::network_hooks::getInstance().show_popup(POPUP_COMMON, "AD_FAIL_UNKNOWN", "", nullptr);
+  return true;
+}
+
+bool ad_manager::star_stone_free_show(int32_t in_type) {
+  if (!network::Session::getInstance().is_server_contents_enable(true)) return false;
+  game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_RUBY_FREE_SHOW, in_type);
+  return true;
+}
+
+bool ad_manager::dispatch_refresh_cooltime(int32_t in_type) {
+  return dispatch_event_with(EVENT_REFRESH_COOLTIME, in_type);
+}
+
+}  // namespace vesk::logic::ad

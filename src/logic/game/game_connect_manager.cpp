@@ -1,0 +1,147 @@
+#include "logic/game/game_connect_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "common_lib/event/common_event.h"
+#include "logic/enums.h"
+#include "logic/log/log.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_connect_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/user/util/answer_reader.h"
+#include "logic/user/util/neighbour_hooks.h"
+
+namespace vesk::logic::game {
+
+using network::PacketIDManager;
+using user::util::answer_reader;
+using user::util::neighbour_hooks;
+
+namespace {
+network::form_fields uid_db_idx() {
+  return {{"uid", user::user_data::getInstance().uid()},
+          {"db_idx", std::to_string(network::Session::getInstance().db_idx())}};
+}
+
+bool send(const char* in_name, std::optional<network::form_fields> in_fields, network::http_connect::answer_fn in_fn) {
+  return network::http_connect::getInstance().send(in_name, std::move(in_fields), std::move(in_fn), true);
+}
+}  // namespace
+
+game_connect_manager& game_connect_manager::getInstance() {
+  static game_connect_manager instance;
+  return instance;
+}
+
+game_connect_manager::game_connect_manager() { clear(); }
+
+void game_connect_manager::clear() {
+  remove_event_listeners();
+  reset();
+  purchase_goods_get = [] { return false; };
+  daily_mission_reset_req = [] {};
+}
+
+void game_connect_manager::reset() {
+  did_send_basic_info_ = false;
+  send_packet_count_ = 0;
+  is_received_basic_info_packet_ = false;
+}
+
+void game_connect_manager::dispatch_event(const std::string& in_name, std::any in_payload) {
+  if (!in_payload.has_value()) in_payload = nlohmann::json::object();
+  dispatch_event_with(in_name, std::move(in_payload));
+}
+
+bool game_connect_manager::send_basic_info_req() {
+  if (did_send_basic_info_) return false;
+  did_send_basic_info_ = true;
+  is_received_basic_info_packet_ = false;
+  auto& users = user::user_connect_manager::getInstance();
+  // Resets of reserved grants applied in an earlier run whose reset may have been lost
+  // go out first, ahead of every reserved query of this login.
+  users.resend_pending_resets();
+  users.send_my_info_req();
+  // Every member is counted in before any answer can arrive, so the count reaches zero
+  // only with the last counted answer.
+  (void)purchase_goods_get();
+  if (daily_mission_reset_req) daily_mission_reset_req();
+  users.save_data_reserve_get();
+  return true;
+}
+
+bool game_connect_manager::add_send_basic_packet_count() {
+  if (!did_send_basic_info_ || is_received_basic_info_packet_) return false;
+  ++send_packet_count_;
+  return true;
+}
+
+bool game_connect_manager::sub_send_basic_packet_count() {
+  if (!did_send_basic_info_ || is_received_basic_info_packet_) return false;
+  --send_packet_count_;
+  if (send_packet_count_ <= 0) {
+    send_packet_count_ = 0;
+    is_received_basic_info_packet_ = true;
+    dispatch_event(EVENT_RECEIVED_BASIC_INFO_PACKET);
+  }
+  return true;
+}
+
+bool game_connect_manager::rebirth_buff_enable() {
+  neighbour_hooks::getInstance().set_rebirth_buff_ratio(0);
+  const char* name = enums::is_ios() ? PacketIDManager::PACKET_REBIRTH_BUFF_ENABLE_IOS_REQ
+                                     : PacketIDManager::PACKET_REBIRTH_BUFF_ENABLE_REQ;
+  return send(name, std::nullopt,
+              [](const std::vector<std::string>& in_answer) { getInstance().on_rebirth_buff(in_answer); });
+}
+
+void game_connect_manager::on_rebirth_buff(const std::vector<std::string>& in_answer) {
+  auto percent = answer_reader::int_at(in_answer, 1);
+  if (!percent || *percent < 1) return;
+  neighbour_hooks::getInstance().set_rebirth_buff_ratio(*percent * 0.01);
+}
+
+bool game_connect_manager::hero_rebirth_point_reset() {
+  return send(PacketIDManager::PACKET_HERO_REBIRTH_POINT_RESET_REQ, uid_db_idx(),
+              [](const std::vector<std::string>& in_answer) { getInstance().on_hero_rebirth_point_reset(in_answer); });
+}
+
+void game_connect_manager::on_hero_rebirth_point_reset(const std::vector<std::string>& in_answer) {
+  auto flag = answer_reader::int_at(in_answer, 1);
+  if (!flag || *flag != 1) return;
+  send(PacketIDManager::PACKET_HERO_REBIRTH_POINT_RESET_COMPLETE_REQ, uid_db_idx(), nullptr);
+  if (neighbour_hooks::getInstance().hero_reinforcement_lv_reset()) {
+    save_data::save_data_manager::getInstance().sync(-1, true);
+  }
+}
+
+bool game_connect_manager::infinity_tower_restore() {
+  return send(PacketIDManager::PACKET_INFINITY_TOWER_RESTORE_REQ, uid_db_idx(),
+              [](const std::vector<std::string>& in_answer) { getInstance().on_infinity_tower_restore(in_answer); });
+}
+
+void game_connect_manager::on_infinity_tower_restore(const std::vector<std::string>& in_answer) {
+  // The restore cuts the tower back to stage 1000: only an answer that is exactly the
+  // number 0 orders it, never an error text or an empty field.
+  auto flag = answer_reader::int_at(in_answer, 1);
+  if (!flag || *flag != 0) return;
+  if (neighbour_hooks::getInstance().infinity_tower_restore()) {
+    send(PacketIDManager::PACKET_INFINITY_TOWER_RESTORE_COMPLETE_REQ, uid_db_idx(), nullptr);
+  }
+}
+
+bool game_connect_manager::pet_deck_refund() {
+  return send(PacketIDManager::PACKET_PET_DECK_REFUND_REQ, uid_db_idx(),
+              [](const std::vector<std::string>& in_answer) { getInstance().on_pet_deck_refund(in_answer); });
+}
+
+void game_connect_manager::on_pet_deck_refund(const std::vector<std::string>& in_answer) {
+  auto flag = answer_reader::int_at(in_answer, 1);
+  if (!flag || *flag != 1) return;
+  neighbour_hooks::getInstance().pet_deck_refund();
+}
+
+}  // namespace vesk::logic::game

@@ -1,0 +1,179 @@
+#pragma once
+// The process-wide hub: dispatcher of the game-wide named events (game_enum), the
+// clamped frame clock every stage reads, the server-corrected game clock, the game
+// type chosen for the next battle stage, and the boot's three loading steps (data
+// tables, local saves, common atlases) with the reset of all saved state.
+//
+// Hub payloads: dispatch_event(name, data) sends a common_event whose payload is a
+// common_lib::event::event_record {data} (data a std::any; JSON-shaped values as
+// nlohmann::json); "debug_text" carries a debug_record {msg}. Read them with
+// common_lib::event::event_data_as<T>(). Created on first use, lives for the process.
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/event_dispatcher.h"
+
+namespace vesk::logic::util {
+class frame_calculator;
+}
+namespace vesk::platform {
+class display_object_container;
+}
+
+namespace vesk::logic::game {
+
+class game_manager : public platform::event_dispatcher {
+ public:
+  static constexpr const char* TAG = "game_manager";
+  static constexpr double MAX_ELAPSED_TIME = 0.5;
+
+  static constexpr int STATE_INIT_ETC_NOT = 0;
+  static constexpr int STATE_INIT_ETC_DATA_LOADING = 1;
+  static constexpr int STATE_INIT_ETC_DATA_LOAD_COMPLETE = 2;
+  static constexpr int STATE_INIT_ETC_SAVE_DATA_LOADING = 3;
+  static constexpr int STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE = 4;
+  static constexpr int STATE_INIT_ETC_ATLAS_LOADING = 4;
+  static constexpr int STATE_INIT_ETC_ATLAS_LOAD_COMPLETE = 5;
+
+  // The loader events of the embedded tables.
+  static constexpr const char* EVENT_LOADED_DATA = "loaded_data";
+  static constexpr const char* EVENT_LOAD_DATA_FAIL = "load_data_fail";
+
+  static game_manager& getInstance();
+
+  // --- events -------------------------------------------------------------
+  using platform::event_dispatcher::dispatch_event;
+  // Sends `in_name` with the record {data: in_data}: at once when in_delay_ms <= 0,
+  // else once from a one-shot timer to the listeners registered then. Always true.
+  bool dispatch_event(const std::string& in_name, std::any in_data = {}, double in_delay_ms = 0);
+  void dispatch_debug_msg(const std::string& in_msg);
+
+  // --- start-up -------------------------------------------------------------
+  // What init() asks of the display side (layer stacks, stage registry, the switch
+  // to the login stage); the shell root installs them before calling init().
+  struct shell_hooks {
+    std::function<void()> init_layer;
+    std::function<void()> add_stage_manager;
+    std::function<void()> show_login_stage;
+  };
+  void set_shell_hooks(shell_hooks in_hooks) { shell_hooks_ = std::move(in_hooks); }
+  // Frame clock, layers, stage registry, heroine x, then the login stage. Runs once.
+  void init();
+  bool did_init() const { return did_init_; }
+
+  // --- frame clock ------------------------------------------------------------
+  // The clamped elapsed seconds of this frame (a frame over 0.5 s counts as one
+  // nominal frame). Called once per frame by the display root before the stages.
+  double update_fps();
+  double elapsed_time() const { return elapsed_time_; }
+  bool reset_time();
+  double total_game_time() const;
+  // The display animation clock's time scale; false when no clock is installed.
+  bool set_tween_clock_speed(double in_speed);
+  void set_tween_clock(std::function<void(double)> in_set_speed) { tween_clock_ = std::move(in_set_speed); }
+  double tween_clock_speed() const { return tween_clock_speed_; }
+
+  // --- game clock ---------------------------------------------------------------
+  // Device clock, milliseconds since the epoch.
+  double date_time() const;
+  double server_time_offset() const { return server_time_offset_; }
+  void set_server_time_offset(double in_ms) { server_time_offset_ = in_ms; }
+  double current_date_time() const { return date_time() + server_time_offset_; }
+  double current_date_sec() const { return current_date_time() * 0.001; }
+
+  int game_type() const { return game_type_; }
+  void set_game_type(int in_type) {
+    if (in_type != game_type_) game_type_ = in_type;
+  }
+
+  bool show_webpage(const std::string& in_url);
+
+  // The root of the GPU display tree; stages hang their per-frame listeners on it.
+  // Held weakly: the root owns itself through the display stage.
+  void set_gpu_root(const std::shared_ptr<platform::display_object_container>& in_root) { gpu_root_ = in_root; }
+  std::shared_ptr<platform::display_object_container> gpu_root() const { return gpu_root_.lock(); }
+
+  // --- boot loading ---------------------------------------------------------------
+  int state_init_etc() const { return state_init_etc_; }
+  bool did_load_saved_data() const { return did_load_saved_data_; }
+  void set_state_data_load_complete() { state_init_etc_ = STATE_INIT_ETC_DATA_LOAD_COMPLETE; }
+
+  // Loads the embedded tables one after another in their fixed order.
+  bool load_data();
+  bool load_saved_data();
+  void atlas_loading();
+  bool reset_saved_data(bool in_is_change_stage, bool in_need_change_state);
+
+  // The 49 tables of the boot, in load order.
+  static const std::vector<std::string>& table_load_order();
+  // A table's loader: a dispatcher that sends "loaded_data" or "load_data_fail" on
+  // itself after load() ran. The table subsystems register theirs; a table without
+  // one is parsed and checked by a built-in loader so that a broken table still
+  // stops the boot.
+  struct table_loader {
+    platform::event_dispatcher* dispatcher = nullptr;  // a process-lifetime singleton
+    std::function<void()> load;
+  };
+  void register_table_loader(const std::string& in_table, table_loader in_loader);
+  // The tables loaded so far in this run, in order (traces and tests).
+  const std::vector<std::string>& loaded_tables() const { return loaded_tables_; }
+  const std::string& failed_table() const { return failed_table_; }
+
+  // What the boot needs of the save and image services. The save loader reports
+  // the groups it could not read; those groups are never saved by the boot.
+  using saved_data_loader = std::function<void(std::function<void(std::vector<std::string> in_failed)>)>;
+  void set_saved_data_loader(saved_data_loader in_loader) { saved_data_loader_ = std::move(in_loader); }
+  const std::set<std::string>& unreadable_save_groups() const { return unreadable_save_groups_; }
+  bool is_save_group_readable(const std::string& in_group) const {
+    return unreadable_save_groups_.count(in_group) == 0;
+  }
+  // Answers true when the common atlases are all present; otherwise starts their
+  // loads and calls in_done (once) when they are in.
+  using common_atlas_loader = std::function<bool(std::function<void()> in_done)>;
+  void set_common_atlas_loader(common_atlas_loader in_loader) { common_atlas_loader_ = std::move(in_loader); }
+  // Shows the data error and leaves the game when confirmed.
+  void set_data_error_handler(std::function<void()> in_handler) { data_error_handler_ = std::move(in_handler); }
+  // The resets of every saved feature, in their fixed order, and the stage switch.
+  void set_reset_steps(std::function<void()> in_steps) { reset_steps_ = std::move(in_steps); }
+
+  // Everything back to a fresh hub (tests): listeners, clocks, states, hooks.
+  void clear();
+
+ private:
+  game_manager();
+  void start_queue();
+  void atlas_complete();
+
+  std::unique_ptr<logic::util::frame_calculator> frame_calc_;
+  std::weak_ptr<platform::display_object_container> gpu_root_;
+  shell_hooks shell_hooks_;
+  bool did_init_ = false;
+  bool did_load_saved_data_ = false;
+  int game_type_ = -1;
+  double elapsed_time_ = 0;
+  int state_init_etc_ = STATE_INIT_ETC_NOT;
+  double server_time_offset_ = 0;
+  std::function<void(double)> tween_clock_;
+  double tween_clock_speed_ = 1;
+  // Delayed events of an earlier life of the hub (before clear()) are dropped.
+  uint64_t generation_ = 0;
+
+  std::vector<std::string> load_data_vec_;
+  std::vector<std::string> loaded_tables_;
+  std::string failed_table_;
+  std::vector<platform::listener_handle> loader_listeners_;
+  std::vector<std::pair<std::string, table_loader>> table_loaders_;
+  saved_data_loader saved_data_loader_;
+  std::set<std::string> unreadable_save_groups_;
+  common_atlas_loader common_atlas_loader_;
+  bool atlas_waiting_ = false;
+  std::function<void()> data_error_handler_;
+  std::function<void()> reset_steps_;
+};
+
+}  // namespace vesk::logic::game

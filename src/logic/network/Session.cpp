@@ -1,0 +1,190 @@
+#include "logic/network/Session.h"
+
+#include "conf.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/http_connect.h"
+#include "logic/network/util/network_checker.h"
+#include "logic/network/util/network_hooks.h"
+#include "logic/network/util/util_account.h"
+#include "logic/network/util/util_ip.h"
+#include "logic/network/util/util_login.h"
+#include "logic/network/util/util_maintenance.h"
+#include "logic/network/util/util_parse.h"
+#include "logic/network/util/util_platform.h"
+#include "logic/network/util/util_server.h"
+#include "logic/network/util/util_update.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_data.h"
+#include "platform/core/event_loop.h"
+
+namespace vesk::logic::network {
+
+Session& Session::getInstance() {
+  static Session instance;
+  return instance;
+}
+
+Session::Session() { make_helpers(); }
+Session::~Session() = default;
+
+void Session::make_helpers() {
+  network_checker_ = std::make_unique<util::network_checker>();
+  util_platform_ = std::make_unique<util::util_platform>();
+  util_account_ = std::make_unique<util::util_account>();
+  util_login_ = std::make_unique<util::util_login>();
+  util_maintenance_ = std::make_unique<util::util_maintenance>();
+  util_ip_ = std::make_unique<util::util_ip>();
+  util_update_ = std::make_unique<util::util_update>();
+  util_server_ = std::make_unique<util::util_server>();
+}
+
+void Session::clear() {
+  if (network_checker_) network_checker_->clear();
+  remove_event_listeners();
+  did_login_ = false;
+  db_idx_ = -1;
+  make_helpers();
+}
+
+// --- network and status ---
+
+bool Session::network_check_start() { return network_checker_->start(); }
+bool Session::is_network_available() const { return network_checker_->is_available(); }
+
+void Session::dispatch_server_status(bool in_available) {
+  game::game_manager::getInstance().dispatch_event("server_status_result", in_available);
+}
+
+void Session::dispatch_event(const std::string& in_name) {
+  platform::event_dispatcher::dispatch_event_with(in_name, std::any{});
+}
+
+// --- login and account ---
+
+bool Session::initialize() {
+  did_login_ = false;
+  connect();
+  return true;
+}
+
+bool Session::connect() {
+  if (!conf::use_server()) return false;
+  return util_login_->login_req();
+}
+
+bool Session::account_register_req() { return util_account_->account_register_req(); }
+bool Session::send_server_ip_get_req() { return util_ip_->send_server_ip_get_req(); }
+
+// --- versions ---
+
+bool Session::check_version() const {
+  if (!conf::is_mobile()) return true;
+  const std::string saved = game::save_data::getInstance().str_game_version();
+  if (saved.empty()) return true;
+  const auto s = http_connect::split(saved, '.');
+  if (s.size() != 3) return true;
+  const auto c = http_connect::split(conf::CURRENT_VERSION, '.');
+  for (int i = 0; i < 3; ++i) {
+    const auto sv = util::util_parse::strict_int(s[i]);
+    const auto cv = util::util_parse::strict_int(c[i]);
+    // A part that is not a number never decides.
+    if (!sv || !cv) continue;
+    if (*cv > *sv) return true;
+    if (*cv < *sv) return false;
+  }
+  return true;
+}
+
+bool Session::send_current_version_req() { return util_update_->send_current_version_req(); }
+bool Session::need_major_update() const { return util_update_->need_major_update(); }
+bool Session::need_minor_update() const { return util_update_->need_minor_update(); }
+void Session::reset_need_minor_update() { util_update_->reset_need_minor_update(); }
+bool Session::send_maintenance_req() { return util_maintenance_->send_maintenance_req(); }
+bool Session::is_maintenance_state() const { return util_maintenance_->is_maintenance_state(); }
+
+// --- offline play ---
+
+bool Session::set_network_disable(bool in_add_login_count, const std::string& in_reason) {
+  return util_server_->set_network_disable(in_add_login_count, in_reason);
+}
+bool Session::connect_again(const std::string& in_reason) { return util_server_->connect_again(in_reason); }
+bool Session::re_login() { return util_server_->re_login(); }
+bool Session::is_disable_force() const { return util_server_->is_disable_force(); }
+
+// --- platform link ---
+
+bool Session::platform_get_req(int32_t in_type, const std::string& in_id) {
+  return util_platform_->platform_get_req(in_type, in_id);
+}
+bool Session::platform_version_set_req(int32_t in_type, const std::string& in_id, int32_t in_version) {
+  return util_platform_->platform_version_set_req(in_type, in_id, in_version);
+}
+bool Session::platform_version_get_req() { return util_platform_->platform_version_get_req(); }
+bool Session::platform_add_req(int32_t in_type, const std::string& in_id, const std::string& in_uid,
+                               int32_t in_version) {
+  return util_platform_->platform_add_req(in_type, in_id, in_uid, in_version);
+}
+bool Session::platform_remove_req(int32_t in_type, const std::string& in_id) {
+  return util_platform_->platform_remove_req(in_type, in_id);
+}
+
+// --- save upload ---
+
+bool Session::save_data_req(const std::string& in_document) {
+  const std::string& uid = user::user_data::getInstance().uid();
+  if (in_document.empty() || uid.empty()) return false;
+  return http_connect::getInstance().send_using_soft_encrypt2(
+      PacketIDManager::PACKET_SAVE_DATA_SAVE_REQ,
+      form_fields{{"uid", uid}, {"data", in_document}, {"db_idx", std::to_string(db_idx_)}},
+      [](const std::vector<std::string>&) { save_data::save_data_manager::getInstance().do_after_save(); });
+}
+
+// --- popups and gate ---
+
+void Session::show_error_popup(const std::string& in_text, std::function<void()> in_callback) {
+  network_hooks_show(POPUP_COMMON, in_text.empty() ? "ERROR_RETRY" : "", in_text, std::move(in_callback));
+}
+
+bool Session::network_hooks_show(int in_kind, const std::string& in_key, const std::string& in_text,
+                                 std::function<void()> in_on_confirm) {
+  return util::network_hooks::getInstance().show_popup(in_kind, in_key, in_text, std::move(in_on_confirm));
+}
+
+void Session::show_reconnect_popup() {
+  network_hooks_show(POPUP_COMMON_CONFIRM, "NETWORK_CONNECT_CONFIRM", "", [] {
+    auto& session = Session::getInstance();
+    if (!session.is_network_available()) {
+      session.network_hooks_show(POPUP_COMMON, "NETWORK_ERROR", "",
+                                 [] { Session::getInstance().show_reconnect_popup(); });
+      return;
+    }
+    session.re_login();
+  });
+}
+
+bool Session::is_server_contents_enable(bool in_show_connect_popup) {
+  if (did_login_ && is_network_available() && conf::use_server()) return true;
+  if (in_show_connect_popup) {
+    util::network_hooks::getInstance().tutorial_end();
+    platform::event_loop::getInstance().set_timeout([] { Session::getInstance().show_reconnect_popup(); }, 1);
+  }
+  return false;
+}
+
+bool Session::sync_manual() {
+  if (!is_server_contents_enable(true)) return false;
+  network_hooks_show(POPUP_COMMON_CONFIRM, "SAVE_CONFIRM", "",
+                     [] { Session::getInstance().network_hooks_show(POPUP_DATA_SAVE, "", "", nullptr); });
+  return true;
+}
+
+void Session::show_duplicate_popup() {
+  // Another device plays this account: offline until a re-login, whether or not a
+  // popup layer is there to say so.
+  set_network_disable(false, "duplicate");
+  network_hooks_show(POPUP_DUPLICATE, "", "", nullptr);
+}
+
+}  // namespace vesk::logic::network

@@ -1,0 +1,286 @@
+#include "logic/network/http_connect.h"
+
+#include "conf.h"
+#include "logic/network/Session.h"
+#include "logic/network/server_info_manager.h"
+#include "logic/network/util/util_platform.h"
+#include "logic/util/util_crypt.h"
+#include "platform/core/cipher.h"
+#include "platform/core/event_loop.h"
+#include "platform/core/http.h"
+#include "platform/core/trace.h"
+
+namespace vesk::logic::network {
+
+namespace {
+
+constexpr const char* TAG = "http_connect";
+
+// The client's own limits sit above the game's 15 s reply timer: they only matter for a
+// request that the shared timer no longer watches (a direct answer stopped it).
+platform::http_options client_options() {
+  platform::http_options o;
+  o.connect_timeout_ms = 10000;
+  o.total_timeout_ms = 20000;
+  return o;
+}
+
+bool use_server() { return conf::use_server(); }
+
+}  // namespace
+
+http_connect& http_connect::getInstance() {
+  static http_connect instance;
+  return instance;
+}
+
+std::vector<std::string> http_connect::split(std::string_view in_text, char in_sep) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    const auto pos = in_text.find(in_sep, start);
+    if (pos == std::string_view::npos) {
+      out.emplace_back(in_text.substr(start));
+      break;
+    }
+    out.emplace_back(in_text.substr(start, pos - start));
+    start = pos + 1;
+  }
+  return out;
+}
+
+std::string http_connect::retrieve_exception(std::string in_text) {
+  if (!in_text.empty() && in_text.front() == '\r') in_text.erase(0, 1);
+  if (!in_text.empty() && in_text.front() == '\n') in_text.erase(0, 1);
+  if (!in_text.empty() && in_text.back() == '\n') in_text.pop_back();
+  if (!in_text.empty() && in_text.back() == '\r') in_text.pop_back();
+  if (!in_text.empty() && in_text.back() == '|') in_text.pop_back();
+  return in_text;
+}
+
+std::vector<std::string> http_connect::parse_answer(const std::string& in_text) {
+  std::string text;
+  if (split(in_text, '|').size() > 1) {
+    text = in_text;
+  } else {
+    const std::string trimmed = retrieve_exception(in_text);
+    if (trimmed.empty()) {
+      if (conf::is_debug()) platform::trace(TAG, "[http_connect] decrypt error!");
+    } else {
+      text = logic::util::util_crypt::getInstance().decrypt(trimmed);
+    }
+  }
+  return split(retrieve_exception(text), '|');
+}
+
+std::string http_connect::make_url(const std::string& in_address, const std::string& in_name) const {
+  if (in_address.empty()) return {};
+  const bool has_scheme = in_address.find("://") != std::string::npos;
+  return (has_scheme ? std::string() : scheme_ + "://") + in_address + "/" + conf::domain_name() + "/handler/" +
+         in_name + ".php";
+}
+
+bool http_connect::common_guards() const {
+  if (!use_server()) return false;
+  return Session::getInstance().is_network_available();
+}
+
+std::string http_connect::next_url(const std::string& in_name) const {
+  return make_url(server_info_manager::getInstance().ip(), in_name);
+}
+
+bool http_connect::send(const std::string& in_name, std::optional<form_fields> in_fields, answer_fn in_callback,
+                        bool in_need_encrypt, bool in_is_direct) {
+  if (!common_guards()) return false;
+  const std::string url = next_url(in_name);
+  if (url.empty()) return false;
+  return send_with_url(url, std::move(in_fields), std::move(in_callback), in_need_encrypt, in_is_direct);
+}
+
+bool http_connect::send_with_url(const std::string& in_url, std::optional<form_fields> in_fields, answer_fn in_callback,
+                                 bool in_need_encrypt, bool in_is_direct) {
+  if (!common_guards()) return false;
+  if (in_url.empty()) return false;
+  packet_data p;
+  p.url = in_url;
+  p.callback = std::move(in_callback);
+  if (in_fields) {
+    p.origin_data = platform::form_encode(*in_fields);
+    if (in_need_encrypt)
+      p.body = platform::form_encode({{"data", logic::util::util_crypt::getInstance().encrypt(p.origin_data)}});
+    else
+      p.body = p.origin_data;
+  }
+  return enqueue(std::move(p), in_is_direct);
+}
+
+bool http_connect::send_using_soft_encrypt2(const std::string& in_name, const form_fields& in_fields,
+                                            answer_fn in_callback, bool in_is_direct) {
+  if (!common_guards()) return false;
+  const std::string url = next_url(in_name);
+  if (url.empty()) return false;
+  packet_data p;
+  p.url = url;
+  p.callback = std::move(in_callback);
+  p.origin_data = platform::form_encode(in_fields);
+  // form_encode percent-encodes the Base64 "+", "/" and "=".
+  p.body = platform::form_encode({{"data", prefix_ + platform::base64_encode(p.origin_data)}});
+  return enqueue(std::move(p), in_is_direct);
+}
+
+bool http_connect::enqueue(packet_data in_packet, bool in_is_direct) {
+  queue_.push_back(std::move(in_packet));
+  if (in_is_direct)
+    send_packet(queue_.back());
+  else
+    kick();
+  return true;
+}
+
+bool http_connect::kick() {
+  if (!common_guards()) return false;
+  if (queue_.empty()) return false;
+  auto& head = queue_.front();
+  if (head.did_send) return false;
+  return send_packet(head);
+}
+
+bool http_connect::send_packet(packet_data& in_packet) {
+  if (in_packet.url.empty()) return false;
+  in_packet.did_send = true;
+  if (conf::is_debug()) platform::trace(TAG, "[http S] " + in_packet.url + "|" + in_packet.origin_data);
+  start_reply_timer();
+  const uint64_t gen = generation_;
+  // The loader id is known only after post() returns, and the client never completes
+  // inside post(), so the record is matched by the id captured through this slot.
+  auto id_slot = std::make_shared<uint64_t>(0);
+  *id_slot = platform::http_client::getInstance().post(
+      in_packet.url, in_packet.body,
+      [gen, id_slot](const platform::http_result& in_r) {
+        auto& self = http_connect::getInstance();
+        if (gen != self.generation_) return;
+        if (in_r.ok)
+          self.on_complete(*id_slot, in_r.body);
+        else
+          self.on_error(*id_slot, in_r.error);
+      },
+      client_options());
+  in_packet.loader = *id_slot;
+  return true;
+}
+
+void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
+  stop_reply_timer();
+  auto it = queue_.begin();
+  while (it != queue_.end() && it->loader != in_loader) ++it;
+  if (it == queue_.end()) {
+    kick();
+    return;
+  }
+  answer_fn cb = std::move(it->callback);
+  queue_.erase(it);
+  if (cb) {
+    auto fields = parse_answer(in_text);
+    if (conf::is_debug()) platform::trace(TAG, "[http R] " + retrieve_exception(in_text));
+    cb(fields);
+  }
+  kick();
+}
+
+void http_connect::on_error(uint64_t in_loader, const std::string& in_error) {
+  if (conf::is_debug()) platform::trace(TAG, "[http_connect] onError : " + in_error);
+  std::string url;
+  for (const auto& p : queue_)
+    if (p.loader == in_loader) url = p.url;
+  offline_switch("con : " + url);
+}
+
+void http_connect::offline_switch(const std::string& in_reason) {
+  Session::getInstance().set_network_disable(true, in_reason);
+  reset();
+  stop_reply_timer();
+  start_probe_timer();
+}
+
+void http_connect::reset() {
+  queue_.clear();
+  // A dropped request is never answered: the platform save version request must not
+  // stay marked as running, or no save would reach the server for the rest of the run.
+  Session::getInstance().platform().on_queue_dropped();
+}
+
+void http_connect::start_reply_timer() {
+  stop_reply_timer();
+  const uint64_t gen = generation_;
+  reply_timer_ = platform::event_loop::getInstance().set_timeout(
+      [gen] {
+        auto& self = http_connect::getInstance();
+        if (gen != self.generation_) return;
+        self.reply_timer_ = 0;
+        self.offline_switch("con response");
+      },
+      REPLY_TIMEOUT_MS);
+}
+
+void http_connect::stop_reply_timer() {
+  if (reply_timer_) platform::event_loop::getInstance().clear_timeout(reply_timer_);
+  reply_timer_ = 0;
+}
+
+void http_connect::start_probe_timer() {
+  stop_probe_timer();
+  if (conf::is_debug()) platform::trace(TAG, "start_connection_check_timer");
+  const uint64_t gen = generation_;
+  probe_timer_ = platform::event_loop::getInstance().set_timeout(
+      [gen] {
+        auto& self = http_connect::getInstance();
+        if (gen != self.generation_) return;
+        self.probe_timer_ = 0;
+        self.probe();
+      },
+      PROBE_INTERVAL_MS);
+}
+
+void http_connect::stop_probe_timer() {
+  if (probe_timer_) {
+    if (conf::is_debug()) platform::trace(TAG, "stop_connection_check_timer");
+    platform::event_loop::getInstance().clear_timeout(probe_timer_);
+  }
+  probe_timer_ = 0;
+}
+
+void http_connect::probe() {
+  const std::string address = server_info_manager::getInstance().ip();
+  if (address.empty()) return;
+  const std::string url = make_url(address, "state_check");
+  const uint64_t gen = generation_;
+  platform::http_client::getInstance().post(
+      url, std::string(),
+      [gen](const platform::http_result& in_r) {
+        auto& self = http_connect::getInstance();
+        if (gen != self.generation_) return;
+        if (in_r.ok) {
+          if (conf::is_debug()) platform::trace(TAG, "onConnectionCheckComplete");
+          self.reset();
+          self.stop_reply_timer();
+          self.stop_probe_timer();
+          Session::getInstance().connect_again("con");
+        } else {
+          if (conf::is_debug()) platform::trace(TAG, "onConnectionCheckError");
+          self.stop_reply_timer();
+          self.start_probe_timer();
+        }
+      },
+      client_options());
+}
+
+void http_connect::clear() {
+  ++generation_;
+  queue_.clear();
+  stop_reply_timer();
+  stop_probe_timer();
+  scheme_ = "http";
+  prefix_ = DEFAULT_SOFT_ENCRYPT_PREFIX;
+}
+
+}  // namespace vesk::logic::network

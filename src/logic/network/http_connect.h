@@ -1,0 +1,108 @@
+#pragma once
+// The one road from the game to its servers: a first-in-first-out queue of POST
+// requests with one request in flight, one 15 s reply timer shared by all of them,
+// answers split on "|" (deciphered when they carry no bar), and the switch to offline
+// play with a 10 s probe of the game server that brings the game back. A failed request
+// is never resent: it is dropped together with everything queued behind it, without
+// its callback, so every caller keeps its own time limit or offline branch.
+// Process-wide singleton on the event loop; clear() empties it for tests.
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vesk::logic::network {
+
+// Name/value pairs of a form, in the order given.
+using form_fields = std::vector<std::pair<std::string, std::string>>;
+
+class http_connect {
+ public:
+  using answer_fn = std::function<void(const std::vector<std::string>&)>;
+
+  static constexpr double REPLY_TIMEOUT_MS = 15000;
+  static constexpr double PROBE_INTERVAL_MS = 10000;
+  // The save upload's body prefix: a constant shared with the server (49 lower-case letters).
+  static constexpr const char* DEFAULT_SOFT_ENCRYPT_PREFIX = "qmvhzkedwrtalpxnoysjbcufgiqwertyuioplkjhgfdsazxcv";
+
+  static http_connect& getInstance();
+
+  // A named request to the next game-server address. False (nothing queued, no
+  // callback ever) when the server is not in use, the network is down or no address.
+  bool send(const std::string& in_name, std::optional<form_fields> in_fields, answer_fn in_callback,
+            bool in_need_encrypt = false, bool in_is_direct = false);
+  // A request to a full URL (server-information host, payment server).
+  bool send_with_url(const std::string& in_url, std::optional<form_fields> in_fields, answer_fn in_callback,
+                     bool in_need_encrypt, bool in_is_direct = false);
+  // The save upload: one "data" field = prefix + Base64 of the form text, no cipher.
+  bool send_using_soft_encrypt2(const std::string& in_name, const form_fields& in_fields, answer_fn in_callback,
+                                bool in_is_direct = false);
+  // Empties the queue; requests in flight are not cancelled, their answers are ignored.
+  void reset();
+
+  // Trims one leading "\r", one leading "\n", one trailing "\n", one trailing "\r" and one
+  // trailing "|", in that order.
+  static std::string retrieve_exception(std::string in_text);
+  // The answer as the callback receives it (never empty).
+  static std::vector<std::string> parse_answer(const std::string& in_text);
+  static std::vector<std::string> split(std::string_view in_text, char in_sep);
+
+  // URL of a named request on an address: scheme + address + "/" + domain + "/handler/" + name + ".php".
+  // An address that already names its scheme ("https://host") keeps it.
+  std::string make_url(const std::string& in_address, const std::string& in_name) const;
+
+  // Settings. The scheme given to bare server addresses ("http" as the server protocol
+  // has it; an operator may choose "https", which curl then verifies).
+  void set_game_server_scheme(const std::string& in_scheme) { scheme_ = in_scheme; }
+  const std::string& game_server_scheme() const { return scheme_; }
+  void set_soft_encrypt_prefix(const std::string& in_prefix) { prefix_ = in_prefix; }
+  const std::string& soft_encrypt_prefix() const { return prefix_; }
+
+  // State, for the session and tests.
+  std::size_t queue_size() const { return queue_.size(); }
+  bool is_reply_timer_running() const { return reply_timer_ != 0; }
+  bool is_probe_timer_running() const { return probe_timer_ != 0; }
+
+  // Forgets the queue and both timers; restores the default settings.
+  void clear();
+
+ private:
+  http_connect() = default;
+
+  struct packet_data {
+    std::string url;
+    uint64_t loader = 0;      // the HTTP client's request id once sent
+    std::string body;         // the form text posted (empty: no body)
+    std::string origin_data;  // the caller's fields as form text, for the trace
+    answer_fn callback;
+    bool did_send = false;
+  };
+
+  bool common_guards() const;
+  std::string next_url(const std::string& in_name) const;
+  bool enqueue(packet_data in_packet, bool in_is_direct);
+  bool kick();
+  bool send_packet(packet_data& in_packet);
+  void on_complete(uint64_t in_loader, const std::string& in_text);
+  void on_error(uint64_t in_loader, const std::string& in_error);
+  void offline_switch(const std::string& in_reason);
+  void start_reply_timer();
+  void stop_reply_timer();
+  void start_probe_timer();
+  void stop_probe_timer();
+  void probe();
+
+  std::list<packet_data> queue_;
+  uint64_t reply_timer_ = 0;
+  uint64_t probe_timer_ = 0;
+  // Bumped by clear() so that answers of an earlier test or run are ignored.
+  uint64_t generation_ = 0;
+  std::string scheme_ = "http";
+  std::string prefix_ = DEFAULT_SOFT_ENCRYPT_PREFIX;
+};
+
+}  // namespace vesk::logic::network

@@ -1,0 +1,65 @@
+#include "logic/network/util/network_checker.h"
+
+#include <string>
+
+#include "conf.h"
+#include "logic/network/Session.h"
+#include "platform/core/reachability.h"
+#include "platform/core/trace.h"
+
+namespace vesk::logic::network::util {
+
+bool network_checker::start() {
+  auto& monitor = platform::reachability_monitor::getInstance();
+  if (started_) {
+    Session::getInstance().dispatch_server_status(is_available());
+    return false;
+  }
+  started_ = true;
+  const std::string base = conf::server_info_ip();
+  if (base.empty()) {
+    // No server configured: offline from the start, and the boot hears it at once.
+    conf::set_use_server(false);
+    Session::getInstance().dispatch_server_status(false);
+    return true;
+  }
+  watching_ = true;
+  on_available_ = platform::listen(monitor, platform::reachability_monitor::EVENT_AVAILABLE,
+                                   [this](const platform::common_event&) { on_status(true); });
+  on_unavailable_ = platform::listen(monitor, platform::reachability_monitor::EVENT_UNAVAILABLE,
+                                     [this](const platform::common_event&) { on_status(false); });
+  monitor.start(base + "state_check.php", CHECK_INTERVAL_MS);
+  return true;
+}
+
+bool network_checker::is_available() const {
+  if (!watching_) return false;
+  return platform::reachability_monitor::getInstance().available();
+}
+
+void network_checker::on_status(bool in_available) {
+  if (conf::is_debug())
+    platform::trace("network checker", std::string("Status change. Current status: ") +
+                                           (in_available ? "true" : "false") +
+                                           ", code : " + (in_available ? "1" : "0"));
+  auto& session = Session::getInstance();
+  if (!in_available) {
+    session.set_network_disable(true, "network");
+    return;
+  }
+  if (!conf::use_server()) {
+    if (!session.connect_again("network")) session.dispatch_server_status(false);
+    return;
+  }
+  session.dispatch_server_status(true);
+}
+
+void network_checker::clear() {
+  on_available_.reset();
+  on_unavailable_.reset();
+  if (watching_) platform::reachability_monitor::getInstance().stop();
+  started_ = false;
+  watching_ = false;
+}
+
+}  // namespace vesk::logic::network::util

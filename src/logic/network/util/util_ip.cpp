@@ -1,0 +1,39 @@
+#include "logic/network/util/util_ip.h"
+
+#include "conf.h"
+#include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
+#include "logic/network/server_info_manager.h"
+#include "logic/network/util/util_parse.h"
+
+namespace vesk::logic::network::util {
+
+bool util_ip::send_server_ip_get_req() {
+  auto& session = Session::getInstance();
+  if (!server_info_manager::getInstance().ip().empty()) {
+    session.dispatch_event(Session::EVENT_NEXT_STATE_AFTER_SERVER_IP_GET);
+    return true;
+  }
+  const std::string base = conf::server_info_ip();
+  if (base.empty()) return false;
+  return http_connect::getInstance().send_with_url(
+      base + "server_ip_get_req.php", form_fields{},
+      [this](const std::vector<std::string>& in_fields) { on_answer(in_fields); }, true);
+}
+
+void util_ip::on_answer(const std::vector<std::string>& in_fields) {
+  auto& list = server_info_manager::getInstance();
+  bool ok = in_fields.size() >= 3 && in_fields[1] == "ok" && util_parse::to_int(in_fields[2]) == 1;
+  if (ok) {
+    list.reset();
+    int pushed = 0;
+    for (std::size_t i = 3; i < in_fields.size(); ++i)
+      if (list.push_ip(in_fields[i])) ++pushed;
+    ok = pushed > 0;
+    if (ok) list.set_pay_url();
+  }
+  if (!ok) conf::set_use_server(false);
+  Session::getInstance().dispatch_event(Session::EVENT_NEXT_STATE_AFTER_SERVER_IP_GET);
+}
+
+}  // namespace vesk::logic::network::util

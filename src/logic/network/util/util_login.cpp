@@ -1,0 +1,45 @@
+#include "logic/network/util/util_login.h"
+
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
+#include "logic/network/util/network_hooks.h"
+#include "logic/network/util/util_parse.h"
+#include "logic/user/user_data.h"
+
+namespace vesk::logic::network::util {
+
+bool util_login::login_req() {
+  const std::string& uid = user::user_data::getInstance().uid();
+  if (Session::getInstance().did_login() || uid.empty()) return false;
+  return http_connect::getInstance().send(
+      PacketIDManager::PACKET_LOGIN_REQ, form_fields{{"uid", uid}},
+      [this](const std::vector<std::string>& in_fields) { on_answer(in_fields); }, true);
+}
+
+bool util_login::login_first_time_req() {
+  const std::string& uid = user::user_data::getInstance().uid();
+  if (Session::getInstance().did_login()) return false;
+  return http_connect::getInstance().send(
+      PacketIDManager::PACKET_LOGIN_FIRST_TIME_REQ, form_fields{{"uid", uid}},
+      [this](const std::vector<std::string>& in_fields) { on_answer(in_fields); }, true);
+}
+
+void util_login::on_answer(const std::vector<std::string>& in_fields) {
+  auto& session = Session::getInstance();
+  if (in_fields.size() >= 2 && in_fields[1] == "ok") {
+    session.set_db_idx(in_fields.size() >= 3 ? util_parse::to_int(in_fields[2]) : 0);
+    session.set_did_login(true);
+    session.dispatch_event(Session::EVENT_SERVER_LOGIN_COMPLETE);
+    return;
+  }
+  const std::string reason = in_fields.size() >= 3 ? in_fields[2] : std::string();
+  if (reason == "notexist") {
+    login_first_time_req();
+    return;
+  }
+  network_hooks::getInstance().show_popup(Session::POPUP_COMMON, "LOGIN_FAIL", "",
+                                          [] { network_hooks::getInstance().exit_game(); });
+}
+
+}  // namespace vesk::logic::network::util

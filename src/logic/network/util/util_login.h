@@ -1,0 +1,17 @@
+#pragma once
+// The server login (and the first-time login after a "notexist" answer). Owned by Session.
+#include <string>
+#include <vector>
+
+namespace vesk::logic::network::util {
+
+class util_login {
+ public:
+  bool login_req();
+
+ private:
+  bool login_first_time_req();
+  void on_answer(const std::vector<std::string>& in_fields);
+};
+
+}  // namespace vesk::logic::network::util

@@ -1,0 +1,131 @@
+#include "logic/network/util/util_platform.h"
+
+#include <algorithm>
+
+#include "conf.h"
+#include "logic/game/game_manager.h"
+#include "logic/log/log_connect_manager.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/http_connect.h"
+#include "logic/network/util/util_parse.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_data.h"
+#include "platform/core/trace.h"
+
+namespace vesk::logic::network::util {
+
+namespace {
+constexpr const char* EVENT_PLATFORM_LOGIN_COMPLETE = "event_platform_login_complete";
+constexpr const char* EVENT_SYNC_COMPLETE = "sync_complete";
+
+void dispatch(const char* in_name) { game::game_manager::getInstance().dispatch_event(in_name); }
+}  // namespace
+
+int32_t util_platform::platform_type() { return 1; }
+
+bool util_platform::platform_get_req(int32_t in_type, const std::string& in_id) {
+  if (in_id.empty()) return false;
+  return http_connect::getInstance().send(
+      PacketIDManager::PACKET_PLATFORM_GET_REQ, form_fields{{"type", std::to_string(in_type)}, {"id", in_id}},
+      [this](const std::vector<std::string>& in_fields) { on_get_answer(in_fields); }, true);
+}
+
+void util_platform::on_get_answer(const std::vector<std::string>& in_fields) {
+  if (in_fields.size() < 5) return;
+  const std::string& server_uid = in_fields[1];
+  const int32_t type = util_parse::to_int(in_fields[3]);
+  const std::string& id = in_fields[4];
+  auto& user = user::user_data::getInstance();
+  if (user.uid().empty()) user.make_random_uid();
+  const std::string local_uid = user.uid();
+  int32_t local_version = user.save_version();
+  const int32_t reserved = user.save_version_reserved_after_reset();
+  user.set_save_version_reserved_after_reset(0);
+  if (reserved > 0 && server_uid == "-1") {
+    user.set_save_version(reserved);
+    local_version = reserved;
+  }
+  if (conf::is_debug())
+    platform::trace("session", "onPlatformGetAns. platform_type : " + std::to_string(type) + ", platform id : " + id +
+                                   ", server uid : " + server_uid + ", client uid : " + local_uid +
+                                   ", server version : " + in_fields[2] +
+                                   ", client version : " + std::to_string(local_version));
+  if (server_uid == "-1") {
+    user.set_platform_user_uid(local_uid);
+    platform_add_req(type, id, local_uid, local_version);
+    dispatch(EVENT_PLATFORM_LOGIN_COMPLETE);
+    return;
+  }
+  user.set_platform_user_uid(server_uid);
+  if (!platform_version_add_req(server_uid)) dispatch(EVENT_PLATFORM_LOGIN_COMPLETE);
+}
+
+bool util_platform::platform_add_req(int32_t in_type, const std::string& in_id, const std::string& in_uid,
+                                     int32_t in_version) {
+  if (in_type < 0 || in_uid.empty() || in_id.empty() || in_version < 0) return false;
+  return http_connect::getInstance().send(
+      PacketIDManager::PACKET_PLATFORM_ADD_REQ,
+      form_fields{{"type", std::to_string(in_type)},
+                  {"id", in_id},
+                  {"uid", in_uid},
+                  {"version", std::to_string(std::max(in_version, 1))}},
+      [this](const std::vector<std::string>& in_fields) { on_add_answer(in_fields); }, true);
+}
+
+void util_platform::on_add_answer(const std::vector<std::string>& in_fields) {
+  if (in_fields.size() < 2) return;
+  const std::string& uid = in_fields[1];
+  // A server uid is never replaced by a local one, nor by an empty or null answer.
+  if (uid.empty() || uid == "null" || uid[0] == 't') return;
+  user::user_data::getInstance().set_uid(uid);
+}
+
+bool util_platform::platform_version_set_req(int32_t in_type, const std::string& in_id, int32_t in_version) {
+  if (in_type < 0 || in_id.empty() || in_version < 0) return false;
+  return http_connect::getInstance().send(
+      PacketIDManager::PACKET_PLATFORM_VERSION_SET_REQ,
+      form_fields{
+          {"type", std::to_string(in_type)}, {"id", in_id}, {"version", std::to_string(std::max(in_version, 1))}},
+      [](const std::vector<std::string>&) { dispatch(EVENT_PLATFORM_LOGIN_COMPLETE); }, true);
+}
+
+bool util_platform::platform_version_get_req() {
+  if (version_running_) return false;
+  if (conf::is_server_log_enable()) log::log_connect_manager::getInstance().log_add("platform_version_get_req");
+  const std::string& id = user::user_data::getInstance().platform_user_id();
+  if (id.empty()) return false;
+  const bool sent = http_connect::getInstance().send(
+      PacketIDManager::PACKET_PLATFORM_VERSION_GET_REQ,
+      form_fields{{"type", std::to_string(platform_type())}, {"id", id}},
+      [this](const std::vector<std::string>& in_fields) { on_version_answer(in_fields); }, true);
+  if (sent) version_running_ = true;
+  return sent;
+}
+
+void util_platform::on_version_answer(const std::vector<std::string>& in_fields) {
+  version_running_ = false;
+  if (in_fields.size() < 2) {
+    dispatch(EVENT_SYNC_COMPLETE);
+    return;
+  }
+  if (!save_data::save_data_manager::getInstance().check_version(util_parse::to_int(in_fields[1])))
+    dispatch(EVENT_SYNC_COMPLETE);
+}
+
+bool util_platform::platform_version_add_req(const std::string& in_uid) {
+  if (in_uid.empty()) return false;
+  return http_connect::getInstance().send(
+      PacketIDManager::PACKET_PLATFORM_VERSION_ADD_REQ, form_fields{{"uid", in_uid}},
+      [](const std::vector<std::string>&) { dispatch(EVENT_PLATFORM_LOGIN_COMPLETE); }, true);
+}
+
+bool util_platform::platform_remove_req(int32_t in_type, const std::string& in_id) {
+  if (in_type < 0 || in_id.empty()) return false;
+  auto& user = user::user_data::getInstance();
+  user.set_save_version_reserved_after_reset(user.save_version() + 10);
+  return http_connect::getInstance().send(
+      PacketIDManager::PACKET_PLATFORM_REMOVE_REQ, form_fields{{"type", std::to_string(in_type)}, {"id", in_id}},
+      [](const std::vector<std::string>&) { game::game_manager::getInstance().reset_saved_data(true, true); }, true);
+}
+
+}  // namespace vesk::logic::network::util

@@ -1,0 +1,56 @@
+#include "logic/network/util/util_server.h"
+
+#include "conf.h"
+#include "logic/game/game_manager.h"
+#include "logic/log/log_connect_manager.h"
+#include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
+#include "logic/network/util/network_hooks.h"
+#include "logic/user/user_data.h"
+
+namespace vesk::logic::network::util {
+
+namespace {
+constexpr int32_t STAGE_LOGIN = 2;
+}
+
+bool util_server::set_network_disable(bool in_add_login_count, const std::string& in_reason) {
+  auto& gm = game::game_manager::getInstance();
+  if (conf::is_debug()) gm.dispatch_debug_msg("network disable : " + in_reason);
+  if (is_disable_force_) return false;
+  if (!in_add_login_count) is_disable_force_ = true;
+  auto& session = Session::getInstance();
+  if (session.did_login()) user::user_data::getInstance().login_offline(in_add_login_count);
+  conf::set_use_server(false);
+  session.set_did_login(false);
+  http_connect::getInstance().reset();
+  session.dispatch_server_status(false);
+  return true;
+}
+
+bool util_server::connect_again(const std::string& in_reason) {
+  auto& session = Session::getInstance();
+  if (is_disable_force_ || session.did_login() || session.db_idx() == -1) return false;
+  session.set_did_login(true);
+  conf::set_use_server(true);
+  auto& user = user::user_data::getInstance();
+  if (user.is_recent_login_offline()) {
+    user.set_is_recent_login_offline(false);
+    user.set_save_version(user.save_version() - 1);
+  }
+  session.dispatch_server_status(true);
+  if (conf::is_server_log_enable()) log::log_connect_manager::getInstance().log_add("connection again : " + in_reason);
+  return true;
+}
+
+bool util_server::re_login() {
+  is_disable_force_ = false;
+  auto& gm = game::game_manager::getInstance();
+  gm.dispatch_event("event_re_login");
+  gm.set_state_data_load_complete();
+  auto& hooks = network_hooks::getInstance();
+  hooks.hide_all_popups();
+  return hooks.change_stage(STAGE_LOGIN);
+}
+
+}  // namespace vesk::logic::network::util

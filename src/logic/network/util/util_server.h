@@ -1,0 +1,20 @@
+#pragma once
+// The session's offline switch, reconnection and re-login, and the forced-offline flag
+// that only a re-login clears (ban, duplicate login, version too low, the offline choice
+// of the sync popup). Owned by Session.
+#include <string>
+
+namespace vesk::logic::network::util {
+
+class util_server {
+ public:
+  bool set_network_disable(bool in_add_login_count, const std::string& in_reason);
+  bool connect_again(const std::string& in_reason);
+  bool re_login();
+  bool is_disable_force() const { return is_disable_force_; }
+
+ private:
+  bool is_disable_force_ = false;
+};
+
+}  // namespace vesk::logic::network::util

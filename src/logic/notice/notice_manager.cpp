@@ -1,0 +1,71 @@
+#include "logic/notice/notice_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <any>
+
+#include "tutorial/tutorial_manager.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace vesk::logic::notice {
+
+namespace {
+using ui::popup::gpu::popup_enums;
+using ui::popup::gpu::popup_manager;
+
+bool show_kind(unsigned in_kind, nlohmann::json in_arg) {
+  return popup_manager::getInstance().show(in_kind, std::any(std::move(in_arg)));
+}
+}  // namespace
+
+notice_manager& notice_manager::getInstance() {
+  static notice_manager instance;
+  return instance;
+}
+
+bool notice_manager::refused(const std::string& in_msg, bool in_allowed_in_tutorial) {
+  if (in_msg.empty()) return true;
+  return !in_allowed_in_tutorial && tutorial::tutorial_manager::getInstance().is_playing(0);
+}
+
+bool notice_manager::show_notice(const std::string& in_msg, bool in_allowed_in_tutorial, uint32_t in_color,
+                                 double in_duration, bool in_show_bg) {
+  if (refused(in_msg, in_allowed_in_tutorial)) return false;
+  return show_kind(popup_enums::POPUP_NOTICE, {{KEY_MSG, in_msg},
+                                               {KEY_TXT_COLOR, in_color},
+                                               {KEY_DURATION, in_duration},
+                                               {KEY_IS_SHOW_BG, in_show_bg}});
+}
+
+bool notice_manager::show_notice_with_talk_img(const std::string& in_msg, const std::string& in_img_path,
+                                               bool in_allowed_in_tutorial, int in_dir, uint32_t in_color,
+                                               double in_duration) {
+  if (refused(in_msg, in_allowed_in_tutorial)) return false;
+  return show_kind(popup_enums::POPUP_NOTICE_WITH_TALK_IMG, {{KEY_MSG, in_msg},
+                                                             {KEY_IMG_PATH, in_img_path},
+                                                             {KEY_DIR, in_dir},
+                                                             {KEY_TXT_COLOR, in_color},
+                                                             {KEY_DURATION, in_duration}});
+}
+
+bool notice_manager::show_notice_mission_complete(const std::string& in_msg, int in_mission_base_index,
+                                                  bool in_allowed_in_tutorial, uint32_t in_color,
+                                                  double in_duration) {
+  if (refused(in_msg, in_allowed_in_tutorial) || in_mission_base_index < 0) return false;
+  return show_kind(popup_enums::POPUP_NOTICE_MISSION, {{KEY_MSG, in_msg},
+                                                       {KEY_MISSION_BASE_INDEX, in_mission_base_index},
+                                                       {KEY_TXT_COLOR, in_color},
+                                                       {KEY_DURATION, in_duration}});
+}
+
+bool notice_manager::show_notice_daily_mission_complete(const std::string& in_msg, bool in_allowed_in_tutorial,
+                                                        uint32_t in_color, double in_duration) {
+  if (refused(in_msg, in_allowed_in_tutorial)) return false;
+  return show_kind(popup_enums::POPUP_NOTICE_DAILY_MISSION,
+                   {{KEY_MSG, in_msg}, {KEY_TXT_COLOR, in_color}, {KEY_DURATION, in_duration}});
+}
+
+bool notice_manager::hide_notice() { return popup_manager::getInstance().hide(popup_enums::POPUP_NOTICE); }
+
+}  // namespace vesk::logic::notice

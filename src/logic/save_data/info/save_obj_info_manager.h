@@ -1,0 +1,39 @@
+#pragma once
+// The registry of the forty-nine save groups in their fixed order: the order of the
+// boot load, of the upload document and of every walk over all groups (download, PvP
+// reset). Obtains every group when first used. Process-wide singleton.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "logic/save_data/info/save_obj_info.h"
+
+namespace vesk::logic::save_data::info {
+
+class save_obj_info_manager {
+ public:
+  static constexpr const char* KEY_USER = "user";
+  static constexpr const char* KEY_PET = "pet_v2";
+  static constexpr const char* KEY_DUNGEON = "dungeon";
+  static constexpr const char* KEY_PVP_SHOP = "pvp_shop";
+  static constexpr std::size_t GROUP_COUNT = 49;
+
+  static save_obj_info_manager& getInstance();
+
+  const std::vector<save_obj_info>& items() const { return items_; }
+  // Null for empty text or no match.
+  const save_obj_info* get_item(const std::string& in_key) const;
+  // Null past the end.
+  const save_obj_info* get_item_using_index(std::size_t in_index) const;
+
+  // Keys of the groups whose stored record could not be read, in registry order.
+  std::vector<std::string> unreadable_keys() const;
+  // Every group forgets its unreadable state (all saved data reset on purpose).
+  void clear_unreadable_all();
+
+ private:
+  save_obj_info_manager();
+  std::vector<save_obj_info> items_;
+};
+
+}  // namespace vesk::logic::save_data::info

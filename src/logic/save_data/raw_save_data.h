@@ -1,0 +1,48 @@
+#pragma once
+// A save group whose feature records are not built yet: it keeps its info object (and,
+// for the groups with PvP copies, the opponent's object) exactly as it was loaded or
+// downloaded, so that the player's data survives load, save, upload and download
+// untouched until the owning feature takes the group over.
+// TODO: each owning feature replaces its stand-in with its own save group class (the
+// dungeon, equipment, rebirth, hero, skill, pet, tutorial, story, reward box, mission,
+// crafting, monster, buff doll, berry, ring pet, styling, animal, soul stone, bolteron,
+// time attack, album and PvP shop records), and the registry then names that class.
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "common_lib/save_data/save_data_abstract.h"
+
+namespace vesk::logic::save_data {
+
+class raw_save_data : public common_lib::save_data::save_data_abstract {
+ public:
+  // The one stand-in of a data name (made on first use, lives for the process).
+  static raw_save_data& get(const std::string& in_data_name, std::vector<std::string> in_top_keys, bool in_has_enemy);
+
+  bool set_info(const nlohmann::json& in_obj) override;
+  nlohmann::json make_info_obj() const override;
+  std::string make_info_text() const override;
+  bool set_info_enemy(const nlohmann::json& in_obj) override;
+  bool reset_info_enemy() override;
+
+  // The object as held (null before any load), and the opponent's.
+  const nlohmann::json& info() const { return info_; }
+  const nlohmann::json& enemy_info() const { return enemy_; }
+  const std::vector<std::string>& top_keys() const { return top_keys_; }
+  // Replaces the held object (tests and tools; saving is the caller's).
+  void set_raw(nlohmann::json in_obj) { info_ = std::move(in_obj); }
+  // Back to nothing loaded.
+  void clear();
+
+  raw_save_data(std::string in_data_name, std::vector<std::string> in_top_keys, bool in_has_enemy);
+
+ private:
+  std::vector<std::string> top_keys_;
+  bool has_enemy_;
+  nlohmann::json info_;
+  nlohmann::json enemy_;
+};
+
+}  // namespace vesk::logic::save_data

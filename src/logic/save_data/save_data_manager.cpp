@@ -1,0 +1,99 @@
+#include "logic/save_data/save_data_manager.h"
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "logic/game/game_manager.h"
+#include "logic/network/Session.h"
+#include "logic/network/util/network_hooks.h"
+#include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/save_data/util/util_load_from_cloud.h"
+#include "logic/save_data/util/util_load_from_local.h"
+#include "logic/save_data/util/util_login_stage.h"
+#include "logic/save_data/util/util_normal_stage.h"
+#include "logic/save_data/util/util_pvp.h"
+#include "logic/save_data/util/util_save.h"
+
+namespace vesk::logic::save_data {
+
+namespace {
+constexpr int32_t STAGE_LOGIN = 2;
+}
+
+save_data_manager& save_data_manager::getInstance() {
+  static save_data_manager instance;
+  return instance;
+}
+
+save_data_manager::save_data_manager() { clear(); }
+save_data_manager::~save_data_manager() = default;
+
+void save_data_manager::clear() {
+  state_version_load_ = STATE_NONE;
+  save_force_ = false;
+  did_tell_unreadable_ = false;
+  if (util_load_from_local_) util_load_from_local_->clear();
+  if (util_save_) util_save_->clear();
+  util_load_from_cloud_ = std::make_unique<util::util_load_from_cloud>();
+  util_load_from_local_ = std::make_unique<util::util_load_from_local>();
+  util_save_ = std::make_unique<util::util_save>();
+  util_pvp_ = std::make_unique<util::util_pvp>();
+  util_normal_stage_ = std::make_unique<util::util_normal_stage>();
+  util_login_stage_ = std::make_unique<util::util_login_stage>();
+}
+
+bool save_data_manager::sync(int in_state, bool in_force) {
+  state_version_load_ = in_state;
+  save_force_ = in_force;
+  return network::Session::getInstance().platform_version_get_req();
+}
+
+bool save_data_manager::check_version(int32_t in_server_version) {
+  if (network::util::network_hooks::getInstance().current_stage_id() == STAGE_LOGIN)
+    return util_login_stage_->check_version(in_server_version);
+  return util_normal_stage_->check_version(in_server_version, save_force_);
+}
+
+bool save_data_manager::save_data_in_login() {
+  state_version_load_ = STATE_SAVE_DATA_IN_LOGIN;
+  if (util_save_->save(true)) return true;
+  state_version_load_ = STATE_NONE;
+  game::game_manager::getInstance().dispatch_event("sync_complete");
+  return false;
+}
+
+bool save_data_manager::save_data_to_server(bool in_force) { return util_save_->save(in_force); }
+bool save_data_manager::do_after_save() { return util_save_->do_after_save(); }
+
+bool save_data_manager::load_data_from_cloud(const std::string& in_document, bool in_force) {
+  return util_load_from_cloud_->load(in_document, in_force);
+}
+
+bool save_data_manager::load_data_from_local(std::function<void()> in_callback) {
+  if (!in_callback) return false;
+  return util_load_from_local_->load([this, cb = std::move(in_callback)] {
+    tell_unreadable();
+    cb();
+  });
+}
+
+void save_data_manager::tell_unreadable() {
+  auto keys = info::save_obj_info_manager::getInstance().unreadable_keys();
+  if (keys.empty() || did_tell_unreadable_) return;
+  did_tell_unreadable_ = true;
+  game::game_manager::getInstance().dispatch_event(EVENT_SAVE_DATA_UNREADABLE, std::move(keys));
+}
+
+bool save_data_manager::reset_enemy_info() { return util_pvp_->reset_enemy_info(); }
+bool save_data_manager::set_enemy_info(const nlohmann::json& in_document) {
+  return util_pvp_->set_enemy_info(in_document);
+}
+
+void save_data_manager::install_boot_loader() {
+  game::game_manager::getInstance().set_saved_data_loader([](std::function<void(std::vector<std::string>)> in_done) {
+    save_data_manager::getInstance().load_data_from_local(
+        [done = std::move(in_done)] { done(info::save_obj_info_manager::getInstance().unreadable_keys()); });
+  });
+}
+
+}  // namespace vesk::logic::save_data

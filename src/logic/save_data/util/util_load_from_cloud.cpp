@@ -1,0 +1,133 @@
+#include "logic/save_data/util/util_load_from_cloud.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "common_lib/save_data/save_data_abstract.h"
+#include "logic/game/game_manager.h"
+#include "logic/network/util/network_hooks.h"
+#include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/save_data/raw_save_data.h"
+#include "logic/user/user_data.h"
+#include "platform/core/json_util.h"
+#include "platform/core/trace.h"
+
+namespace vesk::logic::save_data::util {
+
+namespace {
+
+constexpr int32_t TOWER_DUNGEON = 24;
+
+const nlohmann::json* member(const nlohmann::json& in_obj, const std::string& in_key) {
+  if (!in_obj.is_object()) return nullptr;
+  auto it = in_obj.find(in_key);
+  return it == in_obj.end() ? nullptr : &*it;
+}
+
+const nlohmann::json* group_member(const nlohmann::json& in_doc, const std::string& in_key) {
+  const nlohmann::json* m = member(in_doc, in_key);
+  if (!m && in_key == info::save_obj_info_manager::KEY_PET) m = member(in_doc, "pet");
+  return m;
+}
+
+double number_or(const nlohmann::json* in_v, double in_default) {
+  return in_v && in_v->is_number() ? in_v->get<double>() : in_default;
+}
+
+// Puts a group back to the object it held before the download.
+void restore(common_lib::save_data::save_data_abstract& in_group, const nlohmann::json& in_before) {
+  try {
+    if (in_before.is_null()) {
+      if (auto* raw = dynamic_cast<raw_save_data*>(&in_group)) raw->set_raw(nullptr);
+      return;
+    }
+    in_group.load_using_obj(&in_before);
+  } catch (const std::exception& e) {
+    platform::trace("util_load_from_cloud", "restore error : " + in_group.data_name() + " " + e.what());
+  }
+}
+
+}  // namespace
+
+bool util_load_from_cloud::is_accept(const nlohmann::json& in_document) {
+  auto& hooks = network::util::network_hooks::getInstance();
+  const nlohmann::json* dungeons = member(in_document, info::save_obj_info_manager::KEY_DUNGEON);
+  const nlohmann::json* d_i = dungeons ? member(*dungeons, "i") : nullptr;
+  const nlohmann::json* tower = d_i ? member(*d_i, std::to_string(TOWER_DUNGEON)) : nullptr;
+  const double tower_stage = number_or(tower ? member(*tower, "c_s") : nullptr, 0);
+  if (tower_stage > hooks.dungeon_current_stage(TOWER_DUNGEON)) return true;
+
+  const nlohmann::json* pets = member(in_document, info::save_obj_info_manager::KEY_PET);
+  const nlohmann::json* p_i = pets ? member(*pets, "i") : nullptr;
+  const std::size_t pet_count = p_i && (p_i->is_object() || p_i->is_array()) ? p_i->size() : 0;
+  if (static_cast<double>(pet_count) > hooks.pet_count()) return true;
+
+  const nlohmann::json* user = member(in_document, info::save_obj_info_manager::KEY_USER);
+  const nlohmann::json* u_i = user ? member(*user, "i") : nullptr;
+  const nlohmann::json* lst = u_i ? member(*u_i, "l_s_t") : nullptr;
+  if (!lst || !lst->is_number()) return true;
+  const double time = lst->get<double>();
+  if (time == -9999) return true;
+  return time > user::user_data::getInstance().last_save_time();
+}
+
+bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
+  auto& gm = game::game_manager::getInstance();
+  auto& user = user::user_data::getInstance();
+  const std::string uid = user.uid();
+  const int32_t version = user.save_version();
+  const bool recent_offline = user.is_recent_login_offline();
+
+  nlohmann::json doc;
+  if (in_text.empty() || !platform::parse_json(in_text, doc) || doc.is_null()) {
+    gm.dispatch_debug_msg("onLoadResult3");
+    gm.dispatch_event("sync_complete");
+    return false;
+  }
+
+  if (in_force || is_accept(doc)) {
+    const auto& items = info::save_obj_info_manager::getInstance().items();
+    std::vector<nlohmann::json> before;
+    before.reserve(items.size());
+    for (const auto& item : items) before.push_back(item.instance() ? item.instance()->make_info() : nullptr);
+
+    bool failed = false;
+    std::size_t applied = 0;
+    for (; applied < items.size(); ++applied) {
+      auto* group = items[applied].instance();
+      const nlohmann::json* part = group_member(doc, items[applied].key());
+      // A null member is what a group with nothing to save uploads: nothing to load.
+      if (!group || !part || part->is_null()) continue;
+      try {
+        if (!group->load_using_obj(part)) failed = true;
+      } catch (const std::exception& e) {
+        platform::trace("util_load_from_cloud", "load error : " + items[applied].key() + " " + e.what());
+        failed = true;
+      }
+      if (failed) break;
+    }
+
+    if (failed) {
+      // All or nothing: every group touched so far (and the failing one) gets its own
+      // records back; the account id, version and mark were never changed for good.
+      for (std::size_t i = 0; i <= applied && i < items.size(); ++i)
+        if (items[i].instance()) restore(*items[i].instance(), before[i]);
+      if (user.uid() != uid) user.set_uid(uid);
+      user.set_save_version(version);
+      user.set_is_recent_login_offline(recent_offline);
+      gm.dispatch_debug_msg("onLoadResult error");
+    } else {
+      user.set_uid(uid);
+      user.set_save_version(version);
+      user.set_is_recent_login_offline(recent_offline);
+      for (const auto& item : items)
+        if (item.instance()) item.instance()->save(true);
+      gm.dispatch_debug_msg("onLoadResult ok");
+    }
+  }
+  gm.dispatch_event("sync_complete");
+  return true;
+}
+
+}  // namespace vesk::logic::save_data::util

@@ -1,0 +1,91 @@
+#include "logic/save_data/util/util_login_stage.h"
+
+#include <string>
+#include <vector>
+
+#include "conf.h"
+#include "logic/game/game_manager.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
+#include "logic/network/util/network_hooks.h"
+#include "logic/network/util/util_platform.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_data.h"
+
+namespace vesk::logic::save_data::util {
+
+namespace {
+constexpr int32_t STAGE_LOGIN = 2;
+
+network::form_fields own_fields() {
+  const int32_t db_idx = network::Session::getInstance().db_idx();
+  return {{"uid", user::user_data::getInstance().uid()}, {"db_idx", std::to_string(db_idx < 0 ? 0 : db_idx)}};
+}
+
+void on_document(const std::vector<std::string>& in_fields, bool in_is_log) {
+  if (in_fields.size() >= 2 && !in_fields[1].empty()) {
+    save_data_manager::getInstance().load_data_from_cloud(in_fields[1], false);
+    return;
+  }
+  if (in_is_log) {
+    game::game_manager::getInstance().dispatch_event("sync_complete");
+    return;
+  }
+  const bool sent = network::http_connect::getInstance().send(
+      network::PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, own_fields(),
+      [](const std::vector<std::string>& in_log) { on_document(in_log, true); }, true);
+  if (!sent) game::game_manager::getInstance().dispatch_event("sync_complete");
+}
+}  // namespace
+
+bool util_login_stage::fetch_document() {
+  return network::http_connect::getInstance().send(
+      network::PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, own_fields(),
+      [](const std::vector<std::string>& in_fields) { on_document(in_fields, false); }, true);
+}
+
+bool util_login_stage::check_version(int32_t in_server_version) {
+  auto& user = user::user_data::getInstance();
+  const int32_t v = in_server_version;
+  const std::string platform_uid = user.platform_user_uid();
+  const int32_t c = platform_uid != user.uid() ? 0 : user.save_version();
+  if (!platform_uid.empty()) user.set_uid(platform_uid);
+
+  if (v <= 1 && c < 1) {
+    save_to_cloud(v);
+    return false;
+  }
+  if (v > c && user.is_save_force_when_login()) return save_to_cloud(v);
+  if (v > c) return load_from_cloud(v);
+  return save_to_cloud(c);
+}
+
+bool util_login_stage::save_to_cloud(int32_t in_version) {
+  if (!network::Session::getInstance().check_version()) return false;
+  auto& user = user::user_data::getInstance();
+  user.set_save_version(in_version);
+  network::Session::getInstance().platform_version_set_req(network::util::util_platform::platform_type(),
+                                                           user.platform_user_id(), in_version);
+  save_data_manager::getInstance().save_data_in_login();
+  return true;
+}
+
+bool util_login_stage::load_from_cloud(int32_t in_version) {
+  if (in_version < 0) return false;
+  user::user_data::getInstance().set_save_version(in_version);
+  auto& gm = game::game_manager::getInstance();
+  if (conf::is_mobile()) {
+    gm.dispatch_event("load_data");
+    return true;
+  }
+  auto& hooks = network::util::network_hooks::getInstance();
+  if (hooks.current_stage_id() == STAGE_LOGIN) {
+    if (!hooks.save_data_get()) gm.dispatch_event("sync_complete");
+  } else {
+    gm.dispatch_event("sync_complete");
+  }
+  return true;
+}
+
+}  // namespace vesk::logic::save_data::util

@@ -1,0 +1,15 @@
+#pragma once
+// The save-version rule in game: a server copy newer than the local one means another
+// device plays this account (duplicate-login popup); otherwise the local records are
+// uploaded. Never downloads, never changes the save version. Owned by save_data_manager.
+#include <cstdint>
+
+namespace vesk::logic::save_data::util {
+
+class util_normal_stage {
+ public:
+  // False tells the caller to send "sync_complete".
+  bool check_version(int32_t in_server_version, bool in_force);
+};
+
+}  // namespace vesk::logic::save_data::util

@@ -1,0 +1,195 @@
+#include "logic/user/user_connect_manager.h"
+
+#include <cmath>
+#include <map>
+
+#include "contents/offline_mode/logic/offline_mode_manager.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/log/log.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
+#include "logic/network/util/network_hooks.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/user/util/answer_reader.h"
+#include "logic/user/util/neighbour_hooks.h"
+#include "logic/user/util/reserve_ledger.h"
+
+namespace vesk::logic::user {
+
+using network::PacketIDManager;
+using util::answer_reader;
+using util::reserve_ledger;
+
+namespace {
+constexpr int POPUP_BAN = 16;
+
+network::form_fields uid_db_idx(bool in_zero_for_negative = false) {
+  int32_t db_idx = network::Session::getInstance().db_idx();
+  if (in_zero_for_negative && db_idx < 0) db_idx = 0;
+  return {{"uid", user_data::getInstance().uid()}, {"db_idx", std::to_string(db_idx)}};
+}
+
+bool send(const char* in_name, network::form_fields in_fields, network::http_connect::answer_fn in_fn) {
+  return network::http_connect::getInstance().send(in_name, std::move(in_fields), std::move(in_fn), true);
+}
+
+void sync_complete() { game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE); }
+
+double now_ms() { return game::game_manager::getInstance().current_date_time(); }
+}  // namespace
+
+user_connect_manager& user_connect_manager::getInstance() {
+  static user_connect_manager instance;
+  return instance;
+}
+
+void user_connect_manager::send_my_info_req() {
+  util::neighbour_hooks::getInstance().set_did_receive_my_info(false);
+  send(PacketIDManager::PACKET_GET_MY_INFO_REQ, uid_db_idx(),
+       [](const std::vector<std::string>& in_answer) { getInstance().on_my_info(in_answer); });
+}
+
+void user_connect_manager::on_my_info(const std::vector<std::string>& in_answer) {
+  // A missing or non-numeric clock would set the offset to minus the device clock:
+  // such an answer leaves the game clock as it was.
+  auto server_sec = answer_reader::num_at(in_answer, 1);
+  if (!server_sec) {
+    log::log::getInstance().print_trace("user_connect_manager", "server time answer without a clock, ignored");
+    return;
+  }
+  auto& hub = game::game_manager::getInstance();
+  util::neighbour_hooks::getInstance().set_did_receive_my_info(true);
+  double server_ms = *server_sec * 1000;
+  double device_ms = hub.date_time();
+  hub.set_server_time_offset(server_ms - device_ms);
+  log::log::getInstance().print_trace(
+      "user_connect_manager", "server time : " + std::to_string(server_ms) + ", device time : " +
+                                  std::to_string(device_ms) + ", offset : " + std::to_string(hub.server_time_offset()));
+  auto& offline = contents::offline_mode::logic::offline_mode_manager::getInstance();
+  if (offline.need_take_reward()) offline.check_take_reward();
+}
+
+void user_connect_manager::user_name_set_req(const std::string& in_name) {
+  auto& user = user_data::getInstance();
+  network::form_fields fields{{"uid", user.uid()},
+                              {"name", in_name.empty() ? user.uid() : in_name},
+                              {"db_idx", std::to_string(network::Session::getInstance().db_idx())}};
+  send(PacketIDManager::PACKET_USER_NAME_SET_REQ, std::move(fields), nullptr);
+}
+
+void user_connect_manager::ban_get_req() {
+  send(PacketIDManager::PACKET_BAN_GET_REQ, network::form_fields{{"uid", user_data::getInstance().uid()}},
+       [](const std::vector<std::string>& in_answer) { getInstance().on_ban(in_answer); });
+}
+
+void user_connect_manager::on_ban(const std::vector<std::string>& in_answer) {
+  auto flag = answer_reader::int_at(in_answer, 1);
+  // Only a clear non-zero number bans: an error page or an empty field is no verdict.
+  if (!flag || *flag == 0) return;
+  auto& hooks = network::util::network_hooks::getInstance();
+  hooks.show_popup(POPUP_BAN, "BAN_DESC", "", [] { network::util::network_hooks::getInstance().exit_game(); });
+  // TODO: the ban popup does these two itself once it exists; they matter more than its picture.
+  network::Session::getInstance().set_network_disable(false, "ban");
+  hooks.tutorial_end();
+}
+
+void user_connect_manager::save_data_reserve_get() {
+  game::game_connect_manager::getInstance().add_send_basic_packet_count();
+  send(PacketIDManager::PACKET_SAVE_DATA_RESERVE_GET_REQ, uid_db_idx(),
+       [](const std::vector<std::string>& in_answer) { getInstance().on_save_data_reserve(in_answer); });
+}
+
+void user_connect_manager::on_save_data_reserve(const std::vector<std::string>& in_answer) {
+  game::game_connect_manager::getInstance().sub_send_basic_packet_count();
+  if (in_answer.size() < 2) return;
+  send(PacketIDManager::PACKET_SAVE_DATA_RESERVE_RESET_REQ, uid_db_idx(), nullptr);
+  auto& manager = save_data::save_data_manager::getInstance();
+  if (manager.load_data_from_cloud(in_answer[1], true)) manager.save_data_to_server(true);
+}
+
+void user_connect_manager::reward_reserve_get() {
+  send(PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ, uid_db_idx(),
+       [](const std::vector<std::string>& in_answer) { getInstance().on_reward_reserve(in_answer); });
+}
+
+void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_answer) {
+  auto& ledger = reserve_ledger::getInstance();
+  // Grants of an earlier answer whose reset never arrived: the server lists them again.
+  std::map<std::string, int> already_applied;
+  for (const auto& e : ledger.pending(reserve_ledger::KIND_REWARD)) ++already_applied[e.key];
+
+  bool any_valid = false;
+  bool any_granted = false;
+  for (std::size_t pos = 1; pos < in_answer.size(); pos += 3) {
+    int32_t type = answer_reader::int_at(in_answer, pos).value_or(0);
+    int32_t index = answer_reader::int_at(in_answer, pos + 1).value_or(0);
+    double value = answer_reader::num_at(in_answer, pos + 2).value_or(NAN);
+    if (type < 0 || index < 0 || !(value >= 1)) continue;
+    any_valid = true;
+    std::string key = reserve_ledger::reward_key(type, index, value);
+    auto found = already_applied.find(key);
+    if (found != already_applied.end() && found->second > 0) {
+      --found->second;
+      continue;
+    }
+    // Recorded before the grant: a crash between the two must not grant twice.
+    ledger.record(reserve_ledger::KIND_REWARD, key, now_ms());
+    util::neighbour_hooks::getInstance().reward_take(type, index, value, true);
+    any_granted = true;
+  }
+  if (!any_valid && !ledger.has_pending(reserve_ledger::KIND_REWARD)) return;
+  send_reward_reserve_reset();
+  if (any_granted) save_data::save_data_manager::getInstance().sync(-1, true);
+}
+
+bool user_connect_manager::send_reward_reserve_reset() {
+  uint64_t seq = reserve_ledger::getInstance().last_seq();
+  // The ledger forgets the grants only once the server has heard the reset.
+  return send(PacketIDManager::PACKET_REWARD_RESERVE_RESET_REQ, uid_db_idx(), [seq](const std::vector<std::string>&) {
+    reserve_ledger::getInstance().acknowledge(reserve_ledger::KIND_REWARD, seq);
+  });
+}
+
+bool user_connect_manager::purchase_reserve_remove(const std::string& in_product_id, uint64_t in_seq) {
+  auto fields = uid_db_idx();
+  fields.emplace_back("product_id", in_product_id);
+  return send(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_REMOVE_REQ, std::move(fields),
+              [in_seq](const std::vector<std::string>&) { reserve_ledger::getInstance().remove_seq(in_seq); });
+}
+
+void user_connect_manager::resend_pending_resets() {
+  auto& ledger = reserve_ledger::getInstance();
+  if (ledger.has_pending(reserve_ledger::KIND_REWARD)) send_reward_reserve_reset();
+  for (const auto& e : ledger.pending(reserve_ledger::KIND_PURCHASE)) purchase_reserve_remove(e.key, e.seq);
+}
+
+bool user_connect_manager::save_data_get() {
+  if (user_data::getInstance().uid().empty()) return false;
+  return send(PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, uid_db_idx(true),
+              [](const std::vector<std::string>& in_answer) { getInstance().on_save_data_get(in_answer); });
+}
+
+void user_connect_manager::on_save_data_get(const std::vector<std::string>& in_answer) {
+  if (in_answer.size() < 2 || in_answer[1].empty()) {
+    bool sent = !user_data::getInstance().uid().empty() &&
+                send(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, uid_db_idx(true),
+                     [](const std::vector<std::string>& in_log) { getInstance().on_save_data_get_log(in_log); });
+    if (!sent) sync_complete();
+    return;
+  }
+  save_data::save_data_manager::getInstance().load_data_from_cloud(in_answer[1], false);
+}
+
+void user_connect_manager::on_save_data_get_log(const std::vector<std::string>& in_answer) {
+  if (in_answer.size() < 2) {
+    sync_complete();
+    return;
+  }
+  save_data::save_data_manager::getInstance().load_data_from_cloud(in_answer[1], false);
+}
+
+}  // namespace vesk::logic::user

@@ -1,0 +1,268 @@
+#include "logic/user/user_data.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+
+#include "conf.h"
+#include "logic/log/log.h"
+#include "logic/user/goods/goods_abstract.h"
+#include "logic/user/goods/goods_enum.h"
+#include "logic/user/save_data.h"
+#include "logic/user/util/neighbour_hooks.h"
+#include "logic/user/util/util_goods.h"
+#include "logic/util/util.h"
+#include "platform/core/clock.h"
+
+namespace vesk::logic::user {
+
+using goods::goods_enum;
+using rec = logic::util::util;
+
+namespace {
+std::string bool_text(bool in_on) { return in_on ? "true" : "false"; }
+std::string num_text(double in_value) {
+  if (std::isfinite(in_value) && std::floor(in_value) == in_value && std::fabs(in_value) < 1e18) {
+    return std::to_string(static_cast<int64_t>(in_value));
+  }
+  return std::to_string(in_value);
+}
+}  // namespace
+
+user_data& user_data::getInstance() {
+  static user_data instance;
+  return instance;
+}
+
+user_data::user_data() : goods_(std::make_unique<util::util_goods>()) {
+  if (conf::is_balancing_test()) goods_->get_goods_item(goods_enum::TYPE_GOLD)->set_value(0);
+}
+
+void user_data::clear() {
+  remove_event_listeners();
+  save_requests_ = 0;
+  reset_fields();
+  save_version_reserved_after_reset_ = 0;
+  platform_user_id_.clear();
+  platform_user_name_.clear();
+  platform_user_uid_.clear();
+}
+
+void user_data::reset_fields() {
+  uid_.clear();
+  save_version_ = 0;
+  is_recent_login_offline_ = false;
+  last_save_time_ = 0;
+  is_save_force_when_login_ = false;
+  star_stone_ad_take_count_ = 0;
+  goods_ = std::make_unique<util::util_goods>();
+}
+
+void user_data::trace(const std::string& in_text) const { log::log::getInstance().print_trace("user_data", in_text); }
+
+bool user_data::load_data(const nlohmann::json* in_record) {
+  if (in_record == nullptr || in_record->is_null()) return false;
+  const nlohmann::json& record = *in_record;
+  reset_fields();
+  uid_ = rec::get_str_value(record, "uid");
+  save_version_ = rec::get_int_value(record, "s_v", -1);
+  is_save_force_when_login_ = rec::get_bool_value(record, "is_s_f", false);
+  is_recent_login_offline_ = rec::get_bool_value(record, "is_recent_login_offline", false);
+  last_save_time_ = rec::get_num_value(record, "l_s_t", -1);
+  if (std::isnan(last_save_time_)) last_save_time_ = -1;
+  star_stone_ad_take_count_ = rec::get_int_value(record, "ss_t", -1);
+  goods_->load_data(record);
+  if (conf::is_balancing_test()) goods_->get_goods_item(goods_enum::TYPE_GOLD)->set_value(0);
+  trace("load save version : " + std::to_string(save_version_) + ", is_save_force_when_login : " +
+        bool_text(is_save_force_when_login_) + ", last_save_time : " + num_text(last_save_time_));
+  return true;
+}
+
+nlohmann::json user_data::save_data() const {
+  nlohmann::json record = nlohmann::json::object();
+  record["uid"] = uid_;
+  record["s_v"] = save_version_;
+  record["is_recent_login_offline"] = is_recent_login_offline_;
+  record["l_s_t"] = last_save_time_;
+  record["is_s_f"] = is_save_force_when_login_;
+  record["ss_t"] = star_stone_ad_take_count_;
+  goods_->save_data(record);
+  return record;
+}
+
+void user_data::save() {
+  ++save_requests_;
+  (void)save_data::getInstance().save();
+}
+
+bool user_data::reset() {
+  reset_fields();
+  save();
+  return true;
+}
+
+void user_data::set_uid(const std::string& in_uid) {
+  uid_ = in_uid;
+  save();
+}
+
+std::string user_data::uid_seperate() const {
+  if (uid_.empty()) return "";
+  std::string out;
+  std::size_t first = uid_[0] == 't' ? 5 : 4;
+  std::size_t pos = 0;
+  std::size_t len = first;
+  while (pos < uid_.size()) {
+    if (!out.empty()) out += "-";
+    out += uid_.substr(pos, len);
+    pos += len;
+    len = 4;
+  }
+  return out;
+}
+
+bool user_data::make_random_uid() {
+  // Local uids are guessable otherwise: the digits come from the cryptographic source.
+  // std::random_device reads the kernel's random source on this platform.
+  std::random_device source;
+  std::string uid = "t";
+  while (uid.size() < 17) {
+    unsigned int draw = source();
+    // Values past the last whole multiple of 10 are drawn again, so every digit is equally likely.
+    if (draw >= 4294967290u) continue;
+    uid += static_cast<char>('0' + draw % 10);
+  }
+  uid_ = uid;
+  return true;
+}
+
+bool user_data::check_make_account() {
+  if (has_account()) return false;
+  make_random_uid();
+  save();
+  return true;
+}
+
+void user_data::set_save_version(int32_t in_version) {
+  if (in_version == save_version_) return;
+  save_version_ = in_version;
+  save();
+  trace("save version set : " + std::to_string(save_version_));
+}
+
+void user_data::set_is_save_force_when_login(bool in_on) {
+  if (in_on == is_save_force_when_login_) return;
+  is_save_force_when_login_ = in_on;
+  save();
+  trace("is_save_force_when_login set : " + bool_text(in_on));
+}
+
+void user_data::set_is_recent_login_offline(bool in_on) {
+  if (in_on == is_recent_login_offline_) return;
+  is_recent_login_offline_ = in_on;
+  save();
+}
+
+bool user_data::login_offline(bool in_add_login_count) {
+  if (is_recent_login_offline_) return false;
+  set_is_recent_login_offline(true);
+  if (in_add_login_count) set_save_version(save_version_ + 1);
+  trace("login_offline! version : " + std::to_string(save_version_));
+  return true;
+}
+
+void user_data::set_last_save_time(double in_ms) {
+  last_save_time_ = in_ms;
+  save();
+  trace("last_save_time set : " + num_text(in_ms));
+}
+
+void user_data::set_star_stone_ad_take_count(int32_t in_count) {
+  star_stone_ad_take_count_ = in_count;
+  save();
+}
+
+void user_data::dispatch_event(const std::string& in_name, const nlohmann::json* in_obj) {
+  if (in_name.empty()) return;
+  nlohmann::json payload = nlohmann::json::object();
+  payload["obj"] = in_obj == nullptr ? nlohmann::json() : *in_obj;
+  dispatch_event_with(in_name, payload);
+}
+
+double user_data::gold() const { return goods_->gold(); }
+double user_data::star_stone() const { return goods_->star_stone(); }
+double user_data::rebirth_point() const { return goods_->rebirth_point(); }
+double user_data::ruby() const { return goods_->ruby(); }
+double user_data::star_up_point() const { return goods_->star_add_item(); }
+double user_data::blood_tear() const { return goods_->blood_tear(); }
+
+bool user_data::gold_add(double in_amount, const std::string& in_reason, bool in_is_save) {
+  return goods_->add_goods(goods_enum::TYPE_GOLD, in_amount, in_reason, in_is_save);
+}
+bool user_data::star_stone_add(double in_amount, const std::string& in_reason, bool in_is_save) {
+  return goods_->add_goods(goods_enum::TYPE_STAR_STONE, in_amount, in_reason, in_is_save);
+}
+bool user_data::rebirth_point_add(double in_amount, const std::string& in_reason, bool in_is_save) {
+  return goods_->add_goods(goods_enum::TYPE_REBIRTH_POINT, in_amount, in_reason, in_is_save);
+}
+bool user_data::ruby_add(double in_amount, const std::string& in_reason, bool in_is_save) {
+  return goods_->add_goods(goods_enum::TYPE_RUBY, in_amount, in_reason, in_is_save);
+}
+bool user_data::star_add_item_add(double in_amount, const std::string& in_reason, bool in_is_save) {
+  return goods_->add_goods(goods_enum::TYPE_STAR_ADD_ITEM, in_amount, in_reason, in_is_save);
+}
+bool user_data::blood_tear_add(double in_amount, const std::string& in_reason, bool in_is_save) {
+  return goods_->add_goods(goods_enum::TYPE_BLOOD_TEAR, in_amount, in_reason, in_is_save);
+}
+
+bool user_data::gold_sub(double in_amount, const std::string& in_reason) {
+  return goods_->sub_goods(goods_enum::TYPE_GOLD, in_amount, in_reason, false);
+}
+bool user_data::star_stone_sub(double in_amount, const std::string& in_reason) {
+  return goods_->sub_goods(goods_enum::TYPE_STAR_STONE, in_amount, in_reason, false);
+}
+bool user_data::rebirth_point_sub(double in_amount, const std::string& in_reason) {
+  return goods_->sub_goods(goods_enum::TYPE_REBIRTH_POINT, in_amount, in_reason, false);
+}
+bool user_data::ruby_sub(double in_amount, const std::string& in_reason) {
+  return goods_->sub_goods(goods_enum::TYPE_RUBY, in_amount, in_reason, false);
+}
+bool user_data::star_add_item_sub(double in_amount, const std::string& in_reason) {
+  return goods_->sub_goods(goods_enum::TYPE_STAR_ADD_ITEM, in_amount, in_reason, false);
+}
+bool user_data::blood_tear_sub(double in_amount, const std::string& in_reason) {
+  return goods_->sub_goods(goods_enum::TYPE_BLOOD_TEAR, in_amount, in_reason, false);
+}
+
+bool user_data::add_goods(int32_t in_pay_type, double in_amount, const std::string& in_reason, bool in_is_save) {
+  int32_t type = util::util_goods::goods_type_of_pay_type(in_pay_type);
+  if (type < 0) return false;
+  return goods_->add_goods(type, in_amount, in_reason, in_is_save);
+}
+
+bool user_data::has_cost(int32_t in_pay_type, double in_cost) const { return goods_->has_cost(in_pay_type, in_cost); }
+
+bool user_data::sub_cost(int32_t in_pay_type, double in_cost, const std::string& in_reason, bool in_is_continuity) {
+  if (!(in_cost >= 0)) return false;
+  int32_t type = util::util_goods::goods_type_of_pay_type(in_pay_type);
+  if (type < 0) return false;
+  if (goods_->value_of_pay_type(in_pay_type) < in_cost) {
+    if (in_pay_type == 1 || in_pay_type == 4 || in_pay_type == 7) {
+      util::neighbour_hooks::getInstance().show_cost_shortage_popup(in_pay_type);
+    }
+    return false;
+  }
+  // A cost below 1 is refused by the taking steps and still counts as paid.
+  (void)goods_->sub_goods(type, in_cost, in_reason, in_is_continuity);
+  return true;
+}
+
+bool user_data::rebirth(double in_rebirth_points) {
+  goods_->get_goods_item(goods_enum::TYPE_GOLD)->set_value(0);
+  rebirth_point_add(in_rebirth_points, "rebirth", false);
+  save();
+  return true;
+}
+
+}  // namespace vesk::logic::user

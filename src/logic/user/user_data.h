@@ -1,0 +1,127 @@
+#pragma once
+// The player's account record and wallet: uid, save version and the flags the save
+// synchronisation keeps, the game-service identity (in memory) and six currencies.
+// Process-wide, never destroyed; the user save group stores save_data() under "i".
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "platform/core/event_dispatcher.h"
+
+namespace vesk::logic::user::util {
+class util_goods;
+}
+
+namespace vesk::logic::user {
+
+class user_data : public platform::event_dispatcher {
+ public:
+  static constexpr const char* EVENT_REFRESH_GOLD = "refresh_gold";
+  static constexpr const char* EVENT_REFRESH_STAR_STONE = "refresh_star_stone";
+  static constexpr const char* EVENT_REFRESH_REBIRTH_POINT = "refresh_rebirth_point";
+  static constexpr const char* EVENT_REFRESH_RUBY = "refresh_ruby";
+  static constexpr const char* EVENT_REFRESH_STAR_ADD_ITEM = "refresh_star_add_item";
+  static constexpr const char* EVENT_REFRESH_BLOOD_TEAR = "refresh_blood_tear";
+
+  static user_data& getInstance();
+
+  // --- account and save state ---
+  [[nodiscard]] bool load_data(const nlohmann::json* in_record);
+  nlohmann::json save_data() const;
+  // Writes the user save group locally (the group itself waits for the boot load).
+  void save();
+  bool reset();
+
+  const std::string& uid() const { return uid_; }
+  void set_uid(const std::string& in_uid);
+  bool has_account() const { return !uid_.empty(); }
+  bool is_online_uid() const { return !uid_.empty() && uid_[0] != 't'; }
+  std::string uid_seperate() const;
+  bool make_random_uid();
+  bool check_make_account();
+
+  int32_t save_version() const { return save_version_; }
+  void set_save_version(int32_t in_version);
+  int32_t save_version_reserved_after_reset() const { return save_version_reserved_after_reset_; }
+  void set_save_version_reserved_after_reset(int32_t in_version) { save_version_reserved_after_reset_ = in_version; }
+  bool is_save_force_when_login() const { return is_save_force_when_login_; }
+  void set_is_save_force_when_login(bool in_on);
+  bool is_recent_login_offline() const { return is_recent_login_offline_; }
+  void set_is_recent_login_offline(bool in_on);
+  bool login_offline(bool in_add_login_count);
+  double last_save_time() const { return last_save_time_; }
+  void set_last_save_time(double in_ms);
+  int32_t star_stone_ad_take_count() const { return star_stone_ad_take_count_; }
+  void set_star_stone_ad_take_count(int32_t in_count);
+
+  const std::string& platform_user_id() const { return platform_user_id_; }
+  void set_platform_user_id(const std::string& in_id) { platform_user_id_ = in_id; }
+  const std::string& platform_user_name() const { return platform_user_name_; }
+  void set_platform_user_name(const std::string& in_name) { platform_user_name_ = in_name; }
+  const std::string& platform_user_uid() const { return platform_user_uid_; }
+  void set_platform_user_uid(const std::string& in_uid) { platform_user_uid_ = in_uid; }
+
+  // An empty name sends nothing; the payload is a record {obj: in_obj}.
+  void dispatch_event(const std::string& in_name, const nlohmann::json* in_obj = nullptr);
+
+  // --- currencies ---
+  double gold() const;
+  double star_stone() const;
+  double rebirth_point() const;
+  double ruby() const;
+  double star_up_point() const;
+  double blood_tear() const;
+
+  bool gold_add(double in_amount, const std::string& in_reason, bool in_is_save);
+  bool star_stone_add(double in_amount, const std::string& in_reason, bool in_is_save);
+  bool rebirth_point_add(double in_amount, const std::string& in_reason, bool in_is_save = true);
+  bool ruby_add(double in_amount, const std::string& in_reason, bool in_is_save = true);
+  bool star_add_item_add(double in_amount, const std::string& in_reason, bool in_is_save = true);
+  bool blood_tear_add(double in_amount, const std::string& in_reason, bool in_is_save = true);
+
+  bool gold_sub(double in_amount, const std::string& in_reason);
+  bool star_stone_sub(double in_amount, const std::string& in_reason);
+  bool rebirth_point_sub(double in_amount, const std::string& in_reason);
+  bool ruby_sub(double in_amount, const std::string& in_reason);
+  bool star_add_item_sub(double in_amount, const std::string& in_reason);
+  bool blood_tear_sub(double in_amount, const std::string& in_reason);
+
+  // Pay types 0, 1, 3, 4 and 7 only; every other pay type is refused.
+  bool add_goods(int32_t in_pay_type, double in_amount, const std::string& in_reason, bool in_is_save);
+  [[nodiscard]] bool has_cost(int32_t in_pay_type, double in_cost) const;
+  // Checks and pays; short of star stones, rubies or blood tears the shop's shortage
+  // popup is shown. A cost below 1 counts as paid and changes nothing.
+  [[nodiscard]] bool sub_cost(int32_t in_pay_type, double in_cost, const std::string& in_reason,
+                              bool in_is_continuity = false);
+  bool rebirth(double in_rebirth_points);
+
+  util::util_goods& goods() { return *goods_; }
+  // How many times save() ran since the last clear() (tests and traces).
+  uint64_t save_requests() const { return save_requests_; }
+
+  // Back to a freshly made wallet without saving (tests).
+  void clear();
+
+ private:
+  user_data();
+  void reset_fields();
+  void trace(const std::string& in_text) const;
+
+  std::string uid_;
+  int32_t save_version_ = 0;
+  bool is_recent_login_offline_ = false;
+  double last_save_time_ = 0;
+  bool is_save_force_when_login_ = false;
+  int32_t star_stone_ad_take_count_ = 0;
+
+  int32_t save_version_reserved_after_reset_ = 0;
+  std::string platform_user_id_;
+  std::string platform_user_name_;
+  std::string platform_user_uid_;
+
+  std::unique_ptr<util::util_goods> goods_;
+  uint64_t save_requests_ = 0;
+};
+
+}  // namespace vesk::logic::user

@@ -1,0 +1,105 @@
+#include "logic/user/util/reserve_ledger.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/json_util.h"
+#include "platform/core/storage.h"
+
+namespace vesk::logic::user::util {
+
+reserve_ledger& reserve_ledger::getInstance() {
+  static reserve_ledger instance;
+  return instance;
+}
+
+std::string reserve_ledger::reward_key(int32_t in_type, int32_t in_index, double in_value) {
+  std::ostringstream out;
+  out.precision(17);
+  out << in_type << "|" << in_index << "|" << in_value;
+  return out.str();
+}
+
+void reserve_ledger::ensure_loaded() {
+  if (!loaded_) load();
+}
+
+void reserve_ledger::load() {
+  loaded_ = true;
+  entries_.clear();
+  next_seq_ = 1;
+  auto text = platform::local_storage::getInstance().get(STORAGE_NAME);
+  if (!text) return;
+  nlohmann::json doc;
+  if (!platform::parse_json(*text, doc) || !doc.is_object() || !doc.contains("e") || !doc["e"].is_array()) {
+    // Keep what could not be read beside the fresh ledger rather than lose it.
+    platform::local_storage::getInstance().set(std::string(STORAGE_NAME) + "_unreadable", *text);
+    return;
+  }
+  for (const auto& item : doc["e"]) {
+    if (!item.is_object()) continue;
+    entry e;
+    e.kind = item.value("k", std::string());
+    e.key = item.value("id", std::string());
+    e.time_ms = item.value("t", 0.0);
+    e.seq = item.value("s", uint64_t{0});
+    if (e.kind.empty() || e.key.empty()) continue;
+    next_seq_ = std::max(next_seq_, e.seq + 1);
+    entries_.push_back(std::move(e));
+  }
+}
+
+void reserve_ledger::store() {
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& e : entries_) list.push_back({{"k", e.kind}, {"id", e.key}, {"t", e.time_ms}, {"s", e.seq}});
+  nlohmann::json doc = {{"e", list}};
+  platform::local_storage::getInstance().set(STORAGE_NAME, platform::dump_json(doc));
+}
+
+uint64_t reserve_ledger::record(const std::string& in_kind, const std::string& in_key, double in_time_ms) {
+  ensure_loaded();
+  entry e{in_kind, in_key, in_time_ms, next_seq_++};
+  entries_.push_back(e);
+  store();
+  return e.seq;
+}
+
+std::vector<reserve_ledger::entry> reserve_ledger::pending(const std::string& in_kind) const {
+  const_cast<reserve_ledger*>(this)->ensure_loaded();
+  std::vector<entry> out;
+  for (const auto& e : entries_)
+    if (e.kind == in_kind) out.push_back(e);
+  return out;
+}
+
+void reserve_ledger::acknowledge(const std::string& in_kind, uint64_t in_seq) {
+  ensure_loaded();
+  auto before = entries_.size();
+  std::erase_if(entries_, [&](const entry& e) { return e.kind == in_kind && e.seq <= in_seq; });
+  if (entries_.size() != before) store();
+}
+
+void reserve_ledger::remove_one(const std::string& in_kind, const std::string& in_key) {
+  ensure_loaded();
+  auto it = std::find_if(entries_.begin(), entries_.end(),
+                         [&](const entry& e) { return e.kind == in_kind && e.key == in_key; });
+  if (it == entries_.end()) return;
+  entries_.erase(it);
+  store();
+}
+
+void reserve_ledger::remove_seq(uint64_t in_seq) {
+  ensure_loaded();
+  auto before = entries_.size();
+  std::erase_if(entries_, [&](const entry& e) { return e.seq == in_seq; });
+  if (entries_.size() != before) store();
+}
+
+void reserve_ledger::clear() {
+  entries_.clear();
+  next_seq_ = 1;
+  loaded_ = false;
+}
+
+}  // namespace vesk::logic::user::util

@@ -1,0 +1,59 @@
+#pragma once
+// Local record of operator-reserved grants (rewards, purchases) that this device has
+// applied but whose server-side reset is not yet known to have arrived. A grant that is
+// still on the ledger is not applied a second time when the server lists it again, and
+// its reset is sent again at the next login. Kept in its own local storage object
+// (never uploaded). Process-wide; clear() forgets everything in memory (tests).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vesk::logic::user::util {
+
+class reserve_ledger {
+ public:
+  static constexpr const char* STORAGE_NAME = "reserve_ledger";
+  static constexpr const char* KIND_REWARD = "reward";
+  static constexpr const char* KIND_PURCHASE = "purchase";
+
+  struct entry {
+    std::string kind;
+    std::string key;     // reward "type|index|value", purchase: the store product id
+    double time_ms = 0;  // game clock when applied
+    uint64_t seq = 0;
+    bool operator==(const entry&) const = default;
+  };
+
+  static reserve_ledger& getInstance();
+
+  // Records an applied grant and stores the ledger; answers its sequence number.
+  uint64_t record(const std::string& in_kind, const std::string& in_key, double in_time_ms);
+  // Entries of a kind still waiting for their reset, oldest first.
+  std::vector<entry> pending(const std::string& in_kind) const;
+  bool has_pending(const std::string& in_kind) const { return !pending(in_kind).empty(); }
+  // The highest sequence number handed out so far.
+  uint64_t last_seq() const { return next_seq_ - 1; }
+  // Drops the entries of a kind recorded up to in_seq (their reset arrived).
+  void acknowledge(const std::string& in_kind, uint64_t in_seq);
+  // Drops the entry with that sequence number (its reset arrived).
+  void remove_seq(uint64_t in_seq);
+  // Drops one entry of a kind with that key (its grant did not happen after all).
+  void remove_one(const std::string& in_kind, const std::string& in_key);
+
+  // Reads the ledger from local storage (an unreadable one is kept aside, not lost).
+  void load();
+  void clear();
+
+  static std::string reward_key(int32_t in_type, int32_t in_index, double in_value);
+
+ private:
+  reserve_ledger() = default;
+  void ensure_loaded();
+  void store();
+
+  std::vector<entry> entries_;
+  uint64_t next_seq_ = 1;
+  bool loaded_ = false;
+};
+
+}  // namespace vesk::logic::user::util

@@ -1,0 +1,216 @@
+#include "main_document.h"
+
+#include <string>
+
+#include "back_btn_manager.h"
+#include "common_lib/layer/layer_manager.h"
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_manager.h"
+#include "conf.h"
+#include "contents/offline_mode/logic/offline_mode_connect_manager.h"
+#include "contents/offline_mode/logic/offline_mode_manager.h"
+#include "gpu_main.h"
+#include "handler/ga_handler.h"
+#include "loading/loading_manager.h"
+#include "logic/enums.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/network/util/network_hooks.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_connect_manager.h"
+#include "logic/util/timeout_obj.h"
+#include "platform/core/device.h"
+#include "platform/core/files.h"
+#include "platform/core/trace.h"
+#include "platform/display/display_stage.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace vesk {
+
+using logic::enums;
+using logic::game::game_enum;
+using logic::game::game_manager;
+
+// TODO: stand-in for the platform handler (the spec's Android handler) until the
+// native-extension handlers exist: the desktop has no native extensions, so init()
+// answers "ane_init_complete" 50 ms later and the other hooks do nothing.
+class main_document::desktop_handler {
+ public:
+  void init() {
+    timer_.set_timeout([] { game_manager::getInstance().dispatch_event(game_enum::EVENT_ANE_INIT_COMPLETE); }, 50);
+  }
+  void set_full_screen() {}
+  void process_after_activate() {}
+  void process_after_deactivate() {}
+  bool is_tnk_ad_showing() const { return false; }
+
+ private:
+  logic::util::timeout_obj timer_;
+};
+
+main_document::main_document(platform::display_stage& in_stage, double in_full_width, double in_full_height,
+                             double in_frame_rate, std::function<void()> in_quit)
+    : stage_(in_stage),
+      full_width_(in_full_width),
+      full_height_(in_full_height),
+      frame_rate_(in_frame_rate),
+      quit_(std::move(in_quit)) {
+  set_cdn_url();
+}
+
+main_document::~main_document() { listeners_.clear(); }
+
+void main_document::set_cdn_url() {
+  if (enums::is_resource_already_loaded())
+    conf::set_cdnurl(conf::baseurl());
+  else
+    conf::set_cdnurl(platform::storage_files::getInstance().root().string() + "/" + enums::CDN_DEFAULT_PATH);
+}
+
+void main_document::compute_geometry() {
+  enums::set_screen_metrics(full_width_, full_height_, stage_.stage_height(), frame_rate_);
+  if (conf::is_debug()) {
+    platform::trace(TAG, "os : " + enums::OS + ", size : " + std::to_string(full_width_) + " x " +
+                             std::to_string(full_height_));
+    platform::trace(TAG, "WIDTH " + std::to_string(enums::WIDTH) + " HEIGHT " + std::to_string(enums::HEIGHT) +
+                             " REAL_WIDTH " + std::to_string(enums::REAL_WIDTH) + " REAL_HEIGHT " +
+                             std::to_string(enums::REAL_HEIGHT) + " RATIO " + std::to_string(enums::RESOLUTION_RATIO));
+  }
+}
+
+bool main_document::init() {
+  handler_ = std::make_unique<desktop_handler>();
+  handler_->set_full_screen();
+  compute_geometry();
+  bool low = enums::is_low_spec_size(full_width_, full_height_);
+  conf::set_is_low_spec(low);
+  timeout_obj_ = std::make_shared<logic::util::timeout_obj>();
+  purchase_timer_ = std::make_shared<logic::util::timeout_obj>();
+  exit_timer_ = std::make_shared<logic::util::timeout_obj>();
+
+  // The services of other packages reach the shell's own pieces through their hooks.
+  auto& hooks = logic::network::util::network_hooks::getInstance();
+  hooks.current_stage_id = [] {
+    return static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
+  };
+  hooks.change_stage = [](int32_t in_id) {
+    return in_id >= 0 && common_lib::stage::stage_manager::getInstance().change_stage(static_cast<unsigned>(in_id));
+  };
+  hooks.exit_game = [] { logic::game::game_etc_manager::getInstance().exit_game(); };
+  hooks.hide_all_popups = [] { ui::popup::gpu::popup_manager::getInstance().hide_all(); };
+  logic::save_data::save_data_manager::install_boot_loader();
+  game_manager::getInstance().set_data_error_handler([] {
+    // Without a confirm button to press (the popup service is a stand-in) the message
+    // is traced and the game leaves at once.
+    platform::trace(TAG, "DATA_ERROR: a data table failed to load; exiting");
+    logic::game::game_etc_manager::getInstance().exit_game();
+  });
+
+  gpu_main_ = gpu_main::create();
+  // TODO: create the resource updater (data_update) once it exists.
+  stage_.add_child(common_lib::layer::layer_manager::instance_ptr());
+  platform::device_services::getInstance().set_keep_awake(true);
+  add_event();
+  ga_handler_ = std::make_unique<handler::ga_handler>();
+  // The GPU root goes on the stage last: its placement starts the hub and the login stage.
+  stage_.add_child_at(gpu_main_, 0);
+  gpu_main_->start();
+  return true;
+}
+
+void main_document::add_event() {
+  auto& device = platform::device_services::getInstance();
+  listeners_.push_back(platform::listen(device, platform::device_services::EVENT_ACTIVATE, [this](const auto&) { on_activate(); }));
+  listeners_.push_back(
+      platform::listen(device, platform::device_services::EVENT_DEACTIVATE, [this](const auto&) { on_deactivate(); }));
+  listeners_.push_back(platform::listen(device, platform::device_services::EVENT_BACK_KEY,
+                                        [this](const auto&) { on_key_down(enums::BACK_KEY_CODE); }));
+  auto& hub = game_manager::getInstance();
+  listeners_.push_back(platform::listen(hub, game_enum::EVENT_EXIT_GAME, [this](const auto&) { on_exit_game(); }));
+  listeners_.push_back(platform::listen(hub, game_enum::EVENT_ANE_INIT, [this](const auto&) {
+    if (handler_) handler_->init();
+  }));
+  // TODO: "resource_load" runs the resource updater once it exists; no listener until then,
+  // so the resource state passes at once.
+  listeners_.push_back(platform::listen(hub, game_enum::EVENT_ACTIVATE_MAIN, [this](const auto&) { on_activate(); }));
+  listeners_.push_back(platform::listen(hub, game_enum::EVENT_DEACTIVATE_MAIN, [this](const auto&) { on_deactivate(); }));
+}
+
+void main_document::on_deactivate() {
+  if (conf::is_debug())
+    platform::trace(TAG, std::string("onDeactivate. using not pause : ") +
+                             (game_enum::DEACTIVATE_NOT_PAUSE ? "true" : "false"));
+  logic::game::game_etc_manager::getInstance().set_did_receive_my_info(false);
+  if (handler_) handler_->process_after_deactivate();
+  if (game_enum::DEACTIVATE_NOT_PAUSE) return;
+  // TODO: sound_manager.stop_bgm() once the sound service exists.
+  game_manager::getInstance().dispatch_event(game_enum::EVENT_DEACTIVATE);
+  platform::device_services::getInstance().set_keep_awake(false);
+}
+
+void main_document::on_activate() {
+  platform::device_services::getInstance().set_keep_awake(true);
+  timeout_obj_->set_timeout(
+      [this] {
+        if (handler_) handler_->process_after_activate();
+      },
+      10);
+  check_offline_mode_reward();
+  if (!game_enum::DEACTIVATE_NOT_PAUSE) game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_BGM);
+  game_enum::DEACTIVATE_NOT_PAUSE = false;
+  send_packet_after_activate();
+  purchase_timer_->set_timeout([this] { check_purchase_ing(); }, 100);
+}
+
+void main_document::check_offline_mode_reward() {
+  if (handler_ && handler_->is_tnk_ad_showing()) return;
+  auto& offline = contents::offline_mode::logic::offline_mode_manager::getInstance();
+  if (offline.check_take_reward_when_comback_from_background()) {
+    offline.set_need_take_reward(true);
+  } else {
+    offline.set_check_take_reward_when_comback_from_background(true);
+    offline.set_need_take_reward(false);
+  }
+}
+
+void main_document::send_packet_after_activate() {
+  if (common_lib::stage::stage_manager::getInstance().current_stage_id() == common_lib::stage::stage_enum::ID_LOGIN)
+    return;
+  ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_DUNGEON_SELECT);
+  // TODO: expedition_manager.start_timer() and event_manager.check_event_complete() once
+  // those services exist.
+  logic::user::user_connect_manager::getInstance().send_my_info_req();
+}
+
+void main_document::check_purchase_ing() {
+  auto& stages = common_lib::stage::stage_manager::getInstance();
+  if (stages.current_stage_id() != common_lib::stage::stage_enum::ID_PURCHASE_ING) return;
+  loading::loading_manager::getInstance().hide_circle();
+  stages.change_stage(common_lib::stage::stage_enum::ID_WORLD);
+  // TODO: open the shop on its reserved tab 100 ms later once the shop service exists.
+}
+
+void main_document::on_key_down(int in_key_code) {
+  if (in_key_code != enums::BACK_KEY_CODE) return;
+  back_btn_manager::getInstance().touch_back_btn();
+}
+
+void main_document::on_exit_game() {
+  platform::trace(TAG, "onExitGame");
+  contents::offline_mode::logic::offline_mode_connect_manager::getInstance().game_end_time_update();
+  // TODO: sound_manager.stop_bgm() once the sound service exists.
+  platform::device_services::getInstance().set_keep_awake(false);
+  if (!exit_timer_) {
+    if (quit_) quit_();
+    return;
+  }
+  exit_timer_->set_timeout(
+      [this] {
+        if (quit_) quit_();
+      },
+      EXIT_DELAY_MS);
+}
+
+}  // namespace vesk

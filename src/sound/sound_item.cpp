@@ -1,0 +1,168 @@
+#include "sound/sound_item.h"
+
+#include <algorithm>
+
+#include "logic/log/log.h"
+#include "platform/display/anim/juggler.h"
+#include "platform/display/anim/tween.h"
+
+namespace vesk::sound {
+
+namespace {
+std::function<bool()>& can_start() {
+  static std::function<bool()> f = [] { return true; };
+  return f;
+}
+}  // namespace
+
+void sound_item::set_can_start(std::function<bool()> in_check) {
+  can_start() = in_check ? std::move(in_check) : std::function<bool()>([] { return true; });
+}
+
+sound_item::sound_item(int in_type, std::string in_path) : type_(in_type), path_(std::move(in_path)) {
+  state_ = STATE_LOADING;
+  std::weak_ptr<bool> alive = alive_;
+  sound_ = sound_output::current().load(path_, [this, alive](bool in_ok, const std::string& in_error) {
+    if (alive.lock()) on_loaded(in_ok, in_error);
+  });
+}
+
+sound_item::~sound_item() { clear(); }
+
+double sound_item::clamp(double in_level) { return std::clamp(in_level, 0.0, MAX_VOLUMN); }
+
+void sound_item::on_loaded(bool in_ok, const std::string& in_error) {
+  if (!in_ok) {
+    state_ = STATE_NOT_LOADED;
+    is_play_reserved_ = false;
+    logic::log::log::getInstance().print_trace("sound_item", "onLoadError : " + in_error);
+    return;
+  }
+  state_ = STATE_READY;
+  if (is_play_reserved_) {
+    is_play_reserved_ = false;
+    start_channel(true);
+  }
+}
+
+bool sound_item::play(double in_level, int in_loop_count) {
+  if (state_ == STATE_NOT_LOADED) return false;
+  volumn_ = clamp(in_level);
+  tween_target_volumn_ = volumn_;
+  loop_count_ = in_loop_count;
+  if (state_ == STATE_LOADING) {
+    is_play_reserved_ = true;
+    return true;
+  }
+  return start_channel(true);
+}
+
+bool sound_item::start_channel(bool in_fresh) {
+  if (!sound_ || !can_start()()) return false;
+  if (!in_fresh && is_fading()) return false;
+  if (in_fresh) {
+    cancel_fade();
+    volumn_ = tween_target_volumn_;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  auto holder = std::make_shared<sound_output::channel_id>(0);
+  sound_output::channel_id ch = sound_output::current().play(sound_, volumn_, [this, alive, holder] {
+    if (alive.lock()) on_channel_end(*holder);
+  });
+  if (!ch) return false;
+  *holder = ch;
+  vec_sound_channel_.push_back(ch);
+  return true;
+}
+
+void sound_item::on_channel_end(sound_output::channel_id in_channel) {
+  auto it = std::find(vec_sound_channel_.begin(), vec_sound_channel_.end(), in_channel);
+  if (it == vec_sound_channel_.end()) return;
+  vec_sound_channel_.erase(it);
+  if (loop_count_ == 0) start_channel(false);
+}
+
+bool sound_item::stop() {
+  auto channels = std::move(vec_sound_channel_);
+  vec_sound_channel_.clear();
+  for (auto ch : channels) sound_output::current().stop(ch);
+  cancel_fade();
+  return true;
+}
+
+void sound_item::apply_volumn() {
+  for (auto ch : vec_sound_channel_) sound_output::current().set_level(ch, volumn_);
+}
+
+bool sound_item::set_volumn(double in_level) {
+  volumn_ = clamp(in_level);
+  apply_volumn();
+  return true;
+}
+
+bool sound_item::is_fading() const { return fade_ && !fade_->is_complete() && !fade_->is_killed(); }
+
+void sound_item::cancel_fade() {
+  if (fade_) fade_->kill();
+  fade_.reset();
+}
+
+bool sound_item::fade_in(double in_duration, double in_target, std::function<void()> in_callback) {
+  volumn_ = 0;
+  cancel_fade();
+  apply_volumn();
+  std::weak_ptr<bool> alive = alive_;
+  fade_ = platform::tween::create(nullptr, in_duration, platform::transition::linear);
+  fade_->animate(
+      "volumn", clamp(in_target), [this] { return volumn_; },
+      [this, alive](double in_v) {
+        if (!alive.lock()) return;
+        volumn_ = in_v;
+        apply_volumn();
+      });
+  fade_->on_complete([this, alive, cb = std::move(in_callback)] {
+    if (!alive.lock()) return;
+    fade_.reset();
+    if (cb) cb();
+  });
+  platform::juggler::real_time().add(fade_);
+  return true;
+}
+
+bool sound_item::fade_out(double in_duration, std::function<void()> in_callback) {
+  cancel_fade();
+  std::weak_ptr<bool> alive = alive_;
+  fade_ = platform::tween::create(nullptr, in_duration, platform::transition::linear);
+  fade_->animate(
+      "volumn", 0, [this] { return volumn_; },
+      [this, alive](double in_v) {
+        if (!alive.lock()) return;
+        volumn_ = in_v;
+        apply_volumn();
+      });
+  fade_->on_complete([this, alive, cb = std::move(in_callback)] {
+    if (!alive.lock()) return;
+    fade_.reset();
+    stop();
+    if (cb) cb();
+  });
+  platform::juggler::real_time().add(fade_);
+  return true;
+}
+
+bool sound_item::clear() {
+  cancel_fade();
+  stop();
+  if (sound_) sound_output::current().unload(sound_);
+  sound_ = 0;
+  *alive_ = false;
+  alive_ = std::make_shared<bool>(true);
+  state_ = STATE_NOT_LOADED;
+  is_play_reserved_ = false;
+  volumn_ = 1;
+  tween_target_volumn_ = 1;
+  loop_count_ = 1;
+  return true;
+}
+
+}  // namespace vesk::sound

@@ -1,0 +1,22 @@
+#include "stages/login/state/state_atlas_load.h"
+
+#include "common_lib/event/common_event.h"
+#include "conf.h"
+#include "logic/enums.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "stages/login/boot_services.h"
+#include "stages/login/stage_login.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace vesk::stages::login::state {
+
+void state_atlas_load::on_enter(stage_login& /*in_stage*/) {
+  logic::game::game_manager::getInstance().atlas_loading();
+}
+
+void state_atlas_load::on_time_limit(stage_login& /*in_stage*/) {
+  send_hub(logic::game::game_enum::EVENT_ATLAS_LOAD_COMPLETE);
+}
+
+}  // namespace vesk::stages::login::state

@@ -1,0 +1,27 @@
+#pragma once
+// The grid recycling list (columns x rows of row sprites), scrolled on y one grid row
+// per recycling step; a partial last grid row stays whole. Sends no add-item events.
+#include "ui/gpu/list/list.h"
+
+namespace vesk::ui::gpu::list {
+
+class listvh : public list {
+ public:
+  listvh(list_owner_interface* in_owner, std::shared_ptr<container> in_viewport, unsigned in_columns = 10,
+         unsigned in_rows = 10, double in_gap_h = 0, double in_gap_v = 0, double in_start_x = 0, double in_start_y = 0);
+
+  unsigned move(int32_t in_dx, int32_t in_dy) override;
+
+ protected:
+  void set_bound() override;
+  void refresh_pos() override;
+  bool move_item_from_top_to_btm(bool in_use_event) override;
+  bool move_item_from_btm_to_top(bool in_use_event) override;
+
+  unsigned max_item_sprite_count_h_;
+  unsigned max_item_sprite_count_v_;
+  double start_x_;
+  double start_y_;
+};
+
+}  // namespace vesk::ui::gpu::list

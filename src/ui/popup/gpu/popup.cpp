@@ -1,0 +1,327 @@
+#include "ui/popup/gpu/popup.h"
+
+#include "conf.h"
+#include "loading/loading_manager.h"
+#include "logic/enums.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "platform/core/event_loop.h"
+#include "platform/core/trace.h"
+#include "platform/display/anim/juggler.h"
+#include "platform/display/display_events.h"
+#include "platform/display/image.h"
+#include "platform/display/texture.h"
+#include "platform/display/texture_atlas.h"
+#include "platform/display/touch.h"
+#include "ui/common/list_obj.h"
+#include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/popup_atlas_loader.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/tween/tween_alpha.h"
+#include "ui/tween/tween_enum.h"
+#include "ui/util/gpu/ui_resource.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::ui::popup::gpu {
+
+using logic::enums;
+using tween::tween_enum;
+using util_kit = ui::util::gpu::util;
+
+popup::popup(int in_type, bool in_is_auto_remove, bool in_need_bg, bool in_use_tween, double in_bg_alpha,
+             uint32_t in_bg_color)
+    : type_(in_type), is_auto_remove_(in_is_auto_remove) {
+  if (in_need_bg) {
+    bg_alpha_ = in_bg_alpha;
+    img_dark_ = platform::image::create(ui::util::gpu::ui_resource::getInstance().get_texture("bg_white", false));
+    img_dark_->set_local_size(static_cast<float>(enums::WIDTH), static_cast<float>(enums::HEIGHT * 1.2));
+    img_dark_->set_alpha(0);
+    img_dark_->set_color(in_bg_color);
+    img_dark_->set_touchable(false);
+    add_child_at(img_dark_, 0);
+  }
+  use_tween_ = in_use_tween;
+  add_event_listener(
+      platform::display_events::ADDED_TO_STAGE, [this](const platform::common_event&) { on_attached(); }, this);
+}
+
+popup::~popup() = default;
+
+void popup::on_attached() {
+  if (did_attach_ || type_ == -1) return;
+  did_attach_ = true;
+  remove_event_listeners(platform::display_events::ADDED_TO_STAGE);
+  set_visible(false);
+  init();
+}
+
+void popup::init() {}
+
+void popup::add_click_event() {
+  if (!img_dark_ || click_listener_) return;
+  click_listener_ = img_dark_->add_event_listener(
+      platform::display_events::TOUCH, [this](const platform::common_event& in_e) { on_touch(in_e); }, this);
+}
+
+void popup::remove_click_event() {
+  if (!img_dark_ || !click_listener_) return;
+  img_dark_->remove_event_listener(click_listener_);
+  click_listener_ = 0;
+}
+
+bool popup::init_tween() {
+  if (!use_tween_ || !group_ || util_tween_) return false;
+  util_tween_ = std::make_unique<tween::tween_alpha>(group_, TWEEN_DURATION);
+  return true;
+}
+
+bool popup::make_atlas(const std::string& in_file_name, const std::string& in_folder, bool in_use_base_url) {
+  const std::string base = in_use_base_url ? conf::baseurl() : conf::cdnurl();
+  const std::string path = base + enums::IMG_BASE_PATH + in_folder;
+  std::weak_ptr<display_object> weak = weak_from_this();
+  atlas_request_ = popup_atlas_loader::getInstance().load(
+      in_file_name, path,
+      [weak](const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+        auto node = weak.lock();
+        auto self = std::static_pointer_cast<popup>(node);
+        if (!self || self->type_ == -1) {
+          // Disposed while loading: never build; let the atlas go.
+          popup_atlas_loader::release(in_atlas);
+          return;
+        }
+        self->atlas_request_ = 0;
+        if (!in_atlas) return;
+        self->atlas_ = in_atlas;
+        self->init_contents();
+      },
+      [weak] {
+        auto self = std::static_pointer_cast<popup>(weak.lock());
+        if (!self || self->type_ == -1) return;
+        self->atlas_request_ = 0;
+        self->on_atlas_fail();
+      });
+  return atlas_request_ != 0;
+}
+
+void popup::on_atlas_fail() {
+  const int kind = type_;
+  platform::trace("popup", "atlas load fail, kind " + std::to_string(kind));
+  loading::loading_manager::getInstance().hide_circle();
+  auto keep = shared_from_this();
+  popup_manager::getInstance().remove_item(static_cast<unsigned>(kind));
+  // The message box cannot announce its own failure (it would retry itself for good).
+  if (kind == static_cast<int>(popup_enums::POPUP_COMMON)) return;
+  auto& texts = logic::lang::lang_manager::getInstance();
+  popup_manager::getInstance().show_common_popup(
+      "", texts.get_text(logic::lang::lang_enum::ERROR_RETRY),
+      {common_popup_btn_data{2, nullptr, texts.get_text(logic::lang::lang_enum::CONFIRM)}});
+}
+
+void popup::init_contents() {}
+
+void popup::init_group() {
+  if (group_) return;
+  group_ = platform::sprite::create();
+  add_child(group_);
+}
+
+bool popup::set_group_rect() {
+  if (!img_bg_) return false;
+  group_width_ = img_bg_->width();
+  group_height_ = img_bg_->height();
+  return true;
+}
+
+void popup::complete_init() {
+  set_group_rect();
+  refresh_pos();
+  init_tween();
+  loading::loading_manager::getInstance().hide_circle();
+  std::weak_ptr<display_object> weak = weak_from_this();
+  platform::event_loop::getInstance().set_timeout(
+      [weak] {
+        auto self = std::static_pointer_cast<popup>(weak.lock());
+        if (self && self->type_ != -1) self->onHideLoading();
+      },
+      SHOW_DELAY_MS);
+  set_visible(false);
+}
+
+void popup::onHideLoading() { show(); }
+
+bool popup::set_visible_popup(bool in_visible) {
+  set_visible(in_visible);
+  if (in_visible) {
+    add_event();
+    refresh();
+  } else {
+    remove_event();
+  }
+  return true;
+}
+
+bool popup::add_event() {
+  if (did_add_event_) return false;
+  did_add_event_ = true;
+  if (list_obj_) list_obj_->add_event();
+  return true;
+}
+
+bool popup::remove_event() {
+  if (!did_add_event_) return false;
+  did_add_event_ = false;
+  if (list_obj_) list_obj_->remove_event();
+  return true;
+}
+
+bool popup::refresh() { return false; }
+
+bool popup::show(const std::any&) {
+  if (!group_) return false;
+  set_dark_alpha(bg_alpha_, true);
+  add_click_event();
+  if (util_tween_ && util_tween_->state() == tween_enum::STATE_PLAYING_HIDE) util_tween_->stop();
+  if (!(visible() && group_->alpha() == 1) && !is_playing_show_tween()) show_tween();
+  set_visible(true);
+  did_click_ = false;
+  return true;
+}
+
+bool popup::hide(bool in_use_tween) {
+  if (tween_state() == tween_enum::STATE_PLAYING_HIDE || !visible()) return false;
+  if (util_tween_) util_tween_->stop();
+  set_dark_alpha(0, false);
+  remove_click_event();
+  if (in_use_tween && hide_tween()) return true;
+  onHide();
+  return true;
+}
+
+bool popup::set_dark_alpha(double in_alpha, bool in_touchable) {
+  if (!img_dark_) return false;
+  platform::juggler::real_time().remove_tweens(img_dark_);
+  img_dark_->set_touchable(in_touchable);
+  if (img_dark_->alpha() == static_cast<float>(in_alpha)) return true;
+  if (use_tween_) {
+    platform::juggler::real_time().tween_to(img_dark_, DARK_TWEEN_DURATION)->fade_to(in_alpha);
+  } else {
+    img_dark_->set_alpha(static_cast<float>(in_alpha));
+  }
+  return true;
+}
+
+bool popup::show_tween() {
+  if (!use_tween_) return false;
+  if (!util_tween_) init_tween();
+  if (!util_tween_) return false;
+  std::weak_ptr<display_object> weak = weak_from_this();
+  util_tween_->start_show([weak] {
+    auto self = std::static_pointer_cast<popup>(weak.lock());
+    if (self && self->type_ != -1) self->onShow();
+  });
+  return true;
+}
+
+void popup::onShow() {}
+
+bool popup::hide_tween() {
+  if (!use_tween_) return false;
+  if (!util_tween_) init_tween();
+  if (!util_tween_) {
+    onHide();
+    return true;
+  }
+  std::weak_ptr<display_object> weak = weak_from_this();
+  util_tween_->start_hide([weak] {
+    auto self = std::static_pointer_cast<popup>(weak.lock());
+    if (self && self->type_ != -1) self->onHide();
+  });
+  return true;
+}
+
+void popup::onHide() {
+  set_visible(false);
+  if (is_auto_remove_) {
+    auto keep = shared_from_this();
+    popup_manager::getInstance().remove_item(static_cast<unsigned>(type_));
+  }
+}
+
+bool popup::is_playing_show_tween() const {
+  return util_tween_ && util_tween_->state() == tween_enum::STATE_PLAYING_SHOW;
+}
+
+bool popup::is_inside(double in_x, double in_y) const {
+  if (!group_) return false;
+  const double gx = group_->x(), gy = group_->y();
+  return gx <= in_x && in_x <= gx + group_width_ && gy <= in_y && in_y <= gy + group_height_;
+}
+
+void popup::touch_outside() {
+  if (did_click_) return;
+  did_click_ = true;
+  hide(true);
+}
+
+bool popup::refresh_pos(double in_offset_x, double in_offset_y) {
+  if (!group_) return false;
+  group_->set_x(static_cast<float>(static_cast<int>((enums::WIDTH / scale_x() - (group_width_ + in_offset_x)) * 0.5)));
+  group_->set_y(static_cast<float>(static_cast<int>((enums::HEIGHT / scale_y() - (group_height_ + in_offset_y)) * 0.5)));
+  refresh_tween_pos();
+  return true;
+}
+
+bool popup::refresh_pos_except_stat(double in_offset_x) { return refresh_pos(in_offset_x, -50); }
+
+bool popup::refresh_tween_pos() {
+  if (!util_tween_ || !group_) return false;
+  return util_tween_->set_origin_info(group_->x(), group_->y(), group_width_, group_height_);
+}
+
+unsigned popup::tween_state() const { return util_tween_ ? util_tween_->state() : tween_enum::STATE_STOP; }
+
+void popup::on_touch(const platform::common_event& in_event) {
+  if (did_click_ || !group_) return;
+  if (auto root = logic::game::game_manager::getInstance().gpu_root(); root && !root->touchable()) return;
+  const platform::touch* t = platform::get_touch(in_event, img_dark_.get());
+  if (!t || t->phase != platform::touch_phase::ended) return;
+  const double x = t->global_x / enums::RESOLUTION_RATIO;
+  const double y = t->global_y / enums::RESOLUTION_RATIO;
+  if (is_inside(x, y)) return;
+  touch_outside();
+}
+
+void popup::dispose() {
+  if (is_disposed()) return;
+  remove_event();
+  if (list_obj_) {
+    util_kit::clear_sprite(list_obj_);
+    list_obj_.reset();
+  }
+  if (util_tween_) {
+    util_tween_->stop();
+    util_tween_.reset();
+  }
+  if (img_dark_) {
+    platform::juggler::real_time().remove_tweens(img_dark_);
+    img_dark_ = util_kit::clear_img(img_dark_, true);
+  }
+  img_bg_ = util_kit::clear_img(img_bg_, false);
+  group_ = util_kit::clear_sprite(group_);
+  if (atlas_request_) {
+    popup_atlas_loader::getInstance().cancel(atlas_request_);
+    atlas_request_ = 0;
+  }
+  if (atlas_) {
+    popup_atlas_loader::release(atlas_);
+    atlas_.reset();
+  }
+  did_add_event_ = false;
+  type_ = -1;
+  is_auto_remove_ = false;
+  platform::display_object_container::dispose();
+}
+
+}  // namespace vesk::ui::popup::gpu

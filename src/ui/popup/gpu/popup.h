@@ -1,0 +1,114 @@
+#pragma once
+// The base of every window. The popup manager attaches it to its kind's layer; it then
+// loads its own atlas while the loading circle turns, builds its contents into one
+// centred group, shows itself on the next turn of the event loop, fades the group in and
+// out (0.5 s, main animation clock) behind an optional backdrop that dims the game and
+// blocks the touches beneath, closes on a tap outside the group and, unless it is the
+// persistent currency bar, asks the manager to dispose it once hidden. Owned by the
+// popup manager's registry (and its display layer).
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "platform/display/display_object_container.h"
+#include "ui/popup/gpu/Ipopup.h"
+
+namespace vesk::platform {
+class image;
+class texture_atlas;
+}  // namespace vesk::platform
+namespace vesk::ui::tween {
+class tween_alpha;
+}
+namespace vesk::ui::common {
+class list_obj;
+}
+
+namespace vesk::ui::popup::gpu {
+
+class popup : public platform::display_object_container, public Ipopup {
+ public:
+  static constexpr double TWEEN_DURATION = 0.5;
+  static constexpr double DARK_TWEEN_DURATION = 0.3;
+  static constexpr double SHOW_DELAY_MS = 0.2;
+
+  ~popup() override;
+
+  bool show(const std::any& in_arg = {}) override;
+  bool hide(bool in_use_tween = true) override;
+  // Visibility at once, without fade: shown adds the listeners and refreshes.
+  virtual bool set_visible_popup(bool in_visible);
+  unsigned tween_state() const;
+  int type() const { return type_; }
+  bool is_auto_remove() const { return is_auto_remove_; }
+  // Runs init once, when the window is first attached (the added-to-stage notice, or the
+  // manager for a layer stack that is not on a stage).
+  void on_attached();
+  bool is_built() const { return group_ != nullptr; }
+  const std::shared_ptr<platform::display_object_container>& group() const { return group_; }
+  const std::shared_ptr<platform::image>& img_dark() const { return img_dark_; }
+  const std::shared_ptr<platform::texture_atlas>& atlas() const { return atlas_; }
+  bool did_click() const { return did_click_; }
+
+  void dispose() override;
+
+ protected:
+  popup(int in_type, bool in_is_auto_remove, bool in_need_bg, bool in_use_tween, double in_bg_alpha = 0.8,
+        uint32_t in_bg_color = 0);
+
+  void add_click_event();
+  void remove_click_event();
+  bool init_tween();
+  virtual void init();
+  bool make_atlas(const std::string& in_file_name, const std::string& in_folder, bool in_use_base_url = false);
+  virtual void init_contents();
+  void init_group();
+  virtual bool set_group_rect();
+  virtual void complete_init();
+  virtual void onHideLoading();
+  virtual bool add_event();
+  virtual bool remove_event();
+  virtual bool refresh();
+  bool set_dark_alpha(double in_alpha, bool in_touchable);
+  bool show_tween();
+  virtual void onShow();
+  bool hide_tween();
+  virtual void onHide();
+  bool is_playing_show_tween() const;
+  bool is_inside(double in_x, double in_y) const;
+  void touch_outside();
+  virtual bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0);
+  bool refresh_pos_except_stat(double in_offset_x = 0);
+  bool refresh_tween_pos();
+  // The atlas could not be loaded: the circle goes, the window goes, the retry message shows.
+  virtual void on_atlas_fail();
+  bool did_add_event() const { return did_add_event_; }
+  template <class T>
+  std::shared_ptr<T> self() {
+    return std::static_pointer_cast<T>(shared_from_this());
+  }
+
+  std::shared_ptr<platform::texture_atlas> atlas_;
+  std::shared_ptr<platform::image> img_dark_;
+  std::shared_ptr<platform::image> img_bg_;
+  std::shared_ptr<platform::display_object_container> group_;
+  double group_width_ = 0;
+  double group_height_ = 0;
+  bool use_tween_ = true;
+  std::unique_ptr<tween::tween_alpha> util_tween_;
+  bool did_click_ = false;
+  double bg_alpha_ = 0;
+  std::shared_ptr<common::list_obj> list_obj_;
+
+ private:
+  void on_touch(const platform::common_event& in_event);
+
+  bool did_add_event_ = false;
+  int type_ = -1;
+  bool is_auto_remove_ = false;
+  bool did_attach_ = false;
+  uint64_t click_listener_ = 0;
+  uint64_t atlas_request_ = 0;
+};
+
+}  // namespace vesk::ui::popup::gpu

@@ -1,0 +1,21 @@
+#pragma once
+// One row of the popup kinds table: id, constant, the class the factory makes, display
+// layer, the window's own atlas (file and folder under "images/"; empty: none) and the
+// base options of its class (backdrop, fade, backdrop alpha).
+#include <string_view>
+
+namespace vesk::ui::popup::gpu {
+
+struct popup_kind_info {
+  unsigned id = 0;
+  std::string_view constant;
+  std::string_view class_path;
+  unsigned layer = 1;
+  std::string_view atlas_file;
+  std::string_view atlas_folder;
+  bool need_bg = true;
+  bool use_tween = true;
+  double bg_alpha = 0.8;
+};
+
+}  // namespace vesk::ui::popup::gpu

@@ -1,0 +1,181 @@
+#include "ui/popup/gpu/popup_manager.h"
+
+#include <algorithm>
+
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "platform/core/event_loop.h"
+#include "platform/core/trace.h"
+#include "ui/popup/gpu/common_confirm_data.h"
+#include "ui/popup/gpu/common_popup_data.h"
+#include "ui/popup/gpu/popup.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_factory.h"
+#include "ui/tween/tween_enum.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::ui::popup::gpu {
+
+namespace {
+constexpr double ONE_FRAME_MS = 1000.0 / 60.0;
+}
+
+popup_manager& popup_manager::getInstance() {
+  static popup_manager instance;
+  return instance;
+}
+
+bool popup_manager::is_enable_add_show_vec(unsigned in_kind, bool in_hide_using_back_btn) {
+  switch (in_kind) {
+    case 1: case 7: case 10: case 14: case 15: case 16: case 44: case 57: case 58: case 65:
+    case 69: case 71: case 72: case 76: case 77: case 94: case 95: case 136:
+      return false;
+    case popup_enums::POPUP_COMMON_CONFIRM:
+      return in_hide_using_back_btn;
+    default:
+      return true;
+  }
+}
+
+bool popup_manager::is_real_popup(unsigned in_kind) {
+  switch (in_kind) {
+    case 1: case 10: case 7: case 44: case 57: case 58: case 136:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool popup_manager::show(unsigned in_kind, const std::any& in_arg, bool in_hide_using_back_btn) {
+  std::shared_ptr<popup> window;
+  auto it = popups_.find(in_kind);
+  if (it == popups_.end()) {
+    window = popup_factory::getInstance().make_popup(in_kind);
+    if (!window) return false;
+    const unsigned layer = popup_factory::get_layer(in_kind);
+    if (!common_lib::layer::gpu::layer_manager::getInstance().add_obj(layer, window))
+      platform::trace("popup_manager", "no layer " + std::to_string(layer) + " for kind " + std::to_string(in_kind));
+    popups_[in_kind] = window;
+    // A layer stack that is not on a stage raises no added-to-stage notice.
+    window->on_attached();
+  } else {
+    window = it->second;
+  }
+  if (is_enable_add_show_vec(in_kind, in_hide_using_back_btn)) {
+    remove_show_vec(in_kind);
+    show_popup_index_vec_.push_back(in_kind);
+  }
+  // The window may have gone (its build failed inside on_attached).
+  if (popups_.count(in_kind)) window->show(in_arg);
+  return true;
+}
+
+bool popup_manager::show_common_popup(const std::string& in_title, const std::string& in_msg,
+                                      std::vector<common_popup_btn_data> in_buttons) {
+  common_popup_data data{in_title, common_popup_desc_data{in_msg}, std::move(in_buttons)};
+  show(popup_enums::POPUP_COMMON, std::any(std::move(data)), true);
+  return true;
+}
+
+bool popup_manager::show_common_confirm_popup(const std::string& in_btn_str, const std::string& in_msg,
+                                              std::function<void()> in_callback, bool in_hide_using_back_btn,
+                                              const std::string& in_title) {
+  if (!in_callback) return false;
+  common_confirm_data data{in_title, in_btn_str, in_msg, std::move(in_callback)};
+  show(popup_enums::POPUP_COMMON_CONFIRM, std::any(std::move(data)), in_hide_using_back_btn);
+  return true;
+}
+
+bool popup_manager::hide(unsigned in_kind) {
+  auto it = popups_.find(in_kind);
+  if (it == popups_.end()) return false;
+  remove_show_vec(in_kind);
+  auto window = it->second;
+  window->hide(true);
+  return true;
+}
+
+bool popup_manager::is_show(unsigned in_kind) const {
+  auto it = popups_.find(in_kind);
+  if (it == popups_.end()) return false;
+  const auto& w = it->second;
+  return w->tween_state() != tween::tween_enum::STATE_PLAYING_HIDE && w->visible();
+}
+
+bool popup_manager::remove_item(unsigned in_kind) {
+  auto it = popups_.find(in_kind);
+  if (it == popups_.end()) return false;
+  remove_show_vec(in_kind);
+  auto window = it->second;
+  popups_.erase(it);
+  util::gpu::util::clear_sprite(window);
+  return true;
+}
+
+bool popup_manager::set_visible_item(unsigned in_kind, bool in_visible) {
+  auto it = popups_.find(in_kind);
+  if (it == popups_.end()) return false;
+  auto window = it->second;
+  return window->set_visible_popup(in_visible);
+}
+
+bool popup_manager::hide_all_include_show_vec() {
+  if (show_popup_index_vec_.empty()) return false;
+  const uint64_t gen = generation_;
+  for (unsigned kind : show_popup_index_vec_) {
+    platform::event_loop::getInstance().set_timeout(
+        [this, kind, gen] {
+          if (gen == generation_) hide(kind);
+        },
+        ONE_FRAME_MS);
+  }
+  return true;
+}
+
+bool popup_manager::hide_all() {
+  auto windows = std::move(popups_);
+  popups_.clear();
+  show_popup_index_vec_.clear();
+  for (auto& [kind, window] : windows) util::gpu::util::clear_sprite(window);
+  return true;
+}
+
+int popup_manager::pop_showing_index() {
+  if (show_popup_index_vec_.empty()) return -1;
+  const unsigned kind = show_popup_index_vec_.back();
+  show_popup_index_vec_.pop_back();
+  return static_cast<int>(kind);
+}
+
+bool popup_manager::is_show_anyting() const {
+  for (const auto& [kind, window] : popups_)
+    if (is_real_popup(kind) && window->visible()) return true;
+  return false;
+}
+
+int popup_manager::showing_pvp_info_popup_count() const {
+  int n = 0;
+  for (unsigned kind : {127u, 126u, 52u, 21u})
+    if (is_show(kind)) ++n;
+  return n;
+}
+
+bool popup_manager::is_sleeping() const { return is_show(popup_enums::POPUP_SLEEP_DISPLAY); }
+
+std::shared_ptr<popup> popup_manager::get_popup(unsigned in_kind) const {
+  auto it = popups_.find(in_kind);
+  return it == popups_.end() ? nullptr : it->second;
+}
+
+bool popup_manager::remove_show_vec(unsigned in_kind) {
+  auto it = std::find(show_popup_index_vec_.begin(), show_popup_index_vec_.end(), in_kind);
+  if (it == show_popup_index_vec_.end()) return false;
+  show_popup_index_vec_.erase(it);
+  return true;
+}
+
+void popup_manager::clear() {
+  hide_all();
+  ++generation_;
+}
+
+}  // namespace vesk::ui::popup::gpu

@@ -1,0 +1,65 @@
+#pragma once
+// The one registry of windows: every screen opens, closes and asks about windows by
+// kind id through it. It makes a window on the first show of its kind (popup_factory),
+// puts it on its kind's display layer, keeps at most one object per kind, and keeps the
+// back-key stack (the most recently shown stacked kind on top). It answers the pause
+// queries of the battle stage and offers the message and confirm shortcuts.
+// Process-wide; clear() (tests) disposes everything like hide_all.
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/popup/gpu/common_popup_btn_data.h"
+
+namespace vesk::ui::popup::gpu {
+
+class popup;
+
+class popup_manager {
+ public:
+  static popup_manager& getInstance();
+
+  // False only when the factory knows no such kind.
+  bool show(unsigned in_kind, const std::any& in_arg = {}, bool in_hide_using_back_btn = true);
+  bool show_common_popup(const std::string& in_title, const std::string& in_msg,
+                         std::vector<common_popup_btn_data> in_buttons);
+  // False without a callback.
+  bool show_common_confirm_popup(const std::string& in_btn_str, const std::string& in_msg,
+                                 std::function<void()> in_callback, bool in_hide_using_back_btn,
+                                 const std::string& in_title = "");
+  bool hide(unsigned in_kind);
+  bool is_show(unsigned in_kind) const;
+  bool remove_item(unsigned in_kind);
+  bool set_visible_item(unsigned in_kind, bool in_visible);
+  // Hides every stacked kind one frame later (each with its fade); false with an empty stack.
+  bool hide_all_include_show_vec();
+  // Disposes every window at once (the currency bar too) and empties the stack.
+  bool hide_all();
+  // Takes the top kind off the stack and answers it; -1 when empty. Every read changes the stack.
+  int pop_showing_index();
+  bool is_show_anyting() const;
+  int showing_pvp_info_popup_count() const;
+  bool is_sleeping() const;
+
+  // The registered window of a kind (null when none).
+  std::shared_ptr<popup> get_popup(unsigned in_kind) const;
+  const std::vector<unsigned>& show_popup_index_vec() const { return show_popup_index_vec_; }
+  static bool is_enable_add_show_vec(unsigned in_kind, bool in_hide_using_back_btn);
+  static bool is_real_popup(unsigned in_kind);
+
+  void clear();
+
+ private:
+  popup_manager() = default;
+  bool remove_show_vec(unsigned in_kind);
+
+  std::map<unsigned, std::shared_ptr<popup>> popups_;
+  std::vector<unsigned> show_popup_index_vec_;
+  // Timers of hide_all_include_show_vec from an earlier life of the registry are dropped.
+  uint64_t generation_ = 0;
+};
+
+}  // namespace vesk::ui::popup::gpu

@@ -1,0 +1,74 @@
+#include "ui/popup/gpu/popup_stand_in.h"
+
+#include <string>
+
+#include "loading/loading_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/ui_resource.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::ui::popup::gpu {
+
+using util::gpu::ui_resource;
+using kit = util::gpu::util;
+
+popup_stand_in::popup_stand_in(const popup_kind_info& in_info, bool in_is_auto_remove)
+    : popup(static_cast<int>(in_info.id), in_is_auto_remove, in_info.need_bg, in_info.use_tween, in_info.bg_alpha),
+      info_(in_info) {}
+
+void popup_stand_in::init() {
+  kit::set_origin_scale3(this);
+  loading::loading_manager::getInstance().show_circle();
+  if (info_.atlas_file.empty() || !make_atlas(std::string(info_.atlas_file), std::string(info_.atlas_folder)))
+    init_contents();
+}
+
+void popup_stand_in::init_contents() {
+  ++build_count_;
+  init_group();
+  auto bg = atlas_ && !atlas_->is_placeholder() ? atlas_->get_texture("bg") : nullptr;
+  if (!bg) bg = ui_resource::solid_texture(520, 300, 0x2E3142);
+  img_bg_ = kit::init_img_using_texture(group_.get(), bg, 0, 0, -1, true);
+  const float w = img_bg_->width();
+  txt_title_ = kit::init_text(group_.get(), 20, 20, w - 40, 40, 22, 0xF2DB90, ui_resource::getInstance().normal_font(),
+                              "center", "center");
+  kit::set_text(txt_title_.get(), std::string(info_.class_path));
+  auto* sub = kit::init_text(group_.get(), 20, 70, w - 40, 30, 18, 0xB1A280, ui_resource::getInstance().normal_font(),
+                             "center", "center").get();
+  kit::set_text(sub, std::string(info_.constant));
+  std::weak_ptr<display_object> weak = weak_from_this();
+  btn_close_ = kit::init_text_btn(
+      group_.get(), ui_resource::solid_texture(173, 41, 0x4A6FA5), nullptr, true,
+      [weak](const platform::common_event&) {
+        auto self = std::static_pointer_cast<popup_stand_in>(weak.lock());
+        if (!self || self->did_click_) return;
+        self->did_click_ = true;
+        popup_manager::getInstance().hide(static_cast<unsigned>(self->type()));
+      },
+      logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::CONFIRM), (w - 173) / 2,
+      img_bg_->height() - 60, 0, 2, 173, 37, 22, 0xFFFFFF);
+  complete_init();
+}
+
+bool popup_stand_in::show(const std::any& in_arg) {
+  if (in_arg.has_value()) arg_ = in_arg;
+  if (!popup::show()) return false;
+  add_event();
+  return true;
+}
+
+void popup_stand_in::dispose() {
+  if (is_disposed()) return;
+  btn_close_ = kit::clear_text_btn(btn_close_);
+  txt_title_ = kit::clear_text(txt_title_);
+  arg_.reset();
+  popup::dispose();
+}
+
+}  // namespace vesk::ui::popup::gpu

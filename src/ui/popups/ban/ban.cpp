@@ -1,0 +1,29 @@
+#include "ui/popups/ban/ban.h"
+
+#include "logic/game/game_etc_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/network/Session.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/popups/popups_util.h"
+
+namespace vesk::ui::popups::ban {
+
+using logic::lang::lang_enum;
+
+ban::ban(int in_type, bool in_is_auto_remove)
+    : common_notice_abstract(in_type, in_is_auto_remove, popups_util::text(lang_enum::BAN_DESC),
+                             popups_util::text(lang_enum::EXIT2), "btn_no") {}
+
+void ban::on_show() {
+  logic::network::Session::getInstance().set_network_disable(false, "ban");
+  remove_click_event();
+  tutorial::tutorial_manager::getInstance().end();
+}
+
+void ban::onClick() {
+  if (did_click_) return;
+  did_click_ = true;
+  logic::game::game_etc_manager::getInstance().exit_game();
+}
+
+}  // namespace vesk::ui::popups::ban

@@ -1,0 +1,58 @@
+#pragma once
+// Base of the small notices drawn on the "common_popup" frame of the application folder
+// (so they work before or without downloaded content): an html message, one button
+// centred under it on every show, an optional one-line title. The kinds fill in what a
+// show does and what the button does. Made by the popup factory, disposed after hiding.
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ui/popup/gpu/popup.h"
+
+namespace vesk::platform {
+class text_field;
+}
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+
+namespace vesk::ui::popups::common::obj {
+
+class common_notice_abstract : public ui::popup::gpu::popup {
+ public:
+  ~common_notice_abstract() override;
+
+  bool show(const std::any& in_arg = {}) override;
+  void dispose() override;
+
+  const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
+  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
+  const std::shared_ptr<util::gpu::text_button>& btn() const { return btn_; }
+
+ protected:
+  // in_desc / in_btn: the message and the button caption ("" leaves them for the kind);
+  // in_btn_texture: "btn_no" or "btn_yes" of the frame's atlas.
+  common_notice_abstract(int in_type, bool in_is_auto_remove, std::string in_desc, std::string in_btn,
+                         std::string in_btn_texture, std::string in_title = "");
+  void init() override;
+  void init_contents() override;
+  // Kind hooks: store the argument (before the base show), the rest of a show after it,
+  // and the button.
+  virtual void set_arg(const std::any&) {}
+  virtual void on_show() {}
+  virtual void onClick() {}
+  void center_btn();
+
+  std::shared_ptr<platform::text_field> txt_title_;
+  std::shared_ptr<platform::text_field> txt_desc_;
+  std::shared_ptr<util::gpu::text_button> btn_;
+
+ private:
+  std::string desc_;
+  std::string btn_str_;
+  std::string btn_texture_;
+  std::string title_;
+};
+
+}  // namespace vesk::ui::popups::common::obj

@@ -1,0 +1,33 @@
+#include "ui/popups/duplicate/duplicate.h"
+
+#include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/network/Session.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/popups/popups_util.h"
+
+namespace vesk::ui::popups::duplicate {
+
+using logic::lang::lang_enum;
+
+duplicate::duplicate(int in_type, bool in_is_auto_remove)
+    : common_notice_abstract(in_type, in_is_auto_remove, popups_util::text(lang_enum::RE_LOGIN_CONFIRM),
+                             popups_util::text(lang_enum::EXIT2), "btn_no") {}
+
+void duplicate::on_show() {
+  logic::network::Session::getInstance().set_network_disable(false, "duplicate");
+  remove_click_event();
+  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_PAUSE);
+  tutorial::tutorial_manager::getInstance().end();
+}
+
+void duplicate::onClick() {
+  if (did_click_) return;
+  did_click_ = true;
+  popups_util::play_click();
+  logic::game::game_etc_manager::getInstance().exit_game();
+}
+
+}  // namespace vesk::ui::popups::duplicate

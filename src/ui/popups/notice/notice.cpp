@@ -1,0 +1,22 @@
+#include "ui/popups/notice/notice.h"
+
+#include <nlohmann/json.hpp>
+
+#include "logic/notice/notice_manager.h"
+#include "platform/display/image.h"
+
+namespace vesk::ui::popups::notice {
+
+void notice::set_info(const nlohmann::json& in_arg) {
+  notice_abstract::set_info(in_arg);
+  auto it = in_arg.find(logic::notice::notice_manager::KEY_IS_SHOW_BG);
+  is_show_bg_ = it == in_arg.end() || !it->is_boolean() || it->get<bool>();
+}
+
+bool notice::refresh() {
+  if (!notice_abstract::refresh()) return false;
+  if (img_bg_) img_bg_->set_visible(is_show_bg_);
+  return true;
+}
+
+}  // namespace vesk::ui::popups::notice

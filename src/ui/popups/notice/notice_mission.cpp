@@ -1,0 +1,31 @@
+#include "ui/popups/notice/notice_mission.h"
+
+#include <nlohmann/json.hpp>
+
+#include "logic/notice/notice_manager.h"
+#include "platform/display/text_field.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::ui::popups::notice {
+
+using kit = ui::util::gpu::util;
+
+void notice_mission::init_txt() {
+  txt_msg_ = kit::init_text(group_.get(), 251, 2, 680, 124, 26, 0xFFFFFF, popups_util::font(), "left", "center");
+  style_txt();
+}
+
+void notice_mission::set_info(const nlohmann::json& in_arg) {
+  notice_abstract::set_info(in_arg);
+  auto it = in_arg.find(logic::notice::notice_manager::KEY_MISSION_BASE_INDEX);
+  mission_base_index_ = it != in_arg.end() && it->is_number() ? it->get<int>() : -1;
+}
+
+bool notice_mission::refresh() {
+  if (!notice_abstract::refresh()) return false;
+  // No mission records can be looked up yet (see the class note).
+  return false;
+}
+
+}  // namespace vesk::ui::popups::notice

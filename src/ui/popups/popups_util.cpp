@@ -1,0 +1,56 @@
+#include "ui/popups/popups_util.h"
+
+#include "logic/game/UserCurrency.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/lang/lang_manager.h"
+#include "platform/display/image.h"
+#include "platform/display/texture.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/util/gpu/util.h"
+#include "ui/util/gpu/ui_resource.h"
+
+namespace vesk::ui::popups {
+
+const std::string& popups_util::text(std::uint32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+
+void popups_util::play_click() {
+  // The sound service refuses effects while they are switched off.
+  // TODO: drop this check once the sound service makes it itself.
+  if (!logic::game::save_data::getInstance().use_effect()) return;
+  ui::util::gpu::ui_resource::getInstance().play_effect(0);
+}
+
+std::shared_ptr<platform::texture> popups_util::common_texture(const std::string& in_name) {
+  return ui::util::gpu::ui_resource::getInstance().get_texture_from_atlas("common", in_name);
+}
+
+void popups_util::dispatch_input_text_visible(bool in_visible) {
+  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_INPUT_TEXT_VISIBLE, in_visible);
+}
+
+std::string popups_util::thousands(long long in_value) {
+  return logic::game::UserCurrency::thousandsSeperate(static_cast<double>(in_value));
+}
+
+std::shared_ptr<platform::image> popups_util::init_bg(platform::display_object_container* in_parent,
+                                                     const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                                     double in_width, double in_height, const std::string& in_name) {
+  auto img = ui::util::gpu::util::init_img(in_parent, in_atlas, in_name);
+  if (img && in_atlas && in_atlas->is_placeholder())
+    img->set_local_size(static_cast<float>(in_width), static_cast<float>(in_height));
+  return img;
+}
+
+void popups_util::fit_placeholder(platform::display_object* in_obj,
+                                  const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_width,
+                                  double in_height) {
+  if (!in_obj || !in_atlas || !in_atlas->is_placeholder()) return;
+  in_obj->set_width(static_cast<float>(in_width));
+  in_obj->set_height(static_cast<float>(in_height));
+}
+
+std::string popups_util::font() { return ui::util::gpu::ui_resource::getInstance().normal_font(); }
+
+}  // namespace vesk::ui::popups

@@ -1,0 +1,31 @@
+#include "ui/popups/version_low/version_low.h"
+
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/network/Session.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/popups/option/option_links.h"
+#include "ui/popups/popups_util.h"
+
+namespace vesk::ui::popups::version_low {
+
+using logic::lang::lang_enum;
+
+version_low::version_low(int in_type, bool in_is_auto_remove)
+    : common_notice_abstract(in_type, in_is_auto_remove, popups_util::text(lang_enum::GAME_VERSION_ERROR),
+                             popups_util::text(lang_enum::EVENT_GH_BTN), "btn_no") {}
+
+void version_low::on_show() {
+  logic::network::Session::getInstance().set_network_disable(false, "version low");
+  remove_click_event();
+  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_PAUSE);
+  tutorial::tutorial_manager::getInstance().end();
+}
+
+void version_low::onClick() {
+  popups_util::play_click();
+  logic::game::game_manager::getInstance().show_webpage(option::option_links::review_url());
+}
+
+}  // namespace vesk::ui::popups::version_low

@@ -1,0 +1,118 @@
+#include "ui/stat/stat.h"
+
+#include "logic/game/game_enum.h"
+#include "logic/user/user_data.h"
+#include "platform/core/event_loop.h"
+#include "ui/stat/stat_gold.h"
+#include "ui/stat/stat_rebirth_point.h"
+#include "ui/stat/stat_ruby.h"
+#include "ui/stat/stat_star_stone.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::ui::stat {
+
+using kit = util::gpu::util;
+
+stat::stat(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, false, false) {}
+
+void stat::init() {
+  kit::set_origin_scale3(this);
+  std::weak_ptr<display_object> weak = weak_from_this();
+  platform::event_loop::getInstance().set_timeout(
+      [weak] {
+        auto self = std::static_pointer_cast<stat>(weak.lock());
+        if (self && self->type() != -1) self->init_contents();
+      },
+      1);
+}
+
+void stat::init_contents() {
+  init_group();
+  gold_ = stat_gold::create();
+  star_stone_ = stat_star_stone::create();
+  rebirth_point_ = stat_rebirth_point::create();
+  ruby_ = stat_ruby::create();
+  const double xs[] = {GOLD_POS_X, STAR_STONE_POS_X, REBIRHT_POINT_POS_X, RUBY_POS_X};
+  platform::display_object* slots[] = {gold_.get(), star_stone_.get(), rebirth_point_.get(), ruby_.get()};
+  for (int i = 0; i < 4; ++i) slots[i]->set_position(static_cast<float>(xs[i]), static_cast<float>(POS_Y));
+  group_->add_child(gold_);
+  group_->add_child(star_stone_);
+  group_->add_child(rebirth_point_);
+  group_->add_child(ruby_);
+  complete_init();
+}
+
+void stat::complete_init() {
+  set_group_rect();
+  refresh_pos();
+  show();
+}
+
+bool stat::refresh_pos(double, double) {
+  if (!group_) return false;
+  group_->set_position(0, 0);
+  return true;
+}
+
+bool stat::show(const std::any&) {
+  if (is_visible_) return false;
+  if (!popup::show()) return false;
+  is_visible_ = true;
+  add_event();
+  refresh();
+  kit::set_visible(rebirth_point_.get(), true);
+  kit::set_visible(ruby_.get(), true);
+  gold_->set_x(static_cast<float>(GOLD_POS_X));
+  star_stone_->set_x(static_cast<float>(STAR_STONE_POS_X));
+  logic::game::game_enum::STAT_GOLD_POS_X_INGAME = GOLD_POS_X;
+  logic::game::game_enum::STAT_STAR_STONE_POS_X_INGAME = STAR_STONE_POS_X;
+  return true;
+}
+
+bool stat::hide(bool in_use_tween) {
+  if (!popup::hide(in_use_tween)) return false;
+  is_visible_ = false;
+  remove_event();
+  return true;
+}
+
+bool stat::refresh() {
+  for (stat_abstract* s : std::initializer_list<stat_abstract*>{gold_.get(), star_stone_.get(), rebirth_point_.get(), ruby_.get()})
+    if (s && s->visible()) s->refresh();
+  return true;
+}
+
+bool stat::add_event() {
+  if (!popup::add_event()) return false;
+  auto add = [this](const char* in_name, stat_abstract* in_slot) {
+    std::weak_ptr<display_object> weak = in_slot ? in_slot->weak_from_this() : std::weak_ptr<display_object>();
+    wallet_listeners_.push_back(platform::listen(logic::user::user_data::getInstance(), in_name,
+                                                 [weak](const platform::common_event&) {
+                                                   auto s = std::static_pointer_cast<stat_abstract>(weak.lock());
+                                                   if (s && s->visible()) s->refresh();
+                                                 }));
+  };
+  add(logic::user::user_data::EVENT_REFRESH_GOLD, gold_.get());
+  add(logic::user::user_data::EVENT_REFRESH_STAR_STONE, star_stone_.get());
+  add(logic::user::user_data::EVENT_REFRESH_REBIRTH_POINT, rebirth_point_.get());
+  add(logic::user::user_data::EVENT_REFRESH_RUBY, ruby_.get());
+  return true;
+}
+
+bool stat::remove_event() {
+  if (!popup::remove_event()) return false;
+  wallet_listeners_.clear();
+  return true;
+}
+
+void stat::dispose() {
+  if (is_disposed()) return;
+  remove_event();
+  gold_ = kit::clear_sprite(gold_);
+  star_stone_ = kit::clear_sprite(star_stone_);
+  rebirth_point_ = kit::clear_sprite(rebirth_point_);
+  ruby_ = kit::clear_sprite(ruby_);
+  popup::dispose();
+}
+
+}  // namespace vesk::ui::stat

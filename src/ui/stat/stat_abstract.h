@@ -1,0 +1,51 @@
+#pragma once
+// One slot of the currency bar: background (takes the taps), icon, number and plus
+// button. A touch that ends on the slot, or the plus button's trigger, runs the slot's
+// action. Slot kinds make their parts in init, show their value in refresh and act in
+// onClickPlus.
+#include <memory>
+#include <string>
+
+#include "platform/display/display_object_container.h"
+
+namespace vesk::platform {
+class image;
+class button;
+class text_field;
+}  // namespace vesk::platform
+
+namespace vesk::ui::stat {
+
+class stat_abstract : public platform::display_object_container {
+ public:
+  bool add_event();
+  bool remove_event();
+  virtual bool refresh() { return false; }
+  virtual void onClickPlus() {}
+  // The nearest whole number (halves up) with "," every three digits, shown at once.
+  bool set_text(double in_value);
+  const std::shared_ptr<platform::text_field>& txt_num() const { return txt_num_; }
+  const std::shared_ptr<platform::image>& img_bg() const { return img_bg_; }
+  const std::shared_ptr<platform::image>& img_icon() const { return img_icon_; }
+  const std::shared_ptr<platform::button>& btn_plus() const { return btn_plus_; }
+  void dispose() override;
+
+ protected:
+  stat_abstract() = default;
+  // Two-step construction: the slot kind's init runs once the node is owned.
+  void construct();
+  virtual void init() {}
+  void init_bg();
+  void init_img_icon(const std::string& in_name, double in_scale);
+  void init_text();
+  void init_btn();
+
+  std::shared_ptr<platform::image> img_bg_;
+  std::shared_ptr<platform::image> img_icon_;
+  // TODO: a counting tween_text once the tweened texts exist; shown at once meanwhile.
+  std::shared_ptr<platform::text_field> txt_num_;
+  std::shared_ptr<platform::button> btn_plus_;
+  bool did_add_event_ = false;
+};
+
+}  // namespace vesk::ui::stat

@@ -1,0 +1,39 @@
+#include "ui/stat/stat_rebirth_point.h"
+
+#include <any>
+
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/user/user_data.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/shake.h"
+#include "ui/util/gpu/ui_resource.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::ui::stat {
+
+std::shared_ptr<stat_rebirth_point> stat_rebirth_point::create() {
+  auto s = platform::make_node<stat_rebirth_point>();
+  s->construct();
+  return s;
+}
+
+void stat_rebirth_point::init() {
+  init_bg();
+  init_img_icon("goods/rebirth_point", 0.55);
+  init_text();
+  init_btn();
+}
+
+bool stat_rebirth_point::refresh() {
+  set_text(logic::user::user_data::getInstance().rebirth_point());
+  return true;
+}
+
+void stat_rebirth_point::onClickPlus() {
+  util::gpu::ui_resource::getInstance().play_effect(0);
+  popup::gpu::popup_manager::getInstance().show(popup::gpu::popup_enums::POPUP_REBIRTH);
+}
+
+}  // namespace vesk::ui::stat

@@ -1,0 +1,21 @@
+#pragma once
+// The rebirth point slot of the currency bar: opens the rebirth popup (kind 24).
+#include <memory>
+
+#include "platform/core/event_dispatcher.h"
+#include "ui/stat/stat_abstract.h"
+
+namespace vesk::ui::stat {
+
+class stat_rebirth_point : public stat_abstract {
+ public:
+  static std::shared_ptr<stat_rebirth_point> create();
+  bool refresh() override;
+  void onClickPlus() override;
+
+ protected:
+  stat_rebirth_point() = default;
+  void init() override;
+};
+
+}  // namespace vesk::ui::stat

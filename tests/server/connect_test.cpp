@@ -1,0 +1,329 @@
+// Basic-info and account requests: the batch count, the answer rules of the server
+// clock, ban, rebirth buff and the three corrections (strict numbers only), reserved
+// rewards applied once, the save download fallback and the server log line.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "contents/offline_mode/logic/offline_mode_manager.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/log/log_connect_manager.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/Session.h"
+#include "logic/network/server_info_manager.h"
+#include "logic/user/user_connect_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/user/util/answer_reader.h"
+#include "logic/user/util/neighbour_hooks.h"
+#include "logic/user/util/reserve_ledger.h"
+#include "server/fake_game_server.h"
+#include "server/net_test_env.h"
+
+namespace {
+
+using strings = std::vector<std::string>;
+using vesk::logic::game::game_connect_manager;
+using vesk::logic::network::Session;
+using vesk::logic::user::user_connect_manager;
+using vesk::logic::user::user_data;
+using vesk::logic::user::util::answer_reader;
+using vesk::logic::user::util::neighbour_hooks;
+using vesk::logic::user::util::reserve_ledger;
+using vesk::test::fake_game_server;
+using vesk::test::fake_request;
+using vesk::test::pump_until;
+namespace platform = vesk::platform;
+
+void reset_connect_singletons() {
+  neighbour_hooks::getInstance().clear();
+  reserve_ledger::getInstance().clear();
+  game_connect_manager::getInstance().clear();
+  user_connect_manager::getInstance().clear();
+  vesk::contents::offline_mode::logic::offline_mode_manager::getInstance().clear();
+}
+
+// Without a server: requests are refused by the queue, answers are fed to the handlers.
+class connect_offline : public vesk::test::net_test {
+ protected:
+  void SetUp() override {
+    net_test::SetUp();
+    reset_connect_singletons();
+  }
+  void TearDown() override {
+    reset_connect_singletons();
+    net_test::TearDown();
+  }
+};
+
+// With the loopback server, logged in.
+class connect_online : public connect_offline {
+ protected:
+  void SetUp() override {
+    connect_offline::SetUp();
+    server_ = std::make_unique<fake_game_server>();
+    vesk::conf::select_mode(mode());
+    vesk::conf::set_server_base("http://" + server_->address());
+    auto& list = vesk::logic::network::server_info_manager::getInstance();
+    list.push_ip(server_->address());
+    list.set_pay_url();
+    ASSERT_TRUE(Session::getInstance().network_check_start());
+    ASSERT_TRUE(pump_until([] { return Session::getInstance().is_network_available(); }));
+    Session::getInstance().set_did_login(true);
+    Session::getInstance().set_db_idx(7);
+    user_data::getInstance().set_uid("u42");
+  }
+  void TearDown() override {
+    connect_offline::TearDown();
+    server_.reset();
+  }
+  virtual const char* mode() const { return vesk::conf::MODE_RELEASE; }
+  bool wait_count(const std::string& in_name, std::size_t in_count) {
+    return pump_until([&] { return server_->count(in_name) >= in_count; });
+  }
+  std::unique_ptr<fake_game_server> server_;
+};
+
+TEST(answer_reader, only_whole_numbers_pass) {
+  struct row {
+    const char* text;
+    bool is_int;
+    bool is_num;
+  };
+  for (const auto& r : {row{"0", true, true}, row{"-12", true, true}, row{" 7\n", true, true}, row{"+3", true, true},
+                        row{"1.5", false, true}, row{"1e3", false, true}, row{"", false, false},
+                        row{"abc", false, false}, row{"0x10", false, false}, row{"12abc", false, false},
+                        row{"<html>", false, false}, row{"nan", false, false}, row{"99999999999", false, true}}) {
+    EXPECT_EQ(answer_reader::parse_int(r.text).has_value(), r.is_int) << '"' << r.text << '"';
+    EXPECT_EQ(answer_reader::parse_num(r.text).has_value(), r.is_num) << '"' << r.text << '"';
+  }
+  EXPECT_FALSE(answer_reader::int_at({"h"}, 1).has_value());
+}
+
+TEST_F(connect_offline, tower_restore_runs_only_on_a_strict_zero) {
+  int restores = 0;
+  neighbour_hooks::getInstance().infinity_tower_restore = [&] {
+    ++restores;
+    return false;
+  };
+  auto& game = game_connect_manager::getInstance();
+  for (const strings& answer : {strings{"h"}, strings{"h", ""}, strings{"h", "abc"}, strings{"h", "<html>"},
+                                strings{"h", "1"}, strings{"h", "-1"}, strings{"h", "0x"}}) {
+    game.on_infinity_tower_restore(answer);
+  }
+  EXPECT_EQ(restores, 0) << "an error text, an empty or a missing field must never cut the tower";
+  game.on_infinity_tower_restore({"h", "0"});
+  EXPECT_EQ(restores, 1);
+}
+
+TEST_F(connect_offline, ban_buff_and_hero_reset_read_their_fields) {
+  auto& hooks = neighbour_hooks::getInstance();
+  std::vector<double> ratios;
+  hooks.set_rebirth_buff_ratio = [&](double in_ratio) { ratios.push_back(in_ratio); };
+  int hero_resets = 0;
+  hooks.hero_reinforcement_lv_reset = [&] {
+    ++hero_resets;
+    return false;
+  };
+  int refunds = 0;
+  hooks.pet_deck_refund = [&] {
+    ++refunds;
+    return true;
+  };
+  std::vector<int> popups;
+  vesk::logic::network::util::network_hooks::getInstance().show_popup = [&](int in_kind, const std::string&,
+                                                                            const std::string&, std::function<void()>) {
+    popups.push_back(in_kind);
+    return true;
+  };
+  auto& game = game_connect_manager::getInstance();
+  auto& users = user_connect_manager::getInstance();
+
+  for (const strings& answer : {strings{"h"}, strings{"h", "0"}, strings{"h", "x"}, strings{"h", ""}}) {
+    users.on_ban(answer);
+    game.on_rebirth_buff(answer);
+    game.on_hero_rebirth_point_reset(answer);
+    game.on_pet_deck_refund(answer);
+  }
+  EXPECT_TRUE(popups.empty());
+  EXPECT_TRUE(ratios.empty());
+  EXPECT_EQ(hero_resets, 0);
+  EXPECT_EQ(refunds, 0);
+
+  users.on_ban({"h", "1"});
+  EXPECT_EQ(popups, (std::vector<int>{16}));
+  game.on_rebirth_buff({"h", "250"});
+  game.on_rebirth_buff({"h", "30"});
+  EXPECT_EQ(ratios, (std::vector<double>{2.5, 0.3})) << "the setter clamps; the percentage is passed as a ratio";
+  game.on_hero_rebirth_point_reset({"h", "1"});
+  game.on_pet_deck_refund({"h", "1"});
+  EXPECT_EQ(hero_resets, 1);
+  EXPECT_EQ(refunds, 1);
+}
+
+TEST_F(connect_offline, server_clock_missing_or_not_a_number_changes_nothing) {
+  auto& hub = vesk::logic::game::game_manager::getInstance();
+  hub.set_server_time_offset(1234);
+  std::vector<bool> received;
+  neighbour_hooks::getInstance().set_did_receive_my_info = [&](bool in_on) { received.push_back(in_on); };
+  auto& users = user_connect_manager::getInstance();
+  for (const strings& answer : {strings{"h"}, strings{"h", ""}, strings{"h", "error"}}) users.on_my_info(answer);
+  EXPECT_EQ(hub.server_time_offset(), 1234);
+  EXPECT_TRUE(received.empty());
+
+  const double server_sec = 1'800'000'000;
+  users.on_my_info({"h", "1800000000"});
+  EXPECT_DOUBLE_EQ(hub.current_date_time(), server_sec * 1000);
+  EXPECT_EQ(received, (std::vector<bool>{true}));
+}
+
+TEST_F(connect_offline, basic_info_batch_counts_its_members) {
+  auto& game = game_connect_manager::getInstance();
+  int completions = 0;
+  auto handle = platform::listen(game, game_connect_manager::EVENT_RECEIVED_BASIC_INFO_PACKET,
+                                 [&](const platform::common_event&) { ++completions; });
+  EXPECT_FALSE(game.add_send_basic_packet_count()) << "no batch yet";
+  EXPECT_FALSE(game.sub_send_basic_packet_count());
+
+  // The shop and the daily missions take part: three counted members.
+  game.purchase_goods_get = [&] { return game.add_send_basic_packet_count(); };
+  game.daily_mission_reset_req = [&] { game.add_send_basic_packet_count(); };
+  ASSERT_TRUE(game.send_basic_info_req());
+  EXPECT_FALSE(game.send_basic_info_req()) << "once per reset";
+  EXPECT_EQ(game.send_packet_count(), 3) << "members are counted even when the queue refuses them";
+  game.sub_send_basic_packet_count();
+  game.sub_send_basic_packet_count();
+  EXPECT_EQ(completions, 0);
+  // The reserved-save answer counts out first, whatever it holds.
+  user_connect_manager::getInstance().on_save_data_reserve({"h"});
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(game.is_received_basic_info_packet());
+  EXPECT_FALSE(game.sub_send_basic_packet_count()) << "nothing counts after completion";
+  EXPECT_EQ(completions, 1);
+
+  game.reset();
+  game.purchase_goods_get = [] { return false; };
+  ASSERT_TRUE(game.send_basic_info_req());
+  EXPECT_EQ(game.send_packet_count(), 2) << "without the shop's query two answers are awaited";
+}
+
+TEST_F(connect_offline, reserved_rewards_skip_bad_triples_and_are_applied_once) {
+  std::vector<std::string> grants;
+  neighbour_hooks::getInstance().reward_take = [&](int32_t t, int32_t i, double v, bool force) {
+    EXPECT_TRUE(force);
+    grants.push_back(reserve_ledger::reward_key(t, i, v));
+    return true;
+  };
+  auto& users = user_connect_manager::getInstance();
+  users.on_reward_reserve({"h", "-1"});
+  EXPECT_TRUE(grants.empty());
+  EXPECT_FALSE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD));
+
+  // One valid triple, one with a negative index, one with a value below 1, one cut short.
+  users.on_reward_reserve({"h", "2", "5", "100", "2", "-1", "50", "3", "1", "0.5", "4"});
+  EXPECT_EQ(grants, (strings{"2|5|100"}));
+  // The reset could not be sent (no server): the server lists the reward again at the
+  // next login, and it is not granted a second time.
+  users.on_reward_reserve({"h", "2", "5", "100"});
+  EXPECT_EQ(grants.size(), 1u);
+  // A second identical reward beside the old one is a new grant.
+  users.on_reward_reserve({"h", "2", "5", "100", "2", "5", "100"});
+  EXPECT_EQ(grants.size(), 2u);
+
+  // The ledger survives a restart.
+  reserve_ledger::getInstance().clear();
+  users.on_reward_reserve({"h", "2", "5", "100", "2", "5", "100"});
+  EXPECT_EQ(grants.size(), 2u);
+}
+
+TEST_F(connect_online, reserved_reward_reset_is_resent_at_the_next_login) {
+  int grants = 0;
+  neighbour_hooks::getInstance().reward_take = [&](int32_t, int32_t, double, bool) {
+    ++grants;
+    return true;
+  };
+  // The server lists the reward until it hears a reset.
+  auto reset_seen = std::make_shared<std::atomic<bool>>(false);
+  server_->on("reward_reserve_get_req", [reset_seen](const fake_request&) {
+    return *reset_seen ? fake_game_server::reply({"-1"}) : fake_game_server::reply({"3", "7", "20"});
+  });
+  server_->on("reward_reserve_reset_req", [reset_seen](const fake_request&) {
+    *reset_seen = true;
+    return fake_game_server::reply({"1"});
+  });
+  // The first reset never arrives: the offline switch drops it.
+  server_->set_mode(fake_game_server::mode::fail);
+  auto& users = user_connect_manager::getInstance();
+  users.on_reward_reserve({"h", "3", "7", "20"});
+  EXPECT_EQ(grants, 1);
+  ASSERT_TRUE(pump_until([] { return !Session::getInstance().did_login(); }));
+  ASSERT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD));
+  EXPECT_FALSE(*reset_seen);
+
+  // Next login: the batch sends the reset again, ahead of the reserved query.
+  server_->set_mode(fake_game_server::mode::answer);
+  vesk::logic::network::http_connect::getInstance().clear();
+  Session::getInstance().set_did_login(true);
+  vesk::conf::set_use_server(true);
+  server_->clear_requests();
+  server_->on_reply("get_my_info2_req", {"1800000000"});
+  server_->on_reply("save_data_reserve_get_req", {"-1"});
+  game_connect_manager::getInstance().reset();
+  ASSERT_TRUE(game_connect_manager::getInstance().send_basic_info_req());
+  users.reward_reserve_get();
+  ASSERT_TRUE(wait_count("reward_reserve_get_req", 1));
+  ASSERT_TRUE(pump_until([] { return !reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD); }));
+  const auto requests = server_->requests();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.front().name, "reward_reserve_reset_req") << "the resend goes out first";
+  EXPECT_EQ(requests.front().field("uid"), "u42");
+  EXPECT_EQ(requests.front().field("db_idx"), "7");
+  vesk::test::pump_for(100);
+  EXPECT_EQ(grants, 1) << "granted once in all";
+}
+
+TEST_F(connect_online, save_download_falls_back_to_the_logged_copy) {
+  int sync_completes = 0;
+  auto handle = platform::listen(vesk::logic::game::game_manager::getInstance(), "sync_complete",
+                                 [&](const platform::common_event&) { ++sync_completes; });
+  Session::getInstance().set_db_idx(-1);
+  server_->on_reply("save_data_get2_req", {""});
+  server_->on_reply("save_data_get_log_req", {});
+  ASSERT_TRUE(user_connect_manager::getInstance().save_data_get());
+  ASSERT_TRUE(pump_until([&] { return sync_completes == 1; }));
+  EXPECT_EQ(server_->requests_named("save_data_get2_req").at(0).field("db_idx"), "0");
+  EXPECT_EQ(server_->requests_named("save_data_get_log_req").at(0).field("db_idx"), "0");
+
+  user_data::getInstance().set_uid("");
+  EXPECT_FALSE(user_connect_manager::getInstance().save_data_get());
+}
+
+TEST_F(connect_online, user_name_and_server_log_fields) {
+  user_connect_manager::getInstance().user_name_set_req("");
+  ASSERT_TRUE(wait_count("user_name_set_req", 1));
+  EXPECT_EQ(server_->requests_named("user_name_set_req")[0].field("name"), "u42");
+
+  EXPECT_FALSE(vesk::logic::log::log_connect_manager::getInstance().log_add("desktop mode"))
+      << "server logging is off in desktop modes";
+}
+
+class connect_mobile : public connect_online {
+ protected:
+  const char* mode() const override { return vesk::conf::MODE_RELEASE_MOBILE; }
+};
+
+TEST_F(connect_mobile, server_log_line_sends_database_index_zero) {
+  auto& logs = vesk::logic::log::log_connect_manager::getInstance();
+  ASSERT_TRUE(logs.log_add("account reset u42"));
+  ASSERT_TRUE(wait_count("log_add_req", 1));
+  const auto line = server_->requests_named("log_add_req")[0];
+  EXPECT_EQ(line.field("str"), "account reset u42");
+  EXPECT_EQ(line.field("db_idx"), "0") << "the log always sends database index 0";
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#pragma once
+// A real HTTP game server on 127.0.0.1 for the network tests (cpp-httplib, own thread).
+// It listens on a free port, answers POSTs by packet name (the page's file name without
+// ".php": "login_req", "server_ip_get_req", "state_check", ...), records every request
+// with its form fields deciphered, and can stop answering:
+//   mode::answer  normal replies (unknown names get HTTP 404);
+//   mode::hold    requests are held open without an answer until the mode changes
+//                 (then they are answered as the new mode says) or the server stops;
+//   mode::fail    every request gets HTTP 503 at once (the client sees an I/O error).
+// Handlers run on the server thread: keep them to their arguments and plain values.
+// pump_until() drives the game's event loop (HTTP completions arrive through it) until a
+// condition holds or a wall-clock limit passes; it never sleeps.
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vesk::test {
+
+struct fake_request {
+  std::string path;  // "/vesk/handler/login_req.php"
+  std::string name;  // "login_req"
+  std::string body;  // raw form text
+  // The caller's fields: the "data" field deciphered (or, for the save upload, its
+  // prefix removed and Base64 decoded) and form-decoded; else the form itself.
+  std::map<std::string, std::string> fields;
+  bool ciphered = false;      // body was one ciphered "data" field
+  bool soft_encoded = false;  // body was the save upload's prefix + Base64 form
+  bool has_body() const { return !body.empty(); }
+  std::string field(const std::string& in_name) const {
+    auto it = fields.find(in_name);
+    return it == fields.end() ? std::string() : it->second;
+  }
+};
+
+class fake_game_server {
+ public:
+  enum class mode { answer, hold, fail };
+  // Returns the reply text (use reply() for "|"-separated answers).
+  using handler = std::function<std::string(const fake_request&)>;
+
+  fake_game_server();
+  ~fake_game_server();
+  fake_game_server(const fake_game_server&) = delete;
+  fake_game_server& operator=(const fake_game_server&) = delete;
+
+  int port() const;
+  // "127.0.0.1:<port>": the form the server list hands out.
+  std::string address() const;
+  // "http://127.0.0.1:<port>/vesk/": a server-information base (domain folder + "/").
+  std::string info_base(const std::string& in_domain = "vesk") const;
+
+  // Registers (or replaces) the handler of a packet name.
+  void on(const std::string& in_name, handler in_handler);
+  // Shortcut: always answer reply(in_fields).
+  void on_reply(const std::string& in_name, std::vector<std::string> in_fields);
+  // "h|a|b|": a header "h", the fields, a closing bar.
+  static std::string reply(const std::vector<std::string>& in_fields);
+  // When on, every reply text is sent ciphered (one Base64 text, no bar).
+  void set_cipher_replies(bool in_on);
+
+  void set_mode(mode in_mode);
+  mode current_mode() const;
+
+  std::vector<fake_request> requests() const;
+  std::vector<fake_request> requests_named(const std::string& in_name) const;
+  std::size_t count(const std::string& in_name) const;
+  // Requests received but still held open (mode::hold).
+  std::size_t held() const;
+  void clear_requests();
+
+  // Stops listening (held requests are released without an answer).
+  void stop();
+
+ private:
+  struct impl;
+  std::unique_ptr<impl> impl_;
+};
+
+// Steps the event loop (timers and frame callbacks, which poll HTTP) until in_done()
+// answers true or in_wall_ms of real time passed. True when in_done() held.
+bool pump_until(const std::function<bool()>& in_done, double in_wall_ms = 5000);
+// Steps the event loop for in_wall_ms of real time (to show that nothing arrives).
+void pump_for(double in_wall_ms);
+
+}  // namespace vesk::test

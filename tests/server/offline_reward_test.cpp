@@ -1,0 +1,215 @@
+// The time-away reward: the bounds of the time away, stages and gold up to the best
+// stage ever, reward boxes above this run's best with the free-slot cap, replies that
+// are not numbers, and the result window paying the gold exactly once.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "contents/offline_mode/logic/offline_mode_connect_manager.h"
+#include "contents/offline_mode/logic/offline_mode_manager.h"
+#include "contents/offline_mode/ui/offline_mode_result.h"
+#include "logic/ad/ad_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/log/log_data.h"
+#include "logic/user/user_data.h"
+#include "logic/user/util/neighbour_hooks.h"
+#include "server/net_test_env.h"
+
+namespace {
+
+using vesk::contents::offline_mode::logic::offline_mode_manager;
+using vesk::contents::offline_mode::ui::offline_mode_result;
+using vesk::logic::user::user_data;
+using vesk::logic::user::util::neighbour_hooks;
+namespace platform = vesk::platform;
+
+// A normal dungeon whose stage gold value is 100 x the stage.
+class offline_reward : public vesk::test::net_test {
+ protected:
+  void SetUp() override {
+    net_test::SetUp();
+    neighbour_hooks::getInstance().clear();
+    offline_mode_manager::getInstance().clear();
+    vesk::logic::ad::ad_manager::getInstance().clear();
+    auto& hooks = neighbour_hooks::getInstance();
+    hooks.earn_gold_using_stage = [](int32_t in_stage) { return in_stage < 1 ? -1.0 : in_stage * 100.0; };
+    hooks.dungeon_current_stage = [this](int32_t) { return stage_; };
+    hooks.dungeon_max_stage_all_time = [this](int32_t) { return best_ever_; };
+    hooks.dungeon_max_stage_this_time = [this](int32_t) { return best_run_; };
+    hooks.dungeon_set_current_stage = [this](int32_t, int32_t in_stage, bool) {
+      if (in_stage == stage_) return false;
+      stage_ = in_stage;
+      return true;
+    };
+    hooks.reward_box_remain_count = [this] { return free_slots_; };
+    hooks.reward_box_add = [this](int32_t in_grade, int32_t in_count) {
+      EXPECT_EQ(in_grade, 0);
+      boxes_ += in_count;
+      return true;
+    };
+    hooks.show_offline_mode_result = [this](const nlohmann::json& in_record) {
+      shown_.push_back(in_record);
+      return true;
+    };
+    hooks.show_gold_notice = [this](double in_amount) { notices_.push_back(in_amount); };
+    track_ = platform::listen(
+        vesk::logic::game::game_manager::getInstance(), "event_track_event", [this](const platform::common_event& e) {
+          reasons_.push_back(vesk::common_lib::event::event_data_as<vesk::logic::log::log_data>(e)->action());
+        });
+  }
+  void TearDown() override {
+    track_.reset();
+    neighbour_hooks::getInstance().clear();
+    offline_mode_manager::getInstance().clear();
+    net_test::TearDown();
+  }
+  const nlohmann::json& record() { return shown_.back(); }
+
+  int32_t stage_ = 10, best_ever_ = 10, best_run_ = 10, free_slots_ = 10, boxes_ = 0;
+  std::vector<nlohmann::json> shown_;
+  std::vector<double> notices_;
+  std::vector<std::string> reasons_;
+  platform::listener_handle track_;
+};
+
+TEST_F(offline_reward, bounds_of_the_time_away) {
+  auto& manager = offline_mode_manager::getInstance();
+  for (double sec : {0.0, 0.5, 14.0, -5.0, std::nan("")}) EXPECT_FALSE(manager.take_reward(sec)) << sec;
+  EXPECT_TRUE(shown_.empty());
+
+  struct row {
+    double sec;
+    int32_t clears;
+    double gold;
+    double counted_sec;
+  };
+  // At the best stage (10): every clear pays 90 % of 1000; under one clear, 45 %.
+  for (const auto& r :
+       {row{15, 0, 450, 15}, row{69, 0, 450, 69}, row{70, 1, 900, 70}, row{200000, 2468, 2468 * 900.0, 172800}}) {
+    ASSERT_TRUE(manager.take_reward(r.sec)) << r.sec;
+    EXPECT_EQ(record()["stage_clear_count"], r.clears) << r.sec;
+    EXPECT_EQ(record()["earn_gold"].get<double>(), r.gold) << r.sec;
+    EXPECT_EQ(record()["sec"].get<double>(), r.counted_sec) << r.sec;
+    EXPECT_EQ(record()["clear_stage"], 0) << "no stage beyond the best ever";
+  }
+}
+
+TEST_F(offline_reward, stages_advance_to_the_best_then_pay_there) {
+  stage_ = 5;
+  best_ever_ = 10;
+  best_run_ = 5;
+  int refreshes = 0;
+  auto h = platform::listen(vesk::logic::game::game_manager::getInstance(), "refresh_stage",
+                            [&](const platform::common_event&) { ++refreshes; });
+  ASSERT_TRUE(offline_mode_manager::getInstance().take_reward(700));  // 10 clears
+  // Stages 5..9 each at their own value, the other five at stage 10's.
+  const double expected = 0.9 * 100 * (5 + 6 + 7 + 8 + 9) + 5 * 0.9 * 1000;
+  EXPECT_EQ(record()["earn_gold"].get<double>(), std::floor(expected + 0.5));
+  EXPECT_EQ(record()["clear_stage"], 5);
+  EXPECT_EQ(record()["current_stage"], 10);
+  EXPECT_EQ(stage_, 10);
+  EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(offline_reward, reward_boxes_above_the_run_best_capped_by_free_slots) {
+  stage_ = 100;
+  best_run_ = 100;
+  best_ever_ = 200;
+  ASSERT_TRUE(offline_mode_manager::getInstance().take_reward(50 * 70));
+  EXPECT_EQ(record()["earn_reward_box"], 2) << "stages 120 and 140; 100 is not above the run's best";
+  EXPECT_EQ(boxes_, 2);
+
+  stage_ = 100;
+  boxes_ = 0;
+  free_slots_ = 1;
+  ASSERT_TRUE(offline_mode_manager::getInstance().take_reward(100 * 70));  // 120, 140, 160, 180, 200? (200 is the best)
+  EXPECT_EQ(boxes_, 1);
+  EXPECT_EQ(record()["earn_reward_box"], 1);
+}
+
+TEST_F(offline_reward, replies_without_a_number_give_nothing) {
+  auto& connect = vesk::contents::offline_mode::logic::offline_mode_connect_manager::getInstance();
+  for (const std::vector<std::string>& reply :
+       {std::vector<std::string>{"h"}, {"h", ""}, {"h", "error"}, {"h", "<html>"}, {"h", "12s"}}) {
+    connect.on_game_end_time_get(reply);
+  }
+  EXPECT_TRUE(shown_.empty()) << "a non-number must not pass the bounds as half a stage's gold";
+  connect.on_game_end_time_get({"h", "70"});
+  EXPECT_EQ(shown_.size(), 1u);
+  // While the window shows, a second reply gives nothing.
+  neighbour_hooks::getInstance().is_offline_mode_result_showing = [] { return true; };
+  connect.on_game_end_time_get({"h", "700"});
+  EXPECT_EQ(shown_.size(), 1u);
+}
+
+TEST_F(offline_reward, check_asks_only_on_the_lobby_with_server_contents) {
+  auto& manager = offline_mode_manager::getInstance();
+  manager.set_need_take_reward(true);
+  EXPECT_FALSE(manager.check_take_reward()) << "not logged in";
+  EXPECT_FALSE(manager.need_take_reward());
+}
+
+TEST_F(offline_reward, result_window_pays_the_gold_once) {
+  nlohmann::json rec = {{"earn_gold", 300}, {"clear_stage", 1},     {"current_stage", 1234},
+                        {"sec", 70},        {"earn_reward_box", 0}, {"stage_clear_count", 1}};
+  auto& user = user_data::getInstance();
+  {
+    offline_mode_result window;
+    window.show(&rec);
+    EXPECT_EQ(window.gold_text(), "300 GOLD");
+    window.on_confirm();
+    window.on_confirm();
+    window.on_double();
+    EXPECT_FALSE(window.hide());
+    EXPECT_EQ(user.gold(), 300);
+    EXPECT_EQ(reasons_, (std::vector<std::string>{"offline_mode"}));
+    EXPECT_EQ(notices_, (std::vector<double>{300}));
+  }
+  reasons_.clear();
+  notices_.clear();
+  {
+    // Closing by any other road (back key, stage change) pays the single gold.
+    offline_mode_result window;
+    window.show(&rec);
+    EXPECT_TRUE(window.hide());
+    EXPECT_EQ(reasons_, (std::vector<std::string>{"offline_mode"}));
+  }
+  reasons_.clear();
+  {
+    // Doubling while the advert cannot be asked for (no server contents): nothing extra
+    // is paid and the window stays open.
+    offline_mode_result window;
+    window.show(&rec);
+    window.on_double();
+    EXPECT_TRUE(window.is_show());
+    EXPECT_FALSE(window.did_take_gold());
+  }
+}
+
+TEST_F(offline_reward, doubled_gold_only_when_the_advert_was_watched) {
+  nlohmann::json rec = {{"earn_gold", 300}};
+  auto& ads = vesk::logic::ad::ad_manager::getInstance();
+  offline_mode_result window;
+  window.show(&rec);
+  // An advert of another type changes nothing.
+  ads.show_ad_complete(7, -1);
+  EXPECT_TRUE(window.is_show());
+  EXPECT_FALSE(window.did_take_gold());
+  ads.show_ad_complete(5, -1);
+  EXPECT_FALSE(window.is_show());
+  EXPECT_EQ(user_data::getInstance().gold(), 600);
+  EXPECT_EQ(reasons_, (std::vector<std::string>{"offline_gold_x2"}));
+  EXPECT_EQ(notices_, (std::vector<double>{600}));
+}
+
+TEST_F(offline_reward, window_without_a_popup_system_pays_the_single_gold) {
+  neighbour_hooks::getInstance().show_offline_mode_result = [](const nlohmann::json&) { return false; };
+  ASSERT_TRUE(offline_mode_manager::getInstance().take_reward(70));
+  EXPECT_EQ(user_data::getInstance().gold(), 900);
+  EXPECT_EQ(reasons_, (std::vector<std::string>{"offline_mode"}));
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// Save groups: the ciphered local record, the registry, the boot load, unreadable
+// records, PvP copies and the game group's settings.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "common_lib/save_data/local_obj.h"
+#include "logic/save_data/util/util_save.h"
+#include "platform/core/json_util.h"
+#include "server/net_test_env.h"
+
+namespace vesk::test {
+namespace {
+
+using common_lib::save_data::local_obj;
+using logic::save_data::raw_save_data;
+using logic::save_data::save_data_manager;
+using logic::save_data::info::save_obj_info_manager;
+using logic::user::user_data;
+using nlohmann::json;
+
+raw_save_data& raw(const std::string& in_key) {
+  return *dynamic_cast<raw_save_data*>(save_obj_info_manager::getInstance().get_item(in_key)->instance());
+}
+
+std::string stored(const std::string& in_data_name, const std::string& in_key = "e") {
+  return local_obj().load(in_data_name, "/", in_key);
+}
+
+class save_groups : public net_test {
+ protected:
+  // Runs the boot's save-load step (the first time) or a fresh local load to its end
+  // on the fake clock, one 1 ms step at a time.
+  bool boot_load() {
+    auto& gm = logic::game::game_manager::getInstance();
+    bool done = false;
+    if (!gm.did_load_saved_data()) {
+      save_data_manager::install_boot_loader();
+      gm.set_state_data_load_complete();
+      if (!gm.load_saved_data()) return false;
+      for (int i = 0; i < 60 && !gm.did_load_saved_data(); ++i) advance(1);
+      return gm.did_load_saved_data();
+    }
+    if (!save_data_manager::getInstance().load_data_from_local([&] { done = true; })) return false;
+    for (int i = 0; i < 60 && !done; ++i) advance(1);
+    return done;
+  }
+};
+
+TEST(save_registry, forty_nine_groups_in_order) {
+  const auto& reg = save_obj_info_manager::getInstance();
+  ASSERT_EQ(reg.items().size(), 49u);
+  EXPECT_EQ(reg.items()[0].key(), "user");
+  EXPECT_EQ(reg.items()[1].key(), "game");
+  EXPECT_EQ(reg.items()[34].key(), "ad");
+  EXPECT_EQ(reg.items()[34].instance()->data_name(), "ad_cooltime_data");
+  EXPECT_EQ(reg.items()[48].key(), "pvp_shop");
+  EXPECT_EQ(reg.get_item("pet_v2")->instance()->data_name(), "pet_data");
+  EXPECT_EQ(reg.get_item("soul_stone")->instance()->data_name(), "bol_s");
+  int enemies = 0;
+  for (const auto& i : reg.items()) enemies += i.has_enemy() ? 1 : 0;
+  EXPECT_EQ(enemies, 15);
+  EXPECT_EQ(reg.get_item(""), nullptr);
+  EXPECT_EQ(reg.get_item("nope"), nullptr);
+  EXPECT_EQ(reg.get_item_using_index(49), nullptr);
+}
+
+TEST_F(save_groups, local_record_round_trip_through_the_cipher) {
+  auto& user = user_data::getInstance();
+  auto& game = logic::game::save_data::getInstance();
+  auto& user_group = *save_obj_info_manager::getInstance().get_item("user")->instance();
+  // Before the boot load unforced saves write nothing; forced ones do.
+  user.set_uid("t0000000000000042");
+  EXPECT_EQ(stored("user_data"), "");
+  EXPECT_TRUE(user_group.save(true));
+  EXPECT_NE(stored("user_data"), "");
+
+  ASSERT_TRUE(boot_load());
+  user.set_save_version(9);
+  ASSERT_TRUE(user.gold_add(1234, "test", true));
+  game.set_use_effect(false);
+  game.set_str_game_version("1.7.18");
+  raw("hero").set_raw(json{{"i", {{"0", {{"l", 12}}}}}});
+  ASSERT_TRUE(raw("hero").save());
+
+  // The stored property is the cipher text of the info object's JSON.
+  const std::string e = stored("game_data");
+  json plain;
+  ASSERT_TRUE(platform::parse_json(logic::util::util_crypt::getInstance().decrypt(e), plain));
+  EXPECT_EQ(plain["u_f"], false);
+  EXPECT_EQ(plain["g_v"], "1.7.18");
+  EXPECT_EQ(e.find('{'), std::string::npos);
+
+  const json user_before = user.save_data();
+  user.clear();
+  game.clear();
+  raw("hero").clear();
+  ASSERT_TRUE(boot_load());
+  EXPECT_EQ(user.save_data(), user_before);
+  EXPECT_EQ(user.uid(), "t0000000000000042");
+  EXPECT_FALSE(game.use_effect());
+  EXPECT_EQ(game.str_game_version(), "1.7.18");
+  EXPECT_EQ(raw("hero").info()["i"]["0"]["l"], 12);
+}
+
+TEST_F(save_groups, boot_load_is_one_group_per_millisecond) {
+  bool done = false;
+  ASSERT_TRUE(save_data_manager::getInstance().load_data_from_local([&] { done = true; }));
+  for (int i = 0; i < 48; ++i) advance(1);
+  EXPECT_FALSE(done) << "49 groups: the last loads 48 ms after the first";
+  advance(1);
+  EXPECT_TRUE(done) << "the callback runs 1 ms after the 49th";
+  EXPECT_FALSE(save_data_manager::getInstance().load_data_from_local(nullptr));
+}
+
+TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
+  // A good record, a record that is not cipher text and one whose JSON is cut short.
+  raw("hero").set_raw(json{{"i", {{"0", {{"l", 3}}}}}});
+  ASSERT_TRUE(raw("hero").save(true));
+  const std::string bad_cipher = "@@not-base64@@";
+  const std::string bad_json = logic::util::util_crypt::getInstance().encrypt("{\"i\":{\"0\":");
+  ASSERT_TRUE(local_obj().save("skill_data", "/", "e", bad_cipher));
+  ASSERT_TRUE(local_obj().save("pet_data", "/", "e", bad_json));
+
+  std::vector<std::vector<std::string>> told;
+  auto h = platform::listen(logic::game::game_manager::getInstance(), save_data_manager::EVENT_SAVE_DATA_UNREADABLE,
+                            [&](const platform::common_event& ev) {
+                              auto* keys = common_lib::event::event_data_as<std::vector<std::string>>(ev);
+                              told.push_back(keys ? *keys : std::vector<std::string>{});
+                            });
+  // The boot's save-load step, with the loader this package installs.
+  auto& gm = logic::game::game_manager::getInstance();
+  ASSERT_TRUE(boot_load());
+  EXPECT_FALSE(gm.is_save_group_readable("skill"));
+  EXPECT_TRUE(gm.is_save_group_readable("hero"));
+  EXPECT_EQ(raw("hero").info()["i"]["0"]["l"], 3);
+  EXPECT_TRUE(raw("skill").is_unreadable());
+  EXPECT_TRUE(raw("pet_v2").is_unreadable());
+  EXPECT_FALSE(raw("hero").is_unreadable());
+  ASSERT_EQ(told.size(), 1u) << "told once";
+  EXPECT_EQ(told[0], (std::vector<std::string>{"skill", "pet_v2"}));
+  // The raw text is kept aside, and the record itself is never replaced by defaults.
+  EXPECT_EQ(stored("skill_data", "e_unreadable"), bad_cipher);
+  EXPECT_EQ(raw("skill").unreadable_text(), bad_cipher);
+  raw("skill").set_raw(json{{"i", json::object()}});
+  EXPECT_FALSE(raw("skill").save());
+  EXPECT_FALSE(raw("skill").save(true));
+  EXPECT_EQ(stored("skill_data"), bad_cipher);
+  EXPECT_EQ(stored("pet_data"), bad_json);
+  // No upload while a group is unreadable.
+  EXPECT_FALSE(save_data_manager::getInstance().save_data_to_server(true));
+  ASSERT_TRUE(boot_load());
+  EXPECT_EQ(told.size(), 1u) << "not told again in the same run";
+  // A valid record (a download) ends the state and may be saved.
+  const json good = {{"i", {{"5", {{"l", 1}}}}}};
+  EXPECT_TRUE(raw("skill").load_using_obj(&good));
+  EXPECT_FALSE(raw("skill").is_unreadable());
+  EXPECT_TRUE(raw("skill").save(true));
+  EXPECT_EQ(stored("skill_data", "e_unreadable"), bad_cipher) << "the kept-aside copy stays";
+}
+
+TEST_F(save_groups, pvp_copies_only_for_present_keys_and_reset) {
+  auto& mgr = save_data_manager::getInstance();
+  const json first = {{"hero", {{"i", {{"h", 1}}}}}, {"skill", {{"i", {{"s", 1}}}}}, {"tuto", {{"i", {{"t", 1}}}}}};
+  ASSERT_TRUE(mgr.set_enemy_info(first));
+  EXPECT_EQ(raw("hero").enemy_info()["i"]["h"], 1);
+  EXPECT_TRUE(raw("tuto").enemy_info().is_null()) << "a group without opponent copies takes none";
+  const json second = {{"skill", {{"i", {{"s", 2}}}}}};
+  ASSERT_TRUE(mgr.set_enemy_info(second));
+  EXPECT_EQ(raw("hero").enemy_info()["i"]["h"], 1) << "a missing key leaves the previous opponent's records";
+  EXPECT_EQ(raw("skill").enemy_info()["i"]["s"], 2);
+  EXPECT_TRUE(mgr.reset_enemy_info());
+  EXPECT_TRUE(raw("hero").enemy_info().is_null());
+  EXPECT_TRUE(raw("skill").enemy_info().is_null());
+  EXPECT_EQ(stored("hero_data"), "") << "opponent records are never stored";
+}
+
+TEST_F(save_groups, game_group_defaults_setters_and_reset) {
+  auto& game = logic::game::save_data::getInstance();
+  ASSERT_TRUE(game.set_info(json{{"u_b", false}, {"p_r_r", "x"}, {"g_v", "1.7.10"}}));
+  EXPECT_FALSE(game.use_bgm());
+  EXPECT_TRUE(game.use_effect()) << "a missing member takes its default";
+  EXPECT_EQ(game.pvp_result_reserved(), 0) << "text that is not a number reads as 0";
+  EXPECT_EQ(game.game_speed_buff_type(), -1) << "a record from before the speed buff: no buff";
+  EXPECT_EQ(game.game_speed_buff_remain_time(), 0);
+
+  ASSERT_TRUE(boot_load());
+  const std::string before = stored("game_data");
+  game.set_use_bgm(false);
+  EXPECT_EQ(stored("game_data"), before) << "setting the value it already has writes nothing";
+
+  int control_events = 0;
+  auto h = platform::listen(logic::game::game_manager::getInstance(), "event_refresh_control_type",
+                            [&](const platform::common_event&) { ++control_events; });
+  game.set_control_type(-1);
+  EXPECT_EQ(control_events, 0);
+  game.set_control_type(1);
+  EXPECT_EQ(control_events, 1);
+
+  ASSERT_TRUE(game.game_speed_buff(2, 900));
+  game.set_pvp_result_reserved(1);
+  ASSERT_TRUE(game.reset(true));
+  json plain;
+  ASSERT_TRUE(platform::parse_json(logic::util::util_crypt::getInstance().decrypt(stored("game_data")), plain));
+  EXPECT_EQ(plain["p_r_r"], -1);
+  EXPECT_EQ(plain["gs_ty"], -1);
+  EXPECT_EQ(plain["gs_ti"], 0);
+  EXPECT_EQ(plain["u_b"], false);
+  EXPECT_EQ(plain["g_v"], "1.7.10");
+}
+
+TEST_F(save_groups, ad_and_user_groups_wrap_their_records) {
+  auto& ad_group = *save_obj_info_manager::getInstance().get_item("ad")->instance();
+  const json obj = {{"i", {{"3", 1234.5}, {"0", 99}}}};
+  ASSERT_TRUE(ad_group.load_using_obj(&obj));
+  EXPECT_EQ(ad_group.make_info()["i"]["3"], 1234.5);
+  EXPECT_EQ(ad_group.make_info()["i"]["0"], 99);
+  auto& user_group = *save_obj_info_manager::getInstance().get_item("user")->instance();
+  const json no_i = json::object();
+  EXPECT_TRUE(user_group.load_using_obj(&no_i)) << "a user object without i loads nothing and answers true";
+  EXPECT_TRUE(user_group.make_info().contains("i"));
+}
+
+}  // namespace
+}  // namespace vesk::test

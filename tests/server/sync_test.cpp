@@ -1,0 +1,313 @@
+// Save synchronisation against a loopback server: the login rule, the in-game rule,
+// the 60-second rule, the download acceptance, and the all-or-nothing download.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "common_lib/save_data/local_obj.h"
+#include "logic/save_data/util/util_load_from_cloud.h"
+#include "logic/save_data/util/util_save.h"
+#include "platform/core/json_util.h"
+#include "server/fake_game_server.h"
+#include "server/net_test_env.h"
+
+namespace vesk::test {
+namespace {
+
+using logic::network::http_connect;
+using logic::network::Session;
+using logic::save_data::raw_save_data;
+using logic::save_data::save_data_manager;
+using logic::save_data::info::save_obj_info_manager;
+using logic::user::user_data;
+using nlohmann::json;
+
+raw_save_data& raw(const std::string& in_key) {
+  return *dynamic_cast<raw_save_data*>(save_obj_info_manager::getInstance().get_item(in_key)->instance());
+}
+
+class sync : public net_test {
+ protected:
+  void SetUp() override {
+    net_test::SetUp();
+    server_ = std::make_unique<fake_game_server>();
+    conf::select_mode(conf::MODE_RELEASE);
+    conf::set_server_base("http://" + server_->address());
+    server_->on("platform_version_get_req", [this](const fake_request&) {
+      return fake_game_server::reply({std::to_string(server_version_.load())});
+    });
+    server_->on_reply("platform_version_set_req", {"1"});
+    server_->on_reply("save_data_save4_req", {"1"});
+    server_->on("save_data_get2_req", [this](const fake_request&) {
+      std::lock_guard lock(doc_mutex_);
+      return fake_game_server::reply({server_doc_});
+    });
+    server_->on_reply("save_data_get_log_req", {""});
+    auto& list = logic::network::server_info_manager::getInstance();
+    list.push_ip(server_->address());
+    list.set_pay_url();
+    auto& s = Session::getInstance();
+    ASSERT_TRUE(s.network_check_start());
+    ASSERT_TRUE(pump_until([] { return Session::getInstance().is_network_available(); }));
+    s.set_db_idx(1);
+    s.set_did_login(true);
+    auto& hooks = logic::network::util::network_hooks::getInstance();
+    hooks.current_stage_id = [this] { return stage_; };
+    hooks.show_popup = [this](int kind, const std::string&, const std::string&, std::function<void()>) {
+      popups_.push_back(kind);
+      return true;
+    };
+    for (const char* name : {"sync_complete", "save_cloud_complete"})
+      handles_.push_back(platform::listen(logic::game::game_manager::getInstance(), name,
+                                          [this, name](const platform::common_event&) { ++events_[name]; }));
+    // The boot load, so that local saves are written.
+    auto& gm = logic::game::game_manager::getInstance();
+    save_data_manager::install_boot_loader();
+    gm.set_state_data_load_complete();
+    ASSERT_TRUE(gm.load_saved_data());
+    for (int i = 0; i < 60 && !gm.did_load_saved_data(); ++i) advance(1);
+    ASSERT_TRUE(gm.did_load_saved_data());
+    auto& user = user_data::getInstance();
+    user.set_uid("t1000000000000001");
+    user.set_platform_user_id("g-1");
+    user.set_platform_user_uid("t1000000000000001");
+  }
+  void TearDown() override {
+    handles_.clear();
+    net_test::TearDown();
+    server_.reset();
+  }
+  // Steps the fake clock 1 ms at a time, letting HTTP answers in, until in_done.
+  bool drive(const std::function<bool()>& in_done, int in_max_ms = 400) {
+    for (int i = 0; i < in_max_ms; ++i) {
+      if (pump_until(in_done, 2)) return true;
+      advance(1);
+    }
+    return pump_until(in_done, 2000);
+  }
+  bool settled() { return http_connect::getInstance().queue_size() == 0; }
+  void set_server_doc(const json& in_doc) {
+    std::lock_guard lock(doc_mutex_);
+    server_doc_ = platform::dump_json(in_doc);
+  }
+  json uploaded(std::size_t in_index = 0) {
+    json doc;
+    EXPECT_TRUE(platform::parse_json(server_->requests_named("save_data_save4_req").at(in_index).field("data"), doc));
+    return doc;
+  }
+
+  std::unique_ptr<fake_game_server> server_;
+  std::atomic<int> server_version_{0};
+  std::mutex doc_mutex_;
+  std::string server_doc_;
+  int32_t stage_ = 2;
+  std::vector<int> popups_;
+  std::map<std::string, int> events_;
+  std::vector<platform::listener_handle> handles_;
+};
+
+TEST_F(sync, login_rule_rows) {
+  struct row {
+    const char* what;
+    int32_t local;
+    std::string platform_uid;
+    bool force_mark;
+    int server;
+    bool expect_upload;
+    int32_t expect_local;
+    std::string expect_set;  // the version asked of the server ("" none)
+  };
+  const std::vector<row> rows = {
+      {"first user", 0, "t1000000000000001", false, 0, true, 0, "1"},
+      {"equal versions upload", 5, "t1000000000000001", false, 5, true, 5, "5"},
+      {"server newer downloads", 5, "t1000000000000001", false, 6, false, 6, ""},
+      {"force mark uploads over newer", 3, "t1000000000000001", true, 9, true, 9, "9"},
+      {"other user downloads", 40, "S-1", false, 3, false, 3, ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto& user = user_data::getInstance();
+    user.set_uid("t1000000000000001");
+    user.set_platform_user_uid(r.platform_uid);
+    user.set_save_version(r.local);
+    user.set_is_save_force_when_login(r.force_mark);
+    server_version_ = r.server;
+    set_server_doc(json{{"user", {{"i", {{"uid", "ignored"}, {"s_v", 99}}}}}});
+    server_->clear_requests();
+    events_.clear();
+    ASSERT_TRUE(save_data_manager::getInstance().sync(-1, false));
+    if (r.expect_upload) {
+      ASSERT_TRUE(drive(
+          [&] { return server_->count("save_data_save4_req") == 1 && events_["sync_complete"] >= 1 && settled(); }));
+      EXPECT_EQ(server_->requests_named("platform_version_set_req").at(0).field("version"), r.expect_set);
+      EXPECT_EQ(uploaded()["user"]["i"]["s_v"], r.expect_local);
+      EXPECT_FALSE(user.is_save_force_when_login()) << "the login upload clears the mark";
+      EXPECT_EQ(server_->count("save_data_get2_req"), 0u);
+    } else {
+      ASSERT_TRUE(drive([&] { return events_["sync_complete"] >= 1 && settled(); }));
+      EXPECT_EQ(server_->count("save_data_get2_req"), 1u);
+      EXPECT_EQ(server_->count("save_data_save4_req"), 0u);
+    }
+    EXPECT_EQ(user.save_version(), r.expect_local);
+    if (!r.platform_uid.empty()) {
+      EXPECT_EQ(user.uid(), r.platform_uid);
+    }
+    EXPECT_EQ(save_data_manager::getInstance().state_version_load(), -1);
+  }
+}
+
+TEST_F(sync, first_user_sync_completes_before_the_upload) {
+  server_version_ = 0;
+  user_data::getInstance().set_save_version(0);
+  ASSERT_TRUE(save_data_manager::getInstance().sync(-1, false));
+  ASSERT_TRUE(pump_until([&] { return events_["sync_complete"] == 1; }));
+  EXPECT_EQ(server_->count("save_data_save4_req"), 0u) << "the document is still being built";
+  ASSERT_TRUE(drive([&] { return events_["sync_complete"] == 2 && settled(); }));
+  EXPECT_EQ(server_->count("save_data_save4_req"), 1u);
+}
+
+TEST_F(sync, in_game_rule_duplicate_or_upload) {
+  stage_ = 1;
+  auto& user = user_data::getInstance();
+  user.set_save_version(4);
+  server_version_ = 5;
+  ASSERT_TRUE(save_data_manager::getInstance().sync(-1, true));
+  ASSERT_TRUE(drive([&] { return events_["sync_complete"] == 1; }));
+  EXPECT_EQ(popups_, (std::vector<int>{Session::POPUP_DUPLICATE}));
+  EXPECT_EQ(user.save_version(), 4);
+  EXPECT_TRUE(Session::getInstance().is_disable_force()) << "offline until a re-login";
+  EXPECT_EQ(server_->count("save_data_save4_req"), 0u);
+}
+
+TEST_F(sync, in_game_upload_and_sixty_second_rule) {
+  stage_ = 1;
+  user_data::getInstance().set_save_version(4);
+  for (int v : {4, 3}) {
+    server_version_ = v;
+    events_.clear();
+    ASSERT_TRUE(save_data_manager::getInstance().sync(-1, false));
+    ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 1 && settled(); }));
+  }
+  EXPECT_EQ(server_->count("save_data_save4_req"), 1u) << "the second unforced upload came within 60 s";
+  EXPECT_EQ(user_data::getInstance().save_version(), 4) << "in game the version never changes";
+  auto& mgr = save_data_manager::getInstance();
+  clock_->advance(60000);
+  events_.clear();
+  ASSERT_TRUE(mgr.save_data_to_server(false));
+  ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 1 && settled(); }));
+  EXPECT_EQ(server_->count("save_data_save4_req"), 2u) << "60 s after the first, the unforced one is sent";
+  events_.clear();
+  ASSERT_TRUE(mgr.save_data_to_server(true));
+  ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 1 && settled(); }));
+  EXPECT_EQ(server_->count("save_data_save4_req"), 3u) << "forced uploads ignore the rule";
+}
+
+TEST_F(sync, save_round_trip_through_server_and_cipher) {
+  auto& user = user_data::getInstance();
+  ASSERT_TRUE(user.gold_add(777, "test", true));
+  raw("pet_v2").set_raw(json{{"i", {{"3", {{"l", 20}}}, {"8", {{"l", 2}}}}}});
+  raw("pet_v2").save();
+  raw("dungeon").set_raw(json{{"i", {{"24", {{"c_s", 321}}}}}});
+  raw("dungeon").save();
+  logic::game::save_data::getInstance().set_use_damage(false);
+  stage_ = 1;
+  server_version_ = 0;
+  ASSERT_TRUE(save_data_manager::getInstance().sync(-1, true));
+  ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 1 && settled(); }));
+  const json doc = uploaded();
+  ASSERT_EQ(doc.size(), 49u);
+  EXPECT_EQ(doc["user"]["i"]["g"], 777);
+  EXPECT_EQ(doc["game"]["u_d"], false);
+  EXPECT_EQ(doc["pet_v2"]["i"]["3"]["l"], 20);
+  EXPECT_EQ(server_->requests_named("save_data_save4_req").at(0).field("db_idx"), "1");
+
+  // A new device: nothing local, the login download brings everything back.
+  user.clear();
+  user.set_uid("t1000000000000001");
+  user.set_platform_user_id("g-1");
+  user.set_platform_user_uid("t1000000000000001");
+  user.set_save_version(0);
+  raw("pet_v2").clear();
+  raw("dungeon").clear();
+  logic::game::save_data::getInstance().clear();
+  stage_ = 2;
+  server_version_ = 2;
+  set_server_doc(doc);
+  events_.clear();
+  ASSERT_TRUE(save_data_manager::getInstance().sync(-1, false));
+  ASSERT_TRUE(drive([&] { return events_["sync_complete"] == 1 && settled(); }));
+  EXPECT_EQ(user.gold(), 777);
+  EXPECT_EQ(user.save_version(), 2) << "the version of the login download, not the document's";
+  EXPECT_EQ(raw("pet_v2").info()["i"]["8"]["l"], 2);
+  EXPECT_FALSE(logic::game::save_data::getInstance().use_damage());
+  // Each group was written locally through the cipher.
+  const std::string e = common_lib::save_data::local_obj().load("pet_data", "/", "e");
+  json local;
+  ASSERT_TRUE(platform::parse_json(logic::util::util_crypt::getInstance().decrypt(e), local));
+  EXPECT_EQ(local, doc["pet_v2"]);
+}
+
+TEST_F(sync, download_is_all_or_nothing) {
+  auto& user = user_data::getInstance();
+  user.set_save_version(5);
+  user.set_is_recent_login_offline(true);
+  raw("dungeon").set_raw(json{{"i", {{"24", {{"c_s", 10}}}}}});
+  raw("dungeon").save();
+  const std::string dungeon_stored = common_lib::save_data::local_obj().load("d_d", "/", "e");
+  const json user_before = user.save_data();
+  // user and dungeon come before equip_ring, whose member is not a group object.
+  const json doc = {{"user", {{"i", {{"uid", "S-other"}, {"s_v", 77}, {"g", 5000}}}}},
+                    {"dungeon", {{"i", {{"24", {{"c_s", 500}}}}}}},
+                    {"equip_ring", 5}};
+  EXPECT_TRUE(save_data_manager::getInstance().load_data_from_cloud(platform::dump_json(doc), false));
+  EXPECT_EQ(events_["sync_complete"], 1);
+  EXPECT_EQ(user.save_data(), user_before);
+  EXPECT_EQ(raw("dungeon").info()["i"]["24"]["c_s"], 10);
+  EXPECT_EQ(common_lib::save_data::local_obj().load("d_d", "/", "e"), dungeon_stored);
+
+  // Empty, broken or null text changes nothing either.
+  for (const std::string bad : {"", "{\"user\":", "null"}) {
+    EXPECT_FALSE(save_data_manager::getInstance().load_data_from_cloud(bad, true));
+    EXPECT_EQ(user.save_data(), user_before);
+  }
+}
+
+TEST_F(sync, download_acceptance) {
+  using logic::save_data::util::util_load_from_cloud;
+  auto& user = user_data::getInstance();
+  user.set_last_save_time(5000);
+  raw("dungeon").set_raw(json{{"i", {{"24", {{"c_s", 119}}}}}});
+  raw("pet_v2").set_raw(json{{"i", {{"1", {{"l", 1}}}}}});
+  struct row {
+    const char* what;
+    json doc;
+    bool accept;
+  };
+  const std::vector<row> rows = {
+      {"higher tower, older time",
+       {{"dungeon", {{"i", {{"24", {{"c_s", 120}}}}}}}, {"user", {{"i", {{"l_s_t", 1}}}}}},
+       true},
+      {"same tower, older time",
+       {{"dungeon", {{"i", {{"24", {{"c_s", 119}}}}}}}, {"user", {{"i", {{"l_s_t", 1}}}}}},
+       false},
+      {"more pets",
+       {{"pet_v2", {{"i", {{"1", {{"l", 1}}}, {"2", {{"l", 1}}}}}}}, {"user", {{"i", {{"l_s_t", 1}}}}}},
+       true},
+      {"no user member", {{"dungeon", json::object()}}, true},
+      {"time -9999 counts as missing", {{"user", {{"i", {{"l_s_t", -9999}}}}}}, true},
+      {"newer time", {{"user", {{"i", {{"l_s_t", 5001}}}}}}, true},
+      {"pets under 'pet' count 0", {{"pet", {{"i", {{"1", 1}, {"2", 1}}}}}, {"user", {{"i", {{"l_s_t", 1}}}}}}, false},
+  };
+  for (const auto& r : rows) EXPECT_EQ(util_load_from_cloud::is_accept(r.doc), r.accept) << r.what;
+
+  // The pets load from "pet" when "pet_v2" is missing.
+  const json doc = {{"pet", {{"i", {{"4", {{"l", 9}}}}}}}};
+  ASSERT_TRUE(save_data_manager::getInstance().load_data_from_cloud(platform::dump_json(doc), false));
+  EXPECT_EQ(raw("pet_v2").info()["i"]["4"]["l"], 9);
+}
+
+}  // namespace
+}  // namespace vesk::test

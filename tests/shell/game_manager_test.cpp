@@ -1,0 +1,181 @@
+#include "logic/game/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "common_lib/event/common_event.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using vesk::common_lib::event::event_data;
+using vesk::common_lib::event::event_data_as;
+using vesk::logic::enums;
+using vesk::logic::game::game_manager;
+
+class game_manager_test : public shell_test::shell_fixture {
+ protected:
+  game_manager& hub() { return game_manager::getInstance(); }
+};
+
+TEST_F(game_manager_test, frame_clock_clamps_long_frames_to_one_nominal_frame) {
+  hub().init();  // no shell hooks: just the frame clock
+  clock_->advance(500);
+  EXPECT_DOUBLE_EQ(hub().update_fps(), 0.5);
+  clock_->advance(501);
+  EXPECT_DOUBLE_EQ(hub().update_fps(), enums::A_FRAME_SEC);
+  // Ten minutes in the background: one nominal frame, but the total keeps the time.
+  double before = hub().total_game_time();
+  clock_->advance(600'000);
+  EXPECT_DOUBLE_EQ(hub().update_fps(), enums::A_FRAME_SEC);
+  EXPECT_NEAR(hub().total_game_time() - before, 600, 1e-9);
+  // Two frames within one millisecond: 0, a frame the stages skip.
+  clock_->advance(0.4);
+  EXPECT_DOUBLE_EQ(hub().update_fps(), 0);
+  EXPECT_DOUBLE_EQ(hub().elapsed_time(), 0);
+}
+
+TEST_F(game_manager_test, events_carry_a_data_record) {
+  std::vector<const std::any*> seen;
+  int five = 0;
+  bool empty_data = false;
+  auto h = vesk::platform::listen(hub(), "x", [&](const auto& in_ev) {
+    if (const int* v = event_data_as<int>(in_ev)) five = *v;
+    else if (const std::any* d = event_data(in_ev)) empty_data = !d->has_value();
+  });
+  hub().dispatch_event("x", 5);
+  EXPECT_EQ(five, 5);
+  hub().dispatch_event("x");
+  EXPECT_TRUE(empty_data);  // {data: null}, never a missing record
+
+  std::string msg;
+  auto d = vesk::platform::listen(hub(), "debug_text", [&](const auto& in_ev) {
+    msg = in_ev.template get<vesk::common_lib::event::debug_record>()->msg;
+  });
+  hub().dispatch_debug_msg("hello");
+  EXPECT_EQ(msg, "hello");
+}
+
+TEST_F(game_manager_test, delayed_events_arrive_on_a_later_turn_and_not_after_clear) {
+  int heard = 0;
+  auto h = vesk::platform::listen(hub(), "later", [&](const auto&) { ++heard; });
+  hub().dispatch_event("later", {}, 0.2);
+  EXPECT_EQ(heard, 0);  // not within the call
+  auto& loop = vesk::platform::event_loop::getInstance();
+  loop.run_timers();
+  EXPECT_EQ(heard, 0);
+  clock_->advance(1);
+  loop.run_timers();
+  EXPECT_EQ(heard, 1);
+
+  // A listener registered after the call still hears it (listeners at delivery time).
+  int late = 0;
+  hub().dispatch_event("later2", {}, 10);
+  auto h2 = vesk::platform::listen(hub(), "later2", [&](const auto&) { ++late; });
+  clock_->advance(10);
+  loop.run_timers();
+  EXPECT_EQ(late, 1);
+
+  // A delayed event from before a reset of the hub is dropped.
+  hub().dispatch_event("later", {}, 5);
+  hub().clear();
+  int after = 0;
+  auto h3 = vesk::platform::listen(hub(), "later", [&](const auto&) { ++after; });
+  clock_->advance(5);
+  loop.run_timers();
+  EXPECT_EQ(after, 0);
+}
+
+TEST_F(game_manager_test, game_clock_game_type_and_webpage) {
+  hub().set_server_time_offset(90'000);
+  double device = static_cast<double>(vesk::platform::current_clock().epoch_ms());
+  EXPECT_DOUBLE_EQ(hub().current_date_time(), device + 90'000);
+  EXPECT_DOUBLE_EQ(hub().current_date_sec(), (device + 90'000) * 0.001);
+
+  hub().set_game_type(3);
+  hub().set_game_type(3);
+  EXPECT_EQ(hub().game_type(), 3);
+
+  int pages = 0;
+  std::string url;
+  auto h = vesk::platform::listen(hub(), "event_show_webpage", [&](const auto& in_ev) {
+    ++pages;
+    url = event_data_as<nlohmann::json>(in_ev)->at("url").template get<std::string>();
+  });
+  EXPECT_FALSE(hub().show_webpage(""));
+  EXPECT_TRUE(hub().show_webpage("https://example.org"));
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(url, "https://example.org");
+  EXPECT_FALSE(hub().set_tween_clock_speed(2));
+}
+
+TEST_F(game_manager_test, tables_load_in_order_and_a_broken_table_stops_the_boot) {
+  // Row 5 fails: rows 6 to 49 are never loaded and the game is asked to exit.
+  vesk::platform::event_dispatcher broken;
+  hub().register_table_loader("pet_special_ability",
+                              {&broken, [&] { broken.dispatch_event(vesk::platform::common_event("load_data_fail")); }});
+  int exits = 0, completes = 0;
+  auto e = vesk::platform::listen(hub(), "event_exit_game", [&](const auto&) { ++exits; });
+  auto c = vesk::platform::listen(hub(), "event_data_load_complete", [&](const auto&) { ++completes; });
+  ASSERT_TRUE(hub().load_data());
+  EXPECT_FALSE(hub().load_data());  // refused while loading
+  auto& loop = vesk::platform::event_loop::getInstance();
+  for (int i = 0; i < 100; ++i) {
+    clock_->advance(4);
+    loop.run_timers();
+  }
+  EXPECT_EQ(hub().loaded_tables(),
+            (std::vector<std::string>{"bullet_unit", "dress", "hero", "pet"}));
+  EXPECT_EQ(hub().failed_table(), "pet_special_ability");
+  EXPECT_EQ(hub().state_init_etc(), game_manager::STATE_INIT_ETC_DATA_LOADING);
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(completes, 0);
+  EXPECT_FALSE(hub().load_saved_data());
+}
+
+TEST_F(game_manager_test, init_state_walk_of_tables_saves_and_atlases) {
+  int data = 0, saves = 0, atlas = 0;
+  auto a = vesk::platform::listen(hub(), "event_data_load_complete", [&](const auto&) { ++data; });
+  auto b = vesk::platform::listen(hub(), "event_saved_data_load_complete", [&](const auto&) { ++saves; });
+  auto c = vesk::platform::listen(hub(), "atlas_load_complete", [&](const auto&) { ++atlas; });
+  hub().atlas_loading();  // wrong state: only the debug text
+  EXPECT_EQ(atlas, 0);
+  ASSERT_TRUE(hub().load_data());
+  auto& loop = vesk::platform::event_loop::getInstance();
+  for (int i = 0; i < 60 && data == 0; ++i) {
+    clock_->advance(4);
+    loop.run_timers();
+  }
+  EXPECT_EQ(data, 1);
+  EXPECT_EQ(hub().loaded_tables(), game_manager::table_load_order());
+  EXPECT_TRUE(hub().load_data());  // already in memory: at once
+  EXPECT_EQ(data, 2);
+
+  // A save loader that reports an unreadable group: the group is kept out of saving.
+  hub().set_saved_data_loader([](auto in_done) { in_done({"game"}); });
+  ASSERT_TRUE(hub().load_saved_data());
+  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(hub().did_load_saved_data());
+  EXPECT_FALSE(hub().is_save_group_readable("game"));
+
+  // Atlases that load later complete once, when they are in.
+  std::function<void()> finish;
+  hub().set_common_atlas_loader([&](std::function<void()> in_done) {
+    finish = std::move(in_done);
+    return false;
+  });
+  hub().atlas_loading();
+  EXPECT_EQ(atlas, 0);
+  finish();
+  EXPECT_EQ(atlas, 1);
+  EXPECT_EQ(hub().state_init_etc(), game_manager::STATE_INIT_ETC_ATLAS_LOAD_COMPLETE);
+  hub().atlas_loading();
+  EXPECT_EQ(atlas, 2);
+
+  hub().reset_saved_data(false, true);
+  EXPECT_FALSE(hub().did_load_saved_data());
+  EXPECT_EQ(hub().state_init_etc(), game_manager::STATE_INIT_ETC_DATA_LOAD_COMPLETE);
+}
+
+}  // namespace

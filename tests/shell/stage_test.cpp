@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "common_lib/stage/stage_abstract.h"
+#include "common_lib/stage/stage_manager.h"
+#include "logic/converter/converter_stage_id_game_type.h"
+#include "loading/loading_curtain.h"
+#include "loading/loading_manager.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using vesk::common_lib::stage::stage_abstract;
+using vesk::common_lib::stage::stage_manager;
+
+std::vector<std::string>* g_log = nullptr;
+
+// Logs hide/show with the registry's ids as seen at that moment; builds either at once
+// or when finish_build() is called.
+class probe_stage : public stage_abstract {
+ public:
+  void configure(unsigned in_id, bool in_sync) {
+    id_ = in_id;
+    sync_ = in_sync;
+  }
+  void show() override {
+    if (check_loading()) return;
+    set_visible(true);
+    auto& m = stage_manager::getInstance();
+    g_log->push_back("show " + std::to_string(id_) + " cur=" + std::to_string(m.current_stage_id()) +
+                     " prev=" + std::to_string(m.prev_stage_id()));
+  }
+  void hide() override {
+    g_log->push_back("hide " + std::to_string(id_) + " cur=" + std::to_string(stage_manager::getInstance().current_stage_id()));
+    stage_abstract::hide();
+  }
+  void finish_build() {
+    complete_load();
+    show();
+  }
+  int builds = 0;
+
+ protected:
+  void init() override {
+    ++builds;
+    if (sync_) finish_build();
+  }
+
+ private:
+  unsigned id_ = 0;
+  bool sync_ = true;
+};
+
+class stage_test : public shell_test::shell_fixture {
+ protected:
+  void SetUp() override {
+    shell_fixture::SetUp();
+    g_log = &log_;
+    auto& m = stage_manager::getInstance();
+    m.set_stage_factory([this](unsigned in_id) {
+      auto s = vesk::platform::make_node<probe_stage>();
+      s->configure(in_id, in_id != 3);
+      probes_[in_id] = s;
+      return s;
+    });
+    m.build_stages();
+  }
+  void TearDown() override {
+    g_log = nullptr;
+    shell_fixture::TearDown();
+  }
+  std::vector<std::string> log_;
+  std::map<unsigned, std::shared_ptr<probe_stage>> probes_;
+};
+
+TEST_F(stage_test, registry_builds_every_stage_in_order_hidden) {
+  auto& m = stage_manager::getInstance();
+  EXPECT_EQ(m.num_children(), 23);
+  EXPECT_EQ(m.get_child_at(0), m.get_stage(20));
+  EXPECT_EQ(m.get_child_at(22), m.get_stage(7));
+  for (unsigned id : stage_manager::build_order()) EXPECT_FALSE(m.get_stage(id)->visible());
+  // Four expedition ids get four objects.
+  EXPECT_NE(m.get_stage(28), m.get_stage(29));
+}
+
+TEST_F(stage_test, switch_hides_the_old_stage_then_shows_the_new_and_refuses_the_current) {
+  auto& m = stage_manager::getInstance();
+  EXPECT_TRUE(m.change_stage(2));
+  EXPECT_TRUE(m.change_stage(1));
+  EXPECT_FALSE(m.change_stage(1));
+  for (unsigned bad : {0u, 8u, 36u}) EXPECT_FALSE(m.change_stage(bad));
+  EXPECT_EQ(log_, (std::vector<std::string>{"show 2 cur=2 prev=0", "hide 2 cur=2", "show 1 cur=1 prev=2"}));
+  EXPECT_EQ(m.current_stage_id(), 1u);
+  EXPECT_EQ(m.prev_stage_id(), 2u);
+  EXPECT_TRUE(m.hide_current_stage());
+  EXPECT_FALSE(m.current_stage()->visible());
+}
+
+TEST_F(stage_test, a_show_during_a_running_build_starts_no_second_build) {
+  auto& m = stage_manager::getInstance();
+  auto story = probes_[3];
+  m.change_stage(3);
+  story->show();
+  EXPECT_EQ(story->builds, 1);
+  EXPECT_TRUE(log_.empty());
+  story->finish_build();
+  EXPECT_EQ(log_, (std::vector<std::string>{"show 3 cur=3 prev=0"}));
+  // Disposed contents are built again on the next arrival.
+  m.change_stage(1);
+  story->dispose();
+  m.change_stage(3);
+  EXPECT_EQ(story->builds, 2);
+}
+
+TEST(stage_predicates_test, id_sets_and_game_type_map) {
+  struct row {
+    int id;
+    bool normal, story, expedition, pvp, dungeon, ingame, hero_use;
+    int game_type;
+  };
+  const row rows[] = {
+      {1, false, false, false, false, false, false, true, -1},
+      {20, true, false, false, false, false, true, true, 0},
+      {21, true, false, false, false, false, true, true, 2},
+      {22, false, false, false, false, true, true, true, -1},
+      {23, false, true, false, false, true, true, true, 1},
+      {26, false, true, false, false, true, true, true, 5},
+      {29, false, false, true, false, true, true, false, 8},
+      {33, false, false, false, false, true, true, false, 12},
+      {34, false, false, false, true, true, true, true, 13},
+      {35, false, false, false, true, true, true, true, -1},
+      {99, false, false, false, false, false, false, true, -1},
+  };
+  auto& conv = vesk::logic::converter::converter_stage_id_game_type::getInstance();
+  for (const auto& r : rows) {
+    EXPECT_EQ(stage_manager::is_dungeon_normal(r.id), r.normal) << r.id;
+    EXPECT_EQ(stage_manager::is_dungeon_story(r.id), r.story) << r.id;
+    EXPECT_EQ(stage_manager::is_dungeon_expedition(r.id), r.expedition) << r.id;
+    EXPECT_EQ(stage_manager::is_dungeon_pvp(r.id), r.pvp) << r.id;
+    EXPECT_EQ(stage_manager::is_dungeon(r.id), r.dungeon) << r.id;
+    EXPECT_EQ(stage_manager::is_ingame_stage(r.id), r.ingame) << r.id;
+    EXPECT_EQ(stage_manager::is_dungeon_hero_use(r.id), r.hero_use) << r.id;
+    EXPECT_EQ(conv.get_game_type(r.id), r.game_type) << r.id;
+  }
+  EXPECT_EQ(conv.get_stage_id(13), 34);
+  EXPECT_EQ(conv.get_stage_id(14), -1);
+  EXPECT_EQ(conv.get_stage_id(-1), -1);
+}
+
+class loading_overlay_test : public shell_test::shell_fixture {
+ protected:
+  void SetUp() override {
+    shell_fixture::SetUp();
+    vesk::common_lib::layer::gpu::layer_manager::getInstance().init_layer();
+  }
+  void step(double in_seconds) { vesk::platform::juggler::main().advance_time(in_seconds); }
+};
+
+TEST_F(loading_overlay_test, curtain_calls_back_once_when_fully_shown) {
+  auto& lm = vesk::loading::loading_manager::getInstance();
+  EXPECT_FALSE(lm.hide_curtain());
+  int first = 0, second = 0;
+  lm.show_curtain([&] { ++first; }, 0);
+  EXPECT_EQ(first, 1);  // duration 0: before show returns
+  lm.show_curtain([&] { ++second; }, 1, 0, "images/loading.jpg");
+  EXPECT_EQ(second, 1);  // already fully shown: at once
+  EXPECT_TRUE(lm.hide_curtain(0));
+  EXPECT_FALSE(lm.hide_curtain(0));
+  EXPECT_FALSE(lm.is_show_curtain());
+
+  int fade = 0;
+  lm.show_curtain([&] { ++fade; }, 1);
+  EXPECT_FALSE(lm.hide_curtain(1));  // refused while fading in
+  step(0.5);
+  EXPECT_EQ(fade, 0);
+  step(0.6);
+  EXPECT_EQ(fade, 1);
+  step(1);
+  EXPECT_EQ(fade, 1);
+  // The curtain is below the circle in the loading layer.
+  lm.show_circle();
+  auto layer = vesk::common_lib::layer::gpu::layer_manager::getInstance().get_layer(13);
+  EXPECT_EQ(layer->get_child_at(0), lm.curtain());
+}
+
+TEST_F(loading_overlay_test, circle_is_not_shown_on_the_login_stage_unless_forced) {
+  auto& m = stage_manager::getInstance();
+  m.set_stage_factory([](unsigned) { return vesk::platform::make_node<probe_stage>(); });
+  std::vector<std::string> log;
+  g_log = &log;
+  m.build_stages();
+  m.change_stage(2);
+  auto& lm = vesk::loading::loading_manager::getInstance();
+  lm.show_circle();
+  EXPECT_FALSE(lm.is_show_circle());
+  lm.show_circle(true);
+  EXPECT_TRUE(lm.is_show_circle());
+  lm.hide_circle();
+  EXPECT_TRUE(lm.is_show_circle());  // visible during the 0.2 s fade
+  step(0.25);
+  EXPECT_FALSE(lm.is_show_circle());
+  g_log = nullptr;
+}
+
+}  // namespace
