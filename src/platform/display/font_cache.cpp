@@ -13,6 +13,11 @@ namespace vesk::platform {
 struct font_cache::impl {
   std::map<std::pair<std::string, int>, TTF_Font*> fonts;
   std::set<std::string> failed;
+  // Open fonts are closed when the process ends, so nothing is left for the leak checker.
+  ~impl() {
+    if (TTF_WasInit())
+      for (auto& [k, f] : fonts) TTF_CloseFont(f);
+  }
 };
 
 font_cache& font_cache::getInstance() {

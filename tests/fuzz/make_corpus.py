@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the fuzz targets into tests/fuzz/corpus/<name>/.
+
+Run again after a format changes; inputs added by hand (regression inputs, named
+crash-*, leak-*, timeout-* or escape-*) are left alone. Ciphered seeds use the build's
+default packet key and need the openssl command.
+"""
+import base64
+import json
+import os
+import struct
+import subprocess
+import sys
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
+CORPUS = os.path.join(HERE, "corpus")
+KEY = b"vesk-default-key"
+IV = b"vesk-default-iv0"
+
+
+def put(name, file, data):
+    d = os.path.join(CORPUS, name)
+    os.makedirs(d, exist_ok=True)
+    if isinstance(data, str):
+        data = data.encode("utf-8")
+    with open(os.path.join(d, file), "wb") as f:
+        f.write(data)
+
+
+def fixture(rel):
+    with open(os.path.join(ROOT, "tests", "fixtures", rel), "rb") as f:
+        return f.read()
+
+
+def cipher(text):
+    """The packet cipher: AES-128-CBC, last block zero-filled, standard Base64."""
+    raw = text.encode("utf-8")
+    raw += b"\0" * ((-len(raw)) % 16)
+    out = subprocess.run(["openssl", "enc", "-aes-128-cbc", "-nopad", "-K", KEY.hex(), "-iv", IV.hex()],
+                         input=raw, capture_output=True, check=True).stdout
+    return base64.b64encode(out).decode("ascii")
+
+
+def raw_deflate(data):
+    c = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return c.compress(data) + c.flush()
+
+
+def zip_archive(entries):
+    out, central = b"", b""
+    for name, content, deflate in entries:
+        name = name.encode("utf-8")
+        data = raw_deflate(content) if deflate else content
+        crc = zlib.crc32(content) & 0xFFFFFFFF
+        method = 8 if deflate else 0
+        offset = len(out)
+        out += struct.pack("<IHHHHHIIIHH", 0x04034B50, 20, 0, method, 0, 0, crc, len(data), len(content), len(name), 0)
+        out += name + data
+        central += struct.pack("<IHHHHHHIIIHHHHHII", 0x02014B50, 20, 20, 0, method, 0, 0, crc, len(data),
+                               len(content), len(name), 0, 0, 0, 0, 0, offset) + name
+    count = len(entries)
+    end = struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, count, count, len(central), len(out), 0)
+    return out + central + end
+
+
+def zip_seeds():
+    put("zip", "one_stored", zip_archive([("a.txt", b"hello", False)]))
+    put("zip", "deflated_in_folder", zip_archive([("dir/", b"", False), ("dir/b.json", b'{"k":[1,2,3]}' * 8, True)]))
+    put("zip", "two_entries", zip_archive([("x/y/z.bin", bytes(range(64)), True), ("top.txt", b"top", False)]))
+    put("zip", "climbs_out", zip_archive([("../../../../out.txt", b"no", False)]))
+    put("zip", "absolute", zip_archive([("/tmp/vesk-fuzz-absolute.txt", b"no", False)]))
+    put("zip", "empty_archive", zip_archive([]))
+
+
+def skpk_str(s):
+    b = s.encode("utf-8")
+    return struct.pack("<H", len(b)) + b
+
+
+def skpk_transform(x=0.0, y=0.0, r=0.0, sx=1.0, sy=1.0):
+    return struct.pack("<5f", x, y, r, sx, sy)
+
+
+def skpk_body(with_atlas):
+    body = b""
+    if with_atlas:
+        xml = fixture("display_anim/parts.xml")
+        png = fixture("display_anim/parts.png")
+        body += b"\x01" + struct.pack("<I", len(xml)) + xml + struct.pack("<I", len(png)) + png
+    else:
+        body += b"\x00"
+    body += struct.pack("<H", 1)  # one armature
+    body += skpk_str("hero")
+    body += struct.pack("<H", 2)  # bones
+    body += skpk_str("root") + struct.pack("<h", -1) + skpk_transform()
+    body += skpk_str("arm") + struct.pack("<h", 0) + skpk_transform(4, 2, 30)
+    body += struct.pack("<H", 1)  # slots
+    body += skpk_str("arm_slot") + struct.pack("<HhIh", 1, 0, 0xFFFFFFFF, 0)
+    body += struct.pack("<H", 2)
+    body += skpk_str("parts/arm") + skpk_transform() + struct.pack("<ff", 0.5, 0.5)
+    body += skpk_str("parts/body") + skpk_transform(1, 1) + struct.pack("<ff", 0.0, 1.0)
+    body += struct.pack("<H", 2)  # animations
+    # A looping walk with every kind of timeline and an event.
+    body += skpk_str("walk") + struct.pack("<fH", 1.0, 0)
+    body += struct.pack("<H", 3)
+    body += struct.pack("<HBH", 1, 0, 2) + struct.pack("<3f", 0, 0, 0) + struct.pack("<3f", 1, 5, 5)
+    body += struct.pack("<HBH", 1, 1, 2) + struct.pack("<3f", 0, 0, 0) + struct.pack("<3f", 0.5, 90, 0)
+    body += struct.pack("<HBH", 0, 2, 1) + struct.pack("<3f", 0, 2, 2)
+    body += struct.pack("<H", 2)
+    body += struct.pack("<HBH", 0, 0, 2) + struct.pack("<fi", 0, 0) + struct.pack("<fi", 0.5, 1)
+    body += struct.pack("<HBH", 0, 1, 2) + struct.pack("<fI", 0, 0xFFFFFFFF) + struct.pack("<fI", 1, 0xFF0000FF)
+    body += struct.pack("<H", 1) + struct.pack("<f", 0.5) + skpk_str("step")
+    # A one-shot of no length.
+    body += skpk_str("idle") + struct.pack("<fH", 0.0, 1) + struct.pack("<HHH", 0, 0, 0)
+    return body
+
+
+def skpk_seeds():
+    for name, atlas in (("no_atlas", False), ("with_atlas", True)):
+        body = skpk_body(atlas)
+        # The target reads each input as a whole file and as a body behind a correct header.
+        put("skpk", name + "_body", body)
+        header = struct.pack("<IHHII", 0x4B504B53, 1, 0, len(body), zlib.crc32(body) & 0xFFFFFFFF)
+        put("skpk", name + "_file", header + body)
+
+
+def table_seeds():
+    parent = [{"idx": 1, "name": "slime"}, None, {"idx": 2}, {"idx": 7, "name": "boss"}]
+    attach = [{"parent_idx": 1, "stat_type": 3, "value": 1.5}, {"parent_idx": 9, "stat_type": 1},
+              {"parent_idx": 7, "stat_type": 2, "value": -4}]
+    put("table", "parent_and_attach", json.dumps(parent) + "\0" + json.dumps(attach))
+    put("table", "bom_parent_only", "\ufeff" + json.dumps(parent))
+    put("table", "wrong_types", json.dumps([{"idx": "one"}, {"idx": 1.5}]) + "\0" + json.dumps([{"parent_idx": []}]))
+    put("table", "not_an_array", '{"idx":1}\0[1,2]')
+
+
+def json_seeds():
+    put("json", "object", '{"a":1,"b":[true,false,null],"c":{"d":"\\u00e9\\ud83d\\ude00"},"e":-1.5e-3}')
+    put("json", "bom_array", "\ufeff[1,2,3]")
+    put("json", "duplicate_keys", '{"k":1,"k":2}')
+    put("json", "big_numbers", "[18446744073709551615,-9223372036854775808,1e308]")
+    put("json", "deep", "[" * 40 + "]" * 40)
+
+
+def inflate_seeds():
+    for name, data in (("text", b"the quick brown fox " * 20), ("bytes", bytes(range(256))), ("empty", b"")):
+        d = raw_deflate(data)
+        put("inflate", name, struct.pack("<I", len(data)) + d)
+    put("inflate", "stored_block", struct.pack("<I", 3) + b"\x01\x03\x00\xfc\xffabc")
+
+
+def xml_seeds():
+    put("atlas", "fixture", fixture("display/atlas.xml"))
+    put("atlas", "parts", fixture("display_anim/parts.xml"))
+    put("atlas", "out_of_picture",
+        '<TextureAtlas imagePath="a.png"><SubTexture name="far" x="1000000" y="-5" width="40" height="99999"/>'
+        '<SubTexture name="neg" x="3" y="3" width="-8" height="4" frameX="-1" frameY="-1" frameWidth="2" frameHeight="2"/>'
+        '</TextureAtlas>')
+    put("bmfont", "fixture", fixture("display/digits.fnt"))
+    put("bmfont", "kerning_and_huge",
+        '<font><info face="x" size="-12"/><common lineHeight="0" base="9"/><chars>'
+        '<char id="65" x="30" y="10" width="100" height="100" xoffset="1" yoffset="1" xadvance="5"/>'
+        '<char id="4294967295" x="0" y="0" width="1" height="1"/></chars>'
+        '<kernings><kerning first="65" second="65" amount="-2"/></kernings></font>')
+    put("pex", "fixture", fixture("display_anim/spark.pex"))
+    put("pex", "radial_many",
+        '<particleEmitterConfig><emitterType value="1"/><maxParticles value="100000"/>'
+        '<particleLifeSpan value="0"/><duration value="2"/><maxRadius value="50"/><minRadius value="1"/>'
+        '<rotatePerSecond value="360"/><blendFuncDestination value="1"/></particleEmitterConfig>')
+
+
+def reply_seeds():
+    put("reply", "plain_fields", "ok|1|hello|")
+    put("reply", "plain_crlf", "\r\nfail|-1|\n\r")
+    put("reply", "bare_word", "notexist")
+    put("reply", "ciphered", cipher("ok|5|t1234567890123456|"))
+    put("reply", "empty", "")
+
+
+def save_seeds():
+    group = {"i": {"1": {"lv": 3, "exp": 10.5}, "2": {"lv": 1}}, "l_s_t": 1767225600000}
+    text = json.dumps(group, separators=(",", ":"))
+    # First byte: group index * 2, plus 1 when the rest is to be ciphered by the target.
+    put("save_group", "user_plain", bytes([0 * 2 + 1]) + text.encode())
+    put("save_group", "dungeon_plain", bytes([2 * 2 + 1]) + b'{"i":{"24":{"c_s":12}}}')
+    put("save_group", "pet_ciphered", bytes([18 * 2]) + cipher(text).encode())
+    put("save_group", "game_ciphered", bytes([1 * 2]) + cipher('{"i":{"s":1}}').encode())
+    put("save_group", "not_json", bytes([5 * 2 + 1]) + b"{broken")
+    put("save_group", "not_cipher", bytes([7 * 2]) + b"@@not base64@@")
+
+    doc = {"user": {"i": {"l_s_t": 1767225600000, "uid": "t1234567890123456"}},
+           "dungeon": {"i": {"24": {"c_s": 30}}}, "pet_v2": {"i": {"1": {"lv": 2}, "2": {"lv": 4}}},
+           "hero": {"i": {"1": {"lv": 9}}}, "pvp_shop": None}
+    put("save_document", "document", json.dumps(doc))
+    put("save_document", "old_pet_key", json.dumps({"pet": {"i": [1, 2, 3]}, "user": {"i": {"l_s_t": -9999}}}))
+    put("save_document", "bad_member", json.dumps({"hero": {"i": {}}, "skill": [1, 2], "user": "x"}))
+    put("save_document", "not_object", "[1,2,3]")
+
+
+def main():
+    zip_seeds()
+    skpk_seeds()
+    table_seeds()
+    json_seeds()
+    inflate_seeds()
+    xml_seeds()
+    reply_seeds()
+    save_seeds()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
