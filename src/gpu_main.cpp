@@ -1,5 +1,6 @@
 #include "gpu_main.h"
 
+#include "common_lib/font/font_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/layer/layer_manager.h"
@@ -81,12 +82,24 @@ void gpu_main::start() {
   add_child(common_lib::layer::gpu::layer_manager::instance_ptr());
   auto self = std::static_pointer_cast<gpu_main>(shared_from_this());
   logic::game::game_manager::getInstance().set_gpu_root(self);
-  // TODO: wait for the font service's "event_complete_load" after font_manager.init()
-  // once it exists; until then the fonts count as loaded at once.
-  on_fonts_loaded();
+  // The font service answers once, also when its package is missing (the fallback
+  // font is used then); a service already ready answers at once.
+  auto& fonts = common_lib::font::font_manager::getInstance();
+  if (fonts.is_ready()) {
+    on_fonts_loaded();
+    return;
+  }
+  std::weak_ptr<gpu_main> weak = self;
+  font_listener_ = platform::listen(fonts, common_lib::font::font_manager::EVENT_COMPLETE_LOAD, [weak](const auto&) {
+    if (auto r = weak.lock()) r->on_fonts_loaded();
+  });
+  fonts.init();
 }
 
 void gpu_main::on_fonts_loaded() {
+  if (fonts_loaded_) return;
+  fonts_loaded_ = true;
+  font_listener_.reset();
   auto& hub = logic::game::game_manager::getInstance();
   hub.set_tween_clock([](double in_speed) { platform::juggler::main().set_time_scale(in_speed); });
   hub.set_shell_hooks({

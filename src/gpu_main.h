@@ -17,6 +17,8 @@ class gpu_main : public platform::display_object_container {
   void start();
   // One frame of the root: the hub's clamped elapsed time and the animation clocks.
   void on_frame();
+  // True once the fonts were reported ready and the hub was started.
+  bool fonts_loaded() const { return fonts_loaded_; }
 
  protected:
   gpu_main() = default;
@@ -24,7 +26,9 @@ class gpu_main : public platform::display_object_container {
  private:
   void on_fonts_loaded();
   bool started_ = false;
+  bool fonts_loaded_ = false;
   platform::listener_handle added_listener_;
+  platform::listener_handle font_listener_;
   platform::listener_handle frame_listener_;
 };
 

@@ -10,6 +10,8 @@
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "gpu_main.h"
+#include "common_lib/image/image_manager.h"
+#include "handler/ane_handler_android.h"
 #include "handler/ga_handler.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
@@ -19,36 +21,23 @@
 #include "logic/network/util/network_hooks.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_connect_manager.h"
+#include "logic/user/util/neighbour_hooks.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/core/device.h"
 #include "platform/core/files.h"
 #include "platform/core/trace.h"
 #include "platform/display/display_stage.h"
+#include "sound/sound_manager.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "update/data_update.h"
 
 namespace vesk {
 
 using logic::enums;
 using logic::game::game_enum;
 using logic::game::game_manager;
-
-// TODO: stand-in for the platform handler (the spec's Android handler) until the
-// native-extension handlers exist: the desktop has no native extensions, so init()
-// answers "ane_init_complete" 50 ms later and the other hooks do nothing.
-class main_document::desktop_handler {
- public:
-  void init() {
-    timer_.set_timeout([] { game_manager::getInstance().dispatch_event(game_enum::EVENT_ANE_INIT_COMPLETE); }, 50);
-  }
-  void set_full_screen() {}
-  void process_after_activate() {}
-  void process_after_deactivate() {}
-  bool is_tnk_ad_showing() const { return false; }
-
- private:
-  logic::util::timeout_obj timer_;
-};
 
 main_document::main_document(platform::display_stage& in_stage, double in_full_width, double in_full_height,
                              double in_frame_rate, std::function<void()> in_quit)
@@ -81,8 +70,11 @@ void main_document::compute_geometry() {
 }
 
 bool main_document::init() {
-  handler_ = std::make_unique<desktop_handler>();
-  handler_->set_full_screen();
+  handler_ = std::make_unique<handler::ane_handler_android>();
+  handler::stage_size screen{full_width_, full_height_};
+  handler_->set_full_screen(&screen);
+  full_width_ = handler_->full_screen_width_get(&screen);
+  full_height_ = handler_->full_screen_height_get(&screen);
   compute_geometry();
   bool low = enums::is_low_spec_size(full_width_, full_height_);
   conf::set_is_low_spec(low);
@@ -90,6 +82,28 @@ bool main_document::init() {
   purchase_timer_ = std::make_shared<logic::util::timeout_obj>();
   exit_timer_ = std::make_shared<logic::util::timeout_obj>();
 
+  install_service_hooks();
+  logic::save_data::save_data_manager::install_boot_loader();
+  game_manager::getInstance().set_data_error_handler([] {
+    // Without a confirm button to press (the popup service is a stand-in) the message
+    // is traced and the game leaves at once.
+    platform::trace(TAG, "DATA_ERROR: a data table failed to load; exiting");
+    logic::game::game_etc_manager::getInstance().exit_game();
+  });
+
+  gpu_main_ = gpu_main::create();
+  data_update_ = std::make_unique<update::data_update>();
+  stage_.add_child(common_lib::layer::layer_manager::instance_ptr());
+  platform::device_services::getInstance().set_keep_awake(true);
+  add_event();
+  ga_handler_ = std::make_unique<handler::ga_handler>();
+  // The GPU root goes on the stage last: its placement starts the hub and the login stage.
+  stage_.add_child_at(gpu_main_, 0);
+  gpu_main_->start();
+  return true;
+}
+
+void main_document::install_service_hooks() {
   // The services of other packages reach the shell's own pieces through their hooks.
   auto& hooks = logic::network::util::network_hooks::getInstance();
   hooks.current_stage_id = [] {
@@ -100,24 +114,34 @@ bool main_document::init() {
   };
   hooks.exit_game = [] { logic::game::game_etc_manager::getInstance().exit_game(); };
   hooks.hide_all_popups = [] { ui::popup::gpu::popup_manager::getInstance().hide_all(); };
-  logic::save_data::save_data_manager::install_boot_loader();
-  game_manager::getInstance().set_data_error_handler([] {
-    // Without a confirm button to press (the popup service is a stand-in) the message
-    // is traced and the game leaves at once.
-    platform::trace(TAG, "DATA_ERROR: a data table failed to load; exiting");
-    logic::game::game_etc_manager::getInstance().exit_game();
-  });
+  hooks.tutorial_end = [] { return tutorial::tutorial_manager::getInstance().end(); };
+  hooks.save_data_get = [] { return logic::user::user_connect_manager::getInstance().save_data_get(); };
 
-  gpu_main_ = gpu_main::create();
-  // TODO: create the resource updater (data_update) once it exists.
-  stage_.add_child(common_lib::layer::layer_manager::instance_ptr());
-  platform::device_services::getInstance().set_keep_awake(true);
-  add_event();
-  ga_handler_ = std::make_unique<handler::ga_handler>();
-  // The GPU root goes on the stage last: its placement starts the hub and the login stage.
-  stage_.add_child_at(gpu_main_, 0);
-  gpu_main_->start();
-  return true;
+  auto& neighbours = logic::user::util::neighbour_hooks::getInstance();
+  neighbours.show_circle = [] { loading::loading_manager::getInstance().show_circle(); };
+  neighbours.hide_circle = [] { loading::loading_manager::getInstance().hide_circle(); };
+  neighbours.tutorial_is_playing = [] { return tutorial::tutorial_manager::getInstance().is_playing(0); };
+  neighbours.set_did_receive_my_info = [](bool in_on) {
+    logic::game::game_etc_manager::getInstance().set_did_receive_my_info(in_on);
+  };
+
+  // The boot's atlas step waits for the image manager's common groups. A group whose
+  // files are missing arrives as a placeholder, so the wait always ends.
+  atlas_listener_ = std::make_shared<platform::listener_handle>();
+  std::weak_ptr<platform::listener_handle> weak = atlas_listener_;
+  game_manager::getInstance().set_common_atlas_loader([weak](std::function<void()> in_done) {
+    auto& images = common_lib::image::image_manager::getInstance();
+    auto slot = weak.lock();
+    if (!slot) return true;
+    *slot = platform::listen(images, common_lib::image::image_manager::EVENT_COMPLETE_LOAD,
+                             [weak, done = std::move(in_done)](const auto&) {
+                               if (auto s = weak.lock()) s->reset();
+                               done();
+                             });
+    if (!images.init_common()) return false;
+    slot->reset();
+    return true;
+  });
 }
 
 void main_document::add_event() {
@@ -132,8 +156,9 @@ void main_document::add_event() {
   listeners_.push_back(platform::listen(hub, game_enum::EVENT_ANE_INIT, [this](const auto&) {
     if (handler_) handler_->init();
   }));
-  // TODO: "resource_load" runs the resource updater once it exists; no listener until then,
-  // so the resource state passes at once.
+  listeners_.push_back(platform::listen(hub, game_enum::EVENT_RESOURCE_LOAD, [this](const auto&) {
+    if (data_update_) data_update_->update();
+  }));
   listeners_.push_back(platform::listen(hub, game_enum::EVENT_ACTIVATE_MAIN, [this](const auto&) { on_activate(); }));
   listeners_.push_back(platform::listen(hub, game_enum::EVENT_DEACTIVATE_MAIN, [this](const auto&) { on_deactivate(); }));
 }
@@ -145,7 +170,7 @@ void main_document::on_deactivate() {
   logic::game::game_etc_manager::getInstance().set_did_receive_my_info(false);
   if (handler_) handler_->process_after_deactivate();
   if (game_enum::DEACTIVATE_NOT_PAUSE) return;
-  // TODO: sound_manager.stop_bgm() once the sound service exists.
+  sound::sound_manager::getInstance().stop_bgm();
   game_manager::getInstance().dispatch_event(game_enum::EVENT_DEACTIVATE);
   platform::device_services::getInstance().set_keep_awake(false);
 }
@@ -200,7 +225,7 @@ void main_document::on_key_down(int in_key_code) {
 void main_document::on_exit_game() {
   platform::trace(TAG, "onExitGame");
   contents::offline_mode::logic::offline_mode_connect_manager::getInstance().game_end_time_update();
-  // TODO: sound_manager.stop_bgm() once the sound service exists.
+  sound::sound_manager::getInstance().stop_bgm();
   platform::device_services::getInstance().set_keep_awake(false);
   if (!exit_timer_) {
     if (quit_) quit_();

@@ -1,7 +1,9 @@
 #pragma once
-// The application's document object: fixes the logical screen, starts the GPU display
-// root, keeps the device awake, and answers activation, deactivation, the back key and
-// the game's exit request for the life of the process. Owned by the entry point.
+// The application's document object: makes the platform handler, fixes the logical
+// screen, starts the GPU display root, makes the resource updater and the analytics
+// sender, installs the calls other packages make into the shell, keeps the device awake,
+// and answers activation, deactivation, the back key, "resource_load", "ane_init" and the
+// game's exit request for the life of the process. Owned by the entry point.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,7 +20,12 @@ class timeout_obj;
 }
 
 namespace vesk::handler {
+class ane_handler_abstract;
 class ga_handler;
+}  // namespace vesk::handler
+
+namespace vesk::update {
+class data_update;
 }
 
 namespace vesk {
@@ -45,12 +52,13 @@ class main_document {
   void on_exit_game();
 
   const std::shared_ptr<gpu_main>& root() const { return gpu_main_; }
+  handler::ane_handler_abstract* platform_handler() const { return handler_.get(); }
+  update::data_update* resource_updater() const { return data_update_.get(); }
 
  private:
-  class desktop_handler;
-
   void set_cdn_url();
   void compute_geometry();
+  void install_service_hooks();
   void add_event();
   void check_offline_mode_reward();
   void send_packet_after_activate();
@@ -61,7 +69,8 @@ class main_document {
   double full_height_;
   double frame_rate_;
   std::function<void()> quit_;
-  std::unique_ptr<desktop_handler> handler_;
+  std::unique_ptr<handler::ane_handler_abstract> handler_;
+  std::unique_ptr<update::data_update> data_update_;
   std::unique_ptr<handler::ga_handler> ga_handler_;
   // One holder per kind of delayed call, so that an activation never cancels the
   // pending exit. All are cancelled when the document goes away.
@@ -70,6 +79,8 @@ class main_document {
   std::shared_ptr<logic::util::timeout_obj> exit_timer_;
   std::shared_ptr<gpu_main> gpu_main_;
   std::vector<platform::listener_handle> listeners_;
+  // The boot's wait for the common atlas groups (held here so that it ends with the document).
+  std::shared_ptr<platform::listener_handle> atlas_listener_;
 };
 
 }  // namespace vesk

@@ -1,6 +1,10 @@
 #include "stages/stage_stand_in.h"
 
 #include "loading/loading_manager.h"
+#include "logic/game/game_manager.h"
+#include "platform/display/display_events.h"
+#include "platform/display/display_object_container.h"
+#include "platform/display/skeleton/skeleton_world_clock.h"
 #include "platform/core/trace.h"
 
 namespace vesk::stages {
@@ -16,11 +20,18 @@ void stage_stand_in::show() {
   ++show_count_;
   platform::trace(name_, "show");
   loading::loading_manager::getInstance().hide_curtain(curtain_hide_duration_);
+  if (auto root = logic::game::game_manager::getInstance().gpu_root()) {
+    frame_listener_ = platform::listen(*root, platform::display_events::ENTER_FRAME, [](const auto&) {
+      double elapsed = logic::game::game_manager::getInstance().elapsed_time();
+      if (elapsed > 0) platform::skeleton_world_clock::getInstance().advance_time(elapsed);
+    });
+  }
   on_arrive();
 }
 
 void stage_stand_in::hide() {
   if (!visible()) return;
+  frame_listener_.reset();
   set_visible(false);
   if (loading_state() == COMPLETE_LOAD) dispose();
 }

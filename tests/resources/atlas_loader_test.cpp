@@ -57,6 +57,46 @@ TEST_F(atlas_test, concurrent_requesters_share_one_atlas_and_the_last_release_fr
   EXPECT_TRUE(got[0]->is_disposed());
 }
 
+TEST_F(atlas_test, a_receiver_that_gives_the_atlas_back_at_once_leaves_it_to_the_others) {
+  put_atlas("a/", "hud");
+  auto& loader = texture_atlas_loader::getInstance();
+  atlas_ptr second;
+  auto quitter = make_callback<atlas_sig>([&](const std::string&, const atlas_ptr& a) { loader.release_atlas(a); });
+  auto keeper = make_callback<atlas_sig>([&](const std::string&, const atlas_ptr& a) { second = a; });
+  load("hud", quitter, false);
+  load("hud", keeper, false);
+  pump();
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->is_disposed()) << "the first receiver's release must not free it under the second";
+  EXPECT_EQ(second->use_count(), 1);
+  EXPECT_TRUE(loader.release_atlas(second));
+  EXPECT_TRUE(second->is_disposed());
+}
+
+TEST_F(atlas_test, only_files_that_exist_but_do_not_load_mark_the_placeholder_as_a_failure) {
+  put("a/broken.xml", kAtlasXml);
+  put("a/broken.png", "not a picture");
+  put("a/ctex/broken.ctex", "not a picture");
+  put("a/halfway.xml", kAtlasXml);
+  struct row { const char* name; bool failure; };
+  for (row r : {row{"broken", true}, {"halfway", false}, {"nothing", false}}) {
+    atlas_ptr got;
+    auto cb = make_callback<atlas_sig>([&](const std::string&, const atlas_ptr& a) { got = a; });
+    load(r.name, cb, false);
+    pump();
+    ASSERT_TRUE(got) << r.name;
+    EXPECT_TRUE(got->is_placeholder()) << r.name;
+    EXPECT_EQ(texture_atlas_loader::getInstance().is_load_failure(got), r.failure) << r.name;
+  }
+  put_atlas("a/", "hud");
+  atlas_ptr good;
+  auto cb = make_callback<atlas_sig>([&](const std::string&, const atlas_ptr& a) { good = a; });
+  load("hud", cb, false);
+  pump();
+  EXPECT_FALSE(texture_atlas_loader::getInstance().is_load_failure(good));
+  EXPECT_FALSE(texture_atlas_loader::getInstance().is_load_failure(nullptr));
+}
+
 TEST_F(atlas_test, held_atlases_count_uses) {
   put_atlas("a/", "unit");
   auto& loader = texture_atlas_loader::getInstance();

@@ -95,6 +95,9 @@ class boot_test : public shell_test::shell_fixture {
     root_ = vesk::gpu_main::create();
     stage_->add_child(root_);
     root_->start();
+    // The hub starts once the font service answered (its package is missing here).
+    for (int i = 0; i < 10 && !root_->fonts_loaded(); ++i) vesk::platform::event_loop::getInstance().step_frame();
+    ASSERT_TRUE(root_->fonts_loaded());
   }
   void TearDown() override {
     root_.reset();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gpu_main.h"
 #include "platform/core/device.h"
 #include "platform/display/display_stage.h"
 #include "shell_fixture.h"
@@ -19,6 +20,9 @@ class main_document_test : public shell_test::shell_fixture {
     stage_ = vesk::platform::display_stage::create(1360, 768);
     doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [this] { ++quits_; });
     ASSERT_TRUE(doc_->init());
+    for (int i = 0; i < 10 && !doc_->root()->fonts_loaded(); ++i)
+      vesk::platform::event_loop::getInstance().step_frame();
+    ASSERT_TRUE(doc_->root()->fonts_loaded());
   }
   void TearDown() override {
     doc_.reset();

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/file_loader/file_loader.h"
+#include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
+#include "common_lib/font/font_manager.h"
+#include "common_lib/image/image_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_manager.h"
 #include "common_lib/stage/stage_manager.h"
@@ -22,13 +26,18 @@
 #include "logic/network/Session.h"
 #include "logic/network/util/network_hooks.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/ad/ad_cooltime_info_manager.h"
 #include "logic/user/user_data.h"
+#include "logic/user/util/neighbour_hooks.h"
 #include "platform/core/device.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/trace.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/display_object.h"
+#include "platform/display/skeleton/skeleton_world_clock.h"
+#include "sound/sound_manager.h"
+#include "update/data_update.h"
 #include "stages/login/boot_services.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
@@ -61,6 +70,15 @@ inline void reset_shell() {
   logic::game::save_data::getInstance().clear();
   logic::game::game_connect_manager::getInstance().clear();
   contents::offline_mode::logic::offline_mode_manager::getInstance().clear();
+  logic::user::util::neighbour_hooks::getInstance().clear();
+  logic::ad::ad_cooltime_info_manager::getInstance().clear();
+  common_lib::font::font_manager::getInstance().clear();
+  common_lib::image::image_manager::getInstance().clear();
+  common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance().clear();
+  common_lib::file_loader::file_loader::getInstance().clear();
+  sound::sound_manager::getInstance().clear();
+  update::data_update::set_server_url("");
+  platform::skeleton_world_clock::getInstance().clear();
   platform::device_services::getInstance().clear();
   platform::display_object::collect_disposed();
 }

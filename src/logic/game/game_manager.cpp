@@ -4,16 +4,25 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/data/embed_data.h"
+#include "common_lib/image/image_manager.h"
 #include "common_lib/event/common_event.h"
 #include "logic/enums.h"
+#include "logic/ad/ad_cooltime_info_manager.h"
+#include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/user/user_data.h"
 #include "logic/util/frame_calculator.h"
 #include "logic/util/util.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/trace.h"
+#include "platform/display/asset_store.h"
 #include "platform/display/display_object_container.h"
+#include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace vesk::logic::game {
 
@@ -84,8 +93,8 @@ void game_manager::init() {
   if (did_init_) return;
   did_init_ = true;
   frame_calc_ = std::make_unique<logic::util::frame_calculator>();
-  // TODO: create the GPU asset store (verbose in debug builds) once the image manager
-  // owns one; the loaders keep their own stores until then.
+  asset_manager_ = std::make_shared<platform::asset_store>();
+  common_lib::image::image_manager::getInstance().set_asset_store(asset_manager_);
   if (shell_hooks_.init_layer) shell_hooks_.init_layer();
   if (shell_hooks_.add_stage_manager) shell_hooks_.add_stage_manager();
   game_enum::HERO_POS_X = enums::WIDTH * 0.5 - 200;
@@ -269,9 +278,21 @@ void game_manager::atlas_complete() {
 }
 
 bool game_manager::reset_saved_data(bool in_is_change_stage, bool in_need_change_state) {
-  if (reset_steps_) reset_steps_();
-  // A reset puts new-player values in place: the groups are readable again.
+  // A reset on purpose puts new-player values in place: the groups that could not be
+  // read are writable again, so that the resets below save their defaults.
+  logic::save_data::info::save_obj_info_manager::getInstance().clear_unreadable_all();
   unreadable_save_groups_.clear();
+  tutorial::tutorial_manager::getInstance().end();
+  user::user_data::getInstance().reset();
+  tutorial::tutorial_data_manager::getInstance().reset();
+  game::save_data::getInstance().reset(true);
+  game_connect_manager::getInstance().reset();
+  ad::ad_cooltime_info_manager::getInstance().reset();
+  // TODO: the resets of the dungeon, skill, equipment, ring-pet, heroine, pet, story,
+  // shop, mission, attendance, material, artifact, rebirth, monster, buff, reward-box,
+  // buff-doll, berry, styling, animal, soul-stone, bolteron, preset, time-attack, album,
+  // PvP and expedition records join this list as those services are built.
+  if (reset_steps_) reset_steps_();
   if (in_need_change_state) {
     did_load_saved_data_ = false;
     state_init_etc_ = STATE_INIT_ETC_DATA_LOAD_COMPLETE;
@@ -285,6 +306,7 @@ void game_manager::clear() {
   ++generation_;
   frame_calc_.reset();
   gpu_root_.reset();
+  asset_manager_.reset();
   shell_hooks_ = {};
   did_init_ = false;
   did_load_saved_data_ = false;

@@ -22,8 +22,9 @@ namespace vesk::logic::util {
 class frame_calculator;
 }
 namespace vesk::platform {
+class asset_store;
 class display_object_container;
-}
+}  // namespace vesk::platform
 
 namespace vesk::logic::game {
 
@@ -62,7 +63,8 @@ class game_manager : public platform::event_dispatcher {
     std::function<void()> show_login_stage;
   };
   void set_shell_hooks(shell_hooks in_hooks) { shell_hooks_ = std::move(in_hooks); }
-  // Frame clock, layers, stage registry, heroine x, then the login stage. Runs once.
+  // Frame clock, asset store, layers, stage registry, heroine x, then the login stage.
+  // Runs once.
   void init();
   bool did_init() const { return did_init_; }
 
@@ -97,6 +99,9 @@ class game_manager : public platform::event_dispatcher {
   // Held weakly: the root owns itself through the display stage.
   void set_gpu_root(const std::shared_ptr<platform::display_object_container>& in_root) { gpu_root_ = in_root; }
   std::shared_ptr<platform::display_object_container> gpu_root() const { return gpu_root_.lock(); }
+  // The game's store of textures and atlases, made by init() and handed to the image
+  // manager; null before init().
+  const std::shared_ptr<platform::asset_store>& asset_manager() const { return asset_manager_; }
 
   // --- boot loading ---------------------------------------------------------------
   int state_init_etc() const { return state_init_etc_; }
@@ -138,7 +143,9 @@ class game_manager : public platform::event_dispatcher {
   void set_common_atlas_loader(common_atlas_loader in_loader) { common_atlas_loader_ = std::move(in_loader); }
   // Shows the data error and leaves the game when confirmed.
   void set_data_error_handler(std::function<void()> in_handler) { data_error_handler_ = std::move(in_handler); }
-  // The resets of every saved feature, in their fixed order, and the stage switch.
+  // Resets of saved features that the hub does not call itself; they run after the
+  // hub's own list (tutorial, player record, tutorials done, game options, basic-info
+  // counters, advert cooldowns).
   void set_reset_steps(std::function<void()> in_steps) { reset_steps_ = std::move(in_steps); }
 
   // Everything back to a fresh hub (tests): listeners, clocks, states, hooks.
@@ -151,6 +158,7 @@ class game_manager : public platform::event_dispatcher {
 
   std::unique_ptr<logic::util::frame_calculator> frame_calc_;
   std::weak_ptr<platform::display_object_container> gpu_root_;
+  std::shared_ptr<platform::asset_store> asset_manager_;
   shell_hooks shell_hooks_;
   bool did_init_ = false;
   bool did_load_saved_data_ = false;

@@ -10,6 +10,7 @@
 #include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
+#include "sound/sound_manager.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -48,8 +49,7 @@ class default_boot_services final : public boot_services {
   void set_did_accept_terms(bool in_on) override {
     logic::game::save_data::getInstance().set_did_accept_terms_and_services(in_on);
   }
-  // TODO: sound_manager.load() once the sound service exists.
-  void sound_load() override {}
+  void sound_load() override { sound::sound_manager::getInstance().load(); }
 
   bool has_platform_id() override { return !logic::user::user_data::getInstance().platform_user_id().empty(); }
   void clear_platform_id() override { logic::user::user_data::getInstance().set_platform_user_id(""); }

@@ -11,8 +11,11 @@
 #include "platform/display/display_object_container.h"
 
 namespace vesk::platform {
+class display_object;
+class fill_bar;
 class quad;
 class text_field;
+class texture_atlas;
 }  // namespace vesk::platform
 
 namespace vesk::stages::login {
@@ -38,7 +41,9 @@ class loading_gauge : public platform::display_object_container {
   static constexpr int COUNT_ADD_INTERVAL = 400;
   static constexpr float GAUGE_WIDTH = 828;
 
-  static std::shared_ptr<loading_gauge> create();
+  // The parts are textures of the login atlas; a part without its texture (no atlas, or
+  // a placeholder one) is drawn as a plain box instead.
+  static std::shared_ptr<loading_gauge> create(const std::shared_ptr<platform::texture_atlas>& in_atlas = nullptr);
   static int max_gauge(int in_level);
 
   bool start();
@@ -61,16 +66,16 @@ class loading_gauge : public platform::display_object_container {
   loading_gauge() = default;
 
  private:
-  void build();
+  void build(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   void redraw();
   void detach();
 
-  // TODO: the login atlas textures ("guage/frame", "guage/gauge", "guage/deco_left",
-  // "guage/deco_right") once the atlas loader exists; plain boxes stand in.
-  std::shared_ptr<platform::quad> img_gauge_bg_;
-  std::shared_ptr<platform::quad> gauge_;
-  std::shared_ptr<platform::quad> img_deco_left_;
-  std::shared_ptr<platform::quad> img_deco_right_;
+  std::shared_ptr<platform::display_object> img_gauge_bg_;
+  // The fill: the bar texture shown in part, or a box scaled in width.
+  std::shared_ptr<platform::fill_bar> gauge_;
+  std::shared_ptr<platform::quad> gauge_box_;
+  std::shared_ptr<platform::display_object> img_deco_left_;
+  std::shared_ptr<platform::display_object> img_deco_right_;
   std::shared_ptr<platform::text_field> txt_count_;
   std::shared_ptr<platform::text_field> txt_resource_loading_;
   int level_ = 0;

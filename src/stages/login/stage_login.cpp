@@ -1,6 +1,8 @@
 #include "stages/login/stage_login.h"
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/file_loader/file_loader.h"
+#include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "conf.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
@@ -11,7 +13,10 @@
 #include "platform/core/trace.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/display_events.h"
+#include "platform/display/image.h"
 #include "platform/display/quad.h"
+#include "platform/display/skeleton/skeleton_world_clock.h"
+#include "platform/display/texture_atlas.h"
 #include "platform/display/text_field.h"
 #include "stages/login/boot_services.h"
 #include "stages/login/brain.h"
@@ -29,18 +34,54 @@ stage_login::stage_login() = default;
 stage_login::~stage_login() { remove_event(); }
 
 void stage_login::init() {
-  // TODO: the title picture (game_enum::loading_img_path) through the file loader and
-  // the "login" atlas through the atlas loader, both from the application folder; until
-  // those loaders exist the stage builds at once with a plain title sheet.
-  bg_ = platform::quad::create(static_cast<float>(logic::enums::WIDTH), static_cast<float>(logic::enums::HEIGHT),
-                               0x101828);
-  add_child(bg_);
+  // The title picture and the login atlas come from the application's own folder, never
+  // from the downloaded content. A picture that cannot be read leaves a plain sheet and
+  // the build goes on; a missing atlas arrives as a placeholder.
+  std::weak_ptr<stage_login> weak = std::static_pointer_cast<stage_login>(shared_from_this());
+  namespace fl = common_lib::file_loader;
+  on_picture_ = fl::make_callback<void(const std::string&, const fl::bitmap_ptr&)>(
+      [weak](const std::string&, const fl::bitmap_ptr& in_bitmap) {
+        if (auto s = weak.lock()) s->on_title_picture(in_bitmap ? in_bitmap->texture() : nullptr);
+      });
+  on_picture_fail_ = fl::make_callback<void(const std::string&)>([weak](const std::string&) {
+    if (auto s = weak.lock()) s->on_title_picture(nullptr);
+  });
+  fl::file_loader::getInstance().load_img(logic::game::game_enum::loading_img_path(), on_picture_, on_picture_fail_,
+                                          true);
+}
+
+void stage_login::on_title_picture(const std::shared_ptr<platform::texture>& in_texture) {
+  on_picture_.reset();
+  on_picture_fail_.reset();
+  if (bg_) return;
+  if (in_texture) {
+    bg_ = platform::image::create(in_texture);
+  } else {
+    bg_ = platform::quad::create(static_cast<float>(logic::enums::WIDTH), static_cast<float>(logic::enums::HEIGHT),
+                                 0x101828);
+  }
+  add_child_at(bg_, 0);
+  std::weak_ptr<stage_login> weak = std::static_pointer_cast<stage_login>(shared_from_this());
+  namespace ta = common_lib::file_loader::texture_atlas;
+  on_atlas_ = common_lib::file_loader::make_callback<void(const std::string&,
+                                                           const std::shared_ptr<platform::texture_atlas>&)>(
+      [weak](const std::string&, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+        if (auto s = weak.lock()) s->on_atlas(in_atlas);
+      });
+  const std::string folder = conf::baseurl() + logic::enums::IMG_BASE_PATH + LOGIN_ATLAS + "/";
+  ta::texture_atlas_loader::getInstance().load(LOGIN_ATLAS, folder, folder, on_atlas_, false);
+}
+
+void stage_login::on_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+  if (brain_) return;
+  on_atlas_.reset();
+  atlas_ = in_atlas;
   build_after_atlas();
 }
 
 void stage_login::build_after_atlas() {
   brain_ = std::make_unique<brain>(this);
-  loading_gauge_ = loading_gauge::create();
+  loading_gauge_ = loading_gauge::create(atlas_);
   loading_gauge_->set_position(static_cast<float>((logic::enums::WIDTH - loading_gauge::GAUGE_WIDTH) / 2), 705);
   add_child(loading_gauge_);
   loading_gauge_->hide();
@@ -77,7 +118,8 @@ void stage_login::show() {
 void stage_login::hide() {
   if (!visible()) return;
   remove_event();
-  // TODO: empty the particle loader and the texture atlas loader once they exist.
+  // TODO: empty the particle loader and the texture atlas loader here once the popups'
+  // own atlases are settled: emptying them now would free atlases that open popups hold.
   loading::loading_manager::getInstance().show_circle(true);
   stop_fade();
   auto self = std::static_pointer_cast<stage_login>(shared_from_this());
@@ -93,6 +135,12 @@ void stage_login::hide() {
 }
 
 void stage_login::dispose() {
+  auto& files = common_lib::file_loader::file_loader::getInstance();
+  if (on_picture_) files.reset_callback(on_picture_);
+  on_picture_.reset();
+  on_picture_fail_.reset();
+  if (on_atlas_) common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance().reset_callback(on_atlas_);
+  on_atlas_.reset();
   stop_fade();
   remove_event();
   if (loading_gauge_) loading_gauge_->hide();
@@ -101,6 +149,8 @@ void stage_login::dispose() {
   bg_.reset();
   if (brain_) brain_->clear();
   brain_.reset();
+  if (atlas_) common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance().release_atlas(atlas_);
+  atlas_.reset();
   stage_abstract::dispose();
 }
 
@@ -122,7 +172,7 @@ bool stage_login::change_state(int in_next, int in_expected) {
 void stage_login::on_frame(double in_elapsed) {
   if (in_elapsed == 0 || !brain_) return;
   brain_->update_state_machine(in_elapsed);
-  // TODO: advance the skeletal-animation clock by the same time once it exists.
+  platform::skeleton_world_clock::getInstance().advance_time(in_elapsed);
 }
 
 void stage_login::add_event() {

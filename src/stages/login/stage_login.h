@@ -7,11 +7,15 @@
 #include <memory>
 #include <vector>
 
+#include "common_lib/file_loader/file_loader_data.h"
+#include "common_lib/file_loader/texture_atlas/texture_atlas_loading_data.h"
 #include "common_lib/stage/stage_abstract.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::platform {
 class text_field;
+class texture;
+class texture_atlas;
 class tween;
 }  // namespace vesk::platform
 
@@ -31,6 +35,7 @@ class stage_login : public common_lib::stage::stage_abstract {
   static constexpr const char* EVENT_RECEIVED_BASIC_INFO_PACKET = "event_received_basic_info_packet";
   static constexpr double FADE_IN_DURATION = 1;
   static constexpr double FADE_OUT_DURATION = 2.5;
+  static constexpr const char* LOGIN_ATLAS = "login";
 
   ~stage_login() override;
 
@@ -44,6 +49,8 @@ class stage_login : public common_lib::stage::stage_abstract {
   bool change_state(int in_next, int in_expected);
   brain* get_brain() const { return brain_.get(); }
   loading_gauge* gauge() const { return loading_gauge_.get(); }
+  // The login atlas while the stage is built (a placeholder when its files are missing).
+  const std::shared_ptr<platform::texture_atlas>& atlas() const { return atlas_; }
   // One frame of the boot with the given elapsed seconds (0 skips the frame).
   void on_frame(double in_elapsed);
 
@@ -52,6 +59,8 @@ class stage_login : public common_lib::stage::stage_abstract {
   void init() override;
 
  private:
+  void on_title_picture(const std::shared_ptr<platform::texture>& in_texture);
+  void on_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   void build_after_atlas();
   void add_event();
   void remove_event();
@@ -60,11 +69,16 @@ class stage_login : public common_lib::stage::stage_abstract {
 
   std::shared_ptr<platform::display_object> bg_;
   std::shared_ptr<loading_gauge> loading_gauge_;
+  std::shared_ptr<platform::texture_atlas> atlas_;
   std::shared_ptr<platform::text_field> txt_debug_;
   std::unique_ptr<brain> brain_;
   bool did_add_event_ = false;
   std::vector<platform::listener_handle> listeners_;
   std::shared_ptr<platform::tween> fade_;
+  // The pending loads of the title picture and the login atlas; detached on dispose.
+  common_lib::file_loader::img_callback on_picture_;
+  common_lib::file_loader::fail_callback on_picture_fail_;
+  common_lib::file_loader::texture_atlas::atlas_callback on_atlas_;
 };
 
 }  // namespace vesk::stages::login

@@ -1,15 +1,14 @@
 #include "ui/gpu/body_abstract.h"
 
 #include "platform/display/skeleton/armature.h"
+#include "platform/display/skeleton/skeleton_factory.h"
 #include "ui/util/skeleton/armature_base_set.h"
-#include "ui/util/skeleton/deco_skeleton_factory.h"
 
 namespace vesk::ui::gpu {
 
 using util::skeleton::armature_base_set;
 
-body_abstract::body_abstract(armature_base_set* in_set, util::skeleton::deco_skeleton_factory* in_factory,
-                             complete_fn in_callback)
+body_abstract::body_abstract(armature_base_set* in_set, platform::skeleton_factory* in_factory, complete_fn in_callback)
     : armature_set_(in_set), factory_(in_factory), ani_complete_callback_(std::move(in_callback)) {
   add_event();
 }

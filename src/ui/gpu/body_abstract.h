@@ -8,9 +8,11 @@
 
 #include "platform/core/event_dispatcher.h"
 
+namespace vesk::platform {
+class skeleton_factory;
+}
 namespace vesk::ui::util::skeleton {
 class armature_base_set;
-class deco_skeleton_factory;
 }  // namespace vesk::ui::util::skeleton
 
 namespace vesk::ui::gpu {
@@ -19,7 +21,7 @@ class body_abstract {
  public:
   using complete_fn = std::function<void(const std::string& in_name)>;
 
-  body_abstract(util::skeleton::armature_base_set* in_set, util::skeleton::deco_skeleton_factory* in_factory,
+  body_abstract(util::skeleton::armature_base_set* in_set, platform::skeleton_factory* in_factory,
                 complete_fn in_callback);
   virtual ~body_abstract();
 
@@ -37,7 +39,7 @@ class body_abstract {
 
  protected:
   util::skeleton::armature_base_set* armature_set_;
-  util::skeleton::deco_skeleton_factory* factory_;
+  platform::skeleton_factory* factory_;
   complete_fn ani_complete_callback_;
   platform::listener_handle listener_;
   bool did_add_event_ = false;

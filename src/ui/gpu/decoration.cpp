@@ -1,12 +1,12 @@
 #include "ui/gpu/decoration.h"
 
+#include "common_lib/skeleton_loader/skeleton_factory.h"
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/game/game_etc_manager.h"
 #include "platform/display/skeleton/armature_display.h"
 #include "ui/gpu/body_abstract.h"
 #include "ui/util/skeleton/armature_set.h"
-#include "ui/util/skeleton/deco_skeleton_factory.h"
 
 namespace vesk::ui::gpu {
 
@@ -50,7 +50,8 @@ void decoration::onLoadedAramture() {
   armature_set_->remove_event_listener(loaded_listener_);
   if (armature_set_->armatureClip()) add_child(armature_set_->armatureClip());
   std::weak_ptr<display_object> weak = weak_from_this();
-  body_ = std::make_unique<body_abstract>(armature_set_.get(), &util::skeleton::deco_skeleton_factory::getInstance(),
+  body_ = std::make_unique<body_abstract>(armature_set_.get(),
+                                          &common_lib::skeleton_loader::skeleton_factory::getInstance(),
                                           [weak](const std::string& in_name) {
                                             if (auto self = std::static_pointer_cast<decoration>(weak.lock()))
                                               self->onCompleteAni(in_name);
@@ -77,8 +78,10 @@ bool decoration::reset_rect() {
 }
 
 bool decoration::set_visible_deco(bool in_visible) {
-  if (in_visible) show();
-  else hide();
+  if (in_visible)
+    show();
+  else
+    hide();
   return true;
 }
 

@@ -1,19 +1,19 @@
 #include "ui/stat/stat_abstract.h"
 
-#include "logic/game/UserCurrency.h"
+#include "common_lib/font/font_finder.h"
+#include "common_lib/image/image_manager.h"
 #include "logic/util/util.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/touch.h"
-#include "ui/util/gpu/ui_resource.h"
+#include "ui/tween/tween_text.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::stat {
 
 using kit = util::gpu::util;
-using util::gpu::ui_resource;
 
 void stat_abstract::construct() {
   init();
@@ -21,24 +21,35 @@ void stat_abstract::construct() {
 }
 
 void stat_abstract::init_bg() {
-  img_bg_ = kit::init_img(this, ui_resource::getInstance().get_atlas("common"), "goods/bg", 0, 0, -1, true);
+  img_bg_ = kit::init_img(
+      this,
+      common_lib::image::image_manager::getInstance().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_COMMON),
+      "goods/bg", 0, 0, -1, true);
 }
 
 void stat_abstract::init_img_icon(const std::string& in_name, double in_scale) {
-  img_icon_ = kit::init_img(this, ui_resource::getInstance().get_atlas("common"), in_name, 20, 17);
+  img_icon_ = kit::init_img(
+      this,
+      common_lib::image::image_manager::getInstance().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_COMMON),
+      in_name, 20, 17);
   if (!img_icon_) return;
   img_icon_->set_pivot(img_icon_->width() / 2, img_icon_->height() / 2);
   img_icon_->set_scale(static_cast<float>(in_scale));
 }
 
 void stat_abstract::init_text() {
-  txt_num_ = kit::init_text(this, 31, 0, 131, 34, 20, 0x000000, ui_resource::getInstance().noto_bold(), "right", "center");
-  set_text(0);
+  txt_num_ = tween::tween_text::create(NUMBER_TWEEN_DURATION, 131, 34, 20, 0x000000,
+                                       common_lib::font::font_finder::getInstance().noto_bold(), "right", "center");
+  txt_num_->set_position(31, 0);
+  add_child(txt_num_);
+  txt_num_->reset(0);
 }
 
 void stat_abstract::init_btn() {
-  btn_plus_ = kit::init_btn(this, ui_resource::getInstance().get_atlas("common"), "goods/btn_plus", "",
-                            [this](const platform::common_event&) { onClickPlus(); }, 166, -1, true);
+  btn_plus_ = kit::init_btn(
+      this,
+      common_lib::image::image_manager::getInstance().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_COMMON),
+      "goods/btn_plus", "", [this](const platform::common_event&) { onClickPlus(); }, 166, -1, true);
 }
 
 bool stat_abstract::add_event() {
@@ -64,16 +75,25 @@ bool stat_abstract::remove_event() {
   return true;
 }
 
+std::shared_ptr<platform::text_field> stat_abstract::txt_num() const {
+  return txt_num_ ? txt_num_->text_field() : nullptr;
+}
+
 bool stat_abstract::set_text(double in_value) {
   if (!txt_num_) return false;
-  return kit::set_text(txt_num_.get(), logic::game::UserCurrency::thousandsSeperate(logic::util::util::round(in_value)));
+  // Shown at once, without counting.
+  return txt_num_->reset(logic::util::util::round(in_value));
 }
 
 void stat_abstract::dispose() {
   if (is_disposed()) return;
   remove_event();
   img_bg_ = kit::clear_img(img_bg_, false);
-  txt_num_ = kit::clear_text(txt_num_);
+  if (txt_num_) {
+    txt_num_->remove_from_parent();
+    txt_num_->dispose();
+    txt_num_.reset();
+  }
   img_icon_ = kit::clear_img(img_icon_, false);
   btn_plus_ = kit::clear_btn(btn_plus_);
   platform::display_object_container::dispose();

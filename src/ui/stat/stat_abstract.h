@@ -14,6 +14,10 @@ class button;
 class text_field;
 }  // namespace vesk::platform
 
+namespace vesk::ui::tween {
+class tween_text;
+}
+
 namespace vesk::ui::stat {
 
 class stat_abstract : public platform::display_object_container {
@@ -24,13 +28,17 @@ class stat_abstract : public platform::display_object_container {
   virtual void onClickPlus() {}
   // The nearest whole number (halves up) with "," every three digits, shown at once.
   bool set_text(double in_value);
-  const std::shared_ptr<platform::text_field>& txt_num() const { return txt_num_; }
+  // The number's text field (inside the counting text).
+  std::shared_ptr<platform::text_field> txt_num() const;
+  const std::shared_ptr<tween::tween_text>& tween_txt_num() const { return txt_num_; }
   const std::shared_ptr<platform::image>& img_bg() const { return img_bg_; }
   const std::shared_ptr<platform::image>& img_icon() const { return img_icon_; }
   const std::shared_ptr<platform::button>& btn_plus() const { return btn_plus_; }
   void dispose() override;
 
  protected:
+  static constexpr double NUMBER_TWEEN_DURATION = 1;
+
   stat_abstract() = default;
   // Two-step construction: the slot kind's init runs once the node is owned.
   void construct();
@@ -42,8 +50,7 @@ class stat_abstract : public platform::display_object_container {
 
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::image> img_icon_;
-  // TODO: a counting tween_text once the tweened texts exist; shown at once meanwhile.
-  std::shared_ptr<platform::text_field> txt_num_;
+  std::shared_ptr<tween::tween_text> txt_num_;
   std::shared_ptr<platform::button> btn_plus_;
   bool did_add_event_ = false;
 };

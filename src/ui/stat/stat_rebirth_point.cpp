@@ -5,10 +5,10 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"
+#include "sound/sound_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/shake.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::stat {
@@ -32,7 +32,7 @@ bool stat_rebirth_point::refresh() {
 }
 
 void stat_rebirth_point::onClickPlus() {
-  util::gpu::ui_resource::getInstance().play_effect(0);
+  sound::sound_manager::getInstance().play_effect(0);
   popup::gpu::popup_manager::getInstance().show(popup::gpu::popup_enums::POPUP_REBIRTH);
 }
 

@@ -5,10 +5,10 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"
+#include "sound/sound_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/shake.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::stat {
@@ -32,7 +32,7 @@ bool stat_ruby::refresh() {
 }
 
 void stat_ruby::onClickPlus() {
-  util::gpu::ui_resource::getInstance().play_effect(0);
+  sound::sound_manager::getInstance().play_effect(0);
   // TODO: shop_manager.show_shop(0) once the shop exists; the shop kind with its tab meanwhile.
   popup::gpu::popup_manager::getInstance().show(popup::gpu::popup_enums::POPUP_SHOP, std::any(int{0}));
 }

@@ -6,10 +6,10 @@
 #include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/display/image.h"
+#include "sound/sound_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/shake.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::stat {
@@ -28,10 +28,11 @@ void stat_star_stone::init() {
   if (img_icon_) {
     shake_ = util::gpu::shake::create(img_icon_, 5, 0.2);
     add_child(shake_);
-    shake_listener_ = platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_STAT_STAR_STONE_SHAKE,
-                                       [this](const platform::common_event&) {
-                                         if (shake_) shake_->play();
-                                       });
+    shake_listener_ =
+        platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_STAT_STAR_STONE_SHAKE,
+                         [this](const platform::common_event&) {
+                           if (shake_) shake_->play();
+                         });
   }
 }
 
@@ -41,7 +42,7 @@ bool stat_star_stone::refresh() {
 }
 
 void stat_star_stone::onClickPlus() {
-  util::gpu::ui_resource::getInstance().play_effect(0);
+  sound::sound_manager::getInstance().play_effect(0);
   // TODO: shop_manager.show_shop(1) once the shop exists; the shop kind with its tab meanwhile.
   popup::gpu::popup_manager::getInstance().show(popup::gpu::popup_enums::POPUP_SHOP, std::any(int{1}));
 }

@@ -48,7 +48,6 @@ scale9_image::scale9_image(const std::shared_ptr<platform::texture>& in_texture,
     auto sub = platform::texture::from_region(in_texture, s.region, s.frame);
     auto img = platform::image::create(sub);
     img->set_position(s.region.x, s.region.y);
-    img->set_touchable(false);
     pieces_[i] = img;
     add_child(img);
   }

@@ -1,6 +1,8 @@
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "common_lib/file_loader/file_loader.h"
 #include "conf.h"
@@ -18,6 +20,14 @@ constexpr int WHICH_CTEX = 2;
 
 void trace(const std::string& in_text) {
   if (conf::is_debug()) logic::log::log::getInstance().print_trace(texture_atlas_loader::TAG, in_text);
+}
+
+// A local file that is not there is art that was not shipped; anything else that fails
+// (a file that is there but broken, a remote address) is a failed load.
+bool is_absent_local_file(const std::string& in_url) {
+  if (in_url.rfind("http://", 0) == 0 || in_url.rfind("https://", 0) == 0) return false;
+  std::error_code ec;
+  return !std::filesystem::exists(in_url, ec);
 }
 }  // namespace
 
@@ -131,6 +141,10 @@ void texture_atlas_loader::on_file_failed(const std::string& in_url) {
   // Art that is missing still answers: a placeholder atlas, not held, so a later
   // request tries the files again.
   auto atlas = platform::placeholder::make_atlas(request.filename());
+  if (!is_absent_local_file(in_url)) {
+    std::erase_if(failed_atlases_, [](const auto& w) { return w.expired(); });
+    failed_atlases_.push_back(atlas);
+  }
   deliver(std::move(request), atlas, false);
 }
 
@@ -146,31 +160,26 @@ void texture_atlas_loader::deliver(texture_atlas_loading_data in_request,
     }
     held = &items_.emplace(name, texture_atlas_loaded_data(in_atlas, name)).first->second;
   }
-  auto count_use = [&] {
-    if (held) {
-      // The record may have been freed by an earlier callback of this delivery.
-      auto h = items_.find(name);
-      if (h != items_.end()) h->second.add_use_count();
-    } else {
-      in_atlas->add_use_count();
-    }
-  };
   std::vector<texture_atlas_loading_data> waiting;
   std::vector<texture_atlas_loading_data> keep;
   for (auto& r : ready_items_) (r.filename() == name ? waiting : keep).push_back(std::move(r));
   ready_items_ = std::move(keep);
 
-  if (auto cb = in_request.callback()) {
-    count_use();
-    (*cb)(name, in_atlas);
-  }
+  // Every receiver's use is counted before any of them runs, so that a receiver that
+  // gives the atlas back at once cannot free it under the ones still to be called.
+  std::vector<atlas_callback> receivers;
+  if (auto cb = in_request.callback()) receivers.push_back(cb);
   for (auto& w : waiting) {
-    if (auto cb = w.callback()) {
-      count_use();
-      (*cb)(name, in_atlas);
-    }
+    if (auto cb = w.callback()) receivers.push_back(cb);
     w.dispose();
   }
+  for (std::size_t i = 0; i < receivers.size(); ++i) {
+    if (held)
+      held->add_use_count();
+    else
+      in_atlas->add_use_count();
+  }
+  for (auto& cb : receivers) (*cb)(name, in_atlas);
   in_request.dispose();
 }
 
@@ -227,6 +236,7 @@ bool texture_atlas_loader::dispose() {
   items_.clear();
   loading_items_.clear();
   ready_items_.clear();
+  failed_atlases_.clear();
   return true;
 }
 
@@ -237,6 +247,12 @@ bool texture_atlas_loader::release_atlas(const std::shared_ptr<platform::texture
   in_atlas->sub_use_count();
   if (in_atlas->use_count() <= 0) in_atlas->dispose();
   return true;
+}
+
+bool texture_atlas_loader::is_load_failure(const std::shared_ptr<platform::texture_atlas>& in_atlas) const {
+  if (!in_atlas) return false;
+  return std::any_of(failed_atlases_.begin(), failed_atlases_.end(),
+                     [&](const auto& w) { return w.lock() == in_atlas; });
 }
 
 bool texture_atlas_loader::is_held(const std::string& in_filename) const {

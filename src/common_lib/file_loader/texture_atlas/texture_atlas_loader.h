@@ -6,7 +6,10 @@
 // texture that cannot be loaded answers every requester with a placeholder atlas, so no
 // request waits for ever. Not-held atlases handed to several requesters carry a use
 // count of their own: each requester gives its atlas back through release_atlas, and
-// the last one frees it. Process-wide; clear() for tests.
+// the last one frees it. A placeholder that stands for files which exist but could not
+// be loaded (a broken picture, an address that did not answer), rather than for art that
+// is simply not shipped, is marked as a failure (is_load_failure), so that a requester
+// can tell the player. Process-wide; clear() for tests.
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +43,9 @@ class texture_atlas_loader {
   // holds (those go back through sub_use_count).
   bool release_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 
+  // The atlas is the placeholder of a load that failed (not of art that is absent).
+  bool is_load_failure(const std::shared_ptr<platform::texture_atlas>& in_atlas) const;
+
   bool is_held(const std::string& in_filename) const;
   int get_use_count(const std::string& in_filename) const;
   bool is_loading(const std::string& in_filename) const { return loading_items_.count(in_filename) > 0; }
@@ -60,6 +66,7 @@ class texture_atlas_loader {
   std::map<std::string, texture_atlas_loaded_data> items_;
   std::map<std::string, texture_atlas_loading_data> loading_items_;
   std::vector<texture_atlas_loading_data> ready_items_;
+  std::vector<std::weak_ptr<platform::texture_atlas>> failed_atlases_;
   data_callback on_xml_;
   data_callback on_ctex_;
   img_callback on_png_;

@@ -4,8 +4,8 @@
 // tutorial, pets, dungeons). Each hook answers as if the neighbour had nothing to do
 // until its owner installs the real call at start-up; tests install recorders.
 // Process-wide; clear() restores the defaults.
-// TODO: the popup manager, stage manager, tutorial, pet, dungeon and account-request
-// owners install their calls here.
+// The entry object installs the stage, exit, tutorial and account-request calls at start.
+// TODO: the popup, pet and dungeon owners install their calls here.
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>

@@ -43,7 +43,7 @@ std::shared_ptr<platform::color_matrix_filter> make_gray_filter() {
 
 std::shared_ptr<pic> pic::create() {
   auto p = platform::make_node<pic>();
-  p->init();
+  p->init_handlers();
   return p;
 }
 
@@ -54,7 +54,7 @@ pic::pic() {
 
 pic::~pic() = default;
 
-void pic::init() {
+void pic::init_handlers() {
   std::weak_ptr<display_object> weak = weak_from_this();
   on_loaded_ = make_callback<void(const std::string&, const bitmap_ptr&)>(
       [this, weak](const std::string& in_url, const bitmap_ptr& in_bitmap) {

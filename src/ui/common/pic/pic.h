@@ -60,6 +60,8 @@ class pic : public platform::display_object_container {
 
  protected:
   pic();
+  // Makes the loader handlers; every kind's create() runs it once the node exists.
+  void init_handlers();
 
  private:
   struct request_guard;
@@ -67,7 +69,6 @@ class pic : public platform::display_object_container {
   void on_failed(const std::string& in_url);
   bool show_texture(const std::shared_ptr<platform::texture>& in_texture);
   void refresh_size();
-  void init();
 
   std::shared_ptr<platform::image> img_pic_;
   double pic_width_ = -1;

@@ -1,5 +1,7 @@
 #include "ui/popup/gpu/popup.h"
 
+#include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
+#include "common_lib/image/image_manager.h"
 #include "conf.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
@@ -16,12 +18,10 @@
 #include "platform/display/touch.h"
 #include "ui/common/list_obj.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
-#include "ui/popup/gpu/popup_atlas_loader.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_alpha.h"
 #include "ui/tween/tween_enum.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::popup::gpu {
@@ -29,13 +29,23 @@ namespace vesk::ui::popup::gpu {
 using logic::enums;
 using tween::tween_enum;
 using util_kit = ui::util::gpu::util;
+using common_lib::file_loader::texture_atlas::texture_atlas_loader;
+
+namespace {
+// Gives a window's use of its atlas back: by the atlas for the windows' own (not held)
+// atlases, by name when the loader happened to hold that file for someone else.
+void give_back(const std::string& in_name, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+  auto& loader = texture_atlas_loader::getInstance();
+  if (!loader.release_atlas(in_atlas) && in_atlas) loader.sub_use_count(in_name, false);
+}
+}  // namespace
 
 popup::popup(int in_type, bool in_is_auto_remove, bool in_need_bg, bool in_use_tween, double in_bg_alpha,
              uint32_t in_bg_color)
     : type_(in_type), is_auto_remove_(in_is_auto_remove) {
   if (in_need_bg) {
     bg_alpha_ = in_bg_alpha;
-    img_dark_ = platform::image::create(ui::util::gpu::ui_resource::getInstance().get_texture("bg_white", false));
+    img_dark_ = platform::image::create(common_lib::image::image_manager::getInstance().get_texture("bg_white", false));
     img_dark_->set_local_size(static_cast<float>(enums::WIDTH), static_cast<float>(enums::HEIGHT * 1.2));
     img_dark_->set_alpha(0);
     img_dark_->set_color(in_bg_color);
@@ -80,29 +90,36 @@ bool popup::init_tween() {
 bool popup::make_atlas(const std::string& in_file_name, const std::string& in_folder, bool in_use_base_url) {
   const std::string base = in_use_base_url ? conf::baseurl() : conf::cdnurl();
   const std::string path = base + enums::IMG_BASE_PATH + in_folder;
+  // The application's own atlases keep their compressed texture beside the description;
+  // downloaded ones keep it in the shared compressed-texture folder.
+  const std::string ctex_path = in_use_base_url ? path : base + enums::IMG_BASE_PATH + "ctex/";
   std::weak_ptr<display_object> weak = weak_from_this();
-  atlas_request_ = popup_atlas_loader::getInstance().load(
-      in_file_name, path,
-      [weak](const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-        auto node = weak.lock();
-        auto self = std::static_pointer_cast<popup>(node);
-        if (!self || self->type_ == -1) {
-          // Disposed while loading: never build; let the atlas go.
-          popup_atlas_loader::release(in_atlas);
-          return;
-        }
-        self->atlas_request_ = 0;
-        if (!in_atlas) return;
-        self->atlas_ = in_atlas;
-        self->init_contents();
-      },
-      [weak] {
-        auto self = std::static_pointer_cast<popup>(weak.lock());
-        if (!self || self->type_ == -1) return;
-        self->atlas_request_ = 0;
-        self->on_atlas_fail();
-      });
-  return atlas_request_ != 0;
+  auto callback =
+      common_lib::file_loader::make_callback<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>(
+          [weak](const std::string& in_name, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+            if (!in_atlas) return;
+            auto self = std::static_pointer_cast<popup>(weak.lock());
+            if (!self || self->type_ == -1) {
+              // Disposed while loading: never build; give the atlas back.
+              give_back(in_name, in_atlas);
+              return;
+            }
+            self->atlas_callback_.reset();
+            if (texture_atlas_loader::getInstance().is_load_failure(in_atlas)) {
+              give_back(in_name, in_atlas);
+              self->on_atlas_fail();
+              return;
+            }
+            self->atlas_name_ = in_name;
+            self->atlas_ = in_atlas;
+            self->init_contents();
+          });
+  // Not held by the loader: the window owns the atlas (shared with any window that asked
+  // for the same file meanwhile, through its use count).
+  atlas_callback_ = callback;
+  if (texture_atlas_loader::getInstance().load(in_file_name, path, ctex_path, callback, false)) return true;
+  atlas_callback_.reset();
+  return false;
 }
 
 void popup::on_atlas_fail() {
@@ -268,7 +285,8 @@ void popup::touch_outside() {
 bool popup::refresh_pos(double in_offset_x, double in_offset_y) {
   if (!group_) return false;
   group_->set_x(static_cast<float>(static_cast<int>((enums::WIDTH / scale_x() - (group_width_ + in_offset_x)) * 0.5)));
-  group_->set_y(static_cast<float>(static_cast<int>((enums::HEIGHT / scale_y() - (group_height_ + in_offset_y)) * 0.5)));
+  group_->set_y(
+      static_cast<float>(static_cast<int>((enums::HEIGHT / scale_y() - (group_height_ + in_offset_y)) * 0.5)));
   refresh_tween_pos();
   return true;
 }
@@ -310,12 +328,12 @@ void popup::dispose() {
   }
   img_bg_ = util_kit::clear_img(img_bg_, false);
   group_ = util_kit::clear_sprite(group_);
-  if (atlas_request_) {
-    popup_atlas_loader::getInstance().cancel(atlas_request_);
-    atlas_request_ = 0;
+  if (atlas_callback_) {
+    texture_atlas_loader::getInstance().reset_callback(atlas_callback_);
+    atlas_callback_.reset();
   }
   if (atlas_) {
-    popup_atlas_loader::release(atlas_);
+    give_back(atlas_name_, atlas_);
     atlas_.reset();
   }
   did_add_event_ = false;

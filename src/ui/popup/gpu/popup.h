@@ -9,7 +9,9 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "common_lib/file_loader/texture_atlas/texture_atlas_loading_data.h"
 #include "platform/display/display_object_container.h"
 #include "ui/popup/gpu/Ipopup.h"
 
@@ -80,7 +82,9 @@ class popup : public platform::display_object_container, public Ipopup {
   virtual bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0);
   bool refresh_pos_except_stat(double in_offset_x = 0);
   bool refresh_tween_pos();
-  // The atlas could not be loaded: the circle goes, the window goes, the retry message shows.
+  // The atlas files are there but could not be loaded: the circle goes, the window goes,
+  // the retry message shows. (Art that is not shipped arrives as a placeholder atlas and
+  // the window builds over it.)
   virtual void on_atlas_fail();
   bool did_add_event() const { return did_add_event_; }
   template <class T>
@@ -108,7 +112,9 @@ class popup : public platform::display_object_container, public Ipopup {
   bool is_auto_remove_ = false;
   bool did_attach_ = false;
   uint64_t click_listener_ = 0;
-  uint64_t atlas_request_ = 0;
+  // The window's own atlas request while it is in flight; detached when the window goes.
+  common_lib::file_loader::texture_atlas::atlas_callback atlas_callback_;
+  std::string atlas_name_;
 };
 
 }  // namespace vesk::ui::popup::gpu

@@ -13,154 +13,177 @@
 #include "ui/popups/notice/notice_mission.h"
 #include "ui/popups/notice/notice_with_talk_img.h"
 #include "ui/popups/sleep_display/sleep_display.h"
+#include "ui/popups/pause/pause.h"
+#include "ui/popups/option/option.h"
+#include "ui/popups/developer/developer.h"
+#include "ui/popups/data_sync/data_sync.h"
+#include "ui/popups/duplicate/duplicate.h"
+#include "ui/popups/data_sync_from_server/data_sync_from_server.h"
+#include "ui/popups/ban/ban.h"
+#include "ui/popups/update_notice/update_notice.h"
+#include "ui/popups/game_speed_buff/game_speed_buff.h"
+#include "ui/popups/ad_empty/ad_empty.h"
+#include "ui/popups/gh/gh.h"
+#include "ui/popups/reward_result/reward_result.h"
+#include "ui/popups/data_save/data_save.h"
+#include "ui/popups/version_low/version_low.h"
+#include "ui/popups/exit_force/exit_force.h"
+#include "ui/popups/update_confirm/update_confirm.h"
+#include "ui/popups/hero_reinforcement_lv_reset/hero_reinforcement_lv_reset.h"
+#include "ui/popups/goods_period_reward/goods_period_reward.h"
+#include "ui/popups/hero_skill_restore/hero_skill_restore.h"
+#include "ui/popups/hero_berry_reset/hero_berry_reset.h"
 #include "ui/stat/stat.h"
 
 namespace vesk::ui::popup::gpu {
 
 namespace {
 // id, constant, class, layer, own atlas (file, folder), backdrop, fade, backdrop alpha.
-// Kinds whose windows share a folder share its atlas.
+// A window's atlas is named after it and lies in images/ + "popups/<name>/" (windows of
+// ui/popups) or "contents/<name>/"; windows that share a picture set name the same
+// atlas (the equipment reinforcement and disassembly windows, the ingredient-style
+// briefs, the event reward windows) and then share one loaded atlas.
 constexpr std::array<popup_kind_info, 140> kinds{{
-    {0, "POPUP_PAUSE", "ui/popups/pause/pause", 1, "pause", "ui/popups/pause/", true, false, 0.8},
+    {0, "POPUP_PAUSE", "ui/popups/pause/pause", 1, "pause", "popups/pause/", true, false, 0.8},
     {1, "POPUP_STAT", "ui/stat/stat", 6, "", "", false, false, 0.0},
     {2, "POPUP_COMMON", "ui/popups/common/common_popup", 17, "", "", true, true, 0.8},
     {3, "POPUP_COMMON_CONFIRM", "ui/popups/common_confirm/common_confirm", 16, "", "", true, true, 0.8},
-    {4, "POPUP_MONSTER_BRIEF", "contents/monster/monster_brief/monster_brief", 7, "monster_brief", "contents/monster/monster_brief/", true, true, 0.8},
-    {5, "POPUP_SHOP", "contents/shop/ui/shop", 4, "ui", "contents/shop/ui/", true, true, 0.8},
-    {6, "POPUP_OPTION", "ui/popups/option/option", 1, "option", "ui/popups/option/", true, true, 0.85},
+    {4, "POPUP_MONSTER_BRIEF", "contents/monster/monster_brief/monster_brief", 7, "monster_brief", "contents/monster_brief/", true, true, 0.8},
+    {5, "POPUP_SHOP", "contents/shop/ui/shop", 4, "shop", "contents/shop/", true, true, 0.8},
+    {6, "POPUP_OPTION", "ui/popups/option/option", 1, "option", "popups/option/", true, true, 0.85},
     {7, "POPUP_NOTICE", "ui/popups/notice/notice", 18, "", "", false, true, 0.0},
-    {8, "POPUP_DEVELOPER", "ui/popups/developer/developer", 1, "developer", "ui/popups/developer/", true, true, 0.8},
-    {9, "POPUP_DUNGEON_RESULT", "contents/dungeon/ui/dungeon_result/dungeon_result", 1, "dungeon_result", "contents/dungeon/ui/dungeon_result/", true, true, 0.8},
-    {10, "POPUP_STORY", "ui/popups/story/story", 2, "story", "ui/popups/story/", true, true, 1.0},
-    {11, "POPUP_DATA_SYNC", "ui/popups/data_sync/data_sync", 1, "data_sync", "ui/popups/data_sync/", true, true, 0.8},
-    {12, "POPUP_INGREDIENT_BRIEF", "contents/ingredient/ui/ingredient_brief/ingredient_brief", 9, "ingredient_brief", "contents/ingredient/ui/ingredient_brief/", true, true, 0.8},
-    {13, "POPUP_EVENT", "contents/event/ui/event_home/event_home", 1, "event_home", "contents/event/ui/event_home/", true, true, 0.8},
-    {14, "POPUP_DUPLICATE", "ui/popups/duplicate/duplicate", 18, "duplicate", "ui/popups/duplicate/", true, true, 0.8},
-    {15, "POPUP_DATA_SYNC_FROM_SERVER", "ui/popups/data_sync_from_server/data_sync_from_server", 16, "data_sync_from_server", "ui/popups/data_sync_from_server/", true, true, 1.0},
-    {16, "POPUP_BAN", "ui/popups/ban/ban", 18, "ban", "ui/popups/ban/", true, true, 0.8},
-    {17, "POPUP_UPDATE_NOTICE", "ui/popups/update_notice/update_notice", 7, "update_notice", "ui/popups/update_notice/", true, true, 0.8},
-    {18, "POPUP_REWARD_BOX_INVEN", "contents/reward_box/ui/reward_box_inven/reward_box_inven", 1, "reward_box_inven", "contents/reward_box/ui/reward_box_inven/", true, true, 0.8},
-    {19, "POPUP_PET_MANAGE", "contents/pet/pet_manage/pet_manage", 1, "pet_manage", "contents/pet/pet_manage/", true, true, 0.8},
-    {20, "POPUP_PET_PICK", "contents/pet/pet_pick/pet_pick", 1, "pet_pick", "contents/pet/pet_pick/", true, true, 0.8},
-    {21, "POPUP_PET_CARD", "contents/pet/pet_card/pet_card", 3, "pet_card", "contents/pet/pet_card/", true, true, 0.8},
-    {22, "POPUP_GAME_SPEED_BUFF", "ui/popups/game_speed_buff/game_speed_buff", 1, "game_speed_buff", "ui/popups/game_speed_buff/", true, true, 0.0},
+    {8, "POPUP_DEVELOPER", "ui/popups/developer/developer", 1, "developer", "popups/developer/", true, true, 0.8},
+    {9, "POPUP_DUNGEON_RESULT", "contents/dungeon/ui/dungeon_result/dungeon_result", 1, "expedition_reward", "contents/expedition_reward/", true, true, 0.8},
+    {10, "POPUP_STORY", "ui/popups/story/story", 2, "story", "popups/story/", true, true, 1.0},
+    {11, "POPUP_DATA_SYNC", "ui/popups/data_sync/data_sync", 1, "data_sync", "popups/data_sync/", true, true, 0.8},
+    {12, "POPUP_INGREDIENT_BRIEF", "contents/ingredient/ui/ingredient_brief/ingredient_brief", 9, "ingredient_brief", "contents/ingredient_brief/", true, true, 0.8},
+    {13, "POPUP_EVENT", "contents/event/ui/event_home/event_home", 1, "event", "contents/event/", true, true, 0.8},
+    {14, "POPUP_DUPLICATE", "ui/popups/duplicate/duplicate", 18, "duplicate", "popups/duplicate/", true, true, 0.8},
+    {15, "POPUP_DATA_SYNC_FROM_SERVER", "ui/popups/data_sync_from_server/data_sync_from_server", 16, "data_sync_from_server", "popups/data_sync_from_server/", true, true, 1.0},
+    {16, "POPUP_BAN", "ui/popups/ban/ban", 18, "ban", "popups/ban/", true, true, 0.8},
+    {17, "POPUP_UPDATE_NOTICE", "ui/popups/update_notice/update_notice", 7, "update_notice", "popups/update_notice/", true, true, 0.8},
+    {18, "POPUP_REWARD_BOX_INVEN", "contents/reward_box/ui/reward_box_inven/reward_box_inven", 1, "reward_box_inven", "contents/reward_box_inven/", true, true, 0.8},
+    {19, "POPUP_PET_MANAGE", "contents/pet/pet_manage/pet_manage", 1, "pet_manage", "contents/pet_manage/", true, true, 0.8},
+    {20, "POPUP_PET_PICK", "contents/pet/pet_pick/pet_pick", 1, "pet_pick", "contents/pet_pick/", true, true, 0.8},
+    {21, "POPUP_PET_CARD", "contents/pet/pet_card/pet_card", 3, "pet_card", "contents/pet_card/", true, true, 0.8},
+    {22, "POPUP_GAME_SPEED_BUFF", "ui/popups/game_speed_buff/game_speed_buff", 1, "game_speed_buff", "popups/game_speed_buff/", true, true, 0.0},
     {23, "POPUP_PICK_SHOP", "contents/pick_shop/pick_shop", 1, "pick_shop", "contents/pick_shop/", true, true, 0.8},
-    {24, "POPUP_REBIRTH", "contents/rebirth/ui/rebirth_detail/rebirth", 1, "rebirth_detail", "contents/rebirth/ui/rebirth_detail/", true, true, 0.8},
-    {25, "POPUP_DRAGON_STONE", "contents/dungeon/ui/dragon_stone/dragon_stone", 1, "dragon_stone", "contents/dungeon/ui/dragon_stone/", true, true, 0.8},
-    {26, "POPUP_SKILL_HOME", "contents/skill/ui/skill_home/skill_home", 1, "skill_home", "contents/skill/ui/skill_home/", true, true, 0.8},
-    {27, "POPUP_ARTIFACT_HOME", "contents/artifact/ui/artifact_home/artifact_home", 1, "artifact_home", "contents/artifact/ui/artifact_home/", true, true, 0.8},
-    {28, "POPUP_MISSION_HOME", "contents/mission/ui/mission_home/mission_home", 1, "mission_home", "contents/mission/ui/mission_home/", true, true, 0.8},
-    {29, "POPUP_REWARD_BOX_BRIEF", "contents/reward_box/ui/reward_box_brief/reward_box_brief", 1, "reward_box_brief", "contents/reward_box/ui/reward_box_brief/", true, true, 0.8},
-    {30, "POPUP_HERO_CARD", "contents/hero/hero_card/hero_card", 1, "hero_card", "contents/hero/hero_card/", true, true, 0.8},
-    {31, "POPUP_HERO_MANAGE", "contents/hero/hero_manage/hero_manage", 1, "hero_manage", "contents/hero/hero_manage/", true, true, 0.8},
-    {32, "POPUP_MONSTER_SKILL_CARD", "contents/skill/ui/monster_skill_card/monster_skill_card", 1, "monster_skill_card", "contents/skill/ui/monster_skill_card/", true, true, 0.8},
+    {24, "POPUP_REBIRTH", "contents/rebirth/ui/rebirth_detail/rebirth", 1, "rebirth", "contents/rebirth/", true, true, 0.8},
+    {25, "POPUP_DRAGON_STONE", "contents/dungeon/ui/dragon_stone/dragon_stone", 1, "dragon_stone", "contents/dragon_stone/", true, true, 0.8},
+    {26, "POPUP_SKILL_HOME", "contents/skill/ui/skill_home/skill_home", 1, "skill_home", "contents/skill_home/", true, true, 0.8},
+    {27, "POPUP_ARTIFACT_HOME", "contents/artifact/ui/artifact_home/artifact_home", 1, "artifact_home", "contents/artifact_home/", true, true, 0.8},
+    {28, "POPUP_MISSION_HOME", "contents/mission/ui/mission_home/mission_home", 1, "mission_home", "contents/mission_home/", true, true, 0.8},
+    {29, "POPUP_REWARD_BOX_BRIEF", "contents/reward_box/ui/reward_box_brief/reward_box_brief", 1, "reward_box_brief", "contents/reward_box_brief/", true, true, 0.8},
+    {30, "POPUP_HERO_CARD", "contents/hero/hero_card/hero_card", 1, "hero_card", "contents/hero_card/", true, true, 0.8},
+    {31, "POPUP_HERO_MANAGE", "contents/hero/hero_manage/hero_manage", 1, "hero_manage", "contents/hero_manage/", true, true, 0.8},
+    {32, "POPUP_MONSTER_SKILL_CARD", "contents/skill/ui/monster_skill_card/monster_skill_card", 1, "monster_card", "contents/monster_card/", true, true, 0.8},
     {33, "POPUP_PICK_SHOP_HOME", "contents/pick_shop_home/pick_shop_home", 1, "pick_shop_home", "contents/pick_shop_home/", true, true, 0.8},
-    {34, "POPUP_EQUIPMENT_BRIEF", "contents/equipment/ui/brief/equipment_brief", 5, "brief", "contents/equipment/ui/brief/", true, true, 0.8},
-    {35, "POPUP_EQUIPMENT_REINFORCEMENT", "contents/equipment/ui/reinforcement/equipment_reinforcement", 5, "reinforcement", "contents/equipment/ui/reinforcement/", true, true, 0.8},
-    {36, "POPUP_EQUIPMENT_SELECT_DISASSEMBLE", "contents/equipment/ui/select_disassemble/equipment_select_disassemble", 4, "select_disassemble", "contents/equipment/ui/select_disassemble/", true, true, 0.8},
-    {37, "POPUP_EQUIPMENT_SELECT_SELL", "contents/equipment/ui/select_sell/equipment_select_sell", 4, "select_sell", "contents/equipment/ui/select_sell/", true, true, 0.8},
-    {38, "POPUP_REWARD_BOX_REWARD", "contents/reward_box/ui/reward_box_reward/reward_box_reward", 1, "reward_box_reward", "contents/reward_box/ui/reward_box_reward/", true, true, 0.8},
-    {39, "POPUP_EQUIPMENT_BRIEF_NOT_HAVE", "contents/equipment/ui/brief/equipment_brief_not_have", 5, "brief", "contents/equipment/ui/brief/", true, true, 0.8},
-    {40, "POPUP_EQUIPMENT_SET_EFFECT", "contents/equipment/ui/set_effect/equipment_set_effect", 5, "set_effect", "contents/equipment/ui/set_effect/", true, true, 0.8},
-    {41, "POPUP_BUFF_DOLL_AD", "contents/buff_doll/ui/buff_doll_ad/buff_doll_ad", 1, "buff_doll_ad", "contents/buff_doll/ui/buff_doll_ad/", true, true, 0.8},
-    {42, "POPUP_BUFF_DOLL_DETAIL", "contents/buff_doll/ui/buff_doll_detail/buff_doll_detail", 7, "buff_doll_detail", "contents/buff_doll/ui/buff_doll_detail/", true, true, 0.8},
-    {43, "POPUP_OFFLINE_MODE_RESULT", "contents/offline_mode/ui/offline_mode_result", 1, "ui", "contents/offline_mode/ui/", true, true, 0.8},
+    {34, "POPUP_EQUIPMENT_BRIEF", "contents/equipment/ui/brief/equipment_brief", 5, "equipment_brief", "contents/equipment_brief/", true, true, 0.8},
+    {35, "POPUP_EQUIPMENT_REINFORCEMENT", "contents/equipment/ui/reinforcement/equipment_reinforcement", 5, "equipment_reinforcement", "contents/equipment_reinforcement/", true, true, 0.8},
+    {36, "POPUP_EQUIPMENT_SELECT_DISASSEMBLE", "contents/equipment/ui/select_disassemble/equipment_select_disassemble", 4, "equipment_select_action", "contents/equipment_select_action/", true, true, 0.8},
+    {37, "POPUP_EQUIPMENT_SELECT_SELL", "contents/equipment/ui/select_sell/equipment_select_sell", 4, "equipment_select_action", "contents/equipment_select_action/", true, true, 0.8},
+    {38, "POPUP_REWARD_BOX_REWARD", "contents/reward_box/ui/reward_box_reward/reward_box_reward", 1, "reward_box_brief", "contents/reward_box_brief/", true, true, 0.8},
+    {39, "POPUP_EQUIPMENT_BRIEF_NOT_HAVE", "contents/equipment/ui/brief/equipment_brief_not_have", 5, "equipment_brief_not_have", "contents/equipment_brief_not_have/", true, true, 0.8},
+    {40, "POPUP_EQUIPMENT_SET_EFFECT", "contents/equipment/ui/set_effect/equipment_set_effect", 5, "equipment_set_effect", "contents/equipment_set_effect/", true, true, 0.8},
+    {41, "POPUP_BUFF_DOLL_AD", "contents/buff_doll/ui/buff_doll_ad/buff_doll_ad", 1, "buff_doll_ad", "contents/buff_doll_ad/", true, true, 0.8},
+    {42, "POPUP_BUFF_DOLL_DETAIL", "contents/buff_doll/ui/buff_doll_detail/buff_doll_detail", 7, "buff_doll_detail", "contents/buff_doll_detail/", true, true, 0.8},
+    {43, "POPUP_OFFLINE_MODE_RESULT", "contents/offline_mode/ui/offline_mode_result", 1, "offline_mode", "contents/offline_mode/", true, true, 0.8},
     {44, "POPUP_NOTICE_WITH_TALK_IMG", "ui/popups/notice/notice_with_talk_img", 18, "", "", false, true, 0.0},
-    {45, "POPUP_REWARD_BOX_REWARD_MULTI", "contents/reward_box/ui/reward_box_reward_multi/reward_box_reward_multi", 1, "reward_box_reward_multi", "contents/reward_box/ui/reward_box_reward_multi/", true, true, 0.8},
-    {46, "POPUP_PET_CARD_BRIEF", "contents/pet/pet_card_brief/pet_card_brief", 3, "pet_card_brief", "contents/pet/pet_card_brief/", true, true, 0.8},
+    {45, "POPUP_REWARD_BOX_REWARD_MULTI", "contents/reward_box/ui/reward_box_reward_multi/reward_box_reward_multi", 1, "reward_box_reward", "contents/reward_box_reward/", true, true, 0.8},
+    {46, "POPUP_PET_CARD_BRIEF", "contents/pet/pet_card_brief/pet_card_brief", 3, "pet_card_brief", "contents/pet_card_brief/", true, true, 0.8},
     {47, "POPUP_GUIDE", "contents/guide/guide", 1, "guide", "contents/guide/", true, true, 0.8},
-    {48, "POPUP_EQUIPMENT_DISASSEMBLE", "contents/equipment/ui/disassemble/equipment_disassemble", 4, "disassemble", "contents/equipment/ui/disassemble/", true, true, 0.8},
-    {49, "POPUP_AD_EMPTY", "ui/popups/ad_empty/ad_empty", 16, "ad_empty", "ui/popups/ad_empty/", true, true, 0.8},
-    {50, "POPUP_GH", "ui/popups/gh/gh", 1, "gh", "ui/popups/gh/", true, true, 0.8},
-    {51, "POPUP_DUNGEON_SELECT", "contents/dungeon/ui/dungeon_select/dungeon_select", 1, "dungeon_select", "contents/dungeon/ui/dungeon_select/", true, true, 0.8},
-    {52, "POPUP_PET_MANAGE_DUNGEON", "contents/pet/pet_manage_dungeon/pet_manage_dungeon", 1, "pet_manage_dungeon", "contents/pet/pet_manage_dungeon/", true, true, 0.8},
-    {53, "POPUP_EXPEDITION_REWARD_DAILY", "contents/expedition/ui/reward_daily/reward_daily", 1, "reward_daily", "contents/expedition/ui/reward_daily/", true, true, 0.8},
-    {54, "POPUP_EXPEDITION_REWARD_CLEAR", "contents/expedition/ui/reward_clear/reward_clear", 1, "reward_clear", "contents/expedition/ui/reward_clear/", true, true, 0.8},
-    {55, "POPUP_COUPON", "contents/coupon/ui/coupon", 1, "ui", "contents/coupon/ui/", true, true, 0.8},
-    {56, "POPUP_REWARD_RESULT", "ui/popups/reward_result/reward_result", 1, "reward_result", "ui/popups/reward_result/", true, true, 0.8},
+    {48, "POPUP_EQUIPMENT_DISASSEMBLE", "contents/equipment/ui/disassemble/equipment_disassemble", 4, "equipment_reinforcement", "contents/equipment_reinforcement/", true, true, 0.8},
+    {49, "POPUP_AD_EMPTY", "ui/popups/ad_empty/ad_empty", 16, "ad_empty", "popups/ad_empty/", true, true, 0.8},
+    {50, "POPUP_GH", "ui/popups/gh/gh", 1, "gh", "popups/gh/", true, true, 0.8},
+    {51, "POPUP_DUNGEON_SELECT", "contents/dungeon/ui/dungeon_select/dungeon_select", 1, "dungeon_select", "contents/dungeon_select/", true, true, 0.8},
+    {52, "POPUP_PET_MANAGE_DUNGEON", "contents/pet/pet_manage_dungeon/pet_manage_dungeon", 1, "pet_manage_dungeon", "contents/pet_manage_dungeon/", true, true, 0.8},
+    {53, "POPUP_EXPEDITION_REWARD_DAILY", "contents/expedition/ui/reward_daily/reward_daily", 1, "expedition_reward", "contents/expedition_reward/", true, true, 0.8},
+    {54, "POPUP_EXPEDITION_REWARD_CLEAR", "contents/expedition/ui/reward_clear/reward_clear", 1, "expedition_reward_clear", "contents/expedition_reward_clear/", true, true, 0.8},
+    {55, "POPUP_COUPON", "contents/coupon/ui/coupon", 1, "coupon", "contents/coupon/", true, true, 0.8},
+    {56, "POPUP_REWARD_RESULT", "ui/popups/reward_result/reward_result", 1, "reward_result", "popups/reward_result/", true, true, 0.8},
     {57, "POPUP_NOTICE_MISSION", "ui/popups/notice/notice_mission", 18, "", "", false, true, 0.0},
     {58, "POPUP_NOTICE_DAILY_MISSION", "ui/popups/notice/notice_daily_mission", 18, "", "", false, true, 0.0},
-    {59, "POPUP_RANKING", "contents/ranking/ui/ranking", 1, "ui", "contents/ranking/ui/", true, true, 0.8},
-    {60, "POPUP_TRIAL_READY", "contents/dungeon/ui/trial_ready/trial_ready", 1, "trial_ready", "contents/dungeon/ui/trial_ready/", true, true, 0.8},
-    {61, "POPUP_INFINITY_TOWER_RESULT", "contents/dungeon/ui/infinity_tower_result/infinity_tower_result", 1, "infinity_tower_result", "contents/dungeon/ui/infinity_tower_result/", true, true, 0.8},
-    {62, "POPUP_MATERIAL_BRIEF", "contents/material/ui/material_brief/material_brief", 9, "material_brief", "contents/material/ui/material_brief/", true, true, 0.8},
-    {63, "POPUP_PET_DECK_BRIEF", "contents/pet_deck/ui/pet_deck_brief/pet_deck_brief", 1, "pet_deck_brief", "contents/pet_deck/ui/pet_deck_brief/", true, true, 0.8},
-    {64, "POPUP_BERRY_BRIEF", "contents/berry/ui/berry_brief/berry_brief", 1, "berry_brief", "contents/berry/ui/berry_brief/", true, true, 0.8},
-    {65, "POPUP_DATA_SAVE", "ui/popups/data_save/data_save", 17, "data_save", "ui/popups/data_save/", true, true, 0.8},
-    {66, "POPUP_PET_CHOICE", "contents/pet/pet_choice/pet_choice", 1, "pet_choice", "contents/pet/pet_choice/", true, true, 0.8},
-    {67, "POPUP_PET_CARD_CHOICE", "contents/pet/pet_card_choice/pet_card_choice", 3, "pet_card_choice", "contents/pet/pet_card_choice/", true, true, 0.8},
-    {68, "POPUP_EQUIPMENT_BRIEF_WITH_ARROW", "contents/equipment/ui/brief/equipment_brief_with_arrow", 5, "brief", "contents/equipment/ui/brief/", true, true, 0.8},
-    {69, "POPUP_VERSION_LOW", "ui/popups/version_low/version_low", 18, "version_low", "ui/popups/version_low/", true, true, 0.8},
+    {59, "POPUP_RANKING", "contents/ranking/ui/ranking", 1, "ranking", "contents/ranking/", true, true, 0.8},
+    {60, "POPUP_TRIAL_READY", "contents/dungeon/ui/trial_ready/trial_ready", 1, "trial_ready", "contents/trial_ready/", true, true, 0.8},
+    {61, "POPUP_INFINITY_TOWER_RESULT", "contents/dungeon/ui/infinity_tower_result/infinity_tower_result", 1, "infinity_tower_result", "contents/infinity_tower_result/", true, true, 0.8},
+    {62, "POPUP_MATERIAL_BRIEF", "contents/material/ui/material_brief/material_brief", 9, "ingredient_brief", "contents/ingredient_brief/", true, true, 0.8},
+    {63, "POPUP_PET_DECK_BRIEF", "contents/pet_deck/ui/pet_deck_brief/pet_deck_brief", 1, "ingredient_brief", "contents/ingredient_brief/", true, true, 0.8},
+    {64, "POPUP_BERRY_BRIEF", "contents/berry/ui/berry_brief/berry_brief", 1, "ingredient_brief", "contents/ingredient_brief/", true, true, 0.8},
+    {65, "POPUP_DATA_SAVE", "ui/popups/data_save/data_save", 17, "data_save", "popups/data_save/", true, true, 0.8},
+    {66, "POPUP_PET_CHOICE", "contents/pet/pet_choice/pet_choice", 1, "pet_choice", "contents/pet_choice/", true, true, 0.8},
+    {67, "POPUP_PET_CARD_CHOICE", "contents/pet/pet_card_choice/pet_card_choice", 3, "pet_card_choice", "contents/pet_card_choice/", true, true, 0.8},
+    {68, "POPUP_EQUIPMENT_BRIEF_WITH_ARROW", "contents/equipment/ui/brief/equipment_brief_with_arrow", 5, "equipment_brief_with_arrow", "contents/equipment_brief_with_arrow/", true, true, 0.8},
+    {69, "POPUP_VERSION_LOW", "ui/popups/version_low/version_low", 18, "version_low", "popups/version_low/", true, true, 0.8},
     {70, "POPUP_REPLAY", "contents/replay/replay", 1, "replay", "contents/replay/", true, true, 0.8},
-    {71, "POPUP_EXIT_FORCE", "ui/popups/exit_force/exit_force", 18, "exit_force", "ui/popups/exit_force/", true, true, 0.8},
-    {72, "POPUP_UPDATE_CONFIRM", "ui/popups/update_confirm/update_confirm", 18, "update_confirm", "ui/popups/update_confirm/", true, true, 0.8},
+    {71, "POPUP_EXIT_FORCE", "ui/popups/exit_force/exit_force", 18, "exit_force", "popups/exit_force/", true, true, 0.8},
+    {72, "POPUP_UPDATE_CONFIRM", "ui/popups/update_confirm/update_confirm", 18, "update_confirm", "popups/update_confirm/", true, true, 0.8},
     {73, "POPUP_EVENT_XMAS", "contents/event_xmas/event_xmas", 1, "event_xmas", "contents/event_xmas/", true, true, 0.8},
     {74, "POPUP_EVENT_XMAS_INGAME", "contents/event_xmas_ingame/event_xmas_ingame", 1, "event_xmas_ingame", "contents/event_xmas_ingame/", true, true, 0.8},
-    {75, "POPUP_EQUIPMENT_BRIEF_USING_VEC", "contents/equipment/ui/brief/equipment_brief_using_vec", 5, "brief", "contents/equipment/ui/brief/", true, true, 0.8},
-    {76, "POPUP_PET_DECK_REFUND", "ui/popups/pet_deck_refund/pet_deck_refund", 18, "pet_deck_refund", "ui/popups/pet_deck_refund/", true, true, 0.8},
-    {77, "POPUP_HERO_REINFORCEMENT_LV_RESET", "ui/popups/hero_reinforcement_lv_reset/hero_reinforcement_lv_reset", 18, "hero_reinforcement_lv_reset", "ui/popups/hero_reinforcement_lv_reset/", true, true, 0.8},
-    {78, "POPUP_EQUIPMENT_CHOICE", "contents/equipment/ui/equipment_choice/equipment_choice", 1, "equipment_choice", "contents/equipment/ui/equipment_choice/", true, true, 0.8},
-    {79, "POPUP_EQUIPMENT_CARD_CHOICE", "contents/equipment/ui/equipment_card_choice/equipment_card_choice", 5, "equipment_card_choice", "contents/equipment/ui/equipment_card_choice/", true, true, 0.8},
-    {80, "POPUP_RING_PET_BRIEF", "contents/equipment_ring_pet/ui/brief/ring_pet_brief", 5, "brief", "contents/equipment_ring_pet/ui/brief/", true, true, 0.8},
-    {81, "POPUP_RING_PET_BRIEF_NOT_HAVE", "contents/equipment_ring_pet/ui/brief/ring_pet_brief_not_have", 5, "brief", "contents/equipment_ring_pet/ui/brief/", true, true, 0.8},
-    {82, "POPUP_PET_REBIRTH_STONE_RESTORE", "contents/pet/pet_rebirth_stone_restore/pet_rebirth_stone_restore", 4, "pet_rebirth_stone_restore", "contents/pet/pet_rebirth_stone_restore/", true, true, 0.8},
-    {83, "POPUP_BUFF_DOLL_SELECT", "contents/buff_doll/ui/buff_doll_select/buff_doll_select", 5, "buff_doll_select", "contents/buff_doll/ui/buff_doll_select/", true, true, 0.8},
-    {84, "POPUP_RING_PET_BRIEF_WITH_ARROW", "contents/equipment_ring_pet/ui/brief/ring_pet_brief_with_arrow", 5, "brief", "contents/equipment_ring_pet/ui/brief/", true, true, 0.8},
-    {85, "POPUP_RING_PET_DISASSEMBLE", "contents/equipment_ring_pet/ui/disassemble/ring_pet_disassemble", 4, "disassemble", "contents/equipment_ring_pet/ui/disassemble/", true, true, 0.8},
-    {86, "POPUP_DUNGEON_DRAGON_RESULT", "contents/dungeon/ui/dungeon_dragon_result/dungeon_dragon_result", 1, "dungeon_dragon_result", "contents/dungeon/ui/dungeon_dragon_result/", true, true, 0.8},
-    {87, "POPUP_RING_PET_REINFORCEMENT", "contents/equipment_ring_pet/ui/reinforcement/ring_pet_reinforcement", 4, "reinforcement", "contents/equipment_ring_pet/ui/reinforcement/", true, true, 0.8},
-    {88, "POPUP_RING_PET_MATERIAL_BRIEF", "contents/equipment_ring_pet_material/ui/ring_pet_material_brief/ring_pet_material_brief", 9, "ring_pet_material_brief", "contents/equipment_ring_pet_material/ui/ring_pet_material_brief/", true, true, 0.8},
-    {89, "POPUP_DUNGEON_TRIAL_RESULT", "contents/dungeon/ui/dungeon_trial_result/dungeon_trial_result", 1, "dungeon_trial_result", "contents/dungeon/ui/dungeon_trial_result/", true, true, 0.8},
-    {90, "POPUP_GOODS_PERIOD_REWARD", "ui/popups/goods_period_reward/goods_period_reward", 18, "goods_period_reward", "ui/popups/goods_period_reward/", true, true, 0.8},
-    {91, "POPUP_SKILL_DETAIL", "contents/skill/ui/skill_detail/skill_detail", 1, "skill_detail", "contents/skill/ui/skill_detail/", true, true, 0.8},
-    {92, "POPUP_RING_PET_SELECT_DISASSEMBLE", "contents/equipment_ring_pet/ui/select_disassemble/ring_pet_select_disassemble", 4, "select_disassemble", "contents/equipment_ring_pet/ui/select_disassemble/", true, true, 0.8},
-    {93, "POPUP_RING_PET_SELECT_SELL", "contents/equipment_ring_pet/ui/select_sell/ring_pet_select_sell", 4, "select_sell", "contents/equipment_ring_pet/ui/select_sell/", true, true, 0.8},
-    {94, "POPUP_HERO_SKILL_RESTORE", "ui/popups/hero_skill_restore/hero_skill_restore", 18, "hero_skill_restore", "ui/popups/hero_skill_restore/", true, true, 0.8},
-    {95, "POPUP_HERO_BERRY_RESET", "ui/popups/hero_berry_reset/hero_berry_reset", 18, "hero_berry_reset", "ui/popups/hero_berry_reset/", true, true, 0.8},
-    {96, "POPUP_EVENT_NEW_YEAR", "contents/event/ui/event_new_year/event_new_year", 18, "event_new_year", "contents/event/ui/event_new_year/", true, true, 0.8},
-    {97, "POPUP_REBIRTH_BUFF", "contents/rebirth/ui/rebirth_buff/rebirth_buff", 1, "rebirth_buff", "contents/rebirth/ui/rebirth_buff/", true, true, 0.8},
+    {75, "POPUP_EQUIPMENT_BRIEF_USING_VEC", "contents/equipment/ui/brief/equipment_brief_using_vec", 5, "equipment_brief_using_vec", "contents/equipment_brief_using_vec/", true, true, 0.8},
+    {76, "POPUP_PET_DECK_REFUND", "ui/popups/pet_deck_refund/pet_deck_refund", 18, "pet_deck_refund", "popups/pet_deck_refund/", true, true, 0.8},
+    {77, "POPUP_HERO_REINFORCEMENT_LV_RESET", "ui/popups/hero_reinforcement_lv_reset/hero_reinforcement_lv_reset", 18, "hero_reinforcement_lv_reset", "popups/hero_reinforcement_lv_reset/", true, true, 0.8},
+    {78, "POPUP_EQUIPMENT_CHOICE", "contents/equipment/ui/equipment_choice/equipment_choice", 1, "equipment_choice", "contents/equipment_choice/", true, true, 0.8},
+    {79, "POPUP_EQUIPMENT_CARD_CHOICE", "contents/equipment/ui/equipment_card_choice/equipment_card_choice", 5, "equipment_card_choice", "contents/equipment_card_choice/", true, true, 0.8},
+    {80, "POPUP_RING_PET_BRIEF", "contents/equipment_ring_pet/ui/brief/ring_pet_brief", 5, "ring_pet_brief", "contents/ring_pet_brief/", true, true, 0.8},
+    {81, "POPUP_RING_PET_BRIEF_NOT_HAVE", "contents/equipment_ring_pet/ui/brief/ring_pet_brief_not_have", 5, "ring_pet_brief_not_have", "contents/ring_pet_brief_not_have/", true, true, 0.8},
+    {82, "POPUP_PET_REBIRTH_STONE_RESTORE", "contents/pet/pet_rebirth_stone_restore/pet_rebirth_stone_restore", 4, "pet_rebirth_stone_restore", "contents/pet_rebirth_stone_restore/", true, true, 0.8},
+    {83, "POPUP_BUFF_DOLL_SELECT", "contents/buff_doll/ui/buff_doll_select/buff_doll_select", 5, "buff_doll_select", "contents/buff_doll_select/", true, true, 0.8},
+    {84, "POPUP_RING_PET_BRIEF_WITH_ARROW", "contents/equipment_ring_pet/ui/brief/ring_pet_brief_with_arrow", 5, "ring_pet_brief_with_arrow", "contents/ring_pet_brief_with_arrow/", true, true, 0.8},
+    {85, "POPUP_RING_PET_DISASSEMBLE", "contents/equipment_ring_pet/ui/disassemble/ring_pet_disassemble", 4, "ring_pet_disassemble", "contents/ring_pet_disassemble/", true, true, 0.8},
+    {86, "POPUP_DUNGEON_DRAGON_RESULT", "contents/dungeon/ui/dungeon_dragon_result/dungeon_dragon_result", 1, "dungeon_dragon_result", "contents/dungeon_dragon_result/", true, true, 0.8},
+    {87, "POPUP_RING_PET_REINFORCEMENT", "contents/equipment_ring_pet/ui/reinforcement/ring_pet_reinforcement", 4, "ring_pet_reinforcement", "contents/ring_pet_reinforcement/", true, true, 0.8},
+    {88, "POPUP_RING_PET_MATERIAL_BRIEF", "contents/equipment_ring_pet_material/ui/ring_pet_material_brief/ring_pet_material_brief", 9, "ring_pet_material_brief", "contents/ring_pet_material_brief/", true, true, 0.8},
+    {89, "POPUP_DUNGEON_TRIAL_RESULT", "contents/dungeon/ui/dungeon_trial_result/dungeon_trial_result", 1, "dungeon_trial_result", "contents/dungeon_trial_result/", true, true, 0.8},
+    {90, "POPUP_GOODS_PERIOD_REWARD", "ui/popups/goods_period_reward/goods_period_reward", 18, "goods_period_reward", "popups/goods_period_reward/", true, true, 0.8},
+    {91, "POPUP_SKILL_DETAIL", "contents/skill/ui/skill_detail/skill_detail", 1, "skill_detail", "contents/skill_detail/", true, true, 0.8},
+    {92, "POPUP_RING_PET_SELECT_DISASSEMBLE", "contents/equipment_ring_pet/ui/select_disassemble/ring_pet_select_disassemble", 4, "ring_pet_select_disassemble", "contents/ring_pet_select_disassemble/", true, true, 0.8},
+    {93, "POPUP_RING_PET_SELECT_SELL", "contents/equipment_ring_pet/ui/select_sell/ring_pet_select_sell", 4, "ring_pet_select_sell", "contents/ring_pet_select_sell/", true, true, 0.8},
+    {94, "POPUP_HERO_SKILL_RESTORE", "ui/popups/hero_skill_restore/hero_skill_restore", 18, "hero_skill_restore", "popups/hero_skill_restore/", true, true, 0.8},
+    {95, "POPUP_HERO_BERRY_RESET", "ui/popups/hero_berry_reset/hero_berry_reset", 18, "hero_berry_reset", "popups/hero_berry_reset/", true, true, 0.8},
+    {96, "POPUP_EVENT_NEW_YEAR", "contents/event/ui/event_new_year/event_new_year", 18, "attendance_reward", "contents/attendance_reward/", true, true, 0.8},
+    {97, "POPUP_REBIRTH_BUFF", "contents/rebirth/ui/rebirth_buff/rebirth_buff", 1, "rebirth_buff", "contents/rebirth_buff/", true, true, 0.8},
     {98, "POPUP_ALBUM", "contents/album/album", 1, "album", "contents/album/", true, true, 0.8},
-    {99, "POPUP_PET_COMPOSE_CONFIRM", "contents/pet/pet_compose_confirm/pet_compose_confirm", 1, "pet_compose_confirm", "contents/pet/pet_compose_confirm/", true, true, 0.8},
-    {100, "POPUP_STYLING_ROOM", "contents/styling/ui/styling_room/styling_room", 1, "styling_room", "contents/styling/ui/styling_room/", true, true, 0.8},
-    {101, "POPUP_ANIMAL_HOME", "contents/animal/animal_home/animal_home", 1, "animal_home", "contents/animal/animal_home/", true, true, 0.8},
-    {102, "POPUP_EVENT_CAFE_10000", "contents/event/ui/event_cafe_10000/event_cafe_10000", 18, "event_cafe_10000", "contents/event/ui/event_cafe_10000/", true, true, 0.8},
-    {103, "POPUP_EQUIPMENT_PICK_MULTI_RESULT", "contents/equipment/ui/pick_multi_result/equipment_pick_multi_result", 1, "pick_multi_result", "contents/equipment/ui/pick_multi_result/", true, true, 0.8},
-    {104, "POPUP_EQUIPMENT_PICK_MULTI_CONFIRM", "contents/equipment/ui/pick_multi_confirm/equipment_pick_multi_confirm", 1, "pick_multi_confirm", "contents/equipment/ui/pick_multi_confirm/", true, true, 0.8},
-    {105, "POPUP_ANIMAL_BUFF_SELECT", "contents/animal/animal_buff_select/animal_buff_select", 5, "animal_buff_select", "contents/animal/animal_buff_select/", true, true, 0.8},
-    {106, "POPUP_ARTIFACT_RESET_CONFIRM", "contents/artifact/ui/artifact_reset_confirm/artifact_reset_confirm", 3, "artifact_reset_confirm", "contents/artifact/ui/artifact_reset_confirm/", true, true, 0.8},
-    {107, "POPUP_SKILL_RESET_CONFIRM", "contents/skill/ui/skill_reset_confirm/skill_reset_confirm", 3, "skill_reset_confirm", "contents/skill/ui/skill_reset_confirm/", true, true, 0.8},
-    {108, "POPUP_EVENT_STORY", "contents/event/ui/event_story/event_story", 18, "event_story", "contents/event/ui/event_story/", true, true, 0.8},
-    {109, "POPUP_DUNGEON_BOLTERON_RETURN", "contents/dungeon/ui/dungeon_bolteron_return/dungeon_bolteron_return", 1, "dungeon_bolteron_return", "contents/dungeon/ui/dungeon_bolteron_return/", true, true, 0.8},
-    {110, "POPUP_DUNGEON_BOLTERON_RETURN_RESULT", "contents/dungeon/ui/dungeon_bolteron_return_result/dungeon_bolteron_return_result", 1, "dungeon_bolteron_return_result", "contents/dungeon/ui/dungeon_bolteron_return_result/", true, true, 0.8},
-    {111, "POPUP_SOUL_STONE_DETAIL", "contents/soul_stone/ui/detail/soul_stone_detail", 7, "detail", "contents/soul_stone/ui/detail/", true, true, 0.8},
-    {112, "POPUP_EVENT_ART", "contents/event/ui/event_art/event_art", 18, "event_art", "contents/event/ui/event_art/", true, true, 0.8},
-    {113, "POPUP_PET_SPECIAL_ABILITY", "contents/pet/pet_special_ability/pet_special_ability", 4, "pet_special_ability", "contents/pet/pet_special_ability/", true, true, 0.8},
-    {114, "POPUP_INGREDIENT_COMPOSE", "contents/ingredient/ui/ingredient_compose/ingredient_compose", 4, "ingredient_compose", "contents/ingredient/ui/ingredient_compose/", true, true, 0.8},
-    {115, "POPUP_EVENT_TOP", "contents/event/ui/event_top/event_top", 18, "event_top", "contents/event/ui/event_top/", true, true, 0.8},
-    {116, "POPUP_RING_PET_CHOICE", "contents/equipment_ring_pet/ui/ring_pet_choice/ring_pet_choice", 1, "ring_pet_choice", "contents/equipment_ring_pet/ui/ring_pet_choice/", true, true, 0.8},
-    {117, "POPUP_RING_PET_CARD_CHOICE", "contents/equipment_ring_pet/ui/ring_pet_card_choice/ring_pet_card_choice", 5, "ring_pet_card_choice", "contents/equipment_ring_pet/ui/ring_pet_card_choice/", true, true, 0.8},
-    {118, "POPUP_DUNGEON_TIME_ATTACK_RESULT", "contents/dungeon/ui/dungeon_time_attack_result/dungeon_time_attack_result", 1, "dungeon_time_attack_result", "contents/dungeon/ui/dungeon_time_attack_result/", true, true, 0.8},
-    {119, "POPUP_DUNGEON_TIME_ATTACK_REWARD", "contents/dungeon/ui/dungeon_time_attack_reward/dungeon_time_attack_reward", 1, "dungeon_time_attack_reward", "contents/dungeon/ui/dungeon_time_attack_reward/", true, true, 0.8},
-    {120, "POPUP_DUNGEON_TIME_ATTACK_REWARD_TAKE", "contents/dungeon/ui/dungeon_time_attack_reward_take/dungeon_time_attack_reward_take", 18, "dungeon_time_attack_reward_take", "contents/dungeon/ui/dungeon_time_attack_reward_take/", true, true, 0.8},
-    {121, "POPUP_EQUIPMENT_ALBUM", "contents/equipment/ui/album/equipment_album", 1, "album", "contents/equipment/ui/album/", true, true, 0.8},
-    {122, "POPUP_EQUIPMENT_BRIEF_ALBUM", "contents/equipment/ui/brief/equipment_brief_album", 5, "brief", "contents/equipment/ui/brief/", true, true, 0.8},
-    {123, "POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW", "contents/equipment/ui/brief/equipment_brief_album_with_arrow", 5, "brief", "contents/equipment/ui/brief/", true, true, 0.8},
-    {124, "POPUP_MONSTER_SKILL_SPECIAL_ABILITY", "contents/skill/ui/monster_skill_special_ability/monster_skill_special_ability", 4, "monster_skill_special_ability", "contents/skill/ui/monster_skill_special_ability/", true, true, 0.8},
-    {125, "POPUP_PVP_SELECT", "contents/pvp/ui/pvp_select/pvp_select", 1, "pvp_select", "contents/pvp/ui/pvp_select/", true, true, 0.8},
-    {126, "POPUP_HERO_MANAGE_PVP", "contents/hero/hero_manage/hero_manage_pvp", 1, "hero_manage", "contents/hero/hero_manage/", true, true, 0.8},
-    {127, "POPUP_SKILL_HOME_PVP", "contents/skill/ui/skill_home/skill_home_pvp", 1, "skill_home", "contents/skill/ui/skill_home/", true, true, 0.8},
-    {128, "POPUP_PVP_RESULT", "contents/pvp/ui/pvp_result/pvp_result", 7, "pvp_result", "contents/pvp/ui/pvp_result/", true, true, 0.8},
-    {129, "POPUP_PVP_HELP", "contents/pvp/ui/pvp_help/pvp_help", 1, "pvp_help", "contents/pvp/ui/pvp_help/", true, true, 0.8},
-    {130, "POPUP_PVP_REWARD_TAKE", "contents/pvp/ui/pvp_reward_take/pvp_reward_take", 18, "pvp_reward_take", "contents/pvp/ui/pvp_reward_take/", true, true, 0.8},
-    {131, "POPUP_BLOOD_TEAR_DETAIL", "ui/popups/blood_tear_detail/blood_tear_detail", 7, "blood_tear_detail", "ui/popups/blood_tear_detail/", true, true, 0.8},
-    {132, "POPUP_EQUIPMENT_RESET", "contents/equipment/ui/reset/equipment_reset", 1, "reset", "contents/equipment/ui/reset/", true, true, 0.8},
-    {133, "POPUP_EQUIPMENT_RING_SNIPER_CHOICE", "contents/equipment/ui/equipment_ring_sniper_choice/equipment_ring_sniper_choice", 1, "equipment_ring_sniper_choice", "contents/equipment/ui/equipment_ring_sniper_choice/", true, true, 0.8},
-    {134, "POPUP_PET_CHOICE_FOR_TRADE", "contents/pet/pet_choice_for_trade/pet_choice_for_trade", 1, "pet_choice_for_trade", "contents/pet/pet_choice_for_trade/", true, true, 0.8},
-    {135, "POPUP_PET_CARD_CHOICE_FOR_TRADE", "contents/pet/pet_card_choice_for_trade/pet_card_choice_for_trade", 1, "pet_card_choice_for_trade", "contents/pet/pet_card_choice_for_trade/", true, true, 0.8},
+    {99, "POPUP_PET_COMPOSE_CONFIRM", "contents/pet/pet_compose_confirm/pet_compose_confirm", 1, "pet_compose_confirm", "contents/pet_compose_confirm/", true, true, 0.8},
+    {100, "POPUP_STYLING_ROOM", "contents/styling/ui/styling_room/styling_room", 1, "styling_room", "contents/styling_room/", true, true, 0.8},
+    {101, "POPUP_ANIMAL_HOME", "contents/animal/animal_home/animal_home", 1, "animal_home", "contents/animal_home/", true, true, 0.8},
+    {102, "POPUP_EVENT_CAFE_10000", "contents/event/ui/event_cafe_10000/event_cafe_10000", 18, "attendance_reward", "contents/attendance_reward/", true, true, 0.8},
+    {103, "POPUP_EQUIPMENT_PICK_MULTI_RESULT", "contents/equipment/ui/pick_multi_result/equipment_pick_multi_result", 1, "equipment_pick_multi_result", "contents/equipment_pick_multi_result/", true, true, 0.8},
+    {104, "POPUP_EQUIPMENT_PICK_MULTI_CONFIRM", "contents/equipment/ui/pick_multi_confirm/equipment_pick_multi_confirm", 1, "equipment_pick_multi_confirm", "contents/equipment_pick_multi_confirm/", true, true, 0.8},
+    {105, "POPUP_ANIMAL_BUFF_SELECT", "contents/animal/animal_buff_select/animal_buff_select", 5, "animal_buff_select", "contents/animal_buff_select/", true, true, 0.8},
+    {106, "POPUP_ARTIFACT_RESET_CONFIRM", "contents/artifact/ui/artifact_reset_confirm/artifact_reset_confirm", 3, "artifact_reset_confirm", "contents/artifact_reset_confirm/", true, true, 0.8},
+    {107, "POPUP_SKILL_RESET_CONFIRM", "contents/skill/ui/skill_reset_confirm/skill_reset_confirm", 3, "skill_reset_confirm", "contents/skill_reset_confirm/", true, true, 0.8},
+    {108, "POPUP_EVENT_STORY", "contents/event/ui/event_story/event_story", 18, "attendance_reward", "contents/attendance_reward/", true, true, 0.8},
+    {109, "POPUP_DUNGEON_BOLTERON_RETURN", "contents/dungeon/ui/dungeon_bolteron_return/dungeon_bolteron_return", 1, "dungeon_bolteron_return", "contents/dungeon_bolteron_return/", true, true, 0.8},
+    {110, "POPUP_DUNGEON_BOLTERON_RETURN_RESULT", "contents/dungeon/ui/dungeon_bolteron_return_result/dungeon_bolteron_return_result", 1, "dungeon_bolteron_return_result", "contents/dungeon_bolteron_return_result/", true, true, 0.8},
+    {111, "POPUP_SOUL_STONE_DETAIL", "contents/soul_stone/ui/detail/soul_stone_detail", 7, "soul_stone_detail", "contents/soul_stone_detail/", true, true, 0.8},
+    {112, "POPUP_EVENT_ART", "contents/event/ui/event_art/event_art", 18, "attendance_reward", "contents/attendance_reward/", true, true, 0.8},
+    {113, "POPUP_PET_SPECIAL_ABILITY", "contents/pet/pet_special_ability/pet_special_ability", 4, "pet_special_ability", "contents/pet_special_ability/", true, true, 0.8},
+    {114, "POPUP_INGREDIENT_COMPOSE", "contents/ingredient/ui/ingredient_compose/ingredient_compose", 4, "ingredient_compose", "contents/ingredient_compose/", true, true, 0.8},
+    {115, "POPUP_EVENT_TOP", "contents/event/ui/event_top/event_top", 18, "attendance_reward", "contents/attendance_reward/", true, true, 0.8},
+    {116, "POPUP_RING_PET_CHOICE", "contents/equipment_ring_pet/ui/ring_pet_choice/ring_pet_choice", 1, "ring_pet_choice", "contents/ring_pet_choice/", true, true, 0.8},
+    {117, "POPUP_RING_PET_CARD_CHOICE", "contents/equipment_ring_pet/ui/ring_pet_card_choice/ring_pet_card_choice", 5, "ring_pet_card_choice", "contents/ring_pet_card_choice/", true, true, 0.8},
+    {118, "POPUP_DUNGEON_TIME_ATTACK_RESULT", "contents/dungeon/ui/dungeon_time_attack_result/dungeon_time_attack_result", 1, "dungeon_time_attack_result", "contents/dungeon_time_attack_result/", true, true, 0.8},
+    {119, "POPUP_DUNGEON_TIME_ATTACK_REWARD", "contents/dungeon/ui/dungeon_time_attack_reward/dungeon_time_attack_reward", 1, "dungeon_time_attack_reward", "contents/dungeon_time_attack_reward/", true, true, 0.8},
+    {120, "POPUP_DUNGEON_TIME_ATTACK_REWARD_TAKE", "contents/dungeon/ui/dungeon_time_attack_reward_take/dungeon_time_attack_reward_take", 18, "dungeon_time_attack_reward_take", "contents/dungeon_time_attack_reward_take/", true, true, 0.8},
+    {121, "POPUP_EQUIPMENT_ALBUM", "contents/equipment/ui/album/equipment_album", 1, "equipment_album", "contents/equipment_album/", true, true, 0.8},
+    {122, "POPUP_EQUIPMENT_BRIEF_ALBUM", "contents/equipment/ui/brief/equipment_brief_album", 5, "equipment_brief_album", "contents/equipment_brief_album/", true, true, 0.8},
+    {123, "POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW", "contents/equipment/ui/brief/equipment_brief_album_with_arrow", 5, "equipment_brief_album_with_arrow", "contents/equipment_brief_album_with_arrow/", true, true, 0.8},
+    {124, "POPUP_MONSTER_SKILL_SPECIAL_ABILITY", "contents/skill/ui/monster_skill_special_ability/monster_skill_special_ability", 4, "monster_skill_special_ability", "contents/monster_skill_special_ability/", true, true, 0.8},
+    {125, "POPUP_PVP_SELECT", "contents/pvp/ui/pvp_select/pvp_select", 1, "pvp_select", "contents/pvp_select/", true, true, 0.8},
+    {126, "POPUP_HERO_MANAGE_PVP", "contents/hero/hero_manage/hero_manage_pvp", 1, "hero_manage_pvp", "contents/hero_manage_pvp/", true, true, 0.8},
+    {127, "POPUP_SKILL_HOME_PVP", "contents/skill/ui/skill_home/skill_home_pvp", 1, "skill_home_pvp", "contents/skill_home_pvp/", true, true, 0.8},
+    {128, "POPUP_PVP_RESULT", "contents/pvp/ui/pvp_result/pvp_result", 7, "pvp_result", "contents/pvp_result/", true, true, 0.8},
+    {129, "POPUP_PVP_HELP", "contents/pvp/ui/pvp_help/pvp_help", 1, "pvp_help", "contents/pvp_help/", true, true, 0.8},
+    {130, "POPUP_PVP_REWARD_TAKE", "contents/pvp/ui/pvp_reward_take/pvp_reward_take", 18, "pvp_reward_take", "contents/pvp_reward_take/", true, true, 0.8},
+    {131, "POPUP_BLOOD_TEAR_DETAIL", "ui/popups/blood_tear_detail/blood_tear_detail", 7, "blood_tear_detail", "popups/blood_tear_detail/", true, true, 0.8},
+    {132, "POPUP_EQUIPMENT_RESET", "contents/equipment/ui/reset/equipment_reset", 1, "equipment_reset", "contents/equipment_reset/", true, true, 0.8},
+    {133, "POPUP_EQUIPMENT_RING_SNIPER_CHOICE", "contents/equipment/ui/equipment_ring_sniper_choice/equipment_ring_sniper_choice", 1, "equipment_ring_sniper_choice", "contents/equipment_ring_sniper_choice/", true, true, 0.8},
+    {134, "POPUP_PET_CHOICE_FOR_TRADE", "contents/pet/pet_choice_for_trade/pet_choice_for_trade", 1, "pet_choice_for_trade", "contents/pet_choice_for_trade/", true, true, 0.8},
+    {135, "POPUP_PET_CARD_CHOICE_FOR_TRADE", "contents/pet/pet_card_choice_for_trade/pet_card_choice_for_trade", 1, "pet_card_choice_for_trade", "contents/pet_card_choice_for_trade/", true, true, 0.8},
     {136, "POPUP_SLEEP_DISPLAY", "ui/popups/sleep_display/sleep_display", 19, "", "", true, true, 0.8},
-    {1001, "POPUP_MATERIAL_INVEN", "contents/material/ui/inven/material_inven", 1, "inven", "contents/material/ui/inven/", true, true, 0.8},
-    {1002, "POPUP_EQUIPMENT_ALBUM_DEBUG", "contents/equipment/ui/album_debug/equipment_album_debug", 1, "album_debug", "contents/equipment/ui/album_debug/", true, true, 0.8},
-    {1003, "POPUP_RING_PET_ALBUM", "contents/equipment_ring_pet/ui/album/ring_pet_album", 1, "album", "contents/equipment_ring_pet/ui/album/", true, true, 0.8},
+    {1001, "POPUP_MATERIAL_INVEN", "contents/material/ui/inven/material_inven", 1, "level_up", "popups/level_up/", true, true, 0.8},
+    {1002, "POPUP_EQUIPMENT_ALBUM_DEBUG", "contents/equipment/ui/album_debug/equipment_album_debug", 1, "equipment_album_debug", "contents/equipment_album_debug/", true, true, 0.8},
+    {1003, "POPUP_RING_PET_ALBUM", "contents/equipment_ring_pet/ui/album/ring_pet_album", 1, "ring_pet_album", "contents/ring_pet_album/", true, true, 0.8},
 }};
 }  // namespace
 
@@ -207,6 +230,46 @@ std::shared_ptr<popup> popup_factory::make_popup(unsigned in_kind) const {
       return platform::make_node<popups::notice::notice_daily_mission>(kind, true);
     case popup_enums::POPUP_SLEEP_DISPLAY:
       return platform::make_node<popups::sleep_display::sleep_display>();
+    case popup_enums::POPUP_PAUSE:
+      return platform::make_node<popups::pause::pause>(kind, true);
+    case popup_enums::POPUP_OPTION:
+      return platform::make_node<popups::option::option>(kind, true);
+    case popup_enums::POPUP_DEVELOPER:
+      return platform::make_node<popups::developer::developer>(kind, true);
+    case popup_enums::POPUP_DATA_SYNC:
+      return platform::make_node<popups::data_sync::data_sync>(kind, true);
+    case popup_enums::POPUP_DUPLICATE:
+      return platform::make_node<popups::duplicate::duplicate>(kind, true);
+    case popup_enums::POPUP_DATA_SYNC_FROM_SERVER:
+      return platform::make_node<popups::data_sync_from_server::data_sync_from_server>(kind, true);
+    case popup_enums::POPUP_BAN:
+      return platform::make_node<popups::ban::ban>(kind, true);
+    case popup_enums::POPUP_UPDATE_NOTICE:
+      return platform::make_node<popups::update_notice::update_notice>(kind, true);
+    case popup_enums::POPUP_GAME_SPEED_BUFF:
+      return platform::make_node<popups::game_speed_buff::game_speed_buff>(kind, true);
+    case popup_enums::POPUP_AD_EMPTY:
+      return platform::make_node<popups::ad_empty::ad_empty>(kind, true);
+    case popup_enums::POPUP_GH:
+      return platform::make_node<popups::gh::gh>(kind, true);
+    case popup_enums::POPUP_REWARD_RESULT:
+      return platform::make_node<popups::reward_result::reward_result>(kind, true);
+    case popup_enums::POPUP_DATA_SAVE:
+      return platform::make_node<popups::data_save::data_save>(kind, true);
+    case popup_enums::POPUP_VERSION_LOW:
+      return platform::make_node<popups::version_low::version_low>(kind, true);
+    case popup_enums::POPUP_EXIT_FORCE:
+      return platform::make_node<popups::exit_force::exit_force>(kind, true);
+    case popup_enums::POPUP_UPDATE_CONFIRM:
+      return platform::make_node<popups::update_confirm::update_confirm>(kind, true);
+    case popup_enums::POPUP_HERO_REINFORCEMENT_LV_RESET:
+      return platform::make_node<popups::hero_reinforcement_lv_reset::hero_reinforcement_lv_reset>(kind, true);
+    case popup_enums::POPUP_GOODS_PERIOD_REWARD:
+      return platform::make_node<popups::goods_period_reward::goods_period_reward>(kind, true);
+    case popup_enums::POPUP_HERO_SKILL_RESTORE:
+      return platform::make_node<popups::hero_skill_restore::hero_skill_restore>(kind, true);
+    case popup_enums::POPUP_HERO_BERRY_RESET:
+      return platform::make_node<popups::hero_berry_reset::hero_berry_reset>(kind, true);
     default:
       // TODO: each kind's own window comes with its subsystem; until then a minimal
       // window of the kind (its options, layer and atlas, a title and a close button).

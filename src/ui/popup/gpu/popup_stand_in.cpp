@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common_lib/font/font_finder.h"
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -10,12 +11,10 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::popup::gpu {
 
-using util::gpu::ui_resource;
 using kit = util::gpu::util;
 
 popup_stand_in::popup_stand_in(const popup_kind_info& in_info, bool in_is_auto_remove)
@@ -33,18 +32,19 @@ void popup_stand_in::init_contents() {
   ++build_count_;
   init_group();
   auto bg = atlas_ && !atlas_->is_placeholder() ? atlas_->get_texture("bg") : nullptr;
-  if (!bg) bg = ui_resource::solid_texture(520, 300, 0x2E3142);
+  if (!bg) bg = kit::solid_texture(520, 300, 0x2E3142);
   img_bg_ = kit::init_img_using_texture(group_.get(), bg, 0, 0, -1, true);
   const float w = img_bg_->width();
-  txt_title_ = kit::init_text(group_.get(), 20, 20, w - 40, 40, 22, 0xF2DB90, ui_resource::getInstance().normal_font(),
-                              "center", "center");
+  txt_title_ = kit::init_text(group_.get(), 20, 20, w - 40, 40, 22, 0xF2DB90,
+                              common_lib::font::font_finder::getInstance().normal_font(), "center", "center");
   kit::set_text(txt_title_.get(), std::string(info_.class_path));
-  auto* sub = kit::init_text(group_.get(), 20, 70, w - 40, 30, 18, 0xB1A280, ui_resource::getInstance().normal_font(),
-                             "center", "center").get();
+  auto* sub = kit::init_text(group_.get(), 20, 70, w - 40, 30, 18, 0xB1A280,
+                             common_lib::font::font_finder::getInstance().normal_font(), "center", "center")
+                  .get();
   kit::set_text(sub, std::string(info_.constant));
   std::weak_ptr<display_object> weak = weak_from_this();
   btn_close_ = kit::init_text_btn(
-      group_.get(), ui_resource::solid_texture(173, 41, 0x4A6FA5), nullptr, true,
+      group_.get(), kit::solid_texture(173, 41, 0x4A6FA5), nullptr, true,
       [weak](const platform::common_event&) {
         auto self = std::static_pointer_cast<popup_stand_in>(weak.lock());
         if (!self || self->did_click_) return;

@@ -2,22 +2,26 @@
 
 #include <stdexcept>
 
+#include "common_lib/font/font_finder.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
 #include "platform/display/text_field.h"
 #include "platform/display/touch.h"
 #include "ui/tween/tween_button_manager.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::util::gpu {
 
 namespace {
 platform::h_align to_h(const std::string& in_a) {
-  return in_a == "center" ? platform::h_align::center : in_a == "right" ? platform::h_align::right : platform::h_align::left;
+  return in_a == "center"  ? platform::h_align::center
+         : in_a == "right" ? platform::h_align::right
+                           : platform::h_align::left;
 }
 platform::v_align to_v(const std::string& in_a) {
-  return in_a == "center" ? platform::v_align::center : in_a == "bottom" ? platform::v_align::bottom : platform::v_align::top;
+  return in_a == "center"   ? platform::v_align::center
+         : in_a == "bottom" ? platform::v_align::bottom
+                            : platform::v_align::top;
 }
 }  // namespace
 
@@ -25,10 +29,9 @@ std::shared_ptr<text_button> text_button::create(const std::shared_ptr<platform:
                                                  const std::shared_ptr<platform::texture>& in_down,
                                                  bool in_use_down_filter, click_fn in_callback,
                                                  const std::string& in_caption, double in_caption_x,
-                                                 double in_caption_y, double in_caption_width,
-                                                 double in_caption_height, double in_caption_size,
-                                                 uint32_t in_caption_color, bool in_need_click_animation,
-                                                 bool in_is_caption_touchable) {
+                                                 double in_caption_y, double in_caption_width, double in_caption_height,
+                                                 double in_caption_size, uint32_t in_caption_color,
+                                                 bool in_need_click_animation, bool in_is_caption_touchable) {
   if (!in_callback) throw std::invalid_argument("[text_button] callback is null");
   auto b = platform::make_node<text_button>();
   b->callback_ = std::move(in_callback);
@@ -39,7 +42,7 @@ std::shared_ptr<text_button> text_button::create(const std::shared_ptr<platform:
       in_use_down_filter);
   if (b->btn_) b->btn_->set_alpha_when_disabled(1);
   b->caption_ = util::init_text(raw, in_caption_x, in_caption_y, in_caption_width, in_caption_height, in_caption_size,
-                                in_caption_color, ui_resource::getInstance().normal_font(), "center");
+                                in_caption_color, common_lib::font::font_finder::getInstance().normal_font(), "center");
   b->caption_->set_text(in_caption);
   if (in_is_caption_touchable) {
     b->caption_->set_touchable(true);

@@ -1,5 +1,8 @@
 #include "ui/util/gpu/util.h"
 
+#include <vector>
+
+#include "common_lib/image/image_manager.h"
 #include "logic/enums.h"
 #include "platform/display/button.h"
 #include "platform/display/color_matrix_filter.h"
@@ -14,7 +17,6 @@
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/touch_image.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/scale9_btn.h"
 #include "ui/util/scale9_image.h"
 
@@ -128,15 +130,12 @@ std::shared_ptr<platform::text_field> util::init_text(container* in_parent, doub
   return t;
 }
 
-std::shared_ptr<text_button> util::init_text_btn(container* in_parent,
-                                                 const std::shared_ptr<platform::texture>& in_texture,
-                                                 const std::shared_ptr<platform::texture>& in_down,
-                                                 bool in_use_down_filter, click_fn in_callback,
-                                                 const std::string& in_caption, double in_x, double in_y,
-                                                 double in_caption_x, double in_caption_y, double in_caption_width,
-                                                 double in_caption_height, double in_caption_size,
-                                                 uint32_t in_caption_color, bool in_need_click_animation,
-                                                 bool in_is_caption_touchable) {
+std::shared_ptr<text_button> util::init_text_btn(
+    container* in_parent, const std::shared_ptr<platform::texture>& in_texture,
+    const std::shared_ptr<platform::texture>& in_down, bool in_use_down_filter, click_fn in_callback,
+    const std::string& in_caption, double in_x, double in_y, double in_caption_x, double in_caption_y,
+    double in_caption_width, double in_caption_height, double in_caption_size, uint32_t in_caption_color,
+    bool in_need_click_animation, bool in_is_caption_touchable) {
   if (!in_texture || !in_callback) return nullptr;
   auto b = text_button::create(in_texture, in_down, in_use_down_filter, std::move(in_callback), in_caption,
                                in_caption_x, in_caption_y, in_caption_width, in_caption_height, in_caption_size,
@@ -148,9 +147,9 @@ std::shared_ptr<text_button> util::init_text_btn(container* in_parent,
 
 std::shared_ptr<scale9_image> util::init_scale9_img(container* in_parent,
                                                     const std::shared_ptr<platform::texture>& in_texture, double in_x,
-                                                    double in_y, double in_width, double in_height,
-                                                    double in_grid_lt_x, double in_grid_lt_y, double in_grid_rb_x,
-                                                    double in_grid_rb_y, int in_add_order) {
+                                                    double in_y, double in_width, double in_height, double in_grid_lt_x,
+                                                    double in_grid_lt_y, double in_grid_rb_x, double in_grid_rb_y,
+                                                    int in_add_order) {
   if (!in_texture) return nullptr;
   platform::rectangle grid{static_cast<float>(in_grid_lt_x), static_cast<float>(in_grid_lt_y),
                            static_cast<float>(in_grid_rb_x - in_grid_lt_x),
@@ -165,15 +164,12 @@ std::shared_ptr<scale9_image> util::init_scale9_img(container* in_parent,
   return img;
 }
 
-std::shared_ptr<scale9_btn> util::init_scale9_btn(container* in_parent,
-                                                  const std::shared_ptr<platform::texture>& in_normal,
-                                                  const std::shared_ptr<platform::texture>& in_pressed,
-                                                  const std::shared_ptr<platform::texture>& in_disabled,
-                                                  click_fn in_callback, double in_x, double in_y, double in_width,
-                                                  double in_height, double in_grid_lt_x, double in_grid_lt_y,
-                                                  double in_grid_rb_x, double in_grid_rb_y,
-                                                  const std::shared_ptr<platform::text_field>& in_caption,
-                                                  int in_add_order) {
+std::shared_ptr<scale9_btn> util::init_scale9_btn(
+    container* in_parent, const std::shared_ptr<platform::texture>& in_normal,
+    const std::shared_ptr<platform::texture>& in_pressed, const std::shared_ptr<platform::texture>& in_disabled,
+    click_fn in_callback, double in_x, double in_y, double in_width, double in_height, double in_grid_lt_x,
+    double in_grid_lt_y, double in_grid_rb_x, double in_grid_rb_y,
+    const std::shared_ptr<platform::text_field>& in_caption, int in_add_order) {
   if (!in_normal || !in_callback) return nullptr;
   auto make = [&](const std::shared_ptr<platform::texture>& in_t) -> std::shared_ptr<scale9_image> {
     auto img = init_scale9_img(nullptr, in_t, 0, 0, in_width, in_height, in_grid_lt_x, in_grid_lt_y, in_grid_rb_x,
@@ -196,7 +192,7 @@ std::shared_ptr<util::container> util::make_list_bg(container* in_parent, double
   s->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
   s->set_clip_rect(platform::rectangle{0, 0, static_cast<float>(in_width), static_cast<float>(in_height)});
   in_parent->add_child(s);
-  auto img = platform::image::create(ui_resource::getInstance().get_texture("bg_white", false));
+  auto img = platform::image::create(common_lib::image::image_manager::getInstance().get_texture("bg_white", false));
   img->set_local_size(static_cast<float>(in_width), static_cast<float>(in_height));
   img->set_alpha(static_cast<float>(in_alpha));
   img->set_color(in_color);
@@ -359,6 +355,14 @@ bool util::set_visible(platform::display_object* in_obj, bool in_visible) {
   return true;
 }
 
+std::shared_ptr<platform::texture> util::solid_texture(int in_width, int in_height, uint32_t in_rgb) {
+  if (in_width <= 0 || in_height <= 0) return nullptr;
+  return platform::texture::from_pixels(
+      in_width, in_height,
+      std::vector<uint32_t>(static_cast<std::size_t>(in_width) * static_cast<std::size_t>(in_height),
+                            (in_rgb << 8) | 0xFFu));
+}
+
 std::string util::str_html_text(const std::string& in_text, const std::string& in_color) {
   if (in_color.empty()) return in_text;
   return "<font color='#" + in_color + "'>" + in_text + "</font>";
@@ -366,8 +370,9 @@ std::string util::str_html_text(const std::string& in_text, const std::string& i
 
 bool util::draw_test_rect(container* in_parent, const logic::util::rect& in_rect) {
   if (!in_parent) return false;
-  auto img = platform::image::create(ui_resource::getInstance().get_texture("bg_white", false));
-  img->set_position(static_cast<float>(in_rect.left - in_parent->x()), static_cast<float>(in_rect.top - in_parent->y()));
+  auto img = platform::image::create(common_lib::image::image_manager::getInstance().get_texture("bg_white", false));
+  img->set_position(static_cast<float>(in_rect.left - in_parent->x()),
+                    static_cast<float>(in_rect.top - in_parent->y()));
   img->set_local_size(static_cast<float>(in_rect.width() / in_parent->scale_x()),
                       static_cast<float>(in_rect.height() / in_parent->scale_y()));
   img->set_alpha(0.3f);

@@ -48,10 +48,12 @@ class util {
   static std::shared_ptr<platform::image> init_img_using_bitmap(container* in_parent, const void* in_png_bytes,
                                                                 std::size_t in_size, double in_x = 0, double in_y = 0,
                                                                 int in_add_order = -1, bool in_is_touch_image = false);
+  // A plain box of one colour (0xRRGGBB), owned by the caller; null for an empty size.
+  static std::shared_ptr<platform::texture> solid_texture(int in_width, int in_height, uint32_t in_rgb);
   static std::shared_ptr<platform::image> init_img_using_texture(container* in_parent,
                                                                  const std::shared_ptr<platform::texture>& in_texture,
-                                                                 double in_x = 0, double in_y = 0, int in_add_order = -1,
-                                                                 bool in_is_touch_image = false);
+                                                                 double in_x = 0, double in_y = 0,
+                                                                 int in_add_order = -1, bool in_is_touch_image = false);
 
   // --- buttons ---
   static std::shared_ptr<platform::button> init_btn(container* in_parent,
@@ -73,8 +75,7 @@ class util {
                                                          double in_width, double in_height, double in_size,
                                                          uint32_t in_color, const std::string& in_font,
                                                          const std::string& in_halign = "left",
-                                                         const std::string& in_valign = "top",
-                                                         bool in_is_html = false);
+                                                         const std::string& in_valign = "top", bool in_is_html = false);
   static std::shared_ptr<text_button> init_text_btn(
       container* in_parent, const std::shared_ptr<platform::texture>& in_texture,
       const std::shared_ptr<platform::texture>& in_down, bool in_use_down_filter, click_fn in_callback,

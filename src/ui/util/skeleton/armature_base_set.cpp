@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common_lib/skeleton_loader/skeleton_factory.h"
 #include "platform/display/skeleton/armature.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
-#include "ui/util/skeleton/deco_skeleton_factory.h"
 
 namespace vesk::ui::util::skeleton {
 
@@ -25,11 +25,11 @@ bool armature_base_set::start(const std::string& in_name, bool in_force) {
   if (!in_force && playing && name == current) return false;
   stop();
   if (!armature_->play(name)) return false;
-  complete_listener_ = platform::listen(*armature_, platform::armature::EVENT_COMPLETE,
-                                        [this](const platform::common_event& in_e) {
-                                          const auto* n = in_e.get<std::string>();
-                                          dispatch_event_with(EVENT_ANI_COMPLETE, armature_complete_info{n ? *n : ""});
-                                        });
+  complete_listener_ =
+      platform::listen(*armature_, platform::armature::EVENT_COMPLETE, [this](const platform::common_event& in_e) {
+        const auto* n = in_e.get<std::string>();
+        dispatch_event_with(EVENT_ANI_COMPLETE, armature_complete_info{n ? *n : ""});
+      });
   platform::skeleton_world_clock::getInstance().add(armature_);
   return true;
 }
@@ -61,7 +61,7 @@ bool armature_base_set::clear(bool in_remove_from_cache) {
   if (armature_) armature_->dispose();
   armature_.reset();
   if (in_remove_from_cache && counted_ && !armature_name_.empty())
-    deco_skeleton_factory::getInstance().remove_data(armature_name_, armature_name_);
+    common_lib::skeleton_loader::skeleton_factory::getInstance().remove_data(armature_name_, armature_name_);
   counted_ = false;
   armature_name_.clear();
   return true;

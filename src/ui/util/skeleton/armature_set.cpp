@@ -1,14 +1,15 @@
 #include "ui/util/skeleton/armature_set.h"
 
 #include "common_lib/file_loader/file_loader.h"
+#include "common_lib/skeleton_loader/skeleton_factory.h"
 #include "platform/core/trace.h"
 #include "platform/display/skeleton/armature.h"
 #include "platform/display/skeleton/armature_display.h"
-#include "ui/util/skeleton/deco_skeleton_factory.h"
 
 namespace vesk::ui::util::skeleton {
 
 namespace fl = common_lib::file_loader;
+using common_lib::skeleton_loader::skeleton_factory;
 
 armature_set::~armature_set() {
   if (load_callback_) fl::file_loader::getInstance().reset_callback(load_callback_);
@@ -19,10 +20,7 @@ bool armature_set::init_using_loader(const std::string& in_file, const std::stri
   armature_name_ = in_name;
   is_load_force_ = in_is_load_force;
   std::weak_ptr<int> alive = alive_;
-  auto handler = [this, alive](std::optional<armature_data> in_data) {
-    if (alive.lock()) on_armature(std::move(in_data));
-  };
-  if (!in_is_load_force && deco_skeleton_factory::getInstance().check_preloading(in_name, handler)) return true;
+  if (!in_is_load_force && skeleton_factory::getInstance().check_preloading(in_name, factory_callback())) return true;
   if (load_callback_) fl::file_loader::getInstance().reset_callback(load_callback_);
   ++file_load_count_;
   load_callback_ = fl::make_callback<void(const std::string&, const std::string&)>(
@@ -39,23 +37,29 @@ bool armature_set::init_using_loader(const std::string& in_file, const std::stri
   return true;
 }
 
-bool armature_set::init_using_byte_array(const std::string&, std::vector<uint8_t> in_bytes, const std::string& in_name) {
+bool armature_set::init_using_byte_array(const std::string&, std::vector<uint8_t> in_bytes,
+                                         const std::string& in_name) {
   if (in_bytes.empty()) return false;
-  std::weak_ptr<int> alive = alive_;
-  deco_skeleton_factory::getInstance().load_data_using_byte_array(
-      in_name, std::move(in_bytes),
-      [this, alive](std::optional<armature_data> in_data) {
-        if (alive.lock()) on_armature(std::move(in_data));
-      },
-      is_load_force_);
+  skeleton_factory::getInstance().load_data_using_byte_array(in_name, in_bytes, factory_callback(), is_load_force_);
   return true;
 }
 
-void armature_set::on_armature(std::optional<armature_data> in_data) {
+const common_lib::skeleton_loader::armature_callback& armature_set::factory_callback() {
+  if (!factory_callback_) {
+    std::weak_ptr<int> alive = alive_;
+    factory_callback_ = fl::make_callback<void(const std::shared_ptr<platform::armature>&)>(
+        [this, alive](const std::shared_ptr<platform::armature>& in_armature) {
+          if (alive.lock()) on_armature(in_armature);
+        });
+  }
+  return factory_callback_;
+}
+
+void armature_set::on_armature(const std::shared_ptr<platform::armature>& in_armature) {
   if (armature_name_.empty()) return;  // cleared meanwhile
-  if (!in_data) {
+  if (!in_armature || !in_armature->display()) {
     platform::trace("armature set", "set armature error! remake");
-    deco_skeleton_factory::getInstance().remove_data(armature_name_, armature_name_, true);
+    skeleton_factory::getInstance().remove_data(armature_name_, armature_name_, true);
     if (remake_count_ < MAX_REMAKE) {
       ++remake_count_;
       init_using_loader(filename_, armature_name_, true);
@@ -64,7 +68,7 @@ void armature_set::on_armature(std::optional<armature_data> in_data) {
     }
     return;
   }
-  take(std::move(*in_data), true);
+  take(armature_data{in_armature, in_armature->display()}, true);
 }
 
 void armature_set::use_placeholder() {
@@ -84,6 +88,7 @@ bool armature_set::clear(bool in_remove_from_cache) {
   if (load_callback_) fl::file_loader::getInstance().reset_callback(load_callback_);
   load_callback_.reset();
   fail_callback_.reset();
+  factory_callback_.reset();
   alive_ = std::make_shared<int>(0);  // factory results still on their way are ignored
   return armature_base_set::clear(in_remove_from_cache);
 }

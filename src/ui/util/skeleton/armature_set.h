@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common_lib/file_loader/file_loader_data.h"
+#include "common_lib/skeleton_loader/load_data.h"
 #include "ui/util/skeleton/armature_base_set.h"
 #include "ui/util/skeleton/armature_data.h"
 
@@ -32,7 +33,10 @@ class armature_set : public armature_base_set {
   int file_load_count() const { return file_load_count_; }
 
  private:
-  void on_armature(std::optional<armature_data> in_data);
+  void on_armature(const std::shared_ptr<platform::armature>& in_armature);
+  // The callback this holder hands the skeleton factory (one object, so that the factory
+  // never queues the same holder twice for one name).
+  const common_lib::skeleton_loader::armature_callback& factory_callback();
   void take(armature_data in_data, bool in_counted);
   void use_placeholder();
 
@@ -43,6 +47,7 @@ class armature_set : public armature_base_set {
   int file_load_count_ = 0;
   common_lib::file_loader::data_callback load_callback_;
   common_lib::file_loader::fail_callback fail_callback_;
+  common_lib::skeleton_loader::armature_callback factory_callback_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

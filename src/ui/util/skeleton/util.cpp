@@ -1,16 +1,17 @@
 #include "ui/util/skeleton/util.h"
 
+#include "common_lib/skeleton_loader/skeleton_factory.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/skeleton/armature.h"
 #include "ui/gpu/decoration.h"
-#include "ui/util/skeleton/deco_skeleton_factory.h"
 
 namespace vesk::ui::util::skeleton {
 
 std::optional<armature_data> util::set_armature(const std::string& in_name, bool in_need_stop_ani) {
-  auto data = deco_skeleton_factory::getInstance().make_armature(in_name);
-  if (data && in_need_stop_ani) data->armature->stop();
-  return data;
+  auto a = common_lib::skeleton_loader::skeleton_factory::getInstance().build_armature(in_name, in_name);
+  if (!a || !a->display()) return std::nullopt;
+  if (in_need_stop_ani) a->stop();
+  return armature_data{a, a->display()};
 }
 
 std::shared_ptr<gpu::decoration> util::init_deco(platform::display_object_container* in_parent,
@@ -32,8 +33,10 @@ std::shared_ptr<gpu::decoration> util::init_deco(platform::display_object_contai
       1);
   deco->set_rect_info(in_x, in_y, in_scale_x, in_scale_y);
   if (in_parent) {
-    if (in_add_order == -1) in_parent->add_child(deco);
-    else in_parent->add_child_at(deco, in_add_order);
+    if (in_add_order == -1)
+      in_parent->add_child(deco);
+    else
+      in_parent->add_child_at(deco, in_add_order);
   }
   return deco;
 }

@@ -17,6 +17,8 @@ void option_item_abstract::init(const std::shared_ptr<platform::texture_atlas>& 
   auto check = in_atlas ? in_atlas->get_texture("check") : nullptr;
   btn_on_ = option_btn::create(slot, check);
   btn_off_ = option_btn::create(slot, check);
+  popups_util::fit_placeholder(btn_on_.get(), in_atlas, 40, 40);
+  popups_util::fit_placeholder(btn_off_.get(), in_atlas, 40, 40);
   add_child(btn_on_);
   add_child(btn_off_);
   btn_on_->set_x(136);

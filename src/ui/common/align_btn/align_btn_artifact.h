@@ -1,0 +1,21 @@
+#pragma once
+// Sort control of the owned artifacts: by star or by level.
+#include "ui/common/align_btn/align_btn_abstract.h"
+
+namespace vesk::ui::common::align_btn {
+
+class align_btn_artifact : public align_btn_abstract {
+ public:
+  static constexpr int TYPE_STAR = 0;
+  static constexpr int TYPE_LV = 1;
+  static std::shared_ptr<align_btn_artifact> create(const std::shared_ptr<platform::texture>& in_align_tex,
+                                    const std::shared_ptr<platform::texture>& in_sort_tex,
+                                    const std::shared_ptr<platform::texture>& in_selected_tex,
+                                    const std::shared_ptr<platform::texture>& in_normal_tex);
+
+ protected:
+  align_btn_artifact() = default;
+  void init_types() override;
+};
+
+}  // namespace vesk::ui::common::align_btn

@@ -1,0 +1,23 @@
+#include "ui/common/align_btn/align_btn_artifact_shop.h"
+
+#include "logic/lang/lang_enum.h"
+
+namespace vesk::ui::common::align_btn {
+
+using logic::lang::lang_enum;
+
+std::shared_ptr<align_btn_artifact_shop> align_btn_artifact_shop::create(const std::shared_ptr<platform::texture>& in_align_tex,
+                               const std::shared_ptr<platform::texture>& in_sort_tex,
+                               const std::shared_ptr<platform::texture>& in_selected_tex,
+                               const std::shared_ptr<platform::texture>& in_normal_tex) {
+  auto b = platform::make_node<align_btn_artifact_shop>();
+  b->construct(in_align_tex, in_sort_tex, in_selected_tex, in_normal_tex);
+  return b;
+}
+
+void align_btn_artifact_shop::init_types() {
+  add_type(TYPE_ENABLE_BUY, text(lang_enum::ALIGN_TYPE_ENABLE_BUY));
+  add_type(TYPE_STAR, text(lang_enum::ALIGN_TYPE_STAR));
+}
+
+}  // namespace vesk::ui::common::align_btn

@@ -1,0 +1,54 @@
+#include "ui/common/align_btn/btn_sort.h"
+
+#include "logic/align/align_enum.h"
+#include "platform/display/button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::ui::common::align_btn {
+
+using kit = util::gpu::util;
+
+std::shared_ptr<btn_sort> btn_sort::create(const std::shared_ptr<platform::texture>& in_texture) {
+  auto b = platform::make_node<btn_sort>();
+  b->build(in_texture);
+  return b;
+}
+
+void btn_sort::build(const std::shared_ptr<platform::texture>& in_texture) {
+  std::weak_ptr<display_object> weak = weak_from_this();
+  btn_ = kit::init_btn_using_texture(
+      this, in_texture, nullptr,
+      [this, weak](const platform::common_event&) {
+        if (weak.lock()) toggle();
+      },
+      0, 0, true);
+  if (btn_) btn_->set_scale_when_down(1);
+}
+
+void btn_sort::set_type(int in_type) {
+  type_ = in_type;
+  if (!btn_) return;
+  if (type_ == static_cast<int>(logic::align::align_enum::TYPE_ASC)) {
+    // Upside down, moved down by its own height so it keeps its place.
+    btn_->set_scale_y(-1);
+    btn_->set_y(btn_->height());
+  } else {
+    btn_->set_scale_y(1);
+    btn_->set_y(0);
+  }
+}
+
+void btn_sort::toggle() {
+  set_type(type_ == static_cast<int>(logic::align::align_enum::TYPE_DESC)
+               ? static_cast<int>(logic::align::align_enum::TYPE_ASC)
+               : static_cast<int>(logic::align::align_enum::TYPE_DESC));
+  dispatch_event_with(EVENT_REFRESH, type_);
+}
+
+void btn_sort::dispose() {
+  if (is_disposed()) return;
+  btn_ = kit::clear_btn(btn_);
+  display_object_container::dispose();
+}
+
+}  // namespace vesk::ui::common::align_btn

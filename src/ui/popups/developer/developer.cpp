@@ -1,0 +1,136 @@
+#include "ui/popups/developer/developer.h"
+
+#include "loading/loading_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/lang/lang_enum.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/developer/obj/name_group.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::ui::popups::developer {
+
+using kit = ui::util::gpu::util;
+using logic::lang::lang_enum;
+using ui::popup::gpu::popup_enums;
+using ui::popup::gpu::popup_manager;
+
+namespace {
+constexpr double WIDTH = 1000;
+constexpr double HEIGHT = 600;
+}  // namespace
+
+const std::vector<std::string>& developer::thanks_names() {
+  // TODO: the thanks list is data the studio supplies.
+  static const std::vector<std::string> names = {"베스크 팀", "테스터 여러분", "모든 플레이어"};
+  return names;
+}
+
+developer::developer(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+
+void developer::init() {
+  loading::loading_manager::getInstance().show_circle();
+  make_atlas("developer", "popups/developer/");
+}
+
+void developer::init_contents() {
+  init_group();
+  auto* g = group_.get();
+  const std::string font = popups_util::font();
+  img_bg_ = popups_util::init_bg(g, atlas_, WIDTH, HEIGHT);
+  layer_effect_ = platform::sprite::create();
+  g->add_child(layer_effect_);
+  img_logo_ = kit::init_img(g, atlas_, "logo", WIDTH / 2 - 32, 20);
+  auto text = [&](double in_x, double in_y, double in_w, const std::string& in_text, const std::string& in_align) {
+    auto t = kit::init_text(g, in_x, in_y, in_w, 34, 20, 0xFFFFFF, font, in_align, "top");
+    kit::set_text(t.get(), in_text);
+    txt_vec_.push_back(t);
+  };
+  text(40, 120, 200, popups_util::text(lang_enum::JOB_PROGRAMMING), "center");
+  text(40, 460, 200, "-", "center");  // TODO: the names of the two people are studio data
+  text(260, 120, 200, popups_util::text(lang_enum::JOB_GRAPHIC), "center");
+  text(260, 460, 200, "-", "center");
+  text(480, 120, 493, popups_util::text(lang_enum::THANKS), "left");
+  text(0, HEIGHT - 50, WIDTH, "QUILL STUDIO", "center");
+  name_group_ = obj::name_group::create(thanks_names());
+  name_group_->set_position(480, 160);
+  g->add_child(name_group_);
+  std::weak_ptr<display_object> weak = weak_from_this();
+  btn_close_ = kit::init_btn_using_texture(
+      g, popups_util::common_texture("btn/btn_close6_24"), nullptr,
+      [weak](const platform::common_event&) {
+        if (auto self = std::static_pointer_cast<developer>(weak.lock())) self->click_close();
+      },
+      WIDTH - 56, -9, true);
+  complete_init();
+}
+
+bool developer::show(const std::any& in_arg) {
+  if (!popup::show(in_arg)) return false;
+  add_event();
+  refresh();
+  popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+  return true;
+}
+
+bool developer::hide(bool in_use_tween) {
+  if (!popup::hide(in_use_tween)) return false;
+  popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+  return true;
+}
+
+bool developer::add_event() {
+  if (!popup::add_event()) return false;
+  std::weak_ptr<display_object> weak = weak_from_this();
+  particle_listener_ = logic::game::game_manager::getInstance().add_event_listener(
+      logic::game::game_enum::EVENT_BG_PARTICLE_RESET,
+      [weak](const platform::common_event&) {
+        auto self = std::static_pointer_cast<developer>(weak.lock());
+        // One smoke item per announced layer, only with battle effects on.
+        if (self && !self->is_disposed() && logic::game::save_data::getInstance().use_game_effect())
+          ++self->particle_requests_;
+      },
+      this);
+  return true;
+}
+
+bool developer::remove_event() {
+  if (!popup::remove_event()) return false;
+  if (particle_listener_) logic::game::game_manager::getInstance().remove_event_listener(particle_listener_);
+  particle_listener_ = 0;
+  return true;
+}
+
+bool developer::refresh() {
+  if (!layer_effect_) return false;
+  logic::game::game_etc_manager::getInstance().dispatch_bg_particle_reset(layer_effect_, false);
+  return true;
+}
+
+void developer::click_close() {
+  if (is_closing_) return;
+  is_closing_ = true;
+  popups_util::play_click();
+  hide(true);
+}
+
+void developer::dispose() {
+  if (is_disposed()) return;
+  remove_event();
+  img_logo_ = kit::clear_img(img_logo_, false);
+  btn_close_ = kit::clear_btn(btn_close_);
+  for (auto& t : txt_vec_) t = kit::clear_text(t);
+  txt_vec_.clear();
+  name_group_ = kit::clear_sprite(name_group_);
+  layer_effect_ = kit::clear_sprite(layer_effect_);
+  popup::dispose();
+}
+
+}  // namespace vesk::ui::popups::developer

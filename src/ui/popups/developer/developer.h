@@ -1,0 +1,59 @@
+#pragma once
+// The credits (kind 8), opened from the options popup: two figures with job titles and
+// names, the studio logo and line, the thanks list and drifting smoke behind them. The
+// currency bar is hidden while it shows.
+// TODO: the two figures (skeletal decorations) and the smoke items (the weather particle
+// list) come with the skeletal display kit and the battle scenery; until then the
+// figure places stay empty and the effect layer only answers "bg_particle_set".
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/popup/gpu/popup.h"
+
+namespace vesk::platform {
+class button;
+class text_field;
+}  // namespace vesk::platform
+
+namespace vesk::ui::popups::developer {
+
+namespace obj {
+class name_group;
+}
+
+class developer : public ui::popup::gpu::popup {
+ public:
+  static const std::vector<std::string>& thanks_names();
+
+  bool show(const std::any& in_arg = {}) override;
+  bool hide(bool in_use_tween = true) override;
+  void dispose() override;
+  const std::shared_ptr<platform::display_object_container>& effect_layer() const { return layer_effect_; }
+  const std::shared_ptr<obj::name_group>& names() const { return name_group_; }
+  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
+  // Announcements of a particle layer answered while shown (each would add one smoke item).
+  int particle_requests() const { return particle_requests_; }
+
+ protected:
+  developer(int in_type, bool in_is_auto_remove);
+  void init() override;
+  void init_contents() override;
+  bool add_event() override;
+  bool remove_event() override;
+  bool refresh() override;
+
+ private:
+  void click_close();
+
+  std::shared_ptr<platform::display_object_container> layer_effect_;
+  std::shared_ptr<platform::image> img_logo_;
+  std::vector<std::shared_ptr<platform::text_field>> txt_vec_;
+  std::shared_ptr<obj::name_group> name_group_;
+  std::shared_ptr<platform::button> btn_close_;
+  uint64_t particle_listener_ = 0;
+  int particle_requests_ = 0;
+  bool is_closing_ = false;
+};
+
+}  // namespace vesk::ui::popups::developer

@@ -1,0 +1,71 @@
+#pragma once
+// The game speed offer (kind 22): three cards side by side, x2 for free, x3 for 15
+// minutes after an advert and x3 for 120 minutes for star stones, each with its demo step
+// loop at the card's speed. While the speed-buff tutorial runs the x3 purchase is free.
+// TODO: the cards' demo fighters (a display heroine and monster 60) come with the unit
+// models; until then the loop only counts its steps. The price comes from the shop's
+// goods row 14 once the shop service exists (300 star stones until then).
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "ui/popup/gpu/popup.h"
+
+namespace vesk::logic::util {
+class timeout_obj;
+}
+namespace vesk::platform {
+class text_field;
+}
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+
+namespace vesk::ui::popups::game_speed_buff {
+
+class game_speed_buff : public ui::popup::gpu::popup {
+ public:
+  static constexpr int TUTORIAL_SPEED_BUFF = 3;
+  static constexpr double X3_PRICE = 300;
+  static constexpr int X2_SECONDS = 999999999;
+  static constexpr int X3_SECONDS = 7200;
+
+  struct card {
+    double factor = 1;
+    double step_delay = 1000;
+    double unit_fps = 1;
+    int steps = 0;
+    bool did_click = false;
+    std::shared_ptr<platform::display_object_container> sprite;
+    std::shared_ptr<util::gpu::text_button> btn;
+    std::unique_ptr<logic::util::timeout_obj> timer;
+  };
+
+  ~game_speed_buff() override;
+  bool show(const std::any& in_arg = {}) override;
+  void dispose() override;
+  // 0 the x2 card, 1 the advert card, 2 the star-stone card.
+  const card& get_card(int in_index) const { return cards_[static_cast<std::size_t>(in_index)]; }
+  // The price shown on the star-stone button.
+  std::string price_text() const;
+
+ protected:
+  game_speed_buff(int in_type, bool in_is_auto_remove);
+  void init() override;
+  void init_contents() override;
+  bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
+
+ private:
+  void init_card(int in_index, double in_x, double in_factor, int in_minutes, const char* in_pic);
+  void step(int in_index);
+  void click_x2();
+  void click_x3_ad();
+  void click_x3();
+  void purchase();
+
+  std::array<card, 3> cards_;
+  std::vector<std::shared_ptr<platform::text_field>> txt_vec_;
+  std::vector<std::shared_ptr<platform::image>> img_vec_;
+};
+
+}  // namespace vesk::ui::popups::game_speed_buff

@@ -1,0 +1,213 @@
+#include "ui/popups/pause/pause.h"
+
+#include "common_lib/stage/stage_manager.h"
+#include "loading/loading_manager.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
+#include "logic/user/user_data.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/pause/obj/option_item_bgm.h"
+#include "ui/popups/pause/obj/option_item_damage.h"
+#include "ui/popups/pause/obj/option_item_effect.h"
+#include "ui/popups/pause/obj/option_item_game_effect.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::ui::popups::pause {
+
+using kit = ui::util::gpu::util;
+using logic::lang::lang_enum;
+using ui::popup::gpu::popup_enums;
+
+namespace {
+constexpr double WIDTH = 900;
+constexpr double HEIGHT = 600;
+constexpr int STAGE_BOLTERON = 31;
+}  // namespace
+
+pause::pause(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, false) {}
+
+void pause::init() {
+  loading::loading_manager::getInstance().show_circle();
+  make_atlas("pause", "popups/pause/");
+}
+
+void pause::init_contents() {
+  init_group();
+  auto* g = group_.get();
+  const std::string font = popups_util::font();
+  img_bg_ = popups_util::init_bg(g, atlas_, WIDTH, HEIGHT);
+  for (double y : {170.0, 430.0}) {
+    auto line = kit::init_img(g, atlas_, "line", 20, y);
+    popups_util::fit_placeholder(line.get(), atlas_, WIDTH - 40, 2);
+    img_vec_.push_back(line);
+  }
+  txt_title_ = kit::init_text(g, 24, 10, 400, 34, 22, 0xFFFFFF, font, "left", "center");
+  auto hint = kit::init_text(g, 20, HEIGHT - 44, WIDTH - 40, 30, 18, 0xB1A280, font, "center", "center");
+  const bool trial = logic::game::game_etc_manager::getInstance().is_trial_lobby();
+  kit::set_text(hint.get(), logic::lang::lang_manager::fill(popups_util::text(lang_enum::PAUSE_DESC),
+                                                            {popups_util::text(trial ? lang_enum::TRIAL_ROOM
+                                                                                     : lang_enum::DRAGON_ROOM)}));
+  txt_vec_.push_back(hint);
+
+  // The brief settings block: two columns with their heads.
+  const double col_x[2] = {40, 470};
+  for (double x : col_x) {
+    for (auto [key, dx] : {std::pair{lang_enum::ON, 126.0}, std::pair{lang_enum::OFF, 170.0}}) {
+      auto t = kit::init_text(g, x + dx, 50, 60, 24, 18, 0xB1A280, font, "center", "center");
+      kit::set_text(t.get(), popups_util::text(key));
+      txt_vec_.push_back(t);
+    }
+  }
+  item_vec_.push_back(obj::option_item_bgm::create(atlas_));
+  item_vec_.push_back(obj::option_item_effect::create(atlas_));
+  item_vec_.push_back(obj::option_item_game_effect::create(atlas_));
+  item_vec_.push_back(obj::option_item_damage::create(atlas_));
+  for (std::size_t i = 0; i < item_vec_.size(); ++i) {
+    item_vec_[i]->set_txt_width(152);
+    item_vec_[i]->set_btn_on_x(136);
+    item_vec_[i]->set_btn_off_x(180);
+    item_vec_[i]->set_position(static_cast<float>(col_x[i / 2]), static_cast<float>(76 + 46 * (i % 2)));
+    g->add_child(item_vec_[i]);
+  }
+  init_menus();
+
+  std::weak_ptr<display_object> weak = weak_from_this();
+  btn_close_ = kit::init_btn_using_texture(
+      g, popups_util::common_texture("btn/btn_close6_24"), nullptr,
+      [weak](const platform::common_event&) {
+        if (auto self = std::static_pointer_cast<pause>(weak.lock())) self->click_close();
+      },
+      WIDTH - 46, -19, true);
+  if (auto save = atlas_ ? atlas_->get_texture("menu/btn_save") : nullptr) {
+    btn_save_ = kit::init_text_btn(
+        g, save, nullptr, true,
+        [weak](const platform::common_event&) {
+          if (auto self = std::static_pointer_cast<pause>(weak.lock())) self->click_save();
+        },
+        popups_util::text(lang_enum::OPTION_SAVE), WIDTH - 200, 10, 10, 4, 150, 30, 18, 0xFFFFFF);
+    popups_util::fit_placeholder(btn_save_->btn().get(), atlas_, 170, 38);
+  }
+  complete_init();
+  // 25 px below the centre, clear of the currency bar.
+  refresh_pos_except_stat();
+}
+
+void pause::init_menus() {
+  const bool bolteron = common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_BOLTERON;
+  struct row {
+    int menu_kind;
+    std::uint32_t caption;
+    const char* icon;
+    unsigned popup;
+    int place;  // 0..3 big row 1, 4..7 big row 2, 8..12 small row
+  };
+  const std::vector<row> rows = {
+      {7, lang_enum::HERO, "menu/btn_vesk", popup_enums::POPUP_HERO_MANAGE, 0},
+      {8, lang_enum::PET, "menu/btn_pet", popup_enums::POPUP_PET_MANAGE, 1},
+      {9, lang_enum::SKILL, "menu/btn_skill", popup_enums::POPUP_SKILL_HOME, 2},
+      {11, lang_enum::ARTIFACT, "menu/btn_artifact", popup_enums::POPUP_ARTIFACT_HOME, 3},
+      {10, lang_enum::GACHA, "menu/btn_gacha", popup_enums::POPUP_PICK_SHOP_HOME, 4},
+      {2, lang_enum::SHOP, "menu/btn_market", popup_enums::POPUP_SHOP, 5},
+      {1, lang_enum::DUNGEON, "menu/btn_dungeon", popup_enums::POPUP_DUNGEON_SELECT, 7},
+      {15, lang_enum::EVENT_BTN, "menu/btn_notice", popup_enums::POPUP_EVENT, 8},
+      {13, lang_enum::MISSION, "menu/btn_mission", popup_enums::POPUP_MISSION_HOME, 9},
+      {5, lang_enum::RANKING, "menu/btn_ranking", popup_enums::POPUP_RANKING, 10},
+      {17, lang_enum::ALBUM, "menu/btn_library", popup_enums::POPUP_EQUIPMENT_ALBUM, 11},
+      bolteron ? row{25, lang_enum::DUNGEON_BOLTERON_RETURN, "menu/btn_return",
+                     popup_enums::POPUP_DUNGEON_BOLTERON_RETURN, 12}
+               : row{14, lang_enum::REBIRTH, "menu/btn_rebirth", popup_enums::POPUP_REBIRTH, 12},
+  };
+  for (const auto& r : rows) {
+    auto tex = atlas_ ? atlas_->get_texture(r.icon) : nullptr;
+    const bool big = r.place < 8;
+    const double x = big ? 60 + 200.0 * (r.place % 4) : 50 + 165.0 * (r.place - 8);
+    const double y = big ? 180 + 125.0 * (r.place / 4) : 440;
+    const std::size_t index = menu_vec_.size();
+    std::weak_ptr<display_object> weak = weak_from_this();
+    std::shared_ptr<util::gpu::text_button> b;
+    if (tex) {
+      b = kit::init_text_btn(
+          group_.get(), tex, nullptr, true,
+          [weak, index](const platform::common_event&) {
+            if (auto self = std::static_pointer_cast<pause>(weak.lock())) self->click_menu(index);
+          },
+          popups_util::text(r.caption), x, y, 0, big ? 86 : 66, big ? 120 : 100, 28, big ? 20 : 16, 0xFFFFFF);
+      popups_util::fit_placeholder(b->btn().get(), atlas_, big ? 120 : 100, big ? 84 : 64);
+    }
+    menu_vec_.push_back(menu_entry{r.menu_kind, r.popup, b});
+  }
+}
+
+bool pause::show(const std::any& in_arg) {
+  if (!popup::show(in_arg)) return false;
+  auto& stages = common_lib::stage::stage_manager::getInstance();
+  if (!common_lib::stage::stage_manager::is_ingame_stage(static_cast<int>(stages.current_stage_id()))) {
+    hide(false);
+    return false;
+  }
+  add_event();
+  refresh();
+  return true;
+}
+
+bool pause::refresh() {
+  if (!txt_title_) return false;
+  const std::string title = popups_util::text(lang_enum::PAUSE);
+  kit::set_text(txt_title_.get(),
+                logic::user::user_data::getInstance().is_save_force_when_login() ? "-" + title : title);
+  for (auto& item : item_vec_) item->refresh();
+  return true;
+}
+
+void pause::click_menu(std::size_t in_index) {
+  if (in_index >= menu_vec_.size()) return;
+  const auto& m = menu_vec_[in_index];
+  if (m.menu_kind == 1) {
+    // Dungeon selection: nothing at all on a side dungeon.
+    auto& stages = common_lib::stage::stage_manager::getInstance();
+    if (stages.is_current_stage_dungeon()) return;
+  } else if (m.menu_kind != 7 && m.menu_kind != 17) {
+    popups_util::play_click();
+  }
+  ui::popup::gpu::popup_manager::getInstance().show(m.popup_kind);
+}
+
+void pause::click_close() {
+  if (is_closing_) return;
+  is_closing_ = true;
+  popups_util::play_click();
+  hide(true);
+}
+
+void pause::click_save() {
+  if (is_closing_) return;
+  popups_util::play_click();
+  logic::network::Session::getInstance().sync_manual();
+}
+
+void pause::dispose() {
+  if (is_disposed()) return;
+  for (auto& i : img_vec_) i = kit::clear_img(i, false);
+  for (auto& t : txt_vec_) t = kit::clear_text(t);
+  for (auto& i : item_vec_) i = kit::clear_sprite(i);
+  for (auto& m : menu_vec_) m.btn = kit::clear_text_btn(m.btn);
+  img_vec_.clear();
+  txt_vec_.clear();
+  item_vec_.clear();
+  menu_vec_.clear();
+  txt_title_ = kit::clear_text(txt_title_);
+  btn_close_ = kit::clear_btn(btn_close_);
+  btn_save_ = kit::clear_text_btn(btn_save_);
+  popup::dispose();
+}
+
+}  // namespace vesk::ui::popups::pause

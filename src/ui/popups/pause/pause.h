@@ -1,0 +1,65 @@
+#pragma once
+// The in-battle pause menu (kind 0): the four setting toggles, the menu grid, the save
+// button, a hint line and the close button. Opening it does not pause the battle; it
+// refuses to stay anywhere but on a battle stage. Built anew on every opening.
+// TODO: the grid entries are the world lobby's menu objects (with their badges and the
+// feature tutorials they advance) once the lobby subsystem exists; until then each entry
+// is a captioned button that opens its screen's popup kind. The tutorial hand-over
+// (control rectangles, steps) waits for the tutorial engine.
+#include <memory>
+#include <vector>
+
+#include "ui/popup/gpu/popup.h"
+
+namespace vesk::platform {
+class button;
+class text_field;
+}  // namespace vesk::platform
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+namespace vesk::ui::popups::pause::obj {
+class option_item_abstract;
+}
+
+namespace vesk::ui::popups::pause {
+
+class pause : public ui::popup::gpu::popup {
+ public:
+  struct menu_entry {
+    int menu_kind;
+    unsigned popup_kind;  // what a tap opens
+    std::shared_ptr<util::gpu::text_button> btn;
+  };
+
+  bool show(const std::any& in_arg = {}) override;
+  void dispose() override;
+  const std::vector<menu_entry>& menus() const { return menu_vec_; }
+  const std::vector<std::shared_ptr<obj::option_item_abstract>>& items() const { return item_vec_; }
+  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
+  const std::shared_ptr<util::gpu::text_button>& btn_save() const { return btn_save_; }
+  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
+
+ protected:
+  pause(int in_type, bool in_is_auto_remove);
+  void init() override;
+  void init_contents() override;
+  bool refresh() override;
+
+ private:
+  void init_menus();
+  void click_menu(std::size_t in_index);
+  void click_close();
+  void click_save();
+
+  std::vector<std::shared_ptr<platform::image>> img_vec_;
+  std::vector<std::shared_ptr<platform::text_field>> txt_vec_;
+  std::vector<std::shared_ptr<obj::option_item_abstract>> item_vec_;
+  std::vector<menu_entry> menu_vec_;
+  std::shared_ptr<platform::text_field> txt_title_;
+  std::shared_ptr<platform::button> btn_close_;
+  std::shared_ptr<util::gpu::text_button> btn_save_;
+  bool is_closing_ = false;
+};
+
+}  // namespace vesk::ui::popups::pause

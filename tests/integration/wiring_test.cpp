@@ -1,0 +1,212 @@
+// The document object with the game's real services: boot to the lobby, the shared
+// asset store, the calls other packages make into the shell, and the reset of all
+// saved state.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../shell/shell_fixture.h"
+#include "common_lib/save_data/local_obj.h"
+#include "gpu_main.h"
+#include "handler/ane_handler_android.h"
+#include "logic/network/util/network_hooks.h"
+#include "logic/user/save_data.h"
+#include "main_document.h"
+#include "platform/core/storage.h"
+#include "platform/display/asset_store.h"
+#include "platform/display/display_stage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vesk::common_lib::stage::stage_manager;
+using vesk::logic::game::game_enum;
+using vesk::logic::game::game_manager;
+
+class wiring_test : public shell_test::shell_fixture {
+ protected:
+  void SetUp() override {
+    shell_fixture::SetUp();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (auto& c : name)
+      if (c == '/') c = '_';
+    db_ = fs::path(VESK_BINARY_DIR) / "test-tmp" / "integration" / (name + ".db");
+    fs::create_directories(db_.parent_path());
+    fs::remove(db_);
+    ASSERT_TRUE(vesk::platform::local_storage::getInstance().open(db_.string()));
+    stage_ = vesk::platform::display_stage::create(1360, 768);
+  }
+  void TearDown() override {
+    doc_.reset();
+    if (stage_) stage_->dispose();
+    stage_.reset();
+    shell_fixture::TearDown();
+    vesk::platform::local_storage::getInstance().clear();
+  }
+  void start_document() {
+    doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [this] { ++quits_; });
+    ASSERT_TRUE(doc_->init());
+  }
+  void frame() {
+    clock_->advance(1000.0 / 60);
+    vesk::platform::event_loop::getInstance().step_frame();
+    stage_->advance_frame(1.0 / 60);
+  }
+  void frames_until(const std::function<bool()>& in_done, int in_max) {
+    for (int i = 0; i < in_max && !in_done(); ++i) frame();
+  }
+
+  fs::path db_;
+  std::shared_ptr<vesk::platform::display_stage> stage_;
+  std::unique_ptr<vesk::main_document> doc_;
+  int quits_ = 0;
+};
+
+class document_boot_test : public wiring_test, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(document_boot_test, boots_offline_to_the_lobby_on_the_real_services) {
+  ASSERT_TRUE(vesk::conf::select_mode(GetParam()));
+  start_document();
+  auto& hub = game_manager::getInstance();
+  // The hub starts only once the font service answered; its package is missing here,
+  // so it answers on the next loop pass with the fallback font.
+  EXPECT_FALSE(hub.did_init());
+  frame();
+  ASSERT_TRUE(hub.did_init());
+  // The image manager draws from the game's own asset store.
+  ASSERT_TRUE(hub.asset_manager());
+  EXPECT_EQ(hub.asset_manager().get(), &vesk::common_lib::image::image_manager::getInstance().asset_store());
+
+  auto& stages = stage_manager::getInstance();
+  frames_until([&] { return stages.current_stage_id() == 1; }, 60 * 30);
+  EXPECT_EQ(stages.current_stage_id(), 1u);
+  EXPECT_EQ(hub.loaded_tables().size(), 49u);
+  // The boot's atlas step waited for the real common groups: with no files each one
+  // arrived as a placeholder, in the game's store.
+  for (const char* name : {"common", "pet", "equipment"}) EXPECT_TRUE(hub.asset_manager()->has_atlas(name)) << name;
+  EXPECT_EQ(vesk::common_lib::image::image_manager::getInstance().loading_count(), 0);
+  auto* handler = dynamic_cast<vesk::handler::ane_handler_android*>(doc_->platform_handler());
+  ASSERT_NE(handler, nullptr);
+  EXPECT_EQ(handler->display_state(), vesk::handler::ane_handler_android::DISPLAY_STATE_PLAIN);
+  // A mobile row initialises the native extensions through the real handler.
+  EXPECT_EQ(handler->game_service_handler() != nullptr, vesk::conf::is_mobile());
+  EXPECT_EQ(quits_, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(modes, document_boot_test, ::testing::Values("local", "release_mobile_one_store"));
+
+TEST_F(wiring_test, ane_init_is_answered_by_the_platform_handler) {
+  start_document();
+  int completes = 0;
+  auto h = vesk::platform::listen(game_manager::getInstance(), game_enum::EVENT_ANE_INIT_COMPLETE,
+                                  [&](const auto&) { ++completes; });
+  game_manager::getInstance().dispatch_event(game_enum::EVENT_ANE_INIT);
+  clock_->advance(49);
+  vesk::platform::event_loop::getInstance().run_timers();
+  EXPECT_EQ(completes, 0);
+  clock_->advance(1);
+  vesk::platform::event_loop::getInstance().run_timers();
+  EXPECT_EQ(completes, 1);
+}
+
+TEST_F(wiring_test, hooks_of_other_packages_reach_the_shell) {
+  start_document();
+  frame();
+  auto& net = vesk::logic::network::util::network_hooks::getInstance();
+  auto& neighbours = vesk::logic::user::util::neighbour_hooks::getInstance();
+  auto& etc = vesk::logic::game::game_etc_manager::getInstance();
+  neighbours.set_did_receive_my_info(true);
+  EXPECT_TRUE(etc.did_receive_my_info());
+  neighbours.set_did_receive_my_info(false);
+  EXPECT_FALSE(etc.did_receive_my_info());
+  EXPECT_FALSE(neighbours.tutorial_is_playing());
+  vesk::tutorial::tutorial_manager::getInstance().start(vesk::tutorial::tutorial_manager::TUTORIAL_PROLOGUE);
+  EXPECT_TRUE(neighbours.tutorial_is_playing());
+  EXPECT_TRUE(net.tutorial_end());
+  EXPECT_FALSE(neighbours.tutorial_is_playing());
+  EXPECT_EQ(net.current_stage_id(), 2);
+  // The player's own save document is asked for by the account requests, which refuse
+  // without a uid instead of sending an empty one.
+  ASSERT_TRUE(vesk::logic::user::user_data::getInstance().uid().empty());
+  EXPECT_FALSE(net.save_data_get());
+}
+
+TEST_F(wiring_test, a_full_reset_writes_defaults_over_an_unreadable_group) {
+  start_document();
+  frame();
+  auto& hub = game_manager::getInstance();
+  // A stored player record that cannot be read.
+  const std::string bad = "@@not-base64@@";
+  ASSERT_TRUE(vesk::common_lib::save_data::local_obj().save(vesk::logic::user::save_data::DATA_NAME, "/", "e", bad));
+  hub.set_state_data_load_complete();
+  ASSERT_TRUE(hub.load_saved_data());
+  frames_until([&] { return hub.did_load_saved_data(); }, 120);
+  ASSERT_TRUE(hub.did_load_saved_data());
+  ASSERT_TRUE(vesk::logic::user::save_data::getInstance().is_unreadable());
+  auto stored = [] {
+    return vesk::common_lib::save_data::local_obj().load(vesk::logic::user::save_data::DATA_NAME, "/", "e");
+  };
+  // Other state the reset must clear.
+  vesk::logic::user::user_data::getInstance().set_uid("u123");
+  vesk::logic::ad::ad_cooltime_info_manager::getInstance().add_item(1);
+  vesk::tutorial::tutorial_data_manager::getInstance().add(51);
+  EXPECT_EQ(stored(), bad) << "an unreadable record is never overwritten by ordinary saves";
+
+  ASSERT_TRUE(hub.reset_saved_data(false, false));
+  EXPECT_FALSE(vesk::logic::user::save_data::getInstance().is_unreadable());
+  EXPECT_NE(stored(), bad) << "the reset on purpose writes the new player's record";
+  EXPECT_FALSE(stored().empty());
+  EXPECT_TRUE(vesk::logic::user::user_data::getInstance().uid().empty());
+  EXPECT_FALSE(vesk::logic::ad::ad_cooltime_info_manager::getInstance().get_item(1).has_value());
+  EXPECT_FALSE(vesk::tutorial::tutorial_data_manager::getInstance().is_exist(51));
+  EXPECT_TRUE(hub.unreadable_save_groups().empty());
+  // (false, false) keeps the stage and the init state.
+  EXPECT_EQ(stage_manager::getInstance().current_stage_id(), 2u);
+  EXPECT_TRUE(hub.did_load_saved_data());
+}
+
+// The real binary, headless, in a folder with an empty assets/: the desktop default row
+// and a local row whose server does not answer both start and end cleanly.
+struct binary_case {
+  const char* name;
+  const char* args;
+  const char* lobby_trace;  // empty: a release row traces nothing
+};
+
+class binary_boot_test : public ::testing::TestWithParam<binary_case> {};
+
+TEST_P(binary_boot_test, boots_headless_and_exits_cleanly) {
+  const auto& c = GetParam();
+  fs::path dir = fs::path(VESK_BINARY_DIR) / "test-tmp" / (std::string("integration-") + c.name);
+  fs::remove_all(dir);
+  fs::create_directories(dir / "assets");
+  fs::create_directories(dir / "data");
+  fs::create_directories(fs::path(VESK_BINARY_DIR) / "screens");
+  const fs::path shot = fs::path(VESK_BINARY_DIR) / "screens" / (std::string("integration_") + c.name + ".png");
+  fs::remove(shot);
+  std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 90 '" +
+                    std::string(VESK_GAME_BINARY) + "' --headless " + c.args + " --data-dir '" +
+                    (dir / "data").string() + "' --screenshot '" + shot.string() + "' 2> stderr.txt > stdout.txt";
+  int rc = std::system(cmd.c_str());
+  std::ifstream in(dir / "stderr.txt");
+  std::stringstream err;
+  err << in.rdbuf();
+  EXPECT_EQ(rc, 0) << err.str();
+  if (*c.lobby_trace) {
+    EXPECT_NE(err.str().find(c.lobby_trace), std::string::npos) << err.str();
+  }
+  EXPECT_TRUE(fs::exists(shot));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    rows, binary_boot_test,
+    ::testing::Values(binary_case{"desktop_default", "--frames 900 --mode release_mobile_one_store", ""},
+                      binary_case{"dead_server", "--frames 600 --mode local --server http://127.0.0.1:9",
+                                  "[stage_world] show"}),
+    [](const auto& in_info) { return std::string(in_info.param.name); });
+
+}  // namespace

@@ -1,0 +1,114 @@
+// Toasts: notice_manager's refusals, one toast at a time, the timer restarting on a new
+// request, kinds giving way to each other, hide_notice and the back key passing over.
+#include <gtest/gtest.h>
+
+#include "logic/notice/notice_manager.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "popups_fixture.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/notice/notice.h"
+#include "ui/popups/notice/notice_with_talk_img.h"
+
+namespace vesk::popups_test {
+namespace {
+
+using logic::notice::notice_manager;
+using ui::popup::gpu::popup_enums;
+using ui::popup::gpu::popup_manager;
+
+class notice_test : public popups_fixture {
+ public:
+  std::shared_ptr<ui::popups::notice::notice> toast() {
+    return std::dynamic_pointer_cast<ui::popups::notice::notice>(
+        popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE));
+  }
+  bool shown(unsigned in_kind) { return popup_manager::getInstance().is_show(in_kind); }
+  bool alive(unsigned in_kind) { return popup_manager::getInstance().get_popup(in_kind) != nullptr; }
+};
+
+TEST_F(notice_test, refused_requests_change_nothing) {
+  auto& nm = notice_manager::getInstance();
+  EXPECT_FALSE(nm.show_notice(""));
+  EXPECT_FALSE(nm.show_notice_mission_complete("완료", -1));
+  EXPECT_FALSE(nm.hide_notice());
+  run(100);
+  EXPECT_FALSE(alive(popup_enums::POPUP_NOTICE));
+  EXPECT_FALSE(alive(popup_enums::POPUP_NOTICE_MISSION));
+}
+
+TEST_F(notice_test, a_second_request_replaces_the_text_and_restarts_the_timer) {
+  auto& nm = notice_manager::getInstance();
+  ASSERT_TRUE(nm.show_notice("첫 번째"));
+  run(1000);
+  auto first = toast();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(shown(popup_enums::POPUP_NOTICE));
+  ASSERT_TRUE(nm.show_notice("두 번째"));
+  run(10);
+  EXPECT_EQ(toast(), first);  // the same object, no new build
+  EXPECT_EQ(toast()->txt_msg()->text(), "두 번째");
+  run(1900);  // 1.9 s after the second request: still up
+  EXPECT_TRUE(shown(popup_enums::POPUP_NOTICE));
+  run(200);  // the 2 s are over: fading out
+  EXPECT_FALSE(shown(popup_enums::POPUP_NOTICE));
+  EXPECT_TRUE(alive(popup_enums::POPUP_NOTICE));
+  run(600);  // and gone once the 0.5 s fade has ended
+  EXPECT_FALSE(alive(popup_enums::POPUP_NOTICE));
+}
+
+TEST_F(notice_test, one_toast_kind_at_a_time_and_hide_notice_hides_only_the_plain_one) {
+  auto& nm = notice_manager::getInstance();
+  nm.show_notice("보상을 받았습니다", false, 0xFFFF00, 0, false);
+  run(600);
+  ASSERT_TRUE(toast());
+  EXPECT_FALSE(toast()->is_show_bg());
+  EXPECT_FALSE(toast()->group()->get_child_at(0)->visible());  // no band, only the outlined text
+  EXPECT_TRUE(capture("popups_notice.png"));
+  run(5000);  // a duration of 0 keeps it up
+  EXPECT_TRUE(shown(popup_enums::POPUP_NOTICE));
+
+  // Back key passes over a toast; toasts keep no paused battle paused.
+  EXPECT_FALSE(popup_manager::getInstance().is_show_anyting());
+  back_key();
+  EXPECT_TRUE(shown(popup_enums::POPUP_NOTICE));
+
+  ASSERT_TRUE(nm.show_notice_with_talk_img("보스 등장!", "", false, notice_manager::DIR_RIGHT, 0xFF0000));
+  run(5);  // building: the plain toast is still up
+  EXPECT_TRUE(shown(popup_enums::POPUP_NOTICE));
+  run(100);
+  EXPECT_TRUE(shown(popup_enums::POPUP_NOTICE_WITH_TALK_IMG));
+  EXPECT_FALSE(shown(popup_enums::POPUP_NOTICE));
+  auto talk = std::dynamic_pointer_cast<ui::popups::notice::notice_with_talk_img>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE_WITH_TALK_IMG));
+  ASSERT_TRUE(talk);
+  EXPECT_FLOAT_EQ(talk->txt_msg()->x(), 70);
+  EXPECT_FLOAT_EQ(talk->pic()->x(), 845);
+  run(600);
+  EXPECT_FALSE(alive(popup_enums::POPUP_NOTICE));
+
+  EXPECT_FALSE(nm.hide_notice());  // kind 7 is gone; the talk toast stays
+  EXPECT_TRUE(shown(popup_enums::POPUP_NOTICE_WITH_TALK_IMG));
+  run(2600);
+  EXPECT_FALSE(alive(popup_enums::POPUP_NOTICE_WITH_TALK_IMG));
+}
+
+TEST_F(notice_test, a_failed_refresh_closes_at_once_and_tutorials_refuse_unless_allowed) {
+  auto& nm = notice_manager::getInstance();
+  // No mission record can be found: the toast closes without a fade.
+  ASSERT_TRUE(nm.show_notice_mission_complete("미션 완료", 3));
+  run(100);
+  EXPECT_FALSE(alive(popup_enums::POPUP_NOTICE_MISSION));
+
+  ASSERT_TRUE(tutorial::tutorial_manager::getInstance().start(tutorial::tutorial_manager::TUTORIAL_PROLOGUE));
+  EXPECT_FALSE(nm.show_notice("튜토리얼 중"));
+  EXPECT_TRUE(nm.show_notice("튜토리얼 대사", true, 0xFF0000, 1.5));
+  run(100);
+  EXPECT_TRUE(shown(popup_enums::POPUP_NOTICE));
+  EXPECT_EQ(toast()->txt_color(), 0xFF0000u);
+}
+
+}  // namespace
+}  // namespace vesk::popups_test

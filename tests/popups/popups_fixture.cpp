@@ -1,0 +1,169 @@
+#include "popups_fixture.h"
+
+#include <filesystem>
+
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "loading/loading_manager.h"
+#include "logic/enums.h"
+#include "logic/game/save_data.h"
+#include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
+#include "logic/network/util/network_hooks.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_data.h"
+#include "platform/core/storage.h"
+#include "ui/popups/data_save/data_save.h"
+#include "ui/popups/option/obj/account_reset.h"
+#include "ui/popups/option/option_links.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
+#include "platform/core/event_loop.h"
+#include "platform/display/anim/juggler.h"
+#include "platform/display/display_renderer.h"
+#include "platform/display/placeholder.h"
+#include "tutorial/tutorial_manager.h"
+#include "back_btn_manager.h"
+#include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
+#include "ui/popup/gpu/popup.h"
+#include "ui/popup/gpu/popup_factory.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/ui_resource.h"
+
+namespace vesk::popups_test {
+
+void popups_fixture::SetUp() {
+  clock_ = platform::install_fake_clock();
+  logic::enums::set_screen_metrics(1360, 768, 768, 60);
+  reset_all();
+  logic::lang::lang_manager::getInstance().set_lang(0);
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  db_path_ = std::filesystem::path(VESK_BINARY_DIR) / "test-popups" /
+             (std::string(info->test_suite_name()) + "." + info->name() + ".db");
+  std::filesystem::create_directories(db_path_.parent_path());
+  std::filesystem::remove(db_path_);
+  ASSERT_TRUE(platform::local_storage::getInstance().open(db_path_.string()));
+  stage_ = platform::display_stage::create(1360, 768);
+  stage_->set_color(0x305060);
+  auto& layers = common_lib::layer::gpu::layer_manager::getInstance();
+  layers.init_layer();
+  stage_->add_child(common_lib::layer::gpu::layer_manager::instance_ptr());
+  // The boot has loaded the local saves: groups may save.
+  auto& hub = logic::game::game_manager::getInstance();
+  hub.set_state_data_load_complete();
+  hub.load_saved_data();
+  // The shared atlas the login loads; placeholder regions stand in for its art.
+  ui::util::gpu::ui_resource::getInstance().register_atlas("common", platform::placeholder::make_atlas("common"));
+}
+
+void popups_fixture::TearDown() {
+  reset_all();
+  platform::local_storage::getInstance().clear();
+  stage_.reset();
+}
+
+void popups_fixture::reset_all() {
+  ui::popup::gpu::popup_manager::getInstance().clear();
+  common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance().clear();
+  common_lib::layer::gpu::layer_manager::clear();
+  logic::game::game_manager::getInstance().clear();
+  ui::util::gpu::ui_resource::getInstance().clear();
+  loading::loading_manager::getInstance().clear();
+  tutorial::tutorial_manager::getInstance().clear();
+  logic::game::save_data::getInstance().clear();
+  logic::user::user_data::getInstance().clear();
+  logic::network::Session::getInstance().clear();
+  logic::network::http_connect::getInstance().clear();
+  logic::save_data::save_data_manager::getInstance().clear();
+  logic::network::util::network_hooks::getInstance().clear();
+  ui::popups::data_save::data_save::set_uploader(nullptr);
+  ui::popups::option::obj::account_reset::clear();
+  ui::popups::option::option_links::clear();
+  platform::juggler::reset_defaults();
+  platform::event_loop::getInstance().clear();
+  platform::display_object::collect_disposed();
+  counts_.clear();
+  handles_.clear();
+}
+
+void popups_fixture::run(double in_ms, double in_step_ms) {
+  double left = in_ms;
+  auto& loop = platform::event_loop::getInstance();
+  loop.run_timers();
+  while (left > 0) {
+    const double step = left < in_step_ms ? left : in_step_ms;
+    clock_->advance(step);
+    loop.run_timers();
+    platform::juggler::main().advance_time(step / 1000);
+    platform::juggler::real_time().advance_time(step / 1000);
+    if (stage_) stage_->advance_frame(step / 1000);
+    left -= step;
+  }
+  loop.run_timers();
+  platform::display_object::collect_disposed();
+}
+
+void popups_fixture::tap(const platform::display_object& in_obj) {
+  auto b = in_obj.get_bounds(stage_.get());
+  tap_at(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+void popups_fixture::tap_at(float in_x, float in_y) {
+  stage_->on_pointer_down(0, in_x, in_y);
+  stage_->on_pointer_up(0, in_x, in_y);
+  run(0);
+}
+
+void popups_fixture::back_key() {
+  back_btn_manager::getInstance().touch_back_btn();
+  run(0);
+}
+
+bool popups_fixture::capture(const std::string& in_name) {
+  const std::string dir = std::string(VESK_BINARY_DIR) + "/screens";
+  std::filesystem::create_directories(dir);
+  const std::string path = dir + "/" + in_name;
+  if (!platform::capture_png(*stage_, path)) return false;
+  auto px = platform::capture_pixels(*stage_);
+  const uint32_t bg = (0x305060u << 8) | 0xFF;
+  for (uint32_t p : px.rgba)
+    if (p != bg) return true;
+  return false;
+}
+
+void popups_fixture::listen_hub(const std::string& in_name) {
+  counts_.emplace_back(in_name, 0);
+  const std::size_t slot = counts_.size() - 1;
+  logic::game::game_manager::getInstance().add_event_listener(
+      in_name, [this, slot](const platform::common_event&) { ++counts_[slot].second; }, this);
+}
+
+int popups_fixture::hub_count(const std::string& in_name) const {
+  for (const auto& [n, c] : counts_)
+    if (n == in_name) return c;
+  return -1;
+}
+
+}  // namespace vesk::popups_test
+
+namespace vesk::popups_test {
+
+std::shared_ptr<platform::display_object> popups_fixture::registered(unsigned in_kind) {
+  return ui::popup::gpu::popup_manager::getInstance().get_popup(in_kind);
+}
+
+void popups_fixture::registered_drop(unsigned in_kind) { ui::popup::gpu::popup_manager::getInstance().remove_item(in_kind); }
+
+void popups_fixture::show_kind(unsigned in_kind, const std::any& in_arg) {
+  ui::popup::gpu::popup_manager::getInstance().show(in_kind, in_arg);
+}
+
+void popups_fixture::attach(unsigned in_kind, const std::shared_ptr<platform::display_object>& in_w,
+                            const std::any& in_arg) {
+  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup>(in_w);
+  ASSERT_TRUE(w);
+  common_lib::layer::gpu::layer_manager::getInstance().add_obj(ui::popup::gpu::popup_factory::get_layer(in_kind), w);
+  w->on_attached();
+  w->show(in_arg);
+}
+
+}  // namespace vesk::popups_test

@@ -1,0 +1,450 @@
+// Popup kinds, the popup base's life and the popup manager's rules, driven headless.
+#include "ui/popup/gpu/popup.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "logic/game/UserCurrency.h"
+#include "logic/game/game_enum.h"
+#include "logic/user/user_data.h"
+#include "logic/util/util.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_factory.h"
+#include "ui/popup/gpu/popup_stand_in.h"
+#include "ui/stat/stat.h"
+#include "ui/stat/stat_gold.h"
+#include "ui/stat/stat_rebirth_point.h"
+#include "ui/stat/stat_ruby.h"
+#include "ui/tween/tween_enum.h"
+#include "ui_fixture.h"
+
+using namespace vesk;
+using ui::popup::gpu::popup_enums;
+using ui::popup::gpu::popup_factory;
+using ui::popup::gpu::popup_manager;
+
+namespace {
+
+class popup_test : public ui_test::ui_fixture {
+ protected:
+  popup_manager& pm() { return popup_manager::getInstance(); }
+  common_lib::file_loader::texture_atlas::texture_atlas_loader& atlas_loader() {
+    return common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance();
+  }
+  // Writes the atlas of a kind: a 400 x 260 "bg" region, as a PNG in the window's folder
+  // and as the compressed texture of mobile builds in the shared "ctex" folder.
+  void write_kind_atlas(unsigned in_kind, bool in_broken_picture = false) {
+    auto* info = popup_factory::get_info(in_kind);
+    const std::string images = ui_test::content_dir() + "images/";
+    const std::string file(info->atlas_file);
+    const std::string base = images + std::string(info->atlas_folder) + file;
+    ui_test::write_file(base + ".xml",
+                        "<TextureAtlas imagePath='x.png'><SubTexture name='bg' x='0' y='0' width='400' "
+                        "height='260'/></TextureAtlas>");
+    if (in_broken_picture) {
+      ui_test::write_file(base + ".png", "not a picture");
+      ui_test::write_file(images + "ctex/" + file + ".ctex", "not a picture");
+    } else {
+      ui_test::write_png(base + ".png", 400, 260, 0x3A5F8A);
+      ui_test::write_file(images + "ctex/" + file + ".ctex", ui_test::read_file(base + ".png"));
+    }
+  }
+  void TearDown() override {
+    ui_test::fs::remove_all(ui_test::content_dir());
+    ui_fixture::TearDown();
+  }
+};
+
+TEST_F(popup_test, factory_knows_exactly_the_140_kinds) {
+  auto ids = popup_factory::kind_ids();
+  ASSERT_EQ(ids.size(), 140u);
+  std::set<unsigned> want;
+  for (unsigned i = 0; i <= 136; ++i) want.insert(i);
+  want.insert({1001, 1002, 1003});
+  EXPECT_EQ(std::set<unsigned>(ids.begin(), ids.end()), want);
+  for (unsigned bad : {137u, 1000u, 1004u, 999u})
+    EXPECT_EQ(popup_factory::getInstance().make_popup(bad), nullptr) << bad;
+
+  auto a = popup_factory::getInstance().make_popup(5), b = popup_factory::getInstance().make_popup(5);
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(a->is_auto_remove());
+  EXPECT_FALSE(popup_factory::getInstance().make_popup(1)->is_auto_remove());
+  EXPECT_EQ(a->type(), 5);
+}
+
+TEST_F(popup_test, kinds_go_to_their_layers) {
+  struct row {
+    unsigned kind, layer;
+  };
+  for (row r : {row{0, 1},
+                {1, 6},
+                {2, 17},
+                {3, 16},
+                {10, 2},
+                {21, 3},
+                {5, 4},
+                {34, 5},
+                {4, 7},
+                {12, 9},
+                {65, 17},
+                {7, 18},
+                {130, 18},
+                {136, 19},
+                {1001, 1}}) {
+    EXPECT_EQ(popup_factory::get_layer(r.kind), r.layer) << r.kind;
+  }
+  ASSERT_TRUE(pm().show(34));
+  auto layer5 = common_lib::layer::gpu::layer_manager::getInstance().get_layer(5);
+  EXPECT_EQ(layer5->num_children(), 1);
+  EXPECT_EQ(layer5->get_child_at(0).get(), pm().get_popup(34).get());
+}
+
+TEST_F(popup_test, opening_any_kind_never_fails) {
+  for (unsigned kind : popup_factory::kind_ids()) {
+    EXPECT_TRUE(pm().show(kind)) << kind;
+    pump(30);
+  }
+  pump(700);
+  // Every stand-in window built and shows (kinds with their own screens may need arguments).
+  int shown = 0;
+  for (unsigned kind : popup_factory::kind_ids()) {
+    auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(kind));
+    if (!w) continue;
+    EXPECT_TRUE(pm().is_show(kind)) << kind;
+    ++shown;
+  }
+  // Most kinds still open as stand-ins; the count keeps the check from passing vacuously.
+  EXPECT_GE(shown, 100);
+  EXPECT_TRUE(pm().hide_all());
+  EXPECT_FALSE(pm().is_show_anyting());
+}
+
+TEST_F(popup_test, window_loads_builds_shows_next_turn_fades_and_is_removed_after_hiding) {
+  write_kind_atlas(5);
+  ASSERT_TRUE(pm().show(5, std::any(int{3})));
+  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(5));
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(w->is_built());
+  EXPECT_FALSE(pm().is_show(5)) << "invisible while its atlas loads";
+  EXPECT_FALSE(pm().is_show_anyting());
+  EXPECT_TRUE(loading::loading_manager::getInstance().is_show_circle());
+
+  pump(50);
+  ASSERT_TRUE(w->is_built());
+  EXPECT_EQ(w->atlas()->get_texture("bg")->width(), 400) << "built over its own atlas";
+  EXPECT_TRUE(pm().is_show(5));
+  EXPECT_EQ(w->tween_state(), ui::tween::tween_enum::STATE_PLAYING_SHOW);
+  EXPECT_EQ(std::any_cast<int>(w->arg()), 3) << "the argument given while loading is kept";
+  pump(600);
+  EXPECT_FLOAT_EQ(w->group()->alpha(), 1);
+  EXPECT_FALSE(loading::loading_manager::getInstance().is_show_circle());
+  // Centred 25 below the middle is not used by the stand-in: plain centring.
+  EXPECT_EQ(w->group()->x(), (1360 - 400) / 2);
+  EXPECT_EQ(w->group()->y(), (768 - 260) / 2);
+  EXPECT_TRUE(save_stage("popup_stand_in_shop.png"));
+  EXPECT_GT(ui_test::drawn_pixels(*w), 1000);
+
+  // Showing again when fully shown starts no fade.
+  EXPECT_TRUE(pm().show(5));
+  EXPECT_EQ(w->tween_state(), ui::tween::tween_enum::STATE_STOP);
+
+  EXPECT_TRUE(pm().hide(5));
+  EXPECT_FALSE(pm().is_show(5)) << "not shown during its hide fade";
+  EXPECT_TRUE(pm().is_show_anyting()) << "still holds a battle paused while fading";
+  EXPECT_FALSE(w->hide()) << "a second hide during the fade is refused";
+  pump(600);
+  EXPECT_EQ(pm().get_popup(5), nullptr);
+  EXPECT_TRUE(w->is_disposed());
+  EXPECT_EQ(w->type(), -1);
+}
+
+TEST_F(popup_test, show_during_hide_fade_fades_back_in_without_dispose) {
+  ASSERT_TRUE(pm().show(20));
+  pump(700);
+  auto w = pm().get_popup(20);
+  ASSERT_TRUE(pm().is_show(20));
+  pm().hide(20);
+  pump(200);
+  pm().show(20);
+  EXPECT_EQ(w->tween_state(), ui::tween::tween_enum::STATE_PLAYING_SHOW);
+  EXPECT_FLOAT_EQ(w->group()->alpha(), 0);
+  pump(700);
+  EXPECT_EQ(pm().get_popup(20), w);
+  EXPECT_TRUE(pm().is_show(20));
+}
+
+TEST_F(popup_test, back_key_stack_closes_the_latest_stacked_kind_first) {
+  pm().show(5);
+  pm().show(34);
+  pm().show(1);                     // never stacked
+  pm().show(3, std::any(), false);  // stacked only on request
+  EXPECT_EQ(pm().show_popup_index_vec(), (std::vector<unsigned>{5, 34}));
+  pm().show(20, std::any(), false);  // other kinds are stacked whatever the flag
+  pm().show(3, std::any(), true);
+  pm().show(5);  // moves to the top, never twice
+  EXPECT_EQ(pm().show_popup_index_vec(), (std::vector<unsigned>{34, 20, 3, 5}));
+
+  EXPECT_EQ(pm().pop_showing_index(), 5);
+  EXPECT_EQ(pm().pop_showing_index(), 3);
+  EXPECT_EQ(pm().pop_showing_index(), 20);
+  EXPECT_EQ(pm().pop_showing_index(), 34);
+  EXPECT_EQ(pm().pop_showing_index(), -1);
+}
+
+TEST_F(popup_test, hide_while_loading_unstacks_and_the_window_still_shows) {
+  write_kind_atlas(5);
+  pm().show(5);
+  EXPECT_TRUE(pm().hide(5));
+  EXPECT_TRUE(pm().show_popup_index_vec().empty());
+  pump(700);
+  EXPECT_TRUE(pm().is_show(5));
+  EXPECT_EQ(pm().pop_showing_index(), -1) << "the back key no longer closes it";
+  EXPECT_FALSE(pm().hide(77)) << "no window of that kind";
+  EXPECT_FALSE(pm().remove_item(77));
+  EXPECT_FALSE(pm().set_visible_item(77, true));
+}
+
+TEST_F(popup_test, hide_all_include_show_vec_hides_the_stacked_kinds_one_frame_later) {
+  EXPECT_FALSE(pm().hide_all_include_show_vec());
+  pm().show(20);
+  pm().show(1);
+  pump(700);
+  ASSERT_TRUE(pm().is_show(20));
+  ASSERT_TRUE(pm().is_show(1));
+  EXPECT_TRUE(pm().hide_all_include_show_vec());
+  EXPECT_TRUE(pm().is_show(20)) << "not before the frame";
+  pump(20);
+  EXPECT_FALSE(pm().is_show(20));
+  EXPECT_TRUE(pm().is_show(1)) << "the currency bar is not stacked";
+  pump(700);
+  EXPECT_EQ(pm().get_popup(20), nullptr);
+}
+
+TEST_F(popup_test, hide_all_disposes_the_currency_bar_too) {
+  pm().show(1);
+  pump(20);
+  auto bar = pm().get_popup(1);
+  ASSERT_TRUE(pm().is_show(1));
+  EXPECT_FALSE(pm().is_show_anyting()) << "the currency bar does not count";
+  pm().hide(1);
+  pump(20);
+  EXPECT_EQ(pm().get_popup(1), bar) << "persistent: hidden, not removed";
+  pm().hide_all();
+  EXPECT_TRUE(bar->is_disposed());
+  pm().show(1);
+  EXPECT_NE(pm().get_popup(1), bar);
+}
+
+TEST_F(popup_test, pvp_info_count_and_sleep_query) {
+  pm().show(21);
+  pm().show(52);
+  pm().show(5);
+  pump(700);
+  EXPECT_EQ(pm().showing_pvp_info_popup_count(), 2);
+  EXPECT_FALSE(pm().is_sleeping());
+  EXPECT_FALSE(pm().show_common_confirm_popup("ok", "msg", nullptr, true));
+}
+
+TEST_F(popup_test, tap_outside_closes_once_inside_is_ignored) {
+  pm().show(20);
+  pump(700);
+  auto w = pm().get_popup(20);
+  ASSERT_TRUE(pm().is_show(20));
+  // Inside the group (its picture takes the touch; the backdrop never hears it).
+  const float gx = w->group()->x() + 10, gy = w->group()->y() + 10;
+  stage_->on_pointer_down(0, gx, gy);
+  stage_->on_pointer_up(0, gx, gy);
+  EXPECT_TRUE(pm().is_show(20));
+  // The root of the GPU tree untouchable: ignored.
+  auto root = platform::sprite::create();
+  root->set_touchable(false);
+  logic::game::game_manager::getInstance().set_gpu_root(root);
+  stage_->on_pointer_down(0, 5, 5);
+  stage_->on_pointer_up(0, 5, 5);
+  EXPECT_TRUE(pm().is_show(20));
+  logic::game::game_manager::getInstance().set_gpu_root(nullptr);
+  stage_->on_pointer_down(0, 5, 5);
+  stage_->on_pointer_up(0, 5, 5);
+  EXPECT_FALSE(pm().is_show(20));
+  EXPECT_TRUE(w->did_click());
+}
+
+TEST_F(popup_test, failed_atlas_hides_the_circle_removes_the_window_and_shows_the_retry_message) {
+  write_kind_atlas(5, true);
+  ASSERT_TRUE(pm().show(5));
+  EXPECT_TRUE(loading::loading_manager::getInstance().is_show_circle());
+  pump(1500);
+  EXPECT_EQ(pm().get_popup(5), nullptr) << "the unbuildable window is gone";
+  EXPECT_TRUE(std::find(pm().show_popup_index_vec().begin(), pm().show_popup_index_vec().end(), 5u) ==
+              pm().show_popup_index_vec().end());
+  EXPECT_FALSE(loading::loading_manager::getInstance().is_show_circle()) << "the screen is touchable again";
+  ASSERT_NE(pm().get_popup(popup_enums::POPUP_COMMON), nullptr) << "the retry message";
+  EXPECT_TRUE(pm().is_show(popup_enums::POPUP_COMMON));
+  // The kind opens again later (a fresh window and a fresh load).
+  write_kind_atlas(5);
+  pm().show(5);
+  pump(700);
+  EXPECT_TRUE(pm().is_show(5));
+}
+
+TEST_F(popup_test, two_windows_share_one_atlas_and_neither_frees_it_under_the_other) {
+  // The reinforcement (35) and disassembly (48) windows draw from one atlas.
+  write_kind_atlas(35);
+  ASSERT_EQ(popup_factory::get_info(48)->atlas_file, popup_factory::get_info(35)->atlas_file);
+  pm().show(35);
+  pm().show(48);
+  EXPECT_TRUE(atlas_loader().is_loading("equipment_reinforcement"));
+  EXPECT_EQ(atlas_loader().ready_count(), 1u) << "the second window waits on the first load";
+  pump(700);
+  auto a = pm().get_popup(35), b = pm().get_popup(48);
+  ASSERT_TRUE(a && b && a->atlas());
+  EXPECT_EQ(a->atlas(), b->atlas());
+  ASSERT_FALSE(a->atlas()->is_placeholder());
+  EXPECT_EQ(a->atlas()->use_count(), 2);
+  EXPECT_FALSE(atlas_loader().is_held("equipment_reinforcement")) << "the windows own it, not the loader";
+  auto atlas = a->atlas();
+  pm().hide(35);
+  pump(700);
+  EXPECT_EQ(pm().get_popup(35), nullptr);
+  EXPECT_FALSE(atlas->is_disposed()) << "still used by the other window";
+  EXPECT_FALSE(atlas->atlas_texture()->is_disposed());
+  EXPECT_EQ(ui_test::drawn_pixels(*b) > 1000, true);
+  pm().hide(48);
+  pump(700);
+  EXPECT_TRUE(atlas->is_disposed()) << "the last user lets it go";
+}
+
+TEST_F(popup_test, window_disposed_while_its_atlas_loads_never_builds) {
+  write_kind_atlas(5);
+  pm().show(5);
+  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(5));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(atlas_loader().is_loading("shop"));
+  pm().hide_all();
+  EXPECT_TRUE(w->is_disposed());
+  pump(700);
+  EXPECT_EQ(w->build_count(), 0);
+  EXPECT_FALSE(w->is_built());
+  EXPECT_EQ(pm().get_popup(5), nullptr);
+  EXPECT_FALSE(atlas_loader().is_loading("shop")) << "nobody waits, so the load ends";
+}
+
+TEST_F(popup_test, window_disposed_while_sharing_a_load_leaves_the_atlas_to_the_other) {
+  write_kind_atlas(35);
+  pm().show(35);
+  pm().show(48);
+  auto first = pm().get_popup(35);
+  ASSERT_TRUE(pm().remove_item(35)) << "the window that started the load goes";
+  pump(700);
+  EXPECT_EQ(std::static_pointer_cast<ui::popup::gpu::popup_stand_in>(first)->build_count(), 0);
+  auto b = pm().get_popup(48);
+  ASSERT_TRUE(b && b->is_built() && b->atlas());
+  EXPECT_EQ(b->atlas()->use_count(), 1);
+  EXPECT_FALSE(b->atlas()->is_placeholder());
+  auto atlas = b->atlas();
+  pm().hide(48);
+  pump(700);
+  EXPECT_TRUE(atlas->is_disposed());
+}
+
+TEST_F(popup_test, window_gives_back_its_use_of_an_atlas_the_loader_holds_for_someone_else) {
+  write_kind_atlas(35);
+  auto holder =
+      common_lib::file_loader::make_callback<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>(
+          [](const std::string&, const std::shared_ptr<platform::texture_atlas>&) {});
+  atlas_loader().load("equipment_reinforcement", ui_test::content_dir() + "images/contents/equipment_reinforcement/",
+                      ui_test::content_dir() + "images/ctex/", holder, true);
+  pump(50);
+  ASSERT_EQ(atlas_loader().get_use_count("equipment_reinforcement"), 1);
+  pm().show(35);
+  pump(700);
+  ASSERT_TRUE(pm().is_show(35));
+  EXPECT_EQ(atlas_loader().get_use_count("equipment_reinforcement"), 2);
+  pm().hide(35);
+  pump(700);
+  EXPECT_EQ(atlas_loader().get_use_count("equipment_reinforcement"), 1) << "the window's use went back";
+}
+
+TEST_F(popup_test, window_without_shipped_art_builds_over_a_placeholder) {
+  ASSERT_TRUE(pm().show(5));
+  pump(700);
+  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(5));
+  ASSERT_TRUE(w && w->is_built());
+  EXPECT_TRUE(w->atlas()->is_placeholder());
+  EXPECT_TRUE(pm().is_show(5));
+  EXPECT_EQ(pm().get_popup(popup_enums::POPUP_COMMON), nullptr) << "missing art is not a failure";
+}
+
+TEST_F(popup_test, windows_take_their_atlas_from_the_own_folder_and_the_shared_groups_from_the_image_manager) {
+  struct row {
+    unsigned kind;
+    const char* file;
+    const char* folder;
+  };
+  for (row r : {row{0, "pause", "popups/pause/"},
+                {6, "option", "popups/option/"},
+                {30, "hero_card", "contents/hero_card/"},
+                {29, "reward_box_brief", "contents/reward_box_brief/"},
+                {38, "reward_box_brief", "contents/reward_box_brief/"},
+                {96, "attendance_reward", "contents/attendance_reward/"},
+                {1001, "level_up", "popups/level_up/"},
+                {1, "", ""},
+                {136, "", ""}}) {
+    auto* info = popup_factory::get_info(r.kind);
+    EXPECT_EQ(info->atlas_file, r.file) << r.kind;
+    EXPECT_EQ(info->atlas_folder, r.folder) << r.kind;
+  }
+  // The currency bar draws from the "common" group that the boot put into the store.
+  pm().show(1);
+  pump(10);
+  auto bar = std::dynamic_pointer_cast<ui::stat::stat>(pm().get_popup(1));
+  ASSERT_TRUE(bar && bar->gold()->img_bg());
+  EXPECT_EQ(bar->gold()->img_bg()->width(), 200) << "the region of the shared atlas, not a stand-in box";
+}
+
+TEST_F(popup_test, currency_bar_builds_a_moment_later_and_follows_the_wallet) {
+  auto& wallet = logic::user::user_data::getInstance();
+  pm().show(1);
+  auto bar = std::dynamic_pointer_cast<ui::stat::stat>(pm().get_popup(1));
+  ASSERT_TRUE(bar);
+  EXPECT_FALSE(pm().is_show(1));
+  EXPECT_FALSE(pm().hide(1) && bar->visible()) << "a hide before the build is refused";
+  pump(10);
+  ASSERT_TRUE(pm().is_show(1));
+  auto expect_gold = [&] {
+    return logic::game::UserCurrency::thousandsSeperate(logic::util::util::round(wallet.gold()));
+  };
+  EXPECT_EQ(bar->gold()->txt_num()->text(), expect_gold());
+  EXPECT_EQ(bar->gold()->x(), 300);
+  EXPECT_EQ(logic::game::game_enum::STAT_STAR_STONE_POS_X_INGAME, 525);
+  const std::string ruby_before = bar->ruby()->txt_num()->text();
+  ASSERT_TRUE(wallet.gold_add(999.5, "test", false));
+  EXPECT_EQ(bar->gold()->txt_num()->text(), expect_gold());
+  EXPECT_EQ(bar->ruby()->txt_num()->text(), ruby_before);
+  EXPECT_TRUE(save(*bar, "currency_bar.png"));
+  EXPECT_GT(ui_test::drawn_pixels(*bar), 1000);
+
+  // Hidden, it misses the change; the next show refreshes.
+  pm().hide(1);
+  ASSERT_TRUE(wallet.gold_add(10, "test", false));
+  EXPECT_NE(bar->gold()->txt_num()->text(), expect_gold());
+  pm().show(1);
+  EXPECT_EQ(bar->gold()->txt_num()->text(), expect_gold());
+}
+
+TEST_F(popup_test, rebirth_slot_tap_clicks_and_opens_kind_24) {
+  pm().show(1);
+  pump(10);
+  auto bar = std::dynamic_pointer_cast<ui::stat::stat>(pm().get_popup(1));
+  auto p = bar->rebirth_point()->img_bg()->local_to_global({5, 5});
+  arm_click_sound();
+  stage_->on_pointer_down(0, p.x, p.y);
+  stage_->on_pointer_up(0, p.x, p.y);
+  EXPECT_TRUE(click_played());
+  EXPECT_NE(pm().get_popup(popup_enums::POPUP_REBIRTH), nullptr);
+}
+
+}  // namespace
