@@ -1,7 +1,11 @@
 // Cost of the save upload with a full-size player (every group filled) and of one
-// group's local save. The upload document is built from all 49 groups, written as JSON
-// text once and turned into the upload body (form text, Base64, prefix); the local
-// save ciphers one group and writes it to the SQLite store.
+// group's local save. In game the document is built one group per 1 ms step (each step
+// writes one group's JSON text), and only the last step closes the text and turns it
+// into the upload body (form text, Base64, prefix, form text): those two are measured
+// apart, beside the whole document at once and the packet cipher of it.
+// A full-size player here is 150 records of eight fields under every top key of every
+// stand-in group (a 1.7 MB body), well above the design's own counts (65 pets, the item
+// inventories, the dungeons); 50 records is a late-game inventory in every group.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -56,18 +60,20 @@ void fill_player(int in_entries) {
   }
 }
 
-std::string upload_body() {
-  const std::string text = vesk::logic::save_data::util::util_save::build_document_text();
-  const std::string form = vesk::platform::form_encode({{"uid", "t1234567890123456"}, {"data", text}, {"db_idx", "1"}});
-  return vesk::platform::form_encode({{"data", vesk::logic::network::http_connect::getInstance().soft_encrypt_prefix() +
-                                                   vesk::platform::base64_encode(form)}});
+vesk::logic::network::form_fields upload_fields(std::string in_text) {
+  return {{"uid", "t1234567890123456"}, {"data", std::move(in_text)}, {"db_idx", "1"}};
 }
 
+std::string upload_body(const std::string& in_text) {
+  return vesk::logic::network::http_connect::getInstance().soft_encrypt2_body(upload_fields(in_text));
+}
+
+// Everything at once: every group's JSON text, the join and the body.
 void BM_upload_document_all_groups(benchmark::State& state) {
   fill_player(static_cast<int>(state.range(0)));
   std::size_t bytes = 0;
   for (auto _ : state) {
-    std::string body = upload_body();
+    std::string body = upload_body(vesk::logic::save_data::util::util_save::build_document_text());
     bytes = body.size();
     benchmark::DoNotOptimize(body);
   }
@@ -75,7 +81,41 @@ void BM_upload_document_all_groups(benchmark::State& state) {
 }
 BENCHMARK(BM_upload_document_all_groups)->Arg(50)->Arg(150)->Unit(benchmark::kMillisecond);
 
-// The same document ciphered with the packet cipher, as a local record would be.
+// The last build step, the one that lands in a single frame: the joined text handed on
+// (the session copies it into its form fields) and turned into the upload body.
+void BM_upload_final_step(benchmark::State& state) {
+  fill_player(static_cast<int>(state.range(0)));
+  const std::string text = vesk::logic::save_data::util::util_save::build_document_text();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::string body = upload_body(text);
+    bytes = body.size();
+    benchmark::DoNotOptimize(body);
+  }
+  state.counters["text_bytes"] = static_cast<double>(text.size());
+  state.counters["body_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_upload_final_step)->Arg(50)->Arg(150)->Unit(benchmark::kMillisecond);
+
+// The heaviest of the per-group steps: the largest group's JSON text.
+void BM_upload_largest_group_step(benchmark::State& state) {
+  fill_player(static_cast<int>(state.range(0)));
+  const vesk::common_lib::save_data::save_data_abstract* largest = nullptr;
+  std::size_t largest_size = 0;
+  for (const auto& item : save_obj_info_manager::getInstance().items()) {
+    if (!item.instance()) continue;
+    const std::size_t n = item.instance()->make_info_text().size();
+    if (n > largest_size) largest_size = n, largest = item.instance();
+  }
+  for (auto _ : state) {
+    std::string text = largest->make_info_text();
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["group_bytes"] = static_cast<double>(largest_size);
+}
+BENCHMARK(BM_upload_largest_group_step)->Arg(50)->Arg(150)->Unit(benchmark::kMillisecond);
+
+// The whole document at once, ciphered with the packet cipher as a local record would be.
 void BM_upload_document_ciphered(benchmark::State& state) {
   fill_player(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -85,6 +125,17 @@ void BM_upload_document_ciphered(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_upload_document_ciphered)->Arg(50)->Arg(150)->Unit(benchmark::kMillisecond);
+
+// The packet cipher alone (AES-128-CBC and Base64) of the finished document text.
+void BM_packet_cipher_of_document(benchmark::State& state) {
+  fill_player(static_cast<int>(state.range(0)));
+  const std::string text = vesk::logic::save_data::util::util_save::build_document_text();
+  for (auto _ : state) {
+    std::string c = vesk::logic::util::util_crypt::getInstance().encrypt(text);
+    benchmark::DoNotOptimize(c);
+  }
+}
+BENCHMARK(BM_packet_cipher_of_document)->Arg(50)->Arg(150)->Unit(benchmark::kMillisecond);
 
 void BM_one_group_local_save(benchmark::State& state) {
   fill_player(static_cast<int>(state.range(0)));

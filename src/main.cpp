@@ -67,8 +67,7 @@ int main(int argc, char** argv) {
   vesk::main_document document(stage, config.width, config.height, 60, [&application] { application.request_quit(); });
   if (!document.init()) return 1;
   int rc = application.run();
-  // Sounds go while their output and the device still exist: the static objects of the
-  // sound package are otherwise torn down in no fixed order at exit.
+  // Stop the sounds and free them while the mixer is still open.
   vesk::sound::sound_manager::getInstance().clear();
   vesk::platform::audio_device::getInstance().close();
   return rc;

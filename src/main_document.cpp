@@ -30,6 +30,7 @@
 #include "sound/sound_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_hooks.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "update/data_update.h"
 
@@ -83,13 +84,9 @@ bool main_document::init() {
   exit_timer_ = std::make_shared<logic::util::timeout_obj>();
 
   install_service_hooks();
+  // The popups the server, save and wallet packages ask for, and the data error popup.
+  ui::popup::gpu::popup_hooks::install();
   logic::save_data::save_data_manager::install_boot_loader();
-  game_manager::getInstance().set_data_error_handler([] {
-    // Without a confirm button to press (the popup service is a stand-in) the message
-    // is traced and the game leaves at once.
-    platform::trace(TAG, "DATA_ERROR: a data table failed to load; exiting");
-    logic::game::game_etc_manager::getInstance().exit_game();
-  });
 
   gpu_main_ = gpu_main::create();
   data_update_ = std::make_unique<update::data_update>();
@@ -113,7 +110,6 @@ void main_document::install_service_hooks() {
     return in_id >= 0 && common_lib::stage::stage_manager::getInstance().change_stage(static_cast<unsigned>(in_id));
   };
   hooks.exit_game = [] { logic::game::game_etc_manager::getInstance().exit_game(); };
-  hooks.hide_all_popups = [] { ui::popup::gpu::popup_manager::getInstance().hide_all(); };
   hooks.tutorial_end = [] { return tutorial::tutorial_manager::getInstance().end(); };
   hooks.save_data_get = [] { return logic::user::user_connect_manager::getInstance().save_data_get(); };
 

@@ -19,10 +19,11 @@ void sound_item::set_can_start(std::function<bool()> in_check) {
   can_start() = in_check ? std::move(in_check) : std::function<bool()>([] { return true; });
 }
 
-sound_item::sound_item(int in_type, std::string in_path) : type_(in_type), path_(std::move(in_path)) {
+sound_item::sound_item(int in_type, std::string in_path)
+    : type_(in_type), path_(std::move(in_path)), output_(sound_output::current_ptr()) {
   state_ = STATE_LOADING;
   std::weak_ptr<bool> alive = alive_;
-  sound_ = sound_output::current().load(path_, [this, alive](bool in_ok, const std::string& in_error) {
+  sound_ = output_->load(path_, [this, alive](bool in_ok, const std::string& in_error) {
     if (alive.lock()) on_loaded(in_ok, in_error);
   });
 }
@@ -66,7 +67,7 @@ bool sound_item::start_channel(bool in_fresh) {
   }
   std::weak_ptr<bool> alive = alive_;
   auto holder = std::make_shared<sound_output::channel_id>(0);
-  sound_output::channel_id ch = sound_output::current().play(sound_, volumn_, [this, alive, holder] {
+  sound_output::channel_id ch = output_->play(sound_, volumn_, [this, alive, holder] {
     if (alive.lock()) on_channel_end(*holder);
   });
   if (!ch) return false;
@@ -85,13 +86,13 @@ void sound_item::on_channel_end(sound_output::channel_id in_channel) {
 bool sound_item::stop() {
   auto channels = std::move(vec_sound_channel_);
   vec_sound_channel_.clear();
-  for (auto ch : channels) sound_output::current().stop(ch);
+  for (auto ch : channels) output_->stop(ch);
   cancel_fade();
   return true;
 }
 
 void sound_item::apply_volumn() {
-  for (auto ch : vec_sound_channel_) sound_output::current().set_level(ch, volumn_);
+  for (auto ch : vec_sound_channel_) output_->set_level(ch, volumn_);
 }
 
 bool sound_item::set_volumn(double in_level) {
@@ -153,7 +154,7 @@ bool sound_item::fade_out(double in_duration, std::function<void()> in_callback)
 bool sound_item::clear() {
   cancel_fade();
   stop();
-  if (sound_) sound_output::current().unload(sound_);
+  if (sound_) output_->unload(sound_);
   sound_ = 0;
   *alive_ = false;
   alive_ = std::make_shared<bool>(true);

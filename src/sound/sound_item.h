@@ -2,7 +2,9 @@
 // One sound file: starts loading when it is made, plays on as many channels as are asked
 // for, sets their level, fades and stops them. Levels are clamped to 0..10. A play asked
 // for while loading is held (the last request wins) and happens when the load completes.
-// Owned by its sound list.
+// Owned by its sound list. It keeps the output it was loaded through: its channels are
+// stopped and its sound released there, even when the current output has changed or
+// the process-wide objects are being torn down at exit.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,6 +61,7 @@ class sound_item {
   int type_;
   std::string path_;
   int state_ = STATE_NOT_LOADED;
+  std::shared_ptr<sound_output> output_;
   sound_output::sound_id sound_ = 0;
   bool is_play_reserved_ = false;
   double volumn_ = 1;

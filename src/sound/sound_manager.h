@@ -27,8 +27,8 @@ class sound_manager {
   sound_bgm_list& bgm_list() { return bgm_list_; }
   sound_effect_list& effect_list() { return effect_list_; }
 
-  // Whether the display tree runs. TODO: the display root installs its started flag
-  // here; until then sound is allowed.
+  // Whether the display tree runs; the entry point installs the application's active
+  // flag. Without one (null, and after clear()) sound is allowed.
   void set_is_gpu_started(std::function<bool()> in_check);
   bool is_gpu_started() const;
 

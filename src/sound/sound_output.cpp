@@ -63,7 +63,11 @@ class platform_output final : public sound_output {
   void hook() {
     if (hooked_) return;
     hooked_ = true;
-    platform::audio_device::getInstance().set_on_channel_finished([this](platform::sound_channel in_ch) {
+    // The device outlives this output (a test may replace it): a report that comes
+    // after it is gone is dropped.
+    std::weak_ptr<bool> alive = alive_;
+    platform::audio_device::getInstance().set_on_channel_finished([this, alive](platform::sound_channel in_ch) {
+      if (!alive.lock()) return;
       for (auto it = channels_.begin(); it != channels_.end(); ++it) {
         if (it->second.ch != in_ch) continue;
         auto fn = std::move(it->second.on_end);
@@ -77,6 +81,7 @@ class platform_output final : public sound_output {
   std::map<channel_id, channel_entry> channels_;
   uint64_t next_id_ = 1;
   bool hooked_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 std::shared_ptr<sound_output>& slot() {
@@ -87,6 +92,7 @@ std::shared_ptr<sound_output>& slot() {
 }  // namespace
 
 sound_output& sound_output::current() { return *slot(); }
+std::shared_ptr<sound_output> sound_output::current_ptr() { return slot(); }
 
 void sound_output::set_current(std::shared_ptr<sound_output> in_output) {
   slot() = in_output ? std::move(in_output) : std::make_shared<platform_output>();

@@ -26,6 +26,8 @@ class sound_output {
   virtual void stop(channel_id in_channel) = 0;
 
   static sound_output& current();
+  // The same, shared: a holder keeps it alive after it stops being the current one.
+  static std::shared_ptr<sound_output> current_ptr();
   // Null restores the platform output.
   static void set_current(std::shared_ptr<sound_output> in_output);
 };

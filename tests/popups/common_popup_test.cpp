@@ -15,7 +15,6 @@
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
-#include "ui/util/gpu/ui_resource.h"
 
 namespace vesk::popups_test {
 namespace {

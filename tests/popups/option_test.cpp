@@ -23,7 +23,6 @@
 #include "ui/popups/pause/obj/option_btn.h"
 #include "ui/popups/pause/obj/option_item_abstract.h"
 #include "ui/util/gpu/text_button.h"
-#include "ui/util/gpu/ui_resource.h"
 
 namespace vesk::popups_test {
 namespace {
@@ -67,23 +66,22 @@ TEST_F(option_test, toggles_write_the_save_group_and_survive_a_restart) {
   ASSERT_TRUE(opt);
   ASSERT_EQ(opt->items().size(), 4u);
   EXPECT_TRUE(capture("popups_option.png"));
-  auto& res = ui::util::gpu::ui_resource::getInstance();
   const auto& bgm = opt->items()[0];
   const auto& effect = opt->items()[1];
   const auto& game_effect = opt->items()[2];
   const auto& damage = opt->items()[3];
   // All on for a new player: the "on" boxes are the selected ones and take no tap.
   EXPECT_FALSE(bgm->btn_on()->enabled());
-  int clicks = res.effect_count();
+  int clicks = effect_plays();
   tap(*bgm->btn_on()->btn());
-  EXPECT_EQ(res.effect_count(), clicks);
+  EXPECT_EQ(effect_plays(), clicks);
 
   tap(*bgm->btn_off()->btn());
   tap(*game_effect->btn_off()->btn());
   tap(*damage->btn_off()->btn());
-  clicks = res.effect_count();
+  clicks = effect_plays();
   tap(*effect->btn_off()->btn());  // switching effects off is silent
-  EXPECT_EQ(res.effect_count(), clicks);
+  EXPECT_EQ(effect_plays(), clicks);
   EXPECT_FALSE(save_data::getInstance().use_bgm());
   EXPECT_FALSE(save_data::getInstance().use_effect());
   EXPECT_FALSE(save_data::getInstance().use_game_effect());
@@ -105,9 +103,9 @@ TEST_F(option_test, toggles_write_the_save_group_and_survive_a_restart) {
   opt = open();
   ASSERT_TRUE(opt);
   EXPECT_FALSE(opt->items()[0]->btn_off()->enabled());
-  clicks = res.effect_count();
+  clicks = effect_plays();
   tap(*opt->items()[1]->btn_on()->btn());
-  EXPECT_EQ(res.effect_count(), clicks + 1);
+  EXPECT_EQ(effect_plays(), clicks + 1);
   tap(*opt->items()[0]->btn_on()->btn());
   EXPECT_EQ(hub_count(logic::game::game_enum::EVENT_PLAY_BGM), 1);
   save_data::getInstance().clear();
@@ -156,37 +154,37 @@ TEST_F(option_test, account_reset_runs_exactly_once) {
   logic::game::game_manager::getInstance().set_reset_steps([&] { ++resets; });
   auto& user = logic::user::user_data::getInstance();
   std::function<void()> pending_answer;
-  account_reset::set_sender([&](int32_t, const std::string&, std::function<void()> in_answer) {
-    pending_answer = std::move(in_answer);
-    return true;
-  });
 
   struct reset_case {
     const char* name;
     std::string platform_id;
-    bool send_ok;
+    // Through Session's own unlink request (offline here, so it is refused), or through
+    // a sender that takes the request and keeps its answer function.
+    bool real_session;
     // What happens after the confirmation: the answer comes, or only time passes.
     bool answer_comes;
   };
   const std::vector<reset_case> cases = {
       {"no platform link: at once", "", true, false},
-      {"the request cannot go out: at once", "g123", false, false},
-      {"linked: on the answer", "g123", true, true},
-      {"linked, no answer: on the time-out", "g123", true, false},
+      {"the request cannot go out: at once", "g123", true, false},
+      {"linked: on the answer", "g123", false, true},
+      {"linked, no answer: on the time-out", "g123", false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     resets = 0;
     pending_answer = nullptr;
     user.set_platform_user_id(c.platform_id);
-    account_reset::set_sender([&, ok = c.send_ok](int32_t, const std::string&, std::function<void()> in_answer) {
-      if (ok) pending_answer = std::move(in_answer);
-      return ok;
-    });
+    account_reset::set_sender(nullptr);
+    if (!c.real_session)
+      account_reset::set_sender([&](int32_t, const std::string&, std::function<void()> in_answer) {
+        pending_answer = std::move(in_answer);
+        return true;
+      });
     auto opt = open();
     ASSERT_TRUE(opt);
     confirm_reset(opt);
-    const bool waits = !c.platform_id.empty() && c.send_ok;
+    const bool waits = !c.real_session;
     EXPECT_EQ(resets, waits ? 0 : 1);
     if (c.answer_comes) {
       ASSERT_TRUE(pending_answer);

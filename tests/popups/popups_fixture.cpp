@@ -1,6 +1,8 @@
 #include "popups_fixture.h"
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "loading/loading_manager.h"
@@ -24,12 +26,38 @@
 #include "tutorial/tutorial_manager.h"
 #include "back_btn_manager.h"
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
+#include "common_lib/image/image_manager.h"
+#include "platform/display/asset_store.h"
+#include "sound/sound_manager.h"
+#include "sound/sound_output.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/util/gpu/ui_resource.h"
 
 namespace vesk::popups_test {
+
+// Stands in for the machine's sound: loads succeed on the next loop pass and every play
+// is counted, so that a test hears which taps made the click.
+class popups_fixture::effect_recorder final : public sound::sound_output {
+ public:
+  int plays = 0;
+  sound_id load(const std::string&, std::function<void(bool, const std::string&)> in_done) override {
+    platform::event_loop::getInstance().set_timeout([in_done] { in_done(true, ""); }, 0);
+    return ++next_;
+  }
+  void unload(sound_id) override {}
+  channel_id play(sound_id, double, std::function<void()>) override {
+    ++plays;
+    return ++next_;
+  }
+  void set_level(channel_id, double) override {}
+  void stop(channel_id) override {}
+
+ private:
+  uint64_t next_ = 0;
+};
+
+int popups_fixture::effect_plays() const { return effects_ ? effects_->plays : 0; }
 
 void popups_fixture::SetUp() {
   clock_ = platform::install_fake_clock();
@@ -52,7 +80,13 @@ void popups_fixture::SetUp() {
   hub.set_state_data_load_complete();
   hub.load_saved_data();
   // The shared atlas the login loads; placeholder regions stand in for its art.
-  ui::util::gpu::ui_resource::getInstance().register_atlas("common", platform::placeholder::make_atlas("common"));
+  common_lib::image::image_manager::getInstance().asset_store().add_atlas(
+      common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, platform::placeholder::make_atlas("common"));
+  // The click sound (effect 0), ready before the first tap.
+  effects_ = std::make_shared<effect_recorder>();
+  sound::sound_output::set_current(effects_);
+  sound::sound_manager::getInstance().load_effect(0, "sound/effect/btn_click.mp3");
+  platform::event_loop::getInstance().run_timers();
 }
 
 void popups_fixture::TearDown() {
@@ -66,7 +100,10 @@ void popups_fixture::reset_all() {
   common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance().clear();
   common_lib::layer::gpu::layer_manager::clear();
   logic::game::game_manager::getInstance().clear();
-  ui::util::gpu::ui_resource::getInstance().clear();
+  common_lib::image::image_manager::getInstance().clear();
+  sound::sound_manager::getInstance().clear();
+  sound::sound_output::set_current(nullptr);
+  effects_.reset();
   loading::loading_manager::getInstance().clear();
   tutorial::tutorial_manager::getInstance().clear();
   logic::game::save_data::getInstance().clear();

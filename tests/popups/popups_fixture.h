@@ -33,6 +33,8 @@ class popups_fixture : public ::testing::Test {
   // Events of that name sent on the hub since SetUp (payloads as std::any).
   int hub_count(const std::string& in_name) const;
   void listen_hub(const std::string& in_name);
+  // Effect sounds that reached the sound output since SetUp.
+  int effect_plays() const;
 
   // The window of a kind as the popup manager made it when it is of class T; otherwise
   // (the factory still makes a stand-in for the kind) a T made here, put on the kind's
@@ -65,7 +67,9 @@ class popups_fixture : public ::testing::Test {
   std::filesystem::path db_path_;
 
  private:
+  class effect_recorder;
   void reset_all();
+  std::shared_ptr<effect_recorder> effects_;
   std::vector<std::pair<std::string, int>> counts_;
   std::vector<uint64_t> handles_;
 };

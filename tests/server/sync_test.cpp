@@ -309,5 +309,87 @@ TEST_F(sync, download_acceptance) {
   EXPECT_EQ(raw("pet_v2").info()["i"]["4"]["l"], 9);
 }
 
+TEST_F(sync, each_tracked_upload_learns_its_own_outcome) {
+  using result = logic::save_data::util::util_save::upload_result;
+  stage_ = 1;
+  auto& saver = save_data_manager::getInstance().saver();
+  auto& net = http_connect::getInstance();
+  std::vector<result> got;
+  int completions_seen = -1;
+  auto record = [&](result in_r) {
+    got.push_back(in_r);
+    completions_seen = events_["save_cloud_complete"];
+  };
+
+  // Another part's upload is answered first; only the answer of our own counts.
+  server_->set_mode(fake_game_server::mode::hold);
+  ASSERT_TRUE(save_data_manager::getInstance().save_data_to_server(true));
+  ASSERT_TRUE(drive([&] { return server_->held() == 1; }));
+  ASSERT_NE(saver.save_tracked(true, record), 0u);
+  ASSERT_TRUE(drive([&] { return net.queue_size() == 2; }));
+  EXPECT_TRUE(got.empty());
+  server_->set_mode(fake_game_server::mode::answer);
+  ASSERT_TRUE(drive([&] { return !got.empty() && settled(); }));
+  EXPECT_EQ(got, (std::vector<result>{result::done}));
+  EXPECT_EQ(completions_seen, 2) << "reported at the second answer, not the first";
+
+  // Within 60 s an unforced one is skipped, and that is no success.
+  got.clear();
+  ASSERT_TRUE(save_data_manager::getInstance().save_data_to_server(false));  // starts the 60 s
+  ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 3 && settled(); }));
+  ASSERT_NE(saver.save_tracked(false, record), 0u);
+  ASSERT_TRUE(drive([&] { return !got.empty(); }));
+  EXPECT_EQ(got, (std::vector<result>{result::skipped}));
+  EXPECT_EQ(server_->count("save_data_save4_req"), 3u);
+
+  // The pets changed while it was built: refused, nothing sent.
+  got.clear();
+  raw("pet_v2").set_raw(json{{"i", {{"1", {{"l", 1}}}}}});
+  logic::network::util::network_hooks::getInstance().pet_check_exception_save = [](const json*) { return true; };
+  ASSERT_NE(saver.save_tracked(true, record), 0u);
+  ASSERT_TRUE(drive([&] { return !got.empty(); }));
+  EXPECT_EQ(got, (std::vector<result>{result::refused}));
+  EXPECT_EQ(server_->count("save_data_save4_req"), 3u);
+  logic::network::util::network_hooks::getInstance().pet_check_exception_save = [](const json*) { return false; };
+
+  // Sent, then dropped by the 15 s silence: reported as dropped, once.
+  got.clear();
+  server_->set_mode(fake_game_server::mode::hold);
+  ASSERT_NE(saver.save_tracked(true, record), 0u);
+  ASSERT_TRUE(drive([&] { return server_->held() == 1; }));
+  advance(http_connect::REPLY_TIMEOUT_MS);
+  EXPECT_EQ(got, (std::vector<result>{result::dropped}));
+  server_->set_mode(fake_game_server::mode::answer);
+  pump_for(50);
+  EXPECT_EQ(got.size(), 1u) << "the late answer is not reported again";
+
+  // Offline now: nothing could go out, so it is refused at once with no report; the same
+  // without an account.
+  EXPECT_EQ(saver.save_tracked(true, record), 0u);
+  user_data::getInstance().set_uid("");
+  EXPECT_EQ(saver.save_tracked(true, record), 0u);
+  EXPECT_FALSE(saver.is_building());
+  EXPECT_EQ(got.size(), 1u);
+}
+
+TEST_F(sync, a_replaced_build_keeps_its_force_and_its_callers) {
+  using result = logic::save_data::util::util_save::upload_result;
+  stage_ = 1;
+  auto& mgr = save_data_manager::getInstance();
+  ASSERT_TRUE(mgr.save_data_to_server(false));  // the 60 s rule now holds back unforced ones
+  ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 1 && settled(); }));
+  ASSERT_EQ(server_->count("save_data_save4_req"), 1u);
+
+  std::vector<result> got;
+  ASSERT_NE(mgr.saver().save_tracked(true, [&](result in_r) { got.push_back(in_r); }), 0u);
+  advance(5);
+  ASSERT_TRUE(mgr.saver().is_building());
+  // An unforced upload from elsewhere replaces the forced build before it is sent.
+  ASSERT_TRUE(mgr.save_data_to_server(false));
+  ASSERT_TRUE(drive([&] { return !got.empty() && settled(); }));
+  EXPECT_EQ(got, (std::vector<result>{result::done}));
+  EXPECT_EQ(server_->count("save_data_save4_req"), 2u) << "the forced upload was not lost to the 60 s rule";
+}
+
 }  // namespace
 }  // namespace vesk::test

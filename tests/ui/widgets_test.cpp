@@ -4,6 +4,7 @@
 #include "platform/display/button.h"
 #include "platform/display/color_matrix_filter.h"
 #include "platform/display/image.h"
+#include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "ui/effect/effect_bright.h"
 #include "ui/effect/effect_tint.h"
@@ -166,6 +167,11 @@ TEST_F(widgets_test, kit_makers_and_disposers) {
   EXPECT_FALSE(common_->get_texture("goods/gold")->is_disposed());
   EXPECT_EQ(kit::clear_btn(btn), nullptr);
   EXPECT_FALSE(common_->get_texture("goods/btn_plus")->is_disposed());
+  // Placeholders stand for missing art in many screens at once: clearing one keeps it.
+  auto missing = platform::placeholder::make_texture("missing art", 30, 30);
+  EXPECT_EQ(kit::clear_texture(missing), nullptr);
+  EXPECT_FALSE(missing->is_disposed());
+  EXPECT_FALSE(platform::placeholder::make_texture("missing art", 30, 30)->is_disposed());
   EXPECT_EQ(kit::clear_img(nullptr), nullptr);
   EXPECT_EQ(kit::clear_text(nullptr), nullptr);
   EXPECT_EQ(kit::clear_sprite(std::shared_ptr<platform::sprite>()), nullptr);

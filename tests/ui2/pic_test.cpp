@@ -1,6 +1,8 @@
 // The picture widget and its variants: url requests through the sequential queue (real
 // PNG files on disk), textures, sizing, grey, and the star, skill, artifact, ring pet and
 // stat icon variants.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,7 +30,8 @@ class pic_test : public ui2_fixture {
  protected:
   void SetUp() override {
     ui2_fixture::SetUp();
-    dir_ = std::string(VESK_BINARY_DIR) + "/ui2_pics/";
+    // One folder per test process: ctest runs the cases of this file side by side.
+    dir_ = std::string(VESK_BINARY_DIR) + "/ui2_pics_" + std::to_string(::getpid()) + "/";
     std::filesystem::create_directories(dir_);
     write_png("a", 40, 30, 0xFF0000);
     write_png("b", 50, 20, 0x00FF00);
@@ -216,7 +219,7 @@ TEST_F(pic_test, pet_and_artifact_pictures_carry_their_stars) {
   EXPECT_TRUE(art->stars()->items().empty());
 
   // Without the star region the row is left out and the star calls answer false.
-  vesk::ui::util::gpu::ui_resource::getInstance().clear();
+  vesk::common_lib::image::image_manager::getInstance().asset_store().remove_atlas("common", false);
   auto bare = pic_pet::create();
   EXPECT_EQ(bare->stars(), nullptr);
   EXPECT_FALSE(bare->set_star(3));

@@ -14,6 +14,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/anim/juggler.h"
+#include "platform/display/asset_store.h"
 #include "platform/display/display_object.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
@@ -25,9 +26,9 @@
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/file_loader/file_loader_one_by_one.h"
 #include "common_lib/file_loader/particle/particle_loader.h"
+#include "common_lib/image/image_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/display/texture_atlas.h"
-#include "ui/util/gpu/ui_resource.h"
 
 namespace ui2_test {
 
@@ -157,7 +158,7 @@ class ui2_fixture : public ::testing::Test {
     vesk::logic::game::game_manager::getInstance().reset_time();
     stage_ = vp::display_stage::create(1360, 768);
     common_atlas_ = make_common_atlas();
-    vesk::ui::util::gpu::ui_resource::getInstance().register_atlas("common", common_atlas_);
+    vesk::common_lib::image::image_manager::getInstance().asset_store().add_atlas("common", common_atlas_);
     vesk::logic::lang::lang_manager::getInstance().set_lang(0);
   }
   void TearDown() override {
@@ -166,7 +167,7 @@ class ui2_fixture : public ::testing::Test {
     vp::juggler::reset_defaults();
     vesk::platform::event_loop::getInstance().clear();
     vesk::conf::clear();
-    vesk::ui::util::gpu::ui_resource::getInstance().clear();
+    vesk::common_lib::image::image_manager::getInstance().clear();
     vesk::common_lib::file_loader::file_loader_one_by_one::getInstance().clear();
     vesk::common_lib::file_loader::file_loader::getInstance().clear();
     vesk::common_lib::file_loader::particle::particle_loader::getInstance().dispose();

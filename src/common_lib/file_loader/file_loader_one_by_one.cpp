@@ -26,16 +26,19 @@ file_loader_one_by_one::file_loader_one_by_one() {
 }
 
 bool file_loader_one_by_one::add_load_img(const std::string& in_category, const std::string& in_url,
-                                          img_callback in_callback, bool in_is_dispose_after_complete) {
+                                          img_callback in_callback, bool in_is_dispose_after_complete,
+                                          fail_callback in_fail_callback) {
   if (in_url.empty() || !in_callback) return false;
-  loading_vec_.emplace_back(in_category, in_url, std::move(in_callback), in_is_dispose_after_complete);
+  loading_vec_.push_back(
+      {file_loader_one_by_one_data(in_category, in_url, std::move(in_callback), in_is_dispose_after_complete),
+       std::move(in_fail_callback)});
   return start_load();
 }
 
 bool file_loader_one_by_one::remove_item(const std::string& in_url, const img_callback& in_callback) {
   if (in_url.empty()) return false;
-  auto it = std::find_if(loading_vec_.begin(), loading_vec_.end(), [&](const file_loader_one_by_one_data& r) {
-    return r.url() == in_url && r.callback() == in_callback;
+  auto it = std::find_if(loading_vec_.begin(), loading_vec_.end(), [&](const request& r) {
+    return r.data.url() == in_url && r.data.callback() == in_callback;
   });
   if (it == loading_vec_.end()) return false;
   loading_vec_.erase(it);
@@ -44,28 +47,40 @@ bool file_loader_one_by_one::remove_item(const std::string& in_url, const img_ca
 }
 
 bool file_loader_one_by_one::reset() {
-  loading_vec_.clear();
-  file_loader::getInstance().reset_callback(on_loaded_);
-  is_loading_ = false;
+  drop_all(true);
   return true;
 }
 
 void file_loader_one_by_one::clear() {
-  reset();
+  drop_all(false);
   timeout_obj_.clear_timeout();
+}
+
+void file_loader_one_by_one::drop_all(bool in_answer) {
+  // Emptied before anyone is answered: a requester may queue again from its callback.
+  std::vector<request> dropped;
+  dropped.swap(loading_vec_);
+  file_loader::getInstance().reset_callback(on_loaded_);
+  is_loading_ = false;
+  if (!in_answer) return;
+  for (const auto& r : dropped) answer_failure(r);
+}
+
+void file_loader_one_by_one::answer_failure(const request& in_request) {
+  if (in_request.on_fail && *in_request.on_fail) (*in_request.on_fail)(in_request.data.url());
 }
 
 bool file_loader_one_by_one::start_load() {
   if (is_loading_ || loading_vec_.empty()) return false;
   is_loading_ = true;
-  const auto head = loading_vec_.front();
+  const auto head = loading_vec_.front().data;
   file_loader::getInstance().load_img(head.url(), on_loaded_, on_failed_, head.is_dispose_after_complete());
   return true;
 }
 
-bool file_loader_one_by_one::take_first(const std::string& in_url, file_loader_one_by_one_data* out_request) {
+bool file_loader_one_by_one::take_first(const std::string& in_url, request* out_request) {
   auto it = std::find_if(loading_vec_.begin(), loading_vec_.end(),
-                         [&](const file_loader_one_by_one_data& r) { return r.url() == in_url; });
+                         [&](const request& r) { return r.data.url() == in_url; });
   if (it == loading_vec_.end()) return false;
   *out_request = std::move(*it);
   loading_vec_.erase(it);
@@ -75,9 +90,9 @@ bool file_loader_one_by_one::take_first(const std::string& in_url, file_loader_o
 void file_loader_one_by_one::on_loaded(const std::string& in_url, const bitmap_ptr& in_bitmap) {
   is_loading_ = false;
   if (loading_vec_.empty()) return;
-  file_loader_one_by_one_data request("", "", nullptr, false);
-  if (take_first(in_url, &request)) {
-    if (request.callback() && *request.callback()) (*request.callback())(in_url, in_bitmap);
+  request taken{file_loader_one_by_one_data("", "", nullptr, false), nullptr};
+  if (take_first(in_url, &taken)) {
+    if (taken.data.callback() && *taken.data.callback()) (*taken.data.callback())(in_url, in_bitmap);
     trace("[file_loader_one_by_one] loaded img : " + in_url);
   }
   schedule_next();
@@ -86,8 +101,8 @@ void file_loader_one_by_one::on_loaded(const std::string& in_url, const bitmap_p
 void file_loader_one_by_one::on_failed(const std::string& in_url) {
   is_loading_ = false;
   if (loading_vec_.empty()) return;
-  file_loader_one_by_one_data dropped("", "", nullptr, false);
-  take_first(in_url, &dropped);
+  request dropped{file_loader_one_by_one_data("", "", nullptr, false), nullptr};
+  if (take_first(in_url, &dropped)) answer_failure(dropped);
   schedule_next();
 }
 

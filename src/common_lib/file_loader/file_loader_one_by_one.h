@@ -1,7 +1,9 @@
 #pragma once
 // Loads pictures through the file loader strictly one after another, with a 10 ms pause
-// after each answer. A picture that fails is dropped (its requester is not called) and
-// the sequence goes on. Stage hand-overs reset it. Process-wide; clear() for tests.
+// after each answer. A picture that fails is dropped and the sequence goes on; its
+// requester hears of it only through the optional failure callback, which also answers
+// for every request a reset drops. Stage hand-overs reset it. Process-wide; clear() (for
+// tests) drops everything without answering.
 #include <memory>
 #include <vector>
 
@@ -17,10 +19,13 @@ class file_loader_one_by_one {
   static file_loader_one_by_one& getInstance();
 
   // False (nothing recorded) for an empty url or a null callback; otherwise appended,
-  // and true only when this call started a load.
+  // and true only when this call started a load. in_fail_callback (optional) runs once if
+  // the request ends without its picture: the load failed, or reset() dropped it.
   bool add_load_img(const std::string& in_category, const std::string& in_url, img_callback in_callback,
-                    bool in_is_dispose_after_complete = false);
+                    bool in_is_dispose_after_complete = false, fail_callback in_fail_callback = nullptr);
+  // Withdraws a request; nobody is answered.
   bool remove_item(const std::string& in_url, const img_callback& in_callback);
+  // Drops every request (the one in flight too), answering their failure callbacks.
   bool reset();
 
   bool is_loading() const { return is_loading_; }
@@ -34,9 +39,15 @@ class file_loader_one_by_one {
   void on_failed(const std::string& in_url);
   void schedule_next();
   // Takes out the first pending request of the url.
-  bool take_first(const std::string& in_url, file_loader_one_by_one_data* out_request);
+  struct request {
+    file_loader_one_by_one_data data;
+    fail_callback on_fail;
+  };
+  bool take_first(const std::string& in_url, request* out_request);
+  void drop_all(bool in_answer);
+  static void answer_failure(const request& in_request);
 
-  std::vector<file_loader_one_by_one_data> loading_vec_;
+  std::vector<request> loading_vec_;
   bool is_loading_ = false;
   logic::util::timeout_obj timeout_obj_;
   img_callback on_loaded_;

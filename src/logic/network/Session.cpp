@@ -1,5 +1,8 @@
 #include "logic/network/Session.h"
 
+#include <memory>
+#include <vector>
+
 #include "conf.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
@@ -126,8 +129,43 @@ bool Session::platform_add_req(int32_t in_type, const std::string& in_id, const 
                                int32_t in_version) {
   return util_platform_->platform_add_req(in_type, in_id, in_uid, in_version);
 }
-bool Session::platform_remove_req(int32_t in_type, const std::string& in_id) {
-  return util_platform_->platform_remove_req(in_type, in_id);
+namespace {
+// The completion of one unlink request. The transport drops a request it gives up on
+// without calling its answer function; that function is then destroyed, and with it the
+// last owner of this record, whose destructor reports the drop on a later loop pass
+// (never from inside the transport's own bookkeeping).
+struct remove_completion {
+  Session::remove_done_fn on_done;
+  bool settled = false;
+
+  void settle(bool in_answered) {
+    if (settled) return;
+    settled = true;
+    if (on_done)
+      on_done(in_answered);
+    else if (in_answered)
+      game::game_manager::getInstance().reset_saved_data(true, true);
+  }
+  ~remove_completion() {
+    if (settled || !on_done) return;
+    platform::event_loop::getInstance().set_timeout([fn = std::move(on_done)] { fn(false); }, 0);
+  }
+};
+}  // namespace
+
+bool Session::platform_remove_req(int32_t in_type, const std::string& in_id, remove_done_fn in_on_done) {
+  auto done = std::make_shared<remove_completion>();
+  done->on_done = std::move(in_on_done);
+  bool sent = false;
+  if (in_type >= 0 && !in_id.empty()) {
+    auto& user = user::user_data::getInstance();
+    user.set_save_version_reserved_after_reset(user.save_version() + 10);
+    sent = http_connect::getInstance().send(PacketIDManager::PACKET_PLATFORM_REMOVE_REQ,
+                                            form_fields{{"type", std::to_string(in_type)}, {"id", in_id}},
+                                            [done](const std::vector<std::string>&) { done->settle(true); }, true);
+  }
+  if (!sent) done->settle(false);
+  return sent;
 }
 
 // --- save upload ---

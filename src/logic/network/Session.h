@@ -83,7 +83,13 @@ class Session : public platform::event_dispatcher {
   bool platform_version_set_req(int32_t in_type, const std::string& in_id, int32_t in_version);
   bool platform_version_get_req();
   bool platform_add_req(int32_t in_type, const std::string& in_id, const std::string& in_uid, int32_t in_version);
-  bool platform_remove_req(int32_t in_type, const std::string& in_id);
+  // The unlink: refused for a type below 0 or an empty id; otherwise it reserves the
+  // save version + 10 for the next sign-in and sends. Its answer resets every saved
+  // group, unless in_on_done is given: that then runs instead, exactly once, with true on
+  // the answer, false on a refusal (before this returns) or when the transport drops the
+  // request unanswered (on a later loop pass).
+  using remove_done_fn = std::function<void(bool in_answered)>;
+  bool platform_remove_req(int32_t in_type, const std::string& in_id, remove_done_fn in_on_done = nullptr);
 
   // --- save upload ---
   bool save_data_req(const std::string& in_document);

@@ -122,13 +122,24 @@ bool http_connect::send_using_soft_encrypt2(const std::string& in_name, const fo
   packet_data p;
   p.url = url;
   p.callback = std::move(in_callback);
-  p.origin_data = platform::form_encode(in_fields);
-  // form_encode percent-encodes the Base64 "+", "/" and "=".
-  p.body = platform::form_encode({{"data", prefix_ + platform::base64_encode(p.origin_data)}});
+  p.body = soft_encrypt2_body(in_fields);
+  // The caller's form text is made only for the debug trace (it is the size of the save).
+  if (conf::is_debug()) p.origin_data = platform::form_encode(in_fields);
   return enqueue(std::move(p), in_is_direct);
 }
 
+std::string http_connect::soft_encrypt2_body(const form_fields& in_fields) const {
+  // The form {"data": prefix + Base64(form text of the fields)}, written in one pass:
+  // "data" and the prefix letters need no encoding, the Base64 "+", "/" and "=" are
+  // percent-encoded, and the inner form text is never held whole.
+  std::string body = "data=";
+  platform::url_encode_append(body, prefix_);
+  platform::form_base64_form_append(body, in_fields);
+  return body;
+}
+
 bool http_connect::enqueue(packet_data in_packet, bool in_is_direct) {
+  in_packet.id = ++last_id_;
   queue_.push_back(std::move(in_packet));
   if (in_is_direct)
     send_packet(queue_.back());
@@ -178,11 +189,15 @@ void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
     return;
   }
   answer_fn cb = std::move(it->callback);
+  const uint64_t id = it->id;
   queue_.erase(it);
   if (cb) {
     auto fields = parse_answer(in_text);
     if (conf::is_debug()) platform::trace(TAG, "[http R] " + retrieve_exception(in_text));
+    const uint64_t outer = answering_id_;
+    answering_id_ = id;
     cb(fields);
+    answering_id_ = outer;
   }
   kick();
 }
@@ -203,10 +218,22 @@ void http_connect::offline_switch(const std::string& in_reason) {
 }
 
 void http_connect::reset() {
-  queue_.clear();
+  std::list<packet_data> dropped;
+  dropped.swap(queue_);
   // A dropped request is never answered: the platform save version request must not
   // stay marked as running, or no save would reach the server for the rest of the run.
   Session::getInstance().platform().on_queue_dropped();
+  for (auto& p : dropped)
+    if (p.on_drop) p.on_drop();
+}
+
+bool http_connect::set_on_drop(uint64_t in_id, std::function<void()> in_fn) {
+  for (auto& p : queue_)
+    if (p.id == in_id) {
+      p.on_drop = std::move(in_fn);
+      return true;
+    }
+  return false;
 }
 
 void http_connect::start_reply_timer() {
@@ -277,6 +304,7 @@ void http_connect::probe() {
 void http_connect::clear() {
   ++generation_;
   queue_.clear();
+  answering_id_ = 0;
   stop_reply_timer();
   stop_probe_timer();
   scheme_ = "http";

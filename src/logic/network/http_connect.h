@@ -41,8 +41,22 @@ class http_connect {
   // The save upload: one "data" field = prefix + Base64 of the form text, no cipher.
   bool send_using_soft_encrypt2(const std::string& in_name, const form_fields& in_fields, answer_fn in_callback,
                                 bool in_is_direct = false);
+  // The body that send_using_soft_encrypt2 posts for these fields.
+  std::string soft_encrypt2_body(const form_fields& in_fields) const;
   // Empties the queue; requests in flight are not cancelled, their answers are ignored.
+  // The drop handlers of the dropped requests run after the queue is empty.
   void reset();
+
+  // Request identities, for callers that must tell their own request's answer from
+  // others': every accepted request gets the next id (never 0).
+  uint64_t last_accepted_id() const { return last_id_; }
+  // The id of the request whose callback is running now; 0 outside a callback.
+  uint64_t answering_id() const { return answering_id_; }
+  // Runs in_fn if the queued request in_id is dropped unanswered (offline switch, a
+  // completed probe). False when in_id is not queued.
+  bool set_on_drop(uint64_t in_id, std::function<void()> in_fn);
+  // The common guards alone: whether a send could be accepted now.
+  bool can_send() const { return common_guards(); }
 
   // Trims one leading "\r", one leading "\n", one trailing "\n", one trailing "\r" and one
   // trailing "|", in that order.
@@ -80,6 +94,8 @@ class http_connect {
     std::string origin_data;  // the caller's fields as form text, for the trace
     answer_fn callback;
     bool did_send = false;
+    uint64_t id = 0;
+    std::function<void()> on_drop;
   };
 
   bool common_guards() const;
@@ -101,6 +117,8 @@ class http_connect {
   uint64_t probe_timer_ = 0;
   // Bumped by clear() so that answers of an earlier test or run are ignored.
   uint64_t generation_ = 0;
+  uint64_t last_id_ = 0;
+  uint64_t answering_id_ = 0;
   std::string scheme_ = "http";
   std::string prefix_ = DEFAULT_SOFT_ENCRYPT_PREFIX;
 };

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -68,11 +69,42 @@ int hex_value(char in_c) {
 }  // namespace
 
 std::string aes128_cbc_encrypt(std::string_view in_plain, std::string_view in_key16, std::string_view in_iv16) {
-  std::size_t padded = (in_plain.size() + block - 1) / block * block;
-  std::string filled(padded, '\0');
-  filled.replace(0, in_plain.size(), in_plain);
-  auto out = run_cbc(filled, in_key16, in_iv16, true);
-  return out ? std::move(*out) : std::string();
+  if (in_key16.size() != block || in_iv16.size() != block) return {};
+  // Whole blocks are ciphered straight from the input; only the last, partial block is
+  // copied into a zero-filled block of its own.
+  const std::size_t whole = in_plain.size() / block * block;
+  const std::size_t rest = in_plain.size() - whole;
+  std::string out(whole + (rest ? block : 0), '\0');
+  if (out.empty()) return out;
+  std::unique_ptr<EVP_CIPHER_CTX, ctx_deleter> ctx(EVP_CIPHER_CTX_new());
+  if (!ctx) return {};
+  auto key = reinterpret_cast<const unsigned char*>(in_key16.data());
+  auto iv = reinterpret_cast<const unsigned char*>(in_iv16.data());
+  if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key, iv) != 1) return {};
+  EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+  auto dst = reinterpret_cast<unsigned char*>(out.data());
+  auto src = reinterpret_cast<const unsigned char*>(in_plain.data());
+  std::size_t done = 0;
+  constexpr std::size_t piece = std::size_t{1} << 30;  // EVP takes int lengths
+  while (done < whole) {
+    const std::size_t n = std::min(piece, whole - done);
+    int written = 0;
+    if (EVP_EncryptUpdate(ctx.get(), dst + done, &written, src + done, static_cast<int>(n)) != 1 ||
+        static_cast<std::size_t>(written) != n)
+      return {};
+    done += n;
+  }
+  if (rest) {
+    std::array<unsigned char, block> last{};
+    std::copy(src + whole, src + in_plain.size(), last.begin());
+    int written = 0;
+    if (EVP_EncryptUpdate(ctx.get(), dst + done, &written, last.data(), static_cast<int>(block)) != 1 ||
+        written != static_cast<int>(block))
+      return {};
+  }
+  int tail = 0;
+  if (EVP_EncryptFinal_ex(ctx.get(), dst + out.size(), &tail) != 1 || tail != 0) return {};
+  return out;
 }
 
 std::optional<std::string> aes128_cbc_decrypt(std::string_view in_cipher, std::string_view in_key16,
@@ -85,23 +117,16 @@ std::optional<std::string> aes128_cbc_decrypt(std::string_view in_cipher, std::s
 }
 
 std::string base64_encode(std::string_view in_bytes) {
-  std::string out((in_bytes.size() + 2) / 3 * 4, '=');
-  auto byte = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(in_bytes[i])); };
-  char* dst = out.data();
-  std::size_t i = 0;
-  for (; i + 3 <= in_bytes.size(); i += 3, dst += 4) {
-    unsigned v = byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
-    dst[0] = b64_alphabet[v >> 18];
-    dst[1] = b64_alphabet[(v >> 12) & 63];
-    dst[2] = b64_alphabet[(v >> 6) & 63];
-    dst[3] = b64_alphabet[v & 63];
-  }
-  std::size_t rest = in_bytes.size() - i;
-  if (rest > 0) {
-    unsigned v = byte(i) << 16 | (rest == 2 ? byte(i + 1) << 8 : 0u);
-    dst[0] = b64_alphabet[v >> 18];
-    dst[1] = b64_alphabet[(v >> 12) & 63];
-    if (rest == 2) dst[2] = b64_alphabet[(v >> 6) & 63];
+  std::string out((in_bytes.size() + 2) / 3 * 4, '\0');
+  auto dst = reinterpret_cast<unsigned char*>(out.data());
+  auto src = reinterpret_cast<const unsigned char*>(in_bytes.data());
+  // EVP_EncodeBlock writes no line breaks, pads with "=" and ends with a zero byte,
+  // which lands on the string's own terminator or is overwritten by the next piece.
+  constexpr std::size_t piece = std::size_t{3} << 28;  // a multiple of 3 below INT_MAX
+  for (std::size_t done = 0; done < in_bytes.size();) {
+    const std::size_t n = std::min(piece, in_bytes.size() - done);
+    dst += EVP_EncodeBlock(dst, src + done, static_cast<int>(n));
+    done += n;
   }
   return out;
 }

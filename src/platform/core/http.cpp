@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <deque>
 #include <map>
 
@@ -228,33 +231,216 @@ void http_client::clear() {
   impl_->delivering.clear();
 }
 
-std::string url_encode(std::string_view in_text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(in_text.size() * 3);
-  for (unsigned char c : in_text) {
-    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                      c == '_' || c == '.' || c == '~';
-    if (unreserved) {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 0x0F]);
-    }
+namespace {
+
+// Output of one percent-encoded byte: the byte itself (unreserved) or "%XY".
+struct pct_entry {
+  char text[3];
+  unsigned char size;
+};
+
+constexpr std::array<pct_entry, 256> make_pct_table() {
+  constexpr char hex[] = "0123456789ABCDEF";
+  std::array<pct_entry, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                            c == '-' || c == '_' || c == '.' || c == '~';
+    if (unreserved)
+      t[c] = {{static_cast<char>(c), 0, 0}, 1};
+    else
+      t[c] = {{'%', hex[c >> 4], hex[c & 15]}, 3};
   }
+  return t;
+}
+constexpr auto pct_table = make_pct_table();
+
+constexpr char b64_symbols[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The percent-encoded text of two Base64 symbols (12 input bits): each symbol as it is,
+// or "%2B" / "%2F"; size counts the bytes of text that are used.
+struct pair_entry {
+  char text[7];
+  unsigned char size;
+};
+
+constexpr std::array<pair_entry, 4096> make_pair_table() {
+  std::array<pair_entry, 4096> t{};
+  for (int i = 0; i < 4096; ++i) {
+    pair_entry e{};
+    for (int s : {i >> 6, i & 63}) {
+      const pct_entry& p = pct_table[static_cast<unsigned char>(b64_symbols[s])];
+      for (int k = 0; k < p.size; ++k) e.text[e.size++] = p.text[k];
+    }
+    t[i] = e;
+  }
+  return t;
+}
+constexpr auto b64_pairs = make_pair_table();
+
+// Output is built in a stack buffer and appended in pieces: one pass over the input,
+// no per-byte growth checks on the string.
+constexpr std::size_t kPiece = 2048;
+
+// Base64 of a stream of bytes, percent-encoded, appended to a string in pieces.
+class base64_form_writer {
+ public:
+  explicit base64_form_writer(std::string& io_out) : out_(io_out) {}
+
+  void write(const unsigned char* in_p, std::size_t in_n) {
+    while (pending_n_ > 0 && pending_n_ < 3 && in_n > 0) {
+      pending_[pending_n_++] = *in_p++;
+      --in_n;
+    }
+    if (pending_n_ == 3) {
+      d_ = emit(d_, pending_);
+      pending_n_ = 0;
+    }
+    const std::size_t whole = in_n / 3 * 3;
+    // The write position stays in a register through the loop.
+    char* d = d_;
+    char* const limit = buf_ + kPiece * 4;
+    for (std::size_t i = 0; i < whole; i += 3) {
+      d = emit(d, in_p + i);
+      if (d >= limit) {
+        out_.append(buf_, static_cast<std::size_t>(d - buf_));
+        d = buf_;
+      }
+    }
+    d_ = d;
+    for (std::size_t i = whole; i < in_n; ++i) pending_[pending_n_++] = in_p[i];
+  }
+
+  void finish() {
+    flush();
+    if (pending_n_ == 0) return;
+    const unsigned v = static_cast<unsigned>(pending_[0]) << 16 |
+                       (pending_n_ == 2 ? static_cast<unsigned>(pending_[1]) << 8 : 0u);
+    const pair_entry& e = b64_pairs[v >> 12];
+    out_.append(e.text, e.size);
+    if (pending_n_ == 2) {
+      const pct_entry& p = pct_table[static_cast<unsigned char>(b64_symbols[(v >> 6) & 63])];
+      out_.append(p.text, p.size);
+    } else {
+      out_ += "%3D";
+    }
+    out_ += "%3D";
+    pending_n_ = 0;
+  }
+
+ private:
+  static char* emit(char* io_d, const unsigned char* in_t) {
+    const unsigned v = static_cast<unsigned>(in_t[0]) << 16 | static_cast<unsigned>(in_t[1]) << 8 | in_t[2];
+    // Eight bytes are copied from each entry; only size of them count.
+    const pair_entry& a = b64_pairs[v >> 12];
+    std::memcpy(io_d, &a, sizeof a);
+    io_d += a.size;
+    const pair_entry& b = b64_pairs[v & 4095];
+    std::memcpy(io_d, &b, sizeof b);
+    return io_d + b.size;
+  }
+  void flush() {
+    out_.append(buf_, static_cast<std::size_t>(d_ - buf_));
+    d_ = buf_;
+  }
+
+  std::string& out_;
+  // A flush at kPiece * 4 leaves room for one more triple (12 bytes) and the 8-byte copy.
+  char buf_[kPiece * 4 + 32];
+  char* d_ = buf_;
+  unsigned char pending_[3] = {0, 0, 0};
+  int pending_n_ = 0;
+};
+
+// Percent-encodes in_text in pieces and hands each piece to in_sink(const char*, size).
+template <class Sink>
+void url_encode_pieces(std::string_view in_text, Sink&& in_sink) {
+  char buf[kPiece * 3];
+  const auto* src = reinterpret_cast<const unsigned char*>(in_text.data());
+  std::size_t left = in_text.size();
+  while (left > 0) {
+    const std::size_t take = std::min(left, kPiece);
+    char* d = buf;
+    for (std::size_t i = 0; i < take; ++i) {
+      const pct_entry& e = pct_table[src[i]];
+      // Three bytes are always written; only e.size of them count.
+      d[0] = e.text[0];
+      d[1] = e.text[1];
+      d[2] = e.text[2];
+      d += e.size;
+    }
+    in_sink(buf, static_cast<std::size_t>(d - buf));
+    src += take;
+    left -= take;
+  }
+}
+
+}  // namespace
+
+std::size_t url_encoded_size(std::string_view in_text) {
+  // Four independent sums keep the table loads from waiting on one another.
+  const auto* p = reinterpret_cast<const unsigned char*>(in_text.data());
+  const std::size_t n = in_text.size();
+  std::size_t s0 = 0, s1 = 0, s2 = 0, s3 = 0, i = 0;
+  for (; i + 4 <= n; i += 4) {
+    s0 += pct_table[p[i]].size;
+    s1 += pct_table[p[i + 1]].size;
+    s2 += pct_table[p[i + 2]].size;
+    s3 += pct_table[p[i + 3]].size;
+  }
+  for (; i < n; ++i) s0 += pct_table[p[i]].size;
+  return s0 + s1 + s2 + s3;
+}
+
+void url_encode_append(std::string& io_out, std::string_view in_text) {
+  url_encode_pieces(in_text, [&](const char* in_p, std::size_t in_n) { io_out.append(in_p, in_n); });
+}
+
+std::string url_encode(std::string_view in_text) {
+  std::string out;
+  out.reserve(url_encoded_size(in_text));
+  url_encode_append(out, in_text);
   return out;
+}
+
+std::size_t form_encoded_size(const std::vector<std::pair<std::string, std::string>>& in_fields) {
+  std::size_t size = 0;
+  for (const auto& [key, value] : in_fields) size += url_encoded_size(key) + url_encoded_size(value) + 1;
+  return in_fields.empty() ? 0 : size + in_fields.size() - 1;
 }
 
 std::string form_encode(const std::vector<std::pair<std::string, std::string>>& in_fields) {
   std::string out;
+  out.reserve(form_encoded_size(in_fields));
   for (const auto& [key, value] : in_fields) {
     if (!out.empty()) out.push_back('&');
-    out += url_encode(key);
+    url_encode_append(out, key);
     out.push_back('=');
-    out += url_encode(value);
+    url_encode_append(out, value);
   }
   return out;
+}
+
+void base64_form_append(std::string& io_out, std::string_view in_bytes) {
+  io_out.reserve(io_out.size() + (in_bytes.size() + 2) / 3 * 4 + in_bytes.size() / 16 + 8);
+  base64_form_writer w(io_out);
+  w.write(reinterpret_cast<const unsigned char*>(in_bytes.data()), in_bytes.size());
+  w.finish();
+}
+
+void form_base64_form_append(std::string& io_out, const std::vector<std::pair<std::string, std::string>>& in_fields) {
+  const std::size_t form = form_encoded_size(in_fields);
+  io_out.reserve(io_out.size() + (form + 2) / 3 * 4 + form / 16 + 8);
+  base64_form_writer w(io_out);
+  auto sink = [&](const char* in_p, std::size_t in_n) { w.write(reinterpret_cast<const unsigned char*>(in_p), in_n); };
+  bool first = true;
+  for (const auto& [key, value] : in_fields) {
+    if (!first) sink("&", 1);
+    first = false;
+    url_encode_pieces(key, sink);
+    sink("=", 1);
+    url_encode_pieces(value, sink);
+  }
+  w.finish();
 }
 
 }  // namespace vesk::platform

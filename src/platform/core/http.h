@@ -63,7 +63,17 @@ class http_client {
 
 // Percent-encodes everything but unreserved characters (A-Z a-z 0-9 - _ . ~).
 std::string url_encode(std::string_view in_text);
-// "a=1&b=x%20y" from the pairs, in order.
+// The same, appended to io_out; and the length url_encode would give.
+void url_encode_append(std::string& io_out, std::string_view in_text);
+std::size_t url_encoded_size(std::string_view in_text);
+// "a=1&b=x%20y" from the pairs, in order; and its length.
 std::string form_encode(const std::vector<std::pair<std::string, std::string>>& in_fields);
+std::size_t form_encoded_size(const std::vector<std::pair<std::string, std::string>>& in_fields);
+// Appends url_encode(base64_encode(in_bytes)) in one pass: standard Base64 with "="
+// fill, its "+", "/" and "=" written as %2B, %2F and %3D.
+void base64_form_append(std::string& io_out, std::string_view in_bytes);
+// Appends url_encode(base64_encode(form_encode(in_fields))) without holding the form
+// text: the fields are encoded and fed through Base64 piece by piece.
+void form_base64_form_append(std::string& io_out, const std::vector<std::pair<std::string, std::string>>& in_fields);
 
 }  // namespace vesk::platform

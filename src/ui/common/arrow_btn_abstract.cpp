@@ -3,7 +3,6 @@
 #include "common_lib/font/font_finder.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::common {
@@ -24,7 +23,7 @@ void arrow_btn_abstract::construct(const std::shared_ptr<platform::texture>& in_
 
 void arrow_btn_abstract::make_label(double in_x, double in_y) {
   std::string font = common_lib::font::font_finder::getInstance().noto_medium();
-  if (font.empty()) font = util::gpu::ui_resource::getInstance().normal_font();
+  if (font.empty()) font = common_lib::font::font_finder::getInstance().normal_font();
   txt_ = kit::init_text(this, in_x, in_y, 48, 31, 18, 0xFFFFFF, font, "center", "center");
   if (txt_) txt_->set_touchable(false);
 }

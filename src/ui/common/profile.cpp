@@ -1,5 +1,7 @@
 #include "ui/common/profile.h"
 
+#include "common_lib/font/font_finder.h"
+#include "common_lib/image/image_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -7,7 +9,6 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::common {
@@ -21,12 +22,12 @@ std::shared_ptr<profile> profile::create() {
 }
 
 void profile::build() {
-  auto& res = util::gpu::ui_resource::getInstance();
-  auto atlas = res.get_atlas("common");
+  auto atlas = common_lib::image::image_manager::getInstance().get_atlas("common");
+  const std::string font = common_lib::font::font_finder::getInstance().normal_font();
   img_top_bg_ = kit::init_img(this, atlas, "profile/bg", 30, 0);
   img_btm_bg_ = kit::init_img(this, atlas, "profile/bg", 30, 44);
-  txt_top_ = kit::init_text(this, 96, 3, 180, 32, 18, 0xFFFFFF, res.normal_font(), "left", "center", true);
-  txt_btm_ = kit::init_text(this, 96, 46, 180, 32, 18, 0xFFFFFF, res.normal_font(), "left", "center", true);
+  txt_top_ = kit::init_text(this, 96, 3, 180, 32, 18, 0xFFFFFF, font, "left", "center", true);
+  txt_btm_ = kit::init_text(this, 96, 46, 180, 32, 18, 0xFFFFFF, font, "left", "center", true);
   pic_ = pic::pic::create();
   add_child(pic_);
   if (atlas) pic_->set_pic_using_texture(atlas->get_texture("profile/pic"));

@@ -1,29 +1,28 @@
 #include "ui/popups/popups_util.h"
 
+#include "common_lib/font/font_finder.h"
+#include "common_lib/image/image_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
-#include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
+#include "sound/sound_manager.h"
 #include "ui/util/gpu/util.h"
-#include "ui/util/gpu/ui_resource.h"
 
 namespace vesk::ui::popups {
 
 const std::string& popups_util::text(std::uint32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
 
 void popups_util::play_click() {
-  // The sound service refuses effects while they are switched off.
-  // TODO: drop this check once the sound service makes it itself.
-  if (!logic::game::save_data::getInstance().use_effect()) return;
-  ui::util::gpu::ui_resource::getInstance().play_effect(0);
+  // The sound service itself stays silent while effects are switched off.
+  sound::sound_manager::getInstance().play_effect(0);
 }
 
 std::shared_ptr<platform::texture> popups_util::common_texture(const std::string& in_name) {
-  return ui::util::gpu::ui_resource::getInstance().get_texture_from_atlas("common", in_name);
+  return common_lib::image::image_manager::getInstance().get_texture_from_atlas("common", in_name);
 }
 
 void popups_util::dispatch_input_text_visible(bool in_visible) {
@@ -51,6 +50,6 @@ void popups_util::fit_placeholder(platform::display_object* in_obj,
   in_obj->set_height(static_cast<float>(in_height));
 }
 
-std::string popups_util::font() { return ui::util::gpu::ui_resource::getInstance().normal_font(); }
+std::string popups_util::font() { return common_lib::font::font_finder::getInstance().normal_font(); }
 
 }  // namespace vesk::ui::popups

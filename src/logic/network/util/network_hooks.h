@@ -4,8 +4,10 @@
 // tutorial, pets, dungeons). Each hook answers as if the neighbour had nothing to do
 // until its owner installs the real call at start-up; tests install recorders.
 // Process-wide; clear() restores the defaults.
-// The entry object installs the stage, exit, tutorial and account-request calls at start.
-// TODO: the popup, pet and dungeon owners install their calls here.
+// The entry object installs the stage, exit, tutorial and account-request calls at start,
+// and the popup layer (ui/popup/gpu/popup_hooks) the popup calls.
+// TODO: the pet and dungeon owners install their calls here; until then the stand-in
+// save groups answer.
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
@@ -17,9 +19,11 @@ class network_hooks {
  public:
   static network_hooks& getInstance();
 
-  // Shows a popup of a kind (2 common, 3 confirm, 14 duplicate login, 65 data save, 69
-  // version low) with a text key of the text table and an optional text already made;
-  // on_confirm runs when its confirm button is pressed. Default: traced, not shown.
+  // Shows a popup of a kind (2 common, 3 confirm, 14 duplicate login, 16 ban, 49 no
+  // advert, 65 data save, 69 version low) with a text key of the text table and an
+  // optional text already made (the text wins). on_confirm runs on the confirm button
+  // (for kind 2 also when the box closes another way); kinds with their own buttons
+  // ignore it. Default: traced, not shown (false).
   std::function<bool(int in_kind, const std::string& in_text_key, const std::string& in_text,
                      std::function<void()> in_on_confirm)>
       show_popup;

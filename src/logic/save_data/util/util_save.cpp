@@ -3,6 +3,7 @@
 #include "common_lib/save_data/save_data_abstract.h"
 #include "logic/game/game_manager.h"
 #include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
 #include "logic/network/util/network_hooks.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/save_data_manager.h"
@@ -27,27 +28,47 @@ std::string util_save::build_document_text() {
   std::string doc;
   for (const auto& item : info::save_obj_info_manager::getInstance().items())
     if (item.instance()) append_part(doc, item.key(), item.instance()->make_info_text());
-  return doc.empty() ? "{}" : doc + "}";
+  if (doc.empty()) return "{}";
+  doc += '}';
+  return doc;
 }
 
-bool util_save::save(bool in_force) {
-  if (!network::Session::getInstance().check_version()) return false;
+bool util_save::save(bool in_force) { return start(in_force, nullptr) != 0; }
+
+util_save::upload_id util_save::save_tracked(bool in_force, result_fn in_done) {
+  // Nothing could reach the server: say so now rather than after a build.
+  if (user::user_data::getInstance().uid().empty()) return 0;
+  if (!network::http_connect::getInstance().can_send()) return 0;
+  return start(in_force, std::move(in_done));
+}
+
+util_save::upload_id util_save::start(bool in_force, result_fn in_done) {
+  if (!network::Session::getInstance().check_version()) return 0;
   const auto unreadable = info::save_obj_info_manager::getInstance().unreadable_keys();
   if (!unreadable.empty()) {
     // The server copy may be the only good one of that group: an upload would replace
     // it with defaults (or drop it), so nothing is uploaded until the group is read.
     platform::trace("save_data_manager", "upload refused: unreadable group " + unreadable.front());
-    return false;
+    return 0;
   }
   timer_->clear_timeout();
-  force_ = in_force;
+  // A build (or a built text waiting for its send step) is replaced by this one, which
+  // carries newer records. A forced one must not become an unforced one that the
+  // 60-second rule then skips: the records it was forced for would not reach the server.
+  const bool replaces = index_ >= 0 || pending_send_;
+  force_ = in_force || (replaces && force_);
+  const upload_id id = ++next_id_;
+  if (in_done) building_.push_back({id, std::move(in_done)});
   document_.clear();
+  document_.reserve(last_document_size_ + last_document_size_ / 8 + 64);
+  pending_text_.clear();
+  pending_send_ = false;
   pets_ = nullptr;
   has_pets_ = false;
   index_ = 0;
   user::user_data::getInstance().set_last_save_time(game::game_manager::getInstance().current_date_time());
   step();
-  return true;
+  return id;
 }
 
 void util_save::step() {
@@ -80,19 +101,29 @@ void util_save::finish_build() {
     // The pets changed while the document was built: nothing is sent, no event follows.
     document_.clear();
     pets_ = nullptr;
+    report(std::move(building_), upload_result::refused);
     return;
   }
-  const std::string text = document_.empty() ? std::string() : document_ + "}";
-  document_.clear();
   pets_ = nullptr;
-  if (text.empty()) {
+  if (document_.empty()) {
     complete();
+    report(std::move(building_), upload_result::skipped);
     return;
   }
-  timer_->set_timeout([this, text] { send_step(text); }, 1);
+  document_ += '}';
+  last_document_size_ = document_.size();
+  pending_text_ = std::move(document_);
+  document_ = std::string();
+  pending_send_ = true;
+  timer_->set_timeout([this] { send_step(); }, 1);
 }
 
-void util_save::send_step(const std::string& in_text) {
+void util_save::send_step() {
+  pending_send_ = false;
+  const std::string text = std::move(pending_text_);
+  pending_text_.clear();
+  std::vector<tracker> callers = std::move(building_);
+  building_.clear();
   bool send = force_;
   if (!send) {
     const double now = game::game_manager::getInstance().current_date_time();
@@ -103,14 +134,48 @@ void util_save::send_step(const std::string& in_text) {
   }
   if (!send) {
     complete();
+    report(std::move(callers), upload_result::skipped);
     return;
   }
-  network::Session::getInstance().save_data_req(in_text);
+  auto& net = network::http_connect::getInstance();
+  const std::uint64_t before = net.last_accepted_id();
+  if (!network::Session::getInstance().save_data_req(text) || net.last_accepted_id() == before) {
+    // No account or the transport refused: no completion event, as no answer will come.
+    report(std::move(callers), upload_result::refused);
+    return;
+  }
+  const std::uint64_t request = net.last_accepted_id();
+  if (callers.empty()) return;
+  sent_[request] = std::move(callers);
+  // The handler reaches the saver through the manager: a test's clear() replaces it.
+  net.set_on_drop(request, [request] { save_data_manager::getInstance().saver().on_request_dropped(request); });
 }
 
 void util_save::complete() { save_data_manager::getInstance().do_after_save(); }
 
+void util_save::report(std::vector<tracker> in_trackers, upload_result in_result) {
+  for (auto& t : in_trackers)
+    if (t.done) t.done(in_result);
+}
+
+void util_save::on_request_dropped(std::uint64_t in_request) {
+  auto it = sent_.find(in_request);
+  if (it == sent_.end()) return;
+  auto callers = std::move(it->second);
+  sent_.erase(it);
+  report(std::move(callers), upload_result::dropped);
+}
+
 bool util_save::do_after_save() {
+  // Inside the answer of a sent upload the transport names the request: its callers
+  // learn that their own upload was answered.
+  std::vector<tracker> callers;
+  if (const auto request = network::http_connect::getInstance().answering_id(); request != 0) {
+    if (auto it = sent_.find(request); it != sent_.end()) {
+      callers = std::move(it->second);
+      sent_.erase(it);
+    }
+  }
   auto& mgr = save_data_manager::getInstance();
   const int state = mgr.state_version_load();
   mgr.reset_state_version_load();
@@ -121,6 +186,7 @@ bool util_save::do_after_save() {
   } else {
     gm.dispatch_event("save_cloud_complete");
   }
+  report(std::move(callers), upload_result::done);
   return true;
 }
 
@@ -129,9 +195,14 @@ void util_save::clear() {
   last_upload_time_ = 0;
   force_ = false;
   document_.clear();
+  last_document_size_ = 0;
   pets_ = nullptr;
   has_pets_ = false;
   index_ = -1;
+  pending_text_.clear();
+  pending_send_ = false;
+  building_.clear();
+  sent_.clear();
 }
 
 }  // namespace vesk::logic::save_data::util

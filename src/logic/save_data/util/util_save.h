@@ -2,11 +2,17 @@
 // Builds the upload document (one group per 1 ms step, in registry order), checks the
 // pets, turns it into JSON text once and, after the 60-second rule for unforced
 // uploads, hands it to the session. Owned by save_data_manager.
+// Each upload has an id, and a caller that asks through save_tracked() learns the
+// outcome of its own upload: sent and answered, refused, skipped, or dropped unanswered.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vesk::logic::util {
 class timeout_obj;
@@ -18,14 +24,31 @@ class util_save {
  public:
   static constexpr double UNFORCED_INTERVAL_MS = 60000;
 
+  enum class upload_result {
+    done,     // sent, and the server answered
+    refused,  // nothing was sent: the pets changed during the build, no account, transport refused
+    skipped,  // built but not sent: the 60-second rule (or an empty document)
+    dropped,  // sent, but the transport dropped it unanswered (offline switch)
+  };
+  using upload_id = std::uint64_t;
+  using result_fn = std::function<void(upload_result)>;
+
   util_save();
   ~util_save();
 
   // False when this client may not upload the local save (newer game version) or a
   // group could not be read at load; otherwise starts building and answers true.
   bool save(bool in_force);
+  // The same upload, reporting its own outcome to in_done exactly once, from a later
+  // step or answer. 0, and no report, when it is refused at once: besides the
+  // refusals of save(), when there is no account or the transport would refuse the send.
+  // An upload started while another is being built replaces that build; the replaced
+  // build's callers then get the outcome of the new one, which stays forced when either was.
+  upload_id save_tracked(bool in_force, result_fn in_done);
   // The answer of the upload (any answer): the completion event.
   bool do_after_save();
+  // The transport dropped the sent upload request in_request unanswered.
+  void on_request_dropped(std::uint64_t in_request);
 
   // The whole document text at once, as the steps build it (benchmarks and tests).
   static std::string build_document_text();
@@ -34,20 +57,35 @@ class util_save {
   void clear();
 
  private:
+  struct tracker {
+    upload_id id = 0;
+    result_fn done;
+  };
+
+  upload_id start(bool in_force, result_fn in_done);
   void step();
   static void append_part(std::string& io_doc, const std::string& in_key, const std::string& in_text);
   void finish_build();
-  void send_step(const std::string& in_text);
+  void send_step();
   void complete();
+  static void report(std::vector<tracker> in_trackers, upload_result in_result);
 
   double last_upload_time_ = 0;
   bool force_ = false;
   // Each group's part is written as JSON text at its own step, so the last step only
-  // joins the parts; the pets' object is kept for the consistency check.
+  // closes the text; the pets' object is kept for the consistency check.
   std::string document_;
+  std::size_t last_document_size_ = 0;
   nlohmann::json pets_;
   bool has_pets_ = false;
   std::ptrdiff_t index_ = -1;
+  // The finished text between the build and the send step.
+  std::string pending_text_;
+  bool pending_send_ = false;
+  upload_id next_id_ = 0;
+  // Callers of the upload being built, and of the sent ones by transport request id.
+  std::vector<tracker> building_;
+  std::map<std::uint64_t, std::vector<tracker>> sent_;
   std::unique_ptr<logic::util::timeout_obj> timer_;
 };
 

@@ -5,7 +5,12 @@
 // missions, reward boxes, buff dolls, expeditions, loading circle). Each hook answers as
 // if the neighbour had nothing to do until its owner installs the real call at start-up.
 // Tests install recorders. Process-wide; clear() restores the defaults.
-// TODO: the owners of those services install their calls here (or replace the calls).
+// The entry object installs the loading circle, tutorial and server-clock calls, and the
+// popup layer (ui/popup/gpu/popup_hooks) the speed-buff hide and the gold notice.
+// TODO: the owners of the other services install their calls here (or replace the
+// calls): the shop (its shortage popup too), rewards, heroine, dungeons, pets, reward
+// boxes, buff dolls, missions, expeditions, and the time-away result window (kind 43,
+// whose factory window is still a stand-in: its rules run without a picture meanwhile).
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>

@@ -17,8 +17,16 @@ constexpr int kChannels = 16;
 }
 
 audio_device& audio_device::getInstance() {
-  static audio_device instance;
-  return instance;
+  // Never destroyed: sounds owned by other process-wide objects are released while the
+  // process exits, in no fixed order, and still ask the device about their channels.
+  // close() is the shutdown; what the device holds after it is left to the exit.
+  union holder {
+    holder() : device() {}
+    ~holder() {}
+    audio_device device;
+  };
+  static holder instance;
+  return instance.device;
 }
 
 bool audio_device::open() {

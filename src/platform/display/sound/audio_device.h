@@ -3,7 +3,8 @@
 // without one (no device, SDL_AUDIODRIVER=dummy, any failure) the game stays silent and
 // every sound call quietly does nothing. Channel ends happen on the audio thread and are
 // handed to the loop's thread by poll(), which open() registers as a frame callback.
-// One per process; clear() closes it (tests).
+// One per process, never destroyed (sounds may be released after it during exit);
+// close() shuts the output down, clear() also forgets the callback (tests).
 #include <cstdint>
 #include <functional>
 #include <mutex>

@@ -24,8 +24,9 @@ std::shared_ptr<sound_effect> sound_effect::load(const std::string& in_path) {
 }
 
 sound_effect::~sound_effect() {
-  // The mixer stops the chunk's channels itself when it is freed.
-  if (chunk_ && audio_device::getInstance().available()) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
+  // The mixer stops the chunk's channels itself when it is freed, and freeing is safe
+  // after the output was closed (an effect may outlive the device's shutdown at exit).
+  if (chunk_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
 }
 
 sound_channel sound_effect::play(double in_volume, int in_loops) {

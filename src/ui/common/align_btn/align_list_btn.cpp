@@ -1,8 +1,8 @@
 #include "ui/common/align_btn/align_list_btn.h"
 
+#include "common_lib/font/font_finder.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::common::align_btn {
@@ -34,7 +34,7 @@ void align_list_btn::build(const std::string& in_caption, const std::shared_ptr<
     btn_->set_alpha_when_disabled(1);
     btn_->set_enabled(!in_is_current);
   }
-  txt_ = kit::init_text(this, 0, 0, 102, 54, 18, 0xFFFFFF, util::gpu::ui_resource::getInstance().normal_font(), "center",
+  txt_ = kit::init_text(this, 0, 0, 102, 54, 18, 0xFFFFFF, common_lib::font::font_finder::getInstance().normal_font(), "center",
                         "center");
   if (txt_) {
     txt_->set_touchable(false);

@@ -1,8 +1,8 @@
 #include "ui/common/align_btn/btn_align.h"
 
+#include "common_lib/font/font_finder.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::common::align_btn {
@@ -24,7 +24,7 @@ void btn_align::build(const std::shared_ptr<platform::texture>& in_texture) {
       },
       0, -15, true);
   if (btn_) btn_->set_scale_when_down(1);
-  txt_ = kit::init_text(this, 2, 0, 98, 28, 16, 0xFFFFFF, util::gpu::ui_resource::getInstance().normal_font(), "center",
+  txt_ = kit::init_text(this, 2, 0, 98, 28, 16, 0xFFFFFF, common_lib::font::font_finder::getInstance().normal_font(), "center",
                         "center");
   if (txt_) txt_->set_touchable(false);
 }

@@ -16,21 +16,6 @@ using common_lib::file_loader::file_loader_one_by_one;
 using common_lib::file_loader::make_callback;
 using kit = util::gpu::util;
 
-// Tells the widget when the queue lets go of its request without delivering it: the
-// sequential queue drops a picture that fails to load and calls nobody. Without this the
-// pending url would stay set and asking for it again would never load it again.
-// TODO: use a failure callback of file_loader_one_by_one once it offers one.
-struct pic::request_guard {
-  std::weak_ptr<display_object> owner;
-  pic* widget = nullptr;
-  std::string url;
-  bool settled = false;  // delivered or withdrawn by the widget
-  ~request_guard() {
-    if (settled) return;
-    if (owner.lock() && !widget->is_disposed()) widget->on_failed(url);
-  }
-};
-
 namespace {
 // The grey matrix: every colour channel becomes the weighted luminance, alpha unchanged.
 std::shared_ptr<platform::color_matrix_filter> make_gray_filter() {
@@ -77,26 +62,12 @@ bool pic::set_pic_using_url(const std::string& in_category, const std::string& i
     file_loader::getInstance().load_img(in_url, on_loaded_, on_failed_, true);
     return true;
   }
-  auto guard = std::make_shared<request_guard>();
-  guard->owner = weak_from_this();
-  guard->widget = this;
-  guard->url = in_url;
-  std::weak_ptr<display_object> weak = weak_from_this();
-  auto callback = make_callback<void(const std::string&, const bitmap_ptr&)>(
-      [this, weak, guard](const std::string& in_loaded_url, const bitmap_ptr& in_bitmap) {
-        guard->settled = true;
-        if (weak.lock()) on_loaded(in_loaded_url, in_bitmap);
-      });
-  queued_callback_ = callback;
-  queued_guard_ = guard;  // weak: only to mark it settled on cancel
-  guard.reset();
-  return file_loader_one_by_one::getInstance().add_load_img(in_category, in_url, std::move(callback), true);
+  // A failure, or a reset of the queue, clears the pending url so that asking again loads again.
+  return file_loader_one_by_one::getInstance().add_load_img(in_category, in_url, on_loaded_, true, on_failed_);
 }
 
 void pic::on_loaded(const std::string& in_url, const bitmap_ptr& in_bitmap) {
   pic_loading_url_.clear();
-  queued_callback_.reset();
-  queued_guard_.reset();
   set_pic_using_bitmap(in_bitmap);
   pic_url_ = in_url;
 }
@@ -105,8 +76,6 @@ void pic::on_failed(const std::string& in_url) {
   if (in_url != pic_loading_url_) return;
   // Nothing is shown for a failed picture, but the next request for it loads again.
   pic_loading_url_.clear();
-  queued_callback_.reset();
-  queued_guard_.reset();
 }
 
 bool pic::set_pic_using_bitmap(const bitmap_ptr& in_bitmap) {
@@ -159,12 +128,7 @@ void pic::refresh_size() {
 
 bool pic::reset_loading() {
   if (on_loaded_) file_loader::getInstance().reset_callback(on_loaded_);
-  if (!pic_loading_url_.empty()) {
-    if (auto guard = queued_guard_.lock()) guard->settled = true;
-    if (auto cb = queued_callback_.lock()) file_loader_one_by_one::getInstance().remove_item(pic_loading_url_, cb);
-  }
-  queued_callback_.reset();
-  queued_guard_.reset();
+  if (!pic_loading_url_.empty()) file_loader_one_by_one::getInstance().remove_item(pic_loading_url_, on_loaded_);
   pic_loading_url_.clear();
   return true;
 }

@@ -64,7 +64,6 @@ class pic : public platform::display_object_container {
   void init_handlers();
 
  private:
-  struct request_guard;
   void on_loaded(const std::string& in_url, const common_lib::file_loader::bitmap_ptr& in_bitmap);
   void on_failed(const std::string& in_url);
   bool show_texture(const std::shared_ptr<platform::texture>& in_texture);
@@ -77,14 +76,10 @@ class pic : public platform::display_object_container {
   std::string pic_loading_url_;
   std::shared_ptr<platform::color_matrix_filter> gray_filter_;
   bool is_using_filter_ = false;
-  // Arrival and failure handlers of direct requests (compared by identity on cancel).
+  // Arrival and failure handlers of direct and queued requests (compared by identity on
+  // cancel; the widget has at most one request pending).
   common_lib::file_loader::img_callback on_loaded_;
   common_lib::file_loader::fail_callback on_failed_;
-  // The arrival handler of the queued request in flight; the queue holds the only
-  // strong reference, so it goes away when the queue drops the request.
-  std::weak_ptr<const std::function<void(const std::string&, const common_lib::file_loader::bitmap_ptr&)>>
-      queued_callback_;
-  std::weak_ptr<request_guard> queued_guard_;
 };
 
 }  // namespace vesk::ui::common::pic

@@ -1,9 +1,9 @@
 #include "ui/common/pic/pic_artifact.h"
 
+#include "common_lib/image/image_manager.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic.h"
 #include "ui/common/star_group.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::common::pic {
@@ -22,7 +22,7 @@ void pic_artifact::build() {
   pic_->set_pic_width(98);
   pic_->set_pic_height(98);
   add_child(pic_);
-  auto atlas = util::gpu::ui_resource::getInstance().get_atlas("common");
+  auto atlas = common_lib::image::image_manager::getInstance().get_atlas("common");
   auto tex = atlas ? atlas->get_texture("pet/star") : nullptr;
   if (!tex) return;
   star_ = star_group::create(71, 15, tex, atlas->get_texture("pet/star_blood"));

@@ -1,8 +1,8 @@
 #include "ui/common/pic/pic_pet.h"
 
+#include "common_lib/image/image_manager.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/star_group.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::common::pic {
@@ -15,7 +15,7 @@ std::shared_ptr<pic_pet> pic_pet::create() {
 
 void pic_pet::build() {
   init_handlers();
-  auto atlas = util::gpu::ui_resource::getInstance().get_atlas("common");
+  auto atlas = common_lib::image::image_manager::getInstance().get_atlas("common");
   auto tex = atlas ? atlas->get_texture("pet/star") : nullptr;
   if (!tex) return;
   star_ = star_group::create(95, 15, tex, nullptr);

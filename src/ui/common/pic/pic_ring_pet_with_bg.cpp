@@ -1,10 +1,10 @@
 #include "ui/common/pic/pic_ring_pet_with_bg.h"
 
+#include "common_lib/image/image_manager.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/image.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::common::pic {
@@ -18,7 +18,7 @@ std::shared_ptr<pic_ring_pet_with_bg> pic_ring_pet_with_bg::create() {
 }
 
 std::shared_ptr<platform::texture> pic_ring_pet_with_bg::get_icon_tex(int in_grade, int in_level) {
-  auto atlas = util::gpu::ui_resource::getInstance().get_atlas("common");
+  auto atlas = common_lib::image::image_manager::getInstance().get_atlas("common");
   if (!atlas) return nullptr;
   if (in_grade == 0) return atlas->get_texture("ring_pet/0");
   if (in_grade == GRADE_UNIQUE) return atlas->get_texture(in_level < ABILITY_LEVEL ? "ring_pet/1" : "ring_pet/2");
@@ -26,13 +26,12 @@ std::shared_ptr<platform::texture> pic_ring_pet_with_bg::get_icon_tex(int in_gra
 }
 
 void pic_ring_pet_with_bg::build() {
-  auto& res = util::gpu::ui_resource::getInstance();
   bg_ = pic::create();
   bg_->set_pic_width(89);
   bg_->set_pic_height(102);
   add_child(bg_);
   // TODO: equipment_manager.get_pic_bg_tex once the equipment model exists.
-  if (auto equipment = res.get_atlas("equipment")) bg_->set_pic_using_texture(equipment->get_texture("bg"));
+  if (auto equipment = common_lib::image::image_manager::getInstance().get_atlas("equipment")) bg_->set_pic_using_texture(equipment->get_texture("bg"));
 
   icon_ = pic::create();
   icon_->set_pic_width(70);
@@ -57,7 +56,7 @@ bool pic_ring_pet_with_bg::set_info(int in_ring_pet_index, int in_grade, bool in
     // Accepting the texture it already shows sends no event: the icon is in place anyway.
     if (already_shown) on_icon_loaded();
   }
-  auto atlas = util::gpu::ui_resource::getInstance().get_atlas("common");
+  auto atlas = common_lib::image::image_manager::getInstance().get_atlas("common");
   auto symbol_tex = in_grade == GRADE_UNIQUE && atlas ? atlas->get_texture("ring_pet/symbol/unique") : nullptr;
   if (symbol_tex) {
     symbol_->set_pic_using_texture(symbol_tex);

@@ -1,11 +1,11 @@
 #include "ui/common/pic/pic_skill.h"
 
+#include "common_lib/font/font_finder.h"
 #include "conf.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/display/text_field.h"
 #include "ui/common/pic/pic.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::common::pic {
@@ -26,7 +26,7 @@ void pic_skill::build() {
   pic_->set_pic_height(103);
   pic_->set_touchable(true);
   add_child(pic_);
-  txt_passive_ = kit::init_text(this, 0, 89, 104, 23, 13, 0xFFCC00, util::gpu::ui_resource::getInstance().normal_font(),
+  txt_passive_ = kit::init_text(this, 0, 89, 104, 23, 13, 0xFFCC00, common_lib::font::font_finder::getInstance().normal_font(),
                                 "center", "center");
   kit::set_visible(txt_passive_.get(), false);
 }

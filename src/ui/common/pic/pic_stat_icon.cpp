@@ -2,11 +2,11 @@
 
 #include <map>
 #include <string>
+#include "common_lib/image/image_manager.h"
 
 #include "platform/display/image.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::common::pic {
@@ -36,7 +36,7 @@ bool pic_stat_icon::set_icon(int in_stat_index) {
   if (in_stat_index < 0) return false;
   auto it = icon_regions().find(in_stat_index);
   if (it == icon_regions().end()) return false;
-  auto atlas = util::gpu::ui_resource::getInstance().get_atlas("common");
+  auto atlas = common_lib::image::image_manager::getInstance().get_atlas("common");
   auto tex = atlas ? atlas->get_texture(it->second) : nullptr;
   if (!tex) return false;
   if (!img_) {

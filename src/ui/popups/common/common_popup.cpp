@@ -1,11 +1,7 @@
 #include "ui/popups/common/common_popup.h"
 
-#include "loading/loading_manager.h"
-#include "platform/display/button.h"
 #include "logic/lang/lang_enum.h"
-#include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "platform/display/texture_atlas.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -22,40 +18,18 @@ std::array<std::uint32_t, 3> default_captions() {
 }
 }  // namespace
 
-common_popup::common_popup(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+common_popup::common_popup(int in_type, bool in_is_auto_remove) : common_frame_abstract(in_type, in_is_auto_remove) {}
 
 common_popup::~common_popup() = default;
 
-void common_popup::init() {
-  loading::loading_manager::getInstance().show_circle();
-  // From the application's own folder: the box must work before any content download.
-  make_atlas("common_popup", "common_popup/", true);
-}
-
 void common_popup::init_contents() {
-  init_group();
-  auto* g = group_.get();
-  img_bg_ = popups_util::init_bg(g, atlas_, 425, 440);
-  img_line_ = kit::init_img(g, atlas_, "line", 20, 363);
-  popups_util::fit_placeholder(img_line_.get(), atlas_, 385, 2);
-  const std::string font = popups_util::font();
-  txt_title_ = kit::init_text(g, 11, 10, 374, 34, 20, 0xFFFFFF, font, "left", "center", true);
-  txt_desc_ = kit::init_text(g, 14, 51, 397, 308, 24, 0xFFFFFF, font, "center", "center", true);
-
-  auto yes = atlas_ ? atlas_->get_texture("btn_yes") : nullptr;
-  auto no = atlas_ ? atlas_->get_texture("btn_no") : nullptr;
+  init_frame(true, title_kind::html);
+  auto yes = frame_texture("btn_yes");
+  auto no = frame_texture("btn_no");
   if (yes && no) {
     const auto captions = default_captions();
-    for (unsigned i = 0; i < 3; ++i) {
-      std::weak_ptr<display_object> weak = weak_from_this();
-      btns_[i] = kit::init_text_btn(
-          g, i == BTN_CANCEL ? no : yes, nullptr, true,
-          [weak, i](const platform::common_event&) {
-            if (auto self = std::static_pointer_cast<common_popup>(weak.lock())) self->click_btn(i);
-          },
-          popups_util::text(captions[i]), 0, 380, 15, 2, 173, 37, 22, 0xFFFFFF);
-      if (btns_[i]) popups_util::fit_placeholder(btns_[i]->btn().get(), atlas_, 203, 41);
-    }
+    for (unsigned i = 0; i < 3; ++i)
+      btns_[i] = init_frame_btn(i == BTN_CANCEL ? no : yes, popups_util::text(captions[i]), [this, i] { click_btn(i); });
   }
   complete_init();
 }
@@ -165,11 +139,8 @@ void common_popup::dispose() {
   btn_right_ = nullptr;
   callback_left_ = nullptr;
   callback_right_ = nullptr;
-  img_line_ = kit::clear_img(img_line_, false);
-  txt_title_ = kit::clear_text(txt_title_);
-  txt_desc_ = kit::clear_text(txt_desc_);
   data_.reset();
-  popup::dispose();
+  common_frame_abstract::dispose();
 }
 
 }  // namespace vesk::ui::popups::common

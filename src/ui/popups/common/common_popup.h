@@ -11,18 +11,15 @@
 #include <optional>
 
 #include "ui/popup/gpu/common_popup_data.h"
-#include "ui/popup/gpu/popup.h"
+#include "ui/popups/common/obj/common_frame_abstract.h"
 
-namespace vesk::platform {
-class text_field;
-}
 namespace vesk::ui::util::gpu {
 class text_button;
 }
 
 namespace vesk::ui::popups::common {
 
-class common_popup : public ui::popup::gpu::popup {
+class common_popup : public obj::common_frame_abstract {
  public:
   static constexpr unsigned BTN_OK = 0;
   static constexpr unsigned BTN_CANCEL = 1;
@@ -39,15 +36,12 @@ class common_popup : public ui::popup::gpu::popup {
   }
   const std::shared_ptr<util::gpu::text_button>& btn_left() const { return btn_left_; }
   const std::shared_ptr<util::gpu::text_button>& btn_right() const { return btn_right_; }
-  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
-  const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   double pos_left() const { return pos_left_; }
   double pos_center() const { return pos_center_; }
   double pos_right() const { return pos_right_; }
 
  protected:
   common_popup(int in_type, bool in_is_auto_remove);
-  void init() override;
   void init_contents() override;
   void complete_init() override;
   void onHide() override;
@@ -58,9 +52,6 @@ class common_popup : public ui::popup::gpu::popup {
   std::size_t btn_count() const { return data_ ? data_->btn_data_vec.size() : 0; }
 
   std::optional<ui::popup::gpu::common_popup_data> data_;
-  std::shared_ptr<platform::image> img_line_;
-  std::shared_ptr<platform::text_field> txt_title_;
-  std::shared_ptr<platform::text_field> txt_desc_;
   std::array<std::shared_ptr<util::gpu::text_button>, 3> btns_;
   std::shared_ptr<util::gpu::text_button> btn_left_;
   std::shared_ptr<util::gpu::text_button> btn_right_;

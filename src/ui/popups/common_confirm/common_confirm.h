@@ -9,19 +9,18 @@
 #include <memory>
 #include <string>
 
-#include "ui/popup/gpu/popup.h"
+#include "ui/popups/common/obj/common_frame_abstract.h"
 
 namespace vesk::platform {
 class button;
-class text_field;
-}  // namespace vesk::platform
+}
 namespace vesk::ui::util::gpu {
 class text_button;
 }
 
 namespace vesk::ui::popups::common_confirm {
 
-class common_confirm : public ui::popup::gpu::popup {
+class common_confirm : public common::obj::common_frame_abstract {
  public:
   ~common_confirm() override;
 
@@ -30,12 +29,9 @@ class common_confirm : public ui::popup::gpu::popup {
 
   const std::shared_ptr<util::gpu::text_button>& btn_action() const { return btn_action_; }
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
-  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
-  const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
 
  protected:
   common_confirm(int in_type, bool in_is_auto_remove);
-  void init() override;
   void init_contents() override;
   void complete_init() override;
 
@@ -47,9 +43,6 @@ class common_confirm : public ui::popup::gpu::popup {
   std::string str_btn_;
   std::string desc_;
   std::function<void()> callback_;
-  std::shared_ptr<platform::image> img_line_;
-  std::shared_ptr<platform::text_field> txt_title_;
-  std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<util::gpu::text_button> btn_action_;
   std::shared_ptr<platform::button> btn_close_;
 };

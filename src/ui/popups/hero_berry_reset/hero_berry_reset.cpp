@@ -2,11 +2,8 @@
 
 #include "logic/lang/lang_enum.h"
 #include "ui/popups/popups_util.h"
-#include "ui/util/gpu/util.h"
 
 namespace vesk::ui::popups::hero_berry_reset {
-
-using kit = ui::util::gpu::util;
 
 hero_berry_reset::hero_berry_reset(int in_type, bool in_is_auto_remove)
     : common_notice_abstract(in_type, in_is_auto_remove, "", popups_util::text(logic::lang::lang_enum::CONFIRM),
@@ -16,19 +13,8 @@ void hero_berry_reset::set_arg(const std::any& in_arg) {
   if (const auto* s = std::any_cast<std::string>(&in_arg)) text_ = *s;
 }
 
-void hero_berry_reset::on_show() {
-  remove_click_event();
-  if (text_.empty()) {
-    hide(false);
-    return;
-  }
-  kit::set_text(txt_desc_.get(), text_);
-}
+void hero_berry_reset::on_show() { show_desc_or_hide(text_); }
 
-void hero_berry_reset::onClick() {
-  if (did_click_) return;
-  did_click_ = true;
-  hide(true);
-}
+void hero_berry_reset::onClick() { close_once(); }
 
 }  // namespace vesk::ui::popups::hero_berry_reset

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/image/image_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
 #include "logic/notice/notice_manager.h"
@@ -12,7 +13,6 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
-#include "ui/util/gpu/ui_resource.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::popups::notice {
@@ -40,7 +40,7 @@ void notice_abstract::init() {
 void notice_abstract::init_contents() {
   init_group();
   img_bg_ = kit::init_img_using_texture(group_.get(), popups_util::common_texture("notice/notice"));
-  popups_util::fit_placeholder(img_bg_.get(), ui::util::gpu::ui_resource::getInstance().get_atlas("common"), 956, 126);
+  popups_util::fit_placeholder(img_bg_.get(), common_lib::image::image_manager::getInstance().get_atlas("common"), 956, 126);
   init_img();
   init_txt();
   complete_init();

@@ -273,7 +273,9 @@ std::shared_ptr<platform::texture_atlas> util::clear_atlas(const std::shared_ptr
 }
 
 std::shared_ptr<platform::texture> util::clear_texture(const std::shared_ptr<platform::texture>& in_texture) {
-  if (in_texture && !in_texture->is_region()) in_texture->dispose();
+  // Atlas regions and placeholders are shared with other screens: only a texture the
+  // caller made on its own is freed here.
+  if (in_texture && !in_texture->is_region() && !in_texture->is_placeholder()) in_texture->dispose();
   return nullptr;
 }
 

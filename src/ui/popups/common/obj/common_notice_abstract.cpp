@@ -1,11 +1,5 @@
 #include "ui/popups/common/obj/common_notice_abstract.h"
 
-#include "loading/loading_manager.h"
-#include "platform/display/button.h"
-#include "platform/display/image.h"
-#include "platform/display/text_field.h"
-#include "platform/display/texture_atlas.h"
-#include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
@@ -15,7 +9,7 @@ using kit = ui::util::gpu::util;
 
 common_notice_abstract::common_notice_abstract(int in_type, bool in_is_auto_remove, std::string in_desc,
                                                std::string in_btn, std::string in_btn_texture, std::string in_title)
-    : popup(in_type, in_is_auto_remove, true, true),
+    : common_frame_abstract(in_type, in_is_auto_remove),
       desc_(std::move(in_desc)),
       btn_str_(std::move(in_btn)),
       btn_texture_(std::move(in_btn_texture)),
@@ -23,33 +17,11 @@ common_notice_abstract::common_notice_abstract(int in_type, bool in_is_auto_remo
 
 common_notice_abstract::~common_notice_abstract() = default;
 
-void common_notice_abstract::init() {
-  loading::loading_manager::getInstance().show_circle();
-  make_atlas("common_popup", "common_popup/", true);
-}
-
 void common_notice_abstract::init_contents() {
-  init_group();
-  auto* g = group_.get();
-  const std::string font = popups_util::font();
-  img_bg_ = popups_util::init_bg(g, atlas_, 425, 440);
-  if (!title_.empty()) {
-    txt_title_ = kit::init_text(g, 11, 10, 374, 34, 20, 0xFFFFFF, font, "left", "center");
-    kit::set_text(txt_title_.get(), title_);
-  }
-  txt_desc_ = kit::init_text(g, 14, 51, 397, 308, 24, 0xFFFFFF, font, "center", "center", true);
+  init_frame(false, title_.empty() ? title_kind::none : title_kind::plain);
+  kit::set_text(txt_title_.get(), title_);
   kit::set_text(txt_desc_.get(), desc_);
-  if (auto tex = atlas_ ? atlas_->get_texture(btn_texture_) : nullptr) {
-    std::weak_ptr<display_object> weak = weak_from_this();
-    btn_ = kit::init_text_btn(
-        g, tex, nullptr, true,
-        [weak](const platform::common_event&) {
-          auto self = std::static_pointer_cast<common_notice_abstract>(weak.lock());
-          if (self && !self->is_disposed()) self->onClick();
-        },
-        btn_str_, 0, 380, 15, 2, 173, 37, 22, 0xFFFFFF);
-    if (btn_) popups_util::fit_placeholder(btn_->btn().get(), atlas_, 203, 41);
-  }
+  btn_ = init_frame_btn(frame_texture(btn_texture_), btn_str_, [this] { onClick(); });
   complete_init();
 }
 
@@ -65,12 +37,25 @@ bool common_notice_abstract::show(const std::any& in_arg) {
   return true;
 }
 
+void common_notice_abstract::show_desc_or_hide(const std::string& in_text) {
+  remove_click_event();
+  if (in_text.empty()) {
+    hide(false);
+    return;
+  }
+  kit::set_text(txt_desc_.get(), in_text);
+}
+
+void common_notice_abstract::close_once() {
+  if (did_click_) return;
+  did_click_ = true;
+  hide(true);
+}
+
 void common_notice_abstract::dispose() {
   if (is_disposed()) return;
   btn_ = kit::clear_text_btn(btn_);
-  txt_title_ = kit::clear_text(txt_title_);
-  txt_desc_ = kit::clear_text(txt_desc_);
-  popup::dispose();
+  common_frame_abstract::dispose();
 }
 
 }  // namespace vesk::ui::popups::common::obj

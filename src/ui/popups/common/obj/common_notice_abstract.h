@@ -1,6 +1,5 @@
 #pragma once
-// Base of the small notices drawn on the "common_popup" frame of the application folder
-// (so they work before or without downloaded content): an html message, one button
+// Base of the small notices drawn on the message box frame: an html message, one button
 // centred under it on every show, an optional one-line title. The kinds fill in what a
 // show does and what the button does. Made by the popup factory, disposed after hiding.
 #include <any>
@@ -8,26 +7,21 @@
 #include <memory>
 #include <string>
 
-#include "ui/popup/gpu/popup.h"
+#include "ui/popups/common/obj/common_frame_abstract.h"
 
-namespace vesk::platform {
-class text_field;
-}
 namespace vesk::ui::util::gpu {
 class text_button;
 }
 
 namespace vesk::ui::popups::common::obj {
 
-class common_notice_abstract : public ui::popup::gpu::popup {
+class common_notice_abstract : public common_frame_abstract {
  public:
   ~common_notice_abstract() override;
 
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
 
-  const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
-  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<util::gpu::text_button>& btn() const { return btn_; }
 
  protected:
@@ -35,7 +29,6 @@ class common_notice_abstract : public ui::popup::gpu::popup {
   // in_btn_texture: "btn_no" or "btn_yes" of the frame's atlas.
   common_notice_abstract(int in_type, bool in_is_auto_remove, std::string in_desc, std::string in_btn,
                          std::string in_btn_texture, std::string in_title = "");
-  void init() override;
   void init_contents() override;
   // Kind hooks: store the argument (before the base show), the rest of a show after it,
   // and the button.
@@ -43,9 +36,12 @@ class common_notice_abstract : public ui::popup::gpu::popup {
   virtual void on_show() {}
   virtual void onClick() {}
   void center_btn();
+  // For kinds that show a message made from their argument: an empty one hides the
+  // notice at once; otherwise it is shown and only the button closes the notice.
+  void show_desc_or_hide(const std::string& in_text);
+  // The button's first tap closes the notice; later taps do nothing.
+  void close_once();
 
-  std::shared_ptr<platform::text_field> txt_title_;
-  std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<util::gpu::text_button> btn_;
 
  private:

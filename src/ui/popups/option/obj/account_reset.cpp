@@ -2,12 +2,10 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "logic/game/game_manager.h"
 #include "logic/log/log_connect_manager.h"
-#include "logic/network/PacketIDManager.h"
-#include "logic/network/http_connect.h"
+#include "logic/network/Session.h"
 #include "logic/network/util/util_platform.h"
 #include "logic/user/user_data.h"
 #include "platform/core/event_loop.h"
@@ -46,20 +44,11 @@ bool account_reset::start() {
   state->generation = g_generation;
   const int32_t type = logic::network::util::util_platform::platform_type();
   const std::string id = user.platform_user_id();
-  bool sent = false;
-  if (type >= 0 && !id.empty()) {
-    // The next sign-in must see a save version above the one the server keeps.
-    user.set_save_version_reserved_after_reset(user.save_version() + 10);
-    auto answer = [state] { run_once(state); };
-    if (g_sender) {
-      sent = g_sender(type, id, answer);
-    } else {
-      sent = logic::network::http_connect::getInstance().send(
-          logic::network::PacketIDManager::PACKET_PLATFORM_REMOVE_REQ,
-          logic::network::form_fields{{"type", std::to_string(type)}, {"id", id}},
-          [answer](const std::vector<std::string>&) { answer(); }, true);
-    }
-  }
+  // Session reserves the save version for the next sign-in and refuses without a link;
+  // its completion comes on the answer, the refusal or the transport dropping the request.
+  const bool sent = g_sender ? g_sender(type, id, [state] { run_once(state); })
+                             : logic::network::Session::getInstance().platform_remove_req(
+                                   type, id, [state](bool) { run_once(state); });
   if (!sent) {
     run_once(state);
     return false;

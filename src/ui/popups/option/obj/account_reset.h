@@ -2,8 +2,8 @@
 // The last step of the account reset: the server log line, the removal of the platform
 // link and the reset of every saved group, which reboots the game. The reset runs exactly
 // once per request: when the unlink request cannot go out it runs at once; otherwise on
-// the server's answer, or when no answer has come within the time limit (a dropped
-// request is never answered). Whichever comes first wins; the other does nothing.
+// the server's answer, when the transport drops the request, or when nothing has come
+// within the time limit. Whichever comes first wins; the others do nothing.
 // Outlives the options popup, which closes right after asking.
 #include <cstdint>
 #include <functional>
@@ -19,7 +19,8 @@ class account_reset {
   // Sends the unlink request (type, platform user id); false when it does not go out,
   // else the answer function runs if an answer comes.
   using sender_fn = std::function<bool(int32_t, const std::string&, std::function<void()>)>;
-  // Replaces how the request is sent (tests); an empty function restores the real one.
+  // Replaces Session's unlink request for a linked player (tests); an empty function
+  // restores the real one.
   static void set_sender(sender_fn in_fn);
 
   // True when the reset was left waiting for the unlink answer, false when it ran at once.

@@ -1,0 +1,33 @@
+#include "contents/equipment/logic/data/local_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "contents/equipment/logic/data/equipment_data.h"
+
+namespace vesk::contents::equipment::logic::data {
+
+local_data& local_data::getInstance() {
+  static local_data instance;
+  return instance;
+}
+
+local_data::local_data() : local_data_abstract("equipment_local_data", "equipment") {}
+
+common_lib::data::data_struct::object_ptr local_data::make_data(const nlohmann::json& in_data) {
+  if (!in_data.is_object()) return nullptr;
+  auto record = std::make_shared<equipment_data>();
+  record->load(in_data);
+  return record;
+}
+
+std::shared_ptr<equipment_data> local_data::get_data(int32_t in_index) const {
+  if (in_index < 0) return nullptr;
+  return get_data_using_index<equipment_data>(in_index);
+}
+
+void local_data::clear() {
+  data_.reset();
+  remove_event_listeners();
+}
+
+}  // namespace vesk::contents::equipment::logic::data

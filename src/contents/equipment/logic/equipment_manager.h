@@ -1,0 +1,47 @@
+#pragma once
+// Entry point of the equipment model for screens. For now it answers only the item
+// pictures: the frame and the base pictures of the "equipment" atlas and the set symbol
+// pictures of the special armours. Process-wide; clear() for tests.
+// TODO: the rest of the equipment model (owned items, loadouts, equip rules, global
+// buffs, names and grades, cards, album); only the picture queries are here yet.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vesk::platform {
+class texture;
+}
+
+namespace vesk::contents::equipment::logic {
+
+namespace data {
+class equipment_data;
+}
+
+class equipment_manager {
+ public:
+  static constexpr const char* SYMBOL_PATH = "overview_img/equipment/symbol/";
+
+  static equipment_manager& getInstance();
+
+  // The item table record, none when the table holds none for the index.
+  std::shared_ptr<data::equipment_data> get_data(int32_t in_equipment_index) const;
+
+  // The frame "bg" of the equipment atlas; none while that atlas is not loaded.
+  std::shared_ptr<platform::texture> get_pic_bg_tex() const;
+  // The region of the equipment atlas named by the base index in decimal; none for a
+  // negative index, a missing region or an atlas that is not loaded.
+  std::shared_ptr<platform::texture> get_pic_tex(int32_t in_base_index) const;
+  // The set symbol picture of the item's base, "" for an unknown item or a base without one.
+  std::string get_symbol_armor_path(int32_t in_equipment_index) const;
+  // Content base + "images/" + the symbol folder + the file of a special armour base;
+  // "" for a negative or any other base.
+  std::string get_symbol_armor_path_using_base_index(int32_t in_base_index) const;
+
+  void clear();
+
+ private:
+  equipment_manager() = default;
+};
+
+}  // namespace vesk::contents::equipment::logic
