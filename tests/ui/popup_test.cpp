@@ -16,6 +16,8 @@
 #include "ui/popup/gpu/popup_stand_in.h"
 #include "ui/stat/stat.h"
 #include "ui/stat/stat_gold.h"
+#include "ui/stat/stat_ruby.h"
+#include "ui/stat/stat_star_stone.h"
 #include "ui/stat/stat_rebirth_point.h"
 #include "ui/stat/stat_ruby.h"
 #include "ui/tween/tween_enum.h"
@@ -445,6 +447,42 @@ TEST_F(popup_test, rebirth_slot_tap_clicks_and_opens_kind_24) {
   stage_->on_pointer_up(0, p.x, p.y);
   EXPECT_TRUE(click_played());
   EXPECT_NE(pm().get_popup(popup_enums::POPUP_REBIRTH), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(popup_test, shop_slots_shake_on_their_own_event_and_open_the_shop_on_their_tab) {
+  pm().show(1);
+  pump(10);
+  auto bar = std::dynamic_pointer_cast<ui::stat::stat>(pm().get_popup(1));
+  ASSERT_TRUE(bar);
+  const float gold_x = bar->gold()->img_icon()->x();
+  const float star_x = bar->star_stone()->img_icon()->x();
+  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_STAT_GOLD_SHAKE);
+  bool gold_moved = false;
+  for (int i = 0; i < 10 && !gold_moved; ++i) {
+    pump(20);
+    logic::game::game_manager::getInstance().update_fps();
+    gold_moved = bar->gold()->img_icon()->x() != gold_x;
+    EXPECT_EQ(bar->star_stone()->img_icon()->x(), star_x) << "only the slot of the event shakes";
+  }
+  EXPECT_TRUE(gold_moved);
+
+  struct row {
+    ui::stat::stat_abstract* slot;
+    int tab;
+  } rows[] = {{bar->gold().get(), 3}, {bar->star_stone().get(), 1}, {bar->ruby().get(), 0}};
+  arm_click_sound();
+  bar->gold()->onClickPlus();
+  EXPECT_TRUE(click_played());
+  for (auto& r : rows) {
+    pm().hide(popup_enums::POPUP_SHOP);
+    pump(30);
+    r.slot->onClickPlus();
+    EXPECT_TRUE(pm().get_popup(popup_enums::POPUP_SHOP)) << r.tab;
+  }
 }
 
 }  // namespace

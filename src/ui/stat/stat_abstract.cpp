@@ -1,14 +1,21 @@
 #include "ui/stat/stat_abstract.h"
 
+#include <any>
+
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "logic/game/game_manager.h"
 #include "logic/util/util.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/touch.h"
+#include "sound/sound_manager.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_text.h"
+#include "ui/util/gpu/shake.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::stat {
@@ -85,8 +92,25 @@ bool stat_abstract::set_text(double in_value) {
   return txt_num_->reset(logic::util::util::round(in_value));
 }
 
+void stat_abstract::init_icon_shake(const std::string& in_event) {
+  if (!img_icon_) return;
+  shake_ = util::gpu::shake::create(img_icon_, 5, 0.2);
+  add_child(shake_);
+  shake_listener_ = platform::listen(logic::game::game_manager::getInstance(), in_event,
+                                     [this](const platform::common_event&) {
+                                       if (shake_) shake_->play();
+                                     });
+}
+
+void stat_abstract::open_shop(int in_tab) {
+  sound::sound_manager::getInstance().play_effect(0);
+  popup::gpu::popup_manager::getInstance().show(popup::gpu::popup_enums::POPUP_SHOP, std::any(in_tab));
+}
+
 void stat_abstract::dispose() {
   if (is_disposed()) return;
+  shake_listener_.reset();
+  shake_ = kit::clear_sprite(shake_);
   remove_event();
   img_bg_ = kit::clear_img(img_bg_, false);
   if (txt_num_) {

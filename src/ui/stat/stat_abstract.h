@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
 namespace vesk::platform {
@@ -16,6 +17,10 @@ class text_field;
 
 namespace vesk::ui::tween {
 class tween_text;
+}
+
+namespace vesk::ui::util::gpu {
+class shake;
 }
 
 namespace vesk::ui::stat {
@@ -47,12 +52,22 @@ class stat_abstract : public platform::display_object_container {
   void init_img_icon(const std::string& in_name, double in_scale);
   void init_text();
   void init_btn();
+  // Shakes the icon whenever the hub sends in_event (the slots whose currency the
+  // battle hands out).
+  void init_icon_shake(const std::string& in_event);
+  // The plus button's answer for the shop currencies: a click sound and the shop on a tab.
+  // TODO: shop_manager.show_shop(tab) once the shop exists; the shop kind with its tab meanwhile.
+  void open_shop(int in_tab);
 
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::image> img_icon_;
   std::shared_ptr<tween::tween_text> txt_num_;
   std::shared_ptr<platform::button> btn_plus_;
   bool did_add_event_ = false;
+
+ private:
+  std::shared_ptr<util::gpu::shake> shake_;
+  platform::listener_handle shake_listener_;
 };
 
 }  // namespace vesk::ui::stat
