@@ -179,6 +179,45 @@ def reply_seeds():
     put("reply", "empty", "")
 
 
+def reply_handler_seeds():
+    # First byte: the request (its place in the target's table), plus 0x80 when the
+    # target is to cipher the answer; the rest is the answer text.
+    doc = json.dumps({"user": {"i": {"l_s_t": 1767225600000, "uid": "u42"}}, "hero": {"i": {"1": {"lv": 9}}}},
+                     separators=(",", ":"))
+    answers = [
+        ("login", "login_req|ok|7"),
+        ("account_register", "account_register_req|1|u9001"),
+        ("server_ip_get", "server_ip_get_req|ok|1|10.0.0.1|10.0.0.2"),
+        ("current_version", "game_version|1.7.19"),
+        ("maintenance", "maintenance_get_req|2026-12-29-03-00|2026-12-29-05-00"),
+        ("platform_get", "platform_get_req|u77|5|1|pid"),
+        ("platform_add", "platform_add2_req|u77"),
+        ("platform_version_set", "platform_version_set_req|ok"),
+        ("platform_version_get", "platform_version_get_req|5"),
+        ("platform_remove", "platform_remove_req|ok"),
+        ("platform_remove_done", "platform_remove_req|ok"),
+        ("save_data_save", "save_data_save4_req|ok"),
+        ("my_info", "get_my_info2_req|1767225600"),
+        ("ban_get", "ban_get_req|1"),
+        ("basic_info", "save_data_reserve_get_req|" + doc),
+        ("reward_reserve", "reward_reserve_get_req|1|2|100|0|3|50"),
+        ("save_data_get", "save_data_get2_req|" + doc),
+        ("purchase_reserve_remove", "purchase_goods_reserve_remove_req|ok"),
+        ("rebirth_buff", "rebirth_buff_enable2_req|20"),
+        ("hero_rebirth_point_reset", "hero_rebirth_point_reset_req|1"),
+        ("infinity_tower_restore", "infinity_tower_restore_req|0"),
+        ("pet_deck_refund", "pet_deck_refund_req|1"),
+        ("tnkad_get", "tnkad_get_req|30"),
+        ("game_end_time_get", "game_end_time_get_req|3600"),
+        ("iap_payload", "payload-7f3a9c"),
+    ]
+    for kind, (name, text) in enumerate(answers):
+        put("reply_handlers", name, bytes([kind]) + text.encode())
+        put("reply_handlers", name + "_ciphered", bytes([0x80 | kind]) + text.encode())
+    put("reply_handlers", "platform_get_new", bytes([5]) + b"platform_get_req|-1|0|1|pid")
+    put("reply_handlers", "login_notexist", bytes([0]) + b"login_req|fail|notexist")
+
+
 def save_seeds():
     group = {"i": {"1": {"lv": 3, "exp": 10.5}, "2": {"lv": 1}}, "l_s_t": 1767225600000}
     text = json.dumps(group, separators=(",", ":"))
@@ -207,6 +246,7 @@ def main():
     inflate_seeds()
     xml_seeds()
     reply_seeds()
+    reply_handler_seeds()
     save_seeds()
     return 0
 

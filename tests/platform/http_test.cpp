@@ -158,4 +158,41 @@ TEST_F(http_test, frame_loop_delivers_without_explicit_poll) {
   EXPECT_TRUE(got->ok);
 }
 
+TEST_F(http_test, test_transport_answers_on_the_next_poll_and_clearing_restores_the_network) {
+  auto& http = vp::http_client::getInstance();
+  std::vector<std::string> seen;
+  http.set_test_transport([&](const std::string& url, const std::string& body, auto done) {
+    seen.push_back(url + "|" + body);
+    done(vp::http_result{true, 200, "faked:" + body, ""});  // answered at once
+  });
+  std::optional<vp::http_result> got;
+  int cancelled_calls = 0;
+  http.post("http://nowhere.invalid/x", "a=1", [&](const vp::http_result& r) { got = r; });
+  auto dropped = http.post("http://nowhere.invalid/y", "b=2", [&](const vp::http_result&) { ++cancelled_calls; });
+  EXPECT_FALSE(got) << "the callback must not run inside post()";
+  EXPECT_TRUE(http.cancel(dropped));
+  http.poll();
+  ASSERT_TRUE(got);
+  EXPECT_TRUE(got->ok);
+  EXPECT_EQ(got->body, "faked:a=1");
+  EXPECT_EQ(seen, (std::vector<std::string>{"http://nowhere.invalid/x|a=1", "http://nowhere.invalid/y|b=2"}));
+  EXPECT_EQ(cancelled_calls, 0);
+  EXPECT_EQ(http.in_flight(), 0u);
+
+  // A transport that has not answered yet keeps the request in flight; clear() drops it.
+  http.set_test_transport([](const std::string&, const std::string&, auto) {});
+  http.post("http://nowhere.invalid/z", "", [&](const vp::http_result&) { ++cancelled_calls; });
+  EXPECT_EQ(http.in_flight(), 1u);
+  http.set_test_transport({});
+  got.reset();
+  got = post_and_wait(server_.url("/echo"), "real=1");
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->body, "real=1");
+  EXPECT_EQ(seen.size(), 2u);
+  http.clear();
+  http.poll();
+  EXPECT_EQ(cancelled_calls, 0);
+  EXPECT_EQ(http.in_flight(), 0u);
+}
+
 }  // namespace

@@ -63,6 +63,10 @@ struct http_client::impl {
   bool polling = false;
   event_loop::frame_id frame_hook = 0;
   bool hooked = false;
+  transport_fn transport;
+  // Requests handed to the test transport and not answered yet: the callbacks wait
+  // here so that cancel() and clear() can still drop them.
+  std::map<request_id, done_fn> faked;
 
   void release(transfer& in_t) {
     if (!in_t.easy) return;
@@ -127,6 +131,18 @@ http_client::request_id http_client::post(const std::string& in_url, const std::
     return id;
   };
   if (in_url.empty()) return fail_later("empty URL");
+  if (impl_->transport) {
+    impl_->faked.emplace(id, std::move(in_done));
+    // The completion only moves the answer to the ready list; poll() delivers it.
+    impl_->transport(in_url, in_form_body, [id](const http_result& in_r) {
+      auto& self = http_client::getInstance();
+      auto it = self.impl_->faked.find(id);
+      if (it == self.impl_->faked.end()) return;  // cancelled or cleared meanwhile
+      self.impl_->ready.push_back({id, std::move(it->second), in_r});
+      self.impl_->faked.erase(it);
+    });
+    return id;
+  }
   if (!impl_->multi) return fail_later("HTTP client unavailable");
 
   auto t = std::make_unique<impl::transfer>();
@@ -167,6 +183,7 @@ http_client::request_id http_client::post(const std::string& in_url, const std::
 }
 
 bool http_client::cancel(request_id in_id) {
+  if (impl_->faked.erase(in_id)) return true;
   auto it = impl_->active.find(in_id);
   if (it != impl_->active.end()) {
     impl_->release(*it->second);
@@ -221,12 +238,16 @@ void http_client::poll() {
 }
 
 std::size_t http_client::in_flight() const {
-  return impl_->active.size() + impl_->ready.size() + impl_->delivering.size();
+  return impl_->active.size() + impl_->faked.size() + impl_->ready.size() + impl_->delivering.size();
 }
+
+void http_client::set_test_transport(transport_fn in_transport) { impl_->transport = std::move(in_transport); }
 
 void http_client::clear() {
   for (auto& [id, t] : impl_->active) impl_->release(*t);
   impl_->active.clear();
+  impl_->faked.clear();
+  impl_->transport = nullptr;
   impl_->ready.clear();
   impl_->delivering.clear();
 }

@@ -50,8 +50,16 @@ class http_client {
   // Advances transfers and delivers finished ones.
   void poll();
   std::size_t in_flight() const;
-  // Cancels every request (no callbacks run).
+  // Cancels every request (no callbacks run) and removes the test transport.
   void clear();
+
+  // Test seam: while set, post() hands each request to this function instead of the
+  // network. It calls the given completion (now or later, at most once) with the
+  // answer; the request's callback still runs from a later poll(), never inside post(),
+  // and cancel() works as for a real transfer. Empty restores the network.
+  using transport_fn = std::function<void(const std::string& url, const std::string& body,
+                                          std::function<void(const http_result&)> done)>;
+  void set_test_transport(transport_fn in_transport);
 
  private:
   http_client();
