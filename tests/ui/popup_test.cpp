@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "logic/game/UserCurrency.h"
 #include "logic/game/game_enum.h"
@@ -75,6 +76,105 @@ TEST_F(popup_test, factory_knows_exactly_the_140_kinds) {
   EXPECT_TRUE(a->is_auto_remove());
   EXPECT_FALSE(popup_factory::getInstance().make_popup(1)->is_auto_remove());
   EXPECT_EQ(a->type(), 5);
+}
+
+// Every kind's atlas, grouped by picture set: the window classes borrow each other's sets
+// (the briefs draw from "hero_card", the result popups from "expedition_reward"), the
+// plain message windows use the application's own "common_popup", and the toasts, the
+// currency bar and the sleep display load none.
+TEST_F(popup_test, every_kind_names_the_atlas_its_window_draws_from) {
+  struct atlas_row {
+    const char* file;
+    const char* folder;
+    bool use_base_url;
+    std::vector<unsigned> kinds;
+  };
+  const std::vector<atlas_row> rows = {
+      {"common_popup", "common_popup/", true, {2, 3, 14, 15, 16, 49, 65, 69, 71, 72, 76, 77, 94, 95, 99, 104, 106, 107}},
+      {"album", "contents/album/", false, {98}},
+      {"animal_card", "contents/animal_card/", false, {101}},
+      {"artifact_home", "contents/artifact_home/", false, {27}},
+      {"attendance_reward", "contents/attendance_reward/", false, {90, 96, 97, 102, 108, 110, 111, 112, 115, 131}},
+      {"buff_doll_detail", "contents/buff_doll_detail/", false, {41, 42}},
+      {"buff_doll_select", "contents/buff_doll_select/", false, {83, 105}},
+      {"coupon", "contents/coupon/", false, {55}},
+      {"dungeon_select", "contents/dungeon_select/", false, {51, 125}},
+      {"dungeon_time_attack_result", "contents/dungeon_time_attack_result/", false, {118, 128}},
+      {"dungeon_time_attack_reward", "contents/dungeon_time_attack_reward/", false, {119}},
+      {"dungeon_time_attack_reward_take", "contents/dungeon_time_attack_reward_take/", false, {120, 130}},
+      {"equipment_album", "contents/equipment_album/", false, {121}},
+      {"equipment_pick_multi_result", "contents/equipment_pick_multi_result/", false, {103}},
+      {"equipment_reinforcement", "contents/equipment_reinforcement/", false, {35, 48, 85, 87}},
+      {"equipment_select_action", "contents/equipment_select_action/", false, {36, 37, 92, 93}},
+      {"equipment_set_effect", "contents/equipment_set_effect/", false, {40}},
+      {"event", "contents/event/", false, {13}},
+      {"event_xmas", "contents/event_xmas/", false, {73}},
+      {"event_xmas_ingame", "contents/event_xmas_ingame/", false, {74}},
+      {"expedition_reward", "contents/expedition_reward/", false, {9, 53, 56, 61, 86, 89}},
+      {"expedition_reward_clear", "contents/expedition_reward_clear/", false, {54}},
+      {"guide", "contents/guide/", false, {47}},
+      {"hero_card", "contents/hero_card/", false, {30, 34, 39, 68, 75, 79, 80, 81, 84, 117, 122, 123}},
+      {"hero_manage", "contents/hero_manage/", false, {31, 126}},
+      {"ingredient_brief", "contents/ingredient_brief/", false, {12, 62, 63, 64, 88}},
+      {"ingredient_compose", "contents/ingredient_compose/", false, {114}},
+      {"mission_home", "contents/mission_home/", false, {28}},
+      {"monster_card", "contents/monster_card/", false, {4, 32}},
+      {"offline_mode", "contents/offline_mode/", false, {43}},
+      {"pet_card", "contents/pet_card/", false, {21, 132, 133}},
+      {"pet_choice", "contents/pet_choice/", false, {66, 78, 116, 134}},
+      {"pet_manage", "contents/pet_manage/", false, {19, 52, 1002, 1003}},
+      {"pet_pick", "contents/pet_pick/", false, {20, 46, 67, 135}},
+      {"pet_rebirth_stone_restore", "contents/pet_rebirth_stone_restore/", false, {82}},
+      {"pet_special_ability", "contents/pet_special_ability/", false, {113, 124}},
+      {"pick_shop", "contents/pick_shop/", false, {23}},
+      {"pick_shop_home", "contents/pick_shop_home/", false, {33}},
+      {"ranking", "contents/ranking/", false, {59}},
+      {"rebirth", "contents/rebirth/", false, {24, 109, 129}},
+      {"replay", "contents/replay/", false, {70}},
+      {"reward_box_brief", "contents/reward_box_brief/", false, {29, 38}},
+      {"reward_box_inven", "contents/reward_box_inven/", false, {18}},
+      {"reward_box_reward", "contents/reward_box_reward/", false, {45}},
+      {"shop", "contents/shop/", false, {5}},
+      {"skill_detail", "contents/skill_detail/", false, {91}},
+      {"skill_home", "contents/skill_home/", false, {26, 127}},
+      {"styling_room", "contents/styling_room/", false, {100}},
+      {"data_sync", "popups/data_sync/", false, {11}},
+      {"developer", "popups/developer/", false, {8}},
+      {"dragon_stone", "popups/dragon_stone/", false, {25, 60}},
+      {"game_speed_buff", "popups/game_speed_buff/", false, {22}},
+      {"gh", "popups/gh/", false, {50}},
+      {"level_up", "popups/level_up/", false, {1001}},
+      {"option", "popups/option/", false, {6}},
+      {"pause", "popups/pause/", false, {0}},
+      {"update_notice", "popups/update_notice/", false, {17}},
+      {"prologue", "prologue/", false, {10}},
+      {"", "", false, {1, 7, 44, 57, 58, 136}},
+  };
+  std::set<unsigned> seen;
+  for (const auto& r : rows) {
+    for (unsigned kind : r.kinds) {
+      const auto* info = popup_factory::get_info(kind);
+      ASSERT_NE(info, nullptr) << kind;
+      EXPECT_EQ(info->atlas_file, r.file) << kind;
+      EXPECT_EQ(info->atlas_folder, r.folder) << kind;
+      EXPECT_EQ(info->atlas_use_base_url, r.use_base_url) << kind;
+      EXPECT_TRUE(seen.insert(kind).second) << kind << " listed twice";
+    }
+  }
+  auto ids = popup_factory::kind_ids();
+  EXPECT_EQ(seen, std::set<unsigned>(ids.begin(), ids.end()));
+}
+
+// The built windows and the minimal ones alike ask for the atlas of their kind's row.
+TEST_F(popup_test, every_window_loads_the_atlas_of_its_row) {
+  for (unsigned kind : popup_factory::kind_ids()) {
+    const auto* info = popup_factory::get_info(kind);
+    if (info->atlas_file.empty()) continue;
+    ASSERT_TRUE(pm().show(kind)) << kind;
+    EXPECT_TRUE(atlas_loader().is_loading(std::string(info->atlas_file))) << kind << " " << info->atlas_file;
+    pm().hide_all();
+    pump(2000);
+  }
 }
 
 TEST_F(popup_test, kinds_go_to_their_layers) {

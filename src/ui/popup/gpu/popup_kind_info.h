@@ -1,7 +1,8 @@
 #pragma once
 // One row of the popup kinds table: id, constant, the class the factory makes, display
-// layer, the window's own atlas (file and folder under "images/"; empty: none) and the
-// base options of its class (backdrop, fade, backdrop alpha).
+// layer, the window's own atlas (file and folder under "images/"; empty: none; from the
+// application's own images rather than the downloaded content when atlas_use_base_url)
+// and the base options of its class (backdrop, fade, backdrop alpha).
 #include <string_view>
 
 namespace vesk::ui::popup::gpu {
@@ -13,6 +14,7 @@ struct popup_kind_info {
   unsigned layer = 1;
   std::string_view atlas_file;
   std::string_view atlas_folder;
+  bool atlas_use_base_url = false;
   bool need_bg = true;
   bool use_tween = true;
   double bg_alpha = 0.8;

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Tests of extract_uses.py and check_texts.py on small design texts. Run: python3 test_text_checks.py"""
+import tempfile
+import unittest
+from pathlib import Path
+
+import check_texts
+import extract_uses
+
+KEYS = {k: "" for k in ("TITLE", "LV", "SUCC", "FAIL", "NOTE", "CAP_A", "CAP_B", "CAP_C", "FREE",
+                         "RETRY", "PLAIN", "X2", "ONE", "ALBUM_LV", "ALBUM_MAX", "HELP", "NAME_A", "NAME_B")}
+
+
+def slots_of(design: str) -> dict[str, int]:
+    with tempfile.TemporaryDirectory() as d:
+        Path(d, "piece.md").write_text(design, encoding="utf-8")
+        slots, _ = extract_uses.extract(Path(d), KEYS)
+    return slots
+
+
+class ExtractSlots(unittest.TestCase):
+    def test_slots_by_the_way_a_use_is_written(self):
+        cases = [
+            # a key's own placeholders; the keys that fill them take none
+            ('Title: `lang_enum.TITLE` with "{0}" replaced by the level text (`str_level`: the '
+             '`lang_enum.LV` text followed by the number) and "{1}" by `lang_enum.SUCC` or `lang_enum.FAIL`.',
+             {"TITLE": 2}),
+            # bare key and double-quoted key
+            ("Show the notice NOTE with {0} = the name and {1} = the particle.", {"NOTE": 2}),
+            ('Take the text of the key "NOTE" from the text table and replace its {0} with a, {1} with b.',
+             {"NOTE": 2}),
+            # a list sharing one placeholder
+            ('- `CAP_A`, `CAP_B` and `CAP_C`: the texts, each holding the placeholder "{0}" for the threshold.',
+             {"CAP_A": 1, "CAP_B": 1, "CAP_C": 1}),
+            # a quoted format's placeholders are no key's
+            ('Its cost line reads "{0}({1}/{2})" with {0} = `lang_enum.FREE`; title `lang_enum.RETRY`.', {}),
+            ("`HELP` with {0} = the count, {1} = the format \"({0}/{1})\" filled with n, {2} = the cost.",
+             {"HELP": 3}),
+            # table rows: slot column, "none", and "the same" after a row that filled one
+            ("| `TITLE` | recipe name | {0} = grade, {1} = name |\n| `PLAIN` | a word | none |\n",
+             {"TITLE": 2, "PLAIN": 0}),
+            ('| single | the message `ONE`, whose "{0}" is the points |\n'
+             "| double | the same with the points x 2 and the message `X2` |\n", {"ONE": 1, "X2": 1}),
+            ("| 14 (pet) | `PLAIN`, unchanged | colour |\n", {"PLAIN": 0}),
+            # a key named as another text's value, and a second key with its own slots
+            ("a help line `HELP` with {0} = `ALBUM_LV` (its {0} = the pages) and {1} = `ALBUM_MAX`.",
+             {"HELP": 2, "ALBUM_LV": 1}),
+            ("`NAME_A` with {0} when both are equal, `NAME_B` with {0} and {1} otherwise.",
+             {"NAME_A": 1, "NAME_B": 2}),
+            # a list of keys with placeholders per key
+            ('`NAME_A` (placeholder "{0}"), `PLAIN` (none), `NAME_B` ("{0}" lowest, "{1}" highest).',
+             {"NAME_A": 1, "PLAIN": 0, "NAME_B": 2}),
+        ]
+        for design, want in cases:
+            with self.subTest(design=design[:60]):
+                self.assertEqual(slots_of(design), want)
+
+    def test_most_placeholders_over_all_uses(self):
+        design = ("`TITLE` with {0} = the grade and {1} = the name.\n\n"
+                  "Name line: `TITLE` with \"{0}\" replaced by the name.\n")
+        self.assertEqual(slots_of(design), {"TITLE": 2})
+
+    def test_the_named_id_list_says_nothing(self):
+        line = "- T (30): " + ", ".join(f"`{k}`" for k in list(KEYS) * 2) + " with {0}\n"
+        self.assertEqual(slots_of(line), {})
+
+
+class CheckTexts(unittest.TestCase):
+    def test_problems(self):
+        texts = {"A": "{0}의 {1}", "B": "보상", "C": "확인", "D": "{0}장"}
+        uses = [["A", "2"], ["B", "1"], ["C", "", "확인"], ["D", "0"], ["E", "1"], ["C", "0", "취소"]]
+        found = check_texts.problems(texts, uses)
+        self.assertEqual([p.split(":")[0] for p in found], ["B", "D", "E", "C"])
+
+    def test_a_skipped_or_doubled_placeholder_counts_as_held_once(self):
+        self.assertEqual(check_texts.problems({"A": "{0} {0} {2}"}, [["A", "3"]])[0][:2], "A:")
+        self.assertEqual(check_texts.problems({"A": "{1} {0} {0}"}, [["A", "2"]]), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
