@@ -1,12 +1,17 @@
 // Display-tree costs: a logic frame over 10,000 nodes without drawing, and a software
-// frame of 2,000 atlas sprites and 100 text fields at 1360x768.
+// frame of 2,000 atlas sprites and 100 text fields at 1360x768, also set against the
+// same frame drawn straight through batched SDL_RenderGeometry calls.
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/display/display_renderer.h"
+#include "platform/display/font_registry.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/image.h"
 #include "platform/display/render_support.h"
@@ -18,12 +23,16 @@ using namespace vesk::platform;
 
 namespace {
 
-std::shared_ptr<texture_atlas> make_atlas() {
+std::vector<uint32_t> atlas_pixels() {
   std::vector<uint32_t> px(512 * 512);
   for (int y = 0; y < 512; ++y)
     for (int x = 0; x < 512; ++x)
       px[y * 512 + x] = (uint32_t(x / 2) << 24) | (uint32_t(y / 2) << 16) | 0x8000u | (((x + y) % 64 < 48) ? 0xFF : 0x80);
-  auto atlas = texture_atlas::create(texture::from_pixels(512, 512, px));
+  return px;
+}
+
+std::shared_ptr<texture_atlas> make_atlas() {
+  auto atlas = texture_atlas::create(texture::from_pixels(512, 512, atlas_pixels()));
   for (int i = 0; i < 64; ++i)
     atlas->add_region("s" + std::to_string(i), {float((i % 8) * 64), float((i / 8) * 64), 64, 64});
   return atlas;
@@ -62,6 +71,26 @@ void BM_update_and_traverse_10000_nodes(benchmark::State& state) {
 }
 BENCHMARK(BM_update_and_traverse_10000_nodes)->Unit(benchmark::kMillisecond);
 
+constexpr int kSprites = 2000, kTexts = 100;
+point sprite_at(int in_i) { return {float((in_i * 37) % 1300), float((in_i * 53) % 700)}; }
+point text_at(int in_i) { return {float((in_i % 6) * 220), float((in_i / 6) * 45)}; }
+std::string text_of(int in_i) { return "전투력 " + std::to_string(in_i * 1234); }
+
+std::shared_ptr<display_stage> make_frame_stage(const std::shared_ptr<texture_atlas>& in_atlas) {
+  auto stage = display_stage::create(1360, 768);
+  for (int i = 0; i < kSprites; ++i) {
+    auto img = image::create(in_atlas->get_texture("s" + std::to_string(i % 64)));
+    img->set_position(sprite_at(i).x, sprite_at(i).y);
+    stage->add_child(img);
+  }
+  for (int i = 0; i < kTexts; ++i) {
+    auto tf = text_field::create(200, 30, text_of(i), "notosans", 18, 0xFFFFFF);
+    tf->set_position(text_at(i).x, text_at(i).y);
+    stage->add_child(tf);
+  }
+  return stage;
+}
+
 void BM_headless_frame_2000_sprites_100_texts(benchmark::State& state) {
   display_renderer renderer;
   display_renderer::config cfg;
@@ -71,20 +100,116 @@ void BM_headless_frame_2000_sprites_100_texts(benchmark::State& state) {
     return;
   }
   auto atlas = make_atlas();
-  auto stage = display_stage::create(1360, 768);
-  for (int i = 0; i < 2000; ++i) {
-    auto img = image::create(atlas->get_texture("s" + std::to_string(i % 64)));
-    img->set_position(float((i * 37) % 1300), float((i * 53) % 700));
-    stage->add_child(img);
-  }
-  for (int i = 0; i < 100; ++i) {
-    auto tf = text_field::create(200, 30, "전투력 " + std::to_string(i * 1234), "notosans", 18, 0xFFFFFF);
-    tf->set_position(float((i % 6) * 220), float((i / 6) * 45));
-    stage->add_child(tf);
-  }
+  auto stage = make_frame_stage(atlas);
   renderer.render(*stage);  // first frame rasterises the texts and uploads the textures
   for (auto _ : state) renderer.render(*stage);
 }
 BENCHMARK(BM_headless_frame_2000_sprites_100_texts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same frame drawn by hand on a software renderer of its own: one SDL_RenderGeometry
+// call for all sprites (one atlas) and one per text picture, as a floor for the tree.
+struct raw_frame {
+  SDL_Surface* target = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* atlas = nullptr;
+  std::vector<SDL_Texture*> texts;
+  std::vector<SDL_Vertex> sprite_vertices, text_vertices;
+  std::vector<int> sprite_indices;
+
+  static void quad(std::vector<SDL_Vertex>& out, float in_x, float in_y, float in_w, float in_h, float in_u0,
+                   float in_v0, float in_u1, float in_v1) {
+    const SDL_Color white{255, 255, 255, 255};
+    out.push_back({{in_x, in_y}, white, {in_u0, in_v0}});
+    out.push_back({{in_x + in_w, in_y}, white, {in_u1, in_v0}});
+    out.push_back({{in_x, in_y + in_h}, white, {in_u0, in_v1}});
+    out.push_back({{in_x + in_w, in_y + in_h}, white, {in_u1, in_v1}});
+  }
+
+  bool init(const std::vector<uint32_t>& in_atlas_px) {
+    target = SDL_CreateRGBSurfaceWithFormat(0, 1360, 768, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (target) renderer = SDL_CreateSoftwareRenderer(target);
+    if (!renderer) return false;
+    SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(in_atlas_px.data()), 512, 512, 32,
+                                                        512 * 4, SDL_PIXELFORMAT_RGBA8888);
+    atlas = a ? SDL_CreateTextureFromSurface(renderer, a) : nullptr;
+    if (a) SDL_FreeSurface(a);
+    if (!atlas) return false;
+    SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
+    for (int i = 0; i < kSprites; ++i) {
+      int s = i % 64;
+      float u = (s % 8) / 8.0f, v = (s / 8) / 8.0f;
+      int base = static_cast<int>(sprite_vertices.size());
+      quad(sprite_vertices, sprite_at(i).x, sprite_at(i).y, 64, 64, u, v, u + 0.125f, v + 0.125f);
+      for (int k : {0, 1, 2, 1, 3, 2}) sprite_indices.push_back(base + k);
+    }
+    if (!TTF_WasInit()) TTF_Init();
+    TTF_Font* font = TTF_OpenFont(font_registry::getInstance().resolve_outline_font("notosans").c_str(), 18);
+    if (!font) return false;
+    for (int i = 0; i < kTexts; ++i) {
+      SDL_Surface* s = TTF_RenderUTF8_Blended(font, text_of(i).c_str(), SDL_Color{255, 255, 255, 255});
+      if (!s) continue;
+      texts.push_back(SDL_CreateTextureFromSurface(renderer, s));
+      SDL_SetTextureBlendMode(texts.back(), SDL_BLENDMODE_BLEND);
+      quad(text_vertices, text_at(i).x, text_at(i).y + (30 - s->h) / 2.0f, float(s->w), float(s->h), 0, 0, 1, 1);
+      SDL_FreeSurface(s);
+    }
+    TTF_CloseFont(font);
+    return true;
+  }
+  void draw() {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderGeometry(renderer, atlas, sprite_vertices.data(), static_cast<int>(sprite_vertices.size()),
+                       sprite_indices.data(), static_cast<int>(sprite_indices.size()));
+    static const int idx[6] = {0, 1, 2, 1, 3, 2};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      SDL_RenderGeometry(renderer, texts[i], &text_vertices[i * 4], 4, idx, 6);
+    SDL_RenderPresent(renderer);
+  }
+  ~raw_frame() {
+    for (auto* t : texts) SDL_DestroyTexture(t);
+    if (atlas) SDL_DestroyTexture(atlas);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (target) SDL_FreeSurface(target);
+  }
+};
+
+// Both in one run, frame after frame, so that the machine's load weighs on both alike.
+// Counters: tree_ms and raw_ms a frame, and tree_over_raw (goal: 1.5 or less).
+void BM_headless_frame_tree_against_raw_sdl(benchmark::State& state) {
+  display_renderer renderer;
+  display_renderer::config cfg;
+  cfg.headless = true;
+  if (!renderer.init(cfg)) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  auto atlas = make_atlas();
+  auto stage = make_frame_stage(atlas);
+  const auto px = atlas_pixels();
+  raw_frame raw;
+  if (!raw.init(px)) {
+    state.SkipWithError("raw SDL frame could not be set up");
+    return;
+  }
+  renderer.render(*stage);
+  raw.draw();
+  using clock = std::chrono::steady_clock;
+  double tree = 0, direct = 0;
+  for (auto _ : state) {
+    auto t0 = clock::now();
+    renderer.render(*stage);
+    auto t1 = clock::now();
+    raw.draw();
+    auto t2 = clock::now();
+    tree += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    direct += std::chrono::duration<double, std::milli>(t2 - t1).count();
+  }
+  double n = static_cast<double>(state.iterations());
+  state.counters["tree_ms"] = tree / n;
+  state.counters["raw_ms"] = direct / n;
+  state.counters["tree_over_raw"] = direct > 0 ? tree / direct : 0;
+}
+BENCHMARK(BM_headless_frame_tree_against_raw_sdl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

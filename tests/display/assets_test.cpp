@@ -218,15 +218,15 @@ TEST_F(assets_test, missing_assets_give_placeholders_and_one_trace_each) {
   EXPECT_EQ(clip->num_frames(), 1);
   EXPECT_EQ(count_traces("missing frames: attack"), 1);
 
-  // A requested size is honoured, and the box carries a visible label.
+  // A requested size is honoured; every stand-in shares one sheet of pixels, and one
+  // holder disposing it leaves it drawable for the others.
   auto box = placeholder::make_texture("a_rather_long_label", 120, 40);
   EXPECT_FLOAT_EQ(box->width(), 120);
   EXPECT_FLOAT_EQ(box->height(), 40);
-  int dark = 0;
-  for (int y = 4; y < 36; ++y)
-    for (int x = 4; x < 116; ++x)
-      if (box->pixel_at(x, y) == 0x202020FFu) ++dark;
-  EXPECT_GT(dark, 20);
+  EXPECT_EQ(box->data(), placeholder::make_texture("other", 30, 30)->data());
+  EXPECT_EQ(box, placeholder::make_texture("a_rather_long_label", 120, 40));
+  box->dispose();
+  EXPECT_FALSE(box->is_disposed());
 }
 
 TEST_F(assets_test, store_loads_atlas_files_and_finds_regions_across_atlases) {

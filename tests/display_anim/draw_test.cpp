@@ -105,7 +105,7 @@ TEST_F(draw_test, placeholder_armature_and_particles_are_visible) {
   auto px = capture_pixels(*root);
   int lit = 0;
   for (uint32_t v : px.rgba) lit += (v & 0xFF) != 0;
-  EXPECT_GT(lit, 100 * 100);  // the box alone is 100 x 100
+  EXPECT_GT(lit, 60 * 100 / 3);  // the figure alone fills a third of its 60 x 100
 }
 
 }  // namespace

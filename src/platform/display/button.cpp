@@ -3,6 +3,7 @@
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "platform/display/placeholder.h"
 #include "platform/display/texture.h"
 #include "platform/display/touch.h"
 
@@ -81,6 +82,8 @@ void button::refresh() {
   switch (state_) {
     case state::down:
       if (down_) tex = down_;
+      // A stand-in shows its own pressed face.
+      else tex = placeholder::pressed_of(up_);
       scale = scale_when_down_;
       if (darken_when_down_ > 0) {
         auto v = static_cast<uint32_t>(255 * (1 - std::min(1.0f, darken_when_down_)));

@@ -1,5 +1,6 @@
 #include "platform/display/image.h"
 
+#include "platform/display/placeholder_painter.h"
 #include "platform/display/render_support.h"
 #include "platform/display/texture.h"
 
@@ -20,6 +21,10 @@ void image::set_texture(std::shared_ptr<platform::texture> in_texture) {
 
 void image::render(render_support& in_support) {
   if (!texture_) return;
+  if (texture_->is_placeholder()) {
+    placeholder_painter::paint(in_support, *texture_, {0, 0, local_width_, local_height_}, color_);
+    return;
+  }
   rectangle full{0, 0, texture_->width(), texture_->height()};
   in_support.draw_quad(texture_.get(), {0, 0, local_width_, local_height_}, full, color_, smoothing_);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/display/placeholder_painter.h"
 #include "platform/display/render_support.h"
 #include "platform/display/texture.h"
 
@@ -22,6 +23,11 @@ void nine_slice_image::set_texture_keep_size(std::shared_ptr<texture> in_texture
 
 void nine_slice_image::render(render_support& in_support) {
   if (!texture_) return;
+  if (texture_->is_placeholder()) {
+    const auto panel = placeholder_painter::kind::panel;
+    placeholder_painter::paint(in_support, *texture_, {0, 0, local_width_, local_height_}, color_, &panel);
+    return;
+  }
   float tw = texture_->width(), th = texture_->height();
   // The grid is clamped into the (untrimmed) picture.
   float gl = std::clamp(grid_.x, 0.0f, tw), gt = std::clamp(grid_.y, 0.0f, th);

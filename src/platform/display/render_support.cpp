@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/display/color_matrix_filter.h"
+#include "platform/display/placeholder_sheet.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_data.h"
 
@@ -180,6 +181,10 @@ void render_support::emit(const texture* in_texture, std::vector<render_vertex>&
   if (in_texture) {
     d = in_texture->data().get();
     if (!d || d->freed() || in_texture->is_disposed()) return;
+    if (in_texture->is_placeholder()) {
+      // Stand-ins drawn as plain geometry (meshes, particles) sample the sheet's white.
+      for (auto& v : in_screen) v.u = v.v = placeholder_sheet::WHITE_CENTRE;
+    }
     float iw = 1.0f / d->width(), ih = 1.0f / d->height();
     for (auto& v : in_screen) {
       v.u *= iw;

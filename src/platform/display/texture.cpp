@@ -90,6 +90,27 @@ std::shared_ptr<texture> texture::from_region(const std::shared_ptr<texture>& in
   t->is_region_ = true;
   t->name_ = in_parent->name_;
   t->placeholder_ = in_parent->placeholder_;
+  if (t->placeholder_) {
+    uint8_t sides = 0;
+    if (r.x <= pr.x) sides |= side_left;
+    if (r.y <= pr.y) sides |= side_top;
+    if (r.right() >= pr.right()) sides |= side_right;
+    if (r.bottom() >= pr.bottom()) sides |= side_bottom;
+    t->placeholder_sides_ = sides & in_parent->placeholder_sides_;
+    t->placeholder_pressed_ = in_parent->placeholder_pressed_;
+  }
+  return t;
+}
+
+std::shared_ptr<texture> texture::placeholder_of(const std::shared_ptr<texture>& in_sheet, float in_width,
+                                                 float in_height, std::string in_name) {
+  if (!in_sheet) return nullptr;
+  auto t = std::make_shared<texture>(tag{});
+  t->data_ = in_sheet->data_;
+  t->region_ = {0, 0, std::max(0.0f, in_width), std::max(0.0f, in_height)};
+  t->is_region_ = true;
+  t->placeholder_ = true;
+  t->name_ = std::move(in_name);
   return t;
 }
 
@@ -99,7 +120,8 @@ int texture::root_width() const { return data_ ? data_->width() : 0; }
 int texture::root_height() const { return data_ ? data_->height() : 0; }
 
 void texture::dispose() {
-  if (disposed_) return;
+  // Other holders of the same missing name still draw it.
+  if (disposed_ || placeholder_) return;
   disposed_ = true;
   // Only a root texture frees the pixels; a region never frees its atlas.
   if (!is_region_ && data_) data_->free_pixels();
@@ -109,6 +131,11 @@ bool texture::is_disposed() const { return disposed_ || !data_ || data_->freed()
 
 uint32_t texture::pixel_at(int in_x, int in_y) const {
   if (!data_) return 0;
+  if (placeholder_) {
+    // A stand-in has no pixels of its own: it reads as opaque over its whole box.
+    bool inside = in_x >= 0 && in_y >= 0 && in_x < width() && in_y < height();
+    return inside ? 0xFFFFFFFFu : 0;
+  }
   float cx = static_cast<float>(in_x), cy = static_cast<float>(in_y);
   if (frame_) {
     cx += frame_->x;

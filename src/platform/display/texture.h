@@ -33,6 +33,10 @@ class texture {
   // inside a larger untrimmed picture: frame x/y are negative offsets, as in atlases.
   static std::shared_ptr<texture> from_region(const std::shared_ptr<texture>& in_parent, rectangle in_region,
                                               std::optional<rectangle> in_frame = std::nullopt);
+  // A stand-in for a missing picture of in_width x in_height: it shares in_sheet's pixels
+  // (never frees them) and is drawn by the placeholder painter, not sampled.
+  static std::shared_ptr<texture> placeholder_of(const std::shared_ptr<texture>& in_sheet, float in_width,
+                                                 float in_height, std::string in_name);
 
   ~texture();
   texture(const texture&) = delete;
@@ -55,8 +59,17 @@ class texture {
   void set_name(std::string in_name) { name_ = std::move(in_name); }
   bool is_placeholder() const { return placeholder_; }
   void set_placeholder(bool in_v) { placeholder_ = in_v; }
+  // Sides of the whole stand-in that this piece of it touches (a region cut from a
+  // placeholder keeps only the outer sides it reaches), so that a sliced stand-in draws
+  // one border round the whole.
+  enum side : uint8_t { side_left = 1, side_top = 2, side_right = 4, side_bottom = 8, side_all = 15 };
+  uint8_t placeholder_sides() const { return placeholder_sides_; }
+  // The pressed face of a stand-in button.
+  bool is_placeholder_pressed() const { return placeholder_pressed_; }
+  void set_placeholder_pressed(bool in_v) { placeholder_pressed_ = in_v; }
 
   // Root: frees the pixels (every region then draws nothing). Region: drops only itself.
+  // A placeholder is shared by every holder of its name and is never disposed.
   void dispose();
   bool is_disposed() const;
 
@@ -78,6 +91,8 @@ class texture {
   std::string name_;
   bool is_region_ = false;
   bool placeholder_ = false;
+  bool placeholder_pressed_ = false;
+  uint8_t placeholder_sides_ = side_all;
   bool disposed_ = false;
 };
 

@@ -9,8 +9,10 @@ namespace vesk::platform {
 
 namespace {
 std::set<uint64_t>& dead_renderers() {
-  static std::set<uint64_t> ids;
-  return ids;
+  // Never destroyed: pictures held by other process-wide objects (the placeholder sheet,
+  // caches) are freed during exit and still look it up.
+  static auto* ids = new std::set<uint64_t>();
+  return *ids;
 }
 }  // namespace
 

@@ -5,8 +5,10 @@
 #include <numbers>
 
 #include "platform/display/display_object_container.h"
-#include "platform/display/placeholder.h"
+#include "platform/display/placeholder_palette.h"
+#include "platform/display/placeholder_sheet.h"
 #include "platform/display/skeleton/armature_display.h"
+#include "platform/display/skeleton/placeholder_figure.h"
 #include "platform/display/texture.h"
 
 namespace vesk::platform {
@@ -80,11 +82,12 @@ std::shared_ptr<armature> armature::create(std::shared_ptr<const skeleton_armatu
   return a;
 }
 
-std::shared_ptr<armature> armature::create_placeholder(const std::string& in_name) {
+std::shared_ptr<armature> armature::create_placeholder(const std::string& in_name, float in_width,
+                                                      float in_height) {
   auto a = std::shared_ptr<armature>(new armature());
   a->name_ = in_name;
   a->placeholder_ = true;
-  a->placeholder_texture_ = placeholder::make_texture(in_name.empty() ? std::string("skeleton") : in_name, 100, 100);
+  a->set_placeholder_size(in_width, in_height);
   a->display_ = armature_display::create(a.get());
   a->display_->set_name(in_name);
   return a;
@@ -106,7 +109,17 @@ void armature::dispose() {
   textures_.clear();
   slots_.clear();
   draw_items_.clear();
-  placeholder_texture_.reset();
+}
+
+void armature::set_placeholder_size(float in_width, float in_height) {
+  placeholder_width_ = std::max(1.0f, in_width);
+  placeholder_height_ = std::max(1.0f, in_height);
+  world_dirty_ = true;
+}
+
+void armature::set_color(uint32_t in_rgb) {
+  color_ = in_rgb & 0xFFFFFF;
+  world_dirty_ = true;
 }
 
 std::vector<std::string> armature::animation_names() const {
@@ -230,6 +243,7 @@ void armature::reset_pose() {
 }
 
 void armature::apply_animation(double in_time) {
+  if (placeholder_) world_dirty_ = true;  // the figure follows the play head
   if (!data_ || !current_) return;
   reset_pose();
   for (const auto& tl : current_->bone_timelines) {
@@ -278,10 +292,17 @@ const std::vector<armature::draw_item>& armature::draw_list() {
   world_dirty_ = false;
   draw_items_.clear();
   if (placeholder_) {
-    if (placeholder_texture_) {
-      float w = placeholder_texture_->width(), h = placeholder_texture_->height();
-      // Stands on the node's origin, centred: where a figure's feet would be.
-      draw_items_.push_back({placeholder_texture_.get(), {1, 0, 0, 1, -w / 2, -h}, w, h, 0xFFFFFFFF});
+    auto& sheet = placeholder_sheet::getInstance();
+    const texture* box = sheet.white().get();
+    const texture* disc = sheet.disc().get();
+    if (!box || !disc) return draw_items_;
+    uint32_t body = color_ != 0xFFFFFF ? color_ : placeholder_palette::of_name(name_);
+    float share = static_cast<float>(time_ / kPlaceholderSeconds);
+    for (const auto& p : placeholder_figure::parts(placeholder_figure::pose_of(last_animation_), share,
+                                                   placeholder_width_, placeholder_height_, body)) {
+      const texture* t = p.round ? disc : box;
+      float w = t->width(), h = t->height();
+      draw_items_.push_back({t, p.m * matrix2d{1 / w, 0, 0, 1 / h, 0, 0}, w, h, p.rgba});
     }
     return draw_items_;
   }
@@ -301,11 +322,15 @@ const std::vector<armature::draw_item>& armature::draw_list() {
     }
     if (st.override_texture) tex = st.override_texture.get();
     if (!tex || tex->is_disposed()) continue;
+    uint32_t rgba = st.color;
+    // A missing picture shows as a box in the colour of its name.
+    if (tex->is_placeholder()) rgba = (placeholder_palette::multiply(rgba >> 8, placeholder_palette::of_name(tex->name())) << 8) | (rgba & 0xFF);
+    if (color_ != 0xFFFFFF) rgba = (placeholder_palette::multiply(rgba >> 8, color_) << 8) | (rgba & 0xFF);
     float w = tex->width(), h = tex->height();
     float px = dd ? dd->pivot_x : 0.5f, py = dd ? dd->pivot_y : 0.5f;
     matrix2d pivot{1, 0, 0, 1, -px * w, -py * h};
     matrix2d m = bones_[sd.bone].world * (dd ? local_matrix(dd->transform) : matrix2d{}) * pivot;
-    draw_items_.push_back({tex, m, w, h, st.color});
+    draw_items_.push_back({tex, m, w, h, rgba});
   }
   return draw_items_;
 }

@@ -10,7 +10,8 @@
 // play head passes a named event of the timeline.
 //
 // An armature built for a missing skeleton is a placeholder: it plays any animation it
-// is asked for during a nominal second, sends "complete", and draws a labelled box.
+// is asked for during a nominal second, sends "complete", and draws a figure whose pose
+// follows the animation's name (see placeholder_figure).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,11 +54,19 @@ class armature : public animatable, public event_dispatcher, public std::enable_
 
   static std::shared_ptr<armature> create(std::shared_ptr<const skeleton_armature_data> in_data,
                                           slot_textures in_textures);
-  static std::shared_ptr<armature> create_placeholder(const std::string& in_name);
+  static std::shared_ptr<armature> create_placeholder(const std::string& in_name, float in_width = 60,
+                                                     float in_height = 100);
   ~armature() override;
 
   const std::string& name() const { return name_; }
   bool is_placeholder() const { return placeholder_; }
+  // Size of a placeholder's figure (feet on the origin); nothing changes for a real one.
+  void set_placeholder_size(float in_width, float in_height);
+
+  // A tint 0xRRGGBB over everything it draws (white: as is). A placeholder's figure takes
+  // it as its body colour; white leaves the colour its name gives.
+  uint32_t color() const { return color_; }
+  void set_color(uint32_t in_rgb);
   // The node that draws this armature (add it to the tree).
   const std::shared_ptr<armature_display>& display() const { return display_; }
 
@@ -133,7 +142,8 @@ class armature : public animatable, public event_dispatcher, public std::enable_
   std::vector<slot_state> slots_;
   std::vector<int> draw_order_;
   std::shared_ptr<armature_display> display_;
-  std::shared_ptr<texture> placeholder_texture_;
+  float placeholder_width_ = 60, placeholder_height_ = 100;
+  uint32_t color_ = 0xFFFFFF;
 
   const skeleton_animation_data* current_ = nullptr;
   std::string last_animation_;

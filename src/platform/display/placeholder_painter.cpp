@@ -1,0 +1,251 @@
+#include "platform/display/placeholder_painter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/display/placeholder_palette.h"
+#include "platform/display/placeholder_sheet.h"
+#include "platform/display/render_support.h"
+#include "platform/display/texture.h"
+
+namespace vesk::platform {
+
+namespace {
+using palette = placeholder_palette;
+
+int& show_all_state() {
+  static int v = [] {
+    const char* e = std::getenv("VESK_PLACEHOLDER_LABELS");
+    return e && std::string(e) == "1" ? 1 : 0;
+  }();
+  return v;
+}
+
+// Lower-case words of a name, split at anything not a letter or digit, trailing digits
+// dropped ("btn/btn_close6_24" -> btn, btn, close).
+std::vector<std::string> words_of(const std::string& in_name) {
+  std::vector<std::string> out;
+  std::string cur;
+  auto flush = [&] {
+    while (!cur.empty() && std::isdigit(static_cast<unsigned char>(cur.back()))) cur.pop_back();
+    if (!cur.empty()) out.push_back(cur);
+    cur.clear();
+  };
+  for (unsigned char c : in_name) {
+    if (std::isalnum(c))
+      cur.push_back(static_cast<char>(std::tolower(c)));
+    else
+      flush();
+  }
+  flush();
+  return out;
+}
+
+bool has_word(const std::vector<std::string>& in_words, std::initializer_list<const char*> in_keys) {
+  for (const auto& w : in_words)
+    for (const char* k : in_keys)
+      if (w == k) return true;
+  return false;
+}
+
+std::string last_part(const std::string& in_name) {
+  auto slash = in_name.find_last_of('/');
+  return slash == std::string::npos ? in_name : in_name.substr(slash + 1);
+}
+
+// Moves the given sides of in_r inwards by (in_dx, in_dy).
+rectangle inset(rectangle in_r, float in_dx, float in_dy, uint8_t in_sides) {
+  if (in_sides & texture::side_left) in_r.x += in_dx, in_r.width -= in_dx;
+  if (in_sides & texture::side_right) in_r.width -= in_dx;
+  if (in_sides & texture::side_top) in_r.y += in_dy, in_r.height -= in_dy;
+  if (in_sides & texture::side_bottom) in_r.height -= in_dy;
+  in_r.width = std::max(0.0f, in_r.width);
+  in_r.height = std::max(0.0f, in_r.height);
+  return in_r;
+}
+
+struct painter_state {
+  render_support& rs;
+  float sx, sy;  // screen pixels per node unit
+  uint32_t tint;
+  void fill(const rectangle& in_r, uint32_t in_rgb) const {
+    if (in_r.width > 0 && in_r.height > 0) rs.draw_quad(nullptr, in_r, {}, palette::multiply(in_rgb, tint));
+  }
+  void disc(const rectangle& in_r, uint32_t in_rgb) const {
+    const auto& d = placeholder_sheet::getInstance().disc();
+    if (d) rs.draw_quad(d.get(), in_r, {0, 0, d->width(), d->height()}, palette::multiply(in_rgb, tint));
+  }
+  void label_at(const std::string& in_text, point in_origin, uint32_t in_rgb, bool in_mark = false) const {
+    placeholder_painter::draw_label(rs, in_text, in_origin, palette::multiply(in_rgb, tint), in_mark);
+  }
+  // Centres in_text in in_box when it fits with some room; true when drawn.
+  bool label_centred(const std::string& in_text, const rectangle& in_box, uint32_t in_rgb, float in_room,
+                     bool in_mark = false) const {
+    point ls = placeholder_painter::label_size(in_text, in_mark);
+    if (ls.x <= 0 || ls.x + in_room > in_box.width * sx || ls.y + in_room / 2 > in_box.height * sy) return false;
+    label_at(in_text, {in_box.x + (in_box.width - ls.x / sx) / 2, in_box.y + (in_box.height - ls.y / sy) / 2}, in_rgb,
+             in_mark);
+    return true;
+  }
+  // A badge's mark: in the large letters when the badge has room for them.
+  void mark_centred(const std::string& in_mark, const rectangle& in_box, uint32_t in_rgb) const {
+    if (std::min(in_box.width * sx, in_box.height * sy) >= 36 && label_centred(in_mark, in_box, in_rgb, 12, true))
+      return;
+    label_centred(in_mark, in_box, in_rgb, 2);
+  }
+};
+}  // namespace
+
+bool placeholder_painter::show_all_labels() { return show_all_state() != 0; }
+void placeholder_painter::set_show_all_labels(bool in_v) { show_all_state() = in_v ? 1 : 0; }
+
+std::string placeholder_painter::mark_of(const std::string& in_name) {
+  auto words = words_of(last_part(in_name));
+  for (auto it = words.rbegin(); it != words.rend(); ++it)
+    if (std::isalpha(static_cast<unsigned char>((*it)[0])))
+      return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>((*it)[0]))));
+  return {};
+}
+
+point placeholder_painter::label_size(const std::string& in_text, bool in_mark) {
+  auto& sheet = placeholder_sheet::getInstance();
+  float w = sheet.text_width(in_text, in_mark);
+  return w > 0 ? point{w, sheet.line_height(in_mark)} : point{};
+}
+
+void placeholder_painter::draw_label(render_support& in_support, const std::string& in_text, point in_origin,
+                                     uint32_t in_rgb, bool in_mark) {
+  auto& sheet = placeholder_sheet::getInstance();
+  const auto& tex = sheet.sheet();
+  if (!tex) return;
+  const matrix2d& m = in_support.matrix();
+  float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  if (sx <= 0 || sy <= 0) return;
+  // Whole screen pixels keep the glyphs sharp when the node sits upright.
+  float x = in_origin.x, y = in_origin.y;
+  if (m.b == 0 && m.c == 0) {
+    x = (std::round(m.a * x + m.tx) - m.tx) / m.a;
+    y = (std::round(m.d * y + m.ty) - m.ty) / m.d;
+  }
+  for (char c : in_text) {
+    const auto* g = sheet.find(c, in_mark);
+    if (!g) continue;
+    if (g->src.width > 0)
+      in_support.draw_quad(tex.get(), {x, y, g->src.width / sx, g->src.height / sy}, g->src, in_rgb, false);
+    x += g->advance / sx;
+  }
+}
+
+placeholder_painter::kind placeholder_painter::kind_of(const std::string& in_name, float in_screen_w,
+                                                       float in_screen_h) {
+  auto words = words_of(in_name);
+  auto last = words_of(last_part(in_name));
+  if (std::min(in_screen_w, in_screen_h) <= 4 || has_word(last, {"line", "separator", "divider", "sep"}))
+    return kind::line;
+  if (has_word(words, {"btn", "button"})) return kind::button;
+  if (has_word(last, {"bg", "frame", "popup", "panel", "board", "window", "box", "back", "base"})) return kind::panel;
+  if (has_word(words, {"gauge", "guage", "bar", "hp", "exp", "progress"})) return kind::gauge;
+  if (has_word(words, {"icon", "goods", "badge", "coin", "mark"}) || palette::currency(in_name) != 0)
+    return kind::icon;
+  float lo = std::min(in_screen_w, in_screen_h), hi = std::max(in_screen_w, in_screen_h);
+  if (hi <= 64 && hi <= 2 * lo) return kind::icon;
+  return kind::picture;
+}
+
+void placeholder_painter::paint(render_support& in_support, const texture& in_texture, const rectangle& in_box,
+                                uint32_t in_rgb, const kind* in_forced, float in_ratio) {
+  if (in_box.width <= 0 || in_box.height <= 0) return;
+  const matrix2d& m = in_support.matrix();
+  painter_state p{in_support, std::hypot(m.a, m.b), std::hypot(m.c, m.d), in_rgb & 0xFFFFFF};
+  if (p.sx <= 0 || p.sy <= 0) return;
+  const float W = in_box.width * p.sx, H = in_box.height * p.sy;
+  const std::string& name = in_texture.name();
+  const uint8_t sides = in_texture.placeholder_sides();
+  const bool whole = sides == texture::side_all;
+  kind k = in_forced ? *in_forced : kind_of(name, W, H);
+  if (k == kind::icon && !whole) k = kind::picture;
+  auto px = [&](float in_pixels) { return point{in_pixels / p.sx, in_pixels / p.sy}; };
+
+  switch (k) {
+    case kind::line:  // a separator never carries its name
+      p.fill(in_box, palette::LINE);
+      break;
+    case kind::panel: {
+      point b = px(2);
+      p.fill(in_box, palette::PANEL_BORDER);
+      p.fill(inset(in_box, b.x, b.y, sides), palette::PANEL);
+      // The name sits small in the bottom right corner, where captions rarely go.
+      point ls = label_size(name);
+      if (whole && ls.x > 0 && ls.x + 24 <= W && ls.y + 16 <= H) {
+        point at{in_box.right() - (ls.x + 6) / p.sx, in_box.bottom() - (ls.y + 4) / p.sy};
+        p.label_at(name, at, palette::mix(palette::PANEL, palette::PANEL_BORDER, 0.45f));
+      }
+      break;
+    }
+    case kind::button: {
+      const bool pressed = in_texture.is_placeholder_pressed();
+      const uint32_t face = palette::accent(), dark = palette::mix(face, 0x000000, 0.45f);
+      const uint32_t light = palette::mix(face, 0xFFFFFF, 0.3f);
+      point s = px(std::clamp(H / 12, 2.0f, 4.0f));
+      point one = px(1);
+      p.fill(in_box, dark);
+      rectangle body = in_box;
+      if (pressed) {
+        // Sunk: the face moves down and its upper edge is in shade.
+        body = inset(in_box, 0, s.y, sides & texture::side_top);
+      } else {
+        body = inset(in_box, 0, s.y, sides & texture::side_bottom);
+      }
+      body = inset(body, one.x, 0, sides & (texture::side_left | texture::side_right));
+      p.fill(body, face);
+      if (!pressed && (sides & texture::side_top)) p.fill({body.x, body.y, body.width, one.y}, light);
+      // A wide button carries its owner's caption: no name on it. A squarish one is an
+      // icon button: a short mark says which.
+      if (whole && std::max(W, H) <= 128 && std::max(W, H) <= 1.5f * std::min(W, H)) {
+        bool close = has_word(words_of(last_part(name)), {"close", "x", "exit", "cancel"});
+        p.mark_centred(close ? "X" : mark_of(name), body, palette::mix(face, 0xFFFFFF, 0.7f));
+      }
+      break;
+    }
+    case kind::gauge: {
+      const bool track_only = !in_forced && has_word(words_of(last_part(name)), {"bg", "back", "frame", "base"});
+      point one = px(1);
+      p.fill(in_box, palette::LINE);
+      p.fill(inset(in_box, one.x, one.y, sides), palette::TRACK);
+      if (!track_only && in_ratio > 0) {
+        rectangle f = inset(in_box, 2 * one.x, 2 * one.y, sides);
+        f.width *= std::clamp(in_ratio, 0.0f, 1.0f);
+        p.fill(f, palette::GAUGE);
+      }
+      break;
+    }
+    case kind::icon: {
+      uint32_t c = palette::currency(name);
+      if (!c) c = palette::of_name(name);
+      float d = std::min(W, H);
+      rectangle r{in_box.x + (W - d) / 2 / p.sx, in_box.y + (H - d) / 2 / p.sy, d / p.sx, d / p.sy};
+      p.disc(r, palette::mix(c, 0x000000, 0.4f));
+      float ring = std::max(1.5f, d * 0.08f);
+      p.disc({r.x + ring / p.sx, r.y + ring / p.sy, r.width - 2 * ring / p.sx, r.height - 2 * ring / p.sy}, c);
+      if (d >= 16) p.mark_centred(mark_of(name), r, palette::text_on(c));
+      break;
+    }
+    case kind::picture: {
+      uint32_t c = palette::of_name(name);
+      point one = px(1);
+      p.fill(in_box, palette::mix(c, 0x000000, 0.35f));
+      p.fill(inset(in_box, one.x, one.y, sides), c);
+      if (whole) {
+        uint32_t lc = palette::mix(c, palette::text_on(c), 0.55f);
+        if (!p.label_centred(last_part(name), in_box, lc, 8)) p.mark_centred(mark_of(name), in_box, lc);
+      }
+      break;
+    }
+  }
+  if (show_all_labels() && whole) p.label_at(name, {in_box.x + 2 / p.sx, in_box.y + 1 / p.sy}, 0xFFFF80);
+}
+
+}  // namespace vesk::platform

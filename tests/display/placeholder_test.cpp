@@ -1,0 +1,187 @@
+// Stand-ins for missing art: what shape a name gets, labels and borders that keep their
+// pixel size when the node is stretched, the palette's caption contrast, and the bounds
+// of the registries.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/trace.h"
+#include "platform/display/button.h"
+#include "platform/display/display_object_container.h"
+#include "platform/display/display_renderer.h"
+#include "platform/display/image.h"
+#include "platform/display/nine_slice_image.h"
+#include "platform/display/placeholder.h"
+#include "platform/display/placeholder_painter.h"
+#include "platform/display/placeholder_palette.h"
+#include "platform/display/texture.h"
+
+using namespace vesk::platform;
+
+namespace {
+
+using kind = placeholder_painter::kind;
+using palette = placeholder_palette;
+
+class placeholder_test : public ::testing::Test {
+ protected:
+  void SetUp() override { placeholder::clear(); }
+  void TearDown() override {
+    placeholder::clear();
+    set_trace_sink(nullptr);
+  }
+};
+
+uint32_t rgb_of(uint32_t in_rgba) { return in_rgba >> 8; }
+
+// Bounding box (w, h) of the pixels that are neither transparent nor one of in_plain.
+point odd_pixels_box(const captured_pixels& in_px, const std::vector<uint32_t>& in_plain) {
+  int x0 = in_px.width, y0 = in_px.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < in_px.height; ++y)
+    for (int x = 0; x < in_px.width; ++x) {
+      uint32_t v = in_px.at(x, y);
+      if ((v & 0xFF) == 0) continue;
+      bool plain = false;
+      for (uint32_t c : in_plain) plain = plain || rgb_of(v) == c;
+      if (plain) continue;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  if (x1 < 0) return {};
+  return {static_cast<float>(x1 - x0 + 1), static_cast<float>(y1 - y0 + 1)};
+}
+
+TEST_F(placeholder_test, the_name_and_the_size_on_screen_choose_the_shape) {
+  struct row {
+    const char* name;
+    float w, h;
+    kind expected;
+  } rows[] = {
+      {"bg", 420, 440, kind::panel},
+      {"popups/option/frame", 300, 200, kind::panel},
+      {"btn_yes", 200, 40, kind::button},
+      {"btn/btn_close6_24", 64, 64, kind::button},
+      {"goods/gold", 64, 64, kind::icon},
+      {"reward_icon/ruby", 90, 90, kind::icon},
+      {"guage/hp", 120, 12, kind::gauge},
+      {"line", 400, 2, kind::line},
+      {"banner_gh", 400, 3, kind::line},  // squashed to a separator
+      {"check", 40, 40, kind::icon},       // a small picture
+      {"banner_gh", 240, 120, kind::picture},
+  };
+  for (const auto& r : rows) EXPECT_EQ(placeholder_painter::kind_of(r.name, r.w, r.h), r.expected) << r.name;
+}
+
+TEST_F(placeholder_test, a_label_keeps_its_pixel_size_however_the_node_is_stretched) {
+  const std::string name = "banner_gh";
+  const uint32_t fill = palette::of_name(name), rim = palette::mix(fill, 0x000000, 0.35f);
+  point text = placeholder_painter::label_size(name);
+  ASSERT_GT(text.x, 0) << "no label font";
+  struct row {
+    float sx, sy;
+  } rows[] = {{1, 1}, {3, 2}, {0.8f, 4}};
+  for (const auto& r : rows) {
+    auto root = display_object_container::create();
+    auto img = image::create(placeholder::make_texture(name, 120, 60));
+    img->set_scale_x(r.sx);
+    img->set_scale_y(r.sy);
+    root->add_child(img);
+    auto px = capture_pixels(*root);
+    point box = odd_pixels_box(px, {fill, rim});
+    // The label is the only thing drawn in other colours, at its own size.
+    EXPECT_LE(box.x, text.x) << r.sx << "x" << r.sy;
+    EXPECT_GE(box.x, text.x - 6) << r.sx << "x" << r.sy;
+    EXPECT_LE(box.y, text.y) << r.sx << "x" << r.sy;
+    EXPECT_GE(box.y, 4) << r.sx << "x" << r.sy;
+  }
+}
+
+TEST_F(placeholder_test, panels_keep_their_border_width_and_slices_share_one_border) {
+  for (float w : {80.0f, 600.0f}) {
+    auto root = display_object_container::create();
+    auto panel = nine_slice_image::create(placeholder::make_texture("frame", 32, 32), {8, 8, 16, 16});
+    panel->set_size(w, w / 2);
+    root->add_child(panel);
+    auto px = capture_pixels(*root);
+    int border = 0;
+    while (border < px.width && rgb_of(px.at(border, px.height / 2)) == palette::PANEL_BORDER) ++border;
+    EXPECT_EQ(border, 2) << w;
+    EXPECT_EQ(rgb_of(px.at(border, px.height / 2)), palette::PANEL) << w;
+  }
+
+  // Regions cut from a stand-in (a slice grid built from pieces) keep only the outer sides.
+  auto whole = placeholder::make_texture("bg", 60, 60);
+  struct row {
+    rectangle piece;
+    uint8_t sides;
+  } rows[] = {
+      {{0, 0, 20, 20}, texture::side_left | texture::side_top},
+      {{20, 20, 20, 20}, 0},
+      {{40, 20, 20, 40}, texture::side_right | texture::side_bottom},
+      {{0, 0, 60, 60}, texture::side_all},
+  };
+  for (const auto& r : rows) {
+    auto piece = texture::from_region(whole, r.piece);
+    EXPECT_TRUE(piece->is_placeholder());
+    EXPECT_EQ(piece->placeholder_sides(), r.sides) << r.piece.x << "," << r.piece.y;
+  }
+}
+
+TEST_F(placeholder_test, captions_keep_their_contrast_on_every_fill_they_sit_on) {
+  // Fills and the caption colours the screens put on them.
+  std::vector<std::pair<uint32_t, std::vector<uint32_t>>> fills = {
+      {palette::PANEL, {palette::TEXT_LIGHT, 0xB1A280, 0xFFCC00}},
+      {palette::accent(), {palette::TEXT_LIGHT, palette::TEXT_DARK}},
+      {palette::accent_pressed(), {palette::TEXT_LIGHT}},
+      {palette::TRACK, {palette::TEXT_LIGHT}},
+  };
+  for (const char* n : {"banner_gh", "btn_review", "slot_20", "check", "field/ground", "a", "zz_top"})
+    fills.push_back({palette::of_name(n), {palette::TEXT_LIGHT, palette::TEXT_DARK}});
+  for (int i = 0; i < 300; ++i)
+    fills.push_back({palette::of_name("name" + std::to_string(i)), {palette::TEXT_LIGHT, palette::TEXT_DARK}});
+  for (const char* c : {"goods/gold", "goods/ruby", "goods/star_stone", "goods/rebirth_point", "goods/blood_tear"})
+    fills.push_back({palette::currency(c), {palette::text_on(palette::currency(c))}});
+  for (const auto& [fill, texts] : fills)
+    for (uint32_t t : texts) EXPECT_GE(palette::contrast(fill, t), 4.5) << std::hex << fill << " / " << t;
+
+  EXPECT_EQ(palette::of_name("banner_gh"), palette::of_name("banner_gh"));
+  EXPECT_NE(palette::of_name("banner_gh"), palette::of_name("btn_review"));
+  EXPECT_NEAR(palette::contrast(0xFFFFFF, 0x000000), 21, 1e-6);
+}
+
+TEST_F(placeholder_test, a_stand_in_button_shows_a_pressed_face_while_held) {
+  auto b = button::create(placeholder::make_texture("btn_yes", 200, 40));
+  b->set_scale_when_down(1);  // only the face tells the states apart
+  auto up = capture_pixels(*b);
+  b->set_state(button::state::down);
+  auto down = capture_pixels(*b);
+  b->set_state(button::state::up);
+  auto again = capture_pixels(*b);
+  EXPECT_NE(up.rgba, down.rgba);
+  EXPECT_EQ(up.rgba, again.rgba);
+  // The face holds the caption colour's contrast in both states; only its bevel moves.
+  EXPECT_EQ(rgb_of(up.at(100, 20)), palette::accent());
+
+  // A wide button leaves its name off (its owner writes the caption) unless every label
+  // is asked for.
+  placeholder_painter::set_show_all_labels(true);
+  auto named = capture_pixels(*b);
+  placeholder_painter::set_show_all_labels(false);
+  EXPECT_NE(named.rgba, up.rgba);
+}
+
+TEST_F(placeholder_test, the_registries_stay_bounded_under_a_stream_of_new_names) {
+  std::vector<std::string> lines;
+  set_trace_sink([&](const std::string& l) { lines.push_back(l); });
+  auto kept = placeholder::make_texture("kept", 10, 10);
+  for (std::size_t i = 0; i < placeholder::kMaxShared * 3; ++i) placeholder::make_texture("n" + std::to_string(i));
+  EXPECT_LE(placeholder::shared_count(), placeholder::kMaxShared);
+  EXPECT_EQ(kept->width(), 10);  // a holder keeps its own whatever the registry dropped
+
+  for (std::size_t i = 0; i < placeholder::kMaxReported + 50; ++i)
+    placeholder::report_missing("texture", "t" + std::to_string(i));
+  EXPECT_EQ(placeholder::reported_count(), static_cast<int>(placeholder::kMaxReported));
+  EXPECT_EQ(lines.size(), placeholder::kMaxReported + 1);  // and one line saying the rest go untraced
+}
+
+}  // namespace
