@@ -106,6 +106,7 @@ std::string conf::server_info_ip() { return resolve(current().ip); }
 std::string conf::cdnurl() { return current().cdn_url; }
 void conf::set_cdnurl(const std::string& in_url) { current().cdn_url = in_url; }
 std::string conf::baseurl() { return current().base_url; }
+void conf::set_baseurl(const std::string& in_url) { current().base_url = in_url; }
 std::string conf::gcm_url() { return resolve(current().gcm_url); }
 bool conf::is_debug() { return current().is_debug; }
 bool conf::is_test() { return current().is_test; }

@@ -72,6 +72,9 @@ class conf {
   static std::string cdnurl();
   static void set_cdnurl(const std::string& in_url);
   static std::string baseurl();
+  // The folder the application's own content is read from, ending in "/" ("" reads
+  // relative to the working folder).
+  static void set_baseurl(const std::string& in_url);
   static std::string gcm_url();
   static bool is_debug();
   static bool is_test();

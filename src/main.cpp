@@ -4,9 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "conf.h"
+#include "platform/core/analytics.h"
 #include "main_document.h"
 #include "platform/core/files.h"
 #include "platform/core/trace.h"
@@ -15,6 +18,47 @@
 #include "platform/display/sound/audio_device.h"
 #include "sound/sound_manager.h"
 #include "update/data_update.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The application's content folder: --assets-dir when given, else assets/ next to the
+// binary, else assets/ in the binary's parent folder (the project root of a build in
+// build/). Never the working folder, so where the game is started from changes nothing.
+fs::path content_folder(const std::string& in_flag) {
+  if (!in_flag.empty()) return fs::absolute(in_flag);
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return fs::absolute("assets");
+  fs::path beside = exe.parent_path() / "assets";
+  if (fs::is_directory(beside, ec)) return beside;
+  return exe.parent_path().parent_path() / "assets";
+}
+
+// Whether saves can be written into the folder (made when missing): a file is
+// created and removed again.
+bool is_writable_folder(const fs::path& in_folder, std::string& out_why) {
+  std::error_code ec;
+  fs::create_directories(in_folder, ec);
+  if (ec || !fs::is_directory(in_folder)) {
+    out_why = ec ? ec.message() : "not a folder";
+    return false;
+  }
+  const fs::path probe = in_folder / ".write-test";
+  std::FILE* f = std::fopen(probe.c_str(), "wb");
+  if (!f) {
+    out_why = "cannot create files there";
+    return false;
+  }
+  const bool ok = std::fputc('x', f) != EOF;
+  const bool closed = std::fclose(f) == 0;
+  fs::remove(probe, ec);
+  if (!ok || !closed) out_why = "cannot write files there";
+  return ok && closed;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"vesk: 베스크, an idle role-playing game"};
@@ -25,9 +69,23 @@ int main(int argc, char** argv) {
   std::string server;
   std::string mode;
   std::string content_server;
+  std::string assets_dir;
   app.add_flag("--headless", headless, "Run with no window (dummy video driver, software renderer)");
-  app.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", frames, "Stop after N frames")
+      ->check(CLI::Validator(
+          [](std::string& in_text) -> std::string {
+            try {
+              std::size_t used = 0;
+              long long n = std::stoll(in_text, &used);
+              if (used == in_text.size() && n >= 0 && n <= 2147483647) return {};
+            } catch (const std::exception&) {
+            }
+            return "N must be a whole number from 0 to 2147483647";
+          },
+          "N", "frame count"));
   app.add_option("--screenshot", screenshot, "Write the last frame as a PNG to FILE");
+  app.add_option("--assets-dir", assets_dir,
+                 "Folder of the game's content (default: assets/ next to the binary, else in its parent folder)");
   app.add_option("--data-dir", data_dir, "Folder for saves, storage and logs (default $XDG_DATA_HOME/vesk)");
   app.add_option("--server", server, "Game server address (empty: offline)");
   app.add_option("--content-server", content_server,
@@ -38,12 +96,25 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   if (!mode.empty() && !vesk::conf::select_mode(mode)) {
-    std::fprintf(stderr, "unknown mode: %s\n", mode.c_str());
+    std::string names;
+    for (const auto& name : vesk::conf::mode_names()) names += (names.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "unknown mode: %s (valid modes: %s)\n", mode.c_str(), names.c_str());
     return 2;
   }
   vesk::conf::set_server_base(server);
   vesk::platform::set_trace_enabled(vesk::conf::is_debug());
   if (!data_dir.empty()) vesk::platform::set_data_root(data_dir);
+  // A game that cannot save would lose the player's progress: it does not start.
+  std::string why;
+  if (!is_writable_folder(vesk::platform::data_root(), why)) {
+    std::fprintf(stderr, "cannot save into the data folder %s: %s\n", vesk::platform::data_root().c_str(),
+                 why.c_str());
+    return 2;
+  }
+  vesk::platform::analytics_client::getInstance().set_log_path(vesk::platform::data_root().string());
+  const fs::path content = content_folder(assets_dir);
+  vesk::conf::set_baseurl(content.string() + "/");
+  vesk::platform::trace("main", "content folder " + content.string());
   if (!content_server.empty()) {
     if (content_server.back() != '/') content_server += '/';
     vesk::update::data_update::set_server_url(content_server);
@@ -70,5 +141,11 @@ int main(int argc, char** argv) {
   // Stop the sounds and free them while the mixer is still open.
   vesk::sound::sound_manager::getInstance().clear();
   vesk::platform::audio_device::getInstance().close();
-  return rc;
+  // Everything the player keeps is written already (each save is its own committed
+  // transaction in the write-ahead log; files are written whole and synced). Tearing the
+  // rest down could wait for seconds: the store's log checkpoint with its syncs, the
+  // HTTP transfer of the last play time (a name lookup in flight is joined), the window
+  // and GL context. The process leaves at once instead; the next start replays the log.
+  std::fflush(nullptr);
+  std::_Exit(rc);
 }

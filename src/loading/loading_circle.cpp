@@ -5,7 +5,8 @@
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
 #include "platform/display/anim/juggler.h"
-#include "platform/display/quad.h"
+#include "ui/gpu/decoration.h"
+#include "ui/util/skeleton/util.h"
 
 namespace vesk::loading {
 
@@ -22,9 +23,10 @@ std::shared_ptr<loading_circle> loading_circle::create() {
 }
 
 void loading_circle::build() {
-  deco_ = platform::quad::create(DECO_WIDTH, DECO_HEIGHT, 0x333333);
-  deco_->set_visible(false);
-  add_child(deco_);
+  using deco_util = ui::util::skeleton::util;
+  deco_ = deco_util::init_deco(this, "skeleton/loading/loading", "loading", 0, 0, false);
+  if (!deco_) return;
+  deco_util::hide_deco(deco_.get());
   deco_->set_position(std::trunc((static_cast<float>(logic::enums::WIDTH) - DECO_WIDTH) * 0.5f),
                       std::trunc(static_cast<float>(logic::enums::HEIGHT) * 0.75f - DECO_HEIGHT * 0.5f));
 }
@@ -37,7 +39,7 @@ void loading_circle::stop_fade() {
 void loading_circle::show() {
   stop_fade();
   spinning_ = true;
-  if (deco_) deco_->set_visible(true);
+  ui::util::skeleton::util::show_deco(deco_.get());
   set_root_touchable(false);
   set_alpha(1);
   set_visible(true);
@@ -53,7 +55,7 @@ void loading_circle::hide() {
     if (!c) return;
     c->fade_.reset();
     c->spinning_ = false;
-    if (c->deco_) c->deco_->set_visible(false);
+    ui::util::skeleton::util::hide_deco(c->deco_.get());
     set_root_touchable(true);
     c->set_visible(false);
   });

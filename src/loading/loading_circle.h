@@ -8,6 +8,9 @@
 namespace vesk::platform {
 class tween;
 }
+namespace vesk::ui::gpu {
+class decoration;
+}
 
 namespace vesk::loading {
 
@@ -23,6 +26,7 @@ class loading_circle : public platform::display_object_container {
   // Fades out over 0.2 s; counts as visible until the fade ends.
   void hide();
   bool is_spinning() const { return spinning_; }
+  const std::shared_ptr<ui::gpu::decoration>& deco() const { return deco_; }
 
  protected:
   loading_circle() = default;
@@ -30,9 +34,9 @@ class loading_circle : public platform::display_object_container {
  private:
   void build();
   void stop_fade();
-  // TODO: the skeletal spinner "skeleton/loading/loading" (armature "loading") once the
-  // skeletal decoration maker exists; a placeholder box of its size stands in.
-  std::shared_ptr<platform::display_object> deco_;
+  // The skeletal spinner "skeleton/loading/loading" (armature "loading"); without its
+  // art the decoration draws its placeholder.
+  std::shared_ptr<ui::gpu::decoration> deco_;
   std::shared_ptr<platform::tween> fade_;
   bool spinning_ = false;
 };

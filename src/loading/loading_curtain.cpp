@@ -1,9 +1,12 @@
 #include "loading/loading_curtain.h"
 
+#include "common_lib/file_loader/file_loader.h"
+#include "common_lib/image/image_manager.h"
 #include "logic/enums.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/display_events.h"
-#include "platform/display/quad.h"
+#include "platform/display/image.h"
+#include "platform/display/texture.h"
 
 namespace vesk::loading {
 
@@ -19,10 +22,12 @@ std::shared_ptr<loading_curtain> loading_curtain::create() {
 void loading_curtain::build() {
   added_listener_.reset();
   if (img_bg_) return;
-  // TODO: the sheet is a fresh texture of the embedded "bg_white" from the image
-  // manager once it exists; a white quad of the same size stands in.
-  img_bg_ = platform::quad::create(static_cast<float>(logic::enums::WIDTH),
-                                   static_cast<float>(logic::enums::HEIGHT * 1.2), 0xFFFFFF);
+  // A fresh texture of the embedded white picture, stretched over the screen and tinted
+  // with the curtain's colour.
+  img_bg_ = platform::image::create(common_lib::image::image_manager::getInstance().get_texture("bg_white", false));
+  img_bg_->set_width(static_cast<float>(logic::enums::WIDTH));
+  img_bg_->set_height(static_cast<float>(logic::enums::HEIGHT * 1.2));
+  img_bg_->set_touchable(true);
   add_child_at(img_bg_, 0);
   set_touchable(true);
   set_visible(false);
@@ -107,6 +112,28 @@ void loading_curtain::set_img(const std::string& in_path) {
     return;
   }
   img_path_ = in_path;
+  namespace fl = common_lib::file_loader;
+  std::weak_ptr<display_object> weak = weak_from_this();
+  auto on_loaded = fl::make_callback<void(const std::string&, const fl::bitmap_ptr&)>(
+      [weak](const std::string& in_url, const fl::bitmap_ptr& in_bitmap) {
+        auto self = std::static_pointer_cast<loading_curtain>(weak.lock());
+        if (self && in_bitmap) self->on_img(in_url, in_bitmap->texture());
+      });
+  fl::file_loader::getInstance().load_img(in_path, on_loaded, nullptr, true);
+}
+
+void loading_curtain::on_img(const std::string& in_path, const std::shared_ptr<platform::texture>& in_texture) {
+  // A missing picture, or one no longer asked for, is ignored.
+  if (!in_texture || in_path != img_path_) return;
+  if (!img_) {
+    img_ = platform::image::create(in_texture);
+    add_child_at(img_, 1);
+  } else {
+    img_->set_texture(in_texture);
+  }
+  img_->set_position(static_cast<float>((logic::enums::WIDTH - img_->width()) * 0.5),
+                     static_cast<float>((logic::enums::HEIGHT - img_->height()) * 0.5));
+  img_->set_visible(true);
 }
 
 }  // namespace vesk::loading

@@ -10,7 +10,8 @@
 #include "platform/display/display_object_container.h"
 
 namespace vesk::platform {
-class quad;
+class image;
+class texture;
 class tween;
 }  // namespace vesk::platform
 
@@ -27,6 +28,9 @@ class loading_curtain : public platform::display_object_container {
   // Builds the sheet (done when the curtain is attached to the shown tree).
   void build();
   const std::string& img_path() const { return img_path_; }
+  // The sheet and the centred picture (null until one arrived).
+  const std::shared_ptr<platform::image>& sheet() const { return img_bg_; }
+  const std::shared_ptr<platform::image>& img() const { return img_; }
   bool has_pending_callback() const { return static_cast<bool>(callback_); }
 
  protected:
@@ -37,11 +41,10 @@ class loading_curtain : public platform::display_object_container {
   void stop_fade();
   void finish_hide();
   void set_img(const std::string& in_path);
+  void on_img(const std::string& in_path, const std::shared_ptr<platform::texture>& in_texture);
 
-  std::shared_ptr<platform::quad> img_bg_;
-  // TODO: the centred picture comes through the file loader once it exists; until then
-  // only its path is kept.
-  std::shared_ptr<platform::display_object> img_;
+  std::shared_ptr<platform::image> img_bg_;
+  std::shared_ptr<platform::image> img_;
   std::function<void()> callback_;
   std::string img_path_;
   std::shared_ptr<platform::tween> fade_;

@@ -1,11 +1,14 @@
 #include "stages/stage_stand_in.h"
 
 #include "loading/loading_manager.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "platform/display/display_events.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
 #include "platform/core/trace.h"
+#include "sound/sound_enum.h"
+#include "sound/sound_manager.h"
 
 namespace vesk::stages {
 
@@ -26,12 +29,20 @@ void stage_stand_in::show() {
       if (elapsed > 0) platform::skeleton_world_clock::getInstance().advance_time(elapsed);
     });
   }
+  bgm_listener_ = platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_PLAY_BGM,
+                                   [this](const auto&) { play_bgm(); });
+  play_bgm();
   on_arrive();
+}
+
+void stage_stand_in::play_bgm() const {
+  if (bgm_ != sound::sound_enum::BGM_NONE) sound::sound_manager::getInstance().play_bgm(bgm_, bgm_level_);
 }
 
 void stage_stand_in::hide() {
   if (!visible()) return;
   frame_listener_.reset();
+  bgm_listener_.reset();
   set_visible(false);
   if (loading_state() == COMPLETE_LOAD) dispose();
 }

@@ -2,13 +2,16 @@
 // TODO: the common shell of the stages whose screens are not built yet. Each shows an
 // empty full-screen stage, builds at once, hides the arrival curtain and releases its
 // (empty) contents when it leaves. While shown it advances the skeletal-animation clock
-// by the frame time, as every stage does, so that decorations of popups over it move.
+// by the frame time, as every stage does, so that decorations of popups over it move,
+// and plays its music on arrival and again on "event_play_bgm" (the music option
+// switched back on, the game back from the background).
 // The real stage classes replace it.
 #include <memory>
 #include <string>
 
 #include "common_lib/stage/stage_abstract.h"
 #include "platform/core/event_dispatcher.h"
+#include "sound/sound_enum.h"
 
 namespace vesk::logic::util {
 class timeout_obj;
@@ -24,17 +27,27 @@ class stage_stand_in : public common_lib::stage::stage_abstract {
   int show_count() const { return show_count_; }
 
  protected:
-  stage_stand_in(std::string in_name, double in_curtain_hide_duration)
-      : name_(std::move(in_name)), curtain_hide_duration_(in_curtain_hide_duration) {}
+  // in_bgm: the stage's track (sound_enum::BGM_NONE for none) at in_bgm_level.
+  stage_stand_in(std::string in_name, double in_curtain_hide_duration, unsigned in_bgm = sound::sound_enum::BGM_NONE,
+                 double in_bgm_level = 1)
+      : name_(std::move(in_name)),
+        curtain_hide_duration_(in_curtain_hide_duration),
+        bgm_(in_bgm),
+        bgm_level_(in_bgm_level) {}
   void init() override;
   // Called after each arrival.
   virtual void on_arrive() {}
 
  private:
   std::string name_;
+  void play_bgm() const;
+
   double curtain_hide_duration_;
+  unsigned bgm_;
+  double bgm_level_;
   int show_count_ = 0;
   platform::listener_handle frame_listener_;
+  platform::listener_handle bgm_listener_;
 };
 
 }  // namespace vesk::stages

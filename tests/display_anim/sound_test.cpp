@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,34 @@ TEST_F(sound_test, missing_files_are_silent_and_traced_once_per_path) {
   EXPECT_FALSE(music_player::getInstance().play("/nowhere/ingame.mp3", 0, 0));
   EXPECT_EQ(traced("btn_click.mp3"), 1);
   EXPECT_EQ(traced("ingame.mp3"), 1);
+}
+
+}  // namespace
+}  // namespace vesk::platform
+
+namespace vesk::platform {
+namespace {
+
+// A machine with no sound card and no sound server is silent without asking the audio
+// libraries (which would print a page of errors).
+TEST(sound_output_probe_test, finds_a_sound_server_or_an_alsa_playback_device) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(VESK_BINARY_DIR) / "test-tmp" / "sound-probe";
+  fs::remove_all(root);
+  const fs::path snd = root / "snd", run = root / "run";
+  fs::create_directories(snd);
+  fs::create_directories(run);
+  std::ofstream(snd / "controlC0") << "";
+  std::ofstream(snd / "pcmC0D0c") << "";  // capture only
+  EXPECT_FALSE(audio_device::has_sound_output(snd, run, nullptr));
+  EXPECT_FALSE(audio_device::has_sound_output(root / "missing", "", ""));
+  EXPECT_TRUE(audio_device::has_sound_output(snd, run, "unix:/tmp/pulse"));
+  fs::create_directories(run / "pulse");
+  std::ofstream(run / "pulse" / "native") << "";
+  EXPECT_TRUE(audio_device::has_sound_output(snd, run, nullptr));
+  EXPECT_FALSE(audio_device::has_sound_output(snd, "", nullptr));
+  std::ofstream(snd / "pcmC0D0p") << "";
+  EXPECT_TRUE(audio_device::has_sound_output(snd, "", nullptr));
 }
 
 }  // namespace

@@ -189,7 +189,8 @@ TEST_P(binary_boot_test, boots_headless_and_exits_cleanly) {
   const fs::path shot = fs::path(VESK_BINARY_DIR) / "screens" / (std::string("integration_") + c.name + ".png");
   fs::remove(shot);
   std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 90 '" +
-                    std::string(VESK_GAME_BINARY) + "' --headless " + c.args + " --data-dir '" +
+                    std::string(VESK_GAME_BINARY) + "' --headless " + c.args + " --assets-dir '" + (dir / "assets").string() +
+                    "' --data-dir '" +
                     (dir / "data").string() + "' --screenshot '" + shot.string() + "' 2> stderr.txt > stdout.txt";
   int rc = std::system(cmd.c_str());
   std::ifstream in(dir / "stderr.txt");

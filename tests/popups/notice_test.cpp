@@ -2,14 +2,20 @@
 // request, kinds giving way to each other, hide_notice and the back key passing over.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "conf.h"
 #include "logic/notice/notice_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "fixtures/tiny_png.h"
 #include "popups_fixture.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/notice/notice.h"
+#include "ui/popups/notice/notice_daily_mission.h"
 #include "ui/popups/notice/notice_with_talk_img.h"
 
 namespace vesk::popups_test {
@@ -93,6 +99,41 @@ TEST_F(notice_test, one_toast_kind_at_a_time_and_hide_notice_hides_only_the_plai
   EXPECT_TRUE(shown(popup_enums::POPUP_NOTICE_WITH_TALK_IMG));
   run(2600);
   EXPECT_FALSE(alive(popup_enums::POPUP_NOTICE_WITH_TALK_IMG));
+}
+
+// The speaker toast and the daily-mission toast load their pictures through the picture
+// widget; a missing picture leaves the area empty and the text shows.
+TEST_F(notice_test, picture_toasts_load_their_pictures) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(VESK_BINARY_DIR) / "test-tmp" / "notice-pic";
+  const std::string path = (dir / "boss.png").string();
+  vesk::test::write_tiny_png(path);
+
+  auto& nm = notice_manager::getInstance();
+  ASSERT_TRUE(nm.show_notice_with_talk_img("보스 등장!", path, false));
+  run(300);
+  auto talk = std::dynamic_pointer_cast<ui::popups::notice::notice_with_talk_img>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE_WITH_TALK_IMG));
+  ASSERT_TRUE(talk && talk->pic());
+  EXPECT_EQ(talk->pic()->pic_url(), path);
+  ASSERT_TRUE(talk->pic()->img_pic());
+  EXPECT_FLOAT_EQ(talk->pic()->img_pic()->width(), 152) << "drawn in the widget's box";
+  run(2600);
+
+  // The daily picture from a content folder that has it.
+  const std::string cdn = vesk::conf::cdnurl();
+  vesk::conf::set_cdnurl(dir.string() + "/");
+  fs::create_directories(dir / "images" / "overview_img" / "mission");
+  fs::copy_file(path, dir / "images" / "overview_img" / "mission" / "daily.png", fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(nm.show_notice_daily_mission_complete("일일 미션 완료", false));
+  run(300);
+  auto daily = std::dynamic_pointer_cast<ui::popups::notice::notice_daily_mission>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE_DAILY_MISSION));
+  ASSERT_TRUE(daily && daily->pic());
+  EXPECT_EQ(daily->pic()->pic_url(), dir.string() + "/images/overview_img/mission/daily.png");
+  ASSERT_TRUE(daily->pic()->img_pic());
+  EXPECT_FLOAT_EQ(daily->pic()->img_pic()->width(), 100);
+  vesk::conf::set_cdnurl(cdn);
 }
 
 TEST_F(notice_test, a_failed_refresh_closes_at_once_and_tutorials_refuse_unless_allowed) {

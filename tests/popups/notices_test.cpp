@@ -11,6 +11,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
+#include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/ad_empty/ad_empty.h"
@@ -116,6 +117,11 @@ TEST_F(notices_test, each_popup_is_drawn_headless) {
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->visible());
     EXPECT_TRUE(capture(s.file));
+    if (auto credits = std::dynamic_pointer_cast<pp::developer::developer>(w)) {
+      ASSERT_TRUE(credits->deco_left() && credits->deco_right()) << "the two figures";
+      EXPECT_TRUE(credits->deco_left()->filename().ends_with("skeleton/dev/programmer.skpack"));
+      EXPECT_EQ(credits->deco_left()->parent(), credits->deco_right()->parent());
+    }
     close_all();
   }
 }

@@ -7,6 +7,9 @@
 #include "common_lib/data/data_struct.h"
 #include "common_lib/data/embed_data.h"
 #include "common_lib/data/local_data_abstract.h"
+#include "common_lib/event/common_event.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 
 namespace vesk::common_lib::data {
 namespace {
@@ -96,12 +99,19 @@ TEST(LocalDataTest, LoadsWithBomAndNullsKeepingPositions) {
 TEST(LocalDataTest, FailuresRaiseFailAndKeepRecordsAsTheyWere) {
   plain_loader l;
   watch w(l);
+  std::vector<std::string> debug_lines;
+  auto debug = platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_DEBUG_TEXT,
+                                [&](const platform::common_event& e) {
+                                  debug_lines.push_back(std::any_cast<common_lib::event::debug_record>(e.object_).msg);
+                                });
   l.load_text("[{\"v\":1},{\"v\":2}]");
   for (const char* bad : {"[{\"v\":1},", "{\"v\":1}", "", "[1,,2]"}) {
     l.load_text(bad);
     EXPECT_EQ(l.item_size(), 2) << bad;
   }
   EXPECT_EQ(w.failed, 4);
+  ASSERT_EQ(debug_lines.size(), 4u) << "each failure goes to the debug line";
+  EXPECT_EQ(debug_lines[0].rfind("local data error : ", 0), 0u) << debug_lines[0];
   // An error while records are made keeps those made before it.
   l.load_text("[{\"v\":7},{\"boom\":1},{\"v\":9}]");
   EXPECT_EQ(w.failed, 5);

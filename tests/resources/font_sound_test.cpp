@@ -7,6 +7,8 @@
 #include "common_lib/font/bitmap_font_gpu.h"
 #include "common_lib/font/font_finder.h"
 #include "common_lib/font/font_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/font_registry.h"
@@ -14,6 +16,7 @@
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_output.h"
+#include "stages/world/stage_world.h"
 
 namespace vesk {
 namespace {
@@ -216,13 +219,46 @@ TEST_F(sound_test, stopping_during_a_cross_fade_starts_nothing_afterwards) {
   pump();
   sm().play_bgm(sound::sound_enum::BGM_OUTGAME, 1, false);
   sm().play_bgm(sound::sound_enum::BGM_STORY, 2);
-  // The music option goes off while the old track fades.
+  // The music option goes off while the old track fades: the setting stops the music.
   logic::game::save_data::getInstance().set_use_bgm(false);
-  EXPECT_TRUE(sm().stop_bgm());
+  EXPECT_FALSE(sm().stop_bgm()) << "already stopping";
   seconds(3);
   EXPECT_TRUE(out_->playing.empty());
   EXPECT_EQ(sm().bgm_list().current_bgm(), nullptr);
   EXPECT_FALSE(sm().play_bgm(sound::sound_enum::BGM_STORY));
+}
+
+// The music option: off fades the playing track out with the default fade; on plays
+// the shown stage's track again when "event_play_bgm" arrives.
+TEST_F(sound_test, the_music_option_stops_the_music_and_brings_the_stage_track_back) {
+  sm().load();
+  pump();
+  auto world = stages::world::stage_world::create();
+  world->show();
+  ASSERT_TRUE(world->visible());
+  seconds(2.1);
+  ASSERT_EQ(out_->levels_of("outgame2.mp3"), std::vector<double>{4});
+
+  logic::game::save_data::getInstance().set_use_bgm(false);
+  seconds(1);
+  ASSERT_EQ(out_->levels_of("outgame2.mp3").size(), 1u);
+  EXPECT_NEAR(out_->levels_of("outgame2.mp3")[0], 2, 0.25) << "a fade, not a cut";
+  seconds(1.1);
+  EXPECT_TRUE(out_->playing.empty());
+  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_PLAY_BGM);
+  EXPECT_TRUE(out_->playing.empty()) << "music is off";
+
+  logic::game::save_data::getInstance().set_use_bgm(true);
+  EXPECT_TRUE(out_->playing.empty()) << "switching on starts nothing by itself";
+  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_PLAY_BGM);
+  seconds(2.1);
+  EXPECT_EQ(out_->levels_of("outgame2.mp3"), std::vector<double>{4});
+
+  // A hidden stage no longer answers the event.
+  world->hide();
+  sm().stop_bgm(false);
+  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_PLAY_BGM);
+  EXPECT_TRUE(out_->playing.empty());
 }
 
 TEST_F(sound_test, loading_twice_keeps_one_item_and_one_channel_per_sound) {

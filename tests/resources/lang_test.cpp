@@ -184,6 +184,26 @@ TEST_F(LangTest, EveryNamedIdResolvesToItsOwnKoreanRecord) {
   EXPECT_EQ(positions.size(), 1591u) << "two named ids share a record";
 }
 
+// A particle written after a placeholder reads wrong for half the values ("베리를" but
+// "골드를"): each text uses the paired form, consonant form first as the table writes
+// it ("을(를)", "과(와)"), or a particle record instead.
+TEST_F(LangTest, NoTextFixesAParticleAfterAPlaceholder) {
+  ASSERT_TRUE(texts().set_lang(lang_enum::LANG_KOR));
+  const std::string_view particles[] = {"은", "는", "이", "가", "을", "를", "와", "과"};
+  const std::string_view vowel_forms[] = {"는(", "가(", "를(", "와("};
+  for (std::uint32_t i = 0; i < texts().size(); ++i) {
+    const std::string& text = texts().get_text(i);
+    for (std::size_t at = text.find('}'); at != std::string::npos; at = text.find('}', at + 1)) {
+      const std::string_view rest = std::string_view(text).substr(at + 1);
+      for (auto p : particles) {
+        const bool fixed = rest.starts_with(p) && !rest.substr(p.size()).starts_with("(");
+        EXPECT_FALSE(fixed) << i << ": " << text;
+      }
+      for (auto v : vowel_forms) EXPECT_FALSE(rest.starts_with(v)) << i << ": " << text;
+    }
+  }
+}
+
 TEST_F(LangTest, TheCarriedTableStartsWithTheParticlesAndKeepsTheGivenTexts) {
   ASSERT_TRUE(texts().set_lang(lang_enum::LANG_KOR));
   const char* particles[] = {"은", "는", "이", "가", "을", "를"};

@@ -67,6 +67,10 @@ class offline_reward : public vesk::test::net_test {
     net_test::TearDown();
   }
   const nlohmann::json& record() { return shown_.back(); }
+  // The window's rules without a popup layer (never built).
+  static std::shared_ptr<offline_mode_result> make_window() {
+    return vesk::platform::make_node<offline_mode_result>(offline_mode_result::POPUP_KIND, false);
+  }
 
   int32_t stage_ = 10, best_ever_ = 10, best_run_ = 10, free_slots_ = 10, boxes_ = 0;
   std::vector<nlohmann::json> shown_;
@@ -157,13 +161,13 @@ TEST_F(offline_reward, result_window_pays_the_gold_once) {
                         {"sec", 70},        {"earn_reward_box", 0}, {"stage_clear_count", 1}};
   auto& user = user_data::getInstance();
   {
-    offline_mode_result window;
-    window.show(&rec);
-    EXPECT_EQ(window.gold_text(), "300 GOLD");
-    window.on_confirm();
-    window.on_confirm();
-    window.on_double();
-    EXPECT_FALSE(window.hide());
+    auto window = make_window();
+    window->open_record(&rec);
+    EXPECT_EQ(window->gold_text(), "300 GOLD");
+    window->on_confirm();
+    window->on_confirm();
+    window->on_double();
+    EXPECT_FALSE(window->close_record());
     EXPECT_EQ(user.gold(), 300);
     EXPECT_EQ(reasons_, (std::vector<std::string>{"offline_mode"}));
     EXPECT_EQ(notices_, (std::vector<double>{300}));
@@ -172,37 +176,42 @@ TEST_F(offline_reward, result_window_pays_the_gold_once) {
   notices_.clear();
   {
     // Closing by any other road (back key, stage change) pays the single gold.
-    offline_mode_result window;
-    window.show(&rec);
-    EXPECT_TRUE(window.hide());
+    auto window = make_window();
+    window->open_record(&rec);
+    EXPECT_TRUE(window->close_record());
     EXPECT_EQ(reasons_, (std::vector<std::string>{"offline_mode"}));
   }
   reasons_.clear();
+  notices_.clear();
   {
-    // Doubling while the advert cannot be asked for (no server contents): nothing extra
-    // is paid and the window stays open.
-    offline_mode_result window;
-    window.show(&rec);
-    window.on_double();
-    EXPECT_TRUE(window.is_show());
-    EXPECT_FALSE(window.did_take_gold());
+    // Doubling pays twice the gold on the press even when no advert can be asked for
+    // (no server contents); the window stays open and a second press pays nothing more.
+    auto window = make_window();
+    window->open_record(&rec);
+    window->on_double();
+    window->on_double();
+    EXPECT_TRUE(window->is_show());
+    EXPECT_TRUE(window->did_take_gold());
+    EXPECT_EQ(reasons_, (std::vector<std::string>{"offline_gold_x2"}));
+    EXPECT_TRUE(notices_.empty()) << "the notice comes with the advert's end";
+    window->on_confirm();
+    EXPECT_EQ(reasons_, (std::vector<std::string>{"offline_gold_x2"})) << "paid once per showing";
   }
 }
 
-TEST_F(offline_reward, doubled_gold_only_when_the_advert_was_watched) {
+TEST_F(offline_reward, the_doubling_advert_ending_shows_the_doubled_notice_and_closes) {
   nlohmann::json rec = {{"earn_gold", 300}};
   auto& ads = vesk::logic::ad::ad_manager::getInstance();
-  offline_mode_result window;
-  window.show(&rec);
+  auto window = make_window();
+  window->open_record(&rec);
   // An advert of another type changes nothing.
   ads.show_ad_complete(7, -1);
-  EXPECT_TRUE(window.is_show());
-  EXPECT_FALSE(window.did_take_gold());
+  EXPECT_TRUE(window->is_show());
+  EXPECT_FALSE(window->did_take_gold());
   ads.show_ad_complete(5, -1);
-  EXPECT_FALSE(window.is_show());
-  EXPECT_EQ(user_data::getInstance().gold(), 600);
-  EXPECT_EQ(reasons_, (std::vector<std::string>{"offline_gold_x2"}));
-  EXPECT_EQ(notices_, (std::vector<double>{600}));
+  EXPECT_FALSE(window->is_show());
+  EXPECT_EQ(user_data::getInstance().gold(), 300) << "nothing was pressed: the close pays the single gold";
+  EXPECT_EQ(reasons_, (std::vector<std::string>{"offline_mode"}));
 }
 
 TEST_F(offline_reward, window_without_a_popup_system_pays_the_single_gold) {

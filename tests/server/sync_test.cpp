@@ -10,6 +10,7 @@
 #include "common_lib/save_data/local_obj.h"
 #include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/save_data/util/util_save.h"
+#include "ui/popups/data_save/obj/data_save_upload.h"
 #include "platform/core/json_util.h"
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
@@ -389,6 +390,55 @@ TEST_F(sync, a_replaced_build_keeps_its_force_and_its_callers) {
   ASSERT_TRUE(drive([&] { return !got.empty() && settled(); }));
   EXPECT_EQ(got, (std::vector<result>{result::done}));
   EXPECT_EQ(server_->count("save_data_save4_req"), 2u) << "the forced upload was not lost to the 60 s rule";
+}
+
+}  // namespace
+}  // namespace vesk::test
+
+namespace vesk::test {
+namespace {
+
+// The cloud-save popup's upload. Mobile rows (the desktop default among them) ask the
+// platform save version first, so a newer server copy is never overwritten; other rows
+// upload at once.
+TEST_F(sync, cloud_save_upload_asks_the_version_first_on_mobile_rows) {
+  using ui::popups::data_save::obj::data_save_upload;
+  stage_ = 1;
+  user_data::getInstance().set_save_version(4);
+  server_->on_reply("log_add_req", {"1"});  // mobile rows log the version request
+  struct row {
+    const char* mode;
+    int server_version;
+    bool asks_version;
+    bool uploads;
+  };
+  // The duplicate login turns the game offline until a re-login: that row comes last.
+  for (const auto& r : {row{conf::MODE_RELEASE, 5, false, true},
+                        row{conf::MODE_RELEASE_MOBILE_ONE_STORE, 4, true, true},
+                        row{conf::MODE_RELEASE_MOBILE_ONE_STORE, 5, true, false}}) {
+    SCOPED_TRACE(std::string(r.mode) + " server version " + std::to_string(r.server_version));
+    conf::select_mode(r.mode);
+    conf::set_server_base("http://" + server_->address());
+    server_->clear_requests();
+    popups_.clear();
+    server_version_ = r.server_version;
+    int answers = 0;
+    bool ok = false;
+    ASSERT_TRUE(data_save_upload::start([&](bool in_ok) {
+      ++answers;
+      ok = in_ok;
+    }));
+    drive([&] { return settled() && (answers > 0 || !popups_.empty()); });
+    EXPECT_EQ(server_->count("platform_version_get_req"), r.asks_version ? 1u : 0u);
+    EXPECT_EQ(server_->count("save_data_save4_req"), r.uploads ? 1u : 0u);
+    if (r.uploads) {
+      EXPECT_EQ(answers, 1);
+      EXPECT_TRUE(ok);
+    } else {
+      EXPECT_EQ(answers, 0) << "no answer: the popup's time limit reports the failure";
+      EXPECT_EQ(popups_, (std::vector<int>{Session::POPUP_DUPLICATE}));
+    }
+  }
 }
 
 }  // namespace

@@ -8,7 +8,12 @@
 #include <sstream>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/file_loader/file_loader_one_by_one.h"
+#include "common_lib/file_loader/particle/particle_loader.h"
+#include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
+#include "logic/game/game_etc_manager.h"
 #include "gpu_main.h"
+#include "loading/loading_manager.h"
 #include "platform/display/display_stage.h"
 #include "shell_fixture.h"
 #include "stages/login/brain.h"
@@ -71,6 +76,7 @@ class fake_services : public boot_services {
   int game_speed_buff_type() override { return -1; }
   void game_speed_buff(int in_type, int in_seconds) override { buffs.emplace_back(in_type, in_seconds); }
   bool is_tutorial_finished(int) override { return prologue_done; }
+  bool is_banned() override { return false; }
   bool start_tutorial(int in_id) override { return vesk::tutorial::tutorial_manager::getInstance().start(in_id); }
 
   bool network_ = true;
@@ -155,6 +161,10 @@ TEST_F(boot_test, offline_boot_walks_every_state_in_order_to_the_lobby) {
   frames_until([&] { return login()->get_brain() == nullptr; }, 60 * 5);
   EXPECT_EQ(login()->get_brain(), nullptr);
   EXPECT_FALSE(login()->visible());
+  // The lobby lifted the curtain.
+  auto& overlay = vesk::loading::loading_manager::getInstance();
+  frames_until([&] { return !overlay.is_show_curtain(); }, 60 * 5);
+  EXPECT_FALSE(overlay.is_show_curtain());
 }
 
 TEST_F(boot_test, with_the_prologue_done_the_hand_over_goes_straight_to_the_lobby) {
@@ -164,6 +174,53 @@ TEST_F(boot_test, with_the_prologue_done_the_hand_over_goes_straight_to_the_lobb
   EXPECT_EQ(stages.current_stage_id(), 1u);
   EXPECT_TRUE(traced("change_stage 2 -> 1"));
   EXPECT_FALSE(traced("change_stage 2 -> 4"));
+}
+
+// Leaving the login stage empties the particle and atlas loaders: what the boot loaded
+// and what was still on its way do not outlive it.
+TEST_F(boot_test, leaving_the_login_stage_empties_the_particle_and_atlas_loaders) {
+  namespace fl = vesk::common_lib::file_loader;
+  services_->prologue_done = true;
+  frames_until([&] { return traced("state_enter_game enter"); }, 60 * 20);
+  ASSERT_TRUE(traced("state_enter_game enter"));
+  auto& particles = fl::particle::particle_loader::getInstance();
+  auto& atlases = fl::texture_atlas::texture_atlas_loader::getInstance();
+  int particle_answers = 0, atlas_answers = 0;
+  auto on_particle = fl::make_callback<void(const std::string&, const std::shared_ptr<vesk::platform::particle_system>&)>(
+      [&](const std::string&, const auto&) { ++particle_answers; });
+  auto on_atlas = fl::make_callback<void(const std::string&, const std::shared_ptr<vesk::platform::texture_atlas>&)>(
+      [&](const std::string&, const auto&) { ++atlas_answers; });
+  ASSERT_TRUE(particles.load("boot/spark.pex", "boot/spark.png", on_particle));
+  ASSERT_TRUE(atlases.load("boot_atlas", "boot/", "boot/", on_atlas, true));
+  ASSERT_TRUE(particles.is_loading("boot/spark.png"));
+  ASSERT_TRUE(atlases.is_loading("boot_atlas"));
+  // Left at once: the hand-over hides the login stage before the files answer.
+  stage_manager::getInstance().change_stage(1);
+  EXPECT_FALSE(particles.is_loading("boot/spark.png"));
+  EXPECT_FALSE(atlases.is_loading("boot_atlas"));
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_FALSE(particles.is_loaded("boot/spark.png"));
+  EXPECT_FALSE(atlases.is_held("boot_atlas"));
+  EXPECT_EQ(particle_answers + atlas_answers, 0) << "dropped loads answer nobody";
+}
+
+// Every hand-over to the next stage drops the pictures still queued one by one, even
+// when no stage follows.
+TEST_F(boot_test, next_stage_drops_the_queued_pictures_first) {
+  namespace fl = vesk::common_lib::file_loader;
+  auto& queue = fl::file_loader_one_by_one::getInstance();
+  int loaded = 0, dropped = 0;
+  auto on_img = fl::make_callback<void(const std::string&, const fl::bitmap_ptr&)>(
+      [&](const std::string&, const auto&) { ++loaded; });
+  auto on_fail = fl::make_callback<void(const std::string&)>([&](const std::string&) { ++dropped; });
+  queue.add_load_img("lobby", "images/a.png", on_img, false, on_fail);
+  queue.add_load_img("lobby", "images/b.png", on_img, false, on_fail);
+  ASSERT_EQ(queue.pending(), 2u);
+  game_manager::getInstance().set_game_type(-1);
+  EXPECT_FALSE(vesk::logic::game::game_etc_manager::getInstance().next_stage());
+  EXPECT_EQ(queue.pending(), 0u);
+  EXPECT_EQ(dropped, 2);
+  EXPECT_EQ(loaded, 0);
 }
 
 TEST_F(boot_test, time_limits_turn_a_silent_server_offline_and_the_boot_goes_on) {
@@ -270,19 +327,35 @@ TEST(game_binary_test, boots_headless_to_the_lobby_offline) {
   fs::create_directories(dir / "data");
   fs::create_directories(fs::path(VESK_BINARY_DIR) / "screens");
   const fs::path shot = fs::path(VESK_BINARY_DIR) / "screens" / "shell_boot_lobby.png";
-  std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '" +
-                    std::string(VESK_GAME_BINARY) + "' --headless --frames 600 --mode local --data-dir '" +
-                    (dir / "data").string() + "' --screenshot '" + shot.string() + "' 2> stderr.txt > stdout.txt";
-  int rc = std::system(cmd.c_str());
-  std::ifstream in(dir / "stderr.txt");
-  std::stringstream err;
-  err << in.rdbuf();
-  const std::string log = err.str();
+  auto run = [&](int& out_rc) {
+    // Started from the build folder: the content folder comes from the flag, not from
+    // where the game was started.
+    std::string cmd = "cd '" + std::string(VESK_BINARY_DIR) + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '" +
+                      std::string(VESK_GAME_BINARY) + "' --headless --frames 600 --mode local --assets-dir '" +
+                      (dir / "assets").string() + "' --data-dir '" + (dir / "data").string() + "' --screenshot '" +
+                      shot.string() + "' 2> '" + (dir / "stderr.txt").string() + "' > '" +
+                      (dir / "stdout.txt").string() + "'";
+    out_rc = std::system(cmd.c_str());
+    std::ifstream in(dir / "stderr.txt");
+    std::stringstream err;
+    err << in.rdbuf();
+    return err.str();
+  };
+  int rc = -1;
+  const std::string log = run(rc);
   EXPECT_EQ(rc, 0) << log;
   EXPECT_NE(log.find("[stage_login] state_network_state_check enter"), std::string::npos) << log;
   EXPECT_NE(log.find("[stage_login] state_enter_game enter"), std::string::npos) << log;
   EXPECT_NE(log.find("change_stage 4 -> 1"), std::string::npos) << log;
   EXPECT_TRUE(fs::exists(shot));
+  EXPECT_NE(log.find("content folder " + (dir / "assets").string()), std::string::npos) << log;
+  EXPECT_TRUE(fs::exists(dir / "data" / "analytics.log")) << "hits are written in the data folder";
+
+  // The finished prologue was saved: the next start goes straight to the lobby.
+  const std::string again = run(rc);
+  EXPECT_EQ(rc, 0) << again;
+  EXPECT_EQ(again.find("change_stage 2 -> 4"), std::string::npos) << again;
+  EXPECT_NE(again.find("change_stage 2 -> 1"), std::string::npos) << again;
 }
 
 }  // namespace

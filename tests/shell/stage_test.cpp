@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "common_lib/stage/stage_abstract.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/converter/converter_stage_id_game_type.h"
+#include "loading/loading_circle.h"
 #include "loading/loading_curtain.h"
+#include "logic/enums.h"
+#include "platform/core/event_loop.h"
+#include "platform/display/image.h"
+#include "ui/gpu/decoration.h"
 #include "loading/loading_manager.h"
+#include "fixtures/tiny_png.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -180,6 +189,38 @@ TEST_F(loading_overlay_test, curtain_calls_back_once_when_fully_shown) {
   lm.show_circle();
   auto layer = vesk::common_lib::layer::gpu::layer_manager::getInstance().get_layer(13);
   EXPECT_EQ(layer->get_child_at(0), lm.curtain());
+}
+
+// The curtain's sheet is the embedded white picture tinted with the colour; its centred
+// picture is loaded from the path and released when the curtain hides. The circle's
+// spinner is the skeletal decoration (a placeholder without its art).
+TEST_F(loading_overlay_test, curtain_picture_and_circle_spinner) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(VESK_BINARY_DIR) / "test-tmp" / "curtain";
+  const std::string path = (dir / "loading.png").string();
+  vesk::test::write_tiny_png(path);
+
+  auto& lm = vesk::loading::loading_manager::getInstance();
+  lm.show_curtain(nullptr, 0, 0x112233, path);
+  auto curtain = lm.curtain();
+  ASSERT_TRUE(curtain && curtain->sheet());
+  EXPECT_TRUE(curtain->sheet()->get_texture()) << "the embedded white picture";
+  EXPECT_EQ(curtain->sheet()->color(), 0x112233u);
+  EXPECT_FALSE(curtain->img()) << "the picture arrives from the file loader";
+  for (int i = 0; i < 3; ++i) vesk::platform::event_loop::getInstance().run_timers();
+  ASSERT_TRUE(curtain->img());
+  EXPECT_TRUE(curtain->img()->visible());
+  EXPECT_FLOAT_EQ(curtain->img()->width(), 4);
+  EXPECT_FLOAT_EQ(curtain->img()->x(), static_cast<float>((vesk::logic::enums::WIDTH - 4) * 0.5));
+  EXPECT_FLOAT_EQ(curtain->img()->y(), static_cast<float>((vesk::logic::enums::HEIGHT - 2) * 0.5));
+  EXPECT_TRUE(lm.hide_curtain(0));
+  EXPECT_FALSE(curtain->img()) << "released on hide";
+  EXPECT_TRUE(curtain->img_path().empty());
+
+  lm.show_circle();
+  ASSERT_TRUE(lm.circle() && lm.circle()->deco());
+  EXPECT_TRUE(lm.circle()->deco()->filename().ends_with("skeleton/loading/loading.skpack"))
+      << lm.circle()->deco()->filename();
 }
 
 TEST_F(loading_overlay_test, circle_is_not_shown_on_the_login_stage_unless_forced) {

@@ -570,6 +570,25 @@ TEST_F(popup_test, shop_slots_shake_on_their_own_event_and_open_the_shop_on_thei
   }
   EXPECT_TRUE(gold_moved);
 
+  // A hidden bar hears no shake; shown again, it does.
+  auto shakes_after_event = [&] {
+    for (int i = 0; i < 20; ++i) pump(20);  // any shake has ended
+    const float rest = bar->gold()->img_icon()->x();
+    logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_STAT_GOLD_SHAKE);
+    for (int i = 0; i < 10; ++i) {
+      pump(20);
+      logic::game::game_manager::getInstance().update_fps();
+      if (bar->gold()->img_icon()->x() != rest) return true;
+    }
+    return false;
+  };
+  pm().hide(1);
+  pump(600);
+  EXPECT_FALSE(shakes_after_event());
+  pm().show(1);
+  pump(10);
+  EXPECT_TRUE(shakes_after_event());
+
   struct row {
     ui::stat::stat_abstract* slot;
     int tab;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/data/embed_data.h"
+#include "logic/game/game_manager.h"
 #include "platform/core/trace.h"
 
 namespace vesk::common_lib::data {
@@ -39,7 +40,7 @@ bool local_data_abstract::load_text(std::string_view in_text) {
 
 void local_data_abstract::fail(const std::string& in_error) {
   platform::trace(tag_, "onLoadedFile error : " + in_error);
-  // TODO: also send "local data error : <error>" through game_manager.dispatch_debug_msg.
+  logic::game::game_manager::getInstance().dispatch_debug_msg("local data error : " + in_error);
   dispatch_event(platform::common_event(EVENT_LOAD_DATA_FAIL, nlohmann::json::object()));
 }
 

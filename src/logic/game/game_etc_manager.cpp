@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/file_loader/file_loader_one_by_one.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "loading/loading_manager.h"
@@ -49,7 +50,8 @@ bool game_etc_manager::use_story_intro() const {
 }
 
 bool game_etc_manager::next_stage() {
-  // TODO: reset the sequential image loader once it exists.
+  // Pictures still queued for the old stage are dropped, even when no stage follows.
+  common_lib::file_loader::file_loader_one_by_one::getInstance().reset();
   int id = converter::converter_stage_id_game_type::getInstance().get_stage_id(game_manager::getInstance().game_type());
   if (id == 20 && use_story_intro()) id = 3;
   if (id == -1) return false;

@@ -5,6 +5,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/game/util/util_game_speed.h"
 #include "logic/util/util.h"
+#include "sound/sound_manager.h"
 
 namespace vesk::logic::game {
 
@@ -95,8 +96,8 @@ bool save_data::reset(bool in_need_save) {
 void save_data::set_use_bgm(bool in_on) {
   if (in_on == use_bgm_) return;
   use_bgm_ = in_on;
-  // TODO: turning music off fades it out (sound_manager.stop_bgm) once the sound
-  // manager exists.
+  // Off fades the music out; on starts nothing here (the stage plays on "event_play_bgm").
+  if (!in_on) sound::sound_manager::getInstance().stop_bgm();
   save();
 }
 

@@ -32,6 +32,7 @@ void save_data_manager::clear() {
   state_version_load_ = STATE_NONE;
   save_force_ = false;
   did_tell_unreadable_ = false;
+  sync_done_ = nullptr;
   if (util_load_from_local_) util_load_from_local_->clear();
   if (util_save_) util_save_->clear();
   util_load_from_cloud_ = std::make_unique<util::util_load_from_cloud>();
@@ -45,13 +46,23 @@ void save_data_manager::clear() {
 bool save_data_manager::sync(int in_state, bool in_force) {
   state_version_load_ = in_state;
   save_force_ = in_force;
+  sync_done_ = nullptr;
   return network::Session::getInstance().platform_version_get_req();
 }
 
+bool save_data_manager::sync_tracked(bool in_force, std::function<void(bool)> in_done) {
+  if (!sync(STATE_NONE, in_force)) return false;
+  // The version answer never comes back within this call (it is a server reply).
+  sync_done_ = std::move(in_done);
+  return true;
+}
+
 bool save_data_manager::check_version(int32_t in_server_version) {
+  auto done = std::move(sync_done_);
+  sync_done_ = nullptr;
   if (network::util::network_hooks::getInstance().current_stage_id() == STAGE_LOGIN)
     return util_login_stage_->check_version(in_server_version);
-  return util_normal_stage_->check_version(in_server_version, save_force_);
+  return util_normal_stage_->check_version(in_server_version, save_force_, std::move(done));
 }
 
 bool save_data_manager::save_data_in_login() {

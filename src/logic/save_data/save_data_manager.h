@@ -32,6 +32,11 @@ class save_data_manager {
   ~save_data_manager();
 
   bool sync(int in_state, bool in_force);
+  // sync(-1, in_force) whose upload, when the in-game version rule lets one go out,
+  // reports its own outcome to in_done (true: the server answered it). A newer server
+  // copy (duplicate login), a short version answer or a refused upload report nothing:
+  // the caller keeps its own time limit. False, and no report, when nothing was sent.
+  bool sync_tracked(bool in_force, std::function<void(bool in_ok)> in_done);
   bool check_version(int32_t in_server_version);
   bool save_data_in_login();
   bool save_data_to_server(bool in_force = false);
@@ -58,6 +63,7 @@ class save_data_manager {
   int state_version_load_ = STATE_NONE;
   bool save_force_ = false;
   bool did_tell_unreadable_ = false;
+  std::function<void(bool)> sync_done_;
   std::unique_ptr<util::util_load_from_cloud> util_load_from_cloud_;
   std::unique_ptr<util::util_load_from_local> util_load_from_local_;
   std::unique_ptr<util::util_save> util_save_;

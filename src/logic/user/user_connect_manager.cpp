@@ -90,6 +90,7 @@ void user_connect_manager::on_ban(const std::vector<std::string>& in_answer) {
   auto flag = answer_reader::int_at(in_answer, 1);
   // Only a clear non-zero number bans: an error page or an empty field is no verdict.
   if (!flag || *flag == 0) return;
+  is_banned_ = true;
   auto& hooks = network::util::network_hooks::getInstance();
   hooks.show_popup(POPUP_BAN, "BAN_DESC", "", [] { network::util::network_hooks::getInstance().exit_game(); });
   // TODO: the ban popup does these two itself once it exists; they matter more than its picture.

@@ -38,11 +38,18 @@ class user_connect_manager : public platform::event_dispatcher {
   void on_save_data_get(const std::vector<std::string>& in_answer);
   void on_save_data_get_log(const std::vector<std::string>& in_answer);
 
-  void clear() { remove_event_listeners(); }
+  // True once the server answered that this account is banned (until clear).
+  bool is_banned() const { return is_banned_; }
+  void clear() {
+    remove_event_listeners();
+    is_banned_ = false;
+  }
 
  private:
   user_connect_manager() = default;
   bool send_reward_reserve_reset();
+
+  bool is_banned_ = false;
 };
 
 }  // namespace vesk::logic::user

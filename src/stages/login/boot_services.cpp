@@ -3,12 +3,15 @@
 #include <any>
 
 #include "conf.h"
+#include "logic/ad/ad_connect_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
+#include "logic/log/log_connect_manager.h"
 #include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "sound/sound_manager.h"
 #include "tutorial/tutorial_data_manager.h"
@@ -61,8 +64,11 @@ class default_boot_services final : public boot_services {
     auto& user = logic::user::user_data::getInstance();
     const std::string platform_uid = user.platform_user_uid();
     if (!platform_uid.empty() && platform_uid != user.uid()) {
-      // TODO: the server log line "set uid from platform : ..." through log_connect_manager.
+      const std::string prev = user.uid();
       user.set_uid(platform_uid);
+      // Sent only by builds whose server log switch is on.
+      logic::log::log_connect_manager::getInstance().log_add("set uid from platform : " + platform_uid +
+                                                              ", prev : " + prev);
     }
     user.check_make_account();
   }
@@ -85,6 +91,27 @@ class default_boot_services final : public boot_services {
   void enter_game_step(int in_step) override {
     auto& user = logic::user::user_data::getInstance();
     switch (in_step) {
+      case 4: {
+        // Login-time requests; each handles its own reply. Offline the queue refuses
+        // them at once and the walk goes on.
+        auto& ads = logic::ad::ad_connect_manager::getInstance();
+        auto& users = logic::user::user_connect_manager::getInstance();
+        auto& game = logic::game::game_connect_manager::getInstance();
+        ads.tnkad_get();
+        ads.reward_ad_version_get();
+        users.user_name_set_req(user.platform_user_name());
+        users.ban_get_req();
+        // TODO: the shop service sends "purchase_goods_reserved_get" and its deduction
+        // request here once it exists.
+        game.hero_rebirth_point_reset();
+        game.infinity_tower_restore();
+        // TODO: the PvP service sends the kept result again (enemy id "-1") and resets its
+        // shop count here once it exists.
+        break;
+      }
+      case 8:
+        logic::user::user_connect_manager::getInstance().reward_reserve_get();
+        break;
       case 20:
         Session::getInstance().platform_add_req(logic::game::game_enum::platform_type(), user.platform_user_id(),
                                                 user.uid(), user.save_version());
@@ -99,10 +126,9 @@ class default_boot_services final : public boot_services {
         // TODO: the balancing-test artifact grant once the artifact service exists.
         break;
       default:
-        // TODO: steps 2 to 19 call the heroine, equipment, pet, ring-pet, artifact,
-        // skill, buff-doll, animal, reward-box, daily-mission, dungeon and bolteron
-        // services and the login-time requests (ads, user name, ban, reserved purchases,
-        // rebirth points, tower restore, PvP); none of those services exists yet.
+        // TODO: steps 2, 3, 5 to 7 and 9 to 19 call the heroine, equipment, pet, ring-pet,
+        // artifact, skill, buff-doll, animal, reward-box, daily-mission, dungeon and
+        // bolteron services; none of those services exists yet.
         break;
     }
   }
@@ -112,6 +138,7 @@ class default_boot_services final : public boot_services {
   }
   bool is_tutorial_finished(int in_id) override { return tutorial::tutorial_data_manager::getInstance().is_exist(in_id); }
   bool start_tutorial(int in_id) override { return tutorial::tutorial_manager::getInstance().start(in_id); }
+  bool is_banned() override { return logic::user::user_connect_manager::getInstance().is_banned(); }
 };
 
 std::shared_ptr<boot_services>& slot() {

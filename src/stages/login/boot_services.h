@@ -67,6 +67,8 @@ class boot_services {
   virtual int game_speed_buff_type() = 0;
   virtual void game_speed_buff(int in_type, int in_seconds) = 0;
   virtual bool is_tutorial_finished(int in_id) = 0;
+  // The server answered the ban check with a ban: the boot goes no further.
+  virtual bool is_banned() = 0;
   virtual bool start_tutorial(int in_id) = 0;
 };
 

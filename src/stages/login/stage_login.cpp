@@ -2,6 +2,7 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/file_loader/file_loader.h"
+#include "common_lib/file_loader/particle/particle_loader.h"
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "conf.h"
 #include "loading/loading_manager.h"
@@ -118,8 +119,8 @@ void stage_login::show() {
 void stage_login::hide() {
   if (!visible()) return;
   remove_event();
-  // TODO: empty the particle loader and the texture atlas loader here once the popups'
-  // own atlases are settled: emptying them now would free atlases that open popups hold.
+  common_lib::file_loader::particle::particle_loader::getInstance().dispose();
+  common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance().dispose();
   loading::loading_manager::getInstance().show_circle(true);
   stop_fade();
   auto self = std::static_pointer_cast<stage_login>(shared_from_this());

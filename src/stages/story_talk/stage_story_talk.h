@@ -2,6 +2,7 @@
 // TODO: stand-in for the story talk stage: an empty stage that arrives and leaves; its
 // scenes, brain and contents are not built yet. Until they exist it hands over to the
 // world lobby 10 ms after it arrives.
+#include "sound/sound_enum.h"
 #include "stages/stage_stand_in.h"
 
 namespace vesk::stages::story_talk {
@@ -11,7 +12,8 @@ class stage_story_talk : public stage_stand_in {
   static std::shared_ptr<stage_story_talk> create() { return platform::make_node<stage_story_talk>(); }
 
  protected:
-  stage_story_talk() : stage_stand_in("stage_story_talk", 3) {}
+  stage_story_talk()
+      : stage_stand_in("stage_story_talk", 3, sound::sound_enum::BGM_INGAME_BOSS, sound::sound_enum::BGM_VOLUMN_INGAME) {}
   void on_arrive() override;
 
  private:

@@ -96,13 +96,21 @@ bool stat::add_event() {
   add(logic::user::user_data::EVENT_REFRESH_STAR_STONE, star_stone_.get());
   add(logic::user::user_data::EVENT_REFRESH_REBIRTH_POINT, rebirth_point_.get());
   add(logic::user::user_data::EVENT_REFRESH_RUBY, ruby_.get());
+  for_each_slot([](stat_abstract& in_slot) { in_slot.add_event(); });
   return true;
 }
 
 bool stat::remove_event() {
   if (!popup::remove_event()) return false;
   wallet_listeners_.clear();
+  // A hidden bar hears no shake and no tap.
+  for_each_slot([](stat_abstract& in_slot) { in_slot.remove_event(); });
   return true;
+}
+
+void stat::for_each_slot(const std::function<void(stat_abstract&)>& in_fn) {
+  for (stat_abstract* s : std::initializer_list<stat_abstract*>{gold_.get(), star_stone_.get(), rebirth_point_.get(), ruby_.get()})
+    if (s) in_fn(*s);
 }
 
 void stat::dispose() {

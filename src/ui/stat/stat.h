@@ -5,6 +5,7 @@
 // disposed only when the popup manager's registry is cleared. Listens to the wallet's
 // refresh events while shown.
 #include <any>
+#include <functional>
 #include <memory>
 
 #include "platform/core/event_dispatcher.h"
@@ -12,6 +13,7 @@
 
 namespace vesk::ui::stat {
 
+class stat_abstract;
 class stat_gold;
 class stat_star_stone;
 class stat_rebirth_point;
@@ -48,6 +50,8 @@ class stat : public popup::gpu::popup {
   bool refresh() override;
 
  private:
+  void for_each_slot(const std::function<void(stat_abstract&)>& in_fn);
+
   std::shared_ptr<stat_gold> gold_;
   std::shared_ptr<stat_star_stone> star_stone_;
   std::shared_ptr<stat_rebirth_point> rebirth_point_;

@@ -72,6 +72,7 @@ bool stat_abstract::add_event() {
         onClickPlus();
       },
       this);
+  listen_shake();
   return true;
 }
 
@@ -79,6 +80,7 @@ bool stat_abstract::remove_event() {
   if (!did_add_event_) return false;
   did_add_event_ = false;
   remove_event_listeners(platform::display_events::TOUCH);
+  shake_listener_.reset();
   return true;
 }
 
@@ -96,7 +98,14 @@ void stat_abstract::init_icon_shake(const std::string& in_event) {
   if (!img_icon_) return;
   shake_ = util::gpu::shake::create(img_icon_, 5, 0.2);
   add_child(shake_);
-  shake_listener_ = platform::listen(logic::game::game_manager::getInstance(), in_event,
+  shake_event_ = in_event;
+  // The entry's events may be installed already (the base installs them when it is made).
+  if (did_add_event_) listen_shake();
+}
+
+void stat_abstract::listen_shake() {
+  if (shake_event_.empty()) return;
+  shake_listener_ = platform::listen(logic::game::game_manager::getInstance(), shake_event_,
                                      [this](const platform::common_event&) {
                                        if (shake_) shake_->play();
                                      });

@@ -66,7 +66,10 @@ class stat_abstract : public platform::display_object_container {
   bool did_add_event_ = false;
 
  private:
+  void listen_shake();
+
   std::shared_ptr<util::gpu::shake> shake_;
+  std::string shake_event_;
   platform::listener_handle shake_listener_;
 };
 

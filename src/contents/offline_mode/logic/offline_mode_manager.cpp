@@ -123,13 +123,12 @@ bool offline_mode_manager::take_reward(double in_sec) {
 
 bool offline_mode_manager::show_result(const nlohmann::json& in_record) {
   if (neighbour_hooks::getInstance().show_offline_mode_result(in_record)) return true;
-  // TODO: popup kind 43 is shown through the popup manager once windows exist. Until
-  // then the result window's rules run without a picture: nobody can press its buttons,
-  // so it closes at once, which pays the single gold.
+  // Without a popup system nobody can press the window's buttons: its rules close it at
+  // once, which pays the single gold.
   if (result_) result_->dispose();
-  result_ = std::make_shared<ui::offline_mode_result>();
-  result_->show(&in_record);
-  result_->hide();
+  result_ = platform::make_node<ui::offline_mode_result>(ui::offline_mode_result::POPUP_KIND, false);
+  result_->open_record(&in_record);
+  result_->close_record();
   return true;
 }
 

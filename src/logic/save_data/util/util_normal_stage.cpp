@@ -2,16 +2,21 @@
 
 #include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/save_data/util/util_save.h"
 #include "logic/user/user_data.h"
 
 namespace vesk::logic::save_data::util {
 
-bool util_normal_stage::check_version(int32_t in_server_version, bool in_force) {
+bool util_normal_stage::check_version(int32_t in_server_version, bool in_force, std::function<void(bool)> in_done) {
   if (in_server_version > user::user_data::getInstance().save_version()) {
     network::Session::getInstance().show_duplicate_popup();
     return false;
   }
-  return save_data_manager::getInstance().save_data_to_server(in_force);
+  auto& manager = save_data_manager::getInstance();
+  if (!in_done) return manager.save_data_to_server(in_force);
+  return manager.saver().save_tracked(in_force, [done = std::move(in_done)](util_save::upload_result in_result) {
+    done(in_result == util_save::upload_result::done);
+  }) != 0;
 }
 
 }  // namespace vesk::logic::save_data::util

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -29,6 +30,22 @@ audio_device& audio_device::getInstance() {
   return instance.device;
 }
 
+bool audio_device::has_sound_output(const std::filesystem::path& in_dev_snd,
+                                    const std::filesystem::path& in_runtime_dir, const char* in_pulse_server) {
+  if (in_pulse_server && *in_pulse_server) return true;
+  std::error_code ec;
+  if (!in_runtime_dir.empty()) {
+    for (const char* socket : {"pulse/native", "pipewire-0"})
+      if (std::filesystem::exists(in_runtime_dir / socket, ec)) return true;
+  }
+  // ALSA playback devices are named pcmC<card>D<device>p.
+  for (std::filesystem::directory_iterator it(in_dev_snd, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with("pcm") && name.ends_with("p")) return true;
+  }
+  return false;
+}
+
 bool audio_device::open() {
   if (open_) return true;
   // The dummy driver plays into nothing on a thread of its own; treat it as no device so
@@ -36,6 +53,11 @@ bool audio_device::open() {
   const char* driver = SDL_getenv("SDL_AUDIODRIVER");
   if (driver && std::strcmp(driver, "dummy") == 0) {
     trace("sound", "no audio device (dummy driver): silent");
+    return false;
+  }
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (!driver && !has_sound_output("/dev/snd", runtime ? runtime : "", std::getenv("PULSE_SERVER"))) {
+    trace("sound", "no sound card or sound server: silent");
     return false;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -6,6 +6,7 @@
 // One per process, never destroyed (sounds may be released after it during exit);
 // close() shuts the output down, clear() also forgets the callback (tests).
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -27,6 +28,12 @@ class audio_device {
 
   // True when sound is audible from now on; false means silence (never an error).
   bool open();
+  // Whether the machine has anything to play into: a sound server (PULSE_SERVER set, or
+  // a PulseAudio or PipeWire socket in the runtime folder) or an ALSA playback device in
+  // the device folder. Without one the audio libraries only print errors, so open()
+  // stays silent at once unless a driver was chosen explicitly.
+  static bool has_sound_output(const std::filesystem::path& in_dev_snd, const std::filesystem::path& in_runtime_dir,
+                               const char* in_pulse_server);
   void close();
   bool available() const { return open_; }
   int num_channels() const { return channels_; }

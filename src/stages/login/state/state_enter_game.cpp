@@ -27,6 +27,12 @@ void state_enter_game::on_execute(stage_login& /*in_stage*/, double /*in_elapsed
 
 bool state_enter_game::do_process() {
   auto& services = boot_services::get();
+  // A banned account stays on the ban popup (its only button leaves the game).
+  if (services.is_banned()) {
+    send_hub(game_enum::EVENT_LOGIN_FAIL);
+    did_do_next_stage_ = true;
+    return false;
+  }
   switch (current_step_) {
     case 0:
       if (!services.check_version()) {
@@ -72,11 +78,13 @@ void state_enter_game::next_stage() {
 void state_enter_game::next_stage_internal() {
   if (conf::is_debug()) platform::trace("state_enter_game", "enter_stage");
   auto& stages = common_lib::stage::stage_manager::getInstance();
+  auto& services = boot_services::get();
+  // A ban answered while the curtain closed: stay under the ban popup.
+  if (services.is_banned()) return;
   if (conf::is_balancing_test() || conf::is_balancing_test_auto_level_up()) {
     stages.change_stage(common_lib::stage::stage_enum::ID_WORLD);
     return;
   }
-  auto& services = boot_services::get();
   if (!services.is_tutorial_finished(TUTORIAL_PROLOGUE)) {
     // The prologue changes to the story talk stage itself.
     if (services.start_tutorial(TUTORIAL_PROLOGUE)) return;

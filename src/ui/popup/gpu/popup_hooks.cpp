@@ -1,6 +1,8 @@
 #include "ui/popup/gpu/popup_hooks.h"
 
+#include <any>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "logic/game/UserCurrency.h"
@@ -54,6 +56,12 @@ void popup_hooks::install() {
   net.hide_all_popups = [] { popup_manager::getInstance().hide_all(); };
 
   auto& neighbours = logic::user::util::neighbour_hooks::getInstance();
+  neighbours.show_offline_mode_result = [](const nlohmann::json& in_record) {
+    return popup_manager::getInstance().show(popup_enums::POPUP_OFFLINE_MODE_RESULT, std::any(in_record));
+  };
+  neighbours.is_offline_mode_result_showing = [] {
+    return popup_manager::getInstance().is_show(popup_enums::POPUP_OFFLINE_MODE_RESULT);
+  };
   neighbours.hide_speed_buff_popup = [] { popup_manager::getInstance().hide(popup_enums::POPUP_GAME_SPEED_BUFF); };
   neighbours.show_gold_notice = [](double in_amount) {
     const std::string amount = logic::game::UserCurrency::thousandsSeperate(std::floor(in_amount + 0.5));

@@ -11,9 +11,11 @@
 #include "platform/display/text_field.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/gpu/decoration.h"
 #include "ui/popups/developer/obj/name_group.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
+#include "ui/util/skeleton/util.h"
 
 namespace vesk::ui::popups::developer {
 
@@ -47,6 +49,9 @@ void developer::init_contents() {
   img_bg_ = popups_util::init_bg(g, atlas_, WIDTH, HEIGHT);
   layer_effect_ = platform::sprite::create();
   g->add_child(layer_effect_);
+  using deco_util = ui::util::skeleton::util;
+  deco_left_ = deco_util::init_deco(g, std::string("skeleton/dev/") + FIGURE_LEFT, FIGURE_LEFT, 140, 420, false);
+  deco_right_ = deco_util::init_deco(g, std::string("skeleton/dev/") + FIGURE_RIGHT, FIGURE_RIGHT, 360, 420, false);
   img_logo_ = kit::init_img(g, atlas_, "logo", WIDTH / 2 - 32, 20);
   auto text = [&](double in_x, double in_y, double in_w, const std::string& in_text, const std::string& in_align) {
     auto t = kit::init_text(g, in_x, in_y, in_w, 34, 20, 0xFFFFFF, font, in_align, "top");
@@ -124,6 +129,8 @@ void developer::click_close() {
 void developer::dispose() {
   if (is_disposed()) return;
   remove_event();
+  deco_left_ = ui::util::skeleton::util::clear_deco(deco_left_);
+  deco_right_ = ui::util::skeleton::util::clear_deco(deco_right_);
   img_logo_ = kit::clear_img(img_logo_, false);
   btn_close_ = kit::clear_btn(btn_close_);
   for (auto& t : txt_vec_) t = kit::clear_text(t);

@@ -2,9 +2,10 @@
 // The credits (kind 8), opened from the options popup: two figures with job titles and
 // names, the studio logo and line, the thanks list and drifting smoke behind them. The
 // currency bar is hidden while it shows.
-// TODO: the two figures (skeletal decorations) and the smoke items (the weather particle
-// list) come with the skeletal display kit and the battle scenery; until then the
-// figure places stay empty and the effect layer only answers "bg_particle_set".
+// The two figures are skeletal decorations of the "dev" skeleton folder (placeholders
+// without their art).
+// TODO: the smoke items (the weather particle list) come with the battle scenery; until
+// then the effect layer only answers "bg_particle_set".
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ namespace vesk::platform {
 class button;
 class text_field;
 }  // namespace vesk::platform
+
+namespace vesk::ui::gpu {
+class decoration;
+}
 
 namespace vesk::ui::popups::developer {
 
@@ -34,6 +39,12 @@ class developer : public ui::popup::gpu::popup {
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   // Announcements of a particle layer answered while shown (each would add one smoke item).
   int particle_requests() const { return particle_requests_; }
+  // The left (programming) and right (graphics) figures.
+  const std::shared_ptr<ui::gpu::decoration>& deco_left() const { return deco_left_; }
+  const std::shared_ptr<ui::gpu::decoration>& deco_right() const { return deco_right_; }
+  // Skeleton files of the figures (below the skeletal assets; armature of the same name).
+  static constexpr const char* FIGURE_LEFT = "programmer";
+  static constexpr const char* FIGURE_RIGHT = "designer";
 
  protected:
   developer(int in_type, bool in_is_auto_remove);
@@ -47,6 +58,8 @@ class developer : public ui::popup::gpu::popup {
   void click_close();
 
   std::shared_ptr<platform::display_object_container> layer_effect_;
+  std::shared_ptr<ui::gpu::decoration> deco_left_;
+  std::shared_ptr<ui::gpu::decoration> deco_right_;
   std::shared_ptr<platform::image> img_logo_;
   std::vector<std::shared_ptr<platform::text_field>> txt_vec_;
   std::shared_ptr<obj::name_group> name_group_;

@@ -1,5 +1,7 @@
 #include "ui/popups/notice/notice_daily_mission.h"
 
+#include "conf.h"
+#include "logic/enums.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
@@ -10,9 +12,19 @@ namespace vesk::ui::popups::notice {
 using kit = ui::util::gpu::util;
 
 void notice_daily_mission::init_img() {
-  pic_ = platform::sprite::create();
+  pic_ = ui::common::pic::pic::create();
+  pic_->set_pic_width(100);
+  pic_->set_pic_height(100);
   pic_->set_position(13, 13);
   group_->add_child(pic_);
+}
+
+std::string notice_daily_mission::pic_url() { return conf::cdnurl() + logic::enums::IMG_BASE_PATH + PIC_PATH; }
+
+bool notice_daily_mission::refresh() {
+  if (!notice_abstract::refresh()) return false;
+  if (pic_) pic_->set_pic_using_url("notice", pic_url());
+  return true;
 }
 
 void notice_daily_mission::init_txt() {

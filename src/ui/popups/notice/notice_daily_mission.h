@@ -1,9 +1,13 @@
 #pragma once
 // The daily-mission-complete toast (kind 58): a text beside the daily mission picture.
-// TODO: the picture ("overview_img/mission/daily.png" of the content folder) is loaded by
-// the picture widget once it exists; until then its 100 x 100 area stays empty.
+// The picture widget (100 x 100) loads the daily mission picture of the content image
+// folder.
+// TODO: the address comes from daily_mission_manager.pic_path once the mission services
+// exist; until then it is the fixed picture they name.
 #include <memory>
+#include <string>
 
+#include "ui/common/pic/pic.h"
 #include "ui/popups/notice/notice_abstract.h"
 
 namespace vesk::ui::popups::notice {
@@ -12,14 +16,18 @@ class notice_daily_mission : public notice_abstract {
  public:
   static constexpr const char* PIC_PATH = "overview_img/mission/daily.png";
   void dispose() override;
+  const std::shared_ptr<ui::common::pic::pic>& pic() const { return pic_; }
+  // The address loaded: the content image folder + PIC_PATH.
+  static std::string pic_url();
 
  protected:
   notice_daily_mission(int in_type, bool in_is_auto_remove) : notice_abstract(in_type, in_is_auto_remove) {}
   void init_img() override;
   void init_txt() override;
+  bool refresh() override;
 
  private:
-  std::shared_ptr<platform::display_object_container> pic_;
+  std::shared_ptr<ui::common::pic::pic> pic_;
 };
 
 }  // namespace vesk::ui::popups::notice

@@ -14,7 +14,9 @@ using kit = ui::util::gpu::util;
 using nm = logic::notice::notice_manager;
 
 void notice_with_talk_img::init_img() {
-  pic_ = platform::sprite::create();
+  pic_ = ui::common::pic::pic::create();
+  pic_->set_pic_width(PIC_WIDTH);
+  pic_->set_pic_height(PIC_HEIGHT);
   pic_->set_position(-31, -13);
   group_->add_child(pic_);
 }
@@ -34,8 +36,9 @@ void notice_with_talk_img::set_info(const nlohmann::json& in_arg) {
 
 bool notice_with_talk_img::refresh() {
   if (!notice_abstract::refresh()) return false;
-  // An empty address changes nothing; the same address is not asked for again.
-  if (!img_path_.empty() && img_path_ != loaded_path_) loaded_path_ = img_path_;
+  // An empty address changes nothing; the widget does not ask again for the address it
+  // shows or is loading.
+  if (pic_ && !img_path_.empty()) pic_->set_pic_using_url(PIC_CATEGORY, img_path_);
   if (dir_ == nm::DIR_LEFT) {
     if (pic_) pic_->set_position(-31, -13);
     txt_msg_->set_position(251, 2);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "conf.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/save_data/util/util_save.h"
 #include "platform/core/trace.h"
@@ -10,7 +11,13 @@ namespace vesk::ui::popups::data_save::obj {
 
 bool data_save_upload::start(done_fn in_done) {
   using logic::save_data::util::util_save;
-  const auto id = logic::save_data::save_data_manager::getInstance().saver().save_tracked(
+  auto& manager = logic::save_data::save_data_manager::getInstance();
+  if (conf::is_mobile()) {
+    const bool sent = manager.sync_tracked(true, std::move(in_done));
+    if (!sent) platform::trace("data_save", "sync refused: the save version cannot be asked");
+    return sent;
+  }
+  const auto id = manager.saver().save_tracked(
       true, [done = std::move(in_done)](util_save::upload_result in_result) {
         if (done) done(in_result == util_save::upload_result::done);
       });

@@ -4,8 +4,9 @@
 // that of an upload another part of the game started, and an upload that never went
 // out (refused, skipped, dropped) is a failure, not a success. Stateless; the answer
 // handler holds only what it is given.
-// TODO: on mobile builds the platform save version check should run first (a forced
-// sync), with the same per-upload answer.
+// On the builds the mode table marks as mobile the upload goes through the forced sync:
+// the platform save version is asked first and a newer server copy (another device)
+// stops it before anything is overwritten; other builds upload directly.
 #include <functional>
 
 namespace vesk::ui::popups::data_save::obj {
@@ -14,7 +15,8 @@ class data_save_upload {
  public:
   using done_fn = std::function<void(bool in_ok)>;
 
-  // Asks the save service for a forced upload. False when none can go out (this client
+  // Asks the save service for a forced upload (mobile rows: the forced sync). False when
+  // none can go out (no platform id to ask the version with on mobile rows, this client
   // may not upload the local save, a group could not be read, no account, no server);
   // in_done then never runs. Otherwise in_done runs once: true when the server answered
   // this upload, false when it was refused after the build (the pets changed) or

@@ -1,0 +1,49 @@
+// Start-up refusals of the game binary: each gives one short line that says what is
+// wrong, and the game does not start.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct refusal {
+  const char* name;
+  std::string args;
+  const char* says;  // part of the message
+};
+
+TEST(command_line_test, bad_arguments_are_refused_with_a_short_message) {
+  const fs::path dir = fs::path(VESK_BINARY_DIR) / "test-tmp" / "command-line";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  // A data folder that cannot be made: its parent is a file.
+  std::ofstream(dir / "a-file") << "x";
+  const std::string ok_data = " --data-dir '" + (dir / "data").string() + "'";
+  const refusal cases[] = {
+      {"negative frames", "--frames -1" + ok_data, "--frames"},
+      {"frames not a number", "--frames lots" + ok_data, "--frames"},
+      {"unknown mode", "--mode fast" + ok_data, "valid modes: local, local_mobile"},
+      {"unwritable data folder", "--data-dir '" + (dir / "a-file" / "data").string() + "'", "cannot save into"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path err_file = dir / "stderr.txt";
+    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 '" + std::string(VESK_GAME_BINARY) +
+                            "' --headless " + c.args + " > /dev/null 2> '" + err_file.string() + "'";
+    const int rc = std::system(cmd.c_str());
+    std::ifstream in(err_file);
+    std::stringstream err;
+    err << in.rdbuf();
+    EXPECT_NE(rc, 0);
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    EXPECT_LT(err.str().size(), 400u) << err.str();
+  }
+}
+
+}  // namespace
