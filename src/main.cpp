@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
                  why.c_str());
     return 2;
   }
+  // Warnings and errors are kept in every mode, for a player to hand over.
+  (void)vesk::platform::open_log_file(vesk::platform::data_root() / vesk::platform::LOG_FILE_NAME);
   vesk::platform::analytics_client::getInstance().set_log_path(vesk::platform::data_root().string());
   const fs::path content = content_folder(assets_dir);
   vesk::conf::set_baseurl(content.string() + "/");

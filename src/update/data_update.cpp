@@ -16,6 +16,7 @@
 #include "logic/network/http_connect.h"
 #include "platform/core/files.h"
 #include "platform/core/json_util.h"
+#include "platform/core/trace.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "update/util_unzip.h"
@@ -123,7 +124,7 @@ bool data_update::update() {
     if (platform::parse_json(in_text, doc, &error))
       current_version_ = version_of(doc);
     else
-      trace("version file unreadable : " + error);
+      platform::trace_warning(TAG, "version file unreadable : " + error);
     trace("cur version  : " + std::to_string(current_version_));
     load_server_version();
   });
@@ -163,7 +164,7 @@ void data_update::load_server_version() {
 void data_update::on_version_request_lost() {
   if (!waiting_reply_) return;
   waiting_reply_ = false;
-  trace("version request lost");
+  platform::trace_warning(TAG, "version request lost");
   if (current_version_ > 0) {
     complete();
     return;
@@ -230,7 +231,7 @@ void data_update::load_all_files() {
                                                                     complete_update_resource_file();
                                                                     return;
                                                                   }
-                                                                  trace("bad archive : " + in_error);
+                                                                  platform::trace_warning(TAG, "bad archive : " + in_error);
                                                                   on_all_files_failed();
                                                                 }));
                                if (!started) on_all_files_failed();
@@ -238,7 +239,7 @@ void data_update::load_all_files() {
                              10);
   });
   auto on_fail = guard([this](const std::string&) {
-    trace("failed loaded all files!");
+    platform::trace_warning(TAG, "failed loaded all files!");
     on_all_files_failed();
   });
   fl::file_loader::getInstance().load_obj(url, fl::make_callback<void(const std::string&, const std::string&)>(std::move(on_ok)),
@@ -273,13 +274,13 @@ void data_update::check_load_part_file() {
                                      return;
                                    }
                                    // A part that cannot be unpacked: the full archive replaces the lot.
-                                   trace("bad part archive : " + in_error);
+                                   platform::trace_warning(TAG, "bad part archive : " + in_error);
                                    load_all_files();
                                  }));
     if (!started) load_all_files();
   });
   auto on_fail = guard([this](const std::string&) {
-    trace("fail load part file!");
+    platform::trace_warning(TAG, "fail load part file!");
     load_all_files();
   });
   fl::file_loader::getInstance().load_obj(url, fl::make_callback<void(const std::string&, const std::string&)>(std::move(on_ok)),
@@ -306,7 +307,7 @@ void data_update::complete() {
 bool data_update::save_version(uint32_t in_version) {
   const std::string body = "{\"version\":" + std::to_string(in_version) + "}";
   if (!platform::storage_files::getInstance().write(VERSION_FILENAME, body)) {
-    trace("save_version error : cannot write " + std::string(VERSION_FILENAME));
+    platform::trace_warning(TAG, "save_version error : cannot write " + std::string(VERSION_FILENAME));
     return false;
   }
   trace("save_version ok! : " + std::to_string(in_version));

@@ -1,5 +1,9 @@
 #include "update/util_unzip.h"
 
+#include <filesystem>
+#include <set>
+#include <system_error>
+
 #include "platform/core/event_loop.h"
 #include "platform/core/files.h"
 #include "platform/core/inflate.h"
@@ -32,6 +36,14 @@ util_unzip::util_unzip() : alive_(std::make_shared<bool>(true)) {}
 util_unzip::~util_unzip() {
   *alive_ = false;
   if (timer_) platform::event_loop::getInstance().clear_timeout(timer_);
+  if (!staged_.empty()) drop_staging();
+}
+
+void util_unzip::drop_staging() {
+  staged_.clear();
+  const auto folder = platform::storage_files::getInstance().resolve(STAGING_FOLDER);
+  std::error_code ec;
+  if (!folder.empty()) std::filesystem::remove_all(folder, ec);
 }
 
 bool util_unzip::read_entries(std::string_view in_archive, std::vector<bytes_data>& out_entries,
@@ -83,6 +95,11 @@ bool util_unzip::read_entries(std::string_view in_archive, std::vector<bytes_dat
       out_error = "entry named outside the storage folder: " + name;
       return false;
     }
+    if (std::string_view(name).substr(0, std::string_view(STAGING_FOLDER).size() + 1) ==
+        std::string(STAGING_FOLDER) + "/") {
+      out_error = "entry named inside the staging folder: " + name;
+      return false;
+    }
     pos = data_at + comp_size;
     if (is_dir) continue;
     out_entries.emplace_back(std::string(in_archive.substr(data_at, comp_size)), method, std::move(name), crc, size);
@@ -99,10 +116,12 @@ bool util_unzip::read_entries(std::string_view in_archive, std::vector<bytes_dat
 bool util_unzip::uncompress(std::string_view in_archive, callback in_callback) {
   if (cleared_ || in_archive.data() == nullptr || !in_callback) return false;
   callback_ = std::move(in_callback);
+  // What a run killed half way left behind is never installed.
+  drop_staging();
   std::vector<bytes_data> entries;
   std::string error;
   if (!read_entries(in_archive, entries, error)) {
-    platform::trace(TAG, "bad archive: " + error);
+    platform::trace_warning(TAG, "bad archive: " + error);
     bytes_vec_.clear();
     finish(false, error);
     return true;
@@ -115,7 +134,11 @@ bool util_unzip::uncompress(std::string_view in_archive, callback in_callback) {
 void util_unzip::read_data_from_bytes() {
   timer_ = 0;
   if (bytes_vec_.empty()) {
-    finish(true, {});
+    std::string error;
+    const bool ok = install(error);
+    drop_staging();
+    if (!ok) platform::trace_warning(TAG, error);
+    finish(ok, error);
     return;
   }
   // Written from the last entry of the archive to the first, so the copy nearer the
@@ -124,8 +147,9 @@ void util_unzip::read_data_from_bytes() {
   bytes_vec_.pop_back();
   std::string error;
   if (!read_data_from_bytes_internal(entry, error)) {
-    platform::trace(TAG, error);
+    platform::trace_warning(TAG, error);
     bytes_vec_.clear();
+    drop_staging();
     finish(false, error);
     return;
   }
@@ -150,18 +174,58 @@ bool util_unzip::read_data_from_bytes_internal(bytes_data& in_entry, std::string
   } else {
     content = std::move(in_entry.bytes());
   }
+  if (content.size() != in_entry.uncompressed_size()) {
+    out_error = "size mismatch in " + in_entry.filename();
+    return false;
+  }
   if (platform::crc32_of(content) != in_entry.crc()) {
     out_error = "CRC mismatch in " + in_entry.filename();
     return false;
   }
   auto& files = platform::storage_files::getInstance();
-  if (!files.write(in_entry.filename(), content)) {
+  std::string temp = std::string(STAGING_FOLDER) + "/" + std::to_string(staged_.size());
+  if (!files.write(temp, content)) {
     out_error = "cannot write " + in_entry.filename();
     return false;
   }
-  if (platform::trace_enabled())
-    platform::trace(TAG, "make_file : " + in_entry.filename() + ", native : " + files.resolve(in_entry.filename()).string());
+  staged_.push_back({std::move(temp), in_entry.filename()});
   in_entry.clear();
+  return true;
+}
+
+bool util_unzip::install(std::string& out_error) {
+  namespace fs = std::filesystem;
+  auto& files = platform::storage_files::getInstance();
+  std::set<std::string> names;
+  for (const auto& e : staged_) names.insert(e.name);
+  // A rename that would fail half way through must be found before the first one.
+  for (const auto& e : staged_) {
+    std::error_code ec;
+    const fs::path target = files.resolve(e.name);
+    if (fs::is_directory(target, ec)) {
+      out_error = "a folder stands where " + e.name + " goes";
+      return false;
+    }
+    for (fs::path parent = fs::path(e.name).parent_path(); !parent.empty(); parent = parent.parent_path()) {
+      const fs::path at = files.resolve(parent.string());
+      if (names.count(parent.string()) || (fs::exists(at, ec) && !fs::is_directory(at, ec))) {
+        out_error = "a file stands where the folder of " + e.name + " goes";
+        return false;
+      }
+    }
+  }
+  for (const auto& e : staged_) {
+    std::error_code ec;
+    const fs::path target = files.resolve(e.name);
+    fs::create_directories(target.parent_path(), ec);
+    fs::rename(files.resolve(e.temp), target, ec);
+    if (ec) {
+      out_error = "cannot write " + e.name + ": " + ec.message();
+      return false;
+    }
+    if (platform::trace_enabled())
+      platform::trace(TAG, "make_file : " + e.name + ", native : " + target.string());
+  }
   return true;
 }
 
@@ -174,6 +238,7 @@ void util_unzip::finish(bool in_ok, const std::string& in_error) {
 bool util_unzip::clear() {
   cleared_ = true;
   bytes_vec_.clear();
+  if (!staged_.empty()) drop_staging();
   if (timer_) platform::event_loop::getInstance().clear_timeout(timer_);
   timer_ = 0;
   return true;

@@ -3,8 +3,10 @@
 // 1 ms loop tick, then calls its caller back with the outcome. The archive is checked
 // whole before anything is written: an entry that is damaged, cut off, encrypted, of an
 // unknown method or named outside the storage folder makes the archive bad and nothing
-// of it is written. Each entry's CRC-32 is checked as it is inflated; a mismatch stops
-// the unpacking and reports failure. Owned by the resource updater.
+// of it is written. Each entry is then inflated and its size and CRC-32 checked, and it
+// is written under a temporary name in a staging folder; only when every entry passed
+// are they renamed into place, so an archive is installed whole or not at all and a bad
+// one never touches an installed file. Owned by the resource updater.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +22,9 @@ class util_unzip {
  public:
   static constexpr const char* TAG = "util_unzip";
   static constexpr double INTERVAL = 1;
+  // Under the storage folder: entries wait here until the whole archive passed. No
+  // archive entry may be named inside it.
+  static constexpr const char* STAGING_FOLDER = ".unzip-staging";
 
   // Called once: true when every entry was written; otherwise false and the reason.
   using callback = std::function<void(bool in_ok, const std::string& in_error)>;
@@ -37,9 +42,17 @@ class util_unzip {
  private:
   void read_data_from_bytes();
   bool read_data_from_bytes_internal(bytes_data& in_entry, std::string& out_error);
+  // Renames every staged entry into place, in the order they were written.
+  bool install(std::string& out_error);
+  void drop_staging();
   void finish(bool in_ok, const std::string& in_error);
 
+  struct staged_entry {
+    std::string temp;
+    std::string name;
+  };
   std::vector<bytes_data> bytes_vec_;
+  std::vector<staged_entry> staged_;
   callback callback_;
   bool cleared_ = false;
   uint64_t timer_ = 0;

@@ -111,6 +111,20 @@ TEST_F(assets_test, malformed_descriptions_never_throw) {
   EXPECT_EQ(texture::from_file("/no/such/file.png"), nullptr);
 }
 
+TEST_F(assets_test, picture_bytes_decode_only_as_png_or_jpeg) {
+  // Pictures the picture library could read, in formats the game does not ship.
+  const std::string bmp = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0,
+                           24,  0,   0,  0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                           0,   0,   '\xff', 0};
+  const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4'/></svg>";
+  for (const std::string& bytes : {bmp, svg}) EXPECT_EQ(texture::from_bytes(bytes.data(), bytes.size()), nullptr);
+  std::ifstream in(std::string(VESK_SOURCE_DIR) + "/tests/fixtures/display_anim/parts.png", std::ios::binary);
+  const std::string png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(png.empty());
+  EXPECT_NE(texture::from_bytes(png.data(), png.size()), nullptr);
+  EXPECT_EQ(texture::from_bytes(png.data(), png.size() / 2), nullptr) << "a PNG cut short";
+}
+
 TEST_F(assets_test, bitmap_font_glyphs_kerning_and_metrics) {
   auto font = bitmap_font::from_xml(read_fixture("digits.fnt"), coordinate_texture());
   ASSERT_NE(font, nullptr);

@@ -67,14 +67,45 @@ TEST_F(particle_test, refuses_what_is_not_a_description_and_defaults_missing_fie
   EXPECT_FALSE(particle_config::parse("", &error));
 
   auto c = particle_config::parse(
-      "<particleEmitterConfig><emitterType value='1'/><maxParticles value='1e12'/>"
+      "<particleEmitterConfig><emitterType value='1'/><maxParticles value='-5'/>"
       "<speed value='nan'/><maxRadius value='50'/></particleEmitterConfig>");
   ASSERT_TRUE(c);
   EXPECT_EQ(c->emitter, particle_config::emitter_kind::radial);
-  EXPECT_EQ(c->max_particles, 100000);  // a hostile count is capped
+  EXPECT_EQ(c->max_particles, 0);
   EXPECT_FLOAT_EQ(c->speed, 0);         // not a number: the default
   EXPECT_FLOAT_EQ(c->max_radius, 50);
   EXPECT_FALSE(c->additive());
+}
+
+TEST_F(particle_test, particle_counts_stay_within_what_a_screen_shows) {
+  // A description asking for more live particles than an emitter may hold is refused.
+  for (const char* count : {"2001", "100000", "1e12"}) {
+    std::string error;
+    EXPECT_FALSE(particle_config::parse(std::string("<particleEmitterConfig><maxParticles value='") + count +
+                                            "'/></particleEmitterConfig>",
+                                        &error))
+        << count;
+    EXPECT_NE(error.find("maxParticles"), std::string::npos) << count << ": " << error;
+  }
+  auto at_cap = particle_config::parse("<particleEmitterConfig><maxParticles value='2000'/>"
+                                       "<particleLifeSpan value='0.001'/></particleEmitterConfig>");
+  ASSERT_TRUE(at_cap);
+  // Lives of a thousandth of a second ask for two million births a second: one step
+  // still makes no more than a frame's worth.
+  auto ps = particle_system::create(*at_cap, white_);
+  ps->start(1.0);
+  ps->advance_time(1.0 / 60);
+  EXPECT_LE(ps->num_particles(), particle_system::MAX_SPAWNS_PER_STEP);
+  EXPECT_GT(ps->num_particles(), 0);
+  // A configuration made in code is held to the same bound.
+  particle_config big;
+  big.max_particles = 1000000;
+  big.lifespan = 100;
+  auto built = particle_system::create(big, white_);
+  EXPECT_EQ(built->capacity(), particle_config::MAX_PARTICLES);
+  built->start(100.0);
+  for (int i = 0; i < 600; ++i) built->advance_time(1.0 / 60);
+  EXPECT_LE(built->num_particles(), particle_config::MAX_PARTICLES);
 }
 
 TEST_F(particle_test, emits_up_to_capacity_and_completes_after_the_last_particle_dies) {

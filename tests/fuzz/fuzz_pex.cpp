@@ -5,6 +5,7 @@
 
 #include "display_fuzz.h"
 #include "fuzz_support.h"
+#include "platform/display/display_object.h"
 #include "platform/display/particle/particle_config.h"
 #include "platform/display/particle/particle_system.h"
 
@@ -31,5 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   system->stop(true);
   if (system->num_particles() != 0) fuzz::fail("particles left after a clearing stop");
   system->dispose();
+  // What the game does at the end of each frame: disposed nodes are freed. The
+  // placeholder caches keep an entry per picture name for the whole run and every input
+  // names new ones, so they are emptied too, or the run grows without end.
+  platform::display_object::collect_disposed();
+  platform::placeholder::clear();
   return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "display_fuzz.h"
 #include "fuzz_support.h"
+#include "platform/display/display_object.h"
 #include "platform/display/skeleton/armature.h"
 #include "platform/display/skeleton/skeleton_factory.h"
 #include "platform/display/skeleton/skpk_format.h"
@@ -62,5 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   put(file, static_cast<uint32_t>(crc32(0L, data, static_cast<uInt>(size))), 4);
   file.insert(file.end(), data, data + size);
   run(file);
+  // What the game does at the end of each frame: disposed nodes are freed. The
+  // placeholder caches keep an entry per picture name for the whole run and every input
+  // names new ones, so they are emptied too, or the run grows without end.
+  platform::display_object::collect_disposed();
+  platform::placeholder::clear();
   return 0;
 }

@@ -15,7 +15,9 @@
 #include "logic/network/util/network_hooks.h"
 #include "logic/user/save_data.h"
 #include "main_document.h"
+#include "platform/core/files.h"
 #include "platform/core/storage.h"
+#include "platform/core/trace.h"
 #include "platform/display/asset_store.h"
 #include "platform/display/display_stage.h"
 
@@ -175,6 +177,7 @@ struct binary_case {
   const char* name;
   const char* args;
   const char* lobby_trace;  // empty: a release row traces nothing
+  bool damaged_store = false;
 };
 
 class binary_boot_test : public ::testing::TestWithParam<binary_case> {};
@@ -188,6 +191,9 @@ TEST_P(binary_boot_test, boots_headless_and_exits_cleanly) {
   fs::create_directories(fs::path(VESK_BINARY_DIR) / "screens");
   const fs::path shot = fs::path(VESK_BINARY_DIR) / "screens" / (std::string("integration_") + c.name + ".png");
   fs::remove(shot);
+  if (c.damaged_store) {
+    ASSERT_TRUE(vesk::platform::write_file(dir / "data" / "storage.db", "not a database"));
+  }
   std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 90 '" +
                     std::string(VESK_GAME_BINARY) + "' --headless " + c.args + " --assets-dir '" + (dir / "assets").string() +
                     "' --data-dir '" +
@@ -201,13 +207,19 @@ TEST_P(binary_boot_test, boots_headless_and_exits_cleanly) {
     EXPECT_NE(err.str().find(c.lobby_trace), std::string::npos) << err.str();
   }
   EXPECT_TRUE(fs::exists(shot));
+  if (c.damaged_store) {
+    // Even a release row, which traces nothing, keeps a record of what went wrong.
+    const std::string log = vesk::platform::read_file(dir / "data" / vesk::platform::LOG_FILE_NAME).value_or("");
+    EXPECT_NE(log.find(" W [storage] "), std::string::npos) << log;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     rows, binary_boot_test,
     ::testing::Values(binary_case{"desktop_default", "--frames 900 --mode release_mobile_one_store", ""},
                       binary_case{"dead_server", "--frames 600 --mode local --server http://127.0.0.1:9",
-                                  "[stage_world] show"}),
+                                  "[stage_world] show"},
+                      binary_case{"damaged_store", "--frames 300 --mode release_mobile_one_store", "", true}),
     [](const auto& in_info) { return std::string(in_info.param.name); });
 
 }  // namespace

@@ -119,5 +119,47 @@ TEST_F(ZipReaderTest, HostileAndDamagedArchivesAreBadAndWriteNothing) {
   }
 }
 
+TEST_F(ZipReaderTest, ABadArchiveLeavesTheInstalledFilesAsTheyWere) {
+  // The damaged entry comes first in the archive, so it is the last one unpacked: the
+  // good entries after it are checked before it.
+  std::string bad_crc = build_zip({{"b.txt", "bad"}, {"a.txt", "new"}, {"c/d.txt", "new", true}});
+  bad_crc[14] ^= 0x55;
+  struct row {
+    const char* what;
+    std::string archive;
+  } rows[] = {
+      {"crc mismatch in the last entry unpacked", bad_crc},
+      {"a folder where a file goes", build_zip({{"a.txt", "new"}, {"folder", "x"}})},
+      {"a file where a folder goes", build_zip({{"a.txt", "new"}, {"c/d.txt/e", "x"}})},
+      {"named in the staging folder", build_zip({{"a.txt", "new"}, {".unzip-staging/0", "x"}})},
+  };
+  for (auto& r : rows) {
+    fs::remove_all(root_);
+    ASSERT_TRUE(platform::write_file(storage() / "a.txt", "installed"));
+    ASSERT_TRUE(platform::write_file(storage() / "c" / "d.txt", "installed"));
+    fs::create_directories(storage() / "folder");
+    // What a run killed while unpacking left behind.
+    ASSERT_TRUE(platform::write_file(storage() / ".unzip-staging" / "0", "left over"));
+    util_unzip z;
+    bool ok = true;
+    std::string err;
+    run(z, r.archive, ok, err);
+    EXPECT_FALSE(ok) << r.what;
+    EXPECT_EQ(read("a.txt"), "installed") << r.what;
+    EXPECT_EQ(read("c/d.txt"), "installed") << r.what;
+    EXPECT_FALSE(fs::exists(storage() / "b.txt")) << r.what;
+    EXPECT_FALSE(fs::exists(storage() / ".unzip-staging" / "0")) << r.what;
+  }
+  // A good archive after them is installed whole, and leaves no staging behind.
+  util_unzip z;
+  bool ok = false;
+  std::string err;
+  run(z, build_zip({{"a.txt", "new"}, {"c/d.txt", "new", true}}), ok, err);
+  EXPECT_TRUE(ok) << err;
+  EXPECT_EQ(read("a.txt"), "new");
+  EXPECT_EQ(read("c/d.txt"), "new");
+  EXPECT_FALSE(fs::exists(storage() / ".unzip-staging"));
+}
+
 }  // namespace
 }  // namespace vesk::update

@@ -363,4 +363,19 @@ TEST_F(handlers, game_service_sign_in_states) {
   EXPECT_EQ(syncs, 1);
 }
 
+TEST_F(handlers, without_game_services_the_sign_in_fails_on_the_next_pass) {
+  using vesk::handler::play_game_service::play_game_service_handler;
+  play_game_service_handler games;
+  games.init();
+  int login_completes = 0;
+  auto h = platform::listen(game::game_manager::getInstance(), game::game_enum::EVENT_PLATFORM_LOGIN_COMPLETE,
+                            [&](const platform::common_event&) { ++login_completes; });
+  vesk::logic::network::util::network_hooks::getInstance().current_stage_id = [] { return 2; };
+  ASSERT_TRUE(games.login_ane());
+  EXPECT_EQ(games.login_state(), play_game_service_handler::LOGIN_STATE_ING) << "never answered inside the call";
+  advance(0);
+  EXPECT_EQ(games.login_state(), play_game_service_handler::LOGIN_STATE_FAIL);
+  EXPECT_EQ(login_completes, 1);
+}
+
 }  // namespace

@@ -223,5 +223,44 @@ TEST_F(save_groups, ad_and_user_groups_wrap_their_records) {
   EXPECT_TRUE(user_group.make_info().contains("i"));
 }
 
+TEST_F(save_groups, a_user_record_with_fields_of_other_kinds_is_kept_aside) {
+  auto& user = user_data::getInstance();
+  auto& group = *save_obj_info_manager::getInstance().get_item("user")->instance();
+  struct row {
+    const char* what;
+    json record;
+  };
+  const std::vector<row> rows = {
+      {"uid as a number", {{"i", {{"uid", 1000000000000001}, {"s_v", 3}, {"g", 50}}}}},
+      {"save version as text", {{"i", {{"uid", "t1000000000000001"}, {"s_v", "3"}}}}},
+      {"gold as text", {{"i", {{"uid", "t1000000000000001"}, {"g", "50"}}}}},
+      {"flag as a number", {{"i", {{"uid", "t1000000000000001"}, {"is_s_f", 1}}}}},
+      {"record not an object", {{"i", json::array({1, 2})}}},
+  };
+  for (const auto& r : rows) {
+    group.clear_unreadable();
+    user.clear();
+    user.set_uid("t5555000000000000");
+    const std::string text = logic::util::util_crypt::getInstance().encrypt(platform::dump_json(r.record));
+    ASSERT_TRUE(local_obj().save("user_data", "/", "e", text));
+    EXPECT_FALSE(group.load()) << r.what;
+    EXPECT_TRUE(group.is_unreadable()) << r.what;
+    EXPECT_EQ(user.uid(), "t5555000000000000") << r.what << ": nothing of the record is taken";
+    EXPECT_EQ(stored("user_data", "e_unreadable"), text) << r.what;
+    user.set_uid("t6666000000000000");
+    EXPECT_EQ(stored("user_data"), text) << r.what << ": never overwritten";
+    EXPECT_FALSE(save_data_manager::getInstance().save_data_to_server(true)) << r.what << ": never uploaded";
+  }
+  // The same fields with the kinds the game writes load.
+  group.clear_unreadable();
+  const json good = {{"i", {{"uid", "t1000000000000001"}, {"s_v", 3}, {"g", 50}, {"is_s_f", false}, {"l_s_t", nullptr}}}};
+  ASSERT_TRUE(local_obj().save("user_data", "/", "e",
+                               logic::util::util_crypt::getInstance().encrypt(platform::dump_json(good))));
+  EXPECT_TRUE(group.load());
+  EXPECT_FALSE(group.is_unreadable());
+  EXPECT_EQ(user.uid(), "t1000000000000001");
+  EXPECT_EQ(user.gold(), 50);
+}
+
 }  // namespace
 }  // namespace vesk::test

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/network/util/util_account.h"
 #include "logic/network/util/util_maintenance.h"
 #include "logic/network/util/util_platform.h"
 #include "logic/network/util/util_update.h"
@@ -128,6 +129,8 @@ TEST_F(session, account_registration_adopts_server_uid_or_draws_again) {
   auto h = platform::listen(Session::getInstance(), Session::EVENT_ACCOUNT_REGISTER_COMPLETE,
                             [&](const platform::common_event&) { done = true; });
   ASSERT_TRUE(Session::getInstance().account_register_req());
+  ASSERT_TRUE(pump_until([&] { return http_connect::getInstance().queue_size() == 0; }));
+  advance(logic::network::util::util_account::FIRST_RETRY_MS);
   ASSERT_TRUE(pump_until([&] { return done; }));
   const auto reqs = server_->requests_named("account_register_req");
   ASSERT_EQ(reqs.size(), 2u);
@@ -136,6 +139,39 @@ TEST_F(session, account_registration_adopts_server_uid_or_draws_again) {
   EXPECT_EQ(reqs[1].field("uid").size(), 16u);
   EXPECT_EQ(user.uid(), "S-42");
   EXPECT_FALSE(Session::getInstance().account_register_req()) << "a server uid is not registered again";
+}
+
+TEST_F(session, a_server_that_refuses_every_number_is_asked_a_few_times_then_the_game_plays_offline) {
+  using logic::network::util::util_account;
+  auto& user = user_data::getInstance();
+  use_address_list();
+  user.set_uid("t1111111111111111");
+  server_->on_reply("account_register_req", {"<html>busy</html>"});
+  int done = 0;
+  auto h = platform::listen(Session::getInstance(), Session::EVENT_ACCOUNT_REGISTER_COMPLETE,
+                            [&](const platform::common_event&) { ++done; });
+  auto answered = [&](std::size_t n) {
+    return pump_until([&] {
+      return server_->count("account_register_req") == n && http_connect::getInstance().queue_size() == 0;
+    });
+  };
+  ASSERT_TRUE(Session::getInstance().account_register_req());
+  ASSERT_TRUE(answered(1));
+  // Each repeat waits twice as long as the one before.
+  double wait = util_account::FIRST_RETRY_MS;
+  for (std::size_t n = 2; n <= util_account::MAX_ATTEMPTS; ++n, wait *= 2) {
+    advance(wait - 1);
+    pump_for(5);
+    EXPECT_EQ(server_->count("account_register_req"), n - 1) << "not before its pause";
+    advance(1);
+    ASSERT_TRUE(answered(n));
+  }
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(conf::use_server()) << "offline with the local account";
+  EXPECT_EQ(user.uid().front(), 't');
+  advance(60000);
+  pump_for(20);
+  EXPECT_EQ(server_->count("account_register_req"), std::size_t{util_account::MAX_ATTEMPTS});
 }
 
 TEST_F(session, offline_switch_version_arithmetic) {

@@ -10,6 +10,7 @@
 #include "common_lib/save_data/local_obj.h"
 #include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/save_data/util/util_save.h"
+#include "logic/user/user_connect_manager.h"
 #include "ui/popups/data_save/obj/data_save_upload.h"
 #include "platform/core/json_util.h"
 #include "server/fake_game_server.h"
@@ -263,7 +264,8 @@ TEST_F(sync, download_is_all_or_nothing) {
   const json doc = {{"user", {{"i", {{"uid", "S-other"}, {"s_v", 77}, {"g", 5000}}}}},
                     {"dungeon", {{"i", {{"24", {{"c_s", 500}}}}}}},
                     {"equip_ring", 5}};
-  EXPECT_TRUE(save_data_manager::getInstance().load_data_from_cloud(platform::dump_json(doc), false));
+  EXPECT_FALSE(save_data_manager::getInstance().load_data_from_cloud(platform::dump_json(doc), false))
+      << "a document that did not apply is a failure";
   EXPECT_EQ(events_["sync_complete"], 1);
   EXPECT_EQ(user.save_data(), user_before);
   EXPECT_EQ(raw("dungeon").info()["i"]["24"]["c_s"], 10);
@@ -274,6 +276,27 @@ TEST_F(sync, download_is_all_or_nothing) {
     EXPECT_FALSE(save_data_manager::getInstance().load_data_from_cloud(bad, true));
     EXPECT_EQ(user.save_data(), user_before);
   }
+}
+
+TEST_F(sync, a_reserved_document_that_fails_keeps_an_unreadable_group_and_uploads_nothing) {
+  // The user group's stored record does not decipher: it is kept aside as unreadable.
+  const std::string damaged = "@@damaged@@";
+  ASSERT_TRUE(common_lib::save_data::local_obj().save("user_data", "/", "e", damaged));
+  auto& group = *save_obj_info_manager::getInstance().get_item("user")->instance();
+  EXPECT_FALSE(group.load());
+  ASSERT_TRUE(group.is_unreadable());
+  // The operator-reserved save brings a document whose dungeon member is no group record.
+  server_->on_reply("save_data_reserve_get_req", {"{\"dungeon\":5}"});
+  server_->on_reply("save_data_reserve_reset_req", {"1"});
+  stage_ = 1;
+  logic::user::user_connect_manager::getInstance().save_data_reserve_get();
+  ASSERT_TRUE(drive([&] { return events_["sync_complete"] == 1 && settled(); }));
+  ASSERT_TRUE(drive([&] { return server_->count("save_data_reserve_reset_req") == 1 && settled(); }));
+  pump_for(50);
+  EXPECT_TRUE(group.is_unreadable()) << "the rollback puts the mark back";
+  EXPECT_EQ(group.unreadable_text(), damaged);
+  EXPECT_EQ(common_lib::save_data::local_obj().load("user_data", "/", "e"), damaged);
+  EXPECT_EQ(server_->count("save_data_save4_req"), 0u) << "nothing is uploaded after a failed document";
 }
 
 TEST_F(sync, download_acceptance) {

@@ -1,6 +1,7 @@
 #include "com/quill/native_wrapper.h"
 
 #include "logic/log/log.h"
+#include "platform/core/event_loop.h"
 #include "platform/core/native_extension.h"
 
 namespace vesk::com::quill {
@@ -26,6 +27,17 @@ bool native_wrapper::has_context() const { return context_ && context_->availabl
 std::any native_wrapper::call(const std::string& in_name, const std::vector<std::any>& in_args) {
   if (!has_context()) return {};
   return context_->call(in_name, in_args);
+}
+
+bool native_wrapper::answer_when_absent(const std::string& in_code, const std::string& in_level) {
+  if (has_context() || !context_) return false;
+  std::weak_ptr<platform::extension_context> weak = context_;
+  platform::event_loop::getInstance().set_timeout(
+      [weak, in_code, in_level] {
+        if (auto context = weak.lock()) context->send_status(in_code, in_level);
+      },
+      0);
+  return true;
 }
 
 }  // namespace vesk::com::quill

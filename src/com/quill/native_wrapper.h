@@ -28,6 +28,10 @@ class native_wrapper : public platform::event_dispatcher {
   explicit native_wrapper(std::string in_id);
   // The call's answer, or an empty value without a context.
   std::any call(const std::string& in_name, const std::vector<std::any>& in_args = {});
+  // Without a serving extension, sends the status a real one would send for a missing
+  // service, on the next loop pass (never inside the call), relayed as usual. False
+  // when an extension serves the id (it answers for itself).
+  bool answer_when_absent(const std::string& in_code, const std::string& in_level);
 
  private:
   std::string id_;

@@ -39,7 +39,7 @@ bool local_data_abstract::load_text(std::string_view in_text) {
 }
 
 void local_data_abstract::fail(const std::string& in_error) {
-  platform::trace(tag_, "onLoadedFile error : " + in_error);
+  platform::trace_warning(tag_, "onLoadedFile error : " + in_error);
   logic::game::game_manager::getInstance().dispatch_debug_msg("local data error : " + in_error);
   dispatch_event(platform::common_event(EVENT_LOAD_DATA_FAIL, nlohmann::json::object()));
 }

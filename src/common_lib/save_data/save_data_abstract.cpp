@@ -33,7 +33,7 @@ bool save_data_abstract::did_load_saved_data() const {
 }
 
 void save_data_abstract::mark_unreadable(const std::string& in_text, const std::string& in_why) {
-  platform::trace(TAG, "load error : " + data_name_ + " " + in_why);
+  platform::trace_warning(TAG, "load error : " + data_name_ + " " + in_why);
   if (!unreadable_) {
     // Kept aside once, as first found: a later forced save of downloaded data must not
     // lose the only copy of what the device held.
@@ -46,6 +46,36 @@ void save_data_abstract::mark_unreadable(const std::string& in_text, const std::
 void save_data_abstract::clear_unreadable() {
   unreadable_ = false;
   unreadable_text_.clear();
+}
+
+void save_data_abstract::restore_unreadable(const std::string& in_text) {
+  unreadable_ = true;
+  unreadable_text_ = in_text;
+}
+
+bool save_data_abstract::fields_fit(const nlohmann::json& in_record, std::initializer_list<field_rule> in_rules) {
+  if (!in_record.is_object()) return false;
+  for (const auto& rule : in_rules) {
+    auto it = in_record.find(rule.key);
+    if (it == in_record.end()) continue;
+    bool fits = false;
+    switch (rule.kind) {
+      case field_kind::text:
+        fits = it->is_string();
+        break;
+      case field_kind::number:
+        fits = it->is_number() || it->is_null();
+        break;
+      case field_kind::boolean:
+        fits = it->is_boolean();
+        break;
+      case field_kind::object:
+        fits = it->is_object();
+        break;
+    }
+    if (!fits) return false;
+  }
+  return true;
 }
 
 bool save_data_abstract::apply_text(const std::string& in_text, bool in_use_cipher, bool in_mark_unreadable) {
@@ -61,8 +91,14 @@ bool save_data_abstract::apply_text(const std::string& in_text, bool in_use_ciph
       if (in_mark_unreadable) mark_unreadable(in_text, "is not a JSON object " + why);
       return false;
     }
+    // A group answers false for a record that does not hold its fields as it writes
+    // them: defaults in its place would lose the record.
     const bool ok = set_info(obj);
-    if (ok) clear_unreadable();
+    if (ok) {
+      clear_unreadable();
+    } else if (in_mark_unreadable) {
+      mark_unreadable(in_text, "does not hold the group's fields");
+    }
     return ok;
   } catch (const std::exception& e) {
     // A group that throws on strange content must not take the boot down.

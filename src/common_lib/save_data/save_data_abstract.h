@@ -2,10 +2,11 @@
 // Base of every save group: turns one feature's live records into its info object (a
 // JSON object) and back, and keeps that object ciphered in local storage under the
 // group's data name, property "e". A stored record that is present but cannot be read
-// (bad cipher, bad JSON) is never replaced by defaults: the group remembers it as
+// (bad cipher, bad JSON, fields of the wrong kinds) is never replaced by defaults: the group remembers it as
 // unreadable, keeps the raw text aside in storage, refuses every save and keeps
 // the upload from being built until a valid record replaces it. Groups are singletons
 // reached through their class's getInstance(); they live for the process.
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -57,8 +58,21 @@ class save_data_abstract {
   const std::string& unreadable_text() const { return unreadable_text_; }
   // Forget the unreadable state (all saved data reset on purpose).
   void clear_unreadable();
+  // Puts back an unreadable state taken before (a rolled-back download): the group
+  // again refuses saves and uploads; the copy kept aside is not written again.
+  void restore_unreadable(const std::string& in_text);
 
  protected:
+  enum class field_kind { text, number, boolean, object };
+  struct field_rule {
+    const char* key;
+    field_kind kind;
+  };
+  // True when every listed field that in_record holds has its kind; a number field
+  // may also be null (not-a-number is written as null). A record that is not an
+  // object fails.
+  static bool fields_fit(const nlohmann::json& in_record, std::initializer_list<field_rule> in_rules);
+
   // Hook for groups that must be told whether the boot load has finished; base asks
   // game_manager.did_load_saved_data.
   virtual bool did_load_saved_data() const;

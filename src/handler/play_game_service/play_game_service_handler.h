@@ -1,7 +1,8 @@
 #pragma once
 // Signs the player in to the platform's game service during the boot and passes
 // leaderboard scores, achievements and the requests for their screens to it. A desktop
-// build has no service: the sign-in call is never answered and nothing is submitted.
+// build has no service: the sign-in is answered as failed at once and nothing is
+// submitted.
 // Made once by the platform handler, lives for the run.
 #include <memory>
 #include <string>

@@ -43,7 +43,7 @@ class embedded_table_check : public platform::event_dispatcher {
       platform::event_dispatcher::dispatch_event(
           platform::common_event(game_manager::EVENT_LOADED_DATA, event_record{std::move(parsed)}));
     } catch (const std::exception& e) {
-      platform::trace(table_, std::string("onLoadedFile error : ") + e.what());
+      platform::trace_warning(table_, std::string("onLoadedFile error : ") + e.what());
       game_manager::getInstance().dispatch_debug_msg(std::string("local data error : ") + e.what());
       platform::event_dispatcher::dispatch_event(platform::common_event(game_manager::EVENT_LOAD_DATA_FAIL));
     }
@@ -200,12 +200,12 @@ void game_manager::start_queue() {
         // The failed table stays first in the queue and the state stays 1: the game
         // cannot go on past a table that does not parse.
         failed_table_ = table;
-        platform::trace(TAG, "table load failed : " + table);
+        platform::trace_warning(TAG, "table load failed : " + table);
         if (data_error_handler_) {
           data_error_handler_();
         } else {
           // Without an error popup the message goes to the trace and the game ends.
-          platform::trace(TAG, "DATA_ERROR: " + table);
+          platform::trace_error(TAG, "DATA_ERROR: " + table);
           dispatch_event(game_enum::EVENT_EXIT_GAME);
         }
       }));
@@ -222,7 +222,7 @@ bool game_manager::load_saved_data() {
     auto done = [this, gen = generation_](std::vector<std::string> in_failed) {
       if (generation_ != gen) return;
       for (auto& g : in_failed) {
-        platform::trace(TAG, "save group unreadable, kept out of saving : " + g);
+        platform::trace_warning(TAG, "save group unreadable, kept out of saving : " + g);
         unreadable_save_groups_.insert(g);
       }
       did_load_saved_data_ = true;

@@ -49,11 +49,11 @@ void lang_manager::load_table(std::string_view in_text) {
   nlohmann::json table;
   std::string error;
   if (!platform::parse_json(in_text, table, &error)) {
-    platform::trace(k_trace_tag, "onLoadedFile error : " + error);
+    platform::trace_warning(k_trace_tag, "onLoadedFile error : " + error);
     return;
   }
   if (!table.is_array()) {
-    platform::trace(k_trace_tag, "onLoadedFile error : the table is not an array");
+    platform::trace_warning(k_trace_tag, "onLoadedFile error : the table is not an array");
     return;
   }
   // Ids are positions; the held texts are not emptied first, so a second load

@@ -65,7 +65,7 @@ std::vector<std::string> http_connect::parse_answer(const std::string& in_text) 
   } else {
     const std::string trimmed = retrieve_exception(in_text);
     if (trimmed.empty()) {
-      if (conf::is_debug()) platform::trace(TAG, "[http_connect] decrypt error!");
+      platform::trace_warning(TAG, "[http_connect] decrypt error!");
     } else {
       text = logic::util::util_crypt::getInstance().decrypt(trimmed);
     }
@@ -203,7 +203,7 @@ void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
 }
 
 void http_connect::on_error(uint64_t in_loader, const std::string& in_error) {
-  if (conf::is_debug()) platform::trace(TAG, "[http_connect] onError : " + in_error);
+  platform::trace_warning(TAG, "[http_connect] onError : " + in_error);
   std::string url;
   for (const auto& p : queue_)
     if (p.loader == in_loader) url = p.url;

@@ -1,6 +1,7 @@
 #pragma once
 // The user save group (key "user", data name "user_data"): wraps the account record and
-// wallet of user_data under the one member "i". Holds nothing of its own.
+// wallet of user_data under the one member "i". Holds nothing of its own. A record
+// whose fields have other kinds is refused (kept aside as unreadable).
 #include <nlohmann/json_fwd.hpp>
 
 #include "common_lib/save_data/save_data_abstract.h"
@@ -19,6 +20,8 @@ class save_data : public common_lib::save_data::save_data_abstract {
 
  private:
   save_data();
+  // The account record holds each field of user_data with the kind it is written with.
+  static bool record_fits(const nlohmann::json& in_record);
 };
 
 }  // namespace vesk::logic::user

@@ -90,7 +90,7 @@ void analytics_client::record(analytics_hit in_hit) {
     if (out) out << log_line(in_hit) << '\n';
     if (!out) {
       // Reported once per folder; the hit is still kept in memory.
-      if (!write_failed_) trace("analytics", "cannot write " + (fs::path(folder_) / LOG_FILE_NAME).string());
+      if (!write_failed_) trace_warning("analytics", "cannot write " + (fs::path(folder_) / LOG_FILE_NAME).string());
       write_failed_ = true;
     }
   }

@@ -18,7 +18,7 @@ namespace {
 // Says loudly that something went wrong with the store: the trace sink always hears it,
 // and standard error shows it even when tracing is off.
 void report(const std::string& in_text) {
-  trace("storage", in_text);
+  trace_warning("storage", in_text);
   if (!trace_enabled()) std::fprintf(stderr, "[storage] %s\n", in_text.c_str());
 }
 

@@ -1,6 +1,9 @@
 #include "platform/core/trace.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <system_error>
 
 namespace vesk::platform {
 
@@ -9,6 +12,73 @@ bool g_enabled = false;
 std::function<void(const std::string&)>& sink() {
   static std::function<void(const std::string&)> s;
   return s;
+}
+
+struct log_file {
+  std::filesystem::path path;
+  std::size_t max_bytes = LOG_FILE_MAX_BYTES;
+  std::FILE* file = nullptr;
+  std::size_t size = 0;
+  ~log_file() { close(); }
+  void close() {
+    if (file) std::fclose(file);
+    file = nullptr;
+    size = 0;
+  }
+  bool open() {
+    file = std::fopen(path.c_str(), "ab");
+    if (!file) return false;
+    std::error_code ec;
+    auto s = std::filesystem::file_size(path, ec);
+    size = ec ? 0 : static_cast<std::size_t>(s);
+    return true;
+  }
+  // The current file becomes "<name>.1" (replacing the older one) and a new one starts.
+  void rotate() {
+    close();
+    std::error_code ec;
+    std::filesystem::path old = path;
+    old += ".1";
+    std::filesystem::rename(path, old, ec);
+    if (ec) std::filesystem::remove(path, ec);
+    open();
+  }
+  void write(const std::string& in_line) {
+    if (!file) return;
+    if (size > 0 && size + in_line.size() + 1 > max_bytes) rotate();
+    if (!file) return;
+    std::fputs(in_line.c_str(), file);
+    std::fputc('\n', file);
+    // Flushed at once: the line must survive a crash that follows it.
+    std::fflush(file);
+    size += in_line.size() + 1;
+  }
+};
+
+log_file& the_log() {
+  static log_file f;
+  return f;
+}
+
+std::string utc_now() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  return buf;
+}
+
+void logged(const char* in_level, std::string_view in_tag, std::string_view in_text) {
+  trace(in_tag, in_text);
+  auto& f = the_log();
+  if (!f.file) return;
+  std::string line = utc_now();
+  line.append(" ").append(in_level).append(" [").append(in_tag).append("] ").append(in_text);
+  // One record per line: a newline inside the text would forge a second one.
+  for (auto& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  f.write(line);
 }
 }  // namespace
 
@@ -24,5 +94,25 @@ void trace(std::string_view in_tag, std::string_view in_text) {
 }
 
 void set_trace_sink(std::function<void(const std::string&)> in_sink) { sink() = std::move(in_sink); }
+
+void trace_warning(std::string_view in_tag, std::string_view in_text) { logged("W", in_tag, in_text); }
+void trace_error(std::string_view in_tag, std::string_view in_text) { logged("E", in_tag, in_text); }
+
+bool open_log_file(const std::filesystem::path& in_path, std::size_t in_max_bytes) {
+  auto& f = the_log();
+  f.close();
+  f.path = in_path;
+  f.max_bytes = in_max_bytes;
+  if (in_path.empty()) return false;
+  std::error_code ec;
+  if (in_path.has_parent_path()) std::filesystem::create_directories(in_path.parent_path(), ec);
+  return f.open();
+}
+
+void close_log_file() {
+  auto& f = the_log();
+  f.close();
+  f.path.clear();
+}
 
 }  // namespace vesk::platform

@@ -1,6 +1,11 @@
 #pragma once
 // Debug traces: "[tag] text" on standard error, printed only when tracing is on
 // (debug build modes turn it on). Tests can capture the lines.
+// Warnings and errors also go, in every mode, to the log file of the data folder once
+// it is opened: a small file that rotates to "<name>.1" when it grows past its limit,
+// so a player whose game misbehaves has a record of what went wrong.
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,5 +17,18 @@ bool trace_enabled();
 void trace(std::string_view in_tag, std::string_view in_text);
 // Every trace line (also when printing is off) goes to the sink when one is set.
 void set_trace_sink(std::function<void(const std::string&)> in_sink);
+
+// Something went wrong that the game survives (storage, saves, network, content): a
+// trace line, and a line in the log file.
+void trace_warning(std::string_view in_tag, std::string_view in_text);
+void trace_error(std::string_view in_tag, std::string_view in_text);
+
+// The file name of the log in the data folder.
+inline constexpr const char* LOG_FILE_NAME = "vesk.log";
+inline constexpr std::size_t LOG_FILE_MAX_BYTES = 256 * 1024;
+// Appends warnings and errors to in_path from now on (its folder is made); an empty path
+// closes the file. False when the file cannot be opened (the game goes on without it).
+bool open_log_file(const std::filesystem::path& in_path, std::size_t in_max_bytes = LOG_FILE_MAX_BYTES);
+void close_log_file();
 
 }  // namespace vesk::platform

@@ -44,7 +44,17 @@ std::shared_ptr<texture> texture::from_bytes(const void* in_data, std::size_t in
   if (!in_data || in_size == 0 || in_size > 0x7FFFFFFF) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(in_data, static_cast<int>(in_size));
   if (!rw) return nullptr;
-  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  // Only the two formats the game ships reach a decoder: left to guess, the picture
+  // library also tries its other decoders on outside bytes, and its SVG reader does not
+  // release all it allocated on some of them.
+  const bool png = IMG_isPNG(rw) != 0;
+  const bool jpeg = !png && IMG_isJPG(rw) != 0;
+  SDL_Surface* s = png ? IMG_LoadPNG_RW(rw) : jpeg ? IMG_LoadJPG_RW(rw) : nullptr;
+  SDL_RWclose(rw);
+  if (!png && !jpeg) {
+    trace("texture", "picture bytes are neither PNG nor JPEG");
+    return nullptr;
+  }
   if (!s) {
     trace("texture", std::string("cannot decode picture bytes: ") + IMG_GetError());
     return nullptr;

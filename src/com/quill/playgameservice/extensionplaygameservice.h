@@ -1,7 +1,8 @@
 #pragma once
 // Game-service sign-in, leaderboards, achievements and cloud files through
 // "com.quill.playgameservice.extensionplaygameservice"; statuses "login_ans", "save",
-// "load" and "error". Empty ids, contents or file names make no call.
+// "load" and "error". Empty ids, contents or file names make no call. Without the
+// service the sign-in is answered "login_ans" "fail|unavailable".
 #include <string>
 
 #include "com/quill/native_wrapper.h"
@@ -12,7 +13,11 @@ class extensionplaygameservice : public native_wrapper {
  public:
   static constexpr const char* ID = "com.quill.playgameservice.extensionplaygameservice";
   extensionplaygameservice() : native_wrapper(ID) {}
-  void login(bool in_debug) { call("login", {in_debug}); }
+  // A desktop build without game services answers the sign-in at once: not signed in.
+  void login(bool in_debug) {
+    if (answer_when_absent("login_ans", "fail|unavailable")) return;
+    call("login", {in_debug});
+  }
   void logout() { call("logout"); }
   void leaderboard_submit(const std::string& in_id, double in_score) {
     if (in_id.empty()) return;

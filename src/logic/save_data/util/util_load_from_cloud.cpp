@@ -35,16 +35,36 @@ double number_or(const nlohmann::json* in_v, double in_default) {
   return in_v && in_v->is_number() ? in_v->get<double>() : in_default;
 }
 
-// Puts a group back to the object it held before the download.
-void restore(common_lib::save_data::save_data_abstract& in_group, const nlohmann::json& in_before) {
+// What a group held before the download: its info object and, for a group whose
+// stored record could not be read, that state and the record's text.
+struct group_state {
+  nlohmann::json info;
+  bool unreadable = false;
+  std::string unreadable_text;
+};
+
+group_state state_of(const common_lib::save_data::save_data_abstract* in_group) {
+  if (!in_group) return {};
+  return {in_group->make_info(), in_group->is_unreadable(), in_group->unreadable_text()};
+}
+
+// Puts a group back exactly as it was before the download. An unreadable group stays
+// unreadable: loading its defaults back would clear the mark and let them overwrite
+// and upload over the record kept aside.
+void restore(common_lib::save_data::save_data_abstract& in_group, const group_state& in_before) {
   try {
-    if (in_before.is_null()) {
+    if (in_before.info.is_null()) {
       if (auto* raw = dynamic_cast<raw_save_data*>(&in_group)) raw->set_raw(nullptr);
-      return;
+    } else {
+      (void)in_group.load_using_obj(&in_before.info);
     }
-    in_group.load_using_obj(&in_before);
   } catch (const std::exception& e) {
-    platform::trace("util_load_from_cloud", "restore error : " + in_group.data_name() + " " + e.what());
+    platform::trace_warning("util_load_from_cloud", "restore error : " + in_group.data_name() + " " + e.what());
+  }
+  if (in_before.unreadable) {
+    in_group.restore_unreadable(in_before.unreadable_text);
+  } else if (in_group.is_unreadable()) {
+    in_group.clear_unreadable();
   }
 }
 
@@ -88,9 +108,9 @@ bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
 
   if (in_force || is_accept(doc)) {
     const auto& items = info::save_obj_info_manager::getInstance().items();
-    std::vector<nlohmann::json> before;
+    std::vector<group_state> before;
     before.reserve(items.size());
-    for (const auto& item : items) before.push_back(item.instance() ? item.instance()->make_info() : nullptr);
+    for (const auto& item : items) before.push_back(state_of(item.instance()));
 
     bool failed = false;
     std::size_t applied = 0;
@@ -102,7 +122,7 @@ bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
       try {
         if (!group->load_using_obj(part)) failed = true;
       } catch (const std::exception& e) {
-        platform::trace("util_load_from_cloud", "load error : " + items[applied].key() + " " + e.what());
+        platform::trace_warning("util_load_from_cloud", "load error : " + items[applied].key() + " " + e.what());
         failed = true;
       }
       if (failed) break;
@@ -117,6 +137,10 @@ bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
       user.set_save_version(version);
       user.set_is_recent_login_offline(recent_offline);
       gm.dispatch_debug_msg("onLoadResult error");
+      // A document that did not apply is a failure: callers that upload after a
+      // successful load (the operator-reserved save) must not upload what is held now.
+      gm.dispatch_event("sync_complete");
+      return false;
     } else {
       user.set_uid(uid);
       user.set_save_version(version);

@@ -18,7 +18,7 @@ bool util_pvp::set_enemy_info(const nlohmann::json& in_document) {
       item.instance()->set_info_enemy(*it);
     } catch (const std::exception& e) {
       // An opponent's odd record must not end the battle set-up.
-      platform::trace("util_pvp", "enemy info error : " + item.key() + " " + e.what());
+      platform::trace_warning("util_pvp", "enemy info error : " + item.key() + " " + e.what());
     }
   }
   return true;

@@ -48,7 +48,7 @@ util_save::upload_id util_save::start(bool in_force, result_fn in_done) {
   if (!unreadable.empty()) {
     // The server copy may be the only good one of that group: an upload would replace
     // it with defaults (or drop it), so nothing is uploaded until the group is read.
-    platform::trace("save_data_manager", "upload refused: unreadable group " + unreadable.front());
+    platform::trace_warning("save_data_manager", "upload refused: unreadable group " + unreadable.front());
     return 0;
   }
   timer_->clear_timeout();

@@ -94,7 +94,13 @@ std::optional<particle_config> particle_config::parse(std::string_view in_xml, s
   float max_particles = static_cast<float>(c.max_particles);
   read_value(root, "maxParticles", max_particles);
   // A hostile count must not allocate the machine away.
-  c.max_particles = static_cast<int>(std::clamp(max_particles, 0.0f, 100000.0f));
+  if (max_particles > static_cast<float>(MAX_PARTICLES)) {
+    if (out_error)
+      *out_error = "maxParticles " + std::to_string(static_cast<double>(max_particles)) + " is more than the " +
+                   std::to_string(MAX_PARTICLES) + " one emitter may hold";
+    return std::nullopt;
+  }
+  c.max_particles = static_cast<int>(std::max(max_particles, 0.0f));
   read_value(root, "startParticleSize", c.start_size);
   read_value(root, "startParticleSizeVariance", c.start_size_variance);
   read_value(root, "finishParticleSize", c.finish_size);

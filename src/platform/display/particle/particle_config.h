@@ -15,6 +15,9 @@ struct particle_color {
 
 struct particle_config {
   enum class emitter_kind { gravity = 0, radial = 1 };
+  // The most particles one emitter keeps alive: more than a screen shows. A description
+  // that asks for more is refused.
+  static constexpr int MAX_PARTICLES = 2000;
 
   std::string texture_name;  // the file named by <texture name=…>
   emitter_kind emitter = emitter_kind::gravity;
@@ -48,7 +51,8 @@ struct particle_config {
 
   // Elements missing from the file keep their defaults; element names are matched
   // without regard to case (files in the wild differ). Null, with the reason in
-  // out_error, for text that is not XML or has no <particleEmitterConfig> root.
+  // out_error, for text that is not XML, has no <particleEmitterConfig> root, or asks
+  // for more than MAX_PARTICLES particles.
   static std::optional<particle_config> parse(std::string_view in_xml, std::string* out_error = nullptr);
 };
 

@@ -38,7 +38,9 @@ particle_system::particle_system(particle_config in_config, std::shared_ptr<plat
     texture_ = placeholder::make_texture(label, 16, 16);
   }
   set_blend_mode(config_.additive() ? platform::blend_mode::add : platform::blend_mode::normal);
-  particles_.reserve(static_cast<size_t>(std::min(config_.max_particles, 10000)));
+  // A configuration made in code is held to the reader's bound too.
+  config_.max_particles = std::clamp(config_.max_particles, 0, particle_config::MAX_PARTICLES);
+  particles_.reserve(static_cast<size_t>(config_.max_particles));
 }
 
 void particle_system::set_lifespan(float in_seconds) { config_.lifespan = std::max(0.01f, in_seconds); }
@@ -161,12 +163,14 @@ void particle_system::advance_time(double in_seconds) {
     double rate = config_.max_particles / std::max(0.01, static_cast<double>(config_.lifespan));
     double between = rate > 0 ? 1.0 / rate : std::numeric_limits<double>::infinity();
     frame_time_ += in_seconds;
+    int spawned = 0;
     while (frame_time_ > 0) {
-      if (static_cast<int>(particles_.size()) >= config_.max_particles) {
+      if (static_cast<int>(particles_.size()) >= config_.max_particles || spawned >= MAX_SPAWNS_PER_STEP) {
         // Full: the debt is forgiven rather than paid in a burst later.
         frame_time_ = 0;
         break;
       }
+      ++spawned;
       {
         spawn();
         // A particle born part-way through the step has lived only the rest of it.

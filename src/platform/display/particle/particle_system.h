@@ -20,6 +20,10 @@ class texture;
 
 class particle_system : public display_object, public animatable {
  public:
+  // The most particles born in one step, however short the lifespan: what one frame
+  // can show, so a hostile description cannot make a frame spin.
+  static constexpr int MAX_SPAWNS_PER_STEP = 256;
+
   // A null texture draws a placeholder box (traced once under the config's texture name).
   static std::shared_ptr<particle_system> create(particle_config in_config, std::shared_ptr<texture> in_texture);
 

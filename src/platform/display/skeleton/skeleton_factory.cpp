@@ -1,5 +1,8 @@
 #include "platform/display/skeleton/skeleton_factory.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/event_loop.h"
 #include "platform/core/trace.h"
 #include "platform/display/asset_store.h"
@@ -11,6 +14,16 @@
 
 namespace vesk::platform {
 
+namespace {
+// The package's atlas picture is a PNG. Anything else is refused before a decoder sees
+// it: the picture library would otherwise guess among all its formats, and some of
+// those decoders do not release what they allocated on damaged data.
+bool is_png(const std::vector<uint8_t>& in_bytes) {
+  static constexpr uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  return in_bytes.size() >= sizeof signature && std::equal(signature, signature + sizeof signature, in_bytes.begin());
+}
+}  // namespace
+
 skeleton_factory::~skeleton_factory() { clear(); }
 
 bool skeleton_factory::parse_data(const std::string& in_name, std::span<const uint8_t> in_bytes,
@@ -19,9 +32,9 @@ bool skeleton_factory::parse_data(const std::string& in_name, std::span<const ui
   auto package = skpk_format::read(in_bytes, &error);
   std::shared_ptr<texture_atlas> atlas;
   if (package && !package->atlas_png.empty()) {
-    auto tex = texture::from_bytes(package->atlas_png);
+    auto tex = is_png(package->atlas_png) ? texture::from_bytes(package->atlas_png) : nullptr;
     if (!tex) {
-      error = "atlas picture does not decode";
+      error = "atlas picture is not a PNG that decodes";
       package.reset();
     } else {
       atlas = texture_atlas::from_xml(tex, package->atlas_xml);

@@ -6,7 +6,7 @@ namespace vesk::stages::login::state {
 
 class state_account_make : public state_login_abstract {
  public:
-  state_account_make() : state_login_abstract("state_account_make", 11, 30) {}
+  state_account_make() : state_login_abstract("state_account_make", 11, 30) { end_when_offline(); }
 
  protected:
   void on_enter(stage_login& in_stage) override;

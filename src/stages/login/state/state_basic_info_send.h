@@ -6,7 +6,7 @@ namespace vesk::stages::login::state {
 
 class state_basic_info_send : public state_login_abstract {
  public:
-  state_basic_info_send() : state_login_abstract("state_basic_info_send", 13, 60) {}
+  state_basic_info_send() : state_login_abstract("state_basic_info_send", 13, 60) { end_when_offline(); }
 
  protected:
   void on_enter(stage_login& in_stage) override;

@@ -17,6 +17,7 @@ stage_login* state_login_abstract::login_of(common_lib::state::state_owner* in_o
 void state_login_abstract::enter(common_lib::state::state_owner* in_owner) {
   auto* stage = login_of(in_owner);
   if (!stage) return;
+  server_at_enter_ = conf::use_server();
   total_time_ = 0;
   did_check_exception_ = false;
   active_ = true;
@@ -35,6 +36,11 @@ void state_login_abstract::execute(common_lib::state::state_owner* in_owner, dou
   on_execute(*stage, in_elapsed);
   // on_execute may have moved the boot on: a state that has left counts no more.
   if (!active_ || duration_ <= 0 || did_check_exception_) return;
+  if (ends_when_offline_ && server_at_enter_ && !conf::use_server()) {
+    did_check_exception_ = true;
+    on_time_limit(*stage);
+    return;
+  }
   total_time_ += in_elapsed;
   if (total_time_ >= duration_) {
     did_check_exception_ = true;

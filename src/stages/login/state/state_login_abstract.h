@@ -1,7 +1,9 @@
 #pragma once
 // The shared shape of the boot states: they act only for the login stage, announce
 // their gauge level and (debug builds) their name on enter, and the waiting ones
-// count frame time from enter and fire their time limit once per entry.
+// count frame time from enter and fire their time limit once per entry. A state that
+// waits on a server answer gives up as at its limit once the session went offline
+// while it waited (a failed request is dropped and never answered).
 #include <string>
 
 #include "common_lib/state/state.h"
@@ -33,6 +35,9 @@ class state_login_abstract : public common_lib::state::state {
   virtual void on_exit(stage_login& /*in_stage*/) {}
   // The time limit ran out (once per entry).
   virtual void on_time_limit(stage_login& /*in_stage*/) {}
+  // For the states that wait on the game server: the limit fires at once when the
+  // server, in use at enter, is switched off.
+  void end_when_offline() { ends_when_offline_ = true; }
 
   static stage_login* login_of(common_lib::state::state_owner* in_owner);
   // Sends a completion event with the record {data: null} on the hub, on the session,
@@ -48,6 +53,8 @@ class state_login_abstract : public common_lib::state::state {
   double total_time_ = 0;
   bool did_check_exception_ = false;
   bool active_ = false;
+  bool ends_when_offline_ = false;
+  bool server_at_enter_ = false;
 };
 
 }  // namespace vesk::stages::login::state

@@ -13,7 +13,8 @@ namespace vesk::stages::login::state {
 
 void state_platform_login::on_enter(stage_login& /*in_stage*/) {
   auto& services = boot_services::get();
-  if (!conf::is_mobile() || !services.is_network_available()) {
+  // Offline play (no server, or switched off) has no account to link a sign-in to.
+  if (!conf::is_mobile() || !conf::use_server() || !services.is_network_available()) {
     send_hub(logic::game::game_enum::EVENT_PLATFORM_LOGIN_COMPLETE);
     return;
   }

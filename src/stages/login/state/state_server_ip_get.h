@@ -6,7 +6,7 @@ namespace vesk::stages::login::state {
 
 class state_server_ip_get : public state_login_abstract {
  public:
-  state_server_ip_get() : state_login_abstract("state_server_ip_get", 1, 30) {}
+  state_server_ip_get() : state_login_abstract("state_server_ip_get", 1, 30) { end_when_offline(); }
 
  protected:
   void on_enter(stage_login& in_stage) override;

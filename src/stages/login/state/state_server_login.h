@@ -6,7 +6,7 @@ namespace vesk::stages::login::state {
 
 class state_server_login : public state_login_abstract {
  public:
-  state_server_login() : state_login_abstract("state_server_login", 12, 60) {}
+  state_server_login() : state_login_abstract("state_server_login", 12, 60) { end_when_offline(); }
 
  protected:
   void on_enter(stage_login& in_stage) override;

@@ -6,7 +6,7 @@ namespace vesk::stages::login::state {
 
 class state_sync_check : public state_login_abstract {
  public:
-  state_sync_check() : state_login_abstract("state_sync_check", 10, 60) {}
+  state_sync_check() : state_login_abstract("state_sync_check", 10, 60) { end_when_offline(); }
 
  protected:
   void on_enter(stage_login& in_stage) override;

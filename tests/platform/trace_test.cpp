@@ -1,0 +1,65 @@
+// The log file of warnings and errors: written in every mode, one line per record,
+// kept small by rotation.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/files.h"
+#include "platform/core/trace.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace vp = vesk::platform;
+
+class trace_log_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(VESK_BINARY_DIR) / "test-tmp" / "trace-log" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir_);
+    vp::set_trace_enabled(false);
+  }
+  void TearDown() override { vp::close_log_file(); }
+  std::string read(const fs::path& in_path) { return vp::read_file(in_path).value_or("<missing>"); }
+  fs::path dir_;
+};
+
+TEST_F(trace_log_test, warnings_and_errors_reach_the_file_with_tracing_off) {
+  const fs::path file = dir_ / vp::LOG_FILE_NAME;
+  ASSERT_TRUE(vp::open_log_file(file));
+  vp::trace("debug", "only for the debug rows");
+  vp::trace_warning("storage", "damaged file moved aside");
+  vp::trace_error("game_manager", "DATA_ERROR: pet\nforged line");
+  const std::string text = read(file);
+  EXPECT_EQ(text.find("only for the debug rows"), std::string::npos);
+  EXPECT_NE(text.find("Z W [storage] damaged file moved aside\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Z E [game_manager] DATA_ERROR: pet forged line\n"), std::string::npos) << text;
+  // Reopened by a later run, the file grows on.
+  vp::close_log_file();
+  ASSERT_TRUE(vp::open_log_file(file));
+  vp::trace_warning("http_connect", "second run");
+  EXPECT_EQ(read(file).rfind(text, 0), 0u);
+  // No file open: nothing is written and nothing fails.
+  vp::close_log_file();
+  vp::trace_warning("http_connect", "after close");
+  EXPECT_EQ(read(file).find("after close"), std::string::npos);
+}
+
+TEST_F(trace_log_test, the_file_rotates_past_its_limit) {
+  const fs::path file = dir_ / "sub" / vp::LOG_FILE_NAME;
+  ASSERT_TRUE(vp::open_log_file(file, 300));
+  for (int i = 0; i < 40; ++i) vp::trace_warning("net", "line " + std::to_string(i));
+  EXPECT_LE(fs::file_size(file), 300u);
+  const fs::path old = fs::path(file.string() + ".1");
+  ASSERT_TRUE(fs::exists(old));
+  EXPECT_LE(fs::file_size(old), 300u);
+  EXPECT_NE(read(file).find("line 39\n"), std::string::npos);
+  EXPECT_EQ(read(file).find("line 0\n"), std::string::npos);
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(file.parent_path())) ++files;
+  EXPECT_EQ(files, 2u) << "one current file and one older one";
+}
+
+}  // namespace
