@@ -123,7 +123,9 @@ void gpu_main::on_fonts_loaded() {
   hub.init();
 }
 
-void gpu_main::on_frame() {
+void gpu_main::on_frame() { frame_clock(); }
+
+void gpu_main::frame_clock() {
   double elapsed = logic::game::game_manager::getInstance().update_fps();
   platform::juggler::main().advance_time(elapsed);
   platform::juggler::real_time().advance_by_clock();

@@ -17,6 +17,10 @@ class gpu_main : public platform::display_object_container {
   void start();
   // One frame of the root: the hub's clamped elapsed time and the animation clocks.
   void on_frame();
+  // The game's frame clock for one frame: the hub's clamped frame time, the animation
+  // clock by it and the real-time clock. The frame listener runs it; a test harness
+  // without this root runs the same step.
+  static void frame_clock();
   // True once the fonts were reported ready and the hub was started.
   bool fonts_loaded() const { return fonts_loaded_; }
 

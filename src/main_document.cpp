@@ -3,6 +3,7 @@
 #include <string>
 
 #include "back_btn_manager.h"
+#include "common_lib/image/image_manager.h"
 #include "common_lib/layer/layer_manager.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
@@ -10,7 +11,6 @@
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "gpu_main.h"
-#include "common_lib/image/image_manager.h"
 #include "handler/ane_handler_android.h"
 #include "handler/ga_handler.h"
 #include "loading/loading_manager.h"
@@ -18,19 +18,17 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_connect_manager.h"
-#include "logic/user/util/neighbour_hooks.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/core/device.h"
 #include "platform/core/files.h"
 #include "platform/core/trace.h"
 #include "platform/display/display_stage.h"
+#include "service_installer.h"
 #include "sound/sound_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_hooks.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "update/data_update.h"
 
@@ -62,8 +60,8 @@ void main_document::set_cdn_url() {
 void main_document::compute_geometry() {
   enums::set_screen_metrics(full_width_, full_height_, stage_.stage_height(), frame_rate_);
   if (conf::is_debug()) {
-    platform::trace(TAG, "os : " + enums::OS + ", size : " + std::to_string(full_width_) + " x " +
-                             std::to_string(full_height_));
+    platform::trace(
+        TAG, "os : " + enums::OS + ", size : " + std::to_string(full_width_) + " x " + std::to_string(full_height_));
     platform::trace(TAG, "WIDTH " + std::to_string(enums::WIDTH) + " HEIGHT " + std::to_string(enums::HEIGHT) +
                              " REAL_WIDTH " + std::to_string(enums::REAL_WIDTH) + " REAL_HEIGHT " +
                              std::to_string(enums::REAL_HEIGHT) + " RATIO " + std::to_string(enums::RESOLUTION_RATIO));
@@ -83,9 +81,8 @@ bool main_document::init() {
   purchase_timer_ = std::make_shared<logic::util::timeout_obj>();
   exit_timer_ = std::make_shared<logic::util::timeout_obj>();
 
-  install_service_hooks();
-  // The popups the server, save and wallet packages ask for, and the data error popup.
-  ui::popup::gpu::popup_hooks::install();
+  service_installer::install();
+  install_boot_hooks();
   logic::save_data::save_data_manager::install_boot_loader();
 
   gpu_main_ = gpu_main::create();
@@ -100,27 +97,7 @@ bool main_document::init() {
   return true;
 }
 
-void main_document::install_service_hooks() {
-  // The services of other packages reach the shell's own pieces through their hooks.
-  auto& hooks = logic::network::util::network_hooks::getInstance();
-  hooks.current_stage_id = [] {
-    return static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
-  };
-  hooks.change_stage = [](int32_t in_id) {
-    return in_id >= 0 && common_lib::stage::stage_manager::getInstance().change_stage(static_cast<unsigned>(in_id));
-  };
-  hooks.exit_game = [] { logic::game::game_etc_manager::getInstance().exit_game(); };
-  hooks.tutorial_end = [] { return tutorial::tutorial_manager::getInstance().end(); };
-  hooks.save_data_get = [] { return logic::user::user_connect_manager::getInstance().save_data_get(); };
-
-  auto& neighbours = logic::user::util::neighbour_hooks::getInstance();
-  neighbours.show_circle = [] { loading::loading_manager::getInstance().show_circle(); };
-  neighbours.hide_circle = [] { loading::loading_manager::getInstance().hide_circle(); };
-  neighbours.tutorial_is_playing = [] { return tutorial::tutorial_manager::getInstance().is_playing(0); };
-  neighbours.set_did_receive_my_info = [](bool in_on) {
-    logic::game::game_etc_manager::getInstance().set_did_receive_my_info(in_on);
-  };
-
+void main_document::install_boot_hooks() {
   // The boot's atlas step waits for the image manager's common groups. A group whose
   // files are missing arrives as a placeholder, so the wait always ends.
   atlas_listener_ = std::make_shared<platform::listener_handle>();
@@ -142,7 +119,8 @@ void main_document::install_service_hooks() {
 
 void main_document::add_event() {
   auto& device = platform::device_services::getInstance();
-  listeners_.push_back(platform::listen(device, platform::device_services::EVENT_ACTIVATE, [this](const auto&) { on_activate(); }));
+  listeners_.push_back(
+      platform::listen(device, platform::device_services::EVENT_ACTIVATE, [this](const auto&) { on_activate(); }));
   listeners_.push_back(
       platform::listen(device, platform::device_services::EVENT_DEACTIVATE, [this](const auto&) { on_deactivate(); }));
   listeners_.push_back(platform::listen(device, platform::device_services::EVENT_BACK_KEY,
@@ -156,13 +134,14 @@ void main_document::add_event() {
     if (data_update_) data_update_->update();
   }));
   listeners_.push_back(platform::listen(hub, game_enum::EVENT_ACTIVATE_MAIN, [this](const auto&) { on_activate(); }));
-  listeners_.push_back(platform::listen(hub, game_enum::EVENT_DEACTIVATE_MAIN, [this](const auto&) { on_deactivate(); }));
+  listeners_.push_back(
+      platform::listen(hub, game_enum::EVENT_DEACTIVATE_MAIN, [this](const auto&) { on_deactivate(); }));
 }
 
 void main_document::on_deactivate() {
   if (conf::is_debug())
-    platform::trace(TAG, std::string("onDeactivate. using not pause : ") +
-                             (game_enum::DEACTIVATE_NOT_PAUSE ? "true" : "false"));
+    platform::trace(
+        TAG, std::string("onDeactivate. using not pause : ") + (game_enum::DEACTIVATE_NOT_PAUSE ? "true" : "false"));
   logic::game::game_etc_manager::getInstance().set_did_receive_my_info(false);
   if (handler_) handler_->process_after_deactivate();
   if (game_enum::DEACTIVATE_NOT_PAUSE) return;

@@ -40,7 +40,7 @@ void ane_handler_android::make_unityads_if_network() {
 
 void ane_handler_android::init() {
   common_->init_info();
-  if (!iap_) iap_ = std::make_unique<iap::iap_handler_android>(this);
+  if (!iap_) iap_ = std::make_shared<iap::iap_handler_android>(this);
   if (!game_service_) {
     game_service_ = std::make_unique<play_game_service::play_game_service_handler>();
     game_service_->init();

@@ -66,7 +66,7 @@ class ane_handler_android : public ane_handler_abstract {
 
   std::unique_ptr<common::common_handler_android> common_;
   std::unique_ptr<unityads::unityads_handler_android> unityads_;
-  std::unique_ptr<iap::iap_handler_android> iap_;
+  std::shared_ptr<iap::iap_handler_android> iap_;
   std::unique_ptr<play_game_service::play_game_service_handler> game_service_;
   std::unique_ptr<tnkad::tnkad_handler> tnkad_;
   std::unique_ptr<facebook::facebook_handler> facebook_;

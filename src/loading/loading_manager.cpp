@@ -6,6 +6,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "loading/loading_circle.h"
 #include "loading/loading_curtain.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::loading {
 
@@ -14,12 +15,14 @@ using common_lib::layer::gpu::layer_manager;
 
 loading_manager& loading_manager::getInstance() {
   static loading_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
 void loading_manager::show_circle(bool in_force) {
-  if (!in_force && common_lib::stage::stage_manager::getInstance().current_stage_id() ==
-                       common_lib::stage::stage_enum::ID_LOGIN)
+  if (!in_force &&
+      common_lib::stage::stage_manager::getInstance().current_stage_id() == common_lib::stage::stage_enum::ID_LOGIN)
     return;
   if (!loading_circle_) {
     loading_circle_ = loading_circle::create();

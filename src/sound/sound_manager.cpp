@@ -2,12 +2,15 @@
 
 #include "conf.h"
 #include "logic/game/save_data.h"
+#include "platform/core/reset_registry.h"
 #include "sound/sound_enum.h"
 
 namespace vesk::sound {
 
 sound_manager& sound_manager::getInstance() {
   static sound_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
@@ -45,7 +48,9 @@ bool sound_manager::play_effect(int in_index, double in_level, int in_loop_count
 
 bool sound_manager::stop_effect(int in_index, bool in_fade) { return effect_list_.stop(in_index, in_fade); }
 
-bool sound_manager::load_effect(int in_index, const std::string& in_path) { return effect_list_.add(in_index, in_path); }
+bool sound_manager::load_effect(int in_index, const std::string& in_path) {
+  return effect_list_.add(in_index, in_path);
+}
 bool sound_manager::load_bgm(int in_index, const std::string& in_path) { return bgm_list_.add(in_index, in_path); }
 bool sound_manager::remove_effect(int in_index) { return effect_list_.remove(in_index); }
 bool sound_manager::remove_bgm(int in_index) { return bgm_list_.remove(in_index); }

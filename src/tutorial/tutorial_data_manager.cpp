@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "logic/save_data/raw_save_data.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::tutorial {
 
@@ -32,6 +33,8 @@ void write(nlohmann::json in_ids, bool in_save) {
 
 tutorial_data_manager& tutorial_data_manager::getInstance() {
   static tutorial_data_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

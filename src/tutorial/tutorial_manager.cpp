@@ -6,6 +6,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/util/timeout_obj.h"
+#include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 #include "tutorial/tutorial_data_manager.h"
 
@@ -13,6 +14,8 @@ namespace vesk::tutorial {
 
 tutorial_manager& tutorial_manager::getInstance() {
   static tutorial_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -1,8 +1,7 @@
 #include "update/data_update.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "common_lib/file_loader/file_loader.h"
 #include "conf.h"
@@ -14,11 +13,11 @@
 #include "logic/log/log.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "platform/core/files.h"
 #include "platform/core/json_util.h"
 #include "platform/core/trace.h"
-#include "ui/popup/gpu/common_popup_btn_data.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "update/util_unzip.h"
 
 namespace vesk::update {
@@ -26,6 +25,9 @@ namespace vesk::update {
 namespace fl = common_lib::file_loader;
 
 namespace {
+
+// The message box with one confirm button.
+constexpr int POPUP_COMMON = 2;
 
 std::string& server_url_slot() {
   static std::string url = logic::enums::CDN_SERVER_URL;
@@ -44,7 +46,8 @@ uint32_t version_of(const nlohmann::json& in_doc) {
   if (!in_doc.is_object()) return 0;
   auto it = in_doc.find("version");
   if (it == in_doc.end()) return 0;
-  if (it->is_number_unsigned()) return it->get<uint64_t>() > UINT32_MAX ? 0 : static_cast<uint32_t>(it->get<uint64_t>());
+  if (it->is_number_unsigned())
+    return it->get<uint64_t>() > UINT32_MAX ? 0 : static_cast<uint32_t>(it->get<uint64_t>());
   if (it->is_number_integer()) return it->get<int64_t>() < 0 ? 0 : static_cast<uint32_t>(it->get<int64_t>());
   if (it->is_number_float()) {
     double d = it->get<double>();
@@ -56,10 +59,7 @@ uint32_t version_of(const nlohmann::json& in_doc) {
 
 data_update::confirm_popup_fn default_confirm_popup() {
   return [](const std::string& in_text, std::function<void()> in_on_close) {
-    ui::popup::gpu::common_popup_btn_data confirm;
-    confirm.index = 2;
-    confirm.callback = std::move(in_on_close);
-    ui::popup::gpu::popup_manager::getInstance().show_common_popup("", in_text, {confirm});
+    (void)logic::services::registry::popups().show_popup(POPUP_COMMON, "", in_text, std::move(in_on_close));
   };
 }
 
@@ -86,9 +86,7 @@ std::string data_update::archive_url(bool in_full, uint32_t in_version) {
   return server_url() + folder + "/" + std::to_string(in_version) + ".zip";
 }
 
-std::string data_update::check_file_url() {
-  return conf::cdnurl() + logic::enums::IMG_BASE_PATH + "atlas/common.xml";
-}
+std::string data_update::check_file_url() { return conf::cdnurl() + logic::enums::IMG_BASE_PATH + "atlas/common.xml"; }
 
 data_update::data_update() : unzip_(std::make_unique<util_unzip>()) {}
 
@@ -181,8 +179,8 @@ void data_update::on_server_version(const std::vector<std::string>& in_fields) {
     return;
   }
   server_version_ = to_version(in_fields[1]);
-  trace("current version : " + std::to_string(current_version_) + ", server version : " +
-        std::to_string(server_version_) + ", diff version : " +
+  trace("current version : " + std::to_string(current_version_) +
+        ", server version : " + std::to_string(server_version_) + ", diff version : " +
         std::to_string(static_cast<int64_t>(server_version_) - static_cast<int64_t>(current_version_)));
   if (current_version_ >= server_version_) {
     check_complete_load(false);
@@ -201,9 +199,9 @@ void data_update::check_complete_load(bool in_from_part) {
     else
       show_resource_load_confirm();
   });
-  fl::file_loader::getInstance().load_obj(check_file_url(),
-                                          fl::make_callback<void(const std::string&, const std::string&)>(std::move(on_ok)),
-                                          fl::make_callback<void(const std::string&)>(std::move(on_fail)));
+  fl::file_loader::getInstance().load_obj(
+      check_file_url(), fl::make_callback<void(const std::string&, const std::string&)>(std::move(on_ok)),
+      fl::make_callback<void(const std::string&)>(std::move(on_fail)));
 }
 
 void data_update::show_resource_load_confirm() {
@@ -242,8 +240,9 @@ void data_update::load_all_files() {
     platform::trace_warning(TAG, "failed loaded all files!");
     on_all_files_failed();
   });
-  fl::file_loader::getInstance().load_obj(url, fl::make_callback<void(const std::string&, const std::string&)>(std::move(on_ok)),
-                                          fl::make_callback<void(const std::string&)>(std::move(on_fail)));
+  fl::file_loader::getInstance().load_obj(
+      url, fl::make_callback<void(const std::string&, const std::string&)>(std::move(on_ok)),
+      fl::make_callback<void(const std::string&)>(std::move(on_fail)));
 }
 
 void data_update::on_all_files_failed() {
@@ -283,8 +282,9 @@ void data_update::check_load_part_file() {
     platform::trace_warning(TAG, "fail load part file!");
     load_all_files();
   });
-  fl::file_loader::getInstance().load_obj(url, fl::make_callback<void(const std::string&, const std::string&)>(std::move(on_ok)),
-                                          fl::make_callback<void(const std::string&)>(std::move(on_fail)));
+  fl::file_loader::getInstance().load_obj(
+      url, fl::make_callback<void(const std::string&, const std::string&)>(std::move(on_ok)),
+      fl::make_callback<void(const std::string&)>(std::move(on_fail)));
 }
 
 void data_update::complete_update_resource_file() {

@@ -23,11 +23,9 @@
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/network/server_info_manager.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
-#include "logic/user/util/neighbour_hooks.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "logic/util/util_crypt.h"
 #include "platform/core/clock.h"
@@ -37,12 +35,12 @@
 #include "platform/core/storage.h"
 #include "platform/core/trace.h"
 #include "save_reset.h"
+#include "support/fake_services.h"
 
 using namespace vesk;
 using logic::network::Session;
 using logic::user::user_connect_manager;
 using logic::user::user_data;
-using logic::user::util::neighbour_hooks;
 
 namespace {
 
@@ -65,10 +63,9 @@ void reset_all() {
   logic::network::http_connect::getInstance().clear();
   Session::getInstance().clear();
   logic::network::server_info_manager::getInstance().clear();
-  logic::network::util::network_hooks::getInstance().clear();
+  vesk::logic::services::registry::reset();
   logic::save_data::save_data_manager::getInstance().clear();
   logic::game::game_manager::getInstance().clear();
-  neighbour_hooks::getInstance().clear();
   logic::user::util::reserve_ledger::getInstance().clear();
   logic::game::game_connect_manager::getInstance().clear();
   user_connect_manager::getInstance().clear();
@@ -119,7 +116,7 @@ void go_online() {
   session.set_db_idx(7);
   user_data::getInstance().set_uid("u42");
   user_data::getInstance().set_platform_user_id("pid");
-  neighbour_hooks::getInstance().cash_goods_product_id = [](int32_t) { return std::string("gem_pack"); };
+  vesk::test::fake<vesk::test::fake_shop>().on_cash_goods_product_id = [](int32_t) { return std::string("gem_pack"); };
 }
 
 using starter = void (*)();

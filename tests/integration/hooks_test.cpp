@@ -16,6 +16,8 @@
 #include "back_btn_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/http_connect.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "logic/user/user_connect_manager.h"
 #include "main_document.h"
 #include "platform/core/files.h"
@@ -185,16 +187,16 @@ TEST_F(hooks_test, a_ban_answer_shows_the_ban_window_whose_button_leaves) {
 
 TEST_F(hooks_test, the_speed_advert_closes_the_speed_offer_and_granted_gold_is_told_in_a_toast) {
   boot();
-  auto& neighbours = vesk::logic::user::util::neighbour_hooks::getInstance();
   auto& popups = popup_manager::getInstance();
   popups.show(popup_enums::POPUP_GAME_SPEED_BUFF);
   frames(40);
   ASSERT_TRUE(popups.is_show(popup_enums::POPUP_GAME_SPEED_BUFF));
-  neighbours.hide_speed_buff_popup();
+  vesk::logic::services::registry::popups().hide(popup_enums::POPUP_GAME_SPEED_BUFF);
   frames(40);
   EXPECT_FALSE(popups.is_show(popup_enums::POPUP_GAME_SPEED_BUFF));
 
-  neighbours.show_gold_notice(1234567.4);
+  EXPECT_TRUE(vesk::logic::services::registry::popups().show_notice(
+      vesk::logic::lang::lang_manager::fill(text("NOTE_GOLD_TAKE"), {"1,234,567"})));
   frames(2);
   auto toast = shown<vesk::ui::popups::notice::notice_abstract>(popup_enums::POPUP_NOTICE);
   ASSERT_TRUE(toast);
@@ -206,12 +208,10 @@ TEST_F(hooks_test, the_speed_advert_closes_the_speed_offer_and_granted_gold_is_t
 class content_server {
  public:
   content_server() {
-    server_.Post(R"(/vesk(_beta)?/state_check\.php)", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("1", "text/plain");
-    });
-    server_.Post(R"(/vesk(_beta)?/version_info_req\.php)", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("1|25|", "text/plain");
-    });
+    server_.Post(R"(/vesk(_beta)?/state_check\.php)",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_content("1", "text/plain"); });
+    server_.Post(R"(/vesk(_beta)?/version_info_req\.php)",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_content("1|25|", "text/plain"); });
     auto archive = [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard lock(mutex_);
       asked_.push_back(req.path);
@@ -279,8 +279,8 @@ TEST_F(hooks_test, the_updaters_download_confirmation_is_the_common_box_and_any_
 TEST(sound_exit, a_process_that_loaded_sounds_exits_cleanly_without_any_shutdown) {
   // std::system runs a shell, whose /proc/self is the shell: name this binary instead.
   const std::string self = fs::read_symlink("/proc/self/exe").string();
-  const std::string run = "SDL_AUDIODRIVER=dummy VESK_SOUND_EXIT_CHILD=1 '" + self +
-                          "' --gtest_filter=sound_exit_child.* > /dev/null 2>&1";
+  const std::string run =
+      "SDL_AUDIODRIVER=dummy VESK_SOUND_EXIT_CHILD=1 '" + self + "' --gtest_filter=sound_exit_child.* > /dev/null 2>&1";
   EXPECT_EQ(std::system(run.c_str()), 0);
 }
 

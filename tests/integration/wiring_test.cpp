@@ -12,8 +12,11 @@
 #include "common_lib/save_data/local_obj.h"
 #include "gpu_main.h"
 #include "handler/ane_handler_android.h"
-#include "logic/network/util/network_hooks.h"
+#include "logic/services/registry.h"
+#include "logic/services/stage_service.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/user/save_data.h"
+#include "logic/user/user_connect_manager.h"
 #include "main_document.h"
 #include "platform/core/files.h"
 #include "platform/core/storage.h"
@@ -115,26 +118,20 @@ TEST_F(wiring_test, ane_init_is_answered_by_the_platform_handler) {
   EXPECT_EQ(completes, 1);
 }
 
-TEST_F(wiring_test, hooks_of_other_packages_reach_the_shell) {
+TEST_F(wiring_test, services_of_the_shell_are_installed) {
   start_document();
   frame();
-  auto& net = vesk::logic::network::util::network_hooks::getInstance();
-  auto& neighbours = vesk::logic::user::util::neighbour_hooks::getInstance();
-  auto& etc = vesk::logic::game::game_etc_manager::getInstance();
-  neighbours.set_did_receive_my_info(true);
-  EXPECT_TRUE(etc.did_receive_my_info());
-  neighbours.set_did_receive_my_info(false);
-  EXPECT_FALSE(etc.did_receive_my_info());
-  EXPECT_FALSE(neighbours.tutorial_is_playing());
+  auto& tutorial = vesk::logic::services::registry::tutorial();
+  EXPECT_FALSE(tutorial.is_playing(0));
   vesk::tutorial::tutorial_manager::getInstance().start(vesk::tutorial::tutorial_manager::TUTORIAL_PROLOGUE);
-  EXPECT_TRUE(neighbours.tutorial_is_playing());
-  EXPECT_TRUE(net.tutorial_end());
-  EXPECT_FALSE(neighbours.tutorial_is_playing());
-  EXPECT_EQ(net.current_stage_id(), 2);
+  EXPECT_TRUE(tutorial.is_playing(0));
+  EXPECT_TRUE(tutorial.end());
+  EXPECT_FALSE(tutorial.is_playing(0));
+  EXPECT_EQ(vesk::logic::services::registry::stages().current_stage_id(), 2);
   // The player's own save document is asked for by the account requests, which refuse
   // without a uid instead of sending an empty one.
   ASSERT_TRUE(vesk::logic::user::user_data::getInstance().uid().empty());
-  EXPECT_FALSE(net.save_data_get());
+  EXPECT_FALSE(vesk::logic::user::user_connect_manager::getInstance().save_data_get());
 }
 
 TEST_F(wiring_test, a_full_reset_writes_defaults_over_an_unreadable_group) {

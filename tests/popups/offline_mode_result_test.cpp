@@ -61,6 +61,11 @@ TEST_F(offline_mode_result_test, doubling_pays_twice_at_the_press_and_confirm_ad
   tap(*w->btn_double()->btn());
   run(100);
   EXPECT_EQ(gold(), 2 * 1234.4) << "a second press pays nothing more";
+  // The advert request's message box (no network here) stands over the window; once it
+  // is closed, confirm closes the window.
+  ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_COMMON_CONFIRM);
+  ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_AD_EMPTY);
+  run(700);
   tap(*w->btn_confirm()->btn());
   run(700);
   EXPECT_TRUE(gone(w));

@@ -4,35 +4,37 @@
 #include <functional>
 #include <string>
 
-#include "common_lib/layer/gpu/layer_manager.h"
-#include "loading/loading_manager.h"
-#include "logic/enums.h"
-#include "logic/game/save_data.h"
-#include "logic/network/Session.h"
-#include "logic/network/http_connect.h"
-#include "logic/network/util/network_hooks.h"
-#include "logic/save_data/save_data_manager.h"
-#include "logic/user/user_data.h"
-#include "platform/core/storage.h"
-#include "ui/popups/data_save/data_save.h"
-#include "ui/popups/option/obj/account_reset.h"
-#include "ui/popups/option/option_links.h"
-#include "logic/game/game_manager.h"
-#include "logic/lang/lang_manager.h"
-#include "platform/core/event_loop.h"
-#include "platform/display/anim/juggler.h"
-#include "platform/display/display_renderer.h"
-#include "platform/display/placeholder.h"
-#include "tutorial/tutorial_manager.h"
 #include "back_btn_manager.h"
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "loading/loading_manager.h"
+#include "logic/enums.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_data.h"
+#include "platform/core/event_loop.h"
+#include "platform/core/storage.h"
+#include "platform/display/anim/juggler.h"
 #include "platform/display/asset_store.h"
+#include "platform/display/display_renderer.h"
+#include "platform/display/placeholder.h"
+#include "service_installer.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_output.h"
+#include "support/fake_services.h"
+#include "support/harness.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/data_save/data_save.h"
+#include "ui/popups/option/obj/account_reset.h"
+#include "ui/popups/option/option_links.h"
 
 namespace vesk::popups_test {
 
@@ -61,8 +63,10 @@ int popups_fixture::effect_plays() const { return effects_ ? effects_->plays : 0
 
 void popups_fixture::SetUp() {
   clock_ = platform::install_fake_clock();
-  logic::enums::set_screen_metrics(1360, 768, 768, 60);
   reset_all();
+  logic::enums::set_screen_metrics(1360, 768, 768, 60);
+  // The popups reach the tutorial, the loading circle and each other through the services.
+  service_installer::install();
   logic::lang::lang_manager::getInstance().set_lang(0);
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   db_path_ = std::filesystem::path(VESK_BINARY_DIR) / "test-popups" /
@@ -96,45 +100,16 @@ void popups_fixture::TearDown() {
 }
 
 void popups_fixture::reset_all() {
-  ui::popup::gpu::popup_manager::getInstance().clear();
-  common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance().clear();
-  common_lib::layer::gpu::layer_manager::clear();
-  logic::game::game_manager::getInstance().clear();
-  common_lib::image::image_manager::getInstance().clear();
-  sound::sound_manager::getInstance().clear();
-  sound::sound_output::set_current(nullptr);
+  test::reset_all();
   effects_.reset();
-  loading::loading_manager::getInstance().clear();
-  tutorial::tutorial_manager::getInstance().clear();
-  logic::game::save_data::getInstance().clear();
-  logic::user::user_data::getInstance().clear();
-  logic::network::Session::getInstance().clear();
-  logic::network::http_connect::getInstance().clear();
-  logic::save_data::save_data_manager::getInstance().clear();
-  logic::network::util::network_hooks::getInstance().clear();
-  ui::popups::data_save::data_save::set_uploader(nullptr);
-  ui::popups::option::obj::account_reset::clear();
-  ui::popups::option::option_links::clear();
-  platform::juggler::reset_defaults();
-  platform::event_loop::getInstance().clear();
-  platform::display_object::collect_disposed();
   counts_.clear();
   handles_.clear();
 }
 
 void popups_fixture::run(double in_ms, double in_step_ms) {
-  double left = in_ms;
   auto& loop = platform::event_loop::getInstance();
   loop.run_timers();
-  while (left > 0) {
-    const double step = left < in_step_ms ? left : in_step_ms;
-    clock_->advance(step);
-    loop.run_timers();
-    platform::juggler::main().advance_time(step / 1000);
-    platform::juggler::real_time().advance_time(step / 1000);
-    if (stage_) stage_->advance_frame(step / 1000);
-    left -= step;
-  }
+  test::run_for(stage_.get(), in_ms, in_step_ms);
   loop.run_timers();
   platform::display_object::collect_disposed();
 }
@@ -188,19 +163,8 @@ std::shared_ptr<platform::display_object> popups_fixture::registered(unsigned in
   return ui::popup::gpu::popup_manager::getInstance().get_popup(in_kind);
 }
 
-void popups_fixture::registered_drop(unsigned in_kind) { ui::popup::gpu::popup_manager::getInstance().remove_item(in_kind); }
-
 void popups_fixture::show_kind(unsigned in_kind, const std::any& in_arg) {
   ui::popup::gpu::popup_manager::getInstance().show(in_kind, in_arg);
-}
-
-void popups_fixture::attach(unsigned in_kind, const std::shared_ptr<platform::display_object>& in_w,
-                            const std::any& in_arg) {
-  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup>(in_w);
-  ASSERT_TRUE(w);
-  common_lib::layer::gpu::layer_manager::getInstance().add_obj(ui::popup::gpu::popup_factory::get_layer(in_kind), w);
-  w->on_attached();
-  w->show(in_arg);
 }
 
 }  // namespace vesk::popups_test

@@ -7,6 +7,7 @@
 #include <any>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,13 +44,12 @@ class popups_fixture : public ::testing::Test {
   std::shared_ptr<T> open_kind(unsigned in_kind, const std::any& in_arg = {}) {
     show_kind(in_kind, in_arg);
     run(0);
-    if (auto w = std::dynamic_pointer_cast<T>(registered(in_kind))) {
-      run(700);
-      return w;
+    auto w = std::dynamic_pointer_cast<T>(registered(in_kind));
+    if (!w) {
+      // The factory must make the kind's own class: a test never builds it by hand.
+      ADD_FAILURE() << "popup kind " << in_kind << " is not made as the class under test";
+      throw std::runtime_error("wrong popup class");
     }
-    registered_drop(in_kind);
-    auto w = platform::make_node<T>(static_cast<int>(in_kind), true);
-    attach(in_kind, w, in_arg);
     run(700);
     return w;
   }
@@ -58,9 +58,7 @@ class popups_fixture : public ::testing::Test {
     return !in_w || in_w->is_disposed() || !in_w->visible();
   }
   std::shared_ptr<platform::display_object> registered(unsigned in_kind);
-  void registered_drop(unsigned in_kind);
   void show_kind(unsigned in_kind, const std::any& in_arg);
-  void attach(unsigned in_kind, const std::shared_ptr<platform::display_object>& in_w, const std::any& in_arg);
 
   std::shared_ptr<platform::fake_clock> clock_;
   std::shared_ptr<platform::display_stage> stage_;

@@ -13,11 +13,11 @@
 #include "logic/game/game_enum.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
-#include "logic/network/util/network_hooks.h"
 #include "platform/core/http.h"
 #include "platform/core/reachability.h"
 #include "resources/resource_fixture.h"
 #include "resources/zip_builder.h"
+#include "support/fake_services.h"
 
 namespace vesk::update {
 namespace {
@@ -39,7 +39,8 @@ class content_server {
     };
     server_.Post(R"(/(dev_)?(all|part)/\d+\.zip)", archive);
     server_.Get(R"(/(dev_)?(all|part)/\d+\.zip)", archive);
-    server_.Post("/vesk/state_check.php", [](const httplib::Request&, httplib::Response& res) { res.set_content("1", "text/plain"); });
+    server_.Post("/vesk/state_check.php",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_content("1", "text/plain"); });
     server_.Post("/vesk/version_info_req.php", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(mutex_);
       ++version_requests_;
@@ -119,17 +120,16 @@ class data_update_test : public test::resource_test {
     conf::set_server_base(server_.base());
     conf::set_cdnurl(storage().string() + "/com.quill.vesk/");
     data_update::set_server_url(server_.base());
-    data_update::set_confirm_popup([this](const std::string&, std::function<void()> in_on_close) {
-      confirms_.push_back(std::move(in_on_close));
-    });
-    logic::network::util::network_hooks::getInstance().show_popup =
-        [this](int, const std::string&, const std::string&, std::function<void()> in_confirm) {
-          error_popups_.push_back(std::move(in_confirm));
-          return true;
-        };
-    completes_ = platform::listen(logic::game::game_manager::getInstance(),
-                                  logic::game::game_enum::EVENT_RESOURCE_LOAD_COMPLETE,
-                                  [this](const platform::common_event&) { ++complete_count_; });
+    data_update::set_confirm_popup(
+        [this](const std::string&, std::function<void()> in_on_close) { confirms_.push_back(std::move(in_on_close)); });
+    vesk::test::fake<vesk::test::fake_popup>().on_show_popup = [this](int, const std::string&, const std::string&,
+                                                                      std::function<void()> in_confirm) {
+      error_popups_.push_back(std::move(in_confirm));
+      return true;
+    };
+    completes_ =
+        platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_RESOURCE_LOAD_COMPLETE,
+                         [this](const platform::common_event&) { ++complete_count_; });
   }
   void TearDown() override {
     completes_.reset();
@@ -140,7 +140,7 @@ class data_update_test : public test::resource_test {
     resource_test::TearDown();
   }
   static void reset_network() {
-    logic::network::util::network_hooks::getInstance().clear();
+    vesk::logic::services::registry::reset();
     logic::network::http_connect::getInstance().clear();
     logic::network::Session::getInstance().clear();
     platform::reachability_monitor::getInstance().clear();
@@ -171,7 +171,9 @@ class data_update_test : public test::resource_test {
     confirms_.clear();
     fn();
   }
-  std::string stored(const std::string& in_rel) { return platform::read_file(storage() / in_rel).value_or("<missing>"); }
+  std::string stored(const std::string& in_rel) {
+    return platform::read_file(storage() / in_rel).value_or("<missing>");
+  }
   void store(const std::string& in_rel, const std::string& in_bytes) {
     ASSERT_TRUE(platform::write_file(storage() / in_rel, in_bytes));
   }

@@ -20,6 +20,7 @@
 #include "platform/core/event_loop.h"
 #include "platform/core/files.h"
 #include "platform/display/placeholder.h"
+#include "support/harness.h"
 
 namespace vesk::test {
 
@@ -60,7 +61,6 @@ class resource_test : public ::testing::Test {
  protected:
   void SetUp() override {
     clock_ = platform::install_fake_clock();
-    conf::clear();
     reset_loaders();
     root_ = std::filesystem::path(VESK_BINARY_DIR) / "test-tmp" / "resources" /
             ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() /
@@ -72,21 +72,10 @@ class resource_test : public ::testing::Test {
   }
   void TearDown() override {
     reset_loaders();
-    conf::clear();
     platform::set_data_root({});
     platform::set_clock(nullptr);
   }
-  static void reset_loaders() {
-    platform::event_loop::getInstance().clear();
-    common_lib::file_loader::file_loader_one_by_one::getInstance().clear();
-    common_lib::file_loader::file_loader::getInstance().clear();
-    common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance().clear();
-    common_lib::file_loader::particle::particle_loader::getInstance().dispose();
-    common_lib::image::image_manager::getInstance().clear();
-    common_lib::skeleton_loader::skeleton_factory::getInstance().clear();
-    logic::game::game_manager::getInstance().clear();
-    platform::placeholder::clear();
-  }
+  static void reset_loaders() { test::reset_all(); }
   // The content folder, ending in "/".
   std::string content() const { return (root_ / "content").string() + "/"; }
   std::string put(const std::string& in_rel, const std::string& in_bytes) {

@@ -16,12 +16,12 @@
 #include "logic/ad/ad_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/network/Session.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/user/user_data.h"
-#include "logic/user/util/neighbour_hooks.h"
 #include "platform/core/device.h"
 #include "platform/core/native_extension.h"
 #include "server/net_test_env.h"
+#include "service_installer.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -29,35 +29,41 @@ using vesk::logic::ad::ad_cooltime_info_manager;
 using vesk::logic::ad::ad_enum;
 using vesk::logic::ad::ad_manager;
 using vesk::logic::user::user_data;
-using vesk::logic::user::util::neighbour_hooks;
 namespace platform = vesk::platform;
 
 class ads : public vesk::test::net_test {
  protected:
   void SetUp() override {
     net_test::SetUp();
-    neighbour_hooks::getInstance().clear();
+    vesk::logic::services::registry::reset();
+    vesk::service_installer::install();
     ad_manager::getInstance().clear();
     platform::extension_registry::getInstance().clear();
     platform::device_services::getInstance().clear();
     vesk::contents::offline_mode::logic::offline_mode_manager::getInstance().clear();
-    auto& hooks = neighbour_hooks::getInstance();
-    hooks.daily_mission_add_value = [this](int32_t in_mission, int32_t in_value) {
+    vesk::test::fake<vesk::test::fake_mission>().on_add_value = [this](int32_t in_mission, int32_t in_value) {
       missions_.push_back(in_mission * 100 + in_value);
     };
-    hooks.earn_gold_using_stage = [](int32_t in_stage) { return in_stage * 2.0; };
-    hooks.dungeon_current_stage = [](int32_t) { return 50; };
-    hooks.buff_doll_add_item = [this](int32_t in_type) {
+    vesk::test::fake<vesk::test::fake_reward>().on_get_earn_gold_using_stage = [](int32_t in_stage) {
+      return in_stage * 2.0;
+    };
+    vesk::test::fake<vesk::test::fake_dungeon>().on_get_current_stage = [](int32_t) { return 50; };
+    vesk::test::fake<vesk::test::fake_buff_doll>().on_add_item = [this](int32_t in_type) {
       dolls_.push_back(in_type);
       return true;
     };
-    hooks.reward_box_cooltime_reduce_after_ad = [](int32_t in_index) { return in_index == 4; };
-    hooks.hide_speed_buff_popup = [this] { ++speed_popup_hidden_; };
-    vesk::logic::network::util::network_hooks::getInstance().show_popup =
-        [this](int in_kind, const std::string& in_key, const std::string&, std::function<void()>) {
-          popups_.push_back(std::to_string(in_kind) + ":" + in_key);
-          return true;
-        };
+    vesk::test::fake<vesk::test::fake_reward_box>().on_cooltime_reduce_after_ad = [](int32_t in_index) {
+      return in_index == 4;
+    };
+    vesk::test::fake<vesk::test::fake_popup>().on_hide = [this](int in_kind) {
+      EXPECT_EQ(in_kind, 22);
+      ++speed_popup_hidden_;
+    };
+    vesk::test::fake<vesk::test::fake_popup>().on_show_popup = [this](int in_kind, const std::string& in_key,
+                                                                      const std::string&, std::function<void()>) {
+      popups_.push_back(std::to_string(in_kind) + ":" + in_key);
+      return true;
+    };
     handles_.push_back(platform::listen(
         ad_manager::getInstance(), ad_manager::EVENT_COMPLETE, [this](const platform::common_event& e) {
           const auto* p = e.get<nlohmann::json>();
@@ -69,7 +75,7 @@ class ads : public vesk::test::net_test {
   }
   void TearDown() override {
     handles_.clear();
-    neighbour_hooks::getInstance().clear();
+    vesk::logic::services::registry::reset();
     platform::extension_registry::getInstance().clear();
     platform::device_services::getInstance().clear();
     net_test::TearDown();
@@ -132,7 +138,7 @@ TEST_F(ads, failures_are_reported_once_and_never_on_the_login_stage) {
   EXPECT_EQ(refreshes_, (std::vector<int32_t>{-1}));
   EXPECT_FALSE(manager.is_enable_show_ad());
   manager.set_is_enable_show_ad(true);
-  vesk::logic::network::util::network_hooks::getInstance().current_stage_id = [] { return 2; };
+  vesk::test::fake<vesk::test::fake_stage>().on_current_stage_id = [] { return 2; };
   EXPECT_TRUE(manager.show_ad_fail());
   EXPECT_EQ(popups_.size(), 1u);
   EXPECT_FALSE(manager.is_enable_show_ad());

@@ -12,6 +12,7 @@
 
 #include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/log/log_connect_manager.h"
 #include "logic/network/PacketIDManager.h"
@@ -20,10 +21,10 @@
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
-#include "logic/user/util/neighbour_hooks.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ using vesk::logic::network::Session;
 using vesk::logic::user::user_connect_manager;
 using vesk::logic::user::user_data;
 using vesk::logic::user::util::answer_reader;
-using vesk::logic::user::util::neighbour_hooks;
 using vesk::logic::user::util::reserve_ledger;
 using vesk::test::fake_game_server;
 using vesk::test::fake_request;
@@ -41,7 +41,7 @@ using vesk::test::pump_until;
 namespace platform = vesk::platform;
 
 void reset_connect_singletons() {
-  neighbour_hooks::getInstance().clear();
+  vesk::logic::services::registry::reset();
   reserve_ledger::getInstance().clear();
   game_connect_manager::getInstance().clear();
   user_connect_manager::getInstance().clear();
@@ -107,7 +107,7 @@ TEST(answer_reader, only_whole_numbers_pass) {
 
 TEST_F(connect_offline, tower_restore_runs_only_on_a_strict_zero) {
   int restores = 0;
-  neighbour_hooks::getInstance().infinity_tower_restore = [&] {
+  vesk::test::fake<vesk::test::fake_dungeon>().on_infinity_tower_restore = [&] {
     ++restores;
     return false;
   };
@@ -122,22 +122,21 @@ TEST_F(connect_offline, tower_restore_runs_only_on_a_strict_zero) {
 }
 
 TEST_F(connect_offline, ban_buff_and_hero_reset_read_their_fields) {
-  auto& hooks = neighbour_hooks::getInstance();
   std::vector<double> ratios;
-  hooks.set_rebirth_buff_ratio = [&](double in_ratio) { ratios.push_back(in_ratio); };
+  vesk::test::fake<vesk::test::fake_rebirth>().on_set_buff_ratio = [&](double in_ratio) { ratios.push_back(in_ratio); };
   int hero_resets = 0;
-  hooks.hero_reinforcement_lv_reset = [&] {
+  vesk::test::fake<vesk::test::fake_hero>().on_reinforcement_lv_reset = [&] {
     ++hero_resets;
     return false;
   };
   int refunds = 0;
-  hooks.pet_deck_refund = [&] {
+  vesk::test::fake<vesk::test::fake_pet_deck>().on_refund = [&] {
     ++refunds;
     return true;
   };
   std::vector<int> popups;
-  vesk::logic::network::util::network_hooks::getInstance().show_popup = [&](int in_kind, const std::string&,
-                                                                            const std::string&, std::function<void()>) {
+  vesk::test::fake<vesk::test::fake_popup>().on_show_popup = [&](int in_kind, const std::string&, const std::string&,
+                                                                 std::function<void()>) {
     popups.push_back(in_kind);
     return true;
   };
@@ -169,17 +168,17 @@ TEST_F(connect_offline, ban_buff_and_hero_reset_read_their_fields) {
 TEST_F(connect_offline, server_clock_missing_or_not_a_number_changes_nothing) {
   auto& hub = vesk::logic::game::game_manager::getInstance();
   hub.set_server_time_offset(1234);
-  std::vector<bool> received;
-  neighbour_hooks::getInstance().set_did_receive_my_info = [&](bool in_on) { received.push_back(in_on); };
+  auto& etc = vesk::logic::game::game_etc_manager::getInstance();
+  etc.set_did_receive_my_info(false);
   auto& users = user_connect_manager::getInstance();
   for (const strings& answer : {strings{"h"}, strings{"h", ""}, strings{"h", "error"}}) users.on_my_info(answer);
   EXPECT_EQ(hub.server_time_offset(), 1234);
-  EXPECT_TRUE(received.empty());
+  EXPECT_FALSE(etc.did_receive_my_info());
 
   const double server_sec = 1'800'000'000;
   users.on_my_info({"h", "1800000000"});
   EXPECT_DOUBLE_EQ(hub.current_date_time(), server_sec * 1000);
-  EXPECT_EQ(received, (std::vector<bool>{true}));
+  EXPECT_TRUE(etc.did_receive_my_info());
 }
 
 TEST_F(connect_offline, basic_info_batch_counts_its_members) {
@@ -214,7 +213,7 @@ TEST_F(connect_offline, basic_info_batch_counts_its_members) {
 
 TEST_F(connect_offline, reserved_rewards_skip_bad_triples_and_are_applied_once) {
   std::vector<std::string> grants;
-  neighbour_hooks::getInstance().reward_take = [&](int32_t t, int32_t i, double v, bool force) {
+  vesk::test::fake<vesk::test::fake_reward>().on_take = [&](int32_t t, int32_t i, double v, bool force) {
     EXPECT_TRUE(force);
     grants.push_back(reserve_ledger::reward_key(t, i, v));
     return true;
@@ -243,7 +242,7 @@ TEST_F(connect_offline, reserved_rewards_skip_bad_triples_and_are_applied_once) 
 
 TEST_F(connect_online, reserved_reward_reset_is_resent_at_the_next_login) {
   int grants = 0;
-  neighbour_hooks::getInstance().reward_take = [&](int32_t, int32_t, double, bool) {
+  vesk::test::fake<vesk::test::fake_reward>().on_take = [&](int32_t, int32_t, double, bool) {
     ++grants;
     return true;
   };

@@ -13,10 +13,10 @@
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/network/server_info_manager.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
-#include "logic/user/util/neighbour_hooks.h"
+#include "logic/services/registry.h"
+#include "support/fake_services.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
@@ -28,13 +28,12 @@ namespace {
 using vesk::logic::network::Session;
 using vesk::logic::user::user_connect_manager;
 using vesk::logic::user::user_data;
-using vesk::logic::user::util::neighbour_hooks;
 using vesk::stages::login::state::state_enter_game;
 using vesk::test::fake_game_server;
 using vesk::test::pump_until;
 
 void reset_singletons() {
-  neighbour_hooks::getInstance().clear();
+  vesk::logic::services::registry::reset();
   vesk::logic::user::util::reserve_ledger::getInstance().clear();
   vesk::logic::game::game_connect_manager::getInstance().clear();
   user_connect_manager::getInstance().clear();
@@ -49,12 +48,11 @@ class enter_game_test : public vesk::test::net_test {
     vesk::conf::select_mode(vesk::conf::MODE_RELEASE);
     user_data::getInstance().set_uid("u42");
     user_data::getInstance().set_platform_user_name("베스크팬");
-    auto& hooks = neighbour_hooks::getInstance();
-    hooks.reward_take = [this](int32_t in_type, int32_t in_index, double in_value, bool) {
+    vesk::test::fake<vesk::test::fake_reward>().on_take = [this](int32_t in_type, int32_t in_index, double in_value, bool) {
       granted_.emplace_back(in_type, in_index, in_value);
       return true;
     };
-    vesk::logic::network::util::network_hooks::getInstance().show_popup =
+    vesk::test::fake<vesk::test::fake_popup>().on_show_popup =
         [this](int in_kind, const std::string&, const std::string&, std::function<void()>) {
           popups_.push_back(in_kind);
           return true;

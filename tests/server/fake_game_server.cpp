@@ -226,18 +226,4 @@ void fake_game_server::clear_requests() {
   impl_->requests.clear();
 }
 
-bool pump_until(const std::function<bool()>& in_done, double in_wall_ms) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(in_wall_ms);
-  while (true) {
-    if (in_done()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    platform::event_loop::getInstance().step_frame();
-    std::this_thread::yield();
-  }
-}
-
-void pump_for(double in_wall_ms) {
-  pump_until([] { return false; }, in_wall_ms);
-}
-
 }  // namespace vesk::test

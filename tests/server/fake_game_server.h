@@ -8,8 +8,8 @@
 //                 (then they are answered as the new mode says) or the server stops;
 //   mode::fail    every request gets HTTP 503 at once (the client sees an I/O error).
 // Handlers run on the server thread: keep them to their arguments and plain values.
-// pump_until() drives the game's event loop (HTTP completions arrive through it) until a
-// condition holds or a wall-clock limit passes; it never sleeps.
+// The wall-clock pump (pump_until, pump_for) comes from the shared harness: it drives the
+// game's event loop, where HTTP completions arrive, until a condition holds.
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "support/harness.h"
 
 namespace vesk::test {
 
@@ -79,11 +81,5 @@ class fake_game_server {
   struct impl;
   std::unique_ptr<impl> impl_;
 };
-
-// Steps the event loop (timers and frame callbacks, which poll HTTP) until in_done()
-// answers true or in_wall_ms of real time passed. True when in_done() held.
-bool pump_until(const std::function<bool()>& in_done, double in_wall_ms = 5000);
-// Steps the event loop for in_wall_ms of real time (to show that nothing arrives).
-void pump_for(double in_wall_ms);
 
 }  // namespace vesk::test

@@ -24,20 +24,19 @@
 #include "logic/game/game_manager.h"
 #include "logic/leaderboard/leaderboard_manager.h"
 #include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
 #include "logic/network/server_info_manager.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/user/user_data.h"
-#include "logic/user/util/neighbour_hooks.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/native_extension.h"
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
+#include "support/fake_services.h"
 
 namespace {
 
 using strings = std::vector<std::string>;
 using vesk::logic::user::user_data;
-using vesk::logic::user::util::neighbour_hooks;
 using vesk::logic::user::util::reserve_ledger;
 namespace platform = vesk::platform;
 namespace game = vesk::logic::game;
@@ -63,12 +62,12 @@ class handlers : public vesk::test::net_test {
   void SetUp() override {
     net_test::SetUp();
     platform::extension_registry::getInstance().clear();
-    neighbour_hooks::getInstance().clear();
+    vesk::logic::services::registry::reset();
     reserve_ledger::getInstance().clear();
     vesk::logic::ad::ad_manager::getInstance().clear();
     vesk::contents::offline_mode::logic::offline_mode_manager::getInstance().clear();
     vesk::logic::leaderboard::leaderboard_manager::getInstance().clear();
-    vesk::logic::network::util::network_hooks::getInstance().show_popup =
+    vesk::test::fake<vesk::test::fake_popup>().on_show_popup =
         [this](int in_kind, const std::string& in_key, const std::string& in_text, std::function<void()>) {
           popups_.push_back(std::to_string(in_kind) + ":" + (in_key.empty() ? in_text : in_key));
           return true;
@@ -76,7 +75,7 @@ class handlers : public vesk::test::net_test {
   }
   void TearDown() override {
     platform::extension_registry::getInstance().clear();
-    neighbour_hooks::getInstance().clear();
+    vesk::logic::services::registry::reset();
     reserve_ledger::getInstance().clear();
     net_test::TearDown();
   }
@@ -245,18 +244,20 @@ TEST_F(handlers_online, purchase_answers_grant_once_and_only_on_ok) {
   using vesk::com::quill::googleiap::extensiongoogleiap;
   using vesk::handler::iap::iap_handler_android;
   serve(extensiongoogleiap::ID);
-  iap_handler_android iap(nullptr);
-  auto& hooks = neighbour_hooks::getInstance();
+  auto owner = std::make_shared<iap_handler_android>(nullptr);
+  auto& iap = *owner;
   strings granted;
   int circles_hidden = 0;
-  hooks.buy_cash_item_complete = [&](const std::string& in_id, bool in_after) {
+  vesk::test::fake<vesk::test::fake_shop>().on_buy_cash_item_complete = [&](const std::string& in_id, bool in_after) {
     EXPECT_FALSE(in_after) << "the handler sends the reserve removal itself";
     granted.push_back(in_id);
     return in_id != "refused";
   };
-  hooks.hide_circle = [&] { ++circles_hidden; };
-  hooks.cash_goods_product_ids = [] { return strings{"p1", "p2"}; };
-  hooks.cash_goods_product_id = [](int32_t in_type) { return in_type == 3 ? std::string("p1") : std::string(); };
+  vesk::test::fake<vesk::test::fake_loading>().on_hide_circle = [&] { ++circles_hidden; };
+  vesk::test::fake<vesk::test::fake_shop>().on_cash_goods_product_ids = [] { return strings{"p1", "p2"}; };
+  vesk::test::fake<vesk::test::fake_shop>().on_cash_goods_product_id = [](int32_t in_type) {
+    return in_type == 3 ? std::string("p1") : std::string();
+  };
 
   // A purchase before the start registers the products and starts the extension first.
   // A reply with a bar is plain text; its first field is the payload.
@@ -296,6 +297,14 @@ TEST_F(handlers_online, purchase_answers_grant_once_and_only_on_ok) {
   iap.on_iap_buy("ok|refused");
   EXPECT_FALSE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_PURCHASE))
       << "a refused grant leaves the server's reserved copy for a later login";
+
+  // A handler that goes away with its payload request queued: the answer finds no one.
+  const std::size_t buys = c.size();
+  iap.buy(3);
+  owner.reset();
+  ASSERT_TRUE(
+      vesk::test::pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
+  EXPECT_EQ(calls_[extensiongoogleiap::ID].size(), buys);
 }
 
 TEST_F(handlers, pay_addresses_are_https_unless_the_operator_chose_http) {
@@ -318,7 +327,7 @@ TEST_F(handlers, game_service_sign_in_states) {
   int login_completes = 0;
   auto h = platform::listen(game::game_manager::getInstance(), game::game_enum::EVENT_PLATFORM_LOGIN_COMPLETE,
                             [&](const platform::common_event&) { ++login_completes; });
-  auto& stage = vesk::logic::network::util::network_hooks::getInstance().current_stage_id;
+  auto& stage = vesk::test::fake<vesk::test::fake_stage>().on_current_stage_id;
   stage = [] { return 2; };
 
   // No network: the sign-in fails at once and the player is forgotten.
@@ -370,7 +379,7 @@ TEST_F(handlers, without_game_services_the_sign_in_fails_on_the_next_pass) {
   int login_completes = 0;
   auto h = platform::listen(game::game_manager::getInstance(), game::game_enum::EVENT_PLATFORM_LOGIN_COMPLETE,
                             [&](const platform::common_event&) { ++login_completes; });
-  vesk::logic::network::util::network_hooks::getInstance().current_stage_id = [] { return 2; };
+  vesk::test::fake<vesk::test::fake_stage>().on_current_stage_id = [] { return 2; };
   ASSERT_TRUE(games.login_ane());
   EXPECT_EQ(games.login_state(), play_game_service_handler::LOGIN_STATE_ING) << "never answered inside the call";
   advance(0);

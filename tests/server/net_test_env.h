@@ -15,7 +15,6 @@
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/network/server_info_manager.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/raw_save_data.h"
 #include "logic/save_data/save_data_manager.h"
@@ -26,29 +25,12 @@
 #include "platform/core/http.h"
 #include "platform/core/reachability.h"
 #include "platform/core/storage.h"
+#include "support/fake_services.h"
+#include "support/harness.h"
 
 namespace vesk::test {
 
-inline void reset_net_singletons() {
-  platform::http_client::getInstance().clear();
-  platform::event_loop::getInstance().clear();
-  platform::reachability_monitor::getInstance().clear();
-  logic::network::http_connect::getInstance().clear();
-  logic::network::Session::getInstance().clear();
-  logic::network::server_info_manager::getInstance().clear();
-  logic::network::util::network_hooks::getInstance().clear();
-  logic::save_data::save_data_manager::getInstance().clear();
-  logic::game::game_manager::getInstance().clear();
-  logic::user::user_data::getInstance().clear();
-  logic::game::save_data::getInstance().clear();
-  logic::ad::ad_cooltime_info_manager::getInstance().clear();
-  for (const auto& item : logic::save_data::info::save_obj_info_manager::getInstance().items()) {
-    item.instance()->clear_unreadable();
-    if (auto* raw = dynamic_cast<logic::save_data::raw_save_data*>(item.instance())) raw->clear();
-  }
-  logic::util::util_crypt::getInstance().clear();
-  conf::clear();
-}
+inline void reset_net_singletons() { reset_all(); }
 
 // Fixture base: a fresh store per test under the build folder and the fake clock.
 class net_test : public ::testing::Test {

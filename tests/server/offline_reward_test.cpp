@@ -15,15 +15,16 @@
 #include "logic/game/game_manager.h"
 #include "logic/log/log_data.h"
 #include "logic/user/user_data.h"
-#include "logic/user/util/neighbour_hooks.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
 #include "server/net_test_env.h"
+#include "support/fake_services.h"
 
 namespace {
 
 using vesk::contents::offline_mode::logic::offline_mode_manager;
 using vesk::contents::offline_mode::ui::offline_mode_result;
 using vesk::logic::user::user_data;
-using vesk::logic::user::util::neighbour_hooks;
 namespace platform = vesk::platform;
 
 // A normal dungeon whose stage gold value is 100 x the stage.
@@ -31,30 +32,37 @@ class offline_reward : public vesk::test::net_test {
  protected:
   void SetUp() override {
     net_test::SetUp();
-    neighbour_hooks::getInstance().clear();
+    vesk::logic::services::registry::reset();
     offline_mode_manager::getInstance().clear();
     vesk::logic::ad::ad_manager::getInstance().clear();
-    auto& hooks = neighbour_hooks::getInstance();
-    hooks.earn_gold_using_stage = [](int32_t in_stage) { return in_stage < 1 ? -1.0 : in_stage * 100.0; };
-    hooks.dungeon_current_stage = [this](int32_t) { return stage_; };
-    hooks.dungeon_max_stage_all_time = [this](int32_t) { return best_ever_; };
-    hooks.dungeon_max_stage_this_time = [this](int32_t) { return best_run_; };
-    hooks.dungeon_set_current_stage = [this](int32_t, int32_t in_stage, bool) {
+    vesk::test::fake<vesk::test::fake_reward>().on_get_earn_gold_using_stage = [](int32_t in_stage) {
+      return in_stage < 1 ? -1.0 : in_stage * 100.0;
+    };
+    vesk::test::fake<vesk::test::fake_dungeon>().on_get_current_stage = [this](int32_t) { return stage_; };
+    vesk::test::fake<vesk::test::fake_dungeon>().on_get_max_stage_all_time = [this](int32_t) { return best_ever_; };
+    vesk::test::fake<vesk::test::fake_dungeon>().on_get_max_stage_this_time = [this](int32_t) { return best_run_; };
+    vesk::test::fake<vesk::test::fake_dungeon>().on_set_current_stage = [this](int32_t, int32_t in_stage, bool) {
       if (in_stage == stage_) return false;
       stage_ = in_stage;
       return true;
     };
-    hooks.reward_box_remain_count = [this] { return free_slots_; };
-    hooks.reward_box_add = [this](int32_t in_grade, int32_t in_count) {
+    vesk::test::fake<vesk::test::fake_reward_box>().on_remain_count = [this] { return free_slots_; };
+    vesk::test::fake<vesk::test::fake_reward_box>().on_add = [this](int32_t in_grade, int32_t in_count,
+                                                                    bool in_is_offline_reward) {
+      EXPECT_TRUE(in_is_offline_reward);
       EXPECT_EQ(in_grade, 0);
       boxes_ += in_count;
       return true;
     };
-    hooks.show_offline_mode_result = [this](const nlohmann::json& in_record) {
+    vesk::test::fake<vesk::test::fake_popup>().on_show = [this](int in_kind, const nlohmann::json& in_record) {
+      EXPECT_EQ(in_kind, 43);
       shown_.push_back(in_record);
       return true;
     };
-    hooks.show_gold_notice = [this](double in_amount) { notices_.push_back(in_amount); };
+    vesk::test::fake<vesk::test::fake_popup>().on_show_notice = [this](const std::string& in_text) {
+      notices_.push_back(in_text);
+      return true;
+    };
     track_ = platform::listen(
         vesk::logic::game::game_manager::getInstance(), "event_track_event", [this](const platform::common_event& e) {
           reasons_.push_back(vesk::common_lib::event::event_data_as<vesk::logic::log::log_data>(e)->action());
@@ -62,19 +70,23 @@ class offline_reward : public vesk::test::net_test {
   }
   void TearDown() override {
     track_.reset();
-    neighbour_hooks::getInstance().clear();
+    vesk::logic::services::registry::reset();
     offline_mode_manager::getInstance().clear();
     net_test::TearDown();
   }
   const nlohmann::json& record() { return shown_.back(); }
   // The window's rules without a popup layer (never built).
+  static std::string gold_notice(const std::string& in_amount) {
+    auto& lang = vesk::logic::lang::lang_manager::getInstance();
+    return vesk::logic::lang::lang_manager::fill(lang.get_text_using_str("NOTE_GOLD_TAKE"), {in_amount});
+  }
   static std::shared_ptr<offline_mode_result> make_window() {
     return vesk::platform::make_node<offline_mode_result>(offline_mode_result::POPUP_KIND, false);
   }
 
   int32_t stage_ = 10, best_ever_ = 10, best_run_ = 10, free_slots_ = 10, boxes_ = 0;
   std::vector<nlohmann::json> shown_;
-  std::vector<double> notices_;
+  std::vector<std::string> notices_;
   std::vector<std::string> reasons_;
   platform::listener_handle track_;
 };
@@ -144,7 +156,7 @@ TEST_F(offline_reward, replies_without_a_number_give_nothing) {
   connect.on_game_end_time_get({"h", "70"});
   EXPECT_EQ(shown_.size(), 1u);
   // While the window shows, a second reply gives nothing.
-  neighbour_hooks::getInstance().is_offline_mode_result_showing = [] { return true; };
+  vesk::test::fake<vesk::test::fake_popup>().on_is_show = [](int in_kind) { return in_kind == 43; };
   connect.on_game_end_time_get({"h", "700"});
   EXPECT_EQ(shown_.size(), 1u);
 }
@@ -170,7 +182,7 @@ TEST_F(offline_reward, result_window_pays_the_gold_once) {
     EXPECT_FALSE(window->close_record());
     EXPECT_EQ(user.gold(), 300);
     EXPECT_EQ(reasons_, (std::vector<std::string>{"offline_mode"}));
-    EXPECT_EQ(notices_, (std::vector<double>{300}));
+    EXPECT_EQ(notices_, (std::vector<std::string>{gold_notice("300")}));
   }
   reasons_.clear();
   notices_.clear();
@@ -215,7 +227,7 @@ TEST_F(offline_reward, the_doubling_advert_ending_shows_the_doubled_notice_and_c
 }
 
 TEST_F(offline_reward, window_without_a_popup_system_pays_the_single_gold) {
-  neighbour_hooks::getInstance().show_offline_mode_result = [](const nlohmann::json&) { return false; };
+  vesk::test::fake<vesk::test::fake_popup>().on_show = [](int, const nlohmann::json&) { return false; };
   ASSERT_TRUE(offline_mode_manager::getInstance().take_reward(70));
   EXPECT_EQ(user_data::getInstance().gold(), 900);
   EXPECT_EQ(reasons_, (std::vector<std::string>{"offline_mode"}));

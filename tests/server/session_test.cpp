@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "logic/network/util/util_account.h"
+#include "logic/game/game_enum.h"
 #include "logic/network/util/util_maintenance.h"
 #include "logic/network/util/util_platform.h"
 #include "logic/network/util/util_update.h"
@@ -86,15 +87,16 @@ TEST_F(session, login_notexist_asks_first_time_login_and_failure_ends_game) {
   EXPECT_EQ(s.db_idx(), 2);
 
   int popups = 0, exits = 0;
-  auto& hooks = logic::network::util::network_hooks::getInstance();
-  hooks.show_popup = [&](int kind, const std::string& key, const std::string&, std::function<void()> ok) {
+  vesk::test::fake<vesk::test::fake_popup>().on_show_popup = [&](int kind, const std::string& key, const std::string&,
+                                                                 std::function<void()> ok) {
     EXPECT_EQ(kind, Session::POPUP_COMMON);
     EXPECT_EQ(key, "LOGIN_FAIL");
     ++popups;
     if (ok) ok();
     return true;
   };
-  hooks.exit_game = [&] { ++exits; };
+  auto exit_watch = platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_EXIT_GAME,
+                                     [&](const platform::common_event&) { ++exits; });
   server_->on_reply("login_req", {"x", "banned"});
   s.initialize();
   ASSERT_TRUE(pump_until([&] { return popups == 1; }));
@@ -196,7 +198,7 @@ TEST_F(session, offline_switch_version_arithmetic) {
   EXPECT_FALSE(s.set_network_disable(true, "network"));
   // Only a re-login lifts it; the boot then runs again from the login stage.
   int stage = -1;
-  logic::network::util::network_hooks::getInstance().change_stage = [&](int32_t in_stage) {
+  vesk::test::fake<vesk::test::fake_stage>().on_change_stage = [&](int32_t in_stage) {
     stage = in_stage;
     return true;
   };
@@ -232,6 +234,45 @@ TEST_F(session, version_answers_set_flags_or_go_offline) {
   ASSERT_TRUE(s.send_current_version_req());
   ASSERT_TRUE(pump_until([&] { return done == 2; }));
   EXPECT_FALSE(conf::use_server());
+}
+
+// Session::clear() rebuilds its helpers; a reply or popup button of the old ones that
+// comes later must find nobody instead of writing into freed memory.
+TEST_F(session, replies_and_buttons_of_cleared_helpers_are_dropped) {
+  auto& s = Session::getInstance();
+  use_address_list();
+  // The maintenance message's confirm button fires after a clear, and so does the
+  // 100 ms check that an earlier press started.
+  std::vector<std::function<void()>> confirms;
+  vesk::test::fake<vesk::test::fake_popup>().on_show_popup = [&](int, const std::string&, const std::string&,
+                                                                 std::function<void()> in_on_confirm) {
+    confirms.push_back(std::move(in_on_confirm));
+    return true;
+  };
+  server_->on_reply("maintenance_get_req", {"1-1-1-0-0", "2999-1-1-0-0"});
+  ASSERT_TRUE(s.send_maintenance_req());
+  ASSERT_TRUE(pump_until([&] { return s.is_maintenance_state(); }));
+  s.maintenance().show_maintenance_msg();
+  s.maintenance().show_maintenance_msg();
+  ASSERT_EQ(confirms.size(), 2u);
+  confirms[0]();
+  s.clear();
+  confirms[1]();
+  advance(100);
+  EXPECT_EQ(confirms.size(), 2u) << "no popup comes from a cleared helper";
+
+  // A version answer that arrives after the clear.
+  ASSERT_TRUE(s.network_check_start());
+  ASSERT_TRUE(pump_until([] { return Session::getInstance().is_network_available(); }));
+  server_->on_reply("game_version_one_store_req", {"1.8.0"});
+  server_->on_reply("game_version_play_store_req", {"1.8.0"});
+  ASSERT_TRUE(s.send_current_version_req());
+  s.clear();
+  ASSERT_TRUE(pump_until([&] {
+    return server_->count("game_version_one_store_req") + server_->count("game_version_play_store_req") == 1;
+  }));
+  pump_for(50);
+  EXPECT_FALSE(s.need_major_update()) << "the answer belonged to the helper that was cleared";
 }
 
 TEST(maintenance_times, parse_compare_and_show) {
@@ -317,9 +358,9 @@ TEST_F(session, dropped_version_request_clears_its_running_mark) {
 
 TEST_F(session, gate_without_popup_when_offline) {
   int popups = 0, tutorial_ends = 0;
-  auto& hooks = logic::network::util::network_hooks::getInstance();
-  hooks.show_popup = [&](int, const std::string&, const std::string&, std::function<void()>) { return ++popups > 0; };
-  hooks.tutorial_end = [&] { return ++tutorial_ends > 0; };
+  vesk::test::fake<vesk::test::fake_popup>().on_show_popup = [&](int, const std::string&, const std::string&,
+                                                                 std::function<void()>) { return ++popups > 0; };
+  vesk::test::fake<vesk::test::fake_tutorial>().on_end = [&] { return ++tutorial_ends > 0; };
   auto& s = Session::getInstance();
   EXPECT_FALSE(s.is_server_contents_enable(false));
   advance(5);

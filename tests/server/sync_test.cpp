@@ -56,9 +56,9 @@ class sync : public net_test {
     ASSERT_TRUE(pump_until([] { return Session::getInstance().is_network_available(); }));
     s.set_db_idx(1);
     s.set_did_login(true);
-    auto& hooks = logic::network::util::network_hooks::getInstance();
-    hooks.current_stage_id = [this] { return stage_; };
-    hooks.show_popup = [this](int kind, const std::string&, const std::string&, std::function<void()>) {
+    vesk::test::fake<vesk::test::fake_stage>().on_current_stage_id = [this] { return stage_; };
+    vesk::test::fake<vesk::test::fake_popup>().on_show_popup = [this](int kind, const std::string&, const std::string&,
+                                                                      std::function<void()>) {
       popups_.push_back(kind);
       return true;
     };
@@ -369,12 +369,12 @@ TEST_F(sync, each_tracked_upload_learns_its_own_outcome) {
   // The pets changed while it was built: refused, nothing sent.
   got.clear();
   raw("pet_v2").set_raw(json{{"i", {{"1", {{"l", 1}}}}}});
-  logic::network::util::network_hooks::getInstance().pet_check_exception_save = [](const json*) { return true; };
+  vesk::test::fake<vesk::test::fake_pet>().on_check_exception_save = [](const json*) { return true; };
   ASSERT_NE(saver.save_tracked(true, record), 0u);
   ASSERT_TRUE(drive([&] { return !got.empty(); }));
   EXPECT_EQ(got, (std::vector<result>{result::refused}));
   EXPECT_EQ(server_->count("save_data_save4_req"), 3u);
-  logic::network::util::network_hooks::getInstance().pet_check_exception_save = [](const json*) { return false; };
+  vesk::test::fake<vesk::test::fake_pet>().on_check_exception_save = [](const json*) { return false; };
 
   // Sent, then dropped by the 15 s silence: reported as dropped, once.
   got.clear();

@@ -16,14 +16,13 @@
 #include "logic/log/log.h"
 #include "logic/log/log_data.h"
 #include "logic/user/user_data.h"
-#include "logic/user/util/neighbour_hooks.h"
 #include "platform/core/analytics.h"
 #include "server/net_test_env.h"
+#include "support/fake_services.h"
 
 namespace {
 
 using vesk::logic::user::user_data;
-using vesk::logic::user::util::neighbour_hooks;
 namespace platform = vesk::platform;
 
 // Records what a wallet change sends: refresh events on user_data and analytics events
@@ -32,9 +31,9 @@ class wallet : public vesk::test::net_test {
  protected:
   void SetUp() override {
     net_test::SetUp();
-    neighbour_hooks::getInstance().clear();
+    vesk::logic::services::registry::reset();
     vesk::logic::log::log::getInstance().clear();
-    neighbour_hooks::getInstance().show_cost_shortage_popup = [this](int32_t in_pay_type) {
+    vesk::test::fake<vesk::test::fake_shop>().on_show_cost_shortage_popup = [this](int32_t in_pay_type) {
       shortage_popups_.push_back(in_pay_type);
       return true;
     };
@@ -58,7 +57,7 @@ class wallet : public vesk::test::net_test {
   }
   void TearDown() override {
     handles_.clear();
-    neighbour_hooks::getInstance().clear();
+    vesk::logic::services::registry::reset();
     vesk::logic::log::log::getInstance().clear();
     net_test::TearDown();
   }
@@ -178,6 +177,14 @@ TEST_F(wallet, costs_below_one_count_as_paid_and_bad_costs_are_refused) {
   EXPECT_TRUE(user().sub_cost(0, 10, "hero level up", true));
   EXPECT_EQ(saves(), saved);
   EXPECT_EQ(user().gold(), 40);
+
+  // The whole balance is enough, one more is not.
+  EXPECT_TRUE(user().has_cost(0, 40));
+  EXPECT_FALSE(user().has_cost(0, 41));
+  EXPECT_FALSE(user().sub_cost(0, 41, "x", false));
+  EXPECT_EQ(user().gold(), 40);
+  EXPECT_TRUE(user().sub_cost(0, 40, "x", false));
+  EXPECT_EQ(user().gold(), 0);
 }
 
 TEST_F(wallet, shortage_shows_the_shop_popup_only_for_star_stones_rubies_and_blood_tears) {

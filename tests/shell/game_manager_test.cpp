@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "common_lib/event/common_event.h"
+#include "logic/game/game_enum.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -41,8 +44,10 @@ TEST_F(game_manager_test, events_carry_a_data_record) {
   int five = 0;
   bool empty_data = false;
   auto h = vesk::platform::listen(hub(), "x", [&](const auto& in_ev) {
-    if (const int* v = event_data_as<int>(in_ev)) five = *v;
-    else if (const std::any* d = event_data(in_ev)) empty_data = !d->has_value();
+    if (const int* v = event_data_as<int>(in_ev))
+      five = *v;
+    else if (const std::any* d = event_data(in_ev))
+      empty_data = !d->has_value();
   });
   hub().dispatch_event("x", 5);
   EXPECT_EQ(five, 5);
@@ -55,6 +60,37 @@ TEST_F(game_manager_test, events_carry_a_data_record) {
   });
   hub().dispatch_debug_msg("hello");
   EXPECT_EQ(msg, "hello");
+}
+
+// A typed event reaches typed listeners with its value; listeners by name still hear it,
+// and a payload of another type does not compile.
+template <class E, class V>
+concept dispatchable = requires(game_manager& in_hub, const E& in_event, V in_value) {
+  in_hub.dispatch(in_event, in_value);
+};
+static_assert(dispatchable<decltype(vesk::logic::game::game_enum::SERVER_STATUS_RESULT), bool>);
+static_assert(!dispatchable<decltype(vesk::logic::game::game_enum::SERVER_STATUS_RESULT), std::string>);
+
+TEST_F(game_manager_test, typed_events_carry_their_payload_type) {
+  using vesk::logic::game::game_enum;
+  std::vector<bool> heard;
+  int by_name = 0, plain = 0;
+  auto typed = hub().listen(game_enum::SERVER_STATUS_RESULT, [&](bool in_on) { heard.push_back(in_on); });
+  auto named = vesk::platform::listen(hub(), game_enum::EVENT_SERVER_STATUS_RESULT, [&](const auto& in_e) {
+    if (const bool* v = event_data_as<bool>(in_e); v && *v) ++by_name;
+  });
+  constexpr vesk::common_lib::event::hub_event<> ping{"test_ping"};
+  auto no_data = hub().listen(ping, [&] { ++plain; });
+  EXPECT_TRUE(hub().dispatch(game_enum::SERVER_STATUS_RESULT, true));
+  EXPECT_TRUE(hub().dispatch(ping));
+  // Sent by name with another type: typed listeners skip it.
+  hub().dispatch_event(game_enum::EVENT_SERVER_STATUS_RESULT, 1);
+  EXPECT_EQ(heard, (std::vector<bool>{true}));
+  EXPECT_EQ(by_name, 1);
+  EXPECT_EQ(plain, 1);
+  typed.reset();
+  EXPECT_TRUE(hub().dispatch(game_enum::SERVER_STATUS_RESULT, false));
+  EXPECT_EQ(heard.size(), 1u) << "the handle removed its listener";
 }
 
 TEST_F(game_manager_test, delayed_events_arrive_on_a_later_turn_and_not_after_clear) {
@@ -113,8 +149,8 @@ TEST_F(game_manager_test, game_clock_game_type_and_webpage) {
 TEST_F(game_manager_test, tables_load_in_order_and_a_broken_table_stops_the_boot) {
   // Row 5 fails: rows 6 to 49 are never loaded and the game is asked to exit.
   vesk::platform::event_dispatcher broken;
-  hub().register_table_loader("pet_special_ability",
-                              {&broken, [&] { broken.dispatch_event(vesk::platform::common_event("load_data_fail")); }});
+  hub().register_table_loader(
+      "pet_special_ability", {&broken, [&] { broken.dispatch_event(vesk::platform::common_event("load_data_fail")); }});
   int exits = 0, completes = 0;
   auto e = vesk::platform::listen(hub(), "event_exit_game", [&](const auto&) { ++exits; });
   auto c = vesk::platform::listen(hub(), "event_data_load_complete", [&](const auto&) { ++completes; });
@@ -125,8 +161,7 @@ TEST_F(game_manager_test, tables_load_in_order_and_a_broken_table_stops_the_boot
     clock_->advance(4);
     loop.run_timers();
   }
-  EXPECT_EQ(hub().loaded_tables(),
-            (std::vector<std::string>{"bullet_unit", "dress", "hero", "pet"}));
+  EXPECT_EQ(hub().loaded_tables(), (std::vector<std::string>{"bullet_unit", "dress", "hero", "pet"}));
   EXPECT_EQ(hub().failed_table(), "pet_special_ability");
   EXPECT_EQ(hub().state_init_etc(), game_manager::STATE_INIT_ETC_DATA_LOADING);
   EXPECT_EQ(exits, 1);

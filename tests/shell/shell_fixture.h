@@ -16,72 +16,36 @@
 #include "conf.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "loading/loading_manager.h"
+#include "logic/ad/ad_cooltime_info_manager.h"
 #include "logic/enums.h"
+#include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
-#include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/save_data/save_data_manager.h"
-#include "logic/ad/ad_cooltime_info_manager.h"
 #include "logic/user/user_data.h"
-#include "logic/user/util/neighbour_hooks.h"
-#include "platform/core/device.h"
 #include "platform/core/clock.h"
+#include "platform/core/device.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/trace.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/display_object.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
 #include "sound/sound_manager.h"
-#include "update/data_update.h"
 #include "stages/login/boot_services.h"
+#include "support/fake_services.h"
+#include "support/harness.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "update/data_update.h"
 
 namespace shell_test {
 
-inline void reset_shell() {
-  using namespace vesk;
-  platform::event_loop::getInstance().clear();
-  platform::juggler::reset_defaults();
-  logic::game::game_manager::getInstance().clear();
-  loading::loading_manager::getInstance().clear();
-  common_lib::stage::stage_manager::clear();
-  common_lib::layer::gpu::layer_manager::clear();
-  common_lib::layer::layer_manager::clear();
-  ui::popup::gpu::popup_manager::getInstance().clear();
-  tutorial::tutorial_manager::getInstance().clear();
-  tutorial::tutorial_data_manager::getInstance().clear();
-  logic::game::game_etc_manager::getInstance().clear();
-  stages::login::boot_services::reset();
-  conf::clear();
-  logic::enums::reset_metrics();
-  logic::game::game_enum::DEACTIVATE_NOT_PAUSE = false;
-  // The real services the document object starts.
-  logic::network::Session::getInstance().clear();
-  logic::network::util::network_hooks::getInstance().clear();
-  logic::save_data::save_data_manager::getInstance().clear();
-  logic::user::user_data::getInstance().clear();
-  logic::game::save_data::getInstance().clear();
-  logic::game::game_connect_manager::getInstance().clear();
-  contents::offline_mode::logic::offline_mode_manager::getInstance().clear();
-  logic::user::util::neighbour_hooks::getInstance().clear();
-  logic::ad::ad_cooltime_info_manager::getInstance().clear();
-  common_lib::font::font_manager::getInstance().clear();
-  common_lib::image::image_manager::getInstance().clear();
-  common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance().clear();
-  common_lib::file_loader::file_loader::getInstance().clear();
-  sound::sound_manager::getInstance().clear();
-  update::data_update::set_server_url("");
-  platform::skeleton_world_clock::getInstance().clear();
-  platform::device_services::getInstance().clear();
-  platform::display_object::collect_disposed();
-}
+inline void reset_shell() { vesk::test::reset_all(); }
 
 class shell_fixture : public ::testing::Test {
  protected:

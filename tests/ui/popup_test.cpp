@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "contents/offline_mode/ui/offline_mode_result.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/game/game_enum.h"
 #include "logic/user/user_data.h"
@@ -15,12 +16,38 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_stand_in.h"
+#include "ui/popups/ad_empty/ad_empty.h"
+#include "ui/popups/ban/ban.h"
+#include "ui/popups/common/common_popup.h"
+#include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/popups/data_save/data_save.h"
+#include "ui/popups/data_sync/data_sync.h"
+#include "ui/popups/data_sync_from_server/data_sync_from_server.h"
+#include "ui/popups/developer/developer.h"
+#include "ui/popups/duplicate/duplicate.h"
+#include "ui/popups/exit_force/exit_force.h"
+#include "ui/popups/game_speed_buff/game_speed_buff.h"
+#include "ui/popups/gh/gh.h"
+#include "ui/popups/goods_period_reward/goods_period_reward.h"
+#include "ui/popups/hero_berry_reset/hero_berry_reset.h"
+#include "ui/popups/hero_reinforcement_lv_reset/hero_reinforcement_lv_reset.h"
+#include "ui/popups/hero_skill_restore/hero_skill_restore.h"
+#include "ui/popups/notice/notice.h"
+#include "ui/popups/notice/notice_daily_mission.h"
+#include "ui/popups/notice/notice_mission.h"
+#include "ui/popups/notice/notice_with_talk_img.h"
+#include "ui/popups/option/option.h"
+#include "ui/popups/pause/pause.h"
+#include "ui/popups/reward_result/reward_result.h"
+#include "ui/popups/sleep_display/sleep_display.h"
+#include "ui/popups/update_confirm/update_confirm.h"
+#include "ui/popups/update_notice/update_notice.h"
+#include "ui/popups/version_low/version_low.h"
 #include "ui/stat/stat.h"
 #include "ui/stat/stat_gold.h"
-#include "ui/stat/stat_ruby.h"
-#include "ui/stat/stat_star_stone.h"
 #include "ui/stat/stat_rebirth_point.h"
 #include "ui/stat/stat_ruby.h"
+#include "ui/stat/stat_star_stone.h"
 #include "ui/tween/tween_enum.h"
 #include "ui_fixture.h"
 
@@ -177,6 +204,66 @@ TEST_F(popup_test, every_window_loads_the_atlas_of_its_row) {
   }
 }
 
+// Each kind with its own window is made as that class, and no such kind is a stand-in.
+TEST_F(popup_test, factory_makes_each_built_kind_as_its_class) {
+  namespace pp = ui::popups;
+  using E = ui::popup::gpu::popup_enums;
+  struct row {
+    unsigned kind;
+    bool (*is)(const ui::popup::gpu::popup*);
+    const char* name;
+  };
+#define VESK_ROW(KIND, CLASS)                                                                                   \
+  row {                                                                                                         \
+    KIND, [](const ui::popup::gpu::popup* in_w) { return dynamic_cast<const CLASS*>(in_w) != nullptr; }, #CLASS \
+  }
+  const row rows[] = {
+      VESK_ROW(E::POPUP_STAT, ui::stat::stat),
+      VESK_ROW(E::POPUP_COMMON, pp::common::common_popup),
+      VESK_ROW(E::POPUP_COMMON_CONFIRM, pp::common_confirm::common_confirm),
+      VESK_ROW(E::POPUP_NOTICE, pp::notice::notice),
+      VESK_ROW(E::POPUP_NOTICE_WITH_TALK_IMG, pp::notice::notice_with_talk_img),
+      VESK_ROW(E::POPUP_NOTICE_MISSION, pp::notice::notice_mission),
+      VESK_ROW(E::POPUP_NOTICE_DAILY_MISSION, pp::notice::notice_daily_mission),
+      VESK_ROW(E::POPUP_SLEEP_DISPLAY, pp::sleep_display::sleep_display),
+      VESK_ROW(E::POPUP_PAUSE, pp::pause::pause),
+      VESK_ROW(E::POPUP_OPTION, pp::option::option),
+      VESK_ROW(E::POPUP_DEVELOPER, pp::developer::developer),
+      VESK_ROW(E::POPUP_DATA_SYNC, pp::data_sync::data_sync),
+      VESK_ROW(E::POPUP_DUPLICATE, pp::duplicate::duplicate),
+      VESK_ROW(E::POPUP_DATA_SYNC_FROM_SERVER, pp::data_sync_from_server::data_sync_from_server),
+      VESK_ROW(E::POPUP_BAN, pp::ban::ban),
+      VESK_ROW(E::POPUP_UPDATE_NOTICE, pp::update_notice::update_notice),
+      VESK_ROW(E::POPUP_GAME_SPEED_BUFF, pp::game_speed_buff::game_speed_buff),
+      VESK_ROW(E::POPUP_AD_EMPTY, pp::ad_empty::ad_empty),
+      VESK_ROW(E::POPUP_GH, pp::gh::gh),
+      VESK_ROW(E::POPUP_REWARD_RESULT, pp::reward_result::reward_result),
+      VESK_ROW(E::POPUP_DATA_SAVE, pp::data_save::data_save),
+      VESK_ROW(E::POPUP_VERSION_LOW, pp::version_low::version_low),
+      VESK_ROW(E::POPUP_EXIT_FORCE, pp::exit_force::exit_force),
+      VESK_ROW(E::POPUP_UPDATE_CONFIRM, pp::update_confirm::update_confirm),
+      VESK_ROW(E::POPUP_HERO_REINFORCEMENT_LV_RESET, pp::hero_reinforcement_lv_reset::hero_reinforcement_lv_reset),
+      VESK_ROW(E::POPUP_GOODS_PERIOD_REWARD, pp::goods_period_reward::goods_period_reward),
+      VESK_ROW(E::POPUP_HERO_SKILL_RESTORE, pp::hero_skill_restore::hero_skill_restore),
+      VESK_ROW(E::POPUP_HERO_BERRY_RESET, pp::hero_berry_reset::hero_berry_reset),
+      VESK_ROW(E::POPUP_OFFLINE_MODE_RESULT, contents::offline_mode::ui::offline_mode_result),
+  };
+#undef VESK_ROW
+  std::set<unsigned> built;
+  for (const row& r : rows) {
+    auto w = popup_factory::getInstance().make_popup(r.kind);
+    ASSERT_TRUE(w) << r.kind;
+    EXPECT_TRUE(r.is(w.get())) << "kind " << r.kind << " is not made as " << r.name;
+    EXPECT_TRUE(popup_factory::getInstance().is_built(r.kind)) << r.kind;
+    built.insert(r.kind);
+  }
+  // Every other kind is still a stand-in; a kind that gets its own window joins the table.
+  for (unsigned kind : popup_factory::kind_ids()) {
+    if (built.count(kind)) continue;
+    EXPECT_FALSE(popup_factory::getInstance().is_built(kind)) << kind;
+  }
+}
+
 TEST_F(popup_test, kinds_go_to_their_layers) {
   struct row {
     unsigned kind, layer;
@@ -211,15 +298,12 @@ TEST_F(popup_test, opening_any_kind_never_fails) {
   }
   pump(700);
   // Every stand-in window built and shows (kinds with their own screens may need arguments).
-  int shown = 0;
   for (unsigned kind : popup_factory::kind_ids()) {
     auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(kind));
     if (!w) continue;
+    EXPECT_FALSE(popup_factory::getInstance().is_built(kind)) << kind << " has its own window";
     EXPECT_TRUE(pm().is_show(kind)) << kind;
-    ++shown;
   }
-  // Most kinds still open as stand-ins; the count keeps the check from passing vacuously.
-  EXPECT_GE(shown, 100);
   EXPECT_TRUE(pm().hide_all());
   EXPECT_FALSE(pm().is_show_anyting());
 }

@@ -21,6 +21,7 @@
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
+#include "logic/services/registry.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/trace.h"
@@ -33,7 +34,9 @@
 #include "platform/display/skeleton/skeleton_world_clock.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
+#include "service_installer.h"
 #include "sound/sound_manager.h"
+#include "support/harness.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_button_manager.h"
 
@@ -78,20 +81,19 @@ class ui_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
     clock_ = platform::install_fake_clock();
-    platform::event_loop::getInstance().clear();
-    platform::juggler::reset_defaults();
-    logic::enums::reset_metrics();
+    reset_singletons();
     logic::enums::WIDTH = 1360;
     logic::enums::HEIGHT = 768;
     logic::enums::RESOLUTION_RATIO = logic::enums::RESOLUTION_RATIO_PC = 1;
     conf::clear();
     conf::set_cdnurl(content_dir());
-    reset_singletons();
+    service_installer::install();
     stage_ = platform::display_stage::create(1360, 768);
     auto layers = common_lib::layer::gpu::layer_manager::instance_ptr();
     layers->init_layer();
     stage_->add_child(layers);
     make_common_atlas();
+    test::start_clocks();
   }
 
   void TearDown() override {
@@ -100,21 +102,7 @@ class ui_fixture : public ::testing::Test {
     platform::display_object::collect_disposed();
   }
 
-  void reset_singletons() {
-    ui::popup::gpu::popup_manager::getInstance().clear();
-    common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance().clear();
-    common_lib::image::image_manager::getInstance().clear();
-    common_lib::skeleton_loader::skeleton_factory::getInstance().clear();
-    sound::sound_manager::getInstance().clear();
-    ui::tween::tween_button_manager::getInstance().clear();
-    loading::loading_manager::getInstance().clear();
-    common_lib::file_loader::file_loader::getInstance().clear();
-    common_lib::layer::gpu::layer_manager::clear();
-    platform::skeleton_world_clock::getInstance().clear();
-    logic::game::game_manager::getInstance().clear();
-    platform::event_loop::getInstance().clear();
-    platform::juggler::reset_defaults();
-  }
+  void reset_singletons() { test::reset_all(); }
 
   // A "common" atlas with the regions the widgets ask for, drawn as coloured boxes.
   void make_common_atlas() {
@@ -146,15 +134,7 @@ class ui_fixture : public ::testing::Test {
   }
 
   // Advances everything by in_ms in steps of in_step_ms.
-  void pump(double in_ms, double in_step_ms = 10) {
-    for (double t = 0; t < in_ms; t += in_step_ms) {
-      clock_->advance(in_step_ms);
-      platform::event_loop::getInstance().run_timers();
-      platform::juggler::main().advance_time(in_step_ms / 1000.0);
-      platform::juggler::real_time().advance_time(in_step_ms / 1000.0);
-      stage_->advance_frame(in_step_ms / 1000.0);
-    }
-  }
+  void pump(double in_ms, double in_step_ms = 10) { test::run_for(stage_.get(), in_ms, in_step_ms); }
 
   // Makes the click sound (effect 0) a sound that is still loading, so that a play asked
   // for is seen as a reserved play; call right before the tap.

@@ -9,8 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/file_loader/file_loader.h"
+#include "common_lib/file_loader/file_loader_one_by_one.h"
+#include "common_lib/file_loader/particle/particle_loader.h"
+#include "common_lib/image/image_manager.h"
 #include "conf.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/anim/juggler.h"
@@ -20,15 +25,11 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/quad.h"
 #include "platform/display/texture.h"
+#include "platform/display/texture_atlas.h"
+#include "support/harness.h"
 #include "ui/gpu/list/list_item.h"
 #include "ui/gpu/list/list_owner_interface.h"
 #include "ui/gpu/list/listh.h"
-#include "common_lib/file_loader/file_loader.h"
-#include "common_lib/file_loader/file_loader_one_by_one.h"
-#include "common_lib/file_loader/particle/particle_loader.h"
-#include "common_lib/image/image_manager.h"
-#include "logic/lang/lang_manager.h"
-#include "platform/display/texture_atlas.h"
 
 namespace ui2_test {
 
@@ -46,17 +47,26 @@ inline std::shared_ptr<vp::texture_atlas> make_common_atlas() {
     uint32_t rgba;
   };
   const region regions[] = {
-      {"pet/star", 14, 14, 0xFFD700FF},       {"pet/star_blood", 14, 14, 0xC00000FF},
-      {"profile/bg", 250, 40, 0x202840FF},    {"profile/pic", 80, 80, 0x4080FFFF},
-      {"arrow/left", 72, 80, 0x308030FF},     {"arrow/right", 72, 80, 0x308030FF},
-      {"stat/1", 20, 20, 0xFF4040FF},         {"stat/5", 24, 18, 0x40FF40FF},
-      {"stat/9", 20, 20, 0xFF8000FF},         {"ring_pet/0", 60, 60, 0x8080FFFF},
-      {"ring_pet/1", 60, 60, 0xFF80FFFF},     {"ring_pet/2", 60, 60, 0xFF00FFFF},
+      {"pet/star", 14, 14, 0xFFD700FF},
+      {"pet/star_blood", 14, 14, 0xC00000FF},
+      {"profile/bg", 250, 40, 0x202840FF},
+      {"profile/pic", 80, 80, 0x4080FFFF},
+      {"arrow/left", 72, 80, 0x308030FF},
+      {"arrow/right", 72, 80, 0x308030FF},
+      {"stat/1", 20, 20, 0xFF4040FF},
+      {"stat/5", 24, 18, 0x40FF40FF},
+      {"stat/9", 20, 20, 0xFF8000FF},
+      {"ring_pet/0", 60, 60, 0x8080FFFF},
+      {"ring_pet/1", 60, 60, 0xFF80FFFF},
+      {"ring_pet/2", 60, 60, 0xFF00FFFF},
       {"ring_pet/symbol/unique", 30, 30, 0xFFFF00FF},
-      {"align/bg_15h", 98, 30, 0x505070FF},   {"align/btn_arrow_15", 30, 30, 0xE0E0E0FF},
+      {"align/bg_15h", 98, 30, 0x505070FF},
+      {"align/btn_arrow_15", 30, 30, 0xE0E0E0FF},
       {"align/list_bg", 102, 54, 0x303050FF},
-      {"goods/bg", 200, 34, 0xE0D0B0FF},      {"goods/gold", 30, 30, 0xFFC000FF},
-      {"goods/star_stone", 30, 30, 0x40C0FFFF}, {"goods/ruby", 30, 30, 0xFF2060FF},
+      {"goods/bg", 200, 34, 0xE0D0B0FF},
+      {"goods/gold", 30, 30, 0xFFC000FF},
+      {"goods/star_stone", 30, 30, 0x40C0FFFF},
+      {"goods/ruby", 30, 30, 0xFF2060FF},
       {"goods/btn_plus", 30, 30, 0x40A040FF},
   };
   const int W = 256, H = 512;
@@ -154,6 +164,7 @@ class ui2_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
     clock_ = vp::install_fake_clock();
+    vesk::test::reset_all();
     vesk::logic::game::game_manager::getInstance().update_fps();
     vesk::logic::game::game_manager::getInstance().reset_time();
     stage_ = vp::display_stage::create(1360, 768);
@@ -164,25 +175,11 @@ class ui2_fixture : public ::testing::Test {
   void TearDown() override {
     stage_->dispose();
     stage_.reset();
-    vp::juggler::reset_defaults();
-    vesk::platform::event_loop::getInstance().clear();
-    vesk::conf::clear();
-    vesk::common_lib::image::image_manager::getInstance().clear();
-    vesk::common_lib::file_loader::file_loader_one_by_one::getInstance().clear();
-    vesk::common_lib::file_loader::file_loader::getInstance().clear();
-    vesk::common_lib::file_loader::particle::particle_loader::getInstance().dispose();
-    vesk::logic::lang::lang_manager::getInstance().clear();
-    vp::display_object::collect_disposed();
+    vesk::test::reset_all();
     vp::set_clock(nullptr);
   }
   // One frame of in_ms: clock, hub frame time, timers, animation clock, frame events.
-  void frame(double in_ms = 16) {
-    clock_->advance(in_ms);
-    const double dt = vesk::logic::game::game_manager::getInstance().update_fps();
-    vesk::platform::event_loop::getInstance().run_timers();
-    vp::juggler::main().advance_time(dt);
-    stage_->advance_frame(dt);
-  }
+  void frame(double in_ms = 16) { vesk::test::frame(stage_.get(), in_ms); }
   void frames(int in_count, double in_ms = 16) {
     for (int i = 0; i < in_count; ++i) frame(in_ms);
   }

@@ -10,6 +10,7 @@
 #include "platform/core/event_loop.h"
 #include "platform/core/files.h"
 #include "platform/core/http.h"
+#include "platform/core/reset_registry.h"
 #include "platform/display/texture.h"
 
 namespace vesk::common_lib::file_loader {
@@ -29,6 +30,8 @@ void trace(const std::string& in_text) { logic::log::log::getInstance().print_tr
 
 file_loader& file_loader::getInstance() {
   static file_loader instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
@@ -48,9 +51,8 @@ unsigned file_loader::load_img(const std::string& in_url, img_callback in_callba
       return RESULT_IMG_EXIST;
     }
   }
-  bool in_flight = std::any_of(loading_vec_.begin(), loading_vec_.end(), [&](const file_loader_data& r) {
-    return r.type() == TYPE_IMG && r.url() == in_url;
-  });
+  bool in_flight = std::any_of(loading_vec_.begin(), loading_vec_.end(),
+                               [&](const file_loader_data& r) { return r.type() == TYPE_IMG && r.url() == in_url; });
   if (in_flight) {
     // The waiting entry keeps its failure callback, so a failed load answers it too.
     ready_vec_.emplace_back(TYPE_IMG, in_url, 0, std::move(in_callback), nullptr, std::move(in_fail_callback));

@@ -5,6 +5,7 @@
 #include "common_lib/file_loader/file_loader.h"
 #include "conf.h"
 #include "logic/log/log.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::common_lib::file_loader {
 
@@ -16,6 +17,8 @@ void trace(const std::string& in_text) {
 
 file_loader_one_by_one& file_loader_one_by_one::getInstance() {
   static file_loader_one_by_one instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -2,6 +2,7 @@
 
 #include "conf.h"
 #include "platform/core/files.h"
+#include "platform/core/reset_registry.h"
 #include "platform/display/bitmap_font.h"
 #include "platform/display/font_registry.h"
 #include "platform/display/texture.h"
@@ -25,6 +26,8 @@ bool read_from_application_folder(const std::string& in_name, std::string& out_p
 
 bitmap_font_gpu& bitmap_font_gpu::getInstance() {
   static bitmap_font_gpu instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

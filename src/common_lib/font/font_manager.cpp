@@ -6,6 +6,7 @@
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/log/log.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::common_lib::font {
 
@@ -20,6 +21,8 @@ bool is_font_file(const std::string& in_bytes) {
 
 font_manager& font_manager::getInstance() {
   static font_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -4,6 +4,7 @@
 #include "conf.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
+#include "platform/core/reset_registry.h"
 #include "platform/display/asset_store.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
@@ -20,6 +21,8 @@ bool is_group(const std::string& in_name) {
 
 image_manager& image_manager::getInstance() {
   static image_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A stack of layer containers in fixed drawing order, scaled from logical to device
 // pixels by the resolution ratio. Both layer managers (the GPU one and its display-list
-// twin) are such a stack; each keeps its own single instance.
+// twin) are layer_manager_of such a stack, each of its own kind.
 #include <memory>
 #include <vector>
 

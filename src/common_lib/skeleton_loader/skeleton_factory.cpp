@@ -5,6 +5,7 @@
 
 #include "conf.h"
 #include "logic/log/log.h"
+#include "platform/core/reset_registry.h"
 #include "platform/display/skeleton/armature.h"
 
 namespace vesk::common_lib::skeleton_loader {
@@ -17,6 +18,8 @@ void trace(const std::string& in_text) {
 
 skeleton_factory& skeleton_factory::getInstance() {
   static skeleton_factory instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -5,27 +5,29 @@
 #include "com/quill/googleiap/extensiongoogleiap.h"
 #include "common_lib/event/common_event.h"
 #include "conf.h"
-#include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/services/loading_service.h"
+#include "logic/services/offline_mode_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
-#include "logic/user/util/neighbour_hooks.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/clock.h"
 #include "platform/core/native_extension.h"
+#include "platform/core/weak_call.h"
 
 namespace vesk::handler::iap {
 
-using logic::user::util::neighbour_hooks;
 using logic::user::util::reserve_ledger;
 
 namespace {
 void retry_popup() {
-  neighbour_hooks::getInstance().hide_circle();
+  vesk::logic::services::registry::loading().hide_circle();
   logic::network::Session::getInstance().show_error_popup();
 }
 }  // namespace
@@ -60,7 +62,7 @@ std::string iap_handler_android::verify_url() { return secure_url(logic::enums::
 bool iap_handler_android::init_iap() {
   if (did_init_) return false;
   if (!logic::network::Session::getInstance().is_network_available()) return false;
-  auto products = neighbour_hooks::getInstance().cash_goods_product_ids();
+  auto products = vesk::logic::services::registry::shop().cash_goods_product_ids();
   if (products.empty()) return false;
   for (const auto& id : products) wrapper_->product_add(id);
   wrapper_->init(logic::user::user_data::getInstance().uid(), logic::network::Session::getInstance().db_idx(),
@@ -72,15 +74,14 @@ bool iap_handler_android::init_iap() {
 void iap_handler_android::buy(int32_t in_goods_type) {
   if (!logic::network::Session::getInstance().is_server_contents_enable(true)) return;
   if (!did_init_) init_iap();
-  std::string product = neighbour_hooks::getInstance().cash_goods_product_id(in_goods_type);
+  std::string product = vesk::logic::services::registry::shop().cash_goods_product_id(in_goods_type);
   if (product.empty()) return;
   reserved_product_id_ = product;
-  contents::offline_mode::logic::offline_mode_manager::getInstance().set_check_take_reward_when_comback_from_background(
-      false);
-  neighbour_hooks::getInstance().show_circle();
+  logic::services::registry::offline_mode().set_check_take_reward_when_comback_from_background(false);
+  vesk::logic::services::registry::loading().show_circle();
   bool queued = logic::network::http_connect::getInstance().send_with_url(
       payload_url(), logic::network::form_fields{},
-      [this](const std::vector<std::string>& in_answer) { on_payload(in_answer); }, false);
+      platform::weak_call(weak_from_this(), &iap_handler_android::on_payload), false);
   // A payload request that is not even queued would leave the circle up for good.
   if (!queued) {
     reserved_product_id_.clear();
@@ -101,25 +102,24 @@ void iap_handler_android::on_payload(const std::vector<std::string>& in_answer) 
 }
 
 void iap_handler_android::on_iap_buy(const std::string& in_level) {
-  neighbour_hooks::getInstance().hide_circle();
+  vesk::logic::services::registry::loading().hide_circle();
   if (in_level.empty()) return retry_popup();
   auto fields = logic::network::http_connect::split(in_level, '|');
   if (fields.size() < 2 || fields[0] != "ok") return retry_popup();
   if (!logic::network::Session::getInstance().is_network_available()) return retry_popup();
   const std::string& product = fields[1];
   if (product.empty()) return retry_popup();
-  auto& hooks = neighbour_hooks::getInstance();
   auto& ledger = reserve_ledger::getInstance();
   // Recorded before the grant so that a crash in between cannot grant twice; dropped
   // again when the grant did not happen (the server's reserved copy then stays).
   uint64_t seq = ledger.record(reserve_ledger::KIND_PURCHASE, product,
                                logic::game::game_manager::getInstance().current_date_time());
-  if (!hooks.buy_cash_item_complete(product, false)) {
+  if (!vesk::logic::services::registry::shop().buy_cash_item_complete(product, false)) {
     ledger.remove_one(reserve_ledger::KIND_PURCHASE, product);
     return retry_popup();
   }
   logic::user::user_connect_manager::getInstance().purchase_reserve_remove(product, seq);
-  hooks.process_after_purchase_complete();
+  vesk::logic::services::registry::shop().process_after_purchase_complete();
 }
 
 }  // namespace vesk::handler::iap

@@ -22,7 +22,7 @@ class ane_handler_abstract;
 
 namespace vesk::handler::iap {
 
-class iap_handler_android {
+class iap_handler_android : public std::enable_shared_from_this<iap_handler_android> {
  public:
   static constexpr const char* EVENT_BUY_CASH_GOODS = "buy_cash_goods";
   // The store's public key of the build (a setting; none on desktop).

@@ -2,8 +2,9 @@
 
 #include "com/quill/tnkad.h"
 #include "conf.h"
-#include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "logic/ad/ad_connect_manager.h"
+#include "logic/services/offline_mode_service.h"
+#include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 
 namespace vesk::handler::tnkad {
@@ -28,8 +29,7 @@ bool tnkad_handler::show() {
   // Without the extension nothing can be shown, and a showing flag would block the
   // offer-wall reward checks on every return from the background.
   if (!wrapper_->has_context()) return false;
-  contents::offline_mode::logic::offline_mode_manager::getInstance().set_check_take_reward_when_comback_from_background(
-      false);
+  logic::services::registry::offline_mode().set_check_take_reward_when_comback_from_background(false);
   is_showing_ = true;
   wrapper_->show();
   return true;

@@ -3,8 +3,9 @@
 #include "logic/ad/ad_manager.h"
 #include "logic/log/log.h"
 #include "logic/network/http_connect.h"
-#include "logic/network/util/network_hooks.h"
-#include "logic/user/util/neighbour_hooks.h"
+#include "logic/services/loading_service.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "platform/core/device.h"
 
 namespace vesk::handler::unityads {
@@ -20,7 +21,7 @@ void unityads_handler::begin(int32_t in_ad_type, int32_t in_additional_index) {
 }
 
 void unityads_handler::onResult(const std::string& in_level) {
-  logic::user::util::neighbour_hooks::getInstance().hide_circle();
+  vesk::logic::services::registry::loading().hide_circle();
   is_reward_reserved_ = false;
   auto fields = logic::network::http_connect::split(in_level, '|');
   if (!fields.empty() && fields[0] == "ok") {
@@ -47,7 +48,7 @@ bool unityads_handler::take_reward() {
   auto& ads = logic::ad::ad_manager::getInstance();
   if (is_empty_) {
     ads.set_is_enable_show_ad(false);
-    logic::network::util::network_hooks::getInstance().show_popup(POPUP_AD_EMPTY, "AD_FAIL_EMPTY", "", nullptr);
+    vesk::logic::services::registry::popups().show_popup(POPUP_AD_EMPTY, "AD_FAIL_EMPTY", "", nullptr);
   } else {
     ads.set_is_enable_show_ad(true);
   }
@@ -64,7 +65,7 @@ bool unityads_handler::take_reserved_reward() {
   if (is_reward_reserved_) return take_reward();
   if (is_showing_) {
     is_showing_ = false;
-    logic::user::util::neighbour_hooks::getInstance().hide_circle();
+    vesk::logic::services::registry::loading().hide_circle();
     logic::ad::ad_manager::getInstance().dispatch_refresh_cooltime(-1);
   }
   return false;

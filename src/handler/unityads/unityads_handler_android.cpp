@@ -1,9 +1,10 @@
 #include "handler/unityads/unityads_handler_android.h"
 
 #include "com/quill/unityads.h"
-#include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "logic/log/log.h"
-#include "logic/user/util/neighbour_hooks.h"
+#include "logic/services/loading_service.h"
+#include "logic/services/offline_mode_service.h"
+#include "logic/services/registry.h"
 #include "platform/core/native_extension.h"
 
 namespace vesk::handler::unityads {
@@ -35,9 +36,8 @@ bool unityads_handler_android::add_ane_event() {
 bool unityads_handler_android::show(int32_t in_ad_type, int32_t in_additional_index) {
   if (!wrapper_ || id_.empty() || zone_.empty()) return false;
   begin(in_ad_type, in_additional_index);
-  logic::user::util::neighbour_hooks::getInstance().show_circle();
-  contents::offline_mode::logic::offline_mode_manager::getInstance().set_check_take_reward_when_comback_from_background(
-      false);
+  vesk::logic::services::registry::loading().show_circle();
+  logic::services::registry::offline_mode().set_check_take_reward_when_comback_from_background(false);
   wrapper_->unity_ads_show(id_, zone_, debug_);
   logic::log::log::getInstance().track_event("show ad start", "unity ads");
   return true;

@@ -2,6 +2,7 @@
 
 #include "logic/achievement/achievement_enum.h"
 #include "logic/enums.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::logic::achievement {
 
@@ -12,6 +13,8 @@ std::string achievement_enum::ID_TRIAL_SUCC() { return enums::is_ios() ? "" : ID
 
 achievement_manager& achievement_manager::getInstance() {
   static achievement_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

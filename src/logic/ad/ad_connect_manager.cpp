@@ -10,8 +10,9 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 
@@ -43,7 +44,7 @@ void ad_connect_manager::on_tnkad_get(const std::vector<std::string>& in_answer)
   save_data::save_data_manager::getInstance().sync(-1, true);
   std::string text = lang::lang_manager::fill(lang::lang_manager::getInstance().get_text_using_str("TNK_REWARD"),
                                               {game::UserCurrency::number_text(*stones)});
-  network::util::network_hooks::getInstance().show_popup(POPUP_COMMON, "TNK_REWARD", text, nullptr);
+  services::registry::popups().show_popup(POPUP_COMMON, "TNK_REWARD", text, nullptr);
 }
 
 bool ad_connect_manager::reward_ad_version_get() {

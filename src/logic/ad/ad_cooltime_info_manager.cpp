@@ -9,11 +9,14 @@
 #include "logic/ad/ad_manager.h"
 #include "logic/ad/data/save_data.h"
 #include "logic/game/game_manager.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::logic::ad {
 
 ad_cooltime_info_manager& ad_cooltime_info_manager::getInstance() {
   static ad_cooltime_info_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

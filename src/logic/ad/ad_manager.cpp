@@ -11,22 +11,30 @@
 #include "logic/game/util/util_game_speed.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/buff_doll_service.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/mission_service.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/reward_box_service.h"
+#include "logic/services/reward_service.h"
+#include "logic/services/stage_service.h"
 #include "logic/user/user_data.h"
-#include "logic/user/util/neighbour_hooks.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::logic::ad {
 
-using user::util::neighbour_hooks;
-
 namespace {
 constexpr int POPUP_COMMON = 2;
+constexpr int POPUP_GAME_SPEED_BUFF = 22;
 constexpr const char* REASON_AD_SHOW = "ad show";
 }  // namespace
 
 ad_manager& ad_manager::getInstance() {
   static ad_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
@@ -39,9 +47,9 @@ void ad_manager::clear() {
 bool ad_manager::is_enable_reward_ad() const { return conf::is_test() || is_enable_reward_ad_; }
 
 double ad_manager::gold_reward() const {
-  auto& hooks = neighbour_hooks::getInstance();
-  int32_t dungeon = hooks.normal_dungeon_index();
-  return 10 * hooks.earn_gold_using_stage(hooks.dungeon_current_stage(dungeon));
+  int32_t dungeon = services::registry::dungeons().get_normal_dungeon_index();
+  return 10 * services::registry::rewards().get_earn_gold_using_stage(
+                  services::registry::dungeons().get_current_stage(dungeon));
 }
 
 bool ad_manager::dispatch_show_ad(uint32_t in_ad_type, int32_t in_additional_index) {
@@ -58,7 +66,6 @@ void ad_manager::dispatch_complete(uint32_t in_type, int32_t in_sub_type) {
 
 bool ad_manager::show_ad_complete(int64_t in_ad_type, int32_t in_additional_index) {
   if (in_ad_type < ad_enum::TYPE_GOLD || in_ad_type > ad_enum::TYPE_STAR_STONE_INGAME) return false;
-  auto& hooks = neighbour_hooks::getInstance();
   auto& cooltimes = ad_cooltime_info_manager::getInstance();
   const auto type = static_cast<uint32_t>(in_ad_type);
   switch (type) {
@@ -68,9 +75,9 @@ bool ad_manager::show_ad_complete(int64_t in_ad_type, int32_t in_additional_inde
       dispatch_complete(type, in_additional_index);
       break;
     case ad_enum::TYPE_REWARD_BOX_COOLTIME_REDUCE:
-      return hooks.reward_box_cooltime_reduce_after_ad(in_additional_index);
+      return services::registry::reward_boxes().cooltime_reduce_after_ad(in_additional_index);
     case ad_enum::TYPE_BUFF_DOLL:
-      (void)hooks.buff_doll_add_item(in_additional_index);
+      (void)services::registry::buff_dolls().add_item(in_additional_index);
       if (in_additional_index == 1) cooltimes.add_item(ad_enum::COOLTIME_TYPE_BUFF_DOLL_KNIGHT);
       if (in_additional_index == 0) cooltimes.add_item(ad_enum::COOLTIME_TYPE_BUFF_DOLL_GOLD);
       dispatch_complete(type, in_additional_index);
@@ -78,7 +85,7 @@ bool ad_manager::show_ad_complete(int64_t in_ad_type, int32_t in_additional_inde
     case ad_enum::TYPE_GAME_SPEED_3X: {
       auto& game_group = game::save_data::getInstance();
       if (game_group.game_speed_util().game_speed_buff(2, 900)) (void)game_group.save();
-      hooks.hide_speed_buff_popup();
+      services::registry::popups().hide(POPUP_GAME_SPEED_BUFF);
       break;
     }
     case ad_enum::TYPE_OFFLINE_MODE_GOLD_X2:
@@ -95,7 +102,7 @@ bool ad_manager::show_ad_complete(int64_t in_ad_type, int32_t in_additional_inde
     default:
       return false;
   }
-  hooks.daily_mission_add_value(DAILY_MISSION_AD, 1);
+  services::registry::missions().add_value(DAILY_MISSION_AD, 1);
   save_data::save_data_manager::getInstance().sync(-1, true);
   return true;
 }
@@ -103,9 +110,9 @@ bool ad_manager::show_ad_complete(int64_t in_ad_type, int32_t in_additional_inde
 bool ad_manager::show_ad_fail() {
   if (!is_enable_show_ad_) return true;
   is_enable_show_ad_ = false;
-  if (network::util::network_hooks::getInstance().current_stage_id() == STAGE_ID_LOGIN) return true;
+  if (services::registry::stages().current_stage_id() == STAGE_ID_LOGIN) return true;
   dispatch_refresh_cooltime(-1);
-  network::util::network_hooks::getInstance().show_popup(POPUP_COMMON, "AD_FAIL_UNKNOWN", "", nullptr);
+  services::registry::popups().show_popup(POPUP_COMMON, "AD_FAIL_UNKNOWN", "", nullptr);
   return true;
 }
 

@@ -9,16 +9,20 @@
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/hero_service.h"
+#include "logic/services/pet_deck_service.h"
+#include "logic/services/rebirth_service.h"
+#include "logic/services/registry.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
-#include "logic/user/util/neighbour_hooks.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::logic::game {
 
 using network::PacketIDManager;
 using user::util::answer_reader;
-using user::util::neighbour_hooks;
 
 namespace {
 network::form_fields uid_db_idx() {
@@ -33,6 +37,8 @@ bool send(const char* in_name, std::optional<network::form_fields> in_fields, ne
 
 game_connect_manager& game_connect_manager::getInstance() {
   static game_connect_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
@@ -91,7 +97,7 @@ bool game_connect_manager::sub_send_basic_packet_count() {
 }
 
 bool game_connect_manager::rebirth_buff_enable() {
-  neighbour_hooks::getInstance().set_rebirth_buff_ratio(0);
+  services::registry::rebirth().set_buff_ratio(0);
   const char* name = enums::is_ios() ? PacketIDManager::PACKET_REBIRTH_BUFF_ENABLE_IOS_REQ
                                      : PacketIDManager::PACKET_REBIRTH_BUFF_ENABLE_REQ;
   return send(name, std::nullopt,
@@ -101,7 +107,7 @@ bool game_connect_manager::rebirth_buff_enable() {
 void game_connect_manager::on_rebirth_buff(const std::vector<std::string>& in_answer) {
   auto percent = answer_reader::int_at(in_answer, 1);
   if (!percent || *percent < 1) return;
-  neighbour_hooks::getInstance().set_rebirth_buff_ratio(*percent * 0.01);
+  services::registry::rebirth().set_buff_ratio(*percent * 0.01);
 }
 
 bool game_connect_manager::hero_rebirth_point_reset() {
@@ -113,7 +119,7 @@ void game_connect_manager::on_hero_rebirth_point_reset(const std::vector<std::st
   auto flag = answer_reader::int_at(in_answer, 1);
   if (!flag || *flag != 1) return;
   send(PacketIDManager::PACKET_HERO_REBIRTH_POINT_RESET_COMPLETE_REQ, uid_db_idx(), nullptr);
-  if (neighbour_hooks::getInstance().hero_reinforcement_lv_reset()) {
+  if (services::registry::hero().reinforcement_lv_reset()) {
     save_data::save_data_manager::getInstance().sync(-1, true);
   }
 }
@@ -128,7 +134,7 @@ void game_connect_manager::on_infinity_tower_restore(const std::vector<std::stri
   // number 0 orders it, never an error text or an empty field.
   auto flag = answer_reader::int_at(in_answer, 1);
   if (!flag || *flag != 0) return;
-  if (neighbour_hooks::getInstance().infinity_tower_restore()) {
+  if (services::registry::dungeons().infinity_tower_restore()) {
     send(PacketIDManager::PACKET_INFINITY_TOWER_RESTORE_COMPLETE_REQ, uid_db_idx(), nullptr);
   }
 }
@@ -141,7 +147,7 @@ bool game_connect_manager::pet_deck_refund() {
 void game_connect_manager::on_pet_deck_refund(const std::vector<std::string>& in_answer) {
   auto flag = answer_reader::int_at(in_answer, 1);
   if (!flag || *flag != 1) return;
-  neighbour_hooks::getInstance().pet_deck_refund();
+  services::registry::pet_decks().refund();
 }
 
 }  // namespace vesk::logic::game

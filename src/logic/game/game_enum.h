@@ -5,6 +5,8 @@
 // event values travel in events, requests and saves: keep them exactly as written.
 #include <string>
 
+#include "common_lib/event/hub_event.h"
+
 namespace vesk::logic::game {
 
 class game_enum {
@@ -48,6 +50,8 @@ class game_enum {
   static constexpr const char* EVENT_SKILL_BG_EFFECT_MAKE = "event_skill_bg_effect_make";
   static constexpr const char* EVENT_SKILL_BG_EFFECT_ALPHA_ANI = "event_skill_bg_effect_alpha_ani";
   static constexpr const char* EVENT_SERVER_STATUS_RESULT = "server_status_result";
+  // The network monitor's report: true when the game server answers.
+  static constexpr common_lib::event::hub_event<bool> SERVER_STATUS_RESULT{EVENT_SERVER_STATUS_RESULT};
   static constexpr const char* EVENT_ANE_INIT = "ane_init";
   static constexpr const char* EVENT_ANE_INIT_COMPLETE = "ane_init_complete";
   static constexpr const char* EVENT_ANE_SET_USER_INFO = "ane_set_user_info";

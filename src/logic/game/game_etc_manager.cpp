@@ -6,7 +6,6 @@
 #include "common_lib/file_loader/file_loader_one_by_one.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "loading/loading_manager.h"
 #include "logic/converter/converter_stage_id_game_type.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
@@ -14,21 +13,24 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/loading_service.h"
+#include "logic/services/registry.h"
 #include "logic/util/util_time.h"
+#include "platform/core/reset_registry.h"
 #include "platform/display/display_object_container.h"
 
 namespace vesk::logic::game {
 
 game_etc_manager& game_etc_manager::getInstance() {
   static game_etc_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
 game_etc_manager::game_etc_manager() { center_x_ = enums::WIDTH * 0.5; }
 
-void game_etc_manager::clear() {
-  *this = game_etc_manager();
-}
+void game_etc_manager::clear() { *this = game_etc_manager(); }
 
 void game_etc_manager::set_sky_pos_y_min(double in_y) {
   sky_pos_y_min_ = in_y;
@@ -61,12 +63,11 @@ bool game_etc_manager::next_stage() {
 bool game_etc_manager::show_curtain_before_next_stage(bool in_use_picture) {
   dispatch_ingame_set_idle_state();
   int type = game_manager::getInstance().game_type();
-  std::string picture = in_use_picture && type != game_enum::GAME_TYPE_DUNGEON_DRAGON &&
-                                type != game_enum::GAME_TYPE_DUNGEON_TRIAL
-                            ? game_enum::loading_img_path()
-                            : std::string();
-  loading::loading_manager::getInstance().show_curtain([] { game_etc_manager::getInstance().next_stage(); }, 1, 0,
-                                                       picture);
+  std::string picture =
+      in_use_picture && type != game_enum::GAME_TYPE_DUNGEON_DRAGON && type != game_enum::GAME_TYPE_DUNGEON_TRIAL
+          ? game_enum::loading_img_path()
+          : std::string();
+  services::registry::loading().show_curtain([] { game_etc_manager::getInstance().next_stage(); }, 1, 0, picture);
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "logic/util/util.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
+#include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 #include "platform/display/asset_store.h"
 #include "platform/display/display_object_container.h"
@@ -64,6 +65,8 @@ embedded_table_check& table_check(const std::string& in_table) {
 
 game_manager& game_manager::getInstance() {
   static game_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -14,8 +14,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "common_lib/event/common_event.h"
+#include "common_lib/event/hub_event.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::util {
@@ -53,6 +56,27 @@ class game_manager : public platform::event_dispatcher {
   // else once from a one-shot timer to the listeners registered then. Always true.
   bool dispatch_event(const std::string& in_name, std::any in_data = {}, double in_delay_ms = 0);
   void dispatch_debug_msg(const std::string& in_msg);
+  // The typed forms: the data must be the descriptor's payload type.
+  template <class T>
+  bool dispatch(const common_lib::event::hub_event<T>& in_event, std::type_identity_t<T> in_data,
+                double in_delay_ms = 0) {
+    return dispatch_event(in_event.name, std::any(std::move(in_data)), in_delay_ms);
+  }
+  bool dispatch(const common_lib::event::hub_event<void>& in_event, double in_delay_ms = 0) {
+    return dispatch_event(in_event.name, std::any{}, in_delay_ms);
+  }
+  // in_fn(const T&) for an event with data (not called for a payload of another type),
+  // in_fn() for one without.
+  template <class T, class F>
+  [[nodiscard]] platform::listener_handle listen(const common_lib::event::hub_event<T>& in_event, F in_fn) {
+    return platform::listen(*this, in_event.name, [fn = std::move(in_fn)](const platform::common_event& in_e) {
+      if constexpr (std::is_void_v<T>) {
+        fn();
+      } else if (const T* data = common_lib::event::event_data_as<T>(in_e)) {
+        fn(*data);
+      }
+    });
+  }
 
   // --- start-up -------------------------------------------------------------
   // What init() asks of the display side (layer stacks, stage registry, the switch

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/util/util_game_speed.h"
 #include "logic/util/util.h"
 #include "sound/sound_manager.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::logic::game {
 
@@ -15,6 +17,8 @@ using reader = logic::util::util;
 
 save_data& save_data::getInstance() {
   static save_data instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
@@ -144,20 +148,20 @@ void save_data::set_pvp_result_reserved(int32_t in_result) {
 void save_data::set_control_type(int32_t in_type) {
   if (in_type == -1) return;
   control_type_ = in_type;
-  game_manager::getInstance().dispatch_event("event_refresh_control_type");
+  game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH_CONTROL_TYPE);
 }
 
 bool save_data::game_speed_buff(int32_t in_type, int32_t in_seconds) {
   if (!game_speed_->game_speed_buff(in_type, in_seconds)) return false;
   save();
-  game_manager::getInstance().dispatch_event("event_refresh_game_speed_buff");
+  game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH_GAME_SPEED_BUFF);
   return true;
 }
 
 bool save_data::game_speed_restore(int32_t in_type, int32_t in_seconds) {
   if (!game_speed_->game_speed_restore(in_type, in_seconds)) return false;
   save();
-  game_manager::getInstance().dispatch_event("event_refresh_game_speed_buff");
+  game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH_GAME_SPEED_BUFF);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "common_lib/data/embed_data.h"
 #include "logic/lang/lang_enum.h"
 #include "platform/core/json_util.h"
+#include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
 namespace vesk::logic::lang {
@@ -36,6 +37,8 @@ bool read_key(const nlohmann::json& in_record, std::string& out_key) {
 
 lang_manager& lang_manager::getInstance() {
   static lang_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -2,6 +2,7 @@
 
 #include "logic/enums.h"
 #include "logic/leaderboard/leaderboard_enum.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::logic::leaderboard {
 
@@ -12,6 +13,8 @@ std::string leaderboard_enum::ID_DUNGEON_INFINITY() {
 
 leaderboard_manager& leaderboard_manager::getInstance() {
   static leaderboard_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -9,11 +9,14 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/log/log_data.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::logic::log {
 
 log& log::getInstance() {
   static log instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

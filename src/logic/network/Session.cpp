@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "conf.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
 #include "logic/network/util/network_checker.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/network/util/util_account.h"
 #include "logic/network/util/util_ip.h"
 #include "logic/network/util/util_login.h"
@@ -19,13 +19,19 @@
 #include "logic/network/util/util_server.h"
 #include "logic/network/util/util_update.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
 #include "platform/core/event_loop.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::logic::network {
 
 Session& Session::getInstance() {
   static Session instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
@@ -34,12 +40,12 @@ Session::~Session() = default;
 
 void Session::make_helpers() {
   network_checker_ = std::make_unique<util::network_checker>();
-  util_platform_ = std::make_unique<util::util_platform>();
-  util_account_ = std::make_unique<util::util_account>();
-  util_login_ = std::make_unique<util::util_login>();
-  util_maintenance_ = std::make_unique<util::util_maintenance>();
-  util_ip_ = std::make_unique<util::util_ip>();
-  util_update_ = std::make_unique<util::util_update>();
+  util_platform_ = std::make_shared<util::util_platform>();
+  util_account_ = std::make_shared<util::util_account>();
+  util_login_ = std::make_shared<util::util_login>();
+  util_maintenance_ = std::make_shared<util::util_maintenance>();
+  util_ip_ = std::make_shared<util::util_ip>();
+  util_update_ = std::make_shared<util::util_update>();
   util_server_ = std::make_unique<util::util_server>();
 }
 
@@ -57,7 +63,7 @@ bool Session::network_check_start() { return network_checker_->start(); }
 bool Session::is_network_available() const { return network_checker_->is_available(); }
 
 void Session::dispatch_server_status(bool in_available) {
-  game::game_manager::getInstance().dispatch_event("server_status_result", in_available);
+  game::game_manager::getInstance().dispatch(game::game_enum::SERVER_STATUS_RESULT, in_available);
 }
 
 void Session::dispatch_event(const std::string& in_name) {
@@ -160,9 +166,9 @@ bool Session::platform_remove_req(int32_t in_type, const std::string& in_id, rem
   if (in_type >= 0 && !in_id.empty()) {
     auto& user = user::user_data::getInstance();
     user.set_save_version_reserved_after_reset(user.save_version() + 10);
-    sent = http_connect::getInstance().send(PacketIDManager::PACKET_PLATFORM_REMOVE_REQ,
-                                            form_fields{{"type", std::to_string(in_type)}, {"id", in_id}},
-                                            [done](const std::vector<std::string>&) { done->settle(true); }, true);
+    sent = http_connect::getInstance().send(
+        PacketIDManager::PACKET_PLATFORM_REMOVE_REQ, form_fields{{"type", std::to_string(in_type)}, {"id", in_id}},
+        [done](const std::vector<std::string>&) { done->settle(true); }, true);
   }
   if (!sent) done->settle(false);
   return sent;
@@ -182,20 +188,19 @@ bool Session::save_data_req(const std::string& in_document) {
 // --- popups and gate ---
 
 void Session::show_error_popup(const std::string& in_text, std::function<void()> in_callback) {
-  network_hooks_show(POPUP_COMMON, in_text.empty() ? "ERROR_RETRY" : "", in_text, std::move(in_callback));
+  show_popup_kind(POPUP_COMMON, in_text.empty() ? "ERROR_RETRY" : "", in_text, std::move(in_callback));
 }
 
-bool Session::network_hooks_show(int in_kind, const std::string& in_key, const std::string& in_text,
-                                 std::function<void()> in_on_confirm) {
-  return util::network_hooks::getInstance().show_popup(in_kind, in_key, in_text, std::move(in_on_confirm));
+bool Session::show_popup_kind(int in_kind, const std::string& in_key, const std::string& in_text,
+                              std::function<void()> in_on_confirm) {
+  return services::registry::popups().show_popup(in_kind, in_key, in_text, std::move(in_on_confirm));
 }
 
 void Session::show_reconnect_popup() {
-  network_hooks_show(POPUP_COMMON_CONFIRM, "NETWORK_CONNECT_CONFIRM", "", [] {
+  show_popup_kind(POPUP_COMMON_CONFIRM, "NETWORK_CONNECT_CONFIRM", "", [] {
     auto& session = Session::getInstance();
     if (!session.is_network_available()) {
-      session.network_hooks_show(POPUP_COMMON, "NETWORK_ERROR", "",
-                                 [] { Session::getInstance().show_reconnect_popup(); });
+      session.show_popup_kind(POPUP_COMMON, "NETWORK_ERROR", "", [] { Session::getInstance().show_reconnect_popup(); });
       return;
     }
     session.re_login();
@@ -205,7 +210,7 @@ void Session::show_reconnect_popup() {
 bool Session::is_server_contents_enable(bool in_show_connect_popup) {
   if (did_login_ && is_network_available() && conf::use_server()) return true;
   if (in_show_connect_popup) {
-    util::network_hooks::getInstance().tutorial_end();
+    services::registry::tutorial().end();
     platform::event_loop::getInstance().set_timeout([] { Session::getInstance().show_reconnect_popup(); }, 1);
   }
   return false;
@@ -213,8 +218,8 @@ bool Session::is_server_contents_enable(bool in_show_connect_popup) {
 
 bool Session::sync_manual() {
   if (!is_server_contents_enable(true)) return false;
-  network_hooks_show(POPUP_COMMON_CONFIRM, "SAVE_CONFIRM", "",
-                     [] { Session::getInstance().network_hooks_show(POPUP_DATA_SAVE, "", "", nullptr); });
+  show_popup_kind(POPUP_COMMON_CONFIRM, "SAVE_CONFIRM", "",
+                  [] { Session::getInstance().show_popup_kind(POPUP_DATA_SAVE, "", "", nullptr); });
   return true;
 }
 
@@ -222,7 +227,7 @@ void Session::show_duplicate_popup() {
   // Another device plays this account: offline until a re-login, whether or not a
   // popup layer is there to say so.
   set_network_disable(false, "duplicate");
-  network_hooks_show(POPUP_DUPLICATE, "", "", nullptr);
+  show_popup_kind(POPUP_DUPLICATE, "", "", nullptr);
 }
 
 }  // namespace vesk::logic::network

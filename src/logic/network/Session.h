@@ -114,19 +114,19 @@ class Session : public platform::event_dispatcher {
   Session();
   void make_helpers();
   void show_reconnect_popup();
-  bool network_hooks_show(int in_kind, const std::string& in_key, const std::string& in_text,
-                          std::function<void()> in_on_confirm);
+  bool show_popup_kind(int in_kind, const std::string& in_key, const std::string& in_text,
+                       std::function<void()> in_on_confirm);
 
   bool did_login_ = false;
   int32_t db_idx_ = -1;
 
   std::unique_ptr<util::network_checker> network_checker_;
-  std::unique_ptr<util::util_platform> util_platform_;
-  std::unique_ptr<util::util_account> util_account_;
-  std::unique_ptr<util::util_login> util_login_;
-  std::unique_ptr<util::util_maintenance> util_maintenance_;
-  std::unique_ptr<util::util_ip> util_ip_;
-  std::unique_ptr<util::util_update> util_update_;
+  std::shared_ptr<util::util_platform> util_platform_;
+  std::shared_ptr<util::util_account> util_account_;
+  std::shared_ptr<util::util_login> util_login_;
+  std::shared_ptr<util::util_maintenance> util_maintenance_;
+  std::shared_ptr<util::util_ip> util_ip_;
+  std::shared_ptr<util::util_update> util_update_;
   std::unique_ptr<util::util_server> util_server_;
 };
 

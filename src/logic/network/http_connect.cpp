@@ -8,6 +8,7 @@
 #include "platform/core/cipher.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/http.h"
+#include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
 namespace vesk::logic::network {
@@ -31,6 +32,8 @@ bool use_server() { return conf::use_server(); }
 
 http_connect& http_connect::getInstance() {
   static http_connect instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

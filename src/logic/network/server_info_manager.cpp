@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/reset_registry.h"
+
 namespace vesk::logic::network {
 
 server_info_manager& server_info_manager::getInstance() {
   static server_info_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -1,10 +1,10 @@
 #include "logic/notice/notice_manager.h"
 
+#include <any>
 #include <nlohmann/json.hpp>
 
-#include <any>
-
-#include "tutorial/tutorial_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -26,16 +26,15 @@ notice_manager& notice_manager::getInstance() {
 
 bool notice_manager::refused(const std::string& in_msg, bool in_allowed_in_tutorial) {
   if (in_msg.empty()) return true;
-  return !in_allowed_in_tutorial && tutorial::tutorial_manager::getInstance().is_playing(0);
+  return !in_allowed_in_tutorial && services::registry::tutorial().is_playing(0);
 }
 
 bool notice_manager::show_notice(const std::string& in_msg, bool in_allowed_in_tutorial, uint32_t in_color,
                                  double in_duration, bool in_show_bg) {
   if (refused(in_msg, in_allowed_in_tutorial)) return false;
-  return show_kind(popup_enums::POPUP_NOTICE, {{KEY_MSG, in_msg},
-                                               {KEY_TXT_COLOR, in_color},
-                                               {KEY_DURATION, in_duration},
-                                               {KEY_IS_SHOW_BG, in_show_bg}});
+  return show_kind(
+      popup_enums::POPUP_NOTICE,
+      {{KEY_MSG, in_msg}, {KEY_TXT_COLOR, in_color}, {KEY_DURATION, in_duration}, {KEY_IS_SHOW_BG, in_show_bg}});
 }
 
 bool notice_manager::show_notice_with_talk_img(const std::string& in_msg, const std::string& in_img_path,
@@ -50,8 +49,7 @@ bool notice_manager::show_notice_with_talk_img(const std::string& in_msg, const 
 }
 
 bool notice_manager::show_notice_mission_complete(const std::string& in_msg, int in_mission_base_index,
-                                                  bool in_allowed_in_tutorial, uint32_t in_color,
-                                                  double in_duration) {
+                                                  bool in_allowed_in_tutorial, uint32_t in_color, double in_duration) {
   if (refused(in_msg, in_allowed_in_tutorial) || in_mission_base_index < 0) return false;
   return show_kind(popup_enums::POPUP_NOTICE_MISSION, {{KEY_MSG, in_msg},
                                                        {KEY_MISSION_BASE_INDEX, in_mission_base_index},

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "logic/save_data/info/save_obj_info_manager.h"
 #include "platform/core/json_util.h"
 
 namespace vesk::logic::save_data {
@@ -44,6 +45,14 @@ void raw_save_data::clear() {
   info_ = nullptr;
   enemy_ = nullptr;
   clear_unreadable();
+}
+
+const nlohmann::json* raw_save_data::info_member(const std::string& in_key, const std::string& in_member) {
+  const auto* item = info::save_obj_info_manager::getInstance().get_item(in_key);
+  const auto* raw = item ? dynamic_cast<const raw_save_data*>(item->instance()) : nullptr;
+  if (!raw || !raw->info().is_object()) return nullptr;
+  auto it = raw->info().find(in_member);
+  return it == raw->info().end() ? nullptr : &*it;
 }
 
 }  // namespace vesk::logic::save_data

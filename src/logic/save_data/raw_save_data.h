@@ -27,6 +27,10 @@ class raw_save_data : public common_lib::save_data::save_data_abstract {
   bool set_info_enemy(const nlohmann::json& in_obj) override;
   bool reset_info_enemy() override;
 
+  // Member in_member of the info object of the stand-in group registered as in_key
+  // (a save key), or null when that group is no stand-in or lacks the member.
+  static const nlohmann::json* info_member(const std::string& in_key, const std::string& in_member);
+
   // The object as held (null before any load), and the opponent's.
   const nlohmann::json& info() const { return info_; }
   const nlohmann::json& enemy_info() const { return enemy_; }

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/network/Session.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/save_data/util/util_load_from_local.h"
@@ -13,6 +13,9 @@
 #include "logic/save_data/util/util_normal_stage.h"
 #include "logic/save_data/util/util_pvp.h"
 #include "logic/save_data/util/util_save.h"
+#include "logic/services/registry.h"
+#include "logic/services/stage_service.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::logic::save_data {
 
@@ -22,6 +25,8 @@ constexpr int32_t STAGE_LOGIN = 2;
 
 save_data_manager& save_data_manager::getInstance() {
   static save_data_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
@@ -60,7 +65,7 @@ bool save_data_manager::sync_tracked(bool in_force, std::function<void(bool)> in
 bool save_data_manager::check_version(int32_t in_server_version) {
   auto done = std::move(sync_done_);
   sync_done_ = nullptr;
-  if (network::util::network_hooks::getInstance().current_stage_id() == STAGE_LOGIN)
+  if (services::registry::stages().current_stage_id() == STAGE_LOGIN)
     return util_login_stage_->check_version(in_server_version);
   return util_normal_stage_->check_version(in_server_version, save_force_, std::move(done));
 }
@@ -69,7 +74,7 @@ bool save_data_manager::save_data_in_login() {
   state_version_load_ = STATE_SAVE_DATA_IN_LOGIN;
   if (util_save_->save(true)) return true;
   state_version_load_ = STATE_NONE;
-  game::game_manager::getInstance().dispatch_event("sync_complete");
+  game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
   return false;
 }
 

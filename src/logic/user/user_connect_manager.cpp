@@ -3,20 +3,24 @@
 #include <cmath>
 #include <map>
 
-#include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/log/log.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/offline_mode_service.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/reward_service.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
-#include "logic/user/util/neighbour_hooks.h"
 #include "logic/user/util/reserve_ledger.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::logic::user {
 
@@ -44,11 +48,13 @@ double now_ms() { return game::game_manager::getInstance().current_date_time(); 
 
 user_connect_manager& user_connect_manager::getInstance() {
   static user_connect_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
 void user_connect_manager::send_my_info_req() {
-  util::neighbour_hooks::getInstance().set_did_receive_my_info(false);
+  game::game_etc_manager::getInstance().set_did_receive_my_info(false);
   send(PacketIDManager::PACKET_GET_MY_INFO_REQ, uid_db_idx(),
        [](const std::vector<std::string>& in_answer) { getInstance().on_my_info(in_answer); });
 }
@@ -62,14 +68,14 @@ void user_connect_manager::on_my_info(const std::vector<std::string>& in_answer)
     return;
   }
   auto& hub = game::game_manager::getInstance();
-  util::neighbour_hooks::getInstance().set_did_receive_my_info(true);
+  game::game_etc_manager::getInstance().set_did_receive_my_info(true);
   double server_ms = *server_sec * 1000;
   double device_ms = hub.date_time();
   hub.set_server_time_offset(server_ms - device_ms);
   log::log::getInstance().print_trace(
       "user_connect_manager", "server time : " + std::to_string(server_ms) + ", device time : " +
                                   std::to_string(device_ms) + ", offset : " + std::to_string(hub.server_time_offset()));
-  auto& offline = contents::offline_mode::logic::offline_mode_manager::getInstance();
+  auto& offline = services::registry::offline_mode();
   if (offline.need_take_reward()) offline.check_take_reward();
 }
 
@@ -91,11 +97,11 @@ void user_connect_manager::on_ban(const std::vector<std::string>& in_answer) {
   // Only a clear non-zero number bans: an error page or an empty field is no verdict.
   if (!flag || *flag == 0) return;
   is_banned_ = true;
-  auto& hooks = network::util::network_hooks::getInstance();
-  hooks.show_popup(POPUP_BAN, "BAN_DESC", "", [] { network::util::network_hooks::getInstance().exit_game(); });
+  services::registry::popups().show_popup(POPUP_BAN, "BAN_DESC", "",
+                                          [] { game::game_etc_manager::getInstance().exit_game(); });
   // TODO: the ban popup does these two itself once it exists; they matter more than its picture.
   network::Session::getInstance().set_network_disable(false, "ban");
-  hooks.tutorial_end();
+  services::registry::tutorial().end();
 }
 
 void user_connect_manager::save_data_reserve_get() {
@@ -139,7 +145,7 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
     }
     // Recorded before the grant: a crash between the two must not grant twice.
     ledger.record(reserve_ledger::KIND_REWARD, key, now_ms());
-    util::neighbour_hooks::getInstance().reward_take(type, index, value, true);
+    services::registry::rewards().take(type, index, value, true);
     any_granted = true;
   }
   if (!any_valid && !ledger.has_pending(reserve_ledger::KIND_REWARD)) return;

@@ -7,13 +7,15 @@
 
 #include "conf.h"
 #include "logic/log/log.h"
+#include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
 #include "logic/user/goods/goods_abstract.h"
 #include "logic/user/goods/goods_enum.h"
 #include "logic/user/save_data.h"
-#include "logic/user/util/neighbour_hooks.h"
 #include "logic/user/util/util_goods.h"
 #include "logic/util/util.h"
 #include "platform/core/clock.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::logic::user {
 
@@ -32,6 +34,8 @@ std::string num_text(double in_value) {
 
 user_data& user_data::getInstance() {
   static user_data instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
@@ -249,7 +253,7 @@ bool user_data::sub_cost(int32_t in_pay_type, double in_cost, const std::string&
   if (type < 0) return false;
   if (goods_->value_of_pay_type(in_pay_type) < in_cost) {
     if (in_pay_type == 1 || in_pay_type == 4 || in_pay_type == 7) {
-      util::neighbour_hooks::getInstance().show_cost_shortage_popup(in_pay_type);
+      services::registry::shop().show_cost_shortage_popup(in_pay_type);
     }
     return false;
   }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "logic/network/CryptoCode.h"
+#include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
 namespace vesk::logic::util {
@@ -30,6 +31,8 @@ bool fill_random(unsigned char* out_bytes, int in_len) {
 
 util_crypt& util_crypt::getInstance() {
   static util_crypt instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/core/clock.h"
+#include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
 namespace vesk::platform {
@@ -52,6 +53,8 @@ std::string log_line(const analytics_hit& in_hit) {
 
 analytics_client& analytics_client::getInstance() {
   static analytics_client instance;
+  static const bool joined = reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -1,9 +1,13 @@
 #include "platform/core/device.h"
 
+#include "platform/core/reset_registry.h"
+
 namespace vesk::platform {
 
 device_services& device_services::getInstance() {
   static device_services instance;
+  static const bool joined = reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "platform/core/clock.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::platform {
 
 event_loop& event_loop::getInstance() {
   static event_loop instance;
+  static const bool joined = reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

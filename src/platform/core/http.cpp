@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/core/event_loop.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::platform {
 
@@ -101,6 +102,8 @@ struct http_client::impl {
 http_client& http_client::getInstance() {
   static curl_global global;
   static http_client instance;
+  static const bool joined = reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
@@ -264,8 +267,8 @@ constexpr std::array<pct_entry, 256> make_pct_table() {
   constexpr char hex[] = "0123456789ABCDEF";
   std::array<pct_entry, 256> t{};
   for (int c = 0; c < 256; ++c) {
-    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                            c == '-' || c == '_' || c == '.' || c == '~';
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                            c == '_' || c == '.' || c == '~';
     if (unreserved)
       t[c] = {{static_cast<char>(c), 0, 0}, 1};
     else
@@ -334,8 +337,8 @@ class base64_form_writer {
   void finish() {
     flush();
     if (pending_n_ == 0) return;
-    const unsigned v = static_cast<unsigned>(pending_[0]) << 16 |
-                       (pending_n_ == 2 ? static_cast<unsigned>(pending_[1]) << 8 : 0u);
+    const unsigned v =
+        static_cast<unsigned>(pending_[0]) << 16 | (pending_n_ == 2 ? static_cast<unsigned>(pending_[1]) << 8 : 0u);
     const pair_entry& e = b64_pairs[v >> 12];
     out_.append(e.text, e.size);
     if (pending_n_ == 2) {

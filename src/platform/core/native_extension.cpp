@@ -1,6 +1,7 @@
 #include "platform/core/native_extension.h"
 
 #include "platform/core/event_loop.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::platform {
 
@@ -28,6 +29,8 @@ void extension_context::send_status(const std::string& in_code, const std::strin
 
 extension_registry& extension_registry::getInstance() {
   static extension_registry instance;
+  static const bool joined = reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -4,11 +4,14 @@
 
 #include "platform/core/event_loop.h"
 #include "platform/core/http.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::platform {
 
 reachability_monitor& reachability_monitor::getInstance() {
   static reachability_monitor instance;
+  static const bool joined = reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
+#include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
 namespace vesk::platform {
@@ -89,6 +90,8 @@ struct local_storage::impl {
 
 local_storage& local_storage::getInstance() {
   static local_storage instance;
+  static const bool joined = reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

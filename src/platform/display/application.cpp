@@ -114,12 +114,19 @@ void application::pump_events() {
   }
 }
 
-void application::run_frame(double in_seconds) {
+void application::frame_step(display_stage* in_stage, double in_seconds, bool in_stopped,
+                             const std::function<void(double)>& in_hook) {
   event_loop::getInstance().step_frame();
-  if (frame_hook_) frame_hook_(in_seconds);
+  if (in_hook) in_hook(in_seconds);
   // A stopped display runs no frame logic (deactivated), as on the device.
-  if (!renderer().stopped()) stage().advance_frame(in_seconds);
-  else display_object::collect_disposed();
+  if (in_stage && !in_stopped)
+    in_stage->advance_frame(in_seconds);
+  else
+    display_object::collect_disposed();
+}
+
+void application::run_frame(double in_seconds) {
+  frame_step(&stage(), in_seconds, renderer().stopped(), frame_hook_);
   ++frame_count_;
 }
 
@@ -136,8 +143,10 @@ int application::run() {
     bool awake = device_services::getInstance().keep_awake();
     if (awake != keep_awake) {
       keep_awake = awake;
-      if (awake) SDL_DisableScreenSaver();
-      else SDL_EnableScreenSaver();
+      if (awake)
+        SDL_DisableScreenSaver();
+      else
+        SDL_EnableScreenSaver();
     }
     double now = current_clock().now_ms();
     double dt = (now - last) / 1000.0;

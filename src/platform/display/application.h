@@ -35,6 +35,11 @@ class application {
   int run();
   // Runs exactly one frame with the given passed time (tests drive it by hand).
   void run_frame(double in_seconds);
+  // The frame step itself: one event-loop step, in_hook, then the stage's frame, or only
+  // the end-of-frame collection while the display is stopped. A null stage runs no
+  // display frame. Shared by run_frame and the test harness.
+  static void frame_step(display_stage* in_stage, double in_seconds, bool in_stopped,
+                         const std::function<void(double)>& in_hook = nullptr);
   void request_quit() { quit_ = true; }
 
   display_stage& stage();

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
 namespace vesk::platform {
@@ -22,6 +23,8 @@ struct font_cache::impl {
 
 font_cache& font_cache::getInstance() {
   static font_cache instance;
+  static const bool joined = reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

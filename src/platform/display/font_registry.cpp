@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/core/reset_registry.h"
 #include "platform/display/bitmap_font.h"
 #include "platform/display/placeholder.h"
 
@@ -44,6 +45,8 @@ std::string lower(std::string in_s) {
 
 font_registry& font_registry::getInstance() {
   static font_registry instance;
+  static const bool joined = reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/reset_registry.h"
+
 namespace vesk::ui::tween {
 
 tween_button_manager& tween_button_manager::getInstance() {
   static tween_button_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

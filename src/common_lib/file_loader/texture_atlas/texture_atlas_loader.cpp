@@ -7,6 +7,7 @@
 #include "common_lib/file_loader/file_loader.h"
 #include "conf.h"
 #include "logic/log/log.h"
+#include "platform/core/reset_registry.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
@@ -33,6 +34,8 @@ bool is_absent_local_file(const std::string& in_url) {
 
 texture_atlas_loader& texture_atlas_loader::getInstance() {
   static texture_atlas_loader instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

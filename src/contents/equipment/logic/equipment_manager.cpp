@@ -5,6 +5,7 @@
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/data/local_data.h"
 #include "logic/enums.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::contents::equipment::logic {
 
@@ -45,6 +46,8 @@ const char* symbol_file(int32_t in_base_index) {
 
 equipment_manager& equipment_manager::getInstance() {
   static equipment_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -12,15 +12,21 @@
 #include "logic/game/game_manager.h"
 #include "logic/log/log.h"
 #include "logic/network/Session.h"
-#include "logic/network/util/network_hooks.h"
-#include "logic/user/util/neighbour_hooks.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/reward_box_service.h"
+#include "logic/services/reward_service.h"
+#include "logic/services/stage_service.h"
+#include "logic/services/tutorial_service.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::contents::offline_mode::logic {
 
-using vesk::logic::user::util::neighbour_hooks;
-
 namespace {
 constexpr const char* TAG = "offline_mode_mgr";
+// The time-away result window.
+constexpr int POPUP_OFFLINE_MODE_RESULT = 43;
 
 void trace(const std::string& in_text) { vesk::logic::log::log::getInstance().print_trace(TAG, in_text); }
 
@@ -33,6 +39,8 @@ std::string num_text(double in_value) {
 
 offline_mode_manager& offline_mode_manager::getInstance() {
   static offline_mode_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
@@ -52,14 +60,14 @@ bool offline_mode_manager::check_take_reward() {
   need_take_reward_ = false;
   if (conf::is_balancing_test()) return false;
   if (!vesk::logic::network::Session::getInstance().is_server_contents_enable(false)) return false;
-  if (vesk::logic::network::util::network_hooks::getInstance().current_stage_id() != STAGE_ID_WORLD) return false;
-  if (neighbour_hooks::getInstance().tutorial_is_playing()) return false;
+  if (vesk::logic::services::registry::stages().current_stage_id() != STAGE_ID_WORLD) return false;
+  if (vesk::logic::services::registry::tutorial().is_playing(0)) return false;
   return offline_mode_connect_manager::getInstance().game_end_time_get();
 }
 
 bool offline_mode_manager::take_reward(double in_sec) {
-  auto& hooks = neighbour_hooks::getInstance();
-  if (hooks.is_offline_mode_result_showing() || (result_ && result_->is_show())) return false;
+  if (vesk::logic::services::registry::popups().is_show(POPUP_OFFLINE_MODE_RESULT) || (result_ && result_->is_show()))
+    return false;
   double sec = in_sec;
   if (!(sec >= 1)) return false;
   if (sec > MAX_SEC) {
@@ -69,14 +77,16 @@ bool offline_mode_manager::take_reward(double in_sec) {
   }
   const int32_t clears = static_cast<int32_t>(std::floor(sec / STAGE_CLEAR_SEC));
 
-  const int32_t dungeon = hooks.normal_dungeon_index();
-  int32_t stage = hooks.dungeon_current_stage(dungeon);
+  const int32_t dungeon = vesk::logic::services::registry::dungeons().get_normal_dungeon_index();
+  int32_t stage = vesk::logic::services::registry::dungeons().get_current_stage(dungeon);
   const int32_t start_stage = stage;
-  int32_t best_ever = hooks.dungeon_max_stage_all_time(dungeon);
-  const int32_t best_this_run = hooks.dungeon_max_stage_this_time(dungeon);
+  int32_t best_ever = vesk::logic::services::registry::dungeons().get_max_stage_all_time(dungeon);
+  const int32_t best_this_run = vesk::logic::services::registry::dungeons().get_max_stage_this_time(dungeon);
   if (best_ever < stage) best_ever = stage;
 
-  auto gold_of = [&](int32_t in_stage) { return hooks.earn_gold_using_stage(in_stage); };
+  auto gold_of = [&](int32_t in_stage) {
+    return vesk::logic::services::registry::rewards().get_earn_gold_using_stage(in_stage);
+  };
   double gold = 0;
   int32_t boxes = 0;
   if (clears < 1) {
@@ -94,10 +104,10 @@ bool offline_mode_manager::take_reward(double in_sec) {
       ++stage;
     }
   }
-  (void)hooks.dungeon_set_current_stage(dungeon, stage, true);
+  (void)vesk::logic::services::registry::dungeons().set_current_stage(dungeon, stage, true);
   if (boxes > 0) {
-    boxes = std::min(boxes, std::max(0, hooks.reward_box_remain_count()));
-    if (boxes > 0) (void)hooks.reward_box_add(REWARD_BOX_GRADE, boxes);
+    boxes = std::min(boxes, std::max(0, vesk::logic::services::registry::reward_boxes().remain_count()));
+    if (boxes > 0) (void)vesk::logic::services::registry::reward_boxes().add(REWARD_BOX_GRADE, boxes, true);
   }
   // Negative gold values (a stage below 1) pay nothing.
   gold = std::max(0.0, std::floor(gold + 0.5));
@@ -122,7 +132,7 @@ bool offline_mode_manager::take_reward(double in_sec) {
 }
 
 bool offline_mode_manager::show_result(const nlohmann::json& in_record) {
-  if (neighbour_hooks::getInstance().show_offline_mode_result(in_record)) return true;
+  if (vesk::logic::services::registry::popups().show(POPUP_OFFLINE_MODE_RESULT, in_record)) return true;
   // Without a popup system nobody can press the window's buttons: its rules close it at
   // once, which pays the single gold.
   if (result_) result_->dispose();

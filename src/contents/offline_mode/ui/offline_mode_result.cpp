@@ -11,7 +11,10 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
-#include "logic/user/util/neighbour_hooks.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/expedition_service.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "logic/util/util.h"
 #include "logic/util/util_time.h"
 #include "platform/display/button.h"
@@ -24,11 +27,20 @@
 
 namespace vesk::contents::offline_mode::ui {
 
-using vesk::logic::user::util::neighbour_hooks;
+using vesk::logic::services::registry;
 using kit = vesk::ui::util::gpu::util;
 using texts = vesk::ui::popups::popups_util;
 using vesk::logic::lang::lang_enum;
 using vesk::logic::lang::lang_manager;
+
+namespace {
+// The toast that tells how much gold the window paid.
+void show_gold_notice(double in_amount) {
+  const std::string amount = vesk::logic::game::UserCurrency::thousandsSeperate(std::floor(in_amount + 0.5));
+  (void)registry::popups().show_notice(
+      lang_manager::fill(lang_manager::getInstance().get_text_using_str("NOTE_GOLD_TAKE"), {amount}));
+}
+}  // namespace
 
 namespace {
 constexpr double WIDTH = 560;
@@ -122,7 +134,7 @@ bool offline_mode_result::hide(bool in_use_tween) {
 
 void offline_mode_result::onHide() {
   // The background expeditions catch up once the window is gone.
-  neighbour_hooks::getInstance().expedition_play_background();
+  (void)registry::expeditions().play_background();
   popup::onHide();
 }
 
@@ -179,7 +191,7 @@ bool offline_mode_result::take_gold(double in_amount, const char* in_reason) {
 void offline_mode_result::on_confirm() {
   if (!is_show_ || is_clicked_) return;
   is_clicked_ = true;
-  if (take_gold(earn_gold_, REASON_SINGLE)) neighbour_hooks::getInstance().show_gold_notice(earn_gold_);
+  if (take_gold(earn_gold_, REASON_SINGLE)) show_gold_notice(earn_gold_);
   hide();
 }
 
@@ -200,7 +212,7 @@ void offline_mode_result::on_ad_complete(const platform::common_event& in_event)
     return;
   if (!is_show_ || is_clicked_) return;
   is_clicked_ = true;
-  neighbour_hooks::getInstance().show_gold_notice(earn_gold_ * 2);
+  show_gold_notice(earn_gold_ * 2);
   hide();
 }
 
@@ -208,9 +220,9 @@ bool offline_mode_result::close_record() {
   if (!is_show_) return false;
   is_show_ = false;
   ad_listener_.reset();
-  if (take_gold(earn_gold_, REASON_SINGLE)) neighbour_hooks::getInstance().show_gold_notice(earn_gold_);
+  if (take_gold(earn_gold_, REASON_SINGLE)) show_gold_notice(earn_gold_);
   // A window that was never built has no hide to wait for.
-  if (!group_) neighbour_hooks::getInstance().expedition_play_background();
+  if (!group_) (void)registry::expeditions().play_background();
   return true;
 }
 
@@ -218,8 +230,8 @@ std::string offline_mode_result::gold_text() const { return whole(earn_gold_) + 
 
 std::string offline_mode_result::desc_text() const {
   auto& lang = lang_manager::getInstance();
-  auto& hooks = neighbour_hooks::getInstance();
-  int32_t best = hooks.dungeon_max_stage_all_time(hooks.normal_dungeon_index());
+  auto& dungeons = registry::dungeons();
+  int32_t best = dungeons.get_max_stage_all_time(dungeons.get_normal_dungeon_index());
   std::string text = lang_manager::fill(lang.get_text_using_str("OFFLINE_MODE_DESC"),
                                         {thousands(current_stage_), thousands(best)});
   if (earn_reward_box_ > 0) {

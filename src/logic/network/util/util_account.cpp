@@ -6,6 +6,7 @@
 #include "logic/network/util/util_parse.h"
 #include "logic/user/user_data.h"
 #include "platform/core/trace.h"
+#include "platform/core/weak_call.h"
 
 namespace vesk::logic::network::util {
 
@@ -19,9 +20,9 @@ bool util_account::send() {
   auto& user = user::user_data::getInstance();
   if (user.uid().empty() || user.is_online_uid()) return false;
   ++attempts_;
-  return http_connect::getInstance().send(
-      PacketIDManager::PACKET_ACCOUNT_REGISTER_REQ, form_fields{{"uid", user.uid().substr(1)}},
-      [this](const std::vector<std::string>& in_fields) { on_answer(in_fields); }, true);
+  return http_connect::getInstance().send(PacketIDManager::PACKET_ACCOUNT_REGISTER_REQ,
+                                          form_fields{{"uid", user.uid().substr(1)}},
+                                          platform::weak_call(weak_from_this(), &util_account::on_answer), true);
 }
 
 void util_account::on_answer(const std::vector<std::string>& in_fields) {

@@ -3,6 +3,7 @@
 // replaces the local one. A refused number is drawn again and asked for after a growing
 // pause, a few times at most; then the game plays offline with the local account.
 // Owned by Session.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 
 namespace vesk::logic::network::util {
 
-class util_account {
+class util_account : public std::enable_shared_from_this<util_account> {
  public:
   // Requests sent for one registration, the first included.
   static constexpr int MAX_ATTEMPTS = 4;

@@ -5,6 +5,7 @@
 #include "logic/network/http_connect.h"
 #include "logic/network/server_info_manager.h"
 #include "logic/network/util/util_parse.h"
+#include "platform/core/weak_call.h"
 
 namespace vesk::logic::network::util {
 
@@ -16,9 +17,8 @@ bool util_ip::send_server_ip_get_req() {
   }
   const std::string base = conf::server_info_ip();
   if (base.empty()) return false;
-  return http_connect::getInstance().send_with_url(
-      base + "server_ip_get_req.php", form_fields{},
-      [this](const std::vector<std::string>& in_fields) { on_answer(in_fields); }, true);
+  return http_connect::getInstance().send_with_url(base + "server_ip_get_req.php", form_fields{},
+                                                   platform::weak_call(weak_from_this(), &util_ip::on_answer), true);
 }
 
 void util_ip::on_answer(const std::vector<std::string>& in_fields) {

@@ -1,28 +1,29 @@
 #include "logic/network/util/util_login.h"
 
+#include "logic/game/game_etc_manager.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/network/util/util_parse.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "logic/user/user_data.h"
+#include "platform/core/weak_call.h"
 
 namespace vesk::logic::network::util {
 
 bool util_login::login_req() {
   const std::string& uid = user::user_data::getInstance().uid();
   if (Session::getInstance().did_login() || uid.empty()) return false;
-  return http_connect::getInstance().send(
-      PacketIDManager::PACKET_LOGIN_REQ, form_fields{{"uid", uid}},
-      [this](const std::vector<std::string>& in_fields) { on_answer(in_fields); }, true);
+  return http_connect::getInstance().send(PacketIDManager::PACKET_LOGIN_REQ, form_fields{{"uid", uid}},
+                                          platform::weak_call(weak_from_this(), &util_login::on_answer), true);
 }
 
 bool util_login::login_first_time_req() {
   const std::string& uid = user::user_data::getInstance().uid();
   if (Session::getInstance().did_login()) return false;
-  return http_connect::getInstance().send(
-      PacketIDManager::PACKET_LOGIN_FIRST_TIME_REQ, form_fields{{"uid", uid}},
-      [this](const std::vector<std::string>& in_fields) { on_answer(in_fields); }, true);
+  return http_connect::getInstance().send(PacketIDManager::PACKET_LOGIN_FIRST_TIME_REQ, form_fields{{"uid", uid}},
+                                          platform::weak_call(weak_from_this(), &util_login::on_answer), true);
 }
 
 void util_login::on_answer(const std::vector<std::string>& in_fields) {
@@ -38,8 +39,8 @@ void util_login::on_answer(const std::vector<std::string>& in_fields) {
     login_first_time_req();
     return;
   }
-  network_hooks::getInstance().show_popup(Session::POPUP_COMMON, "LOGIN_FAIL", "",
-                                          [] { network_hooks::getInstance().exit_game(); });
+  services::registry::popups().show_popup(Session::POPUP_COMMON, "LOGIN_FAIL", "",
+                                          [] { game::game_etc_manager::getInstance().exit_game(); });
 }
 
 }  // namespace vesk::logic::network::util

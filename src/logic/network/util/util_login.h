@@ -1,11 +1,12 @@
 #pragma once
 // The server login (and the first-time login after a "notexist" answer). Owned by Session.
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace vesk::logic::network::util {
 
-class util_login {
+class util_login : public std::enable_shared_from_this<util_login> {
  public:
   bool login_req();
 

@@ -6,6 +6,7 @@
 #include "logic/network/http_connect.h"
 #include "logic/network/util/util_parse.h"
 #include "platform/core/event_loop.h"
+#include "platform/core/weak_call.h"
 
 namespace vesk::logic::network::util {
 
@@ -49,9 +50,8 @@ std::string util_maintenance::hour_minute(const minute_time& in_t) {
 }
 
 bool util_maintenance::send_maintenance_req() {
-  return http_connect::getInstance().send(
-      PacketIDManager::PACKET_MAINTENANCE_GET_REQ, form_fields{},
-      [this](const std::vector<std::string>& in_fields) { on_answer(in_fields); }, true);
+  return http_connect::getInstance().send(PacketIDManager::PACKET_MAINTENANCE_GET_REQ, form_fields{},
+                                          platform::weak_call(weak_from_this(), &util_maintenance::on_answer), true);
 }
 
 bool util_maintenance::is_maintenance_state() const { return start_ && end_ && is_past(now_local(), *start_); }
@@ -86,7 +86,10 @@ void util_maintenance::show_maintenance_msg() {
   if (!start_ || !end_) return;
   const std::string text = fill("{0}~{1}까지\n서버점검중이에요.", hour_minute(*start_), hour_minute(*end_));
   Session::getInstance().show_error_popup(
-      text, [this] { platform::event_loop::getInstance().set_timeout([this] { check_window(); }, 100); });
+      text, platform::weak_call(weak_from_this(), [](util_maintenance& in_self) {
+        platform::event_loop::getInstance().set_timeout(
+            platform::weak_call(in_self.weak_from_this(), &util_maintenance::check_window), 100);
+      }));
 }
 
 void util_maintenance::check_window() {
@@ -102,7 +105,7 @@ void util_maintenance::check_window() {
   } else {
     const std::string text = fill("{0}~{1}까지\n서버점검이 있어요.\n게임 중인 데이터가\n사라질 수 있어요.",
                                   hour_minute(*start_), hour_minute(*end_));
-    Session::getInstance().show_error_popup(text, [this] { go_on(); });
+    Session::getInstance().show_error_popup(text, platform::weak_call(weak_from_this(), &util_maintenance::go_on));
   }
 }
 

@@ -2,6 +2,7 @@
 // The optional maintenance-window check: asks the game server for a window and warns
 // the player before and during it. No boot state starts it; Session offers it. Owned
 // by Session.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 
 namespace vesk::logic::network::util {
 
-class util_maintenance {
+class util_maintenance : public std::enable_shared_from_this<util_maintenance> {
  public:
   struct minute_time {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;

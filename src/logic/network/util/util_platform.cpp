@@ -11,6 +11,7 @@
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/core/trace.h"
+#include "platform/core/weak_call.h"
 
 namespace vesk::logic::network::util {
 
@@ -25,9 +26,9 @@ int32_t util_platform::platform_type() { return 1; }
 
 bool util_platform::platform_get_req(int32_t in_type, const std::string& in_id) {
   if (in_id.empty()) return false;
-  return http_connect::getInstance().send(
-      PacketIDManager::PACKET_PLATFORM_GET_REQ, form_fields{{"type", std::to_string(in_type)}, {"id", in_id}},
-      [this](const std::vector<std::string>& in_fields) { on_get_answer(in_fields); }, true);
+  return http_connect::getInstance().send(PacketIDManager::PACKET_PLATFORM_GET_REQ,
+                                          form_fields{{"type", std::to_string(in_type)}, {"id", in_id}},
+                                          platform::weak_call(weak_from_this(), &util_platform::on_get_answer), true);
 }
 
 void util_platform::on_get_answer(const std::vector<std::string>& in_fields) {
@@ -63,13 +64,12 @@ void util_platform::on_get_answer(const std::vector<std::string>& in_fields) {
 bool util_platform::platform_add_req(int32_t in_type, const std::string& in_id, const std::string& in_uid,
                                      int32_t in_version) {
   if (in_type < 0 || in_uid.empty() || in_id.empty() || in_version < 0) return false;
-  return http_connect::getInstance().send(
-      PacketIDManager::PACKET_PLATFORM_ADD_REQ,
-      form_fields{{"type", std::to_string(in_type)},
-                  {"id", in_id},
-                  {"uid", in_uid},
-                  {"version", std::to_string(std::max(in_version, 1))}},
-      [this](const std::vector<std::string>& in_fields) { on_add_answer(in_fields); }, true);
+  return http_connect::getInstance().send(PacketIDManager::PACKET_PLATFORM_ADD_REQ,
+                                          form_fields{{"type", std::to_string(in_type)},
+                                                      {"id", in_id},
+                                                      {"uid", in_uid},
+                                                      {"version", std::to_string(std::max(in_version, 1))}},
+                                          platform::weak_call(weak_from_this(), &util_platform::on_add_answer), true);
 }
 
 void util_platform::on_add_answer(const std::vector<std::string>& in_fields) {
@@ -94,10 +94,10 @@ bool util_platform::platform_version_get_req() {
   if (conf::is_server_log_enable()) log::log_connect_manager::getInstance().log_add("platform_version_get_req");
   const std::string& id = user::user_data::getInstance().platform_user_id();
   if (id.empty()) return false;
-  const bool sent = http_connect::getInstance().send(
-      PacketIDManager::PACKET_PLATFORM_VERSION_GET_REQ,
-      form_fields{{"type", std::to_string(platform_type())}, {"id", id}},
-      [this](const std::vector<std::string>& in_fields) { on_version_answer(in_fields); }, true);
+  const bool sent =
+      http_connect::getInstance().send(PacketIDManager::PACKET_PLATFORM_VERSION_GET_REQ,
+                                       form_fields{{"type", std::to_string(platform_type())}, {"id", id}},
+                                       platform::weak_call(weak_from_this(), &util_platform::on_version_answer), true);
   if (sent) version_running_ = true;
   return sent;
 }

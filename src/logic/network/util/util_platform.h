@@ -3,12 +3,13 @@
 // game account, and the platform save version the save synchronisation compares with
 // the local one. Owned by Session, which forwards its operations under the same names.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace vesk::logic::network::util {
 
-class util_platform {
+class util_platform : public std::enable_shared_from_this<util_platform> {
  public:
   // 0 on iOS builds, 1 otherwise; the desktop counts as the latter.
   static int32_t platform_type();

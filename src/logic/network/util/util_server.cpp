@@ -1,11 +1,14 @@
 #include "logic/network/util/util_server.h"
 
 #include "conf.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/log/log_connect_manager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
-#include "logic/network/util/network_hooks.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/stage_service.h"
 #include "logic/user/user_data.h"
 
 namespace vesk::logic::network::util {
@@ -46,11 +49,10 @@ bool util_server::connect_again(const std::string& in_reason) {
 bool util_server::re_login() {
   is_disable_force_ = false;
   auto& gm = game::game_manager::getInstance();
-  gm.dispatch_event("event_re_login");
+  gm.dispatch_event(game::game_enum::EVENT_RE_LOGIN);
   gm.set_state_data_load_complete();
-  auto& hooks = network_hooks::getInstance();
-  hooks.hide_all_popups();
-  return hooks.change_stage(STAGE_LOGIN);
+  services::registry::popups().hide_all();
+  return services::registry::stages().change_stage(STAGE_LOGIN);
 }
 
 }  // namespace vesk::logic::network::util

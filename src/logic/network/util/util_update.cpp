@@ -4,6 +4,7 @@
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/network/util/util_parse.h"
+#include "platform/core/weak_call.h"
 
 namespace vesk::logic::network::util {
 
@@ -29,8 +30,7 @@ bool util_update::send_current_version_req() {
   const std::string base = conf::server_info_ip();
   if (base.empty()) return false;
   return http_connect::getInstance().send_with_url(
-      base + version_page(), form_fields{}, [this](const std::vector<std::string>& in_fields) { on_answer(in_fields); },
-      true);
+      base + version_page(), form_fields{}, platform::weak_call(weak_from_this(), &util_update::on_answer), true);
 }
 
 void util_update::on_answer(const std::vector<std::string>& in_fields) {

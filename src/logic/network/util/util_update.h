@@ -2,12 +2,13 @@
 // The store version check: asks the server-information host for the current client
 // version of the build's store and keeps the major and minor update needs. Owned by
 // Session; the flags live for the process (the major need is never cleared).
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace vesk::logic::network::util {
 
-class util_update {
+class util_update : public std::enable_shared_from_this<util_update> {
  public:
   // -1 server behind or equal, 1 minor update, 2 major update; nullopt-like -2 for a
   // version text that is not three parts.

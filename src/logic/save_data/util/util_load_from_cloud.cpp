@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "common_lib/save_data/save_data_abstract.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/raw_save_data.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/pet_service.h"
+#include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "platform/core/json_util.h"
 #include "platform/core/trace.h"
@@ -71,17 +74,16 @@ void restore(common_lib::save_data::save_data_abstract& in_group, const group_st
 }  // namespace
 
 bool util_load_from_cloud::is_accept(const nlohmann::json& in_document) {
-  auto& hooks = network::util::network_hooks::getInstance();
   const nlohmann::json* dungeons = member(in_document, info::save_obj_info_manager::KEY_DUNGEON);
   const nlohmann::json* d_i = dungeons ? member(*dungeons, "i") : nullptr;
   const nlohmann::json* tower = d_i ? member(*d_i, std::to_string(TOWER_DUNGEON)) : nullptr;
   const double tower_stage = number_or(tower ? member(*tower, "c_s") : nullptr, 0);
-  if (tower_stage > hooks.dungeon_current_stage(TOWER_DUNGEON)) return true;
+  if (tower_stage > services::registry::dungeons().get_current_stage(TOWER_DUNGEON)) return true;
 
   const nlohmann::json* pets = member(in_document, info::save_obj_info_manager::KEY_PET);
   const nlohmann::json* p_i = pets ? member(*pets, "i") : nullptr;
   const std::size_t pet_count = p_i && (p_i->is_object() || p_i->is_array()) ? p_i->size() : 0;
-  if (static_cast<double>(pet_count) > hooks.pet_count()) return true;
+  if (static_cast<double>(pet_count) > services::registry::pets().data_length()) return true;
 
   const nlohmann::json* user = member(in_document, info::save_obj_info_manager::KEY_USER);
   const nlohmann::json* u_i = user ? member(*user, "i") : nullptr;
@@ -102,7 +104,7 @@ bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
   nlohmann::json doc;
   if (in_text.empty() || !platform::parse_json(in_text, doc) || doc.is_null()) {
     gm.dispatch_debug_msg("onLoadResult3");
-    gm.dispatch_event("sync_complete");
+    gm.dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
     return false;
   }
 
@@ -150,7 +152,7 @@ bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
       gm.dispatch_debug_msg("onLoadResult ok");
     }
   }
-  gm.dispatch_event("sync_complete");
+  gm.dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
   return true;
 }
 

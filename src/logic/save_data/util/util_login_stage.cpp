@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "conf.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/network/util/util_platform.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/stage_service.h"
+#include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 
 namespace vesk::logic::save_data::util {
@@ -29,13 +32,13 @@ void on_document(const std::vector<std::string>& in_fields, bool in_is_log) {
     return;
   }
   if (in_is_log) {
-    game::game_manager::getInstance().dispatch_event("sync_complete");
+    game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
     return;
   }
   const bool sent = network::http_connect::getInstance().send(
       network::PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, own_fields(),
       [](const std::vector<std::string>& in_log) { on_document(in_log, true); }, true);
-  if (!sent) game::game_manager::getInstance().dispatch_event("sync_complete");
+  if (!sent) game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
 }
 }  // namespace
 
@@ -76,14 +79,13 @@ bool util_login_stage::load_from_cloud(int32_t in_version) {
   user::user_data::getInstance().set_save_version(in_version);
   auto& gm = game::game_manager::getInstance();
   if (conf::is_mobile()) {
-    gm.dispatch_event("load_data");
+    gm.dispatch_event(game::game_enum::EVENT_LOAD_DATA);
     return true;
   }
-  auto& hooks = network::util::network_hooks::getInstance();
-  if (hooks.current_stage_id() == STAGE_LOGIN) {
-    if (!hooks.save_data_get()) gm.dispatch_event("sync_complete");
+  if (services::registry::stages().current_stage_id() == STAGE_LOGIN) {
+    if (!user::user_connect_manager::getInstance().save_data_get()) gm.dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
   } else {
-    gm.dispatch_event("sync_complete");
+    gm.dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
   }
   return true;
 }

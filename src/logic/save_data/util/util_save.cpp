@@ -1,12 +1,14 @@
 #include "logic/save_data/util/util_save.h"
 
 #include "common_lib/save_data/save_data_abstract.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/pet_service.h"
+#include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/core/json_util.h"
@@ -97,7 +99,7 @@ void util_save::finish_build() {
     auto it = pets_.find("i");
     if (it != pets_.end()) pets = &*it;
   }
-  if (pets && network::util::network_hooks::getInstance().pet_check_exception_save(pets)) {
+  if (pets && services::registry::pets().check_exception_save(pets)) {
     // The pets changed while the document was built: nothing is sent, no event follows.
     document_.clear();
     pets_ = nullptr;
@@ -182,9 +184,9 @@ bool util_save::do_after_save() {
   auto& gm = game::game_manager::getInstance();
   if (state == save_data_manager::STATE_SAVE_DATA_IN_LOGIN) {
     user::user_data::getInstance().set_is_save_force_when_login(false);
-    gm.dispatch_event("sync_complete");
+    gm.dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
   } else {
-    gm.dispatch_event("save_cloud_complete");
+    gm.dispatch_event(game::game_enum::EVENT_SAVE_CLOUD_COMPLETE);
   }
   report(std::move(callers), upload_result::done);
   return true;

@@ -5,12 +5,15 @@
 #include <sstream>
 
 #include "platform/core/json_util.h"
+#include "platform/core/reset_registry.h"
 #include "platform/core/storage.h"
 
 namespace vesk::logic::user::util {
 
 reserve_ledger& reserve_ledger::getInstance() {
   static reserve_ledger instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

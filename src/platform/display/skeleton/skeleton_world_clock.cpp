@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/core/reset_registry.h"
 #include "platform/display/skeleton/armature.h"
 
 namespace vesk::platform {
 
 skeleton_world_clock& skeleton_world_clock::getInstance() {
   static skeleton_world_clock instance;
+  static const bool joined = reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
@@ -36,7 +39,8 @@ bool skeleton_world_clock::contains(const armature* in_armature) const {
 }
 
 int skeleton_world_clock::num_armatures() const {
-  return static_cast<int>(std::count_if(armatures_.begin(), armatures_.end(), [](const auto& w) { return !w.expired(); }));
+  return static_cast<int>(
+      std::count_if(armatures_.begin(), armatures_.end(), [](const auto& w) { return !w.expired(); }));
 }
 
 void skeleton_world_clock::clear() {

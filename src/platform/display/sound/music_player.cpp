@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/sound/audio_device.h"
@@ -24,6 +25,8 @@ struct music_player::impl {
 
 music_player& music_player::getInstance() {
   static music_player instance;
+  static const bool joined = reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -19,9 +19,8 @@ void state_platform_login::on_enter(stage_login& /*in_stage*/) {
     return;
   }
   auto& hub = logic::game::game_manager::getInstance();
-  status_listener_ = platform::listen(hub, logic::game::game_enum::EVENT_SERVER_STATUS_RESULT, [](const auto& in_ev) {
-    const bool* ok = common_lib::event::event_data_as<bool>(in_ev);
-    if (ok && !*ok) send_hub(logic::game::game_enum::EVENT_PLATFORM_LOGIN_COMPLETE);
+  status_listener_ = hub.listen(logic::game::game_enum::SERVER_STATUS_RESULT, [](bool in_available) {
+    if (!in_available) send_hub(logic::game::game_enum::EVENT_PLATFORM_LOGIN_COMPLETE);
   });
   // Without a game-services handler there is no sign-in to wait for.
   if (!hub.has_event_listener(logic::game::game_enum::EVENT_PLATFORM_LOGIN)) {
@@ -32,16 +31,12 @@ void state_platform_login::on_enter(stage_login& /*in_stage*/) {
   send_hub(logic::game::game_enum::EVENT_PLATFORM_LOGIN);
 }
 
-void state_platform_login::on_exit(stage_login& /*in_stage*/) {
-  status_listener_.reset();
-}
+void state_platform_login::on_exit(stage_login& /*in_stage*/) { status_listener_.reset(); }
 
 void state_platform_login::on_time_limit(stage_login& /*in_stage*/) {
   send_hub(logic::game::game_enum::EVENT_PLATFORM_LOGIN_COMPLETE);
 }
 
-void state_platform_login::dispose() {
-  status_listener_.reset();
-}
+void state_platform_login::dispose() { status_listener_.reset(); }
 
 }  // namespace vesk::stages::login::state

@@ -212,6 +212,11 @@ std::vector<unsigned> popup_factory::kind_ids() {
   return out;
 }
 
+bool popup_factory::is_built(unsigned in_kind) const {
+  auto window = make_popup(in_kind);
+  return window && !dynamic_cast<popup_stand_in*>(window.get());
+}
+
 std::shared_ptr<popup> popup_factory::make_popup(unsigned in_kind) const {
   const popup_kind_info* info = get_info(in_kind);
   if (!info) return nullptr;

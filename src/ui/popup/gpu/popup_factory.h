@@ -18,6 +18,9 @@ class popup_factory {
   // attached to nothing yet. Null for an id that is not a kind.
   std::shared_ptr<popup> make_popup(unsigned in_kind) const;
 
+  // True when the kind has its own window (not the minimal stand-in of a later feature).
+  bool is_built(unsigned in_kind) const;
+
   static const popup_kind_info* get_info(unsigned in_kind);
   // The kind's display layer (1, the plain popup layer, for an unknown id).
   static unsigned get_layer(unsigned in_kind);

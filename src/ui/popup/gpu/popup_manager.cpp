@@ -12,6 +12,7 @@
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/tween/tween_enum.h"
 #include "ui/util/gpu/util.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::ui::popup::gpu {
 
@@ -21,6 +22,8 @@ constexpr double ONE_FRAME_MS = 1000.0 / 60.0;
 
 popup_manager& popup_manager::getInstance() {
   static popup_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -3,7 +3,8 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/network/Session.h"
-#include "tutorial/tutorial_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "ui/popups/popups_util.h"
 
 namespace vesk::ui::popups::ban {
@@ -17,7 +18,7 @@ ban::ban(int in_type, bool in_is_auto_remove)
 void ban::on_show() {
   logic::network::Session::getInstance().set_network_disable(false, "ban");
   remove_click_event();
-  tutorial::tutorial_manager::getInstance().end();
+  (void)logic::services::registry::tutorial().end();
 }
 
 void ban::onClick() {

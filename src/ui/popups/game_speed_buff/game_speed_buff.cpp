@@ -11,13 +11,14 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
-#include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -34,7 +35,7 @@ using ui::popup::gpu::popup_manager;
 
 namespace {
 bool tutorial_running() {
-  return tutorial::tutorial_manager::getInstance().is_playing(game_speed_buff::TUTORIAL_SPEED_BUFF);
+  return logic::services::registry::tutorial().is_playing(game_speed_buff::TUTORIAL_SPEED_BUFF);
 }
 }  // namespace
 
@@ -97,12 +98,11 @@ void game_speed_buff::init_card(int in_index, double in_x, double in_factor, int
       kit::set_text(sub.get(), lang_manager::fill(popups_util::text(lang_enum::GAME_SPEED_BUFF_X2), {"15", "3"}));
       txt_vec_.push_back(sub);
     } else if (atlas_->get_texture("layer")) {
-      c.btn = kit::init_text_btn(
-          s, buy, nullptr, true, call(&game_speed_buff::click_x3),
-          lang_manager::fill(popups_util::text(lang_enum::GAME_SPEED_BUFF_X3), {"3"}) + " " +
-              lang_manager::fill(popups_util::text(lang_enum::GAME_SPEED_BUFF_X3_2),
-                                 {std::to_string(static_cast<int>(std::lround(120 / 60.0)))}),
-          11, 272, 2, 15, 130, 37, 20, 0x000000);
+      c.btn = kit::init_text_btn(s, buy, nullptr, true, call(&game_speed_buff::click_x3),
+                                 lang_manager::fill(popups_util::text(lang_enum::GAME_SPEED_BUFF_X3), {"3"}) + " " +
+                                     lang_manager::fill(popups_util::text(lang_enum::GAME_SPEED_BUFF_X3_2),
+                                                        {std::to_string(static_cast<int>(std::lround(120 / 60.0)))}),
+                                 11, 272, 2, 15, 130, 37, 20, 0x000000);
       auto plate = kit::init_img(c.btn.get(), atlas_, "layer", 109, 19);
       popups_util::fit_placeholder(plate.get(), atlas_, 130, 40);
       img_vec_.push_back(plate);

@@ -4,7 +4,8 @@
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/network/Session.h"
-#include "tutorial/tutorial_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "ui/popups/option/option_links.h"
 #include "ui/popups/popups_util.h"
 
@@ -20,7 +21,7 @@ void version_low::on_show() {
   logic::network::Session::getInstance().set_network_disable(false, "version low");
   remove_click_event();
   logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_PAUSE);
-  tutorial::tutorial_manager::getInstance().end();
+  (void)logic::services::registry::tutorial().end();
 }
 
 void version_low::onClick() {

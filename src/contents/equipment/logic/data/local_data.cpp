@@ -3,11 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "contents/equipment/logic/data/equipment_data.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::contents::equipment::logic::data {
 
 local_data& local_data::getInstance() {
   static local_data instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -1,20 +1,19 @@
-#include "ui/popup/gpu/popup_hooks.h"
+#include "ui/popup/gpu/popup_layer_service.h"
 
 #include <any>
-#include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "logic/game/UserCurrency.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
-#include "logic/network/util/network_hooks.h"
 #include "logic/notice/notice_manager.h"
-#include "logic/user/util/neighbour_hooks.h"
+#include "logic/services/registry.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::ui::popup::gpu {
@@ -25,17 +24,18 @@ const std::string& text_of(const std::string& in_key) {
   return logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
 }
 
-// A popup asked for by kind, with a text key or a text already made (the text wins).
+}  // namespace
+
 // The message box gets one confirm button whose callback also runs when the box is
 // closed another way, so a flow waiting on it always goes on; the confirm box gets the
 // confirm caption and keeps the back key. Every other kind is a window that brings its
 // own text and buttons (duplicate login, ban, no advert, data save, version low), so it
 // is shown as it is and in_on_confirm is not used.
-bool show_popup(int in_kind, const std::string& in_key, const std::string& in_text,
-                std::function<void()> in_on_confirm) {
+bool popup_layer_service::show_popup(int in_kind, const std::string& in_text_key, const std::string& in_text,
+                                     std::function<void()> in_on_confirm) {
   if (in_kind < 0) return false;
   auto& popups = popup_manager::getInstance();
-  const std::string message = !in_text.empty() ? in_text : in_key.empty() ? std::string() : text_of(in_key);
+  const std::string message = !in_text.empty() ? in_text : in_text_key.empty() ? std::string() : text_of(in_text_key);
   switch (static_cast<unsigned>(in_kind)) {
     case popup_enums::POPUP_COMMON:
       return popups.show_common_popup(
@@ -48,26 +48,28 @@ bool show_popup(int in_kind, const std::string& in_key, const std::string& in_te
   }
 }
 
-}  // namespace
+bool popup_layer_service::show(int in_kind, const nlohmann::json& in_record) {
+  if (in_kind < 0 || !popup_factory::getInstance().is_built(static_cast<unsigned>(in_kind))) return false;
+  return popup_manager::getInstance().show(static_cast<unsigned>(in_kind), in_record);
+}
 
-void popup_hooks::install() {
-  auto& net = logic::network::util::network_hooks::getInstance();
-  net.show_popup = &show_popup;
-  net.hide_all_popups = [] { popup_manager::getInstance().hide_all(); };
+bool popup_layer_service::is_show(int in_kind) {
+  return in_kind >= 0 && popup_factory::getInstance().is_built(static_cast<unsigned>(in_kind)) &&
+         popup_manager::getInstance().is_show(static_cast<unsigned>(in_kind));
+}
 
-  auto& neighbours = logic::user::util::neighbour_hooks::getInstance();
-  neighbours.show_offline_mode_result = [](const nlohmann::json& in_record) {
-    return popup_manager::getInstance().show(popup_enums::POPUP_OFFLINE_MODE_RESULT, std::any(in_record));
-  };
-  neighbours.is_offline_mode_result_showing = [] {
-    return popup_manager::getInstance().is_show(popup_enums::POPUP_OFFLINE_MODE_RESULT);
-  };
-  neighbours.hide_speed_buff_popup = [] { popup_manager::getInstance().hide(popup_enums::POPUP_GAME_SPEED_BUFF); };
-  neighbours.show_gold_notice = [](double in_amount) {
-    const std::string amount = logic::game::UserCurrency::thousandsSeperate(std::floor(in_amount + 0.5));
-    logic::notice::notice_manager::getInstance().show_notice(
-        logic::lang::lang_manager::fill(text_of("NOTE_GOLD_TAKE"), {amount}));
-  };
+void popup_layer_service::hide(int in_kind) {
+  if (in_kind >= 0) (void)popup_manager::getInstance().hide(static_cast<unsigned>(in_kind));
+}
+
+void popup_layer_service::hide_all() { (void)popup_manager::getInstance().hide_all(); }
+
+bool popup_layer_service::show_notice(const std::string& in_text) {
+  return logic::notice::notice_manager::getInstance().show_notice(in_text);
+}
+
+void popup_layer_service::install() {
+  logic::services::registry::install<logic::services::popup_service>(std::make_shared<popup_layer_service>());
 
   // A data table that does not parse: the game cannot go on; confirming (or closing
   // the box any other way) leaves it.

@@ -1,0 +1,26 @@
+#pragma once
+// The equipment pictures the item widgets show. Provided by the equipment model
+// (contents/equipment), installed at start-up; the base has no picture.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vesk::platform {
+class texture;
+}
+
+namespace vesk::logic::services {
+
+class equipment_service {
+ public:
+  virtual ~equipment_service() = default;
+
+  // The frame "bg" of the equipment atlas; none while that atlas is not loaded.
+  virtual std::shared_ptr<platform::texture> get_pic_bg_tex() { return nullptr; }
+  // The picture of a base index; none for a negative index or a missing picture.
+  virtual std::shared_ptr<platform::texture> get_pic_tex(int32_t) { return nullptr; }
+  // The set symbol picture of an item's base; "" when it has none.
+  virtual std::string get_symbol_armor_path(int32_t) { return {}; }
+};
+
+}  // namespace vesk::logic::services

@@ -1,0 +1,16 @@
+#pragma once
+// Expeditions that run while the game is away. Provided by the expedition feature.
+// The base answers as if the provider had nothing to do.
+// TODO: the expedition feature installs its real service in the registry once it is built.
+
+namespace vesk::logic::services {
+
+class expedition_service {
+ public:
+  virtual ~expedition_service() = default;
+
+  // Lets the background expeditions catch up.
+  virtual bool play_background() { return false; }
+};
+
+}  // namespace vesk::logic::services

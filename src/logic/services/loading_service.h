@@ -1,0 +1,27 @@
+#pragma once
+// The loading circle that covers a wait and the curtain of a stage change. Provided by
+// the loading package; installed at start-up.
+// The base answers as if the provider had nothing to do.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vesk::logic::services {
+
+class loading_service {
+ public:
+  virtual ~loading_service() = default;
+
+  // Shows the circle (the display is untouchable while it shows).
+  virtual void show_circle() {}
+  // Fades it out.
+  virtual void hide_circle() {}
+  // Covers the screen (a picture path, or the colour) over in_duration seconds and runs
+  // in_callback once covered; without a loading layer the callback runs at once.
+  virtual void show_curtain(std::function<void()> in_callback, double, uint32_t, const std::string&) {
+    if (in_callback) in_callback();
+  }
+};
+
+}  // namespace vesk::logic::services

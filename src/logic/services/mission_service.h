@@ -1,0 +1,20 @@
+#pragma once
+// Daily mission counters. Provided by the missions feature.
+// The base answers as if the provider had nothing to do.
+// TODO: the missions feature installs its real service in the registry once it is built.
+#include <cstdint>
+
+namespace vesk::logic::services {
+
+class mission_service {
+ public:
+  virtual ~mission_service() = default;
+
+  // Adds to a daily mission's value (6 counts watched adverts).
+  virtual void add_value(int32_t in_index, int32_t in_value) {
+    (void)in_index;
+    (void)in_value;
+  }
+};
+
+}  // namespace vesk::logic::services

@@ -1,0 +1,32 @@
+#pragma once
+// The popups that the server, save, wallet and advert code asks for. Provided by the
+// popup layer (ui/popup/gpu/popup_layer_service), installed at start-up; until then
+// every request is traced and answered false.
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+namespace vesk::logic::services {
+
+class popup_service {
+ public:
+  virtual ~popup_service() = default;
+
+  // Shows a popup of a kind (2 common, 3 confirm, 14 duplicate login, 16 ban, 49 no
+  // advert, 65 data save, 69 version low) with a text key of the text table and an
+  // optional text already made (the text wins). in_on_confirm runs on the confirm button
+  // (for kind 2 also when the box closes another way); kinds with their own buttons
+  // ignore it.
+  virtual bool show_popup(int in_kind, const std::string& in_text_key, const std::string& in_text,
+                          std::function<void()> in_on_confirm);
+  // A popup of a kind with a record as its argument (43, the time-away result); false
+  // when that kind has no window yet.
+  virtual bool show(int in_kind, const nlohmann::json& in_record);
+  virtual bool is_show(int in_kind);
+  virtual void hide(int in_kind);
+  virtual void hide_all();
+  // A short toast (kind 7) with a text already made; false when refused or not shown.
+  virtual bool show_notice(const std::string& in_text);
+};
+
+}  // namespace vesk::logic::services

@@ -1,0 +1,83 @@
+#include "logic/services/registry.h"
+
+#include <tuple>
+
+#include "logic/services/buff_doll_service.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/expedition_service.h"
+#include "logic/services/hero_service.h"
+#include "logic/services/loading_service.h"
+#include "logic/services/mission_service.h"
+#include "logic/services/offline_mode_service.h"
+#include "logic/services/pet_deck_service.h"
+#include "logic/services/pet_service.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/rebirth_service.h"
+#include "logic/services/reward_box_service.h"
+#include "logic/services/reward_service.h"
+#include "logic/services/shop_service.h"
+#include "logic/services/stage_service.h"
+#include "logic/services/tutorial_service.h"
+
+namespace vesk::logic::services {
+
+namespace {
+
+template <class S>
+struct slot {
+  S null_service;
+  std::shared_ptr<S> installed;
+  S& get() { return installed ? *installed : null_service; }
+};
+
+using all_slots =
+    std::tuple<slot<shop_service>, slot<reward_service>, slot<rebirth_service>, slot<hero_service>, slot<pet_service>,
+               slot<pet_deck_service>, slot<dungeon_service>, slot<buff_doll_service>, slot<mission_service>,
+               slot<reward_box_service>, slot<expedition_service>, slot<tutorial_service>, slot<loading_service>,
+               slot<stage_service>, slot<popup_service>, slot<offline_mode_service>, slot<equipment_service>>;
+
+all_slots& slots() {
+  static all_slots instance;
+  return instance;
+}
+
+}  // namespace
+
+template <class S>
+S& registry::get() {
+  return std::get<slot<S>>(slots()).get();
+}
+
+template <class S>
+void registry::install(std::shared_ptr<S> in_service) {
+  std::get<slot<S>>(slots()).installed = std::move(in_service);
+}
+
+void registry::reset() {
+  std::apply([](auto&... in_slot) { ((in_slot.installed = nullptr), ...); }, slots());
+}
+
+#define VESK_SERVICE(S)           \
+  template S& registry::get<S>(); \
+  template void registry::install<S>(std::shared_ptr<S>);
+VESK_SERVICE(shop_service)
+VESK_SERVICE(reward_service)
+VESK_SERVICE(rebirth_service)
+VESK_SERVICE(hero_service)
+VESK_SERVICE(pet_service)
+VESK_SERVICE(pet_deck_service)
+VESK_SERVICE(dungeon_service)
+VESK_SERVICE(buff_doll_service)
+VESK_SERVICE(mission_service)
+VESK_SERVICE(reward_box_service)
+VESK_SERVICE(expedition_service)
+VESK_SERVICE(tutorial_service)
+VESK_SERVICE(loading_service)
+VESK_SERVICE(stage_service)
+VESK_SERVICE(popup_service)
+VESK_SERVICE(offline_mode_service)
+VESK_SERVICE(equipment_service)
+#undef VESK_SERVICE
+
+}  // namespace vesk::logic::services

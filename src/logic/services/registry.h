@@ -1,0 +1,59 @@
+#pragma once
+// The one place where the game reaches the services of other packages: one small
+// interface per providing service, each declared next to its callers. A service that is
+// not installed is its base class, which answers as if the provider had nothing to do.
+// The shell installs the services it provides once at start-up (main_document); a
+// package built later installs its own real service here and nothing else changes.
+// reset() puts every null service back (tests). Process-wide.
+#include <memory>
+
+namespace vesk::logic::services {
+
+class shop_service;
+class reward_service;
+class rebirth_service;
+class hero_service;
+class pet_service;
+class pet_deck_service;
+class dungeon_service;
+class buff_doll_service;
+class mission_service;
+class reward_box_service;
+class expedition_service;
+class tutorial_service;
+class loading_service;
+class stage_service;
+class popup_service;
+class offline_mode_service;
+class equipment_service;
+
+class registry {
+ public:
+  // The installed service of that interface, or its null one.
+  template <class S>
+  static S& get();
+  // Installs a service; an empty pointer puts the null one back.
+  template <class S>
+  static void install(std::shared_ptr<S> in_service);
+  static void reset();
+
+  static shop_service& shop() { return get<shop_service>(); }
+  static reward_service& rewards() { return get<reward_service>(); }
+  static rebirth_service& rebirth() { return get<rebirth_service>(); }
+  static hero_service& hero() { return get<hero_service>(); }
+  static pet_service& pets() { return get<pet_service>(); }
+  static pet_deck_service& pet_decks() { return get<pet_deck_service>(); }
+  static dungeon_service& dungeons() { return get<dungeon_service>(); }
+  static buff_doll_service& buff_dolls() { return get<buff_doll_service>(); }
+  static mission_service& missions() { return get<mission_service>(); }
+  static reward_box_service& reward_boxes() { return get<reward_box_service>(); }
+  static expedition_service& expeditions() { return get<expedition_service>(); }
+  static tutorial_service& tutorial() { return get<tutorial_service>(); }
+  static loading_service& loading() { return get<loading_service>(); }
+  static stage_service& stages() { return get<stage_service>(); }
+  static popup_service& popups() { return get<popup_service>(); }
+  static offline_mode_service& offline_mode() { return get<offline_mode_service>(); }
+  static equipment_service& equipment() { return get<equipment_service>(); }
+};
+
+}  // namespace vesk::logic::services

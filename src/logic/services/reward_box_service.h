@@ -1,0 +1,30 @@
+#pragma once
+// Reward boxes held by the player. Provided by the reward box feature; until then the
+// player holds no box and has no free slot.
+// The base answers as if the provider had nothing to do.
+// TODO: the reward box feature installs its real service in the registry once it is built.
+#include <cstdint>
+
+namespace vesk::logic::services {
+
+class reward_box_service {
+ public:
+  virtual ~reward_box_service() = default;
+
+  // The advert's wait reduction of one box.
+  virtual bool cooltime_reduce_after_ad(int32_t in_box_index) {
+    (void)in_box_index;
+    return false;
+  }
+  // Free box slots.
+  virtual int32_t remain_count() { return 0; }
+  // Boxes of a grade; false when none fits.
+  virtual bool add(int32_t in_grade, int32_t in_count, bool in_is_offline_reward) {
+    (void)in_grade;
+    (void)in_count;
+    (void)in_is_offline_reward;
+    return false;
+  }
+};
+
+}  // namespace vesk::logic::services

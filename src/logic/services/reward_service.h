@@ -1,0 +1,26 @@
+#pragma once
+// Reward grants and the economy formulas the account answers and the time-away reward
+// use. Provided by the rewards and economy package; until then nothing is granted.
+// The base answers as if the provider had nothing to do.
+// TODO: the rewards and economy package installs its real service in the registry once it is built.
+#include <cstdint>
+
+namespace vesk::logic::services {
+
+class reward_service {
+ public:
+  virtual ~reward_service() = default;
+
+  // One grant (type, index, value, force); false when nothing was granted.
+  virtual bool take(int32_t in_type, int32_t in_index, double in_value, bool in_is_force) {
+    (void)in_type;
+    (void)in_index;
+    (void)in_value;
+    (void)in_is_force;
+    return false;
+  }
+  // Gold value of a stage; -1 below stage 1.
+  virtual double get_earn_gold_using_stage(int32_t in_stage) { return in_stage < 1 ? -1.0 : 0.0; }
+};
+
+}  // namespace vesk::logic::services

@@ -1,0 +1,38 @@
+#pragma once
+// The shop and cash goods calls of the wallet and the store handler. Provided by the shop;
+// until it is installed, nothing can be bought or granted and no shortage popup shows.
+// The base answers as if the provider had nothing to do.
+// TODO: the shop installs its real service in the registry once it is built.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vesk::logic::services {
+
+class shop_service {
+ public:
+  virtual ~shop_service() = default;
+
+  // Shortage popup of a pay type (1, 4 and 7 are the ones the wallet shows).
+  virtual bool show_cost_shortage_popup(int32_t in_pay_type) {
+    (void)in_pay_type;
+    return false;
+  }
+  // Grant of a bought product; false when it cannot be granted.
+  virtual bool buy_cash_item_complete(const std::string& in_product_id, bool in_do_after_process) {
+    (void)in_product_id;
+    (void)in_do_after_process;
+    return false;
+  }
+  // The forced sync and "buy_cash_goods_complete" after a purchase.
+  virtual void process_after_purchase_complete() {}
+  // Every store product id of the cash goods table, in table order.
+  virtual std::vector<std::string> cash_goods_product_ids() { return {}; }
+  // The store product id of a goods type, "" when there is none.
+  virtual std::string cash_goods_product_id(int32_t in_goods_type) {
+    (void)in_goods_type;
+    return {};
+  }
+};
+
+}  // namespace vesk::logic::services

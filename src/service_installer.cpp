@@ -1,0 +1,86 @@
+#include "service_installer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common_lib/stage/stage_manager.h"
+#include "contents/equipment/logic/equipment_manager.h"
+#include "contents/offline_mode/logic/offline_mode_manager.h"
+#include "loading/loading_manager.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/loading_service.h"
+#include "logic/services/offline_mode_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/stage_service.h"
+#include "logic/services/tutorial_service.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/popup/gpu/popup_layer_service.h"
+
+namespace vesk {
+
+namespace {
+
+using logic::services::registry;
+
+struct shell_stages : logic::services::stage_service {
+  int32_t current_stage_id() override {
+    return static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
+  }
+  bool change_stage(int32_t in_stage_id) override {
+    return in_stage_id >= 0 &&
+           common_lib::stage::stage_manager::getInstance().change_stage(static_cast<unsigned>(in_stage_id));
+  }
+};
+
+struct shell_loading : logic::services::loading_service {
+  void show_circle() override { loading::loading_manager::getInstance().show_circle(); }
+  void hide_circle() override { loading::loading_manager::getInstance().hide_circle(); }
+  void show_curtain(std::function<void()> in_callback, double in_duration, uint32_t in_color,
+                    const std::string& in_picture) override {
+    loading::loading_manager::getInstance().show_curtain(std::move(in_callback), in_duration, in_color, in_picture);
+  }
+};
+
+struct shell_tutorial : logic::services::tutorial_service {
+  bool is_playing(int in_type) override { return tutorial::tutorial_manager::getInstance().is_playing(in_type); }
+  bool end() override { return tutorial::tutorial_manager::getInstance().end(); }
+};
+
+struct offline_mode : logic::services::offline_mode_service {
+  static contents::offline_mode::logic::offline_mode_manager& manager() {
+    return contents::offline_mode::logic::offline_mode_manager::getInstance();
+  }
+  void set_check_take_reward_when_comback_from_background(bool in_on) override {
+    manager().set_check_take_reward_when_comback_from_background(in_on);
+  }
+  bool need_take_reward() override { return manager().need_take_reward(); }
+  bool check_take_reward() override { return manager().check_take_reward(); }
+};
+
+struct equipment : logic::services::equipment_service {
+  static contents::equipment::logic::equipment_manager& manager() {
+    return contents::equipment::logic::equipment_manager::getInstance();
+  }
+  std::shared_ptr<platform::texture> get_pic_bg_tex() override { return manager().get_pic_bg_tex(); }
+  std::shared_ptr<platform::texture> get_pic_tex(int32_t in_base_index) override {
+    return manager().get_pic_tex(in_base_index);
+  }
+  std::string get_symbol_armor_path(int32_t in_equipment_index) override {
+    return manager().get_symbol_armor_path(in_equipment_index);
+  }
+};
+
+}  // namespace
+
+void service_installer::install() {
+  registry::install<logic::services::stage_service>(std::make_shared<shell_stages>());
+  registry::install<logic::services::loading_service>(std::make_shared<shell_loading>());
+  registry::install<logic::services::tutorial_service>(std::make_shared<shell_tutorial>());
+  registry::install<logic::services::offline_mode_service>(std::make_shared<offline_mode>());
+  registry::install<logic::services::equipment_service>(std::make_shared<equipment>());
+  // The popups the server, save and wallet packages ask for, and the data error popup.
+  ui::popup::gpu::popup_layer_service::install();
+}
+
+}  // namespace vesk

@@ -1,0 +1,13 @@
+#pragma once
+// Installs the services the shell and its packages provide to the packages below them
+// (the shown stage, the loading circle and curtain, the tutorial, the time-away reward,
+// the equipment pictures and the popup layer) into the service registry.
+// Called once at start-up by the document object; tests that run the shell call it too.
+namespace vesk {
+
+class service_installer {
+ public:
+  static void install();
+};
+
+}  // namespace vesk

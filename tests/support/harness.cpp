@@ -1,0 +1,92 @@
+#include "support/harness.h"
+
+#include <chrono>
+#include <thread>
+
+#include "common_lib/file_loader/particle/particle_loader.h"
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/layer/layer_manager.h"
+#include "common_lib/stage/stage_manager.h"
+#include "conf.h"
+#include "gpu_main.h"
+#include "logic/enums.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/save_data/raw_save_data.h"
+#include "logic/services/registry.h"
+#include "platform/core/clock.h"
+#include "platform/core/event_loop.h"
+#include "platform/core/reset_registry.h"
+#include "platform/display/anim/juggler.h"
+#include "platform/display/application.h"
+#include "platform/display/display_object.h"
+#include "platform/display/placeholder.h"
+#include "sound/sound_output.h"
+#include "stages/login/boot_services.h"
+#include "ui/popups/data_save/data_save.h"
+#include "ui/popups/option/obj/account_reset.h"
+#include "ui/popups/option/option_links.h"
+#include "update/data_update.h"
+
+namespace vesk::test {
+
+void reset_all() {
+  logic::services::registry::reset();
+  platform::reset_registry::getInstance().reset_all();
+  // Slots and settings that are not managers of the registry.
+  common_lib::stage::stage_manager::clear();
+  common_lib::layer::gpu::layer_manager::clear();
+  common_lib::layer::layer_manager::clear();
+  for (const auto& item : logic::save_data::info::save_obj_info_manager::getInstance().items()) {
+    item.instance()->clear_unreadable();
+    if (auto* raw = dynamic_cast<logic::save_data::raw_save_data*>(item.instance())) raw->clear();
+  }
+  common_lib::file_loader::particle::particle_loader::getInstance().dispose();
+  platform::placeholder::clear();
+  stages::login::boot_services::reset();
+  update::data_update::set_server_url("");
+  sound::sound_output::set_current(nullptr);
+  ui::popups::data_save::data_save::set_uploader(nullptr);
+  ui::popups::option::obj::account_reset::clear();
+  ui::popups::option::option_links::clear();
+  conf::clear();
+  logic::enums::reset_metrics();
+  logic::game::game_enum::DEACTIVATE_NOT_PAUSE = false;
+  platform::juggler::reset_defaults();
+  platform::event_loop::getInstance().clear();
+  platform::display_object::collect_disposed();
+}
+
+void start_clocks() {
+  // The frame clocks count from now, so that the first frame is a whole frame.
+  logic::game::game_manager::getInstance().reset_time();
+  platform::juggler::real_time().advance_by_clock();
+}
+
+void frame(platform::display_stage* in_stage, double in_ms, bool in_game_clock) {
+  if (auto* fake = dynamic_cast<platform::fake_clock*>(&platform::current_clock())) fake->advance(in_ms);
+  static const std::function<void(double)> game_clock = [](double) { gpu_main::frame_clock(); };
+  platform::application::frame_step(in_stage, in_ms / 1000, false, in_game_clock ? game_clock : nullptr);
+}
+
+void run_for(platform::display_stage* in_stage, double in_ms, double in_step_ms, bool in_game_clock) {
+  for (double left = in_ms; left > 0; left -= in_step_ms)
+    frame(in_stage, left < in_step_ms ? left : in_step_ms, in_game_clock);
+}
+
+bool pump_until(const std::function<bool()>& in_done, double in_wall_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(in_wall_ms);
+  while (true) {
+    if (in_done()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    platform::event_loop::getInstance().step_frame();
+    std::this_thread::yield();
+  }
+}
+
+void pump_for(double in_wall_ms) {
+  pump_until([] { return false; }, in_wall_ms);
+}
+
+}  // namespace vesk::test

@@ -1,0 +1,36 @@
+#pragma once
+// The one test harness every test binary links: the reset of the whole process, the
+// frame step the application runs, and the wall-clock pump for real sockets.
+#include <functional>
+
+namespace vesk::platform {
+class display_stage;
+}
+
+namespace vesk::test {
+
+// Puts every process-wide manager back to its start: the installed services, every
+// manager of the reset registry (newest first) and the static slots that are not
+// managers (build settings, screen metrics, layer and stage slots, animation clocks).
+// The fake clock and the local store stay as the fixture set them.
+void reset_all();
+
+// Makes the game's frame clocks count from the current time (after the fixture set up
+// its clock and tree), so that the first frame is a whole frame.
+void start_clocks();
+
+// One frame as the application runs it: moves the fake clock (when one is installed)
+// by in_ms, then the application's own frame step over in_stage (null: no display).
+// in_game_clock runs the game's frame clock in the step, for a tree without the GPU root
+// (which runs it itself from its frame listener).
+void frame(platform::display_stage* in_stage, double in_ms, bool in_game_clock = true);
+// Frames of in_step_ms (the last one shorter) until in_ms have passed.
+void run_for(platform::display_stage* in_stage, double in_ms, double in_step_ms, bool in_game_clock = true);
+
+// Steps the event loop (HTTP completions arrive through it) until in_done holds or
+// in_wall_ms of real time pass; never sleeps longer than a millisecond at a time.
+bool pump_until(const std::function<bool()>& in_done, double in_wall_ms = 5000);
+// Steps the event loop for in_wall_ms of real time (to show that nothing arrives).
+void pump_for(double in_wall_ms);
+
+}  // namespace vesk::test
