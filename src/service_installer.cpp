@@ -8,12 +8,19 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "loading/loading_manager.h"
+#include "logic/formula/formula_manager.h"
 #include "logic/services/equipment_service.h"
+#include "logic/services/hero_service.h"
 #include "logic/services/loading_service.h"
 #include "logic/services/offline_mode_service.h"
+#include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/reward_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
+#include "obj/hero/logic/hero_manager.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/reward/logic/reward_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_layer_service.h"
 
@@ -71,6 +78,29 @@ struct equipment : logic::services::equipment_service {
   }
 };
 
+struct rewards : logic::services::reward_service {
+  bool take(int32_t in_type, int32_t in_index, double in_value, bool in_is_force) override {
+    return obj::reward::logic::reward_manager::getInstance().take(in_type, in_index, in_value, {}, in_is_force);
+  }
+  double get_earn_gold_using_stage(int32_t in_stage) override {
+    return logic::formula::formula_manager::getInstance().get_earn_gold_using_stage(in_stage);
+  }
+};
+
+struct heroine : logic::services::hero_service {
+  bool reinforcement_lv_reset() override { return obj::hero::logic::hero_manager::getInstance().reinforcement_lv_reset(); }
+};
+
+struct pets : logic::services::pet_service {
+  static obj::pet::logic::info::pet_info_manager& manager() {
+    return obj::pet::logic::info::pet_info_manager::getInstance();
+  }
+  int32_t data_length() override { return manager().data_length(); }
+  bool check_exception_save(const nlohmann::json* in_records) override {
+    return manager().check_exception_save(in_records);
+  }
+};
+
 }  // namespace
 
 void service_installer::install() {
@@ -79,6 +109,9 @@ void service_installer::install() {
   registry::install<logic::services::tutorial_service>(std::make_shared<shell_tutorial>());
   registry::install<logic::services::offline_mode_service>(std::make_shared<offline_mode>());
   registry::install<logic::services::equipment_service>(std::make_shared<equipment>());
+  registry::install<logic::services::reward_service>(std::make_shared<rewards>());
+  registry::install<logic::services::hero_service>(std::make_shared<heroine>());
+  registry::install<logic::services::pet_service>(std::make_shared<pets>());
   // The popups the server, save and wallet packages ask for, and the data error popup.
   ui::popup::gpu::popup_layer_service::install();
 }

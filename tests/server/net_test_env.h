@@ -20,6 +20,8 @@
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util_crypt.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/http.h"
@@ -30,7 +32,12 @@
 
 namespace vesk::test {
 
-inline void reset_net_singletons() { reset_all(); }
+inline void reset_net_singletons() {
+  reset_all();
+  // Unsaved: the boot load has not run for this test yet.
+  obj::hero::logic::info::hero_info_manager::getInstance().reset();
+  obj::pet::logic::info::pet_info_manager::getInstance().reset();
+}
 
 // Fixture base: a fresh store per test under the build folder and the fake clock.
 class net_test : public ::testing::Test {

@@ -82,8 +82,8 @@ TEST_F(save_groups, local_record_round_trip_through_the_cipher) {
   ASSERT_TRUE(user.gold_add(1234, "test", true));
   game.set_use_effect(false);
   game.set_str_game_version("1.7.18");
-  raw("hero").set_raw(json{{"i", {{"0", {{"l", 12}}}}}});
-  ASSERT_TRUE(raw("hero").save());
+  raw("artifact").set_raw(json{{"i", {{"0", {{"l", 12}}}}}});
+  ASSERT_TRUE(raw("artifact").save());
 
   // The stored property is the cipher text of the info object's JSON.
   const std::string e = stored("game_data");
@@ -96,13 +96,13 @@ TEST_F(save_groups, local_record_round_trip_through_the_cipher) {
   const json user_before = user.save_data();
   user.clear();
   game.clear();
-  raw("hero").clear();
+  raw("artifact").clear();
   ASSERT_TRUE(boot_load());
   EXPECT_EQ(user.save_data(), user_before);
   EXPECT_EQ(user.uid(), "t0000000000000042");
   EXPECT_FALSE(game.use_effect());
   EXPECT_EQ(game.str_game_version(), "1.7.18");
-  EXPECT_EQ(raw("hero").info()["i"]["0"]["l"], 12);
+  EXPECT_EQ(raw("artifact").info()["i"]["0"]["l"], 12);
 }
 
 TEST_F(save_groups, boot_load_is_one_group_per_millisecond) {
@@ -117,12 +117,12 @@ TEST_F(save_groups, boot_load_is_one_group_per_millisecond) {
 
 TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   // A good record, a record that is not cipher text and one whose JSON is cut short.
-  raw("hero").set_raw(json{{"i", {{"0", {{"l", 3}}}}}});
-  ASSERT_TRUE(raw("hero").save(true));
+  raw("artifact").set_raw(json{{"i", {{"0", {{"l", 3}}}}}});
+  ASSERT_TRUE(raw("artifact").save(true));
   const std::string bad_cipher = "@@not-base64@@";
   const std::string bad_json = logic::util::util_crypt::getInstance().encrypt("{\"i\":{\"0\":");
-  ASSERT_TRUE(local_obj().save("skill_data", "/", "e", bad_cipher));
-  ASSERT_TRUE(local_obj().save("pet_data", "/", "e", bad_json));
+  ASSERT_TRUE(local_obj().save("ring_pet_data", "/", "e", bad_cipher));
+  ASSERT_TRUE(local_obj().save("pet_deck_data", "/", "e", bad_json));
 
   std::vector<std::vector<std::string>> told;
   auto h = platform::listen(logic::game::game_manager::getInstance(), save_data_manager::EVENT_SAVE_DATA_UNREADABLE,
@@ -133,48 +133,48 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   // The boot's save-load step, with the loader this package installs.
   auto& gm = logic::game::game_manager::getInstance();
   ASSERT_TRUE(boot_load());
-  EXPECT_FALSE(gm.is_save_group_readable("skill"));
-  EXPECT_TRUE(gm.is_save_group_readable("hero"));
-  EXPECT_EQ(raw("hero").info()["i"]["0"]["l"], 3);
-  EXPECT_TRUE(raw("skill").is_unreadable());
-  EXPECT_TRUE(raw("pet_v2").is_unreadable());
-  EXPECT_FALSE(raw("hero").is_unreadable());
+  EXPECT_FALSE(gm.is_save_group_readable("ring_pet"));
+  EXPECT_TRUE(gm.is_save_group_readable("artifact"));
+  EXPECT_EQ(raw("artifact").info()["i"]["0"]["l"], 3);
+  EXPECT_TRUE(raw("ring_pet").is_unreadable());
+  EXPECT_TRUE(raw("pet_deck").is_unreadable());
+  EXPECT_FALSE(raw("artifact").is_unreadable());
   ASSERT_EQ(told.size(), 1u) << "told once";
-  EXPECT_EQ(told[0], (std::vector<std::string>{"skill", "pet_v2"}));
+  EXPECT_EQ(told[0], (std::vector<std::string>{"pet_deck", "ring_pet"}));
   // The raw text is kept aside, and the record itself is never replaced by defaults.
-  EXPECT_EQ(stored("skill_data", "e_unreadable"), bad_cipher);
-  EXPECT_EQ(raw("skill").unreadable_text(), bad_cipher);
-  raw("skill").set_raw(json{{"i", json::object()}});
-  EXPECT_FALSE(raw("skill").save());
-  EXPECT_FALSE(raw("skill").save(true));
-  EXPECT_EQ(stored("skill_data"), bad_cipher);
-  EXPECT_EQ(stored("pet_data"), bad_json);
+  EXPECT_EQ(stored("ring_pet_data", "e_unreadable"), bad_cipher);
+  EXPECT_EQ(raw("ring_pet").unreadable_text(), bad_cipher);
+  raw("ring_pet").set_raw(json{{"i", json::object()}});
+  EXPECT_FALSE(raw("ring_pet").save());
+  EXPECT_FALSE(raw("ring_pet").save(true));
+  EXPECT_EQ(stored("ring_pet_data"), bad_cipher);
+  EXPECT_EQ(stored("pet_deck_data"), bad_json);
   // No upload while a group is unreadable.
   EXPECT_FALSE(save_data_manager::getInstance().save_data_to_server(true));
   ASSERT_TRUE(boot_load());
   EXPECT_EQ(told.size(), 1u) << "not told again in the same run";
   // A valid record (a download) ends the state and may be saved.
   const json good = {{"i", {{"5", {{"l", 1}}}}}};
-  EXPECT_TRUE(raw("skill").load_using_obj(&good));
-  EXPECT_FALSE(raw("skill").is_unreadable());
-  EXPECT_TRUE(raw("skill").save(true));
-  EXPECT_EQ(stored("skill_data", "e_unreadable"), bad_cipher) << "the kept-aside copy stays";
+  EXPECT_TRUE(raw("ring_pet").load_using_obj(&good));
+  EXPECT_FALSE(raw("ring_pet").is_unreadable());
+  EXPECT_TRUE(raw("ring_pet").save(true));
+  EXPECT_EQ(stored("ring_pet_data", "e_unreadable"), bad_cipher) << "the kept-aside copy stays";
 }
 
 TEST_F(save_groups, pvp_copies_only_for_present_keys_and_reset) {
   auto& mgr = save_data_manager::getInstance();
-  const json first = {{"hero", {{"i", {{"h", 1}}}}}, {"skill", {{"i", {{"s", 1}}}}}, {"tuto", {{"i", {{"t", 1}}}}}};
+  const json first = {{"artifact", {{"i", {{"h", 1}}}}}, {"ring_pet", {{"i", {{"s", 1}}}}}, {"tuto", {{"i", {{"t", 1}}}}}};
   ASSERT_TRUE(mgr.set_enemy_info(first));
-  EXPECT_EQ(raw("hero").enemy_info()["i"]["h"], 1);
+  EXPECT_EQ(raw("artifact").enemy_info()["i"]["h"], 1);
   EXPECT_TRUE(raw("tuto").enemy_info().is_null()) << "a group without opponent copies takes none";
-  const json second = {{"skill", {{"i", {{"s", 2}}}}}};
+  const json second = {{"ring_pet", {{"i", {{"s", 2}}}}}};
   ASSERT_TRUE(mgr.set_enemy_info(second));
-  EXPECT_EQ(raw("hero").enemy_info()["i"]["h"], 1) << "a missing key leaves the previous opponent's records";
-  EXPECT_EQ(raw("skill").enemy_info()["i"]["s"], 2);
+  EXPECT_EQ(raw("artifact").enemy_info()["i"]["h"], 1) << "a missing key leaves the previous opponent's records";
+  EXPECT_EQ(raw("ring_pet").enemy_info()["i"]["s"], 2);
   EXPECT_TRUE(mgr.reset_enemy_info());
-  EXPECT_TRUE(raw("hero").enemy_info().is_null());
-  EXPECT_TRUE(raw("skill").enemy_info().is_null());
-  EXPECT_EQ(stored("hero_data"), "") << "opponent records are never stored";
+  EXPECT_TRUE(raw("artifact").enemy_info().is_null());
+  EXPECT_TRUE(raw("ring_pet").enemy_info().is_null());
+  EXPECT_EQ(stored("artifact_data"), "") << "opponent records are never stored";
 }
 
 TEST_F(save_groups, game_group_defaults_setters_and_reset) {

@@ -31,6 +31,8 @@ raw_save_data& raw(const std::string& in_key) {
   return *dynamic_cast<raw_save_data*>(save_obj_info_manager::getInstance().get_item(in_key)->instance());
 }
 
+obj::pet::logic::info::pet_info_manager& pets() { return obj::pet::logic::info::pet_info_manager::getInstance(); }
+
 class sync : public net_test {
  protected:
   void SetUp() override {
@@ -210,8 +212,9 @@ TEST_F(sync, in_game_upload_and_sixty_second_rule) {
 TEST_F(sync, save_round_trip_through_server_and_cipher) {
   auto& user = user_data::getInstance();
   ASSERT_TRUE(user.gold_add(777, "test", true));
-  raw("pet_v2").set_raw(json{{"i", {{"3", {{"l", 20}}}, {"8", {{"l", 2}}}}}});
-  raw("pet_v2").save();
+  const json pet_records = {{"3", {{"l", 20}}}, {"8", {{"l", 2}}}};
+  ASSERT_TRUE(pets().load_info(&pet_records));
+  pets().save();
   raw("dungeon").set_raw(json{{"i", {{"24", {{"c_s", 321}}}}}});
   raw("dungeon").save();
   logic::game::save_data::getInstance().set_use_damage(false);
@@ -232,7 +235,8 @@ TEST_F(sync, save_round_trip_through_server_and_cipher) {
   user.set_platform_user_id("g-1");
   user.set_platform_user_uid("t1000000000000001");
   user.set_save_version(0);
-  raw("pet_v2").clear();
+  const json no_pets = json::object();
+  ASSERT_TRUE(pets().load_info(&no_pets));
   raw("dungeon").clear();
   logic::game::save_data::getInstance().clear();
   stage_ = 2;
@@ -243,7 +247,7 @@ TEST_F(sync, save_round_trip_through_server_and_cipher) {
   ASSERT_TRUE(drive([&] { return events_["sync_complete"] == 1 && settled(); }));
   EXPECT_EQ(user.gold(), 777);
   EXPECT_EQ(user.save_version(), 2) << "the version of the login download, not the document's";
-  EXPECT_EQ(raw("pet_v2").info()["i"]["8"]["l"], 2);
+  EXPECT_EQ(pets().get_level(8), 2);
   EXPECT_FALSE(logic::game::save_data::getInstance().use_damage());
   // Each group was written locally through the cipher.
   const std::string e = common_lib::save_data::local_obj().load("pet_data", "/", "e");
@@ -304,7 +308,8 @@ TEST_F(sync, download_acceptance) {
   auto& user = user_data::getInstance();
   user.set_last_save_time(5000);
   raw("dungeon").set_raw(json{{"i", {{"24", {{"c_s", 119}}}}}});
-  raw("pet_v2").set_raw(json{{"i", {{"1", {{"l", 1}}}}}});
+  const json one_pet = {{"1", {{"l", 1}}}};
+  ASSERT_TRUE(pets().load_info(&one_pet));
   struct row {
     const char* what;
     json doc;
@@ -330,7 +335,7 @@ TEST_F(sync, download_acceptance) {
   // The pets load from "pet" when "pet_v2" is missing.
   const json doc = {{"pet", {{"i", {{"4", {{"l", 9}}}}}}}};
   ASSERT_TRUE(save_data_manager::getInstance().load_data_from_cloud(platform::dump_json(doc), false));
-  EXPECT_EQ(raw("pet_v2").info()["i"]["4"]["l"], 9);
+  EXPECT_EQ(pets().get_level(4), 9);
 }
 
 TEST_F(sync, each_tracked_upload_learns_its_own_outcome) {
@@ -368,7 +373,8 @@ TEST_F(sync, each_tracked_upload_learns_its_own_outcome) {
 
   // The pets changed while it was built: refused, nothing sent.
   got.clear();
-  raw("pet_v2").set_raw(json{{"i", {{"1", {{"l", 1}}}}}});
+  const json one_pet = {{"1", {{"l", 1}}}};
+  ASSERT_TRUE(pets().load_info(&one_pet));
   vesk::test::fake<vesk::test::fake_pet>().on_check_exception_save = [](const json*) { return true; };
   ASSERT_NE(saver.save_tracked(true, record), 0u);
   ASSERT_TRUE(drive([&] { return !got.empty(); }));

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "conf.h"
+#include "contents/skill/logic/data/local_data.h"
+#include "contents/skill/logic/passive_data/local_data.h"
 #include "platform/display/color_matrix_filter.h"
 #include "platform/display/image.h"
 #include "platform/display/quad.h"
@@ -235,18 +238,29 @@ TEST_F(pic_test, skill_picture_shows_the_slot_picture_and_the_passive_label) {
   EXPECT_EQ(monster_slot->get_pic()->pic_loading_url(), pic_skill::get_empty_img_path(2));
   EXPECT_EQ(other_slot->get_pic()->pic_loading_url(), pic_skill::get_empty_img_path(0));
 
+  // Skill records whose pictures are files under a content base in the test folder.
+  vesk::conf::set_cdnurl(dir_);
+  std::filesystem::create_directories(dir_ + "images/overview_img/skill");
+  std::filesystem::copy_file(url("a"), dir_ + "images/overview_img/skill/0.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  namespace sk = vesk::contents::skill::logic;
+  ASSERT_TRUE(sk::passive_data::local_data::getInstance().load_text(R"([{"i":0,"o_p":0},{"i":1,"o_p":1}])"));
+  ASSERT_TRUE(sk::data::local_data::getInstance().load_text(
+      R"([{"i":0,"i_n":0,"u_t":1,"u_t_i":0},{"i":1,"i_n":0,"u_t":1,"u_t_i":1},{"i":2,"i_n":0,"u_t":0}])"));
   auto s = pic_skill::create(1);
   stage_->add_child(s);
   struct row {
-    int use_type;
-    bool slot_only, show_passive, label_shown;
+    int skill;
+    bool show_passive, label_shown;
   };
-  for (const row r : {row{1, false, true, true}, row{1, true, true, true}, row{1, false, false, false},
-                      row{0, false, true, false}}) {
-    pic_skill::skill_record rec{url("a"), r.use_type, r.slot_only};
-    EXPECT_TRUE(s->set_info_using_data(&rec, r.show_passive));
+  for (const row r : {row{0, true, true}, row{1, true, true}, row{0, false, false}, row{2, true, false}}) {
+    EXPECT_TRUE(s->set_info(r.skill, r.show_passive));
     EXPECT_EQ(s->txt_passive()->visible(), r.label_shown);
   }
+  EXPECT_FALSE(s->set_info(9, true)) << "no record: the empty look";
+  EXPECT_TRUE(s->set_info(0, true));
+  sk::passive_data::local_data::getInstance().clear();
+  sk::data::local_data::getInstance().clear();
   EXPECT_EQ(s->width(), 104);
   settle();
   EXPECT_FLOAT_EQ(shown_width(*s->get_pic()), 104);

@@ -63,7 +63,9 @@ def read_texts() -> list[tuple[str, str]]:
         if not text.strip():
             fail(f"texts.tsv:{n}: {key} has no text")
         numbers = sorted({int(x) for x in PLACEHOLDER.findall(text)})
-        if numbers and numbers != list(range(numbers[-1] + 1)):
+        # Ability descriptions give each placeholder a fixed meaning ({5} is a pet's
+        # name), so they may leave numbers out.
+        if numbers and numbers != list(range(numbers[-1] + 1)) and not key.startswith("ABILITY_"):
             fail(f"texts.tsv:{n}: {key} skips a placeholder number: {numbers}")
         seen.add(key)
         rows.append((key, text))

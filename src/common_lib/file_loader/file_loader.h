@@ -39,6 +39,10 @@ class file_loader : public platform::event_dispatcher {
   static constexpr unsigned TYPE_FONT = 4;
 
   static file_loader& getInstance();
+  // False once the process-wide loader is gone at exit: holders destroyed later (static
+  // screens, say) must not reach it.
+  static bool is_alive() { return alive_flag(); }
+  ~file_loader() override { alive_flag() = false; }
 
   // 99 empty url; 0 answered from the cache (the callback has run); 1 waiting behind a
   // load of the same url; 2 load started.
@@ -70,6 +74,10 @@ class file_loader : public platform::event_dispatcher {
 
  private:
   file_loader() = default;
+  static bool& alive_flag() {
+    static bool alive = true;
+    return alive;
+  }
   uint64_t start(unsigned in_type, const std::string& in_url, img_callback in_img, data_callback in_data,
                  fail_callback in_fail, bool in_dispose);
   void fetch(uint64_t in_id, const std::string& in_url);

@@ -10,6 +10,7 @@
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
@@ -128,6 +129,12 @@ bool game_etc_manager::dispatch_show_reward_take_popup() {
 bool game_etc_manager::dispatch_result_auto_timer_stop() {
   game_manager::getInstance().dispatch_event(game_enum::EVENT_RESULT_AUTO_TIMER_STOP);
   return true;
+}
+
+double game_etc_manager::get_gold_add_ratio() const {
+  const auto id = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
+  const auto& store = global_buff::global_buff_ability_manager::getInstance();
+  return store.get_ratio(0, id, 1, 999, 1, -1, -1) + store.get_gold_add_ratio_using_goldy_gold(id);
 }
 
 std::string game_etc_manager::str_game_speed_remain_time(double in_seconds) const {

@@ -43,10 +43,11 @@ class game_etc_manager {
   bool dispatch_show_reward_take_popup();
   bool dispatch_result_auto_timer_stop();
 
-  // TODO: the trial-room test and the stage gold bonus need the dungeon and global-buff
-  // services; until they exist they answer false and 0.
+  // TODO: the trial-room test needs the dungeon services; until they exist it answers false.
   bool is_trial_lobby() const { return false; }
-  double get_gold_add_ratio() const { return 0; }
+  // The gold bonus of the current stage as a fraction: the player side's gold abilities
+  // there plus the gold-room bonus.
+  double get_gold_add_ratio() const;
   std::string str_game_speed_remain_time(double in_seconds) const;
 
   bool did_change_pvp_info() const { return did_change_pvp_info_; }

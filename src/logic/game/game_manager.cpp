@@ -6,19 +6,26 @@
 #include "common_lib/data/embed_data.h"
 #include "common_lib/image/image_manager.h"
 #include "common_lib/event/common_event.h"
+#include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "logic/enums.h"
 #include "logic/ad/ad_cooltime_info_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
+#include "logic/global_buff/global_buff_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/frame_calculator.h"
 #include "logic/util/util.h"
+#include "obj/monster/logic/info/monster_info_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/reset_registry.h"
+#include "obj/hero/logic/hero_manager.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
 #include "platform/core/trace.h"
 #include "platform/display/asset_store.h"
 #include "platform/display/display_object_container.h"
@@ -291,8 +298,16 @@ bool game_manager::reset_saved_data(bool in_is_change_stage, bool in_need_change
   game::save_data::getInstance().reset(true);
   game_connect_manager::getInstance().reset();
   ad::ad_cooltime_info_manager::getInstance().reset();
-  // TODO: the resets of the dungeon, skill, equipment, ring-pet, heroine, pet, story,
-  // shop, mission, attendance, material, artifact, rebirth, monster, buff, reward-box,
+  global_buff::global_buff_manager::getInstance().reset(1);
+  global_buff::global_buff_manager::getInstance().reset(2);
+  obj::hero::logic::info::hero_info_manager::getInstance().reset();
+  obj::hero::logic::hero_manager::getInstance().reset();
+  obj::monster::logic::info::monster_info_manager::getInstance().reset();
+  contents::skill::logic::info::skill_info_manager::getInstance().reset();
+  contents::skill::logic::set_info::skill_set_info_manager::getInstance().reset();
+  obj::pet::logic::info::pet_info_manager::getInstance().reset();
+  // TODO: the resets of the dungeon, equipment, ring-pet, story,
+  // shop, mission, attendance, material, artifact, rebirth, buff, reward-box,
   // buff-doll, berry, styling, animal, soul-stone, bolteron, preset, time-attack, album,
   // PvP and expedition records join this list as those services are built.
   if (reset_steps_) reset_steps_();

@@ -1,7 +1,6 @@
 #pragma once
-// Heroine records as the account answers need them. Provided by the heroine package.
-// The base answers as if the provider had nothing to do.
-// TODO: the heroine package installs its real service in the registry once it is built.
+// Heroine records as the account answers need them. Provided by the heroine package
+// (installed by service_installer); the base answers as if the provider had nothing to do.
 
 namespace vesk::logic::services {
 

@@ -1,7 +1,6 @@
 #pragma once
-// Owned pets as the save synchronisation needs them. Provided by the heroine and pets
-// package; until then the stand-in "pet_v2" save group answers, and its info object is
-// kept as it was loaded, so the document's pets always match it.
+// Owned pets as the save synchronisation needs them. Provided by the pets package
+// (installed by service_installer); the base answers as if no pet were owned.
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 

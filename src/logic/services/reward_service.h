@@ -1,8 +1,7 @@
 #pragma once
 // Reward grants and the economy formulas the account answers and the time-away reward
-// use. Provided by the rewards and economy package; until then nothing is granted.
-// The base answers as if the provider had nothing to do.
-// TODO: the rewards and economy package installs its real service in the registry once it is built.
+// use. Provided by the rewards and economy package (installed by service_installer);
+// the base answers as if the provider had nothing to do.
 #include <cstdint>
 
 namespace vesk::logic::services {

@@ -13,6 +13,8 @@
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
 #include "sound/sound_manager.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
@@ -91,6 +93,13 @@ class default_boot_services final : public boot_services {
   void enter_game_step(int in_step) override {
     auto& user = logic::user::user_data::getInstance();
     switch (in_step) {
+      case 2:
+        obj::hero::logic::info::hero_info_manager::getInstance().add_normal();
+        obj::hero::logic::info::hero_info_manager::getInstance().check_exception();
+        break;
+      case 5:
+        obj::pet::logic::info::pet_info_manager::getInstance().check_exception();
+        break;
       case 4: {
         // Login-time requests; each handles its own reply. Offline the queue refuses
         // them at once and the walk goes on.
@@ -126,9 +135,9 @@ class default_boot_services final : public boot_services {
         // TODO: the balancing-test artifact grant once the artifact service exists.
         break;
       default:
-        // TODO: steps 2, 3, 5 to 7 and 9 to 19 call the heroine, equipment, pet, ring-pet,
-        // artifact, skill, buff-doll, animal, reward-box, daily-mission, dungeon and
-        // bolteron services; none of those services exists yet.
+        // TODO: steps 3, 6, 7 and 9 to 19 call the equipment, ring-pet, artifact, skill,
+        // buff-doll, animal, reward-box, daily-mission, dungeon and bolteron services; none
+        // of those services exists yet.
         break;
     }
   }

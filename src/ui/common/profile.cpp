@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -46,9 +47,7 @@ void profile::set_text_btm(const std::string& in_text) {
 }
 
 bool profile::refresh_dps() {
-  // TODO: battle_manager.get_my_team_dps(-1) once the battle registry exists; no damage
-  // is known meanwhile, which leaves the captions as they are.
-  return refresh_dps_value(0);
+  return refresh_dps_value(logic::battle::battle_manager::getInstance().get_my_team_dps(-1));
 }
 
 bool profile::refresh_dps_value(double in_total) {

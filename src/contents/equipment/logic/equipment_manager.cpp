@@ -78,4 +78,28 @@ std::string equipment_manager::get_symbol_armor_path_using_base_index(int32_t in
 
 void equipment_manager::clear() {}
 
+int equipment_manager::convert_part_to_type(int in_part) {
+  switch (in_part) {
+    case 0:
+      return 0;
+    case 1:
+      return 1;
+    case 2:
+      return 3;
+    case 3:
+    case 4:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+bool equipment_manager::is_enable_equip_in_pvp(int in_equipment_index) {
+  return in_equipment_index != 163 && in_equipment_index != 181;
+}
+
+bool equipment_manager::is_enable_equip_unit_type(int in_unit_type, int in_equipment_unit_type) {
+  return in_equipment_unit_type == -1 || in_equipment_unit_type == in_unit_type;
+}
+
 }  // namespace vesk::contents::equipment::logic

@@ -1,9 +1,10 @@
 #pragma once
-// Entry point of the equipment model for screens. For now it answers only the item
-// pictures: the frame and the base pictures of the "equipment" atlas and the set symbol
-// pictures of the special armours. Process-wide; clear() for tests.
+// Entry point of the equipment model for screens: the item pictures (the frame and the
+// base pictures of the "equipment" atlas and the set symbol pictures of the special
+// armours) and the part and type rules the slot holders (obj/unit/info) use.
+// Process-wide; clear() for tests.
 // TODO: the rest of the equipment model (owned items, loadouts, equip rules, global
-// buffs, names and grades, cards, album); only the picture queries are here yet.
+// buffs, names and grades, cards, album).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,14 @@ class equipment_manager {
   // Content base + "images/" + the symbol folder + the file of a special armour base;
   // "" for a negative or any other base.
   std::string get_symbol_armor_path_using_base_index(int32_t in_base_index) const;
+
+  // Equipment type that fits a part: 0 weapon, 1 shield, 3 armour (part 2), 2 ring
+  // (parts 3 and 4); -1 for any other part.
+  static int convert_part_to_type(int in_part);
+  // False for the revival ring (163) and the live-water ring (181).
+  static bool is_enable_equip_in_pvp(int in_equipment_index);
+  // True when the equipment's unit type is -1 (any) or the unit type itself.
+  static bool is_enable_equip_unit_type(int in_unit_type, int in_equipment_unit_type);
 
   void clear();
 

@@ -1,10 +1,16 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 
 #include "common_lib/save_data/save_data_abstract.h"
+#include "contents/skill/logic/data/save_data.h"
+#include "contents/skill/logic/data/save_data_etc.h"
+#include "contents/skill/logic/data/save_data_set.h"
 #include "logic/ad/data/save_data.h"
 #include "logic/game/save_data.h"
 #include "logic/save_data/raw_save_data.h"
 #include "logic/user/save_data.h"
+#include "obj/monster/logic/data/save_data.h"
+#include "obj/hero/logic/data/save_data.h"
+#include "obj/pet/logic/data/save_data.h"
 
 namespace vesk::logic::save_data::info {
 
@@ -30,12 +36,12 @@ save_obj_info_manager::save_obj_info_manager() {
   items_.emplace_back("equip_etc", &raw_save_data::get("equipment_etc_data", {"m_c"}, false), false);
   items_.emplace_back("equip_deck", &raw_save_data::get("equipment_deck_data", {"i"}, false), false);
   items_.emplace_back("rebirth", &raw_save_data::get("rebirth_data", {"i"}, false), false);
-  items_.emplace_back("hero", &raw_save_data::get("hero_data", {"i"}, true), true);
+  items_.emplace_back("hero", &obj::hero::logic::data::save_data::getInstance(), true);
   items_.emplace_back("equip_set", &raw_save_data::get("equip_s_d", {"i", "e_i"}, true), true);
-  items_.emplace_back("skill", &raw_save_data::get("skill_data", {"i"}, true), true);
-  items_.emplace_back("skill_etc", &raw_save_data::get("skill_etc_data", {"h_ps"}, false), false);
-  items_.emplace_back("skill_set", &raw_save_data::get("sk_s_d", {"i", "e_i"}, true), true);
-  items_.emplace_back("pet_v2", &raw_save_data::get("pet_data", {"i"}, true), true);
+  items_.emplace_back("skill", &contents::skill::logic::data::save_data::getInstance(), true);
+  items_.emplace_back("skill_etc", &contents::skill::logic::data::save_data_etc::getInstance(), false);
+  items_.emplace_back("skill_set", &contents::skill::logic::data::save_data_set::getInstance(), true);
+  items_.emplace_back("pet_v2", &obj::pet::logic::data::save_data::getInstance(), true);
   items_.emplace_back("pet_free", &raw_save_data::get("pet_free_data", {"i"}, false), false);
   items_.emplace_back("pet_party", &raw_save_data::get("p_p_d", {"i", "e_i"}, false), false);
   items_.emplace_back("pet_deck", &raw_save_data::get("pet_deck_data", {"i"}, true), true);
@@ -48,7 +54,7 @@ save_obj_info_manager::save_obj_info_manager() {
   items_.emplace_back("mission", &raw_save_data::get("ach_data", {"i"}, false), false);
   items_.emplace_back("ingredient", &raw_save_data::get("ingredient_data", {"i"}, false), false);
   items_.emplace_back("artifact", &raw_save_data::get("artifact_data", {"i"}, true), true);
-  items_.emplace_back("monster", &raw_save_data::get("monster_data", {"i"}, false), false);
+  items_.emplace_back("monster", &obj::monster::logic::data::save_data::getInstance(), false);
   items_.emplace_back("material", &raw_save_data::get("material_data", {"i"}, false), false);
   items_.emplace_back("buff_doll", &raw_save_data::get("buff_doll_data", {"i"}, false), false);
   items_.emplace_back("ad", &ad::data::save_data::getInstance(), false);

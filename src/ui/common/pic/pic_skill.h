@@ -10,6 +10,10 @@ namespace vesk::platform {
 class text_field;
 }
 
+namespace vesk::contents::skill::logic::data {
+class skill_data;
+}
+
 namespace vesk::ui::common::pic {
 
 class pic;
@@ -18,19 +22,11 @@ class pic_skill : public platform::display_object_container {
  public:
   static constexpr int SLOT_MONSTER = 2;
 
-  // What the widget reads of a skill record.
-  // TODO: the skill table's skill_data and skill_manager.get_data once the skill tables exist.
-  struct skill_record {
-    std::string icon_file_path;
-    int use_type = 0;  // 1: passive
-    bool is_passive_slot_only = false;
-  };
-
   static std::shared_ptr<pic_skill> create(int in_slot_index = -1);
 
-  // Looks the skill up; without the skill tables no record is found: the empty look, false.
+  // Looks the skill up; a skill without record gives the empty look and false.
   bool set_info(int in_skill_index, bool in_show_passive);
-  bool set_info_using_data(const skill_record* in_data, bool in_show_passive);
+  bool set_info_using_data(const contents::skill::logic::data::skill_data* in_data, bool in_show_passive);
   bool reset();
   bool reset_loading();
   double width() const { return 104; }

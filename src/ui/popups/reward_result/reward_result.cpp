@@ -7,7 +7,12 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_manager.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/list_obj.h"
+#include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popups/reward_result/reward_result_list.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -47,7 +52,8 @@ void reward_result::init_contents() {
   complete_init();
   // Counted 50 px shorter: 25 px below the centre.
   refresh_pos(0, -50);
-  list_ = kit::make_list_bg(g, 19, 90, 637, 330);
+  list_obj_ = ::vesk::ui::common::list_obj::create();
+  g->add_child(list_obj_);
 }
 
 bool reward_result::show(const std::any& in_arg) {
@@ -58,8 +64,15 @@ bool reward_result::show(const std::any& in_arg) {
     has_list_ = r != j->end() && r->is_array();
     reward_vec_.clear();
     if (has_list_)
-      for (const auto& e : *r)
-        if (e.is_string()) reward_vec_.push_back(e.get<std::string>());
+      for (const auto& e : *r) {
+        if (e.is_string()) {
+          reward_vec_.push_back(e.get<std::string>());
+        } else if (e.is_object()) {
+          using obj::reward::logic::reward_data;
+          reward_vec_.push_back(obj::reward::logic::reward_manager::getInstance().str_reward(
+              e.value(reward_data::KEY_TYPE, -1), e.value(reward_data::KEY_INDEX, -1), e.value(reward_data::KEY_VALUE, 0.0)));
+        }
+      }
   }
   if (!popup::show(in_arg)) return false;
   if (!has_list_) {
@@ -74,15 +87,19 @@ bool reward_result::show(const std::any& in_arg) {
 }
 
 void reward_result::make_list() {
-  for (auto& r : row_vec_) r = kit::clear_text(r);
-  row_vec_.clear();
-  if (!list_) return;
-  for (std::size_t i = 0; i < reward_vec_.size(); ++i) {
-    auto t = kit::init_text(list_.get(), 0, ROW_HEIGHT * static_cast<double>(i), 489, ROW_HEIGHT, 20, 0xFFFFFF,
-                            popups_util::font(), "left", "center");
-    kit::set_text(t.get(), reward_vec_[i]);
-    row_vec_.push_back(t);
-  }
+  if (!list_obj_) return;
+  // A fresh list for each show: the holder owns the list and its scroll decorator.
+  list_obj_->dispose();
+  list_obj_ = kit::clear_sprite(list_obj_);
+  list_obj_ = ::vesk::ui::common::list_obj::create();
+  group_->add_child(list_obj_);
+  auto viewport = kit::make_list_bg(list_obj_.get(), 19, 90, 637, 330);
+  auto rows = std::make_shared<reward_result_list>(list_obj_.get(), viewport, ROW_SLOTS);
+  list_obj_->set_list(rows);
+  list_obj_->set_scroll(std::make_shared<gpu::decorator::scrollv_decorator>(rows));
+  list_obj_->make_list(atlas_, std::any(reward_vec_));
+  list_obj_->add_event();
+  list_obj_->refresh_scroll_rect();
 }
 
 void reward_result::onHide() {
@@ -93,9 +110,8 @@ void reward_result::onHide() {
 
 void reward_result::dispose() {
   if (is_disposed()) return;
-  for (auto& r : row_vec_) r = kit::clear_text(r);
-  row_vec_.clear();
-  list_ = kit::clear_sprite(list_);
+  if (list_obj_) list_obj_->dispose();
+  list_obj_ = kit::clear_sprite(list_obj_);
   img_line_ = kit::clear_img(img_line_, false);
   txt_title_ = kit::clear_text(txt_title_);
   btn_confirm_ = kit::clear_text_btn(btn_confirm_);

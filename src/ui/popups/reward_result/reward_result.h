@@ -1,9 +1,8 @@
 #pragma once
-// The reward result (kind 56): a title and one text line per reward just received, with
-// a confirm button; only the button and the back key close it.
-// TODO: the rows take the reward service's records (reward_data, with its display text)
-// and sit in a vertical recycling list with a scroll decorator once those exist; until
-// then the argument's "reward" is the list of display texts, drawn in a clipped area.
+// The reward result (kind 56): a title and one row per reward just received, in a
+// vertical recycling list that scrolls, with a confirm button; only the button and the
+// back key close it. The argument is {"title", "reward": [...]}: each entry a reward
+// record {"t", "i", "v"} (shown with the reward's display text) or a ready text.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,17 +15,21 @@ class text_field;
 namespace vesk::ui::util::gpu {
 class text_button;
 }
+namespace vesk::ui::common {
+class list_obj;
+}
 
 namespace vesk::ui::popups::reward_result {
 
 class reward_result : public ui::popup::gpu::popup {
  public:
-  static constexpr int ROW_SLOTS = 13;
-  static constexpr double ROW_HEIGHT = 34;
+  static constexpr unsigned ROW_SLOTS = 12;
 
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
-  const std::vector<std::shared_ptr<platform::text_field>>& rows() const { return row_vec_; }
+  // The texts of the rows, in list order.
+  const std::vector<std::string>& rows() const { return reward_vec_; }
+  const std::shared_ptr<::vesk::ui::common::list_obj>& list_obj() const { return list_obj_; }
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<util::gpu::text_button>& btn_confirm() const { return btn_confirm_; }
 
@@ -45,8 +48,7 @@ class reward_result : public ui::popup::gpu::popup {
   std::shared_ptr<platform::image> img_line_;
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<util::gpu::text_button> btn_confirm_;
-  std::shared_ptr<platform::display_object_container> list_;
-  std::vector<std::shared_ptr<platform::text_field>> row_vec_;
+  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
 };
 
 }  // namespace vesk::ui::popups::reward_result

@@ -12,7 +12,7 @@ namespace fl = common_lib::file_loader;
 using common_lib::skeleton_loader::skeleton_factory;
 
 armature_set::~armature_set() {
-  if (load_callback_) fl::file_loader::getInstance().reset_callback(load_callback_);
+  if (load_callback_ && fl::file_loader::is_alive()) fl::file_loader::getInstance().reset_callback(load_callback_);
 }
 
 bool armature_set::init_using_loader(const std::string& in_file, const std::string& in_name, bool in_is_load_force) {

@@ -1,0 +1,37 @@
+#include "contents/skill/logic/data/save_data_set.h"
+
+#include <nlohmann/json.hpp>
+
+#include "contents/skill/logic/data/save_data.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
+
+namespace vesk::contents::skill::logic::data {
+
+save_data_set& save_data_set::getInstance() {
+  static save_data_set instance;
+  return instance;
+}
+
+save_data_set::save_data_set() : save_data_abstract(DATA_NAME) {}
+
+bool save_data_set::set_info(const nlohmann::json& in_obj) {
+  if (in_obj.is_null()) return false;
+  auto& sets = set_info::skill_set_info_manager::getInstance();
+  (void)sets.load_etc_info(save_data::member_of(in_obj, KEY_ETC_INFO));
+  (void)sets.load_info(save_data::member_of(in_obj, KEY_INFO));
+  return true;
+}
+
+nlohmann::json save_data_set::make_info_obj() const {
+  const auto& sets = set_info::skill_set_info_manager::getInstance();
+  return nlohmann::json{{KEY_INFO, sets.save_info()}, {KEY_ETC_INFO, sets.save_etc_info()}};
+}
+
+bool save_data_set::set_info_enemy(const nlohmann::json& in_obj) {
+  if (in_obj.is_null()) return false;
+  return set_info::skill_set_info_manager::getInstance().load_info_enemy(save_data::member_of(in_obj, KEY_INFO));
+}
+
+bool save_data_set::reset_info_enemy() { return set_info::skill_set_info_manager::getInstance().reset_enemy(); }
+
+}  // namespace vesk::contents::skill::logic::data

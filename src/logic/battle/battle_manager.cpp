@@ -1,0 +1,297 @@
+#include "logic/battle/battle_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "common_lib/stage/stage_manager.h"
+#include "logic/battle/battle_neighbour_hooks.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/notice/notice_manager.h"
+#include "logic/util/position.h"
+#include "obj/team/team_abstract.h"
+#include "obj/team/util/util_enemy_team.h"
+#include "obj/team/util/util_my_team.h"
+#include "obj/team/util/util_team_abstract.h"
+#include "obj/unit/unit.h"
+#include "obj/unit/unit_enum.h"
+#include "obj/unit/unit_manager.h"
+#include "platform/core/event_loop.h"
+#include "platform/core/reset_registry.h"
+
+namespace vesk::logic::battle {
+
+namespace {
+using json = nlohmann::json;
+using obj::unit::unit_enum;
+
+constexpr int PET_INDEX_IRENE = 42;
+constexpr unsigned NOTICE_COLOR_MY_TEAM = 0xFFFFFF;
+constexpr unsigned NOTICE_COLOR_ENEMY = 0x9900FF;
+// "unit_dead" and "revival_complete" reach their hearers on a later turn of the loop,
+// after the sender's own work (side removal, rewards).
+constexpr double DEAD_EVENT_DELAY_MS = 1;
+
+bool send(const char* in_name, std::any in_data = {}, double in_delay_ms = 0) {
+  return game::game_manager::getInstance().dispatch_event(in_name, std::move(in_data), in_delay_ms);
+}
+}  // namespace
+
+battle_manager& battle_manager::getInstance() {
+  static battle_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
+  return instance;
+}
+
+double battle_manager::game_speed_multiply(double in_value) const {
+  return in_value * game::save_data::getInstance().game_speed();
+}
+
+double battle_manager::game_speed_divide(double in_value) const {
+  const double speed = game::save_data::getInstance().game_speed();
+  return speed > 0 ? in_value / speed : in_value;
+}
+
+battle_manager::team_ptr battle_manager::get_team(int in_team) const {
+  return in_team == unit_enum::TEAM_MY ? my_team_ : enemy_team_;
+}
+
+battle_manager::team_ptr battle_manager::get_opponent_team(int in_team) const {
+  return in_team == unit_enum::TEAM_MY ? enemy_team_ : my_team_;
+}
+
+obj::team::util::util_team_abstract* battle_manager::get_util_team(int in_team) const {
+  if (in_team == unit_enum::TEAM_MY) return &obj::team::util::util_my_team::getInstance();
+  return &obj::team::util::util_enemy_team::getInstance();
+}
+
+obj::team::util::util_team_abstract* battle_manager::get_opponent_util_team(int in_team) const {
+  return get_util_team(in_team == unit_enum::TEAM_MY ? unit_enum::TEAM_ENEMY : unit_enum::TEAM_MY);
+}
+
+battle_manager::list_ptr battle_manager::get_game_obj_list_using_team(int in_team) const {
+  return in_team == unit_enum::TEAM_MY ? my_game_obj_list_ : enemy_game_obj_list_;
+}
+
+battle_manager::list_ptr battle_manager::get_monster_list_using_team(int in_team) const {
+  return in_team == unit_enum::TEAM_MY ? my_monster_list_ : enemy_monster_list_;
+}
+
+battle_manager::list_ptr battle_manager::get_pet_list_using_team(int in_team) const {
+  return in_team == unit_enum::TEAM_MY ? my_pet_list_ : enemy_pet_list_;
+}
+
+void battle_manager::set_is_battle_enabled(bool in_v) {
+  is_battle_enabled_ = in_v;
+  if (!in_v) send(EVENT_TAP_END);
+}
+
+bool battle_manager::dispatch_init_boss_gauge(const unit_ptr& in_unit) {
+  if (!in_unit) return false;
+  return send(EVENT_BOSS_GAUGE_INIT, in_unit);
+}
+
+bool battle_manager::dispatch_refresh_boss_gauge(int in_id, double in_hp, double in_max_hp) {
+  if (in_id < 0) return false;
+  return send(EVENT_BOSS_GAUGE_REFRESH, json{{"id", in_id}, {"hp", in_hp}, {"max_hp", in_max_hp}});
+}
+
+bool battle_manager::dispatch_refresh_hp_gauge(int in_id, double in_hp, double in_max_hp) {
+  if (in_id < 0) return false;
+  return send(EVENT_HP_GAUGE_REFRESH, json{{"id", in_id}, {"hp", in_hp}, {"max_hp", in_max_hp}});
+}
+
+bool battle_manager::make_reward(double in_x, double in_y, bool in_is_boss, bool in_is_last_monster, int in_unit_type,
+                                 int in_unit_index) {
+  return send(EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD,
+              json{{"x", in_x},
+                   {"y", in_y},
+                   {"is_boss", in_is_boss},
+                   {"is_last_monster", in_is_last_monster},
+                   {"unit_type", in_unit_type},
+                   {"unit_index", in_unit_index}});
+}
+
+bool battle_manager::make_reward_gold_shower(int in_count) { return send(EVENT_MAKE_REWARD_GOLD_SHOWER, in_count); }
+
+bool battle_manager::make_reward_star_stone_shower(int in_count) {
+  return send(EVENT_MAKE_REWARD_STAR_STONE_SHOWER, in_count);
+}
+
+bool battle_manager::make_buff_string(double in_x, double in_y, double in_value, unsigned in_color, unsigned in_size) {
+  return send(EVENT_MAKE_BUFF_STRING,
+              json{{"x", in_x}, {"y", in_y}, {"value", in_value}, {"color", in_color}, {"size", in_size}});
+}
+
+bool battle_manager::make_level_up_effect(int in_unit_type, int in_unit_index) {
+  return send(EVENT_MAKE_LEVEL_UP_EFFECT, json{{"unit_type", in_unit_type}, {"unit_index", in_unit_index}});
+}
+
+bool battle_manager::make_effect_string(double in_damage, int in_damage_type, double in_x, double in_y,
+                                        int in_dps_buff_type, int in_team) {
+  return send(EVENT_MAKE_EFFECT_STRING, json{{"damage", in_damage},
+                                             {"damage_type", in_damage_type},
+                                             {"x", in_x},
+                                             {"y", in_y},
+                                             {"dps_buff_type", in_dps_buff_type},
+                                             {"team", in_team}});
+}
+
+bool battle_manager::make_effect(int in_type, const std::shared_ptr<platform::display_object_container>& in_obj,
+                                 int in_layer_type, double in_x, double in_y, double in_scale, int in_dir,
+                                 double in_delay, double in_parent_width, double in_dispatch_delay) {
+  if (in_type < 0) return false;
+  return send(EVENT_MAKE_EFFECT,
+              make_effect_data{in_type, in_obj, in_layer_type, in_x, in_y, in_scale, in_dir, in_delay, in_parent_width},
+              in_dispatch_delay);
+}
+
+bool battle_manager::make_dead_effect(double in_x, double in_y, double in_width, double in_dispatch_delay) {
+  return make_effect(1, nullptr, 0, in_x, in_y, 0, 0, 0, in_width, in_dispatch_delay);
+}
+
+bool battle_manager::skill_bg_effect_alpha_ani(unsigned in_color, double in_appear, double in_idle, double in_disappear) {
+  return send(EVENT_SKILL_BG_EFFECT_ALPHA_ANI, json{{"color", in_color},
+                                                    {"appear_duration", game_speed_divide(in_appear)},
+                                                    {"idle_duration", game_speed_divide(in_idle)},
+                                                    {"disappear_duration", game_speed_divide(in_disappear)}});
+}
+
+bool battle_manager::skill_bg_effect_make(const std::string& in_filename, const std::string& in_armature_name,
+                                          double in_x, double in_y) {
+  return send(EVENT_SKILL_BG_EFFECT_MAKE, json{{"filename", in_filename},
+                                               {"armature_name", in_armature_name},
+                                               {"position", json{{"x", in_x}, {"y", in_y}}}});
+}
+
+bool battle_manager::dispatch_unit_add(const unit_ptr& in_unit) {
+  if (!in_unit) return false;
+  return send(EVENT_UNIT_ADD, in_unit);
+}
+
+bool battle_manager::dispatch_unit_remove(const unit_ptr& in_unit, bool in_is_dispose) {
+  if (!in_unit) return false;
+  return send(EVENT_UNIT_REMOVE, unit_remove_data{in_unit, in_is_dispose});
+}
+
+bool battle_manager::dispatch_revival_complete(const unit_ptr& in_unit) {
+  if (!in_unit) return false;
+  // The delayed event holds the unit only weakly: a unit disposed within that
+  // millisecond is announced as none rather than kept alive by the hub.
+  return send(EVENT_REVIVAL_COMPLETE, std::weak_ptr<obj::unit::unit>(in_unit), DEAD_EVENT_DELAY_MS);
+}
+
+bool battle_manager::dispatch_dead(int in_unit_type, int in_unit_index, double in_x, double in_y, int in_team,
+                                   double in_revival_time, double in_width) {
+  return send(EVENT_UNIT_DEAD,
+              json{{"unit_type", in_unit_type},
+                   {"unit_index", in_unit_index},
+                   {"x", in_x},
+                   {"y", in_y},
+                   {"team", in_team},
+                   {"revival_time", in_revival_time},
+                   {"width", in_width}},
+              DEAD_EVENT_DELAY_MS);
+}
+
+void battle_manager::shake(double in_duration) {
+  if (in_duration <= 0) return;
+  send(EVENT_SHAKE, in_duration);
+}
+
+void battle_manager::shake_stop() { send(EVENT_SHAKE_STOP); }
+
+bool battle_manager::sort_character_all(int in_pos_type) { return send(EVENT_CHARACTER_SORT_ALL, in_pos_type); }
+
+bool battle_manager::sort_character_last(const unit_ptr& in_unit) {
+  if (!in_unit) return false;
+  return send(EVENT_CHARACTER_SORT_LAST, in_unit);
+}
+
+bool battle_manager::dispatch_pet_skill_remain_time(int in_unit_type, int in_unit_index, int in_team, double in_time,
+                                                    bool in_is_using_skill) {
+  if (in_unit_type != unit_enum::UNIT_TYPE_PET || in_unit_index < 0 || in_team == unit_enum::TEAM_ENEMY) return false;
+  return send(EVENT_PET_SKILL_REMAIN_TIME,
+              json{{"index", in_unit_index}, {"remain_time", in_time}, {"is_using_skill", in_is_using_skill}});
+}
+
+bool battle_manager::dispatch_hero_skill_remain_time(int in_skill_index, int in_team, double in_time,
+                                                     bool in_is_using_skill) {
+  if (in_skill_index < 0 || in_team != unit_enum::TEAM_MY) return false;
+  return send(EVENT_HERO_SKILL_REMAIN_TIME,
+              json{{"skill_index", in_skill_index}, {"remain_time", in_time}, {"is_using_skill", in_is_using_skill}});
+}
+
+bool battle_manager::dispatch_hero_revival_time_refresh(double in_time, int in_team) {
+  if (in_team != unit_enum::TEAM_MY) return false;
+  return send(EVENT_HERO_REVIVAL_TIME_REFRESH, in_time);
+}
+
+bool battle_manager::dispatch_revival_hero(double in_hp_ratio, int in_team) {
+  return send(EVENT_REVIVAL_HERO, json{{"hp_ratio", in_hp_ratio}, {"team", in_team}});
+}
+
+bool battle_manager::set_unit_remove(const unit_ptr& in_unit) {
+  if (!in_unit) return false;
+  if (!common_lib::stage::stage_manager::getInstance().is_current_stage_dungeon_expedition()) {
+    return dispatch_unit_remove(in_unit, false);
+  }
+  auto team = get_team(in_unit->team());
+  if (!team) return false;
+  // In the expeditions the dead unit leaves its list one frame later; both the side and
+  // the unit are held weakly, so a battle torn down meanwhile is left alone.
+  std::weak_ptr<obj::team::team_abstract> weak_team = team;
+  std::weak_ptr<obj::unit::unit> weak_unit = in_unit;
+  platform::event_loop::getInstance().set_timeout(
+      [weak_team, weak_unit]() {
+        auto t = weak_team.lock();
+        auto u = weak_unit.lock();
+        if (t && u && !u->is_disposed()) t->remove_unit_in_list(u);
+      },
+      FRAME_MS);
+  return true;
+}
+
+bool battle_manager::show_revival_notice(const unit_ptr& in_unit) {
+  if (!in_unit) return false;
+  auto& lang = lang::lang_manager::getInstance();
+  const std::string& particle =
+      lang.get_text(in_unit->name_sub_type() == 1 ? lang::lang_enum::NAME_SUB_4 : lang::lang_enum::NAME_SUB_3);
+  const std::string text = lang::lang_manager::fill(lang.get_text(lang::lang_enum::NOTE_REVIVAL), {in_unit->name(), particle});
+  const unsigned color = in_unit->team() == unit_enum::TEAM_MY ? NOTICE_COLOR_MY_TEAM : NOTICE_COLOR_ENEMY;
+  const std::string picture = obj::unit::unit_manager::getInstance().get_pic_big(in_unit->unit_type(), in_unit->index());
+  return notice::notice_manager::getInstance().show_notice_with_talk_img(text, picture, false,
+                                                                         notice::notice_manager::DIR_LEFT, color);
+}
+
+bool battle_manager::is_5star_irene_exist(int in_team) const {
+  auto* util_team = get_util_team(in_team);
+  if (!util_team) return false;
+  auto pet = util_team->get_unit(unit_enum::UNIT_TYPE_PET, PET_INDEX_IRENE, false, false);
+  return pet && pet->star() >= 5;
+}
+
+double battle_manager::get_my_team_dps(int in_dungeon_index) const {
+  auto& hooks = battle_neighbour_hooks::getInstance();
+  return hooks.hero_dps(in_dungeon_index) + hooks.pet_dps(in_dungeon_index);
+}
+
+void battle_manager::clear() {
+  my_team_.reset();
+  enemy_team_.reset();
+  hero_.reset();
+  my_pet_list_.reset();
+  my_monster_list_.reset();
+  my_game_obj_list_.reset();
+  enemy_monster_list_.reset();
+  enemy_pet_list_.reset();
+  enemy_game_obj_list_.reset();
+  enemy_monster_big_.reset();
+  enemy_hero_.reset();
+  is_battle_enabled_ = true;
+  is_battle_both_side_ = false;
+}
+
+}  // namespace vesk::logic::battle

@@ -1,0 +1,21 @@
+#pragma once
+// Damage type of a big boss's shots by its table index. Filled once; a key without a pair answers -1. Process-wide.
+#include <cstdint>
+
+#include "logic/converter/converter_abstract.h"
+
+namespace vesk::logic::converter::damage_type {
+
+class converter_monster_big_damage_manager : public converter_abstract {
+ public:
+  static converter_monster_big_damage_manager& getInstance();
+  int32_t get_damage_type(int32_t in_index) const { return get_type2(in_index); }
+
+ protected:
+  void init() override;
+
+ private:
+  converter_monster_big_damage_manager() { init(); }
+};
+
+}  // namespace vesk::logic::converter::damage_type

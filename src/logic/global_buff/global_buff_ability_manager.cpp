@@ -1,0 +1,166 @@
+#include "logic/global_buff/global_buff_ability_manager.h"
+
+#include <string>
+
+#include "conf.h"
+#include "logic/ability/ability_container.h"
+#include "logic/ability/ability_manager.h"
+#include "logic/ability/ability_stat_data.h"
+#include "logic/converter/ability/converter_ability_global_local_manager.h"
+#include "obj/unit/data/unit_local_data.h"
+#include "obj/unit/stat/unit_base_stat.h"
+#include "obj/unit/unit_manager.h"
+#include "platform/core/trace.h"
+
+namespace vesk::logic::global_buff {
+
+namespace {
+
+constexpr auto in = &global_buff_audience::is_one_of;
+constexpr int32_t HERO = 0;
+constexpr int32_t PET = 1;
+constexpr int32_t GAME_OBJECT = 3;
+
+}  // namespace
+
+global_buff_ability_manager& global_buff_ability_manager::getInstance() {
+  static global_buff_ability_manager instance;
+  return instance;
+}
+
+global_buff_audience global_buff_ability_manager::audience_of(int32_t in_team, int32_t id) {
+  global_buff_audience a;
+  a.team_type = in_team;
+  auto set = [&a](int32_t in_type, int32_t in_index, int32_t in_pos, int32_t in_range, int32_t in_sub) {
+    a.unit_type = in_type;
+    a.unit_index = in_index;
+    a.pos_type = in_pos;
+    a.range_type = in_range;
+    a.sub_type = in_sub;
+  };
+  constexpr int32_t TEAM = global_buff_audience::UNIT_TYPE_TEAM;
+  constexpr int32_t EXCEPT_HERO = global_buff_audience::UNIT_TYPE_EXCEPT_HERO;
+  if (in(id, {0, 5, 111, 288, 290, 374, 112, 113, 126, 328, 338, 343, 354, 355, 464, 378, 384}))
+    set(TEAM, 1, -1, -1, -1);
+  else if (id == 301) set(TEAM, 2, -1, -1, -1);
+  else if (id == 160) set(EXCEPT_HERO, -1, -1, 0, -1);
+  else if (in(id, {128, 93, 51, 197, 76})) set(HERO, -1, -1, -1, -1);
+  else if (id == 168) set(EXCEPT_HERO, -1, -1, -1, -1);
+  else if (in(id, {75, 145})) set(PET, -1, -1, -1, -1);
+  else if (id == 253) set(PET, -1, 0, -1, -1);
+  else if (id == 254) set(PET, -1, 1, -1, -1);
+  else if (id == 299) set(PET, 27, -1, -1, -1);
+  else if (id == 307) set(PET, -1, -1, 0, -1);
+  else if (id == 317) set(PET, 55, -1, -1, -1);
+  else if (id == 315) set(PET, 45, -1, -1, -1);
+  else if (id == 318) set(PET, 54, -1, -1, -1);
+  else if (id == 322) set(GAME_OBJECT, 18, -1, -1, -1);
+  else if (in(id, {361, 395})) set(PET, -1, -1, -1, 1);
+  else if (id == 400) set(PET, -1, -1, -1, 4);
+  else if (id == 407) set(PET, -1, -1, -1, global_buff_audience::SUB_TYPE_RACCOON);
+  return a;
+}
+
+bool global_buff_ability_manager::add(int32_t in_team, int32_t in_dungeon_index, int32_t in_container_type,
+                                      const ability::ability_stat_data* in_data) {
+  auto* part = tree_.find_part(in_team, in_dungeon_index, in_container_type);
+  if (!part || !in_data) return false;
+  const int32_t id = in_data->index();
+  // Expedition bonuses count only in their own expedition.
+  if ((id == 112 && in_dungeon_index != 29) || (id == 113 && in_dungeon_index != 28) ||
+      (id == 126 && in_dungeon_index != 30))
+    return false;
+  const auto audience = audience_of(in_team, id);
+  const int32_t local = converter::ability::converter_ability_global_local_manager::getInstance().get_local_type(id);
+  const ability::ability_stat_data value =
+      local >= 0 ? ability::ability_stat_data(local, in_data->ratio(), in_data->probability(), in_data->cooltime(),
+                                              in_data->duration())
+                 : *in_data;
+  auto& record = part->record_of(audience);
+  if (conf::is_debug())
+    platform::trace("global_buff_ability_add", std::to_string(value.index()) + " " +
+                                                   ability::ability_manager::getInstance().str_desc(value.index()) +
+                                                   " side " + std::to_string(audience.team_type) + " unit type " +
+                                                   std::to_string(audience.unit_type) + " ratio " +
+                                                   std::to_string(value.ratio()));
+  return record.data().refresh_ability(value, true);
+}
+
+global_buff_audience global_buff_ability_manager::query(int32_t in_team_type, int32_t in_unit_type,
+                                                        int32_t in_unit_index, int32_t in_pos_type,
+                                                        int32_t in_range_type) const {
+  return {in_team_type, in_unit_type, in_unit_index, in_pos_type, in_range_type,
+          obj::unit::unit_manager::getInstance().get_unit_sub_type2(in_unit_type, in_unit_index)};
+}
+
+double global_buff_ability_manager::get_ratio(int32_t in_ability_index, int32_t in_dungeon_index, int32_t in_team,
+                                              int32_t in_unit_type, int32_t in_unit_index, int32_t in_pos_type,
+                                              int32_t in_range_type) const {
+  if (in_ability_index < 0 || in_dungeon_index < 0) return 0;
+  auto* parts = tree_.find_dungeon(in_team, in_dungeon_index);
+  if (!parts) return 0;
+  const auto q = query(in_team, in_unit_type, in_unit_index, in_pos_type, in_range_type);
+  double sum = 0;
+  for (const auto& part : *parts)
+    for (const auto& record : part.items())
+      if (record.audience().serves_ability_query(q)) sum += record.data().get_ratio(in_ability_index, true);
+  if (sum != 0 && conf::is_debug())
+    platform::trace("global_buff_ability_manager", "unit type " + std::to_string(in_unit_type) + " index " +
+                                                       std::to_string(in_unit_index) + " value " +
+                                                       std::to_string(sum));
+  return sum;
+}
+
+const ability::ability_stat_data* global_buff_ability_manager::get_ability_stat_data(
+    int32_t in_ability_index, int32_t in_team, int32_t in_dungeon_index, int32_t in_team_type, int32_t in_unit_type,
+    int32_t in_unit_index, int32_t in_pos_type, int32_t in_range_type) const {
+  if (in_ability_index < 0 || in_dungeon_index < 0) return nullptr;
+  auto* parts = tree_.find_dungeon(in_team, in_dungeon_index);
+  if (!parts) return nullptr;
+  const auto q = query(in_team_type, in_unit_type, in_unit_index, in_pos_type, in_range_type);
+  for (const auto& part : *parts)
+    for (const auto& record : part.items())
+      if (record.audience().serves_ability_query(q))
+        if (const auto* v = record.data().get_ability_stat_data(in_ability_index)) return v;
+  return nullptr;
+}
+
+bool global_buff_ability_manager::refresh(int32_t in_team, int32_t in_dungeon_index, int32_t in_team_type,
+                                          int32_t in_unit_type, int32_t in_unit_index, int32_t in_pos_type,
+                                          int32_t in_range_type, ability::ability_container* in_dest) const {
+  if (in_dungeon_index < 0 || !in_dest) return false;
+  auto* parts = tree_.find_dungeon(in_team, in_dungeon_index);
+  if (!parts) return false;
+  const auto q = query(in_team_type, in_unit_type, in_unit_index, in_pos_type, in_range_type);
+  for (const auto& part : *parts)
+    for (const auto& record : part.items())
+      if (record.audience().serves_ability_query(q)) in_dest->copy(&record.data());
+  return true;
+}
+
+bool global_buff_ability_manager::refresh_unit(int32_t in_team, int32_t in_dungeon_index, int32_t in_team_type,
+                                               int32_t in_unit_type, int32_t in_unit_index,
+                                               ability::ability_container* in_dest) const {
+  if (!in_dest || in_dungeon_index < 0) return false;
+  const auto* record = obj::unit::unit_manager::getInstance().get_unit_local_data(in_unit_type, in_unit_index);
+  if (!record || !record->base_stat()) return false;
+  return refresh(in_team, in_dungeon_index, in_team_type, in_unit_type, in_unit_index, record->base_stat()->pos_type(),
+                 record->base_stat()->range(), in_dest);
+}
+
+double global_buff_ability_manager::get_gold_add_ratio_using_goldy_gold(int32_t /*in_dungeon_index*/) const {
+  // TODO: pet 51's worn ring pet (pet_info_manager, ring_pet_info_manager) with first
+  // ability 327 while the gold room expedition (dungeon 30) runs with pet 51 in a full
+  // party of five; without pets, ring pets and expeditions there is no bonus.
+  return 0;
+}
+
+bool global_buff_ability_manager::reset(int32_t in_team) {
+  return tree_.reset_side(in_team);
+}
+
+bool global_buff_ability_manager::reset_part(int32_t in_team, int32_t in_dungeon_index, int32_t in_container_type) {
+  return tree_.reset_part(in_team, in_dungeon_index, in_container_type);
+}
+
+}  // namespace vesk::logic::global_buff

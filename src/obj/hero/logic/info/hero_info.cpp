@@ -1,0 +1,135 @@
+#include "obj/hero/logic/info/hero_info.h"
+
+#include <nlohmann/json.hpp>
+
+#include "conf.h"
+#include "logic/ability/ability_container.h"
+#include "logic/util/util.h"
+#include "obj/hero/logic/data/save_data.h"
+#include "obj/hero/logic/hero_manager.h"
+#include "obj/hero/logic/util/hero_neighbour_hooks.h"
+#include "obj/unit/info/unit_berry_info.h"
+#include "obj/unit/info/unit_styling_info.h"
+#include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/unit_manager.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace vesk::obj::hero::logic::info {
+
+namespace u = ::vesk::logic::util;
+
+hero_info::hero_info()
+    : berry_(std::make_unique<unit::info::unit_berry_info>()),
+      styling_(std::make_unique<unit::info::unit_styling_info>()),
+      stat_(std::make_unique<unit::stat::unit_stat>()),
+      ability_(std::make_unique<::vesk::logic::ability::ability_container>()) {
+  refresh_lv_max();
+  apply_balancing_test();
+}
+
+hero_info::~hero_info() = default;
+
+void hero_info::apply_balancing_test() {
+  if (!conf::is_balancing_test()) return;
+  level_ = 400;
+  reinforcement_lv_ = 0;
+}
+
+void hero_info::refresh_lv_max() {
+  if (conf::is_balancing_test()) {
+    lv_max_ = LV_MAX_BALANCING_TEST;
+    return;
+  }
+  const auto& add = util::hero_neighbour_hooks::getInstance().hero_max_lv_add;
+  lv_max_ = LV_MAX_BASE + (add ? add() : 0);
+}
+
+nlohmann::json hero_info::save() const {
+  nlohmann::json obj = nlohmann::json::object();
+  obj[KEY_LV] = level_;
+  obj[KEY_REINFORCEMENT_LV] = reinforcement_lv_;
+  obj[KEY_LEVEL_UP_LOCK] = is_level_up_lock_;
+  obj[KEY_BERRY] = berry_->save();
+  obj[KEY_STYLING] = styling_->save();
+  return obj;
+}
+
+bool hero_info::load(const nlohmann::json* in_obj) {
+  if (!in_obj || in_obj->is_null()) return false;
+  level_ = u::util::get_int_value(*in_obj, KEY_LV, 1);
+  reinforcement_lv_ = u::util::get_int_value(*in_obj, KEY_REINFORCEMENT_LV, 0);
+  is_level_up_lock_ = u::util::get_bool_value(*in_obj, KEY_LEVEL_UP_LOCK, false);
+  if (in_obj->is_object()) {
+    if (auto it = in_obj->find(KEY_BERRY); it != in_obj->end() && it->is_object()) berry_->load(&*it);
+    if (auto it = in_obj->find(KEY_STYLING); it != in_obj->end() && it->is_object()) styling_->load(&*it);
+  }
+  refresh_lv_max();
+  apply_balancing_test();
+  return true;
+}
+
+bool hero_info::refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t in_team, int32_t in_set_index) {
+  if (!stat_) return false;
+  if (!in_is_force && in_set_index == last_built_set_) return false;
+  int32_t lv = unit::unit_manager::getInstance().get_lv_using_dungeon(level_, in_dungeon_index);
+  int32_t reinforcement_lv = reinforcement_lv_;
+  const auto& tuto = tutorial::tutorial_manager::getInstance();
+  if (tuto.is_playing(1) || tuto.is_playing(31)) {
+    lv = 1;
+    reinforcement_lv = 0;
+  }
+  (void)hero_manager::getInstance().refresh_stat(stat_.get(), ability_.get(), lv, reinforcement_lv, in_team,
+                                                 in_set_index);
+  refresh_lv_max();
+  last_built_set_ = in_set_index;
+  return true;
+}
+
+bool hero_info::reset_did_refresh_stat() {
+  last_built_set_ = STALE_SET;
+  return true;
+}
+
+bool hero_info::add_berry(int32_t in_type, double in_value) {
+  if (in_value <= 0) return false;
+  switch (in_type) {
+    case 0:
+      return berry_->add_atk_ratio(in_value);
+    case 1:
+      return berry_->add_def_ratio(in_value);
+    case 2:
+      return berry_->add_skill_atk_ratio(in_value);
+    case 3:
+      return berry_->add_skill_def_ratio(in_value);
+    case 4:
+      return berry_->add_hp_ratio(in_value);
+    default:
+      return false;
+  }
+}
+
+bool hero_info::check_exception() {
+  bool changed = false;
+  if (reinforcement_lv_ > lv_max_) {
+    (void)hero_manager::getInstance().reinforcement_lv_reset();
+    changed = true;
+  }
+  if (check_exception_berry(false)) changed = true;
+  if (changed) data::save_data::getInstance().save();
+  return true;
+}
+
+bool hero_info::check_exception_berry(bool in_is_infinity_tower_restore) {
+  return berry_->check_exception(in_is_infinity_tower_restore);
+}
+
+bool hero_info::equip_styling(int32_t in_index) {
+  if (in_index < 0) return false;
+  return styling_->equip(in_index);
+}
+
+bool hero_info::unequip_styling() { return styling_->unequip(); }
+
+int32_t hero_info::styling_index() const { return styling_->equip_index(); }
+
+}  // namespace vesk::obj::hero::logic::info

@@ -1,0 +1,80 @@
+#include "obj/hero/logic/util/util_stat.h"
+
+#include "common_lib/stage/stage_manager.h"
+#include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
+#include "logic/global_buff/global_buff_stat_manager.h"
+#include "obj/hero/logic/data/hero_data.h"
+#include "obj/hero/logic/data/local_data.h"
+#include "obj/hero/logic/info/hero_info.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/unit/info/unit_berry_info.h"
+#include "obj/unit/stat/buff_enum.h"
+#include "obj/unit/stat/stat_manager.h"
+#include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/unit_manager.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace vesk::obj::hero::logic::util {
+
+using unit::stat::buff_enum;
+
+bool util_stat::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::ability::ability_container* in_ability,
+                             int32_t in_lv, int32_t in_reinforcement_lv, int32_t in_team, int32_t in_set_index) const {
+  (void)in_set_index;
+  if (!in_stat || !in_ability || in_lv < 1) return false;
+  auto& infos = info::hero_info_manager::getInstance();
+  const info::hero_info* record = in_team == 2 ? infos.info_enemy() : infos.info();
+  // TODO: the equipment set of the given index (the opponent's for side 2) once the
+  // equipment sets exist; until then the heroine wears nothing.
+  if (!record) return false;
+  const auto* row = data::local_data::getInstance().get_data();
+  if (!row || !row->base_stat()) return false;
+
+  in_stat->reset();
+  in_stat->set_using_base_stat(row->base_stat());
+  if (!unit::stat::stat_manager::getInstance().refresh_stat(in_stat, row->base_stat(), in_lv, in_reinforcement_lv, STAR,
+                                                            0))
+    return false;
+  const auto& tuto = tutorial::tutorial_manager::getInstance();
+  if (tuto.is_playing(1) || tuto.is_playing(31)) return true;
+  // TODO: equipment stats and equipment/item-set abilities once the equipment sets
+  // exist; skill abilities of skill slots 0..3 once the skill sets exist.
+
+  in_ability->reset();
+  const int32_t stage = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
+  const auto& units = unit::unit_manager::getInstance();
+  units.refresh_gloabl_buff_ability_using_data(in_ability, in_team, UNIT_TYPE, ABILITY_UNIT_INDEX, stage);
+  const int32_t dungeon = in_team == 2 ? PVP_DUNGEON : stage;
+  units.refresh_buff_stat(in_team, dungeon, UNIT_TYPE, 0, in_stat, in_ability);
+
+  const auto* berry = record->berry_info();
+  const double ratios[] = {berry->atk_add_ratio(), berry->def_add_ratio(), berry->skill_atk_add_ratio(),
+                           berry->skill_def_add_ratio(), berry->hp_add_ratio()};
+  const int32_t stat_ids[] = {0, 1, 2, 3, 4};
+  for (int i = 0; i < 5; ++i)
+    if (ratios[i] > 0) in_stat->buff_stat(stat_ids[i], ratios[i], buff_enum::ID_TYPE_INFINITY);
+
+  correct_equipment_bonus(in_stat, stage);
+  return true;
+}
+
+void util_stat::correct_equipment_bonus(unit::stat::unit_stat* in_stat, int32_t in_dungeon_index) const {
+  // The store grants these three to the heroine whatever she wears; they hold only
+  // while the named equipment is worn, so an unmet condition takes the ratio off again.
+  // TODO: the worn-equipment tests (base 141, base 27, 3 pieces of item set 5) once the
+  // equipment sets exist; until then nothing is worn and every condition is unmet.
+  struct correction {
+    int32_t ability;
+    int32_t stat_id;
+  };
+  const correction rows[] = {
+      {ABILITY_HP_WHEN_WOOD_ARMOR, 4}, {ABILITY_ATK_WHEN_GOLD_SWORD, 0}, {ABILITY_DEF_WHEN_WOOD_3SET, 1}};
+  const auto& store = ::vesk::logic::global_buff::global_buff_stat_manager::getInstance();
+  for (const auto& r : rows) {
+    const auto* found = store.get_ability(1, in_dungeon_index, r.ability);
+    if (found) in_stat->buff_stat(r.stat_id, -found->ratio(), buff_enum::ID_TYPE_INFINITY);
+  }
+}
+
+}  // namespace vesk::obj::hero::logic::util

@@ -1,0 +1,48 @@
+#pragma once
+// Loader of the monster table "monster": one monster_data per array element, kept under
+// its position (which equals its "i"), plus the index lists that dungeon builders and
+// summons draw from. Process-wide; clear() for tests.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common_lib/data/local_data_abstract.h"
+
+namespace vesk::obj::monster::logic::data {
+
+class monster_data;
+
+class local_data : public common_lib::data::local_data_abstract {
+ public:
+  static local_data& getInstance();
+
+  // None for a negative position or one without a row. An empty table loads the
+  // embedded one (and its special abilities) first.
+  std::shared_ptr<monster_data> get_data(int32_t in_index);
+  std::shared_ptr<monster_data> get_data_using_material_index(int32_t in_material_index);
+
+  // Each is none when the table holds no position at all.
+  std::optional<std::vector<int>> get_boss_index_vec(bool in_is_for_summon, bool in_is_enable_martin_king);
+  std::optional<std::vector<int>> get_normal_index_vec();
+  std::optional<std::vector<int>> get_normal_index_vec_for_summon(int in_pos_type, int in_range_type);
+
+  // Both mark the table as loaded, so an empty table stays empty.
+  bool load_data();
+  bool load_text(std::string_view in_text);
+  void clear();
+
+ protected:
+  common_lib::data::data_struct::object_ptr make_data(const nlohmann::json& in_data) override;
+
+ private:
+  local_data();
+  void ensure_loaded();
+  // Records in table order (positions without a record are skipped).
+  std::vector<std::shared_ptr<monster_data>> records();
+
+  bool loading_ = false;
+  bool loaded_ = false;
+};
+
+}  // namespace vesk::obj::monster::logic::data

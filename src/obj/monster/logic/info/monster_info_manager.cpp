@@ -1,0 +1,81 @@
+#include "obj/monster/logic/info/monster_info_manager.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "obj/monster/logic/data/save_data.h"
+#include "obj/monster/logic/util/monster_manager.h"
+#include "platform/core/reset_registry.h"
+
+namespace vesk::obj::monster::logic::info {
+
+monster_info_manager& monster_info_manager::getInstance() {
+  static monster_info_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.reset(); });
+  (void)joined;
+  return instance;
+}
+
+monster_info_manager::mission_hooks& monster_info_manager::hooks() {
+  static mission_hooks instance;
+  return instance;
+}
+
+bool monster_info_manager::add_count(int in_index, int in_count, bool in_need_save) {
+  if (in_index < 0 || in_count < 1) return false;
+  total_counts_[in_index] += in_count;
+  stage_counts_[in_index] += in_count;
+  if (in_need_save) save();
+  return true;
+}
+
+bool monster_info_manager::add_mission() {
+  auto& h = hooks();
+  for (const auto& [index, count] : stage_counts_) {
+    if (h.add_monster_hunt_mission) h.add_monster_hunt_mission(index, count);
+    const bool is_boss = util::monster_manager::getInstance().is_boss(index);
+    if (h.daily_mission_add_value) h.daily_mission_add_value(is_boss ? DAILY_MISSION_BOSS_KILL : DAILY_MISSION_KILL, count);
+  }
+  if (h.mission_save) h.mission_save();
+  if (h.daily_mission_save) h.daily_mission_save();
+  stage_counts_.clear();
+  return true;
+}
+
+int monster_info_manager::get_count(int in_index) const {
+  auto it = total_counts_.find(in_index);
+  return it == total_counts_.end() ? 0 : it->second;
+}
+
+bool monster_info_manager::save() { return data::save_data::getInstance().save(); }
+
+nlohmann::json monster_info_manager::save_info() const {
+  nlohmann::json obj = nlohmann::json::object();
+  for (const auto& [index, count] : total_counts_) obj[std::to_string(index)] = count;
+  return obj;
+}
+
+bool monster_info_manager::load_info(const nlohmann::json& in_obj) {
+  if (in_obj.is_null()) return false;
+  std::map<int, int> loaded;
+  if (in_obj.is_object())
+    for (const auto& [key, value] : in_obj.items()) {
+      if (!value.is_number()) continue;
+      try {
+        const int index = std::stoi(key);
+        if (index >= 0) loaded[index] = value.get<int>();
+      } catch (const std::exception&) {
+        // A key that is no index is skipped.
+      }
+    }
+  total_counts_ = std::move(loaded);
+  return true;
+}
+
+void monster_info_manager::reset() {
+  total_counts_.clear();
+  stage_counts_.clear();
+  save();
+}
+
+}  // namespace vesk::obj::monster::logic::info

@@ -1,0 +1,227 @@
+#include "obj/monster/ui/monster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common_lib/stage/stage_manager.h"
+#include "logic/ability/ability_container.h"
+#include "logic/battle/battle_manager.h"
+#include "logic/global_buff/global_buff_ability_manager.h"
+#include "obj/monster/logic/data/monster_data.h"
+#include "obj/monster/logic/data/monster_enum.h"
+#include "obj/monster/logic/data/monster_reserve_data.h"
+#include "obj/monster/logic/util/monster_manager.h"
+#include "obj/unit/cooltime/cooltime_enum.h"
+#include "obj/unit/data/unit_data.h"
+#include "obj/unit/model/unit_model_abstract.h"
+#include "obj/unit/stat/stat_manager.h"
+#include "obj/unit/stat/unit_base_stat.h"
+#include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/state/brain_abstract.h"
+#include "obj/unit/ui/ui_scene.h"
+#include "obj/unit/unit_enum.h"
+#include "obj/unit/unit_manager.h"
+#include "platform/core/event_loop.h"
+
+namespace vesk::obj::monster::ui {
+
+namespace {
+
+using logic::data::monster_enum;
+using ::vesk::obj::unit::cooltime::cooltime_enum;
+using ::vesk::obj::unit::unit_enum;
+
+constexpr int STAGE_TIME_ATTACK = 33;
+constexpr int BUFF_ID_INFINITY = 9992;
+constexpr int ABILITY_TELEPORT = 184;
+constexpr int ABILITY_ATTACK_HURT_DAMAGE_REDUCE = 363;
+constexpr int ABILITY_SUMMON_CRITICAL_PROB_ADD = 464;
+
+int current_stage() {
+  return static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
+}
+
+double reserved_hp_of(const logic::data::monster_make_data& in_data) {
+  if (const auto* reserve = std::any_cast<logic::data::monster_reserve_data>(&in_data.additional_info()))
+    return reserve->hp();
+  return -1;
+}
+
+}  // namespace
+
+monster::monster(logic::data::monster_make_data in_make_data)
+    : unit(in_make_data.id(), in_make_data.index(), in_make_data.team(), in_make_data.make_type(),
+           in_make_data.maker_id(), in_make_data.live_duration(), in_make_data.is_for_ui()),
+      is_ingame_boss_(in_make_data.ingame_type() == monster_enum::INGAME_TYPE_BOSS),
+      reserved_hp_(reserved_hp_of(in_make_data)),
+      make_data_(std::make_unique<logic::data::monster_make_data>(std::move(in_make_data))) {
+  set_touchable(false);
+}
+
+std::shared_ptr<logic::data::monster_data> monster::row() const {
+  return logic::util::monster_manager::getInstance().get_data(index_);
+}
+
+bool monster::init() {
+  if (!make_data_) return false;
+  auto record = row();
+  if (!record || !record->base_stat()) return false;
+  if (!unit::init()) return false;
+  const auto& base = *record->base_stat();
+  type_ = record->type();
+
+  double scale = base.origin_scale();
+  if ((index_ == monster_enum::INDEX_DWARF || index_ == monster_enum::INDEX_DWARF_DARK) &&
+      team_ == unit_enum::TEAM_ENEMY && current_stage() == STAGE_TIME_ATTACK)
+    scale = 1.3;
+  init_model(scale);
+  add_model();
+  init_brain(record->name(), record->name_sub_type());
+  add_event();
+
+  data()->set_base_info(&base);
+  data()->set_lv_info(make_data_->level(), 0, 0, 0);
+  set_rect(base.offset_width() * scale, base.offset_height() * scale);
+  init_hp_gauge();
+  if (ui_) ui_->hide_hp_gauge();
+  is_enable_attack_sky_ = check_enable_attack_sky();
+  // TODO: the speech bubble of the unit's UI layer (x -39.5, above the hit box) once
+  // the UI layer offers one.
+  init_armature_set(record->armature_name(), base);
+  return true;
+}
+
+bool monster::init_armature_set(const std::string& in_file_name, const ::vesk::obj::unit::stat::unit_base_stat& in_base_stat) {
+  armature_name_ = in_file_name;
+  if (!model_) return false;
+  const auto path = logic::util::monster_manager::getInstance().file_path(index_, in_file_name);
+  const bool started = model_->init_armature_set(path, in_file_name, in_base_stat.offset_x(), in_base_stat.offset_y(),
+                                                 in_base_stat.offset_width(), in_base_stat.offset_height());
+  ::vesk::obj::unit::unit_manager::getInstance().add_db_name(in_file_name);
+  return started;
+}
+
+void monster::onLoadedArmatureSet(const platform::common_event&) {
+  if (!model_) return;
+  if (auto record = row()) model_->init_body(this, record->bone_name(), record->texture_name());
+  if (brain_) brain_->change_state(unit_enum::STATE_IDLE);
+  did_init_ = true;
+  // The list hears "loaded" 1 ms later; a unit disposed by then sends nothing.
+  std::weak_ptr<::vesk::obj::unit::unit> weak = weak_unit();
+  platform::event_loop::getInstance().set_timeout(
+      [weak] {
+        if (auto self = std::static_pointer_cast<monster>(weak.lock()); self && self->make_data_) self->dispatch_loaded();
+      },
+      1);
+}
+
+void monster::init_hp_gauge() {
+  if (is_for_ui_ || is_boss()) return;
+  if (team_ == unit_enum::TEAM_MY)
+    init_hp_gauge_my();
+  else
+    init_hp_gauge_enemy();
+}
+
+bool monster::reset() {
+  auto record = row();
+  if (!record || !unit::reset()) return false;
+  reset_stat(*record);
+  reset_unit_attack();
+  const int cooltime = skill_cooltime();
+  if (cooltime > 0) add_skill_cooltime(cooltime / 2.0);
+  add_ability_cooltime();
+  if (is_boss()) ::vesk::logic::battle::battle_manager::getInstance().dispatch_init_boss_gauge(shared_unit());
+  return true;
+}
+
+bool monster::reset_stat(const logic::data::monster_data& in_row) {
+  if (!refresh_stat(in_row)) return false;
+  refresh_ability(in_row);
+  auto* st = stat();
+  const int stage = current_stage();
+  if (maker_id_ == -1) {
+    ::vesk::obj::unit::unit_manager::getInstance().refresh_buff_stat(team_, stage, unit_type(), index_, st, ability_data());
+  } else {
+    const double crit = ::vesk::logic::global_buff::global_buff_ability_manager::getInstance().get_ratio(
+        ABILITY_SUMMON_CRITICAL_PROB_ADD, stage, team_, 999, 1, -1, -1);
+    st->buff_critical_prob(crit, BUFF_ID_INFINITY);
+  }
+  data()->reset_hp(st->hp());
+  if (reserved_hp_ >= 1 && reserved_hp_ <= data()->max_hp()) data()->set_hp(reserved_hp_);
+  if (team_ == unit_enum::TEAM_ENEMY && stage == STAGE_TIME_ATTACK) st->set_origin_move_speed(0);
+  return true;
+}
+
+bool monster::refresh_stat(const logic::data::monster_data& in_row) {
+  auto* st = stat();
+  if (!st || !in_row.base_stat()) return false;
+  st->reset();
+  // TODO: make type 3 takes the stat of the learned monster skill (skill service,
+  // skill_manager.make_monster_skill_stat_using_data); until then it falls through to
+  // the prepared or the table stat, as a mismatched skill does.
+  if (make_data_ && make_data_->stat()) return st->clone(make_data_->stat().get());
+  st->set_using_base_stat(in_row.base_stat());
+  return ::vesk::obj::unit::stat::stat_manager::getInstance().refresh_stat(st, in_row.base_stat(), make_data_ ? make_data_->level() : 1,
+                                                               0, 0, 0);
+}
+
+bool monster::refresh_ability(const logic::data::monster_data& in_row) {
+  auto* abilities = ability_data();
+  if (!abilities) return false;
+  abilities->reset();
+  if (const auto* own = in_row.ability_data()) abilities->refresh_ability(own, false);
+  ::vesk::obj::unit::unit_manager::getInstance().refresh_global_buff_ability(this, current_stage());
+  can_teleport_ = abilities->has_ability(ABILITY_TELEPORT);
+  if (make_type_ == unit_enum::MAKE_TYPE_SUMMON && make_data_ && make_data_->attack_hurt_damage_reduce_summon() > 0)
+    abilities->refresh_ability(::vesk::logic::ability::ability_stat_data(
+                                   ABILITY_ATTACK_HURT_DAMAGE_REDUCE, make_data_->attack_hurt_damage_reduce_summon(), 1),
+                               false);
+  // TODO: the exploding summons (16, 25, 26, 27) of a maker holding ability 467 cast
+  // skill 3's shield on themselves through the skill service.
+  return true;
+}
+
+bool monster::cooltime_end(int in_type, int in_id) {
+  if (in_type != cooltime_enum::TYPE_SKILL) return unit::cooltime_end(in_type, in_id);
+  if (!set_skill_state()) add_skill_cooltime(SKILL_RETRY_SEC);
+  return true;
+}
+
+bool monster::set_skill_state(bool in_is_force) {
+  if (skill_index() < 0) return false;
+  if (!in_is_force && is_exist_cooltime(cooltime_enum::TYPE_SKILL)) return false;
+  return unit::set_skill_state(in_is_force);
+}
+
+bool monster::revival(double in_hp_ratio, bool in_is_show_notice) {
+  if (!data() || !stat() || hp() > 0) return false;
+  if (!revival_hp(in_hp_ratio)) return false;
+  show();
+  ani_idle();
+  reset_cooltime();
+  stat()->reset_buff(true, true);
+  reset_buff();
+  if (auto* abilities = ability_data()) abilities->reset_after_revival();
+  hp_gauge_state_alpha();
+  add_skill_cooltime();
+  set_normal_hp_gauge();
+  add_ability_cooltime();
+  reset_opponent_target();
+  // TODO: util_ability.berserker_mode_end and the after-revival invincibility
+  // (ability 78) of the skill service.
+  set_move();
+  dispatch_loaded();
+  if (in_is_show_notice) ::vesk::logic::battle::battle_manager::getInstance().show_revival_notice(shared_unit());
+  return true;
+}
+
+void monster::dispose() {
+  type_ = -1;
+  is_ingame_boss_ = false;
+  reserved_hp_ = -1;
+  make_data_.reset();
+  unit::dispose();
+}
+
+}  // namespace vesk::obj::monster::ui

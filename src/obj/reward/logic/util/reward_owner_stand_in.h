@@ -1,0 +1,81 @@
+#pragma once
+// The owners of goods that rewards pay into but that are not built yet, each reduced to
+// the store and answer the reward grant relies on. Process-wide; clear() for tests.
+// TODO: each block moves to its owner when that exists, and this stand-in goes:
+//  - equipment: stat_obj_manager.check_inventory_max, equipment_info_manager.make_info,
+//    equipment_manager.take (copy at the lowest free index, unique items once, save + sync),
+//    equipment_card_info_manager.take_card;
+//  - ring pets: ring_pet_manager.check_inventory_max / take, ring_pet_info_manager.make_info,
+//    ring_pet_material_info_manager.take_item;
+//  - crafting resources: material_info_manager / ingredient_info_manager.take_item,
+//    soul_stone_info_manager.add (type 1 into the bolteron dungeon's reserved stones),
+//    berry_info_manager.add;
+//  - pets: pet_manager.take (a duplicate card for an owned pet, mission 35, save + sync),
+//    pet_manager.restore, pet_free_info_manager.add_count ("refresh_free_count");
+//  - skills: skill_manager.take ("take_skill");
+//  - costumes: styling_info_manager.add_item.
+// Nothing here is saved: the owners' save groups come with the owners.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace vesk::obj::reward::logic::util {
+
+class reward_owner_stand_in {
+ public:
+  // A prepared item (what equipment_info / ring_pet_info will be): its reward type (5 or
+  // 18) and table index.
+  struct item_info {
+    int32_t type = -1;
+    int32_t index = -1;
+    bool is_unique = false;
+  };
+
+  static reward_owner_stand_in& getInstance();
+
+  // Items: inventories with a capacity; a forced take goes past it.
+  bool check_inventory_max(int32_t in_type) const;
+  std::shared_ptr<item_info> make_info(int32_t in_type, int32_t in_index) const;
+  bool take_item_info(const item_info& in_info, bool in_is_force);
+  const std::vector<item_info>& items(int32_t in_type) const;
+  int32_t inventory_max = 100;
+
+  // Counted goods by (reward type, index): materials, ingredients, ring pet material,
+  // soul stones, equipment cards, pet pick tickets. False for a count below 1.
+  bool add_count(int32_t in_type, int32_t in_index, int32_t in_count);
+  int32_t count(int32_t in_type, int32_t in_index) const;
+  int32_t bolteron_reserved_stones() const { return bolteron_reserved_stones_; }
+  bool add_bolteron_reserved_stones(int32_t in_count);
+
+  bool add_berry(int32_t in_type, double in_value);
+  const std::vector<std::pair<int32_t, double>>& berries() const { return berries_; }
+
+  bool take_pet(int32_t in_pet_index);
+  int32_t pet_card_count(int32_t in_pet_index) const;
+  bool is_pet_owned(int32_t in_pet_index) const { return pets_.count(in_pet_index) > 0; }
+  bool restore_pets();
+  int32_t restore_count() const { return restore_count_; }
+
+  bool take_skill(int32_t in_skill_index);
+  bool add_costume(int32_t in_costume_index);
+  bool has_costume(int32_t in_costume_index) const { return costumes_.count(in_costume_index) > 0; }
+
+  void clear();
+
+ private:
+  reward_owner_stand_in() = default;
+  std::map<int32_t, std::vector<item_info>> items_;
+  std::map<std::pair<int32_t, int32_t>, int32_t> counts_;
+  int32_t bolteron_reserved_stones_ = 0;
+  std::vector<std::pair<int32_t, double>> berries_;
+  std::set<int32_t> pets_;
+  std::map<int32_t, int32_t> pet_cards_;
+  int32_t restore_count_ = 0;
+  std::set<int32_t> skills_;
+  std::set<int32_t> costumes_;
+};
+
+}  // namespace vesk::obj::reward::logic::util

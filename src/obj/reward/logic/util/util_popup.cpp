@@ -1,0 +1,71 @@
+#include "obj/reward/logic/util/util_popup.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "obj/reward/logic/reward_enum.h"
+#include "obj/reward/logic/util/reward_owner_stand_in.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace vesk::obj::reward::logic::util {
+
+namespace {
+
+using ui::popup::gpu::popup_enums;
+
+bool show(unsigned in_kind, const std::any& in_arg = {}) {
+  return ui::popup::gpu::popup_manager::getInstance().show(in_kind, in_arg);
+}
+
+// A prepared item of the reward type, as the item owners will hand them.
+// TODO: equipment_info / ring_pet_info once the item owners exist.
+bool is_item_info(const std::any& in_info, int32_t in_type) {
+  const auto* p = std::any_cast<std::shared_ptr<reward_owner_stand_in::item_info>>(&in_info);
+  return p && *p && (*p)->type == in_type;
+}
+
+}  // namespace
+
+bool util_popup::show_detail_popup(int32_t in_type, int32_t in_index, int32_t /*in_value*/,
+                                   const std::any& in_additional_data) const {
+  if (in_type < 0 || in_index < 0) return false;
+  switch (in_type) {
+    case reward_enum::TYPE_EQUIPMENT:
+      if (is_item_info(in_additional_data, in_type))
+        return show_detail_popup_equipment(in_index, in_additional_data, false, true, true, -1, -1);
+      return show_detail_popup_equipment(in_index, {}, false, false, true, -1, -1);
+    case reward_enum::TYPE_INGREDIENT: return show_detail_popup_ingredient(in_index);
+    case reward_enum::TYPE_MATERIAL: return show(popup_enums::POPUP_MATERIAL_BRIEF, std::any(in_index));
+    case reward_enum::TYPE_RING_PET_MATERIAL: return show(popup_enums::POPUP_RING_PET_MATERIAL_BRIEF);
+    default: return false;
+  }
+}
+
+bool util_popup::show_detail_popup_ingredient(int32_t in_type) const {
+  if (in_type < 0) return false;
+  return show(popup_enums::POPUP_INGREDIENT_BRIEF, std::any(nlohmann::json{{"type", in_type}}));
+}
+
+bool util_popup::show_detail_popup_equipment(int32_t in_index, const std::any& in_info, bool in_need_ani,
+                                             bool in_is_take, bool in_is_enable_equip, int32_t in_pick_grade_type,
+                                             int32_t in_pick_equipment_type) const {
+  if (!in_info.has_value()) return show(popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE, std::any(in_index));
+  nlohmann::json arg = {{"equipment_index", in_index},     {"need_ani", in_need_ani},
+                        {"is_take", in_is_take},           {"is_enable_equip", in_is_enable_equip},
+                        {"pick_grade_type", in_pick_grade_type}, {"pick_equipment_type", in_pick_equipment_type}};
+  // The item itself travels beside the flags.
+  return show(popup_enums::POPUP_EQUIPMENT_BRIEF, std::any(std::make_pair(arg, in_info)));
+}
+
+bool util_popup::show_detail_popup_ring_pet(int32_t in_index, const std::any& in_info, bool in_need_ani,
+                                            bool in_is_take, bool in_is_enable_equip) const {
+  if (!in_info.has_value()) return show(popup_enums::POPUP_RING_PET_BRIEF_NOT_HAVE, std::any(in_index));
+  nlohmann::json arg = {{"ring_pet_index", in_index},
+                        {"need_ani", in_need_ani},
+                        {"is_take", in_is_take},
+                        {"is_enable_equip", in_is_enable_equip}};
+  return show(popup_enums::POPUP_RING_PET_BRIEF, std::any(std::make_pair(arg, in_info)));
+}
+
+}  // namespace vesk::obj::reward::logic::util

@@ -1,0 +1,151 @@
+#include "obj/reward/logic/util/util_take.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "logic/game/game_enum.h"
+#include "logic/game/save_data.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/services/mission_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/reward_box_service.h"
+#include "obj/reward/logic/reward_enum.h"
+#include "obj/reward/logic/util/reward_owner_stand_in.h"
+
+namespace vesk::obj::reward::logic::util {
+
+namespace {
+
+using ::vesk::logic::user::user_data;
+
+// The owners take counts as whole numbers: the fraction is dropped.
+int32_t cut(double in_value) {
+  if (!(in_value > std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  if (in_value >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::trunc(in_value));
+}
+
+void sync() { ::vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true); }
+
+reward_owner_stand_in& owners() { return reward_owner_stand_in::getInstance(); }
+
+}  // namespace
+
+bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const std::any& in_additional_data,
+                     bool in_is_force, bool in_is_save) const {
+  auto& wallet = user_data::getInstance();
+  switch (in_type) {
+    // Wallet grants answer what the wallet answered (it refuses amounts below 1).
+    case reward_enum::TYPE_GOLD_BOX:
+    case reward_enum::TYPE_GOLD:
+    case reward_enum::TYPE_GOLD_PACK: return wallet.gold_add(in_value, "take gold", in_is_save);
+    case reward_enum::TYPE_STAR_STONE: return wallet.star_stone_add(in_value, "take star stone", in_is_save);
+    case reward_enum::TYPE_RUBY: return wallet.ruby_add(in_value, "take ruby", in_is_save);
+    case reward_enum::TYPE_REBIRTH_POINT: return wallet.rebirth_point_add(in_value, "", in_is_save);
+    case reward_enum::TYPE_STAR_ADD_ITEM: return wallet.star_add_item_add(in_value, "take", in_is_save);
+    case reward_enum::TYPE_PET:
+      if (!owners().take_pet(in_index)) return false;
+      sync();
+      return true;
+    case reward_enum::TYPE_SKILL: return owners().take_skill(in_index);
+    case reward_enum::TYPE_EQUIPMENT: return take_equipment(in_index, in_additional_data, in_is_force, in_is_save);
+    case reward_enum::TYPE_RING_PET: return take_ring_pet(in_index, in_additional_data, in_is_force, in_is_save);
+    case reward_enum::TYPE_EQUIPMENT_CARD:
+    case reward_enum::TYPE_MATERIAL:
+    case reward_enum::TYPE_INGREDIENT:
+    case reward_enum::TYPE_RING_PET_MATERIAL:
+    case reward_enum::TYPE_PET_FREE: return owners().add_count(in_type, in_index, cut(in_value));
+    case reward_enum::TYPE_SOUL_STONE:
+      // Soul stone type 1 is the bolteron dungeon's reserved stones.
+      if (in_index == 1) return owners().add_bolteron_reserved_stones(cut(in_value));
+      return owners().add_count(in_type, in_index, cut(in_value));
+    case reward_enum::TYPE_REWARD_BOX: {
+      using ::vesk::logic::services::registry;
+      const int32_t count = std::min(cut(in_value), registry::reward_boxes().remain_count());
+      if (count < 1 || !registry::reward_boxes().add(in_index, count, false)) return false;
+      registry::missions().add_value(0, 1);
+      return true;
+    }
+    case reward_enum::TYPE_BERRY: return owners().add_berry(in_index, in_value);
+    case reward_enum::TYPE_GAME_SPEED_3X:
+      // Added to the time already held at the fastest speed, as a bought speed buff is.
+      return ::vesk::logic::game::save_data::getInstance().game_speed_buff(
+          ::vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X, cut(in_value));
+    case reward_enum::TYPE_PET_RESTORE: return owners().restore_pets();
+    case reward_enum::TYPE_EVENT_NEW_YEAR:
+    case reward_enum::TYPE_EVENT_RECORD_BOAST:
+    case reward_enum::TYPE_EVENT_10000:
+    case reward_enum::TYPE_EVENT_STORY:
+    case reward_enum::TYPE_EVENT_ART:
+    case reward_enum::TYPE_EVENT_TOP: return take_event(in_type);
+    default: return false;
+  }
+}
+
+bool util_take::take_item(int32_t in_type, int32_t in_index, const std::any& in_additional_data, bool in_is_force,
+                          bool /*in_is_save*/) const {
+  auto& o = owners();
+  if (!in_is_force && o.check_inventory_max(in_type)) return false;
+  std::shared_ptr<reward_owner_stand_in::item_info> info;
+  if (const auto* given = std::any_cast<std::shared_ptr<reward_owner_stand_in::item_info>>(&in_additional_data);
+      given && *given && (*given)->type == in_type)
+    info = *given;
+  else
+    info = o.make_info(in_type, in_index);
+  if (!info) return false;
+  // TODO: the owner saves its item group and syncs when asked (is_save).
+  return o.take_item_info(*info, in_is_force);
+}
+
+bool util_take::take_equipment(int32_t in_index, const std::any& in_additional_data, bool in_is_force,
+                               bool in_is_save) const {
+  return take_item(reward_enum::TYPE_EQUIPMENT, in_index, in_additional_data, in_is_force, in_is_save);
+}
+
+bool util_take::take_ring_pet(int32_t in_index, const std::any& in_additional_data, bool in_is_force,
+                              bool in_is_save) const {
+  return take_item(reward_enum::TYPE_RING_PET, in_index, in_additional_data, in_is_force, in_is_save);
+}
+
+bool util_take::take_event(int32_t in_type) const {
+  auto& wallet = user_data::getInstance();
+  auto& o = owners();
+  constexpr int32_t PICK = reward_enum::TYPE_PET_FREE;
+  switch (in_type) {
+    case reward_enum::TYPE_EVENT_NEW_YEAR:
+      o.add_count(PICK, 2, 1);
+      wallet.star_stone_add(500, "event_new_year", false);
+      wallet.ruby_add(100, "event_new_year", true);
+      break;
+    case reward_enum::TYPE_EVENT_RECORD_BOAST:
+      o.add_count(PICK, 1, 2);
+      wallet.star_stone_add(500, "event_new_year", true);
+      break;
+    case reward_enum::TYPE_EVENT_10000:
+      o.add_costume(0);
+      o.add_costume(1);
+      wallet.star_add_item_add(20, "event_10000", true);
+      break;
+    case reward_enum::TYPE_EVENT_STORY:
+      o.add_count(PICK, 1, 1);
+      wallet.star_add_item_add(10, "event_story", true);
+      break;
+    case reward_enum::TYPE_EVENT_ART:
+      o.add_count(PICK, 1, 1);
+      wallet.star_stone_add(500, "event_art", true);
+      break;
+    case reward_enum::TYPE_EVENT_TOP:
+      o.add_count(PICK, 1, 1);
+      o.add_count(PICK, 0, 1);
+      wallet.star_add_item_add(10, "event_top", true);
+      break;
+    default: return false;
+  }
+  sync();
+  return true;
+}
+
+}  // namespace vesk::obj::reward::logic::util

@@ -1,0 +1,46 @@
+#include "obj/reward/ui/item/reward_ingredient.h"
+
+#include "common_lib/stage/stage_manager.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/notice/notice_manager.h"
+#include "obj/reward/logic/reward_manager.h"
+#include "obj/reward/ui/item/reward_pictures.h"
+
+namespace vesk::obj::reward::ui::item {
+
+namespace {
+constexpr unsigned STAGE_FIRE_MOUNTAIN = 25;
+// Ingredient types 0 to 3 by their text keys.
+std::string ingredient_name(int32_t in_type) {
+  static constexpr const char* keys[] = {"INGREDIENT_D", "INGREDIENT_C", "INGREDIENT_B", "INGREDIENT_A"};
+  if (in_type < 0 || in_type > 3) return "";
+  return ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str(keys[in_type]);
+}
+}  // namespace
+
+void reward_ingredient::init() {
+  reward_pictures::add_centered(*this, logic::reward_manager::getInstance().get_texture(type_, index_),
+                                "ingredient_" + std::to_string(index_));
+}
+
+void reward_ingredient::hide_effect(double in_delay) {
+  const bool in_fire_mountain =
+      common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_FIRE_MOUNTAIN;
+  if (!in_fire_mountain || index_ < 0 || index_ > 3) {
+    reward_abstract::hide_effect(in_delay);
+    return;
+  }
+  // TODO: ingredient_manager.get_pos_info (where the slot registered) and its shake;
+  // until the crafting resources exist the slot stands at (0, 0).
+  hide_effect_move(in_delay, 0, 0);
+}
+
+void reward_ingredient::show_notice() {
+  const auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
+  ::vesk::logic::notice::notice_manager::getInstance().show_notice(
+      lang.fill(lang.get_text_using_str("INGREDIENT_TAKE_NOTICE"),
+                {ingredient_name(index_), std::to_string(static_cast<int64_t>(value_))}),
+      false);
+}
+
+}  // namespace vesk::obj::reward::ui::item

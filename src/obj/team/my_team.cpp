@@ -1,0 +1,190 @@
+#include "obj/team/my_team.h"
+
+#include "common_lib/stage/stage_manager.h"
+#include "logic/battle/battle_manager.h"
+#include "obj/team/util/util_my_team.h"
+#include "obj/unit/unit.h"
+#include "obj/unit/unit_enum.h"
+#include "obj/unit/unit_list.h"
+#include "platform/display/display_object_container.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::obj::team {
+
+namespace {
+using unit::unit_enum;
+using logic::battle::battle_manager;
+}  // namespace
+
+my_team::my_team(const std::shared_ptr<platform::display_object_container>& in_layer_sky,
+                 const std::shared_ptr<platform::display_object_container>& in_layer_ground)
+    : team_abstract(unit_enum::TEAM_MY, "my_team") {
+  my_team::init(in_layer_sky, in_layer_ground);
+}
+
+my_team::~my_team() { my_team::dispose(); }
+
+void my_team::init(const std::shared_ptr<platform::display_object_container>& in_layer_sky,
+                   const std::shared_ptr<platform::display_object_container>& in_layer_ground) {
+  team_abstract::init(in_layer_sky, in_layer_ground);
+  layer_ground_ = in_layer_ground;
+  util_team_ = &util::util_my_team::getInstance();
+  pet_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
+                                                unit_enum::ITEM_DEFAULT_ID_PET_LIST_MY_TEAM);
+  monster_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
+                                                    unit_enum::ITEM_DEFAULT_ID_MONSTER_LIST_MY_TEAM);
+  game_obj_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
+                                                     unit_enum::ITEM_DEFAULT_ID_GAME_OBJ_LIST);
+  animal_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
+                                                   unit_enum::ITEM_DEFAULT_ID_REAL_PET_LIST_MY_TEAM);
+  // TODO: the heroine (hero unit from hero_info_manager.info, id and index 9999, side 1)
+  // is made here when the stage uses her; the heroine subsystem builds that unit.
+  auto& battle = battle_manager::getInstance();
+  battle.set_hero(hero_);
+  battle.set_my_pet_list(pet_list_);
+  battle.set_my_game_obj_list(game_obj_list_);
+  battle.set_my_monster_list(monster_list_);
+}
+
+bool my_team::set_hero(const unit_ptr& in_hero) {
+  if (!in_hero) return false;
+  hero_ = in_hero;
+  hero_->set_team(unit_enum::TEAM_MY);
+  battle_manager::getInstance().set_hero(hero_);
+  if (layer_ground_) layer_ground_->add_child(hero_);
+  battle_manager::getInstance().dispatch_unit_add(hero_);
+  return true;
+}
+
+bool my_team::refresh_animal() {
+  // TODO: my_animal_list.refresh makes the owned animals (animal subsystem).
+  return animal_list_ != nullptr;
+}
+
+bool my_team::revival_momo() {
+  // TODO: my_pet_list.revival (19) of the pet subsystem.
+  return pet_list_ != nullptr;
+}
+
+bool my_team::reset_buff_all() {
+  if (hero_) hero_->reset_buff_all();
+  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
+    if (*list) (*list)->reset_buff_all();
+  }
+  return true;
+}
+
+bool my_team::move(double in_distance) {
+  if (hero_) hero_->set_x(static_cast<float>(hero_->x() + in_distance));
+  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
+    if (*list) (*list)->move(in_distance);
+  }
+  return true;
+}
+
+bool my_team::move_home(double in_elapsed, bool in_is_move_x, bool in_is_move_y, bool in_is_change_dir) {
+  if (hero_) hero_->move_home(in_elapsed, in_is_move_x, in_is_move_y, in_is_change_dir);
+  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
+    if (*list) (*list)->move_home(in_elapsed, in_is_move_x, in_is_move_y, in_is_change_dir);
+  }
+  return true;
+}
+
+bool my_team::set_hurt(bool in_is_force) {
+  if (hero_) hero_->set_hurt(in_is_force);
+  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
+    if (*list) (*list)->set_hurt(in_is_force);
+  }
+  return true;
+}
+
+bool my_team::set_skill_state(bool in_is_force) {
+  if (hero_) hero_->set_skill_state(in_is_force);
+  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
+    if (*list) (*list)->set_skill_state(in_is_force);
+  }
+  return true;
+}
+
+bool my_team::set_idle() {
+  if (hero_) hero_->set_idle();
+  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_, &animal_list_}) {
+    if (*list) (*list)->set_idle();
+  }
+  return true;
+}
+
+bool my_team::ani_attack_start() {
+  if (hero_) hero_->ani_attack_start();
+  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
+    if (*list) (*list)->ani_attack_start();
+  }
+  return true;
+}
+
+bool my_team::battle_start() {
+  if (hero_) hero_->battle_start();
+  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_, &animal_list_}) {
+    if (*list) (*list)->battle_start();
+  }
+  return true;
+}
+
+bool my_team::update(double in_elapsed, bool in_need_update_cooltime) {
+  team_abstract::update(in_elapsed, in_need_update_cooltime);
+  if (animal_list_) animal_list_->update(in_elapsed, in_need_update_cooltime);
+  return true;
+}
+
+bool my_team::is_enable_add_dead_index(int in_unit_type, int in_unit_index) {
+  if (in_unit_type != unit_enum::UNIT_TYPE_HERO && in_unit_type != unit_enum::UNIT_TYPE_PET) return false;
+  return team_abstract::is_enable_add_dead_index(in_unit_type, in_unit_index);
+}
+
+bool my_team::revival_all(bool in_is_show_notice) {
+  if (hero_ && !hero_->revival(1, in_is_show_notice)) hero_->revival_hp(1);
+  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
+    if (*list) (*list)->revival_all(in_is_show_notice);
+  }
+  return true;
+}
+
+bool my_team::remove_unit_in_list(const unit_ptr& in_unit) {
+  if (!in_unit) return false;
+  switch (in_unit->unit_type()) {
+    case unit_enum::UNIT_TYPE_PET:
+      return remove_unit_in_list_internal(pet_list_.get(), in_unit);
+    case unit_enum::UNIT_TYPE_GAME_OBJ:
+      return remove_unit_in_list_internal(game_obj_list_.get(), in_unit);
+    case unit_enum::UNIT_TYPE_MONSTER:
+      return remove_unit_in_list_internal(monster_list_.get(), in_unit);
+    default:
+      return false;
+  }
+}
+
+int my_team::unit_count_for_log() const {
+  int count = hero_ ? 1 : 0;
+  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
+    if (*list) count += (*list)->unit_count();
+  }
+  return count;
+}
+
+void my_team::dispose() {
+  if (team_index() == -1) return;
+  hero_ = ::vesk::ui::util::gpu::util::clear_sprite(hero_);
+  for (auto* list : {&pet_list_, &game_obj_list_, &monster_list_, &animal_list_}) {
+    if (*list) (*list)->clear();
+    list->reset();
+  }
+  auto& battle = battle_manager::getInstance();
+  battle.set_hero(nullptr);
+  battle.set_my_pet_list(nullptr);
+  battle.set_my_game_obj_list(nullptr);
+  battle.set_my_monster_list(nullptr);
+  layer_ground_.reset();
+  team_abstract::dispose();
+}
+
+}  // namespace vesk::obj::team

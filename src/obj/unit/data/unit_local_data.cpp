@@ -1,0 +1,66 @@
+#include "obj/unit/data/unit_local_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "logic/lang/lang_manager.h"
+#include "logic/util/util.h"
+#include "obj/bullet/logic/bullet_unit_data/bullet_unit_data.h"
+#include "obj/bullet/logic/bullet_unit_data/local_data.h"
+#include "obj/unit/stat/unit_base_stat.h"
+#include "obj/unit/stat/unit_stat_ratio.h"
+
+namespace vesk::obj::unit::data {
+
+unit_local_data::bullet_unit_row_source& unit_local_data::bullet_unit_rows() {
+  static bullet_unit_row_source source = [](int in_bullet_type) -> std::optional<nlohmann::json> {
+    auto row = ::vesk::obj::bullet::logic::bullet_unit_data::local_data::getInstance().get_data(in_bullet_type);
+    if (!row) return std::nullopt;
+    return row->row();
+  };
+  return source;
+}
+
+unit_local_data::unit_local_data() : base_stat_(std::make_unique<stat::unit_base_stat>()) {}
+
+unit_local_data::~unit_local_data() = default;
+
+bool unit_local_data::set_base_info(const nlohmann::json& in_row) {
+  if (!in_row.is_object()) return false;
+  index_ = logic::util::util::get_int_value(in_row, KEY_INDEX, -1);
+  set_name(logic::util::util::get_str_value(in_row, KEY_NAME));
+  name_sub_type_ = logic::util::util::get_int_value(in_row, KEY_NAME_SUB_TYPE, -1);
+  return true;
+}
+
+void unit_local_data::set_name(const std::string& in_text_key) {
+  name_ = (in_text_key.empty() || in_text_key == "-") ? std::string()
+                                                      : logic::lang::lang_manager::getInstance().get_text_using_str(in_text_key);
+}
+
+bool unit_local_data::set_base_stat(const nlohmann::json& in_row) {
+  if (!in_row.is_object() || !base_stat_->load(in_row)) return false;
+  set_bullet_info(logic::util::util::get_int_value(in_row, KEY_BULLET_TYPE, -1));
+  return true;
+}
+
+bool unit_local_data::set_bullet_info(int in_bullet_type) {
+  if (in_bullet_type < 0) return false;
+  const auto row = bullet_unit_rows() ? bullet_unit_rows()(in_bullet_type) : std::nullopt;
+  if (!row || !row->is_object()) return false;
+  return base_stat_->set_bullet_info_from_row(*row);
+}
+
+int unit_local_data::find_attack_type(int in_base_attack, double in_lv_inc_attack, int in_pos_type, int in_attack_type,
+                                      int in_range) {
+  return stat::unit_base_stat::derive_attack_type(in_base_attack, in_lv_inc_attack, in_attack_type, in_range, in_pos_type);
+}
+
+void unit_local_data::make_stat_ratio() { stat_ratio_ = std::make_unique<stat::unit_stat_ratio>(); }
+
+double unit_local_data::attack_ratio() const { return stat_ratio_ ? stat_ratio_->attack_ratio() : 0; }
+double unit_local_data::skill_attack_ratio() const { return stat_ratio_ ? stat_ratio_->skill_attack_ratio() : 0; }
+double unit_local_data::defence_ratio() const { return stat_ratio_ ? stat_ratio_->defence_ratio() : 0; }
+double unit_local_data::skill_defence_ratio() const { return stat_ratio_ ? stat_ratio_->skill_defence_ratio() : 0; }
+double unit_local_data::hp_ratio() const { return stat_ratio_ ? stat_ratio_->hp_ratio() : 0; }
+
+}  // namespace vesk::obj::unit::data

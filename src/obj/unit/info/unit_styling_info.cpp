@@ -1,0 +1,23 @@
+#include "obj/unit/info/unit_styling_info.h"
+
+#include <nlohmann/json.hpp>
+
+#include "logic/util/util.h"
+
+namespace vesk::obj::unit::info {
+
+nlohmann::json unit_styling_info::save() const { return nlohmann::json{{"e_i", equip_index_}}; }
+
+bool unit_styling_info::load(const nlohmann::json* in_record) {
+  if (!in_record) return false;
+  equip_index_ = logic::util::util::get_int_value(*in_record, "e_i", -1);
+  return true;
+}
+
+bool unit_styling_info::equip(int in_index) {
+  if (in_index < 0) return false;
+  equip_index_ = in_index;
+  return true;
+}
+
+}  // namespace vesk::obj::unit::info

@@ -1,0 +1,80 @@
+#include "obj/unit/model/body_hero_type.h"
+
+#include <set>
+
+#include "obj/unit/model/dress_data.h"
+#include "obj/unit/model/hero_bone.h"
+#include "platform/display/skeleton/armature.h"
+#include "platform/display/skeleton/skeleton_factory.h"
+#include "ui/util/skeleton/armature_base_set.h"
+
+namespace vesk::obj::unit::model {
+
+std::function<const dress_data*(int)>& body_hero_type::dress_lookup() {
+  static std::function<const dress_data*(int)> lookup;
+  return lookup;
+}
+
+bool body_hero_type::set_equip_internal2(int in_bone_type, const std::string& in_texture_name) {
+  const std::string bone = hero_bone::get_bone_name(in_bone_type);
+  if (bone.empty() || !armature_set_ || !armature_set_->armature()) return false;
+  auto& a = *armature_set_->armature();
+  if (!a.get_bone(bone)) return false;
+  if (in_texture_name.empty()) {
+    a.set_bone_visible(bone, false);
+    return true;
+  }
+  const std::string name = "parts/" + hero_bone::get_path(in_bone_type) + in_texture_name;
+  auto tex = factory_ ? factory_->get_texture(armature_set_->armature_name(), name) : nullptr;
+  if (!tex) {
+    a.set_bone_visible(bone, false);
+    return false;
+  }
+  // The picture already shown counts as dressed.
+  if (a.current_texture(bone) != tex) a.set_texture(bone, tex);
+  a.set_bone_visible(bone, true);
+  return true;
+}
+
+bool body_hero_type::set_equip(const dress_data* in_dress_data) {
+  if (!in_dress_data) return false;
+  std::set<int> applied;
+  for (const auto& pair : in_dress_data->tex_data_vec) {
+    if (applied.count(pair.bone_type)) continue;
+    if (set_equip_internal2(pair.bone_type, pair.texture_name)) applied.insert(pair.bone_type);
+  }
+  if (armature_set_ && armature_set_->armature()) {
+    for (int type : in_dress_data->show_bone_type_vec) {
+      const std::string bone = hero_bone::get_bone_name(type);
+      if (type >= 0 && !bone.empty()) armature_set_->armature()->set_bone_visible(bone, true);
+    }
+  }
+  return true;
+}
+
+bool body_hero_type::reset_texture() {
+  static const std::pair<int, const char*> DEFAULT_OUTFIT[] = {{0, "s0"},   {1, "a0"},   {2, "h0"},   {3, "b0"},
+                                                               {5, "h_l0"}, {6, "l_r0"}, {7, "l_l0"}, {4, "c0"}};
+  for (auto [type, texture] : DEFAULT_OUTFIT) set_equip_internal2(type, texture);
+  for (int type = 8; type <= 18; ++type) {
+    const std::string bone = hero_bone::get_bone_name(type);
+    if (armature_set_ && armature_set_->armature() && armature_set_->armature()->get_bone(bone))
+      armature_set_->armature()->set_bone_visible(bone, false);
+  }
+  return true;
+}
+
+bool body_hero_type::refresh_equipment_internal(int in_dress_index_of_base) {
+  // TODO: takes the kind's dress index until the equipment base records
+  // (equipment_base_data.dress_index) exist; -1 stands for a missing record.
+  if (in_dress_index_of_base < 0) return false;
+  return refresh_equipment_using_dress(in_dress_index_of_base);
+}
+
+bool body_hero_type::refresh_equipment_using_dress(int in_dress_index) {
+  if (in_dress_index < 0 || !dress_lookup()) return false;
+  const dress_data* d = dress_lookup()(in_dress_index);
+  return d && set_equip(d);
+}
+
+}  // namespace vesk::obj::unit::model

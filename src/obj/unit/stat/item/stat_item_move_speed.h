@@ -1,0 +1,14 @@
+#pragma once
+// The move speed stat of a unit: bounds 0..-1 (-1 = none), calculation kind CALC_TYPE_MULTIPLY.
+#include "obj/unit/stat/item/stat_item_abstract.h"
+
+namespace vesk::obj::unit::stat::item {
+
+class stat_item_move_speed : public stat_item_abstract {
+ public:
+  stat_item_move_speed() : stat_item_abstract(0, -1) {}
+  int32_t calc_type() const override { return CALC_TYPE_MULTIPLY; }
+  std::string name() const override { return "move speed"; }
+};
+
+}  // namespace vesk::obj::unit::stat::item

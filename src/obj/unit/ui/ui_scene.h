@@ -1,0 +1,90 @@
+#pragma once
+// The overhead scene of a unit: hp gauge, touch gauge, speech bubble and buff marks.
+// Made by the unit in its init and kept until the unit is disposed; it takes no
+// touches and reports the unit's body size as its own.
+#include <memory>
+
+#include "platform/core/event_dispatcher.h"
+#include "platform/display/display_object_container.h"
+
+namespace vesk::platform {
+class texture;
+}
+
+namespace vesk::obj::buff::ui {
+class buff_list;
+}
+
+namespace vesk::obj::unit::ui {
+
+namespace gauge {
+class stat_gauge_abstract;
+}
+namespace touch_gauge {
+class touch_gauge;
+}
+
+class ui_scene : public platform::display_object_container {
+ public:
+  static constexpr const char* EVENT_DISPOSE = "event_dispose";
+  static constexpr float HP_GAUGE_TOP_MARGIN = 100;
+  static constexpr int TYPE_SHIELD = 3;
+  static constexpr int TYPE_SHIELD_PET_POCHI = 28;
+  static constexpr int TYPE_SHIELD_PET_LALA = 29;
+  static constexpr int SOUND_BUFF_WATER_SHIELD = 13;
+
+  static std::shared_ptr<ui_scene> create();
+
+  // Only once, and only with a background and a fill texture.
+  bool init_hp_gauge(std::shared_ptr<platform::texture> in_bg, std::shared_ptr<platform::texture> in_fill,
+                     std::shared_ptr<platform::texture> in_poison, double in_x, double in_y);
+  bool refresh_hp_gauge(double in_hp, double in_max_hp);
+  bool show_hp_gauge();
+  bool hide_hp_gauge();
+  bool hp_gauge_state_alpha();
+  bool hp_gauge_state_normal();
+  bool set_normal_hp_gauge();
+  bool set_poison_hp_gauge();
+  // Keeps the gauge's top at screen y 100 or below.
+  bool refresh_hp_gauge_pos();
+  bool clear_hp_gauge();
+  const std::shared_ptr<gauge::stat_gauge_abstract>& hp_gauge() const { return hp_gauge_; }
+
+  // TODO: the speech bubble (bubble_msg_effect) belongs to the attack-delivery subsystem;
+  // until it exists no bubble is made and both answer false.
+  bool init_bubble_msg(double in_x, double in_y);
+  bool show_bubble_msg(int in_type);
+
+  std::shared_ptr<platform::display_object> buff_get(int in_buff_type) const;
+  bool buff_show(int in_buff_type);
+  bool buff_hide(int in_buff_type);
+  const std::shared_ptr<::vesk::obj::buff::ui::buff_list>& get_buff_list() const { return buff_list_; }
+  int buff_count() const;
+  // The hit of the shield mark (shield, else Pochi, else Lala) with its sound.
+  bool buff_shield_hurt();
+
+  bool init_touch_gauge(std::shared_ptr<platform::texture> in_bg, double in_x, double in_y);
+  bool show_touch_gauge();
+  bool hide_touch_gauge();
+  const std::shared_ptr<touch_gauge::touch_gauge>& get_touch_gauge() const { return touch_gauge_; }
+
+  void set_unit_width(double in_w) { unit_width_ = in_w; }
+  void set_unit_height(double in_h) { unit_height_ = in_h; }
+  double unit_width() const { return unit_width_; }
+  double unit_height() const { return unit_height_; }
+
+  void dispose() override;
+
+ protected:
+  ui_scene();
+
+ private:
+  std::shared_ptr<gauge::stat_gauge_abstract> hp_gauge_;
+  std::shared_ptr<touch_gauge::touch_gauge> touch_gauge_;
+  std::shared_ptr<::vesk::obj::buff::ui::buff_list> buff_list_;
+  platform::listener_handle buff_dispose_;
+  double unit_width_ = 0;
+  double unit_height_ = 0;
+};
+
+}  // namespace vesk::obj::unit::ui

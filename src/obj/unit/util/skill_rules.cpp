@@ -1,0 +1,35 @@
+#include "obj/unit/util/skill_rules.h"
+
+#include "logic/converter/ability/converter_cooltime_ability_manager.h"
+#include "obj/unit/util/unit_neighbour_hooks.h"
+
+namespace vesk::obj::unit::util {
+
+bool skill_rules::is_active_but_passive(int in_skill_index, bool /*in_is_check_state*/) {
+  return in_skill_index == 45 || in_skill_index == 105 || in_skill_index == 113;
+}
+
+bool skill_rules::is_active_skill(int in_skill_index) {
+  if (in_skill_index < 0) return false;
+  auto use_type = unit_neighbour_hooks::getInstance().skill_use_type(in_skill_index);
+  return use_type && *use_type == 0;
+}
+
+bool skill_rules::is_enable_use(const unit* in_unit, int in_skill_index) {
+  if (!in_unit || in_skill_index < 0) return false;
+  return unit_neighbour_hooks::getInstance().skill_use_type(in_skill_index).has_value();
+}
+
+bool skill_rules::is_dark_layer_visible_skill(int in_skill_index) {
+  switch (in_skill_index) {
+    case 4: case 13: case 20: case 53: case 54: case 75: case 78: case 79: return false;
+    default: return true;
+  }
+}
+
+int skill_rules::get_cooltime_type_of_ability(int in_ability_index) {
+  return logic::converter::ability::converter_cooltime_ability_manager::getInstance().get_cooltime_type(
+      in_ability_index);
+}
+
+}  // namespace vesk::obj::unit::util

@@ -1,0 +1,99 @@
+#include "obj/unit/util/util_level_up.h"
+
+#include "common_lib/stage/stage_manager.h"
+#include "logic/formula/formula_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/user/user_data.h"
+#include "obj/unit/util/unit_neighbour_hooks.h"
+#include "platform/core/event_loop.h"
+#include "tutorial/tutorial_data_manager.h"
+
+namespace vesk::obj::unit::util {
+
+namespace {
+constexpr int TUTORIAL_LEVEL_UP = 2;
+constexpr int DUNGEON_MAIN = 20;
+constexpr int UNIT_TYPE_HERO = 0;
+constexpr int UNIT_TYPE_PET = 1;
+constexpr int HERO_INDEX = 9999;
+constexpr int HERO_STAR = 3;
+}  // namespace
+
+bool util_level_up::level_up_auto() {
+  if (!tutorial::tutorial_data_manager::getInstance().is_exist(TUTORIAL_LEVEL_UP)) return false;
+  if (!logic::game::save_data::getInstance().is_level_up_auto()) return false;
+  if (!common_lib::stage::stage_manager::getInstance().is_current_stage_dungeon_normal()) return false;
+  std::vector<unit_level_up_data> vec = make_level_up_enable_unit_vec();
+  if (vec.empty()) return false;
+  // The service lives for the process, so the timer may refer to it directly.
+  platform::event_loop::getInstance().set_timeout(
+      [this, vec = std::move(vec)]() mutable { level_up_auto_internal(std::move(vec)); }, FRAME_MS);
+  return true;
+}
+
+std::vector<unit_level_up_data> util_level_up::make_level_up_enable_unit_vec() const {
+  auto& hooks = unit_neighbour_hooks::getInstance();
+  std::vector<unit_level_up_data> out;
+  if (auto hero = hooks.hero_record(); hero && !hero->is_level_up_lock && hero->level < hero->lv_max)
+    out.emplace_back(UNIT_TYPE_HERO, HERO_INDEX, hero->level, hero->lv_max, HERO_STAR);
+  for (int pet_index : hooks.party_data_vec(DUNGEON_MAIN)) {
+    if (pet_index < 0) continue;
+    auto pet = hooks.pet_record(pet_index);
+    if (!pet || pet->is_level_up_lock || pet->level >= pet->lv_max) continue;
+    out.emplace_back(UNIT_TYPE_PET, pet_index, pet->level, pet->lv_max, pet->star);
+  }
+  return out;
+}
+
+void util_level_up::level_up_auto_internal(std::vector<unit_level_up_data> in_vec) {
+  temp_current_gold_ = logic::user::user_data::getInstance().gold();
+  bool any_pass = false;
+  while (level_up_auto_calc(in_vec)) any_pass = true;
+  temp_current_gold_ = 0;
+  // Levels of a failed first pass are not applied: not one full pass could be paid.
+  if (!any_pass) return;
+  level_up_auto_do(in_vec);
+}
+
+bool util_level_up::level_up_auto_calc(std::vector<unit_level_up_data>& in_vec) {
+  bool any_raised = false;
+  for (auto& data : in_vec) {
+    if (data.is_lv_max()) continue;
+    if (!level_up_auto_calc_internal(data)) return false;
+    any_raised = true;
+  }
+  return any_raised;
+}
+
+bool util_level_up::level_up_auto_calc_internal(unit_level_up_data& in_data) {
+  const double cost = logic::formula::formula_manager::getInstance().get_level_up_cost(in_data.lv(), in_data.star());
+  // A level without a price (the formula answers -1) cannot be bought.
+  if (cost < 0) return false;
+  temp_current_gold_ -= cost;
+  if (temp_current_gold_ < 0) return false;
+  in_data.set_cost(in_data.cost() + cost);
+  in_data.set_lv(in_data.lv() + 1);
+  return true;
+}
+
+void util_level_up::level_up_auto_do(const std::vector<unit_level_up_data>& in_vec) {
+  auto& hooks = unit_neighbour_hooks::getInstance();
+  for (const auto& data : in_vec) {
+    if (data.type() == UNIT_TYPE_HERO)
+      hooks.hero_level_up_auto(data);
+    else
+      hooks.pet_level_up_auto(data);
+  }
+  auto& loop = platform::event_loop::getInstance();
+  loop.set_timeout([] { unit_neighbour_hooks::getInstance().hero_save(); }, FRAME_MS);
+  loop.set_timeout([] { unit_neighbour_hooks::getInstance().pet_save(); }, FRAME_MS * 2);
+  loop.set_timeout([] { unit_neighbour_hooks::getInstance().mission_save(); }, FRAME_MS * 3);
+  dispatch_refresh_lv();
+}
+
+void util_level_up::dispatch_refresh_lv() {
+  logic::game::game_manager::getInstance().dispatch_event(EVENT_LEVEL_REFRESH, {}, FRAME_MS * 4);
+}
+
+}  // namespace vesk::obj::unit::util

@@ -1,0 +1,181 @@
+// Damage numbers, misses and gain texts: their text, size and colour by hit, the
+// player's option, pooling and reuse, their life on the real-time clock, many texts at
+// once, disposal, and a picture of them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "logic/game/game_enum.h"
+#include "logic/game/save_data.h"
+#include "obj/effect/logic/effect_enum.h"
+#include "obj/effect/ui/buff_effect/buff_effect.h"
+#include "obj/effect/ui/buff_effect/buff_effect_group.h"
+#include "obj/effect/ui/damage_effect/damage_effect_group.h"
+#include "obj/effect/ui/damage_effect/damage_miss_effect.h"
+#include "obj/effect/ui/damage_effect/damage_string_effect.h"
+#include "platform/core/clock.h"
+#include "platform/display/anim/juggler.h"
+#include "platform/display/display_object_container.h"
+#include "platform/display/display_renderer.h"
+#include "platform/display/quad.h"
+#include "platform/display/text_field.h"
+
+using namespace vesk;
+using obj::effect::ui::buff_effect::buff_effect;
+using obj::effect::ui::buff_effect::buff_effect_group;
+using obj::effect::ui::damage_effect::damage_effect_group;
+using obj::effect::ui::damage_effect::damage_miss_effect;
+using obj::effect::ui::damage_effect::damage_string_effect;
+
+namespace {
+
+class damage_text_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock_ = platform::install_fake_clock();
+    platform::seed_random(11);
+    platform::juggler::reset_defaults();
+    logic::game::save_data::getInstance().clear();
+    scene_ = platform::make_node<platform::display_object_container>();
+  }
+  void TearDown() override {
+    damage_.dispose();
+    buff_.dispose();
+    scene_.reset();
+    platform::juggler::reset_defaults();
+    platform::set_clock(nullptr);
+    platform::display_object::collect_disposed();
+  }
+  // Real time passes; the battle's game speed is not involved.
+  void pass(double in_seconds) {
+    for (double t = 0; t < in_seconds - 1e-9; t += 0.01) platform::juggler::real_time().advance_time(0.01);
+  }
+  template <class T>
+  std::vector<std::shared_ptr<T>> shown() const {
+    std::vector<std::shared_ptr<T>> out;
+    for (int i = 0; i < scene_->num_children(); ++i)
+      if (auto e = std::dynamic_pointer_cast<T>(scene_->get_child_at(i)); e && e->visible()) out.push_back(e);
+    return out;
+  }
+
+  std::shared_ptr<platform::fake_clock> clock_;
+  std::shared_ptr<platform::display_object_container> scene_;
+  damage_effect_group damage_;
+  buff_effect_group buff_;
+};
+
+}  // namespace
+
+TEST_F(damage_text_test, number_text_size_and_colour_by_hit) {
+  struct row {
+    double damage;
+    int type, dps, team;
+    const char* text;
+    float size;
+    uint32_t color;
+  };
+  const row rows[] = {
+      {234.5, 0, -1, 1, "235", 45, 0xD91F17},  {10, 0, -1, 2, "10", 45, 0x800CA3},   {10, 0, -1, 0, "10", 45, 0x800CA3},
+      {10, 1, -1, 1, "10", 59, 0xFF0000},      {10, 2, -1, 1, "10", 54, 0x0000FF},   {99.5, 3, 0, 2, "-100", 50, 0x26BB10},
+      {7, 3, 10, 2, "-7", 50, 0x767676},       {1234567, 10, -1, 2, "1234567", 45, 0x800CA3},
+      {3, 21, -1, 1, "3", 45, 0xD91F17},
+  };
+  auto e = damage_string_effect::create();
+  for (const auto& r : rows) {
+    ASSERT_TRUE(e->set_info(r.damage, r.type, r.dps, r.team));
+    EXPECT_EQ(e->text()->text(), r.text) << r.type;
+    EXPECT_EQ(e->text()->font_size(), r.size) << r.type;
+    EXPECT_EQ(e->text()->color(), r.color) << r.type;
+  }
+  EXPECT_TRUE(e->text()->auto_scale()) << "a wide number shrinks instead of being cut";
+  auto g = buff_effect::create();
+  ASSERT_TRUE(g->set_info(12.9, 0xFFFF00, 45));
+  EXPECT_EQ(g->text()->text(), "+12");
+  EXPECT_EQ(g->text()->color(), 0xFFFF00u);
+  e->dispose();
+  e->dispose();  // harmless
+}
+
+TEST_F(damage_text_test, option_off_shows_nothing_and_a_miss_replaces_zero) {
+  logic::game::save_data::getInstance().set_use_damage(false);
+  EXPECT_FALSE(damage_.make(scene_, 300, 200, 50, 0, -1, 2));
+  EXPECT_FALSE(damage_.make(scene_, 300, 200, 0, 0, -1, 0));
+  EXPECT_FALSE(buff_.make(scene_, 300, 200, 5, 0xFFFF00, 45));
+  EXPECT_EQ(scene_->num_children(), 0);
+  logic::game::save_data::getInstance().set_use_damage(true);
+  EXPECT_FALSE(damage_.make(nullptr, 300, 200, 50, 0, -1, 2));
+
+  ASSERT_TRUE(damage_.make(scene_, 300, 200, 0, 0, -1, 0));
+  EXPECT_EQ(shown<damage_miss_effect>().size(), 1u);
+  EXPECT_TRUE(shown<damage_string_effect>().empty()) << "never the digit 0";
+}
+
+TEST_F(damage_text_test, texts_live_their_time_and_return_to_the_pool) {
+  logic::game::save_data::getInstance().game_speed_set(logic::game::game_enum::GAME_SPEED_TYPE_3X);
+  ASSERT_TRUE(damage_.make(scene_, 300, 200, 50, 0, -1, 2));
+  ASSERT_TRUE(damage_.make(scene_, 300, 200, 0, 0, -1, 0));
+  ASSERT_TRUE(buff_.make(scene_, 300, 200, 5, 0xFFFF00, 45));
+  auto number = shown<damage_string_effect>().at(0);
+  auto gain = shown<buff_effect>().at(0);
+  EXPECT_FLOAT_EQ(gain->alpha(), 0) << "a gain fades in";
+  pass(0.1);
+  EXPECT_NEAR(number->scale_x(), 2.5, 0.1) << "pops up";
+  pass(0.2);
+  EXPECT_FLOAT_EQ(number->scale_x(), 1);
+  EXPECT_FLOAT_EQ(gain->alpha(), 1);
+  const float hang_y = number->y();
+  pass(0.5);
+  EXPECT_LT(number->y(), hang_y);
+  EXPECT_LT(number->alpha(), 1);
+  pass(0.21);  // 1.01 s
+  EXPECT_EQ(buff_.pool_size(), 1u) << "a gain text lives 1.0 s";
+  EXPECT_EQ(damage_.pool_size(), 0u);
+  pass(0.15);  // 1.16 s
+  EXPECT_EQ(damage_.pool_size(), 1u) << "a miss lives 1.15 s";
+  pass(0.05);  // 1.21 s
+  EXPECT_EQ(damage_.pool_size(), 2u) << "a number lives 1.2 s";
+  EXPECT_TRUE(shown<damage_string_effect>().empty());
+  EXPECT_EQ(scene_->num_children(), 3) << "pooled texts stay in their container, hidden";
+
+  // Reused from the pool, shown again from the first step of its motion.
+  ASSERT_TRUE(damage_.make(scene_, 500, 300, 8, 1, -1, 1));
+  EXPECT_EQ(shown<damage_string_effect>().at(0), number);
+  EXPECT_EQ(number->text()->text(), "8");
+  EXPECT_FLOAT_EQ(number->scale_x(), 0);
+  EXPECT_EQ(damage_.made_count(), 2u);
+}
+
+TEST_F(damage_text_test, ten_hits_in_one_frame_show_ten_numbers_apart) {
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(damage_.make(scene_, 600, 300, 10 + i, 0, -1, 2));
+  pass(0.3);
+  const auto numbers = shown<damage_string_effect>();
+  ASSERT_EQ(numbers.size(), 10u);
+  std::set<std::pair<int, int>> places;
+  for (const auto& n : numbers) {
+    EXPECT_GE(n->origin_x(), 600 - 100 - 40);
+    EXPECT_LT(n->origin_x(), 600 - 100 + 40);
+    EXPECT_GE(n->origin_y(), 300 - 30 - 15);
+    EXPECT_LT(n->origin_y(), 300 - 30 + 15);
+    places.insert({static_cast<int>(n->origin_x() * 10), static_cast<int>(n->origin_y() * 10)});
+  }
+  EXPECT_EQ(places.size(), 10u);
+  damage_.dispose();
+  EXPECT_EQ(scene_->num_children(), 0);
+  damage_.dispose();
+}
+
+TEST_F(damage_text_test, picture_of_numbers_misses_and_gains) {
+  auto field = platform::make_node<platform::display_object_container>();
+  field->add_child(platform::quad::create(800, 400, 0x304050));
+  field->add_child(scene_);
+  damage_.make(scene_, 150, 150, 1234, 0, -1, 2);
+  damage_.make(scene_, 350, 150, 987, 1, -1, 1);
+  damage_.make(scene_, 550, 150, 42, 2, -1, 2);
+  damage_.make(scene_, 150, 300, 12, 3, 0, 2);
+  damage_.make(scene_, 350, 300, 0, 0, -1, 0);
+  buff_.make(scene_, 550, 300, 250, 0xFFFF00, 45);
+  pass(0.35);
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
+  EXPECT_TRUE(platform::capture_png(*field, std::string(VESK_BINARY_DIR) + "/screens/damage_numbers.png"));
+}

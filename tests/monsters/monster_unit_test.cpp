@@ -1,0 +1,265 @@
+// The monster unit built from its table row and build order: it loads, resets its
+// stats from the row at its level (or copies a prepared stat), keeps a reserved hp,
+// is a boss only when spawned as one, and fights through the unit code to the end of
+// a seeded battle.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "obj/monster/logic/data/local_data.h"
+#include "obj/monster/logic/data/monster_data.h"
+#include "obj/monster/logic/data/monster_make_data.h"
+#include "obj/monster/logic/data/monster_reserve_data.h"
+#include "obj/monster/ui/monster.h"
+#include "obj/monster/ui/monster_factory.h"
+#include "obj/unit/attack/attack_neighbour_hooks.h"
+#include "obj/unit/attack/attack_shot.h"
+#include "obj/unit/data/unit_data.h"
+#include "obj/unit/model/unit_model_abstract.h"
+#include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/stat/util/util_hurt.h"
+#include "platform/core/event_loop.h"
+#include "units/u2_battle_fixture.h"
+
+namespace {
+
+using vesk::obj::monster::logic::data::monster_make_data;
+using vesk::obj::monster::logic::data::monster_reserve_data;
+using vesk::obj::monster::ui::monster;
+using json = nlohmann::json;
+
+// A model without art: it reports itself loaded 1 ms after the file is asked for, and
+// plays swings (hit at 150 ms, end at 300 ms) and a 400 ms death on the clock.
+class clock_model : public vesk::obj::unit::model::unit_model_abstract {
+ public:
+  explicit clock_model(double in_scale = 1) : unit_model_abstract(in_scale) {}
+  bool init_armature_set(const std::string&, const std::string&, double, double, double, double) override {
+    later(1, [](clock_model& m) { m.dispatch_model_event("loaded_model"); });
+    return true;
+  }
+  bool init_body(vesk::obj::unit::unit*, const std::string& in_bone, const std::string& in_texture) override {
+    bone = in_bone;
+    texture = in_texture;
+    return true;
+  }
+  bool ani_idle() override { return true; }
+  bool ani_walk() override { return true; }
+  bool ani_attack_start() override {
+    swinging_ = true;
+    later(150, [](clock_model& m) { m.dispatch_model_event("attack", true, true); });
+    later(300, [](clock_model& m) {
+      m.swinging_ = false;
+      m.dispatch_model_event("attack_ani_end");
+    });
+    return true;
+  }
+  bool ani_dead() override {
+    swinging_ = false;
+    later(400, [](clock_model& m) { m.dispatch_model_event("dead_ani_end"); });
+    return true;
+  }
+  bool is_attack_ani_ing() const override { return swinging_; }
+
+  std::string bone, texture;
+
+ private:
+  template <class F>
+  void later(double in_ms, F in_fn) {
+    std::weak_ptr<vesk::platform::display_object> weak = shared_from_this();
+    vesk::platform::event_loop::getInstance().set_timeout(
+        [weak, in_fn] {
+          if (auto m = std::static_pointer_cast<clock_model>(weak.lock())) in_fn(*m);
+        },
+        in_ms);
+  }
+  bool swinging_ = false;
+};
+
+class clock_monster : public monster {
+ public:
+  using monster::monster;
+  // The test layers are not on a stage: the first addition does not run init.
+  using monster::init;
+  clock_model* clock() const { return static_cast<clock_model*>(model_.get()); }
+
+ protected:
+  void init_model(double in_scale) override {
+    model_ = vesk::platform::make_node<clock_model>(in_scale);
+  }
+};
+
+monster_make_data order(int in_id, int in_index, int in_level, int in_team, int in_ingame_type = 0,
+                        std::shared_ptr<const vesk::obj::unit::stat::unit_stat> in_stat = nullptr,
+                        std::any in_extra = {}, int in_maker = -1) {
+  return monster_make_data(in_id, in_index, in_level, in_ingame_type, in_team, -1, in_maker == -1 ? 0 : 1, in_maker,
+                           std::move(in_stat), false, std::move(in_extra), 0);
+}
+
+class monster_unit : public u2_test::u2_battle_fixture {
+ public:
+  void SetUp() override {
+    u2_battle_fixture::SetUp();
+    set_stage(20);
+    hits_ = 0;
+    vesk::obj::monster::logic::data::local_data::getInstance().clear();
+    // No bullet service in these tests: a shot lands after its delays as a normal hit.
+    vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().make_bullet =
+        [this](const vesk::obj::unit::attack::attack_shot& in_shot) {
+          vesk::platform::event_loop::getInstance().set_timeout(
+              [this, in_shot] {
+                auto target = in_shot.target.lock();
+                if (!target || target->is_dead()) return;
+                ++hits_;
+                vesk::obj::unit::stat::util::util_hurt::getInstance().hurt_using_bullet(target.get(), 0, &in_shot);
+              },
+              in_shot.delay_ms + in_shot.delay * 1000);
+          return true;
+        };
+    for (const char* e : {"unit_dead", "boss_gauge_init"}) listen_hub(e);
+  }
+
+  // Puts the monster on its side's list and layer and waits for "loaded".
+  std::shared_ptr<clock_monster> place(monster_make_data in_order, double in_x, double in_y = 475) {
+    auto m = vesk::platform::make_node<clock_monster>(std::move(in_order));
+    int loaded = 0;
+    auto handle = vesk::platform::listen(*m, "loaded", [&loaded](const vesk::platform::common_event&) { ++loaded; });
+    m->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
+    auto& list = m->team() == 1 ? *my_->monster_list() : *enemy_->monster_list();
+    EXPECT_TRUE(list.add_made_unit(m, true));
+    m->init();
+    run(5);
+    EXPECT_EQ(loaded, 1);
+    m->reset();
+    return m;
+  }
+
+  int hits_ = 0;
+};
+
+TEST_F(monster_unit, row_stats_at_the_build_level_and_the_row_looks) {
+  auto golem = place(order(1, 2, 1, 2), 900);
+  auto strong = place(order(2, 2, 10, 2), 950);
+  ASSERT_TRUE(golem->did_init());
+  EXPECT_EQ(golem->type(), 0);
+  EXPECT_EQ(golem->unit_type(), 2);
+  EXPECT_FALSE(golem->is_boss());
+  EXPECT_FALSE(golem->touchable());
+  EXPECT_GT(golem->max_hp(), 0);
+  EXPECT_DOUBLE_EQ(golem->hp(), golem->max_hp());
+  EXPECT_GT(strong->max_hp(), golem->max_hp());
+  EXPECT_GT(strong->stat()->attack(), golem->stat()->attack());
+  EXPECT_DOUBLE_EQ(golem->stat()->attack_speed(), 2.7);
+  EXPECT_EQ(golem->data()->lv(), 1);
+
+  auto light = place(order(3, 4, 1, 2), 1000);
+  EXPECT_EQ(light->clock()->bone, "body");
+  EXPECT_EQ(light->clock()->texture, "type2");
+  EXPECT_TRUE(sends("boss_gauge_init").empty());
+}
+
+TEST_F(monster_unit, prepared_stat_reserved_hp_and_stage_boss) {
+  auto prepared = std::make_shared<vesk::obj::unit::stat::unit_stat>();
+  prepared->set_origin_attack(500);
+  prepared->set_origin_hp(800);
+  prepared->set_origin_attack_speed(1);
+  auto summon = place(order(1, 0, 30, 2, 0, prepared, {}, 7), 900);
+  EXPECT_DOUBLE_EQ(summon->stat()->attack(), 500);
+  EXPECT_DOUBLE_EQ(summon->max_hp(), 800);
+
+  struct hp_case {
+    double reserved;
+    double expected;
+  };
+  int id = 10;
+  for (const auto& c : {hp_case{500, 500}, hp_case{900, 800}, hp_case{0, 800}, hp_case{1, 1}}) {
+    auto m = place(order(++id, 0, 30, 2, 0, prepared, monster_reserve_data(0, -1, -1, false, 0, c.reserved, -1, -1), 7),
+                   900);
+    EXPECT_DOUBLE_EQ(m->hp(), c.expected) << c.reserved;
+  }
+
+  // A table boss spawned as an ordinary monster is no boss; an ordinary row spawned as
+  // the stage boss is one and announces its gauge at every reset.
+  auto king = place(order(30, 14, 5, 2), 900);
+  EXPECT_FALSE(king->is_boss());
+  auto ball_boss = place(order(31, 0, 5, 2, 1), 950);
+  EXPECT_TRUE(ball_boss->is_boss());
+  ball_boss->reset();
+  EXPECT_EQ(sends("boss_gauge_init").size(), 2u);
+}
+
+TEST_F(monster_unit, factory_builds_a_monster_and_a_row_less_index_never_loads) {
+  vesk::obj::monster::ui::monster_factory factory;
+  EXPECT_FALSE(factory.make(nullptr));
+  const auto data = order(1, 0, 1, 2);
+  auto m = factory.make(&data);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->index(), 0);
+
+  auto ghost = vesk::platform::make_node<clock_monster>(order(2, 99, 1, 2));
+  EXPECT_TRUE(enemy_->monster_list()->add_made_unit(ghost, true));
+  EXPECT_FALSE(ghost->init());
+  run(5);
+  EXPECT_FALSE(ghost->did_init());
+  EXPECT_FALSE(ghost->reset());
+}
+
+TEST_F(monster_unit, seeded_fight_between_monsters_runs_to_its_end) {
+  auto fight = [this] {
+    auto golem = place(order(501, 2, 20, 1), 300);
+    auto ball_a = place(order(1, 0, 1, 2), 900, 470);
+    auto ball_b = place(order(2, 0, 1, 2), 960, 480);
+    vesk::obj::team::util::util_enemy_team::getInstance().refresh_pos(true);
+    vesk::obj::team::util::util_my_team::getInstance().refresh_pos(true);
+    my_->battle_start();
+    enemy_->battle_start();
+    int frames = 0;
+    while (frames < 60 * 120 && enemy_->get_alive_unit_count(true, true) > 0 && !golem->is_dead()) {
+      frame();
+      ++frames;
+    }
+    run(50);
+    EXPECT_FALSE(golem->is_dead());
+    EXPECT_TRUE(ball_a->is_dead());
+    EXPECT_TRUE(ball_b->is_dead());
+    EXPECT_LT(golem->hp(), golem->max_hp()) << "the balls never hit back";
+    return std::make_tuple(frames, hits_, golem->hp());
+  };
+  const auto first = fight();
+  EXPECT_EQ(sends("unit_dead").size(), 2u);
+
+  // The same seed replays the same fight.
+  TearDown();
+  SetUp();
+  EXPECT_EQ(fight(), first);
+}
+
+TEST_F(monster_unit, revival_of_a_dead_monster_only) {
+  auto ball = place(order(1, 0, 5, 2), 900);
+  EXPECT_FALSE(ball->revival(1, false));
+  ball->sub_hp(ball->max_hp() * 2);
+  ASSERT_TRUE(ball->is_dead());
+  EXPECT_FALSE(ball->revival(0, false));
+  EXPECT_TRUE(ball->revival(0.5, false));
+  EXPECT_NEAR(ball->hp(), ball->max_hp() * 0.5, 1);
+}
+
+TEST_F(monster_unit, first_skill_try_waits_half_the_skill_cooltime) {
+  auto king = place(order(1, 14, 5, 2), 900);  // the skeleton king's row: skill every 12 s
+  ASSERT_EQ(king->skill_cooltime(), 12);
+  EXPECT_DOUBLE_EQ(king->get_remain_cooltime(1), 6);
+  auto ball = place(order(2, 0, 5, 2), 950);  // no skill: no skill timer
+  EXPECT_FALSE(ball->is_exist_cooltime(1));
+}
+
+TEST_F(monster_unit, time_attack_dungeon_keeps_enemies_still_and_draws_dwarves_larger) {
+  set_stage(33);
+  auto dwarf = place(order(1, 33, 5, 2), 900);
+  EXPECT_FLOAT_EQ(std::abs(dwarf->clock()->scale_x()), 1.3f);  // the sign is its facing
+  EXPECT_DOUBLE_EQ(dwarf->stat()->move_speed(), 0);
+  auto ally = place(order(501, 33, 5, 1), 300);
+  EXPECT_FLOAT_EQ(std::abs(ally->clock()->scale_x()), 1.0f);
+  EXPECT_GT(ally->stat()->move_speed(), 0);
+}
+
+}  // namespace

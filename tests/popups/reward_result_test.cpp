@@ -1,0 +1,116 @@
+// The reward result popup filled from reward records: rows in the recycling list, and a
+// list payment that lists only what was granted.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "logic/lang/lang_manager.h"
+#include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_manager.h"
+#include "obj/reward/logic/util/reward_owner_stand_in.h"
+#include "platform/display/text_field.h"
+#include "popups_fixture.h"
+#include "ui/common/list_obj.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/reward_result/reward_result.h"
+
+namespace vesk::popups_test {
+namespace {
+
+using obj::reward::logic::reward_data;
+using obj::reward::logic::reward_manager;
+using obj::reward::logic::util::reward_owner_stand_in;
+using ui::popup::gpu::popup_enums;
+using ui::popup::gpu::popup_manager;
+using ui::popups::reward_result::reward_result;
+
+class reward_result_test : public popups_fixture {
+ protected:
+  void TearDown() override {
+    popup_manager::getInstance().hide_all();
+    run(0);
+    reward_owner_stand_in::getInstance().clear();
+    popups_fixture::TearDown();
+  }
+  std::shared_ptr<reward_result> shown() {
+    run(700);
+    return std::dynamic_pointer_cast<reward_result>(registered(popup_enums::POPUP_REWARD_RESULT));
+  }
+};
+
+}  // namespace
+
+TEST_F(reward_result_test, rows_come_from_the_records) {
+  reward_manager::reward_list l;
+  auto& m = reward_manager::getInstance();
+  m.make_reward(2, 0, 1500, &l);
+  m.make_reward(1, 0, 30, &l);
+  m.make_reward(7, 0, 2, &l);
+  m.make_reward(14, 1, 3, &l);
+  for (int i = 0; i < 12; ++i) m.make_reward(24, 0, 10 + i, &l);  // merged into one row
+  for (int i = 0; i < 12; ++i) m.make_reward(13, i, 1, &l);      // one row each
+  ASSERT_EQ(l.size(), 17u);
+  ASSERT_TRUE(m.show_result("이벤트 보상", l));
+  auto p = shown();
+  ASSERT_TRUE(p);
+  ASSERT_EQ(p->rows().size(), 17u);
+  EXPECT_EQ(p->rows()[0], m.str_reward(2, 0, 1500));
+  EXPECT_NE(p->rows()[0].find("1,500"), std::string::npos);
+  EXPECT_NE(p->rows()[4].find("186"), std::string::npos);  // 10 + 11 + ... + 21
+  EXPECT_EQ(p->txt_title()->text(), "이벤트 보상");
+  ASSERT_TRUE(p->list_obj());
+  EXPECT_TRUE(capture("reward_result_records.png"));
+}
+
+TEST_F(reward_result_test, a_list_payment_shows_only_what_was_granted) {
+  reward_owner_stand_in::getInstance().take_skill(5);  // already learned: refused
+  reward_manager::reward_list l = {std::make_shared<reward_data>(13, 5, 1), std::make_shared<reward_data>(1, 0, 50),
+                                   std::make_shared<reward_data>(2, 0, 0.5)};  // below 1 gold: refused
+  ASSERT_TRUE(reward_manager::getInstance().take_using_event(&l, "쿠폰", true));
+  auto p = shown();
+  ASSERT_TRUE(p);
+  ASSERT_EQ(p->rows().size(), 1u);
+  EXPECT_EQ(p->rows()[0], reward_manager::getInstance().str_reward(1, 0, 50));
+}
+
+}  // namespace vesk::popups_test
+
+namespace vesk::popups_test {
+
+TEST_F(reward_result_test, detail_popups_open_from_the_icons) {
+  auto& m = reward_manager::getInstance();
+  auto& pm = popup_manager::getInstance();
+  EXPECT_FALSE(m.show_detail_popup(18, 3, 1));  // ring pets open only through their own call
+  EXPECT_FALSE(m.show_detail_popup(5, -1, 1));
+  EXPECT_FALSE(m.show_result("t", {}));
+  struct row {
+    int type, index;
+    unsigned kind;
+    const char* png;
+  };
+  const row rows[] = {{5, 12, popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE, "reward_detail_equipment.png"},
+                      {6, 2, popup_enums::POPUP_INGREDIENT_BRIEF, "reward_detail_ingredient.png"},
+                      {8, 3, popup_enums::POPUP_MATERIAL_BRIEF, "reward_detail_material.png"},
+                      {19, 0, popup_enums::POPUP_RING_PET_MATERIAL_BRIEF, "reward_detail_ring_pet_material.png"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.png);
+    m.show_detail_popup(r.type, r.index, 1);
+    run(700);
+    EXPECT_TRUE(pm.is_show(r.kind));
+    EXPECT_TRUE(capture(r.png));
+    pm.hide_all();
+    run(700);
+  }
+  auto prepared = std::make_shared<reward_owner_stand_in::item_info>();
+  prepared->type = 5;
+  prepared->index = 12;
+  m.show_detail_popup(5, 12, 1, std::any(prepared));
+  run(700);
+  EXPECT_TRUE(pm.is_show(popup_enums::POPUP_EQUIPMENT_BRIEF));
+  m.show_detail_popup_ring_pet(3, {}, false, false, true);
+  run(700);
+  EXPECT_TRUE(pm.is_show(popup_enums::POPUP_RING_PET_BRIEF_NOT_HAVE));
+}
+
+}  // namespace vesk::popups_test

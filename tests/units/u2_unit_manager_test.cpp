@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "conf.h"
+#include "obj/unit/unit_manager.h"
+#include "support/fake_services.h"
+#include "u2_fixture.h"
+
+namespace {
+
+using vesk::obj::unit::unit_manager;
+
+struct priority_case {
+  int src_type, src_pos, src_attack, dest_pos, dest_range, want;
+};
+
+TEST(u2_unit_manager, targeting_priority_table) {
+  const priority_case cases[] = {
+      // heroine: by the target alone, whatever her attack type
+      {0, 0, 2, 0, 0, 3}, {0, 0, 1, 0, 1, 2}, {0, 1, 1, 1, 0, 1}, {0, 0, 2, 1, 1, 0},
+      // sky attacker
+      {2, 1, 0, 1, 0, 3}, {2, 1, 0, 1, 1, 2}, {2, 1, 1, 1, 0, -1},
+      {2, 1, 0, 0, 1, 1}, {2, 1, 0, 0, 0, 0}, {2, 1, 0, 2, 5, 0}, {2, 1, 2, 0, 1, -1},
+      // ground attacker
+      {2, 0, 0, 1, 0, 3}, {2, 0, 0, 1, 1, 1}, {2, 0, 1, 1, 0, -1},
+      {2, 0, 0, 0, 0, 2}, {2, 0, 0, 2, 1, 0}, {2, 3, 2, 3, 0, -1}, {2, 2, -1, 0, 0, 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(unit_manager::calc_range_type_priority(c.src_type, c.src_pos, 0, c.src_attack, c.dest_pos, c.dest_range),
+              c.want)
+        << c.src_type << " " << c.src_pos << " " << c.src_attack << " -> " << c.dest_pos << " " << c.dest_range;
+  }
+}
+
+TEST(u2_unit_manager, kind_and_range_rules) {
+  EXPECT_TRUE(unit_manager::is_ground_type(2));
+  EXPECT_FALSE(unit_manager::is_sky_type(2));
+  for (int p = 0; p < 4; ++p) EXPECT_TRUE(unit_manager::is_same_pos_type(2, p));
+  EXPECT_FALSE(unit_manager::is_same_pos_type(0, 1));
+  EXPECT_FALSE(unit_manager::is_enable_attack_sky(-1));
+  EXPECT_TRUE(unit_manager::is_enable_attack_sky(2));
+  EXPECT_EQ(unit_manager::get_range(1, false, 120), 120);
+  EXPECT_EQ(unit_manager::get_range(0, false, 120), 0);
+  EXPECT_EQ(unit_manager::get_range(0, true, 30), 30);
+  EXPECT_TRUE(unit_manager::is_near_range(0, 1));
+  EXPECT_FALSE(unit_manager::is_near_range(1, 0));
+  for (int t : {2, 3, 10}) EXPECT_TRUE(unit_manager::is_skill_attack(t));
+  EXPECT_FALSE(unit_manager::is_skill_attack(21));
+  EXPECT_EQ(unit_manager::get_model_type(1, 49), 0);
+  EXPECT_EQ(unit_manager::get_model_type(1, 3), 1);
+  EXPECT_EQ(unit_manager::get_model_type(2, 3), 0);
+  EXPECT_EQ(unit_manager::get_model_type(2, 2), 1);
+  EXPECT_EQ(unit_manager::get_model_type(7, 0), 1);
+  EXPECT_EQ(unit_manager::str_unit_type_for_log(7), "");
+  EXPECT_EQ(unit_manager::str_unit_type_for_log(998), "베스크 제외");
+}
+
+class u2_unit_manager_f : public u2_test::u2_fixture {};
+
+TEST_F(u2_unit_manager_f, files_names_and_levels) {
+  vesk::conf::set_cdnurl("/c/");
+  auto& m = unit_manager::getInstance();
+  auto& h = vesk::obj::unit::util::unit_neighbour_hooks::getInstance();
+  h.game_obj_is_pet = [](int in_i) { return in_i == 4; };
+  h.game_obj_file_name = [](int in_i) { return in_i == 4 ? std::string("pet_cat") : std::string("drum"); };
+  for (int t = 0; t < 8; ++t) EXPECT_EQ(m.get_file_path(t, 1, ""), "") << t;
+  EXPECT_EQ(m.get_file_path(3, 4, m.get_file_name(3, 4, "x")), "/c/images/skeleton/pet/pet_cat.skel");
+  EXPECT_EQ(m.get_file_path(3, 1, m.get_file_name(3, 1, "x")), "/c/images/skeleton/game_obj/drum.skel");
+  EXPECT_EQ(m.get_file_path(5, 0, "hand"), "/c/images/skeleton/monster_big/hand.skel");
+  EXPECT_EQ(m.get_sprite_model_path_ctex(6), "/c/images/ctex/unit/tap_dragon/");
+  EXPECT_EQ(m.get_sprite_model_path(0), "");
+
+  EXPECT_TRUE(m.add_db_name("a"));
+  EXPECT_FALSE(m.add_db_name("a"));
+  EXPECT_FALSE(m.add_db_name(""));
+  m.add_db_name("b");
+  std::vector<std::string> gone = {"a", "", "zz"};
+  EXPECT_TRUE(m.remove_db_names(&gone));
+  EXPECT_EQ(m.unit_db_names_vec(), std::vector<std::string>{"b"});
+
+  // A level-250 pet: 1 in the fire mountain, 250 in the dragon hunt on its level 1 and
+  // in the main dungeon.
+  vesk::test::fake<vesk::test::fake_dungeon>().on_get_current_stage = [](int in_d) {
+    return in_d == 23 ? 1 : 5;
+  };
+  EXPECT_EQ(m.get_lv_using_dungeon(250, 25), 1);
+  EXPECT_EQ(m.get_lv_using_dungeon(250, 23), 250);
+  EXPECT_EQ(m.get_lv_using_dungeon(250, 26), 1);
+  EXPECT_EQ(m.get_lv_using_dungeon(250, 20), 250);
+  set_stage(27);
+  EXPECT_EQ(m.get_lv_using_dungeon(250), 1);
+}
+
+}  // namespace
+
+#include "logic/global_buff/global_buff_stat_manager.h"
+#include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/stat/unit_stat.h"
+#include "u2_battle_fixture.h"
+
+
+namespace {
+
+class u2_unit_manager_battle : public u2_test::u2_battle_fixture {};
+
+TEST_F(u2_unit_manager_battle, buff_refresh_keeps_permanent_buffs_and_drops_timed_ones) {
+  auto& m = unit_manager::getInstance();
+  EXPECT_FALSE(m.refresh_buff_stat(1, 20, 1, 3, nullptr, nullptr));
+  vesk::obj::unit::stat::unit_stat st;
+  st.set_origin_attack(100);
+  st.buff_attack(0.1, 5);     // a timed buff
+  st.buff_attack(0.2, 9992);  // a permanent one
+  ASSERT_TRUE(m.refresh_buff_stat(1, 20, 1, 3, &st, nullptr));
+  EXPECT_DOUBLE_EQ(st.get_buff_ratio(0, 5), 0);
+  EXPECT_DOUBLE_EQ(st.get_buff_ratio(0, 9992), 0.2);
+}
+
+TEST_F(u2_unit_manager_battle, enemy_global_buffs_are_emptied_even_for_an_empty_list) {
+  auto& store = vesk::logic::global_buff::global_buff_stat_manager::getInstance();
+  set_stage(20);
+  ASSERT_TRUE(store.add_ratio(2, 20, 5, 40, 0.3));
+  ASSERT_NE(store.get_ability(2, 20, 40), nullptr);
+  std::vector<std::shared_ptr<vesk::obj::unit::data::unit_reserve_data>> none;
+  EXPECT_FALSE(unit_manager::getInstance().refresh_enemy_global_buff(&none));
+  EXPECT_EQ(store.get_ability(2, 20, 40), nullptr);
+  EXPECT_FALSE(unit_manager::getInstance().refresh_enemy_global_buff(nullptr));
+}
+
+TEST_F(u2_unit_manager_battle, screen_halves_and_spawn_x) {
+  auto& m = unit_manager::getInstance();
+  auto mid = loose(1, 1, 1, {}, 680);
+  EXPECT_TRUE(m.is_in_side(mid.get(), 1));
+  EXPECT_TRUE(m.is_in_side(mid.get(), 2));
+  EXPECT_FALSE(m.is_in_side(nullptr, 1));
+  // Player side: behind is to the left, forward to the right; the start line is -100.
+  EXPECT_EQ(m.new_pos_x_from_unit(mid.get()), mid->left() - 100);
+  EXPECT_EQ(m.new_pos_x_from_unit_forward(mid.get()), mid->right() + 50);
+  EXPECT_EQ(m.new_pos_x_from_start(mid.get()), -100);
+  auto foe = enemy(1, {}, 900);
+  EXPECT_EQ(m.new_pos_x_from_start(foe.get()), 1460);
+  // While a big boss is on the field, summons appear behind their summoner.
+  vesk::logic::battle::battle_manager::getInstance().set_enemy_monster_big(foe);
+  EXPECT_EQ(m.new_pos_x_from_start(foe.get()), foe->right() + 100);
+  EXPECT_EQ(m.get_unit_pos_type(foe.get()), 0);
+  EXPECT_EQ(m.get_unit_pos_type(nullptr), -1);
+}
+
+}  // namespace
