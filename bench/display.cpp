@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/display/display_renderer.h"
-#include "platform/display/font_registry.h"
 #include "platform/display/display_stage.h"
+#include "platform/display/font_registry.h"
 #include "platform/display/image.h"
 #include "platform/display/render_support.h"
 #include "platform/display/text_field.h"
@@ -27,7 +27,8 @@ std::vector<uint32_t> atlas_pixels() {
   std::vector<uint32_t> px(512 * 512);
   for (int y = 0; y < 512; ++y)
     for (int x = 0; x < 512; ++x)
-      px[y * 512 + x] = (uint32_t(x / 2) << 24) | (uint32_t(y / 2) << 16) | 0x8000u | (((x + y) % 64 < 48) ? 0xFF : 0x80);
+      px[y * 512 + x] =
+          (uint32_t(x / 2) << 24) | (uint32_t(y / 2) << 16) | 0x8000u | (((x + y) % 64 < 48) ? 0xFF : 0x80);
   return px;
 }
 

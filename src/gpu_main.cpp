@@ -37,30 +37,51 @@ namespace {
 std::shared_ptr<common_lib::stage::stage_abstract> make_stage(unsigned in_id) {
   using namespace stages;
   switch (in_id) {
-    case 1: return world::stage_world::create();
-    case 2: return platform::make_node<login::stage_login>();
-    case 3: return story::stage_story::create();
-    case 4: return story_talk::stage_story_talk::create();
-    case 5: return rebirth::stage_rebirth::create();
-    case 6: return purchase_ing::stage_purchase_ing::create();
-    case 7: return test::stage_test::create();
-    case 20: return dungeon_story::stage_dungeon_story::create();
-    case 21: return dungeon_infinity::stage_dungeon_infinity::create();
-    case 22: return dungeon_day::stage_dungeon_day::create();
-    case 23: return dungeon_dragon::stage_dungeon_dragon::create();
-    case 24: return dungeon_infinity_tower::stage_dungeon_infinity_tower::create();
-    case 25: return dungeon_fire_mountain::stage_dungeon_fire_mountain::create();
-    case 26: return dungeon_trial::stage_dungeon_trial::create();
-    case 27: return dungeon_boss::stage_dungeon_boss::create();
+    case 1:
+      return world::stage_world::create();
+    case 2:
+      return platform::make_node<login::stage_login>();
+    case 3:
+      return story::stage_story::create();
+    case 4:
+      return story_talk::stage_story_talk::create();
+    case 5:
+      return rebirth::stage_rebirth::create();
+    case 6:
+      return purchase_ing::stage_purchase_ing::create();
+    case 7:
+      return test::stage_test::create();
+    case 20:
+      return dungeon_story::stage_dungeon_story::create();
+    case 21:
+      return dungeon_infinity::stage_dungeon_infinity::create();
+    case 22:
+      return dungeon_day::stage_dungeon_day::create();
+    case 23:
+      return dungeon_dragon::stage_dungeon_dragon::create();
+    case 24:
+      return dungeon_infinity_tower::stage_dungeon_infinity_tower::create();
+    case 25:
+      return dungeon_fire_mountain::stage_dungeon_fire_mountain::create();
+    case 26:
+      return dungeon_trial::stage_dungeon_trial::create();
+    case 27:
+      return dungeon_boss::stage_dungeon_boss::create();
     case 28:
     case 29:
     case 30:
-    case 32: return dungeon_expedition::stage_dungeon_expedition::create();
-    case 31: return dungeon_bolteron::stage_dungeon_bolteron::create();
-    case 33: return dungeon_time_attack::stage_dungeon_time_attack::create();
-    case 34: return dungeon_pvp::stage_dungeon_pvp::create();
-    case 35: return dungeon_pvp_tower::stage_dungeon_pvp_tower::create();
-    default: return nullptr;
+    case 32:
+      return dungeon_expedition::stage_dungeon_expedition::create();
+    case 31:
+      return dungeon_bolteron::stage_dungeon_bolteron::create();
+    case 33:
+      return dungeon_time_attack::stage_dungeon_time_attack::create();
+    case 34:
+      return dungeon_pvp::stage_dungeon_pvp::create();
+    case 35:
+      return dungeon_pvp_tower::stage_dungeon_pvp_tower::create();
+    default:
+      return nullptr;
   }
 }
 

@@ -1,7 +1,6 @@
 // Entry point of the game binary: reads the command line, selects the build mode,
 // and runs the application loop with the game's document object.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,8 +8,8 @@
 #include <system_error>
 
 #include "conf.h"
-#include "platform/core/analytics.h"
 #include "main_document.h"
+#include "platform/core/analytics.h"
 #include "platform/core/files.h"
 #include "platform/core/trace.h"
 #include "platform/display/application.h"
@@ -107,8 +106,7 @@ int main(int argc, char** argv) {
   // A game that cannot save would lose the player's progress: it does not start.
   std::string why;
   if (!is_writable_folder(vesk::platform::data_root(), why)) {
-    std::fprintf(stderr, "cannot save into the data folder %s: %s\n", vesk::platform::data_root().c_str(),
-                 why.c_str());
+    std::fprintf(stderr, "cannot save into the data folder %s: %s\n", vesk::platform::data_root().c_str(), why.c_str());
     return 2;
   }
   // Warnings and errors are kept in every mode, for a player to hand over.

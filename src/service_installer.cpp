@@ -88,7 +88,9 @@ struct rewards : logic::services::reward_service {
 };
 
 struct heroine : logic::services::hero_service {
-  bool reinforcement_lv_reset() override { return obj::hero::logic::hero_manager::getInstance().reinforcement_lv_reset(); }
+  bool reinforcement_lv_reset() override {
+    return obj::hero::logic::hero_manager::getInstance().reinforcement_lv_reset();
+  }
 };
 
 struct pets : logic::services::pet_service {

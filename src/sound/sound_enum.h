@@ -55,7 +55,7 @@ class sound_enum {
   static std::string bgm_file(unsigned in_index);
   static std::string effect_file(int in_index);
   static constexpr unsigned BGM_INDICES[] = {0, 1, 2, 4, 5};
-  static constexpr int EFFECT_INDICES[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+  static constexpr int EFFECT_INDICES[] = {0,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                            14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
 };
 

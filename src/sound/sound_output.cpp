@@ -43,7 +43,8 @@ class platform_output final : public sound_output {
   }
   void set_level(channel_id in_channel, double in_level) override {
     auto it = channels_.find(in_channel);
-    if (it != channels_.end()) platform::audio_device::getInstance().set_channel_volume(it->second.ch, to_volume(in_level));
+    if (it != channels_.end())
+      platform::audio_device::getInstance().set_channel_volume(it->second.ch, to_volume(in_level));
   }
   void stop(channel_id in_channel) override {
     auto it = channels_.find(in_channel);

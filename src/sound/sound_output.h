@@ -18,7 +18,8 @@ class sound_output {
   virtual ~sound_output() = default;
 
   // Starts loading in_path; in_done(ok, error) runs later on the loop.
-  virtual sound_id load(const std::string& in_path, std::function<void(bool in_ok, const std::string& in_error)> in_done) = 0;
+  virtual sound_id load(const std::string& in_path,
+                        std::function<void(bool in_ok, const std::string& in_error)> in_done) = 0;
   virtual void unload(sound_id in_sound) = 0;
   // Plays once from the start; in_on_end runs when it ends by itself (not after stop).
   virtual channel_id play(sound_id in_sound, double in_level, std::function<void()> in_on_end) = 0;

@@ -3,10 +3,10 @@
 #include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "platform/core/trace.h"
 #include "platform/display/display_events.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
-#include "platform/core/trace.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 

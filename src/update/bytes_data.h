@@ -8,8 +8,7 @@ namespace vesk::update {
 
 class bytes_data {
  public:
-  bytes_data(std::string in_bytes, int in_comp_method, std::string in_filename, uint32_t in_crc,
-             uint32_t in_size)
+  bytes_data(std::string in_bytes, int in_comp_method, std::string in_filename, uint32_t in_crc, uint32_t in_size)
       : bytes_(std::move(in_bytes)),
         comp_method_(in_comp_method),
         filename_(std::move(in_filename)),

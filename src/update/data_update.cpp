@@ -223,18 +223,19 @@ void data_update::load_all_files() {
     trace("complete loaded all files!");
     logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_RESOURCE_UNZIPING);
     auto bytes = std::make_shared<std::string>(in_bytes);
-    timeout_obj_.set_timeout(guard([this, bytes] {
-                               bool started = unzip_ && unzip_->uncompress(*bytes, guard([this](bool in_ok, const std::string& in_error) {
-                                                                  if (in_ok) {
-                                                                    complete_update_resource_file();
-                                                                    return;
-                                                                  }
-                                                                  platform::trace_warning(TAG, "bad archive : " + in_error);
-                                                                  on_all_files_failed();
-                                                                }));
-                               if (!started) on_all_files_failed();
-                             }),
-                             10);
+    timeout_obj_.set_timeout(
+        guard([this, bytes] {
+          bool started = unzip_ && unzip_->uncompress(*bytes, guard([this](bool in_ok, const std::string& in_error) {
+            if (in_ok) {
+              complete_update_resource_file();
+              return;
+            }
+            platform::trace_warning(TAG, "bad archive : " + in_error);
+            on_all_files_failed();
+          }));
+          if (!started) on_all_files_failed();
+        }),
+        10);
   });
   auto on_fail = guard([this](const std::string&) {
     platform::trace_warning(TAG, "failed loaded all files!");
@@ -268,14 +269,14 @@ void data_update::check_load_part_file() {
   auto on_ok = guard([this, url](const std::string&, const std::string& in_bytes) {
     trace("loaded part file : " + url);
     bool started = unzip_ && unzip_->uncompress(in_bytes, guard([this](bool in_ok, const std::string& in_error) {
-                                   if (in_ok) {
-                                     check_load_part_file();
-                                     return;
-                                   }
-                                   // A part that cannot be unpacked: the full archive replaces the lot.
-                                   platform::trace_warning(TAG, "bad part archive : " + in_error);
-                                   load_all_files();
-                                 }));
+                                                  if (in_ok) {
+                                                    check_load_part_file();
+                                                    return;
+                                                  }
+                                                  // A part that cannot be unpacked: the full archive replaces the lot.
+                                                  platform::trace_warning(TAG, "bad part archive : " + in_error);
+                                                  load_all_files();
+                                                }));
     if (!started) load_all_files();
   });
   auto on_fail = guard([this](const std::string&) {

@@ -223,8 +223,7 @@ bool util_unzip::install(std::string& out_error) {
       out_error = "cannot write " + e.name + ": " + ec.message();
       return false;
     }
-    if (platform::trace_enabled())
-      platform::trace(TAG, "make_file : " + e.name + ", native : " + target.string());
+    if (platform::trace_enabled()) platform::trace(TAG, "make_file : " + e.name + ", native : " + target.string());
   }
   return true;
 }

@@ -1,10 +1,11 @@
 // Ability values and the container's merge rules by effect type, over the real ability
 // table; the table's bindings that other code relies on.
+#include "logic/ability/ability_container.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "logic/ability/ability_container.h"
 #include "logic/ability/ability_data.h"
 #include "logic/ability/ability_enum.h"
 #include "logic/ability/ability_manager.h"
@@ -17,11 +18,11 @@ using namespace vesk::logic::ability;
 
 namespace {
 
-constexpr int PROB_ID = ability_enum::TYPE_SHOCK_DURING_ATTACK;         // effect type 1, local
-constexpr int SUM_ID = ability_enum::TYPE_SKILL_HURT_DAMAGE_REDUCE;     // effect type 2, local
-constexpr int FLAG_ID = ability_enum::TYPE_BUFF_POISON_IMMUNITY;        // effect type 3, local
-constexpr int GLOBAL_ID = ability_enum::TYPE_GOLD_ADD;                  // effect type 2, global
-constexpr int NOAH = ability_enum::TYPE_SKILL_HEAL_NOAH_AUTO_USE;       // effect type 1, stacks ratio
+constexpr int PROB_ID = ability_enum::TYPE_SHOCK_DURING_ATTACK;      // effect type 1, local
+constexpr int SUM_ID = ability_enum::TYPE_SKILL_HURT_DAMAGE_REDUCE;  // effect type 2, local
+constexpr int FLAG_ID = ability_enum::TYPE_BUFF_POISON_IMMUNITY;     // effect type 3, local
+constexpr int GLOBAL_ID = ability_enum::TYPE_GOLD_ADD;               // effect type 2, global
+constexpr int NOAH = ability_enum::TYPE_SKILL_HEAL_NOAH_AUTO_USE;    // effect type 1, stacks ratio
 
 struct values {
   double r, p, c, d;

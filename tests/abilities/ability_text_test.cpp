@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/ability/ability_stat_minmax_data.h"
 #include "logic/ability/local_data.h"
 #include "logic/lang/lang_manager.h"
-#include <nlohmann/json.hpp>
-
 #include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/stat/unit_stat_ratio.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
@@ -55,11 +54,10 @@ TEST_F(ability_text, value_texts) {
   EXPECT_EQ(m.str_ability(27, 1.25, 1, -1, -1), fill(desc(27), {{"{0}", "1.3"}}));
   EXPECT_EQ(m.str_ability(27, 1.5, 1, -1, -1), fill(desc(27), {{"{0}", "1.5"}}));
   // Colour wraps the four values, never the pet name.
-  EXPECT_EQ(m.str_ability(8, 0.5, 0.3, 4, 2, -1, "ff0000"),
-            fill(desc(8), {{"{0}", "<font color='#ff0000'>50</font>"},
-                           {"{1}", "<font color='#ff0000'>30</font>"},
-                           {"{2}", "<font color='#ff0000'>4</font>"},
-                           {"{3}", "<font color='#ff0000'>2</font>"}}));
+  EXPECT_EQ(m.str_ability(8, 0.5, 0.3, 4, 2, -1, "ff0000"), fill(desc(8), {{"{0}", "<font color='#ff0000'>50</font>"},
+                                                                           {"{1}", "<font color='#ff0000'>30</font>"},
+                                                                           {"{2}", "<font color='#ff0000'>4</font>"},
+                                                                           {"{3}", "<font color='#ff0000'>2</font>"}}));
   // Pet-name ids: no pet record, no name; the ratio still filled.
   EXPECT_EQ(m.str_ability(410, 0.1, 1, -1, -1), fill(desc(410), {{"{5}", ""}, {"{0}", "10"}}));
   ability_stat_data v(8, 0.125, 0.5, 3, 1);
@@ -92,7 +90,8 @@ TEST_F(ability_text, summon_ids_show_the_summoned_share) {
   const std::string text = m.str_ability(21, 0.3, 1, 10, -1);
   EXPECT_EQ(text.find("30"), std::string::npos) << text;  // the ratio is not shown
   const std::string share = vesk::logic::lang::lang_manager::fill(
-      vesk::logic::lang::lang_manager::getInstance().get_text_using_str("SUMMON_RATIO"), {"50", "25", "10", "20", "100"});
+      vesk::logic::lang::lang_manager::getInstance().get_text_using_str("SUMMON_RATIO"),
+      {"50", "25", "10", "20", "100"});
   EXPECT_NE(text.find(share), std::string::npos) << text;
   // Without its unit record the ordinary ratio text stands.
   EXPECT_NE(m.str_ability(54, 0.3, 1, 10, -1).find("30"), std::string::npos);

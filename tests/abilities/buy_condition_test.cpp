@@ -35,9 +35,9 @@ TEST_F(buy_condition_fixture, thresholds_by_kind) {
     bool met;
   };
   const row rows[] = {
-      {1, 1500, 1500, 0, 0, false}, {1, 1500, 1501, 0, 0, true},  // stages compare strictly
+      {1, 1500, 1500, 0, 0, false},  {1, 1500, 1501, 0, 0, true},  // stages compare strictly
       {2, 300, 9999, 300, 0, false}, {2, 300, 0, 301, 0, true},
-      {0, 3, 0, 0, 3, true},         {0, 3, 0, 0, 2, false},       // rebirths compare at least
+      {0, 3, 0, 0, 3, true},         {0, 3, 0, 0, 2, false},  // rebirths compare at least
       {3, 1, 9999, 9999, 9, false},  {-1, 0, 9999, 9999, 9, false},
   };
   for (const auto& r : rows) {

@@ -13,7 +13,7 @@ using vesk::logic::level_up::level_up_manager;
 
 TEST(ability_converters, maps) {
   const auto& stat = converter_ability_stat_manager::getInstance();
-  const std::pair<int, int> stats[] = {{40, 0}, {190, 1}, {80, 9999}, {6, -1}, {-1, -1}, {53, 2}, {118, 3},
+  const std::pair<int, int> stats[] = {{40, 0},  {190, 1}, {80, 9999}, {6, -1},  {-1, -1}, {53, 2}, {118, 3},
                                        {406, 4}, {472, 5}, {466, 6},   {465, 7}, {408, 8}, {388, 9}};
   for (auto [id, want] : stats) EXPECT_EQ(stat.get_stat_type(id), want) << id;
   int mapped = 0;
@@ -45,9 +45,8 @@ TEST(level_up, linear_growth_of_one_field) {
     double inc, want;
   };
   // bases: ratio 1.8, probability 0.5, cooltime 20, duration 3
-  const row rows[] = {{10, 0, 0.01, 1.89}, {30, 1, 0.1, 5.9}, {10, 2, 0.5, 15.5}, {50, 2, 0.5, -4.5},
-                      {3, 3, 0.25, 1.0},   {1, 2, 0.5, 20},   {0, 0, 0.01, 0},    {-3, 1, 0.1, 0},
-                      {5, 7, 0.1, 0}};
+  const row rows[] = {{10, 0, 0.01, 1.89}, {30, 1, 0.1, 5.9}, {10, 2, 0.5, 15.5}, {50, 2, 0.5, -4.5}, {3, 3, 0.25, 1.0},
+                      {1, 2, 0.5, 20},     {0, 0, 0.01, 0},   {-3, 1, 0.1, 0},    {5, 7, 0.1, 0}};
   for (const auto& r : rows) EXPECT_NEAR(m.calc_value(r.lv, 1.8, 0.5, 20, 3, r.kind, r.inc), r.want, 1e-12) << r.lv;
   auto v = m.calc_value2(12, 1.8, 0.5, 20, 3, 0, 2, 0.5);
   EXPECT_EQ(v->index(), 12);

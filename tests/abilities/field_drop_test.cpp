@@ -97,7 +97,7 @@ TEST_F(field_drops, other_drops_wait_for_a_tap_and_go_away) {
   EXPECT_DOUBLE_EQ(material->y(), 300);
   run(3000);
   EXPECT_EQ(hub_["stat_star_stone_shake"], 1);  // the star stone collected itself
-  ASSERT_EQ(layer_->data().size(), 1u);        // the material waits
+  ASSERT_EQ(layer_->data().size(), 1u);         // the material waits
   EXPECT_FALSE(material->is_hiding());
   ASSERT_TRUE(material->touch_reward(0));
   run(1100);
@@ -142,7 +142,7 @@ TEST_F(field_drops, kinds_by_type) {
     bool touchable;
     bool collects_itself;
   };
-  const row rows[] = {{0, true, true}, {3, true, true}, {4, true, false}, {6, true, false}, {7, true, false},
+  const row rows[] = {{0, true, true},   {3, true, true},    {4, true, false},    {6, true, false},  {7, true, false},
                       {8, false, false}, {24, false, false}, {999, false, false}, {5, false, false}, {12, true, false}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.type);

@@ -11,11 +11,11 @@ using vesk::logic::formula::util::util_rebirth_point;
 
 TEST(formula, gold_and_play_count_curves) {
   util_gold g;
-  const std::pair<int, double> gold[] = {{1, 100},   {2, 150},   {20, 1050}, {21, 1061}, {22, 1111},
+  const std::pair<int, double> gold[] = {{1, 100},   {2, 150},   {20, 1050},  {21, 1061}, {22, 1111},
                                          {40, 2011}, {41, 2032}, {101, 5002}, {0, 0}};
   for (auto [lv, want] : gold) EXPECT_EQ(g.get_need_gold(lv), want) << lv;
-  const std::pair<int, double> plays[] = {{1, 1},  {2, 2},  {10, 3},  {19, 5},   {20, 5},  {21, 5},
-                                          {22, 6}, {40, 7}, {41, 7},  {100, 13}, {1000, 103}, {0, -1}};
+  const std::pair<int, double> plays[] = {{1, 1},  {2, 2},  {10, 3}, {19, 5},   {20, 5},     {21, 5},
+                                          {22, 6}, {40, 7}, {41, 7}, {100, 13}, {1000, 103}, {0, -1}};
   for (auto [lv, want] : plays) EXPECT_EQ(g.get_need_play_count(lv), want) << lv;
 }
 
@@ -39,7 +39,7 @@ TEST(formula, level_up_cost_and_stage_gold) {
 }
 
 TEST(formula, reinforcement_curves_and_rebirth_points) {
-  const std::pair<int, double> base[] = {{0, 1000}, {1, 1100}, {2, 1200}, {3, 1300}, {4, 1400}, {5, 1500},
+  const std::pair<int, double> base[] = {{0, 1000}, {1, 1100}, {2, 1200},  {3, 1300},  {4, 1400},  {5, 1500},
                                          {6, 1600}, {7, 1784}, {12, 2700}, {18, 4300}, {24, 6400}, {-1, 0}};
   for (auto [lv, want] : base) EXPECT_EQ(util_rebirth_point::calc_reinforcement_cost(lv), want) << lv;
   auto& f = formula_manager::getInstance();

@@ -118,21 +118,21 @@ TEST_F(global_buff_fixture, stat_audiences) {
     double want;
   };
   const row rows[] = {
-      {9, 0.1, 1, ATK, 1, 3, 0, 0, 0, 0},        // lowers the other side only
+      {9, 0.1, 1, ATK, 1, 3, 0, 0, 0, 0},  // lowers the other side only
       {9, 0.1, 2, ATK, 1, 3, 0, 0, 0, -0.1},
-      {190, 0.2, 2, DEF, 1, 3, 0, 1, 0, -0.2},   // enemy sky units
+      {190, 0.2, 2, DEF, 1, 3, 0, 1, 0, -0.2},  // enemy sky units
       {190, 0.2, 2, DEF, 1, 3, 0, 0, 0, 0},
-      {238, 0.1, 1, ATK, 1, 3, 0, 2, 0, 0.1},    // ground pets serve a ground-and-sky pet
-      {242, 0.1, 1, ATK, 1, 3, 0, 2, 0, 0},      // sky pets do not
-      {401, 0.1, 1, 4, 1, 45, 0, 0, 0, 0.1},     // raccoon group
+      {238, 0.1, 1, ATK, 1, 3, 0, 2, 0, 0.1},  // ground pets serve a ground-and-sky pet
+      {242, 0.1, 1, ATK, 1, 3, 0, 2, 0, 0},    // sky pets do not
+      {401, 0.1, 1, 4, 1, 45, 0, 0, 0, 0.1},   // raccoon group
       {401, 0.1, 1, 4, 1, 3, 0, 0, 0, 0},
       {401, 0.1, 1, 4, 0, 45, -1, 0, 0, 0},
-      {150, 0.1, 1, ATK, 1, 3, 0, 0, 0, 0.1},    // short-range pets
+      {150, 0.1, 1, ATK, 1, 3, 0, 0, 0, 0.1},  // short-range pets
       {150, 0.1, 1, ATK, 1, 3, 0, 0, 1, 0},
       {150, 0.1, 1, ATK, 0, 9999, -1, 0, 0, 0},
-      {207, 0.1, 1, ATK, 1, 7, 1, 0, 0, 0.1},    // magic-type pets
+      {207, 0.1, 1, ATK, 1, 7, 1, 0, 0, 0.1},  // magic-type pets
       {207, 0.1, 1, ATK, 1, 3, 0, 0, 0, 0},
-      {298, 0.1, 1, DEF, 1, 30, 0, 0, 0, 0.1},   // one pet
+      {298, 0.1, 1, DEF, 1, 30, 0, 0, 0, 0.1},  // one pet
       {298, 0.1, 1, DEF, 1, 31, 0, 0, 0, 0},
       {194, 0.1, 1, 4, 0, 9999, -1, 0, 0, 0.1},  // heroine
       {194, 0.1, 1, 4, 1, 3, 0, 0, 0, 0},

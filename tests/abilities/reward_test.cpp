@@ -10,15 +10,15 @@
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/log/log_data.h"
-#include "logic/user/user_data.h"
 #include "logic/services/registry.h"
-#include "service_installer.h"
-#include "support/fake_services.h"
+#include "logic/user/user_data.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_dungeon_data.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/reward/logic/util/reward_owner_stand_in.h"
 #include "obj/reward/logic/util/util_pic.h"
+#include "service_installer.h"
+#include "support/fake_services.h"
 
 using namespace vesk::obj::reward::logic;
 using vesk::logic::user::user_data;
@@ -41,12 +41,12 @@ class reward_fixture : public vesk::test::net_test {
     vesk::test::fake<vesk::test::fake_mission>().on_add_value = [this](int32_t mission, int32_t v) {
       missions_[mission] += v;
     };
-    handles_.push_back(vesk::platform::listen(vesk::logic::game::game_manager::getInstance(), "event_track_event",
-                                              [this](const vesk::platform::common_event& e) {
-                                                if (const auto* d = vesk::common_lib::event::event_data_as<
-                                                        vesk::logic::log::log_data>(e))
-                                                  tracked_.push_back(*d);
-                                              }));
+    handles_.push_back(vesk::platform::listen(
+        vesk::logic::game::game_manager::getInstance(), "event_track_event",
+        [this](const vesk::platform::common_event& e) {
+          if (const auto* d = vesk::common_lib::event::event_data_as<vesk::logic::log::log_data>(e))
+            tracked_.push_back(*d);
+        }));
   }
   void TearDown() override {
     handles_.clear();
@@ -235,10 +235,15 @@ TEST(reward_texts, display_texts_and_icons) {
   EXPECT_EQ(m.str_reward_using_data(nullptr), "");
 
   using vesk::obj::reward::logic::util::util_pic;
-  const std::pair<std::pair<int, int>, const char*> icons[] = {
-      {{0, 0}, "reward_icon/gold_box"}, {{6, 3}, "ingredient/red_stone"}, {{12, 6}, "reward_icon/equipment_weapon"},
-      {{12, 11}, "reward_icon/equipment_ring"}, {{12, 4}, ""}, {{3, 0}, ""}, {{9, 1}, "reward_icon/lumina_outgame_def"},
-      {{25, 0}, "reward_icon/present"}, {{999, 0}, ""}};
+  const std::pair<std::pair<int, int>, const char*> icons[] = {{{0, 0}, "reward_icon/gold_box"},
+                                                               {{6, 3}, "ingredient/red_stone"},
+                                                               {{12, 6}, "reward_icon/equipment_weapon"},
+                                                               {{12, 11}, "reward_icon/equipment_ring"},
+                                                               {{12, 4}, ""},
+                                                               {{3, 0}, ""},
+                                                               {{9, 1}, "reward_icon/lumina_outgame_def"},
+                                                               {{25, 0}, "reward_icon/present"},
+                                                               {{999, 0}, ""}};
   for (const auto& [key, want] : icons) EXPECT_EQ(util_pic::texture_name(key.first, key.second), want) << key.first;
   EXPECT_EQ(util_pic::texture_name_berry(4, true), "reward_icon/lumina_hp");
   EXPECT_EQ(util_pic::texture_name_ingame(3), "");
@@ -253,7 +258,8 @@ TEST(reward_tables, material_rows_name_their_texts) {
   ASSERT_EQ(rows.size(), 18u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i]["i"], static_cast<int>(i));
-    EXPECT_FALSE(vesk::logic::lang::lang_manager::getInstance().get_text_using_str(rows[i]["n"].get<std::string>()).empty());
+    EXPECT_FALSE(
+        vesk::logic::lang::lang_manager::getInstance().get_text_using_str(rows[i]["n"].get<std::string>()).empty());
   }
   EXPECT_EQ(rows[0]["n"], "MATERIAL_15");
   EXPECT_EQ(rows[17]["n"], "MATERIAL_17");

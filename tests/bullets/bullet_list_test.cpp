@@ -183,11 +183,12 @@ TEST_F(bullet_list_test, finished_slots_close_on_the_next_update) {
   auto third = list_->vec()[2];
   // A shot made while the list advances (on the near hit) is first moved next update.
   std::shared_ptr<bullet_abstract> made_in_walk;
-  auto h = vesk::platform::listen(*list_, vb::ui::bullet_list::EVENT_HURT_TARGET, [&](const vesk::platform::common_event&) {
-    if (made_in_walk) return;
-    shoot(near_, b_, 0);
-    made_in_walk = list_->vec().back();
-  });
+  auto h =
+      vesk::platform::listen(*list_, vb::ui::bullet_list::EVENT_HURT_TARGET, [&](const vesk::platform::common_event&) {
+        if (made_in_walk) return;
+        shoot(near_, b_, 0);
+        made_in_walk = list_->vec().back();
+      });
   while (hits_.empty()) step();
   ASSERT_TRUE(made_in_walk);
   ASSERT_EQ(list_->vec().size(), 4u);

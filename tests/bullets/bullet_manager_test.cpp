@@ -6,8 +6,8 @@
 #include "obj/bullet/logic/util/util_bullet.h"
 
 using namespace bullet_test;
-using vesk::platform::make_node;
 using u2_test::fixture_unit;
+using vesk::platform::make_node;
 
 namespace {
 
@@ -62,9 +62,9 @@ TEST_F(bullet_manager_test, damage_type_by_shooter) {
     int damage_type;
   };
   const row rows[] = {
-      {1, 10, false, 5}, {1, 10, true, 2}, {1, 1, false, 13}, {1, 2, false, 0},  {2, 58, false, 20},
-      {2, 2, false, 0},  {2, 14, false, 13}, {0, 0, false, 0}, {0, 0, true, 2},  {3, 0, false, 6},
-      {4, 3, false, 4},  {5, 0, false, 0},  {6, 0, false, 0},  {7, 0, false, 0},
+      {1, 10, false, 5}, {1, 10, true, 2},   {1, 1, false, 13}, {1, 2, false, 0}, {2, 58, false, 20},
+      {2, 2, false, 0},  {2, 14, false, 13}, {0, 0, false, 0},  {0, 0, true, 2},  {3, 0, false, 6},
+      {4, 3, false, 4},  {5, 0, false, 0},   {6, 0, false, 0},  {7, 0, false, 0},
   };
   auto target = unit_of(2, 0, 2, 800);
   const auto& util = vb::logic::bullet_manager::getInstance().util();

@@ -1,8 +1,8 @@
 // The bullet, bullet-unit, buff and weapon-companion tables as the game ships them and
 // as their readers derive them: asset names, shot lists, buff classes, companion texts.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -106,8 +106,7 @@ TEST_F(table_test, unit_rows_take_their_shots_from_the_bullet_unit_table) {
   base.set_offset_x(100);
   base.set_offset_y(40);
   ASSERT_TRUE(base.set_bullet_info_from_row(*row));
-  EXPECT_EQ(base.bullet_info_vec(),
-            (std::vector<unit_bullet_info>{{36, 41, 103}, {36, 44, 115}, {36, 44, 129}}));
+  EXPECT_EQ(base.bullet_info_vec(), (std::vector<unit_bullet_info>{{36, 41, 103}, {36, 44, 115}, {36, 44, 129}}));
   EXPECT_FALSE(unit::data::unit_local_data::bullet_unit_rows()(5));
 }
 
@@ -142,7 +141,8 @@ TEST_F(table_test, buff_rows_and_classes) {
     int kind, id;
     bool reduced;
   };
-  for (const auto& r : {c{1, 2, true}, c{1, 15, true}, c{1, 0, false}, c{1, 10, false}, c{1, 27, false}, c{0, 5, false}})
+  for (const auto& r :
+       {c{1, 2, true}, c{1, 15, true}, c{1, 0, false}, c{1, 10, false}, c{1, 27, false}, c{0, 5, false}})
     EXPECT_EQ(bm.is_enable_prob_reduce_debuff(r.kind, r.id), r.reduced) << r.kind << "/" << r.id;
 }
 

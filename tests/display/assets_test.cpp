@@ -101,7 +101,8 @@ TEST_F(assets_test, disposing_a_region_keeps_the_atlas_and_disposing_the_atlas_f
 }
 
 TEST_F(assets_test, malformed_descriptions_never_throw) {
-  for (const char* xml : {"", "<TextureAtlas", "<notAnAtlas/>", "<TextureAtlas><SubTexture name='x' width='-4' height='2'/></TextureAtlas>"}) {
+  for (const char* xml : {"", "<TextureAtlas", "<notAnAtlas/>",
+                          "<TextureAtlas><SubTexture name='x' width='-4' height='2'/></TextureAtlas>"}) {
     auto a = texture_atlas::from_xml(coordinate_texture(), xml);
     ASSERT_NE(a, nullptr) << xml;
     EXPECT_EQ(a->num_regions(), 0) << xml;
@@ -113,10 +114,11 @@ TEST_F(assets_test, malformed_descriptions_never_throw) {
 
 TEST_F(assets_test, picture_bytes_decode_only_as_png_or_jpeg) {
   // Pictures the picture library could read, in formats the game does not ship.
-  const std::string bmp = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0,
-                           24,  0,   0,  0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                           0,   0,   '\xff', 0};
-  const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4'/></svg>";
+  const std::string bmp = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40, 0, 0, 0, 1,      0,
+                           0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 0,  0, 4, 0, 0,      0,
+                           0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0,  0, 0, 0, '\xff', 0};
+  const std::string svg =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4'/></svg>";
   for (const std::string& bytes : {bmp, svg}) EXPECT_EQ(texture::from_bytes(bytes.data(), bytes.size()), nullptr);
   std::ifstream in(std::string(VESK_SOURCE_DIR) + "/tests/fixtures/display_anim/parts.png", std::ios::binary);
   const std::string png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -145,7 +147,8 @@ TEST_F(assets_test, bitmap_font_glyphs_kerning_and_metrics) {
 }
 
 TEST_F(assets_test, markup_subset_and_line_breaking) {
-  auto chars = text_layout::parse_markup("a<font color='#FF0000'>b<FONT COLOR=\"#00ff00\">c</font>d</font>e<br>f&lt;\r\ng<b>", 0x123456);
+  auto chars = text_layout::parse_markup(
+      "a<font color='#FF0000'>b<FONT COLOR=\"#00ff00\">c</font>d</font>e<br>f&lt;\r\ng<b>", 0x123456);
   std::string plain = text_layout::to_utf8(chars, 0, chars.size());
   EXPECT_EQ(plain, "abcde\nf<\ng<b>");  // unknown tags stay as text
   EXPECT_EQ(chars[0].color, 0x123456u);

@@ -1,6 +1,8 @@
 // Stand-ins for missing art: what shape a name gets, labels and borders that keep their
 // pixel size when the node is stretched, the palette's caption contrast, and the bounds
 // of the registries.
+#include "platform/display/placeholder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,6 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/image.h"
 #include "platform/display/nine_slice_image.h"
-#include "platform/display/placeholder.h"
 #include "platform/display/placeholder_painter.h"
 #include "platform/display/placeholder_palette.h"
 #include "platform/display/texture.h"
@@ -57,16 +58,12 @@ TEST_F(placeholder_test, the_name_and_the_size_on_screen_choose_the_shape) {
     float w, h;
     kind expected;
   } rows[] = {
-      {"bg", 420, 440, kind::panel},
-      {"popups/option/frame", 300, 200, kind::panel},
-      {"btn_yes", 200, 40, kind::button},
-      {"btn/btn_close6_24", 64, 64, kind::button},
-      {"goods/gold", 64, 64, kind::icon},
-      {"reward_icon/ruby", 90, 90, kind::icon},
-      {"guage/hp", 120, 12, kind::gauge},
-      {"line", 400, 2, kind::line},
+      {"bg", 420, 440, kind::panel},          {"popups/option/frame", 300, 200, kind::panel},
+      {"btn_yes", 200, 40, kind::button},     {"btn/btn_close6_24", 64, 64, kind::button},
+      {"goods/gold", 64, 64, kind::icon},     {"reward_icon/ruby", 90, 90, kind::icon},
+      {"guage/hp", 120, 12, kind::gauge},     {"line", 400, 2, kind::line},
       {"banner_gh", 400, 3, kind::line},  // squashed to a separator
-      {"check", 40, 40, kind::icon},       // a small picture
+      {"check", 40, 40, kind::icon},      // a small picture
       {"banner_gh", 240, 120, kind::picture},
   };
   for (const auto& r : rows) EXPECT_EQ(placeholder_painter::kind_of(r.name, r.w, r.h), r.expected) << r.name;

@@ -1,8 +1,7 @@
 // The headless renderer: a small scene drawn in software and checked at chosen pixels,
 // text rasterised once, and the application loop running frames and writing a screenshot.
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>

@@ -160,8 +160,8 @@ TEST_F(tree_test, hit_test_takes_topmost_and_honours_touchable_visible_and_clip)
 
   EXPECT_EQ(stage->hit_test_stage({30, 30}), above.get());
   EXPECT_EQ(stage->hit_test_stage({10, 10}), below.get());
-  EXPECT_EQ(stage->hit_test_stage({90, 90}), stage.get());   // empty stage area
-  EXPECT_EQ(stage->hit_test_stage({150, 10}), nullptr);       // off the stage
+  EXPECT_EQ(stage->hit_test_stage({90, 90}), stage.get());  // empty stage area
+  EXPECT_EQ(stage->hit_test_stage({150, 10}), nullptr);     // off the stage
 
   above->set_visible(false);
   EXPECT_EQ(stage->hit_test_stage({30, 30}), below.get());

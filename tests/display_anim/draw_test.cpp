@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/core/clock.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/particle/particle_system.h"
@@ -14,7 +15,6 @@
 #include "platform/display/skeleton/skeleton_factory.h"
 #include "platform/display/skeleton/skpk_format.h"
 #include "platform/display/texture.h"
-#include "platform/core/clock.h"
 
 namespace vesk::platform {
 namespace {

@@ -72,7 +72,7 @@ TEST_F(particle_test, refuses_what_is_not_a_description_and_defaults_missing_fie
   ASSERT_TRUE(c);
   EXPECT_EQ(c->emitter, particle_config::emitter_kind::radial);
   EXPECT_EQ(c->max_particles, 0);
-  EXPECT_FLOAT_EQ(c->speed, 0);         // not a number: the default
+  EXPECT_FLOAT_EQ(c->speed, 0);  // not a number: the default
   EXPECT_FLOAT_EQ(c->max_radius, 50);
   EXPECT_FALSE(c->additive());
 }
@@ -81,14 +81,14 @@ TEST_F(particle_test, particle_counts_stay_within_what_a_screen_shows) {
   // A description asking for more live particles than an emitter may hold is refused.
   for (const char* count : {"2001", "100000", "1e12"}) {
     std::string error;
-    EXPECT_FALSE(particle_config::parse(std::string("<particleEmitterConfig><maxParticles value='") + count +
-                                            "'/></particleEmitterConfig>",
-                                        &error))
+    EXPECT_FALSE(particle_config::parse(
+        std::string("<particleEmitterConfig><maxParticles value='") + count + "'/></particleEmitterConfig>", &error))
         << count;
     EXPECT_NE(error.find("maxParticles"), std::string::npos) << count << ": " << error;
   }
-  auto at_cap = particle_config::parse("<particleEmitterConfig><maxParticles value='2000'/>"
-                                       "<particleLifeSpan value='0.001'/></particleEmitterConfig>");
+  auto at_cap = particle_config::parse(
+      "<particleEmitterConfig><maxParticles value='2000'/>"
+      "<particleLifeSpan value='0.001'/></particleEmitterConfig>");
   ASSERT_TRUE(at_cap);
   // Lives of a thousandth of a second ask for two million births a second: one step
   // still makes no more than a frame's worth.

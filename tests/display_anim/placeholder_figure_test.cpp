@@ -1,5 +1,7 @@
 // The figure a placeholder armature draws: its pose follows the animation it plays and
 // its colour follows the caller's tint, so that a fight on placeholders can be watched.
+#include "platform/display/skeleton/placeholder_figure.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +15,6 @@
 #include "platform/display/placeholder_palette.h"
 #include "platform/display/skeleton/armature.h"
 #include "platform/display/skeleton/armature_display.h"
-#include "platform/display/skeleton/placeholder_figure.h"
 #include "platform/display/texture.h"
 
 namespace vesk::platform {
@@ -43,13 +44,27 @@ TEST_F(placeholder_figure_test, animation_names_map_to_poses) {
     const char* name;
     pose expected;
   } rows[] = {
-      {"", pose::idle},          {"normal", pose::idle},     {"idle", pose::idle},
-      {"stand", pose::idle},     {"ready", pose::idle},      {"boom ready", pose::idle},
-      {"walk", pose::walk},      {"move", pose::walk},       {"run", pose::walk},
-      {"attack", pose::attack},  {"point", pose::attack},    {"skill", pose::attack},
-      {"skill point", pose::attack}, {"ability2_point3", pose::attack}, {"boom", pose::attack},
-      {"damaged", pose::hit},    {"hurt", pose::hit},        {"hit", pose::hit},
-      {"disappear", pose::dead}, {"dead", pose::dead},       {"die", pose::dead},
+      {"", pose::idle},
+      {"normal", pose::idle},
+      {"idle", pose::idle},
+      {"stand", pose::idle},
+      {"ready", pose::idle},
+      {"boom ready", pose::idle},
+      {"walk", pose::walk},
+      {"move", pose::walk},
+      {"run", pose::walk},
+      {"attack", pose::attack},
+      {"point", pose::attack},
+      {"skill", pose::attack},
+      {"skill point", pose::attack},
+      {"ability2_point3", pose::attack},
+      {"boom", pose::attack},
+      {"damaged", pose::hit},
+      {"hurt", pose::hit},
+      {"hit", pose::hit},
+      {"disappear", pose::dead},
+      {"dead", pose::dead},
+      {"die", pose::dead},
   };
   for (const auto& r : rows) EXPECT_EQ(placeholder_figure::pose_of(r.name), r.expected) << r.name;
 }
@@ -118,9 +133,9 @@ TEST_F(placeholder_figure_test, a_battle_on_placeholders_reads_at_a_glance) {
     double at;
     float hp;
   } units[] = {
-      {"hero", 140, false, "attack", 0.35, 0.9f},   {"pet_3", 70, false, "walk", 0.2, 0.6f},
-      {"pet_7", 230, false, "normal", 0.5, 1.0f},   {"mon_slime", 520, true, "damaged", 0.05, 0.4f},
-      {"mon_orc", 620, true, "skill", 0.3, 0.8f},   {"mon_bat", 720, true, "disappear", 1.0, 0.0f},
+      {"hero", 140, false, "attack", 0.35, 0.9f}, {"pet_3", 70, false, "walk", 0.2, 0.6f},
+      {"pet_7", 230, false, "normal", 0.5, 1.0f}, {"mon_slime", 520, true, "damaged", 0.05, 0.4f},
+      {"mon_orc", 620, true, "skill", 0.3, 0.8f}, {"mon_bat", 720, true, "disappear", 1.0, 0.0f},
   };
   std::vector<std::shared_ptr<armature>> keep;
   for (const auto& u : units) {

@@ -251,16 +251,17 @@ TEST_F(skeleton_test, damaged_packages_are_refused_with_a_reason) {
        [](skeleton_package& p) { p.armatures[0].animations[0].slot_timelines[0].keys[1].display = 5; }},
       {"keys out of order",
        [](skeleton_package& p) { p.armatures[0].animations[0].bone_timelines[0].keys[1].time = 2; }},
-      {"timeline of a missing bone", [](skeleton_package& p) { p.armatures[0].animations[0].bone_timelines[0].bone = 7; }},
+      {"timeline of a missing bone",
+       [](skeleton_package& p) { p.armatures[0].animations[0].bone_timelines[0].bone = 7; }},
       {"not a number", [](skeleton_package& p) { p.armatures[0].bones[1].transform.x = std::nanf(""); }},
       {"unnamed armature", [](skeleton_package& p) { p.armatures[0].name.clear(); }},
       {"atlas picture that does not decode", [](skeleton_package& p) { p.atlas_png.assign(10, 0x42); }},
       // A whole 1x1 BMP: a picture, but not the PNG a package carries.
       {"atlas picture that is not a PNG",
        [](skeleton_package& p) {
-         std::vector<uint8_t> bmp = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
-                                     1,   0,   24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                     0,   0,   0xff, 0, 0, 0};
+         std::vector<uint8_t> bmp = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40,   0, 0, 0, 1, 0,
+                                     0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,    0, 0, 0, 0, 0,
+                                     0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0xff, 0, 0, 0};
          p.atlas_png = bmp;
        }},
   };

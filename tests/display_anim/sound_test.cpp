@@ -1,7 +1,6 @@
 // Sound with no audio device: everything answers quietly and nothing fails.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>

@@ -30,8 +30,8 @@ TEST(easing, values_at_quarter_half_and_ends) {
   };
   const double s = std::sin(std::numbers::pi / 8);
   const row rows[] = {
-      {transition::linear, 0.25, 0.5},       {transition::ease_in, 0.0625, 0.25},
-      {transition::ease_out, 0.4375, 0.75},  {transition::ease_in_out, 0.125, 0.5},
+      {transition::linear, 0.25, 0.5},           {transition::ease_in, 0.0625, 0.25},
+      {transition::ease_out, 0.4375, 0.75},      {transition::ease_in_out, 0.125, 0.5},
       {transition::sine_out, s, std::sqrt(0.5)},
   };
   for (const auto& r : rows) {
@@ -71,12 +71,12 @@ TEST_F(tween_test, start_values_are_read_when_the_delay_ends) {
   std::vector<std::string> calls;
   auto t = clock_.tween_to(q, 1.0, transition::linear);
   t->animate("x", 10).set_delay(0.5);
-  t->on_start([&] { calls.push_back("start"); })
-      .on_update([&] { calls.push_back("update"); })
-      .on_complete([&] { calls.push_back("complete"); });
+  t->on_start([&] { calls.push_back("start"); }).on_update([&] { calls.push_back("update"); }).on_complete([&] {
+    calls.push_back("complete");
+  });
   clock_.advance_time(0.4);
   EXPECT_TRUE(calls.empty());
-  q->set_x(6);  // moved by someone else during the delay
+  q->set_x(6);               // moved by someone else during the delay
   clock_.advance_time(0.2);  // 0.1 into the tween
   EXPECT_NEAR(q->x(), 6.4, 1e-5);
   clock_.advance_time(0.9);
@@ -87,7 +87,10 @@ TEST_F(tween_test, start_values_are_read_when_the_delay_ends) {
 TEST_F(tween_test, repeat_and_yoyo_cycles_carry_over_time) {
   double v = 0;
   auto t = tween::create(nullptr, 1.0, transition::linear);
-  t->animate("v", 10, [&] { return v; }, [&](double x) { v = x; }).set_repeat_count(3).set_reverse(true);
+  t->animate(
+       "v", 10, [&] { return v; }, [&](double x) { v = x; })
+      .set_repeat_count(3)
+      .set_reverse(true);
   int completes = 0;
   t->on_complete([&] { ++completes; });
   clock_.add(t);
@@ -169,7 +172,8 @@ TEST_F(tween_test, remove_tweens_and_disposed_targets_end_silently) {
   double v = 0;
   auto holder = std::make_shared<int>(1);
   auto t = clock_.tween_to(holder, 1.0);
-  t->animate("v", 1, [&] { return v; }, [&](double x2) { v = x2; });
+  t->animate(
+      "v", 1, [&] { return v; }, [&](double x2) { v = x2; });
   holder.reset();
   clock_.advance_time(0.5);
   EXPECT_EQ(v, 0);

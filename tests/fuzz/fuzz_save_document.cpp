@@ -3,7 +3,6 @@
 // or nothing), and the opponent copy handed to the groups that take one and cleared
 // again after the battle.
 #include <nlohmann/json.hpp>
-
 #include <vector>
 
 #include "common_lib/event/common_event.h"

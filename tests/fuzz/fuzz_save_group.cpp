@@ -31,9 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string payload(fuzz::as_text(data + 1, size - 1));
   const std::string stored = (data[0] & 1) ? logic::util::util_crypt::getInstance().encrypt(payload) : payload;
 
-  const std::string name =
-      common_lib::save_data::local_obj::storage_name(group->data_name(), save_data_abstract::PATH,
-                                                     save_data_abstract::KEY_ENCRYPT);
+  const std::string name = common_lib::save_data::local_obj::storage_name(group->data_name(), save_data_abstract::PATH,
+                                                                          save_data_abstract::KEY_ENCRYPT);
   auto& store = platform::local_storage::getInstance();
   if (!store.set(name, stored)) fuzz::fail("cannot store the record: " + store.last_error());
 

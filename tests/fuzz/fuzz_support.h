@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +32,8 @@ inline const std::filesystem::path& scratch_dir(const char* in_name) {
       if (n.rfind(prefix, 0) != 0) continue;
       const std::string pid = n.substr(prefix.size());
       if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
-      if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH) std::filesystem::remove_all(e.path(), ec);
+      if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH)
+        std::filesystem::remove_all(e.path(), ec);
     }
     auto p = base / (prefix + std::to_string(::getpid()));
     std::filesystem::remove_all(p);

@@ -2,10 +2,9 @@
 // (and throw on the wrong type, as records do), then an attaching table whose rows are
 // handed to the parent record named by their link field and make no records of their
 // own. The input is the parent text, a NUL byte, then the attaching text.
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "common_lib/data/local_data_abstract.h"

@@ -11,7 +11,6 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/services/hero_service.h"
 #include "logic/services/registry.h"
-#include "service_installer.h"
 #include "obj/hero/logic/data/save_data.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
@@ -22,6 +21,7 @@
 #include "obj/unit/util/unit_neighbour_hooks.h"
 #include "platform/core/event_dispatcher.h"
 #include "server/net_test_env.h"
+#include "service_installer.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace vesk::test {

@@ -10,7 +10,6 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
-#include "service_installer.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/data/save_data.h"
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
@@ -20,6 +19,7 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
 #include "server/net_test_env.h"
+#include "service_installer.h"
 
 namespace vesk::test {
 namespace {

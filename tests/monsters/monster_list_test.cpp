@@ -3,22 +3,22 @@
 // is found even behind a living one; with none left a new one walks in).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common_lib/skeleton_loader/skeleton_factory.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/enemy_monster_list.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
-#include "obj/unit/stat/unit_stat.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/monster/ui/my_monster_list.h"
+#include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
-
-#include <filesystem>
 #include "units/u2_battle_fixture.h"
 
 namespace {
@@ -136,7 +136,8 @@ TEST_F(monster_lists, revival_without_a_copy_makes_one_at_the_start_line) {
   ASSERT_EQ(enemy_list_->data().size(), before + 1);
   auto made = enemy_list_->data().back();
   EXPECT_EQ(made->index(), 2);
-  EXPECT_FLOAT_EQ(made->x(), static_cast<float>(vesk::logic::battle::battle_manager::getInstance().get_util_team(2)->start_pos_x()));
+  EXPECT_FLOAT_EQ(made->x(), static_cast<float>(
+                                 vesk::logic::battle::battle_manager::getInstance().get_util_team(2)->start_pos_x()));
   EXPECT_FALSE(enemy_list_->revival(99, 4));
 }
 
@@ -151,7 +152,8 @@ TEST_F(monster_lists, summon_takes_the_makers_stat_times_its_ratios) {
   auto& service = vesk::obj::monster::logic::util::monster_manager::getInstance();
 
   // Row 0 has every ratio 1; -0.5 leaves half of the maker's values.
-  ASSERT_TRUE(service.make_monster_using_summon(0, 850, 475, maker.get(), enemy_list_.get(), -0.5, 0, 0, 0, -0.5, -1, true));
+  ASSERT_TRUE(
+      service.make_monster_using_summon(0, 850, 475, maker.get(), enemy_list_.get(), -0.5, 0, 0, 0, -0.5, -1, true));
   auto summon = std::static_pointer_cast<vesk::obj::monster::ui::monster>(enemy_list_->data().back());
   loaded(summon);
   EXPECT_EQ(summon->maker_id(), maker->id());
@@ -172,7 +174,8 @@ TEST_F(monster_lists, summon_takes_the_makers_stat_times_its_ratios) {
   EXPECT_EQ(vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().monster_type(*maker), 0);
 
   EXPECT_FALSE(service.make_monster_using_summon(0, 850, 475, nullptr, enemy_list_.get(), 0, 0, 0, 0, 0, -1, true));
-  EXPECT_FALSE(service.make_monster_using_summon(99, 850, 475, maker.get(), enemy_list_.get(), 0, 0, 0, 0, 0, -1, true));
+  EXPECT_FALSE(
+      service.make_monster_using_summon(99, 850, 475, maker.get(), enemy_list_.get(), 0, 0, 0, 0, 0, -1, true));
   EXPECT_FALSE(service.make_monster_using_summon(0, 850, 475, maker.get(), nullptr, 0, 0, 0, 0, 0, -1, true));
   EXPECT_FALSE(service.make_default_data(-1, true));
   const auto display = service.make_default_data(3, true);

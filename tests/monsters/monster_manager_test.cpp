@@ -1,5 +1,7 @@
 // The monster service: kind checks, lookups, the stat a summon takes from its maker
 // and the random boss for summons.
+#include "obj/monster/logic/util/monster_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,11 +11,10 @@
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/data/monster_special_ability_local_data.h"
-#include "obj/monster/logic/util/monster_manager.h"
+#include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/core/clock.h"
-#include "obj/team/data/unit_index_lv_data.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace {
@@ -38,9 +39,9 @@ TEST_F(monster_service, kind_checks) {
     int index;
     bool enable;
   };
-  for (const auto& c : {summon_case{1, 10, true}, summon_case{3, 10, false}, summon_case{2, 10, false},
-                        summon_case{-1, 24, false}, summon_case{0, 68, false}, summon_case{0, 33, false},
-                        summon_case{0, 66, false}, summon_case{-1, 9, true}})
+  for (const auto& c :
+       {summon_case{1, 10, true}, summon_case{3, 10, false}, summon_case{2, 10, false}, summon_case{-1, 24, false},
+        summon_case{0, 68, false}, summon_case{0, 33, false}, summon_case{0, 66, false}, summon_case{-1, 9, true}})
     EXPECT_EQ(manager.is_summon_enable(c.type, c.index), c.enable) << c.type << "/" << c.index;
   EXPECT_TRUE(manager.is_boom_type(2, 16));
   EXPECT_FALSE(manager.is_boom_type(5, 16));
@@ -105,8 +106,8 @@ TEST_F(monster_service, random_boss_for_summons) {
   EXPECT_GT(drawn.size(), 3u);
 
   // Only a special boss and the Martin king: nothing summonable without the flag.
-  ASSERT_TRUE(local_data::getInstance().load_text(
-      json::array({json{{"i", 0}, {"t", 3}}, json{{"i", 1}, {"t", 0}}}).dump()));
+  ASSERT_TRUE(
+      local_data::getInstance().load_text(json::array({json{{"i", 0}, {"t", 3}}, json{{"i", 1}, {"t", 0}}}).dump()));
   EXPECT_EQ(manager.random_boss_index_for_summon(true), monster_manager::FALLBACK_SUMMON_BOSS);
 }
 

@@ -113,8 +113,7 @@ TEST_F(monster_table, per_index_facing_scale_and_texture_swap) {
 }
 
 TEST_F(monster_table, row_rules_for_texts_attack_type_and_own_ability) {
-  load_rows(json::array({row(0, 0, {{"n", "-"}, {"d", "-"}}),
-                         row(1, 0, {{"b_a", 0}, {"l_a", 0}, {"a_t", 2}}),
+  load_rows(json::array({row(0, 0, {{"n", "-"}, {"d", "-"}}), row(1, 0, {{"b_a", 0}, {"l_a", 0}, {"a_t", 2}}),
                          row(2, 0, {{"ab_i", 5}, {"ab_r", 0.1}, {"ab_p", 0}}),
                          row(3, 0, {{"ab_i", 5}, {"ab_r", 0.1}, {"ab_p", 0.5}, {"ab_c", 4}, {"ab_d", 2}}),
                          row(4, 0, {{"r", 1}}), row(5, 0)}));
@@ -173,11 +172,11 @@ TEST_F(monster_table, boss_normal_and_summon_lists) {
 }
 
 TEST_F(monster_table, martin_king_is_summoned_only_through_its_flag) {
-  load_rows(json::array({row(0, 0), row(1, 0), row(2, 0), row(3, 0), row(4, 0), row(5, 0), row(6, 0), row(7, 0),
-                         row(8, 0), row(9, 0), row(10, 0), row(11, 0), row(12, 0), row(13, 0), row(14, 1), row(15, 0),
-                         row(16, 0), row(17, 0), row(18, 0), row(19, 0), row(20, 0), row(21, 0), row(22, 0), row(23, 0),
-                         row(24, 1), row(25, 0), row(26, 0), row(27, 0), row(28, 0), row(29, 0), row(30, 0), row(31, 0),
-                         row(32, 0), row(33, 1)}));
+  load_rows(json::array({row(0, 0),  row(1, 0),  row(2, 0),  row(3, 0),  row(4, 0),  row(5, 0),  row(6, 0),
+                         row(7, 0),  row(8, 0),  row(9, 0),  row(10, 0), row(11, 0), row(12, 0), row(13, 0),
+                         row(14, 1), row(15, 0), row(16, 0), row(17, 0), row(18, 0), row(19, 0), row(20, 0),
+                         row(21, 0), row(22, 0), row(23, 0), row(24, 1), row(25, 0), row(26, 0), row(27, 0),
+                         row(28, 0), row(29, 0), row(30, 0), row(31, 0), row(32, 0), row(33, 1)}));
   auto& table = local_data::getInstance();
   EXPECT_EQ(*table.get_boss_index_vec(true, false), (std::vector<int>{14}));
   EXPECT_EQ(*table.get_boss_index_vec(true, true), (std::vector<int>{14, 24}));

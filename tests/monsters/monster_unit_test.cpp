@@ -84,9 +84,7 @@ class clock_monster : public monster {
   clock_model* clock() const { return static_cast<clock_model*>(model_.get()); }
 
  protected:
-  void init_model(double in_scale) override {
-    model_ = vesk::platform::make_node<clock_model>(in_scale);
-  }
+  void init_model(double in_scale) override { model_ = vesk::platform::make_node<clock_model>(in_scale); }
 };
 
 monster_make_data order(int in_id, int in_index, int in_level, int in_team, int in_ingame_type = 0,

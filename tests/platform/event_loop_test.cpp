@@ -1,3 +1,5 @@
+#include "platform/core/event_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/event_dispatcher.h"
-#include "platform/core/event_loop.h"
 
 namespace vesk::platform {
 namespace {
@@ -60,10 +61,12 @@ TEST_F(EventLoopTest, FrameCallbacksRunByPriorityAndSurviveRemoval) {
   std::vector<int> order;
   event_loop::frame_id second = 0;
   loop().add_frame_callback([&] { order.push_back(2); }, 5);
-  loop().add_frame_callback([&] {
-    order.push_back(1);
-    loop().remove_frame_callback(second);
-  }, -1);
+  loop().add_frame_callback(
+      [&] {
+        order.push_back(1);
+        loop().remove_frame_callback(second);
+      },
+      -1);
   second = loop().add_frame_callback([&] { order.push_back(3); }, 5);
   loop().run_frames(2);
   EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2}));
@@ -103,7 +106,8 @@ TEST(EventDispatcherTest, HandleRemovesOnDestructionAndOwnerRemovalIsSelective) 
     auto h = listen(s, "x", [&](const common_event&) { ++a; });
     s.dispatch_event_with("x");
   }
-  s.add_event_listener("x", [&](const common_event&) { ++b; }, &owner_tag);
+  s.add_event_listener(
+      "x", [&](const common_event&) { ++b; }, &owner_tag);
   s.add_event_listener("x", [&](const common_event&) { ++b; });
   s.remove_event_listeners_of(&owner_tag);
   s.dispatch_event_with("x");

@@ -1,12 +1,13 @@
 // The log file of warnings and errors: written in every mode, one line per record,
 // kept small by rotation.
+#include "platform/core/trace.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "platform/core/files.h"
-#include "platform/core/trace.h"
 
 namespace {
 

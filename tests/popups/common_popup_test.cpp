@@ -1,5 +1,7 @@
 // The message box (kind 2) and the confirm box (kind 3): which callback runs on which
 // close, the button layout, the back key, the tap outside, and the last request winning.
+#include "ui/popups/common/common_popup.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,6 @@
 #include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/common/common_popup.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
 

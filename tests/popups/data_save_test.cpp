@@ -1,5 +1,7 @@
 // The cloud-save popup: its own upload's result only, a refused upload failing at once,
 // silence failing after 10 s in every build, and nothing but the result closing it.
+#include "ui/popups/data_save/data_save.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,7 +15,6 @@
 #include "popups_fixture.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/data_save/data_save.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {

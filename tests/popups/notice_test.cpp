@@ -1,20 +1,21 @@
 // Toasts: notice_manager's refusals, one toast at a time, the timer restarting on a new
 // request, kinds giving way to each other, hide_notice and the back key passing over.
+#include "ui/popups/notice/notice.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "conf.h"
+#include "fixtures/tiny_png.h"
 #include "logic/notice/notice_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "fixtures/tiny_png.h"
 #include "popups_fixture.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/notice/notice.h"
 #include "ui/popups/notice/notice_daily_mission.h"
 #include "ui/popups/notice/notice_with_talk_img.h"
 

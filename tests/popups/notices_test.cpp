@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "logic/game/save_data.h"
@@ -67,16 +66,20 @@ TEST_F(notices_test, each_popup_is_drawn_headless) {
   };
   const std::vector<shot> shots = {
       {"popups_ban.png", [](notices_test& t) { return t.open<pp::ban::ban>(popup_enums::POPUP_BAN); }},
-      {"popups_duplicate.png", [](notices_test& t) { return t.open<pp::duplicate::duplicate>(popup_enums::POPUP_DUPLICATE); }},
+      {"popups_duplicate.png",
+       [](notices_test& t) { return t.open<pp::duplicate::duplicate>(popup_enums::POPUP_DUPLICATE); }},
       {"popups_version_low.png",
        [](notices_test& t) { return t.open<pp::version_low::version_low>(popup_enums::POPUP_VERSION_LOW); }},
       {"popups_update_confirm.png",
-       [](notices_test& t) { return t.open<pp::update_confirm::update_confirm>(popup_enums::POPUP_UPDATE_CONFIRM, true); }},
+       [](notices_test& t) {
+         return t.open<pp::update_confirm::update_confirm>(popup_enums::POPUP_UPDATE_CONFIRM, true);
+       }},
       {"popups_update_notice.png",
        [](notices_test& t) { return t.open<pp::update_notice::update_notice>(popup_enums::POPUP_UPDATE_NOTICE); }},
       {"popups_exit_force.png",
        [](notices_test& t) { return t.open<pp::exit_force::exit_force>(popup_enums::POPUP_EXIT_FORCE); }},
-      {"popups_ad_empty.png", [](notices_test& t) { return t.open<pp::ad_empty::ad_empty>(popup_enums::POPUP_AD_EMPTY); }},
+      {"popups_ad_empty.png",
+       [](notices_test& t) { return t.open<pp::ad_empty::ad_empty>(popup_enums::POPUP_AD_EMPTY); }},
       {"popups_gh.png", [](notices_test& t) { return t.open<pp::gh::gh>(popup_enums::POPUP_GH); }},
       {"popups_hero_skill_restore.png",
        [](notices_test& t) {
@@ -92,8 +95,10 @@ TEST_F(notices_test, each_popup_is_drawn_headless) {
          return t.open<pp::hero_berry_reset::hero_berry_reset>(popup_enums::POPUP_HERO_BERRY_RESET,
                                                                std::string("공격력 : 30% -> 20%"));
        }},
-      {"popups_developer.png", [](notices_test& t) { return t.open<pp::developer::developer>(popup_enums::POPUP_DEVELOPER); }},
-      {"popups_data_sync.png", [](notices_test& t) { return t.open<pp::data_sync::data_sync>(popup_enums::POPUP_DATA_SYNC); }},
+      {"popups_developer.png",
+       [](notices_test& t) { return t.open<pp::developer::developer>(popup_enums::POPUP_DEVELOPER); }},
+      {"popups_data_sync.png",
+       [](notices_test& t) { return t.open<pp::data_sync::data_sync>(popup_enums::POPUP_DATA_SYNC); }},
       {"popups_data_sync_from_server.png",
        [](notices_test& t) {
          return t.open<pp::data_sync_from_server::data_sync_from_server>(popup_enums::POPUP_DATA_SYNC_FROM_SERVER);
@@ -109,7 +114,9 @@ TEST_F(notices_test, each_popup_is_drawn_headless) {
          return t.open<pp::goods_period_reward::goods_period_reward>(popup_enums::POPUP_GOODS_PERIOD_REWARD, 7);
        }},
       {"popups_game_speed_buff.png",
-       [](notices_test& t) { return t.open<pp::game_speed_buff::game_speed_buff>(popup_enums::POPUP_GAME_SPEED_BUFF); }},
+       [](notices_test& t) {
+         return t.open<pp::game_speed_buff::game_speed_buff>(popup_enums::POPUP_GAME_SPEED_BUFF);
+       }},
   };
   for (const auto& s : shots) {
     SCOPED_TRACE(s.file);

@@ -1,10 +1,11 @@
 // The time-away result window (kind 43): its texts, and the doubling press paying twice
 // the gold at once whatever the advert then does, once per showing.
+#include "contents/offline_mode/ui/offline_mode_result.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "contents/offline_mode/ui/offline_mode_result.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"

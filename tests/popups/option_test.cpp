@@ -1,6 +1,8 @@
 // The options popup: the toggles round trip through the game save group (and survive a
 // restart), the information lines, the button row by platform, and the account reset
 // running exactly once whatever happens to the unlink request.
+#include "ui/popups/option/option.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,7 +21,6 @@
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/popups/option/btn/btn_abstract.h"
 #include "ui/popups/option/obj/account_reset.h"
-#include "ui/popups/option/option.h"
 #include "ui/popups/pause/obj/option_btn.h"
 #include "ui/popups/pause/obj/option_item_abstract.h"
 #include "ui/util/gpu/text_button.h"

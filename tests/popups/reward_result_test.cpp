@@ -1,5 +1,7 @@
 // The reward result popup filled from reward records: rows in the recycling list, and a
 // list payment that lists only what was granted.
+#include "ui/popups/reward_result/reward_result.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +15,6 @@
 #include "ui/common/list_obj.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/reward_result/reward_result.h"
 
 namespace vesk::popups_test {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(reward_result_test, rows_come_from_the_records) {
   m.make_reward(7, 0, 2, &l);
   m.make_reward(14, 1, 3, &l);
   for (int i = 0; i < 12; ++i) m.make_reward(24, 0, 10 + i, &l);  // merged into one row
-  for (int i = 0; i < 12; ++i) m.make_reward(13, i, 1, &l);      // one row each
+  for (int i = 0; i < 12; ++i) m.make_reward(13, i, 1, &l);       // one row each
   ASSERT_EQ(l.size(), 17u);
   ASSERT_TRUE(m.show_result("이벤트 보상", l));
   auto p = shown();

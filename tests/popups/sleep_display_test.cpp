@@ -1,11 +1,12 @@
 // The sleep screen: the hint's 3 s, single taps against double taps (500 ms of the game
 // clock), and the back key never closing it.
+#include "ui/popups/sleep_display/sleep_display.h"
+
 #include <gtest/gtest.h>
 
 #include "popups_fixture.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/sleep_display/sleep_display.h"
 
 namespace vesk::popups_test {
 namespace {

@@ -78,7 +78,10 @@ TEST_F(atlas_test, only_files_that_exist_but_do_not_load_mark_the_placeholder_as
   put("a/broken.png", "not a picture");
   put("a/ctex/broken.ctex", "not a picture");
   put("a/halfway.xml", kAtlasXml);
-  struct row { const char* name; bool failure; };
+  struct row {
+    const char* name;
+    bool failure;
+  };
   for (row r : {row{"broken", true}, {"halfway", false}, {"nothing", false}}) {
     atlas_ptr got;
     auto cb = make_callback<atlas_sig>([&](const std::string&, const atlas_ptr& a) { got = a; });
@@ -194,7 +197,8 @@ class image_manager_test : public test::resource_test {};
 TEST_F(image_manager_test, groups_from_an_empty_content_folder_end_as_placeholders) {
   auto& im = image::image_manager::getInstance();
   int events = 0;
-  auto h = platform::listen(im, image::image_manager::EVENT_COMPLETE_LOAD, [&](const platform::common_event&) { ++events; });
+  auto h =
+      platform::listen(im, image::image_manager::EVENT_COMPLETE_LOAD, [&](const platform::common_event&) { ++events; });
   EXPECT_FALSE(im.init_common());
   EXPECT_FALSE(im.init_game());
   EXPECT_EQ(im.loading_count(), 5);
@@ -246,10 +250,12 @@ class particle_test : public test::resource_test {
 };
 
 TEST_F(particle_test, requests_of_one_effect_share_one_load_each_with_its_own_system) {
-  const std::string pex = put("particle/fx/spark.pex", "<particleEmitterConfig><maxParticles value=\"7\"/></particleEmitterConfig>");
+  const std::string pex =
+      put("particle/fx/spark.pex", "<particleEmitterConfig><maxParticles value=\"7\"/></particleEmitterConfig>");
   const std::string png = put("particle/fx/spark.png", test::make_png(4, 4));
   std::vector<sys_ptr> got;
-  auto cb = make_callback<void(const std::string&, const sys_ptr&)>([&](const std::string&, const sys_ptr& s) { got.push_back(s); });
+  auto cb = make_callback<void(const std::string&, const sys_ptr&)>(
+      [&](const std::string&, const sys_ptr& s) { got.push_back(s); });
   EXPECT_TRUE(loader().load(pex, png, cb));
   EXPECT_TRUE(loader().load(pex, png, cb));
   EXPECT_TRUE(loader().load("other.pex", png, cb));
@@ -268,7 +274,8 @@ TEST_F(particle_test, requests_of_one_effect_share_one_load_each_with_its_own_sy
 TEST_F(particle_test, missing_or_broken_files_answer_with_placeholder_systems) {
   const std::string bad = put("particle/fx/bad.pex", "<<<");
   std::vector<sys_ptr> got;
-  auto cb = make_callback<void(const std::string&, const sys_ptr&)>([&](const std::string&, const sys_ptr& s) { got.push_back(s); });
+  auto cb = make_callback<void(const std::string&, const sys_ptr&)>(
+      [&](const std::string&, const sys_ptr& s) { got.push_back(s); });
   loader().load(content() + "particle/fx/none.pex", content() + "particle/fx/none.png", cb);
   loader().load(content() + "particle/fx/none.pex", content() + "particle/fx/none.png", cb);
   loader().load(bad, content() + "particle/fx/bad.png", cb);
@@ -282,7 +289,8 @@ TEST_F(particle_test, dispose_during_a_load_reaches_nobody) {
   const std::string pex = put("particle/fx/spark.pex", "<particleEmitterConfig/>");
   const std::string png = put("particle/fx/spark.png", test::make_png(4, 4));
   int calls = 0;
-  auto cb = make_callback<void(const std::string&, const sys_ptr&)>([&](const std::string&, const sys_ptr&) { ++calls; });
+  auto cb =
+      make_callback<void(const std::string&, const sys_ptr&)>([&](const std::string&, const sys_ptr&) { ++calls; });
   loader().load(pex, png, cb);
   EXPECT_TRUE(loader().dispose());
   pump();

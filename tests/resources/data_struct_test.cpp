@@ -1,10 +1,10 @@
+#include "common_lib/data/data_struct.h"
+
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
-#include <map>
-
-#include "common_lib/data/data_struct.h"
 #include "common_lib/data/embed_data.h"
 #include "common_lib/data/local_data_abstract.h"
 #include "common_lib/event/common_event.h"
@@ -76,7 +76,8 @@ struct watch {
       ++loaded;
       rows = std::any_cast<nlohmann::json>(e.object_)["data"].size();
     });
-    l.add_event_listener(local_data_abstract::EVENT_LOAD_DATA_FAIL, [this](const platform::common_event&) { ++failed; });
+    l.add_event_listener(local_data_abstract::EVENT_LOAD_DATA_FAIL,
+                         [this](const platform::common_event&) { ++failed; });
   }
 };
 

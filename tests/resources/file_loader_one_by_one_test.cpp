@@ -1,12 +1,13 @@
 // The sequential picture queue's failure callback: it answers a request that ends without
 // its picture (a failed load, a reset), exactly once, and never a withdrawn, delivered or
 // cleared one.
+#include "common_lib/file_loader/file_loader_one_by_one.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "common_lib/file_loader/file_loader_one_by_one.h"
 #include "resources/resource_fixture.h"
 
 namespace vesk::common_lib::file_loader {

@@ -88,7 +88,8 @@ TEST_F(file_loader_test, a_detached_starter_is_skipped_and_a_throwing_callback_d
   EXPECT_EQ(starter, 0);
   EXPECT_EQ(waiter, 1);
 
-  auto thrower = make_callback<img_sig>([](const std::string&, const bitmap_ptr&) { throw std::runtime_error("boom"); });
+  auto thrower =
+      make_callback<img_sig>([](const std::string&, const bitmap_ptr&) { throw std::runtime_error("boom"); });
   loader().load_img(url, thrower, nullptr, true);
   loader().load_img(url, cb2);
   pump();
@@ -144,7 +145,7 @@ TEST_F(one_by_one_test, loads_one_at_a_time_with_a_pause_and_drops_failures) {
   EXPECT_EQ(file_loader::getInstance().loading_count(), 0u);  // b waits for the pause
   advance(9);
   EXPECT_EQ(file_loader::getInstance().loading_count(), 0u);
-  advance(1);  // b starts, fails
+  advance(1);   // b starts, fails
   advance(10);  // c starts
   EXPECT_EQ(got, (std::vector<std::string>{a, c}));
   EXPECT_EQ(seq.pending(), 0u);
@@ -177,7 +178,7 @@ TEST_F(one_by_one_test, remove_and_reset_drop_requests) {
   seq.add_load_img("", b, cb);
   EXPECT_TRUE(seq.remove_item(b, cb));
   EXPECT_FALSE(seq.remove_item(b, cb));
-  EXPECT_TRUE(seq.reset());  // a is in flight: its answer reaches nobody
+  EXPECT_TRUE(seq.reset());                  // a is in flight: its answer reaches nobody
   EXPECT_TRUE(seq.add_load_img("", b, cb));  // starts at once after a reset
   pump();
   advance(20);

@@ -142,12 +142,18 @@ TEST_F(LangTest, FillReplacesTheFirstOccurrenceOfEachPlaceholderInOrder) {
   for (const auto& c : cases) {
     std::string got;
     switch (c.values.size()) {
-      case 1: got = lang_manager::fill(c.text, {c.values[0]}); break;
-      case 2: got = lang_manager::fill(c.text, {c.values[0], c.values[1]}); break;
-      case 3: got = lang_manager::fill(c.text, {c.values[0], c.values[1], c.values[2]}); break;
+      case 1:
+        got = lang_manager::fill(c.text, {c.values[0]});
+        break;
+      case 2:
+        got = lang_manager::fill(c.text, {c.values[0], c.values[1]});
+        break;
+      case 3:
+        got = lang_manager::fill(c.text, {c.values[0], c.values[1], c.values[2]});
+        break;
       default:
-        got = lang_manager::fill(c.text, {c.values[0], c.values[1], c.values[2], c.values[3], c.values[4],
-                                          c.values[5], c.values[6], c.values[7]});
+        got = lang_manager::fill(c.text, {c.values[0], c.values[1], c.values[2], c.values[3], c.values[4], c.values[5],
+                                          c.values[6], c.values[7]});
     }
     EXPECT_EQ(got, c.want) << c.text;
   }

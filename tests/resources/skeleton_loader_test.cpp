@@ -111,8 +111,8 @@ TEST_F(skeleton_test, a_failing_build_answers_null_once_then_placeholders) {
 }
 
 TEST_F(skeleton_test, queue_loads_in_order_goes_past_missing_files_and_releases_on_clear) {
-  put("images/skeleton/hero/hero.skpk", std::string(reinterpret_cast<const char*>(package_of("hero").data()),
-                                                    package_of("hero").size()));
+  put("images/skeleton/hero/hero.skpk",
+      std::string(reinterpret_cast<const char*>(package_of("hero").data()), package_of("hero").size()));
   auto early = package_of("pet");
   factory().load_data_using_byte_array("pet", early, nullptr);
   pump();
@@ -128,7 +128,7 @@ TEST_F(skeleton_test, queue_loads_in_order_goes_past_missing_files_and_releases_
   EXPECT_EQ(events, 1);
   EXPECT_EQ(queue.kept(), 3u);
   EXPECT_EQ(factory().get_loaded_count("pet"), 2);
-  EXPECT_TRUE(factory().is_loaded("mob"));  // missing file: placeholder data
+  EXPECT_TRUE(factory().is_loaded("mob"));                     // missing file: placeholder data
   EXPECT_FALSE(queue.push_data(content() + "x.skpk", "pet"));  // kept
   EXPECT_TRUE(queue.clear(true));
   EXPECT_EQ(factory().get_loaded_count("pet"), -1);

@@ -42,8 +42,8 @@ inline std::string build_zip(const std::vector<zip_entry>& entries) {
   uint16_t count = 0;
   for (const auto& e : entries) {
     std::string data = e.deflate ? raw_deflate(e.content) : e.content;
-    uint32_t crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(e.content.data()),
-                                               static_cast<uInt>(e.content.size())));
+    uint32_t crc = static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(e.content.data()), static_cast<uInt>(e.content.size())));
     uint32_t offset = static_cast<uint32_t>(out.size());
     auto header = [&](std::string& h, bool central_dir) {
       put32(h, central_dir ? 0x02014b50 : 0x04034b50);

@@ -13,15 +13,15 @@
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/network/server_info_manager.h"
+#include "logic/services/registry.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
-#include "logic/services/registry.h"
-#include "support/fake_services.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
 #include "stages/login/boot_services.h"
 #include "stages/login/state/state_enter_game.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -48,15 +48,16 @@ class enter_game_test : public vesk::test::net_test {
     vesk::conf::select_mode(vesk::conf::MODE_RELEASE);
     user_data::getInstance().set_uid("u42");
     user_data::getInstance().set_platform_user_name("베스크팬");
-    vesk::test::fake<vesk::test::fake_reward>().on_take = [this](int32_t in_type, int32_t in_index, double in_value, bool) {
+    vesk::test::fake<vesk::test::fake_reward>().on_take = [this](int32_t in_type, int32_t in_index, double in_value,
+                                                                 bool) {
       granted_.emplace_back(in_type, in_index, in_value);
       return true;
     };
-    vesk::test::fake<vesk::test::fake_popup>().on_show_popup =
-        [this](int in_kind, const std::string&, const std::string&, std::function<void()>) {
-          popups_.push_back(in_kind);
-          return true;
-        };
+    vesk::test::fake<vesk::test::fake_popup>().on_show_popup = [this](int in_kind, const std::string&,
+                                                                      const std::string&, std::function<void()>) {
+      popups_.push_back(in_kind);
+      return true;
+    };
   }
   void TearDown() override {
     reset_singletons();
@@ -116,8 +117,7 @@ TEST_F(enter_game_test, login_time_requests_reach_the_server_in_order_and_reserv
   // The reward-advert version is asked only by iOS builds.
   EXPECT_EQ(login_time, (std::vector<std::string>{"tnkad_get_req", "user_name_set_req", "ban_get_req",
                                                   "hero_rebirth_point_reset_req", "infinity_tower_restore_req",
-                                                  "reward_reserve_get_req",
-                                                  "reward_reserve_reset_req"}))
+                                                  "reward_reserve_get_req", "reward_reserve_reset_req"}))
       << ::testing::PrintToString(got);
   EXPECT_EQ(server_->requests_named("user_name_set_req")[0].field("name"), "베스크팬");
   ASSERT_EQ(granted_.size(), 1u);

@@ -13,10 +13,10 @@
 #include "contents/offline_mode/ui/offline_mode_result.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/game/game_manager.h"
-#include "logic/log/log_data.h"
-#include "logic/user/user_data.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/log/log_data.h"
 #include "logic/services/registry.h"
+#include "logic/user/user_data.h"
 #include "server/net_test_env.h"
 #include "support/fake_services.h"
 

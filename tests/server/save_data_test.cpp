@@ -163,7 +163,8 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
 
 TEST_F(save_groups, pvp_copies_only_for_present_keys_and_reset) {
   auto& mgr = save_data_manager::getInstance();
-  const json first = {{"artifact", {{"i", {{"h", 1}}}}}, {"ring_pet", {{"i", {{"s", 1}}}}}, {"tuto", {{"i", {{"t", 1}}}}}};
+  const json first = {
+      {"artifact", {{"i", {{"h", 1}}}}}, {"ring_pet", {{"i", {{"s", 1}}}}}, {"tuto", {{"i", {{"t", 1}}}}}};
   ASSERT_TRUE(mgr.set_enemy_info(first));
   EXPECT_EQ(raw("artifact").enemy_info()["i"]["h"], 1);
   EXPECT_TRUE(raw("tuto").enemy_info().is_null()) << "a group without opponent copies takes none";
@@ -253,7 +254,8 @@ TEST_F(save_groups, a_user_record_with_fields_of_other_kinds_is_kept_aside) {
   }
   // The same fields with the kinds the game writes load.
   group.clear_unreadable();
-  const json good = {{"i", {{"uid", "t1000000000000001"}, {"s_v", 3}, {"g", 50}, {"is_s_f", false}, {"l_s_t", nullptr}}}};
+  const json good = {
+      {"i", {{"uid", "t1000000000000001"}, {"s_v", 3}, {"g", 50}, {"is_s_f", false}, {"l_s_t", nullptr}}}};
   ASSERT_TRUE(local_obj().save("user_data", "/", "e",
                                logic::util::util_crypt::getInstance().encrypt(platform::dump_json(good))));
   EXPECT_TRUE(group.load());

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "logic/network/util/util_account.h"
 #include "logic/game/game_enum.h"
+#include "logic/network/util/util_account.h"
 #include "logic/network/util/util_maintenance.h"
 #include "logic/network/util/util_platform.h"
 #include "logic/network/util/util_update.h"
@@ -153,9 +153,8 @@ TEST_F(session, a_server_that_refuses_every_number_is_asked_a_few_times_then_the
   auto h = platform::listen(Session::getInstance(), Session::EVENT_ACCOUNT_REGISTER_COMPLETE,
                             [&](const platform::common_event&) { ++done; });
   auto answered = [&](std::size_t n) {
-    return pump_until([&] {
-      return server_->count("account_register_req") == n && http_connect::getInstance().queue_size() == 0;
-    });
+    return pump_until(
+        [&] { return server_->count("account_register_req") == n && http_connect::getInstance().queue_size() == 0; });
   };
   ASSERT_TRUE(Session::getInstance().account_register_req());
   ASSERT_TRUE(answered(1));

@@ -11,10 +11,10 @@
 #include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/save_data/util/util_save.h"
 #include "logic/user/user_connect_manager.h"
-#include "ui/popups/data_save/obj/data_save_upload.h"
 #include "platform/core/json_util.h"
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
+#include "ui/popups/data_save/obj/data_save_upload.h"
 
 namespace vesk::test {
 namespace {
@@ -442,9 +442,9 @@ TEST_F(sync, cloud_save_upload_asks_the_version_first_on_mobile_rows) {
     bool uploads;
   };
   // The duplicate login turns the game offline until a re-login: that row comes last.
-  for (const auto& r : {row{conf::MODE_RELEASE, 5, false, true},
-                        row{conf::MODE_RELEASE_MOBILE_ONE_STORE, 4, true, true},
-                        row{conf::MODE_RELEASE_MOBILE_ONE_STORE, 5, true, false}}) {
+  for (const auto& r :
+       {row{conf::MODE_RELEASE, 5, false, true}, row{conf::MODE_RELEASE_MOBILE_ONE_STORE, 4, true, true},
+        row{conf::MODE_RELEASE_MOBILE_ONE_STORE, 5, true, false}}) {
     SCOPED_TRACE(std::string(r.mode) + " server version " + std::to_string(r.server_version));
     conf::select_mode(r.mode);
     conf::set_server_base("http://" + server_->address());

@@ -11,9 +11,9 @@
 #include "common_lib/file_loader/file_loader_one_by_one.h"
 #include "common_lib/file_loader/particle/particle_loader.h"
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
-#include "logic/game/game_etc_manager.h"
 #include "gpu_main.h"
 #include "loading/loading_manager.h"
+#include "logic/game/game_etc_manager.h"
 #include "platform/display/display_stage.h"
 #include "shell_fixture.h"
 #include "stages/login/brain.h"
@@ -186,8 +186,9 @@ TEST_F(boot_test, leaving_the_login_stage_empties_the_particle_and_atlas_loaders
   auto& particles = fl::particle::particle_loader::getInstance();
   auto& atlases = fl::texture_atlas::texture_atlas_loader::getInstance();
   int particle_answers = 0, atlas_answers = 0;
-  auto on_particle = fl::make_callback<void(const std::string&, const std::shared_ptr<vesk::platform::particle_system>&)>(
-      [&](const std::string&, const auto&) { ++particle_answers; });
+  auto on_particle =
+      fl::make_callback<void(const std::string&, const std::shared_ptr<vesk::platform::particle_system>&)>(
+          [&](const std::string&, const auto&) { ++particle_answers; });
   auto on_atlas = fl::make_callback<void(const std::string&, const std::shared_ptr<vesk::platform::texture_atlas>&)>(
       [&](const std::string&, const auto&) { ++atlas_answers; });
   ASSERT_TRUE(particles.load("boot/spark.pex", "boot/spark.png", on_particle));
@@ -330,11 +331,11 @@ TEST(game_binary_test, boots_headless_to_the_lobby_offline) {
   auto run = [&](int& out_rc) {
     // Started from the build folder: the content folder comes from the flag, not from
     // where the game was started.
-    std::string cmd = "cd '" + std::string(VESK_BINARY_DIR) + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '" +
-                      std::string(VESK_GAME_BINARY) + "' --headless --frames 600 --mode local --assets-dir '" +
-                      (dir / "assets").string() + "' --data-dir '" + (dir / "data").string() + "' --screenshot '" +
-                      shot.string() + "' 2> '" + (dir / "stderr.txt").string() + "' > '" +
-                      (dir / "stdout.txt").string() + "'";
+    std::string cmd = "cd '" + std::string(VESK_BINARY_DIR) +
+                      "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '" + std::string(VESK_GAME_BINARY) +
+                      "' --headless --frames 600 --mode local --assets-dir '" + (dir / "assets").string() +
+                      "' --data-dir '" + (dir / "data").string() + "' --screenshot '" + shot.string() + "' 2> '" +
+                      (dir / "stderr.txt").string() + "' > '" + (dir / "stdout.txt").string() + "'";
     out_rc = std::system(cmd.c_str());
     std::ifstream in(dir / "stderr.txt");
     std::stringstream err;

@@ -17,17 +17,23 @@ class format_test : public ::testing::Test {
 };
 
 TEST_F(format_test, thousands_separator) {
-  const std::pair<double, const char*> rows[] = {
-      {999, "999"},       {999.5, "999.5"},          {1000, "1,000"},           {100000, "100,000"},
-      {1234567, "1,234,567"}, {123456789, "123,456,789"}, {-5000, "-5000"},         {0, "0"},
-      // Only the whole part is grouped.
-      {1234.5, "1,234.5"}, {1234567.25, "1,234,567.25"}};
+  const std::pair<double, const char*> rows[] = {{999, "999"},
+                                                 {999.5, "999.5"},
+                                                 {1000, "1,000"},
+                                                 {100000, "100,000"},
+                                                 {1234567, "1,234,567"},
+                                                 {123456789, "123,456,789"},
+                                                 {-5000, "-5000"},
+                                                 {0, "0"},
+                                                 // Only the whole part is grouped.
+                                                 {1234.5, "1,234.5"},
+                                                 {1234567.25, "1,234,567.25"}};
   for (const auto& [value, text] : rows) EXPECT_EQ(UserCurrency::thousandsSeperate(value), text) << value;
 }
 
 TEST_F(format_test, clock_strings) {
-  const std::pair<double, const char*> rows[] = {{0.5, ""},         {5, "00:05"},       {59, "00:59"},
-                                                 {65, "01:05"},     {3600, "01:00:00"}, {3725, "01:02:05"},
+  const std::pair<double, const char*> rows[] = {{0.5, ""},           {5, "00:05"},         {59, "00:59"},
+                                                 {65, "01:05"},       {3600, "01:00:00"},   {3725, "01:02:05"},
                                                  {86399, "23:59:59"}, {90061, "1d01:01:01"}};
   for (const auto& [sec, text] : rows) EXPECT_EQ(util_time::time_to_str_num(sec), text) << sec;
   EXPECT_EQ(util_time::num_to_str(10), "10");

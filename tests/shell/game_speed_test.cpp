@@ -1,10 +1,9 @@
-#include "logic/game/util/util_game_speed.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "logic/game/util/util_game_speed.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -5,16 +5,16 @@
 
 #include "common_lib/stage/stage_abstract.h"
 #include "common_lib/stage/stage_manager.h"
-#include "logic/converter/converter_stage_id_game_type.h"
+#include "fixtures/tiny_png.h"
 #include "loading/loading_circle.h"
 #include "loading/loading_curtain.h"
+#include "loading/loading_manager.h"
+#include "logic/converter/converter_stage_id_game_type.h"
 #include "logic/enums.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/image.h"
-#include "ui/gpu/decoration.h"
-#include "loading/loading_manager.h"
-#include "fixtures/tiny_png.h"
 #include "shell_fixture.h"
+#include "ui/gpu/decoration.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ class probe_stage : public stage_abstract {
                      " prev=" + std::to_string(m.prev_stage_id()));
   }
   void hide() override {
-    g_log->push_back("hide " + std::to_string(id_) + " cur=" + std::to_string(stage_manager::getInstance().current_stage_id()));
+    g_log->push_back("hide " + std::to_string(id_) +
+                     " cur=" + std::to_string(stage_manager::getInstance().current_stage_id()));
     stage_abstract::hide();
   }
   void finish_build() {
@@ -127,16 +128,11 @@ TEST(stage_predicates_test, id_sets_and_game_type_map) {
     int game_type;
   };
   const row rows[] = {
-      {1, false, false, false, false, false, false, true, -1},
-      {20, true, false, false, false, false, true, true, 0},
-      {21, true, false, false, false, false, true, true, 2},
-      {22, false, false, false, false, true, true, true, -1},
-      {23, false, true, false, false, true, true, true, 1},
-      {26, false, true, false, false, true, true, true, 5},
-      {29, false, false, true, false, true, true, false, 8},
-      {33, false, false, false, false, true, true, false, 12},
-      {34, false, false, false, true, true, true, true, 13},
-      {35, false, false, false, true, true, true, true, -1},
+      {1, false, false, false, false, false, false, true, -1},  {20, true, false, false, false, false, true, true, 0},
+      {21, true, false, false, false, false, true, true, 2},    {22, false, false, false, false, true, true, true, -1},
+      {23, false, true, false, false, true, true, true, 1},     {26, false, true, false, false, true, true, true, 5},
+      {29, false, false, true, false, true, true, false, 8},    {33, false, false, false, false, true, true, false, 12},
+      {34, false, false, false, true, true, true, true, 13},    {35, false, false, false, true, true, true, true, -1},
       {99, false, false, false, false, false, false, true, -1},
   };
   auto& conv = vesk::logic::converter::converter_stage_id_game_type::getInstance();

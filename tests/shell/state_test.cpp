@@ -139,9 +139,9 @@ TEST_F(timeout_obj_test, holds_at_most_one_call) {
   EXPECT_FALSE(t.clear_timeout());
   EXPECT_FALSE(t.is_playing());
 
-  EXPECT_THROW(t.set_timeout([](int, int, int, int, int, int, int, int, int, int, int) {}, 1, 1, 2, 3, 4, 5, 6, 7,
-                             8, 9, 10, 11),
-               std::invalid_argument);
+  EXPECT_THROW(
+      t.set_timeout([](int, int, int, int, int, int, int, int, int, int, int) {}, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11),
+      std::invalid_argument);
 }
 
 TEST_F(timeout_obj_test, a_holder_that_goes_away_cancels_its_call) {

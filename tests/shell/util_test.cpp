@@ -12,9 +12,19 @@ using vesk::logic::util::util;
 using json = nlohmann::json;
 
 TEST(util_readers_test, typed_readers_convert_present_fields_and_default_missing_ones) {
-  const json rec = {{"f", 2.9},  {"nf", -2.9},  {"t7", "7"},   {"tx", "x"}, {"n", nullptr}, {"e", ""},
-                    {"big", 4294967297.0}, {"yes", true}, {"no", false}, {"o", json::object()},
-                    {"tf", "false"}, {"z", 0}, {"h", 1.5}};
+  const json rec = {{"f", 2.9},
+                    {"nf", -2.9},
+                    {"t7", "7"},
+                    {"tx", "x"},
+                    {"n", nullptr},
+                    {"e", ""},
+                    {"big", 4294967297.0},
+                    {"yes", true},
+                    {"no", false},
+                    {"o", json::object()},
+                    {"tf", "false"},
+                    {"z", 0},
+                    {"h", 1.5}};
   struct row {
     const char* key;
     int32_t i;
@@ -23,10 +33,18 @@ TEST(util_readers_test, typed_readers_convert_present_fields_and_default_missing
     bool flag;
   };
   const row rows[] = {
-      {"f", 2, 2.9, "2.9", true},      {"nf", -2, -2.9, "-2.9", true},  {"t7", 7, 7, "7", true},
-      {"tx", 0, -1, "x", true},        {"n", 0, 0, "null", false},      {"e", 0, 0, "", false},
-      {"big", 1, 4294967297.0, "4294967297", true}, {"yes", 1, 1, "true", true}, {"no", 0, 0, "false", false},
-      {"tf", 0, -1, "false", true},    {"z", 0, 0, "0", false},         {"h", 1, 1.5, "1.5", true},
+      {"f", 2, 2.9, "2.9", true},
+      {"nf", -2, -2.9, "-2.9", true},
+      {"t7", 7, 7, "7", true},
+      {"tx", 0, -1, "x", true},
+      {"n", 0, 0, "null", false},
+      {"e", 0, 0, "", false},
+      {"big", 1, 4294967297.0, "4294967297", true},
+      {"yes", 1, 1, "true", true},
+      {"no", 0, 0, "false", false},
+      {"tf", 0, -1, "false", true},
+      {"z", 0, 0, "0", false},
+      {"h", 1, 1.5, "1.5", true},
   };
   for (const auto& r : rows) {
     EXPECT_EQ(util::get_int_value(rec, r.key, 99), r.i) << r.key;  // a present key never yields the default

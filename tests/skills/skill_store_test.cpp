@@ -11,18 +11,18 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/skill/logic/active_data/local_data.h"
 #include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 #include "contents/skill/logic/data/save_data.h"
 #include "contents/skill/logic/data/save_data_etc.h"
 #include "contents/skill/logic/data/save_data_set.h"
+#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/passive_data/local_data.h"
 #include "contents/skill/logic/set_info/skill_set_info.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
+#include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_hero_data/local_data.h"
+#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/lang/lang_manager.h"
@@ -61,7 +61,8 @@ class skill_store : public vesk::test::net_test {
       return sk::active_data::local_data::getInstance().load_data() &&
              sk::passive_data::local_data::getInstance().load_data() &&
              sk::skill_monster_data::local_data::getInstance().load_data() &&
-             sk::data::local_data::getInstance().load_data() && sk::skill_hero_data::local_data::getInstance().load_data();
+             sk::data::local_data::getInstance().load_data() &&
+             sk::skill_hero_data::local_data::getInstance().load_data();
     }();
     ASSERT_TRUE(loaded);
     vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
@@ -87,7 +88,7 @@ class skill_store : public vesk::test::net_test {
 TEST_F(skill_store, saved_levels_are_repaired_and_values_derived) {
   // Skill 10: r 1.8 + 0.01 a level, cap 50. Skill 3 (shield): table cap 30.
   const json saved = {{"10", {{"l", 11}}}, {"4", json::object()}, {"13", {{"l", 0}}},
-                      {"0", {{"l", 60}}}, {"3", {{"l", 15}}},     {"77", {{"l", 4}}}};
+                      {"0", {{"l", 60}}},  {"3", {{"l", 15}}},    {"77", {{"l", 4}}}};
   ASSERT_TRUE(skills().load_info(&saved));
   EXPECT_DOUBLE_EQ(skills().get_info(10)->ratio(), 1.9);
   EXPECT_DOUBLE_EQ(skills().get_info(10)->cooltime(), 20);
@@ -95,7 +96,8 @@ TEST_F(skill_store, saved_levels_are_repaired_and_values_derived) {
   EXPECT_DOUBLE_EQ(skills().get_info(10)->probability(), 1);
   EXPECT_EQ(skills().get_level(4), 1);
   EXPECT_EQ(skills().get_level(13), 1);
-  EXPECT_EQ(skills().get_level(0), sk::skill_manager::getInstance().get_skill_hero_data_using_skill_index(0)->max_level());
+  EXPECT_EQ(skills().get_level(0),
+            sk::skill_manager::getInstance().get_skill_hero_data_using_skill_index(0)->max_level());
   EXPECT_EQ(skills().get_level(3), 15) << "the load caps the shield at its table maximum only";
   EXPECT_EQ(skills().get_level(77), 4) << "a skill no shop sells keeps its level";
   EXPECT_DOUBLE_EQ(skills().get_info(77)->ratio(), 0);

@@ -47,7 +47,7 @@ class attack_test : public u2_test::u2_battle_fixture {
 
   // A player-side attacker of that kind (no model: swings land at once).
   std::shared_ptr<u2_test::fixture_unit> attacker(int in_type, int in_index, u2_test::sheet in_sheet = {},
-                                                 double in_x = 300) {
+                                                  double in_x = 300) {
     auto u = platform::make_node<u2_test::fixture_unit>(in_type, 7, in_index, 1, in_sheet);
     u->set_without_model();
     u->start(in_x, 475);
@@ -76,22 +76,31 @@ TEST_F(attack_test, kind_per_unit) {
     int type, index;
     int kind;  // 0 none, 1 normal, 2 all, 3 each, 4 joe, 5 hero, 6 defence, 7 michael, 8 summon
   };
-  const row rows[] = {{0, 9999, 5}, {1, 9, 2}, {1, 49, 3}, {1, 47, 4}, {1, 19, 6}, {1, 22, 8}, {1, 5, 1},
+  const row rows[] = {{0, 9999, 5}, {1, 9, 2},  {1, 49, 3}, {1, 47, 4}, {1, 19, 6}, {1, 22, 8}, {1, 5, 1},
                       {2, 47, 7},   {2, 33, 6}, {2, 31, 2}, {2, 3, 1},  {3, 9, 0},  {3, 2, 1},  {4, 0, 2},
                       {5, 0, 0},    {6, 0, 1},  {7, 0, 1},  {7, 1, 0},  {7, 2, 1}};
   for (const auto& r : rows) {
     auto u = attacker(r.type, r.index);
     auto a = util_attack::getInstance().make_unit_attack(u.get());
     int kind = 0;
-    if (!a) kind = 0;
-    else if (dynamic_cast<unit_attack_michael*>(a.get())) kind = 7;
-    else if (dynamic_cast<unit_attack_all*>(a.get())) kind = 2;
-    else if (dynamic_cast<unit_attack_joe*>(a.get())) kind = 4;
-    else if (dynamic_cast<unit_attack_each*>(a.get())) kind = 3;
-    else if (dynamic_cast<unit_attack_hero*>(a.get())) kind = 5;
-    else if (dynamic_cast<unit_attack_defence*>(a.get())) kind = 6;
-    else if (dynamic_cast<unit_attack_make_skeleton*>(a.get())) kind = 8;
-    else if (dynamic_cast<unit_attack_normal*>(a.get())) kind = 1;
+    if (!a)
+      kind = 0;
+    else if (dynamic_cast<unit_attack_michael*>(a.get()))
+      kind = 7;
+    else if (dynamic_cast<unit_attack_all*>(a.get()))
+      kind = 2;
+    else if (dynamic_cast<unit_attack_joe*>(a.get()))
+      kind = 4;
+    else if (dynamic_cast<unit_attack_each*>(a.get()))
+      kind = 3;
+    else if (dynamic_cast<unit_attack_hero*>(a.get()))
+      kind = 5;
+    else if (dynamic_cast<unit_attack_defence*>(a.get()))
+      kind = 6;
+    else if (dynamic_cast<unit_attack_make_skeleton*>(a.get()))
+      kind = 8;
+    else if (dynamic_cast<unit_attack_normal*>(a.get()))
+      kind = 1;
     EXPECT_EQ(kind, r.kind) << "type " << r.type << " index " << r.index;
   }
   auto lilly = util_attack::getInstance().make_unit_attack(attacker(1, 49).get());
@@ -221,10 +230,11 @@ TEST_F(attack_test, default_bullet_hook_sends_the_shot_after_its_dispatch_delay)
   auto pet = attacker(1, 5, {.attack = 50});
   auto foe = enemy(3, {}, 600);
   std::vector<obj::bullet::logic::data::bullet_obj_ptr> heard;
-  auto h = platform::listen(obj::bullet::logic::bullet_manager::getInstance(),
-                            obj::bullet::logic::bullet_manager::EVENT_MAKE_BULLET, [&](const platform::common_event& in_e) {
-                              if (auto* s = in_e.get<obj::bullet::logic::data::bullet_obj_ptr>()) heard.push_back(*s);
-                            });
+  auto h =
+      platform::listen(obj::bullet::logic::bullet_manager::getInstance(),
+                       obj::bullet::logic::bullet_manager::EVENT_MAKE_BULLET, [&](const platform::common_event& in_e) {
+                         if (auto* s = in_e.get<obj::bullet::logic::data::bullet_obj_ptr>()) heard.push_back(*s);
+                       });
   unit_attack_normal a(pet.get());
   ASSERT_TRUE(a.attack_ready(foe));
   EXPECT_TRUE(heard.empty());

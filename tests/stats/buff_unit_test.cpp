@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "common_lib/event/common_event.h"
+#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -16,7 +16,6 @@
 #include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
-#include "contents/skill/logic/skill_effect_data.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_buff_restore.h"
 #include "platform/core/clock.h"
@@ -37,7 +36,7 @@ class buff_unit_test : public u2_test::u2_battle_fixture {
     u2_battle_fixture::TearDown();
   }
   static skill_effect_data effect(int in_buff, double in_duration, double in_ratio, double in_prob = 1,
-                                 int in_skill = -1) {
+                                  int in_skill = -1) {
     return skill_effect_data(in_skill, in_duration, in_ratio, in_prob, in_buff, nullptr, 0, false, 0, 0, true);
   }
 };
@@ -107,7 +106,8 @@ TEST_F(buff_unit_test, heal_shows_its_number_even_at_full_hp) {
   std::vector<nlohmann::json> numbers;
   auto h = platform::listen(logic::game::game_manager::getInstance(), "event_make_buff_string",
                             [&](const platform::common_event& in_e) {
-                              if (auto* j = common_lib::event::event_data_as<nlohmann::json>(in_e)) numbers.push_back(*j);
+                              if (auto* j = common_lib::event::event_data_as<nlohmann::json>(in_e))
+                                numbers.push_back(*j);
                             });
   const auto heal = effect(9, 0, 0.25);
   ASSERT_TRUE(util_buff::getInstance().do_buff(u.get(), nullptr, &heal));
@@ -121,8 +121,9 @@ TEST_F(buff_unit_test, heal_shows_its_number_even_at_full_hp) {
 
 TEST_F(buff_unit_test, damage_over_time_slot_and_stun) {
   auto u = enemy(3, {.hp = 1000}, 600);
-  const skill_effect_data d(-1, 3, 1, 1, 2, std::make_unique<vesk::obj::unit::data::hurt_dps_data>(300, 200, 1.2, 0, 9999),
-                           0, false, 0, 0, true);
+  const skill_effect_data d(-1, 3, 1, 1, 2,
+                            std::make_unique<vesk::obj::unit::data::hurt_dps_data>(300, 200, 1.2, 0, 9999), 0, false, 0,
+                            0, true);
   ASSERT_TRUE(util_buff::getInstance().do_buff(u.get(), nullptr, &d));
   EXPECT_EQ(u->data()->hurt_skill_dps_buff_type(), 2);
   EXPECT_DOUBLE_EQ(u->data()->hurt_skill_dps_ratio(), 1.2);

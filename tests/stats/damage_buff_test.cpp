@@ -44,18 +44,18 @@ TEST(damage, formula_table) {
     double expected;
   };
   const row rows[] = {
-      {500, 1000, 800, 0, 0.5, 0, {{364, 0.2}}, 1040},        // the worked example
-      {500, 1000, 800, 1, 0, 0.5, {{363, 0.2}}, 1040},         // a critical adds to R
-      {0, 10, 1, 0, 0, 0, {}, 5},                               // defence 0 counts as 1: P 0.5
-      {100, 10, 1000, 0, 0, 0, {}, 10},                         // P at most 1
-      {100, 10, 0, 0, 0, 0, {}, 1},                             // P 0: the floor of 1
-      {100, 1000, 1000, 0, 0, 0, {{364, 3}}, 1},                // R below 0: still 1
-      {100, 0.5, 1000, 0, 0, 0, {}, 0},                         // below 1: nothing
-      {100, 7.5, 0, 7, 0, 0, {{364, 0.9}}, 7.5},                // reflection: direct, unrounded
-      {100, 1, 0, 10, 0, 0, {}, 1},                             // direct floor
-      {250, 1000, 1000, 2, 0, 0, {{4, 0.5}, {363, 0.4}}, 500},  // skill: skill defence 500, ability 4
-      {250, 1000, 1000, 21, 0, 0, {{4, 0.5}, {363, 0.4}}, 600}, // 21: plain defence and 363
-      {400, 1000, 400, 3, 0.2, 0, {}, 300},                     // a tick: skill defence 800, P 0.25
+      {500, 1000, 800, 0, 0.5, 0, {{364, 0.2}}, 1040},           // the worked example
+      {500, 1000, 800, 1, 0, 0.5, {{363, 0.2}}, 1040},           // a critical adds to R
+      {0, 10, 1, 0, 0, 0, {}, 5},                                // defence 0 counts as 1: P 0.5
+      {100, 10, 1000, 0, 0, 0, {}, 10},                          // P at most 1
+      {100, 10, 0, 0, 0, 0, {}, 1},                              // P 0: the floor of 1
+      {100, 1000, 1000, 0, 0, 0, {{364, 3}}, 1},                 // R below 0: still 1
+      {100, 0.5, 1000, 0, 0, 0, {}, 0},                          // below 1: nothing
+      {100, 7.5, 0, 7, 0, 0, {{364, 0.9}}, 7.5},                 // reflection: direct, unrounded
+      {100, 1, 0, 10, 0, 0, {}, 1},                              // direct floor
+      {250, 1000, 1000, 2, 0, 0, {{4, 0.5}, {363, 0.4}}, 500},   // skill: skill defence 500, ability 4
+      {250, 1000, 1000, 21, 0, 0, {{4, 0.5}, {363, 0.4}}, 600},  // 21: plain defence and 363
+      {400, 1000, 400, 3, 0.2, 0, {}, 300},                      // a tick: skill defence 800, P 0.25
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
     const auto& r = rows[i];
@@ -67,7 +67,8 @@ TEST(damage, formula_table) {
 }
 
 TEST(damage, reductions_follow_the_attacker) {
-  const std::map<int32_t, double> a = {{132, 0.1}, {82, 0.2}, {320, 0.01}, {133, 0.02}, {275, 0.04}, {372, 0.3}, {418, 0.5}};
+  const std::map<int32_t, double> a = {{132, 0.1},  {82, 0.2},  {320, 0.01}, {133, 0.02},
+                                       {275, 0.04}, {372, 0.3}, {418, 0.5}};
   auto v = victim(100, a);
   auto& h = util_hurt::getInstance();
   struct row {
@@ -77,9 +78,9 @@ TEST(damage, reductions_follow_the_attacker) {
   };
   const row rows[] = {
       {{}, false, 0},
-      {{2, 5, -1, 0, 0, 1}, false, 0.11},   // boss monster on the ground
-      {{2, 5, -1, 1, 0, 3}, false, 0.16},   // special boss in the sky
-      {{2, 5, -1, -1, 0, 2}, false, 0.2},   // dragon
+      {{2, 5, -1, 0, 0, 1}, false, 0.11},  // boss monster on the ground
+      {{2, 5, -1, 1, 0, 3}, false, 0.16},  // special boss in the sky
+      {{2, 5, -1, -1, 0, 2}, false, 0.2},  // dragon
       {{0, 9999, -1, 1, 1, -1}, true, 0.36},
       {{1, 8, 0, -1, -1, -1}, false, 0.5},  // the pet sniper map names ability 418 for pet 8
   };
@@ -102,11 +103,11 @@ TEST(damage, reduce_rule_of_the_victim_kind) {
       {1, -1, -1, -1, 0, pet_sky_long, false, false},  // heroine only
       {2, 4, -1, -1, 0, pet_sky_long, false, true},    // pet of type 4
       {2, 5, -1, -1, 0, pet_sky_long, false, false},
-      {0, -1, 0, -1, 0, pet_sky_long, false, false},   // ground attackers only
-      {0, -1, -1, 1, 1, pet_sky_long, false, true},    // long range, normal attacks
+      {0, -1, 0, -1, 0, pet_sky_long, false, false},  // ground attackers only
+      {0, -1, -1, 1, 1, pet_sky_long, false, true},   // long range, normal attacks
       {0, -1, -1, 1, 1, pet_sky_long, true, false},
       {0, -1, -1, -1, 2, pet_sky_long, true, true},
-      {0, -1, -1, -1, 3, pet_sky_long, true, false},   // an unknown kind never matches
+      {0, -1, -1, -1, 3, pet_sky_long, true, false},  // an unknown kind never matches
       {7, -1, -1, -1, 0, pet_sky_long, false, false},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
@@ -129,15 +130,12 @@ TEST(damage, dodge_immunity_and_roll) {
     bool dodged;
   };
   const row rows[] = {
-      {21, 2, 2, 1, {49, 198}, 0, false},   // never dodged
-      {2, 2, 2, 1, {49}, 0.99, true},       // immune to skill damage, no roll
-      {10, 2, 2, 1, {199}, 0.99, true},
-      {2, 2, 2, 1, {}, 0, false},           // skill damage never rolls
-      {2, 4, 2, 1, {49}, 0.99, false},      // a big boss's skill: rolls, immunity ignored
-      {2, 4, 2, 1, {49}, 0.1, true},
-      {2, 4, 1, 19, {49}, 0.99, true},      // pet 19 stays immune to the big boss
-      {0, 2, 2, 1, {198}, 0.99, true},
-      {0, 2, 2, 1, {}, 0.2, true},          // the roll: at or below the dodge probability
+      {21, 2, 2, 1, {49, 198}, 0, false},                              // never dodged
+      {2, 2, 2, 1, {49}, 0.99, true},                                  // immune to skill damage, no roll
+      {10, 2, 2, 1, {199}, 0.99, true},   {2, 2, 2, 1, {}, 0, false},  // skill damage never rolls
+      {2, 4, 2, 1, {49}, 0.99, false},                                 // a big boss's skill: rolls, immunity ignored
+      {2, 4, 2, 1, {49}, 0.1, true},      {2, 4, 1, 19, {49}, 0.99, true},  // pet 19 stays immune to the big boss
+      {0, 2, 2, 1, {198}, 0.99, true},    {0, 2, 2, 1, {}, 0.2, true},  // the roll: at or below the dodge probability
       {0, 2, 2, 1, {}, 0.21, false},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
@@ -157,11 +155,11 @@ TEST(damage, splash_reach_knock_back_and_number_height) {
   EXPECT_TRUE(util_splash::is_in_reach(0, 0, 0, 158, 0, 0));
   EXPECT_FALSE(util_splash::is_in_reach(0, 0, 0, 159, 0, 0));
   EXPECT_TRUE(util_splash::is_in_reach(100, 100, 0, 200, 200, 0));  // 20000
-  EXPECT_FALSE(util_splash::is_in_reach(0, 0, 0, 10, 0, 1));         // a sky unit, ground splash
+  EXPECT_FALSE(util_splash::is_in_reach(0, 0, 0, 10, 0, 1));        // a sky unit, ground splash
   EXPECT_TRUE(util_splash::is_in_reach(0, 0, 2, 10, 0, 1));
   EXPECT_TRUE(util_splash::is_in_reach(0, 0, 1, 10, 0, 2));
 
-  EXPECT_EQ(util_hurt::find_knock_back_dir(true, 2, 100, 200, 1), 1);   // pushed away, to the right
+  EXPECT_EQ(util_hurt::find_knock_back_dir(true, 2, 100, 200, 1), 1);  // pushed away, to the right
   EXPECT_EQ(util_hurt::find_knock_back_dir(true, 2, 300, 200, 1), -1);
   EXPECT_EQ(util_hurt::find_knock_back_dir(false, -1, 0, 200, 2), -1);  // against the facing
   EXPECT_EQ(util_hurt::find_knock_back_dir(true, 4, 100, 200, 1), 1);   // big boss: by facing too

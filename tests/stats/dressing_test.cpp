@@ -50,9 +50,9 @@ class dressing_test : public ui_test::ui_fixture {
   void SetUp() override {
     ui_fixture::SetUp();
     const std::vector<std::pair<std::string, uint32_t>> pics = {
-        {"weapon/s0", 0xC0C0C0}, {"weapon/s1", 0xFFD700}, {"shield/a0", 0x8B4513}, {"head/h0", 0xF0C0A0},
-        {"head/h7", 0xFF69B4},   {"body/b0", 0x3050A0},   {"hand_l/h_l0", 0xF0C0A0}, {"leg_r/l_r0", 0x303030},
-        {"leg_l/l_l0", 0x303030}, {"cape/c0", 0xA02020},  {"wing_r/w1", 0xE0E0FF}, {"wing_l/w1", 0xE0E0FF}};
+        {"weapon/s0", 0xC0C0C0},  {"weapon/s1", 0xFFD700}, {"shield/a0", 0x8B4513},   {"head/h0", 0xF0C0A0},
+        {"head/h7", 0xFF69B4},    {"body/b0", 0x3050A0},   {"hand_l/h_l0", 0xF0C0A0}, {"leg_r/l_r0", 0x303030},
+        {"leg_l/l_l0", 0x303030}, {"cape/c0", 0xA02020},   {"wing_r/w1", 0xE0E0FF},   {"wing_l/w1", 0xE0E0FF}};
     std::string xml = "<TextureAtlas imagePath='a.png'>";
     std::vector<uint32_t> px(16 * 16 * pics.size(), 0);
     for (size_t i = 0; i < pics.size(); ++i) {
@@ -74,10 +74,12 @@ class dressing_test : public ui_test::ui_fixture {
     platform::skeleton_armature_data a;
     a.name = "hero";
     const std::vector<std::tuple<std::string, float, float, std::string>> bones = {
-        {"body", 0, -40, "body/b0"},      {"head", 0, -64, "head/h0"},     {"weapon", 20, -40, "weapon/s0"},
-        {"shield", -20, -40, "shield/a0"}, {"cape", 0, -30, "cape/c0"},    {"hand_left", -12, -36, "hand_l/h_l0"},
-        {"leg_right", 6, -12, "leg_r/l_r0"}, {"leg_left", -6, -12, "leg_l/l_l0"}, {"wing_right", 18, -56, "wing_r/w1"},
-        {"wing_left", -18, -56, "wing_l/w1"}, {"pumky_l", -30, -10, "head/h7"}};
+        {"body", 0, -40, "body/b0"},          {"head", 0, -64, "head/h0"},
+        {"weapon", 20, -40, "weapon/s0"},     {"shield", -20, -40, "shield/a0"},
+        {"cape", 0, -30, "cape/c0"},          {"hand_left", -12, -36, "hand_l/h_l0"},
+        {"leg_right", 6, -12, "leg_r/l_r0"},  {"leg_left", -6, -12, "leg_l/l_l0"},
+        {"wing_right", 18, -56, "wing_r/w1"}, {"wing_left", -18, -56, "wing_l/w1"},
+        {"pumky_l", -30, -10, "head/h7"}};
     for (const auto& [name, x, y, pic] : bones) {
       a.bones.push_back({name, -1, {x, y, 0, 1, 1}});
       platform::skeleton_slot_data slot;

@@ -128,8 +128,8 @@ TEST_F(hurt_test, pochi_shield_absorbs_and_reflects) {
   pet->stat()->set_origin_defence(100);
   ASSERT_TRUE(pet->ability_data()->refresh_ability(logic::ability::ability_stat_data(148, 0.5, 1, -1, -1)));
   pet->add_cooltime(obj::unit::cooltime::cooltime_enum::TYPE_BUFF_SHIELD_PET_POCHI, 5, true, false, false, false);
-  EXPECT_FALSE(util_hurt::getInstance().hurt(pet.get(), hero.get(), 300, 1000, 0, 0, -1, -1, true, 0, 0, false, 0,
-                                             false, true));
+  EXPECT_FALSE(
+      util_hurt::getInstance().hurt(pet.get(), hero.get(), 300, 1000, 0, 0, -1, -1, true, 0, 0, false, 0, false, true));
   EXPECT_DOUBLE_EQ(pet->hp(), 1000) << "absorbed";
   EXPECT_DOUBLE_EQ(hero->hp(), 1000 - 150) << "half the hit's damage goes back, as direct damage";
   EXPECT_FALSE(util_hurt::getInstance().hurt(pet.get(), hero.get(), 300, 1000, 0, 0, -1, -1, false, 0, 0, false, 0,

@@ -42,8 +42,9 @@ class model_test : public ui_test::ui_fixture {
     platform::skeleton_package pkg;
     std::ifstream f(png, std::ios::binary);
     pkg.atlas_png.assign(std::istreambuf_iterator<char>(f), {});
-    pkg.atlas_xml = "<TextureAtlas imagePath='a.png'><SubTexture name='parts/body' x='0' y='0' width='64' height='96'/>"
-                    "</TextureAtlas>";
+    pkg.atlas_xml =
+        "<TextureAtlas imagePath='a.png'><SubTexture name='parts/body' x='0' y='0' width='64' height='96'/>"
+        "</TextureAtlas>";
     platform::skeleton_armature_data a;
     a.name = in_name;
     a.bones.push_back({"body", -1, {50, 60, 0, 1, 1}});
@@ -52,7 +53,8 @@ class model_test : public ui_test::ui_fixture {
     slot.bone = 0;
     slot.displays.push_back({"parts/body", {}, 0.5f, 0.5f});
     a.slots.push_back(slot);
-    for (const char* n : {"normal", "walk", "attack", "point", "skill", "skill point", "damaged", "disappear", "ready"}) {
+    for (const char* n :
+         {"normal", "walk", "attack", "point", "skill", "skill point", "damaged", "disappear", "ready"}) {
       platform::skeleton_animation_data anim;
       anim.name = n;
       anim.duration = 0.5f;
@@ -136,8 +138,8 @@ TEST_F(model_test, skeletal_attack_and_death_flow) {
   EXPECT_FALSE(m->ani_equip());
   ASSERT_TRUE(m->ani_dead());
   advance_skeleton(0.6);
-  EXPECT_EQ(rec.names, (std::vector<std::string>{"loaded_model", "attack", "attack_ani_end", "hurt_ani_end",
-                                                 "dead_ani_end"}));
+  EXPECT_EQ(rec.names,
+            (std::vector<std::string>{"loaded_model", "attack", "attack_ani_end", "hurt_ani_end", "dead_ani_end"}));
   ASSERT_TRUE(m->set_fps(36));
   EXPECT_DOUBLE_EQ(m->armature_set()->armature()->time_scale(), 1.5);
 

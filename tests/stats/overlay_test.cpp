@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "obj/unit/deco/magic_circle.h"
 #include "obj/buff/ui/buff_list.h"
+#include "obj/unit/deco/magic_circle.h"
 #include "obj/unit/ui/gauge/stat_gauge_normal.h"
 #include "obj/unit/ui/touch_gauge/touch_gauge.h"
 #include "obj/unit/ui/ui_btm_scene.h"

@@ -45,8 +45,8 @@ TEST(stat_item, interval_divides_and_slows_only_slow) {
     double expected;
   };
   // Sums at or below -1 divide by 0.1: the slowest interval, never a faster one.
-  const row rows[] = {{{0.2}, 1.0}, {{-0.5}, 2.4}, {{-0.5, -0.5}, 12}, {{-1, -0.5}, 12}, {{-0.95}, 12},
-                      {{-0.8}, 6}, {{9}, 0.12}, {{20}, 0.1}};
+  const row rows[] = {{{0.2}, 1.0},  {{-0.5}, 2.4}, {{-0.5, -0.5}, 12}, {{-1, -0.5}, 12},
+                      {{-0.95}, 12}, {{-0.8}, 6},   {{9}, 0.12},        {{20}, 0.1}};
   for (const auto& r : rows) {
     stat_item_attack_speed s;
     s.set_origin_value(1.2);

@@ -1,21 +1,22 @@
 // The stat sheet of a unit, its records, the base stat sheet read from table rows, the
 // level formulas, the ability passes and the stat texts.
+#include "obj/unit/stat/unit_stat.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/unit/stat/buff_enum.h"
 #include "obj/unit/stat/stat_container.h"
 #include "obj/unit/stat/stat_data.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
-#include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/unit_stat_ratio.h"
 #include "obj/unit/stat/util/stat_neighbour_hooks.h"
-#include "logic/ability/ability_container.h"
-#include "logic/ability/ability_stat_data.h"
 
 using namespace vesk::obj::unit::stat;
 using nlohmann::json;
@@ -74,9 +75,7 @@ class party_fixture : public ::testing::Test {
       return &s;
     };
   }
-  void TearDown() override {
-    util::stat_neighbour_hooks::getInstance().clear();
-  }
+  void TearDown() override { util::stat_neighbour_hooks::getInstance().clear(); }
   std::map<int, pet> pets_;
   std::map<int, unit_base_stat> sheets_;
   std::map<int, unit_stat> stats_;
@@ -199,8 +198,7 @@ TEST(base_stat, defaults_and_attack_type_derivation) {
       {{{"b_a", 0}, {"l_a", 0}, {"a_t", 1}}, 3},
       {{{"b_a", 0}, {"l_a", 1.5}}, 1},  // no a_t, range or pos type: ground only
   };
-  for (size_t i = 0; i < std::size(rows); ++i)
-    EXPECT_EQ(sheet(rows[i].data).attack_type(), rows[i].attack_type) << i;
+  for (size_t i = 0; i < std::size(rows); ++i) EXPECT_EQ(sheet(rows[i].data).attack_type(), rows[i].attack_type) << i;
 
   const auto b = sheet(json{{"o_x", 114}, {"o_y", 20}, {"b_a", "x"}, {"m", "fast"}});
   EXPECT_EQ(b.critical_ratio(), 1);
@@ -235,12 +233,10 @@ TEST(stat_calc, level_star_reinforcement_transcendence) {
   };
   // Attack rows: base, level, reinforcement, star, transcendence, increment, origin, ratio.
   const row rows[] = {
-      {50, 10, 5, 3, 0, 16, 330, 0},    // the heroine: increment 16 + 4
-      {26, 10, 2, 5, 2, 12, 246, 0.2},  // increment 20
-      {26, 1, 3, 1, 0, 12, 62, 0},
-      {26, 10, 2, 6, 0, 12, 246, 0},  // star 6 counts as 5
-      {26, 2, 0, -1, 0, 12, 38, 0},
-      {26, 9, 0, 5, 3, 0, 26, 0.3},  // no increment: the star adds nothing
+      {50, 10, 5, 3, 0, 16, 330, 0},                                   // the heroine: increment 16 + 4
+      {26, 10, 2, 5, 2, 12, 246, 0.2},                                 // increment 20
+      {26, 1, 3, 1, 0, 12, 62, 0},     {26, 10, 2, 6, 0, 12, 246, 0},  // star 6 counts as 5
+      {26, 2, 0, -1, 0, 12, 38, 0},    {26, 9, 0, 5, 3, 0, 26, 0.3},   // no increment: the star adds nothing
       {10, 3, 1, 2, 0, 0.25, 17, 0},  // increment 2.25: 10 + 4.5 = 14.5 rounds to 15, + 2
   };
   for (const auto& r : rows) {
@@ -276,10 +272,10 @@ TEST_F(party_fixture, ability_ratio_pass) {
       {{{80, 0.1}}, 20, {{0, 0.1}, {1, 0.1}, {4, 0.1}}},
       {{{9, 0.2}}, 20, {{0, -0.2}}},
       {{{40, 0.1}, {150, 0.2}}, 20, {{0, 0.3}}},
-      {{{398, 0.05}}, 20, {{0, 0.1}}},        // two summon-type pets
+      {{{398, 0.05}}, 20, {{0, 0.1}}},                         // two summon-type pets
       {{{397, 0.05}, {470, 0.1}}, 20, {{0, 0.05}, {5, 0.1}}},  // one short-range attack pet
-      {{{402, 0.5}, {403, 0.5}}, 20, {}},     // flat only
-      {{{204, 0.2}}, 20, {}},                 // pet 42 is not in the party
+      {{{402, 0.5}, {403, 0.5}}, 20, {}},                      // flat only
+      {{{204, 0.2}}, 20, {}},                                  // pet 42 is not in the party
       {{{137, 0.2}, {311, 0.1}}, 28, {{0, 0.3}}},
       {{{161, 0.1}, {312, 0.2}}, 20, {{5, 0.1}, {8, 0.1}, {1, 0.2}, {3, 0.2}}},
   };
@@ -377,17 +373,14 @@ TEST_F(stat_text, names_values_and_units) {
     std::string text;
   };
   const row rows[] = {
-      {0, 12345, true, false, "공격력 12,345"},
-      {7, 0.125, false, false, "12.5%"},
-      {5, 1.25, false, true, "1.3초"},
-      {5, 1.25, false, false, "125%"},
-      {9998, 250.4, false, false, "250"},
-      {4, 999, false, false, "999"},
-      {4, 1000, false, false, "1,000"},
-      {8, 0.7, true, false, "회피율 70%"},
+      {0, 12345, true, false, "공격력 12,345"}, {7, 0.125, false, false, "12.5%"},
+      {5, 1.25, false, true, "1.3초"},          {5, 1.25, false, false, "125%"},
+      {9998, 250.4, false, false, "250"},       {4, 999, false, false, "999"},
+      {4, 1000, false, false, "1,000"},         {8, 0.7, true, false, "회피율 70%"},
       {9997, 8, true, false, "적 다섯을 공격"},
   };
   for (const auto& r : rows) EXPECT_EQ(m.str_stat(r.stat, r.value, r.title, r.sec), r.text) << r.stat;
-  EXPECT_EQ(m.str_stat(9997, 4, true, false), vesk::logic::lang::lang_manager::getInstance().get_text_using_str("NORMAL_ATTACK_TYPE_ALL"));
+  EXPECT_EQ(m.str_stat(9997, 4, true, false),
+            vesk::logic::lang::lang_manager::getInstance().get_text_using_str("NORMAL_ATTACK_TYPE_ALL"));
   EXPECT_EQ(stat_manager::convert_to_percent(0.125), 12.5);
 }

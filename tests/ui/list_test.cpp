@@ -74,7 +74,8 @@ class list_test : public ui_test::ui_fixture {
       EXPECT_TRUE(shown.emplace(item->sprite(), item->index_).second) << "two rows in one sprite";
       EXPECT_EQ(item->index_, i);
     }
-    const int rows_shown = std::min<int>(count, static_cast<int>(in_list.info_index()) - in_list.current_top_item_index());
+    const int rows_shown =
+        std::min<int>(count, static_cast<int>(in_list.info_index()) - in_list.current_top_item_index());
     for (int k = 0; k < rows_shown; ++k) {
       auto s = in_list.get_item_sprite((in_list.current_top_item_sprite_index() + k) % count);
       ASSERT_TRUE(shown.count(s.get())) << k;

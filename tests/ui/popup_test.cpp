@@ -117,7 +117,10 @@ TEST_F(popup_test, every_kind_names_the_atlas_its_window_draws_from) {
     std::vector<unsigned> kinds;
   };
   const std::vector<atlas_row> rows = {
-      {"common_popup", "common_popup/", true, {2, 3, 14, 15, 16, 49, 65, 69, 71, 72, 76, 77, 94, 95, 99, 104, 106, 107}},
+      {"common_popup",
+       "common_popup/",
+       true,
+       {2, 3, 14, 15, 16, 49, 65, 69, 71, 72, 76, 77, 94, 95, 99, 104, 106, 107}},
       {"album", "contents/album/", false, {98}},
       {"animal_card", "contents/animal_card/", false, {101}},
       {"artifact_home", "contents/artifact_home/", false, {27}},

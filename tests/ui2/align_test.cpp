@@ -124,9 +124,9 @@ TEST_F(align_test, pet_show_types_offer_their_own_kinds) {
     int show_type;
     std::vector<int> kinds;
   };
-  for (const row& r : {row{align_btn_pet::SHOW_TYPE_HAVE, {0, 1, 2, 3, 4, 6}}, row{align_btn_pet::SHOW_TYPE_ALL, {0, 1, 5}},
-                       row{align_btn_pet::SHOW_TYPE_COMPOSE, {7, 8}}, row{align_btn_pet::SHOW_TYPE_RESET, {2, 3, 4, 6, 9}},
-                       row{42, {0, 1, 2, 3, 4, 6}}}) {
+  for (const row& r : {row{align_btn_pet::SHOW_TYPE_HAVE, {0, 1, 2, 3, 4, 6}},
+                       row{align_btn_pet::SHOW_TYPE_ALL, {0, 1, 5}}, row{align_btn_pet::SHOW_TYPE_COMPOSE, {7, 8}},
+                       row{align_btn_pet::SHOW_TYPE_RESET, {2, 3, 4, 6, 9}}, row{42, {0, 1, 2, 3, 4, 6}}}) {
     SCOPED_TRACE(r.show_type);
     auto c = make<align_btn_pet>(true, r.show_type);
     c->reset(false, 1, r.kinds.front());

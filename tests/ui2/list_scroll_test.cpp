@@ -202,7 +202,8 @@ TEST_F(scroll_test, a_short_drag_follows_the_finger_and_stays_a_tap) {
   // A row's own release handler runs before the decorator's (touches bubble up).
   list_->row(1)->layer()->add_event_listener(vp::display_events::TOUCH, [&](const vp::common_event& in_e) {
     auto* t = in_e.get<vp::touch>();
-    if (t && t->phase == vp::touch_phase::ended) tap_counted = list_->row(1)->enable_click_list() && scroll_->enable_click_list();
+    if (t && t->phase == vp::touch_phase::ended)
+      tap_counted = list_->row(1)->enable_click_list() && scroll_->enable_click_list();
   });
   down(250);
   move_to(240);

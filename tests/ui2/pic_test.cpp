@@ -1,6 +1,8 @@
 // The picture widget and its variants: url requests through the sequential queue (real
 // PNG files on disk), textures, sizing, grey, and the star, skill, artifact, ring pet and
 // stat icon variants.
+#include "ui/common/pic/pic.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,7 +16,6 @@
 #include "platform/display/image.h"
 #include "platform/display/quad.h"
 #include "platform/display/text_field.h"
-#include "ui/common/pic/pic.h"
 #include "ui/common/pic/pic_artifact.h"
 #include "ui/common/pic/pic_pet.h"
 #include "ui/common/pic/pic_ring_pet_with_bg.h"
@@ -53,9 +54,8 @@ class pic_test : public ui2_fixture {
     auto p = pic::create();
     stage_->add_child(p);
     p->add_event_listener(pic::EVENT_LOAD_COMPLETE, [this](const vp::common_event&) { ++loads_; });
-    p->add_event_listener(pic::EVENT_REFRESH_SIZE, [this](const vp::common_event& in_e) {
-      sizes_.push_back(*in_e.get<pic::size_data>());
-    });
+    p->add_event_listener(pic::EVENT_REFRESH_SIZE,
+                          [this](const vp::common_event& in_e) { sizes_.push_back(*in_e.get<pic::size_data>()); });
     return p;
   }
   static float shown_width(const pic& in_p) { return in_p.img_pic() ? in_p.img_pic()->width() : 0; }

@@ -105,7 +105,8 @@ TEST_F(widgets_test, page_arrows_label_and_wrap_around) {
   auto arrows = page_arrow::create(common_atlas_, 0, 0, 300, 0);
   stage_->add_child(arrows);
   std::vector<int> clicks;
-  arrows->add_event_listener(page_arrow::EVENT_CLICK, [&](const vp::common_event& in_e) { clicks.push_back(*in_e.get<int>()); });
+  arrows->add_event_listener(page_arrow::EVENT_CLICK,
+                             [&](const vp::common_event& in_e) { clicks.push_back(*in_e.get<int>()); });
   auto left_label = [&] { return arrows->arrow_left()->txt()->text(); };
   auto right_label = [&] { return arrows->arrow_right()->txt()->text(); };
 
@@ -114,8 +115,8 @@ TEST_F(widgets_test, page_arrows_label_and_wrap_around) {
     bool accepted;
     const char *left, *right;
   };
-  for (const row r : {row{0, 3, true, "3", "2"}, row{0, 1, true, "1", "1"}, row{3, 3, true, "3", "1"},
-                      row{0, 0, true, "0", "1"}}) {
+  for (const row r :
+       {row{0, 3, true, "3", "2"}, row{0, 1, true, "1", "1"}, row{3, 3, true, "3", "1"}, row{0, 0, true, "0", "1"}}) {
     SCOPED_TRACE(std::to_string(r.cur) + "/" + std::to_string(r.count));
     EXPECT_EQ(arrows->set_info(r.cur, r.count), r.accepted);
     EXPECT_EQ(left_label(), r.left);
@@ -146,7 +147,8 @@ TEST_F(widgets_test, page_arrows_label_and_wrap_around) {
 }
 
 TEST_F(widgets_test, star_row_places_one_to_five_stars_at_a_fixed_step) {
-  auto row = star_group::create(71, 15, common_atlas_->get_texture("pet/star"), common_atlas_->get_texture("pet/star_blood"));
+  auto row =
+      star_group::create(71, 15, common_atlas_->get_texture("pet/star"), common_atlas_->get_texture("pet/star_blood"));
   stage_->add_child(row);
   ASSERT_TRUE(row->reset(5, false));
   const std::vector<double> centres = {71.0 / 6, 71.0 / 6 + 15, 71.0 / 6 + 30, 71.0 / 6 + 45, 71.0 / 6 + 60};

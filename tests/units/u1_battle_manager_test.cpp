@@ -54,7 +54,8 @@ TEST_F(u1_battle_manager, guards_refuse_and_send_nothing) {
         << c.unit_type << "/" << c.index << "/" << c.team;
   }
   EXPECT_EQ(sends("pet_skill_remain_time").size(), 2u);
-  EXPECT_EQ(json_of(sends("pet_skill_remain_time")[0].data), (json{{"index", 3}, {"remain_time", 5.0}, {"is_using_skill", false}}));
+  EXPECT_EQ(json_of(sends("pet_skill_remain_time")[0].data),
+            (json{{"index", 3}, {"remain_time", 5.0}, {"is_using_skill", false}}));
 
   EXPECT_TRUE(bm.dispatch_hero_revival_time_refresh(-1, 1));
   EXPECT_FALSE(bm.dispatch_hero_revival_time_refresh(3, 2));

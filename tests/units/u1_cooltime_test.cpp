@@ -19,10 +19,9 @@ struct recorder {
     handles.push_back(vesk::platform::listen(in_set, cooltime::EVENT_COOLTIME_END, [this](const common_event& in_e) {
       ends.push_back(*in_e.get<cooltime::event_data>());
     }));
-    handles.push_back(vesk::platform::listen(in_set, cooltime::EVENT_COOLTIME_1SEC_PASSED,
-                                             [this](const common_event& in_e) {
-                                               ticks.push_back(*in_e.get<cooltime::event_data>());
-                                             }));
+    handles.push_back(vesk::platform::listen(
+        in_set, cooltime::EVENT_COOLTIME_1SEC_PASSED,
+        [this](const common_event& in_e) { ticks.push_back(*in_e.get<cooltime::event_data>()); }));
   }
   std::vector<cooltime::event_data> ends;
   std::vector<cooltime::event_data> ticks;

@@ -21,14 +21,14 @@ using json = nlohmann::json;
 class u1_equipment_slots : public ::testing::Test {
  protected:
   void SetUp() override {
-    add(1, 10, 20, 0, -1);    // weapon
-    add(2, 11, 21, 1, -1);    // shield
-    add(3, 12, 22, 2, -1);    // ring
-    add(4, 13, 149, 2, -1);   // sniper ring
-    add(5, 14, 149, 2, -1);   // second sniper ring
-    add(6, 163, 23, 2, -1);   // revival ring
-    add(7, 15, 24, 2, 0);     // heroine-only ring
-    add(8, 16, 25, 3, -1);    // armour
+    add(1, 10, 20, 0, -1);   // weapon
+    add(2, 11, 21, 1, -1);   // shield
+    add(3, 12, 22, 2, -1);   // ring
+    add(4, 13, 149, 2, -1);  // sniper ring
+    add(5, 14, 149, 2, -1);  // second sniper ring
+    add(6, 163, 23, 2, -1);  // revival ring
+    add(7, 15, 24, 2, 0);    // heroine-only ring
+    add(8, 16, 25, 3, -1);   // armour
     equipment_stand_in::getInstance().get_info = [this](int in_index) -> std::optional<equipment_stand_in::item> {
       auto it = items_.find(in_index);
       if (it == items_.end()) return std::nullopt;
@@ -66,10 +66,10 @@ TEST_F(u1_equipment_slots, equip_refuses_an_item_that_does_not_fit_and_keeps_the
   EXPECT_FALSE(hero.equip(0, 3));
   EXPECT_EQ(hero.get_inventory_index(0), 1);
   EXPECT_FALSE(pvp_changed());
-  EXPECT_FALSE(hero.equip(0, 1));    // already there
-  EXPECT_FALSE(hero.equip(0, 99));   // no such item
+  EXPECT_FALSE(hero.equip(0, 1));   // already there
+  EXPECT_FALSE(hero.equip(0, 99));  // no such item
   pet_equipment_info pet;
-  EXPECT_FALSE(pet.equip(4, 3));     // a pet has no second ring part
+  EXPECT_FALSE(pet.equip(4, 3));  // a pet has no second ring part
   EXPECT_TRUE(pet.equip(3, 3));
 
   EXPECT_TRUE(hero.equip(3, 3));
@@ -96,11 +96,19 @@ TEST_F(u1_equipment_slots, check_exception_empties_slots_that_no_longer_hold_a_v
   const std::vector<tcase> cases = {
       {"sniper ring outside PvP", {{"3", 4}}, false, {{"0", -1}, {"1", -1}, {"2", -1}, {"3", -1}, {"4", -1}}, true},
       {"one sniper ring in PvP stays", {{"4", 4}}, true, {{"0", -1}, {"1", -1}, {"2", -1}, {"3", -1}, {"4", 4}}, false},
-      {"two sniper rings in PvP", {{"3", 4}, {"4", 5}}, true, {{"0", -1}, {"1", -1}, {"2", -1}, {"3", 4}, {"4", -1}}, true},
+      {"two sniper rings in PvP",
+       {{"3", 4}, {"4", 5}},
+       true,
+       {{"0", -1}, {"1", -1}, {"2", -1}, {"3", 4}, {"4", -1}},
+       true},
       {"revival ring in PvP", {{"3", 6}}, true, {{"0", -1}, {"1", -1}, {"2", -1}, {"3", -1}, {"4", -1}}, true},
       {"weapon in the shield part", {{"1", 1}}, false, {{"0", -1}, {"1", -1}, {"2", -1}, {"3", -1}, {"4", -1}}, true},
       {"item no longer owned", {{"2", 42}}, false, {{"0", -1}, {"1", -1}, {"2", -1}, {"3", -1}, {"4", -1}}, true},
-      {"valid loadout", {{"0", 1}, {"2", 8}, {"3", 7}}, false, {{"0", 1}, {"1", -1}, {"2", 8}, {"3", 7}, {"4", -1}}, false},
+      {"valid loadout",
+       {{"0", 1}, {"2", 8}, {"3", 7}},
+       false,
+       {{"0", 1}, {"1", -1}, {"2", 8}, {"3", 7}, {"4", -1}},
+       false},
   };
   for (const auto& c : cases) {
     hero_equipment_info hero;

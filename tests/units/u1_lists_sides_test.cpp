@@ -9,9 +9,9 @@
 #include "obj/unit/cooltime/cooltime.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/unit_enum.h"
+#include "u1_fixture.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "u1_fixture.h"
 
 namespace {
 
@@ -184,9 +184,9 @@ TEST_F(u1_lists_sides, the_heroine_counts_for_the_side_and_is_updated_while_hidd
   EXPECT_EQ(hero->parent(), ground_.get());
   make_pet(*mine, 1);
   // The heroine counts for the side: no forced exit.
-  EXPECT_EQ(vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(
-                vesk::ui::popup::gpu::popup_enums::POPUP_EXIT_FORCE),
-            nullptr);
+  EXPECT_EQ(
+      vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(vesk::ui::popup::gpu::popup_enums::POPUP_EXIT_FORCE),
+      nullptr);
   hero->reset_with_hp(100);
   hero->set_move();
   hero->add_cooltime(cooltime_enum::TYPE_SKILL, 5, false, true, false, true);
@@ -253,9 +253,9 @@ TEST_F(u1_lists_sides, units_go_on_the_layer_of_their_lane) {
     vesk::platform::display_object_container* layer;
   };
   unit_list list(sky_, ground_, 1, 0);
-  for (const auto& c : {tcase{unit_enum::POS_TYPE_GROUND, ground_.get()}, tcase{unit_enum::POS_TYPE_GROUND_AND_SKY, ground_.get()},
-                        tcase{unit_enum::POS_TYPE_SKY, sky_.get()}, tcase{unit_enum::POS_TYPE_CHANGE, sky_.get()},
-                        tcase{7, nullptr}}) {
+  for (const auto& c :
+       {tcase{unit_enum::POS_TYPE_GROUND, ground_.get()}, tcase{unit_enum::POS_TYPE_GROUND_AND_SKY, ground_.get()},
+        tcase{unit_enum::POS_TYPE_SKY, sky_.get()}, tcase{unit_enum::POS_TYPE_CHANGE, sky_.get()}, tcase{7, nullptr}}) {
     auto u = make_unit(2, 1, 1);
     u->data()->set_pos_type(c.pos_type);
     list.add_made_unit(u, true);

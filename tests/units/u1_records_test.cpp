@@ -96,7 +96,8 @@ TEST_F(u1_records, key_defaults_and_readings) {
 
 TEST_F(u1_records, bullet_slots_skip_empty_ones_in_order) {
   unit_local_data::bullet_unit_rows() = [](int) {
-    return std::optional<json>(json{{"bu1_i", 4}, {"a1_x", 10}, {"a1_y", 0}, {"bu2_i", -1}, {"bu3_i", 9}, {"a3_x", 20}, {"a3_y", 0}});
+    return std::optional<json>(
+        json{{"bu1_i", 4}, {"a1_x", 10}, {"a1_y", 0}, {"bu2_i", -1}, {"bu3_i", 9}, {"a3_x", 20}, {"a3_y", 0}});
   };
   row r(json{{"bu_t", 3}, {"o_x", 0}, {"o_y", 0}});
   const auto& bullets = r.base_stat()->bullet_info_vec();

@@ -3,19 +3,19 @@
 // disposal back to the defaults.
 #include <gtest/gtest.h>
 
+#include "common_lib/data/embed_data.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
+#include "logic/util/util.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
+#include "obj/unit/data/hurt_dps_data.h"
+#include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/stat/unit_base_stat.h"
+#include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/image.h"
-#include "common_lib/data/embed_data.h"
-#include "logic/util/util.h"
-#include "obj/unit/data/hurt_dps_data.h"
-#include "obj/unit/data/unit_local_data.h"
-#include "obj/unit/stat/unit_stat.h"
 #include "u1_fixture.h"
 
 namespace {

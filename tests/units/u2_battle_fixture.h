@@ -54,7 +54,8 @@ class u2_battle_fixture : public u2_fixture {
   fixture_list& enemy_monsters() { return static_cast<fixture_list&>(*enemy_->monster_list()); }
 
   // A unit outside any list (a searcher, a lone fighter of the player side).
-  std::shared_ptr<fixture_unit> loose(int in_type, int in_id, int in_team, sheet in_sheet, double in_x, double in_y = 475) {
+  std::shared_ptr<fixture_unit> loose(int in_type, int in_id, int in_team, sheet in_sheet, double in_x,
+                                      double in_y = 475) {
     auto u = vesk::platform::make_node<fixture_unit>(in_type, in_id, 1, in_team, in_sheet);
     u->start(in_x, in_y);
     return u;

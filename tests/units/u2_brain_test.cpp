@@ -71,9 +71,10 @@ TEST_F(u2_brain, timers_advance_only_as_the_state_and_the_flag_allow) {
   EXPECT_FALSE(b->is_exist_cooltime(0));
   b->add_cooltime(45, 0.3, true, true, false, true);
   int ends = 0;
-  auto h = vesk::platform::listen(*b, brain_abstract::EVENT_COOLTIME_END, [&](const vesk::platform::common_event& in_e) {
-    if (const auto* d = in_e.get<vesk::obj::unit::cooltime::cooltime::event_data>(); d && d->type == 45) ++ends;
-  });
+  auto h =
+      vesk::platform::listen(*b, brain_abstract::EVENT_COOLTIME_END, [&](const vesk::platform::common_event& in_e) {
+        if (const auto* d = in_e.get<vesk::obj::unit::cooltime::cooltime::event_data>(); d && d->type == 45) ++ends;
+      });
   b->update(0.4, true);
   EXPECT_EQ(ends, 1);
   EXPECT_DOUBLE_EQ(b->get_remain_cooltime(1), 1);

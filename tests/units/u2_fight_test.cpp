@@ -11,12 +11,12 @@
 #include "obj/unit/info/unit_berry_info.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/stat/stat_manager.h"
-#include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/stat/unit_base_stat.h"
+#include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
-#include "u2_battle_fixture.h"
 #include "support/fake_services.h"
+#include "u2_battle_fixture.h"
 
 namespace {
 
@@ -199,7 +199,8 @@ fight_summary u2_fight::fight() {
   run(50);
   out.hits = hits_;
   out.hero_hp = hero->hp();
-  for (const auto& s : sends("unit_dead")) out.dead_order.push_back(std::any_cast<json>(s.data)["unit_index"].get<int>());
+  for (const auto& s : sends("unit_dead"))
+    out.dead_order.push_back(std::any_cast<json>(s.data)["unit_index"].get<int>());
   return out;
 }
 
@@ -221,7 +222,8 @@ TEST_F(u2_fight, seeded_heroine_against_a_wave_runs_to_its_end) {
   for (const auto& s : sends("event_make_reward_after_monster_dead"))
     last_flags += std::any_cast<json>(s.data)["is_last_monster"].get<bool>();
   EXPECT_EQ(last_flags, 1);
-  EXPECT_TRUE(std::any_cast<json>(sends("event_make_reward_after_monster_dead").back().data)["is_last_monster"].get<bool>());
+  EXPECT_TRUE(
+      std::any_cast<json>(sends("event_make_reward_after_monster_dead").back().data)["is_last_monster"].get<bool>());
   for (const auto& s : sends("unit_dead")) EXPECT_EQ(std::any_cast<json>(s.data)["revival_time"].get<double>(), -1);
   // The dead stack holds the wave with the newest on top.
   std::vector<int> popped;
@@ -236,9 +238,7 @@ TEST_F(u2_fight, seeded_heroine_against_a_wave_runs_to_its_end) {
 }
 
 TEST_F(u2_fight, heroine_berry_bonus_is_capped_at_tower_stage_1000) {
-  vesk::test::fake<vesk::test::fake_dungeon>().on_get_current_stage = [](int in_d) {
-    return in_d == 24 ? 1000 : 0;
-  };
+  vesk::test::fake<vesk::test::fake_dungeon>().on_get_current_stage = [](int in_d) { return in_d == 24 ? 1000 : 0; };
   vesk::obj::unit::info::unit_berry_info berry;
   json rec = {{"a_a", 0.9}, {"d_a", 0.9}, {"sa_a", 0.9}, {"sd_a", 0.9}, {"h_a", 0.9}};
   berry.load(&rec);

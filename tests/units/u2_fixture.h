@@ -106,11 +106,12 @@ class u2_fixture : public ::testing::Test {
   };
   void listen_hub(const std::string& in_name) {
     auto& hub = vesk::logic::game::game_manager::getInstance();
-    hub_handles_.push_back(vesk::platform::listen(hub, in_name, [this, in_name](const vesk::platform::common_event& in_e) {
-      std::any data;
-      if (const auto* rec = in_e.get<vesk::common_lib::event::event_record>()) data = rec->data;
-      hub_[in_name].push_back({data, clock_->now_ms()});
-    }));
+    hub_handles_.push_back(
+        vesk::platform::listen(hub, in_name, [this, in_name](const vesk::platform::common_event& in_e) {
+          std::any data;
+          if (const auto* rec = in_e.get<vesk::common_lib::event::event_record>()) data = rec->data;
+          hub_[in_name].push_back({data, clock_->now_ms()});
+        }));
   }
   const std::vector<hub_send>& sends(const std::string& in_name) { return hub_[in_name]; }
 

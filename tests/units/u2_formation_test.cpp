@@ -9,9 +9,9 @@
 
 namespace {
 
+using u2_test::sheet;
 using vesk::obj::team::util::util_enemy_team;
 using vesk::obj::team::util::util_my_team;
-using u2_test::sheet;
 
 class u2_formation : public u2_test::u2_battle_fixture {};
 
@@ -89,7 +89,7 @@ TEST_F(u2_formation, appearing_file_and_both_sides_layout) {
 TEST_F(u2_formation, free_row_search_of_the_enemy_side) {
   auto& util = util_enemy_team::getInstance();
   EXPECT_EQ(util_my_team::getInstance().find_home_pos_y(0, 0, 475, -1), 475);  // no partners
-  EXPECT_EQ(util.find_home_pos_y(0, 0, -1, -1), 475);                         // nobody there yet
+  EXPECT_EQ(util.find_home_pos_y(0, 0, -1, -1), 475);                          // nobody there yet
   enemy(1, {}, 900, 475);
   EXPECT_EQ(util.find_home_pos_y(0, 0, -1, -1), 465);
   for (double y = 465; y >= 400; y -= 10) enemy(2, {}, 900, y);
@@ -105,7 +105,7 @@ TEST_F(u2_formation, edge_units) {
   sheet sky;
   sky.pos_type = 1;
   auto c = enemy(3, sky, 1000, 300);
-  enemy(4, still, 100);      // cannot move: never an edge
+  enemy(4, still, 100);                 // cannot move: never an edge
   auto dwarf = enemy(33, still, 1300);  // a dwarf monster counts even standing
   auto rec = util_enemy_team::getInstance().find_dist_unit();
   ASSERT_TRUE(rec);

@@ -83,7 +83,9 @@ TEST_F(u2_spawn, dead_enemies_are_counted_stacked_and_rewarded) {
   EXPECT_FALSE(enemy_->has_dead_unit());
   const auto& rewards = sends("event_make_reward_after_monster_dead");
   ASSERT_EQ(rewards.size(), 3u);
-  auto last_flag = [&](int in_i) { return std::any_cast<nlohmann::json>(rewards[in_i].data)["is_last_monster"].get<bool>(); };
+  auto last_flag = [&](int in_i) {
+    return std::any_cast<nlohmann::json>(rewards[in_i].data)["is_last_monster"].get<bool>();
+  };
   EXPECT_FALSE(last_flag(0));
   EXPECT_FALSE(last_flag(1));
   EXPECT_TRUE(last_flag(2));

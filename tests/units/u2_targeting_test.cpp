@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/state/util_find_target.h"
 #include "obj/unit/unit_enum.h"
-#include "logic/ability/ability_container.h"
-#include "logic/ability/ability_stat_data.h"
 #include "u2_battle_fixture.h"
 
 namespace {
 
-using vesk::obj::unit::state::util_find_target;
-using vesk::obj::unit::unit_enum;
 using u2_test::sheet;
+using vesk::obj::unit::unit_enum;
+using vesk::obj::unit::state::util_find_target;
 
 class u2_targeting : public u2_test::u2_battle_fixture {
  public:
@@ -68,9 +68,9 @@ TEST_F(u2_targeting, both_sides_battles_prefer_the_closer_one) {
 }
 
 TEST_F(u2_targeting, left_and_right_records_and_exclusions) {
-  auto me = loose(1, 1, 1, {}, 600);  // body 600 to 640 (no model offset)
-  auto left = enemy(1, ground_short, 520, 475);   // gap 40 on the left
-  auto right = enemy(2, ground_short, 680, 475);  // gap 40 on the right
+  auto me = loose(1, 1, 1, {}, 600);                     // body 600 to 640 (no model offset)
+  auto left = enemy(1, ground_short, 520, 475);          // gap 40 on the left
+  auto right = enemy(2, ground_short, 680, 475);         // gap 40 on the right
   EXPECT_EQ(util_find_target::find_target(*me), right);  // equal gaps choose the right
   right->set_x(690);
   EXPECT_EQ(util_find_target::find_target(*me), left);

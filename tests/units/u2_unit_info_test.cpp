@@ -4,11 +4,11 @@
 #include <set>
 
 #include "logic/game/game_etc_manager.h"
-#include "support/fake_services.h"
 #include "obj/unit/info/unit_berry_info.h"
 #include "obj/unit/info/unit_skill_info.h"
 #include "obj/unit/info/unit_styling_info.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
+#include "support/fake_services.h"
 #include "u2_fixture.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -41,9 +41,7 @@ class u2_unit_info : public u2_test::u2_fixture {
       return in_d == 24 ? in_stage : 0;
     };
   }
-  bool popup_shown() {
-    return popup_manager::getInstance().get_popup(popup_enums::POPUP_HERO_BERRY_RESET) != nullptr;
-  }
+  bool popup_shown() { return popup_manager::getInstance().get_popup(popup_enums::POPUP_HERO_BERRY_RESET) != nullptr; }
   std::string popup_text() {
     auto w = std::dynamic_pointer_cast<vesk::ui::popups::hero_berry_reset::hero_berry_reset>(
         popup_manager::getInstance().get_popup(popup_enums::POPUP_HERO_BERRY_RESET));

@@ -16,13 +16,26 @@ struct priority_case {
 TEST(u2_unit_manager, targeting_priority_table) {
   const priority_case cases[] = {
       // heroine: by the target alone, whatever her attack type
-      {0, 0, 2, 0, 0, 3}, {0, 0, 1, 0, 1, 2}, {0, 1, 1, 1, 0, 1}, {0, 0, 2, 1, 1, 0},
+      {0, 0, 2, 0, 0, 3},
+      {0, 0, 1, 0, 1, 2},
+      {0, 1, 1, 1, 0, 1},
+      {0, 0, 2, 1, 1, 0},
       // sky attacker
-      {2, 1, 0, 1, 0, 3}, {2, 1, 0, 1, 1, 2}, {2, 1, 1, 1, 0, -1},
-      {2, 1, 0, 0, 1, 1}, {2, 1, 0, 0, 0, 0}, {2, 1, 0, 2, 5, 0}, {2, 1, 2, 0, 1, -1},
+      {2, 1, 0, 1, 0, 3},
+      {2, 1, 0, 1, 1, 2},
+      {2, 1, 1, 1, 0, -1},
+      {2, 1, 0, 0, 1, 1},
+      {2, 1, 0, 0, 0, 0},
+      {2, 1, 0, 2, 5, 0},
+      {2, 1, 2, 0, 1, -1},
       // ground attacker
-      {2, 0, 0, 1, 0, 3}, {2, 0, 0, 1, 1, 1}, {2, 0, 1, 1, 0, -1},
-      {2, 0, 0, 0, 0, 2}, {2, 0, 0, 2, 1, 0}, {2, 3, 2, 3, 0, -1}, {2, 2, -1, 0, 0, 2},
+      {2, 0, 0, 1, 0, 3},
+      {2, 0, 0, 1, 1, 1},
+      {2, 0, 1, 1, 0, -1},
+      {2, 0, 0, 0, 0, 2},
+      {2, 0, 0, 2, 1, 0},
+      {2, 3, 2, 3, 0, -1},
+      {2, 2, -1, 0, 0, 2},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(unit_manager::calc_range_type_priority(c.src_type, c.src_pos, 0, c.src_attack, c.dest_pos, c.dest_range),
@@ -79,9 +92,7 @@ TEST_F(u2_unit_manager_f, files_names_and_levels) {
 
   // A level-250 pet: 1 in the fire mountain, 250 in the dragon hunt on its level 1 and
   // in the main dungeon.
-  vesk::test::fake<vesk::test::fake_dungeon>().on_get_current_stage = [](int in_d) {
-    return in_d == 23 ? 1 : 5;
-  };
+  vesk::test::fake<vesk::test::fake_dungeon>().on_get_current_stage = [](int in_d) { return in_d == 23 ? 1 : 5; };
   EXPECT_EQ(m.get_lv_using_dungeon(250, 25), 1);
   EXPECT_EQ(m.get_lv_using_dungeon(250, 23), 250);
   EXPECT_EQ(m.get_lv_using_dungeon(250, 26), 1);
@@ -96,7 +107,6 @@ TEST_F(u2_unit_manager_f, files_names_and_levels) {
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "u2_battle_fixture.h"
-
 
 namespace {
 

@@ -3,9 +3,8 @@
 // their position in the table, and reports "loaded_data" or "load_data_fail" on
 // itself before load_data() returns. Each feature derives its loader and fills
 // make_data(); the single-instance loaders live as long as the process.
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

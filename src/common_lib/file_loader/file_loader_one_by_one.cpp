@@ -25,7 +25,8 @@ file_loader_one_by_one& file_loader_one_by_one::getInstance() {
 file_loader_one_by_one::file_loader_one_by_one() {
   on_loaded_ = make_callback<void(const std::string&, const bitmap_ptr&)>(
       [](const std::string& in_url, const bitmap_ptr& in_bitmap) { getInstance().on_loaded(in_url, in_bitmap); });
-  on_failed_ = make_callback<void(const std::string&)>([](const std::string& in_url) { getInstance().on_failed(in_url); });
+  on_failed_ =
+      make_callback<void(const std::string&)>([](const std::string& in_url) { getInstance().on_failed(in_url); });
 }
 
 bool file_loader_one_by_one::add_load_img(const std::string& in_category, const std::string& in_url,
@@ -40,9 +41,8 @@ bool file_loader_one_by_one::add_load_img(const std::string& in_category, const 
 
 bool file_loader_one_by_one::remove_item(const std::string& in_url, const img_callback& in_callback) {
   if (in_url.empty()) return false;
-  auto it = std::find_if(loading_vec_.begin(), loading_vec_.end(), [&](const request& r) {
-    return r.data.url() == in_url && r.data.callback() == in_callback;
-  });
+  auto it = std::find_if(loading_vec_.begin(), loading_vec_.end(),
+                         [&](const request& r) { return r.data.url() == in_url && r.data.callback() == in_callback; });
   if (it == loading_vec_.end()) return false;
   loading_vec_.erase(it);
   trace("one by one remove item : " + in_url);
@@ -82,8 +82,8 @@ bool file_loader_one_by_one::start_load() {
 }
 
 bool file_loader_one_by_one::take_first(const std::string& in_url, request* out_request) {
-  auto it = std::find_if(loading_vec_.begin(), loading_vec_.end(),
-                         [&](const request& r) { return r.data.url() == in_url; });
+  auto it =
+      std::find_if(loading_vec_.begin(), loading_vec_.end(), [&](const request& r) { return r.data.url() == in_url; });
   if (it == loading_vec_.end()) return false;
   *out_request = std::move(*it);
   loading_vec_.erase(it);

@@ -35,15 +35,24 @@ bitmap_font_gpu::bitmap_font_gpu() : provider_(read_from_application_folder) {}
 
 std::string bitmap_font_gpu::resource_name(int in_type) {
   switch (in_type) {
-    case TYPE_NUMBER: return texture_font_number;
-    case TYPE_FLOOR: return texture_font_floor;
-    case TYPE_NOTO_MEDIUM: return texture_font_noto_stroke_0;
-    case TYPE_NOTO_MEDIUM_STROKE: return texture_font_noto_stroke_3;
-    case TYPE_NOTO_BOLD: return texture_font_noto_bold_stroke_0;
-    case TYPE_NOTO_BOLD_STROKE: return texture_font_noto_bold_stroke_3;
-    case TYPE_MISSION: return texture_font_mission;
-    case TYPE_YELLOW: return texture_font_yellow;
-    default: return "";
+    case TYPE_NUMBER:
+      return texture_font_number;
+    case TYPE_FLOOR:
+      return texture_font_floor;
+    case TYPE_NOTO_MEDIUM:
+      return texture_font_noto_stroke_0;
+    case TYPE_NOTO_MEDIUM_STROKE:
+      return texture_font_noto_stroke_3;
+    case TYPE_NOTO_BOLD:
+      return texture_font_noto_bold_stroke_0;
+    case TYPE_NOTO_BOLD_STROKE:
+      return texture_font_noto_bold_stroke_3;
+    case TYPE_MISSION:
+      return texture_font_mission;
+    case TYPE_YELLOW:
+      return texture_font_yellow;
+    default:
+      return "";
   }
 }
 

@@ -17,7 +17,9 @@ std::string font_finder::normal_font() const {
   return name.empty() ? fm.get_font_name(font_manager::TYPE_ARIAL) : name;
 }
 
-std::string font_finder::name_font() const { return font_manager::getInstance().get_font_name(font_manager::TYPE_ARIAL); }
+std::string font_finder::name_font() const {
+  return font_manager::getInstance().get_font_name(font_manager::TYPE_ARIAL);
+}
 
 std::string font_finder::bitmap_name(int in_type) {
   auto font = bitmap_font_gpu::getInstance().get_font(in_type);

@@ -38,7 +38,8 @@ class image_manager : public platform::event_dispatcher {
 
   // Null when not loaded.
   std::shared_ptr<platform::texture_atlas> get_atlas(const std::string& in_name) const;
-  std::shared_ptr<platform::texture> get_texture_from_atlas(const std::string& in_atlas, const std::string& in_texture) const;
+  std::shared_ptr<platform::texture> get_texture_from_atlas(const std::string& in_atlas,
+                                                            const std::string& in_texture) const;
   // A texture of an embedded picture; null for a name without one. With reuse the store
   // keeps it under the name; without, the caller owns a new one.
   std::shared_ptr<platform::texture> get_texture(const std::string& in_name, bool in_reuse = true);

@@ -42,8 +42,8 @@ std::shared_ptr<platform::armature> skeleton_factory::make_armature(const std::s
   return p;
 }
 
-void skeleton_factory::call(const armature_callback& in_callback, const std::shared_ptr<platform::armature>& in_armature,
-                            const char* in_what) {
+void skeleton_factory::call(const armature_callback& in_callback,
+                            const std::shared_ptr<platform::armature>& in_armature, const char* in_what) {
   if (!in_callback || !*in_callback) return;
   try {
     (*in_callback)(in_armature);
@@ -67,9 +67,8 @@ bool skeleton_factory::check_preloading(const std::string& in_name, const armatu
     return true;
   }
   if (is_parsing(in_name)) {
-    bool present = std::any_of(ready_vec_.begin(), ready_vec_.end(), [&](const load_data& d) {
-      return d.name == in_name && d.callback == in_callback;
-    });
+    bool present = std::any_of(ready_vec_.begin(), ready_vec_.end(),
+                               [&](const load_data& d) { return d.name == in_name && d.callback == in_callback; });
     if (!present) {
       ready_vec_.push_back(load_data{in_name, in_callback});
       trace("add_ready_vec : " + in_name);
@@ -96,7 +95,8 @@ void skeleton_factory::on_parse_complete(const std::string& in_name, bool in_ok,
     logic::log::log::getInstance().print_trace(TAG, "loaderCompleteHandler error : " + in_name + " : " + in_error);
     add_placeholder_data(in_name);
   }
-  auto it = std::find_if(loading_vec_.begin(), loading_vec_.end(), [&](const load_data& d) { return d.name == in_name; });
+  auto it =
+      std::find_if(loading_vec_.begin(), loading_vec_.end(), [&](const load_data& d) { return d.name == in_name; });
   if (it == loading_vec_.end()) return;
   load_data record = *it;
   loading_vec_.erase(it);

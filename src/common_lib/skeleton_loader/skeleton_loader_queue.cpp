@@ -117,7 +117,8 @@ bool skeleton_loader_queue::remove_loaded_data(const std::string& in_armature_na
 bool skeleton_loader_queue::clear(bool in_force) {
   file_loader::file_loader::getInstance().reset_callback(on_file_cb_);
   load_data_vec_.clear();
-  for (auto& d : loaded_data_vec_) skeleton_factory::getInstance().remove_data(d.armature_name, d.armature_name, in_force);
+  for (auto& d : loaded_data_vec_)
+    skeleton_factory::getInstance().remove_data(d.armature_name, d.armature_name, in_force);
   loaded_data_vec_.clear();
   dead_ = true;
   return true;

@@ -99,8 +99,12 @@ bool ability_container::copy(const ability_container* in_source) {
     if (it == in_source->items_.end()) continue;
     const entry& e = it->second;
     switch (e.kind) {
-      case entry_kind::number: merge_number(id, e.number); break;
-      case entry_kind::flag: set_flag(id); break;
+      case entry_kind::number:
+        merge_number(id, e.number);
+        break;
+      case entry_kind::flag:
+        set_flag(id);
+        break;
       case entry_kind::record:
         if (e.record) merge_record(id, *e.record);
         break;

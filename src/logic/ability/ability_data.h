@@ -1,9 +1,8 @@
 #pragma once
 // One row of the table "ability": id, description text, global-buff flag and effect type.
 #include <cstdint>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "common_lib/data/data_object.h"
 

@@ -44,11 +44,10 @@ std::string ability_manager::str_desc(int32_t in_index) const {
   return row ? row->desc() : std::string();
 }
 
-std::string ability_manager::str_ability(int32_t in_index, double in_ratio, double in_probability,
-                                         double in_cooltime, double in_duration, int32_t in_skill_index,
+std::string ability_manager::str_ability(int32_t in_index, double in_ratio, double in_probability, double in_cooltime,
+                                         double in_duration, int32_t in_skill_index,
                                          const std::string& in_color) const {
-  return util_str_->str_ability(in_index, in_ratio, in_probability, in_cooltime, in_duration, in_skill_index,
-                                in_color);
+  return util_str_->str_ability(in_index, in_ratio, in_probability, in_cooltime, in_duration, in_skill_index, in_color);
 }
 
 std::string ability_manager::str_ability_using_data(const ability_stat_data* in_data, int32_t in_skill_index,
@@ -60,9 +59,8 @@ std::string ability_manager::str_ability_using_data(const ability_stat_data* in_
 
 std::string ability_manager::str_ability_minmax(int32_t in_index, double in_ratio_min, double in_ratio_max,
                                                 double in_probability_min, double in_probability_max,
-                                                double in_cooltime_min, double in_cooltime_max,
-                                                double in_duration_min, double in_duration_max,
-                                                int32_t in_skill_index) const {
+                                                double in_cooltime_min, double in_cooltime_max, double in_duration_min,
+                                                double in_duration_max, int32_t in_skill_index) const {
   return util_str_->str_ability_minmax(in_index, in_ratio_min, in_ratio_max, in_probability_min, in_probability_max,
                                        in_cooltime_min, in_cooltime_max, in_duration_min, in_duration_max,
                                        in_skill_index);

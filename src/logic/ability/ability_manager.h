@@ -35,10 +35,9 @@ class ability_manager {
   std::string str_ability_using_data(const ability_stat_data* in_data, int32_t in_skill_index = -1,
                                      const std::string& in_color = "") const;
   // Description of an ability range ("a~b" where the ends differ).
-  std::string str_ability_minmax(int32_t in_index, double in_ratio_min, double in_ratio_max,
-                                 double in_probability_min, double in_probability_max, double in_cooltime_min,
-                                 double in_cooltime_max, double in_duration_min, double in_duration_max,
-                                 int32_t in_skill_index = -1) const;
+  std::string str_ability_minmax(int32_t in_index, double in_ratio_min, double in_ratio_max, double in_probability_min,
+                                 double in_probability_max, double in_cooltime_min, double in_cooltime_max,
+                                 double in_duration_min, double in_duration_max, int32_t in_skill_index = -1) const;
   std::string str_ability_minmax_using_data(const ability_stat_minmax_data* in_data, int32_t in_skill_index = -1) const;
 
  private:

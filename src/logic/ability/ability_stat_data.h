@@ -3,7 +3,6 @@
 // effect. The id is fixed at construction; the four values can be changed one by one.
 // Saved whole as {"i", "p", "r", "c", "d"} inside other features' saved records.
 #include <cstdint>
-
 #include <nlohmann/json_fwd.hpp>
 
 #include "common_lib/data/data_object.h"

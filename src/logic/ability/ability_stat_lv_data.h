@@ -9,8 +9,8 @@ namespace vesk::logic::ability {
 
 class ability_stat_lv_data {
  public:
-  ability_stat_lv_data(int32_t in_index, double in_ratio, double in_probability, double in_cooltime,
-                       double in_duration, int32_t in_enable_lv)
+  ability_stat_lv_data(int32_t in_index, double in_ratio, double in_probability, double in_cooltime, double in_duration,
+                       int32_t in_enable_lv)
       : ability_(in_index, in_ratio, in_probability, in_cooltime, in_duration), enable_lv_(in_enable_lv) {}
 
   const ability_stat_data& ability() const { return ability_; }

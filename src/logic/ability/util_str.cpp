@@ -40,9 +40,9 @@ std::string range(const std::string& in_min, const std::string& in_max, bool in_
 struct summon {
   int32_t id, unit_kind, unit_index;
 };
-constexpr summon SUMMONS[] = {{21, 2, 9},   {30, 2, 16},  {35, 3, 1},   {47, 2, 16},  {54, 3, 1},   {59, 2, 16},
-                              {84, 3, 9},   {85, 3, 9},   {96, 2, 14},  {106, 2, 50}, {271, 3, 2},  {283, 2, 25},
-                              {359, 3, 3},  {368, 3, 4},  {380, 2, 2},  {382, 2, 16}};
+constexpr summon SUMMONS[] = {{21, 2, 9},  {30, 2, 16}, {35, 3, 1},  {47, 2, 16},  {54, 3, 1},  {59, 2, 16},
+                              {84, 3, 9},  {85, 3, 9},  {96, 2, 14}, {106, 2, 50}, {271, 3, 2}, {283, 2, 25},
+                              {359, 3, 3}, {368, 3, 4}, {380, 2, 2}, {382, 2, 16}};
 
 }  // namespace
 
@@ -51,10 +51,10 @@ std::string util_str::str_summon(int32_t in_index) const {
     if (s.id != in_index) continue;
     const auto* unit = obj::unit::unit_manager::getInstance().get_unit_local_data(s.unit_kind, s.unit_index);
     if (!unit) return "";
-    return lang::lang_manager::fill(lang::lang_manager::getInstance().get_text_using_str("SUMMON_RATIO"),
-                                    {percent(unit->attack_ratio()), percent(unit->defence_ratio()),
-                                     percent(unit->skill_attack_ratio()), percent(unit->skill_defence_ratio()),
-                                     percent(unit->hp_ratio())});
+    return lang::lang_manager::fill(
+        lang::lang_manager::getInstance().get_text_using_str("SUMMON_RATIO"),
+        {percent(unit->attack_ratio()), percent(unit->defence_ratio()), percent(unit->skill_attack_ratio()),
+         percent(unit->skill_defence_ratio()), percent(unit->hp_ratio())});
   }
   return "";
 }
@@ -84,9 +84,9 @@ std::string util_str::str_ability(int32_t in_index, double in_ratio, double in_p
 }
 
 std::string util_str::str_ability_minmax(int32_t in_index, double in_ratio_min, double in_ratio_max,
-                                         double in_probability_min, double in_probability_max,
-                                         double in_cooltime_min, double in_cooltime_max, double in_duration_min,
-                                         double in_duration_max, int32_t in_skill_index) const {
+                                         double in_probability_min, double in_probability_max, double in_cooltime_min,
+                                         double in_cooltime_max, double in_duration_min, double in_duration_max,
+                                         int32_t in_skill_index) const {
   auto row = ability_manager::getInstance().get_data(in_index);
   if (!row) return "";
   std::string ratio = str_summon(in_index);
@@ -99,12 +99,12 @@ std::string util_str::str_ability_minmax(int32_t in_index, double in_ratio_min, 
       ratio = range(plain(in_ratio_min), plain(in_ratio_max), in_ratio_min == in_ratio_max);
     }
   }
-  return fill_names(row->desc(), ratio,
-                    range(percent(in_probability_min), percent(in_probability_max),
-                          in_probability_min == in_probability_max),
-                    range(one_decimal(in_cooltime_min), one_decimal(in_cooltime_max), in_cooltime_min == in_cooltime_max),
-                    range(one_decimal(in_duration_min), one_decimal(in_duration_max), in_duration_min == in_duration_max),
-                    in_index, in_skill_index, "");
+  return fill_names(
+      row->desc(), ratio,
+      range(percent(in_probability_min), percent(in_probability_max), in_probability_min == in_probability_max),
+      range(one_decimal(in_cooltime_min), one_decimal(in_cooltime_max), in_cooltime_min == in_cooltime_max),
+      range(one_decimal(in_duration_min), one_decimal(in_duration_max), in_duration_min == in_duration_max), in_index,
+      in_skill_index, "");
 }
 
 }  // namespace vesk::logic::ability

@@ -20,8 +20,8 @@ class util_str {
   // record exists; "" otherwise.
   std::string str_summon(int32_t in_index) const;
   std::string fill_names(std::string in_text, const std::string& in_v0, const std::string& in_v1,
-                         const std::string& in_v2, const std::string& in_v3, int32_t in_index,
-                         int32_t in_skill_index, const std::string& in_color) const;
+                         const std::string& in_v2, const std::string& in_v3, int32_t in_index, int32_t in_skill_index,
+                         const std::string& in_color) const;
 };
 
 }  // namespace vesk::logic::ability

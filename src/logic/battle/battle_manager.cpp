@@ -105,13 +105,12 @@ bool battle_manager::dispatch_refresh_hp_gauge(int in_id, double in_hp, double i
 
 bool battle_manager::make_reward(double in_x, double in_y, bool in_is_boss, bool in_is_last_monster, int in_unit_type,
                                  int in_unit_index) {
-  return send(EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD,
-              json{{"x", in_x},
-                   {"y", in_y},
-                   {"is_boss", in_is_boss},
-                   {"is_last_monster", in_is_last_monster},
-                   {"unit_type", in_unit_type},
-                   {"unit_index", in_unit_index}});
+  return send(EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD, json{{"x", in_x},
+                                                         {"y", in_y},
+                                                         {"is_boss", in_is_boss},
+                                                         {"is_last_monster", in_is_last_monster},
+                                                         {"unit_type", in_unit_type},
+                                                         {"unit_index", in_unit_index}});
 }
 
 bool battle_manager::make_reward_gold_shower(int in_count) { return send(EVENT_MAKE_REWARD_GOLD_SHOWER, in_count); }
@@ -152,7 +151,8 @@ bool battle_manager::make_dead_effect(double in_x, double in_y, double in_width,
   return make_effect(1, nullptr, 0, in_x, in_y, 0, 0, 0, in_width, in_dispatch_delay);
 }
 
-bool battle_manager::skill_bg_effect_alpha_ani(unsigned in_color, double in_appear, double in_idle, double in_disappear) {
+bool battle_manager::skill_bg_effect_alpha_ani(unsigned in_color, double in_appear, double in_idle,
+                                               double in_disappear) {
   return send(EVENT_SKILL_BG_EFFECT_ALPHA_ANI, json{{"color", in_color},
                                                     {"appear_duration", game_speed_divide(in_appear)},
                                                     {"idle_duration", game_speed_divide(in_idle)},
@@ -259,9 +259,11 @@ bool battle_manager::show_revival_notice(const unit_ptr& in_unit) {
   auto& lang = lang::lang_manager::getInstance();
   const std::string& particle =
       lang.get_text(in_unit->name_sub_type() == 1 ? lang::lang_enum::NAME_SUB_4 : lang::lang_enum::NAME_SUB_3);
-  const std::string text = lang::lang_manager::fill(lang.get_text(lang::lang_enum::NOTE_REVIVAL), {in_unit->name(), particle});
+  const std::string text =
+      lang::lang_manager::fill(lang.get_text(lang::lang_enum::NOTE_REVIVAL), {in_unit->name(), particle});
   const unsigned color = in_unit->team() == unit_enum::TEAM_MY ? NOTICE_COLOR_MY_TEAM : NOTICE_COLOR_ENEMY;
-  const std::string picture = obj::unit::unit_manager::getInstance().get_pic_big(in_unit->unit_type(), in_unit->index());
+  const std::string picture =
+      obj::unit::unit_manager::getInstance().get_pic_big(in_unit->unit_type(), in_unit->index());
   return notice::notice_manager::getInstance().show_notice_with_talk_img(text, picture, false,
                                                                          notice::notice_manager::DIR_LEFT, color);
 }

@@ -123,18 +123,21 @@ class battle_manager {
   bool dispatch_init_boss_gauge(const unit_ptr& in_unit);
   bool dispatch_refresh_boss_gauge(int in_id, double in_hp, double in_max_hp);
   bool dispatch_refresh_hp_gauge(int in_id, double in_hp, double in_max_hp);
-  bool make_reward(double in_x, double in_y, bool in_is_boss, bool in_is_last_monster, int in_unit_type, int in_unit_index);
+  bool make_reward(double in_x, double in_y, bool in_is_boss, bool in_is_last_monster, int in_unit_type,
+                   int in_unit_index);
   bool make_reward_gold_shower(int in_count);
   bool make_reward_star_stone_shower(int in_count);
   bool make_buff_string(double in_x, double in_y, double in_value, unsigned in_color, unsigned in_size);
   bool make_level_up_effect(int in_unit_type, int in_unit_index);
-  bool make_effect_string(double in_damage, int in_damage_type, double in_x, double in_y, int in_dps_buff_type, int in_team);
+  bool make_effect_string(double in_damage, int in_damage_type, double in_x, double in_y, int in_dps_buff_type,
+                          int in_team);
   bool make_effect(int in_type, const std::shared_ptr<platform::display_object_container>& in_obj, int in_layer_type,
                    double in_x, double in_y, double in_scale, int in_dir, double in_delay, double in_parent_width,
                    double in_dispatch_delay);
   bool make_dead_effect(double in_x, double in_y, double in_width, double in_dispatch_delay);
   bool skill_bg_effect_alpha_ani(unsigned in_color, double in_appear, double in_idle, double in_disappear);
-  bool skill_bg_effect_make(const std::string& in_filename, const std::string& in_armature_name, double in_x, double in_y);
+  bool skill_bg_effect_make(const std::string& in_filename, const std::string& in_armature_name, double in_x,
+                            double in_y);
   bool dispatch_unit_add(const unit_ptr& in_unit);
   bool dispatch_unit_remove(const unit_ptr& in_unit, bool in_is_dispose);
   bool dispatch_revival_complete(const unit_ptr& in_unit);
@@ -144,7 +147,8 @@ class battle_manager {
   void shake_stop();
   bool sort_character_all(int in_pos_type);
   bool sort_character_last(const unit_ptr& in_unit);
-  bool dispatch_pet_skill_remain_time(int in_unit_type, int in_unit_index, int in_team, double in_time, bool in_is_using_skill);
+  bool dispatch_pet_skill_remain_time(int in_unit_type, int in_unit_index, int in_team, double in_time,
+                                      bool in_is_using_skill);
   bool dispatch_hero_skill_remain_time(int in_skill_index, int in_team, double in_time, bool in_is_using_skill);
   bool dispatch_hero_revival_time_refresh(double in_time, int in_team);
   bool dispatch_revival_hero(double in_hp_ratio, int in_team);

@@ -1,4 +1,5 @@
 #include "logic/battle/battle_neighbour_hooks.h"
+
 #include "platform/core/reset_registry.h"
 
 namespace vesk::logic::battle {

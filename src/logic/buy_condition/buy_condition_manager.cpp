@@ -21,9 +21,7 @@ std::string replace_first(std::string in_text, const std::string& in_key, const 
   return in_text;
 }
 
-int32_t best_stage(int32_t in_dungeon) {
-  return services::registry::dungeons().get_max_stage_all_time(in_dungeon);
-}
+int32_t best_stage(int32_t in_dungeon) { return services::registry::dungeons().get_max_stage_all_time(in_dungeon); }
 
 }  // namespace
 
@@ -36,10 +34,14 @@ buy_condition_manager& buy_condition_manager::getInstance() {
 
 int32_t buy_condition_manager::get_current_count(int32_t in_type) const {
   switch (in_type) {
-    case buy_condition_enum::TYPE_REBIRTH: return rebirth_count ? rebirth_count() : 0;
-    case buy_condition_enum::TYPE_STORY_MODE_CLEAR: return best_stage(DUNGEON_MAIN);
-    case buy_condition_enum::TYPE_INFINITY_MODE_CLEAR: return best_stage(DUNGEON_INFINITY);
-    default: return -1;
+    case buy_condition_enum::TYPE_REBIRTH:
+      return rebirth_count ? rebirth_count() : 0;
+    case buy_condition_enum::TYPE_STORY_MODE_CLEAR:
+      return best_stage(DUNGEON_MAIN);
+    case buy_condition_enum::TYPE_INFINITY_MODE_CLEAR:
+      return best_stage(DUNGEON_INFINITY);
+    default:
+      return -1;
   }
 }
 

@@ -4,12 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/data/embed_data.h"
-#include "common_lib/image/image_manager.h"
 #include "common_lib/event/common_event.h"
+#include "common_lib/image/image_manager.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "logic/enums.h"
 #include "logic/ad/ad_cooltime_info_manager.h"
+#include "logic/enums.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
@@ -19,13 +19,13 @@
 #include "logic/user/user_data.h"
 #include "logic/util/frame_calculator.h"
 #include "logic/util/util.h"
+#include "obj/hero/logic/hero_manager.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/monster/logic/info/monster_info_manager.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/reset_registry.h"
-#include "obj/hero/logic/hero_manager.h"
-#include "obj/hero/logic/info/hero_info_manager.h"
-#include "obj/pet/logic/info/pet_info_manager.h"
 #include "platform/core/trace.h"
 #include "platform/display/asset_store.h"
 #include "platform/display/display_object_container.h"
@@ -143,15 +143,55 @@ bool game_manager::show_webpage(const std::string& in_url) {
 // --- boot loading ----------------------------------------------------------------
 
 const std::vector<std::string>& game_manager::table_load_order() {
-  static const std::vector<std::string> order = {
-      "bullet_unit", "dress", "hero", "pet", "pet_special_ability", "monster", "monster_special_ability",
-      "monster_big", "monster_big_obj", "game_object", "tap_dragon", "skill_active", "skill_passive",
-      "skill_monster", "skill", "skill_hero", "equipment_ability_detail", "equipment_ability", "equipment_base",
-      "equipment", "equipment_stat_weapon", "equipment_stat_shield", "equipment_stat_ring",
-      "equipment_stat_armor", "equipment_set", "equipment_deck", "ring_pet_ability_detail", "ring_pet_ability",
-      "ring_pet", "ring_pet_stat", "equipment_sub", "ability", "shop_item_data", "bullet", "mission_daily",
-      "mission_base", "mission", "buff", "artifact", "pet_deck", "material", "expedition", "styling", "animal",
-      "animal_active", "animal_buff", "animal_buff_attack", "equipment_album", "pvp_shop"};
+  static const std::vector<std::string> order = {"bullet_unit",
+                                                 "dress",
+                                                 "hero",
+                                                 "pet",
+                                                 "pet_special_ability",
+                                                 "monster",
+                                                 "monster_special_ability",
+                                                 "monster_big",
+                                                 "monster_big_obj",
+                                                 "game_object",
+                                                 "tap_dragon",
+                                                 "skill_active",
+                                                 "skill_passive",
+                                                 "skill_monster",
+                                                 "skill",
+                                                 "skill_hero",
+                                                 "equipment_ability_detail",
+                                                 "equipment_ability",
+                                                 "equipment_base",
+                                                 "equipment",
+                                                 "equipment_stat_weapon",
+                                                 "equipment_stat_shield",
+                                                 "equipment_stat_ring",
+                                                 "equipment_stat_armor",
+                                                 "equipment_set",
+                                                 "equipment_deck",
+                                                 "ring_pet_ability_detail",
+                                                 "ring_pet_ability",
+                                                 "ring_pet",
+                                                 "ring_pet_stat",
+                                                 "equipment_sub",
+                                                 "ability",
+                                                 "shop_item_data",
+                                                 "bullet",
+                                                 "mission_daily",
+                                                 "mission_base",
+                                                 "mission",
+                                                 "buff",
+                                                 "artifact",
+                                                 "pet_deck",
+                                                 "material",
+                                                 "expedition",
+                                                 "styling",
+                                                 "animal",
+                                                 "animal_active",
+                                                 "animal_buff",
+                                                 "animal_buff_attack",
+                                                 "equipment_album",
+                                                 "pvp_shop"};
   return order;
 }
 
@@ -173,7 +213,8 @@ bool game_manager::load_data() {
     start_queue();
     return true;
   }
-  if (state_init_etc_ == STATE_INIT_ETC_DATA_LOAD_COMPLETE || state_init_etc_ == STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE) {
+  if (state_init_etc_ == STATE_INIT_ETC_DATA_LOAD_COMPLETE ||
+      state_init_etc_ == STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE) {
     dispatch_event(game_enum::EVENT_DATA_LOAD_COMPLETE);
     return true;
   }

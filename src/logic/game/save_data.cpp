@@ -6,8 +6,8 @@
 #include "logic/game/game_manager.h"
 #include "logic/game/util/util_game_speed.h"
 #include "logic/util/util.h"
-#include "sound/sound_manager.h"
 #include "platform/core/reset_registry.h"
+#include "sound/sound_manager.h"
 
 namespace vesk::logic::game {
 

@@ -42,22 +42,38 @@ global_buff_audience global_buff_ability_manager::audience_of(int32_t in_team, i
   constexpr int32_t EXCEPT_HERO = global_buff_audience::UNIT_TYPE_EXCEPT_HERO;
   if (in(id, {0, 5, 111, 288, 290, 374, 112, 113, 126, 328, 338, 343, 354, 355, 464, 378, 384}))
     set(TEAM, 1, -1, -1, -1);
-  else if (id == 301) set(TEAM, 2, -1, -1, -1);
-  else if (id == 160) set(EXCEPT_HERO, -1, -1, 0, -1);
-  else if (in(id, {128, 93, 51, 197, 76})) set(HERO, -1, -1, -1, -1);
-  else if (id == 168) set(EXCEPT_HERO, -1, -1, -1, -1);
-  else if (in(id, {75, 145})) set(PET, -1, -1, -1, -1);
-  else if (id == 253) set(PET, -1, 0, -1, -1);
-  else if (id == 254) set(PET, -1, 1, -1, -1);
-  else if (id == 299) set(PET, 27, -1, -1, -1);
-  else if (id == 307) set(PET, -1, -1, 0, -1);
-  else if (id == 317) set(PET, 55, -1, -1, -1);
-  else if (id == 315) set(PET, 45, -1, -1, -1);
-  else if (id == 318) set(PET, 54, -1, -1, -1);
-  else if (id == 322) set(GAME_OBJECT, 18, -1, -1, -1);
-  else if (in(id, {361, 395})) set(PET, -1, -1, -1, 1);
-  else if (id == 400) set(PET, -1, -1, -1, 4);
-  else if (id == 407) set(PET, -1, -1, -1, global_buff_audience::SUB_TYPE_RACCOON);
+  else if (id == 301)
+    set(TEAM, 2, -1, -1, -1);
+  else if (id == 160)
+    set(EXCEPT_HERO, -1, -1, 0, -1);
+  else if (in(id, {128, 93, 51, 197, 76}))
+    set(HERO, -1, -1, -1, -1);
+  else if (id == 168)
+    set(EXCEPT_HERO, -1, -1, -1, -1);
+  else if (in(id, {75, 145}))
+    set(PET, -1, -1, -1, -1);
+  else if (id == 253)
+    set(PET, -1, 0, -1, -1);
+  else if (id == 254)
+    set(PET, -1, 1, -1, -1);
+  else if (id == 299)
+    set(PET, 27, -1, -1, -1);
+  else if (id == 307)
+    set(PET, -1, -1, 0, -1);
+  else if (id == 317)
+    set(PET, 55, -1, -1, -1);
+  else if (id == 315)
+    set(PET, 45, -1, -1, -1);
+  else if (id == 318)
+    set(PET, 54, -1, -1, -1);
+  else if (id == 322)
+    set(GAME_OBJECT, 18, -1, -1, -1);
+  else if (in(id, {361, 395}))
+    set(PET, -1, -1, -1, 1);
+  else if (id == 400)
+    set(PET, -1, -1, -1, 4);
+  else if (id == 407)
+    set(PET, -1, -1, -1, global_buff_audience::SUB_TYPE_RACCOON);
   return a;
 }
 
@@ -89,8 +105,9 @@ bool global_buff_ability_manager::add(int32_t in_team, int32_t in_dungeon_index,
 global_buff_audience global_buff_ability_manager::query(int32_t in_team_type, int32_t in_unit_type,
                                                         int32_t in_unit_index, int32_t in_pos_type,
                                                         int32_t in_range_type) const {
-  return {in_team_type, in_unit_type, in_unit_index, in_pos_type, in_range_type,
-          obj::unit::unit_manager::getInstance().get_unit_sub_type2(in_unit_type, in_unit_index)};
+  return {in_team_type,  in_unit_type,
+          in_unit_index, in_pos_type,
+          in_range_type, obj::unit::unit_manager::getInstance().get_unit_sub_type2(in_unit_type, in_unit_index)};
 }
 
 double global_buff_ability_manager::get_ratio(int32_t in_ability_index, int32_t in_dungeon_index, int32_t in_team,
@@ -106,8 +123,7 @@ double global_buff_ability_manager::get_ratio(int32_t in_ability_index, int32_t 
       if (record.audience().serves_ability_query(q)) sum += record.data().get_ratio(in_ability_index, true);
   if (sum != 0 && conf::is_debug())
     platform::trace("global_buff_ability_manager", "unit type " + std::to_string(in_unit_type) + " index " +
-                                                       std::to_string(in_unit_index) + " value " +
-                                                       std::to_string(sum));
+                                                       std::to_string(in_unit_index) + " value " + std::to_string(sum));
   return sum;
 }
 
@@ -155,9 +171,7 @@ double global_buff_ability_manager::get_gold_add_ratio_using_goldy_gold(int32_t 
   return 0;
 }
 
-bool global_buff_ability_manager::reset(int32_t in_team) {
-  return tree_.reset_side(in_team);
-}
+bool global_buff_ability_manager::reset(int32_t in_team) { return tree_.reset_side(in_team); }
 
 bool global_buff_ability_manager::reset_part(int32_t in_team, int32_t in_dungeon_index, int32_t in_container_type) {
   return tree_.reset_part(in_team, in_dungeon_index, in_container_type);

@@ -19,7 +19,8 @@ class global_buff_ability_manager {
  public:
   static global_buff_ability_manager& getInstance();
 
-  bool add(int32_t in_team, int32_t in_dungeon_index, int32_t in_container_type, const ability::ability_stat_data* in_data);
+  bool add(int32_t in_team, int32_t in_dungeon_index, int32_t in_container_type,
+           const ability::ability_stat_data* in_data);
   // The summed ratio (probability rolls drawn per record) over the records of store side
   // in_team that serve the audience of that same side.
   double get_ratio(int32_t in_ability_index, int32_t in_dungeon_index, int32_t in_team, int32_t in_unit_type,

@@ -12,7 +12,8 @@ bool global_buff_audience::is_raccoon_type(int32_t in_pet_index) {
 }
 
 bool global_buff_audience::serves_rest(const global_buff_audience& q) const {
-  if (pos_type != -1 && pos_type != q.pos_type && !(q.pos_type == POS_TYPE_GROUND_AND_SKY && pos_type == POS_TYPE_GROUND))
+  if (pos_type != -1 && pos_type != q.pos_type &&
+      !(q.pos_type == POS_TYPE_GROUND_AND_SKY && pos_type == POS_TYPE_GROUND))
     return false;
   if (range_type != -1 && range_type != q.range_type) return false;
   if (sub_type == -1) return true;

@@ -38,32 +38,55 @@ global_buff_audience global_buff_stat_manager::audience_of(int32_t in_team, int3
     a.unit_type = PET;
     a.unit_index = in_index;
   };
-  if (in(id, {150, 14, 304, 159, 234, 235, 387, 390, 391, 393})) pets(-1, 0, -1);
-  else if (in(id, {90, 151, 236, 237, 269, 270, 388, 389, 392, 394})) pets(-1, 1, -1);
-  else if (in(id, {194, 313, 195, 196, 230, 231, 232, 233, 70, 305, 293})) a.unit_type = HERO;
-  else if (in(id, {206, 212, 218, 224, 332})) pets(-1, -1, 0);
-  else if (in(id, {207, 213, 219, 225, 333})) pets(-1, -1, 1);
-  else if (in(id, {208, 214, 220, 226, 334})) pets(-1, -1, 2);
-  else if (in(id, {209, 215, 221, 227, 335})) pets(-1, -1, 3);
-  else if (in(id, {210, 216, 222, 228, 336, 465})) pets(-1, -1, 4);
-  else if (in(id, {211, 217, 223, 229, 337})) pets(-1, -1, 5);
-  else if (in(id, {238, 239, 240, 241, 248, 250, 255, 261, 263, 266})) pets(0, -1, -1);
-  else if (in(id, {242, 243, 244, 245, 249, 251, 256, 262, 264, 267})) pets(1, -1, -1);
-  else if (in(id, {139, 140, 141, 142, 143, 144, 146, 147, 149, 152})) pets(-1, -1, -1);
-  else if (in(id, {153, 156, 185, 164, 167, 176})) pets(0, 0, -1);
-  else if (id == 9) a.team_type = obj::unit::unit_manager::get_opponent_team(in_team);
+  if (in(id, {150, 14, 304, 159, 234, 235, 387, 390, 391, 393}))
+    pets(-1, 0, -1);
+  else if (in(id, {90, 151, 236, 237, 269, 270, 388, 389, 392, 394}))
+    pets(-1, 1, -1);
+  else if (in(id, {194, 313, 195, 196, 230, 231, 232, 233, 70, 305, 293}))
+    a.unit_type = HERO;
+  else if (in(id, {206, 212, 218, 224, 332}))
+    pets(-1, -1, 0);
+  else if (in(id, {207, 213, 219, 225, 333}))
+    pets(-1, -1, 1);
+  else if (in(id, {208, 214, 220, 226, 334}))
+    pets(-1, -1, 2);
+  else if (in(id, {209, 215, 221, 227, 335}))
+    pets(-1, -1, 3);
+  else if (in(id, {210, 216, 222, 228, 336, 465}))
+    pets(-1, -1, 4);
+  else if (in(id, {211, 217, 223, 229, 337}))
+    pets(-1, -1, 5);
+  else if (in(id, {238, 239, 240, 241, 248, 250, 255, 261, 263, 266}))
+    pets(0, -1, -1);
+  else if (in(id, {242, 243, 244, 245, 249, 251, 256, 262, 264, 267}))
+    pets(1, -1, -1);
+  else if (in(id, {139, 140, 141, 142, 143, 144, 146, 147, 149, 152}))
+    pets(-1, -1, -1);
+  else if (in(id, {153, 156, 185, 164, 167, 176}))
+    pets(0, 0, -1);
+  else if (id == 9)
+    a.team_type = obj::unit::unit_manager::get_opponent_team(in_team);
   else if (id == 190) {
     a.team_type = obj::unit::unit_manager::get_opponent_team(in_team);
     a.pos_type = 1;
-  } else if (id == 272) pet(16);
-  else if (in(id, {276, 302})) pet(45);
-  else if (id == 298) pet(30);
-  else if (in(id, {316, 377})) pet(54);
-  else if (id == 330) pet(1);
-  else if (id == 331) pet(11);
-  else if (in(id, {396, 472})) pets(-1, 0, 0);
-  else if (in(id, {401, 404, 405, 408})) pets(-1, -1, global_buff_audience::SUB_TYPE_RACCOON);
-  else if (id == 406) pet(61);
+  } else if (id == 272)
+    pet(16);
+  else if (in(id, {276, 302}))
+    pet(45);
+  else if (id == 298)
+    pet(30);
+  else if (in(id, {316, 377}))
+    pet(54);
+  else if (id == 330)
+    pet(1);
+  else if (id == 331)
+    pet(11);
+  else if (in(id, {396, 472}))
+    pets(-1, 0, 0);
+  else if (in(id, {401, 404, 405, 408}))
+    pets(-1, -1, global_buff_audience::SUB_TYPE_RACCOON);
+  else if (id == 406)
+    pet(61);
   return a;
 }
 
@@ -73,7 +96,8 @@ bool global_buff_stat_manager::add_ratio(int32_t in_team, int32_t in_dungeon_ind
   if (!part || in_ability_index < 0) return false;
   // The infinity tower's own buffs count only there.
   if (in(in_ability_index, {258, 259, 260}) && in_dungeon_index != 24) return false;
-  const int32_t stat = converter::ability::converter_ability_stat_manager::getInstance().get_stat_type(in_ability_index);
+  const int32_t stat =
+      converter::ability::converter_ability_stat_manager::getInstance().get_stat_type(in_ability_index);
   if (stat < 0) return false;
   const double ratio = ability::ability_manager::is_sub_type(in_ability_index) ? -in_ratio : in_ratio;
   const auto audience = audience_of(in_team, in_ability_index);
@@ -95,16 +119,16 @@ double global_buff_stat_manager::get_ratio_using_data(int32_t in_team, int32_t i
   if (in_dungeon_index < 0 || !in_base_stat) return 0;
   auto* parts = tree_.find_dungeon(in_team, in_dungeon_index);
   if (!parts) return 0;
-  global_buff_audience q{in_team_type,           in_unit_type,         in_unit_index,
-                         in_base_stat->pos_type(), in_base_stat->range(), in_unit_sub_type};
+  global_buff_audience q{in_team_type,          in_unit_type,    in_unit_index, in_base_stat->pos_type(),
+                         in_base_stat->range(), in_unit_sub_type};
   double sum = 0;
   for (const auto& part : *parts)
     for (const auto& record : part.items())
       if (record.audience().serves_stat_query(q)) sum += record.get_ratio(in_stat_id);
   if (sum != 0 && conf::is_debug())
-    platform::trace("global_buff_stat_manager", "stat " + std::to_string(in_stat_id) + " value " +
-                                                    std::to_string(sum) + " store side " + std::to_string(in_team) +
-                                                    " side " + std::to_string(in_team_type) + " unit type " +
+    platform::trace("global_buff_stat_manager", "stat " + std::to_string(in_stat_id) + " value " + std::to_string(sum) +
+                                                    " store side " + std::to_string(in_team) + " side " +
+                                                    std::to_string(in_team_type) + " unit type " +
                                                     std::to_string(in_unit_type));
   return sum;
 }
@@ -129,9 +153,7 @@ const ability::ability_stat_data* global_buff_stat_manager::get_ability(int32_t 
   return nullptr;
 }
 
-bool global_buff_stat_manager::reset(int32_t in_team) {
-  return tree_.reset_side(in_team);
-}
+bool global_buff_stat_manager::reset(int32_t in_team) { return tree_.reset_side(in_team); }
 
 bool global_buff_stat_manager::reset_part(int32_t in_team, int32_t in_dungeon_index, int32_t in_container_type) {
   return tree_.reset_part(in_team, in_dungeon_index, in_container_type);

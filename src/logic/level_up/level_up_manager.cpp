@@ -19,11 +19,16 @@ double level_up_manager::calc_value(int32_t in_lv, double in_ratio, double in_pr
   if (in_lv < 1) return 0;
   const double steps = in_value * (in_lv - 1);
   switch (in_type) {
-    case level_up_enum::TYPE_RATIO: return in_ratio + steps;
-    case level_up_enum::TYPE_DURATION: return in_duration + steps;
-    case level_up_enum::TYPE_COOLTIME: return in_cooltime - steps;
-    case level_up_enum::TYPE_PROB: return in_prob + steps;
-    default: return 0;
+    case level_up_enum::TYPE_RATIO:
+      return in_ratio + steps;
+    case level_up_enum::TYPE_DURATION:
+      return in_duration + steps;
+    case level_up_enum::TYPE_COOLTIME:
+      return in_cooltime - steps;
+    case level_up_enum::TYPE_PROB:
+      return in_prob + steps;
+    default:
+      return 0;
   }
 }
 
@@ -34,11 +39,20 @@ std::shared_ptr<ability::ability_stat_data> level_up_manager::calc_value2(int32_
   auto out = std::make_shared<ability::ability_stat_data>(in_index, in_ratio, in_prob, in_cooltime, in_duration);
   const double v = calc_value(in_lv, in_ratio, in_prob, in_cooltime, in_duration, in_type, in_value);
   switch (in_type) {
-    case level_up_enum::TYPE_RATIO: out->set_ratio(v); break;
-    case level_up_enum::TYPE_DURATION: out->set_duration(v); break;
-    case level_up_enum::TYPE_COOLTIME: out->set_cooltime(v); break;
-    case level_up_enum::TYPE_PROB: out->set_probability(v); break;
-    default: break;
+    case level_up_enum::TYPE_RATIO:
+      out->set_ratio(v);
+      break;
+    case level_up_enum::TYPE_DURATION:
+      out->set_duration(v);
+      break;
+    case level_up_enum::TYPE_COOLTIME:
+      out->set_cooltime(v);
+      break;
+    case level_up_enum::TYPE_PROB:
+      out->set_probability(v);
+      break;
+    default:
+      break;
   }
   return out;
 }
@@ -52,12 +66,14 @@ std::string level_up_manager::str_value(int32_t in_type, double in_value) const 
   using game::UserCurrency;
   switch (in_type) {
     case level_up_enum::TYPE_RATIO:
-    case level_up_enum::TYPE_PROB: return UserCurrency::number_text(util::util::convert_percent(in_value)) + "%";
+    case level_up_enum::TYPE_PROB:
+      return UserCurrency::number_text(util::util::convert_percent(in_value)) + "%";
     case level_up_enum::TYPE_DURATION:
     case level_up_enum::TYPE_COOLTIME:
       return UserCurrency::number_text(util::util::convert_decimal_point(in_value)) +
              lang::lang_manager::getInstance().get_text(lang::lang_enum::TIME_SEC_BRIEF);
-    default: return UserCurrency::number_text(in_value);
+    default:
+      return UserCurrency::number_text(in_value);
   }
 }
 

@@ -23,8 +23,7 @@ class timeout_obj {
   // are passed to the function in order when it runs.
   bool set_timeout(std::function<void()> in_fn, double in_delay_ms);
   template <class F, class... Args>
-    requires(sizeof...(Args) > 0)
-  bool set_timeout(F in_fn, double in_delay_ms, Args... in_args) {
+  requires(sizeof...(Args) > 0) bool set_timeout(F in_fn, double in_delay_ms, Args... in_args) {
     if (in_delay_ms < 1) return false;
     if constexpr (sizeof...(Args) > 10) {
       clear_timeout();

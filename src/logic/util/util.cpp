@@ -163,8 +163,7 @@ std::shared_ptr<timeout_obj> util::clear_timeout_obj(const std::shared_ptr<timeo
 double util::convert_percent(double in_ratio) { return round(in_ratio * 1000) / 10; }
 double util::convert_decimal_point(double in_value) { return round(in_value * 10) / 10; }
 
-bool util::is_collision_horizontal(double in_src_left, double in_src_right, double in_dest_left,
-                                   double in_dest_right) {
+bool util::is_collision_horizontal(double in_src_left, double in_src_right, double in_dest_left, double in_dest_right) {
   return !(in_src_left >= in_dest_right || in_src_right <= in_dest_left);
 }
 
@@ -197,8 +196,7 @@ bool util::set_center_after_scale(platform::display_object* in_obj, double in_x,
 
 bool util::is_collision_rect(const rect* in_a, const rect* in_b) {
   if (!in_a || !in_b) return false;
-  return in_a->left < in_b->right && in_a->right > in_b->left && in_a->top < in_b->bottom &&
-         in_a->bottom > in_b->top;
+  return in_a->left < in_b->right && in_a->right > in_b->left && in_a->top < in_b->bottom && in_a->bottom > in_b->top;
 }
 
 bool util::is_inside(const position* in_point, const rect* in_rect, bool in_use_resolution) {

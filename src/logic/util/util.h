@@ -4,10 +4,9 @@
 // display rounding, overlap tests and small text and layout helpers.
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "logic/util/position.h"
 #include "logic/util/rect.h"
@@ -56,7 +55,8 @@ class util {
   static double convert_percent(double in_ratio);
   static double convert_decimal_point(double in_value);
 
-  static bool is_collision_horizontal(double in_src_left, double in_src_right, double in_dest_left, double in_dest_right);
+  static bool is_collision_horizontal(double in_src_left, double in_src_right, double in_dest_left,
+                                      double in_dest_right);
   static bool is_inside_x(double in_src_left, double in_src_right, double in_dest_left, double in_dest_right);
   // Two display objects' boxes (in their parents' space) overlap with positive area.
   static bool is_collision(const platform::display_object* in_a, const platform::display_object* in_b);
@@ -69,8 +69,8 @@ class util {
   static double dot(const position& in_a, const position& in_b);
 
   // Keeps a scaled object centred on its place: x = x + (origin_scale_x - scale_x) / 2 * width.
-  static bool set_center(platform::display_object* in_obj, double in_x, double in_y, double in_width,
-                         double in_height, double in_origin_scale_x, double in_origin_scale_y);
+  static bool set_center(platform::display_object* in_obj, double in_x, double in_y, double in_width, double in_height,
+                         double in_origin_scale_x, double in_origin_scale_y);
   static bool set_center_after_scale(platform::display_object* in_obj, double in_x, double in_y, double in_scale);
   static double calc_proper_pos_x(double in_base_width, double in_offset_x, double in_offset_width);
   static double calc_proper_pos_y(double in_base_height, double in_offset_y, double in_offset_height);

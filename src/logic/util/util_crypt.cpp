@@ -16,7 +16,8 @@ namespace {
 std::string env_or(const char* in_name, const char* in_default) {
   const char* v = std::getenv(in_name);
   if (v && util_crypt::is_valid_key_text(v)) return v;
-  if (v && *v) platform::trace_warning("util_crypt", std::string(in_name) + " ignored: not 16 printable ASCII characters");
+  if (v && *v)
+    platform::trace_warning("util_crypt", std::string(in_name) + " ignored: not 16 printable ASCII characters");
   return in_default;
 }
 

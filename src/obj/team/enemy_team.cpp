@@ -34,7 +34,8 @@ void enemy_team::init(const std::shared_ptr<platform::display_object_container>&
   util_team_ = &util::util_enemy_team::getInstance();
   layer_ground_ = in_layer_ground;
   auto& h = hooks::getInstance();
-  monster_list_ = h.make_enemy_list(unit_enum::UNIT_TYPE_MONSTER, in_layer_sky, in_layer_ground, unit_enum::TEAM_ENEMY, 0);
+  monster_list_ =
+      h.make_enemy_list(unit_enum::UNIT_TYPE_MONSTER, in_layer_sky, in_layer_ground, unit_enum::TEAM_ENEMY, 0);
   pet_list_ = h.make_enemy_list(unit_enum::UNIT_TYPE_PET, in_layer_sky, in_layer_ground, unit_enum::TEAM_ENEMY, 500);
   game_obj_list_ =
       h.make_enemy_list(unit_enum::UNIT_TYPE_GAME_OBJ, in_layer_sky, in_layer_ground, unit_enum::TEAM_ENEMY, 1000);
@@ -134,7 +135,8 @@ bool enemy_team::set_hurt(bool in_is_force) {
 }
 
 bool enemy_team::set_skill_state(bool in_is_force) {
-  if (!for_lists([in_is_force](const auto& in_l) { util_t::set_skill_state_unit_list(in_l, in_is_force); })) return false;
+  if (!for_lists([in_is_force](const auto& in_l) { util_t::set_skill_state_unit_list(in_l, in_is_force); }))
+    return false;
   util_t::set_skill_state_unit(monster_big_, in_is_force);
   util_t::set_skill_state_unit(hero_, in_is_force);
   return true;
@@ -229,10 +231,14 @@ std::vector<enemy_team::unit_ptr> enemy_team::monster_big_obj_items() const {
 bool enemy_team::remove_unit_in_list(const unit_ptr& in_unit) {
   if (!in_unit) return false;
   switch (in_unit->unit_type()) {
-    case unit_enum::UNIT_TYPE_PET: return remove_unit_in_list_internal(pet_list_.get(), in_unit);
-    case unit_enum::UNIT_TYPE_MONSTER: return remove_unit_in_list_internal(monster_list_.get(), in_unit);
-    case unit_enum::UNIT_TYPE_GAME_OBJ: return remove_unit_in_list_internal(game_obj_list_.get(), in_unit);
-    default: return false;
+    case unit_enum::UNIT_TYPE_PET:
+      return remove_unit_in_list_internal(pet_list_.get(), in_unit);
+    case unit_enum::UNIT_TYPE_MONSTER:
+      return remove_unit_in_list_internal(monster_list_.get(), in_unit);
+    case unit_enum::UNIT_TYPE_GAME_OBJ:
+      return remove_unit_in_list_internal(game_obj_list_.get(), in_unit);
+    default:
+      return false;
   }
 }
 

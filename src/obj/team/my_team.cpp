@@ -12,8 +12,8 @@
 namespace vesk::obj::team {
 
 namespace {
-using unit::unit_enum;
 using logic::battle::battle_manager;
+using unit::unit_enum;
 }  // namespace
 
 my_team::my_team(const std::shared_ptr<platform::display_object_container>& in_layer_sky,

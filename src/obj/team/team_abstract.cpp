@@ -26,9 +26,9 @@
 namespace vesk::obj::team {
 
 namespace {
+using logic::battle::battle_manager;
 using unit::unit_enum;
 using unit::cooltime::cooltime_enum;
-using logic::battle::battle_manager;
 
 constexpr double LIVE_UNIT_VEC_REFRESH_SEC = 10;
 constexpr double EXIT_INGAME_DELAY_MS = 10;
@@ -61,7 +61,8 @@ bool walk_closing_gaps(std::vector<team_abstract::unit_ptr>& in_vec, Fn in_fn) {
 }
 }  // namespace
 
-team_abstract::team_abstract(int in_team_index, std::string in_tag) : team_index_(in_team_index), tag_(std::move(in_tag)) {}
+team_abstract::team_abstract(int in_team_index, std::string in_tag)
+    : team_index_(in_team_index), tag_(std::move(in_tag)) {}
 
 team_abstract::~team_abstract() { dispose(); }
 
@@ -81,8 +82,9 @@ void team_abstract::init(const std::shared_ptr<platform::display_object_containe
     auto& hub = logic::game::game_manager::getInstance();
     listeners_.push_back(platform::listen(hub, battle_manager::EVENT_UNIT_ADD,
                                           [this](const platform::common_event& in_event) { on_unit_add(in_event); }));
-    listeners_.push_back(platform::listen(hub, battle_manager::EVENT_UNIT_REMOVE,
-                                          [this](const platform::common_event& in_event) { on_unit_remove(in_event); }));
+    listeners_.push_back(
+        platform::listen(hub, battle_manager::EVENT_UNIT_REMOVE,
+                         [this](const platform::common_event& in_event) { on_unit_remove(in_event); }));
     did_add_event_ = true;
   }
 }
@@ -100,9 +102,11 @@ void team_abstract::on_unit_add(const platform::common_event& in_event) {
   if (std::find(unit_items_alive_.begin(), unit_items_alive_.end(), u) == unit_items_alive_.end()) {
     unit_items_alive_.push_back(u);
   }
-  if (std::find(unit_items_all_.begin(), unit_items_all_.end(), u) == unit_items_all_.end()) unit_items_all_.push_back(u);
+  if (std::find(unit_items_all_.begin(), unit_items_all_.end(), u) == unit_items_all_.end())
+    unit_items_all_.push_back(u);
   if (static_cast<int>(unit_items_alive_.size()) > unit_count_for_log()) {
-    const std::string line = "unit add : " + u->name() + ", alive vec size : " + std::to_string(unit_items_alive_.size()) +
+    const std::string line = "unit add : " + u->name() +
+                             ", alive vec size : " + std::to_string(unit_items_alive_.size()) +
                              ", all vec size : " + std::to_string(unit_items_all_.size());
     platform::trace(tag_, line);
     if (conf::is_debug()) throw std::logic_error("onUnitAdd error! count is different");
@@ -123,8 +127,8 @@ void team_abstract::on_unit_remove(const platform::common_event& in_event) {
     }
   }
   if (conf::is_debug()) {
-    platform::trace(tag_, "unit remove : " + p->unit->name() + ", alive vec size : " +
-                              std::to_string(unit_items_alive_.size()) +
+    platform::trace(tag_, "unit remove : " + p->unit->name() +
+                              ", alive vec size : " + std::to_string(unit_items_alive_.size()) +
                               ", all vec size : " + std::to_string(unit_items_all_.size()));
   }
 }

@@ -55,29 +55,62 @@ class team_abstract {
   virtual bool reset_buff_all() { return false; }
   virtual bool refresh_hp_gauge_pos() { return false; }
   virtual bool reset_unit_list() { return false; }
-  virtual bool move(double in_distance) { (void)in_distance; return false; }
-  virtual bool move_y(double in_distance) { (void)in_distance; return false; }
+  virtual bool move(double in_distance) {
+    (void)in_distance;
+    return false;
+  }
+  virtual bool move_y(double in_distance) {
+    (void)in_distance;
+    return false;
+  }
   virtual bool move_home(double in_elapsed, bool in_is_move_x, bool in_is_move_y, bool in_is_change_dir) {
     (void)in_elapsed, (void)in_is_move_x, (void)in_is_move_y, (void)in_is_change_dir;
     return false;
   }
-  virtual bool set_hurt(bool in_is_force) { (void)in_is_force; return false; }
-  virtual bool set_skill_state(bool in_is_force) { (void)in_is_force; return false; }
+  virtual bool set_hurt(bool in_is_force) {
+    (void)in_is_force;
+    return false;
+  }
+  virtual bool set_skill_state(bool in_is_force) {
+    (void)in_is_force;
+    return false;
+  }
   virtual bool set_idle() { return false; }
   virtual bool ani_attack_start() { return false; }
   virtual bool battle_start() { return false; }
   virtual bool update(double in_elapsed, bool in_need_update_cooltime);
   // The base refuses summoned field objects (3), big bosses (4) and their parts (5).
   virtual bool is_enable_add_dead_index(int in_unit_type, int in_unit_index);
-  virtual bool make_reserved_hero(const unit::data::unit_reserve_data& in_record) { (void)in_record; return false; }
-  virtual bool make_reserved_monster(const unit::data::unit_reserve_data& in_record) { (void)in_record; return false; }
-  virtual bool make_reserved_pet(const unit::data::unit_reserve_data& in_record) { (void)in_record; return false; }
-  virtual bool make_reserved_game_obj(const unit::data::unit_reserve_data& in_record) { (void)in_record; return false; }
-  virtual bool make_reserved_monster_big(const unit::data::unit_reserve_data& in_record) { (void)in_record; return false; }
+  virtual bool make_reserved_hero(const unit::data::unit_reserve_data& in_record) {
+    (void)in_record;
+    return false;
+  }
+  virtual bool make_reserved_monster(const unit::data::unit_reserve_data& in_record) {
+    (void)in_record;
+    return false;
+  }
+  virtual bool make_reserved_pet(const unit::data::unit_reserve_data& in_record) {
+    (void)in_record;
+    return false;
+  }
+  virtual bool make_reserved_game_obj(const unit::data::unit_reserve_data& in_record) {
+    (void)in_record;
+    return false;
+  }
+  virtual bool make_reserved_monster_big(const unit::data::unit_reserve_data& in_record) {
+    (void)in_record;
+    return false;
+  }
   virtual bool add_child_reserved_units() { return false; }
-  virtual bool revival_all(bool in_is_show_notice) { (void)in_is_show_notice; return false; }
+  virtual bool revival_all(bool in_is_show_notice) {
+    (void)in_is_show_notice;
+    return false;
+  }
   virtual bool clear_items() { return false; }
-  virtual bool remove_unit_in_list(const unit_ptr& in_unit) { (void)in_unit; return false; }
+  virtual bool remove_unit_in_list(const unit_ptr& in_unit) {
+    (void)in_unit;
+    return false;
+  }
   virtual void dispose();
   virtual std::vector<unit_ptr> monster_big_obj_items() const { return {}; }
   virtual unit_ptr hero() const { return nullptr; }
@@ -108,8 +141,8 @@ class team_abstract {
   bool has_dead_unit() const;
   bool is_hero_dead() const;
 
-  bool add_reserve_item(int in_unit_type, int in_unit_index, int in_lv, int in_reinforcement_lv,
-                        int in_transcedence_lv, int in_star, std::any in_additional_info = {});
+  bool add_reserve_item(int in_unit_type, int in_unit_index, int in_lv, int in_reinforcement_lv, int in_transcedence_lv,
+                        int in_star, std::any in_additional_info = {});
   bool loaded_reserve_item(int in_unit_type, int in_unit_index);
   bool make_reserved_item();
   bool reset_reserve_data();

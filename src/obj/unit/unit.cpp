@@ -2,43 +2,43 @@
 
 #include <cmath>
 
+#include "common_lib/image/image_manager.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "platform/core/trace.h"
+#include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/converter/buff/converter_cooltime_buff_manager.h"
 #include "logic/game/game_manager.h"
 #include "obj/team/team_abstract.h"
+#include "obj/unit/attack/unit_attack_abstract.h"
 #include "obj/unit/cooltime/cooltime.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
-#include "obj/unit/state/brain_abstract.h"
-#include "obj/unit/stat/unit_stat.h"
-#include "obj/unit/unit_enum.h"
-#include "logic/ability/ability_container.h"
-#include "logic/ability/ability_stat_data.h"
-#include "common_lib/image/image_manager.h"
-#include "logic/converter/buff/converter_cooltime_buff_manager.h"
 #include "obj/unit/deco/deco_scene.h"
-#include "obj/unit/attack/unit_attack_abstract.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/model/unit_model_db.h"
 #include "obj/unit/model/unit_model_sprite.h"
 #include "obj/unit/model/util_model.h"
-#include "obj/unit/unit_manager.h"
-#include "obj/unit/util/util_attack.h"
-#include "obj/unit/util/util_unit.h"
+#include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_buff_restore.h"
 #include "obj/unit/stat/util/util_hurt.h"
+#include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/ui/ui_btm_scene.h"
 #include "obj/unit/ui/ui_scene.h"
+#include "obj/unit/unit_enum.h"
+#include "obj/unit/unit_manager.h"
+#include "obj/unit/util/util_attack.h"
+#include "obj/unit/util/util_unit.h"
+#include "platform/core/trace.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/anim/tween.h"
+#include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/texture.h"
 #include "platform/display/touch.h"
 #include "ui/util/gpu/util.h"
-#include "platform/display/display_events.h"
 
 // TODO: the companions (equipment_sub_list) and the skill and ability services are not
 // built yet: every operation that needs one of them
@@ -144,7 +144,9 @@ void unit::init_hp_gauge_my() {
 void unit::init_hp_gauge_enemy() {
   if (!is_for_ui_) make_hp_gauge(ui_.get(), height(), "gauge/type2");
 }
-void unit::init_hp_gauge_boss() { logic::battle::battle_manager::getInstance().dispatch_init_boss_gauge(shared_unit()); }
+void unit::init_hp_gauge_boss() {
+  logic::battle::battle_manager::getInstance().dispatch_init_boss_gauge(shared_unit());
+}
 void unit::hp_gauge_state_alpha() {
   if (ui_) ui_->hp_gauge_state_alpha();
 }
@@ -161,11 +163,12 @@ bool unit::init_touch_gauge() {
 bool unit::show_touch_gauge() { return ui_ && ui_->show_touch_gauge(); }
 bool unit::hide_touch_gauge() { return ui_ && ui_->hide_touch_gauge(); }
 bool unit::add_touch_event() {
-  touch_listener_ = platform::listen(*this, platform::display_events::TOUCH, [this](const platform::common_event& in_e) {
-    if (!visible() || !img_touch_) return;
-    if (!platform::get_touch(in_e, img_touch_.get(), platform::touch_phase::began)) return;
-    logic::game::game_manager::getInstance().dispatch_event(EVENT_TOUCH_UNIT, shared_unit());
-  });
+  touch_listener_ =
+      platform::listen(*this, platform::display_events::TOUCH, [this](const platform::common_event& in_e) {
+        if (!visible() || !img_touch_) return;
+        if (!platform::get_touch(in_e, img_touch_.get(), platform::touch_phase::began)) return;
+        logic::game::game_manager::getInstance().dispatch_event(EVENT_TOUCH_UNIT, shared_unit());
+      });
   return true;
 }
 bool unit::remove_touch_event() {
@@ -214,15 +217,22 @@ bool unit::show_bubble_msg(int in_type) { return !is_dead() && ui_ && ui_->show_
 bool unit::print_stat() {
   if (!conf::is_debug() || !stat()) return false;
   const auto* st = stat();
-  platform::trace(TAG, "name : " + name() + ", team : " + (team_ == unit_enum::TEAM_MY ? "my team" : "enemy team") +
-                           ", lv : " + std::to_string(lv()) + ", reinforcement lv : " + std::to_string(reinforcement_lv()) +
-                           ", transcedence lv : " + std::to_string(transcedence_lv()) + ", star : " + std::to_string(star()));
+  platform::trace(
+      TAG, "name : " + name() + ", team : " + (team_ == unit_enum::TEAM_MY ? "my team" : "enemy team") +
+               ", lv : " + std::to_string(lv()) + ", reinforcement lv : " + std::to_string(reinforcement_lv()) +
+               ", transcedence lv : " + std::to_string(transcedence_lv()) + ", star : " + std::to_string(star()));
   // TODO: the origin values and buff ratios of each stat (stat services' debug getters).
-  const std::pair<const char*, double> values[] = {
-      {"attack", st->attack()},         {"defence", st->defence()},           {"skill attack", st->skill_attack()},
-      {"skill defence", st->skill_defence()}, {"hp", st->hp()},             {"attack speed", st->attack_speed()},
-      {"critical ratio", st->critical_ratio()}, {"critical prob", st->critical_prob()},
-      {"dodge prob", st->dodge_prob()}, {"move speed", st->move_speed()},   {"range", st->range()}};
+  const std::pair<const char*, double> values[] = {{"attack", st->attack()},
+                                                   {"defence", st->defence()},
+                                                   {"skill attack", st->skill_attack()},
+                                                   {"skill defence", st->skill_defence()},
+                                                   {"hp", st->hp()},
+                                                   {"attack speed", st->attack_speed()},
+                                                   {"critical ratio", st->critical_ratio()},
+                                                   {"critical prob", st->critical_prob()},
+                                                   {"dodge prob", st->dodge_prob()},
+                                                   {"move speed", st->move_speed()},
+                                                   {"range", st->range()}};
   for (const auto& [label, value] : values) platform::trace(TAG, std::string(label) + " : " + std::to_string(value));
   return true;
 }
@@ -344,9 +354,7 @@ bool unit::reset_model(bool in_need_reset_scale) {
   return true;
 }
 
-bool unit::reset_dir() {
-  return set_dir(team_ == unit_enum::TEAM_MY ? unit_enum::DIR_RIGHT : unit_enum::DIR_LEFT);
-}
+bool unit::reset_dir() { return set_dir(team_ == unit_enum::TEAM_MY ? unit_enum::DIR_RIGHT : unit_enum::DIR_LEFT); }
 bool unit::reset_model_scale() {
   if (!model_ || !data()) return false;
   return model_->reset_scale(data()->default_dir(), data()->target_dir());
@@ -400,7 +408,9 @@ bool unit::set_tint(unsigned in_color, double in_value) {
   tint_value_ = in_value;
   return model_ != nullptr;
 }
-bool unit::ani_tint(unsigned in_color, double, double in_value, bool, bool, bool) { return set_tint(in_color, in_value); }
+bool unit::ani_tint(unsigned in_color, double, double in_value, bool, bool, bool) {
+  return set_tint(in_color, in_value);
+}
 bool unit::set_bright(double in_value) {
   bright_value_ = in_value;
   has_bright_ = true;
@@ -508,7 +518,8 @@ bool unit::set_hurt(bool in_is_force) {
   if (!brain_ || !is_hurt_enable() || is_stun_ing()) return false;
   if (!in_is_force) {
     const int s = brain_->current_state_type();
-    if (s == unit_enum::STATE_USE_SKILL || s == unit_enum::STATE_FLAT_MOVE || s == unit_enum::STATE_TORNADO_ATTACK) return false;
+    if (s == unit_enum::STATE_USE_SKILL || s == unit_enum::STATE_FLAT_MOVE || s == unit_enum::STATE_TORNADO_ATTACK)
+      return false;
   }
   return set_state(unit_enum::STATE_HURT);
 }
@@ -813,7 +824,8 @@ bool unit::buff_shield_hurt() { return ui_ && ui_->buff_shield_hurt(); }
 
 bool unit::recover_status(int in_buff_type) {
   if (in_buff_type < 0) return false;
-  const int type = logic::converter::buff::converter_cooltime_buff_manager::getInstance().get_cooltime_type(in_buff_type);
+  const int type =
+      logic::converter::buff::converter_cooltime_buff_manager::getInstance().get_cooltime_type(in_buff_type);
   if (type < 0 || !remove_cooltime(type)) return false;
   buff_hide(in_buff_type);
   restore_buff(in_buff_type, -1);
@@ -912,7 +924,8 @@ attack::unit_attack_abstract* unit::unit_attack() const { return brain_ ? brain_
 util::ability_container* unit::ability_data() const { return brain_ ? brain_->ability_data() : nullptr; }
 double unit::total_deal() const { return brain_ ? brain_->total_deal() : 0; }
 int unit::model_type() const {
-  if (std::dynamic_pointer_cast<::vesk::obj::unit::model::unit_model_sprite>(model_)) return unit_enum::MODEL_TYPE_SPRITE;
+  if (std::dynamic_pointer_cast<::vesk::obj::unit::model::unit_model_sprite>(model_))
+    return unit_enum::MODEL_TYPE_SPRITE;
   if (std::dynamic_pointer_cast<::vesk::obj::unit::model::unit_model_db>(model_)) return unit_enum::MODEL_TYPE_DB;
   return -1;
 }
@@ -947,7 +960,8 @@ bool unit::is_attack_ani_ing() const { return model_ && model_->is_attack_ani_in
 bool unit::is_attack_start_ani_ing() const { return model_ && model_->is_attack_start_ani_ing(); }
 bool unit::is_model_moving() const { return model_ && model_->is_moving(); }
 bool unit::is_teleport_ing() const {
-  return util_model_ && util_model_->state_after_move() == ::vesk::obj::unit::model::util_model::STATE_AFTER_MOVE_TELEPORT;
+  return util_model_ &&
+         util_model_->state_after_move() == ::vesk::obj::unit::model::util_model::STATE_AFTER_MOVE_TELEPORT;
 }
 bool unit::is_action_enable_state() const { return brain_ && brain_->is_action_enable_state(); }
 bool unit::is_skill_use_state() const { return brain_ && brain_->is_skill_use_state(); }
@@ -958,9 +972,7 @@ bool unit::is_dead_ani_state() const { return brain_ && brain_->is_dead_ani_stat
 double unit::hp() const { return brain_ ? brain_->hp() : 0; }
 double unit::max_hp() const { return brain_ ? brain_->max_hp() : 0; }
 bool unit::is_max_hp() const { return !brain_ || brain_->is_max_hp(); }
-bool unit::is_hurt_enable() const {
-  return visible() && did_reset_ && !is_dead() && !is_clocking() && !is_flat_ing();
-}
+bool unit::is_hurt_enable() const { return visible() && did_reset_ && !is_dead() && !is_clocking() && !is_flat_ing(); }
 int unit::skill_index() const { return brain_ ? brain_->skill_index() : -1; }
 double unit::skill_prob() const { return brain_ ? brain_->skill_prob() : -1; }
 double unit::skill_ratio() const { return brain_ ? brain_->skill_ratio() : -1; }

@@ -50,8 +50,8 @@ namespace info {
 class unit_equipment_info;
 }
 namespace util {
-using ::vesk::logic::ability::ability_stat_data;
 using ::vesk::logic::ability::ability_container;
+using ::vesk::logic::ability::ability_stat_data;
 }  // namespace util
 
 class unit : public platform::display_object_container {
@@ -277,7 +277,8 @@ class unit : public platform::display_object_container {
   virtual double show_alpha() const { return 1; }
 
  protected:
-  unit(int in_id, int in_index, int in_team, int in_make_type, int in_maker_id, double in_live_duration, bool in_is_for_ui);
+  unit(int in_id, int in_index, int in_team, int in_make_type, int in_maker_id, double in_live_duration,
+       bool in_is_for_ui);
 
   virtual bool init();
   virtual void init_brain(const std::string& in_name, int in_name_sub_type);
@@ -338,7 +339,8 @@ class unit : public platform::display_object_container {
   std::shared_ptr<::vesk::obj::unit::ui::ui_scene> ui_;
   std::shared_ptr<::vesk::obj::unit::ui::ui_btm_scene> ui_btm_;
   std::shared_ptr<::vesk::obj::unit::model::unit_model_abstract> model_;
-  std::shared_ptr<platform::display_object_container> equipment_sub_list_;  // TODO: equipment_sub_list (attack delivery)
+  std::shared_ptr<platform::display_object_container>
+      equipment_sub_list_;  // TODO: equipment_sub_list (attack delivery)
   std::shared_ptr<::vesk::obj::unit::deco::deco_scene> deco_scene_;
   std::shared_ptr<platform::image> img_touch_;
   std::unique_ptr<::vesk::obj::unit::state::brain_abstract> brain_;

@@ -54,30 +54,56 @@ bool unit_list::for_each_unit(const std::function<void(unit&)>& in_fn) {
   return true;
 }
 
-bool unit_list::reset() { return for_each_unit([](unit& u) { u.reset(); }); }
+bool unit_list::reset() {
+  return for_each_unit([](unit& u) { u.reset(); });
+}
 bool unit_list::move_home(double in_elapsed, bool in_is_move_x, bool in_is_move_y, bool in_is_change_dir) {
   return for_each_unit([&](unit& u) { u.move_home(in_elapsed, in_is_move_x, in_is_move_y, in_is_change_dir); });
 }
-bool unit_list::set_dir(double in_dir) { return for_each_unit([&](unit& u) { u.set_dir(static_cast<int>(in_dir)); }); }
-bool unit_list::set_fps(double in_fps) { return for_each_unit([&](unit& u) { u.set_fps(in_fps); }); }
-bool unit_list::battle_start() { return for_each_unit([](unit& u) { u.battle_start(); }); }
-bool unit_list::reset_target() { return for_each_unit([](unit& u) { u.reset_target(); }); }
-bool unit_list::set_idle() { return for_each_unit([](unit& u) { u.set_idle(); }); }
-bool unit_list::set_hurt(bool in_is_force) { return for_each_unit([&](unit& u) { u.set_hurt(in_is_force); }); }
+bool unit_list::set_dir(double in_dir) {
+  return for_each_unit([&](unit& u) { u.set_dir(static_cast<int>(in_dir)); });
+}
+bool unit_list::set_fps(double in_fps) {
+  return for_each_unit([&](unit& u) { u.set_fps(in_fps); });
+}
+bool unit_list::battle_start() {
+  return for_each_unit([](unit& u) { u.battle_start(); });
+}
+bool unit_list::reset_target() {
+  return for_each_unit([](unit& u) { u.reset_target(); });
+}
+bool unit_list::set_idle() {
+  return for_each_unit([](unit& u) { u.set_idle(); });
+}
+bool unit_list::set_hurt(bool in_is_force) {
+  return for_each_unit([&](unit& u) { u.set_hurt(in_is_force); });
+}
 bool unit_list::set_skill_state(bool in_is_force) {
   return for_each_unit([&](unit& u) { u.set_skill_state(in_is_force); });
 }
-bool unit_list::ani_attack_start() { return for_each_unit([](unit& u) { u.ani_attack_start(); }); }
-bool unit_list::start_move() { return for_each_unit([](unit& u) { u.start_move(); }); }
-bool unit_list::show_hp_gauge() { return for_each_unit([](unit& u) { u.show_hp_gauge(); }); }
+bool unit_list::ani_attack_start() {
+  return for_each_unit([](unit& u) { u.ani_attack_start(); });
+}
+bool unit_list::start_move() {
+  return for_each_unit([](unit& u) { u.start_move(); });
+}
+bool unit_list::show_hp_gauge() {
+  return for_each_unit([](unit& u) { u.show_hp_gauge(); });
+}
 bool unit_list::berserker_mode_end() {
   // TODO: util_ability.berserker_mode_end (unit, -1) of the ability service; the unit
   // ends the mode's cooltime meanwhile.
   return for_each_unit([](unit& u) { u.remove_cooltime(24); });
 }
-bool unit_list::reset_buff() { return for_each_unit([](unit& u) { u.reset_buff(); }); }
-bool unit_list::reset_buff_all() { return for_each_unit([](unit& u) { u.reset_buff_all(); }); }
-bool unit_list::refresh_hp_gauge_pos() { return for_each_unit([](unit& u) { u.refresh_hp_gauge_pos(); }); }
+bool unit_list::reset_buff() {
+  return for_each_unit([](unit& u) { u.reset_buff(); });
+}
+bool unit_list::reset_buff_all() {
+  return for_each_unit([](unit& u) { u.reset_buff_all(); });
+}
+bool unit_list::refresh_hp_gauge_pos() {
+  return for_each_unit([](unit& u) { u.refresh_hp_gauge_pos(); });
+}
 bool unit_list::check_use_skill() {
   return for_each_unit([](unit& u) {
     if (u.visible() && !u.is_dead()) u.check_use_skill();

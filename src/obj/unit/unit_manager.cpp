@@ -7,10 +7,14 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
+#include "logic/global_buff/global_buff_ability_manager.h"
+#include "logic/global_buff/global_buff_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
-#include "logic/battle/battle_manager.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/data/unit_data.h"
@@ -21,10 +25,6 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit.h"
-#include "logic/ability/ability_container.h"
-#include "logic/global_buff/global_buff_ability_manager.h"
-#include "logic/global_buff/global_buff_manager.h"
-#include "logic/ability/ability_stat_data.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
 #include "obj/unit/util/util_level_up.h"
 
@@ -52,7 +52,13 @@ unit_manager::unit_manager() : util_level_up_(std::make_unique<util::util_level_
 
 const data::unit_local_data* unit_manager::get_unit_local_data(int in_unit_type, int in_unit_index) const {
   switch (in_unit_type) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 7:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
       return hooks::getInstance().unit_local_data(in_unit_type, in_unit_index);
     default:
       return nullptr;
@@ -97,25 +103,39 @@ std::string unit_manager::str_team_type_for_log(int in_team) {
 
 std::string unit_manager::str_unit_type_for_log(int in_unit_type) {
   switch (in_unit_type) {
-    case 0: return "베스크";
-    case 1: return "용병";
-    case 2: return "몬스터";
-    case 3: return "game obj";
-    case 4: return "monster big";
-    case 5: return "monster big obj";
-    case 999: return "team";
-    case 998: return "베스크 제외";
-    default: return "";
+    case 0:
+      return "베스크";
+    case 1:
+      return "용병";
+    case 2:
+      return "몬스터";
+    case 3:
+      return "game obj";
+    case 4:
+      return "monster big";
+    case 5:
+      return "monster big obj";
+    case 999:
+      return "team";
+    case 998:
+      return "베스크 제외";
+    default:
+      return "";
   }
 }
 
 std::string unit_manager::str_pos_type_for_log(int in_pos_type) {
   switch (in_pos_type) {
-    case 0: return "지상";
-    case 1: return "공중";
-    case 2: return "지상/공중 모두";
-    case 3: return "change";
-    default: return "";
+    case 0:
+      return "지상";
+    case 1:
+      return "공중";
+    case 2:
+      return "지상/공중 모두";
+    case 3:
+      return "change";
+    default:
+      return "";
   }
 }
 
@@ -129,10 +149,15 @@ int unit_manager::get_model_type(int in_unit_type, int in_unit_index) {
   static const std::set<int> sprite_monsters = {0,  1,  2,  6,  7,  8,  9,  10, 11, 12, 13, 19, 20, 21, 22,
                                                 25, 26, 27, 45, 46, 51, 52, 53, 56, 57, 60, 61, 62, 66, 69};
   switch (in_unit_type) {
-    case 1: return in_unit_index == 49 ? 0 : 1;
-    case 2: return sprite_monsters.count(in_unit_index) ? 1 : 0;
-    case 6: case 7: return 1;
-    default: return 0;
+    case 1:
+      return in_unit_index == 49 ? 0 : 1;
+    case 2:
+      return sprite_monsters.count(in_unit_index) ? 1 : 0;
+    case 6:
+    case 7:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -140,41 +165,71 @@ std::string unit_manager::get_file_path(int in_unit_type, int in_unit_index, con
   if (in_file_name.empty()) return "";
   std::string folder;
   switch (in_unit_type) {
-    case 0: folder = "skeleton/hero/"; break;
-    case 1: folder = "skeleton/pet/"; break;
-    case 2: folder = "skeleton/monster/"; break;
-    case 3: folder = hooks::getInstance().game_obj_is_pet(in_unit_index) ? "skeleton/pet/" : "skeleton/game_obj/"; break;
-    case 4: case 5: folder = "skeleton/monster_big/"; break;
-    default: return "";
+    case 0:
+      folder = "skeleton/hero/";
+      break;
+    case 1:
+      folder = "skeleton/pet/";
+      break;
+    case 2:
+      folder = "skeleton/monster/";
+      break;
+    case 3:
+      folder = hooks::getInstance().game_obj_is_pet(in_unit_index) ? "skeleton/pet/" : "skeleton/game_obj/";
+      break;
+    case 4:
+    case 5:
+      folder = "skeleton/monster_big/";
+      break;
+    default:
+      return "";
   }
   return image_base() + folder + in_file_name + ".skel";
 }
 
 std::string unit_manager::get_file_name(int in_unit_type, int in_unit_index, const std::string& in_default) const {
   switch (in_unit_type) {
-    case 3: return hooks::getInstance().game_obj_file_name(in_unit_index);
-    case 0: case 1: case 2: case 4: case 5: case 7: return in_default;
-    default: return "";
+    case 3:
+      return hooks::getInstance().game_obj_file_name(in_unit_index);
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+      return in_default;
+    default:
+      return "";
   }
 }
 
 std::string unit_manager::get_sprite_model_path(int in_unit_type) {
   switch (in_unit_type) {
-    case 1: return image_base() + "unit_atlas/pet/";
-    case 2: return image_base() + "unit_atlas/monster/";
-    case 6: return image_base() + "unit_atlas/tap_dragon/";
-    case 7: return image_base() + "unit_atlas/animal/";
-    default: return "";
+    case 1:
+      return image_base() + "unit_atlas/pet/";
+    case 2:
+      return image_base() + "unit_atlas/monster/";
+    case 6:
+      return image_base() + "unit_atlas/tap_dragon/";
+    case 7:
+      return image_base() + "unit_atlas/animal/";
+    default:
+      return "";
   }
 }
 
 std::string unit_manager::get_sprite_model_path_ctex(int in_unit_type) {
   switch (in_unit_type) {
-    case 1: return image_base() + "ctex/unit/pet/";
-    case 2: return image_base() + "ctex/unit/monster/";
-    case 6: return image_base() + "ctex/unit/tap_dragon/";
-    case 7: return image_base() + "ctex/unit/animal/";
-    default: return "";
+    case 1:
+      return image_base() + "ctex/unit/pet/";
+    case 2:
+      return image_base() + "ctex/unit/monster/";
+    case 6:
+      return image_base() + "ctex/unit/tap_dragon/";
+    case 7:
+      return image_base() + "ctex/unit/animal/";
+    default:
+      return "";
   }
 }
 
@@ -288,8 +343,8 @@ bool unit_manager::refresh_buff_stat(int in_team, int in_dungeon_index, int in_u
 #ifndef NDEBUG
   // The global and ability buffs below must land on a stat whose timed buffs are gone.
   for (int id = 0; id < 11; ++id)
-    assert(std::abs(in_stat->get_buff_ratio_total(id) - in_stat->get_buff_ratio(id, stat::buff_enum::ID_TYPE_INFINITY)) <
-           1e-9);
+    assert(std::abs(in_stat->get_buff_ratio_total(id) -
+                    in_stat->get_buff_ratio(id, stat::buff_enum::ID_TYPE_INFINITY)) < 1e-9);
 #endif
   const auto& sm = stat::stat_manager::getInstance();
   sm.global_buff(in_dungeon_index, in_team, in_unit_type, in_unit_index, in_stat);
@@ -299,8 +354,8 @@ bool unit_manager::refresh_buff_stat(int in_team, int in_dungeon_index, int in_u
 
 bool unit_manager::refresh_global_buff_ability(unit* in_unit, int in_dungeon_index) const {
   if (!in_unit || !in_unit->brain()) return false;
-  return refresh_gloabl_buff_ability_using_data(in_unit->brain()->ability_data(), in_unit->team(),
-                                                in_unit->unit_type(), in_unit->index(), in_dungeon_index);
+  return refresh_gloabl_buff_ability_using_data(in_unit->brain()->ability_data(), in_unit->team(), in_unit->unit_type(),
+                                                in_unit->index(), in_dungeon_index);
 }
 
 bool unit_manager::refresh_gloabl_buff_ability_using_data(util::ability_container* in_ability, int in_team,

@@ -69,7 +69,9 @@ class unit_manager {
   static bool is_monster_big_kind(int in_unit_type) { return in_unit_type == 4 || in_unit_type == 5; }
   static int calc_range_type_priority(int in_src_unit_type, int in_src_pos_type, int in_src_range,
                                       int in_src_attack_type, int in_dest_pos_type, int in_dest_range);
-  static bool is_skill_attack(int in_damage_type) { return in_damage_type == 2 || in_damage_type == 3 || in_damage_type == 10; }
+  static bool is_skill_attack(int in_damage_type) {
+    return in_damage_type == 2 || in_damage_type == 3 || in_damage_type == 10;
+  }
 
   // --- levels, sides, spawn positions ---
   int get_lv_using_dungeon(int in_origin_lv, int in_dungeon_index = -1) const;
@@ -92,8 +94,8 @@ class unit_manager {
   bool refresh_buff_stat(int in_team, int in_dungeon_index, int in_unit_type, int in_unit_index,
                          stat::unit_stat* in_stat, util::ability_container* in_ability) const;
   bool refresh_global_buff_ability(unit* in_unit, int in_dungeon_index) const;
-  bool refresh_gloabl_buff_ability_using_data(util::ability_container* in_ability, int in_team,
-                                              int in_unit_type, int in_unit_index, int in_dungeon_index) const;
+  bool refresh_gloabl_buff_ability_using_data(util::ability_container* in_ability, int in_team, int in_unit_type,
+                                              int in_unit_index, int in_dungeon_index) const;
   bool refresh_global_buff_skill(int in_team, int in_part, const stat::unit_base_stat* in_base_stat,
                                  int in_dungeon_index) const;
   bool refresh_enemy_global_buff(const std::vector<std::shared_ptr<data::unit_reserve_data>>* in_items) const;

@@ -16,7 +16,8 @@ class event_dispatcher;
 
 struct common_event {
   common_event() = default;
-  common_event(std::string in_name, std::any in_object = {}) : name_(std::move(in_name)), object_(std::move(in_object)) {}
+  common_event(std::string in_name, std::any in_object = {})
+      : name_(std::move(in_name)), object_(std::move(in_object)) {}
 
   std::string name_;
   std::any object_;

@@ -12,7 +12,8 @@ std::shared_ptr<bitmap_font> bitmap_font::from_xml(std::string_view in_xml, std:
   pugi::xml_parse_result res = doc.load_buffer(in_xml.data(), in_xml.size());
   pugi::xml_node root = doc.child("font");
   if (!res || !root) {
-    trace("bitmap_font", std::string("not a bitmap-font description: ") + (res ? "no font element" : res.description()));
+    trace("bitmap_font",
+          std::string("not a bitmap-font description: ") + (res ? "no font element" : res.description()));
     return nullptr;
   }
   auto f = std::make_shared<bitmap_font>(tag{});

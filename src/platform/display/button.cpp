@@ -2,8 +2,8 @@
 
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
-#include "platform/display/text_field.h"
 #include "platform/display/placeholder.h"
+#include "platform/display/text_field.h"
 #include "platform/display/texture.h"
 #include "platform/display/touch.h"
 
@@ -25,7 +25,8 @@ std::shared_ptr<button> button::create(std::shared_ptr<texture> in_up, std::shar
   b->add_child(b->contents_);
   // The listener lives on the button; a raw this is safe because dispose drops it.
   button* self = b.get();
-  b->add_event_listener(display_events::TOUCH, [self](const common_event& e) { self->on_touch(e); }, self);
+  b->add_event_listener(
+      display_events::TOUCH, [self](const common_event& e) { self->on_touch(e); }, self);
   b->refresh();
   return b;
 }
@@ -83,7 +84,8 @@ void button::refresh() {
     case state::down:
       if (down_) tex = down_;
       // A stand-in shows its own pressed face.
-      else tex = placeholder::pressed_of(up_);
+      else
+        tex = placeholder::pressed_of(up_);
       scale = scale_when_down_;
       if (darken_when_down_ > 0) {
         auto v = static_cast<uint32_t>(255 * (1 - std::min(1.0f, darken_when_down_)));

@@ -48,10 +48,26 @@ void color_matrix_filter::tint(uint32_t in_rgb, float in_strength) {
   float q = 1 - s;
   float ra = s * r, ga = s * g, ba = s * b;
   // Keeps the shading: a full tint is the colour times the pixel's luminance.
-  concat({q + ra * LUMA_R, ra * LUMA_G, ra * LUMA_B, 0, 0,  //
-          ga * LUMA_R, q + ga * LUMA_G, ga * LUMA_B, 0, 0,  //
-          ba * LUMA_R, ba * LUMA_G, q + ba * LUMA_B, 0, 0,  //
-          0, 0, 0, 1, 0});
+  concat({q + ra * LUMA_R,
+          ra * LUMA_G,
+          ra * LUMA_B,
+          0,
+          0,  //
+          ga * LUMA_R,
+          q + ga * LUMA_G,
+          ga * LUMA_B,
+          0,
+          0,  //
+          ba * LUMA_R,
+          ba * LUMA_G,
+          q + ba * LUMA_B,
+          0,
+          0,  //
+          0,
+          0,
+          0,
+          1,
+          0});
 }
 
 void color_matrix_filter::adjust_brightness(float in_value) {

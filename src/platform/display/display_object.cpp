@@ -59,9 +59,7 @@ matrix2d display_object::get_transformation_matrix(const display_object* in_targ
 
 point display_object::local_to_global(point in_local) const { return matrix_to_top(this).apply(in_local); }
 
-point display_object::global_to_local(point in_global) const {
-  return matrix_to_top(this).inverted().apply(in_global);
-}
+point display_object::global_to_local(point in_global) const { return matrix_to_top(this).inverted().apply(in_global); }
 
 float display_object::width() const { return get_bounds(parent_).width; }
 float display_object::height() const { return get_bounds(parent_).height; }

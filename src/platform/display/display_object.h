@@ -32,7 +32,10 @@ class display_object : public event_dispatcher, public std::enable_shared_from_t
   float y() const { return y_; }
   void set_x(float in_v) { x_ = in_v; }
   void set_y(float in_v) { y_ = in_v; }
-  void set_position(float in_x, float in_y) { x_ = in_x; y_ = in_y; }
+  void set_position(float in_x, float in_y) {
+    x_ = in_x;
+    y_ = in_y;
+  }
   // A negative scale mirrors the node on that axis.
   float scale_x() const { return scale_x_; }
   float scale_y() const { return scale_y_; }
@@ -47,7 +50,10 @@ class display_object : public event_dispatcher, public std::enable_shared_from_t
   float pivot_y() const { return pivot_y_; }
   void set_pivot_x(float in_v) { pivot_x_ = in_v; }
   void set_pivot_y(float in_v) { pivot_y_ = in_v; }
-  void set_pivot(float in_x, float in_y) { pivot_x_ = in_x; pivot_y_ = in_y; }
+  void set_pivot(float in_x, float in_y) {
+    pivot_x_ = in_x;
+    pivot_y_ = in_y;
+  }
   float alpha() const { return alpha_; }
   void set_alpha(float in_v) { alpha_ = in_v < 0 ? 0 : (in_v > 1 ? 1 : in_v); }
   bool visible() const { return visible_; }

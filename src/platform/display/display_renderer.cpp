@@ -23,9 +23,12 @@ uint64_t next_renderer_id() {
 
 SDL_BlendMode sdl_blend(blend_mode in_mode) {
   switch (in_mode) {
-    case blend_mode::none: return SDL_BLENDMODE_NONE;
-    case blend_mode::add: return SDL_BLENDMODE_ADD;
-    case blend_mode::normal: break;
+    case blend_mode::none:
+      return SDL_BLENDMODE_NONE;
+    case blend_mode::add:
+      return SDL_BLENDMODE_ADD;
+    case blend_mode::normal:
+      break;
   }
   return SDL_BLENDMODE_BLEND;
 }
@@ -70,12 +73,11 @@ class sdl_render_support final : public render_support {
   void submit(const texture_data* in_data, texture_variant in_variant, const render_vertex* in_vertices, int in_count,
               const int* in_indices, int in_index_count, blend_mode in_mode, bool in_smoothing) override {
     int variant = static_cast<int>(in_variant);
-    if (blit_rects_ && try_blit(in_data, variant, in_vertices, in_count, in_indices, in_index_count, in_mode,
-                                in_smoothing))
+    if (blit_rects_ &&
+        try_blit(in_data, variant, in_vertices, in_count, in_indices, in_index_count, in_mode, in_smoothing))
       return;
-    if (!indices_.empty() &&
-        (in_data != data_ || variant != variant_ || in_mode != mode_ || in_smoothing != smoothing_ ||
-         vertices_.size() > 60000))
+    if (!indices_.empty() && (in_data != data_ || variant != variant_ || in_mode != mode_ ||
+                              in_smoothing != smoothing_ || vertices_.size() > 60000))
       flush();
     data_ = in_data;
     variant_ = variant;
@@ -84,7 +86,8 @@ class sdl_render_support final : public render_support {
     int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < in_count; ++i) {
       const render_vertex& v = in_vertices[i];
-      vertices_.push_back(SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{to_byte(v.r), to_byte(v.g), to_byte(v.b), to_byte(v.a)},
+      vertices_.push_back(SDL_Vertex{SDL_FPoint{v.x, v.y},
+                                     SDL_Color{to_byte(v.r), to_byte(v.g), to_byte(v.b), to_byte(v.a)},
                                      SDL_FPoint{v.u, v.v}});
     }
     for (int i = 0; i < in_index_count; ++i) {
@@ -377,7 +380,8 @@ captured_pixels capture_pixels(display_object& in_node) {
   out.height = h;
   out.rgba.resize(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(off.surface->pixels) + y * off.surface->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(off.surface->pixels) + y * off.surface->pitch);
     for (int x = 0; x < w; ++x) {
       uint32_t p = row[x];  // ARGB
       out.rgba[static_cast<std::size_t>(y) * w + x] = (p << 8) | (p >> 24);

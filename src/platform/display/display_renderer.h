@@ -4,8 +4,8 @@
 // differs. Headless: the dummy video driver and a software renderer drawing onto a
 // surface, with the same drawing code. stop()/start() suspend drawing (deactivation).
 // SDL stays inside the .cpp files.
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 

@@ -41,8 +41,8 @@ struct matrix2d {
   point apply(point in_p) const { return {a * in_p.x + c * in_p.y + tx, b * in_p.x + d * in_p.y + ty}; }
   // this after in_first: (this * in_first)(p) == this(in_first(p)).
   matrix2d operator*(const matrix2d& in_first) const {
-    return {a * in_first.a + c * in_first.b,   b * in_first.a + d * in_first.b,
-            a * in_first.c + c * in_first.d,   b * in_first.c + d * in_first.d,
+    return {a * in_first.a + c * in_first.b,        b * in_first.a + d * in_first.b,
+            a * in_first.c + c * in_first.d,        b * in_first.c + d * in_first.d,
             a * in_first.tx + c * in_first.ty + tx, b * in_first.tx + d * in_first.ty + ty};
   }
   // The inverse; a singular matrix (scale 0) inverts to one that maps everything to 0.

@@ -148,8 +148,7 @@ placeholder_painter::kind placeholder_painter::kind_of(const std::string& in_nam
   if (has_word(words, {"btn", "button"})) return kind::button;
   if (has_word(last, {"bg", "frame", "popup", "panel", "board", "window", "box", "back", "base"})) return kind::panel;
   if (has_word(words, {"gauge", "guage", "bar", "hp", "exp", "progress"})) return kind::gauge;
-  if (has_word(words, {"icon", "goods", "badge", "coin", "mark"}) || palette::currency(in_name) != 0)
-    return kind::icon;
+  if (has_word(words, {"icon", "goods", "badge", "coin", "mark"}) || palette::currency(in_name) != 0) return kind::icon;
   float lo = std::min(in_screen_w, in_screen_h), hi = std::max(in_screen_w, in_screen_h);
   if (hi <= 64 && hi <= 2 * lo) return kind::icon;
   return kind::picture;

@@ -25,12 +25,24 @@ uint32_t hue_rgb(float in_hue, float in_saturation) {
   float x = 1 - std::abs(std::fmod(hue, 2.0f) - 1);
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(hue)) {
-    case 0: r = 1, g = x; break;
-    case 1: r = x, g = 1; break;
-    case 2: g = 1, b = x; break;
-    case 3: g = x, b = 1; break;
-    case 4: r = x, b = 1; break;
-    default: r = 1, b = x; break;
+    case 0:
+      r = 1, g = x;
+      break;
+    case 1:
+      r = x, g = 1;
+      break;
+    case 2:
+      g = 1, b = x;
+      break;
+    case 3:
+      g = x, b = 1;
+      break;
+    case 4:
+      r = x, b = 1;
+      break;
+    default:
+      r = 1, b = x;
+      break;
   }
   auto ch = [&](float v) { return static_cast<uint32_t>(std::lround(255 * (1 - in_saturation + in_saturation * v))); };
   return (ch(r) << 16) | (ch(g) << 8) | ch(b);
@@ -38,7 +50,8 @@ uint32_t hue_rgb(float in_hue, float in_saturation) {
 }  // namespace
 
 double placeholder_palette::luminance(uint32_t in_rgb) {
-  return 0.2126 * linear((in_rgb >> 16) & 0xFF) + 0.7152 * linear((in_rgb >> 8) & 0xFF) + 0.0722 * linear(in_rgb & 0xFF);
+  return 0.2126 * linear((in_rgb >> 16) & 0xFF) + 0.7152 * linear((in_rgb >> 8) & 0xFF) +
+         0.0722 * linear(in_rgb & 0xFF);
 }
 
 double placeholder_palette::contrast(uint32_t in_a, uint32_t in_b) {
@@ -95,8 +108,8 @@ uint32_t placeholder_palette::currency(const std::string& in_name) {
   static const struct {
     const char* key;
     uint32_t rgb;
-  } kinds[] = {{"gold", 0xE8B830},      {"ruby", 0xD8365A},  {"star_stone", 0x4FA8E0},
-               {"rebirth", 0x60C080},   {"blood_tear", 0x9A1830}, {"berry", 0x8E5AC8}};
+  } kinds[] = {{"gold", 0xE8B830},    {"ruby", 0xD8365A},       {"star_stone", 0x4FA8E0},
+               {"rebirth", 0x60C080}, {"blood_tear", 0x9A1830}, {"berry", 0x8E5AC8}};
   for (const auto& k : kinds)
     if (in_name.find(k.key) != std::string::npos) return k.rgb;
   return 0;

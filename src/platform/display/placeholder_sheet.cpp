@@ -76,7 +76,8 @@ int pack(pixels& io_px, TTF_Font* in_font, const std::string& in_chars, int in_t
     }
     if (y + h <= kHeight) {
       for (int gy = 0; gy < h; ++gy) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + gy * conv->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + gy * conv->pitch);
         for (int gx = 0; gx < w; ++gx)
           if (uint32_t a = row[gx] & 0xFF) put(io_px, x + gx, y + gy, a);
       }

@@ -17,13 +17,17 @@ class quad : public display_object {
   // The size in the node's own space (before scale).
   float local_width() const { return local_width_; }
   float local_height() const { return local_height_; }
-  void set_local_size(float in_width, float in_height) { local_width_ = in_width; local_height_ = in_height; }
+  void set_local_size(float in_width, float in_height) {
+    local_width_ = in_width;
+    local_height_ = in_height;
+  }
 
   rectangle get_bounds(const display_object* in_target_space) const override;
   void render(render_support& in_support) override;
 
  protected:
-  quad(float in_width, float in_height, uint32_t in_rgb) : local_width_(in_width), local_height_(in_height), color_(in_rgb) {}
+  quad(float in_width, float in_height, uint32_t in_rgb)
+      : local_width_(in_width), local_height_(in_height), color_(in_rgb) {}
   // Bounds of the local rectangle (0, 0, w, h) in in_target_space.
   rectangle local_rect_bounds(const rectangle& in_local, const display_object* in_target_space) const;
 

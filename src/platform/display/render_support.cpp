@@ -135,8 +135,7 @@ void render_support::draw_quad(const texture* in_texture, const rectangle& in_lo
     rectangle vis = content.intersection(in_src);
     if (vis.empty()) return;
     float sx = in_local.width / in_src.width, sy = in_local.height / in_src.height;
-    dst = {in_local.x + (vis.x - in_src.x) * sx, in_local.y + (vis.y - in_src.y) * sy, vis.width * sx,
-           vis.height * sy};
+    dst = {in_local.x + (vis.x - in_src.x) * sx, in_local.y + (vis.y - in_src.y) * sy, vis.width * sx, vis.height * sy};
     u0 = reg.x + (vis.x - content.x);
     v0 = reg.y + (vis.y - content.y);
     u1 = u0 + vis.width;
@@ -223,8 +222,7 @@ void render_support::emit(const texture* in_texture, std::vector<render_vertex>&
       pass[i].g = std::min(1.0f, f.add[1]);
       pass[i].b = std::min(1.0f, f.add[2]);
     }
-    submit(d, texture_variant::silhouette, pass.data(), n, in_indices, in_index_count, blend_mode::add,
-           in_smoothing);
+    submit(d, texture_variant::silhouette, pass.data(), n, in_indices, in_index_count, blend_mode::add, in_smoothing);
   }
 }
 

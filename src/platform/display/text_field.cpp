@@ -218,9 +218,7 @@ void text_field::ensure_layout() {
       lines = tl::break_lines(chars, wrap, measure);
     }
   };
-  auto total_height = [&]() {
-    return lines.empty() ? 0.0f : lines.size() * line_h + (lines.size() - 1) * leading_;
-  };
+  auto total_height = [&]() { return lines.empty() ? 0.0f : lines.size() * line_h + (lines.size() - 1) * leading_; };
   auto fits = [&]() {
     if (bh > 0 && total_height() > bh - 2 * pad) return false;
     if (bw > 0)
@@ -269,8 +267,9 @@ void text_field::ensure_layout() {
           const auto* g = bmp->get_glyph(seg_chars[i]);
           if (!g) continue;
           if (g->tex)
-            c.glyphs.push_back({g->tex, {gx + g->x_offset * k, y + g->y_offset * k, g->tex->width() * k,
-                                         g->tex->height() * k}, seg.color});
+            c.glyphs.push_back({g->tex,
+                                {gx + g->x_offset * k, y + g->y_offset * k, g->tex->width() * k, g->tex->height() * k},
+                                seg.color});
           gx += g->x_advance * k;
           if (i + 1 < seg_chars.size()) gx += bmp->kerning(seg_chars[i], seg_chars[i + 1]) * k;
         }
@@ -334,8 +333,7 @@ void text_field::render(render_support& in_support) {
     rectangle full{0, 0, c.raster->width(), c.raster->height()};
     in_support.draw_quad(c.raster.get(), full, full, 0xFFFFFF);
   }
-  for (auto& g : c.glyphs)
-    in_support.draw_quad(g.tex.get(), g.dst, {0, 0, g.tex->width(), g.tex->height()}, g.rgb);
+  for (auto& g : c.glyphs) in_support.draw_quad(g.tex.get(), g.dst, {0, 0, g.tex->width(), g.tex->height()}, g.rgb);
 }
 
 void text_field::dispose() {

@@ -146,8 +146,9 @@ std::string to_utf8(const std::vector<styled_char>& in_chars, std::size_t in_fro
   return s;
 }
 
-std::vector<line> break_lines(const std::vector<styled_char>& in_chars, float in_max_width,
-                              const std::function<float(const std::vector<styled_char>&, std::size_t, std::size_t)>& in_measure) {
+std::vector<line> break_lines(
+    const std::vector<styled_char>& in_chars, float in_max_width,
+    const std::function<float(const std::vector<styled_char>&, std::size_t, std::size_t)>& in_measure) {
   // First find the character ranges of each line, then cut them into colour segments.
   std::vector<std::pair<std::size_t, std::size_t>> ranges;
   std::size_t n = in_chars.size();

@@ -35,7 +35,8 @@ struct line {
 // Breaks into lines no wider than in_max_width (<= 0: only at line breaks). Words wrap
 // at spaces; a word wider than the line is cut between characters.
 // in_measure gives the advance of a run of characters.
-std::vector<line> break_lines(const std::vector<styled_char>& in_chars, float in_max_width,
-                              const std::function<float(const std::vector<styled_char>&, std::size_t, std::size_t)>& in_measure);
+std::vector<line> break_lines(
+    const std::vector<styled_char>& in_chars, float in_max_width,
+    const std::function<float(const std::vector<styled_char>&, std::size_t, std::size_t)>& in_measure);
 
 }  // namespace vesk::platform::text_layout

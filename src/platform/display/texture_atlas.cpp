@@ -20,7 +20,8 @@ std::shared_ptr<texture_atlas> texture_atlas::from_xml(std::shared_ptr<texture> 
   pugi::xml_parse_result res = doc.load_buffer(in_xml.data(), in_xml.size());
   pugi::xml_node root = doc.child("TextureAtlas");
   if (!res || !root) {
-    trace("texture_atlas", std::string("not an atlas description: ") + (res ? "no TextureAtlas element" : res.description()));
+    trace("texture_atlas",
+          std::string("not an atlas description: ") + (res ? "no TextureAtlas element" : res.description()));
     return a;
   }
   a->image_path_ = root.attribute("imagePath").as_string();

@@ -54,7 +54,8 @@ SDL_Surface* texture_data::variant_surface(int in_variant) {
   SDL_Surface* v = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA8888);
   if (!v) return nullptr;
   for (int y = 0; y < height_; ++y) {
-    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
+    const auto* src =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
     auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(v->pixels) + y * v->pitch);
     for (int x = 0; x < width_; ++x) {
       uint32_t p = src[x];

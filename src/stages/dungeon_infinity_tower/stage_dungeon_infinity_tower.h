@@ -7,7 +7,9 @@ namespace vesk::stages::dungeon_infinity_tower {
 
 class stage_dungeon_infinity_tower : public stage_stand_in {
  public:
-  static std::shared_ptr<stage_dungeon_infinity_tower> create() { return platform::make_node<stage_dungeon_infinity_tower>(); }
+  static std::shared_ptr<stage_dungeon_infinity_tower> create() {
+    return platform::make_node<stage_dungeon_infinity_tower>();
+  }
 
  protected:
   stage_dungeon_infinity_tower() : stage_stand_in("stage_dungeon_infinity_tower", 1) {}

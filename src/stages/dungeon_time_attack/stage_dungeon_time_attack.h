@@ -7,7 +7,9 @@ namespace vesk::stages::dungeon_time_attack {
 
 class stage_dungeon_time_attack : public stage_stand_in {
  public:
-  static std::shared_ptr<stage_dungeon_time_attack> create() { return platform::make_node<stage_dungeon_time_attack>(); }
+  static std::shared_ptr<stage_dungeon_time_attack> create() {
+    return platform::make_node<stage_dungeon_time_attack>();
+  }
 
  protected:
   stage_dungeon_time_attack() : stage_stand_in("stage_dungeon_time_attack", 1) {}

@@ -30,9 +30,7 @@ using logic::network::Session;
 class default_boot_services final : public boot_services {
  public:
   platform::event_dispatcher& session_events() override { return Session::getInstance(); }
-  platform::event_dispatcher& basic_info_events() override {
-    return logic::game::game_connect_manager::getInstance();
-  }
+  platform::event_dispatcher& basic_info_events() override { return logic::game::game_connect_manager::getInstance(); }
 
   void network_check_start() override { Session::getInstance().network_check_start(); }
   bool is_network_available() override { return Session::getInstance().is_network_available(); }
@@ -70,7 +68,7 @@ class default_boot_services final : public boot_services {
       user.set_uid(platform_uid);
       // Sent only by builds whose server log switch is on.
       logic::log::log_connect_manager::getInstance().log_add("set uid from platform : " + platform_uid +
-                                                              ", prev : " + prev);
+                                                             ", prev : " + prev);
     }
     user.check_make_account();
   }
@@ -126,7 +124,8 @@ class default_boot_services final : public boot_services {
                                                 user.uid(), user.save_version());
         break;
       case 22:
-        if (Session::getInstance().did_login() && user.is_recent_login_offline()) user.set_is_recent_login_offline(false);
+        if (Session::getInstance().did_login() && user.is_recent_login_offline())
+          user.set_is_recent_login_offline(false);
         if (conf::is_mobile() && Session::getInstance().is_network_available()) {
           auto& hub = logic::game::game_manager::getInstance();
           hub.dispatch_event(logic::game::game_enum::EVENT_ANE_SET_USER_INFO);
@@ -145,7 +144,9 @@ class default_boot_services final : public boot_services {
   void game_speed_buff(int in_type, int in_seconds) override {
     (void)logic::game::save_data::getInstance().game_speed_buff(in_type, in_seconds);
   }
-  bool is_tutorial_finished(int in_id) override { return tutorial::tutorial_data_manager::getInstance().is_exist(in_id); }
+  bool is_tutorial_finished(int in_id) override {
+    return tutorial::tutorial_data_manager::getInstance().is_exist(in_id);
+  }
   bool start_tutorial(int in_id) override { return tutorial::tutorial_manager::getInstance().start(in_id); }
   bool is_banned() override { return logic::user::user_connect_manager::getInstance().is_banned(); }
 };

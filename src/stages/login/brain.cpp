@@ -32,23 +32,40 @@ brain::~brain() { clear(); }
 std::shared_ptr<common_lib::state::state> brain::make_state(unsigned in_id) {
   using namespace state;
   switch (in_id) {
-    case login_enum::STATE_ACCOUNT_MAKE: return std::make_shared<state_account_make>();
-    case login_enum::STATE_ANE_INIT: return std::make_shared<state_ane_init>();
-    case login_enum::STATE_ATLAS_LOAD: return std::make_shared<state_atlas_load>();
-    case login_enum::STATE_BASIC_INFO_SEND: return std::make_shared<state_basic_info_send>();
-    case login_enum::STATE_DATA_LOAD: return std::make_shared<state_data_load>();
-    case login_enum::STATE_ENTER_GAME: return std::make_shared<state_enter_game>();
-    case login_enum::STATE_NETWORK_STATE_CHECK: return std::make_shared<state_network_state_check>();
-    case login_enum::STATE_PLATFORM_LOGIN: return std::make_shared<state_platform_login>();
-    case login_enum::STATE_RESOURCE_LOAD: return std::make_shared<state_resource_load>();
-    case login_enum::STATE_SAVE_DATA_LOAD: return std::make_shared<state_save_data_load>();
-    case login_enum::STATE_SERVER_IP_GET: return std::make_shared<state_server_ip_get>();
-    case login_enum::STATE_SERVER_LOGIN: return std::make_shared<state_server_login>();
-    case login_enum::STATE_SERVER_MAINTENANCE: return std::make_shared<state_server_maintenance_check>();
-    case login_enum::STATE_SERVICE_TERMS_SHOW: return std::make_shared<state_service_terms_show>();
-    case login_enum::STATE_SYNC_CHECK: return std::make_shared<state_sync_check>();
-    case login_enum::STATE_LOGIN_FAIL: return std::make_shared<state_login_fail>();
-    default: return nullptr;
+    case login_enum::STATE_ACCOUNT_MAKE:
+      return std::make_shared<state_account_make>();
+    case login_enum::STATE_ANE_INIT:
+      return std::make_shared<state_ane_init>();
+    case login_enum::STATE_ATLAS_LOAD:
+      return std::make_shared<state_atlas_load>();
+    case login_enum::STATE_BASIC_INFO_SEND:
+      return std::make_shared<state_basic_info_send>();
+    case login_enum::STATE_DATA_LOAD:
+      return std::make_shared<state_data_load>();
+    case login_enum::STATE_ENTER_GAME:
+      return std::make_shared<state_enter_game>();
+    case login_enum::STATE_NETWORK_STATE_CHECK:
+      return std::make_shared<state_network_state_check>();
+    case login_enum::STATE_PLATFORM_LOGIN:
+      return std::make_shared<state_platform_login>();
+    case login_enum::STATE_RESOURCE_LOAD:
+      return std::make_shared<state_resource_load>();
+    case login_enum::STATE_SAVE_DATA_LOAD:
+      return std::make_shared<state_save_data_load>();
+    case login_enum::STATE_SERVER_IP_GET:
+      return std::make_shared<state_server_ip_get>();
+    case login_enum::STATE_SERVER_LOGIN:
+      return std::make_shared<state_server_login>();
+    case login_enum::STATE_SERVER_MAINTENANCE:
+      return std::make_shared<state_server_maintenance_check>();
+    case login_enum::STATE_SERVICE_TERMS_SHOW:
+      return std::make_shared<state_service_terms_show>();
+    case login_enum::STATE_SYNC_CHECK:
+      return std::make_shared<state_sync_check>();
+    case login_enum::STATE_LOGIN_FAIL:
+      return std::make_shared<state_login_fail>();
+    default:
+      return nullptr;
   }
 }
 

@@ -16,9 +16,9 @@
 #include "platform/display/fill_bar.h"
 #include "platform/display/image.h"
 #include "platform/display/quad.h"
+#include "platform/display/text_field.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
-#include "platform/display/text_field.h"
 
 namespace vesk::stages::login {
 
@@ -93,17 +93,20 @@ bool loading_gauge::start() {
     if (const int* level = common_lib::event::event_data_as<int>(in_ev)) set_level(*level);
   }));
   listeners_.push_back(platform::listen(hub, game_enum::EVENT_RESOURCE_UNZIPING, [this](const auto&) {
-    txt_resource_loading_->set_text(logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::DATA_UNZIP));
+    txt_resource_loading_->set_text(
+        logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::DATA_UNZIP));
     txt_resource_loading_->set_visible(true);
   }));
   listeners_.push_back(platform::listen(hub, game_enum::EVENT_RESOURCE_LOAD_COMPLETE,
                                         [this](const auto&) { txt_resource_loading_->set_visible(false); }));
-  listeners_.push_back(platform::listen(common_lib::file_loader::file_loader::getInstance(),
-                                        common_lib::file_loader::file_loader::EVENT_PROGRESS, [this](const auto& in_ev) {
-                                          if (const auto* p = in_ev.template get<common_lib::file_loader::progress_info>())
-                                            on_progress(p->bytes_loaded, p->bytes_total);
-                                        }));
-  listeners_.push_back(platform::listen(*this, platform::display_events::ENTER_FRAME, [this](const auto&) { on_frame(); }));
+  listeners_.push_back(
+      platform::listen(common_lib::file_loader::file_loader::getInstance(),
+                       common_lib::file_loader::file_loader::EVENT_PROGRESS, [this](const auto& in_ev) {
+                         if (const auto* p = in_ev.template get<common_lib::file_loader::progress_info>())
+                           on_progress(p->bytes_loaded, p->bytes_total);
+                       }));
+  listeners_.push_back(
+      platform::listen(*this, platform::display_events::ENTER_FRAME, [this](const auto&) { on_frame(); }));
   set_visible(true);
   prev_tick_ = 0;
   total_tick_ = 0;

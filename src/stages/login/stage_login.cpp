@@ -17,8 +17,8 @@
 #include "platform/display/image.h"
 #include "platform/display/quad.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
-#include "platform/display/texture_atlas.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
 #include "stages/login/boot_services.h"
 #include "stages/login/brain.h"
 #include "stages/login/loading_gauge.h"
@@ -64,11 +64,11 @@ void stage_login::on_title_picture(const std::shared_ptr<platform::texture>& in_
   add_child_at(bg_, 0);
   std::weak_ptr<stage_login> weak = std::static_pointer_cast<stage_login>(shared_from_this());
   namespace ta = common_lib::file_loader::texture_atlas;
-  on_atlas_ = common_lib::file_loader::make_callback<void(const std::string&,
-                                                           const std::shared_ptr<platform::texture_atlas>&)>(
-      [weak](const std::string&, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-        if (auto s = weak.lock()) s->on_atlas(in_atlas);
-      });
+  on_atlas_ =
+      common_lib::file_loader::make_callback<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>(
+          [weak](const std::string&, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+            if (auto s = weak.lock()) s->on_atlas(in_atlas);
+          });
   const std::string folder = conf::baseurl() + logic::enums::IMG_BASE_PATH + LOGIN_ATLAS + "/";
   ta::texture_atlas_loader::getInstance().load(LOGIN_ATLAS, folder, folder, on_atlas_, false);
 }
@@ -240,8 +240,7 @@ void stage_login::show_exit_question() {
   auto& texts = logic::lang::lang_manager::getInstance();
   ui::popup::gpu::popup_manager::getInstance().show_common_popup(
       "", texts.get_text(logic::lang::lang_enum::EXIT),
-      {{0,
-        [] { game_manager::getInstance().dispatch_event(game_enum::EVENT_EXIT_GAME); },
+      {{0, [] { game_manager::getInstance().dispatch_event(game_enum::EVENT_EXIT_GAME); },
         texts.get_text(logic::lang::lang_enum::YES)},
        {1, nullptr, texts.get_text(logic::lang::lang_enum::NO)}});
 }

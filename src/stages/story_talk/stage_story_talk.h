@@ -13,7 +13,8 @@ class stage_story_talk : public stage_stand_in {
 
  protected:
   stage_story_talk()
-      : stage_stand_in("stage_story_talk", 3, sound::sound_enum::BGM_INGAME_BOSS, sound::sound_enum::BGM_VOLUMN_INGAME) {}
+      : stage_stand_in("stage_story_talk", 3, sound::sound_enum::BGM_INGAME_BOSS,
+                       sound::sound_enum::BGM_VOLUMN_INGAME) {}
   void on_arrive() override;
 
  private:

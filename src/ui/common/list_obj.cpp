@@ -1,12 +1,12 @@
 #include "ui/common/list_obj.h"
 
-#include "ui/gpu/list/list.h"
 #include "ui/gpu/decorator/scroll_decorator.h"
+#include "ui/gpu/list/list.h"
 
 namespace vesk::ui::common {
 
-using gpu::list::list;
 using gpu::decorator::scroll_decorator;
+using gpu::list::list;
 
 std::shared_ptr<list_obj> list_obj::create() { return platform::make_node<list_obj>(); }
 
@@ -41,8 +41,8 @@ bool list_obj::add_event() {
       },
       this);
   scroll_->add_event_listener(
-      scroll_decorator::EVENT_MOVING, [this](const platform::common_event&) { dispatch_event_with(EVENT_SCROLL_MOVING); },
-      this);
+      scroll_decorator::EVENT_MOVING,
+      [this](const platform::common_event&) { dispatch_event_with(EVENT_SCROLL_MOVING); }, this);
   for (const char* name : {list::EVENT_ADD_TOP_ITEM_AFTER_MOVE, list::EVENT_ADD_BTM_ITEM_AFTER_MOVE}) {
     list_->add_event_listener(
         name, [this, name](const platform::common_event& in_e) { dispatch_event_with(name, in_e.object_); }, this);

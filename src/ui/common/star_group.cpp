@@ -8,7 +8,8 @@ namespace vesk::ui::common {
 
 using kit = util::gpu::util;
 
-std::shared_ptr<star_group> star_group::create(double in_width, double in_step, std::shared_ptr<platform::texture> in_tex,
+std::shared_ptr<star_group> star_group::create(double in_width, double in_step,
+                                               std::shared_ptr<platform::texture> in_tex,
                                                std::shared_ptr<platform::texture> in_tex_blood) {
   return platform::make_node<star_group>(in_width, in_step, std::move(in_tex), std::move(in_tex_blood));
 }

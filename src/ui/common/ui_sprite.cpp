@@ -13,8 +13,10 @@ ui_sprite::ui_sprite() { set_visible(false); }
 void ui_sprite::stop_tweens() { clock().remove_tweens(weak_from_this()); }
 
 void ui_sprite::set_visible_sprite(bool in_visible) {
-  if (in_visible) show(TWEEN_DURATION);
-  else hide(0, TWEEN_DURATION);
+  if (in_visible)
+    show(TWEEN_DURATION);
+  else
+    hide(0, TWEEN_DURATION);
 }
 
 bool ui_sprite::prepare_show() {
@@ -33,25 +35,18 @@ bool ui_sprite::show(double in_duration) {
     return true;
   }
   std::weak_ptr<display_object> weak = weak_from_this();
-  clock()
-      .tween_to(shared_from_this(), in_duration)
-      ->fade_to(1)
-      .on_complete([weak] {
-        if (auto s = std::static_pointer_cast<ui_sprite>(weak.lock())) s->onCompleteShowTween();
-      });
+  clock().tween_to(shared_from_this(), in_duration)->fade_to(1).on_complete([weak] {
+    if (auto s = std::static_pointer_cast<ui_sprite>(weak.lock())) s->onCompleteShowTween();
+  });
   return true;
 }
 
 bool ui_sprite::show_using_delay(double in_duration, double in_delay) {
   if (!prepare_show()) return false;
   std::weak_ptr<display_object> weak = weak_from_this();
-  clock()
-      .tween_to(shared_from_this(), in_duration)
-      ->set_delay(in_delay)
-      .fade_to(1)
-      .on_complete([weak] {
-        if (auto s = std::static_pointer_cast<ui_sprite>(weak.lock())) s->onCompleteShowTween();
-      });
+  clock().tween_to(shared_from_this(), in_duration)->set_delay(in_delay).fade_to(1).on_complete([weak] {
+    if (auto s = std::static_pointer_cast<ui_sprite>(weak.lock())) s->onCompleteShowTween();
+  });
   return true;
 }
 

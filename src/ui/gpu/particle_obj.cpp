@@ -16,13 +16,13 @@ std::shared_ptr<particle_obj> particle_obj::create(const std::string& in_path, c
                                                    double) {
   auto obj = platform::make_node<particle_obj>(in_path, in_file_name);
   std::weak_ptr<particle_obj> weak = obj;
-  obj->added_listener_ = obj->add_event_listener(platform::display_events::ADDED_TO_STAGE,
-                                                 [weak](const platform::common_event&) {
-                                                   if (auto self = weak.lock()) self->on_added_to_stage();
-                                                 });
+  obj->added_listener_ =
+      obj->add_event_listener(platform::display_events::ADDED_TO_STAGE, [weak](const platform::common_event&) {
+        if (auto self = weak.lock()) self->on_added_to_stage();
+      });
   // A weak handle: the loader may answer after the sprite is gone.
-  obj->load_callback_ = common_lib::file_loader::make_callback<void(
-      const std::string&, const std::shared_ptr<platform::particle_system>&)>(
+  obj->load_callback_ = common_lib::file_loader::make_callback<void(const std::string&,
+                                                                    const std::shared_ptr<platform::particle_system>&)>(
       [weak](const std::string&, const std::shared_ptr<platform::particle_system>& in_system) {
         if (auto self = weak.lock()) self->on_loaded(in_system);
       });
@@ -49,9 +49,10 @@ void particle_obj::on_loaded(const std::shared_ptr<platform::particle_system>& i
   if (!ps_) {
     ps_ = in_system;
     std::weak_ptr<display_object> weak = weak_from_this();
-    complete_listener_ = ps_->add_event_listener(platform::display_events::COMPLETE, [this, weak](const platform::common_event&) {
-      if (weak.lock()) on_complete();
-    });
+    complete_listener_ =
+        ps_->add_event_listener(platform::display_events::COMPLETE, [this, weak](const platform::common_event&) {
+          if (weak.lock()) on_complete();
+        });
     add_child(ps_);
   }
   dispatch_event_with(EVENT_LOADED);
@@ -61,7 +62,7 @@ void particle_obj::show(double in_duration) {
   if (ps_ && !is_playing_) {
     // The largest number means endless.
     ps_->start(in_duration >= std::numeric_limits<double>::max() ? std::numeric_limits<double>::infinity()
-                                                                  : in_duration);
+                                                                 : in_duration);
     platform::juggler::main().add(std::static_pointer_cast<platform::animatable>(ps_));
     is_playing_ = true;
   }

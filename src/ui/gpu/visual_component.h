@@ -7,7 +7,7 @@
 namespace vesk::platform {
 class display_object;
 class display_object_container;
-}
+}  // namespace vesk::platform
 
 namespace vesk::ui::gpu {
 

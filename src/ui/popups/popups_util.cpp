@@ -14,7 +14,9 @@
 
 namespace vesk::ui::popups {
 
-const std::string& popups_util::text(std::uint32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+const std::string& popups_util::text(std::uint32_t in_id) {
+  return logic::lang::lang_manager::getInstance().get_text(in_id);
+}
 
 void popups_util::play_click() {
   // The sound service itself stays silent while effects are switched off.
@@ -34,8 +36,8 @@ std::string popups_util::thousands(long long in_value) {
 }
 
 std::shared_ptr<platform::image> popups_util::init_bg(platform::display_object_container* in_parent,
-                                                     const std::shared_ptr<platform::texture_atlas>& in_atlas,
-                                                     double in_width, double in_height, const std::string& in_name) {
+                                                      const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                                      double in_width, double in_height, const std::string& in_name) {
   auto img = ui::util::gpu::util::init_img(in_parent, in_atlas, in_name);
   if (img && in_atlas && in_atlas->is_placeholder())
     img->set_local_size(static_cast<float>(in_width), static_cast<float>(in_height));

@@ -28,8 +28,9 @@ class popups_util {
   static std::string font();
   // Without the art, gives a stand-in image or button face the nominal size of the part
   // it stands for (so that layout and taps work as with the art). Null-safe.
-  static void fit_placeholder(platform::display_object* in_obj, const std::shared_ptr<platform::texture_atlas>& in_atlas,
-                              double in_width, double in_height);
+  static void fit_placeholder(platform::display_object* in_obj,
+                              const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_width,
+                              double in_height);
   // The window's frame image "bg" (or another name) of its atlas. Without the art (a
   // placeholder atlas) the stand-in box is stretched to the frame's nominal size, so the
   // contents keep their layout.

@@ -77,7 +77,8 @@ bool stat::hide(bool in_use_tween) {
 }
 
 bool stat::refresh() {
-  for (stat_abstract* s : std::initializer_list<stat_abstract*>{gold_.get(), star_stone_.get(), rebirth_point_.get(), ruby_.get()})
+  for (stat_abstract* s :
+       std::initializer_list<stat_abstract*>{gold_.get(), star_stone_.get(), rebirth_point_.get(), ruby_.get()})
     if (s && s->visible()) s->refresh();
   return true;
 }
@@ -86,11 +87,11 @@ bool stat::add_event() {
   if (!popup::add_event()) return false;
   auto add = [this](const char* in_name, stat_abstract* in_slot) {
     std::weak_ptr<display_object> weak = in_slot ? in_slot->weak_from_this() : std::weak_ptr<display_object>();
-    wallet_listeners_.push_back(platform::listen(logic::user::user_data::getInstance(), in_name,
-                                                 [weak](const platform::common_event&) {
-                                                   auto s = std::static_pointer_cast<stat_abstract>(weak.lock());
-                                                   if (s && s->visible()) s->refresh();
-                                                 }));
+    wallet_listeners_.push_back(
+        platform::listen(logic::user::user_data::getInstance(), in_name, [weak](const platform::common_event&) {
+          auto s = std::static_pointer_cast<stat_abstract>(weak.lock());
+          if (s && s->visible()) s->refresh();
+        }));
   };
   add(logic::user::user_data::EVENT_REFRESH_GOLD, gold_.get());
   add(logic::user::user_data::EVENT_REFRESH_STAR_STONE, star_stone_.get());
@@ -109,7 +110,8 @@ bool stat::remove_event() {
 }
 
 void stat::for_each_slot(const std::function<void(stat_abstract&)>& in_fn) {
-  for (stat_abstract* s : std::initializer_list<stat_abstract*>{gold_.get(), star_stone_.get(), rebirth_point_.get(), ruby_.get()})
+  for (stat_abstract* s :
+       std::initializer_list<stat_abstract*>{gold_.get(), star_stone_.get(), rebirth_point_.get(), ruby_.get()})
     if (s) in_fn(*s);
 }
 

@@ -105,10 +105,10 @@ void stat_abstract::init_icon_shake(const std::string& in_event) {
 
 void stat_abstract::listen_shake() {
   if (shake_event_.empty()) return;
-  shake_listener_ = platform::listen(logic::game::game_manager::getInstance(), shake_event_,
-                                     [this](const platform::common_event&) {
-                                       if (shake_) shake_->play();
-                                     });
+  shake_listener_ =
+      platform::listen(logic::game::game_manager::getInstance(), shake_event_, [this](const platform::common_event&) {
+        if (shake_) shake_->play();
+      });
 }
 
 void stat_abstract::open_shop(int in_tab) {

@@ -9,8 +9,8 @@ namespace vesk::ui::tween {
 
 class tween_alpha : public tween_abstract {
  public:
-  tween_alpha(const std::shared_ptr<platform::display_object>& in_target, double in_duration = 0.3,
-              double in_delay = 0, double in_alpha_down = 0, double in_alpha_up = 1);
+  tween_alpha(const std::shared_ptr<platform::display_object>& in_target, double in_duration = 0.3, double in_delay = 0,
+              double in_alpha_down = 0, double in_alpha_up = 1);
 
   bool start_show(callback in_callback = nullptr) override;
   bool start_hide(callback in_callback = nullptr) override;

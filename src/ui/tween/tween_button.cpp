@@ -36,7 +36,8 @@ bool tween_button::update(double) {
   vy_ *= FRICTION;
   t->set_scale_x(static_cast<float>(t->scale_x() + vx_));
   t->set_scale_y(static_cast<float>(t->scale_y() + vy_));
-  if (std::fabs(origin_scale_x_ - t->scale_x()) <= STOP_VALUE && std::fabs(origin_scale_y_ - t->scale_y()) <= STOP_VALUE) {
+  if (std::fabs(origin_scale_x_ - t->scale_x()) <= STOP_VALUE &&
+      std::fabs(origin_scale_y_ - t->scale_y()) <= STOP_VALUE) {
     t->set_scale_x(static_cast<float>(origin_scale_x_));
     t->set_scale_y(static_cast<float>(origin_scale_y_));
     t->set_position(static_cast<float>(origin_x_), static_cast<float>(origin_y_));

@@ -10,12 +10,13 @@
 
 namespace vesk::ui::util {
 
-std::shared_ptr<scale9_btn> scale9_btn::create(std::shared_ptr<scale9_image> in_up, std::shared_ptr<scale9_image> in_down,
+std::shared_ptr<scale9_btn> scale9_btn::create(std::shared_ptr<scale9_image> in_up,
+                                               std::shared_ptr<scale9_image> in_down,
                                                std::shared_ptr<scale9_image> in_over,
                                                std::shared_ptr<scale9_image> in_disabled) {
   if (!in_up) throw std::invalid_argument("Texture 'upState' cannot be null");
-  auto b = platform::make_node<scale9_btn>(std::move(in_up), std::move(in_down), std::move(in_over),
-                                           std::move(in_disabled));
+  auto b =
+      platform::make_node<scale9_btn>(std::move(in_up), std::move(in_down), std::move(in_over), std::move(in_disabled));
   b->init();
   return b;
 }
@@ -30,8 +31,8 @@ scale9_btn::scale9_btn(std::shared_ptr<scale9_image> in_up, std::shared_ptr<scal
 void scale9_btn::init() {
   contents_ = platform::sprite::create();
   add_child(contents_);
-  add_event_listener(platform::display_events::TOUCH, [this](const platform::common_event& in_e) { on_touch(in_e); },
-                     this);
+  add_event_listener(
+      platform::display_events::TOUCH, [this](const platform::common_event& in_e) { on_touch(in_e); }, this);
   state_ = "";
   set_state("up");
 }
@@ -142,8 +143,10 @@ void scale9_btn::on_touch(const platform::common_event& in_event) {
     case platform::touch_phase::moved: {
       const bool inside = p.x >= trigger_bounds_.left() && p.x <= trigger_bounds_.right() &&
                           p.y >= trigger_bounds_.top() && p.y <= trigger_bounds_.bottom();
-      if (state_ == "down" && !inside) set_state("up");
-      else if (state_ == "up" && inside) set_state("down");
+      if (state_ == "down" && !inside)
+        set_state("up");
+      else if (state_ == "up" && inside)
+        set_state("down");
       break;
     }
     case platform::touch_phase::ended:

@@ -44,7 +44,9 @@ class scale9_btn : public platform::display_object_container {
   void set_enabled(bool in_v);
   bool useHandCursor() const { return use_hand_cursor_; }
   void set_useHandCursor(bool in_v) { use_hand_cursor_ = in_v; }
-  void set_filterWhenDown(std::shared_ptr<platform::color_matrix_filter> in_filter) { filter_when_down_ = std::move(in_filter); }
+  void set_filterWhenDown(std::shared_ptr<platform::color_matrix_filter> in_filter) {
+    filter_when_down_ = std::move(in_filter);
+  }
   // Takes the caption once (ignored for null, after dispose or when one is held).
   void set_text_field(std::shared_ptr<platform::text_field> in_field);
   const std::shared_ptr<platform::text_field>& text_field() const { return caption_; }

@@ -15,7 +15,8 @@ namespace vesk::common_lib::file_loader::particle {
 
 class particle_data {
  public:
-  particle_data(platform::particle_config in_xml, std::shared_ptr<platform::texture> in_tex, bool in_placeholder = false)
+  particle_data(platform::particle_config in_xml, std::shared_ptr<platform::texture> in_tex,
+                bool in_placeholder = false)
       : xml_(std::move(in_xml)), tex_(std::move(in_tex)), placeholder_(in_placeholder) {}
 
   const platform::particle_config& xml() const { return xml_; }

@@ -25,13 +25,16 @@ particle_loader& particle_loader::getInstance() {
 particle_loader::particle_loader() {
   on_pex_cb_ = make_callback<void(const std::string&, const std::string&)>(
       [](const std::string& in_url, const std::string& in_bytes) { getInstance().on_pex(in_url, in_bytes); });
-  on_pex_fail_cb_ = make_callback<void(const std::string&)>([](const std::string& in_url) { getInstance().on_pex_failed(in_url); });
+  on_pex_fail_cb_ =
+      make_callback<void(const std::string&)>([](const std::string& in_url) { getInstance().on_pex_failed(in_url); });
   on_png_cb_ = make_callback<void(const std::string&, const bitmap_ptr&)>(
       [](const std::string& in_url, const bitmap_ptr& in_bitmap) { getInstance().on_png(in_url, in_bitmap); });
-  on_png_fail_cb_ = make_callback<void(const std::string&)>([](const std::string& in_url) { getInstance().on_png_failed(in_url); });
+  on_png_fail_cb_ =
+      make_callback<void(const std::string&)>([](const std::string& in_url) { getInstance().on_png_failed(in_url); });
 }
 
-bool particle_loader::load(const std::string& in_path_pex, const std::string& in_path_png, particle_callback in_callback) {
+bool particle_loader::load(const std::string& in_path_pex, const std::string& in_path_png,
+                           particle_callback in_callback) {
   if (in_path_pex.empty() || in_path_png.empty() || !in_callback) return false;
   auto item = items_.find(in_path_png);
   if (item != items_.end()) {

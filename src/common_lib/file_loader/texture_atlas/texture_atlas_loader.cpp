@@ -50,7 +50,8 @@ texture_atlas_loader::texture_atlas_loader() {
       [](const std::string& in_url, const bitmap_ptr& in_bitmap) {
         getInstance().on_texture_loaded(in_url, in_bitmap ? in_bitmap->texture() : nullptr);
       });
-  on_fail_ = make_callback<void(const std::string&)>([](const std::string& in_url) { getInstance().on_file_failed(in_url); });
+  on_fail_ =
+      make_callback<void(const std::string&)>([](const std::string& in_url) { getInstance().on_file_failed(in_url); });
 }
 
 bool texture_atlas_loader::load(const std::string& in_filename, const std::string& in_path,
@@ -81,8 +82,8 @@ bool texture_atlas_loader::load_using_full_path(const std::string& in_filename, 
   return true;
 }
 
-std::map<std::string, texture_atlas_loading_data>::iterator texture_atlas_loader::find_loading(const std::string& in_url,
-                                                                                             int in_which) {
+std::map<std::string, texture_atlas_loading_data>::iterator texture_atlas_loader::find_loading(
+    const std::string& in_url, int in_which) {
   return std::find_if(loading_items_.begin(), loading_items_.end(), [&](const auto& kv) {
     const auto& r = kv.second;
     if (in_which == WHICH_XML) return r.path_xml() == in_url;
@@ -128,7 +129,8 @@ void texture_atlas_loader::on_texture_loaded(const std::string& in_url, std::sha
   texture_atlas_loading_data request = std::move(it->second);
   loading_items_.erase(it);
   auto xml = request.xml_data();
-  auto atlas = platform::texture_atlas::from_xml(std::move(in_texture), xml ? std::string_view(*xml) : std::string_view());
+  auto atlas =
+      platform::texture_atlas::from_xml(std::move(in_texture), xml ? std::string_view(*xml) : std::string_view());
   const bool hold = request.is_save();
   deliver(std::move(request), atlas, hold);
 }

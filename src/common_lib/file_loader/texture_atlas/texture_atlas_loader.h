@@ -30,8 +30,8 @@ class texture_atlas_loader {
   bool load(const std::string& in_filename, const std::string& in_path, const std::string& in_ctex_path,
             atlas_callback in_callback, bool in_is_save);
   bool load_using_full_path(const std::string& in_filename, const std::string& in_path_xml,
-                            const std::string& in_path_png, const std::string& in_path_ctex,
-                            atlas_callback in_callback, bool in_is_save);
+                            const std::string& in_path_png, const std::string& in_path_ctex, atlas_callback in_callback,
+                            bool in_is_save);
   bool sub_use_count(const std::string& in_filename, bool in_is_auto_remove);
   bool remove_item(const std::string& in_filename);
   bool reset_callback(const atlas_callback& in_callback);

@@ -10,11 +10,11 @@
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/user/user_data.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
+#include "logic/user/user_data.h"
 #include "logic/util/util.h"
 #include "logic/util/util_time.h"
 #include "platform/display/button.h"
@@ -72,7 +72,8 @@ void offline_mode_result::init_contents() {
   txt_title_ = kit::init_text(g, 20, 12, WIDTH - 40, 40, 26, 0xFFFFFF, font, "center", "center");
   txt_gold_ = kit::init_text(g, 20, 152, WIDTH - 40, 40, 30, 0xFFFF00, font, "center", "center");
   txt_desc_ = kit::init_text(g, 20, 196, WIDTH - 40, 90, 18, 0xFFFFFF, font, "center", "center", true);
-  if (vesk::conf::is_debug()) txt_debug_ = kit::init_text(g, 20, 286, WIDTH - 40, 44, 14, 0xCCCCCC, font, "center", "center");
+  if (vesk::conf::is_debug())
+    txt_debug_ = kit::init_text(g, 20, 286, WIDTH - 40, 44, 14, 0xCCCCCC, font, "center", "center");
 
   std::weak_ptr<display_object> weak = weak_from_this();
   auto call = [weak](void (offline_mode_result::*in_fn)()) {
@@ -232,8 +233,8 @@ std::string offline_mode_result::desc_text() const {
   auto& lang = lang_manager::getInstance();
   auto& dungeons = registry::dungeons();
   int32_t best = dungeons.get_max_stage_all_time(dungeons.get_normal_dungeon_index());
-  std::string text = lang_manager::fill(lang.get_text_using_str("OFFLINE_MODE_DESC"),
-                                        {thousands(current_stage_), thousands(best)});
+  std::string text =
+      lang_manager::fill(lang.get_text_using_str("OFFLINE_MODE_DESC"), {thousands(current_stage_), thousands(best)});
   if (earn_reward_box_ > 0) {
     text += "\n" + lang_manager::fill(lang.get_text_using_str("OFFLINE_MODE_DESC_REWARD_BOX"),
                                       {std::to_string(earn_reward_box_)});

@@ -5,9 +5,8 @@
 namespace vesk::contents::skill::logic {
 
 skill_effect_data::skill_effect_data(int32_t in_index, double in_duration, double in_ratio, double in_probability,
-                                     int32_t in_buff_index,
-                                     std::unique_ptr<obj::unit::data::hurt_dps_data> in_dps_data, double in_damage,
-                                     bool in_is_enable_knock_back, double in_skill_attack,
+                                     int32_t in_buff_index, std::unique_ptr<obj::unit::data::hurt_dps_data> in_dps_data,
+                                     double in_damage, bool in_is_enable_knock_back, double in_skill_attack,
                                      double in_origin_skill_attack, bool in_is_enable_dodge)
     : index_(in_index),
       duration_(in_duration),

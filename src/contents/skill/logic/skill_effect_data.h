@@ -14,10 +14,10 @@ class skill_effect_data {
  public:
   // The blank record that clone() overwrites: -1 in every number, no source, both off.
   skill_effect_data() = default;
-  skill_effect_data(int32_t in_index, double in_duration, double in_ratio, double in_probability,
-                    int32_t in_buff_index, std::unique_ptr<obj::unit::data::hurt_dps_data> in_dps_data,
-                    double in_damage, bool in_is_enable_knock_back, double in_skill_attack,
-                    double in_origin_skill_attack, bool in_is_enable_dodge);
+  skill_effect_data(int32_t in_index, double in_duration, double in_ratio, double in_probability, int32_t in_buff_index,
+                    std::unique_ptr<obj::unit::data::hurt_dps_data> in_dps_data, double in_damage,
+                    bool in_is_enable_knock_back, double in_skill_attack, double in_origin_skill_attack,
+                    bool in_is_enable_dodge);
 
   // Copies every field of the source; the damage-over-time source as a new record with
   // the same values. False, changing nothing, for no source record.

@@ -200,9 +200,7 @@ struct skill_enum {
   static constexpr uint32_t INDEX_FOR_TUTO_MONSTER_SKILL = 17;
 
   // Asset path of a skill's skeletal animation under the images folder, no extension.
-  static std::string make_db_path(std::string_view in_filename) {
-    return "skeleton/skill/" + std::string(in_filename);
-  }
+  static std::string make_db_path(std::string_view in_filename) { return "skeleton/skill/" + std::string(in_filename); }
 };
 
 }  // namespace vesk::contents::skill::logic

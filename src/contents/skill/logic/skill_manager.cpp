@@ -34,8 +34,17 @@ std::shared_ptr<skill_hero_data::skill_hero_data> skill_manager::get_skill_hero_
 bool skill_manager::is_dark_layer_visible_skill(int32_t in_skill_index) const {
   if (in_skill_index < 0) return false;
   switch (in_skill_index) {
-    case 4: case 13: case 20: case 53: case 54: case 75: case 78: case 79: return false;
-    default: return true;
+    case 4:
+    case 13:
+    case 20:
+    case 53:
+    case 54:
+    case 75:
+    case 78:
+    case 79:
+      return false;
+    default:
+      return true;
   }
 }
 
@@ -82,21 +91,27 @@ int32_t skill_manager::get_target_side(int32_t in_target_type) const {
   switch (in_target_type) {
     case skill_enum::TARGET_TYPE_ALL_LEFT:
     case skill_enum::TARGET_TYPE_GROUND_LEFT:
-    case skill_enum::TARGET_TYPE_SKY_LEFT: return skill_enum::TARGET_SIDE_LEFT;
+    case skill_enum::TARGET_TYPE_SKY_LEFT:
+      return skill_enum::TARGET_SIDE_LEFT;
     case skill_enum::TARGET_TYPE_ALL_RIGHT:
     case skill_enum::TARGET_TYPE_GROUND_RIGHT:
-    case skill_enum::TARGET_TYPE_SKY_RIGHT: return skill_enum::TARGET_SIDE_RIGHT;
-    default: return skill_enum::TARGET_SIDE_NONE;
+    case skill_enum::TARGET_TYPE_SKY_RIGHT:
+      return skill_enum::TARGET_SIDE_RIGHT;
+    default:
+      return skill_enum::TARGET_SIDE_NONE;
   }
 }
 
 int32_t skill_manager::get_pos_type(int32_t in_target_type) const {
   switch (in_target_type) {
     case skill_enum::TARGET_TYPE_GROUND_LEFT:
-    case skill_enum::TARGET_TYPE_GROUND_RIGHT: return 0;
+    case skill_enum::TARGET_TYPE_GROUND_RIGHT:
+      return 0;
     case skill_enum::TARGET_TYPE_SKY_LEFT:
-    case skill_enum::TARGET_TYPE_SKY_RIGHT: return 1;
-    default: return -1;
+    case skill_enum::TARGET_TYPE_SKY_RIGHT:
+      return 1;
+    default:
+      return -1;
   }
 }
 
@@ -111,9 +126,7 @@ std::string skill_manager::get_empty_img_path(int32_t in_slot) const {
                                                     : "overview_img/skill/empty.png");
 }
 
-bool skill_manager::is_set_index_pvp(int32_t in_set_index) const {
-  return in_set_index == skill_enum::SET_INDEX_PVP;
-}
+bool skill_manager::is_set_index_pvp(int32_t in_set_index) const { return in_set_index == skill_enum::SET_INDEX_PVP; }
 
 bool skill_manager::refresh_global_buff(bool /*in_is_reset*/) {
   ++refresh_global_buff_count_;

@@ -21,8 +21,7 @@ class skill_manager {
   // None for a negative index or one without a record.
   std::shared_ptr<data::skill_data> get_data(int32_t in_skill_index) const;
   std::shared_ptr<skill_hero_data::skill_hero_data> get_skill_hero_data(int32_t in_row) const;
-  std::shared_ptr<skill_hero_data::skill_hero_data> get_skill_hero_data_using_skill_index(
-      int32_t in_skill_index) const;
+  std::shared_ptr<skill_hero_data::skill_hero_data> get_skill_hero_data_using_skill_index(int32_t in_skill_index) const;
 
   // Whether the dimming layer shows while a unit casts the skill.
   bool is_dark_layer_visible_skill(int32_t in_skill_index) const;

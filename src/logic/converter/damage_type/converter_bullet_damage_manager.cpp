@@ -7,8 +7,6 @@ converter_bullet_damage_manager& converter_bullet_damage_manager::getInstance() 
   return instance;
 }
 
-void converter_bullet_damage_manager::init() {
-  converter_abstract::init();
-}
+void converter_bullet_damage_manager::init() { converter_abstract::init(); }
 
 }  // namespace vesk::logic::converter::damage_type

@@ -1,5 +1,6 @@
 #pragma once
-// Damage type of a shot by its bullet type (no bullet type has one). Filled once; a key without a pair answers -1. Process-wide.
+// Damage type of a shot by its bullet type (no bullet type has one). Filled once; a key without a pair answers -1.
+// Process-wide.
 #include <cstdint>
 
 #include "logic/converter/converter_abstract.h"

@@ -23,8 +23,10 @@ double util_gold::get_need_gold(int32_t in_lv) const {
   if (in_lv < 1) return 0;
   double g = GOLD_START;
   for (int32_t i = 2; i <= in_lv; ++i) {
-    if (i % LEVELS_PER_BLOCK == 1) g = std::ceil(g * GOLD_BLOCK_FACTOR);
-    else g += GOLD_STEP;
+    if (i % LEVELS_PER_BLOCK == 1)
+      g = std::ceil(g * GOLD_BLOCK_FACTOR);
+    else
+      g += GOLD_STEP;
   }
   return round_half_up(g);
 }

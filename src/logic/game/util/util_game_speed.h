@@ -4,7 +4,6 @@
 // record, saves after every buff change and announces it; everyone else reaches the
 // speed through that group.
 #include <cstdint>
-
 #include <nlohmann/json_fwd.hpp>
 
 namespace vesk::logic::game::util {

@@ -39,8 +39,8 @@ void util_account::on_answer(const std::vector<std::string>& in_fields) {
   // A server that refuses every number is not to be hammered: after a few refusals the
   // game plays offline with the local account.
   if (attempts_ >= MAX_ATTEMPTS) {
-    platform::trace_warning("session", "account registration refused " + std::to_string(attempts_) +
-                                           " times; playing offline");
+    platform::trace_warning("session",
+                            "account registration refused " + std::to_string(attempts_) + " times; playing offline");
     Session::getInstance().set_network_disable(true, "account");
     Session::getInstance().dispatch_event(Session::EVENT_ACCOUNT_REGISTER_COMPLETE);
     return;

@@ -8,8 +8,8 @@
 #include "logic/game/save_data.h"
 #include "logic/save_data/raw_save_data.h"
 #include "logic/user/save_data.h"
-#include "obj/monster/logic/data/save_data.h"
 #include "obj/hero/logic/data/save_data.h"
+#include "obj/monster/logic/data/save_data.h"
 #include "obj/pet/logic/data/save_data.h"
 
 namespace vesk::logic::save_data::info {

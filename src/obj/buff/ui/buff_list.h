@@ -5,7 +5,6 @@
 // "event_dispose" whenever a mark has left after its fade-out.
 #include <cstdint>
 #include <memory>
-
 #include <utility>
 #include <vector>
 

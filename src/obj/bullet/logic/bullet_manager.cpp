@@ -96,8 +96,8 @@ bool bullet_manager::attack(const data::bullet_obj_ptr& in_data) {
   const int32_t damage_type = util_->get_damage_type(in_data.get());
   auto from = in_data->from();
   unit::stat::util::util_hurt::getInstance().hurt(
-      target.get(), from.get(), in_data->attack(), in_data->attack_origin(), damage_type, in_data->damage_add_ratio(), -1,
-      -1, true, in_data->critical_ratio(), in_data->knock_back_distance(), in_data->use_hurt_ani(),
+      target.get(), from.get(), in_data->attack(), in_data->attack_origin(), damage_type, in_data->damage_add_ratio(),
+      -1, -1, true, in_data->critical_ratio(), in_data->knock_back_distance(), in_data->use_hurt_ani(),
       in_data->splash_ratio(), in_data->is_sub_attack(), in_data->is_main_target(), -1, -1);
   if (in_data->skill_index() != -1) {
     auto& hooks = util::bullet_neighbour_hooks::getInstance();

@@ -55,11 +55,12 @@ std::vector<std::shared_ptr<info::db::effect_base_info_db>> effect_info_manager:
   return out;
 }
 
-std::vector<std::shared_ptr<info::particle::effect_base_info_particle>> effect_info_manager::get_particle_base_info_vec()
-    const {
+std::vector<std::shared_ptr<info::particle::effect_base_info_particle>>
+effect_info_manager::get_particle_base_info_vec() const {
   std::vector<std::shared_ptr<info::particle::effect_base_info_particle>> out;
   for (const auto& [type, base] : base_items_)
-    if (auto p = std::dynamic_pointer_cast<info::particle::effect_base_info_particle>(base)) out.push_back(std::move(p));
+    if (auto p = std::dynamic_pointer_cast<info::particle::effect_base_info_particle>(base))
+      out.push_back(std::move(p));
   return out;
 }
 

@@ -28,8 +28,8 @@ namespace vesk::obj::monster::ui {
 namespace {
 
 using logic::data::monster_enum;
-using ::vesk::obj::unit::cooltime::cooltime_enum;
 using ::vesk::obj::unit::unit_enum;
+using ::vesk::obj::unit::cooltime::cooltime_enum;
 
 constexpr int STAGE_TIME_ATTACK = 33;
 constexpr int BUFF_ID_INFINITY = 9992;
@@ -37,9 +37,7 @@ constexpr int ABILITY_TELEPORT = 184;
 constexpr int ABILITY_ATTACK_HURT_DAMAGE_REDUCE = 363;
 constexpr int ABILITY_SUMMON_CRITICAL_PROB_ADD = 464;
 
-int current_stage() {
-  return static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
-}
+int current_stage() { return static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id()); }
 
 double reserved_hp_of(const logic::data::monster_make_data& in_data) {
   if (const auto* reserve = std::any_cast<logic::data::monster_reserve_data>(&in_data.additional_info()))
@@ -91,7 +89,8 @@ bool monster::init() {
   return true;
 }
 
-bool monster::init_armature_set(const std::string& in_file_name, const ::vesk::obj::unit::stat::unit_base_stat& in_base_stat) {
+bool monster::init_armature_set(const std::string& in_file_name,
+                                const ::vesk::obj::unit::stat::unit_base_stat& in_base_stat) {
   armature_name_ = in_file_name;
   if (!model_) return false;
   const auto path = logic::util::monster_manager::getInstance().file_path(index_, in_file_name);
@@ -110,7 +109,8 @@ void monster::onLoadedArmatureSet(const platform::common_event&) {
   std::weak_ptr<::vesk::obj::unit::unit> weak = weak_unit();
   platform::event_loop::getInstance().set_timeout(
       [weak] {
-        if (auto self = std::static_pointer_cast<monster>(weak.lock()); self && self->make_data_) self->dispatch_loaded();
+        if (auto self = std::static_pointer_cast<monster>(weak.lock()); self && self->make_data_)
+          self->dispatch_loaded();
       },
       1);
 }
@@ -141,7 +141,8 @@ bool monster::reset_stat(const logic::data::monster_data& in_row) {
   auto* st = stat();
   const int stage = current_stage();
   if (maker_id_ == -1) {
-    ::vesk::obj::unit::unit_manager::getInstance().refresh_buff_stat(team_, stage, unit_type(), index_, st, ability_data());
+    ::vesk::obj::unit::unit_manager::getInstance().refresh_buff_stat(team_, stage, unit_type(), index_, st,
+                                                                     ability_data());
   } else {
     const double crit = ::vesk::logic::global_buff::global_buff_ability_manager::getInstance().get_ratio(
         ABILITY_SUMMON_CRITICAL_PROB_ADD, stage, team_, 999, 1, -1, -1);
@@ -162,8 +163,8 @@ bool monster::refresh_stat(const logic::data::monster_data& in_row) {
   // the prepared or the table stat, as a mismatched skill does.
   if (make_data_ && make_data_->stat()) return st->clone(make_data_->stat().get());
   st->set_using_base_stat(in_row.base_stat());
-  return ::vesk::obj::unit::stat::stat_manager::getInstance().refresh_stat(st, in_row.base_stat(), make_data_ ? make_data_->level() : 1,
-                                                               0, 0, 0);
+  return ::vesk::obj::unit::stat::stat_manager::getInstance().refresh_stat(
+      st, in_row.base_stat(), make_data_ ? make_data_->level() : 1, 0, 0, 0);
 }
 
 bool monster::refresh_ability(const logic::data::monster_data& in_row) {
@@ -174,9 +175,10 @@ bool monster::refresh_ability(const logic::data::monster_data& in_row) {
   ::vesk::obj::unit::unit_manager::getInstance().refresh_global_buff_ability(this, current_stage());
   can_teleport_ = abilities->has_ability(ABILITY_TELEPORT);
   if (make_type_ == unit_enum::MAKE_TYPE_SUMMON && make_data_ && make_data_->attack_hurt_damage_reduce_summon() > 0)
-    abilities->refresh_ability(::vesk::logic::ability::ability_stat_data(
-                                   ABILITY_ATTACK_HURT_DAMAGE_REDUCE, make_data_->attack_hurt_damage_reduce_summon(), 1),
-                               false);
+    abilities->refresh_ability(
+        ::vesk::logic::ability::ability_stat_data(ABILITY_ATTACK_HURT_DAMAGE_REDUCE,
+                                                  make_data_->attack_hurt_damage_reduce_summon(), 1),
+        false);
   // TODO: the exploding summons (16, 25, 26, 27) of a maker holding ability 467 cast
   // skill 3's shield on themselves through the skill service.
   return true;

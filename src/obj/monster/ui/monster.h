@@ -46,7 +46,8 @@ class monster : public ::vesk::obj::unit::unit {
   // Rebuilds the ability container from the row (kinds add their own abilities).
   virtual bool refresh_ability(const logic::data::monster_data& in_row);
   // Starts loading the skeletal file of the row.
-  virtual bool init_armature_set(const std::string& in_file_name, const ::vesk::obj::unit::stat::unit_base_stat& in_base_stat);
+  virtual bool init_armature_set(const std::string& in_file_name,
+                                 const ::vesk::obj::unit::stat::unit_base_stat& in_base_stat);
 
   bool reset_stat(const logic::data::monster_data& in_row);
   bool refresh_stat(const logic::data::monster_data& in_row);

@@ -3,8 +3,8 @@
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/monster/logic/data/monster_data.h"
-#include "obj/monster/logic/data/monster_make_data.h"
 #include "obj/monster/logic/data/monster_enum.h"
+#include "obj/monster/logic/data/monster_make_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/monster/ui/monster_factory.h"
@@ -43,9 +43,10 @@ void monster_list_abstract::init() {
 }
 
 std::shared_ptr<monster> monster_list_abstract::make_item(
-    int in_index, int in_lv, int in_ingame_type, double in_x, double in_y, bool in_is_add_child, double in_live_duration,
-    int in_make_type, int in_maker_id, std::shared_ptr<const ::vesk::obj::unit::stat::unit_stat> in_stat,
-    bool in_is_for_ui, std::any in_additional_info, double in_attack_hurt_damage_reduce_summon) {
+    int in_index, int in_lv, int in_ingame_type, double in_x, double in_y, bool in_is_add_child,
+    double in_live_duration, int in_make_type, int in_maker_id,
+    std::shared_ptr<const ::vesk::obj::unit::stat::unit_stat> in_stat, bool in_is_for_ui, std::any in_additional_info,
+    double in_attack_hurt_damage_reduce_summon) {
   if (in_index < 0 || !factory_ || team_ == 0) return nullptr;
   const int id = item_last_id_ + 1;
   const logic::data::monster_make_data order(id, in_index, in_lv, in_ingame_type, team_, in_live_duration, in_make_type,
@@ -87,7 +88,8 @@ void monster_list_abstract::onLoadedUnit(const platform::common_event& in_event)
   loaded->reset();
   loaded->refresh_hp_gauge_pos();
   loaded->show_hp_gauge();
-  if (loaded->make_type() == unit_enum::MAKE_TYPE_SUMMON && loaded->index() == logic::data::monster_enum::INDEX_SLIME_KING) {
+  if (loaded->make_type() == unit_enum::MAKE_TYPE_SUMMON &&
+      loaded->index() == logic::data::monster_enum::INDEX_SLIME_KING) {
     loaded->set_idle();
     loaded->ani_ready();
   } else {

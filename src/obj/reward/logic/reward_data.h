@@ -15,7 +15,11 @@ class reward_data {
   static constexpr const char* KEY_RATIO = "r";
 
   reward_data(int32_t in_type, int32_t in_index, double in_value, double in_ratio = 1, std::any in_additional_data = {})
-      : type_(in_type), index_(in_index), value_(in_value), ratio_(in_ratio), additional_data_(std::move(in_additional_data)) {}
+      : type_(in_type),
+        index_(in_index),
+        value_(in_value),
+        ratio_(in_ratio),
+        additional_data_(std::move(in_additional_data)) {}
 
   int32_t type() const { return type_; }
   int32_t index() const { return index_; }

@@ -45,8 +45,7 @@ bool reward_manager::take_equipment(int32_t in_index, const std::any& in_additio
   return util_take_->take_equipment(in_index, in_additional_data, in_is_force, true);
 }
 
-bool reward_manager::take_using_event(const reward_list* in_vec, const std::string& in_title,
-                                      bool in_need_show_popup) {
+bool reward_manager::take_using_event(const reward_list* in_vec, const std::string& in_title, bool in_need_show_popup) {
   if (!in_vec || in_vec->empty()) return false;
   reward_list granted;
   for (const auto& r : *in_vec)
@@ -82,7 +81,8 @@ std::string reward_manager::str_reward_using_data(const reward_data* in_data) co
 
 bool reward_manager::show_notice(int32_t in_type, int32_t in_index, double in_value) const {
   const auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
-  const std::string msg = lang.fill(lang.get_text_using_str("REWARD_TAKE_NOTICE"), {str_reward(in_type, in_index, in_value)});
+  const std::string msg =
+      lang.fill(lang.get_text_using_str("REWARD_TAKE_NOTICE"), {str_reward(in_type, in_index, in_value)});
   return ::vesk::logic::notice::notice_manager::getInstance().show_notice(msg, false);
 }
 
@@ -114,8 +114,8 @@ bool reward_manager::show_detail_popup_ingredient(int32_t in_type) const {
   return util_popup_->show_detail_popup_ingredient(in_type);
 }
 bool reward_manager::show_detail_popup_equipment(int32_t in_index, const std::any& in_info, bool in_need_ani,
-                                                 bool in_is_take, bool in_is_enable_equip,
-                                                 int32_t in_pick_grade_type, int32_t in_pick_equipment_type) const {
+                                                 bool in_is_take, bool in_is_enable_equip, int32_t in_pick_grade_type,
+                                                 int32_t in_pick_equipment_type) const {
   return util_popup_->show_detail_popup_equipment(in_index, in_info, in_need_ani, in_is_take, in_is_enable_equip,
                                                   in_pick_grade_type, in_pick_equipment_type);
 }
@@ -139,10 +139,9 @@ bool reward_manager::dispatch_make_reward(int32_t in_type, int32_t in_index, dou
 bool reward_manager::dispatch_make_reward_gold(double in_src_x, double in_src_y, int32_t in_count,
                                                double in_value_offset) {
   if (in_count < 1) return false;
-  dispatch_event_with(EVENT_MAKE_REWARD_GOLD, nlohmann::json{{"src_x", in_src_x},
-                                                             {"src_y", in_src_y},
-                                                             {"count", in_count},
-                                                             {"value_offset", in_value_offset}});
+  dispatch_event_with(
+      EVENT_MAKE_REWARD_GOLD,
+      nlohmann::json{{"src_x", in_src_x}, {"src_y", in_src_y}, {"count", in_count}, {"value_offset", in_value_offset}});
   return true;
 }
 
@@ -152,7 +151,8 @@ bool reward_manager::show_result(const std::string& in_title, const reward_list&
   nlohmann::json rows = nlohmann::json::array();
   for (const auto& r : in_vec)
     if (r)
-      rows.push_back({{reward_data::KEY_TYPE, r->type()}, {reward_data::KEY_INDEX, r->index()},
+      rows.push_back({{reward_data::KEY_TYPE, r->type()},
+                      {reward_data::KEY_INDEX, r->index()},
                       {reward_data::KEY_VALUE, r->value()}});
   nlohmann::json arg = {{"title", in_title}, {"reward", rows}};
   return ui::popup::gpu::popup_manager::getInstance().show(POPUP_REWARD_RESULT, std::any(arg));

@@ -57,7 +57,8 @@ class reward_manager : public platform::event_dispatcher {
   std::shared_ptr<platform::texture> get_texture_ingame(int32_t in_type) const;
   std::string get_path(int32_t in_type, int32_t in_index) const;
   // What a tap on a reward's icon opens.
-  bool show_detail_popup(int32_t in_type, int32_t in_index, int32_t in_value, const std::any& in_additional_data = {}) const;
+  bool show_detail_popup(int32_t in_type, int32_t in_index, int32_t in_value,
+                         const std::any& in_additional_data = {}) const;
   bool show_detail_popup_ingredient(int32_t in_type) const;
   bool show_detail_popup_equipment(int32_t in_index, const std::any& in_info, bool in_need_ani, bool in_is_take,
                                    bool in_is_enable_equip, int32_t in_pick_grade_type,

@@ -2,8 +2,8 @@
 
 #include "obj/reward/ui/item/reward_dragon_stone.h"
 #include "obj/reward/ui/item/reward_gold.h"
-#include "obj/reward/ui/item/reward_goods.h"
 #include "obj/reward/ui/item/reward_gold_img.h"
+#include "obj/reward/ui/item/reward_goods.h"
 #include "obj/reward/ui/item/reward_img.h"
 #include "obj/reward/ui/item/reward_ingredient.h"
 #include "obj/reward/ui/item/reward_material.h"
@@ -16,16 +16,34 @@ std::shared_ptr<item::reward_abstract> reward_factory::make(int32_t in_type, int
                                                             const std::any& /*in_additional_info*/) const {
   std::shared_ptr<item::reward_abstract> out;
   switch (in_type) {
-    case 2: out = platform::make_node<item::reward_gold>(in_index, in_value); break;
+    case 2:
+      out = platform::make_node<item::reward_gold>(in_index, in_value);
+      break;
     case 0:
-    case 3: out = platform::make_node<item::reward_gold_img>(in_type, in_index, in_value); break;
-    case 1: out = platform::make_node<item::reward_star_stone>(in_index, in_value); break;
-    case 4: out = platform::make_node<item::reward_goods>(in_index, in_value); break;
-    case 6: out = platform::make_node<item::reward_ingredient>(in_index, in_value); break;
-    case 8: out = platform::make_node<item::reward_material>(in_index, in_value); break;
-    case 24: out = platform::make_node<item::reward_soul_stone>(in_index, in_value); break;
-    case 999: out = platform::make_node<item::reward_dragon_stone>(in_index, in_value); break;
-    default: out = platform::make_node<item::reward_img>(in_type, in_index, in_value); break;
+    case 3:
+      out = platform::make_node<item::reward_gold_img>(in_type, in_index, in_value);
+      break;
+    case 1:
+      out = platform::make_node<item::reward_star_stone>(in_index, in_value);
+      break;
+    case 4:
+      out = platform::make_node<item::reward_goods>(in_index, in_value);
+      break;
+    case 6:
+      out = platform::make_node<item::reward_ingredient>(in_index, in_value);
+      break;
+    case 8:
+      out = platform::make_node<item::reward_material>(in_index, in_value);
+      break;
+    case 24:
+      out = platform::make_node<item::reward_soul_stone>(in_index, in_value);
+      break;
+    case 999:
+      out = platform::make_node<item::reward_dragon_stone>(in_index, in_value);
+      break;
+    default:
+      out = platform::make_node<item::reward_img>(in_type, in_index, in_value);
+      break;
   }
   out->setup();
   return out;

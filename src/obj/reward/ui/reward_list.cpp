@@ -8,8 +8,7 @@
 
 namespace vesk::obj::reward::ui {
 
-reward_list::reward_list()
-    : pool_(std::make_unique<reward_pool>()), factory_(std::make_unique<reward_factory>()) {}
+reward_list::reward_list() : pool_(std::make_unique<reward_pool>()), factory_(std::make_unique<reward_factory>()) {}
 
 reward_list::~reward_list() = default;
 
@@ -27,19 +26,22 @@ bool reward_list::make(int32_t in_type, int32_t in_index, double in_value, doubl
     if (!drop) return false;
     std::weak_ptr<reward_list> weak_self = std::static_pointer_cast<reward_list>(shared_from_this());
     std::weak_ptr<item::reward_abstract> weak_drop = drop;
-    drop->add_event_listener(item::reward_abstract::EVENT_COMPLETE, [weak_self, weak_drop](const platform::common_event&) {
-      auto self = weak_self.lock();
-      auto d = weak_drop.lock();
-      if (self && d) self->recycle(d);
-    });
+    drop->add_event_listener(item::reward_abstract::EVENT_COMPLETE,
+                             [weak_self, weak_drop](const platform::common_event&) {
+                               auto self = weak_self.lock();
+                               auto d = weak_drop.lock();
+                               if (self && d) self->recycle(d);
+                             });
     add_child(drop);
     drop->show();
   }
   drop->set_x(in_start_x);
   drop->set_y(in_start_y);
   data_.push_back(drop);
-  if (in_start_x == in_dest_x && in_start_y == in_dest_y) drop->alpha_ani();
-  else drop->move_to(in_dest_x, in_dest_y, in_is_linear_move, in_move_delay);
+  if (in_start_x == in_dest_x && in_start_y == in_dest_y)
+    drop->alpha_ani();
+  else
+    drop->move_to(in_dest_x, in_dest_y, in_is_linear_move, in_move_delay);
   return true;
 }
 

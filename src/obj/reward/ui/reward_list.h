@@ -22,9 +22,8 @@ class reward_list : public platform::display_object_container {
 
   // Places a drop at the start point and fades it in there or moves it to the
   // destination (a straight fall or an arc); false when no drop could be made.
-  bool make(int32_t in_type, int32_t in_index, double in_value, double in_start_x, double in_start_y,
-            double in_dest_x, double in_dest_y, bool in_is_linear_move, double in_move_delay,
-            const std::any& in_additional_info = {});
+  bool make(int32_t in_type, int32_t in_index, double in_value, double in_start_x, double in_start_y, double in_dest_x,
+            double in_dest_y, bool in_is_linear_move, double in_move_delay, const std::any& in_additional_info = {});
   // Drifts every drop by dx (the field scrolls); false for an empty layer.
   bool move(double in_dx);
   // Recycles every drop on the field; false for an empty layer.

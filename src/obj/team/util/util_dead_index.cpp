@@ -47,7 +47,8 @@ int util_dead_index::count() const { return disposed_ ? 0 : static_cast<int>(dea
 
 bool util_dead_index::is_hero_dead() const {
   if (disposed_) return false;
-  return std::any_of(dead_index_vec_.begin(), dead_index_vec_.end(), [](const entry_ptr& in_e) { return in_e->type() == 0; });
+  return std::any_of(dead_index_vec_.begin(), dead_index_vec_.end(),
+                     [](const entry_ptr& in_e) { return in_e->type() == 0; });
 }
 
 }  // namespace vesk::obj::team::util

@@ -45,9 +45,9 @@ std::vector<util_team_abstract::list_ptr> util_enemy_team::lists() const {
 }
 
 std::unique_ptr<util_team_abstract::unit_vec> util_enemy_team::get_unit_vec(bool in_is_all,
-                                                                             const unit::unit* in_except_unit,
-                                                                             bool in_is_find_from_list,
-                                                                             bool in_is_find_dead_unit) const {
+                                                                            const unit::unit* in_except_unit,
+                                                                            bool in_is_find_from_list,
+                                                                            bool in_is_find_dead_unit) const {
   if (!side()) return nullptr;
   return util_team_abstract::get_unit_vec(in_is_all, in_except_unit, in_is_find_from_list, in_is_find_dead_unit);
 }

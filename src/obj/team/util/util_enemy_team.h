@@ -35,7 +35,8 @@ class util_enemy_team : public util_team_abstract {
   void init() override;
   std::vector<list_ptr> lists() const override;
   bool expand_alive_unit(const unit_ptr& in_unit, const unit::unit* in_except_unit, unit_vec& io_out) const override;
-  void push_extra_list_units(const unit::unit* in_except_unit, bool in_is_find_dead_unit, unit_vec& io_out) const override;
+  void push_extra_list_units(const unit::unit* in_except_unit, bool in_is_find_dead_unit,
+                             unit_vec& io_out) const override;
 
  private:
   util_enemy_team() { init(); }

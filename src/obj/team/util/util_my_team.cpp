@@ -25,7 +25,8 @@ util_team_abstract::unit_ptr util_my_team::hero() const {
 }
 
 std::vector<util_team_abstract::list_ptr> util_my_team::lists() const {
-  if (auto* side = dynamic_cast<my_team*>(team())) return {side->pet_list(), side->game_obj_list(), side->monster_list()};
+  if (auto* side = dynamic_cast<my_team*>(team()))
+    return {side->pet_list(), side->game_obj_list(), side->monster_list()};
   const auto& bm = logic::battle::battle_manager::getInstance();
   return {bm.my_pet_list(), bm.my_game_obj_list(), bm.my_monster_list()};
 }

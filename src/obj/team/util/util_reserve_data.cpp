@@ -19,14 +19,14 @@ bool util_reserve_data::add(int in_unit_type, int in_unit_index, int in_lv, int 
   if (disposed_ || in_unit_type < 0 || in_unit_index < 0) return false;
   if (conf::is_debug()) {
     logic::log::log::getInstance().print_trace(
-        TAG, "reserve_item_to_make. unit type : " + std::to_string(in_unit_type) + ", unit index : " +
-                 std::to_string(in_unit_index) + ", lv : " + std::to_string(in_lv) + ", reinforcement lv : " +
-                 std::to_string(in_reinforcement_lv) + ", transcedence lv : " + std::to_string(in_transcedence_lv) +
-                 ", star : " + std::to_string(in_star));
+        TAG, "reserve_item_to_make. unit type : " + std::to_string(in_unit_type) +
+                 ", unit index : " + std::to_string(in_unit_index) + ", lv : " + std::to_string(in_lv) +
+                 ", reinforcement lv : " + std::to_string(in_reinforcement_lv) +
+                 ", transcedence lv : " + std::to_string(in_transcedence_lv) + ", star : " + std::to_string(in_star));
   }
   items_.push_back(std::make_shared<unit::data::unit_reserve_data>(in_unit_type, in_unit_index, in_lv,
-                                                                    in_reinforcement_lv, in_transcedence_lv, in_star,
-                                                                    std::move(in_additional_info)));
+                                                                   in_reinforcement_lv, in_transcedence_lv, in_star,
+                                                                   std::move(in_additional_info)));
   return true;
 }
 
@@ -37,12 +37,23 @@ bool util_reserve_data::make(team_abstract* in_team) {
   const std::vector<entry_ptr> entries = items_;
   for (const auto& entry : entries) {
     switch (entry->type()) {
-      case 0: in_team->make_reserved_hero(*entry); break;
-      case 1: in_team->make_reserved_pet(*entry); break;
-      case 2: in_team->make_reserved_monster(*entry); break;
-      case 3: in_team->make_reserved_game_obj(*entry); break;
-      case 4: in_team->make_reserved_monster_big(*entry); break;
-      default: break;
+      case 0:
+        in_team->make_reserved_hero(*entry);
+        break;
+      case 1:
+        in_team->make_reserved_pet(*entry);
+        break;
+      case 2:
+        in_team->make_reserved_monster(*entry);
+        break;
+      case 3:
+        in_team->make_reserved_game_obj(*entry);
+        break;
+      case 4:
+        in_team->make_reserved_monster_big(*entry);
+        break;
+      default:
+        break;
     }
   }
   in_team->add_child_reserved_units();

@@ -26,8 +26,8 @@ class util_reserve_data {
   util_reserve_data();
   ~util_reserve_data();
 
-  bool add(int in_unit_type, int in_unit_index, int in_lv, int in_reinforcement_lv, int in_transcedence_lv,
-           int in_star, std::any in_additional_info = {});
+  bool add(int in_unit_type, int in_unit_index, int in_lv, int in_reinforcement_lv, int in_transcedence_lv, int in_star,
+           std::any in_additional_info = {});
   // Hands every entry, first to last, to the side's builder of its unit type, then has
   // the side show what was built; no entry leaves the queue here.
   bool make(team_abstract* in_team);

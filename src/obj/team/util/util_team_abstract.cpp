@@ -59,9 +59,9 @@ bool util_team_abstract::expand_alive_unit(const unit_ptr&, const unit::unit*, u
 void util_team_abstract::push_extra_list_units(const unit::unit*, bool, unit_vec&) const {}
 
 std::unique_ptr<util_team_abstract::unit_vec> util_team_abstract::get_unit_vec(bool /*in_is_all*/,
-                                                                                const unit::unit* in_except_unit,
-                                                                                bool in_is_find_from_list,
-                                                                                bool in_is_find_dead_unit) const {
+                                                                               const unit::unit* in_except_unit,
+                                                                               bool in_is_find_from_list,
+                                                                               bool in_is_find_dead_unit) const {
   auto out = std::make_unique<unit_vec>();
   team_abstract* side = team();
   if (in_is_find_from_list || !side) {
@@ -87,11 +87,19 @@ util_team_abstract::unit_ptr util_team_abstract::get_unit(int in_unit_type, int 
   const auto all = lists();  // pets, game objects, monsters
   list_ptr list;
   switch (in_unit_type) {
-    case unit_enum::UNIT_TYPE_HERO: return hero();
-    case unit_enum::UNIT_TYPE_PET: list = all[0]; break;
-    case unit_enum::UNIT_TYPE_MONSTER: list = all[2]; break;
-    case unit_enum::UNIT_TYPE_GAME_OBJ: list = all[1]; break;
-    default: return nullptr;
+    case unit_enum::UNIT_TYPE_HERO:
+      return hero();
+    case unit_enum::UNIT_TYPE_PET:
+      list = all[0];
+      break;
+    case unit_enum::UNIT_TYPE_MONSTER:
+      list = all[2];
+      break;
+    case unit_enum::UNIT_TYPE_GAME_OBJ:
+      list = all[1];
+      break;
+    default:
+      return nullptr;
   }
   return list ? list->get_unit_using_index(in_index, in_is_remove, in_is_only_dead) : nullptr;
 }
@@ -185,7 +193,9 @@ bool util_team_abstract::battle_start_unit(const unit_ptr& in_u) { return in_u &
 bool util_team_abstract::battle_start_unit_list(const list_ptr& in_l) { return in_l && in_l->battle_start(); }
 bool util_team_abstract::set_hurt_unit(const unit_ptr& in_u, bool in_f) { return in_u && in_u->set_hurt(in_f); }
 bool util_team_abstract::set_hurt_unit_list(const list_ptr& in_l, bool in_f) { return in_l && in_l->set_hurt(in_f); }
-bool util_team_abstract::set_skill_state_unit(const unit_ptr& in_u, bool in_f) { return in_u && in_u->set_skill_state(in_f); }
+bool util_team_abstract::set_skill_state_unit(const unit_ptr& in_u, bool in_f) {
+  return in_u && in_u->set_skill_state(in_f);
+}
 bool util_team_abstract::set_skill_state_unit_list(const list_ptr& in_l, bool in_f) {
   return in_l && in_l->set_skill_state(in_f);
 }
@@ -213,8 +223,12 @@ bool util_team_abstract::move_home_unit_list(const list_ptr& in_l, double in_ela
 
 bool util_team_abstract::reset_buff_all_unit(const unit_ptr& in_u) { return in_u && in_u->reset_buff_all(); }
 bool util_team_abstract::reset_buff_all_unit_list(const list_ptr& in_l) { return in_l && in_l->reset_buff_all(); }
-bool util_team_abstract::revival_all_unit_list(const list_ptr& in_l, bool in_n) { return in_l && in_l->revival_all(in_n); }
-bool util_team_abstract::refresh_hp_gauge_pos_list(const list_ptr& in_l) { return in_l && in_l->refresh_hp_gauge_pos(); }
+bool util_team_abstract::revival_all_unit_list(const list_ptr& in_l, bool in_n) {
+  return in_l && in_l->revival_all(in_n);
+}
+bool util_team_abstract::refresh_hp_gauge_pos_list(const list_ptr& in_l) {
+  return in_l && in_l->refresh_hp_gauge_pos();
+}
 
 // --- formation ------------------------------------------------------------------------------
 
@@ -370,7 +384,8 @@ double util_team_abstract::find_home_pos_x(double in_x, double in_offset) {
   return std::trunc(in_x) + logic::util::util::rand_int(50, -50) + std::trunc(in_offset);
 }
 
-std::unique_ptr<util_team_abstract::unit_vec> util_team_abstract::get_unit_vec_using_pos_type_and_range(int, int) const {
+std::unique_ptr<util_team_abstract::unit_vec> util_team_abstract::get_unit_vec_using_pos_type_and_range(int,
+                                                                                                        int) const {
   return nullptr;
 }
 
@@ -382,7 +397,8 @@ double util_team_abstract::find_home_pos_y(int in_pos_type, int in_range_type, d
   const int step_dir = in_y_dir < 0 ? -1 : 1;
   for (double y = start;; y += 10.0 * step_dir) {
     if (y < bd.min || y > bd.max) return step_dir < 0 ? bd.min : bd.max;
-    const bool taken = std::any_of(partners->begin(), partners->end(), [y](const unit_ptr& in_u) { return in_u->y() == y; });
+    const bool taken =
+        std::any_of(partners->begin(), partners->end(), [y](const unit_ptr& in_u) { return in_u->y() == y; });
     if (!taken) return y;
   }
 }
@@ -394,8 +410,8 @@ std::shared_ptr<data::team_unit_dist_data> util_team_abstract::find_dist_unit() 
   for (const auto& u : *vec) {
     if (!u->did_init() || !u->visible() || !u->stat()) continue;
     if (u->move_vel() == 0) {
-      const bool dwarf = u->unit_type() == unit_enum::UNIT_TYPE_MONSTER &&
-                         (u->index() == 33 || u->index() == 34 || u->index() == 72);
+      const bool dwarf =
+          u->unit_type() == unit_enum::UNIT_TYPE_MONSTER && (u->index() == 33 || u->index() == 34 || u->index() == 72);
       if (!dwarf) continue;
     }
     const int pos = u->pos_type();

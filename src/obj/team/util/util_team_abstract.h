@@ -78,7 +78,8 @@ class util_team_abstract {
   static bool set_idle_unit_list(const list_ptr& in_list);
   static bool move_unit(const unit_ptr& in_unit, double in_dx);
   static bool move_unit_list(const list_ptr& in_list, double in_dx);
-  static bool move_home_unit(const unit_ptr& in_unit, double in_elapsed, bool in_move_x, bool in_move_y, bool in_change_dir);
+  static bool move_home_unit(const unit_ptr& in_unit, double in_elapsed, bool in_move_x, bool in_move_y,
+                             bool in_change_dir);
   static bool move_home_unit_list(const list_ptr& in_list, double in_elapsed, bool in_move_x, bool in_move_y,
                                   bool in_change_dir);
   static bool reset_buff_all_unit(const unit_ptr& in_unit);
@@ -93,7 +94,7 @@ class util_team_abstract {
   bool refresh_start_pos(bool in_is_in_battle, double in_hero_x = -1, bool in_change_y = true,
                          bool in_set_as_home = false) const;
   logic::util::position find_home_pos(int in_pos_type, int in_range_type, double in_range_offset, double in_x = -1,
-                              double in_y = -1, int in_y_dir = -1) const;
+                                      double in_y = -1, int in_y_dir = -1) const;
   static double find_home_pos_x(double in_x, double in_offset);
   double find_home_pos_y(int in_pos_type, int in_range_type, double in_y, int in_y_dir) const;
   // Partners of the free-row search; null on the player side.
@@ -112,7 +113,8 @@ class util_team_abstract {
   // Units that stand in for an alive-vector unit (a big boss's parts); the base has none.
   virtual bool expand_alive_unit(const unit_ptr& in_unit, const unit::unit* in_except_unit, unit_vec& io_out) const;
   // Units offered after the lists in a from-list vector (the enemy big boss's parts).
-  virtual void push_extra_list_units(const unit::unit* in_except_unit, bool in_is_find_dead_unit, unit_vec& io_out) const;
+  virtual void push_extra_list_units(const unit::unit* in_except_unit, bool in_is_find_dead_unit,
+                                     unit_vec& io_out) const;
   static bool push_target_vec(const unit_ptr& in_unit, const unit::unit* in_except_unit, bool in_is_find_dead_unit,
                               unit_vec& io_out);
   // The start-line file of the units other than the heroine from in_cursor (steps 4 to 6).

@@ -22,7 +22,7 @@ void attack_neighbour_hooks::clear() {
   };
   use_iron_ball = nullptr;
   make_monster_using_summon = [](unit& in_maker, int in_monster_index, double in_x, double in_y, unit_list& in_list,
-                                  double in_atk, double in_skill_atk, double in_def, double in_skill_def, double in_hp) {
+                                 double in_atk, double in_skill_atk, double in_def, double in_skill_def, double in_hp) {
     return monster::logic::util::monster_manager::getInstance().make_monster_using_summon(
         in_monster_index, in_x, in_y, &in_maker, &in_list, in_atk, in_skill_atk, in_def, in_skill_def, in_hp, -1, true);
   };

@@ -24,8 +24,8 @@ struct attack_neighbour_hooks {
   std::function<int(const unit&)> monster_type;
   // The iron ball (skill 67) on the targets, with the attacker's skill attack values.
   std::function<bool(unit& in_unit, const std::vector<std::shared_ptr<unit>>& in_targets)> use_iron_ball;
-  std::function<bool(unit& in_maker, int in_monster_index, double in_x, double in_y, unit_list& in_list,
-                     double in_atk, double in_skill_atk, double in_def, double in_skill_def, double in_hp)>
+  std::function<bool(unit& in_maker, int in_monster_index, double in_x, double in_y, unit_list& in_list, double in_atk,
+                     double in_skill_atk, double in_def, double in_skill_def, double in_hp)>
       make_monster_using_summon;
 
   static attack_neighbour_hooks& getInstance();

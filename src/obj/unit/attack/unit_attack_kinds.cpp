@@ -1,8 +1,8 @@
 // The swings of the attack kinds derived from the normal attack.
 #include <algorithm>
 
-#include "logic/battle/battle_manager.h"
 #include "logic/ability/ability_container.h"
+#include "logic/battle/battle_manager.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/attack/attack_neighbour_hooks.h"

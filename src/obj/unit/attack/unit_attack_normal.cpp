@@ -1,6 +1,6 @@
-#include "logic/ability/ability_container.h"
 #include "obj/unit/attack/unit_attack_normal.h"
 
+#include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/util/util.h"
 #include "obj/team/util/util_enemy_team.h"

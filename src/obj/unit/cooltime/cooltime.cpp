@@ -32,7 +32,8 @@ int cooltime::add_item(int in_type, double in_duration, bool in_is_buff_type, bo
     }
   }
   const int id = id_++;
-  vec_.push_back(std::make_shared<cooltime_info>(in_type, in_duration, in_is_buff_type, id, in_use_dispatch_1sec_passed));
+  vec_.push_back(
+      std::make_shared<cooltime_info>(in_type, in_duration, in_is_buff_type, id, in_use_dispatch_1sec_passed));
   ++use_count_dic_[in_type];
   return id;
 }
@@ -119,7 +120,8 @@ bool cooltime::pass(double in_elapsed_time, int in_type, bool in_buff_only) {
     item->set_current_time(before + in_elapsed_time);
     if (item->current_time() < item->duration()) {
       if (item->use_dispatch_1sec_passed() && std::floor(before) != std::floor(item->current_time())) {
-        dispatch_event(platform::common_event(EVENT_COOLTIME_1SEC_PASSED, event_data{item->type(), item->id(), item->remain_time()}));
+        dispatch_event(platform::common_event(EVENT_COOLTIME_1SEC_PASSED,
+                                              event_data{item->type(), item->id(), item->remain_time()}));
       }
       continue;
     }

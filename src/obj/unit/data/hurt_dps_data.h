@@ -5,7 +5,8 @@ namespace vesk::obj::unit::data {
 
 class hurt_dps_data {
  public:
-  hurt_dps_data(double in_skill_attack, double in_skill_attack_origin, double in_ratio, int in_unit_type, int in_unit_index)
+  hurt_dps_data(double in_skill_attack, double in_skill_attack_origin, double in_ratio, int in_unit_type,
+                int in_unit_index)
       : skill_attack_(in_skill_attack),
         skill_attack_origin_(in_skill_attack_origin),
         ratio_(in_ratio),

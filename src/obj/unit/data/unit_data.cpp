@@ -51,7 +51,8 @@ bool unit_data::set_base_info(const stat::unit_base_stat* in_base_stat, int in_u
   unit_sub_type_ = in_unit_sub_type;
   bullet_info_vec_.clear();
   for (const auto& info : b.bullet_info_vec()) {
-    if (info.bullet_type() >= 0) bullet_info_vec_.emplace_back(info.bullet_type(), info.attack_pos_x(), info.attack_pos_y());
+    if (info.bullet_type() >= 0)
+      bullet_info_vec_.emplace_back(info.bullet_type(), info.attack_pos_x(), info.attack_pos_y());
   }
   return true;
 }

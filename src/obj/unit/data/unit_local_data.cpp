@@ -33,8 +33,9 @@ bool unit_local_data::set_base_info(const nlohmann::json& in_row) {
 }
 
 void unit_local_data::set_name(const std::string& in_text_key) {
-  name_ = (in_text_key.empty() || in_text_key == "-") ? std::string()
-                                                      : logic::lang::lang_manager::getInstance().get_text_using_str(in_text_key);
+  name_ = (in_text_key.empty() || in_text_key == "-")
+              ? std::string()
+              : logic::lang::lang_manager::getInstance().get_text_using_str(in_text_key);
 }
 
 bool unit_local_data::set_base_stat(const nlohmann::json& in_row) {
@@ -52,7 +53,8 @@ bool unit_local_data::set_bullet_info(int in_bullet_type) {
 
 int unit_local_data::find_attack_type(int in_base_attack, double in_lv_inc_attack, int in_pos_type, int in_attack_type,
                                       int in_range) {
-  return stat::unit_base_stat::derive_attack_type(in_base_attack, in_lv_inc_attack, in_attack_type, in_range, in_pos_type);
+  return stat::unit_base_stat::derive_attack_type(in_base_attack, in_lv_inc_attack, in_attack_type, in_range,
+                                                  in_pos_type);
 }
 
 void unit_local_data::make_stat_ratio() { stat_ratio_ = std::make_unique<stat::unit_stat_ratio>(); }

@@ -15,7 +15,7 @@ class equipment_stand_in {
     int inventory_index = -1;
     int equipment_index = -1;
     int base_index = -1;
-    std::optional<int> base_type;        // type of the base record
+    std::optional<int> base_type;            // type of the base record
     std::optional<int> equipment_unit_type;  // unit type of the equipment record
   };
 
@@ -24,7 +24,8 @@ class equipment_stand_in {
   // The player's item in an inventory slot (none for a negative index or an empty slot).
   std::function<std::optional<item>(int in_inventory_index)> get_info;
   // Whether the item is already worn for that loadout (by the heroine or a pet).
-  std::function<bool(int in_inventory_index, bool in_check_all_hero, bool in_check_all_pet, int in_loadout)> is_equipped;
+  std::function<bool(int in_inventory_index, bool in_check_all_hero, bool in_check_all_pet, int in_loadout)>
+      is_equipped;
 
   void clear();
 

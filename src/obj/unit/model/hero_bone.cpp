@@ -5,13 +5,13 @@
 namespace vesk::obj::unit::model {
 
 namespace {
-constexpr std::array<const char*, 19> BONES = {"weapon",  "shield",  "head",       "body",      "cape",
-                                               "hand_left", "leg_right", "leg_left", "magic_circle", "muffler",
-                                               "tail",    "wing_right", "wing_left", "pumky_l",  "pumky_r",
-                                               "yuria_l", "yuria_r", "iron_l",     "iron_r"};
-constexpr std::array<const char*, 13> PATHS = {"weapon/", "shield/",       "head/",    "body/", "cape/",
-                                               "hand_l/", "leg_r/",        "leg_l/",   "magic_circle/",
-                                               "muffler/", "tail/",        "wing_r/",  "wing_l/"};
+constexpr std::array<const char*, 19> BONES = {"weapon",    "shield",     "head",      "body",         "cape",
+                                               "hand_left", "leg_right",  "leg_left",  "magic_circle", "muffler",
+                                               "tail",      "wing_right", "wing_left", "pumky_l",      "pumky_r",
+                                               "yuria_l",   "yuria_r",    "iron_l",    "iron_r"};
+constexpr std::array<const char*, 13> PATHS = {"weapon/", "shield/", "head/",  "body/",         "cape/",
+                                               "hand_l/", "leg_r/",  "leg_l/", "magic_circle/", "muffler/",
+                                               "tail/",   "wing_r/", "wing_l/"};
 }  // namespace
 
 std::string hero_bone::get_bone_name(int in_bone_type) {

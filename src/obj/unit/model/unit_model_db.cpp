@@ -24,15 +24,15 @@ unit_model_db::unit_model_db(double in_origin_scale, bool in_need_push_db_loader
 unit_model_db::~unit_model_db() = default;
 
 bool unit_model_db::init_armature_set(const std::string& in_path, const std::string& in_armature_name,
-                                      double in_offset_x, double in_offset_y, double in_offset_w,
-                                      double in_offset_h) {
+                                      double in_offset_x, double in_offset_y, double in_offset_w, double in_offset_h) {
   if (armature_set_ || cleared_) return false;
   set_offsets(in_offset_x, in_offset_y, in_offset_w, in_offset_h);
   armature_set_ = std::make_shared<armature_set_t>();
   loaded_listener_ = platform::listen(*armature_set_, armature_set_t::EVENT_LOADED,
                                       [this](const platform::common_event& in_e) { on_loaded(in_e); });
   armature_set_->init_using_loader(in_path, in_armature_name);
-  if (need_push_db_loader_) logic::game::game_etc_manager::getInstance().dispatch_push_db_loader_data(in_path, in_armature_name);
+  if (need_push_db_loader_)
+    logic::game::game_etc_manager::getInstance().dispatch_push_db_loader_data(in_path, in_armature_name);
   return true;
 }
 
@@ -53,8 +53,10 @@ std::unique_ptr<body_unit> unit_model_db::make_body(int in_unit_type) {
     case unit_enum::UNIT_TYPE_MONSTER:
     case unit_enum::UNIT_TYPE_GAME_OBJ:
     case unit_enum::UNIT_TYPE_MONSTER_BIG:
-    case unit_enum::UNIT_TYPE_MONSTER_BIG_OBJ: break;
-    default: return nullptr;
+    case unit_enum::UNIT_TYPE_MONSTER_BIG_OBJ:
+      break;
+    default:
+      return nullptr;
   }
   return std::make_unique<body_unit>(armature_set_.get(), &common_lib::skeleton_loader::skeleton_factory::getInstance(),
                                      [this](const std::string& in_name) { ani_complete(in_name); });
@@ -94,8 +96,12 @@ bool unit_model_db::reset_texture() { return body_ && body_->reset_texture(); }
 bool unit_model_db::reset_equip(int in_except_type, int in_equipment_set_index) {
   return body_ && body_->reset_equip(in_except_type, in_equipment_set_index);
 }
-bool unit_model_db::set_equip(const dress_data* in_dress_data) { return body_ && in_dress_data && body_->set_equip(in_dress_data); }
-bool unit_model_db::refresh_equipment(int in_inventory_index) { return body_ && body_->refresh_equipment(in_inventory_index); }
+bool unit_model_db::set_equip(const dress_data* in_dress_data) {
+  return body_ && in_dress_data && body_->set_equip(in_dress_data);
+}
+bool unit_model_db::refresh_equipment(int in_inventory_index) {
+  return body_ && body_->refresh_equipment(in_inventory_index);
+}
 bool unit_model_db::refresh_equipment_using_info(const void* in_item) {
   return body_ && body_->refresh_equipment_using_info(in_item);
 }

@@ -49,12 +49,12 @@ bool unit_model_sprite::init_armature_set(const std::string&, const std::string&
   const std::string path = unit_manager::get_sprite_model_path(unit_type_);
   if (path.empty() || filename_.empty()) return true;  // no sprite folder: never loads
   std::weak_ptr<platform::display_object> weak = weak_from_this();
-  atlas_callback_ = std::make_shared<const std::function<void(const std::string&,
-                                                              const std::shared_ptr<platform::texture_atlas>&)>>(
-      [weak](const std::string&, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-        if (auto self = std::static_pointer_cast<unit_model_sprite>(weak.lock()); self && !self->is_disposed())
-          self->set_atlas(in_atlas);
-      });
+  atlas_callback_ =
+      std::make_shared<const std::function<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>>(
+          [weak](const std::string&, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+            if (auto self = std::static_pointer_cast<unit_model_sprite>(weak.lock()); self && !self->is_disposed())
+              self->set_atlas(in_atlas);
+          });
   loader::getInstance().load(filename_, path, unit_manager::get_sprite_model_path_ctex(unit_type_), atlas_callback_,
                              true);
   return true;

@@ -65,7 +65,9 @@ void util_model::move_complete(const std::weak_ptr<unit_model_abstract>& in_mode
         owner->set_position(static_cast<float>(owner->x() + pos_x_move_), static_cast<float>(owner->y() + pos_y_move_));
       reset(model.get());
       return;
-    default: reset(model.get()); return;
+    default:
+      reset(model.get());
+      return;
   }
 }
 

@@ -1,7 +1,6 @@
 #include "obj/unit/stat/stat_data.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 namespace vesk::obj::unit::stat {

@@ -2,7 +2,6 @@
 // One stat as a saved pair (stat id, value): the rolled stats of equipment and ring
 // pets and the rows of stat comparisons.
 #include <cstdint>
-
 #include <nlohmann/json_fwd.hpp>
 
 namespace vesk::obj::unit::stat {

@@ -46,7 +46,8 @@ bool stat_manager::global_buff(int32_t in_dungeon_index, int32_t in_team, int32_
   return true;
 }
 
-bool stat_manager::buff_using_ability(unit_stat* in_stat, const ::vesk::obj::unit::util::ability_container* in_container,
+bool stat_manager::buff_using_ability(unit_stat* in_stat,
+                                      const ::vesk::obj::unit::util::ability_container* in_container,
                                       int32_t in_dungeon_index, int32_t in_team, int32_t in_unit_type,
                                       int32_t in_unit_index) const {
   if (!in_stat || !in_container) return false;

@@ -1,7 +1,6 @@
 #include "obj/unit/stat/unit_base_stat.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 namespace vesk::obj::unit::stat {

@@ -4,9 +4,8 @@
 // values, hit properties, the damage-reduction filter and the shot origins. Owned by
 // the kind's data record, filled once from its table row, read-only afterwards.
 #include <cstdint>
-#include <vector>
-
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "obj/unit/stat/unit_bullet_info.h"
 

@@ -133,8 +133,10 @@ double unit_stat::get_stat_value_int(int32_t in_id) const {
     case stat_enum::INDEX_SKILL_ATTACK:
     case stat_enum::INDEX_SKILL_DEFENCE:
     case stat_enum::INDEX_HP:
-    case stat_enum::INDEX_RANGE: return final_int(in_id);
-    default: return get_stat_value(in_id);
+    case stat_enum::INDEX_RANGE:
+      return final_int(in_id);
+    default:
+      return get_stat_value(in_id);
   }
 }
 

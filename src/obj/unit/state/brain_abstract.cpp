@@ -1,6 +1,9 @@
 #include "obj/unit/state/brain_abstract.h"
 
 #include "common_lib/state/state_helper.h"
+#include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
+#include "obj/unit/attack/unit_attack_abstract.h"
 #include "obj/unit/cooltime/cooltime.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/unit_stat.h"
@@ -19,13 +22,10 @@
 #include "obj/unit/state/state_tornado_attack.h"
 #include "obj/unit/state/state_unique_ability.h"
 #include "obj/unit/state/state_use_skill.h"
-#include "obj/unit/attack/unit_attack_abstract.h"
-#include "obj/unit/util/util_attack.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
-#include "logic/ability/ability_container.h"
-#include "logic/ability/ability_stat_data.h"
 #include "obj/unit/util/skill_rules.h"
+#include "obj/unit/util/util_attack.h"
 #include "platform/core/clock.h"
 
 namespace vesk::obj::unit::state {
@@ -52,7 +52,8 @@ void brain_abstract::init() {
   // The same payload object goes on, and only when it is present.
   cooltime_end_listener_ = platform::listen(*cooltime_, obj::unit::cooltime::cooltime::EVENT_COOLTIME_END,
                                             [this](const platform::common_event& in_e) {
-                                              if (in_e.object_.has_value()) dispatch_event_with(EVENT_COOLTIME_END, in_e.object_);
+                                              if (in_e.object_.has_value())
+                                                dispatch_event_with(EVENT_COOLTIME_END, in_e.object_);
                                             });
   cooltime_tick_listener_ = platform::listen(*cooltime_, obj::unit::cooltime::cooltime::EVENT_COOLTIME_1SEC_PASSED,
                                              [this](const platform::common_event& in_e) {
@@ -64,22 +65,38 @@ void brain_abstract::init() {
 
 std::shared_ptr<common_lib::state::state> brain_abstract::make_state(int in_type, int /*in_team*/) {
   switch (in_type) {
-    case unit_enum::STATE_ATTACK: return std::make_shared<state_attack>();
-    case unit_enum::STATE_DEAD: return std::make_shared<state_dead>();
-    case unit_enum::STATE_DEAD_ANI: return std::make_shared<state_dead_ani>();
-    case unit_enum::STATE_IDLE: return std::make_shared<state_idle>();
-    case unit_enum::STATE_IDLE_COOLTIME: return std::make_shared<state_idle_cooltime>();
-    case unit_enum::STATE_MOVE: return std::make_shared<state_move>();
-    case unit_enum::STATE_USE_SKILL: return std::make_shared<state_use_skill>();
-    case unit_enum::STATE_STUN: return std::make_shared<state_stun>();
-    case unit_enum::STATE_DAZZLE: return std::make_shared<state_dazzle>();
-    case unit_enum::STATE_HURT: return std::make_shared<state_hurt>();
-    case unit_enum::STATE_FLAT: return std::make_shared<state_flat>();
-    case unit_enum::STATE_FLAT_MOVE: return std::make_shared<state_flat_move>();
-    case unit_enum::STATE_DEFENCE: return std::make_shared<state_defence>();
-    case unit_enum::STATE_UNIQUE_ABILITY: return std::make_shared<state_unique_ability>();
-    case unit_enum::STATE_TORNADO_ATTACK: return std::make_shared<state_tornado_attack>();
-    default: return nullptr;  // appear, hand ready and sleep belong to big-boss brains
+    case unit_enum::STATE_ATTACK:
+      return std::make_shared<state_attack>();
+    case unit_enum::STATE_DEAD:
+      return std::make_shared<state_dead>();
+    case unit_enum::STATE_DEAD_ANI:
+      return std::make_shared<state_dead_ani>();
+    case unit_enum::STATE_IDLE:
+      return std::make_shared<state_idle>();
+    case unit_enum::STATE_IDLE_COOLTIME:
+      return std::make_shared<state_idle_cooltime>();
+    case unit_enum::STATE_MOVE:
+      return std::make_shared<state_move>();
+    case unit_enum::STATE_USE_SKILL:
+      return std::make_shared<state_use_skill>();
+    case unit_enum::STATE_STUN:
+      return std::make_shared<state_stun>();
+    case unit_enum::STATE_DAZZLE:
+      return std::make_shared<state_dazzle>();
+    case unit_enum::STATE_HURT:
+      return std::make_shared<state_hurt>();
+    case unit_enum::STATE_FLAT:
+      return std::make_shared<state_flat>();
+    case unit_enum::STATE_FLAT_MOVE:
+      return std::make_shared<state_flat_move>();
+    case unit_enum::STATE_DEFENCE:
+      return std::make_shared<state_defence>();
+    case unit_enum::STATE_UNIQUE_ABILITY:
+      return std::make_shared<state_unique_ability>();
+    case unit_enum::STATE_TORNADO_ATTACK:
+      return std::make_shared<state_tornado_attack>();
+    default:
+      return nullptr;  // appear, hand ready and sleep belong to big-boss brains
   }
 }
 
@@ -125,8 +142,16 @@ int brain_abstract::current_state_type() const { return state_helper_ ? state_he
 
 bool brain_abstract::is_action_enable_state() const {
   switch (current_state_type()) {
-    case -1: case 1: case 2: case 7: case 8: case 9: case 10: return false;
-    default: return true;
+    case -1:
+    case 1:
+    case 2:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+      return false;
+    default:
+      return true;
   }
 }
 
@@ -166,7 +191,9 @@ bool brain_abstract::update_cooltime_buff(double in_elapsed) {
   return keep->update_buff_type(in_elapsed);
 }
 
-double brain_abstract::get_remain_cooltime(int in_type) const { return cooltime_ ? cooltime_->remain_time(in_type) : -1; }
+double brain_abstract::get_remain_cooltime(int in_type) const {
+  return cooltime_ ? cooltime_->remain_time(in_type) : -1;
+}
 
 double brain_abstract::skill_remain_cooltime() const { return cooltime_ ? cooltime_->remain_time(1) : 0; }
 

@@ -1,9 +1,9 @@
 #include "obj/unit/state/state_attack.h"
 
 #include "obj/unit/data/unit_data.h"
-#include "obj/unit/util/util_unit.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
+#include "obj/unit/util/util_unit.h"
 
 namespace vesk::obj::unit::state {
 
@@ -33,7 +33,9 @@ void state_attack::on_execute(unit& in_unit, double in_elapsed) {
   // enemy-side unit's own attacker that targets it back.
   const bool target_walks = target->is_model_moving() || target->is_moving();
   const bool mutual = in_unit.team() == unit_enum::TEAM_ENEMY && target->target_id() == in_unit.id();
-  if (!target_walks && !mutual) ::vesk::obj::unit::util::util_unit::getInstance().move_back_x_to_border(&in_unit, in_unit.move_vel() * in_elapsed, target.get());
+  if (!target_walks && !mutual)
+    ::vesk::obj::unit::util::util_unit::getInstance().move_back_x_to_border(&in_unit, in_unit.move_vel() * in_elapsed,
+                                                                            target.get());
   if (!forced && in_unit.is_exist_cooltime(0)) return;
   d->set_is_attack_force(false);
   in_unit.attack(target);

@@ -1,5 +1,6 @@
 #pragma once
-// Attacking (slot 0): waits for the attack timer while the kept target stays within reach, backs out of a target it stands inside, then swings once.
+// Attacking (slot 0): waits for the attack timer while the kept target stays within reach, backs out of a target it
+// stands inside, then swings once.
 #include "obj/unit/state/unit_state_abstract.h"
 
 namespace vesk::obj::unit::state {

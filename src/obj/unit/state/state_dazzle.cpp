@@ -1,7 +1,7 @@
 #include "obj/unit/state/state_dazzle.h"
 
-#include "obj/unit/util/util_unit.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/util/util_unit.h"
 
 namespace vesk::obj::unit::state {
 
@@ -12,6 +12,8 @@ void state_dazzle::on_enter(unit& in_unit) {
 
 void state_dazzle::on_execute(unit& in_unit, double in_elapsed) { in_unit.update_cooltime_buff(in_elapsed); }
 
-void state_dazzle::on_exit(unit& in_unit) { ::vesk::obj::unit::util::util_unit::getInstance().do_after_buff_state_end(&in_unit); }
+void state_dazzle::on_exit(unit& in_unit) {
+  ::vesk::obj::unit::util::util_unit::getInstance().do_after_buff_state_end(&in_unit);
+}
 
 }  // namespace vesk::obj::unit::state

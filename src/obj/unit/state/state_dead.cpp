@@ -33,7 +33,8 @@ void state_dead::on_exit(unit&) {}
 
 bool state_dead::check_make_reward(unit& in_unit) {
   if (in_unit.team() != unit_enum::TEAM_ENEMY) return false;
-  if (in_unit.unit_type() == unit_enum::UNIT_TYPE_GAME_OBJ || in_unit.unit_type() == unit_enum::UNIT_TYPE_MONSTER_BIG_OBJ)
+  if (in_unit.unit_type() == unit_enum::UNIT_TYPE_GAME_OBJ ||
+      in_unit.unit_type() == unit_enum::UNIT_TYPE_MONSTER_BIG_OBJ)
     return false;
   auto& bm = logic::battle::battle_manager::getInstance();
   auto side = bm.enemy_team();

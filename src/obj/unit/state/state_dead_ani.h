@@ -1,5 +1,6 @@
 #pragma once
-// Dying (slot 2): the death animation, for at most 1 s of battle time, then dead. A unit whose hp is above 0 again walks on instead.
+// Dying (slot 2): the death animation, for at most 1 s of battle time, then dead. A unit whose hp is above 0 again
+// walks on instead.
 #include "obj/unit/state/unit_state_abstract.h"
 
 namespace vesk::obj::unit::state {

@@ -1,9 +1,9 @@
 #include "obj/unit/state/state_defence.h"
 
-#include "obj/unit/util/util_unit.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
+#include "obj/unit/util/util_unit.h"
 
 namespace vesk::obj::unit::state {
 
@@ -34,7 +34,8 @@ void state_defence::on_execute(unit& in_unit, double in_elapsed) {
     l = ox + d;
     rt = ox + d + in_unit.width() + r;
   }
-  if (!::vesk::obj::unit::util::util_unit::is_collision_using_pos(l, rt, target->left(), target->right())) in_unit.set_move();
+  if (!::vesk::obj::unit::util::util_unit::is_collision_using_pos(l, rt, target->left(), target->right()))
+    in_unit.set_move();
 }
 
 void state_defence::on_exit(unit&) {}

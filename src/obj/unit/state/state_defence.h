@@ -1,5 +1,6 @@
 #pragma once
-// Holding a defence stance (slot 12) in front of the target; every 2 s the unit walks again when the target has left its reach.
+// Holding a defence stance (slot 12) in front of the target; every 2 s the unit walks again when the target has left
+// its reach.
 #include "obj/unit/state/unit_state_abstract.h"
 
 namespace vesk::obj::unit::state {

@@ -1,7 +1,7 @@
 #include "obj/unit/state/state_flat.h"
 
-#include "obj/unit/util/util_unit.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/util/util_unit.h"
 
 namespace vesk::obj::unit::state {
 

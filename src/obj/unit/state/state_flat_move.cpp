@@ -1,13 +1,13 @@
 #include "obj/unit/state/state_flat_move.h"
 
+#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
-#include "obj/unit/util/util_unit.h"
+#include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
-#include "contents/skill/logic/skill_effect_data.h"
-#include "obj/unit/stat/util/util_buff.h"
+#include "obj/unit/util/util_unit.h"
 
 namespace vesk::obj::unit::state {
 
@@ -54,7 +54,9 @@ void state_flat_move::check_flat(unit& in_unit) {
   if (!vec) return;
   for (const auto& target : *vec) {
     if (!target->is_hurt_enable()) continue;
-    if (!::vesk::obj::unit::util::util_unit::is_collision_using_pos(in_unit.left(), in_unit.right(), target->left(), target->right())) continue;
+    if (!::vesk::obj::unit::util::util_unit::is_collision_using_pos(in_unit.left(), in_unit.right(), target->left(),
+                                                                    target->right()))
+      continue;
     const double duration = in_unit.skill_duration() > 0 ? in_unit.skill_duration() : 3;
     // Skill 65's flat (buff 18): ratio and probability 1, no damage over time, no dodge.
     const contents::skill::logic::skill_effect_data effect(65, duration, 1, 1, 18, nullptr, 0, false, 0, 0, false);

@@ -1,5 +1,6 @@
 #pragma once
-// Running over the field (slot 11): left past the player's start line, back right past the enemy's, flattening one opponent it overlaps per 0.05 s check.
+// Running over the field (slot 11): left past the player's start line, back right past the enemy's, flattening one
+// opponent it overlaps per 0.05 s check.
 #include "obj/unit/state/unit_state_abstract.h"
 
 namespace vesk::obj::unit::state {

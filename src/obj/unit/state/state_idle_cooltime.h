@@ -1,5 +1,6 @@
 #pragma once
-// Standing while the timers run (slot 4): units that never walk answer a move request with it, so their abilities and skills still fire.
+// Standing while the timers run (slot 4): units that never walk answer a move request with it, so their abilities and
+// skills still fire.
 #include "obj/unit/state/unit_state_abstract.h"
 
 namespace vesk::obj::unit::state {

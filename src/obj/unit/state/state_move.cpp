@@ -3,13 +3,13 @@
 #include "common_lib/stage/stage_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
+#include "obj/unit/attack/unit_attack_defence.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/state/brain_abstract.h"
-#include "obj/unit/util/util_unit.h"
-#include "obj/unit/attack/unit_attack_defence.h"
 #include "obj/unit/state/util_find_target.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
+#include "obj/unit/util/util_unit.h"
 
 namespace vesk::obj::unit::state {
 

@@ -1,5 +1,6 @@
 #pragma once
-// Stunned (slot 7): only buff timers run, so attack, skill and ability timers stand still until the stun's undo asks the unit to move.
+// Stunned (slot 7): only buff timers run, so attack, skill and ability timers stand still until the stun's undo asks
+// the unit to move.
 #include "obj/unit/state/unit_state_abstract.h"
 
 namespace vesk::obj::unit::state {

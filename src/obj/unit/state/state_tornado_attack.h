@@ -1,5 +1,6 @@
 #pragma once
-// The tornado dash (slot 17): runs across the field between the two start lines, casting the skill at each of three turns, then goes back to its start.
+// The tornado dash (slot 17): runs across the field between the two start lines, casting the skill at each of three
+// turns, then goes back to its start.
 #include "obj/unit/state/unit_state_abstract.h"
 
 namespace vesk::obj::unit::state {

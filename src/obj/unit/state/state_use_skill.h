@@ -1,5 +1,6 @@
 #pragma once
-// Casting the skill (slot 6): ends at the skill animation's end or after 2 s of real time, then starts the skill timer and the attack timer.
+// Casting the skill (slot 6): ends at the skill animation's end or after 2 s of real time, then starts the skill timer
+// and the attack timer.
 #include "obj/unit/state/unit_state_abstract.h"
 
 namespace vesk::obj::unit::state {

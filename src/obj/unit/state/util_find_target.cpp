@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/team/team_abstract.h"
 #include "obj/team/util/util_team_abstract.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
-#include "obj/unit/util/util_unit.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
-#include "logic/ability/ability_container.h"
-#include "logic/ability/ability_stat_data.h"
+#include "obj/unit/util/util_unit.h"
 
 namespace vesk::obj::unit::state {
 
@@ -40,9 +40,9 @@ bool util_find_target::is_candidate(const unit& in_searcher, const unit& in_cand
   if (&in_candidate == &in_searcher) return false;
   if (in_candidate.unit_type() == unit_enum::UNIT_TYPE_MONSTER_BIG) return false;  // its parts stand for it
   if (!in_candidate.is_hurt_enable() || has_ability(in_candidate, TYPE_ATTACK_IMMUNITY)) return false;
-  out_priority = unit_manager::calc_range_type_priority(in_searcher.unit_type(), in_searcher.pos_type(),
-                                                        in_searcher.range(), in_searcher.attack_type(),
-                                                        in_candidate.pos_type(), in_candidate.range());
+  out_priority =
+      unit_manager::calc_range_type_priority(in_searcher.unit_type(), in_searcher.pos_type(), in_searcher.range(),
+                                             in_searcher.attack_type(), in_candidate.pos_type(), in_candidate.range());
   return out_priority != unit_enum::RANGE_TYPE_PRIORITY_DISABLE;
 }
 
@@ -98,7 +98,8 @@ bool util_find_target::is_enable_change_target(const find_target_from_data& in_f
   }
   if (in_record.has_agro) return false;
   if (in_candidate.has_agro) return true;
-  if (logic::battle::battle_manager::getInstance().is_battle_both_side()) return in_candidate.dist_x <= in_record.dist_x;
+  if (logic::battle::battle_manager::getInstance().is_battle_both_side())
+    return in_candidate.dist_x <= in_record.dist_x;
   if (in_candidate.range_type_priority != in_record.range_type_priority)
     return in_candidate.range_type_priority > in_record.range_type_priority;
   if (in_from.is_sky_type && !unit_manager::is_sky_type(in_candidate_unit.pos_type()))

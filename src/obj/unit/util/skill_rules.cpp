@@ -22,8 +22,17 @@ bool skill_rules::is_enable_use(const unit* in_unit, int in_skill_index) {
 
 bool skill_rules::is_dark_layer_visible_skill(int in_skill_index) {
   switch (in_skill_index) {
-    case 4: case 13: case 20: case 53: case 54: case 75: case 78: case 79: return false;
-    default: return true;
+    case 4:
+    case 13:
+    case 20:
+    case 53:
+    case 54:
+    case 75:
+    case 78:
+    case 79:
+      return false;
+    default:
+      return true;
   }
 }
 

@@ -6,12 +6,12 @@
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
-#include "obj/pet/logic/info/pet_info.h"
-#include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/info/monster_info_manager.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/enemy_monster_list.h"
+#include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
 #include "platform/core/reset_registry.h"
@@ -52,7 +52,8 @@ void unit_neighbour_hooks::clear() {
   make_enemy_list = [](int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
                        std::shared_ptr<platform::display_object_container> in_ground, int in_team,
                        int in_default_id) -> std::shared_ptr<unit_list> {
-    if (in_unit_type == 2) return std::make_shared<monster::ui::enemy_monster_list>(std::move(in_sky), std::move(in_ground));
+    if (in_unit_type == 2)
+      return std::make_shared<monster::ui::enemy_monster_list>(std::move(in_sky), std::move(in_ground));
     return std::make_shared<unit_list>(std::move(in_sky), std::move(in_ground), in_team, in_default_id);
   };
   make_reserved_item = [](unit_list& in_list, const data::unit_reserve_data& in_entry) {

@@ -84,10 +84,9 @@ class unit_neighbour_hooks {
   // type (1 enemy_pet_list, 2 enemy_monster_list, 3 game_obj_list; default a plain
   // unit_list), a list's make_reserved_item, the heroine of a PvP reserve entry, and a
   // big boss (monster_big kinds 0 to 3) with its parts and its disposal mark.
-  std::function<std::shared_ptr<unit_list>(int in_unit_type,
-                                           std::shared_ptr<platform::display_object_container> in_layer_sky,
-                                           std::shared_ptr<platform::display_object_container> in_layer_ground,
-                                           int in_team, int in_default_id)>
+  std::function<std::shared_ptr<unit_list>(
+      int in_unit_type, std::shared_ptr<platform::display_object_container> in_layer_sky,
+      std::shared_ptr<platform::display_object_container> in_layer_ground, int in_team, int in_default_id)>
       make_enemy_list;
   std::function<bool(unit_list& in_list, const data::unit_reserve_data& in_entry)> make_reserved_item;
   std::function<std::shared_ptr<unit>(const data::unit_reserve_data& in_entry, int in_team)> make_hero;

@@ -1,6 +1,6 @@
-#include "logic/ability/ability_container.h"
 #include "obj/unit/util/util_attack.h"
 
+#include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/attack/make/unit_attack_make_golem_stone.h"
@@ -51,24 +51,34 @@ std::unique_ptr<unit_attack_abstract> util_attack::make_unit_attack(unit* in_uni
   if (!in_unit) return nullptr;
   const int index = in_unit->index();
   switch (in_unit->unit_type()) {
-    case unit_enum::UNIT_TYPE_HERO: return std::make_unique<unit_attack_hero>(in_unit, 0.05);
+    case unit_enum::UNIT_TYPE_HERO:
+      return std::make_unique<unit_attack_hero>(in_unit, 0.05);
     case unit_enum::UNIT_TYPE_PET:
       switch (index) {
         case 9:
-        case 10: return std::make_unique<unit_attack_all>(in_unit, 0.05);
-        case 16: return std::make_unique<unit_attack_make_slime>(in_unit);
-        case 22: return std::make_unique<unit_attack_make_skeleton>(in_unit);
-        case 60: return std::make_unique<unit_attack_make_golem_stone>(in_unit);
+        case 10:
+          return std::make_unique<unit_attack_all>(in_unit, 0.05);
+        case 16:
+          return std::make_unique<unit_attack_make_slime>(in_unit);
+        case 22:
+          return std::make_unique<unit_attack_make_skeleton>(in_unit);
+        case 60:
+          return std::make_unique<unit_attack_make_golem_stone>(in_unit);
         case 19:
         case 20:
         case 32:
         case 42:
         case 51:
-        case 54: return std::make_unique<unit_attack_defence>(in_unit);
-        case 47: return std::make_unique<unit_attack_joe>(in_unit, 2, 0.05);
-        case 49: return std::make_unique<unit_attack_each>(in_unit, 2, 0.2);
-        case 63: return std::make_unique<unit_attack_each_using_bullet>(in_unit, 0);
-        default: return std::make_unique<unit_attack_normal>(in_unit, 0.05);
+        case 54:
+          return std::make_unique<unit_attack_defence>(in_unit);
+        case 47:
+          return std::make_unique<unit_attack_joe>(in_unit, 2, 0.05);
+        case 49:
+          return std::make_unique<unit_attack_each>(in_unit, 2, 0.2);
+        case 63:
+          return std::make_unique<unit_attack_each_using_bullet>(in_unit, 0);
+        default:
+          return std::make_unique<unit_attack_normal>(in_unit, 0.05);
       }
     case unit_enum::UNIT_TYPE_MONSTER:
       switch (index) {
@@ -77,22 +87,29 @@ std::unique_ptr<unit_attack_abstract> util_attack::make_unit_attack(unit* in_uni
         case 35:
         case 41:
         case 42:
-        case 59: return std::make_unique<unit_attack_all>(in_unit, 0.05);
+        case 59:
+          return std::make_unique<unit_attack_all>(in_unit, 0.05);
         case 33:
         case 34:
-        case 72: return std::make_unique<unit_attack_defence>(in_unit);
-        case 47: return std::make_unique<unit_attack_michael>(in_unit);
-        default: return std::make_unique<unit_attack_normal>(in_unit, 0.05);
+        case 72:
+          return std::make_unique<unit_attack_defence>(in_unit);
+        case 47:
+          return std::make_unique<unit_attack_michael>(in_unit);
+        default:
+          return std::make_unique<unit_attack_normal>(in_unit, 0.05);
       }
     case unit_enum::UNIT_TYPE_GAME_OBJ:
       if (index == 9) return nullptr;  // the drum only explodes
       return std::make_unique<unit_attack_normal>(in_unit, 0.05);
-    case unit_enum::UNIT_TYPE_MONSTER_BIG: return std::make_unique<unit_attack_all>(in_unit, 0.05);
-    case unit_enum::UNIT_TYPE_TAP_DRAGON: return std::make_unique<unit_attack_normal>(in_unit, 0.05);
+    case unit_enum::UNIT_TYPE_MONSTER_BIG:
+      return std::make_unique<unit_attack_all>(in_unit, 0.05);
+    case unit_enum::UNIT_TYPE_TAP_DRAGON:
+      return std::make_unique<unit_attack_normal>(in_unit, 0.05);
     case unit_enum::UNIT_TYPE_ANIMAL:
       if (index == 0 || index == 2) return std::make_unique<unit_attack_normal>(in_unit, 0.05);
       return nullptr;
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -119,9 +136,14 @@ double util_attack::calc_atk_damage_add_ratio(const unit* in_unit, const unit* i
       if (in_target->range() == 1) r += ability(in_unit, 45);
       break;
     case 1:
-    case 3: r += ability(in_unit, 68) + ability(in_unit, 369); break;
-    case 2: r += ability(in_unit, 41); break;
-    default: break;
+    case 3:
+      r += ability(in_unit, 68) + ability(in_unit, 369);
+      break;
+    case 2:
+      r += ability(in_unit, 41);
+      break;
+    default:
+      break;
   }
   if (in_target->pos_type() == unit_enum::POS_TYPE_SKY) r += ability(in_unit, 175);
   if (in_unit->range() == 1) r += ability(in_unit, 177);

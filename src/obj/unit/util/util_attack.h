@@ -30,8 +30,8 @@ class util_attack {
                            int in_skill_index, const void* in_skill_effect_data, double in_attack, double in_origin,
                            double in_damage_add_ratio, double in_delay, double in_inverse_width,
                            int in_knock_back_distance, bool in_use_hurt_ani, double in_splash_ratio,
-                           double in_shake_time, double in_critical_ratio, bool in_is_main_target,
-                           double in_delay_ms, bool in_is_skill_attack) const;
+                           double in_shake_time, double in_critical_ratio, bool in_is_main_target, double in_delay_ms,
+                           bool in_is_skill_attack) const;
   bool make_attack_effect(unit* in_unit, int in_delay_frame) const;
 
  private:

@@ -1,4 +1,3 @@
-#include "logic/ability/ability_container.h"
 #include "obj/unit/util/util_unit.h"
 
 #include <cmath>

@@ -28,7 +28,7 @@ class tween : public animatable, public std::enable_shared_from_this<tween> {
 
   // A tween of a display node (enables the named display properties).
   template <class T>
-    requires std::is_convertible_v<T*, display_object*>
+  requires std::is_convertible_v<T*, display_object*>
   static std::shared_ptr<tween> create(const std::shared_ptr<T>& in_target, double in_time,
                                        transition in_transition = transition::ease_out) {
     auto t = std::shared_ptr<tween>(new tween(in_target, in_time, in_transition));
@@ -39,12 +39,12 @@ class tween : public animatable, public std::enable_shared_from_this<tween> {
   // A tween of any other object (only getter/setter properties); in_target may be null,
   // and then the tween never ends early.
   template <class T>
-    requires(!std::is_convertible_v<T*, display_object*>)
-  static std::shared_ptr<tween> create(const std::shared_ptr<T>& in_target, double in_time,
-                                       transition in_transition = transition::ease_out) {
+  requires(!std::is_convertible_v<T*, display_object*>) static std::shared_ptr<tween> create(
+      const std::shared_ptr<T>& in_target, double in_time, transition in_transition = transition::ease_out) {
     return std::shared_ptr<tween>(new tween(in_target, in_time, in_transition));
   }
-  static std::shared_ptr<tween> create(std::nullptr_t, double in_time, transition in_transition = transition::ease_out) {
+  static std::shared_ptr<tween> create(std::nullptr_t, double in_time,
+                                       transition in_transition = transition::ease_out) {
     return std::shared_ptr<tween>(new tween(std::weak_ptr<void>{}, in_time, in_transition));
   }
 

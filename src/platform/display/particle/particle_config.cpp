@@ -1,10 +1,9 @@
 #include "platform/display/particle/particle_config.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <pugixml.hpp>
 
 namespace vesk::platform {
 

@@ -40,8 +40,7 @@ uint32_t lerp_color(uint32_t in_a, uint32_t in_b, float in_t) {
 // Index of the last key at or before in_time (0 before the first); keys are in time order.
 template <class K>
 size_t key_at(const std::vector<K>& in_keys, double in_time) {
-  auto it = std::upper_bound(in_keys.begin(), in_keys.end(), in_time,
-                             [](double t, const K& k) { return t < k.time; });
+  auto it = std::upper_bound(in_keys.begin(), in_keys.end(), in_time, [](double t, const K& k) { return t < k.time; });
   return it == in_keys.begin() ? 0 : static_cast<size_t>(it - in_keys.begin()) - 1;
 }
 
@@ -73,17 +72,15 @@ std::shared_ptr<armature> armature::create(std::shared_ptr<const skeleton_armatu
   a->slots_.resize(a->data_->slots.size());
   a->draw_order_.resize(a->slots_.size());
   for (size_t i = 0; i < a->draw_order_.size(); ++i) a->draw_order_[i] = static_cast<int>(i);
-  std::stable_sort(a->draw_order_.begin(), a->draw_order_.end(), [&](int l, int r) {
-    return a->data_->slots[l].draw_order < a->data_->slots[r].draw_order;
-  });
+  std::stable_sort(a->draw_order_.begin(), a->draw_order_.end(),
+                   [&](int l, int r) { return a->data_->slots[l].draw_order < a->data_->slots[r].draw_order; });
   a->display_ = armature_display::create(a.get());
   a->display_->set_name(a->name_);
   a->reset_pose();
   return a;
 }
 
-std::shared_ptr<armature> armature::create_placeholder(const std::string& in_name, float in_width,
-                                                      float in_height) {
+std::shared_ptr<armature> armature::create_placeholder(const std::string& in_name, float in_width, float in_height) {
   auto a = std::shared_ptr<armature>(new armature());
   a->name_ = in_name;
   a->placeholder_ = true;
@@ -324,7 +321,8 @@ const std::vector<armature::draw_item>& armature::draw_list() {
     if (!tex || tex->is_disposed()) continue;
     uint32_t rgba = st.color;
     // A missing picture shows as a box in the colour of its name.
-    if (tex->is_placeholder()) rgba = (placeholder_palette::multiply(rgba >> 8, placeholder_palette::of_name(tex->name())) << 8) | (rgba & 0xFF);
+    if (tex->is_placeholder())
+      rgba = (placeholder_palette::multiply(rgba >> 8, placeholder_palette::of_name(tex->name())) << 8) | (rgba & 0xFF);
     if (color_ != 0xFFFFFF) rgba = (placeholder_palette::multiply(rgba >> 8, color_) << 8) | (rgba & 0xFF);
     float w = tex->width(), h = tex->height();
     float px = dd ? dd->pivot_x : 0.5f, py = dd ? dd->pivot_y : 0.5f;

@@ -38,8 +38,8 @@ struct armature_bone {
   std::string name;
   int parent = -1;
   bool visible = true;
-  skeleton_transform pose;   // local, after the animation
-  matrix2d world;            // bone space to armature space
+  skeleton_transform pose;  // local, after the animation
+  matrix2d world;           // bone space to armature space
 };
 
 class armature : public animatable, public event_dispatcher, public std::enable_shared_from_this<armature> {
@@ -55,7 +55,7 @@ class armature : public animatable, public event_dispatcher, public std::enable_
   static std::shared_ptr<armature> create(std::shared_ptr<const skeleton_armature_data> in_data,
                                           slot_textures in_textures);
   static std::shared_ptr<armature> create_placeholder(const std::string& in_name, float in_width = 60,
-                                                     float in_height = 100);
+                                                      float in_height = 100);
   ~armature() override;
 
   const std::string& name() const { return name_; }
@@ -118,8 +118,8 @@ class armature : public animatable, public event_dispatcher, public std::enable_
   // What the display node draws for one slot.
   struct draw_item {
     const texture* tex = nullptr;
-    matrix2d m;            // picture pixels to armature space
-    float w = 0, h = 0;    // picture size
+    matrix2d m;          // picture pixels to armature space
+    float w = 0, h = 0;  // picture size
     uint32_t color = 0xFFFFFFFF;
   };
 

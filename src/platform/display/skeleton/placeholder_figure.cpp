@@ -107,15 +107,18 @@ std::vector<placeholder_figure::part> placeholder_figure::parts(pose in_pose, fl
   // The shadow stays on the ground and shrinks as the body falls away from it.
   float sw = w * 0.8f * (in_pose == pose::dead ? 1.2f : 1.0f);
   out.push_back({true, translate(dx - sw / 2, -0.04f * h) * scale(sw, 0.08f * h), with_alpha(0x000000, 0.28f * alpha)});
-  out.push_back(limb_part(-leg_w * 0.6f, -0.34f * h, leg_w, 0.34f * h, -leg, limb));  // back leg
+  out.push_back(limb_part(-leg_w * 0.6f, -0.34f * h, leg_w, 0.34f * h, -leg, limb));        // back leg
   out.push_back(limb_part(-arm_w * 0.2f, -0.66f * h, arm_w, 0.3f * h, -arm * 0.5f, limb));  // back arm
   // Torso with a darker rim, so that it reads against a field of its own colour.
-  out.push_back({false, at * translate(-torso_w / 2, -0.7f * h) * scale(torso_w, 0.38f * h), with_alpha(outline, alpha)});
+  out.push_back(
+      {false, at * translate(-torso_w / 2, -0.7f * h) * scale(torso_w, 0.38f * h), with_alpha(outline, alpha)});
   float rim = std::max(1.0f, 0.015f * h);
-  out.push_back({false, at * translate(-torso_w / 2 + rim, -0.7f * h + rim) * scale(torso_w - 2 * rim, 0.38f * h - 2 * rim),
+  out.push_back({false,
+                 at * translate(-torso_w / 2 + rim, -0.7f * h + rim) * scale(torso_w - 2 * rim, 0.38f * h - 2 * rim),
                  with_alpha(body, alpha)});
   out.push_back(limb_part(leg_w * 0.6f, -0.34f * h, leg_w, 0.34f * h, leg, limb));  // front leg
-  out.push_back({true, at * translate(-head_d / 2, -0.7f * h - head_d * 0.92f) * scale(head_d, head_d), with_alpha(head, alpha)});
+  out.push_back(
+      {true, at * translate(-head_d / 2, -0.7f * h - head_d * 0.92f) * scale(head_d, head_d), with_alpha(head, alpha)});
   out.push_back(limb_part(arm_w * 0.4f, -0.64f * h, arm_w, 0.32f * h, arm, outline));  // front arm
   return out;
 }

@@ -34,9 +34,9 @@ struct skeleton_display_data {
 struct skeleton_slot_data {
   std::string name;
   int bone = 0;
-  int default_display = 0;       // -1: shows nothing
-  uint32_t color = 0xFFFFFFFF;   // 0xRRGGBBAA multiplied into the picture
-  int draw_order = 0;            // lower draws first (further back)
+  int default_display = 0;      // -1: shows nothing
+  uint32_t color = 0xFFFFFFFF;  // 0xRRGGBBAA multiplied into the picture
+  int draw_order = 0;           // lower draws first (further back)
   std::vector<skeleton_display_data> displays;
   bool operator==(const skeleton_slot_data&) const = default;
 };
@@ -79,8 +79,8 @@ struct skeleton_event_key {
 
 struct skeleton_animation_data {
   std::string name;
-  float duration = 0;   // seconds
-  int play_times = 1;   // cycles per play; 0 loops until stopped (and never completes)
+  float duration = 0;  // seconds
+  int play_times = 1;  // cycles per play; 0 loops until stopped (and never completes)
   std::vector<skeleton_bone_timeline> bone_timelines;
   std::vector<skeleton_slot_timeline> slot_timelines;
   std::vector<skeleton_event_key> events;  // in time order

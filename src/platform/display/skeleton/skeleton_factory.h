@@ -56,8 +56,8 @@ class skeleton_factory {
                                                       const std::string& in_texture_name) const;
   // Swaps a slot's or bone's picture for the named one (placeholder when missing).
   // False when the armature has no slot or bone of that name.
-  bool replace_texture(armature& in_armature, const std::string& in_slot_or_bone,
-                       const std::string& in_texture_name, const std::string& in_data_name = {}) const;
+  bool replace_texture(armature& in_armature, const std::string& in_slot_or_bone, const std::string& in_texture_name,
+                       const std::string& in_data_name = {}) const;
 
   // Disposes and forgets the skeleton data kept under the name; nothing when absent.
   virtual void remove_skeleton_data(const std::string& in_name);

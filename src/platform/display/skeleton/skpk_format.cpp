@@ -99,7 +99,8 @@ class byte_reader {
   // could hold is damage, caught before anything is allocated.
   size_t count(const char* in_what, size_t in_min_size) {
     size_t n = u16(in_what);
-    if (in_min_size > 0 && n > remaining() / in_min_size) throw parse_error{std::string("count too large in ") + in_what};
+    if (in_min_size > 0 && n > remaining() / in_min_size)
+      throw parse_error{std::string("count too large in ") + in_what};
     return n;
   }
   std::string str(const char* in_what) {

@@ -11,9 +11,7 @@
 
 namespace vesk::stages::login::state {
 
-void state_atlas_load::on_enter(stage_login& /*in_stage*/) {
-  logic::game::game_manager::getInstance().atlas_loading();
-}
+void state_atlas_load::on_enter(stage_login& /*in_stage*/) { logic::game::game_manager::getInstance().atlas_loading(); }
 
 void state_atlas_load::on_time_limit(stage_login& /*in_stage*/) {
   send_hub(logic::game::game_enum::EVENT_ATLAS_LOAD_COMPLETE);

@@ -12,8 +12,7 @@
 namespace vesk::stages::login::state {
 
 void state_basic_info_send::on_enter(stage_login& /*in_stage*/) {
-  if (!boot_services::get().send_basic_info_req())
-    send_basic_info(stage_login::EVENT_RECEIVED_BASIC_INFO_PACKET);
+  if (!boot_services::get().send_basic_info_req()) send_basic_info(stage_login::EVENT_RECEIVED_BASIC_INFO_PACKET);
 }
 
 void state_basic_info_send::on_execute(stage_login& /*in_stage*/, double /*in_elapsed*/) {

@@ -11,8 +11,6 @@
 
 namespace vesk::stages::login::state {
 
-void state_data_load::on_enter(stage_login& /*in_stage*/) {
-  logic::game::game_manager::getInstance().load_data();
-}
+void state_data_load::on_enter(stage_login& /*in_stage*/) { logic::game::game_manager::getInstance().load_data(); }
 
 }  // namespace vesk::stages::login::state

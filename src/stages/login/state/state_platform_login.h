@@ -1,7 +1,7 @@
 #pragma once
 // Signs in to the game service and links the platform account.
-#include "stages/login/state/state_login_abstract.h"
 #include "platform/core/event_dispatcher.h"
+#include "stages/login/state/state_login_abstract.h"
 
 namespace vesk::stages::login::state {
 

@@ -6,7 +6,9 @@ namespace vesk::stages::login::state {
 
 class state_server_maintenance_check : public state_login_abstract {
  public:
-  state_server_maintenance_check() : state_login_abstract("state_server_maintenance_check", 2, 30) { end_when_offline(); }
+  state_server_maintenance_check() : state_login_abstract("state_server_maintenance_check", 2, 30) {
+    end_when_offline();
+  }
 
  protected:
   void on_enter(stage_login& in_stage) override;

@@ -40,7 +40,9 @@ void align_btn_abstract::construct(const std::shared_ptr<platform::texture>& in_
   init_types();
 }
 
-std::string align_btn_abstract::text(uint32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+std::string align_btn_abstract::text(uint32_t in_id) {
+  return logic::lang::lang_manager::getInstance().get_text(in_id);
+}
 
 bool align_btn_abstract::add_type(int in_type, const std::string& in_caption) {
   if (in_type < 0 || in_caption.empty()) return false;

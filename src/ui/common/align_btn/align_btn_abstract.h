@@ -44,7 +44,8 @@ class align_btn_abstract : public platform::display_object_container {
  protected:
   align_btn_abstract() = default;
   // Builds the parts, then lets the kind class register its kinds.
-  void construct(const std::shared_ptr<platform::texture>& in_align_tex, const std::shared_ptr<platform::texture>& in_sort_tex,
+  void construct(const std::shared_ptr<platform::texture>& in_align_tex,
+                 const std::shared_ptr<platform::texture>& in_sort_tex,
                  const std::shared_ptr<platform::texture>& in_selected_tex,
                  const std::shared_ptr<platform::texture>& in_normal_tex);
   virtual void init_types() {}

@@ -9,9 +9,9 @@ class align_btn_animal_shop : public align_btn_abstract {
   static constexpr int TYPE_KIND = 0;
   static constexpr int TYPE_COST = 1;
   static std::shared_ptr<align_btn_animal_shop> create(const std::shared_ptr<platform::texture>& in_align_tex,
-                                    const std::shared_ptr<platform::texture>& in_sort_tex,
-                                    const std::shared_ptr<platform::texture>& in_selected_tex,
-                                    const std::shared_ptr<platform::texture>& in_normal_tex);
+                                                       const std::shared_ptr<platform::texture>& in_sort_tex,
+                                                       const std::shared_ptr<platform::texture>& in_selected_tex,
+                                                       const std::shared_ptr<platform::texture>& in_normal_tex);
 
  protected:
   align_btn_animal_shop() = default;

@@ -9,9 +9,9 @@ class align_btn_equipment : public align_btn_abstract {
   static constexpr int TYPE_GRADE = 0;
   static constexpr int TYPE_REINFORCEMENT_LV = 1;
   static std::shared_ptr<align_btn_equipment> create(const std::shared_ptr<platform::texture>& in_align_tex,
-                                    const std::shared_ptr<platform::texture>& in_sort_tex,
-                                    const std::shared_ptr<platform::texture>& in_selected_tex,
-                                    const std::shared_ptr<platform::texture>& in_normal_tex);
+                                                     const std::shared_ptr<platform::texture>& in_sort_tex,
+                                                     const std::shared_ptr<platform::texture>& in_selected_tex,
+                                                     const std::shared_ptr<platform::texture>& in_normal_tex);
 
  protected:
   align_btn_equipment() = default;

@@ -11,9 +11,9 @@ class align_btn_equipment_type : public align_btn_abstract {
   static constexpr int TYPE_RING = 2;
   static constexpr int TYPE_ARMOR = 3;
   static std::shared_ptr<align_btn_equipment_type> create(const std::shared_ptr<platform::texture>& in_align_tex,
-                                    const std::shared_ptr<platform::texture>& in_sort_tex,
-                                    const std::shared_ptr<platform::texture>& in_selected_tex,
-                                    const std::shared_ptr<platform::texture>& in_normal_tex);
+                                                          const std::shared_ptr<platform::texture>& in_sort_tex,
+                                                          const std::shared_ptr<platform::texture>& in_selected_tex,
+                                                          const std::shared_ptr<platform::texture>& in_normal_tex);
 
  protected:
   align_btn_equipment_type() = default;

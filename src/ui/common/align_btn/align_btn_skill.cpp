@@ -7,9 +7,9 @@ namespace vesk::ui::common::align_btn {
 using logic::lang::lang_enum;
 
 std::shared_ptr<align_btn_skill> align_btn_skill::create(const std::shared_ptr<platform::texture>& in_align_tex,
-                               const std::shared_ptr<platform::texture>& in_sort_tex,
-                               const std::shared_ptr<platform::texture>& in_selected_tex,
-                               const std::shared_ptr<platform::texture>& in_normal_tex) {
+                                                         const std::shared_ptr<platform::texture>& in_sort_tex,
+                                                         const std::shared_ptr<platform::texture>& in_selected_tex,
+                                                         const std::shared_ptr<platform::texture>& in_normal_tex) {
   auto b = platform::make_node<align_btn_skill>();
   b->construct(in_align_tex, in_sort_tex, in_selected_tex, in_normal_tex);
   return b;

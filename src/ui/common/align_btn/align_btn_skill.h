@@ -10,9 +10,9 @@ class align_btn_skill : public align_btn_abstract {
   static constexpr int TYPE_NORMAL_SKILL = 1;
   static constexpr int TYPE_MONSTER_SKILL = 2;
   static std::shared_ptr<align_btn_skill> create(const std::shared_ptr<platform::texture>& in_align_tex,
-                                    const std::shared_ptr<platform::texture>& in_sort_tex,
-                                    const std::shared_ptr<platform::texture>& in_selected_tex,
-                                    const std::shared_ptr<platform::texture>& in_normal_tex);
+                                                 const std::shared_ptr<platform::texture>& in_sort_tex,
+                                                 const std::shared_ptr<platform::texture>& in_selected_tex,
+                                                 const std::shared_ptr<platform::texture>& in_normal_tex);
 
  protected:
   align_btn_skill() = default;

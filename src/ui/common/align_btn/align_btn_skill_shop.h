@@ -11,9 +11,9 @@ class align_btn_skill_shop : public align_btn_abstract {
   static constexpr int TYPE_NORMAL_SKILL = 2;
   static constexpr int TYPE_MONSTER_SKILL = 3;
   static std::shared_ptr<align_btn_skill_shop> create(const std::shared_ptr<platform::texture>& in_align_tex,
-                                    const std::shared_ptr<platform::texture>& in_sort_tex,
-                                    const std::shared_ptr<platform::texture>& in_selected_tex,
-                                    const std::shared_ptr<platform::texture>& in_normal_tex);
+                                                      const std::shared_ptr<platform::texture>& in_sort_tex,
+                                                      const std::shared_ptr<platform::texture>& in_selected_tex,
+                                                      const std::shared_ptr<platform::texture>& in_normal_tex);
 
  protected:
   align_btn_skill_shop() = default;

@@ -34,8 +34,8 @@ void align_list_btn::build(const std::string& in_caption, const std::shared_ptr<
     btn_->set_alpha_when_disabled(1);
     btn_->set_enabled(!in_is_current);
   }
-  txt_ = kit::init_text(this, 0, 0, 102, 54, 18, 0xFFFFFF, common_lib::font::font_finder::getInstance().normal_font(), "center",
-                        "center");
+  txt_ = kit::init_text(this, 0, 0, 102, 54, 18, 0xFFFFFF, common_lib::font::font_finder::getInstance().normal_font(),
+                        "center", "center");
   if (txt_) {
     txt_->set_touchable(false);
     txt_->set_text(in_caption);

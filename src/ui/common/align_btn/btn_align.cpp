@@ -24,8 +24,8 @@ void btn_align::build(const std::shared_ptr<platform::texture>& in_texture) {
       },
       0, -15, true);
   if (btn_) btn_->set_scale_when_down(1);
-  txt_ = kit::init_text(this, 2, 0, 98, 28, 16, 0xFFFFFF, common_lib::font::font_finder::getInstance().normal_font(), "center",
-                        "center");
+  txt_ = kit::init_text(this, 2, 0, 98, 28, 16, 0xFFFFFF, common_lib::font::font_finder::getInstance().normal_font(),
+                        "center", "center");
   if (txt_) txt_->set_touchable(false);
 }
 

@@ -31,7 +31,8 @@ void pic_ring_pet_with_bg::build() {
   bg_->set_pic_height(102);
   add_child(bg_);
   // TODO: equipment_manager.get_pic_bg_tex once the equipment model exists.
-  if (auto equipment = common_lib::image::image_manager::getInstance().get_atlas("equipment")) bg_->set_pic_using_texture(equipment->get_texture("bg"));
+  if (auto equipment = common_lib::image::image_manager::getInstance().get_atlas("equipment"))
+    bg_->set_pic_using_texture(equipment->get_texture("bg"));
 
   icon_ = pic::create();
   icon_->set_pic_width(70);

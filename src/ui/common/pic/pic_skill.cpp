@@ -28,8 +28,8 @@ void pic_skill::build() {
   pic_->set_pic_height(103);
   pic_->set_touchable(true);
   add_child(pic_);
-  txt_passive_ = kit::init_text(this, 0, 89, 104, 23, 13, 0xFFCC00, common_lib::font::font_finder::getInstance().normal_font(),
-                                "center", "center");
+  txt_passive_ = kit::init_text(this, 0, 89, 104, 23, 13, 0xFFCC00,
+                                common_lib::font::font_finder::getInstance().normal_font(), "center", "center");
   kit::set_visible(txt_passive_.get(), false);
 }
 
@@ -51,8 +51,9 @@ bool pic_skill::set_info_using_data(const contents::skill::logic::data::skill_da
   if (pic_ && !in_data->icon_file_path().empty()) pic_->set_pic_using_url("", in_data->icon_file_path());
   if (in_show_passive && in_data->use_type() == contents::skill::logic::skill_enum::USE_TYPE_PASSIVE) {
     const auto& lang = logic::lang::lang_manager::getInstance();
-    kit::set_text(txt_passive_.get(), lang.get_text(in_data->is_passive_slot_only() ? logic::lang::lang_enum::SKILL_PASSIVE_SLOT_ONLY
-                                                                                  : logic::lang::lang_enum::SKILL_PASSIVE));
+    kit::set_text(txt_passive_.get(),
+                  lang.get_text(in_data->is_passive_slot_only() ? logic::lang::lang_enum::SKILL_PASSIVE_SLOT_ONLY
+                                                                : logic::lang::lang_enum::SKILL_PASSIVE));
     kit::set_visible(txt_passive_.get(), true);
   } else {
     kit::set_visible(txt_passive_.get(), false);

@@ -2,8 +2,8 @@
 
 #include <map>
 #include <string>
-#include "common_lib/image/image_manager.h"
 
+#include "common_lib/image/image_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
@@ -16,9 +16,19 @@ using kit = util::gpu::util;
 namespace {
 const std::map<int, std::string>& icon_regions() {
   static const std::map<int, std::string> regions = {
-      {0, "stat/9"},  {1, "stat/14"}, {2, "stat/7"},  {3, "stat/15"}, {4, "stat/1"},
-      {5, "stat/5"},  {6, "stat/4"},  {7, "stat/3"},  {8, "stat/17"}, {9, "stat/5"},
-      {10, "stat/11"}, {pic_stat_icon::INDEX_DPS, "stat/6"}, {pic_stat_icon::INDEX_NORMAL_ATTACK_TYPE, "stat/8"},
+      {0, "stat/9"},
+      {1, "stat/14"},
+      {2, "stat/7"},
+      {3, "stat/15"},
+      {4, "stat/1"},
+      {5, "stat/5"},
+      {6, "stat/4"},
+      {7, "stat/3"},
+      {8, "stat/17"},
+      {9, "stat/5"},
+      {10, "stat/11"},
+      {pic_stat_icon::INDEX_DPS, "stat/6"},
+      {pic_stat_icon::INDEX_NORMAL_ATTACK_TYPE, "stat/8"},
   };
   return regions;
 }

@@ -156,8 +156,8 @@ bool scroll_decorator::start_auto_move(double in_x, double in_y) {
     is_strong_auto_move_ = false;
   }
   if (auto* s = component_->sprite())
-    frame_listener_ =
-        platform::listen(*s, platform::display_events::ENTER_FRAME, [this](const platform::common_event&) { on_frame(); });
+    frame_listener_ = platform::listen(*s, platform::display_events::ENTER_FRAME,
+                                       [this](const platform::common_event&) { on_frame(); });
   return true;
 }
 

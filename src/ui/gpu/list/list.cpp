@@ -178,8 +178,8 @@ int list::calc_btm_item_sprite_index(int in_top) const {
 }
 
 void list::dispatch_event_add_item(const std::string& in_name) {
-  dispatch_event(platform::common_event(
-      in_name, list_add_item_info{current_top_item_index_, static_cast<int>(item_vec_.size())}));
+  dispatch_event(
+      platform::common_event(in_name, list_add_item_info{current_top_item_index_, static_cast<int>(item_vec_.size())}));
 }
 
 }  // namespace vesk::ui::gpu::list

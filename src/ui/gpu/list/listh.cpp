@@ -77,7 +77,8 @@ bool listh::move_item_from_btm_to_top(bool in_use_event) {
   arriving->add_parent(back_sprite);
   back_sprite->set_x(static_cast<float>(front_sprite->x() - item_width_));
   --current_top_item_index_;
-  if (--current_top_item_sprite_index_ < 0) current_top_item_sprite_index_ = static_cast<int>(item_sprite_vec_.size()) - 1;
+  if (--current_top_item_sprite_index_ < 0)
+    current_top_item_sprite_index_ = static_cast<int>(item_sprite_vec_.size()) - 1;
   current_top_ += item_width_;
   current_btm_ += item_width_;
   if (current_btm_ > offset()) current_btm_ = offset();

@@ -70,7 +70,8 @@ bool listv::move_item_from_btm_to_top(bool in_use_event) {
   arriving->add_parent(btm_sprite);
   btm_sprite->set_y(static_cast<float>(top_sprite->y() - item_height_));
   --current_top_item_index_;
-  if (--current_top_item_sprite_index_ < 0) current_top_item_sprite_index_ = static_cast<int>(item_sprite_vec_.size()) - 1;
+  if (--current_top_item_sprite_index_ < 0)
+    current_top_item_sprite_index_ = static_cast<int>(item_sprite_vec_.size()) - 1;
   current_top_ += item_height_;
   current_btm_ += item_height_;
   if (current_btm_ > offset()) current_btm_ = offset();

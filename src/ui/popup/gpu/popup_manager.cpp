@@ -4,6 +4,7 @@
 
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "platform/core/event_loop.h"
+#include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 #include "ui/popup/gpu/common_confirm_data.h"
 #include "ui/popup/gpu/common_popup_data.h"
@@ -12,7 +13,6 @@
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/tween/tween_enum.h"
 #include "ui/util/gpu/util.h"
-#include "platform/core/reset_registry.h"
 
 namespace vesk::ui::popup::gpu {
 
@@ -29,8 +29,24 @@ popup_manager& popup_manager::getInstance() {
 
 bool popup_manager::is_enable_add_show_vec(unsigned in_kind, bool in_hide_using_back_btn) {
   switch (in_kind) {
-    case 1: case 7: case 10: case 14: case 15: case 16: case 44: case 57: case 58: case 65:
-    case 69: case 71: case 72: case 76: case 77: case 94: case 95: case 136:
+    case 1:
+    case 7:
+    case 10:
+    case 14:
+    case 15:
+    case 16:
+    case 44:
+    case 57:
+    case 58:
+    case 65:
+    case 69:
+    case 71:
+    case 72:
+    case 76:
+    case 77:
+    case 94:
+    case 95:
+    case 136:
       return false;
     case popup_enums::POPUP_COMMON_CONFIRM:
       return in_hide_using_back_btn;
@@ -41,7 +57,13 @@ bool popup_manager::is_enable_add_show_vec(unsigned in_kind, bool in_hide_using_
 
 bool popup_manager::is_real_popup(unsigned in_kind) {
   switch (in_kind) {
-    case 1: case 10: case 7: case 44: case 57: case 58: case 136:
+    case 1:
+    case 10:
+    case 7:
+    case 44:
+    case 57:
+    case 58:
+    case 136:
       return false;
     default:
       return true;

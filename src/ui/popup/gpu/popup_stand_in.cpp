@@ -24,8 +24,8 @@ popup_stand_in::popup_stand_in(const popup_kind_info& in_info, bool in_is_auto_r
 void popup_stand_in::init() {
   kit::set_origin_scale3(this);
   loading::loading_manager::getInstance().show_circle();
-  if (info_.atlas_file.empty() || !make_atlas(std::string(info_.atlas_file), std::string(info_.atlas_folder),
-                                                 info_.atlas_use_base_url))
+  if (info_.atlas_file.empty() ||
+      !make_atlas(std::string(info_.atlas_file), std::string(info_.atlas_folder), info_.atlas_use_base_url))
     init_contents();
 }
 

@@ -29,7 +29,8 @@ void common_popup::init_contents() {
   if (yes && no) {
     const auto captions = default_captions();
     for (unsigned i = 0; i < 3; ++i)
-      btns_[i] = init_frame_btn(i == BTN_CANCEL ? no : yes, popups_util::text(captions[i]), [this, i] { click_btn(i); });
+      btns_[i] =
+          init_frame_btn(i == BTN_CANCEL ? no : yes, popups_util::text(captions[i]), [this, i] { click_btn(i); });
   }
   complete_init();
 }

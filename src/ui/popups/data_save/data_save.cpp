@@ -1,11 +1,11 @@
 #include "ui/popups/data_save/data_save.h"
 
 #include "loading/loading_manager.h"
-#include "platform/display/button.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/util/timeout_obj.h"
+#include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"

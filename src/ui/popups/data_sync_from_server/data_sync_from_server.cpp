@@ -1,8 +1,7 @@
 #include "ui/popups/data_sync_from_server/data_sync_from_server.h"
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "loading/loading_manager.h"
 #include "logic/game/game_connect_manager.h"
@@ -45,17 +44,19 @@ void data_sync_from_server::init_contents() {
   };
   txt_vec_.push_back(text(16, 60, 22, 0x000000, "서버에 예전 데이터가\n저장되어 있어요!"));
   txt_vec_.push_back(text(80, 110, 16, 0x000000,
-                          "*오프라인 상태에서 진행된 데이터가\n서버에 저장되지 않았습니다.\n*'온라인 모드'를 누르시면 오프라인 전의\n게임 데이터로 실행됩니다."));
+                          "*오프라인 상태에서 진행된 데이터가\n서버에 저장되지 않았습니다.\n*'온라인 모드'를 누르시면 "
+                          "오프라인 전의\n게임 데이터로 실행됩니다."));
   txt_vec_.push_back(text(196, 50, 16, 0x000000, "기기의 최신 데이터를 서버에 연동하려면\n공식카페에 문의해주세요."));
-  txt_uid_ = text(250, 30, 16, 0xFFFFFF,
-                  logic::lang::lang_manager::fill("- 유저 아이디 : {0}", {logic::user::user_data::getInstance().uid_seperate()}));
+  txt_uid_ = text(
+      250, 30, 16, 0xFFFFFF,
+      logic::lang::lang_manager::fill("- 유저 아이디 : {0}", {logic::user::user_data::getInstance().uid_seperate()}));
   std::weak_ptr<display_object> weak = weak_from_this();
   auto make_btn = [&](const char* in_tex, const std::string& in_caption, double in_y, std::function<void()> in_fn) {
     auto tex = atlas_ ? atlas_->get_texture(in_tex) : nullptr;
     if (!tex) return std::shared_ptr<util::gpu::text_button>();
     auto b = kit::init_text_btn(
-        g, tex, nullptr, true, [in_fn](const platform::common_event&) { in_fn(); }, in_caption, 0, in_y, 15, 2, 173,
-        37, 20, 0xFFFFFF);
+        g, tex, nullptr, true, [in_fn](const platform::common_event&) { in_fn(); }, in_caption, 0, in_y, 15, 2, 173, 37,
+        20, 0xFFFFFF);
     if (b) popups_util::fit_placeholder(b->btn().get(), atlas_, 203, 41);
     return b;
   };
@@ -67,9 +68,8 @@ void data_sync_from_server::init_contents() {
   btn_online_ = make_btn("btn_no", "온라인 모드", 300, call(&data_sync_from_server::click_online));
   btn_offline_ = make_btn("btn_no", "오프라인 모드", 300, call(&data_sync_from_server::click_offline));
   // The community page opens; the popup stays.
-  btn_cafe_ = make_btn("btn_ok", "공식카페 가기", 360, [] {
-    logic::game::game_manager::getInstance().show_webpage(option::option_links::cafe_url());
-  });
+  btn_cafe_ = make_btn("btn_ok", "공식카페 가기", 360,
+                       [] { logic::game::game_manager::getInstance().show_webpage(option::option_links::cafe_url()); });
   complete_init();
 }
 

@@ -76,8 +76,8 @@ bool goods_period_reward::show(const std::any& in_arg) {
   for (auto& r : row_vec_) {
     const std::string amount = logic::game::UserCurrency::thousandsSeperate(r.amount);
     if (r.type == TYPE_STAR_STONE || r.type == TYPE_RUBY) {
-      const auto key = r.type == TYPE_STAR_STONE ? lang_enum::GOODS_PERIOD_REWARD_STAR_STONE
-                                                 : lang_enum::GOODS_PERIOD_REWARD_RUBY;
+      const auto key =
+          r.type == TYPE_STAR_STONE ? lang_enum::GOODS_PERIOD_REWARD_STAR_STONE : lang_enum::GOODS_PERIOD_REWARD_RUBY;
       kit::set_text(r.txt.get(), lang_manager::fill(popups_util::text(key), {amount, day}));
       r.txt->set_color(TXT_COLOR_CURRENT);
     } else if (r.type == TYPE_FREE_PET) {

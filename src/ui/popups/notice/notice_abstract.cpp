@@ -40,7 +40,8 @@ void notice_abstract::init() {
 void notice_abstract::init_contents() {
   init_group();
   img_bg_ = kit::init_img_using_texture(group_.get(), popups_util::common_texture("notice/notice"));
-  popups_util::fit_placeholder(img_bg_.get(), common_lib::image::image_manager::getInstance().get_atlas("common"), 956, 126);
+  popups_util::fit_placeholder(img_bg_.get(), common_lib::image::image_manager::getInstance().get_atlas("common"), 956,
+                               126);
   init_img();
   init_txt();
   complete_init();

@@ -6,9 +6,8 @@
 #include <any>
 #include <cstdint>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "ui/popup/gpu/popup.h"
 

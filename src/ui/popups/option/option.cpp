@@ -2,6 +2,7 @@
 
 #include "conf.h"
 #include "loading/loading_manager.h"
+#include "logic/ad/ad_manager.h"
 #include "logic/enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -27,7 +28,6 @@
 #include "ui/popups/pause/obj/option_item_game_effect.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
-#include "logic/ad/ad_manager.h"
 
 namespace vesk::ui::popups::option {
 
@@ -164,9 +164,10 @@ bool option::refresh() {
   kit::set_text(txt_uid_.get(), fill(popups_util::text(lang_enum::USER_ID), user.uid_seperate()));
   kit::set_text(txt_version_.get(), fill(popups_util::text(lang_enum::GAME_VERSION), conf::CURRENT_VERSION));
   kit::set_text(txt_studio_.get(), user.is_save_force_when_login() ? "-QUILL STUDIO-" : "QUILL STUDIO");
-  kit::set_text(txt_online_.get(),
-                lang::lang_manager::fill(popups_util::text(lang_enum::MODE_STATE),
-                                         {popups_util::text(session.did_login() ? lang_enum::ONLINE : lang_enum::OFFLINE)}));
+  kit::set_text(
+      txt_online_.get(),
+      lang::lang_manager::fill(popups_util::text(lang_enum::MODE_STATE),
+                               {popups_util::text(session.did_login() ? lang_enum::ONLINE : lang_enum::OFFLINE)}));
   const bool warn = session.did_login() && user.platform_user_id().empty();
   kit::set_visible(txt_warning_.get(), warn);
   if (warn) kit::set_text(txt_warning_.get(), popups_util::text(lang_enum::PLATFORM_NOT_CONNECT_WARNING));

@@ -53,9 +53,9 @@ void pause::init_contents() {
   txt_title_ = kit::init_text(g, 24, 10, 400, 34, 22, 0xFFFFFF, font, "left", "center");
   auto hint = kit::init_text(g, 20, HEIGHT - 44, WIDTH - 40, 30, 18, 0xB1A280, font, "center", "center");
   const bool trial = logic::game::game_etc_manager::getInstance().is_trial_lobby();
-  kit::set_text(hint.get(), logic::lang::lang_manager::fill(popups_util::text(lang_enum::PAUSE_DESC),
-                                                            {popups_util::text(trial ? lang_enum::TRIAL_ROOM
-                                                                                     : lang_enum::DRAGON_ROOM)}));
+  kit::set_text(hint.get(), logic::lang::lang_manager::fill(
+                                popups_util::text(lang_enum::PAUSE_DESC),
+                                {popups_util::text(trial ? lang_enum::TRIAL_ROOM : lang_enum::DRAGON_ROOM)}));
   txt_vec_.push_back(hint);
 
   // The brief settings block: two columns with their heads.

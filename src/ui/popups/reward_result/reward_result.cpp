@@ -4,16 +4,16 @@
 
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
+#include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "obj/reward/logic/reward_data.h"
-#include "obj/reward/logic/reward_manager.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
-#include "ui/popups/reward_result/reward_result_list.h"
 #include "ui/popups/popups_util.h"
+#include "ui/popups/reward_result/reward_result_list.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
@@ -70,7 +70,8 @@ bool reward_result::show(const std::any& in_arg) {
         } else if (e.is_object()) {
           using obj::reward::logic::reward_data;
           reward_vec_.push_back(obj::reward::logic::reward_manager::getInstance().str_reward(
-              e.value(reward_data::KEY_TYPE, -1), e.value(reward_data::KEY_INDEX, -1), e.value(reward_data::KEY_VALUE, 0.0)));
+              e.value(reward_data::KEY_TYPE, -1), e.value(reward_data::KEY_INDEX, -1),
+              e.value(reward_data::KEY_VALUE, 0.0)));
         }
       }
   }

@@ -35,7 +35,8 @@ void sleep_display::init() {
 
 void sleep_display::init_contents() {
   init_group();
-  img_bg_ = kit::init_img_using_texture(group_.get(), common_lib::image::image_manager::getInstance().get_texture("bg_white"));
+  img_bg_ = kit::init_img_using_texture(group_.get(),
+                                        common_lib::image::image_manager::getInstance().get_texture("bg_white"));
   if (img_bg_) {
     img_bg_->set_local_size(static_cast<float>(enums::WIDTH), static_cast<float>(enums::HEIGHT));
     img_bg_->set_color(0x000000);
@@ -44,8 +45,8 @@ void sleep_display::init_contents() {
     img_bg_->add_event_listener(
         platform::display_events::TOUCH, [this](const platform::common_event& in_e) { on_touch_cover(in_e); }, this);
   }
-  txt_desc_ = kit::init_text(group_.get(), 0, 100, enums::WIDTH, 100, 24, 0xFFFFFF, popups_util::font(), "center",
-                             "center");
+  txt_desc_ =
+      kit::init_text(group_.get(), 0, 100, enums::WIDTH, 100, 24, 0xFFFFFF, popups_util::font(), "center", "center");
   txt_desc_->set_text(logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::SLEEP_DESC));
   txt_desc_->set_visible(false);
   complete_init();

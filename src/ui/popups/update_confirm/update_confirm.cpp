@@ -37,7 +37,9 @@ void update_confirm::on_show() {
   remove_click_event();
 }
 
-void update_confirm::onClick() { logic::game::game_manager::getInstance().show_webpage(option::option_links::review_url()); }
+void update_confirm::onClick() {
+  logic::game::game_manager::getInstance().show_webpage(option::option_links::review_url());
+}
 
 void update_confirm::click_close() {
   if (did_click_ || !is_show_close_) return;

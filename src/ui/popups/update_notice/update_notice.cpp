@@ -29,11 +29,11 @@ void update_notice::init_contents() {
   auto close = [weak](const platform::common_event&) {
     if (auto self = std::static_pointer_cast<update_notice>(weak.lock())) self->click_close();
   };
-  btn_close_ = kit::init_btn_using_texture(g, popups_util::common_texture("btn/btn_close3"), nullptr, close, w - 46,
-                                           -19, true);
+  btn_close_ =
+      kit::init_btn_using_texture(g, popups_util::common_texture("btn/btn_close3"), nullptr, close, w - 46, -19, true);
   if (auto buy = popups_util::common_texture("btn/btn_buy")) {
-    btn_notice_ = kit::init_text_btn(g, buy, nullptr, true, close, "공식카페\n공지 보기", 0, h - 70, 10, 4, 180, 56,
-                                     20, 0xFFFFFF);
+    btn_notice_ = kit::init_text_btn(g, buy, nullptr, true, close, "공식카페\n공지 보기", 0, h - 70, 10, 4, 180, 56, 20,
+                                     0xFFFFFF);
     btn_notice_->set_x(static_cast<float>((w - btn_notice_->width()) / 2));
   }
   complete_init();

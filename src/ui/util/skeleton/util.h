@@ -31,8 +31,8 @@ class util {
   static bool set_visible_deco(vesk::ui::gpu::decoration* in_deco, bool in_visible);
   static bool show_deco(vesk::ui::gpu::decoration* in_deco, const std::string& in_name = "", bool in_force = false);
   static bool hide_deco(vesk::ui::gpu::decoration* in_deco);
-  static std::shared_ptr<vesk::ui::gpu::decoration> clear_deco(const std::shared_ptr<vesk::ui::gpu::decoration>& in_deco,
-                                                     bool in_remove_from_cache = true);
+  static std::shared_ptr<vesk::ui::gpu::decoration> clear_deco(
+      const std::shared_ptr<vesk::ui::gpu::decoration>& in_deco, bool in_remove_from_cache = true);
 };
 
 }  // namespace vesk::ui::util::skeleton

@@ -2,9 +2,8 @@
 // One row of the table "skill_active": how a cast skill acts. Read-only; its fields are
 // copied into the skill's skill_data when the table "skill" loads.
 #include <cstdint>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "common_lib/data/data_object.h"
 

@@ -27,10 +27,17 @@ bool skill_data::load(const nlohmann::json& in_record) {
   use_type_ = util::get_int_value(in_record, "u_t");
   const int32_t use_row = util::get_int_value(in_record, "u_t_i");
   switch (use_type_) {
-    case skill_enum::USE_TYPE_ACTIVE: complete_active(use_row); break;
-    case skill_enum::USE_TYPE_PASSIVE: complete_passive(use_row); break;
-    case skill_enum::USE_TYPE_MONSTER_SKILL: complete_monster(use_row); break;
-    default: return false;
+    case skill_enum::USE_TYPE_ACTIVE:
+      complete_active(use_row);
+      break;
+    case skill_enum::USE_TYPE_PASSIVE:
+      complete_passive(use_row);
+      break;
+    case skill_enum::USE_TYPE_MONSTER_SKILL:
+      complete_monster(use_row);
+      break;
+    default:
+      return false;
   }
   icon_index_ = util::get_int_value(in_record, "i_n");
   if (conf::is_test() && icon_index_ < 0) icon_index_ = 0;

@@ -4,9 +4,8 @@
 // one record per skill. Made once at start, never changed.
 #include <cstdint>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "common_lib/data/data_object.h"
 

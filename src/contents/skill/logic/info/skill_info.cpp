@@ -1,7 +1,6 @@
 #include "contents/skill/logic/info/skill_info.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "conf.h"

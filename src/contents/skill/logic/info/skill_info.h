@@ -2,7 +2,6 @@
 // One learned skill: its level and the battle values derived from the level through
 // its "skill_hero" row. Saved as {"l": level}; the values are always recomputed.
 #include <cstdint>
-
 #include <nlohmann/json_fwd.hpp>
 
 #include "common_lib/data/data_object.h"

@@ -1,8 +1,7 @@
 #include "contents/skill/logic/info/skill_info_manager.h"
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "conf.h"
 #include "contents/skill/logic/data/save_data.h"
@@ -104,9 +103,10 @@ double skill_info_manager::get_cooltime(int32_t in_index, double in_reduce_ratio
   if (in_reduce_sec > 0) c -= in_reduce_sec;
   if (c < skill_enum::MIN_COOLTIME) c = skill_enum::MIN_COOLTIME;
   if (conf::is_debug())
-    platform::trace("skill_info_manager", "cooltime " + std::to_string(in_index) + ": " + std::to_string(in_default_cooltime) +
-                        " - " + std::to_string(in_reduce_ratio) + " - " + std::to_string(in_reduce_sec) + "s = " +
-                        std::to_string(c));
+    platform::trace("skill_info_manager", "cooltime " + std::to_string(in_index) + ": " +
+                                              std::to_string(in_default_cooltime) + " - " +
+                                              std::to_string(in_reduce_ratio) + " - " + std::to_string(in_reduce_sec) +
+                                              "s = " + std::to_string(c));
   return c;
 }
 

@@ -4,9 +4,8 @@
 // skills. Persisted through the save groups "skill_data" and "skill_etc_data".
 #include <cstdint>
 #include <memory>
-#include <vector>
-
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "common_lib/data/data_struct.h"
 
@@ -30,7 +29,8 @@ class skill_info_manager {
   std::shared_ptr<skill_info> get_info_enemy(int32_t in_index) const;
   int32_t get_level(int32_t in_index) const;
   // Cooldown after a ratio and a seconds reduction, floored at 2 s; -1 below 1 s.
-  double get_cooltime(int32_t in_index, double in_reduce_ratio, int32_t in_reduce_sec, double in_default_cooltime) const;
+  double get_cooltime(int32_t in_index, double in_reduce_ratio, int32_t in_reduce_sec,
+                      double in_default_cooltime) const;
   int32_t get_duration(int32_t in_index) const;
   double get_probability(int32_t in_index) const;
   // TODO: the login refunds of skill 68 and of a shield above level 10 belong to the

@@ -1,7 +1,6 @@
 #pragma once
 // One row of the table "skill_passive": the ability that a passive skill grants.
 #include <cstdint>
-
 #include <nlohmann/json_fwd.hpp>
 
 #include "common_lib/data/data_object.h"

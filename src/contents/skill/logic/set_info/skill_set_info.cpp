@@ -39,7 +39,8 @@ bool skill_set_info::equip_skill(int32_t in_slot, int32_t in_skill_index) {
   }
   if (manager.is_not_enable_equip_dual(in_skill_index)) {
     const bool normal_slot = in_slot == skill_enum::SLOT_1 || in_slot == skill_enum::SLOT_2;
-    const int32_t other = info_.get_skill_index(in_slot == skill_enum::SLOT_1 ? skill_enum::SLOT_2 : skill_enum::SLOT_1);
+    const int32_t other =
+        info_.get_skill_index(in_slot == skill_enum::SLOT_1 ? skill_enum::SLOT_2 : skill_enum::SLOT_1);
     if (!normal_slot || manager.is_not_enable_equip_dual(other)) {
       const auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
       ::vesk::logic::notice::notice_manager::getInstance().show_notice(
@@ -50,6 +51,8 @@ bool skill_set_info::equip_skill(int32_t in_slot, int32_t in_skill_index) {
   return info_.equip(in_slot, in_skill_index);
 }
 
-bool skill_set_info::check_exception() { return info_.check_exception(skill_manager::getInstance().is_set_index_pvp(index_)); }
+bool skill_set_info::check_exception() {
+  return info_.check_exception(skill_manager::getInstance().is_set_index_pvp(index_));
+}
 
 }  // namespace vesk::contents::skill::logic::set_info

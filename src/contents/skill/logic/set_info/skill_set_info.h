@@ -2,7 +2,6 @@
 // One skill set: which learned skill sits in each of the heroine's four slots, with
 // the checks every equip passes (PvP set, the shield/clocking dual rule).
 #include <cstdint>
-
 #include <nlohmann/json_fwd.hpp>
 
 #include "common_lib/data/data_object.h"

@@ -1,8 +1,7 @@
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
@@ -155,8 +154,7 @@ bool skill_set_info_manager::unequip_skill_using_slot(int32_t in_set, int32_t in
   return true;
 }
 
-bool skill_set_info_manager::unequip_skill_using_skill_index(int32_t in_set, int32_t in_skill_index,
-                                                             bool in_is_save) {
+bool skill_set_info_manager::unequip_skill_using_skill_index(int32_t in_set, int32_t in_skill_index, bool in_is_save) {
   const auto set = get_info(in_set);
   if (!set || !set->unequip_skill_using_skill_index(in_skill_index)) return false;
   after_change(in_set, in_is_save);

@@ -5,9 +5,8 @@
 // set in use: set 3 in the arena, else the current set (the opponent: set 0).
 #include <cstdint>
 #include <memory>
-#include <vector>
-
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "common_lib/data/data_struct.h"
 #include "platform/core/event_dispatcher.h"

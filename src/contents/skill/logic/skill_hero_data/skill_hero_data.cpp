@@ -1,8 +1,7 @@
 #include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"

@@ -4,9 +4,8 @@
 // equip type derived from the skill it sells.
 #include <cstdint>
 #include <memory>
-#include <vector>
-
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "common_lib/data/data_object.h"
 #include "logic/buy_condition/buy_condition_data.h"

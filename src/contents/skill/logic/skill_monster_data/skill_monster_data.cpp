@@ -29,23 +29,35 @@ bool skill_monster_data::load(const nlohmann::json& in_record) {
 
 double skill_monster_data::get_ratio(int32_t in_stat_index) const {
   switch (in_stat_index) {
-    case 0: return attack_ratio_;
-    case 1: return defence_ratio_;
-    case 2: return skill_attack_ratio_;
-    case 3: return skill_defence_ratio_;
-    case 4: return hp_ratio_;
-    default: return 0;
+    case 0:
+      return attack_ratio_;
+    case 1:
+      return defence_ratio_;
+    case 2:
+      return skill_attack_ratio_;
+    case 3:
+      return skill_defence_ratio_;
+    case 4:
+      return hp_ratio_;
+    default:
+      return 0;
   }
 }
 
 double skill_monster_data::get_inc_ratio(int32_t in_stat_index) const {
   switch (in_stat_index) {
-    case 0: return attack_ratio_inc_;
-    case 1: return defence_ratio_inc_;
-    case 2: return skill_attack_ratio_inc_;
-    case 3: return skill_defence_ratio_inc_;
-    case 4: return hp_ratio_inc_;
-    default: return 0;
+    case 0:
+      return attack_ratio_inc_;
+    case 1:
+      return defence_ratio_inc_;
+    case 2:
+      return skill_attack_ratio_inc_;
+    case 3:
+      return skill_defence_ratio_inc_;
+    case 4:
+      return hp_ratio_inc_;
+    default:
+      return 0;
   }
 }
 

@@ -2,7 +2,6 @@
 // One row of the table "skill_monster": the monster a monster skill brings, its shares
 // of the heroine's stats with their growth per level, and the boss material it costs.
 #include <cstdint>
-
 #include <nlohmann/json_fwd.hpp>
 
 #include "common_lib/data/data_object.h"

@@ -1,9 +1,8 @@
 #pragma once
 // One row of the buff table: whether the kind is a buff or a debuff, which mark is
 // drawn over the unit and where, and whether the kind runs on a timer.
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "common_lib/data/data_object.h"

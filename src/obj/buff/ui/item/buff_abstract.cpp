@@ -25,8 +25,8 @@ bool buff_abstract::show(const std::string&, bool in_force) {
 }
 
 bool buff_abstract::hide_ani() {
-  const bool can_fade = use_game_effect() && body_ && ani_name() != buff_enum::ANI_NAME_HIDE &&
-                        start_ani(buff_enum::ANI_NAME_HIDE, true);
+  const bool can_fade =
+      use_game_effect() && body_ && ani_name() != buff_enum::ANI_NAME_HIDE && start_ani(buff_enum::ANI_NAME_HIDE, true);
   if (!can_fade) {
     dispatch_event_with(EVENT_DISPOSE);
     return false;

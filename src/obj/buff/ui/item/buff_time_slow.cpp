@@ -6,7 +6,8 @@
 
 namespace vesk::obj::buff::ui::item {
 
-std::shared_ptr<buff_time_slow> buff_time_slow::create(const std::string& in_path, const std::string& in_armature_name) {
+std::shared_ptr<buff_time_slow> buff_time_slow::create(const std::string& in_path,
+                                                       const std::string& in_armature_name) {
   auto m = platform::make_node<buff_time_slow>(in_path, in_armature_name);
   m->init();
   return m;

@@ -1,7 +1,6 @@
 #include "obj/bullet/logic/bullet_unit_data/bullet_unit_data.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "logic/util/util.h"

@@ -2,10 +2,9 @@
 // One row of the bullet-unit table: the shots one attack of a unit fires, each a
 // bullet type with its start point on the unit's model (raw, before the unit's model
 // offset is taken off). Up to five shots; slots without a valid type are skipped.
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "common_lib/data/data_object.h"

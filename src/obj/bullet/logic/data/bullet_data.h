@@ -2,9 +2,8 @@
 // One row of the bullet table: how a bullet type is drawn and how it moves. The
 // asset names are derived once when the row is read: an image row draws the picture
 // named by its own index, a skeletal row names its skeleton file.
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "common_lib/data/data_object.h"

@@ -1,4 +1,5 @@
 #include "obj/bullet/logic/util/bullet_neighbour_hooks.h"
+
 #include "platform/core/reset_registry.h"
 
 namespace vesk::obj::bullet::logic::util {

@@ -66,7 +66,8 @@ double bullet_abstract::calc_rotation(double in_start_x, double in_start_y, doub
 }
 
 double bullet_abstract::speed_of(const logic::data::bullet_data& in_row) {
-  const double base = in_row.move_type() == bullet_enum::MOVE_TYPE_CURVE ? bullet_enum::CURVE_VEL : bullet_enum::DEFAULT_VEL;
+  const double base =
+      in_row.move_type() == bullet_enum::MOVE_TYPE_CURVE ? bullet_enum::CURVE_VEL : bullet_enum::DEFAULT_VEL;
   return base + in_row.speed_offset();
 }
 

@@ -11,9 +11,7 @@ namespace vesk::obj::effect::ui::buff_effect {
 
 std::shared_ptr<buff_effect> buff_effect::create() { return platform::make_node<buff_effect>(); }
 
-buff_effect::buff_effect() : damage_effect(logic::effect_enum::BASE_TYPE_BUFF_STRING) {
-  txt_ = add_text(DEFAULT_SIZE);
-}
+buff_effect::buff_effect() : damage_effect(logic::effect_enum::BASE_TYPE_BUFF_STRING) { txt_ = add_text(DEFAULT_SIZE); }
 
 bool buff_effect::set_info(double in_value, uint32_t in_color, uint32_t in_size) {
   if (!txt_) return false;

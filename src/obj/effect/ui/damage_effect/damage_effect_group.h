@@ -19,7 +19,8 @@ class damage_effect_group : public effect_part_group_abstract {
             double in_damage, int32_t in_damage_type, int32_t in_dps_buff_type, int32_t in_team);
 
  private:
-  bool make_miss(const std::shared_ptr<platform::display_object_container>& in_parent, double in_pos_x, double in_pos_y);
+  bool make_miss(const std::shared_ptr<platform::display_object_container>& in_parent, double in_pos_x,
+                 double in_pos_y);
 };
 
 }  // namespace vesk::obj::effect::ui::damage_effect

@@ -1,8 +1,7 @@
 #include "obj/equipment_sub/logic/data/equipment_sub_data.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "logic/lang/lang_manager.h"
@@ -33,7 +32,8 @@ bool equipment_sub_data::load(const nlohmann::json& in_row) {
   index_ = logic_util::get_int_value(in_row, "i", -1);
   type_ = logic_util::get_int_value(in_row, "t", -1);
   const std::string desc_key = logic_util::get_str_value(in_row, "d");
-  desc_ = desc_key.empty() ? std::string() : ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str(desc_key);
+  desc_ =
+      desc_key.empty() ? std::string() : ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str(desc_key);
   filename_ = logic_util::get_str_value(in_row, "f");
   ratio_ = logic_util::get_num_value(in_row, "r", -1);
   cooltime_ = logic_util::get_num_value(in_row, "c", -1);

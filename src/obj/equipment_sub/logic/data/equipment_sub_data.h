@@ -2,9 +2,8 @@
 // One row of the weapon-companion table: its kind, description, model file and
 // placement, the damage add ratio and cooldown of its volley, and the volley's shots
 // (bullet type and start point, slots without a valid type left out).
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

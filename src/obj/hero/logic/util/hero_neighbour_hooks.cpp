@@ -1,4 +1,5 @@
 #include "obj/hero/logic/util/hero_neighbour_hooks.h"
+
 #include "platform/core/reset_registry.h"
 
 namespace vesk::obj::hero::logic::util {

@@ -14,9 +14,9 @@ namespace vesk::obj::monster::logic::data {
 
 namespace {
 
-using ::vesk::logic::util::util;
 using ::vesk::logic::ability::ability_stat_data;
 using ::vesk::logic::ability::ability_stat_lv_data;
+using ::vesk::logic::util::util;
 
 std::string text_of(const std::string& in_key) {
   if (in_key.empty() || in_key == "-") return "";
@@ -72,12 +72,15 @@ void monster_data::set_index_overrides() {
     const char* bone;
     const char* texture;
   };
-  static constexpr swap swaps[] = {
-      {e::INDEX_LIGHT1, "body", "type1"},         {e::INDEX_LIGHT2, "body", "type2"},
-      {e::INDEX_LIGHT3, "body", "type3"},         {e::INDEX_POODING, "body", "normal"},
-      {e::INDEX_POODING_HELMET, "body", "helmet"}, {e::INDEX_DROOBY, "body", "normal"},
-      {e::INDEX_DROOBY_HORN, "body", "horn"},     {e::INDEX_SKELETON_HAMMER, "head", "normal"},
-      {e::INDEX_SKELETON_HAMMER_HIGH, "head", "high"}};
+  static constexpr swap swaps[] = {{e::INDEX_LIGHT1, "body", "type1"},
+                                   {e::INDEX_LIGHT2, "body", "type2"},
+                                   {e::INDEX_LIGHT3, "body", "type3"},
+                                   {e::INDEX_POODING, "body", "normal"},
+                                   {e::INDEX_POODING_HELMET, "body", "helmet"},
+                                   {e::INDEX_DROOBY, "body", "normal"},
+                                   {e::INDEX_DROOBY_HORN, "body", "horn"},
+                                   {e::INDEX_SKELETON_HAMMER, "head", "normal"},
+                                   {e::INDEX_SKELETON_HAMMER_HIGH, "head", "high"}};
   for (const auto& s : swaps)
     if (s.index == idx) {
       bone_name_ = s.bone;

@@ -34,7 +34,8 @@ bool monster_info_manager::add_mission() {
   for (const auto& [index, count] : stage_counts_) {
     if (h.add_monster_hunt_mission) h.add_monster_hunt_mission(index, count);
     const bool is_boss = util::monster_manager::getInstance().is_boss(index);
-    if (h.daily_mission_add_value) h.daily_mission_add_value(is_boss ? DAILY_MISSION_BOSS_KILL : DAILY_MISSION_KILL, count);
+    if (h.daily_mission_add_value)
+      h.daily_mission_add_value(is_boss ? DAILY_MISSION_BOSS_KILL : DAILY_MISSION_KILL, count);
   }
   if (h.mission_save) h.mission_save();
   if (h.daily_mission_save) h.daily_mission_save();

@@ -5,19 +5,19 @@
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/ability/ability_container.h"
-#include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/enums.h"
+#include "logic/global_buff/global_buff_ability_manager.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/data/monster_enum.h"
 #include "obj/monster/logic/data/monster_make_data.h"
 #include "obj/monster/ui/monster.h"
-#include "obj/team/data/unit_index_lv_data.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "obj/monster/ui/monster_list_abstract.h"
+#include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/core/clock.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::obj::monster::logic::util {
 
@@ -158,15 +158,16 @@ bool monster_manager::make_monster_using_summon(int in_index, double in_x, doubl
     auto side = [&](int in_ability) { return buffs.get_ratio(in_ability, stage, list->team(), 999, 1, -1, -1); };
     const double common = side(ABILITY_SUMMON_STAT_ADD) +
                           side(is_slime(in_index) ? ABILITY_SLIME_STAT_ADD : ABILITY_SUMMON_STAT_ADD_EXCEPT_SLIME);
-    stat = make_stat_using_unit(record->base_stat(), in_maker->stat(),
-                                record->attack_ratio() + in_atk + common + side(ABILITY_SUMMON_ATK_ADD),
-                                record->skill_attack_ratio() + in_skill_atk + common,
-                                record->defence_ratio() + in_def + common + side(ABILITY_SUMMON_DEF_ADD),
-                                record->skill_defence_ratio() + in_skill_def + common, record->hp_ratio() + in_hp + common);
+    stat = make_stat_using_unit(
+        record->base_stat(), in_maker->stat(), record->attack_ratio() + in_atk + common + side(ABILITY_SUMMON_ATK_ADD),
+        record->skill_attack_ratio() + in_skill_atk + common,
+        record->defence_ratio() + in_def + common + side(ABILITY_SUMMON_DEF_ADD),
+        record->skill_defence_ratio() + in_skill_def + common, record->hp_ratio() + in_hp + common);
   }
   const double reduction = in_maker->ability_data()->get_ratio(ABILITY_ATTACK_HURT_DAMAGE_REDUCE_SUMMON, true);
   return list->make_item(in_index, in_maker->lv(), 0, in_x, in_y, true, in_live_duration, in_make_type, in_maker->id(),
-                         std::move(stat), false, std::move(in_additional_info), reduction > 0 ? reduction : 0) != nullptr;
+                         std::move(stat), false, std::move(in_additional_info),
+                         reduction > 0 ? reduction : 0) != nullptr;
 }
 
 bool monster_manager::show_brief_popup_using_vec(const std::vector<team::data::unit_index_lv_data>& in_units) const {

@@ -54,9 +54,9 @@ class monster_manager {
   // Origin stats are the source's current values times the ratios; the rest of the
   // sheet comes from the monster's base stat. Null without either.
   std::unique_ptr<unit::stat::unit_stat> make_stat_using_unit(const unit::stat::unit_base_stat* in_base_stat,
-                                                               const unit::stat::unit_stat* in_source, double in_attack,
-                                                               double in_skill_attack, double in_defence,
-                                                               double in_skill_defence, double in_hp) const;
+                                                              const unit::stat::unit_stat* in_source, double in_attack,
+                                                              double in_skill_attack, double in_defence,
+                                                              double in_skill_defence, double in_hp) const;
 
   // The row type of a monster unit; -1 for any other unit.
   // TODO: big bosses (4) and their parts (5) answer their boss's type once they exist.
@@ -70,10 +70,10 @@ class monster_manager {
   // With the maker's stat the monster takes the maker's current stats times its row's
   // ratios plus the additions and the side's summon buffs; without, it computes its
   // stats from its row at the maker's level.
-  bool make_monster_using_summon(int in_index, double in_x, double in_y, unit::unit* in_maker,
-                                 unit::unit_list* in_list, double in_atk, double in_skill_atk, double in_def,
-                                 double in_skill_def, double in_hp, double in_live_duration, bool in_use_maker_stat,
-                                 std::any in_additional_info = {}, int in_make_type = 1) const;
+  bool make_monster_using_summon(int in_index, double in_x, double in_y, unit::unit* in_maker, unit::unit_list* in_list,
+                                 double in_atk, double in_skill_atk, double in_def, double in_skill_def, double in_hp,
+                                 double in_live_duration, bool in_use_maker_stat, std::any in_additional_info = {},
+                                 int in_make_type = 1) const;
 
   // The monster card popup (kind 4) over the listed units; false for an empty list.
   bool show_brief_popup_using_vec(const std::vector<team::data::unit_index_lv_data>& in_units) const;

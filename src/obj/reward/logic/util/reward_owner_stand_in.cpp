@@ -1,7 +1,8 @@
 #include "obj/reward/logic/util/reward_owner_stand_in.h"
-#include "platform/core/reset_registry.h"
 
 #include <algorithm>
+
+#include "platform/core/reset_registry.h"
 
 namespace vesk::obj::reward::logic::util {
 
@@ -28,9 +29,8 @@ std::shared_ptr<reward_owner_stand_in::item_info> reward_owner_stand_in::make_in
 bool reward_owner_stand_in::take_item_info(const item_info& in_info, bool in_is_force) {
   auto& list = items_[in_info.type];
   if (!in_is_force && static_cast<int32_t>(list.size()) >= inventory_max) return false;
-  if (in_info.is_unique && std::any_of(list.begin(), list.end(), [&](const item_info& i) {
-        return i.index == in_info.index;
-      }))
+  if (in_info.is_unique &&
+      std::any_of(list.begin(), list.end(), [&](const item_info& i) { return i.index == in_info.index; }))
     return false;
   list.push_back(in_info);  // a copy: the prepared info stays the caller's
   return true;
@@ -90,8 +90,6 @@ bool reward_owner_stand_in::add_costume(int32_t in_costume_index) {
   return in_costume_index >= 0 && costumes_.insert(in_costume_index).second;
 }
 
-void reward_owner_stand_in::clear() {
-  *this = reward_owner_stand_in();
-}
+void reward_owner_stand_in::clear() { *this = reward_owner_stand_in(); }
 
 }  // namespace vesk::obj::reward::logic::util

@@ -21,40 +21,55 @@ std::string util_pic::texture_name_berry(int32_t in_berry_type, bool in_is_ingam
 
 std::string util_pic::texture_name(int32_t in_type, int32_t in_index) {
   switch (in_type) {
-    case reward_enum::TYPE_GOLD_BOX: return "reward_icon/gold_box";
-    case reward_enum::TYPE_STAR_STONE: return "reward_icon/star_stone";
-    case reward_enum::TYPE_GOLD: return "goods/gold";
-    case reward_enum::TYPE_RUBY: return "goods/ruby";
+    case reward_enum::TYPE_GOLD_BOX:
+      return "reward_icon/gold_box";
+    case reward_enum::TYPE_STAR_STONE:
+      return "reward_icon/star_stone";
+    case reward_enum::TYPE_GOLD:
+      return "goods/gold";
+    case reward_enum::TYPE_RUBY:
+      return "goods/ruby";
     case reward_enum::TYPE_INGREDIENT: {
       static constexpr const char* icons[] = {"ingredient/stone", "ingredient/tear", "ingredient/cube",
                                               "ingredient/red_stone"};
       return in_index >= 0 && in_index <= 3 ? icons[in_index] : "";
     }
-    case reward_enum::TYPE_BERRY: return texture_name_berry(in_index, false);
-    case reward_enum::TYPE_STAR_ADD_ITEM: return "reward_icon/star_add_item";
+    case reward_enum::TYPE_BERRY:
+      return texture_name_berry(in_index, false);
+    case reward_enum::TYPE_STAR_ADD_ITEM:
+      return "reward_icon/star_add_item";
     case reward_enum::TYPE_EQUIPMENT_CARD:
       if (in_index == 3 || in_index == 6 || in_index == 9) return "reward_icon/equipment_weapon";
       if (in_index == 5 || in_index == 8 || in_index == 11) return "reward_icon/equipment_ring";
       return "";
-    case reward_enum::TYPE_PET_RESTORE: return "reward_icon/pet_restore";
-    case reward_enum::TYPE_RING_PET_MATERIAL: return "reward_icon/ring_pet_material";
+    case reward_enum::TYPE_PET_RESTORE:
+      return "reward_icon/pet_restore";
+    case reward_enum::TYPE_RING_PET_MATERIAL:
+      return "reward_icon/ring_pet_material";
     case reward_enum::TYPE_EVENT_NEW_YEAR:
     case reward_enum::TYPE_EVENT_RECORD_BOAST:
     case reward_enum::TYPE_EVENT_10000:
     case reward_enum::TYPE_EVENT_STORY:
     case reward_enum::TYPE_EVENT_ART:
-    case reward_enum::TYPE_EVENT_TOP: return "reward_icon/present";
-    case reward_enum::TYPE_SOUL_STONE: return "reward_icon/soul_stone";
-    default: return "";
+    case reward_enum::TYPE_EVENT_TOP:
+      return "reward_icon/present";
+    case reward_enum::TYPE_SOUL_STONE:
+      return "reward_icon/soul_stone";
+    default:
+      return "";
   }
 }
 
 std::string util_pic::texture_name_ingame(int32_t in_type) {
   switch (in_type) {
-    case reward_enum::TYPE_GOLD_BOX: return "reward_icon/gold_box";
-    case reward_enum::TYPE_STAR_STONE: return "reward_icon/star_stone";
-    case reward_enum::TYPE_GOLD: return "goods/gold";
-    default: return "";
+    case reward_enum::TYPE_GOLD_BOX:
+      return "reward_icon/gold_box";
+    case reward_enum::TYPE_STAR_STONE:
+      return "reward_icon/star_stone";
+    case reward_enum::TYPE_GOLD:
+      return "goods/gold";
+    default:
+      return "";
   }
 }
 

@@ -35,10 +35,14 @@ bool util_popup::show_detail_popup(int32_t in_type, int32_t in_index, int32_t /*
       if (is_item_info(in_additional_data, in_type))
         return show_detail_popup_equipment(in_index, in_additional_data, false, true, true, -1, -1);
       return show_detail_popup_equipment(in_index, {}, false, false, true, -1, -1);
-    case reward_enum::TYPE_INGREDIENT: return show_detail_popup_ingredient(in_index);
-    case reward_enum::TYPE_MATERIAL: return show(popup_enums::POPUP_MATERIAL_BRIEF, std::any(in_index));
-    case reward_enum::TYPE_RING_PET_MATERIAL: return show(popup_enums::POPUP_RING_PET_MATERIAL_BRIEF);
-    default: return false;
+    case reward_enum::TYPE_INGREDIENT:
+      return show_detail_popup_ingredient(in_index);
+    case reward_enum::TYPE_MATERIAL:
+      return show(popup_enums::POPUP_MATERIAL_BRIEF, std::any(in_index));
+    case reward_enum::TYPE_RING_PET_MATERIAL:
+      return show(popup_enums::POPUP_RING_PET_MATERIAL_BRIEF);
+    default:
+      return false;
   }
 }
 
@@ -51,9 +55,12 @@ bool util_popup::show_detail_popup_equipment(int32_t in_index, const std::any& i
                                              bool in_is_take, bool in_is_enable_equip, int32_t in_pick_grade_type,
                                              int32_t in_pick_equipment_type) const {
   if (!in_info.has_value()) return show(popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE, std::any(in_index));
-  nlohmann::json arg = {{"equipment_index", in_index},     {"need_ani", in_need_ani},
-                        {"is_take", in_is_take},           {"is_enable_equip", in_is_enable_equip},
-                        {"pick_grade_type", in_pick_grade_type}, {"pick_equipment_type", in_pick_equipment_type}};
+  nlohmann::json arg = {{"equipment_index", in_index},
+                        {"need_ani", in_need_ani},
+                        {"is_take", in_is_take},
+                        {"is_enable_equip", in_is_enable_equip},
+                        {"pick_grade_type", in_pick_grade_type},
+                        {"pick_equipment_type", in_pick_equipment_type}};
   // The item itself travels beside the flags.
   return show(popup_enums::POPUP_EQUIPMENT_BRIEF, std::any(std::make_pair(arg, in_info)));
 }

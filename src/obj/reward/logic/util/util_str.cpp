@@ -23,9 +23,7 @@ std::string fill(const std::string& in_text, std::initializer_list<std::string_v
   return lang_manager::fill(in_text, in_values);
 }
 // An amount of a currency: the value rounded and grouped, then the currency's word.
-std::string cost(double in_v, const char* in_unit) {
-  return grouped(std::floor(in_v + 0.5)) + " " + text(in_unit);
-}
+std::string cost(double in_v, const char* in_unit) { return grouped(std::floor(in_v + 0.5)) + " " + text(in_unit); }
 
 }  // namespace
 
@@ -33,46 +31,68 @@ std::string util_str::str_reward(int32_t in_type, int32_t in_index, double in_va
   switch (in_type) {
     case reward_enum::TYPE_GOLD_BOX:
     case reward_enum::TYPE_GOLD:
-    case reward_enum::TYPE_GOLD_PACK: return cost(in_value, "GOLD");
-    case reward_enum::TYPE_STAR_STONE: return cost(in_value, "STAR_STONE");
+    case reward_enum::TYPE_GOLD_PACK:
+      return cost(in_value, "GOLD");
+    case reward_enum::TYPE_STAR_STONE:
+      return cost(in_value, "STAR_STONE");
     // TODO: the ruby word comes with the shop's cost texts (shop_manager.str_cost).
-    case reward_enum::TYPE_RUBY: return grouped(std::floor(in_value + 0.5));
-    case reward_enum::TYPE_REBIRTH_POINT: return cost(in_value, "REBIRTH_POINT");
-    case reward_enum::TYPE_BLOOD_TEAR: return cost(in_value, "BLOOD_TEAR");
-    case reward_enum::TYPE_REWARD_BOX: return text("REWARD_BOX_INVEN");
-    case reward_enum::TYPE_STAR_ADD_ITEM: return fill(text("STAR_ADD_ITEM_VALUE"), {grouped(in_value)});
+    case reward_enum::TYPE_RUBY:
+      return grouped(std::floor(in_value + 0.5));
+    case reward_enum::TYPE_REBIRTH_POINT:
+      return cost(in_value, "REBIRTH_POINT");
+    case reward_enum::TYPE_BLOOD_TEAR:
+      return cost(in_value, "BLOOD_TEAR");
+    case reward_enum::TYPE_REWARD_BOX:
+      return text("REWARD_BOX_INVEN");
+    case reward_enum::TYPE_STAR_ADD_ITEM:
+      return fill(text("STAR_ADD_ITEM_VALUE"), {grouped(in_value)});
     case reward_enum::TYPE_PET_FREE:
       if (in_index == 0) return fill(text("PET_PICK_FREE"), {"1", "3"}) + "x" + whole(in_value);
       if (in_index == 1) return fill(text("PET_PICK_FREE"), {"4", "5"}) + "x" + whole(in_value);
       if (in_index == 2) return text("PET_PICK_CHOICE") + "x" + whole(in_value);
       return "";
-    case reward_enum::TYPE_PET_RESTORE: return fill(text("PET_RESTORE_VALUE"), {grouped(in_value)});
-    case reward_enum::TYPE_RING_PET_MATERIAL: return fill(text("RING_PET_MATERIAL_VALUE"), {grouped(in_value)});
-    case reward_enum::TYPE_SOUL_STONE: return in_value < 0 ? "" : fill(text("SOUL_STONE_VALUE"), {grouped(in_value)});
-    case reward_enum::TYPE_REBIRTH_POINT_USING_RATIO: return fill(text("REBIRTH_POINT_USING_RATIO"), {percent(in_value)});
-    case reward_enum::TYPE_EVENT_NEW_YEAR: return text("EVENT_NEW_YEAR_TITLE");
-    case reward_enum::TYPE_EVENT_RECORD_BOAST: return text("EVENT_RECORD_BOAST_TITLE");
-    case reward_enum::TYPE_EVENT_10000: return text("EVENT_10000_TITLE");
-    case reward_enum::TYPE_EVENT_STORY: return text("EVENT_STORY_TITLE");
-    case reward_enum::TYPE_EVENT_ART: return text("EVENT_ART_TITLE");
-    case reward_enum::TYPE_EVENT_TOP: return text("EVENT_TOP_TITLE");
-    // TODO: the names of equipment (5), ingredients (6), materials (8), pets (11), equipment cards (12), skills (13) and ring pets (18) come from their
-    // owners' tables; until those exist the row names the kind of good.
+    case reward_enum::TYPE_PET_RESTORE:
+      return fill(text("PET_RESTORE_VALUE"), {grouped(in_value)});
+    case reward_enum::TYPE_RING_PET_MATERIAL:
+      return fill(text("RING_PET_MATERIAL_VALUE"), {grouped(in_value)});
+    case reward_enum::TYPE_SOUL_STONE:
+      return in_value < 0 ? "" : fill(text("SOUL_STONE_VALUE"), {grouped(in_value)});
+    case reward_enum::TYPE_REBIRTH_POINT_USING_RATIO:
+      return fill(text("REBIRTH_POINT_USING_RATIO"), {percent(in_value)});
+    case reward_enum::TYPE_EVENT_NEW_YEAR:
+      return text("EVENT_NEW_YEAR_TITLE");
+    case reward_enum::TYPE_EVENT_RECORD_BOAST:
+      return text("EVENT_RECORD_BOAST_TITLE");
+    case reward_enum::TYPE_EVENT_10000:
+      return text("EVENT_10000_TITLE");
+    case reward_enum::TYPE_EVENT_STORY:
+      return text("EVENT_STORY_TITLE");
+    case reward_enum::TYPE_EVENT_ART:
+      return text("EVENT_ART_TITLE");
+    case reward_enum::TYPE_EVENT_TOP:
+      return text("EVENT_TOP_TITLE");
+    // TODO: the names of equipment (5), ingredients (6), materials (8), pets (11), equipment cards (12), skills (13)
+    // and ring pets (18) come from their owners' tables; until those exist the row names the kind of good.
     case reward_enum::TYPE_INGREDIENT:
-    case reward_enum::TYPE_MATERIAL: return fill(text("INGREDIENT_VALUE"), {"#" + std::to_string(in_index), whole(in_value)});
+    case reward_enum::TYPE_MATERIAL:
+      return fill(text("INGREDIENT_VALUE"), {"#" + std::to_string(in_index), whole(in_value)});
     case reward_enum::TYPE_BERRY: {
       // Berry type n raises stat n (attack, defence, skill attack, skill defence, hp).
       if (in_index < 0 || in_index > 4) return "";
-      const std::string inner =
-          fill("{0}+{1}%", {::vesk::obj::unit::stat::stat_manager::getInstance().str_name(in_index), percent(in_value)});
+      const std::string inner = fill(
+          "{0}+{1}%", {::vesk::obj::unit::stat::stat_manager::getInstance().str_name(in_index), percent(in_value)});
       return fill("{0}({1})", {text("BERRY"), inner});
     }
-    case reward_enum::TYPE_PET: return text("PET") + " '#" + std::to_string(in_index) + "'";
-    case reward_enum::TYPE_SKILL: return fill(text("SKILL_REWARD"), {"#" + std::to_string(in_index)});
+    case reward_enum::TYPE_PET:
+      return text("PET") + " '#" + std::to_string(in_index) + "'";
+    case reward_enum::TYPE_SKILL:
+      return fill(text("SKILL_REWARD"), {"#" + std::to_string(in_index)});
     case reward_enum::TYPE_EQUIPMENT_CARD:
     case reward_enum::TYPE_EQUIPMENT:
-    case reward_enum::TYPE_RING_PET: return "#" + std::to_string(in_index) + (in_type == 12 ? "x" + whole(in_value) : "");
-    default: return "";
+    case reward_enum::TYPE_RING_PET:
+      return "#" + std::to_string(in_index) + (in_type == 12 ? "x" + whole(in_value) : "");
+    default:
+      return "";
   }
 }
 

@@ -8,10 +8,10 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/save_data/save_data_manager.h"
-#include "logic/user/user_data.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
+#include "logic/user/user_data.h"
 #include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/util/reward_owner_stand_in.h"
 
@@ -41,23 +41,32 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
     // Wallet grants answer what the wallet answered (it refuses amounts below 1).
     case reward_enum::TYPE_GOLD_BOX:
     case reward_enum::TYPE_GOLD:
-    case reward_enum::TYPE_GOLD_PACK: return wallet.gold_add(in_value, "take gold", in_is_save);
-    case reward_enum::TYPE_STAR_STONE: return wallet.star_stone_add(in_value, "take star stone", in_is_save);
-    case reward_enum::TYPE_RUBY: return wallet.ruby_add(in_value, "take ruby", in_is_save);
-    case reward_enum::TYPE_REBIRTH_POINT: return wallet.rebirth_point_add(in_value, "", in_is_save);
-    case reward_enum::TYPE_STAR_ADD_ITEM: return wallet.star_add_item_add(in_value, "take", in_is_save);
+    case reward_enum::TYPE_GOLD_PACK:
+      return wallet.gold_add(in_value, "take gold", in_is_save);
+    case reward_enum::TYPE_STAR_STONE:
+      return wallet.star_stone_add(in_value, "take star stone", in_is_save);
+    case reward_enum::TYPE_RUBY:
+      return wallet.ruby_add(in_value, "take ruby", in_is_save);
+    case reward_enum::TYPE_REBIRTH_POINT:
+      return wallet.rebirth_point_add(in_value, "", in_is_save);
+    case reward_enum::TYPE_STAR_ADD_ITEM:
+      return wallet.star_add_item_add(in_value, "take", in_is_save);
     case reward_enum::TYPE_PET:
       if (!owners().take_pet(in_index)) return false;
       sync();
       return true;
-    case reward_enum::TYPE_SKILL: return owners().take_skill(in_index);
-    case reward_enum::TYPE_EQUIPMENT: return take_equipment(in_index, in_additional_data, in_is_force, in_is_save);
-    case reward_enum::TYPE_RING_PET: return take_ring_pet(in_index, in_additional_data, in_is_force, in_is_save);
+    case reward_enum::TYPE_SKILL:
+      return owners().take_skill(in_index);
+    case reward_enum::TYPE_EQUIPMENT:
+      return take_equipment(in_index, in_additional_data, in_is_force, in_is_save);
+    case reward_enum::TYPE_RING_PET:
+      return take_ring_pet(in_index, in_additional_data, in_is_force, in_is_save);
     case reward_enum::TYPE_EQUIPMENT_CARD:
     case reward_enum::TYPE_MATERIAL:
     case reward_enum::TYPE_INGREDIENT:
     case reward_enum::TYPE_RING_PET_MATERIAL:
-    case reward_enum::TYPE_PET_FREE: return owners().add_count(in_type, in_index, cut(in_value));
+    case reward_enum::TYPE_PET_FREE:
+      return owners().add_count(in_type, in_index, cut(in_value));
     case reward_enum::TYPE_SOUL_STONE:
       // Soul stone type 1 is the bolteron dungeon's reserved stones.
       if (in_index == 1) return owners().add_bolteron_reserved_stones(cut(in_value));
@@ -69,19 +78,23 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
       registry::missions().add_value(0, 1);
       return true;
     }
-    case reward_enum::TYPE_BERRY: return owners().add_berry(in_index, in_value);
+    case reward_enum::TYPE_BERRY:
+      return owners().add_berry(in_index, in_value);
     case reward_enum::TYPE_GAME_SPEED_3X:
       // Added to the time already held at the fastest speed, as a bought speed buff is.
       return ::vesk::logic::game::save_data::getInstance().game_speed_buff(
           ::vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X, cut(in_value));
-    case reward_enum::TYPE_PET_RESTORE: return owners().restore_pets();
+    case reward_enum::TYPE_PET_RESTORE:
+      return owners().restore_pets();
     case reward_enum::TYPE_EVENT_NEW_YEAR:
     case reward_enum::TYPE_EVENT_RECORD_BOAST:
     case reward_enum::TYPE_EVENT_10000:
     case reward_enum::TYPE_EVENT_STORY:
     case reward_enum::TYPE_EVENT_ART:
-    case reward_enum::TYPE_EVENT_TOP: return take_event(in_type);
-    default: return false;
+    case reward_enum::TYPE_EVENT_TOP:
+      return take_event(in_type);
+    default:
+      return false;
   }
 }
 
@@ -142,7 +155,8 @@ bool util_take::take_event(int32_t in_type) const {
       o.add_count(PICK, 0, 1);
       wallet.star_add_item_add(10, "event_top", true);
       break;
-    default: return false;
+    default:
+      return false;
   }
   sync();
   return true;

@@ -23,7 +23,10 @@ using rnd = ::vesk::logic::util::util;
 }  // namespace
 
 reward_abstract::reward_abstract(int32_t in_type, int32_t in_index, double in_value)
-    : type_(in_type), index_(in_index), value_(in_value), timer_(std::make_unique<::vesk::logic::util::timeout_obj>()) {}
+    : type_(in_type),
+      index_(in_index),
+      value_(in_value),
+      timer_(std::make_unique<::vesk::logic::util::timeout_obj>()) {}
 
 reward_abstract::~reward_abstract() = default;
 
@@ -147,7 +150,8 @@ bool reward_abstract::move_to(double /*in_dest_x*/, double in_dest_y, bool in_is
     t->curve_to(cx, cy, ex, ey).on_complete(landed);
     juggler::real_time().add(t);
   };
-  if (in_delay <= 0) arc();
+  if (in_delay <= 0)
+    arc();
   else
     timer_->set_timeout(arc, std::max(1.0, speed_divide(in_delay) * 1000));
   return true;

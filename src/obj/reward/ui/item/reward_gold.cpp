@@ -16,7 +16,8 @@ constexpr int SOUND_GOLD_PICK = 8;
 
 void reward_gold::init() {
   std::vector<std::shared_ptr<platform::texture>> frames;
-  if (auto atlas = common_lib::image::image_manager::getInstance().get_atlas("effect")) frames = atlas->get_textures("gold");
+  if (auto atlas = common_lib::image::image_manager::getInstance().get_atlas("effect"))
+    frames = atlas->get_textures("gold");
   if (frames.empty()) frames.push_back(platform::placeholder::make_texture("gold", 24, 24));
   clip_ = platform::movie_clip::create(frames, 16);
   clip_->set_pivot_x(clip_->width() / 2);

@@ -10,8 +10,8 @@ namespace vesk::obj::reward::ui::item {
 
 void reward_gold_img::init() {
   const std::string name = type_ == 0 ? "gold/gold_box" : "gold/gold_pack";
-  reward_pictures::add_centered(*this, common_lib::image::image_manager::getInstance().get_texture_from_atlas("ingame", name),
-                                name);
+  reward_pictures::add_centered(
+      *this, common_lib::image::image_manager::getInstance().get_texture_from_atlas("ingame", name), name);
 }
 
 void reward_gold_img::hide_effect(double in_delay) {

@@ -32,7 +32,8 @@ void reward_material::show_notice() {
   if (name.empty()) return;
   const auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
   ::vesk::logic::notice::notice_manager::getInstance().show_notice(
-      lang.fill(lang.get_text_using_str("INGREDIENT_TAKE_NOTICE"), {name, std::to_string(static_cast<int64_t>(value_))}),
+      lang.fill(lang.get_text_using_str("INGREDIENT_TAKE_NOTICE"),
+                {name, std::to_string(static_cast<int64_t>(value_))}),
       false);
 }
 

@@ -1,8 +1,8 @@
-#include "logic/ability/ability_container.h"
 #include "obj/unit/attack/make/unit_attack_make_skeleton.h"
 
 #include <cmath>
 
+#include "logic/ability/ability_container.h"
 #include "obj/unit/unit.h"
 
 namespace vesk::obj::unit::attack {

@@ -1,6 +1,6 @@
-#include "logic/ability/ability_container.h"
 #include "obj/unit/attack/make/unit_attack_make_slime.h"
 
+#include "logic/ability/ability_container.h"
 #include "obj/unit/unit.h"
 
 namespace vesk::obj::unit::attack {

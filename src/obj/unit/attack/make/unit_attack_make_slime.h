@@ -1,5 +1,6 @@
 #pragma once
-// Pet Lena summons up to two slimes in front, attack and defence raised by ability 103 (read twice, each with its own roll).
+// Pet Lena summons up to two slimes in front, attack and defence raised by ability 103 (read twice, each with its own
+// roll).
 #include "obj/unit/attack/make/unit_attack_monster_make.h"
 
 namespace vesk::obj::unit::attack {

@@ -19,10 +19,14 @@ namespace {
 template <class Calc>
 double calc_by_kind(const Calc& in_calc, const stat_item_abstract* in_item) {
   switch (in_item->calc_type()) {
-    case stat_item_abstract::CALC_TYPE_MULTIPLY: return in_calc.calc_type1(in_item);
-    case stat_item_abstract::CALC_TYPE_ADD: return in_calc.calc_type2(in_item);
-    case stat_item_abstract::CALC_TYPE_INTERVAL: return in_calc.calc_type3(in_item);
-    default: return 0;
+    case stat_item_abstract::CALC_TYPE_MULTIPLY:
+      return in_calc.calc_type1(in_item);
+    case stat_item_abstract::CALC_TYPE_ADD:
+      return in_calc.calc_type2(in_item);
+    case stat_item_abstract::CALC_TYPE_INTERVAL:
+      return in_calc.calc_type3(in_item);
+    default:
+      return 0;
   }
 }
 

@@ -1,4 +1,5 @@
 #include "obj/unit/stat/util/stat_neighbour_hooks.h"
+
 #include "platform/core/reset_registry.h"
 
 namespace vesk::obj::unit::stat::util {

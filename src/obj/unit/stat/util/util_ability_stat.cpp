@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
+#include "logic/converter/ability/converter_ability_stat_manager.h"
 #include "logic/util/util.h"
 #include "obj/unit/stat/stat_enum.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "logic/converter/ability/converter_ability_stat_manager.h"
 #include "obj/unit/stat/util/stat_neighbour_hooks.h"
-#include "logic/ability/ability_container.h"
-#include "logic/ability/ability_stat_data.h"
 
 namespace vesk::obj::unit::stat::util {
 
@@ -42,12 +42,17 @@ bool is_expedition(int32_t in_dungeon) {
 std::vector<int32_t> stats_of(int32_t in_ability_id, int32_t in_stat_type) {
   if (in_stat_type != stat_enum::INDEX_MULTI) return {in_stat_type};
   switch (in_ability_id) {
-    case 80: return {stat_enum::INDEX_ATTACK, stat_enum::INDEX_DEFENCE, stat_enum::INDEX_HP};
-    case 91: return {stat_enum::INDEX_ATTACK, stat_enum::INDEX_DEFENCE};
-    case 161: return {stat_enum::INDEX_ATTACK_SPEED, stat_enum::INDEX_DODGE_PROB};
+    case 80:
+      return {stat_enum::INDEX_ATTACK, stat_enum::INDEX_DEFENCE, stat_enum::INDEX_HP};
+    case 91:
+      return {stat_enum::INDEX_ATTACK, stat_enum::INDEX_DEFENCE};
+    case 161:
+      return {stat_enum::INDEX_ATTACK_SPEED, stat_enum::INDEX_DODGE_PROB};
     case 272:
-    case 312: return {stat_enum::INDEX_DEFENCE, stat_enum::INDEX_SKILL_DEFENCE};
-    default: return {};
+    case 312:
+      return {stat_enum::INDEX_DEFENCE, stat_enum::INDEX_SKILL_DEFENCE};
+    default:
+      return {};
   }
 }
 
@@ -55,16 +60,24 @@ std::vector<int32_t> stats_of(int32_t in_ability_id, int32_t in_stat_type) {
 bool ratio_condition(int32_t in_id, int32_t in_dungeon) {
   switch (in_id) {
     case 204:
-    case 205: return is_party(PET_IRENE, in_dungeon);
-    case 348: return is_party(PET_ROSE, in_dungeon);
+    case 205:
+      return is_party(PET_IRENE, in_dungeon);
+    case 348:
+      return is_party(PET_ROSE, in_dungeon);
     case 122:
-    case 123: return in_dungeon == 24;
-    case 137: return is_expedition(in_dungeon);
-    case 311: return in_dungeon == 28;
-    case 367: return in_dungeon == 29;
+    case 123:
+      return in_dungeon == 24;
+    case 137:
+      return is_expedition(in_dungeon);
+    case 311:
+      return in_dungeon == 28;
+    case 367:
+      return in_dungeon == 29;
     case ABILITY_ATK_ADD_PET_RACCOON_IN_PARTY:
-    case ABILITY_HP_ADD_PET_LION_IN_PARTY: return false;
-    default: return true;
+    case ABILITY_HP_ADD_PET_LION_IN_PARTY:
+      return false;
+    default:
+      return true;
   }
 }
 
@@ -118,7 +131,8 @@ double util_ability_stat::sum_party_pet_attack(int32_t in_dungeon_index, int32_t
   double sum = 0;
   for (int32_t pet : party_of(in_dungeon_index, in_team)) {
     if (pet < 0 || pet == in_except_pet_index || !pet_matches(pet, in_pet_type, in_range_type)) continue;
-    if (const unit_stat* s = pet_stat(pet, in_dungeon_index, in_team, in_team == 2)) sum += s->get_stat_value(stat_enum::INDEX_ATTACK);
+    if (const unit_stat* s = pet_stat(pet, in_dungeon_index, in_team, in_team == 2))
+      sum += s->get_stat_value(stat_enum::INDEX_ATTACK);
   }
   return sum;
 }
@@ -138,11 +152,16 @@ std::optional<stat_container> util_ability_stat::make_stat_ratio_container(
     if (amount == 0) continue;
     switch (id) {
       case 397:
-      case 470: amount *= count_party_pet(in_dungeon_index, in_team, PET_TYPE_ATTACK, RANGE_TYPE_SHORT); break;
+      case 470:
+        amount *= count_party_pet(in_dungeon_index, in_team, PET_TYPE_ATTACK, RANGE_TYPE_SHORT);
+        break;
       case 398:
       case 399:
-      case 466: amount *= count_party_pet(in_dungeon_index, in_team, PET_TYPE_SUMMON, -1); break;
-      default: break;
+      case 466:
+        amount *= count_party_pet(in_dungeon_index, in_team, PET_TYPE_SUMMON, -1);
+        break;
+      default:
+        break;
     }
     if (amount == 0) continue;
     add_spread(sum, id, stat_type, amount);

@@ -24,13 +24,13 @@ class util_ability_stat {
   static util_ability_stat& getInstance();
 
   // Empty for a missing container or one without abilities.
-  std::optional<stat_container> make_stat_ratio_container(const ::vesk::obj::unit::util::ability_container* in_container,
-                                                          int32_t in_dungeon_index, int32_t in_team) const;
+  std::optional<stat_container> make_stat_ratio_container(
+      const ::vesk::obj::unit::util::ability_container* in_container, int32_t in_dungeon_index, int32_t in_team) const;
   // Also empty while another value pass is running: the flat abilities read other
   // pets' rebuilt stats, and a rebuild that reached this pass again would never end.
-  std::optional<stat_container> make_stat_value_container(const ::vesk::obj::unit::util::ability_container* in_container,
-                                                          int32_t in_dungeon_index, int32_t in_team,
-                                                          int32_t in_unit_type, int32_t in_unit_index) const;
+  std::optional<stat_container> make_stat_value_container(
+      const ::vesk::obj::unit::util::ability_container* in_container, int32_t in_dungeon_index, int32_t in_team,
+      int32_t in_unit_type, int32_t in_unit_index) const;
 
   // Party pets of the side in the dungeon with that pet type and range type (-1 any).
   int32_t count_party_pet(int32_t in_dungeon_index, int32_t in_team, int32_t in_pet_type, int32_t in_range_type) const;

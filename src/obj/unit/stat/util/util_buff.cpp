@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "common_lib/data/embed_data.h"
 #include "common_lib/stage/stage_manager.h"
+#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -18,15 +18,13 @@
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/model/util_model.h"
 #include "obj/unit/stat/buff_enum.h"
-#include "contents/skill/logic/skill_effect_data.h"
+#include "obj/unit/stat/stat_enum.h"
+#include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/util/util_unit.h"
 #include "platform/core/clock.h"
 #include "sound/sound_manager.h"
-
-#include "obj/unit/stat/stat_enum.h"
-#include "obj/unit/stat/unit_stat.h"
 
 namespace vesk::obj::unit::stat::util {
 
@@ -38,16 +36,26 @@ util_buff& util_buff::getInstance() {
 std::vector<std::pair<int32_t, double>> util_buff::stat_changes(int32_t in_buff_type) {
   using s = stat_enum;
   switch (in_buff_type) {
-    case 4: return {{s::INDEX_ATTACK_SPEED, 1}};
-    case 5: return {{s::INDEX_ATTACK, 1}};
-    case 6: return {{s::INDEX_CRITICAL_PROB, 1}};  // the probability, not the critical ratio
-    case 7: return {{s::INDEX_DEFENCE, 1}};
-    case 13: return {{s::INDEX_ATTACK_SPEED, -1}, {s::INDEX_MOVE_SPEED, -1}};
-    case 14: return {{s::INDEX_ATTACK_SPEED, -1}};
-    case 17: return {{s::INDEX_ATTACK, 1}, {s::INDEX_DEFENCE, 1}};
-    case 20: return {{s::INDEX_ATTACK, -1}, {s::INDEX_DEFENCE, -1}};
-    case 23: return {{s::INDEX_SKILL_ATTACK, 1}};
-    default: return {};
+    case 4:
+      return {{s::INDEX_ATTACK_SPEED, 1}};
+    case 5:
+      return {{s::INDEX_ATTACK, 1}};
+    case 6:
+      return {{s::INDEX_CRITICAL_PROB, 1}};  // the probability, not the critical ratio
+    case 7:
+      return {{s::INDEX_DEFENCE, 1}};
+    case 13:
+      return {{s::INDEX_ATTACK_SPEED, -1}, {s::INDEX_MOVE_SPEED, -1}};
+    case 14:
+      return {{s::INDEX_ATTACK_SPEED, -1}};
+    case 17:
+      return {{s::INDEX_ATTACK, 1}, {s::INDEX_DEFENCE, 1}};
+    case 20:
+      return {{s::INDEX_ATTACK, -1}, {s::INDEX_DEFENCE, -1}};
+    case 23:
+      return {{s::INDEX_SKILL_ATTACK, 1}};
+    default:
+      return {};
   }
 }
 
@@ -83,12 +91,13 @@ bool util_buff::is_enable_prob_reduce_debuff(int32_t in_kind, int32_t in_buff_ty
 }
 
 std::optional<data::hurt_dps_data> util_buff::make_dps_data(const unit_stat* in_stat, int32_t in_unit_type,
-                                                      int32_t in_unit_index, int32_t in_buff_type, double in_ratio) {
+                                                            int32_t in_unit_index, int32_t in_buff_type,
+                                                            double in_ratio) {
   if (!in_stat || !is_dps_attack(in_buff_type)) return std::nullopt;
   double ratio = in_ratio <= 0 ? buff_enum::DEFAULT_DPS_RATIO : in_ratio;
   if (ratio > 3) ratio = 3;
   return data::hurt_dps_data(in_stat->skill_attack(), in_stat->origin_skill_attack_add_infinity(), ratio, in_unit_type,
-                              in_unit_index);
+                             in_unit_index);
 }
 
 int32_t util_buff::dps_tick_count(double in_duration) {
@@ -174,9 +183,9 @@ bool util_buff::do_buff(unit* in_unit, unit* in_from, const skill_effect_data* i
   int timer_id = -1;
   const int cooltime = logic::converter::buff::converter_cooltime_buff_manager::getInstance().get_cooltime_type(type);
   if (cooltime >= 0) {
-    timer_id = target->add_cooltime(cooltime, in_data->duration(), true,
-                                    cooltime::cooltime_enum::is_cooltime_unique_type(cooltime), is_dps_attack(type),
-                                    false);
+    timer_id =
+        target->add_cooltime(cooltime, in_data->duration(), true,
+                             cooltime::cooltime_enum::is_cooltime_unique_type(cooltime), is_dps_attack(type), false);
     if (timer_id < 0) return false;
     if (use_cooltime) target->buff_show(type);
   }
@@ -216,8 +225,8 @@ bool util_buff::wind_pressure(unit* in_target, unit* in_from, const skill_effect
   // Skill 53 slows the pushed unit's attacks with the caster's ability 308.
   if (in_data.index() == 53 && in_from && in_from->ability_data()) {
     if (const auto* a308 = in_from->ability_data()->get_ability_stat_data(308)) {
-      const skill_effect_data slow(-1, a308->duration(), a308->ratio(), a308->probability(), 14, nullptr, 0, true, 0,
-                                  0, true);
+      const skill_effect_data slow(-1, a308->duration(), a308->ratio(), a308->probability(), 14, nullptr, 0, true, 0, 0,
+                                   true);
       do_buff(in_target, in_from, &slow);
     }
   }
@@ -236,8 +245,8 @@ bool util_buff::gravity(unit* in_target, unit* in_from, const skill_effect_data&
   if (!in_from) return true;
   // The caster side's defence cut while the gravity holds.
   const int stage = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
-  const double cut =
-      logic::global_buff::global_buff_ability_manager::getInstance().get_ratio(301, stage, in_from->team(), 999, 2, -1, -1);
+  const double cut = logic::global_buff::global_buff_ability_manager::getInstance().get_ratio(
+      301, stage, in_from->team(), 999, 2, -1, -1);
   if (cut > 0 && in_target->stat()) in_target->stat()->buff_defence(-cut, buff_enum::ID_TYPE_DEF_REDUCE_WHEN_GRAVITY);
   // Skill 90 also cuts hp by the caster's ability 357 (at most half the maximum hp).
   if (in_data.index() == 90) {
@@ -254,24 +263,30 @@ bool util_buff::do_buff_internal(unit* in_target, unit* in_from, const skill_eff
                                  int in_timer_id) const {
   const double r = in_data.ratio();
   auto store_dps = [&] {
-    if (in_data.dps_data() && in_target->data()) in_target->data()->set_hurt_skill_dps(in_buff_type, in_data.dps_data());
+    if (in_data.dps_data() && in_target->data())
+      in_target->data()->set_hurt_skill_dps(in_buff_type, in_data.dps_data());
     in_target->set_poison_hp_gauge();
   };
   switch (in_buff_type) {
     case 0:
     case 10:
-    case 27: store_dps(); return true;
+    case 27:
+      store_dps();
+      return true;
     case 1:
       in_target->set_dazzle();
       check_dead_after_dazzle(in_target, in_from, in_data);
       return true;
-    case 16: in_target->set_dazzle(); return true;
+    case 16:
+      in_target->set_dazzle();
+      return true;
     case 2:
       store_dps();
       in_target->set_stun();
       return true;
     case 3:
-    case 28: return true;  // the running timer is the shield
+    case 28:
+      return true;  // the running timer is the shield
     case 4:
     case 13:
     case 14:
@@ -281,16 +296,22 @@ bool util_buff::do_buff_internal(unit* in_target, unit* in_from, const skill_eff
     case 5:
     case 6:
     case 7:
-    case 23: return apply_stat_effect(in_target->stat(), in_buff_type, r, in_timer_id);
-    case 8: return in_target->clocking();
-    case 9: return heal(in_target, r);
+    case 23:
+      return apply_stat_effect(in_target->stat(), in_buff_type, r, in_timer_id);
+    case 8:
+      return in_target->clocking();
+    case 9:
+      return heal(in_target, r);
     case 12:
-    case 15: in_target->set_stun(); return true;
+    case 15:
+      in_target->set_stun();
+      return true;
     case 17:
       apply_stat_effect(in_target->stat(), in_buff_type, r, in_timer_id);
       in_target->set_model_scale(2);
       return true;
-    case 18: return in_target->set_flat();
+    case 18:
+      return in_target->set_flat();
     case 19:
       in_target->reset_target();
       check_dead_after_dazzle(in_target, in_from, in_data);
@@ -302,8 +323,10 @@ bool util_buff::do_buff_internal(unit* in_target, unit* in_from, const skill_eff
     case 21:
       heal(in_target, r);
       return recover_status(in_target);
-    case 22: return wind_pressure(in_target, in_from, in_data);
-    case 24: return gravity(in_target, in_from, in_data);
+    case 22:
+      return wind_pressure(in_target, in_from, in_data);
+    case 24:
+      return gravity(in_target, in_from, in_data);
     case 25: {
       if (!in_from || in_timer_id < 0) return false;
       const bool interval = apply_shield_stone(in_target->stat(), r, ability(in_from, 365), ability(in_from, 109),

@@ -64,7 +64,8 @@ class util_buff {
   // None unless the buff is a damage-over-time buff and the stat is there; the ratio
   // falls back to 1.2 at or below 0 and is capped at 3.
   static std::optional<data::hurt_dps_data> make_dps_data(const unit_stat* in_stat, int32_t in_unit_type,
-                                                    int32_t in_unit_index, int32_t in_buff_type, double in_ratio = -1);
+                                                          int32_t in_unit_index, int32_t in_buff_type,
+                                                          double in_ratio = -1);
   // Ticks of a damage-over-time buff of that duration: one per whole second passed
   // before the end and one at the end, the smallest whole number not below it.
   static int32_t dps_tick_count(double in_duration);

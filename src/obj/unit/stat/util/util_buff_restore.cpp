@@ -43,18 +43,23 @@ bool util_buff_restore::status_restore(unit* in_target, int32_t in_buff_type, in
   switch (in_buff_type) {
     case 0:
     case 10:
-    case 27: empty_slot(); return true;
+    case 27:
+      empty_slot();
+      return true;
     case 1:
     case 12:
     case 15:
     case 16:
-    case 18: in_target->set_move(); return true;
+    case 18:
+      in_target->set_move();
+      return true;
     case 2:
       empty_slot();
       in_target->set_move();
       return true;
     case 3:
-    case 28: return true;  // the shield ends with its timer
+    case 28:
+      return true;  // the shield ends with its timer
     case 4:
     case 13:
     case 14:
@@ -65,8 +70,11 @@ bool util_buff_restore::status_restore(unit* in_target, int32_t in_buff_type, in
     case 6:
     case 7:
     case 23:
-    case 25: restore_stat_effect(stat, in_buff_type, in_id); return true;
-    case 8: return in_target->unclocking();
+    case 25:
+      restore_stat_effect(stat, in_buff_type, in_id);
+      return true;
+    case 8:
+      return in_target->unclocking();
     case 17:
     case 20:
       restore_stat_effect(stat, in_buff_type, in_id);
@@ -85,7 +93,8 @@ bool util_buff_restore::status_restore(unit* in_target, int32_t in_buff_type, in
       auto* a = in_target->ability_data();
       return a && a->remove_item(in_buff_type == 26 ? 275 : 372);
     }
-    default: return false;  // 9, 21, 22 act at once; 11 ends through the berserker mode
+    default:
+      return false;  // 9, 21, 22 act at once; 11 ends through the berserker mode
   }
 }
 

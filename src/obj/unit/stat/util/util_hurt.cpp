@@ -6,20 +6,20 @@
 #include "conf.h"
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/converter/ability/converter_pet_ability_sniper_manager.h"
+#include "logic/log/log.h"
+#include "logic/util/util.h"
 #include "obj/effect/logic/effect_manager.h"
 #include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/model/util_model.h"
+#include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_splash.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/util/util_unit.h"
 #include "platform/core/clock.h"
-#include "logic/converter/ability/converter_pet_ability_sniper_manager.h"
-#include "logic/log/log.h"
-#include "logic/util/util.h"
-#include "obj/unit/stat/unit_base_stat.h"
 
 namespace vesk::obj::unit::stat::util {
 
@@ -31,7 +31,9 @@ constexpr int32_t UNIT_TYPE_MONSTER = 2;
 constexpr int32_t UNIT_TYPE_MONSTER_BIG = 4;
 constexpr int32_t PET_IMMUNE_TO_BIG_BOSS = 19;
 
-double ability(const hurt_victim_facts& in_v, int32_t in_id) { return in_v.ability_ratio ? in_v.ability_ratio(in_id) : 0; }
+double ability(const hurt_victim_facts& in_v, int32_t in_id) {
+  return in_v.ability_ratio ? in_v.ability_ratio(in_id) : 0;
+}
 bool flag(const hurt_victim_facts& in_v, int32_t in_id) { return in_v.has_ability && in_v.has_ability(in_id); }
 
 }  // namespace
@@ -46,13 +48,19 @@ bool util_hurt::is_damage_reduce_match(const unit_base_stat* in_base_stat, bool 
   if (!in_base_stat) return false;
   bool unit_ok = false;
   switch (in_base_stat->damage_reduce_unit_type()) {
-    case 0: unit_ok = true; break;
-    case 1: unit_ok = in_attacker.unit_type == UNIT_TYPE_HERO; break;
-    case 2:
-      unit_ok = in_attacker.unit_type == UNIT_TYPE_PET && (in_base_stat->damage_reduce_unit_sub_type() == -1 ||
-                                                            in_base_stat->damage_reduce_unit_sub_type() == in_attacker.sub_type);
+    case 0:
+      unit_ok = true;
       break;
-    default: return false;
+    case 1:
+      unit_ok = in_attacker.unit_type == UNIT_TYPE_HERO;
+      break;
+    case 2:
+      unit_ok = in_attacker.unit_type == UNIT_TYPE_PET &&
+                (in_base_stat->damage_reduce_unit_sub_type() == -1 ||
+                 in_base_stat->damage_reduce_unit_sub_type() == in_attacker.sub_type);
+      break;
+    default:
+      return false;
   }
   if (!unit_ok) return false;
   const int32_t pos = in_base_stat->damage_reduce_unit_pos_type();
@@ -60,10 +68,14 @@ bool util_hurt::is_damage_reduce_match(const unit_base_stat* in_base_stat, bool 
   const int32_t range = in_base_stat->damage_reduce_unit_range_type();
   if (range != -1 && range != in_attacker.range_type) return false;
   switch (in_base_stat->damage_reduce_attack_type()) {
-    case 0: return true;
-    case 1: return !in_is_skill;
-    case 2: return in_is_skill;
-    default: return false;
+    case 0:
+      return true;
+    case 1:
+      return !in_is_skill;
+    case 2:
+      return in_is_skill;
+    default:
+      return false;
   }
 }
 
@@ -96,7 +108,8 @@ double util_hurt::calc_damage(const hurt_victim_facts& in_victim, double in_atta
   const bool is_skill = in_damage_type == 2 || in_damage_type == 3;
   const double d = std::max(is_skill ? in_victim.skill_defence : in_victim.defence, DEFENCE_MIN);
   const double p = std::clamp(in_attack_origin / (PENETRATION_DIVISOR * d), 0.0, 1.0);
-  const double r = 1 + in_damage_add_ratio + in_critical_ratio - calc_reduce_ratio(in_victim, in_damage_type, in_attacker);
+  const double r =
+      1 + in_damage_add_ratio + in_critical_ratio - calc_reduce_ratio(in_victim, in_damage_type, in_attacker);
   const double damage = std::max(logic::util::util::round(in_attack * r * p), DAMAGE_MIN);
   if (conf::is_debug()) {
     std::ostringstream s;
@@ -119,9 +132,8 @@ bool util_hurt::is_dodge(const hurt_victim_facts& in_victim, int32_t in_damage_t
   return in_random && in_random() <= std::min(in_victim.dodge_prob, 0.8);
 }
 
-int32_t util_hurt::find_knock_back_dir(bool in_has_attacker, int32_t in_attacker_unit_type,
-                                       double in_attacker_center_x, double in_victim_center_x,
-                                       int32_t in_victim_target_dir) {
+int32_t util_hurt::find_knock_back_dir(bool in_has_attacker, int32_t in_attacker_unit_type, double in_attacker_center_x,
+                                       double in_victim_center_x, int32_t in_victim_target_dir) {
   if (!in_has_attacker || in_attacker_unit_type == UNIT_TYPE_MONSTER_BIG) return in_victim_target_dir == 2 ? -1 : 1;
   return in_attacker_center_x < in_victim_center_x ? 1 : -1;
 }
@@ -310,8 +322,8 @@ bool util_hurt::hurt_internal(unit* in_unit, unit* in_victim, unit* in_from, uni
 }
 
 void util_hurt::hurt_effect(unit* in_unit, unit* in_attacker, int32_t in_type, int32_t in_skill_index,
-                            double in_critical_ratio,
-                            double in_damage, int32_t in_dps_buff_type, bool in_show_number) const {
+                            double in_critical_ratio, double in_damage, int32_t in_dps_buff_type,
+                            bool in_show_number) const {
   auto& bm = logic::battle::battle_manager::getInstance();
   auto self = std::static_pointer_cast<platform::display_object_container>(in_unit->shared_unit());
   const int32_t effect = ::vesk::obj::effect::logic::effect_manager::getInstance().get_hurt_effect_type(
@@ -320,7 +332,7 @@ void util_hurt::hurt_effect(unit* in_unit, unit* in_attacker, int32_t in_type, i
   const double y = -in_unit->height() * 0.5;
   bm.make_effect(effect, self, -1, 0, y, 0, dir, 0, 0, FRAME_MS);
   const bool expedition_monster = in_unit->unit_type() == 2 && (in_unit->index() == 67 || in_unit->index() == 68 ||
-                                                               in_unit->index() == 70 || in_unit->index() == 71);
+                                                                in_unit->index() == 70 || in_unit->index() == 71);
   if (expedition_monster && !conf::is_fps_test())
     in_unit->ani_tint(TWINKLE_COLOR, game_speed_divide(0.6), 0.8, false, true, false);
   if (in_critical_ratio > 0) {

@@ -55,7 +55,9 @@ class util_hurt {
 
   static util_hurt& getInstance();
 
-  static bool is_skill_attack(int32_t in_damage_type) { return in_damage_type == 2 || in_damage_type == 3 || in_damage_type == 10; }
+  static bool is_skill_attack(int32_t in_damage_type) {
+    return in_damage_type == 2 || in_damage_type == 3 || in_damage_type == 10;
+  }
   static bool is_direct_damage(int32_t in_damage_type) { return in_damage_type == 7 || in_damage_type == 10; }
 
   // 0 for an attack below 1; direct damage is the attack itself (at least 1, not

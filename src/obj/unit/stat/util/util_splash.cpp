@@ -19,7 +19,8 @@ bool util_splash::attack(double in_x, double in_y, int32_t in_team, int32_t in_p
   if (in_splash_ratio <= 0) return false;
   std::vector<std::shared_ptr<unit>> candidates;
   auto take = [&](const team::util::util_team_abstract& in_side) {
-    if (auto v = in_side.get_unit_vec(true, in_except_unit, false)) candidates.insert(candidates.end(), v->begin(), v->end());
+    if (auto v = in_side.get_unit_vec(true, in_except_unit, false))
+      candidates.insert(candidates.end(), v->begin(), v->end());
   };
   if (in_team != 2) take(team::util::util_my_team::getInstance());
   if (in_team != 1) take(team::util::util_enemy_team::getInstance());
@@ -30,8 +31,8 @@ bool util_splash::attack(double in_x, double in_y, int32_t in_team, int32_t in_p
       in_reach.push_back(u);
   // Hits after the scan: a splash that kills may change the side lists.
   for (const auto& u : in_reach)
-    util_hurt::getInstance().hurt(u.get(), nullptr, in_attack, in_attack_origin, 0, in_splash_ratio - 1, -1, -1, false, 0,
-                                  0, false, 0, false, false, -1, -1);
+    util_hurt::getInstance().hurt(u.get(), nullptr, in_attack, in_attack_origin, 0, in_splash_ratio - 1, -1, -1, false,
+                                  0, 0, false, 0, false, false, -1, -1);
   return !in_reach.empty();
 }
 

@@ -34,10 +34,11 @@ bool util_stat::refresh_stat(unit_stat* in_stat, const unit_base_stat* in_base_s
   };
   const grow rows[] = {
       {stat_enum::INDEX_ATTACK, double(in_base_stat->base_attack()), in_base_stat->lv_inc_attack(), 2},
-      {stat_enum::INDEX_SKILL_ATTACK, double(in_base_stat->base_skill_attack()), in_base_stat->lv_inc_skill_attack(), 2},
+      {stat_enum::INDEX_SKILL_ATTACK, double(in_base_stat->base_skill_attack()), in_base_stat->lv_inc_skill_attack(),
+       2},
       {stat_enum::INDEX_DEFENCE, double(in_base_stat->base_defence()), in_base_stat->lv_inc_defence(), 2},
-      {stat_enum::INDEX_SKILL_DEFENCE, double(in_base_stat->base_skill_defence()),
-       in_base_stat->lv_inc_skill_defence(), 2},
+      {stat_enum::INDEX_SKILL_DEFENCE, double(in_base_stat->base_skill_defence()), in_base_stat->lv_inc_skill_defence(),
+       2},
       {stat_enum::INDEX_HP, double(in_base_stat->base_hp()), in_base_stat->lv_inc_hp(), 25},
   };
   for (const auto& r : rows) {

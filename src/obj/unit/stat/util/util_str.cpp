@@ -28,20 +28,34 @@ std::string plain_number(double in_value) {
 
 std::string util_str::str_name(int32_t in_stat_id) const {
   switch (in_stat_id) {
-    case stat_enum::INDEX_ATTACK: return text(lang_enum::ATK);
-    case stat_enum::INDEX_DEFENCE: return text(lang_enum::DEF);
-    case stat_enum::INDEX_SKILL_ATTACK: return text(lang_enum::MAGIC_ATK);
-    case stat_enum::INDEX_SKILL_DEFENCE: return text(lang_enum::MAGIC_DEF);
-    case stat_enum::INDEX_HP: return text(lang_enum::HP);
-    case stat_enum::INDEX_ATTACK_SPEED: return text(lang_enum::ATK_SPEED);
-    case stat_enum::INDEX_CRITICAL_RATIO: return text(lang_enum::CRITICAL_RATIO);
-    case stat_enum::INDEX_CRITICAL_PROB: return text(lang_enum::CRITICAL_PROB);
-    case stat_enum::INDEX_DODGE_PROB: return text(lang_enum::DODGE_PROB);
-    case stat_enum::INDEX_MOVE_SPEED: return text(lang_enum::MOVE_SPEED);
-    case stat_enum::INDEX_RANGE: return text(lang_enum::RANGE);
-    case stat_enum::INDEX_NORMAL_ATTACK_TYPE: return text(lang_enum::NORMAL_ATTACK_TYPE);
-    case stat_enum::INDEX_DPS: return text(lang_enum::DPS);
-    default: return "";
+    case stat_enum::INDEX_ATTACK:
+      return text(lang_enum::ATK);
+    case stat_enum::INDEX_DEFENCE:
+      return text(lang_enum::DEF);
+    case stat_enum::INDEX_SKILL_ATTACK:
+      return text(lang_enum::MAGIC_ATK);
+    case stat_enum::INDEX_SKILL_DEFENCE:
+      return text(lang_enum::MAGIC_DEF);
+    case stat_enum::INDEX_HP:
+      return text(lang_enum::HP);
+    case stat_enum::INDEX_ATTACK_SPEED:
+      return text(lang_enum::ATK_SPEED);
+    case stat_enum::INDEX_CRITICAL_RATIO:
+      return text(lang_enum::CRITICAL_RATIO);
+    case stat_enum::INDEX_CRITICAL_PROB:
+      return text(lang_enum::CRITICAL_PROB);
+    case stat_enum::INDEX_DODGE_PROB:
+      return text(lang_enum::DODGE_PROB);
+    case stat_enum::INDEX_MOVE_SPEED:
+      return text(lang_enum::MOVE_SPEED);
+    case stat_enum::INDEX_RANGE:
+      return text(lang_enum::RANGE);
+    case stat_enum::INDEX_NORMAL_ATTACK_TYPE:
+      return text(lang_enum::NORMAL_ATTACK_TYPE);
+    case stat_enum::INDEX_DPS:
+      return text(lang_enum::DPS);
+    default:
+      return "";
   }
 }
 
@@ -69,16 +83,26 @@ std::string util_str::str_pos_type(int32_t in_pos_type) const {
 
 std::string util_str::str_normal_attack_type(int32_t in_type) const {
   switch (in_type) {
-    case 0: return text(lang_enum::NORMAL_ATTACK_TYPE_NORMAL);
-    case 1: return text(lang_enum::NORMAL_ATTACK_TYPE_1_UNIT_2_TIMES);
-    case 2: return text(lang_enum::NORMAL_ATTACK_TYPE_1_UNIT_3_TIMES);
-    case 3: return text(lang_enum::NORMAL_ATTACK_TYPE_2_UNITS);
-    case 4: return text(lang_enum::NORMAL_ATTACK_TYPE_ALL);
-    case 5: return text(lang_enum::NORMAL_ATTACK_TYPE_NONE);
-    case 6: return text(lang_enum::NORMAL_ATTACK_TYPE_RANGE);
-    case 7: return text(lang_enum::NORMAL_ATTACK_TYPE_SUMMON);
-    case 8: return text(lang_enum::NORMAL_ATTACK_TYPE_5_UNITS);
-    default: return "";
+    case 0:
+      return text(lang_enum::NORMAL_ATTACK_TYPE_NORMAL);
+    case 1:
+      return text(lang_enum::NORMAL_ATTACK_TYPE_1_UNIT_2_TIMES);
+    case 2:
+      return text(lang_enum::NORMAL_ATTACK_TYPE_1_UNIT_3_TIMES);
+    case 3:
+      return text(lang_enum::NORMAL_ATTACK_TYPE_2_UNITS);
+    case 4:
+      return text(lang_enum::NORMAL_ATTACK_TYPE_ALL);
+    case 5:
+      return text(lang_enum::NORMAL_ATTACK_TYPE_NONE);
+    case 6:
+      return text(lang_enum::NORMAL_ATTACK_TYPE_RANGE);
+    case 7:
+      return text(lang_enum::NORMAL_ATTACK_TYPE_SUMMON);
+    case 8:
+      return text(lang_enum::NORMAL_ATTACK_TYPE_5_UNITS);
+    default:
+      return "";
   }
 }
 

@@ -17,10 +17,9 @@ bool data_save_upload::start(done_fn in_done) {
     if (!sent) platform::trace("data_save", "sync refused: the save version cannot be asked");
     return sent;
   }
-  const auto id = manager.saver().save_tracked(
-      true, [done = std::move(in_done)](util_save::upload_result in_result) {
-        if (done) done(in_result == util_save::upload_result::done);
-      });
+  const auto id = manager.saver().save_tracked(true, [done = std::move(in_done)](util_save::upload_result in_result) {
+    if (done) done(in_result == util_save::upload_result::done);
+  });
   if (id == 0) platform::trace("data_save", "upload refused: nothing can be sent");
   return id != 0;
 }

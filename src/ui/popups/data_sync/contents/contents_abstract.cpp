@@ -80,7 +80,9 @@ void contents_abstract::init_main_btn(const std::shared_ptr<platform::texture_at
   btn_main_->set_x(static_cast<float>((WIDTH - btn_main_->width()) / 2));
 }
 
-void contents_abstract::dispatch_show(int in_type) { dispatch_event(platform::common_event(contents_enum::EVENT_SHOW, in_type)); }
+void contents_abstract::dispatch_show(int in_type) {
+  dispatch_event(platform::common_event(contents_enum::EVENT_SHOW, in_type));
+}
 
 void contents_abstract::dispose() {
   if (is_disposed()) return;

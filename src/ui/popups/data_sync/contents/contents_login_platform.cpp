@@ -17,10 +17,15 @@ void contents_login_platform::init(const std::shared_ptr<platform::texture_atlas
   const std::string system_name = ios ? "iOS" : "안드로이드";
   using logic::lang::lang_manager;
   add_text(56, 34, lang_manager::fill("{0} 동기화", {platform_name}));
-  add_text(92, 60, lang_manager::fill("여러 {0} 기기에서 게임을 즐기고 싶으면 이 기기에서 {1} 계정으로 로그인하세요.",
-                                      {system_name, platform_name}), "left");
-  add_text(156, 60, lang_manager::fill("그 후, 다른 기기에서 동일한 {0} 계정으로 로그인하세요. 진행중인 게임 정보가 자동으로 동기화됩니다.",
-                                       {platform_name}), "left");
+  add_text(92, 60,
+           lang_manager::fill("여러 {0} 기기에서 게임을 즐기고 싶으면 이 기기에서 {1} 계정으로 로그인하세요.",
+                              {system_name, platform_name}),
+           "left");
+  add_text(156, 60,
+           lang_manager::fill(
+               "그 후, 다른 기기에서 동일한 {0} 계정으로 로그인하세요. 진행중인 게임 정보가 자동으로 동기화됩니다.",
+               {platform_name}),
+           "left");
   // The confirm button closes the wizard (a negative page type asks for no page).
   init_main_btn(in_atlas, "btn_yes", "확인", 230, -1);
 }

@@ -33,7 +33,9 @@ class btn_abstract : public platform::display_object_container {
 
  protected:
   btn_abstract(int in_type, std::string in_frame, std::string in_caption, bool in_caption_on_button = false)
-      : type_(in_type), frame_(std::move(in_frame)), caption_(std::move(in_caption)),
+      : type_(in_type),
+        frame_(std::move(in_frame)),
+        caption_(std::move(in_caption)),
         caption_on_button_(in_caption_on_button) {}
   virtual void init(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   virtual void onClick() {}

@@ -9,7 +9,8 @@
 
 namespace vesk::ui::popups::option::btn {
 
-btn_account_reset::btn_account_reset() : btn_abstract(TYPE, "btn_restore", popups_util::text(logic::lang::lang_enum::ACCOUNT_RESET), true) {}
+btn_account_reset::btn_account_reset()
+    : btn_abstract(TYPE, "btn_restore", popups_util::text(logic::lang::lang_enum::ACCOUNT_RESET), true) {}
 
 void btn_account_reset::onClick() {
   using ui::popup::gpu::common_popup_btn_data;

@@ -7,10 +7,9 @@
 
 namespace vesk::ui::popups::option::btn {
 
-btn_facebook::btn_facebook() : btn_abstract(TYPE, "btn_fb", popups_util::text(logic::lang::lang_enum::OPTION_FACEBOOK)) {}
+btn_facebook::btn_facebook()
+    : btn_abstract(TYPE, "btn_fb", popups_util::text(logic::lang::lang_enum::OPTION_FACEBOOK)) {}
 
-void btn_facebook::onClick() {
-  logic::game::game_manager::getInstance().show_webpage(option_links::facebook_url());
-}
+void btn_facebook::onClick() { logic::game::game_manager::getInstance().show_webpage(option_links::facebook_url()); }
 
 }  // namespace vesk::ui::popups::option::btn

@@ -7,7 +7,8 @@
 
 namespace vesk::ui::popups::option::btn {
 
-btn_purchase_restore::btn_purchase_restore() : btn_abstract(TYPE, "btn_restore", popups_util::text(logic::lang::lang_enum::OPTION_PURCHASE_RESTORE), true) {}
+btn_purchase_restore::btn_purchase_restore()
+    : btn_abstract(TYPE, "btn_restore", popups_util::text(logic::lang::lang_enum::OPTION_PURCHASE_RESTORE), true) {}
 
 void btn_purchase_restore::onClick() {
   logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_IAP_RESTORE);

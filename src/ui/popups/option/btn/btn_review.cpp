@@ -9,8 +9,6 @@ namespace vesk::ui::popups::option::btn {
 
 btn_review::btn_review() : btn_abstract(TYPE, "btn_review", popups_util::text(logic::lang::lang_enum::OPTION_REVIEW)) {}
 
-void btn_review::onClick() {
-  logic::game::game_manager::getInstance().show_webpage(option_links::review_url());
-}
+void btn_review::onClick() { logic::game::game_manager::getInstance().show_webpage(option_links::review_url()); }
 
 }  // namespace vesk::ui::popups::option::btn

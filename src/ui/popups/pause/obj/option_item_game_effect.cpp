@@ -6,11 +6,13 @@
 
 namespace vesk::ui::popups::pause::obj {
 
-std::shared_ptr<option_item_game_effect> option_item_game_effect::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+std::shared_ptr<option_item_game_effect> option_item_game_effect::create(
+    const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   return make<option_item_game_effect>(in_atlas);
 }
 
-option_item_game_effect::option_item_game_effect() : option_item_abstract(popups_util::text(logic::lang::lang_enum::OPTION_GAME_EFFECT)) {}
+option_item_game_effect::option_item_game_effect()
+    : option_item_abstract(popups_util::text(logic::lang::lang_enum::OPTION_GAME_EFFECT)) {}
 
 bool option_item_game_effect::refresh() {
   if (logic::game::save_data::getInstance().use_game_effect()) {
@@ -21,9 +23,7 @@ bool option_item_game_effect::refresh() {
   return true;
 }
 
-void option_item_game_effect::onTouchOn() {
-  logic::game::save_data::getInstance().set_use_game_effect(true);
-}
+void option_item_game_effect::onTouchOn() { logic::game::save_data::getInstance().set_use_game_effect(true); }
 
 void option_item_game_effect::onTouchOff() { logic::game::save_data::getInstance().set_use_game_effect(false); }
 

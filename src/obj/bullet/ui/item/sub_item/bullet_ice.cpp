@@ -45,8 +45,9 @@ void bullet_ice::step() {
     return;
   }
   auto& bm = ::vesk::logic::battle::battle_manager::getInstance();
-  bm.make_effect(effect_enum::TYPE_ICE, std::static_pointer_cast<platform::display_object_container>(shared_from_this()),
-                 -1, x_, y_, 0, 0, 0, 0, 0);
+  bm.make_effect(effect_enum::TYPE_ICE,
+                 std::static_pointer_cast<platform::display_object_container>(shared_from_this()), -1, x_, y_, 0, 0, 0,
+                 0, 0);
   std::weak_ptr<bullet_ice> weak = std::static_pointer_cast<bullet_ice>(shared_from_this());
   timer_.set_timeout(
       [weak] {

@@ -44,9 +44,9 @@ bool util_effect_db::init(effect_info_manager* in_manager) {
       {e::TYPE_DB_LEVEL_UP, e::BASE_TYPE_DB_LEVEL_UP, 0, 0, 1, 1, 0, 0, 0},
   };
   for (const auto& r : rows)
-    in_manager->add_item(r.type, std::make_shared<effect_info_db>(r.type, r.base, r.offset_x, r.offset_y, r.scale_x,
-                                                                  r.scale_y, r.default_dir, r.offset_x_inverse,
-                                                                  r.offset_y_inverse));
+    in_manager->add_item(r.type,
+                         std::make_shared<effect_info_db>(r.type, r.base, r.offset_x, r.offset_y, r.scale_x, r.scale_y,
+                                                          r.default_dir, r.offset_x_inverse, r.offset_y_inverse));
   return true;
 }
 

@@ -36,9 +36,9 @@ bool util_effect_sprite::init(effect_info_manager* in_manager) {
       {e::TYPE_SPRITE_SWORD_ATTACK, e::BASE_TYPE_SPRITE_SWORD, 0xFFFFFF, 0, 1, 0, 0, 3, 0, 0},
   };
   for (const auto& r : rows)
-    in_manager->add_item(r.type, std::make_shared<effect_info_sprite>(r.type, r.base, r.tint_color, r.tint_value, r.alpha,
-                                                                      r.scale_x, r.scale_y, r.scale_offset, r.offset_x,
-                                                                      r.offset_y));
+    in_manager->add_item(
+        r.type, std::make_shared<effect_info_sprite>(r.type, r.base, r.tint_color, r.tint_value, r.alpha, r.scale_x,
+                                                     r.scale_y, r.scale_offset, r.offset_x, r.offset_y));
   return true;
 }
 
@@ -57,7 +57,8 @@ bool util_effect_sprite::init_base_item(effect_info_manager* in_manager) {
       {e::BASE_TYPE_SPRITE_SWORD, "sword", 24, 2},
   };
   for (const auto& r : rows)
-    in_manager->add_base_item(r.type, std::make_shared<effect_base_info_sprite>(r.type, r.filename, -1, r.fps, r.max_scale));
+    in_manager->add_base_item(r.type,
+                              std::make_shared<effect_base_info_sprite>(r.type, r.filename, -1, r.fps, r.max_scale));
   return true;
 }
 
