@@ -291,9 +291,10 @@ bool unit::add_model_event() {
       {unit_enum::EVENT_SKILL_ANI_END, &unit::onSkillAniEnd},      {unit_enum::EVENT_MOVE, &unit::onMove},
       {unit_enum::EVENT_DEAD_ANI_END, &unit::onDeadAniEnd},        {unit_enum::EVENT_HURT_ANI_END, &unit::onHurtAniEnd},
       {unit_enum::EVENT_SUICIDE_ANI_END, &unit::onSuicideAniEnd}};
-  for (const auto& [name, fn] : events) {
+  for (const auto& event : events) {
+    const handler fn = event.second;
     model_listeners_.push_back(
-        platform::listen(*model_, name, [this, fn](const platform::common_event& in_e) { (this->*fn)(in_e); }));
+        platform::listen(*model_, event.first, [this, fn](const platform::common_event& in_e) { (this->*fn)(in_e); }));
   }
   return true;
 }
