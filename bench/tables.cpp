@@ -6,7 +6,7 @@
 
 #include "common_lib/data/embed_data.h"
 #include "common_lib/data/local_data_abstract.h"
-#include "logic/game/game_manager.h"
+#include "logic/game/boot_loader.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using vesk::common_lib::data::embed_data;
 using vesk::common_lib::data::local_data_abstract;
 
 void BM_load_boot_tables(benchmark::State& state) {
-  const auto& order = vesk::logic::game::game_manager::table_load_order();
+  const auto& order = vesk::logic::game::boot_loader::table_load_order();
   std::size_t bytes = 0;
   for (const auto& name : order) bytes += embed_data::get(name).size();
   for (auto _ : state) {

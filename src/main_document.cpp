@@ -15,6 +15,7 @@
 #include "handler/ga_handler.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
@@ -35,6 +36,7 @@
 namespace vesk {
 
 using logic::enums;
+using logic::game::boot_loader;
 using logic::game::game_enum;
 using logic::game::game_manager;
 
@@ -102,7 +104,7 @@ void main_document::install_boot_hooks() {
   // files are missing arrives as a placeholder, so the wait always ends.
   atlas_listener_ = std::make_shared<platform::listener_handle>();
   std::weak_ptr<platform::listener_handle> weak = atlas_listener_;
-  game_manager::getInstance().set_common_atlas_loader([weak](std::function<void()> in_done) {
+  boot_loader::getInstance().set_common_atlas_loader([weak](std::function<void()> in_done) {
     auto& images = common_lib::image::image_manager::getInstance();
     auto slot = weak.lock();
     if (!slot) return true;

@@ -22,10 +22,8 @@ void sound_item::set_can_start(std::function<bool()> in_check) {
 sound_item::sound_item(int in_type, std::string in_path)
     : type_(in_type), path_(std::move(in_path)), output_(sound_output::current_ptr()) {
   state_ = STATE_LOADING;
-  std::weak_ptr<bool> alive = alive_;
-  sound_ = output_->load(path_, [this, alive](bool in_ok, const std::string& in_error) {
-    if (alive.lock()) on_loaded(in_ok, in_error);
-  });
+  sound_ = output_->load(path_,
+                         alive_.guard([this](bool in_ok, const std::string& in_error) { on_loaded(in_ok, in_error); }));
 }
 
 sound_item::~sound_item() { clear(); }
@@ -65,11 +63,9 @@ bool sound_item::start_channel(bool in_fresh) {
     cancel_fade();
     volumn_ = tween_target_volumn_;
   }
-  std::weak_ptr<bool> alive = alive_;
   auto holder = std::make_shared<sound_output::channel_id>(0);
-  sound_output::channel_id ch = output_->play(sound_, volumn_, [this, alive, holder] {
-    if (alive.lock()) on_channel_end(*holder);
-  });
+  sound_output::channel_id ch =
+      output_->play(sound_, volumn_, alive_.guard([this, holder] { on_channel_end(*holder); }));
   if (!ch) return false;
   *holder = ch;
   vec_sound_channel_.push_back(ch);
@@ -112,41 +108,33 @@ bool sound_item::fade_in(double in_duration, double in_target, std::function<voi
   volumn_ = 0;
   cancel_fade();
   apply_volumn();
-  std::weak_ptr<bool> alive = alive_;
   fade_ = platform::tween::create(nullptr, in_duration, platform::transition::linear);
   fade_->animate(
-      "volumn", clamp(in_target), [this] { return volumn_; },
-      [this, alive](double in_v) {
-        if (!alive.lock()) return;
+      "volumn", clamp(in_target), [this] { return volumn_; }, alive_.guard([this](double in_v) {
         volumn_ = in_v;
         apply_volumn();
-      });
-  fade_->on_complete([this, alive, cb = std::move(in_callback)] {
-    if (!alive.lock()) return;
+      }));
+  fade_->on_complete(alive_.guard([this, cb = std::move(in_callback)] {
     fade_.reset();
     if (cb) cb();
-  });
+  }));
   platform::juggler::real_time().add(fade_);
   return true;
 }
 
 bool sound_item::fade_out(double in_duration, std::function<void()> in_callback) {
   cancel_fade();
-  std::weak_ptr<bool> alive = alive_;
   fade_ = platform::tween::create(nullptr, in_duration, platform::transition::linear);
   fade_->animate(
-      "volumn", 0, [this] { return volumn_; },
-      [this, alive](double in_v) {
-        if (!alive.lock()) return;
+      "volumn", 0, [this] { return volumn_; }, alive_.guard([this](double in_v) {
         volumn_ = in_v;
         apply_volumn();
-      });
-  fade_->on_complete([this, alive, cb = std::move(in_callback)] {
-    if (!alive.lock()) return;
+      }));
+  fade_->on_complete(alive_.guard([this, cb = std::move(in_callback)] {
     fade_.reset();
     stop();
     if (cb) cb();
-  });
+  }));
   platform::juggler::real_time().add(fade_);
   return true;
 }
@@ -156,8 +144,7 @@ bool sound_item::clear() {
   stop();
   if (sound_) output_->unload(sound_);
   sound_ = 0;
-  *alive_ = false;
-  alive_ = std::make_shared<bool>(true);
+  alive_.renew();
   state_ = STATE_NOT_LOADED;
   is_play_reserved_ = false;
   volumn_ = 1;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/owner_token.h"
 #include "sound/sound_output.h"
 
 namespace vesk::platform {
@@ -70,7 +71,7 @@ class sound_item {
   std::vector<sound_output::channel_id> vec_sound_channel_;
   std::shared_ptr<platform::tween> fade_;
   // Callbacks of loads, channels and fades check it: the item may be gone.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  platform::owner_token alive_;
 };
 
 }  // namespace vesk::sound

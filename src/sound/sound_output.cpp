@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/event_loop.h"
+#include "platform/core/owner_token.h"
 #include "platform/display/sound/audio_device.h"
 #include "platform/display/sound/sound_effect.h"
 
@@ -66,9 +67,7 @@ class platform_output final : public sound_output {
     hooked_ = true;
     // The device outlives this output (a test may replace it): a report that comes
     // after it is gone is dropped.
-    std::weak_ptr<bool> alive = alive_;
-    platform::audio_device::getInstance().set_on_channel_finished([this, alive](platform::sound_channel in_ch) {
-      if (!alive.lock()) return;
+    platform::audio_device::getInstance().set_on_channel_finished(alive_.guard([this](platform::sound_channel in_ch) {
       for (auto it = channels_.begin(); it != channels_.end(); ++it) {
         if (it->second.ch != in_ch) continue;
         auto fn = std::move(it->second.on_end);
@@ -76,13 +75,13 @@ class platform_output final : public sound_output {
         if (fn) fn();
         return;
       }
-    });
+    }));
   }
   std::map<sound_id, std::shared_ptr<platform::sound_effect>> sounds_;
   std::map<channel_id, channel_entry> channels_;
   uint64_t next_id_ = 1;
   bool hooked_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  platform::owner_token alive_;
 };
 
 std::shared_ptr<sound_output>& slot() {

@@ -35,7 +35,7 @@ class field_drops : public ::testing::Test {
   }
   void TearDown() override {
     layer_ = vp::dispose(layer_);
-    for (auto id : hub_ids_) vesk::logic::game::game_manager::getInstance().remove_event_listener(id);
+    hub_ids_.clear();
     // The take notices opened toasts: their windows go before the clocks do.
     vesk::ui::popup::gpu::popup_manager::getInstance().clear();
     vp::juggler::reset_defaults();
@@ -43,8 +43,8 @@ class field_drops : public ::testing::Test {
     vp::display_object::collect_disposed();
   }
   void listen(const std::string& in_name) {
-    hub_ids_.push_back(vesk::logic::game::game_manager::getInstance().add_event_listener(
-        in_name, [this, in_name](const vp::common_event&) { ++hub_[in_name]; }));
+    hub_ids_.push_back(vp::listen(vesk::logic::game::game_manager::getInstance(), in_name,
+                                  [this, in_name](const vp::common_event&) { ++hub_[in_name]; }));
   }
   void run(double in_ms) {
     for (double left = in_ms; left > 0; left -= 10) {
@@ -56,7 +56,7 @@ class field_drops : public ::testing::Test {
   std::shared_ptr<vp::fake_clock> clock_;
   std::shared_ptr<reward_list> layer_;
   std::map<std::string, int> hub_;
-  std::vector<uint64_t> hub_ids_;
+  std::vector<vp::listener_handle> hub_ids_;
 };
 
 }  // namespace
@@ -119,17 +119,17 @@ TEST_F(field_drops, other_drops_wait_for_a_tap_and_go_away) {
 TEST(field_drop_events, the_manager_asks_the_stage_for_drops) {
   auto& m = vesk::obj::reward::logic::reward_manager::getInstance();
   std::vector<nlohmann::json> sent;
-  auto a = m.add_event_listener(m.EVENT_MAKE_REWARD, [&](const vp::common_event& e) {
+  auto a = vp::listen(m, m.EVENT_MAKE_REWARD, [&](const vp::common_event& e) {
     if (const auto* j = e.get<nlohmann::json>()) sent.push_back(*j);
   });
-  auto b = m.add_event_listener(m.EVENT_MAKE_REWARD_GOLD, [&](const vp::common_event& e) {
+  auto b = vp::listen(m, m.EVENT_MAKE_REWARD_GOLD, [&](const vp::common_event& e) {
     if (const auto* j = e.get<nlohmann::json>()) sent.push_back(*j);
   });
   EXPECT_TRUE(m.dispatch_make_reward(8, 2, 1, 10, 20, 5, true));
   EXPECT_FALSE(m.dispatch_make_reward_gold(10, 20, 0, 3));
   EXPECT_TRUE(m.dispatch_make_reward_gold(10, 20, 4, 3));
-  m.remove_event_listener(a);
-  m.remove_event_listener(b);
+  a.reset();
+  b.reset();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0]["type"], 8);
   EXPECT_EQ(sent[0]["is_ad_reward"], true);

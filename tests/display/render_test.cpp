@@ -229,7 +229,8 @@ TEST_F(application_test, headless_run_counts_frames_and_writes_the_screenshot) {
   ASSERT_TRUE(app.init(cfg));
   app.stage().set_color(0x336699);
   int frames_seen = 0, loop_steps = 0;
-  app.stage().add_event_listener(display_events::ENTER_FRAME, [&](const common_event&) { ++frames_seen; });
+  app.stage().hold(
+      vesk::platform::listen(app.stage(), display_events::ENTER_FRAME, [&](const common_event&) { ++frames_seen; }));
   event_loop::getInstance().add_frame_callback([&] { ++loop_steps; });
   auto q = quad::create(40, 40, 0xFFFFFF);
   q->set_position(10, 10);
@@ -253,7 +254,8 @@ TEST_F(application_test, deactivation_suspends_frame_logic_and_reports_to_the_de
   cfg.headless = true;
   ASSERT_TRUE(app.init(cfg));
   int frames_seen = 0;
-  app.stage().add_event_listener(display_events::ENTER_FRAME, [&](const common_event&) { ++frames_seen; });
+  app.stage().hold(
+      vesk::platform::listen(app.stage(), display_events::ENTER_FRAME, [&](const common_event&) { ++frames_seen; }));
   app.run_frame(1 / 60.0);
   app.deactivate();
   EXPECT_FALSE(device_services::getInstance().active());

@@ -57,7 +57,7 @@ TEST_F(tree_test, children_keep_order_through_insert_move_and_reparent) {
   auto other = sprite::create();
   auto b = c->get_child_by_name("b");
   int heard = 0;
-  b->add_event_listener("ping", [&](const common_event&) { ++heard; });
+  b->hold(vesk::platform::listen(*b, "ping", [&](const common_event&) { ++heard; }));
   other->add_child(b);
   EXPECT_EQ(names(*c), (std::vector<std::string>{"first", "last", "a"}));
   EXPECT_EQ(b->parent(), other.get());
@@ -194,23 +194,23 @@ TEST_F(tree_test, touch_goes_to_target_then_bubbles_with_logical_positions) {
   std::vector<touch_phase> phases;
   point local{};
   float gx = 0;
-  q->add_event_listener(display_events::TOUCH, [&](const common_event& e) {
+  q->hold(vesk::platform::listen(*q, display_events::TOUCH, [&](const common_event& e) {
     order.push_back("quad");
     EXPECT_EQ(e.target_, q.get());
-  });
-  inner->add_event_listener(display_events::TOUCH, [&](const common_event& e) {
+  }));
+  inner->hold(vesk::platform::listen(*inner, display_events::TOUCH, [&](const common_event& e) {
     order.push_back("inner");
     EXPECT_EQ(e.target_, q.get());
     EXPECT_EQ(e.current_target_, inner.get());
-  });
-  outer->add_event_listener(display_events::TOUCH, [&](const common_event& e) {
+  }));
+  outer->hold(vesk::platform::listen(*outer, display_events::TOUCH, [&](const common_event& e) {
     order.push_back("outer");
     const touch* t = get_touch(e, outer.get());
     if (!t) return;  // a hover that moved elsewhere
     phases.push_back(t->phase);
     local = t->get_location(q.get());
     gx = t->global_x;
-  });
+  }));
 
   stage->on_pointer_down(0, 30, 40);
   EXPECT_EQ(order, (std::vector<std::string>{"quad", "inner", "outer"}));
@@ -226,9 +226,9 @@ TEST_F(tree_test, touch_goes_to_target_then_bubbles_with_logical_positions) {
   // Hover: the node the mouse leaves hears a touch that is no longer its own.
   phases.clear();
   int outside_hover = 0;
-  q->add_event_listener(display_events::TOUCH, [&](const common_event& e) {
+  q->hold(vesk::platform::listen(*q, display_events::TOUCH, [&](const common_event& e) {
     if (!get_touch(e, q.get())) ++outside_hover;
-  });
+  }));
   stage->on_pointer_move(0, 30, 40);
   stage->on_pointer_move(0, 190, 190);
   EXPECT_EQ(phases, (std::vector<touch_phase>{touch_phase::hover}));
@@ -244,9 +244,10 @@ TEST_F(tree_test, disposing_during_dispatch_stops_the_bubble_and_frees_later) {
   std::weak_ptr<display_object> weak_child = child;
   int parent_heard = 0;
   bool second_listener_ran = false;
-  child->add_event_listener(display_events::TOUCH, [&](const common_event&) { parent->dispose(); });
-  child->add_event_listener(display_events::TOUCH, [&](const common_event&) { second_listener_ran = true; });
-  parent->add_event_listener(display_events::TOUCH, [&](const common_event&) { ++parent_heard; });
+  child->hold(vesk::platform::listen(*child, display_events::TOUCH, [&](const common_event&) { parent->dispose(); }));
+  child->hold(
+      vesk::platform::listen(*child, display_events::TOUCH, [&](const common_event&) { second_listener_ran = true; }));
+  parent->hold(vesk::platform::listen(*parent, display_events::TOUCH, [&](const common_event&) { ++parent_heard; }));
   child.reset();
 
   stage->on_pointer_down(0, 10, 10);
@@ -275,16 +276,17 @@ TEST_F(tree_test, frame_broadcast_survives_edits_and_skips_nodes_that_left) {
   stage->add_child(c);
   std::vector<std::string> heard;
   double passed = 0;
-  a->add_event_listener(display_events::ENTER_FRAME, [&](const common_event& e) {
+  a->hold(vesk::platform::listen(*a, display_events::ENTER_FRAME, [&](const common_event& e) {
     heard.push_back("a");
     passed = *e.get<double>();
     b->dispose();                  // b leaves before its turn
     stage->remove_child(c.get());  // c leaves the stage
     stage->add_child(named_quad("new"));
-  });
-  b->add_event_listener(display_events::ENTER_FRAME, [&](const common_event&) { heard.push_back("b"); });
-  c->add_event_listener(display_events::ENTER_FRAME, [&](const common_event&) { heard.push_back("c"); });
-  stage->add_event_listener(display_events::ENTER_FRAME, [&](const common_event&) { heard.push_back("stage"); });
+  }));
+  b->hold(vesk::platform::listen(*b, display_events::ENTER_FRAME, [&](const common_event&) { heard.push_back("b"); }));
+  c->hold(vesk::platform::listen(*c, display_events::ENTER_FRAME, [&](const common_event&) { heard.push_back("c"); }));
+  stage->hold(vesk::platform::listen(*stage, display_events::ENTER_FRAME,
+                                     [&](const common_event&) { heard.push_back("stage"); }));
   stage->advance_frame(0.25);
   EXPECT_EQ(heard, (std::vector<std::string>{"a", "stage"}));
   EXPECT_DOUBLE_EQ(passed, 0.25);
@@ -297,12 +299,14 @@ TEST_F(tree_test, stage_membership_events_reach_the_whole_subtree) {
   auto leaf = quad::create(1, 1);
   branch->add_child(leaf);
   std::vector<std::string> log;
-  branch->add_event_listener(display_events::ADDED_TO_STAGE, [&](const common_event&) { log.push_back("branch+"); });
-  leaf->add_event_listener(display_events::ADDED_TO_STAGE, [&](const common_event&) { log.push_back("leaf+"); });
-  leaf->add_event_listener(display_events::REMOVED_FROM_STAGE, [&](const common_event&) {
+  branch->hold(vesk::platform::listen(*branch, display_events::ADDED_TO_STAGE,
+                                      [&](const common_event&) { log.push_back("branch+"); }));
+  leaf->hold(vesk::platform::listen(*leaf, display_events::ADDED_TO_STAGE,
+                                    [&](const common_event&) { log.push_back("leaf+"); }));
+  leaf->hold(vesk::platform::listen(*leaf, display_events::REMOVED_FROM_STAGE, [&](const common_event&) {
     log.push_back("leaf-");
     EXPECT_NE(leaf->stage(), nullptr);  // still attached while it hears it
-  });
+  }));
 
   auto off_stage = sprite::create();
   off_stage->add_child(branch);

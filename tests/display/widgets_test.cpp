@@ -33,8 +33,8 @@ TEST_F(widgets_test, button_press_shrinks_release_inside_triggers_and_bubbles) {
   b->set_position(50, 50);
   panel->add_child(b);
   int triggered = 0, bubbled = 0;
-  b->add_event_listener(display_events::TRIGGERED, [&](const common_event&) { ++triggered; });
-  panel->add_event_listener(display_events::TRIGGERED, [&](const common_event&) { ++bubbled; });
+  b->hold(vesk::platform::listen(*b, display_events::TRIGGERED, [&](const common_event&) { ++triggered; }));
+  panel->hold(vesk::platform::listen(*panel, display_events::TRIGGERED, [&](const common_event&) { ++bubbled; }));
 
   stage->on_pointer_down(0, 60, 60);
   EXPECT_EQ(b->current_state(), button::state::down);
@@ -76,7 +76,7 @@ TEST_F(widgets_test, button_state_textures_and_a_trigger_that_disposes_the_butto
   stage->on_pointer_down(0, 10, 10);
   EXPECT_EQ(body->get_texture(), down);
   EXPECT_FLOAT_EQ(b->get_child_at(0)->scale_x(), 1);  // a down texture means no scaling
-  b->add_event_listener(display_events::TRIGGERED, [&](const common_event&) { b->dispose(); });
+  b->hold(vesk::platform::listen(*b, display_events::TRIGGERED, [&](const common_event&) { b->dispose(); }));
   stage->on_pointer_up(0, 10, 10);
   EXPECT_TRUE(b->is_disposed());
   EXPECT_EQ(stage->num_children(), 0);
@@ -86,7 +86,7 @@ TEST_F(widgets_test, movie_clip_steps_frames_loops_and_completes) {
   std::vector<std::shared_ptr<texture>> frames = {box(4, 4, 0x111111FF), box(4, 4, 0x222222FF), box(6, 6, 0x333333FF)};
   auto clip = movie_clip::create(frames, 10);  // 0.1 s a frame
   int completes = 0;
-  clip->add_event_listener(display_events::COMPLETE, [&](const common_event&) { ++completes; });
+  clip->hold(vesk::platform::listen(*clip, display_events::COMPLETE, [&](const common_event&) { ++completes; }));
   EXPECT_DOUBLE_EQ(clip->total_time(), 0.3);
   clip->advance_time(0.15);
   EXPECT_EQ(clip->current_frame(), 1);

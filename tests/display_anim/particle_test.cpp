@@ -112,7 +112,7 @@ TEST_F(particle_test, emits_up_to_capacity_and_completes_after_the_last_particle
   auto ps = particle_system::create(*particle_config::parse(read_fixture("spark.pex")), white_);
   EXPECT_EQ(ps->blend_mode(), blend_mode::add);
   int completes = 0;
-  ps->add_event_listener(display_events::COMPLETE, [&](const common_event&) { ++completes; });
+  ps->hold(vesk::platform::listen(*ps, display_events::COMPLETE, [&](const common_event&) { ++completes; }));
   auto& clock = juggler::main();
   clock.add(std::static_pointer_cast<animatable>(ps));
 
@@ -138,7 +138,7 @@ TEST_F(particle_test, emits_up_to_capacity_and_completes_after_the_last_particle
 TEST_F(particle_test, stop_lets_particles_die_and_clear_drops_them_without_completion) {
   auto ps = particle_system::create(*particle_config::parse(read_fixture("spark.pex")), white_);
   int completes = 0;
-  ps->add_event_listener(display_events::COMPLETE, [&](const common_event&) { ++completes; });
+  ps->hold(vesk::platform::listen(*ps, display_events::COMPLETE, [&](const common_event&) { ++completes; }));
   ps->start();  // endless
   for (int i = 0; i < 30; ++i) ps->advance_time(0.05);
   EXPECT_TRUE(ps->is_emitting());
@@ -223,7 +223,8 @@ TEST_F(particle_test, a_missing_texture_draws_a_placeholder_traced_once) {
 TEST_F(particle_test, a_listener_may_dispose_the_system_on_completion) {
   auto ps = particle_system::create(*particle_config::parse(read_fixture("spark.pex")), white_);
   std::weak_ptr<particle_system> weak = ps;
-  ps->add_event_listener(display_events::COMPLETE, [&](const common_event&) { ps->dispose(), ps.reset(); });
+  ps->hold(
+      vesk::platform::listen(*ps, display_events::COMPLETE, [&](const common_event&) { ps->dispose(), ps.reset(); }));
   auto& clock = juggler::main();
   clock.add(std::static_pointer_cast<animatable>(ps));
   ps->start(0.05);

@@ -77,8 +77,9 @@ TEST_F(placeholder_figure_test, the_figure_moves_as_its_animation_plays) {
   EXPECT_LE(rest.width, 60);
 
   std::vector<std::string> done;
-  a->add_event_listener(armature::EVENT_COMPLETE,
-                        [&](const common_event& e) { done.push_back(std::any_cast<std::string>(e.object_)); });
+  a->hold(vesk::platform::listen(*a, armature::EVENT_COMPLETE, [&](const common_event& e) {
+    done.push_back(std::any_cast<std::string>(e.object_));
+  }));
   // The attack lunges forward and comes back.
   ASSERT_TRUE(a->play("attack"));
   a->advance_time(0.42);

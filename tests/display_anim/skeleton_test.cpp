@@ -81,11 +81,12 @@ class skeleton_test : public ::testing::Test {
   }
   // Records "name@time" of frame events and "complete:name".
   void record(armature& in_a) {
-    in_a.add_event_listener(armature::EVENT_FRAME, [this, &in_a](const common_event& e) {
+    in_a.hold(vesk::platform::listen(in_a, armature::EVENT_FRAME, [this, &in_a](const common_event& e) {
       log_.push_back(e.get<armature_frame_event>()->name + "@" + std::to_string(in_a.current_time()).substr(0, 4));
-    });
-    in_a.add_event_listener(armature::EVENT_COMPLETE,
-                            [this](const common_event& e) { log_.push_back("complete:" + *e.get<std::string>()); });
+    }));
+    in_a.hold(vesk::platform::listen(in_a, armature::EVENT_COMPLETE, [this](const common_event& e) {
+      log_.push_back("complete:" + *e.get<std::string>());
+    }));
   }
   std::vector<uint8_t> bytes_;
   skeleton_factory factory_;
@@ -334,11 +335,11 @@ TEST_F(skeleton_test, listeners_may_dispose_or_replay_during_events) {
   auto b = factory_.build_armature("hero");
   clock.add(a);
   clock.add(b);
-  a->add_event_listener(armature::EVENT_FRAME, [&](const common_event&) { a->dispose(), a.reset(); });
+  a->hold(vesk::platform::listen(*a, armature::EVENT_FRAME, [&](const common_event&) { a->dispose(), a.reset(); }));
   int replays = 0;
-  b->add_event_listener(armature::EVENT_COMPLETE, [&](const common_event&) {
+  b->hold(vesk::platform::listen(*b, armature::EVENT_COMPLETE, [&](const common_event&) {
     if (++replays < 3) b->play("walk");
-  });
+  }));
   a->play("walk");
   b->play("walk");
   for (int i = 0; i < 50; ++i) clock.advance_time(0.1);

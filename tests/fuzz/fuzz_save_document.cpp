@@ -60,10 +60,10 @@ void download(const std::string& in_text, bool in_force) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (!platform::local_storage::getInstance().open(":memory:")) fuzz::fail("cannot open a store in memory");
-  logic::game::game_manager::getInstance().add_event_listener(
-      logic::game::game_enum::EVENT_DEBUG_TEXT, [](const platform::common_event& in_e) {
-        if (const auto* r = in_e.get<common_lib::event::debug_record>()) last_debug = r->msg;
-      });
+  auto& hub = logic::game::game_manager::getInstance();
+  hub.hold(platform::listen(hub, logic::game::game_enum::EVENT_DEBUG_TEXT, [](const platform::common_event& in_e) {
+    if (const auto* r = in_e.get<common_lib::event::debug_record>()) last_debug = r->msg;
+  }));
   return 0;
 }
 

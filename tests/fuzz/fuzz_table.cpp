@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   parent_loader parent;
   int parent_events = 0;
   auto count = [&parent_events](const platform::common_event&) { ++parent_events; };
-  parent.add_event_listener(local_data_abstract::EVENT_LOADED_DATA, count);
-  parent.add_event_listener(local_data_abstract::EVENT_LOAD_DATA_FAIL, count);
+  parent.hold(vesk::platform::listen(parent, local_data_abstract::EVENT_LOADED_DATA, count));
+  parent.hold(vesk::platform::listen(parent, local_data_abstract::EVENT_LOAD_DATA_FAIL, count));
   parent.load_text(parent_text);
   if (parent_events != 1) fuzz::fail("the load raised " + std::to_string(parent_events) + " events, not one");
   for (int32_t key : parent.index_vec())

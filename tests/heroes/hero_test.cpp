@@ -7,6 +7,7 @@
 #include "common_lib/save_data/local_obj.h"
 #include "logic/ability/ability_container.h"
 #include "logic/formula/formula_manager.h"
+#include "logic/game/boot_loader.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/hero_service.h"
@@ -53,12 +54,12 @@ class heroine : public net_test {
   static hero_manager& manager() { return hero_manager::getInstance(); }
   // The boot's save-load step run to its end: unforced saves are allowed after it.
   bool boot_load() {
-    auto& gm = logic::game::game_manager::getInstance();
+    auto& boot = vesk::logic::game::boot_loader::getInstance();
     logic::save_data::save_data_manager::install_boot_loader();
-    gm.set_state_data_load_complete();
-    if (!gm.load_saved_data()) return false;
-    for (int i = 0; i < 60 && !gm.did_load_saved_data(); ++i) advance(1);
-    return gm.did_load_saved_data();
+    boot.set_state_data_load_complete();
+    if (!boot.load_saved_data()) return false;
+    for (int i = 0; i < 60 && !boot.did_load_saved_data(); ++i) advance(1);
+    return boot.did_load_saved_data();
   }
   static void set_best_rebirth_stage(int in_stage) {
     hero_neighbour_hooks::getInstance().hero_max_lv_add = [in_stage] { return 5 * (in_stage / 100); };
@@ -318,7 +319,7 @@ TEST_F(heroine, save_side_and_unit_service_reach_the_real_record) {
   EXPECT_EQ(info.reinforcement_lv(), 0);
   EXPECT_EQ(logic::user::user_data::getInstance().rebirth_point(), 2100);
 
-  ASSERT_TRUE(logic::game::game_manager::getInstance().reset_saved_data(false, false));
+  ASSERT_TRUE(logic::game::boot_loader::getInstance().reset_saved_data(false, false));
   EXPECT_EQ(hero_info_manager::getInstance().info()->level(), 1);
   EXPECT_FALSE(hero_info_manager::getInstance().info()->is_level_up_lock());
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common_lib/save_data/local_obj.h"
+#include "logic/game/boot_loader.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
@@ -212,7 +213,7 @@ TEST_F(owned_pets, unit_service_and_full_reset_reach_the_owned_pets) {
   EXPECT_TRUE(record->is_level_up_lock);
   EXPECT_FALSE(obj::unit::util::unit_neighbour_hooks::getInstance().pet_record(5).has_value());
 
-  ASSERT_TRUE(logic::game::game_manager::getInstance().reset_saved_data(false, false));
+  ASSERT_TRUE(logic::game::boot_loader::getInstance().reset_saved_data(false, false));
   EXPECT_EQ(pet_info_manager::getInstance().data_length(), 0);
 }
 

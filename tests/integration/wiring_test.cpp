@@ -12,6 +12,7 @@
 #include "common_lib/save_data/local_obj.h"
 #include "gpu_main.h"
 #include "handler/ane_handler_android.h"
+#include "logic/game/boot_loader.h"
 #include "logic/services/registry.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
@@ -89,7 +90,7 @@ TEST_P(document_boot_test, boots_offline_to_the_lobby_on_the_real_services) {
   auto& stages = stage_manager::getInstance();
   frames_until([&] { return stages.current_stage_id() == 1; }, 60 * 30);
   EXPECT_EQ(stages.current_stage_id(), 1u);
-  EXPECT_EQ(hub.loaded_tables().size(), 49u);
+  EXPECT_EQ(vesk::logic::game::boot_loader::getInstance().loaded_tables().size(), 49u);
   // The boot's atlas step waited for the real common groups: with no files each one
   // arrived as a placeholder, in the game's store.
   for (const char* name : {"common", "pet", "equipment"}) EXPECT_TRUE(hub.asset_manager()->has_atlas(name)) << name;
@@ -137,14 +138,14 @@ TEST_F(wiring_test, services_of_the_shell_are_installed) {
 TEST_F(wiring_test, a_full_reset_writes_defaults_over_an_unreadable_group) {
   start_document();
   frame();
-  auto& hub = game_manager::getInstance();
+  auto& boot = vesk::logic::game::boot_loader::getInstance();
   // A stored player record that cannot be read.
   const std::string bad = "@@not-base64@@";
   ASSERT_TRUE(vesk::common_lib::save_data::local_obj().save(vesk::logic::user::save_data::DATA_NAME, "/", "e", bad));
-  hub.set_state_data_load_complete();
-  ASSERT_TRUE(hub.load_saved_data());
-  frames_until([&] { return hub.did_load_saved_data(); }, 120);
-  ASSERT_TRUE(hub.did_load_saved_data());
+  boot.set_state_data_load_complete();
+  ASSERT_TRUE(boot.load_saved_data());
+  frames_until([&] { return boot.did_load_saved_data(); }, 120);
+  ASSERT_TRUE(boot.did_load_saved_data());
   ASSERT_TRUE(vesk::logic::user::save_data::getInstance().is_unreadable());
   auto stored = [] {
     return vesk::common_lib::save_data::local_obj().load(vesk::logic::user::save_data::DATA_NAME, "/", "e");
@@ -155,17 +156,17 @@ TEST_F(wiring_test, a_full_reset_writes_defaults_over_an_unreadable_group) {
   vesk::tutorial::tutorial_data_manager::getInstance().add(51);
   EXPECT_EQ(stored(), bad) << "an unreadable record is never overwritten by ordinary saves";
 
-  ASSERT_TRUE(hub.reset_saved_data(false, false));
+  ASSERT_TRUE(boot.reset_saved_data(false, false));
   EXPECT_FALSE(vesk::logic::user::save_data::getInstance().is_unreadable());
   EXPECT_NE(stored(), bad) << "the reset on purpose writes the new player's record";
   EXPECT_FALSE(stored().empty());
   EXPECT_TRUE(vesk::logic::user::user_data::getInstance().uid().empty());
   EXPECT_FALSE(vesk::logic::ad::ad_cooltime_info_manager::getInstance().get_item(1).has_value());
   EXPECT_FALSE(vesk::tutorial::tutorial_data_manager::getInstance().is_exist(51));
-  EXPECT_TRUE(hub.unreadable_save_groups().empty());
+  EXPECT_TRUE(boot.unreadable_save_groups().empty());
   // (false, false) keeps the stage and the init state.
   EXPECT_EQ(stage_manager::getInstance().current_stage_id(), 2u);
-  EXPECT_TRUE(hub.did_load_saved_data());
+  EXPECT_TRUE(boot.did_load_saved_data());
 }
 
 // The real binary, headless, in a folder with an empty assets/: the desktop default row

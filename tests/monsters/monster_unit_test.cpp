@@ -16,10 +16,10 @@
 #include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/data/unit_data.h"
-#include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "platform/core/event_loop.h"
+#include "support/timed_model.h"
 #include "units/u2_battle_fixture.h"
 
 namespace {
@@ -29,13 +29,13 @@ using vesk::obj::monster::logic::data::monster_reserve_data;
 using vesk::obj::monster::ui::monster;
 using json = nlohmann::json;
 
-// A model without art: it reports itself loaded 1 ms after the file is asked for, and
-// plays swings (hit at 150 ms, end at 300 ms) and a 400 ms death on the clock.
-class clock_model : public vesk::obj::unit::model::unit_model_abstract {
+// The timed model that reports itself loaded 1 ms after the file is asked for and
+// keeps the bone and texture it was given.
+class clock_model : public vesk::test::timed_model {
  public:
-  explicit clock_model(double in_scale = 1) : unit_model_abstract(in_scale) {}
+  using timed_model::timed_model;
   bool init_armature_set(const std::string&, const std::string&, double, double, double, double) override {
-    later(1, [](clock_model& m) { m.dispatch_model_event("loaded_model"); });
+    later(1, [](timed_model& m) { m.dispatch_model_event("loaded_model"); });
     return true;
   }
   bool init_body(vesk::obj::unit::unit*, const std::string& in_bone, const std::string& in_texture) override {
@@ -43,37 +43,8 @@ class clock_model : public vesk::obj::unit::model::unit_model_abstract {
     texture = in_texture;
     return true;
   }
-  bool ani_idle() override { return true; }
-  bool ani_walk() override { return true; }
-  bool ani_attack_start() override {
-    swinging_ = true;
-    later(150, [](clock_model& m) { m.dispatch_model_event("attack", true, true); });
-    later(300, [](clock_model& m) {
-      m.swinging_ = false;
-      m.dispatch_model_event("attack_ani_end");
-    });
-    return true;
-  }
-  bool ani_dead() override {
-    swinging_ = false;
-    later(400, [](clock_model& m) { m.dispatch_model_event("dead_ani_end"); });
-    return true;
-  }
-  bool is_attack_ani_ing() const override { return swinging_; }
 
   std::string bone, texture;
-
- private:
-  template <class F>
-  void later(double in_ms, F in_fn) {
-    std::weak_ptr<vesk::platform::display_object> weak = shared_from_this();
-    vesk::platform::event_loop::getInstance().set_timeout(
-        [weak, in_fn] {
-          if (auto m = std::static_pointer_cast<clock_model>(weak.lock())) in_fn(*m);
-        },
-        in_ms);
-  }
-  bool swinging_ = false;
 };
 
 class clock_monster : public monster {

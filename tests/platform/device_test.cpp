@@ -19,7 +19,7 @@ TEST_F(device_test, window_notifications_reach_listeners_in_order) {
   auto& device = vp::device_services::getInstance();
   std::vector<std::string> heard;
   for (auto name : {"activate", "deactivate", "back_key"}) {
-    device.add_event_listener(name, [&](const vp::common_event& e) { heard.push_back(e.name_); });
+    device.hold(vesk::platform::listen(device, name, [&](const vp::common_event& e) { heard.push_back(e.name_); }));
   }
   device.notify_deactivate();
   EXPECT_FALSE(device.active());
@@ -41,7 +41,7 @@ TEST_F(device_test, requests_are_kept_until_clear) {
   EXPECT_FALSE(device.keep_awake());
 
   int heard = 0;
-  device.add_event_listener("back_key", [&](const vp::common_event&) { ++heard; });
+  device.hold(vesk::platform::listen(device, "back_key", [&](const vp::common_event&) { ++heard; }));
   device.clear();
   device.notify_back_key();
   EXPECT_EQ(heard, 0);

@@ -72,7 +72,12 @@ TEST_F(EventLoopTest, FrameCallbacksRunByPriorityAndSurviveRemoval) {
   EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2}));
 }
 
-struct Sender : event_dispatcher {};
+// Raw registrations are a dispatcher's own (protected); the test kind opens them.
+struct Sender : event_dispatcher {
+  using event_dispatcher::add_event_listener;
+  using event_dispatcher::remove_event_listener;
+  using event_dispatcher::remove_event_listeners_of;
+};
 
 TEST(EventDispatcherTest, DispatchSurvivesListenerEditsAndSenderDisposal) {
   auto sender = std::make_unique<Sender>();
@@ -114,6 +119,20 @@ TEST(EventDispatcherTest, HandleRemovesOnDestructionAndOwnerRemovalIsSelective) 
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 1);
   EXPECT_FALSE(s.has_event_listener("y"));
+}
+
+TEST(EventDispatcherTest, HeldListenerLivesWithTheSenderUntilItsListenersAreCleared) {
+  Sender s;
+  int heard = 0;
+  s.hold(listen(s, "x", [&](const common_event&) { ++heard; }));
+  s.dispatch_event_with("x");
+  s.dispatch_event_with("x");
+  EXPECT_EQ(heard, 2);
+  s.remove_event_listeners();
+  s.hold(listen(s, "y", [&](const common_event&) { heard += 10; }));
+  s.dispatch_event_with("x");
+  s.dispatch_event_with("y");
+  EXPECT_EQ(heard, 12);
 }
 
 TEST(ClockTest, RandomIsSeedableAndInRange) {

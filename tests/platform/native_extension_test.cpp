@@ -25,9 +25,9 @@ class native_extension_test : public ::testing::Test {
     vp::set_clock(nullptr);
   }
   static void watch(vp::extension_context& in_context, std::vector<vp::extension_status>& out) {
-    in_context.add_event_listener("status", [&out](const vp::common_event& e) {
+    in_context.hold(vesk::platform::listen(in_context, "status", [&out](const vp::common_event& e) {
       if (auto* s = e.get<vp::extension_status>()) out.push_back(*s);
-    });
+    }));
   }
 };
 

@@ -21,7 +21,8 @@ class reachability_test : public ::testing::Test {
     clock_ = vp::install_fake_clock();
     reset();
     for (auto name : {vp::reachability_monitor::EVENT_AVAILABLE, vp::reachability_monitor::EVENT_UNAVAILABLE}) {
-      monitor().add_event_listener(name, [this](const vp::common_event& e) { events_.push_back(e.name_); });
+      monitor().hold(
+          vesk::platform::listen(monitor(), name, [this](const vp::common_event& e) { events_.push_back(e.name_); }));
     }
   }
   void TearDown() override {

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
@@ -152,7 +153,7 @@ TEST_F(option_test, information_lines_and_button_row) {
 
 TEST_F(option_test, account_reset_runs_exactly_once) {
   int resets = 0;
-  logic::game::game_manager::getInstance().set_reset_steps([&] { ++resets; });
+  logic::game::boot_loader::getInstance().set_reset_steps([&] { ++resets; });
   auto& user = logic::user::user_data::getInstance();
   std::function<void()> pending_answer;
 
@@ -207,7 +208,7 @@ TEST_F(option_test, account_reset_runs_exactly_once) {
 
 TEST_F(option_test, declining_the_reset_changes_nothing) {
   int resets = 0;
-  logic::game::game_manager::getInstance().set_reset_steps([&] { ++resets; });
+  logic::game::boot_loader::getInstance().set_reset_steps([&] { ++resets; });
   auto opt = open();
   tap(*opt->get_btn(option::BTN_TYPE_ACCOUNT_RESET)->btn());
   run(700);

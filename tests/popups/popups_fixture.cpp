@@ -10,6 +10,7 @@
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
@@ -80,9 +81,9 @@ void popups_fixture::SetUp() {
   layers.init_layer();
   stage_->add_child(common_lib::layer::gpu::layer_manager::instance_ptr());
   // The boot has loaded the local saves: groups may save.
-  auto& hub = logic::game::game_manager::getInstance();
-  hub.set_state_data_load_complete();
-  hub.load_saved_data();
+  auto& boot = vesk::logic::game::boot_loader::getInstance();
+  boot.set_state_data_load_complete();
+  boot.load_saved_data();
   // The shared atlas the login loads; placeholder regions stand in for its art.
   common_lib::image::image_manager::getInstance().asset_store().add_atlas(
       common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, platform::placeholder::make_atlas("common"));
@@ -102,6 +103,7 @@ void popups_fixture::TearDown() {
 void popups_fixture::reset_all() {
   test::reset_all();
   effects_.reset();
+  hub_listeners_.clear();
   counts_.clear();
   handles_.clear();
 }
@@ -145,8 +147,8 @@ bool popups_fixture::capture(const std::string& in_name) {
 void popups_fixture::listen_hub(const std::string& in_name) {
   counts_.emplace_back(in_name, 0);
   const std::size_t slot = counts_.size() - 1;
-  logic::game::game_manager::getInstance().add_event_listener(
-      in_name, [this, slot](const platform::common_event&) { ++counts_[slot].second; }, this);
+  hub_listeners_.push_back(platform::listen(logic::game::game_manager::getInstance(), in_name,
+                                            [this, slot](const platform::common_event&) { ++counts_[slot].second; }));
 }
 
 int popups_fixture::hub_count(const std::string& in_name) const {

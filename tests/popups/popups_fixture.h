@@ -69,6 +69,7 @@ class popups_fixture : public ::testing::Test {
   void reset_all();
   std::shared_ptr<effect_recorder> effects_;
   std::vector<std::pair<std::string, int>> counts_;
+  std::vector<platform::listener_handle> hub_listeners_;
   std::vector<uint64_t> handles_;
 };
 

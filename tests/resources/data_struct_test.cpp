@@ -72,12 +72,12 @@ struct watch {
   int loaded = 0, failed = 0;
   std::size_t rows = 0;
   explicit watch(local_data_abstract& l) {
-    l.add_event_listener(local_data_abstract::EVENT_LOADED_DATA, [this](const platform::common_event& e) {
+    l.hold(vesk::platform::listen(l, local_data_abstract::EVENT_LOADED_DATA, [this](const platform::common_event& e) {
       ++loaded;
       rows = std::any_cast<nlohmann::json>(e.object_)["data"].size();
-    });
-    l.add_event_listener(local_data_abstract::EVENT_LOAD_DATA_FAIL,
-                         [this](const platform::common_event&) { ++failed; });
+    }));
+    l.hold(vesk::platform::listen(l, local_data_abstract::EVENT_LOAD_DATA_FAIL,
+                                  [this](const platform::common_event&) { ++failed; }));
   }
 };
 

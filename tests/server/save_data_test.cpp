@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common_lib/save_data/local_obj.h"
+#include "logic/game/boot_loader.h"
 #include "logic/save_data/util/util_save.h"
 #include "platform/core/json_util.h"
 #include "server/net_test_env.h"
@@ -34,14 +35,14 @@ class save_groups : public net_test {
   // Runs the boot's save-load step (the first time) or a fresh local load to its end
   // on the fake clock, one 1 ms step at a time.
   bool boot_load() {
-    auto& gm = logic::game::game_manager::getInstance();
+    auto& boot = vesk::logic::game::boot_loader::getInstance();
     bool done = false;
-    if (!gm.did_load_saved_data()) {
+    if (!boot.did_load_saved_data()) {
       save_data_manager::install_boot_loader();
-      gm.set_state_data_load_complete();
-      if (!gm.load_saved_data()) return false;
-      for (int i = 0; i < 60 && !gm.did_load_saved_data(); ++i) advance(1);
-      return gm.did_load_saved_data();
+      boot.set_state_data_load_complete();
+      if (!boot.load_saved_data()) return false;
+      for (int i = 0; i < 60 && !boot.did_load_saved_data(); ++i) advance(1);
+      return boot.did_load_saved_data();
     }
     if (!save_data_manager::getInstance().load_data_from_local([&] { done = true; })) return false;
     for (int i = 0; i < 60 && !done; ++i) advance(1);
@@ -131,10 +132,10 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
                               told.push_back(keys ? *keys : std::vector<std::string>{});
                             });
   // The boot's save-load step, with the loader this package installs.
-  auto& gm = logic::game::game_manager::getInstance();
+  auto& boot = vesk::logic::game::boot_loader::getInstance();
   ASSERT_TRUE(boot_load());
-  EXPECT_FALSE(gm.is_save_group_readable("ring_pet"));
-  EXPECT_TRUE(gm.is_save_group_readable("artifact"));
+  EXPECT_FALSE(boot.is_save_group_readable("ring_pet"));
+  EXPECT_TRUE(boot.is_save_group_readable("artifact"));
   EXPECT_EQ(raw("artifact").info()["i"]["0"]["l"], 3);
   EXPECT_TRUE(raw("ring_pet").is_unreadable());
   EXPECT_TRUE(raw("pet_deck").is_unreadable());

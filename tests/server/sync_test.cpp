@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common_lib/save_data/local_obj.h"
+#include "logic/game/boot_loader.h"
 #include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/save_data/util/util_save.h"
 #include "logic/user/user_connect_manager.h"
@@ -68,12 +69,12 @@ class sync : public net_test {
       handles_.push_back(platform::listen(logic::game::game_manager::getInstance(), name,
                                           [this, name](const platform::common_event&) { ++events_[name]; }));
     // The boot load, so that local saves are written.
-    auto& gm = logic::game::game_manager::getInstance();
+    auto& boot = vesk::logic::game::boot_loader::getInstance();
     save_data_manager::install_boot_loader();
-    gm.set_state_data_load_complete();
-    ASSERT_TRUE(gm.load_saved_data());
-    for (int i = 0; i < 60 && !gm.did_load_saved_data(); ++i) advance(1);
-    ASSERT_TRUE(gm.did_load_saved_data());
+    boot.set_state_data_load_complete();
+    ASSERT_TRUE(boot.load_saved_data());
+    for (int i = 0; i < 60 && !boot.did_load_saved_data(); ++i) advance(1);
+    ASSERT_TRUE(boot.did_load_saved_data());
     auto& user = user_data::getInstance();
     user.set_uid("t1000000000000001");
     user.set_platform_user_id("g-1");

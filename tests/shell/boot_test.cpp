@@ -13,6 +13,7 @@
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "gpu_main.h"
 #include "loading/loading_manager.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_etc_manager.h"
 #include "platform/display/display_stage.h"
 #include "shell_fixture.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using vesk::common_lib::stage::stage_manager;
+using vesk::logic::game::boot_loader;
 using vesk::logic::game::game_enum;
 using vesk::logic::game::game_manager;
 using vesk::stages::login::boot_services;
@@ -150,7 +152,7 @@ TEST_F(boot_test, offline_boot_walks_every_state_in_order_to_the_lobby) {
   EXPECT_TRUE(services_->terms);
   EXPECT_EQ(services_->offline_logins, 1);
   EXPECT_EQ(services_->account_makes, 1);
-  EXPECT_EQ(game_manager::getInstance().loaded_tables().size(), 49u);
+  EXPECT_EQ(vesk::logic::game::boot_loader::getInstance().loaded_tables().size(), 49u);
   // The enter-game steps ran once each, in order, one per frame.
   std::vector<int> expected_steps;
   for (int s = 2; s <= 22; ++s)
@@ -259,7 +261,7 @@ TEST_F(boot_test, the_server_list_limit_ends_its_wait) {
 
 TEST_F(boot_test, atlas_limit_and_guarded_completions) {
   // The common atlases never finish: the atlas state ends by its 10 s limit.
-  game_manager::getInstance().set_common_atlas_loader([](std::function<void()>) { return false; });
+  boot_loader::getInstance().set_common_atlas_loader([](std::function<void()>) { return false; });
   auto state = [&] { return login()->get_brain() ? login()->get_brain()->current_state_type() : -1; };
   frames_until([&] { return state() == 2; }, 60 * 10);
   ASSERT_EQ(state(), 2);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common_lib/event/common_event.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "shell_fixture.h"
 
@@ -15,11 +16,13 @@ namespace {
 using vesk::common_lib::event::event_data;
 using vesk::common_lib::event::event_data_as;
 using vesk::logic::enums;
+using vesk::logic::game::boot_loader;
 using vesk::logic::game::game_manager;
 
 class game_manager_test : public shell_test::shell_fixture {
  protected:
   game_manager& hub() { return game_manager::getInstance(); }
+  boot_loader& boot() { return boot_loader::getInstance(); }
 };
 
 TEST_F(game_manager_test, frame_clock_clamps_long_frames_to_one_nominal_frame) {
@@ -149,24 +152,24 @@ TEST_F(game_manager_test, game_clock_game_type_and_webpage) {
 TEST_F(game_manager_test, tables_load_in_order_and_a_broken_table_stops_the_boot) {
   // Row 5 fails: rows 6 to 49 are never loaded and the game is asked to exit.
   vesk::platform::event_dispatcher broken;
-  hub().register_table_loader(
+  boot().register_table_loader(
       "pet_special_ability", {&broken, [&] { broken.dispatch_event(vesk::platform::common_event("load_data_fail")); }});
   int exits = 0, completes = 0;
   auto e = vesk::platform::listen(hub(), "event_exit_game", [&](const auto&) { ++exits; });
   auto c = vesk::platform::listen(hub(), "event_data_load_complete", [&](const auto&) { ++completes; });
-  ASSERT_TRUE(hub().load_data());
-  EXPECT_FALSE(hub().load_data());  // refused while loading
+  ASSERT_TRUE(boot().load_data());
+  EXPECT_FALSE(boot().load_data());  // refused while loading
   auto& loop = vesk::platform::event_loop::getInstance();
   for (int i = 0; i < 100; ++i) {
     clock_->advance(4);
     loop.run_timers();
   }
-  EXPECT_EQ(hub().loaded_tables(), (std::vector<std::string>{"bullet_unit", "dress", "hero", "pet"}));
-  EXPECT_EQ(hub().failed_table(), "pet_special_ability");
-  EXPECT_EQ(hub().state_init_etc(), game_manager::STATE_INIT_ETC_DATA_LOADING);
+  EXPECT_EQ(boot().loaded_tables(), (std::vector<std::string>{"bullet_unit", "dress", "hero", "pet"}));
+  EXPECT_EQ(boot().failed_table(), "pet_special_ability");
+  EXPECT_EQ(boot().state_init_etc(), boot_loader::STATE_INIT_ETC_DATA_LOADING);
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(completes, 0);
-  EXPECT_FALSE(hub().load_saved_data());
+  EXPECT_FALSE(boot().load_saved_data());
 }
 
 TEST_F(game_manager_test, init_state_walk_of_tables_saves_and_atlases) {
@@ -174,43 +177,43 @@ TEST_F(game_manager_test, init_state_walk_of_tables_saves_and_atlases) {
   auto a = vesk::platform::listen(hub(), "event_data_load_complete", [&](const auto&) { ++data; });
   auto b = vesk::platform::listen(hub(), "event_saved_data_load_complete", [&](const auto&) { ++saves; });
   auto c = vesk::platform::listen(hub(), "atlas_load_complete", [&](const auto&) { ++atlas; });
-  hub().atlas_loading();  // wrong state: only the debug text
+  boot().atlas_loading();  // wrong state: only the debug text
   EXPECT_EQ(atlas, 0);
-  ASSERT_TRUE(hub().load_data());
+  ASSERT_TRUE(boot().load_data());
   auto& loop = vesk::platform::event_loop::getInstance();
   for (int i = 0; i < 60 && data == 0; ++i) {
     clock_->advance(4);
     loop.run_timers();
   }
   EXPECT_EQ(data, 1);
-  EXPECT_EQ(hub().loaded_tables(), game_manager::table_load_order());
-  EXPECT_TRUE(hub().load_data());  // already in memory: at once
+  EXPECT_EQ(boot().loaded_tables(), boot_loader::table_load_order());
+  EXPECT_TRUE(boot().load_data());  // already in memory: at once
   EXPECT_EQ(data, 2);
 
   // A save loader that reports an unreadable group: the group is kept out of saving.
-  hub().set_saved_data_loader([](auto in_done) { in_done({"game"}); });
-  ASSERT_TRUE(hub().load_saved_data());
+  boot().set_saved_data_loader([](auto in_done) { in_done({"game"}); });
+  ASSERT_TRUE(boot().load_saved_data());
   EXPECT_EQ(saves, 1);
-  EXPECT_TRUE(hub().did_load_saved_data());
-  EXPECT_FALSE(hub().is_save_group_readable("game"));
+  EXPECT_TRUE(boot().did_load_saved_data());
+  EXPECT_FALSE(boot().is_save_group_readable("game"));
 
   // Atlases that load later complete once, when they are in.
   std::function<void()> finish;
-  hub().set_common_atlas_loader([&](std::function<void()> in_done) {
+  boot().set_common_atlas_loader([&](std::function<void()> in_done) {
     finish = std::move(in_done);
     return false;
   });
-  hub().atlas_loading();
+  boot().atlas_loading();
   EXPECT_EQ(atlas, 0);
   finish();
   EXPECT_EQ(atlas, 1);
-  EXPECT_EQ(hub().state_init_etc(), game_manager::STATE_INIT_ETC_ATLAS_LOAD_COMPLETE);
-  hub().atlas_loading();
+  EXPECT_EQ(boot().state_init_etc(), boot_loader::STATE_INIT_ETC_ATLAS_LOAD_COMPLETE);
+  boot().atlas_loading();
   EXPECT_EQ(atlas, 2);
 
-  hub().reset_saved_data(false, true);
-  EXPECT_FALSE(hub().did_load_saved_data());
-  EXPECT_EQ(hub().state_init_etc(), game_manager::STATE_INIT_ETC_DATA_LOAD_COMPLETE);
+  boot().reset_saved_data(false, true);
+  EXPECT_FALSE(boot().did_load_saved_data());
+  EXPECT_EQ(boot().state_init_etc(), boot_loader::STATE_INIT_ETC_DATA_LOAD_COMPLETE);
 }
 
 }  // namespace

@@ -68,9 +68,9 @@ TEST_F(decoration_test, loads_plays_the_reserved_animation_and_reports_completio
   auto d = deco_util::init_deco(
       root.get(), "skeleton/test/deco", "deco", 100, 80, false, 2, 2, "", "",
       [&](const platform::common_event&) { ++loaded; }, -1, false);
-  d->add_event_listener(decoration::EVENT_ANI_COMPLETE, [&](const platform::common_event& in_e) {
+  d->hold(vesk::platform::listen(*d, decoration::EVENT_ANI_COMPLETE, [&](const platform::common_event& in_e) {
     completed.push_back(in_e.get<ui::gpu::decoration_complete_info>()->name);
-  });
+  }));
   EXPECT_EQ(d->x(), 100);
   EXPECT_EQ(d->scale_x(), 2);
   EXPECT_FALSE(d->start_ani("ready")) << "reserved before loading";
@@ -144,9 +144,9 @@ TEST_F(decoration_test, armature_that_cannot_be_built_is_rebuilt_once_then_a_pla
   EXPECT_EQ(d->armature_set()->file_load_count(), 2) << "one first read, one forced reread, no more";
   EXPECT_TRUE(d->armature_set()->armature()->is_placeholder());
   std::vector<std::string> completed;
-  d->add_event_listener(decoration::EVENT_ANI_COMPLETE, [&](const platform::common_event& in_e) {
+  d->hold(vesk::platform::listen(*d, decoration::EVENT_ANI_COMPLETE, [&](const platform::common_event& in_e) {
     completed.push_back(in_e.get<ui::gpu::decoration_complete_info>()->name);
-  });
+  }));
   EXPECT_TRUE(d->show("fade out"));
   advance_skeleton(1.1);
   EXPECT_EQ(completed, (std::vector<std::string>{"fade out"})) << "owners waiting on completions go on";

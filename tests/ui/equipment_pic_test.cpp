@@ -82,8 +82,8 @@ class equipment_pic_test : public ui_fixture {
   std::shared_ptr<pic_equipment_with_bg> make_widget() {
     auto w = pic_equipment_with_bg::create();
     stage_->add_child(w);
-    w->add_event_listener(pic_equipment_with_bg::EVENT_SHOW_ANI_COMPLETE,
-                          [this](const platform::common_event&) { ++completes_; });
+    w->hold(vesk::platform::listen(*w, pic_equipment_with_bg::EVENT_SHOW_ANI_COMPLETE,
+                                   [this](const platform::common_event&) { ++completes_; }));
     return w;
   }
   static std::shared_ptr<platform::texture> shown(const std::shared_ptr<pic>& in_pic) {

@@ -105,9 +105,9 @@ TEST_F(list_test, empty_and_short_lists_pin_at_zero) {
 TEST_F(list_test, pool_ring_recycles_rows_and_pins_at_both_ends) {
   auto l = make_v(5);
   std::vector<ui::gpu::list::list_add_item_info> btm_events;
-  l->add_event_listener(list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, [&](const platform::common_event& in_e) {
+  l->hold(vesk::platform::listen(*l, list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, [&](const platform::common_event& in_e) {
     btm_events.push_back(*in_e.get<ui::gpu::list::list_add_item_info>());
-  });
+  }));
   l->make(nullptr, std::any(20));
   EXPECT_EQ(l->item_count(), 20u);
   EXPECT_EQ(l->item_sprite_count(), 5u) << "the pool never grows past its size";

@@ -115,8 +115,8 @@ TEST_F(parts_test, tab_bar_selects_one_tab_and_moves_the_badge) {
   auto b = bar::create();
   stage_->add_child(b);
   std::vector<int> events;
-  b->add_event_listener(bar::EVENT_SELECT,
-                        [&](const platform::common_event& in_e) { events.push_back(*in_e.get<int>()); });
+  b->hold(vesk::platform::listen(*b, bar::EVENT_SELECT,
+                                 [&](const platform::common_event& in_e) { events.push_back(*in_e.get<int>()); }));
   EXPECT_EQ(b->select_type(), -1);
   auto* gold = static_cast<tab*>(b->get_item(0));
   EXPECT_TRUE(gold->badge()->visible()) << "condition holds and not selected";

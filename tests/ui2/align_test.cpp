@@ -33,8 +33,8 @@ class align_test : public ui2_fixture {
                        in_with_list ? common_atlas_->get_texture("align/list_bg") : nullptr, in_args...);
     c->set_position(400, 100);
     stage_->add_child(c);
-    c->add_event_listener(align_btn_abstract::EVENT_REFRESH,
-                          [this](const vp::common_event& in_e) { sent_.push_back(*in_e.get<align_data>()); });
+    c->hold(vesk::platform::listen(*c, align_btn_abstract::EVENT_REFRESH,
+                                   [this](const vp::common_event& in_e) { sent_.push_back(*in_e.get<align_data>()); }));
     return c;
   }
   void tap(vp::display_object& in_node) {

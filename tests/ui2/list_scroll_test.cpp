@@ -30,10 +30,10 @@ class listh_test : public ui2_fixture {
     ui2_fixture::SetUp();
     viewport_ = kit::util::make_list_bg(stage_.get(), 100, 200, 600, 50);
     list_ = std::make_shared<test_listh>(&owner_, viewport_, 8);
-    list_->add_event_listener(vesk::ui::gpu::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE,
-                              [this](const vp::common_event&) { ++btm_events_; });
-    list_->add_event_listener(vesk::ui::gpu::list::list::EVENT_ADD_TOP_ITEM_AFTER_MOVE,
-                              [this](const vp::common_event&) { ++top_events_; });
+    list_->hold(vesk::platform::listen(*list_, vesk::ui::gpu::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE,
+                                       [this](const vp::common_event&) { ++btm_events_; }));
+    list_->hold(vesk::platform::listen(*list_, vesk::ui::gpu::list::list::EVENT_ADD_TOP_ITEM_AFTER_MOVE,
+                                       [this](const vp::common_event&) { ++top_events_; }));
   }
   float x() const { return list_->mask()->x(); }
   // Entry shown in each visible pool sprite, left to right on screen.
@@ -159,12 +159,14 @@ class scroll_test : public listh_test {
     listh_test::SetUp();
     list_->make_entries(60);
     scroll_ = std::make_shared<scrollh_decorator>(list_);
-    scroll_->add_event_listener(scroll_decorator::EVENT_STRONG_AUTO_MOVE, [this](const vp::common_event& in_e) {
-      strong_events_.push_back(*in_e.get<scroll_decorator::strong_auto_move_data>());
-      owner_.strong = strong_events_.back().is_start;
-      if (strong_events_.back().need_refresh) list_->refresh();
-    });
-    scroll_->add_event_listener(scroll_decorator::EVENT_MOVING, [this](const vp::common_event&) { ++moving_events_; });
+    scroll_->hold(vesk::platform::listen(
+        *scroll_, scroll_decorator::EVENT_STRONG_AUTO_MOVE, [this](const vp::common_event& in_e) {
+          strong_events_.push_back(*in_e.get<scroll_decorator::strong_auto_move_data>());
+          owner_.strong = strong_events_.back().is_start;
+          if (strong_events_.back().need_refresh) list_->refresh();
+        }));
+    scroll_->hold(vesk::platform::listen(*scroll_, scroll_decorator::EVENT_MOVING,
+                                         [this](const vp::common_event&) { ++moving_events_; }));
     frame();  // a frame time for the fling's first step
   }
   void TearDown() override {
@@ -200,11 +202,12 @@ TEST_F(scroll_test, rect_is_the_sprite_on_the_screen_and_bad_components_throw) {
 TEST_F(scroll_test, a_short_drag_follows_the_finger_and_stays_a_tap) {
   bool tap_counted = false;
   // A row's own release handler runs before the decorator's (touches bubble up).
-  list_->row(1)->layer()->add_event_listener(vp::display_events::TOUCH, [&](const vp::common_event& in_e) {
-    auto* t = in_e.get<vp::touch>();
-    if (t && t->phase == vp::touch_phase::ended)
-      tap_counted = list_->row(1)->enable_click_list() && scroll_->enable_click_list();
-  });
+  list_->row(1)->layer()->hold(
+      vesk::platform::listen(*list_->row(1)->layer(), vp::display_events::TOUCH, [&](const vp::common_event& in_e) {
+        auto* t = in_e.get<vp::touch>();
+        if (t && t->phase == vp::touch_phase::ended)
+          tap_counted = list_->row(1)->enable_click_list() && scroll_->enable_click_list();
+      }));
   down(250);
   move_to(240);
   move_to(221);  // 29 pixels in all
@@ -227,10 +230,11 @@ TEST_F(scroll_test, a_quick_drag_flings_evenly_to_a_stop_within_a_second) {
   frame(50);
   move_to(550);
   bool tap_counted = true;
-  list_->row(5)->layer()->add_event_listener(vp::display_events::TOUCH, [&](const vp::common_event& in_e) {
-    auto* t = in_e.get<vp::touch>();
-    if (t && t->phase == vp::touch_phase::ended) tap_counted = scroll_->enable_click_list();
-  });
+  list_->row(5)->layer()->hold(
+      vesk::platform::listen(*list_->row(5)->layer(), vp::display_events::TOUCH, [&](const vp::common_event& in_e) {
+        auto* t = in_e.get<vp::touch>();
+        if (t && t->phase == vp::touch_phase::ended) tap_counted = scroll_->enable_click_list();
+      }));
   up(550);
   EXPECT_FALSE(tap_counted);  // the release after a drag is no tap
   EXPECT_NEAR(scroll_->velocity(), -1700, 1e-6);

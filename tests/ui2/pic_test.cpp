@@ -53,9 +53,10 @@ class pic_test : public ui2_fixture {
   std::shared_ptr<pic> make_pic() {
     auto p = pic::create();
     stage_->add_child(p);
-    p->add_event_listener(pic::EVENT_LOAD_COMPLETE, [this](const vp::common_event&) { ++loads_; });
-    p->add_event_listener(pic::EVENT_REFRESH_SIZE,
-                          [this](const vp::common_event& in_e) { sizes_.push_back(*in_e.get<pic::size_data>()); });
+    p->hold(vesk::platform::listen(*p, pic::EVENT_LOAD_COMPLETE, [this](const vp::common_event&) { ++loads_; }));
+    p->hold(vesk::platform::listen(*p, pic::EVENT_REFRESH_SIZE, [this](const vp::common_event& in_e) {
+      sizes_.push_back(*in_e.get<pic::size_data>());
+    }));
     return p;
   }
   static float shown_width(const pic& in_p) { return in_p.img_pic() ? in_p.img_pic()->width() : 0; }
@@ -274,7 +275,8 @@ TEST_F(pic_test, ring_pet_picture_reveals_once_the_icon_is_in_place) {
   auto r = pic_ring_pet_with_bg::create();
   stage_->add_child(r);
   int revealed = 0;
-  r->add_event_listener(pic_ring_pet_with_bg::EVENT_SHOW_ANI_COMPLETE, [&](const vp::common_event&) { ++revealed; });
+  r->hold(vesk::platform::listen(*r, pic_ring_pet_with_bg::EVENT_SHOW_ANI_COMPLETE,
+                                 [&](const vp::common_event&) { ++revealed; }));
   r->hidden_for_ani();
   r->show_ani();  // asked before the icon is there: waits
   frames(50);

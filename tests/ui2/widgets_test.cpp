@@ -36,8 +36,8 @@ TEST_F(widgets_test, particle_sprite_loads_on_stage_plays_for_its_time_and_compl
   // No such files: the loader answers with a placeholder effect, which plays like any other.
   auto p = particle_obj::create(std::string(VESK_BINARY_DIR) + "/no_such_particle/", "fog");
   int loaded = 0, completed = 0;
-  p->add_event_listener(particle_obj::EVENT_LOADED, [&](const vp::common_event&) { ++loaded; });
-  p->add_event_listener(particle_obj::EVENT_COMPLETE, [&](const vp::common_event&) { ++completed; });
+  p->hold(vesk::platform::listen(*p, particle_obj::EVENT_LOADED, [&](const vp::common_event&) { ++loaded; }));
+  p->hold(vesk::platform::listen(*p, particle_obj::EVENT_COMPLETE, [&](const vp::common_event&) { ++completed; }));
   p->show();  // before loading: an empty sprite, nothing starts later
   EXPECT_FALSE(p->is_playing());
   EXPECT_EQ(p->emitter_x(), -1);
@@ -105,8 +105,8 @@ TEST_F(widgets_test, page_arrows_label_and_wrap_around) {
   auto arrows = page_arrow::create(common_atlas_, 0, 0, 300, 0);
   stage_->add_child(arrows);
   std::vector<int> clicks;
-  arrows->add_event_listener(page_arrow::EVENT_CLICK,
-                             [&](const vp::common_event& in_e) { clicks.push_back(*in_e.get<int>()); });
+  arrows->hold(vesk::platform::listen(*arrows, page_arrow::EVENT_CLICK,
+                                      [&](const vp::common_event& in_e) { clicks.push_back(*in_e.get<int>()); }));
   auto left_label = [&] { return arrows->arrow_left()->txt()->text(); };
   auto right_label = [&] { return arrows->arrow_right()->txt()->text(); };
 

@@ -28,6 +28,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/display_object.h"
+#include "support/harness.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -45,16 +46,8 @@ class u2_fixture : public ::testing::Test {
     hub_.clear();
     stages_built_ = false;
     clock_ = platform::install_fake_clock();
+    test::reset_all();
     platform::seed_random(7);
-    platform::event_loop::getInstance().clear();
-    logic::game::game_manager::getInstance().clear();
-    logic::game::game_etc_manager::getInstance().clear();
-    common_lib::stage::stage_manager::clear();
-    ui::popup::gpu::popup_manager::getInstance().clear();
-    tutorial::tutorial_data_manager::getInstance().clear();
-    logic::services::registry::reset();
-    logic::user::user_data::getInstance().clear();
-    logic::game::save_data::getInstance().clear();
     obj::unit::util::unit_neighbour_hooks::getInstance().clear();
     obj::unit::unit_manager::getInstance().reset_db_names();
     logic::global_buff::global_buff_manager::getInstance().reset(1);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/local_obj.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_manager.h"
 #include "logic/util/util_crypt.h"
 #include "platform/core/json_util.h"
@@ -29,7 +30,7 @@ bool save_data_abstract::set_info_enemy(const nlohmann::json&) { return false; }
 bool save_data_abstract::reset_info_enemy() { return false; }
 
 bool save_data_abstract::did_load_saved_data() const {
-  return logic::game::game_manager::getInstance().did_load_saved_data();
+  return logic::game::boot_loader::getInstance().did_load_saved_data();
 }
 
 void save_data_abstract::mark_unreadable(const std::string& in_text, const std::string& in_why) {

@@ -1,36 +1,18 @@
 #include "logic/game/game_manager.h"
 
-#include <map>
 #include <nlohmann/json.hpp>
 
-#include "common_lib/data/embed_data.h"
 #include "common_lib/event/common_event.h"
 #include "common_lib/image/image_manager.h"
-#include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "logic/ad/ad_cooltime_info_manager.h"
 #include "logic/enums.h"
-#include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
-#include "logic/game/save_data.h"
-#include "logic/global_buff/global_buff_manager.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/save_data/info/save_obj_info_manager.h"
-#include "logic/user/user_data.h"
 #include "logic/util/frame_calculator.h"
-#include "logic/util/util.h"
-#include "obj/hero/logic/hero_manager.h"
-#include "obj/hero/logic/info/hero_info_manager.h"
-#include "obj/monster/logic/info/monster_info_manager.h"
-#include "obj/pet/logic/info/pet_info_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/reset_registry.h"
-#include "platform/core/trace.h"
 #include "platform/display/asset_store.h"
 #include "platform/display/display_object_container.h"
-#include "tutorial/tutorial_data_manager.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace vesk::logic::game {
 
@@ -38,35 +20,6 @@ namespace {
 
 using common_lib::event::debug_record;
 using common_lib::event::event_record;
-
-// Parses one embedded table and reports on itself, for tables whose own loader is
-// not registered: a table that does not parse stops the boot either way.
-class embedded_table_check : public platform::event_dispatcher {
- public:
-  explicit embedded_table_check(std::string in_table) : table_(std::move(in_table)) {}
-  void load() {
-    try {
-      auto text = common_lib::data::embed_data::get(table_);
-      auto parsed = logic::util::util::decode_json_data(std::string(text));
-      platform::event_dispatcher::dispatch_event(
-          platform::common_event(game_manager::EVENT_LOADED_DATA, event_record{std::move(parsed)}));
-    } catch (const std::exception& e) {
-      platform::trace_warning(table_, std::string("onLoadedFile error : ") + e.what());
-      game_manager::getInstance().dispatch_debug_msg(std::string("local data error : ") + e.what());
-      platform::event_dispatcher::dispatch_event(platform::common_event(game_manager::EVENT_LOAD_DATA_FAIL));
-    }
-  }
-
- private:
-  std::string table_;
-};
-
-embedded_table_check& table_check(const std::string& in_table) {
-  static std::map<std::string, std::unique_ptr<embedded_table_check>> checks;
-  auto& slot = checks[in_table];
-  if (!slot) slot = std::make_unique<embedded_table_check>(in_table);
-  return *slot;
-}
 
 }  // namespace
 
@@ -140,223 +93,9 @@ bool game_manager::show_webpage(const std::string& in_url) {
   return true;
 }
 
-// --- boot loading ----------------------------------------------------------------
-
-const std::vector<std::string>& game_manager::table_load_order() {
-  static const std::vector<std::string> order = {"bullet_unit",
-                                                 "dress",
-                                                 "hero",
-                                                 "pet",
-                                                 "pet_special_ability",
-                                                 "monster",
-                                                 "monster_special_ability",
-                                                 "monster_big",
-                                                 "monster_big_obj",
-                                                 "game_object",
-                                                 "tap_dragon",
-                                                 "skill_active",
-                                                 "skill_passive",
-                                                 "skill_monster",
-                                                 "skill",
-                                                 "skill_hero",
-                                                 "equipment_ability_detail",
-                                                 "equipment_ability",
-                                                 "equipment_base",
-                                                 "equipment",
-                                                 "equipment_stat_weapon",
-                                                 "equipment_stat_shield",
-                                                 "equipment_stat_ring",
-                                                 "equipment_stat_armor",
-                                                 "equipment_set",
-                                                 "equipment_deck",
-                                                 "ring_pet_ability_detail",
-                                                 "ring_pet_ability",
-                                                 "ring_pet",
-                                                 "ring_pet_stat",
-                                                 "equipment_sub",
-                                                 "ability",
-                                                 "shop_item_data",
-                                                 "bullet",
-                                                 "mission_daily",
-                                                 "mission_base",
-                                                 "mission",
-                                                 "buff",
-                                                 "artifact",
-                                                 "pet_deck",
-                                                 "material",
-                                                 "expedition",
-                                                 "styling",
-                                                 "animal",
-                                                 "animal_active",
-                                                 "animal_buff",
-                                                 "animal_buff_attack",
-                                                 "equipment_album",
-                                                 "pvp_shop"};
-  return order;
-}
-
-void game_manager::register_table_loader(const std::string& in_table, table_loader in_loader) {
-  for (auto& [name, loader] : table_loaders_)
-    if (name == in_table) {
-      loader = std::move(in_loader);
-      return;
-    }
-  table_loaders_.emplace_back(in_table, std::move(in_loader));
-}
-
-bool game_manager::load_data() {
-  if (state_init_etc_ == STATE_INIT_ETC_NOT) {
-    load_data_vec_ = table_load_order();
-    loaded_tables_.clear();
-    failed_table_.clear();
-    state_init_etc_ = STATE_INIT_ETC_DATA_LOADING;
-    start_queue();
-    return true;
-  }
-  if (state_init_etc_ == STATE_INIT_ETC_DATA_LOAD_COMPLETE ||
-      state_init_etc_ == STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE) {
-    dispatch_event(game_enum::EVENT_DATA_LOAD_COMPLETE);
-    return true;
-  }
-  return false;
-}
-
-void game_manager::start_queue() {
-  loader_listeners_.clear();
-  if (load_data_vec_.empty()) {
-    state_init_etc_ = STATE_INIT_ETC_DATA_LOAD_COMPLETE;
-    dispatch_event(game_enum::EVENT_DATA_LOAD_COMPLETE);
-    return;
-  }
-  const std::string table = load_data_vec_.front();
-  table_loader loader;
-  for (auto& [name, l] : table_loaders_)
-    if (name == table) loader = l;
-  if (!loader.dispatcher || !loader.load) {
-    auto& check = table_check(table);
-    loader.dispatcher = &check;
-    loader.load = [&check] { check.load(); };
-  }
-  uint64_t gen = generation_;
-  loader_listeners_.push_back(platform::listen(*loader.dispatcher, EVENT_LOADED_DATA, [this, table, gen](const auto&) {
-    if (generation_ != gen) return;
-    loader_listeners_.clear();
-    loaded_tables_.push_back(table);
-    if (!load_data_vec_.empty()) load_data_vec_.erase(load_data_vec_.begin());
-    start_queue();
-  }));
-  loader_listeners_.push_back(
-      platform::listen(*loader.dispatcher, EVENT_LOAD_DATA_FAIL, [this, table, gen](const auto&) {
-        if (generation_ != gen) return;
-        // The failed table stays first in the queue and the state stays 1: the game
-        // cannot go on past a table that does not parse.
-        failed_table_ = table;
-        platform::trace_warning(TAG, "table load failed : " + table);
-        if (data_error_handler_) {
-          data_error_handler_();
-        } else {
-          // Without an error popup the message goes to the trace and the game ends.
-          platform::trace_error(TAG, "DATA_ERROR: " + table);
-          dispatch_event(game_enum::EVENT_EXIT_GAME);
-        }
-      }));
-  auto load = loader.load;
-  platform::event_loop::getInstance().set_timeout(
-      [load, gen] {
-        if (game_manager::getInstance().generation_ == gen) load();
-      },
-      3);
-}
-
-bool game_manager::load_saved_data() {
-  if (state_init_etc_ == STATE_INIT_ETC_DATA_LOAD_COMPLETE) {
-    auto done = [this, gen = generation_](std::vector<std::string> in_failed) {
-      if (generation_ != gen) return;
-      for (auto& g : in_failed) {
-        platform::trace_warning(TAG, "save group unreadable, kept out of saving : " + g);
-        unreadable_save_groups_.insert(g);
-      }
-      did_load_saved_data_ = true;
-      state_init_etc_ = STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE;
-      dispatch_event(game_enum::EVENT_SAVED_DATA_LOAD_COMPLETE);
-    };
-    if (saved_data_loader_)
-      saved_data_loader_(done);
-    else
-      done({});
-    return true;
-  }
-  if (state_init_etc_ == STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE) {
-    did_load_saved_data_ = true;
-    dispatch_event(game_enum::EVENT_SAVED_DATA_LOAD_COMPLETE);
-    return true;
-  }
-  return false;
-}
-
-void game_manager::atlas_loading() {
-  if (state_init_etc_ == STATE_INIT_ETC_ATLAS_LOADING) {
-    if (atlas_waiting_) return;  // the loads already started answer this call too
-    bool all_present = true;
-    if (common_atlas_loader_) {
-      atlas_waiting_ = true;
-      all_present = common_atlas_loader_([this, gen = generation_] {
-        if (generation_ != gen || !atlas_waiting_) return;
-        atlas_waiting_ = false;
-        platform::trace(TAG, "onLoadedAtlasImg");
-        state_init_etc_ = STATE_INIT_ETC_ATLAS_LOAD_COMPLETE;
-        atlas_complete();
-      });
-      if (all_present) atlas_waiting_ = false;
-    }
-    if (all_present) {
-      state_init_etc_ = STATE_INIT_ETC_ATLAS_LOAD_COMPLETE;
-      atlas_complete();
-    }
-    return;
-  }
-  if (state_init_etc_ == STATE_INIT_ETC_ATLAS_LOAD_COMPLETE) {
-    atlas_complete();
-    return;
-  }
-  dispatch_debug_msg("state_atlas_loading error : " + std::to_string(state_init_etc_));
-}
-
-void game_manager::atlas_complete() {
-  if (state_init_etc_ != STATE_INIT_ETC_ATLAS_LOAD_COMPLETE) return;
-  platform::trace(TAG, "atlas_load_complete");
-  dispatch_event(game_enum::EVENT_ATLAS_LOAD_COMPLETE);
-}
-
-bool game_manager::reset_saved_data(bool in_is_change_stage, bool in_need_change_state) {
-  // A reset on purpose puts new-player values in place: the groups that could not be
-  // read are writable again, so that the resets below save their defaults.
-  logic::save_data::info::save_obj_info_manager::getInstance().clear_unreadable_all();
-  unreadable_save_groups_.clear();
-  tutorial::tutorial_manager::getInstance().end();
-  user::user_data::getInstance().reset();
-  tutorial::tutorial_data_manager::getInstance().reset();
-  game::save_data::getInstance().reset(true);
-  game_connect_manager::getInstance().reset();
-  ad::ad_cooltime_info_manager::getInstance().reset();
-  global_buff::global_buff_manager::getInstance().reset(1);
-  global_buff::global_buff_manager::getInstance().reset(2);
-  obj::hero::logic::info::hero_info_manager::getInstance().reset();
-  obj::hero::logic::hero_manager::getInstance().reset();
-  obj::monster::logic::info::monster_info_manager::getInstance().reset();
-  contents::skill::logic::info::skill_info_manager::getInstance().reset();
-  contents::skill::logic::set_info::skill_set_info_manager::getInstance().reset();
-  obj::pet::logic::info::pet_info_manager::getInstance().reset();
-  // TODO: the resets of the dungeon, equipment, ring-pet, story,
-  // shop, mission, attendance, material, artifact, rebirth, buff, reward-box,
-  // buff-doll, berry, styling, animal, soul-stone, bolteron, preset, time-attack, album,
-  // PvP and expedition records join this list as those services are built.
-  if (reset_steps_) reset_steps_();
-  if (in_need_change_state) {
-    did_load_saved_data_ = false;
-    state_init_etc_ = STATE_INIT_ETC_DATA_LOAD_COMPLETE;
-  }
-  if (in_is_change_stage && shell_hooks_.show_login_stage) shell_hooks_.show_login_stage();
+bool game_manager::show_login_stage() {
+  if (!shell_hooks_.show_login_stage) return false;
+  shell_hooks_.show_login_stage();
   return true;
 }
 
@@ -368,24 +107,11 @@ void game_manager::clear() {
   asset_manager_.reset();
   shell_hooks_ = {};
   did_init_ = false;
-  did_load_saved_data_ = false;
   game_type_ = -1;
   elapsed_time_ = 0;
-  state_init_etc_ = STATE_INIT_ETC_NOT;
   server_time_offset_ = 0;
   tween_clock_ = nullptr;
   tween_clock_speed_ = 1;
-  load_data_vec_.clear();
-  loaded_tables_.clear();
-  failed_table_.clear();
-  loader_listeners_.clear();
-  table_loaders_.clear();
-  saved_data_loader_ = nullptr;
-  unreadable_save_groups_.clear();
-  common_atlas_loader_ = nullptr;
-  atlas_waiting_ = false;
-  data_error_handler_ = nullptr;
-  reset_steps_ = nullptr;
 }
 
 }  // namespace vesk::logic::game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "conf.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
@@ -150,7 +151,7 @@ struct remove_completion {
     if (on_done)
       on_done(in_answered);
     else if (in_answered)
-      game::game_manager::getInstance().reset_saved_data(true, true);
+      game::boot_loader::getInstance().reset_saved_data(true, true);
   }
   ~remove_completion() {
     if (settled || !on_done) return;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/network/Session.h"
@@ -106,7 +107,7 @@ bool save_data_manager::set_enemy_info(const nlohmann::json& in_document) {
 }
 
 void save_data_manager::install_boot_loader() {
-  game::game_manager::getInstance().set_saved_data_loader([](std::function<void(std::vector<std::string>)> in_done) {
+  game::boot_loader::getInstance().set_saved_data_loader([](std::function<void(std::vector<std::string>)> in_done) {
     save_data_manager::getInstance().load_data_from_local(
         [done = std::move(in_done)] { done(info::save_obj_info_manager::getInstance().unreadable_keys()); });
   });

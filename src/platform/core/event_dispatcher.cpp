@@ -14,6 +14,7 @@ listener_id next_listener_id() {
 event_dispatcher::event_dispatcher() : state_(std::make_shared<state>()) {}
 
 event_dispatcher::~event_dispatcher() {
+  held_.clear();
   // A dispatch still walking its snapshot sees every listener as removed.
   for (auto& e : state_->entries) e->removed = true;
   state_->entries.clear();
@@ -23,6 +24,11 @@ listener_id event_dispatcher::add_event_listener(const std::string& in_type, lis
   auto e = std::make_shared<entry>(entry{next_listener_id(), in_type, std::move(in_fn), in_owner});
   state_->entries.push_back(e);
   return e->id;
+}
+
+void event_dispatcher::hold(listener_handle in_handle) {
+  std::erase_if(held_, [](const listener_handle& in_h) { return !in_h.active(); });
+  held_.push_back(std::move(in_handle));
 }
 
 bool event_dispatcher::remove_event_listener(listener_id in_id) { return state_->remove(in_id); }

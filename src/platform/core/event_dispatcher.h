@@ -13,6 +13,7 @@
 namespace vesk::platform {
 
 class event_dispatcher;
+class listener_handle;
 
 struct common_event {
   common_event() = default;
@@ -44,11 +45,11 @@ class event_dispatcher {
   event_dispatcher(const event_dispatcher&) = delete;
   event_dispatcher& operator=(const event_dispatcher&) = delete;
 
-  // in_owner is an optional tag for remove_event_listeners_of().
-  listener_id add_event_listener(const std::string& in_type, listener_fn in_fn, const void* in_owner = nullptr);
-  bool remove_event_listener(listener_id in_id);
-  // Removes every listener registered with this owner tag.
-  void remove_event_listeners_of(const void* in_owner);
+  // Listening from outside goes through platform::listen(), which returns the handle
+  // that removes the listener; keep it as long as the listener's captures live.
+  // A callback that configures the sender itself (a button's action) and captures
+  // nothing that can die first is kept for the dispatcher's lifetime with hold().
+  void hold(listener_handle in_handle);
   // Removes every listener of the type; with an empty type, every listener.
   void remove_event_listeners(const std::string& in_type = {});
   bool has_event_listener(const std::string& in_type) const;
@@ -58,6 +59,13 @@ class event_dispatcher {
   bool dispatch_event_with(const std::string& in_type, std::any in_object = {});
 
  protected:
+  // Raw registrations are for a dispatcher listening to itself (the listener goes away
+  // with it); in_owner is an optional tag for remove_event_listeners_of().
+  listener_id add_event_listener(const std::string& in_type, listener_fn in_fn, const void* in_owner = nullptr);
+  bool remove_event_listener(listener_id in_id);
+  // Removes every listener registered with this owner tag.
+  void remove_event_listeners_of(const void* in_owner);
+
   // Runs this dispatcher's own listeners for an event targeted elsewhere (bubbling).
   bool invoke_listeners(common_event& in_event);
 
@@ -74,8 +82,10 @@ class event_dispatcher {
     bool remove(listener_id in_id);
   };
   std::shared_ptr<state> state_;
+  std::vector<listener_handle> held_;
 
   friend class listener_handle;
+  friend listener_handle listen(event_dispatcher&, const std::string&, listener_fn);
 };
 
 // A registration that removes its listener when it goes away (or on reset()).
@@ -97,7 +107,7 @@ class listener_handle {
   listener_id id_ = 0;
 };
 
-// Convenience: add a listener and get the handle that removes it.
-listener_handle listen(event_dispatcher& in_dispatcher, const std::string& in_type, listener_fn in_fn);
+// Adds a listener and returns the handle that removes it.
+[[nodiscard]] listener_handle listen(event_dispatcher& in_dispatcher, const std::string& in_type, listener_fn in_fn);
 
 }  // namespace vesk::platform

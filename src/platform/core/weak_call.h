@@ -6,8 +6,16 @@
 //     locks a std::weak_ptr when it fires and does nothing once the owner is gone. Use
 //     it for display objects, popups, units and helpers a manager keeps in a shared_ptr.
 //   - the owner is a member or a singleton's part with a plain lifetime: keep a
-//     cancelling handle (listener_handle, timeout_obj) as a member, so that the call goes
-//     away with the owner.
+//     cancelling handle as a member, so that the call goes away with the owner:
+//     listener_handle for a listener, timeout_obj for a timer, and owner_token
+//     (owner_token.h) for a call that has no registration to cancel (a tween's
+//     completion, a loader's or factory's answer, a device callback). owner_token's
+//     renew() also drops the calls of an earlier life: use it where a clear() or a
+//     restart must silence what is still on its way.
+// So: in a shared_ptr, weak_call; otherwise a member handle. Never a bare
+// std::shared_ptr<bool> "alive" token or a hand-counted generation: owner_token is
+// that, in one place. (Some process-wide managers still count generations across
+// clear(); they go over to owner_token as they are touched.)
 // A raw `this` in a delayed call is only right when the object outlives the process
 // (a singleton that is cleared, never rebuilt).
 #include <functional>

@@ -31,21 +31,19 @@ bool list_obj::add_event() {
   if (!list_ || !scroll_ || did_add_event_) return false;
   did_add_event_ = true;
   scroll_->add_event();
-  scroll_->add_event_listener(
-      scroll_decorator::EVENT_STRONG_AUTO_MOVE,
-      [this](const platform::common_event& in_e) {
+  child_listeners_.push_back(
+      platform::listen(*scroll_, scroll_decorator::EVENT_STRONG_AUTO_MOVE, [this](const platform::common_event& in_e) {
         if (const auto* info = in_e.get<scroll_decorator::strong_auto_move_data>()) {
           is_strong_auto_move_ = info->is_start;
           if (info->need_refresh && list_) list_->refresh();
         }
-      },
-      this);
-  scroll_->add_event_listener(
-      scroll_decorator::EVENT_MOVING,
-      [this](const platform::common_event&) { dispatch_event_with(EVENT_SCROLL_MOVING); }, this);
+      }));
+  child_listeners_.push_back(
+      platform::listen(*scroll_, scroll_decorator::EVENT_MOVING,
+                       [this](const platform::common_event&) { dispatch_event_with(EVENT_SCROLL_MOVING); }));
   for (const char* name : {list::EVENT_ADD_TOP_ITEM_AFTER_MOVE, list::EVENT_ADD_BTM_ITEM_AFTER_MOVE}) {
-    list_->add_event_listener(
-        name, [this, name](const platform::common_event& in_e) { dispatch_event_with(name, in_e.object_); }, this);
+    child_listeners_.push_back(platform::listen(
+        *list_, name, [this, name](const platform::common_event& in_e) { dispatch_event_with(name, in_e.object_); }));
   }
   return true;
 }

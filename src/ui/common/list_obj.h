@@ -45,6 +45,8 @@ class list_obj : public platform::display_object_container, public gpu::list::li
   list_obj() = default;
 
  private:
+  // Listeners on the parts this object owns; they go away with it.
+  std::vector<platform::listener_handle> child_listeners_;
   std::shared_ptr<gpu::list::list> list_;
   std::shared_ptr<gpu::decorator::scroll_decorator> scroll_;
   bool is_strong_auto_move_ = false;

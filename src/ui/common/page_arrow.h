@@ -36,6 +36,8 @@ class page_arrow : public platform::display_object_container {
   page_arrow() = default;
 
  private:
+  // Listeners on the parts this object owns; they go away with it.
+  std::vector<platform::listener_handle> child_listeners_;
   void build(const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_left_x, double in_left_y,
              double in_right_x, double in_right_y);
   int prev_page() const;

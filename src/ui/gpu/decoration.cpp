@@ -38,8 +38,8 @@ decoration::~decoration() = default;
 void decoration::init() {
   if (armature_set_ || armature_name_.empty()) return;
   armature_set_ = std::make_shared<util::skeleton::armature_set>();
-  loaded_listener_ = armature_set_->add_event_listener(util::skeleton::armature_set::EVENT_LOADED,
-                                                       [this](const platform::common_event&) { onLoadedAramture(); });
+  loaded_listener_ = platform::listen(*armature_set_, util::skeleton::armature_set::EVENT_LOADED,
+                                      [this](const platform::common_event&) { onLoadedAramture(); });
   armature_set_->init_using_loader(filename_, armature_name_);
   if (need_push_loader_ && armature_set_)
     logic::game::game_etc_manager::getInstance().dispatch_push_db_loader_data(filename_, armature_name_);
@@ -47,7 +47,7 @@ void decoration::init() {
 
 void decoration::onLoadedAramture() {
   if (!armature_set_ || body_) return;
-  armature_set_->remove_event_listener(loaded_listener_);
+  loaded_listener_.reset();
   if (armature_set_->armatureClip()) add_child(armature_set_->armatureClip());
   std::weak_ptr<display_object> weak = weak_from_this();
   body_ = std::make_unique<body_abstract>(armature_set_.get(),

@@ -72,7 +72,7 @@ class decoration : public platform::display_object_container {
   double origin_x_ = 0, origin_y_ = 0, origin_scale_x_ = 1, origin_scale_y_ = 1;
 
  private:
-  uint64_t loaded_listener_ = 0;
+  platform::listener_handle loaded_listener_;
 };
 
 }  // namespace vesk::ui::gpu

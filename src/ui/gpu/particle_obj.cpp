@@ -50,7 +50,7 @@ void particle_obj::on_loaded(const std::shared_ptr<platform::particle_system>& i
     ps_ = in_system;
     std::weak_ptr<display_object> weak = weak_from_this();
     complete_listener_ =
-        ps_->add_event_listener(platform::display_events::COMPLETE, [this, weak](const platform::common_event&) {
+        platform::listen(*ps_, platform::display_events::COMPLETE, [this, weak](const platform::common_event&) {
           if (weak.lock()) on_complete();
         });
     add_child(ps_);
@@ -145,7 +145,7 @@ void particle_obj::dispose() {
   particle_loader::getInstance().reset_callback(load_callback_);
   stop(true);
   if (ps_) {
-    ps_->remove_event_listener(complete_listener_);
+    complete_listener_.reset();
     ps_->dispose();
     ps_.reset();
   }

@@ -72,7 +72,7 @@ class particle_obj : public platform::display_object_container {
   std::string full_path_;
   double life_span_ = -1;
   platform::listener_id added_listener_ = 0;
-  platform::listener_id complete_listener_ = 0;
+  platform::listener_handle complete_listener_;
   common_lib::file_loader::particle::particle_callback load_callback_;
 };
 

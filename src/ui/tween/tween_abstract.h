@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/owner_token.h"
+
 namespace vesk::platform {
 class display_object;
 class tween;
@@ -45,7 +47,7 @@ class tween_abstract {
   double duration_ = 1;
   double origin_x_ = 0, origin_y_ = 0, origin_width_ = 0, origin_height_ = 0;
   // Completion handlers hold it weakly: a tween that outlives its owner does nothing.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::owner_token alive_;
 };
 
 }  // namespace vesk::ui::tween

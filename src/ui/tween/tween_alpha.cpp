@@ -28,11 +28,7 @@ bool tween_alpha::fade(double in_from, double in_to, unsigned in_state, callback
   if (!t || !target) return false;
   target->set_alpha(static_cast<float>(in_from));
   callback_ = std::move(in_callback);
-  std::weak_ptr<int> alive = alive_;
-  t->fade_to(in_to).on_complete([this, alive] {
-    if (!alive.lock()) return;
-    finish();
-  });
+  t->fade_to(in_to).on_complete(alive_.guard([this] { finish(); }));
   state_ = in_state;
   start_tween();
   return true;
@@ -60,26 +56,21 @@ bool tween_alpha::start(int in_repeat, callback in_callback) {
 void tween_alpha::blink_down() {
   auto t = reset_tween(duration_);
   if (!t) return;
-  std::weak_ptr<int> alive = alive_;
-  t->set_delay(delay_).fade_to(alpha_down_).on_complete([this, alive] {
-    if (alive.lock()) blink_up();
-  });
+  t->set_delay(delay_).fade_to(alpha_down_).on_complete(alive_.guard([this] { blink_up(); }));
   start_tween();
 }
 
 void tween_alpha::blink_up() {
   auto t = reset_tween(duration_);
   if (!t) return;
-  std::weak_ptr<int> alive = alive_;
-  t->fade_to(alpha_up_).on_complete([this, alive] {
-    if (!alive.lock()) return;
+  t->fade_to(alpha_up_).on_complete(alive_.guard([this] {
     ++current_count_;
     if (complete_count_ != -1 && current_count_ >= complete_count_) {
       finish();
     } else {
       blink_down();
     }
-  });
+  }));
   start_tween();
 }
 

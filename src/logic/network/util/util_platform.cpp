@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "conf.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_manager.h"
 #include "logic/log/log_connect_manager.h"
 #include "logic/network/PacketIDManager.h"
@@ -125,7 +126,7 @@ bool util_platform::platform_remove_req(int32_t in_type, const std::string& in_i
   user.set_save_version_reserved_after_reset(user.save_version() + 10);
   return http_connect::getInstance().send(
       PacketIDManager::PACKET_PLATFORM_REMOVE_REQ, form_fields{{"type", std::to_string(in_type)}, {"id", in_id}},
-      [](const std::vector<std::string>&) { game::game_manager::getInstance().reset_saved_data(true, true); }, true);
+      [](const std::vector<std::string>&) { game::boot_loader::getInstance().reset_saved_data(true, true); }, true);
 }
 
 }  // namespace vesk::logic::network::util

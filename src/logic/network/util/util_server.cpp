@@ -1,6 +1,7 @@
 #include "logic/network/util/util_server.h"
 
 #include "conf.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/log/log_connect_manager.h"
@@ -50,7 +51,7 @@ bool util_server::re_login() {
   is_disable_force_ = false;
   auto& gm = game::game_manager::getInstance();
   gm.dispatch_event(game::game_enum::EVENT_RE_LOGIN);
-  gm.set_state_data_load_complete();
+  game::boot_loader::getInstance().set_state_data_load_complete();
   services::registry::popups().hide_all();
   return services::registry::stages().change_stage(STAGE_LOGIN);
 }

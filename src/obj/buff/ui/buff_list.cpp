@@ -38,12 +38,9 @@ bool buff_list::show_buff(int32_t in_type) {
   place(*mark, in_type);
   std::weak_ptr<platform::display_object> weak = weak_from_this();
   item::buff_abstract* raw = mark.get();
-  mark->add_event_listener(
-      item::buff_abstract::EVENT_DISPOSE,
-      [weak, raw](const platform::common_event&) {
-        if (auto self = std::static_pointer_cast<buff_list>(weak.lock())) self->on_mark_dispose(raw);
-      },
-      this);
+  mark->hold(platform::listen(*mark, item::buff_abstract::EVENT_DISPOSE, [weak, raw](const platform::common_event&) {
+    if (auto self = std::static_pointer_cast<buff_list>(weak.lock())) self->on_mark_dispose(raw);
+  }));
   add_child(mark);
   marks_.emplace_back(in_type, mark);
   return true;

@@ -66,19 +66,14 @@ void bullet_list::send_hit(const logic::data::bullet_obj_ptr& in_data, double in
 void bullet_list::listen(const std::shared_ptr<item::bullet_abstract>& in_item) {
   std::weak_ptr<platform::display_object> weak_list = weak_from_this();
   item::bullet_abstract* raw = in_item.get();
-  in_item->add_event_listener(
-      bullet_enum::EVENT_HURT,
-      [weak_list, raw](const platform::common_event&) {
-        auto self = std::static_pointer_cast<bullet_list>(weak_list.lock());
-        if (self && raw->data()) self->send_hit(raw->data(), 0);
-      },
-      this);
-  in_item->add_event_listener(
-      bullet_enum::EVENT_COMPLETE,
-      [weak_list, raw](const platform::common_event&) {
+  in_item->hold(platform::listen(*in_item, bullet_enum::EVENT_HURT, [weak_list, raw](const platform::common_event&) {
+    auto self = std::static_pointer_cast<bullet_list>(weak_list.lock());
+    if (self && raw->data()) self->send_hit(raw->data(), 0);
+  }));
+  in_item->hold(
+      platform::listen(*in_item, bullet_enum::EVENT_COMPLETE, [weak_list, raw](const platform::common_event&) {
         if (auto self = std::static_pointer_cast<bullet_list>(weak_list.lock())) self->on_complete(raw);
-      },
-      this);
+      }));
 }
 
 void bullet_list::on_complete(item::bullet_abstract* in_item) {
@@ -113,7 +108,9 @@ bool bullet_list::update(double in_elapsed) {
 
 void bullet_list::drop(const std::shared_ptr<item::bullet_abstract>& in_item) {
   if (!in_item) return;
-  in_item->remove_event_listeners_of(this);
+  // Only this list listens to its bullets' hit and end.
+  in_item->remove_event_listeners(bullet_enum::EVENT_HURT);
+  in_item->remove_event_listeners(bullet_enum::EVENT_COMPLETE);
   in_item->remove_from_parent();
   in_item->dispose();
 }

@@ -20,21 +20,19 @@ void effect_part_group_abstract::adopt(const std::shared_ptr<effect_abstract>& i
   if (!in_effect) return;
   made_.push_back(in_effect);
   effect_abstract* raw = in_effect.get();
-  in_effect->add_event_listener(
-      effect_abstract::EVENT_COMPLETE,
-      [this, raw](const platform::common_event&) {
+  child_listeners_.push_back(
+      platform::listen(*in_effect, effect_abstract::EVENT_COMPLETE, [this, raw](const platform::common_event&) {
         for (const auto& e : made_)
           if (e.get() == raw) pool_.push_back(e);
-      },
-      this);
+      }));
 }
 
 void effect_part_group_abstract::dispose() {
   pool_.clear();
   auto made = std::move(made_);
   made_.clear();
+  child_listeners_.clear();
   for (const auto& e : made) {
-    e->remove_event_listeners_of(this);
     e->remove_from_parent();
     e->dispose();
   }

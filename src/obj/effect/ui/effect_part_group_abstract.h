@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/event_dispatcher.h"
+
 namespace vesk::obj::effect::ui {
 
 class effect_abstract;
@@ -26,6 +28,8 @@ class effect_part_group_abstract {
   void dispose();
 
  private:
+  // Listeners on the parts this object owns; they go away with it.
+  std::vector<platform::listener_handle> child_listeners_;
   std::vector<std::shared_ptr<effect_abstract>> pool_;
   std::vector<std::shared_ptr<effect_abstract>> made_;
 };

@@ -26,12 +26,12 @@ bool reward_list::make(int32_t in_type, int32_t in_index, double in_value, doubl
     if (!drop) return false;
     std::weak_ptr<reward_list> weak_self = std::static_pointer_cast<reward_list>(shared_from_this());
     std::weak_ptr<item::reward_abstract> weak_drop = drop;
-    drop->add_event_listener(item::reward_abstract::EVENT_COMPLETE,
-                             [weak_self, weak_drop](const platform::common_event&) {
-                               auto self = weak_self.lock();
-                               auto d = weak_drop.lock();
-                               if (self && d) self->recycle(d);
-                             });
+    drop->hold(platform::listen(*drop, item::reward_abstract::EVENT_COMPLETE,
+                                [weak_self, weak_drop](const platform::common_event&) {
+                                  auto self = weak_self.lock();
+                                  auto d = weak_drop.lock();
+                                  if (self && d) self->recycle(d);
+                                }));
     add_child(drop);
     drop->show();
   }

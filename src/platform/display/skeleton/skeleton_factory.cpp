@@ -56,15 +56,12 @@ bool skeleton_factory::parse_data(const std::string& in_name, std::span<const ui
 }
 
 void skeleton_factory::parse_data_later(const std::string& in_name, std::vector<uint8_t> in_bytes) {
-  std::weak_ptr<int> alive = alive_;
-  event_loop::getInstance().set_timeout(
-      [this, alive, in_name, bytes = std::move(in_bytes)]() {
-        if (alive.expired()) return;
-        std::string error;
-        bool ok = parse_data(in_name, bytes, &error);
-        on_parse_complete(in_name, ok, error);
-      },
-      0);
+  event_loop::getInstance().set_timeout(alive_.guard([this, in_name, bytes = std::move(in_bytes)]() {
+    std::string error;
+    bool ok = parse_data(in_name, bytes, &error);
+    on_parse_complete(in_name, ok, error);
+  }),
+                                        0);
 }
 
 void skeleton_factory::on_parse_complete(const std::string&, bool, const std::string&) {}

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/owner_token.h"
 #include "platform/display/skeleton/skeleton_data.h"
 
 namespace vesk::platform {
@@ -86,7 +87,7 @@ class skeleton_factory {
   std::map<std::string, std::shared_ptr<texture_atlas>> atlases_;
   asset_store* store_ = nullptr;
   // Lets a parse scheduled for later notice that the factory is gone.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::owner_token alive_;
 };
 
 }  // namespace vesk::platform

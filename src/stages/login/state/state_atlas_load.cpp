@@ -3,6 +3,7 @@
 #include "common_lib/event/common_event.h"
 #include "conf.h"
 #include "logic/enums.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "stages/login/boot_services.h"
@@ -11,7 +12,7 @@
 
 namespace vesk::stages::login::state {
 
-void state_atlas_load::on_enter(stage_login& /*in_stage*/) { logic::game::game_manager::getInstance().atlas_loading(); }
+void state_atlas_load::on_enter(stage_login& /*in_stage*/) { logic::game::boot_loader::getInstance().atlas_loading(); }
 
 void state_atlas_load::on_time_limit(stage_login& /*in_stage*/) {
   send_hub(logic::game::game_enum::EVENT_ATLAS_LOAD_COMPLETE);

@@ -3,6 +3,7 @@
 #include "common_lib/event/common_event.h"
 #include "conf.h"
 #include "logic/enums.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "stages/login/boot_services.h"
@@ -11,6 +12,6 @@
 
 namespace vesk::stages::login::state {
 
-void state_data_load::on_enter(stage_login& /*in_stage*/) { logic::game::game_manager::getInstance().load_data(); }
+void state_data_load::on_enter(stage_login& /*in_stage*/) { logic::game::boot_loader::getInstance().load_data(); }
 
 }  // namespace vesk::stages::login::state

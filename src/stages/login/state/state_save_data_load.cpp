@@ -3,6 +3,7 @@
 #include "common_lib/event/common_event.h"
 #include "conf.h"
 #include "logic/enums.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "stages/login/boot_services.h"
@@ -12,7 +13,7 @@
 namespace vesk::stages::login::state {
 
 void state_save_data_load::on_enter(stage_login& /*in_stage*/) {
-  logic::game::game_manager::getInstance().load_saved_data();
+  logic::game::boot_loader::getInstance().load_saved_data();
 }
 
 }  // namespace vesk::stages::login::state

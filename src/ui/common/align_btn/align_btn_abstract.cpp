@@ -18,24 +18,27 @@ void align_btn_abstract::construct(const std::shared_ptr<platform::texture>& in_
   std::weak_ptr<display_object> weak = weak_from_this();
   btn_align_ = btn_align::create(in_align_tex);
   add_child(btn_align_);
-  btn_align_->add_event_listener(btn_align::EVENT_CLICK, [this, weak](const platform::common_event&) {
-    if (weak.lock()) on_click_align();
-  });
+  child_listeners_.push_back(
+      platform::listen(*btn_align_, btn_align::EVENT_CLICK, [this, weak](const platform::common_event&) {
+        if (weak.lock()) on_click_align();
+      }));
 
   btn_sort_ = btn_sort::create(in_sort_tex);
   btn_sort_->set_position(93, -15);
   add_child(btn_sort_);
-  btn_sort_->add_event_listener(btn_sort::EVENT_REFRESH, [this, weak](const platform::common_event&) {
-    if (weak.lock()) send_refresh();
-  });
+  child_listeners_.push_back(
+      platform::listen(*btn_sort_, btn_sort::EVENT_REFRESH, [this, weak](const platform::common_event&) {
+        if (weak.lock()) send_refresh();
+      }));
 
   if (in_selected_tex && in_normal_tex) {
     align_list_ = align_list::create(in_selected_tex, in_normal_tex);
     add_child(align_list_);
-    align_list_->add_event_listener(align_list::EVENT_CLICK, [this, weak](const platform::common_event& in_e) {
-      if (!weak.lock()) return;
-      if (const int* kind = in_e.get<int>()) on_choose(*kind);
-    });
+    child_listeners_.push_back(
+        platform::listen(*align_list_, align_list::EVENT_CLICK, [this, weak](const platform::common_event& in_e) {
+          if (!weak.lock()) return;
+          if (const int* kind = in_e.get<int>()) on_choose(*kind);
+        }));
   }
   init_types();
 }

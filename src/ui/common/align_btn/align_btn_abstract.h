@@ -53,6 +53,8 @@ class align_btn_abstract : public platform::display_object_container {
   static std::string text(uint32_t in_id);
 
  private:
+  // Listeners on the parts this object owns; they go away with it.
+  std::vector<platform::listener_handle> child_listeners_;
   void set_type(int in_type);
   void on_choose(int in_type);
   void send_refresh();

@@ -29,14 +29,15 @@ void align_list::open(const std::map<int, std::string>& in_types, int in_current
   for (const auto& [type, caption] : in_types) {
     auto entry = align_list_btn::create(type, caption, tex_normal_, tex_selected_, type == in_current);
     entry->set_y(static_cast<float>((FIRST_Y + k * STEP_Y) * direction_));
-    entry->add_event_listener(align_list_btn::EVENT_CLICK, [this, weak](const platform::common_event& in_e) {
-      if (!weak.lock()) return;
-      const int* chosen = in_e.get<int>();
-      if (!chosen) return;
-      const int kind = *chosen;
-      dispatch_event_with(EVENT_CLICK, kind);
-      close();
-    });
+    child_listeners_.push_back(
+        platform::listen(*entry, align_list_btn::EVENT_CLICK, [this, weak](const platform::common_event& in_e) {
+          if (!weak.lock()) return;
+          const int* chosen = in_e.get<int>();
+          if (!chosen) return;
+          const int kind = *chosen;
+          dispatch_event_with(EVENT_CLICK, kind);
+          close();
+        }));
     add_child(entry);
     entries_.push_back(entry);
     ++k;

@@ -35,6 +35,8 @@ class align_list : public platform::display_object_container {
   align_list(std::shared_ptr<platform::texture> in_selected, std::shared_ptr<platform::texture> in_normal);
 
  private:
+  // Listeners on the parts this object owns; they go away with it.
+  std::vector<platform::listener_handle> child_listeners_;
   void clear_entries();
   std::vector<std::shared_ptr<align_list_btn>> entries_;
   std::shared_ptr<platform::texture> tex_selected_;

@@ -36,9 +36,10 @@ void pic_equipment_with_bg::build() {
   pic_->set_position(9, 17);
   add_child(pic_);
   std::weak_ptr<display_object> weak = weak_from_this();
-  pic_->add_event_listener(pic::EVENT_LOAD_COMPLETE, [this, weak](const platform::common_event&) {
-    if (weak.lock() && !is_disposed()) on_pic_loaded();
-  });
+  child_listeners_.push_back(
+      platform::listen(*pic_, pic::EVENT_LOAD_COMPLETE, [this, weak](const platform::common_event&) {
+        if (weak.lock() && !is_disposed()) on_pic_loaded();
+      }));
 
   pic_grade_ = pic::create();
   add_child(pic_grade_);

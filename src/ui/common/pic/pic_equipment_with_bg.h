@@ -45,6 +45,8 @@ class pic_equipment_with_bg : public platform::display_object_container {
   pic_equipment_with_bg() = default;
 
  private:
+  // Listeners on the parts this object owns; they go away with it.
+  std::vector<platform::listener_handle> child_listeners_;
   void build();
   void set_pic(int32_t in_base_index);
   void set_grade(int32_t in_grade);

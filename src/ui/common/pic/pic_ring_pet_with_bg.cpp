@@ -40,9 +40,10 @@ void pic_ring_pet_with_bg::build() {
   icon_->set_position(9, 17);
   add_child(icon_);
   std::weak_ptr<display_object> weak = weak_from_this();
-  icon_->add_event_listener(pic::EVENT_LOAD_COMPLETE, [this, weak](const platform::common_event&) {
-    if (weak.lock()) on_icon_loaded();
-  });
+  child_listeners_.push_back(
+      platform::listen(*icon_, pic::EVENT_LOAD_COMPLETE, [this, weak](const platform::common_event&) {
+        if (weak.lock()) on_icon_loaded();
+      }));
 
   symbol_ = pic::create();
   add_child(symbol_);

@@ -39,6 +39,8 @@ class pic_ring_pet_with_bg : public platform::display_object_container {
   pic_ring_pet_with_bg() = default;
 
  private:
+  // Listeners on the parts this object owns; they go away with it.
+  std::vector<platform::listener_handle> child_listeners_;
   void build();
   void on_icon_loaded();
   void try_reveal();

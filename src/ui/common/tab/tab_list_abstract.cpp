@@ -7,12 +7,10 @@ namespace vesk::ui::common::tab {
 
 void tab_list_abstract::add_item(const std::shared_ptr<tab_btn_abstract>& in_tab) {
   if (!in_tab) return;
-  in_tab->add_event_listener(
-      tab_btn_abstract::EVENT_SELECT,
-      [this](const platform::common_event& in_e) {
+  child_listeners_.push_back(
+      platform::listen(*in_tab, tab_btn_abstract::EVENT_SELECT, [this](const platform::common_event& in_e) {
         if (const auto* b = in_e.get<tab_btn_abstract*>(); b && *b) select(*b, true);
-      },
-      this);
+      }));
   add_child(in_tab);
   item_vec_.push_back(in_tab);
 }

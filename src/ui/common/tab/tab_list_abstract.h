@@ -32,6 +32,8 @@ class tab_list_abstract : public platform::display_object_container, public tab_
   void dispose() override;
 
  protected:
+  // Listeners on the parts this object owns; they go away with it.
+  std::vector<platform::listener_handle> child_listeners_;
   tab_list_abstract() = default;
   void construct(const std::shared_ptr<platform::texture_atlas>& in_atlas) { init(in_atlas); }
   virtual void init(const std::shared_ptr<platform::texture_atlas>&) {}

@@ -70,15 +70,14 @@ void popup::on_attached() {
 void popup::init() {}
 
 void popup::add_click_event() {
-  if (!img_dark_ || click_listener_) return;
-  click_listener_ = img_dark_->add_event_listener(
-      platform::display_events::TOUCH, [this](const platform::common_event& in_e) { on_touch(in_e); }, this);
+  if (!img_dark_ || click_listener_.active()) return;
+  click_listener_ = platform::listen(*img_dark_, platform::display_events::TOUCH,
+                                     [this](const platform::common_event& in_e) { on_touch(in_e); });
 }
 
 void popup::remove_click_event() {
-  if (!img_dark_ || !click_listener_) return;
-  img_dark_->remove_event_listener(click_listener_);
-  click_listener_ = 0;
+  if (!img_dark_ || !click_listener_.active()) return;
+  click_listener_.reset();
 }
 
 bool popup::init_tween() {

@@ -111,7 +111,7 @@ class popup : public platform::display_object_container, public Ipopup {
   int type_ = -1;
   bool is_auto_remove_ = false;
   bool did_attach_ = false;
-  uint64_t click_listener_ = 0;
+  platform::listener_handle click_listener_;
   // The window's own atlas request while it is in flight; detached when the window goes.
   common_lib::file_loader::texture_atlas::atlas_callback atlas_callback_;
   std::string atlas_name_;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
@@ -73,7 +74,7 @@ void popup_layer_service::install() {
 
   // A data table that does not parse: the game cannot go on; confirming (or closing
   // the box any other way) leaves it.
-  logic::game::game_manager::getInstance().set_data_error_handler([] {
+  logic::game::boot_loader::getInstance().set_data_error_handler([] {
     logic::network::Session::getInstance().show_error_popup(
         text_of("DATA_ERROR"), [] { logic::game::game_etc_manager::getInstance().exit_game(); });
   });

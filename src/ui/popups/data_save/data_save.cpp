@@ -89,19 +89,17 @@ bool data_save::add_event() {
   std::weak_ptr<display_object> weak = weak_from_this();
   // A failure of the game-service cloud file also ends the wait; success comes only from
   // this popup's own upload, never from another part's "save_cloud_complete".
-  fail_listener_ = logic::game::game_manager::getInstance().add_event_listener(
-      logic::game::game_enum::EVENT_SAVE_CLOUD_FAIL,
-      [weak](const platform::common_event&) {
-        if (auto self = std::static_pointer_cast<data_save>(weak.lock())) self->set_result(false);
-      },
-      this);
+  fail_listener_ =
+      platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_SAVE_CLOUD_FAIL,
+                       [weak](const platform::common_event&) {
+                         if (auto self = std::static_pointer_cast<data_save>(weak.lock())) self->set_result(false);
+                       });
   return true;
 }
 
 bool data_save::remove_event() {
   if (!popup::remove_event()) return false;
-  if (fail_listener_) logic::game::game_manager::getInstance().remove_event_listener(fail_listener_);
-  fail_listener_ = 0;
+  fail_listener_.reset();
   return true;
 }
 

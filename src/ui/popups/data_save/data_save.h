@@ -62,7 +62,7 @@ class data_save : public ui::popup::gpu::popup {
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<util::gpu::text_button> btn_confirm_;
   std::unique_ptr<logic::util::timeout_obj> timeout_obj_;
-  uint64_t fail_listener_ = 0;
+  platform::listener_handle fail_listener_;
 };
 
 }  // namespace vesk::ui::popups::data_save

@@ -51,14 +51,12 @@ void data_sync::set_contents(int in_type) {
   contents_ = kit::clear_sprite(contents_);
   contents_ = page;
   std::weak_ptr<display_object> weak = weak_from_this();
-  contents_->add_event_listener(
-      contents::contents_enum::EVENT_SHOW,
-      [weak](const platform::common_event& in_e) {
+  contents_->hold(
+      platform::listen(*contents_, contents::contents_enum::EVENT_SHOW, [weak](const platform::common_event& in_e) {
         auto self = std::static_pointer_cast<data_sync>(weak.lock());
         const int* next = std::any_cast<int>(&in_e.object_);
         if (self && next) self->set_contents(*next);
-      },
-      this);
+      }));
   group_->add_child_at(contents_, 1);
 }
 

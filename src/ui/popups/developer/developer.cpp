@@ -94,22 +94,20 @@ bool developer::hide(bool in_use_tween) {
 bool developer::add_event() {
   if (!popup::add_event()) return false;
   std::weak_ptr<display_object> weak = weak_from_this();
-  particle_listener_ = logic::game::game_manager::getInstance().add_event_listener(
-      logic::game::game_enum::EVENT_BG_PARTICLE_RESET,
-      [weak](const platform::common_event&) {
-        auto self = std::static_pointer_cast<developer>(weak.lock());
-        // One smoke item per announced layer, only with battle effects on.
-        if (self && !self->is_disposed() && logic::game::save_data::getInstance().use_game_effect())
-          ++self->particle_requests_;
-      },
-      this);
+  particle_listener_ =
+      platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_BG_PARTICLE_RESET,
+                       [weak](const platform::common_event&) {
+                         auto self = std::static_pointer_cast<developer>(weak.lock());
+                         // One smoke item per announced layer, only with battle effects on.
+                         if (self && !self->is_disposed() && logic::game::save_data::getInstance().use_game_effect())
+                           ++self->particle_requests_;
+                       });
   return true;
 }
 
 bool developer::remove_event() {
   if (!popup::remove_event()) return false;
-  if (particle_listener_) logic::game::game_manager::getInstance().remove_event_listener(particle_listener_);
-  particle_listener_ = 0;
+  particle_listener_.reset();
   return true;
 }
 

@@ -64,7 +64,7 @@ class developer : public ui::popup::gpu::popup {
   std::vector<std::shared_ptr<platform::text_field>> txt_vec_;
   std::shared_ptr<obj::name_group> name_group_;
   std::shared_ptr<platform::button> btn_close_;
-  uint64_t particle_listener_ = 0;
+  platform::listener_handle particle_listener_;
   int particle_requests_ = 0;
   bool is_closing_ = false;
 };

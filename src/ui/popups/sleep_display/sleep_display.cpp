@@ -42,8 +42,8 @@ void sleep_display::init_contents() {
     img_bg_->set_color(0x000000);
     img_bg_->set_alpha(1);
     img_bg_->set_touchable(true);
-    img_bg_->add_event_listener(
-        platform::display_events::TOUCH, [this](const platform::common_event& in_e) { on_touch_cover(in_e); }, this);
+    child_listeners_.push_back(platform::listen(*img_bg_, platform::display_events::TOUCH,
+                                                [this](const platform::common_event& in_e) { on_touch_cover(in_e); }));
   }
   txt_desc_ =
       kit::init_text(group_.get(), 0, 100, enums::WIDTH, 100, 24, 0xFFFFFF, popups_util::font(), "center", "center");

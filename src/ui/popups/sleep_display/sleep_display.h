@@ -36,6 +36,8 @@ class sleep_display : public ui::popup::gpu::popup {
   void init_contents() override;
 
  private:
+  // Listeners on the parts this object owns; they go away with it.
+  std::vector<platform::listener_handle> child_listeners_;
   void on_touch_cover(const platform::common_event& in_event);
   void show_hint();
 

@@ -47,12 +47,10 @@ std::shared_ptr<text_button> text_button::create(const std::shared_ptr<platform:
   if (in_is_caption_touchable) {
     b->caption_->set_touchable(true);
     auto* cap = b->caption_.get();
-    cap->add_event_listener(
-        platform::display_events::TOUCH,
-        [raw, cap](const platform::common_event& in_e) {
+    b->child_listeners_.push_back(
+        platform::listen(*cap, platform::display_events::TOUCH, [raw, cap](const platform::common_event& in_e) {
           if (platform::get_touch(in_e, cap, platform::touch_phase::ended)) raw->on_click(in_e);
-        },
-        raw);
+        }));
   }
   return b;
 }
@@ -116,7 +114,7 @@ void text_button::set_alphaWhenDisabled(float in_alpha) {
 void text_button::dispose() {
   if (is_disposed()) return;
   btn_ = util::clear_btn(btn_);
-  if (caption_) caption_->remove_event_listeners_of(this);
+  child_listeners_.clear();
   caption_ = util::clear_text(caption_);
   callback_ = nullptr;
   platform::display_object_container::dispose();

@@ -55,6 +55,8 @@ class text_button : public platform::display_object_container {
   text_button() = default;
 
  private:
+  // Listeners on the parts this object owns; they go away with it.
+  std::vector<platform::listener_handle> child_listeners_;
   void on_click(const platform::common_event& in_event);
 
   std::shared_ptr<platform::button> btn_;

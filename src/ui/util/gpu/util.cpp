@@ -92,7 +92,7 @@ std::shared_ptr<platform::button> util::init_btn_using_texture(container* in_par
   if (!in_texture || !in_callback) return nullptr;
   auto btn = platform::button::create(in_texture, in_down);
   btn->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
-  btn->add_event_listener(platform::display_events::TRIGGERED, std::move(in_callback));
+  btn->hold(platform::listen(*btn, platform::display_events::TRIGGERED, std::move(in_callback)));
   if (in_use_down_filter) {
     // Held: full size, drawn darker (the framework's darkening stands for the -0.35
     // brightness of make_btn_down_filter).
@@ -179,7 +179,7 @@ std::shared_ptr<scale9_btn> util::init_scale9_btn(
   };
   auto btn = scale9_btn::create(make(in_normal), make(in_pressed), nullptr, make(in_disabled));
   btn->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
-  btn->add_event_listener(platform::display_events::TRIGGERED, std::move(in_callback));
+  btn->hold(platform::listen(*btn, platform::display_events::TRIGGERED, std::move(in_callback)));
   place(in_parent, btn, in_add_order);
   btn->set_text_field(in_caption);
   return btn;

@@ -19,20 +19,18 @@ bool armature_set::init_using_loader(const std::string& in_file, const std::stri
   filename_ = in_file;
   armature_name_ = in_name;
   is_load_force_ = in_is_load_force;
-  std::weak_ptr<int> alive = alive_;
   if (!in_is_load_force && skeleton_factory::getInstance().check_preloading(in_name, factory_callback())) return true;
   if (load_callback_) fl::file_loader::getInstance().reset_callback(load_callback_);
   ++file_load_count_;
   load_callback_ = fl::make_callback<void(const std::string&, const std::string&)>(
-      [this, alive](const std::string& in_url, const std::string& in_bytes) {
-        if (!alive.lock()) return;
+      alive_.guard([this](const std::string& in_url, const std::string& in_bytes) {
         init_using_byte_array(in_url, std::vector<uint8_t>(in_bytes.begin(), in_bytes.end()), armature_name_);
-      });
-  fail_callback_ = fl::make_callback<void(const std::string&)>([this, alive](const std::string& in_url) {
-    if (!alive.lock() || armature_name_.empty()) return;
+      }));
+  fail_callback_ = fl::make_callback<void(const std::string&)>(alive_.guard([this](const std::string& in_url) {
+    if (armature_name_.empty()) return;
     platform::trace("armature set", "skeleton file missing : " + in_url);
     use_placeholder();
-  });
+  }));
   fl::file_loader::getInstance().load_obj(in_file, load_callback_, fail_callback_);
   return true;
 }
@@ -46,11 +44,8 @@ bool armature_set::init_using_byte_array(const std::string&, std::vector<uint8_t
 
 const common_lib::skeleton_loader::armature_callback& armature_set::factory_callback() {
   if (!factory_callback_) {
-    std::weak_ptr<int> alive = alive_;
     factory_callback_ = fl::make_callback<void(const std::shared_ptr<platform::armature>&)>(
-        [this, alive](const std::shared_ptr<platform::armature>& in_armature) {
-          if (alive.lock()) on_armature(in_armature);
-        });
+        alive_.guard([this](const std::shared_ptr<platform::armature>& in_armature) { on_armature(in_armature); }));
   }
   return factory_callback_;
 }
@@ -89,7 +84,7 @@ bool armature_set::clear(bool in_remove_from_cache) {
   load_callback_.reset();
   fail_callback_.reset();
   factory_callback_.reset();
-  alive_ = std::make_shared<int>(0);  // factory results still on their way are ignored
+  alive_.renew();  // factory results still on their way are ignored
   return armature_base_set::clear(in_remove_from_cache);
 }
 

@@ -11,6 +11,7 @@
 
 #include "common_lib/file_loader/file_loader_data.h"
 #include "common_lib/skeleton_loader/load_data.h"
+#include "platform/core/owner_token.h"
 #include "ui/util/skeleton/armature_base_set.h"
 #include "ui/util/skeleton/armature_data.h"
 
@@ -48,7 +49,7 @@ class armature_set : public armature_base_set {
   common_lib::file_loader::data_callback load_callback_;
   common_lib::file_loader::fail_callback fail_callback_;
   common_lib::skeleton_loader::armature_callback factory_callback_;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::owner_token alive_;
 };
 
 }  // namespace vesk::ui::util::skeleton

@@ -24,7 +24,8 @@ std::shared_ptr<gpu::decoration> util::init_deco(platform::display_object_contai
   auto deco = gpu::decoration::create(in_file_name, in_armature_name, in_touch, in_bone_name, in_texture_name,
                                       in_play_after_init, in_need_push_loader);
   // Registered before init: a skeleton already in the factory loads inside init.
-  if (in_loaded_callback) deco->add_event_listener(gpu::decoration::EVENT_LOADED, std::move(in_loaded_callback));
+  if (in_loaded_callback)
+    deco->hold(platform::listen(*deco, gpu::decoration::EVENT_LOADED, std::move(in_loaded_callback)));
   std::weak_ptr<platform::display_object> weak = deco;
   platform::event_loop::getInstance().set_timeout(
       [weak] {

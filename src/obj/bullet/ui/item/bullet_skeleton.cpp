@@ -29,11 +29,12 @@ bool bullet_skeleton::init() {
         self->start();
       },
       -1, false);
-  deco_->add_event_listener(vesk::ui::gpu::decoration::EVENT_ANI_COMPLETE, [weak](const platform::common_event& in_e) {
-    auto self = weak.lock();
-    const auto* info = in_e.get<vesk::ui::gpu::decoration_complete_info>();
-    if (self && info && info->deco == self->deco_.get()) self->on_ani_complete(info->name);
-  });
+  deco_->hold(platform::listen(*deco_, vesk::ui::gpu::decoration::EVENT_ANI_COMPLETE,
+                               [weak](const platform::common_event& in_e) {
+                                 auto self = weak.lock();
+                                 const auto* info = in_e.get<vesk::ui::gpu::decoration_complete_info>();
+                                 if (self && info && info->deco == self->deco_.get()) self->on_ani_complete(info->name);
+                               }));
   return true;
 }
 

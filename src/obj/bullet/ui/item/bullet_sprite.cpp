@@ -36,9 +36,9 @@ bool bullet_sprite::init() {
     mc->set_pivot(mc->width() * 0.5f, mc->height() * 0.5f);
     mc->set_loop(i == CLIP_NORMAL);
     mc->set_visible(false);
-    mc->add_event_listener(platform::display_events::COMPLETE, [weak, i](const platform::common_event&) {
+    mc->hold(platform::listen(*mc, platform::display_events::COMPLETE, [weak, i](const platform::common_event&) {
       if (auto self = weak.lock()) self->on_clip_complete(i);
-    });
+    }));
     add_child(mc);
     clips_[i] = std::move(mc);
   }

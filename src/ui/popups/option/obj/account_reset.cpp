@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_manager.h"
 #include "logic/log/log_connect_manager.h"
 #include "logic/network/Session.h"
@@ -31,7 +32,7 @@ void run_once(const std::shared_ptr<pending_reset>& in_state) {
   if (in_state->timer) platform::event_loop::getInstance().clear_timeout(in_state->timer);
   in_state->timer = 0;
   ++g_reset_count;
-  logic::game::game_manager::getInstance().reset_saved_data(true, true);
+  logic::game::boot_loader::getInstance().reset_saved_data(true, true);
 }
 
 }  // namespace

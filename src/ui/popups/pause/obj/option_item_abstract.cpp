@@ -23,20 +23,15 @@ void option_item_abstract::init(const std::shared_ptr<platform::texture_atlas>& 
   add_child(btn_off_);
   btn_on_->set_x(136);
   btn_off_->set_x(180);
-  btn_on_->add_event_listener(
-      option_btn::EVENT_CLICK,
-      [this](const platform::common_event&) {
-        onTouchOn();
-        refresh();
-      },
-      this);
-  btn_off_->add_event_listener(
-      option_btn::EVENT_CLICK,
-      [this](const platform::common_event&) {
+  child_listeners_.push_back(platform::listen(*btn_on_, option_btn::EVENT_CLICK, [this](const platform::common_event&) {
+    onTouchOn();
+    refresh();
+  }));
+  child_listeners_.push_back(
+      platform::listen(*btn_off_, option_btn::EVENT_CLICK, [this](const platform::common_event&) {
         onTouchOff();
         refresh();
-      },
-      this);
+      }));
   refresh();
 }
 

@@ -49,6 +49,8 @@ class option_item_abstract : public platform::display_object_container {
   }
 
  private:
+  // Listeners on the parts this object owns; they go away with it.
+  std::vector<platform::listener_handle> child_listeners_;
   std::string str_;
   std::shared_ptr<platform::text_field> txt_;
   std::shared_ptr<option_btn> btn_on_;

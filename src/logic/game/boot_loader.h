@@ -1,0 +1,106 @@
+#pragma once
+// The boot's three loading steps (data tables, local saves, common atlases) in their
+// fixed order, and the reset of all saved state. Only the boot and the services it
+// drives include this: the login stage's states, the save and image services that
+// install their loaders, and the resets of saved data. Progress and results are sent
+// as hub events (game_enum). Created on first use, lives for the process.
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/event_dispatcher.h"
+
+namespace vesk::logic::game {
+
+class boot_loader {
+ public:
+  static constexpr const char* TAG = "boot_loader";
+
+  static constexpr int STATE_INIT_ETC_NOT = 0;
+  static constexpr int STATE_INIT_ETC_DATA_LOADING = 1;
+  static constexpr int STATE_INIT_ETC_DATA_LOAD_COMPLETE = 2;
+  static constexpr int STATE_INIT_ETC_SAVE_DATA_LOADING = 3;
+  static constexpr int STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE = 4;
+  static constexpr int STATE_INIT_ETC_ATLAS_LOADING = 4;
+  static constexpr int STATE_INIT_ETC_ATLAS_LOAD_COMPLETE = 5;
+
+  // The loader events of the embedded tables.
+  static constexpr const char* EVENT_LOADED_DATA = "loaded_data";
+  static constexpr const char* EVENT_LOAD_DATA_FAIL = "load_data_fail";
+
+  static boot_loader& getInstance();
+  boot_loader(const boot_loader&) = delete;
+  boot_loader& operator=(const boot_loader&) = delete;
+
+  int state_init_etc() const { return state_init_etc_; }
+  bool did_load_saved_data() const { return did_load_saved_data_; }
+  void set_state_data_load_complete() { state_init_etc_ = STATE_INIT_ETC_DATA_LOAD_COMPLETE; }
+
+  // Loads the embedded tables one after another in their fixed order.
+  bool load_data();
+  bool load_saved_data();
+  void atlas_loading();
+  bool reset_saved_data(bool in_is_change_stage, bool in_need_change_state);
+
+  // The 49 tables of the boot, in load order.
+  static const std::vector<std::string>& table_load_order();
+  // A table's loader: a dispatcher that sends "loaded_data" or "load_data_fail" on
+  // itself after load() ran. The table subsystems register theirs; a table without
+  // one is parsed and checked by a built-in loader so that a broken table still
+  // stops the boot.
+  struct table_loader {
+    platform::event_dispatcher* dispatcher = nullptr;  // a process-lifetime singleton
+    std::function<void()> load;
+  };
+  void register_table_loader(const std::string& in_table, table_loader in_loader);
+  // The tables loaded so far in this run, in order (traces and tests).
+  const std::vector<std::string>& loaded_tables() const { return loaded_tables_; }
+  const std::string& failed_table() const { return failed_table_; }
+
+  // What the boot needs of the save and image services. The save loader reports
+  // the groups it could not read; those groups are never saved by the boot.
+  using saved_data_loader = std::function<void(std::function<void(std::vector<std::string> in_failed)>)>;
+  void set_saved_data_loader(saved_data_loader in_loader) { saved_data_loader_ = std::move(in_loader); }
+  const std::set<std::string>& unreadable_save_groups() const { return unreadable_save_groups_; }
+  bool is_save_group_readable(const std::string& in_group) const {
+    return unreadable_save_groups_.count(in_group) == 0;
+  }
+  // Answers true when the common atlases are all present; otherwise starts their
+  // loads and calls in_done (once) when they are in.
+  using common_atlas_loader = std::function<bool(std::function<void()> in_done)>;
+  void set_common_atlas_loader(common_atlas_loader in_loader) { common_atlas_loader_ = std::move(in_loader); }
+  // Shows the data error and leaves the game when confirmed.
+  void set_data_error_handler(std::function<void()> in_handler) { data_error_handler_ = std::move(in_handler); }
+  // Resets of saved features that the hub does not call itself; they run after the
+  // hub's own list (tutorial, player record, tutorials done, game options, basic-info
+  // counters, advert cooldowns).
+  void set_reset_steps(std::function<void()> in_steps) { reset_steps_ = std::move(in_steps); }
+
+  // Back to before the boot (tests): states, loaders, hooks; loads still queued are dropped.
+  void clear();
+
+ private:
+  boot_loader() = default;
+  void start_queue();
+  void atlas_complete();
+
+  bool did_load_saved_data_ = false;
+  int state_init_etc_ = STATE_INIT_ETC_NOT;
+  // Queued loads of an earlier life (before clear()) are dropped.
+  uint64_t generation_ = 0;
+  std::vector<std::string> load_data_vec_;
+  std::vector<std::string> loaded_tables_;
+  std::string failed_table_;
+  std::vector<platform::listener_handle> loader_listeners_;
+  std::vector<std::pair<std::string, table_loader>> table_loaders_;
+  saved_data_loader saved_data_loader_;
+  std::set<std::string> unreadable_save_groups_;
+  common_atlas_loader common_atlas_loader_;
+  bool atlas_waiting_ = false;
+  std::function<void()> data_error_handler_;
+  std::function<void()> reset_steps_;
+};
+
+}  // namespace vesk::logic::game
