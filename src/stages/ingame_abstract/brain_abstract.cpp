@@ -12,6 +12,8 @@ brain_abstract::brain_abstract(common_lib::state::state_owner* in_owner)
 brain_abstract::~brain_abstract() = default;
 
 void brain_abstract::construct() {
+  if (did_construct_) return;
+  did_construct_ = true;
   init_state();
   init_game_data();
   init();

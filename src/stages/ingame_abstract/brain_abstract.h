@@ -63,11 +63,12 @@ class brain_abstract : public platform::event_dispatcher {
   virtual std::shared_ptr<ingame_abstract::state::state_bridge> get_bridge_state() const { return nullptr; }
 
  protected:
-  // in_owner: the battle stage. The kind's constructor calls construct() as its last
-  // step (virtual hooks cannot run from the base constructor): the states are made
-  // first, then the run data, then the kind's init.
+  // in_owner: the battle stage. construct() runs when the kind hands the brain to its
+  // stage (set_brain), because virtual hooks cannot run from the base constructor: the
+  // states are made first, then the run data, then the kind's init. Once only.
   explicit brain_abstract(common_lib::state::state_owner* in_owner);
   void construct();
+  friend class stage_ingame_abstract;
 
   virtual bool init() { return false; }
   virtual bool init_game_data() { return false; }
@@ -81,6 +82,7 @@ class brain_abstract : public platform::event_dispatcher {
  private:
   std::unique_ptr<common_lib::state::state_helper> state_helper_;
   std::shared_ptr<game_data_abstract> game_data_;
+  bool did_construct_ = false;
 };
 
 }  // namespace vesk::stages::ingame_abstract

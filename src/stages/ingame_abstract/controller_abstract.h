@@ -23,6 +23,12 @@ class timeout_obj;
 namespace vesk::obj::unit {
 class unit;
 }
+namespace vesk::obj::effect::ui::damage_effect {
+class damage_effect_group;
+}
+namespace vesk::obj::effect::ui::buff_effect {
+class buff_effect_group;
+}
 
 namespace vesk::stages::ingame_abstract {
 
@@ -113,12 +119,14 @@ class controller_abstract {
   bool did_add_event() const { return did_add_event_; }
 
  protected:
-  // Keeps the stage; the kind's constructor calls init() as its last step (virtual
-  // hooks cannot run from the base constructor).
+  // Keeps the stage. init() runs when the kind hands the controller to its stage
+  // (set_controller), because virtual hooks cannot run from the base constructor.
   explicit controller_abstract(stage_ingame_abstract* in_stage);
+  friend class stage_ingame_abstract;
   // The slot, the three kind hooks, then camera, revival, opponent revival and the
-  // slime-exception check.
+  // slime-exception check. Once only.
   virtual void init();
+  bool did_init_ = false;
   virtual void init_util_reward() {}
   virtual void init_util_tuto() {}
   virtual void init_util_bg_manager() {}
@@ -137,6 +145,10 @@ class controller_abstract {
   void onTutorialStateChange(const nlohmann::json& in_data);
   virtual void onSkillBgEffectMake(const nlohmann::json& in_data);
   void onAllReservedUnitLoaded(int in_side);
+  bool is_battle_mode() const;
+  void on_refresh_control_type();
+  void on_make_effect(int in_type, int in_layer_type);
+  void on_make_level_up_effect(int in_unit_type, int in_unit_index);
   virtual bool show_exit_popup();
 
   // Scenery, start and leaving.
@@ -176,6 +188,8 @@ class controller_abstract {
  private:
   void add_event_outcome();
   void add_event_reward();
+  // Drops the shower drops still waiting for their frame (called by clear()).
+  void clear_reward();
 
   std::unique_ptr<logic::util::timeout_obj> timeout_obj_;
   std::shared_ptr<util::util_reward_abstract> util_reward_;
@@ -188,6 +202,13 @@ class controller_abstract {
   stage_ingame_abstract* stage_ = nullptr;
   bool did_add_event_ = false;
   std::vector<platform::listener_handle> listeners_;
+  // Damage and buff numbers of the effect layer.
+  std::unique_ptr<obj::effect::ui::damage_effect::damage_effect_group> damage_effect_;
+  std::unique_ptr<obj::effect::ui::buff_effect::buff_effect_group> buff_effect_;
+  // Watched by the leaving curtain's callback, which may outlive the controller.
+  std::shared_ptr<int> life_token_ = std::make_shared<int>(0);
+  // Shower drops made by timers check it: they are not made once it was reset.
+  std::shared_ptr<int> reward_timer_token_ = std::make_shared<int>(0);
 };
 
 }  // namespace vesk::stages::ingame_abstract

@@ -32,8 +32,8 @@ class reward_list;
 namespace vesk::obj::bullet::ui {
 class bullet_list;
 }
-namespace vesk::obj::monster::logic::data {
-class monster_reserve_data;
+namespace vesk::obj::unit::data {
+class unit_reserve_data;
 }
 
 namespace vesk::stages::ingame_abstract {
@@ -109,7 +109,7 @@ class stage_ingame_abstract : public common_lib::stage::stage_abstract {
 
   // Asks the asset loader for the reserved units' assets; true when a load started
   // (the enemy side builds them on its completion), false when all are in already.
-  bool load_monster_asset(const std::vector<std::shared_ptr<obj::monster::logic::data::monster_reserve_data>>* in_list);
+  bool load_monster_asset(const std::vector<std::shared_ptr<obj::unit::data::unit_reserve_data>>* in_list);
   // Duration is battle seconds, divided by the game speed once here (the shake runs
   // on the unscaled frame clock).
   bool shake_start(double in_duration = 1);
