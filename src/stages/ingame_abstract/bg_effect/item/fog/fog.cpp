@@ -10,7 +10,9 @@ namespace vesk::stages::ingame_abstract::bg_effect::item::fog {
 
 namespace {
 constexpr int PLACEHOLDER_WIDTH = 600;
-constexpr int PLACEHOLDER_HEIGHT = 160;
+constexpr int PLACEHOLDER_HEIGHT = 120;
+// A stand-in is a solid box; see-through so that it does not hide the field.
+constexpr float PLACEHOLDER_ALPHA = 0.3f;
 }  // namespace
 
 fog::fog(const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_vel) : vel_(in_vel) {
@@ -24,6 +26,7 @@ fog::fog(const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_vel
     img_->set_position(0, 0);
     img_->set_scale(SCALE);
     img_->set_touchable(false);
+    if (in_atlas->is_placeholder()) img_->set_alpha(PLACEHOLDER_ALPHA);
     add_child(img_);
   }
   reset();
