@@ -3,8 +3,6 @@
 
 #include "g3_fixture.h"
 #include "logic/game/save_data.h"
-#include "obj/effect/logic/effect_info_manager.h"
-#include "obj/effect/logic/info/particle/effect_base_info_particle.h"
 #include "platform/display/image.h"
 #include "stages/ingame_abstract/bg_effect/bg_effect_list_abstract.h"
 #include "stages/ingame_abstract/bg_effect/item/fog/fog.h"
@@ -23,12 +21,6 @@ class g3_weather_test : public g3_fixture {
  protected:
   void SetUp() override {
     g3_fixture::SetUp();
-    auto& effects = vesk::obj::effect::logic::effect_info_manager::getInstance();
-    using vesk::obj::effect::logic::info::particle::effect_base_info_particle;
-    effects.add_base_item(20,
-                          std::make_shared<effect_base_info_particle>(20, "particle/rain/", "rain", -1, 1360, 0, 0, 1));
-    effects.add_base_item(
-        21, std::make_shared<effect_base_info_particle>(21, "particle/smoke/", "smoke", -1, 1360, 0, 0, 1));
     back_ = sprite::create();
     front_ = sprite::create();
     stage_->add_child(back_);
