@@ -49,6 +49,7 @@ class g2_outcome_controller : public g2_controller {
   }
   using controller_abstract::add_event;
   using controller_abstract::onStagePass;
+  using controller_abstract::set_util_reward;
   int clears_ = 0;
   int fails_ = 0;
   bool clear_answer_ = true;
