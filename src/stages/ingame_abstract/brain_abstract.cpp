@@ -21,6 +21,7 @@ void brain_abstract::construct() {
 
 bool brain_abstract::register_states(int in_count) {
   if (!state_helper_) return false;
+  if (in_count > state_count_) state_count_ = in_count;
   for (int t = 0; t < in_count; ++t) {
     if (auto s = make_state(t)) state_helper_->add_state(t, std::move(s));
   }
@@ -34,8 +35,11 @@ bool brain_abstract::change_state(int in_type, const state_ptr& in_expected) {
 
 bool brain_abstract::change_state_using_state(const state_ptr& in_state) {
   if (!in_state || !state_helper_) return false;
-  // An object registered under no type is refused without touching the current type.
   if (state_helper_->current_state() == in_state) return false;
+  // An object registered under no type is refused without touching the current type.
+  bool registered = false;
+  for (int t = 0; t < state_count_ && !registered; ++t) registered = state_helper_->get_state(t) == in_state;
+  if (!registered) return false;
   return state_helper_->change_state_using_state(in_state);
 }
 

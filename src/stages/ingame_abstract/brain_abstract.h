@@ -83,6 +83,8 @@ class brain_abstract : public platform::event_dispatcher {
   std::unique_ptr<common_lib::state::state_helper> state_helper_;
   std::shared_ptr<game_data_abstract> game_data_;
   bool did_construct_ = false;
+  // Types 0 .. state_count_ - 1 may hold a state.
+  int state_count_ = 0;
 };
 
 }  // namespace vesk::stages::ingame_abstract
