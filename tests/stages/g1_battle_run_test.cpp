@@ -44,6 +44,7 @@
 #include "stages/world/stage_world.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
+#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/shake.h"
 #include "units/u2_row_unit.h"
@@ -334,6 +335,28 @@ TEST_F(g1_battle_run, a_popup_holds_the_pause_which_lifts_one_frame_after_it_clo
   EXPECT_DOUBLE_EQ(log().battle_time, battle);
   frame();
   EXPECT_GT(log().battle_time, battle);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(g1_battle_run, under_the_sleep_screen_the_battle_closes_the_popups_and_runs_on) {
+  enter();
+  auto s = stage();
+  ASSERT_TRUE(frames_until([this] { return stage()->brain_abstract()->is_battle_mode(); }, 5000));
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  ASSERT_TRUE(popups.show_common_popup("", "?", {}));
+  ASSERT_TRUE(popups.show(vesk::ui::popup::gpu::popup_enums::POPUP_SLEEP_DISPLAY));
+  vesk::logic::game::game_manager::getInstance().dispatch_event(vesk::logic::game::game_enum::EVENT_PAUSE);
+  // Once its loading circle is gone the pause is lifted, the message box still open.
+  const double battle = log().battle_time;
+  ASSERT_TRUE(frames_until([&] { return !s->game_data_abstract()->is_pause(); }, 2000));
+  EXPECT_DOUBLE_EQ(log().battle_time, battle);
+  EXPECT_TRUE(popups.is_sleeping());
+  ASSERT_TRUE(frames_until([&] { return !popups.is_show(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON); }, 2000));
+  EXPECT_GT(log().battle_time, battle);
+  EXPECT_FALSE(s->game_data_abstract()->is_pause());
 }
 
 }  // namespace

@@ -57,10 +57,7 @@
 #include "stages/ingame_abstract/util/util_revival.h"
 #include "stages/ingame_abstract/util/util_revival_opponent.h"
 #include "stages/ingame_abstract/util/util_reward_abstract.h"
-#if __has_include("stages/ingame_abstract/util/util_tuto_abstract.h")
 #include "stages/ingame_abstract/util/util_tuto_abstract.h"
-#define G1_HAS_TUTO 1
-#endif
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -263,8 +260,8 @@ bool controller_abstract::add_event() {
                                    }));
   }
   // TODO: "refresh_ingame" of the skill manager, "event_make_skill" of the skill-object
-  // manager and "event_change_tuto_state" of the tutorial engine are heard here once
-  // those managers send them.
+  // manager and "event_change_tuto_state" of the tutorial engine (to onTutorialStateChange)
+  // are heard here once those managers send them.
 
   // The scenery lists that exist now report their loads.
   auto on_loaded = [this](platform::event_dispatcher* in_list) {
@@ -405,9 +402,9 @@ void controller_abstract::onBossGaugeInit(const unit_ptr& in_unit) {
   gauge->show_gauge();
 }
 
-void controller_abstract::onTutorialStateChange(const json& /*in_data*/) {
-  // TODO: the battle tutorial utility's state_change(type, additional_info, this) runs
-  // here once the tutorial engine sends its state changes.
+void controller_abstract::onTutorialStateChange(const json& in_data) {
+  if (!util_tuto_) return;
+  util_tuto_->state_change(static_cast<int>(num(in_data, "type", -1)), in_data.value("additional_info", json()), this);
 }
 
 void controller_abstract::onAllReservedUnitLoaded(int in_side) {
@@ -448,27 +445,15 @@ bool controller_abstract::reset_skill_obj() {
 }
 
 bool controller_abstract::check_tuto_start_intro() {
-#ifdef G1_HAS_TUTO
   return util_tuto_ && stage_ && util_tuto_->check_start_intro(stage_);
-#else
-  return false;
-#endif
 }
 
 bool controller_abstract::check_tuto_start_intro_when_act2() {
-#ifdef G1_HAS_TUTO
   return util_tuto_ && stage_ && util_tuto_->check_start_intro_when_act2(stage_);
-#else
-  return false;
-#endif
 }
 
 bool controller_abstract::check_tuto_start_before_battle() {
-#ifdef G1_HAS_TUTO
   return util_tuto_ && stage_ && util_tuto_->check_start_before_battle(stage_);
-#else
-  return false;
-#endif
 }
 
 std::shared_ptr<scene::character_scene> controller_abstract::character_scene() const {
@@ -481,9 +466,7 @@ bool controller_abstract::clear() {
   if (timeout_obj_) timeout_obj_->clear_timeout();
   timeout_obj_.reset();
   clear_reward();
-#ifdef G1_HAS_TUTO
   util_tuto_.reset();
-#endif
   util_camera_.reset();
   util_revival_.reset();
   util_revival_opponent_.reset();
