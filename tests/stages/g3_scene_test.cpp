@@ -6,8 +6,10 @@
 
 #include "g3_fixture.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
 #include "platform/display/image.h"
 #include "stages/ingame_abstract/character/character_layer.h"
 #include "stages/ingame_abstract/scene/scene.h"
@@ -152,6 +154,21 @@ TEST_F(g3_layer_test, overlapping_casts_keep_the_scenery_dark_until_the_last_end
   vesk::logic::game::game_manager::getInstance().dispatch_event("event_character_dark_layer_visible", 3);
   EXPECT_FALSE(img->visible());
   EXPECT_TRUE(layer_->reset());
+}
+
+// The fade's duration is divided by the game speed once and runs on the unscaled clock.
+TEST_F(g3_layer_test, at_x2_5_the_scenery_brightens_in_0_4_s) {
+  auto& settings = vesk::logic::game::save_data::getInstance();
+  settings.game_speed_set(vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X);
+  ASSERT_DOUBLE_EQ(settings.game_speed(), 2.5);
+  dark(true, false);
+  pump(200);
+  ASSERT_FLOAT_EQ(layer_->img_dark()->alpha(), 0.7f);
+  dark(false, false);
+  pump(350);
+  EXPECT_TRUE(layer_->img_dark()->visible());
+  pump(70);
+  EXPECT_FALSE(layer_->img_dark()->visible());
 }
 
 TEST_F(g3_layer_test, sort_puts_the_heroine_in_front_and_monsters_behind_at_equal_y) {
