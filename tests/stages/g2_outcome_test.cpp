@@ -102,7 +102,7 @@ TEST_F(g2_outcome, no_enemy_death_clears_outside_battle_mode_or_while_the_player
   EXPECT_EQ(controller().clears_, 0);
 }
 
-TEST_F(g2_outcome, a_player_death_fails_only_when_the_side_is_wiped_out) {
+TEST_F(g2_outcome, a_player_death_fails_the_battle_once_only_when_the_side_is_wiped_out) {
   auto caster = put(pets(), 1, 1, skill_enum::INDEX_REVIVAL);
   auto other = put(pets(), 1, 2);
   put(enemies(), 2, 5);
@@ -111,7 +111,11 @@ TEST_F(g2_outcome, a_player_death_fails_only_when_the_side_is_wiped_out) {
   EXPECT_EQ(controller().fails_, 0);
   EXPECT_EQ(caster->brain()->current_state_type(), unit_enum::STATE_USE_SKILL);
 
+  // The last two die together: one failure.
+  caster->set_move();
+  auto third = put(pets(), 1, 3);
   kill(caster);
+  kill(third);
   run(5);
   EXPECT_EQ(controller().fails_, 1);
 }

@@ -45,6 +45,7 @@ class g2_outcome_controller : public g2_controller {
   }
   bool set_fail() override {
     ++fails_;
+    if (auto* brain = static_cast<g2_brain*>(stage()->brain_abstract())) brain->battle_mode_ = false;
     return fail_answer_;
   }
   using controller_abstract::add_event;
