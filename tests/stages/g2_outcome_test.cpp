@@ -6,8 +6,10 @@
 
 #include "contents/skill/logic/skill_enum.h"
 #include "g2_stage_fixture.h"
+#include "logic/ability/ability_stat_data.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
 #include "obj/team/data/unit_index_lv_data.h"
@@ -206,6 +208,27 @@ TEST_F(g2_outcome, the_stage_pass_clears_a_second_later_below_the_best_stage_and
     EXPECT_EQ(data().act(), r.clears ? 3 : 1);
     // Without ability 343 the stage never skips one more.
     EXPECT_EQ(dungeons->set_to, -1);
+  }
+}
+
+TEST_F(g2_outcome, with_the_extra_pass_ability_the_stage_skips_one_more_below_the_best_and_off_boss_stages) {
+  struct row {
+    int current;
+    int best;
+    int set_to;
+  };
+  // 198 of 250 skips to 199; 249 of 250 may not reach the best; 99 may not skip onto 100.
+  const row rows[] = {{198, 250, 199}, {248, 250, 249}, {249, 250, -1}, {99, 250, -1}};
+  const vesk::logic::ability::ability_stat_data pass_2(343, 1, 1);
+  ASSERT_TRUE(vesk::logic::global_buff::global_buff_ability_manager::getInstance().add(1, 20, 0, &pass_2));
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.current);
+    auto dungeons = std::make_shared<fake_dungeons>();
+    dungeons->current = r.current;
+    dungeons->best = r.best;
+    vesk::logic::services::registry::install<vesk::logic::services::dungeon_service>(dungeons);
+    controller().onStagePass();
+    EXPECT_EQ(dungeons->set_to, r.set_to);
   }
 }
 
