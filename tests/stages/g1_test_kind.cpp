@@ -128,12 +128,6 @@ class test_reward : public ia::util::util_reward_abstract {
   }
 };
 
-// No decoration in this kind: the list never holds the start.
-class test_deco_list : public ia::bg_deco::bg_deco_list_abstract {
- public:
-  bool refresh(int) override { return true; }
-};
-
 }  // namespace
 
 kind_log& log() {
@@ -235,7 +229,8 @@ bool test_stage::init_contents() {
   if (!stage_ingame_abstract::init_contents()) return false;
   bg_ = ia::bg::bg_list_abstract::create();
   add_to_scene(scene_enum::SCENE_BG, bg_);
-  bg_deco_ = vesk::platform::make_node<test_deco_list>();
+  // The base decoration list: it answers "loading" yet holds nothing to load.
+  bg_deco_ = ia::bg_deco::bg_deco_list_abstract::create();
   add_to_scene(scene_enum::SCENE_BG_DECO, bg_deco_);
   field_ = ia::field::field_list_abstract::create();
   add_to_scene(scene_enum::SCENE_FIELD, field_);

@@ -500,10 +500,13 @@ bool controller_abstract::set_all_bg(int in_stage_level) {
   auto* data = stage_ ? stage_->game_data_abstract() : nullptr;
   if (!data || !util_bg_manager_) return false;
   if (!util_bg_manager_->refresh(in_stage_level, data->is_boss_stage())) return false;
+  // A list waits the start only while it still has to load: one that answers "loading"
+  // but holds nothing to load would never report, and the battle would wait for ever.
   bool wait = false;
-  if (set_bg()) wait = true;
-  if (set_field()) wait = true;
-  if (auto* deco = stage_->bg_deco(); deco && !deco->refresh(util_bg_manager_->bg_deco_type())) wait = true;
+  if (set_bg() && !is_loaded_bg()) wait = true;
+  if (set_field() && !is_loaded_field()) wait = true;
+  if (auto* deco = stage_->bg_deco(); deco && !deco->refresh(util_bg_manager_->bg_deco_type()) && !deco->is_loaded())
+    wait = true;
   if (auto* effect = stage_->bg_effect()) effect->refresh(util_bg_manager_->bg_effect_type());
   if (auto* particles = stage_->bg_particle(); particles && util_bg_manager_->bg_particle_type() >= 0)
     particles->refresh(static_cast<unsigned>(util_bg_manager_->bg_particle_type()));
