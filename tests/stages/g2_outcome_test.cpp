@@ -124,6 +124,31 @@ TEST_F(g2_outcome, a_player_death_fails_the_battle_once_only_when_the_side_is_wi
 
 // The one-unit revival looks at the newest dead-stack entry and leaves it to the list
 // to take off: two deaths of one index are two revivals, and a failed one spends none.
+TEST_F(g2_outcome, portraits_turn_dead_and_alive_again_except_while_the_kind_allows_no_revival) {
+  auto pet = put(pets(), 1, 4);
+  put(pets(), 1, 5);
+  put(enemies(), 2, 1);
+  kill(pet);
+  run(5);
+  EXPECT_EQ(stage_->bar_->dead_, (std::vector<std::pair<int, int>>{{1, 4}}));
+  pet->revival(1, false);
+  hub_send(game_enum::EVENT_REVIVAL_COMPLETE, std::weak_ptr<vesk::obj::unit::unit>(pet));
+  run(2);
+  EXPECT_EQ(stage_->bar_->revived_, (std::vector<std::pair<int, int>>{{1, 4}}));
+
+  controller().revival_enable_ = false;
+  kill(pet);
+  run(5);
+  EXPECT_EQ(stage_->bar_->dead_.size(), 1u);
+}
+
+TEST_F(g2_outcome, the_revival_countdown_shows_whole_seconds_rounded_up_and_hides_at_minus_one) {
+  hub_send(game_enum::EVENT_HERO_REVIVAL_TIME_REFRESH, 2.4);
+  hub_send(game_enum::EVENT_HERO_REVIVAL_TIME_REFRESH, 3.0);
+  hub_send(game_enum::EVENT_HERO_REVIVAL_TIME_REFRESH, -1.0);
+  EXPECT_EQ(stage_->countdown_->times_, (std::vector<double>{3, 4, 0}));
+}
+
 TEST_F(g2_outcome, one_revival_spends_exactly_one_dead_unit_and_a_failed_one_none) {
   put(pets(), 1, 1);
   put(enemies(), 2, 9);

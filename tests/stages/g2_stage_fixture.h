@@ -6,6 +6,8 @@
 // scene's; units go into its lists directly.
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "g2_fixture.h"
 #include "obj/team/enemy_team.h"
@@ -15,6 +17,8 @@
 #include "platform/display/display_stage.h"
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
+#include "stages/ingame_abstract/game_ui/character_info_abstract.h"
+#include "stages/ingame_abstract/game_ui/revival_time.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "units/u2_fixture.h"
 
@@ -57,12 +61,44 @@ class g2_outcome_controller : public g2_controller {
   bool fail_answer_ = true;
 };
 
+// A character bar that records which portraits turned dead and alive again.
+class g2_character_info : public vesk::stages::ingame_abstract::game_ui::character_info_abstract {
+ public:
+  bool set_dead(int in_unit_type, int in_unit_index) override {
+    dead_.push_back({in_unit_type, in_unit_index});
+    return true;
+  }
+  bool set_unit_revival(int in_unit_type, int in_unit_index, double) override {
+    revived_.push_back({in_unit_type, in_unit_index});
+    return true;
+  }
+  std::vector<std::pair<int, int>> dead_;
+  std::vector<std::pair<int, int>> revived_;
+};
+
+// The heroine's revival countdown, recording the times it is set to.
+class g2_revival_time : public vesk::stages::ingame_abstract::game_ui::revival_time {
+ public:
+  bool set_time(double in_seconds) override {
+    times_.push_back(in_seconds);
+    return true;
+  }
+  std::vector<double> times_;
+};
+
 class g2_stage : public vesk::stages::ingame_abstract::stage_ingame_abstract {
  public:
   g2_stage() : stage_ingame_abstract("g2_stage") {}
   bool build() { return init_contents(); }
   g2_brain* brain() const { return static_cast<g2_brain*>(brain_abstract()); }
   g2_outcome_controller* outcome_controller() const { return static_cast<g2_outcome_controller*>(controller()); }
+  vesk::stages::ingame_abstract::game_ui::character_info_abstract* character_info() const override {
+    return bar_.get();
+  }
+  vesk::stages::ingame_abstract::game_ui::revival_time* revival_time() const override { return countdown_.get(); }
+
+  std::shared_ptr<g2_character_info> bar_ = vesk::platform::make_node<g2_character_info>();
+  std::shared_ptr<g2_revival_time> countdown_ = vesk::platform::make_node<g2_revival_time>();
 
  protected:
   bool init_brain() override {
