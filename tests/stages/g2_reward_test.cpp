@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "g2_stage_fixture.h"
+#include "logic/ability/ability_stat_data.h"
 #include "logic/game/game_manager.h"
+#include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/user/user_data.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_manager.h"
@@ -187,6 +189,19 @@ TEST_F(g2_reward, gained_rewards_are_recorded_and_added_up_and_a_forced_boss_mat
   EXPECT_TRUE(util_->check_make_boss_material(stage_.get(), 2, 14, 300, 400, true));
   EXPECT_DOUBLE_EQ(data().gain_reward_vec()[0]->value(), 4);
   EXPECT_FALSE(util_->check_make_boss_material(stage_.get(), 2, 0, 300, 400, true));
+}
+
+TEST_F(g2_reward, a_boss_material_drops_at_35_percent_and_always_with_a_bonus_of_65_percent) {
+  int dropped = 0;
+  for (int i = 0; i < 400; ++i) dropped += util_->check_make_boss_material(stage_.get(), 2, 14, 300, 400, false);
+  EXPECT_GT(dropped, 100);
+  EXPECT_LT(dropped, 180);
+
+  const vesk::logic::ability::ability_stat_data bonus(5, 0.65, 1);
+  ASSERT_TRUE(vesk::logic::global_buff::global_buff_ability_manager::getInstance().add(1, 20, 0, &bonus));
+  dropped = 0;
+  for (int i = 0; i < 100; ++i) dropped += util_->check_make_boss_material(stage_.get(), 2, 14, 300, 400, false);
+  EXPECT_EQ(dropped, 100);
 }
 
 TEST_F(g2_reward, a_soul_stone_lands_fifty_pixels_above_other_drops_from_the_same_point) {
