@@ -132,9 +132,11 @@ TEST_F(g2_touch_reward, the_rewarded_star_stone_advert_counts_resumes_and_rains_
   auto ss = hud::touch_reward_ss::create();
   run(600000, 1000);
   ASSERT_TRUE(ss->check_appear());
+  // Cancelled questions may be asked again while the button is up.
+  tap(*ss);
   tap(*ss);
   run(2);
-  EXPECT_EQ(sends(game_enum::EVENT_PAUSE).size(), 1u);
+  EXPECT_EQ(sends(game_enum::EVENT_PAUSE).size(), 2u);
 
   auto& ads = vesk::logic::ad::ad_manager::getInstance();
   // Another advert's reward is not this button's.
@@ -149,7 +151,7 @@ TEST_F(g2_touch_reward, the_rewarded_star_stone_advert_counts_resumes_and_rains_
   // Taken: further taps ask nothing.
   tap(*ss);
   run(2);
-  EXPECT_EQ(sends(game_enum::EVENT_PAUSE).size(), 1u);
+  EXPECT_EQ(sends(game_enum::EVENT_PAUSE).size(), 2u);
   ss->dispose();
 }
 
