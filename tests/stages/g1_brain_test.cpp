@@ -134,7 +134,18 @@ class probe_state : public vs::state {
   std::string name_;
 };
 
-// States: 0 idle (the shared one), 1 a, 2 b, 4 bridge, 15 tutorial, 18 formation reset.
+// Leaves the battle from inside its frame, as a clear state does when the curtain
+// closes at once: the stage is disposed while the brain runs it.
+class leaving_state : public probe_state {
+ public:
+  leaving_state() : probe_state("leave") {}
+  void execute(vs::state_owner* in_owner, double) override {
+    if (auto* stage = dynamic_cast<ia::stage_ingame_abstract*>(in_owner)) stage->dispose();
+  }
+};
+
+// States: 0 idle (the shared one), 1 a, 2 b, 4 bridge, 5 leaving, 15 tutorial, 18 formation
+// reset.
 class probe_brain : public ia::brain_abstract {
  public:
   explicit probe_brain(vs::state_owner* in_owner) : brain_abstract(in_owner) {}
@@ -158,6 +169,8 @@ class probe_brain : public ia::brain_abstract {
         return std::make_shared<probe_state>("a");
       case 2:
         return std::make_shared<probe_state>("b");
+      case 5:
+        return std::make_shared<leaving_state>();
       case 4:
         return std::make_shared<ia::state::state_bridge>();
       case 15:
@@ -179,6 +192,7 @@ class probe_stage : public ia::stage_ingame_abstract {
  public:
   probe_stage() : stage_ingame_abstract("probe_stage") {}
   void make_controller() { set_controller(std::make_shared<probe_controller>(this)); }
+  using stage_ingame_abstract::on_enter_frame;
   probe_brain* make_brain() {
     auto b = std::make_shared<probe_brain>(this);
     auto* raw = b.get();
@@ -254,11 +268,24 @@ TEST_F(g1_brain, clear_disposes_every_state_then_exits_the_current_one) {
   ASSERT_TRUE(brain_->change_state(2));
   g_calls.clear();
   ASSERT_TRUE(brain_->clear());
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"dispose a", "dispose b", "exit b"}));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"dispose a", "dispose b", "dispose leave", "exit b"}));
   EXPECT_EQ(brain_->current_state_type(), -1);
   EXPECT_EQ(brain_->game_data(), nullptr);
   EXPECT_FALSE(brain_->change_state(1));
   EXPECT_FALSE(brain_->update_state_machine(0.1));
+}
+
+TEST_F(g1_brain, a_state_may_dispose_the_stage_from_inside_its_frame) {
+  stage_->make_controller();
+  ASSERT_TRUE(brain_->change_state(5));
+  auto& hub = vesk::logic::game::game_manager::getInstance();
+  hub.update_fps();
+  clock_->advance(16);
+  ASSERT_GT(hub.update_fps(), 0);
+  stage_->on_enter_frame();
+  EXPECT_EQ(stage_->brain_abstract(), nullptr);
+  EXPECT_EQ(stage_->controller(), nullptr);
+  brain_ = nullptr;
 }
 
 TEST_F(g1_brain, the_tutorial_state_hands_over_at_once_when_no_tutorial_runs) {

@@ -7,7 +7,7 @@
 namespace vesk::stages::ingame_abstract {
 
 brain_abstract::brain_abstract(common_lib::state::state_owner* in_owner)
-    : state_helper_(std::make_unique<common_lib::state::state_helper>(in_owner)) {}
+    : state_helper_(std::make_shared<common_lib::state::state_helper>(in_owner)) {}
 
 brain_abstract::~brain_abstract() = default;
 
@@ -48,8 +48,10 @@ brain_abstract::state_ptr brain_abstract::get_state(int in_type) const {
 }
 
 bool brain_abstract::update_state_machine(double in_elapsed) {
-  if (!state_helper_) return false;
-  return state_helper_->update(in_elapsed);
+  // Held for the call: the running state may clear the brain.
+  auto helper = state_helper_;
+  if (!helper) return false;
+  return helper->update(in_elapsed);
 }
 
 bool brain_abstract::set_bridge_state(int in_next_type, double in_duration) {

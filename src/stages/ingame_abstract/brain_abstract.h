@@ -80,7 +80,7 @@ class brain_abstract : public platform::event_dispatcher {
   common_lib::state::state_helper* state_helper() const { return state_helper_.get(); }
 
  private:
-  std::unique_ptr<common_lib::state::state_helper> state_helper_;
+  std::shared_ptr<common_lib::state::state_helper> state_helper_;
   std::shared_ptr<game_data_abstract> game_data_;
   bool did_construct_ = false;
   // Types 0 .. state_count_ - 1 may hold a state.

@@ -256,8 +256,10 @@ void stage_ingame_abstract::on_enter_frame() {
   }
   const double elapsed = logic::game::game_manager::getInstance().elapsed_time();
   if (elapsed <= 0) return;
-  brain_->update_state_machine(elapsed * data->game_speed());
-  // The brain's states may have left the stage (dispose) during the frame.
+  // A state may leave the stage (and so dispose the brain) while it runs: the brain
+  // is held for the call.
+  auto brain = brain_;
+  brain->update_state_machine(elapsed * data->game_speed());
   if (auto* still = game_data_abstract()) {
     platform::skeleton_world_clock::getInstance().advance_time(elapsed * still->game_speed_skeleton());
   }
