@@ -5,6 +5,7 @@
 #include <any>
 
 #include "g2_fixture.h"
+#include "g2_stage_fixture.h"
 #include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_reserve_data.h"
@@ -128,6 +129,18 @@ TEST_F(g2_checks, emptying_the_enemy_side_keeps_its_reserve_list_and_an_empty_li
   vesk::logic::battle::battle_manager::getInstance().set_enemy_team(nullptr);
   EXPECT_FALSE(wave.reset_enemy());
   EXPECT_FALSE(wave.add_reserve(2, 2, 5, 3, 0, 0, 0, 0, -1, -1, -1, -1, -1));
+}
+
+class g2_wave : public g2_test::g2_stage_fixture {};
+
+TEST_F(g2_wave, a_wave_without_the_loader_is_made_at_once_on_the_enemy_side) {
+  util::util_make_monster wave;
+  ASSERT_TRUE(wave.reset_enemy());
+  ASSERT_TRUE(wave.add_reserve(2, 2, 0, 3, 0, 0, 0, 0, -1, -1, -1, -1, -1));
+  ASSERT_TRUE(wave.add_reserve(2, 2, 1, 3, 0, 0, 0, 0, -1, -1, -1, -1, -1));
+  // The stage has no asset loader: asked to use it, the wave is made at once all the same.
+  ASSERT_TRUE(wave.load_enemy(stage_.get(), true));
+  EXPECT_EQ(enemy().monster_list()->unit_count(), 2);
 }
 
 // --- camera -----------------------------------------------------------------------
