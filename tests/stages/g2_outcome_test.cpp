@@ -180,6 +180,21 @@ TEST_F(g2_outcome, one_revival_spends_exactly_one_dead_unit_and_a_failed_one_non
   EXPECT_EQ(enemy().get_last_dead_index()->index(), 900);
 }
 
+TEST_F(g2_outcome, the_players_last_dead_pet_comes_back_and_leaves_the_dead_stack) {
+  put(enemies(), 2, 1);
+  put(pets(), 1, 2);
+  auto pet = put(pets(), 1, 3);
+  kill(pet);
+  run(5);
+  ASSERT_TRUE(my().has_dead_unit());
+  hub_send(game_enum::EVENT_REVIVAL_ONE, 1);
+  run(5);
+  EXPECT_FALSE(pet->is_dead());
+  EXPECT_DOUBLE_EQ(pet->hp(), pet->max_hp());
+  EXPECT_FALSE(my().has_dead_unit());
+  EXPECT_EQ(stage_->bar_->revived_, (std::vector<std::pair<int, int>>{{1, 3}}));
+}
+
 TEST_F(g2_outcome, a_revival_during_the_slow_end_sequence_restores_the_normal_speed) {
   put(pets(), 1, 1);
   auto last = put(enemies(), 2, 5);
