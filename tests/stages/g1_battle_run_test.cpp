@@ -360,3 +360,35 @@ TEST_F(g1_battle_run, under_the_sleep_screen_the_battle_closes_the_popups_and_ru
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(g1_battle_run, a_start_on_scenery_already_loaded_runs_at_once) {
+  enter();
+  auto s = stage();
+  // Nothing to load: the start runs within the call (no 200 ms wait), the stage stays
+  // shown.
+  log().steps.clear();
+  ASSERT_TRUE(s->controller()->start_game(true));
+  EXPECT_EQ(log().steps, std::vector<std::string>{"start"});
+  EXPECT_TRUE(s->visible());
+}
+
+TEST_F(g1_battle_run, the_shake_event_follows_the_game_effect_option_and_its_stop_always_stops) {
+  enter();
+  auto s = stage();
+  auto& hub = vesk::logic::game::game_manager::getInstance();
+  auto& settings = vesk::logic::game::save_data::getInstance();
+  settings.set_use_game_effect(false);
+  hub.dispatch_event("shake", 1.0);
+  EXPECT_FALSE(s->shake()->is_playing());
+  settings.set_use_game_effect(true);
+  hub.dispatch_event("shake", 1.0);
+  EXPECT_TRUE(s->shake()->is_playing());
+  settings.set_use_game_effect(false);
+  hub.dispatch_event("shake_stop");
+  EXPECT_FALSE(s->shake()->is_playing());
+  EXPECT_FALSE(s->shake_start(0));
+}
+
+}  // namespace
