@@ -22,6 +22,8 @@
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
+#include "obj/bullet/logic/bullet_manager.h"
+#include "obj/bullet/ui/bullet_list.h"
 #include "obj/reward/ui/reward_list.h"
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
@@ -389,6 +391,34 @@ TEST_F(g1_battle_run, the_shake_event_follows_the_game_effect_option_and_its_sto
   hub.dispatch_event("shake_stop");
   EXPECT_FALSE(s->shake()->is_playing());
   EXPECT_FALSE(s->shake_start(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(g1_battle_run, bullets_are_made_only_in_battle_mode) {
+  enter();
+  auto s = stage();
+  ASSERT_TRUE(frames_until([this] { return stage()->brain_abstract()->is_battle_mode(); }, 5000));
+  auto cs = s->character_scene();
+  auto hero = cs->my_team()->hero();
+  ASSERT_FALSE(cs->enemy_team()->unit_items_alive().empty());
+  auto enemy = cs->enemy_team()->unit_items_alive().front();
+  auto shoot = [&] {
+    return vesk::obj::bullet::logic::bullet_manager::getInstance().make_bullet(
+        hero, enemy, 1, 1, 0, -1, 0, 0, -1, nullptr, 0, 0, 0, false, 0, 0, false, false, 0, false);
+  };
+  // A bullet without flight time lands within the call: count the landings.
+  int landed = 0;
+  auto h = vp::listen(*s->bullet_list(), vesk::obj::bullet::ui::bullet_list::EVENT_HURT_TARGET,
+                      [&](const vp::common_event&) { ++landed; });
+  ASSERT_TRUE(s->brain_abstract()->set_idle_state());
+  EXPECT_TRUE(shoot());
+  EXPECT_EQ(landed, 0);
+  ASSERT_TRUE(s->brain_abstract()->set_battle_state());
+  EXPECT_TRUE(shoot());
+  EXPECT_EQ(landed, 1);
 }
 
 }  // namespace
