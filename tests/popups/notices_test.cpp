@@ -10,6 +10,8 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
+#include "stages/ingame_abstract/bg_particle/bg_particle_item.h"
+#include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -128,6 +130,10 @@ TEST_F(notices_test, each_popup_is_drawn_headless) {
       ASSERT_TRUE(credits->deco_left() && credits->deco_right()) << "the two figures";
       EXPECT_TRUE(credits->deco_left()->filename().ends_with("skeleton/dev/programmer.skpack"));
       EXPECT_EQ(credits->deco_left()->parent(), credits->deco_right()->parent());
+      // The smoke: one weather item of type 3 in the effect layer.
+      ASSERT_TRUE(credits->weather() && credits->weather()->items().size() == 1u);
+      EXPECT_EQ(credits->weather()->items()[0]->type(), 3);
+      EXPECT_EQ(credits->weather()->items()[0]->parent(), credits->effect_layer().get());
     }
     close_all();
   }

@@ -143,6 +143,10 @@ struct fake_mission : logic::services::mission_service {
   void add_value(int32_t in_index, int32_t in_value) override {
     return on_add_value ? on_add_value(in_index, in_value) : service::add_value(in_index, in_value);
   }
+  std::function<void(double)> on_add_play_time;
+  void add_play_time(double in_seconds) override {
+    return on_add_play_time ? on_add_play_time(in_seconds) : service::add_play_time(in_seconds);
+  }
 };
 
 struct fake_reward_box : logic::services::reward_box_service {

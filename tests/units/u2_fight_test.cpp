@@ -15,12 +15,13 @@
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
 #include "support/fake_services.h"
-#include "support/timed_model.h"
 #include "u2_battle_fixture.h"
+#include "u2_row_unit.h"
 
 namespace {
 
 using nlohmann::json;
+using u2_test::row_unit;
 using vesk::obj::unit::unit_enum;
 using hooks = vesk::obj::unit::util::unit_neighbour_hooks;
 
@@ -32,47 +33,6 @@ const char* MONSTER_ROWS = R"([
   {"i": 3, "b_a": 12, "b_d": 0, "b_h": 70, "m": 100, "a_s": 1.1, "o_w": 48, "o_h": 40, "r": 0, "ra_o": 10, "p_t": 0, "a_t": 0},
   {"i": 4, "b_a": 30, "b_d": 5, "b_h": 260, "m": 60, "a_s": 1.6, "o_w": 80, "o_h": 90, "r": 0, "ra_o": 20, "p_t": 0, "a_t": 0}
 ])";
-
-// The timed model, without a hurt animation.
-class scripted_model : public vesk::test::timed_model {
- public:
-  bool ani_hurt() override { return false; }
-};
-
-// A fighter built from a table row at a level, the way the kinds build theirs.
-class row_unit : public vesk::obj::unit::unit {
- public:
-  row_unit(int in_type, int in_index, int in_team, json in_row, int in_lv)
-      : unit(-1, in_index, in_team, 0, -1, -1, false), type_(in_type), row_(std::move(in_row)), lv_(in_lv) {}
-  int unit_type() const override { return type_; }
-  void start(double in_x, double in_y) {
-    init();
-    base_.load(row_);
-    model_ = vesk::platform::make_node<scripted_model>();
-    init_brain(type_ == 0 ? "베스크" : "m" + std::to_string(index()), 1);
-    add_model_event();
-    data()->set_base_info(&base_);
-    set_rect(base_.offset_width(), base_.offset_height());
-    set_position(static_cast<float>(in_x), static_cast<float>(in_y));
-  }
-  bool reset() override {
-    if (!unit::reset()) return false;
-    auto* st = stat();
-    st->reset();
-    st->set_using_base_stat(&base_);
-    vesk::obj::unit::stat::stat_manager::getInstance().refresh_stat(st, &base_, lv_, 0, 3, 0);
-    data()->set_lv_info(lv_, 0, 0, 3);
-    data()->reset_hp(st->hp());
-    reset_unit_attack();
-    return true;
-  }
-
- private:
-  int type_;
-  json row_;
-  int lv_;
-  vesk::obj::unit::stat::unit_base_stat base_;
-};
 
 struct fight_summary;
 

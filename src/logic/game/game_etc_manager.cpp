@@ -92,12 +92,6 @@ bool game_etc_manager::dispatch_character_dark_layer_visible(bool in_visible, bo
   return true;
 }
 
-// The payload holds a display container, so it is a small record rather than JSON.
-struct bg_particle_record {
-  std::weak_ptr<platform::display_object_container> scene;
-  bool is_front = false;
-};
-
 bool game_etc_manager::dispatch_bg_particle_reset(const std::shared_ptr<platform::display_object_container>& in_scene,
                                                   bool in_is_front) {
   if (!in_scene) return false;

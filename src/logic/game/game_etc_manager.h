@@ -36,6 +36,12 @@ class game_etc_manager {
 
   bool bubble_show(int in_type, int in_team, int in_unit_type, int in_unit_index);
   bool dispatch_character_dark_layer_visible(bool in_visible, bool in_force);
+  // Payload of "bg_particle_set": it holds a display container, so it is a small record
+  // rather than JSON.
+  struct bg_particle_record {
+    std::weak_ptr<platform::display_object_container> scene;
+    bool is_front = false;
+  };
   bool dispatch_bg_particle_reset(const std::shared_ptr<platform::display_object_container>& in_scene,
                                   bool in_is_front);
   void dispatch_push_db_loader_data(const std::string& in_path, const std::string& in_armature_name);

@@ -15,6 +15,12 @@ class buff_doll_service {
     (void)in_type;
     return false;
   }
+  // TODO: the buff-doll clock comes with the buff doll feature. start_timer runs it only
+  // while a doll is active; sub_remain_time takes the seconds it counted since the last
+  // call off the active dolls and stops it when none remains.
+  virtual bool start_timer() { return false; }
+  virtual bool stop_timer() { return false; }
+  virtual bool sub_remain_time() { return false; }
 };
 
 }  // namespace vesk::logic::services

@@ -15,6 +15,9 @@ class mission_service {
     (void)in_index;
     (void)in_value;
   }
+  // TODO: the daily-mission play-time counter (real seconds of battle frames; it asks
+  // for the daily reset after more than 600 s) comes with the missions feature.
+  virtual void add_play_time(double in_seconds) { (void)in_seconds; }
 };
 
 }  // namespace vesk::logic::services

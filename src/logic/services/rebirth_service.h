@@ -11,6 +11,8 @@ class rebirth_service {
 
   // Sets the buff as a fraction (clamped to 0..1).
   virtual void set_buff_ratio(double in_ratio) { (void)in_ratio; }
+  // Rebirths the player has done (rebirth_info_manager.rebirth_count); none yet.
+  virtual int rebirth_count() { return 0; }
 };
 
 }  // namespace vesk::logic::services

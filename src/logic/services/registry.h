@@ -26,6 +26,8 @@ class stage_service;
 class popup_service;
 class offline_mode_service;
 class equipment_service;
+class skill_obj_service;
+class material_service;
 
 class registry {
  public:
@@ -54,6 +56,8 @@ class registry {
   static popup_service& popups() { return get<popup_service>(); }
   static offline_mode_service& offline_mode() { return get<offline_mode_service>(); }
   static equipment_service& equipment() { return get<equipment_service>(); }
+  static skill_obj_service& skill_objs() { return get<skill_obj_service>(); }
+  static material_service& materials() { return get<material_service>(); }
 };
 
 }  // namespace vesk::logic::services

@@ -1,6 +1,7 @@
 #pragma once
 // The running tutorial. Provided by the tutorial package; installed at start-up.
 // The base answers as if the provider had nothing to do.
+#include <any>
 
 namespace vesk::logic::services {
 
@@ -12,6 +13,13 @@ class tutorial_service {
   virtual bool is_playing(int) { return false; }
   // Ends the running tutorial; false when none runs.
   virtual bool end() { return false; }
+  // Moves the running tutorial one step on, handing in_data to the new step; false
+  // when no tutorial plays.
+  // TODO: the tutorial engine's next_step; its stand-in has no steps.
+  virtual bool next_step(double in_delay_ms, std::any in_data) {
+    (void)in_delay_ms, (void)in_data;
+    return false;
+  }
 };
 
 }  // namespace vesk::logic::services

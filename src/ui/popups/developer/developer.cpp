@@ -1,14 +1,15 @@
 #include "ui/popups/developer/developer.h"
 
+#include "common_lib/event/common_event.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
-#include "logic/game/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -36,6 +37,8 @@ const std::vector<std::string>& developer::thanks_names() {
 }
 
 developer::developer(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+
+developer::~developer() = default;
 
 void developer::init() {
   loading::loading_manager::getInstance().show_circle();
@@ -94,25 +97,29 @@ bool developer::hide(bool in_use_tween) {
 bool developer::add_event() {
   if (!popup::add_event()) return false;
   std::weak_ptr<display_object> weak = weak_from_this();
-  particle_listener_ =
+  particle_handle_ =
       platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_BG_PARTICLE_RESET,
-                       [weak](const platform::common_event&) {
+                       [weak](const platform::common_event& in_event) {
                          auto self = std::static_pointer_cast<developer>(weak.lock());
-                         // One smoke item per announced layer, only with battle effects on.
-                         if (self && !self->is_disposed() && logic::game::save_data::getInstance().use_game_effect())
-                           ++self->particle_requests_;
+                         if (!self || self->is_disposed() || !self->weather_) return;
+                         using record = logic::game::game_etc_manager::bg_particle_record;
+                         const auto* data = common_lib::event::event_data_as<record>(in_event);
+                         // One smoke item per announced layer (the list checks the battle-effects option).
+                         if (data) self->weather_->check_make_item(data->scene.lock(), data->is_front);
                        });
   return true;
 }
 
 bool developer::remove_event() {
   if (!popup::remove_event()) return false;
-  particle_listener_.reset();
+  particle_handle_.reset();
   return true;
 }
 
 bool developer::refresh() {
   if (!layer_effect_) return false;
+  if (!weather_) weather_ = std::make_unique<stages::ingame_abstract::bg_particle::bg_particle_list>();
+  weather_->refresh(3);
   logic::game::game_etc_manager::getInstance().dispatch_bg_particle_reset(layer_effect_, false);
   return true;
 }
@@ -134,6 +141,8 @@ void developer::dispose() {
   for (auto& t : txt_vec_) t = kit::clear_text(t);
   txt_vec_.clear();
   name_group_ = kit::clear_sprite(name_group_);
+  if (weather_) weather_->dispose();
+  weather_.reset();
   layer_effect_ = kit::clear_sprite(layer_effect_);
   popup::dispose();
 }

@@ -4,8 +4,8 @@
 // currency bar is hidden while it shows.
 // The two figures are skeletal decorations of the "dev" skeleton folder (placeholders
 // without their art).
-// TODO: the smoke items (the weather particle list) come with the battle scenery; until
-// then the effect layer only answers "bg_particle_set".
+// The smoke is the battle's weather list of type 3: it answers every "bg_particle_set"
+// while the popup shows, so other lists may fill the same layer too.
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +20,9 @@ class text_field;
 namespace vesk::ui::gpu {
 class decoration;
 }
+namespace vesk::stages::ingame_abstract::bg_particle {
+class bg_particle_list;
+}
 
 namespace vesk::ui::popups::developer {
 
@@ -29,6 +32,7 @@ class name_group;
 
 class developer : public ui::popup::gpu::popup {
  public:
+  ~developer() override;
   static const std::vector<std::string>& thanks_names();
 
   bool show(const std::any& in_arg = {}) override;
@@ -37,8 +41,8 @@ class developer : public ui::popup::gpu::popup {
   const std::shared_ptr<platform::display_object_container>& effect_layer() const { return layer_effect_; }
   const std::shared_ptr<obj::name_group>& names() const { return name_group_; }
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
-  // Announcements of a particle layer answered while shown (each would add one smoke item).
-  int particle_requests() const { return particle_requests_; }
+  // The smoke items, one per announced layer.
+  const stages::ingame_abstract::bg_particle::bg_particle_list* weather() const { return weather_.get(); }
   // The left (programming) and right (graphics) figures.
   const std::shared_ptr<ui::gpu::decoration>& deco_left() const { return deco_left_; }
   const std::shared_ptr<ui::gpu::decoration>& deco_right() const { return deco_right_; }
@@ -64,8 +68,8 @@ class developer : public ui::popup::gpu::popup {
   std::vector<std::shared_ptr<platform::text_field>> txt_vec_;
   std::shared_ptr<obj::name_group> name_group_;
   std::shared_ptr<platform::button> btn_close_;
-  platform::listener_handle particle_listener_;
-  int particle_requests_ = 0;
+  std::unique_ptr<stages::ingame_abstract::bg_particle::bg_particle_list> weather_;
+  platform::listener_handle particle_handle_;
   bool is_closing_ = false;
 };
 

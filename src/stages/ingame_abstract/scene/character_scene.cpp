@@ -1,0 +1,200 @@
+#include "stages/ingame_abstract/scene/character_scene.h"
+
+#include "common_lib/stage/stage_manager.h"
+#include "contents/skill/logic/data/skill_data.h"
+#include "contents/skill/logic/info/skill_info.h"
+#include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/skill_manager.h"
+#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
+#include "logic/battle/battle_manager.h"
+#include "obj/bullet/ui/bullet_list.h"
+#include "obj/bullet/ui/item/bullet_abstract.h"
+#include "obj/hero/logic/hero_manager.h"
+#include "obj/monster/ui/monster_list_abstract.h"
+#include "obj/team/enemy_team.h"
+#include "obj/team/my_team.h"
+#include "obj/unit/unit.h"
+#include "obj/unit/unit_list.h"
+#include "platform/display/display_events.h"
+#include "stages/ingame_abstract/character/character_layer.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace vesk::stages::ingame_abstract::scene {
+
+namespace {
+constexpr int TUTORIAL_OPENING = 1;
+constexpr int MONSTER_SKILL_MAKE_TYPE = 3;
+constexpr int MONSTER_SKILL_MAKER_ID = 9999;
+constexpr double OFF_SCREEN = -1000;
+}  // namespace
+
+std::shared_ptr<character_scene> character_scene::create() { return platform::make_node<character_scene>(); }
+
+character_scene::character_scene() {
+  added_handle_ = platform::listen(*this, platform::display_events::ADDED_TO_STAGE,
+                                   [this](const platform::common_event&) { build(); });
+}
+
+character_scene::~character_scene() = default;
+
+void character_scene::build() {
+  // Runs once: the listener goes at once.
+  added_handle_.reset();
+  if (bullet_list_ || is_disposed()) return;
+  set_touchable(true);
+  character_layer_ = character::character_layer::create();
+  add_child(character_layer_);
+  bullet_list_ = obj::bullet::ui::bullet_list::create();
+  add_child(bullet_list_);
+  my_team_ = std::make_shared<obj::team::my_team>(character_layer_->layer_sky(), character_layer_->layer_ground());
+  enemy_team_ =
+      std::make_shared<obj::team::enemy_team>(character_layer_->layer_sky(), character_layer_->layer_ground());
+  auto& battle = logic::battle::battle_manager::getInstance();
+  battle.set_my_team(my_team_);
+  battle.set_enemy_team(enemy_team_);
+}
+
+bool character_scene::update_my_team(double in_elapsed, bool in_need_update_cooltime) {
+  return my_team_ ? my_team_->update(in_elapsed, in_need_update_cooltime) : false;
+}
+
+bool character_scene::update_enemy_team(double in_elapsed, bool in_need_update_cooltime) {
+  return enemy_team_ ? enemy_team_->update(in_elapsed, in_need_update_cooltime) : false;
+}
+
+bool character_scene::update_bullet(double in_elapsed) {
+  return bullet_list_ ? bullet_list_->update(in_elapsed) : false;
+}
+
+bool character_scene::move_camera(double in_distance) {
+  if (in_distance == 0) return false;
+  if (my_team_) my_team_->move(in_distance);
+  if (enemy_team_) enemy_team_->move(in_distance);
+  if (bullet_list_) {
+    for (const auto& bullet : bullet_list_->vec())
+      if (bullet && bullet->visible()) bullet->set_x(static_cast<float>(bullet->x() + in_distance));
+  }
+  return true;
+}
+
+bool character_scene::reset_before_start() {
+  if (!bullet_list_) return false;
+  const int stage_id = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
+  const bool hero_use = common_lib::stage::stage_manager::is_dungeon_hero_use(stage_id);
+  if (my_team_) {
+    my_team_->reset_before_start();
+    if (my_team_->game_obj_list()) my_team_->game_obj_list()->clear_items(false);
+    if (my_team_->monster_list()) my_team_->monster_list()->clear_items(false);
+    if (hero_use) {
+      if (auto hero = my_team_->hero()) {
+        hero->reset();
+        logic::battle::battle_manager::getInstance().dispatch_unit_add(hero);
+      }
+      if (!common_lib::stage::stage_manager::is_dungeon_pvp(stage_id)) my_team_->refresh_animal();
+    }
+    if (tutorial::tutorial_manager::getInstance().is_playing(TUTORIAL_OPENING)) {
+      // TODO: the opening tutorial's party (pets 15, 8, 1 and 3, made forced and without
+      // their own reset, then the list reset) needs the pet list kind's make_item.
+      if (my_team_->pet_list()) my_team_->pet_list()->reset();
+    } else {
+      // TODO: the pet list kind's refresh (emptied and rebuilt from the stage's party);
+      // until it exists the side keeps the pets it was given.
+      if (hero_use) make_monster_skill_obj();
+    }
+  }
+  if (enemy_team_) {
+    enemy_team_->clear_items();
+    enemy_team_->reset_before_start();
+  }
+  bullet_list_->reset();
+  if (character_layer_) character_layer_->reset();
+  return true;
+}
+
+bool character_scene::make_monster_skill_obj() {
+  const int skill_index = obj::hero::logic::hero_manager::getInstance().monster_skill_index();
+  if (skill_index < 0) return false;
+  const auto info = contents::skill::logic::info::skill_info_manager::getInstance().get_info(skill_index);
+  const auto data = contents::skill::logic::skill_manager::getInstance().get_data(skill_index);
+  if (!info || !data || !data->monster_data()) return false;
+  // The player side's monster list is a monster list kind once the monster lists are in.
+  auto list = std::dynamic_pointer_cast<obj::monster::ui::monster_list_abstract>(my_team_->monster_list());
+  if (!list) return false;
+  return list->make_item(data->monster_data()->monster_index(), info->level(), 0, OFF_SCREEN, OFF_SCREEN, true, -1,
+                         MONSTER_SKILL_MAKE_TYPE, MONSTER_SKILL_MAKER_ID, nullptr, false, {}, 0) != nullptr;
+}
+
+bool character_scene::init_tuto_zevi() {
+  if (tuto_zevi_) return false;
+  // TODO: the companion figure of the world lobby (a skeletal decoration that reports
+  // "event_loaded", then goes to the tutorial's next_step with itself as the data);
+  // until it and the tutorial engine exist a plain node stands in and nothing is handed.
+  tuto_zevi_ = platform::sprite::create();
+  add_child(tuto_zevi_);
+  return true;
+}
+
+bool character_scene::add_tuto_unit(const unit_ptr& in_unit) {
+  if (!in_unit) return false;
+  if (!tuto_unit_list_) tuto_unit_list_ = std::make_unique<std::vector<unit_ptr>>();
+  tuto_unit_list_->push_back(in_unit);
+  return true;
+}
+
+character_scene::unit_ptr character_scene::get_tuto_unit(int in_unit_type, int in_index) const {
+  if (!tuto_unit_list_) return nullptr;
+  for (const auto& u : *tuto_unit_list_)
+    if (u && u->unit_type() == in_unit_type && u->index() == in_index) return u;
+  return nullptr;
+}
+
+bool character_scene::clear_tuto_unit_list() {
+  if (!tuto_unit_list_) return false;
+  for (const auto& u : *tuto_unit_list_)
+    if (u) {
+      u->remove_from_parent(false);
+      u->dispose();
+    }
+  tuto_unit_list_.reset();
+  return true;
+}
+
+bool character_scene::clear_tuto_zevi() {
+  if (!tuto_zevi_) return false;
+  zevi_loaded_handle_.reset();
+  tuto_zevi_->remove_from_parent(false);
+  tuto_zevi_->dispose();
+  tuto_zevi_.reset();
+  return true;
+}
+
+void character_scene::dispose() {
+  if (is_disposed()) return;
+  added_handle_.reset();
+  if (my_team_) {
+    my_team_->dispose();
+    my_team_.reset();
+  }
+  if (enemy_team_) {
+    enemy_team_->dispose();
+    enemy_team_.reset();
+  }
+  clear_tuto_unit_list();
+  clear_tuto_zevi();
+  if (bullet_list_) {
+    bullet_list_->remove_from_parent(false);
+    bullet_list_->dispose();
+    bullet_list_.reset();
+  }
+  if (character_layer_) {
+    character_layer_->remove_from_parent(false);
+    character_layer_->dispose();
+    character_layer_.reset();
+  }
+  auto& battle = logic::battle::battle_manager::getInstance();
+  battle.set_my_team(nullptr);
+  battle.set_enemy_team(nullptr);
+  platform::display_object_container::dispose();
+}
+
+}  // namespace vesk::stages::ingame_abstract::scene
