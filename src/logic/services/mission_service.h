@@ -15,6 +15,13 @@ class mission_service {
     (void)in_index;
     (void)in_value;
   }
+  // Raises a mission to a value (the larger value is kept), saving when asked.
+  // TODO: mission_info_manager.set_value once the missions exist.
+  virtual void set_value(int32_t in_index, int32_t in_value, bool in_is_save) {
+    (void)in_index;
+    (void)in_value;
+    (void)in_is_save;
+  }
 };
 
 }  // namespace vesk::logic::services

@@ -3,6 +3,8 @@
 // The base answers as if the provider had nothing to do.
 // TODO: the rebirth feature installs its real service in the registry once it is built.
 
+#include <cstdint>
+
 namespace vesk::logic::services {
 
 class rebirth_service {
@@ -11,6 +13,9 @@ class rebirth_service {
 
   // Sets the buff as a fraction (clamped to 0..1).
   virtual void set_buff_ratio(double in_ratio) { (void)in_ratio; }
+  // The stage a rebirth restarts the normal dungeon at (1 without the rebirth records).
+  // TODO: rebirth_manager.start_stage (from the infinity dungeon's best ever).
+  virtual int32_t start_stage() { return 1; }
 };
 
 }  // namespace vesk::logic::services
