@@ -5,10 +5,13 @@
 #include <string>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/formula/formula_manager.h"
+#include "logic/services/dungeon_service.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/hero_service.h"
 #include "logic/services/loading_service.h"
@@ -93,6 +96,22 @@ struct heroine : logic::services::hero_service {
   }
 };
 
+struct dungeons : logic::services::dungeon_service {
+  static contents::dungeon::logic::dungeon_info_manager& records() {
+    return contents::dungeon::logic::dungeon_info_manager::getInstance();
+  }
+  int32_t get_normal_dungeon_index() override { return records().get_normal_dungeon_index(); }
+  int32_t get_current_stage(int32_t in_index) override { return records().get_current_stage(in_index); }
+  int32_t get_max_stage_all_time(int32_t in_index) override { return records().get_max_stage_all_time(in_index); }
+  int32_t get_max_stage_this_time(int32_t in_index) override { return records().get_max_stage_this_time(in_index); }
+  bool set_current_stage(int32_t in_index, int32_t in_stage, bool in_is_save) override {
+    return records().set_current_stage(in_index, in_stage, in_is_save);
+  }
+  bool infinity_tower_restore() override {
+    return contents::dungeon::logic::dungeon_manager::getInstance().infinity_tower_restore();
+  }
+};
+
 struct pets : logic::services::pet_service {
   static obj::pet::logic::info::pet_info_manager& manager() {
     return obj::pet::logic::info::pet_info_manager::getInstance();
@@ -114,6 +133,7 @@ void service_installer::install() {
   registry::install<logic::services::reward_service>(std::make_shared<rewards>());
   registry::install<logic::services::hero_service>(std::make_shared<heroine>());
   registry::install<logic::services::pet_service>(std::make_shared<pets>());
+  registry::install<logic::services::dungeon_service>(std::make_shared<dungeons>());
   // The popups the server, save and wallet packages ask for, and the data error popup.
   ui::popup::gpu::popup_layer_service::install();
 }

@@ -21,6 +21,7 @@
 #include "platform/core/event_loop.h"
 #include "support/timed_model.h"
 #include "units/u2_battle_fixture.h"
+#include "units/u2_clock_model.h"
 
 namespace {
 
@@ -29,23 +30,7 @@ using vesk::obj::monster::logic::data::monster_reserve_data;
 using vesk::obj::monster::ui::monster;
 using json = nlohmann::json;
 
-// The timed model that reports itself loaded 1 ms after the file is asked for and
-// keeps the bone and texture it was given.
-class clock_model : public vesk::test::timed_model {
- public:
-  using timed_model::timed_model;
-  bool init_armature_set(const std::string&, const std::string&, double, double, double, double) override {
-    later(1, [](timed_model& m) { m.dispatch_model_event("loaded_model"); });
-    return true;
-  }
-  bool init_body(vesk::obj::unit::unit*, const std::string& in_bone, const std::string& in_texture) override {
-    bone = in_bone;
-    texture = in_texture;
-    return true;
-  }
-
-  std::string bone, texture;
-};
+using u2_test::clock_model;
 
 class clock_monster : public monster {
  public:

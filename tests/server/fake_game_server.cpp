@@ -139,8 +139,17 @@ struct fake_game_server::impl {
 
 fake_game_server::fake_game_server() : impl_(std::make_unique<impl>()) {
   impl_->handlers["state_check"] = [](const fake_request&) { return std::string("ok|1|"); };
-  impl_->server.Post(
-      R"(.*)", [this](const httplib::Request& in_req, httplib::Response& out_res) { impl_->serve(in_req, out_res); });
+  // The body is read through a content reader: the library caps form bodies read for
+  // it at 8 KB, far below a real player's save document.
+  impl_->server.Post(R"(.*)", [this](const httplib::Request& in_req, httplib::Response& out_res,
+                                     const httplib::ContentReader& in_reader) {
+    httplib::Request req = in_req;
+    in_reader([&req](const char* in_data, std::size_t in_length) {
+      req.body.append(in_data, in_length);
+      return true;
+    });
+    impl_->serve(req, out_res);
+  });
   // One request per connection: a stop never waits for an idle keep-alive connection.
   impl_->server.set_keep_alive_max_count(1);
   impl_->port = impl_->server.bind_to_any_port("127.0.0.1");

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common_lib/save_data/local_obj.h"
+#include "contents/dungeon/logic/dungeon_info.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/save_data/util/util_save.h"
@@ -15,6 +17,7 @@
 #include "platform/core/json_util.h"
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
+#include "service_installer.h"
 #include "ui/popups/data_save/obj/data_save_upload.h"
 
 namespace vesk::test {
@@ -22,15 +25,16 @@ namespace {
 
 using logic::network::http_connect;
 using logic::network::Session;
-using logic::save_data::raw_save_data;
 using logic::save_data::save_data_manager;
 using logic::save_data::info::save_obj_info_manager;
 using logic::user::user_data;
 using nlohmann::json;
 
-raw_save_data& raw(const std::string& in_key) {
-  return *dynamic_cast<raw_save_data*>(save_obj_info_manager::getInstance().get_item(in_key)->instance());
+contents::dungeon::logic::dungeon_info_manager& dungeons() {
+  return contents::dungeon::logic::dungeon_info_manager::getInstance();
 }
+void set_tower(int in_floor) { dungeons().get_item(24)->reset_stage(in_floor, in_floor, in_floor); }
+int tower() { return dungeons().get_current_stage(24); }
 
 obj::pet::logic::info::pet_info_manager& pets() { return obj::pet::logic::info::pet_info_manager::getInstance(); }
 
@@ -216,8 +220,8 @@ TEST_F(sync, save_round_trip_through_server_and_cipher) {
   const json pet_records = {{"3", {{"l", 20}}}, {"8", {{"l", 2}}}};
   ASSERT_TRUE(pets().load_info(&pet_records));
   pets().save();
-  raw("dungeon").set_raw(json{{"i", {{"24", {{"c_s", 321}}}}}});
-  raw("dungeon").save();
+  set_tower(321);
+  dungeons().save();
   logic::game::save_data::getInstance().set_use_damage(false);
   stage_ = 1;
   server_version_ = 0;
@@ -228,6 +232,7 @@ TEST_F(sync, save_round_trip_through_server_and_cipher) {
   EXPECT_EQ(doc["user"]["i"]["g"], 777);
   EXPECT_EQ(doc["game"]["u_d"], false);
   EXPECT_EQ(doc["pet_v2"]["i"]["3"]["l"], 20);
+  EXPECT_EQ(doc["dungeon"]["i"]["24"]["c_s"], 321);
   EXPECT_EQ(server_->requests_named("save_data_save4_req").at(0).field("db_idx"), "1");
 
   // A new device: nothing local, the login download brings everything back.
@@ -238,7 +243,7 @@ TEST_F(sync, save_round_trip_through_server_and_cipher) {
   user.set_save_version(0);
   const json no_pets = json::object();
   ASSERT_TRUE(pets().load_info(&no_pets));
-  raw("dungeon").clear();
+  ASSERT_TRUE(dungeons().reset());
   logic::game::save_data::getInstance().clear();
   stage_ = 2;
   server_version_ = 2;
@@ -249,6 +254,7 @@ TEST_F(sync, save_round_trip_through_server_and_cipher) {
   EXPECT_EQ(user.gold(), 777);
   EXPECT_EQ(user.save_version(), 2) << "the version of the login download, not the document's";
   EXPECT_EQ(pets().get_level(8), 2);
+  EXPECT_EQ(tower(), 321);
   EXPECT_FALSE(logic::game::save_data::getInstance().use_damage());
   // Each group was written locally through the cipher.
   const std::string e = common_lib::save_data::local_obj().load("pet_data", "/", "e");
@@ -261,8 +267,8 @@ TEST_F(sync, download_is_all_or_nothing) {
   auto& user = user_data::getInstance();
   user.set_save_version(5);
   user.set_is_recent_login_offline(true);
-  raw("dungeon").set_raw(json{{"i", {{"24", {{"c_s", 10}}}}}});
-  raw("dungeon").save();
+  set_tower(10);
+  dungeons().save();
   const std::string dungeon_stored = common_lib::save_data::local_obj().load("d_d", "/", "e");
   const json user_before = user.save_data();
   // user and dungeon come before equip_ring, whose member is not a group object.
@@ -273,7 +279,7 @@ TEST_F(sync, download_is_all_or_nothing) {
       << "a document that did not apply is a failure";
   EXPECT_EQ(events_["sync_complete"], 1);
   EXPECT_EQ(user.save_data(), user_before);
-  EXPECT_EQ(raw("dungeon").info()["i"]["24"]["c_s"], 10);
+  EXPECT_EQ(tower(), 10);
   EXPECT_EQ(common_lib::save_data::local_obj().load("d_d", "/", "e"), dungeon_stored);
 
   // Empty, broken or null text changes nothing either.
@@ -306,9 +312,11 @@ TEST_F(sync, a_reserved_document_that_fails_keeps_an_unreadable_group_and_upload
 
 TEST_F(sync, download_acceptance) {
   using logic::save_data::util::util_load_from_cloud;
+  // The tower floor and the pet count are read through the records' services.
+  service_installer::install();
   auto& user = user_data::getInstance();
   user.set_last_save_time(5000);
-  raw("dungeon").set_raw(json{{"i", {{"24", {{"c_s", 119}}}}}});
+  set_tower(119);
   const json one_pet = {{"1", {{"l", 1}}}};
   ASSERT_TRUE(pets().load_info(&one_pet));
   struct row {

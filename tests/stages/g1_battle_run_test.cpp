@@ -18,6 +18,7 @@
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
@@ -89,8 +90,9 @@ class g1_battle_run : public ::testing::Test {
     layers.init_layer();
     display_->add_child(vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
     auto& hub = vesk::logic::game::game_manager::getInstance();
-    hub.set_state_data_load_complete();
-    hub.load_saved_data();
+    auto& boot = vesk::logic::game::boot_loader::getInstance();
+    boot.set_state_data_load_complete();
+    boot.load_saved_data();
     hub.set_gpu_root(vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
     vesk::common_lib::image::image_manager::getInstance().asset_store().add_atlas(
         vesk::common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, vp::placeholder::make_atlas("common"));

@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logic/services/buff_doll_service.h"
@@ -49,6 +51,16 @@ struct fake_shop : logic::services::shop_service {
   std::function<std::vector<std::string>()> on_cash_goods_product_ids;
   std::vector<std::string> cash_goods_product_ids() override {
     return on_cash_goods_product_ids ? on_cash_goods_product_ids() : service::cash_goods_product_ids();
+  }
+  std::function<int32_t(int32_t, const std::string&)> on_sub_cost_using_goods_type;
+  int32_t sub_cost_using_goods_type(int32_t in_goods_type, const std::string& in_reason) override {
+    return on_sub_cost_using_goods_type ? on_sub_cost_using_goods_type(in_goods_type, in_reason)
+                                        : service::sub_cost_using_goods_type(in_goods_type, in_reason);
+  }
+  std::function<std::optional<std::pair<int32_t, double>>(int32_t)> on_calc_product_cost_info;
+  std::optional<std::pair<int32_t, double>> calc_product_cost_info(int32_t in_goods_type) override {
+    return on_calc_product_cost_info ? on_calc_product_cost_info(in_goods_type)
+                                     : service::calc_product_cost_info(in_goods_type);
   }
   std::function<std::string(int32_t)> on_cash_goods_product_id;
   std::string cash_goods_product_id(int32_t in_goods_type) override {
@@ -146,6 +158,11 @@ struct fake_mission : logic::services::mission_service {
   std::function<void(double)> on_add_play_time;
   void add_play_time(double in_seconds) override {
     return on_add_play_time ? on_add_play_time(in_seconds) : service::add_play_time(in_seconds);
+  }
+  std::function<void(int32_t, int32_t, bool)> on_set_value;
+  void set_value(int32_t in_index, int32_t in_value, bool in_is_save) override {
+    return on_set_value ? on_set_value(in_index, in_value, in_is_save)
+                        : service::set_value(in_index, in_value, in_is_save);
   }
 };
 

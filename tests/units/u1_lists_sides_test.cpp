@@ -111,6 +111,10 @@ TEST_F(u1_lists_sides, a_side_holding_more_units_than_its_lists_leaves_the_battl
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
   constexpr unsigned FORCED_EXIT = vesk::ui::popup::gpu::popup_enums::POPUP_EXIT_FORCE;
   EXPECT_EQ(popups.get_popup(FORCED_EXIT), nullptr);
+  // The heroine the side made from her record, announced as the battle start does.
+  ASSERT_NE(mine->hero(), nullptr);
+  vesk::logic::battle::battle_manager::getInstance().dispatch_unit_add(mine->hero());
+  EXPECT_EQ(popups.get_popup(FORCED_EXIT), nullptr);
   // A unit of this side that no list of the side holds.
   vesk::logic::battle::battle_manager::getInstance().dispatch_unit_add(make_unit(1, 2, 1));
   EXPECT_NE(popups.get_popup(FORCED_EXIT), nullptr);

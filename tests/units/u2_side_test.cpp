@@ -63,7 +63,9 @@ TEST_F(u2_side, hp_sum_existence_and_whole_side_commands) {
     run(1000.0 / 60, 0.5);
     for (auto* u : {a.get(), c.get()})
       if (u->is_dead() && std::find(deaths.begin(), deaths.end(), u->id()) == deaths.end()) deaths.push_back(u->id());
-    if (i == 0) EXPECT_TRUE(a->is_dead() && !c->is_dead());
+    if (i == 0) {
+      EXPECT_TRUE(a->is_dead() && !c->is_dead());
+    }
   }
   EXPECT_EQ(deaths, (std::vector<double>{double(a->id()), double(c->id())}));
   EXPECT_DOUBLE_EQ(util.total_remain_hp(), 0);

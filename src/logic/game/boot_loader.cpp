@@ -6,6 +6,7 @@
 
 #include "common_lib/data/embed_data.h"
 #include "common_lib/event/common_event.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "logic/ad/ad_cooltime_info_manager.h"
@@ -21,6 +22,9 @@
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/monster/logic/info/monster_info_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/party_info/pet_party_info_manager.h"
+#include "obj/pet/logic/pet_fix_free/pet_fix_free_info_manager.h"
+#include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
@@ -278,7 +282,11 @@ bool boot_loader::reset_saved_data(bool in_is_change_stage, bool in_need_change_
   contents::skill::logic::info::skill_info_manager::getInstance().reset();
   contents::skill::logic::set_info::skill_set_info_manager::getInstance().reset();
   obj::pet::logic::info::pet_info_manager::getInstance().reset();
-  // TODO: the resets of the dungeon, equipment, ring-pet, story,
+  obj::pet::logic::pet_free::pet_free_info_manager::getInstance().reset();
+  obj::pet::logic::party_info::pet_party_info_manager::getInstance().reset();
+  obj::pet::logic::pet_fix_free::pet_fix_free_info_manager::getInstance().reset(true);
+  contents::dungeon::logic::dungeon_info_manager::getInstance().reset();
+  // TODO: the resets of the equipment, ring-pet, story,
   // shop, mission, attendance, material, artifact, rebirth, buff, reward-box,
   // buff-doll, berry, styling, animal, soul-stone, bolteron, preset, time-attack, album,
   // PvP and expedition records join this list as those services are built.

@@ -1,7 +1,7 @@
 #pragma once
 // Dungeon records as the save synchronisation, the time-away reward and the gold advert
-// need them. Provided by the dungeon hub; until then the stand-in "dungeon" save group
-// answers the current stage and the rest as if no record existed.
+// need them. Provided by the dungeon records (installed by service_installer); the base
+// answers as if no record existed.
 #include <cstdint>
 
 namespace vesk::logic::services {

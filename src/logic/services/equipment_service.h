@@ -21,6 +21,9 @@ class equipment_service {
   virtual std::shared_ptr<platform::texture> get_pic_tex(int32_t) { return nullptr; }
   // The set symbol picture of an item's base; "" when it has none.
   virtual std::string get_symbol_armor_path(int32_t) { return {}; }
+  // Rebuilds the equipment part of the player's global buffs for a dungeon.
+  // TODO: equipment_manager.refresh_global_buff once the equipment sets exist.
+  virtual bool refresh_global_buff(bool, int32_t, bool) { return false; }
 };
 
 }  // namespace vesk::logic::services

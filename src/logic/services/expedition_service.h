@@ -11,6 +11,9 @@ class expedition_service {
 
   // Lets the background expeditions catch up.
   virtual bool play_background() { return false; }
+  // Stops the background expedition timer when no expedition runs any more.
+  // TODO: expedition_manager.check_stop_timer.
+  virtual bool check_stop_timer() { return false; }
 };
 
 }  // namespace vesk::logic::services

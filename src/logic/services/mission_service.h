@@ -18,6 +18,13 @@ class mission_service {
   // TODO: the daily-mission play-time counter (real seconds of battle frames; it asks
   // for the daily reset after more than 600 s) comes with the missions feature.
   virtual void add_play_time(double in_seconds) { (void)in_seconds; }
+  // Raises a mission to a value (the larger value is kept), saving when asked.
+  // TODO: mission_info_manager.set_value once the missions exist.
+  virtual void set_value(int32_t in_index, int32_t in_value, bool in_is_save) {
+    (void)in_index;
+    (void)in_value;
+    (void)in_is_save;
+  }
 };
 
 }  // namespace vesk::logic::services

@@ -3,6 +3,8 @@
 // The base answers as if the provider had nothing to do.
 // TODO: the rebirth feature installs its real service in the registry once it is built.
 
+#include <cstdint>
+
 namespace vesk::logic::services {
 
 class rebirth_service {
@@ -13,6 +15,9 @@ class rebirth_service {
   virtual void set_buff_ratio(double in_ratio) { (void)in_ratio; }
   // Rebirths the player has done (rebirth_info_manager.rebirth_count); none yet.
   virtual int rebirth_count() { return 0; }
+  // The stage a rebirth restarts the normal dungeon at (1 without the rebirth records).
+  // TODO: rebirth_manager.start_stage (from the infinity dungeon's best ever).
+  virtual int32_t start_stage() { return 1; }
 };
 
 }  // namespace vesk::logic::services

@@ -4,7 +4,9 @@
 // The base answers as if the provider had nothing to do.
 // TODO: the shop installs its real service in the registry once it is built.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vesk::logic::services {
@@ -26,6 +28,20 @@ class shop_service {
   }
   // The forced sync and "buy_cash_goods_complete" after a purchase.
   virtual void process_after_purchase_complete() {}
+  // Pays a goods type's price with a reason: 99 paid; 0 gold, 1 star stone, 2 rebirth
+  // point or 3 ruby short; 7 failed.
+  // TODO: shop_manager.sub_cost_using_goods_type once the goods table exists.
+  virtual int32_t sub_cost_using_goods_type(int32_t in_goods_type, const std::string& in_reason) {
+    (void)in_goods_type;
+    (void)in_reason;
+    return 7;
+  }
+  // The pay type and price of a goods type; none without a price.
+  // TODO: shop_manager.calc_product_cost_info once the goods table exists.
+  virtual std::optional<std::pair<int32_t, double>> calc_product_cost_info(int32_t in_goods_type) {
+    (void)in_goods_type;
+    return std::nullopt;
+  }
   // Every store product id of the cash goods table, in table order.
   virtual std::vector<std::string> cash_goods_product_ids() { return {}; }
   // The store product id of a goods type, "" when there is none.

@@ -2,6 +2,10 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "logic/battle/battle_manager.h"
+#include "obj/hero/logic/info/hero_info.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/hero/ui/hero.h"
+#include "obj/hero/ui/hero_enum.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -37,8 +41,7 @@ void my_team::init(const std::shared_ptr<platform::display_object_container>& in
                                                      unit_enum::ITEM_DEFAULT_ID_GAME_OBJ_LIST);
   animal_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
                                                    unit_enum::ITEM_DEFAULT_ID_REAL_PET_LIST_MY_TEAM);
-  // TODO: the heroine (hero unit from hero_info_manager.info, id and index 9999, side 1)
-  // is made here when the stage uses her; the heroine subsystem builds that unit.
+  make_hero();
   auto& battle = battle_manager::getInstance();
   battle.set_hero(hero_);
   battle.set_my_pet_list(pet_list_);
@@ -46,8 +49,23 @@ void my_team::init(const std::shared_ptr<platform::display_object_container>& in
   battle.set_my_monster_list(monster_list_);
 }
 
+bool my_team::make_hero() {
+  const int stage = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
+  if (!common_lib::stage::stage_manager::is_dungeon_hero_use(stage)) return false;
+  const auto* record = hero::logic::info::hero_info_manager::getInstance().info();
+  if (!record) return false;
+  hero_ = platform::make_node<hero::ui::hero>(hero::logic::data::hero_make_data(
+      hero::ui::hero_enum::ID, hero::ui::hero_enum::INDEX, record->level(), record->reinforcement_lv(),
+      unit_enum::TEAM_MY, unit_enum::MAKE_TYPE_NORMAL, -1, -1, false, -1));
+  // On the display she builds herself and starts loading her model; the character
+  // scene announces her before each battle start.
+  if (layer_ground_) layer_ground_->add_child(hero_);
+  return true;
+}
+
 bool my_team::set_hero(const unit_ptr& in_hero) {
   if (!in_hero) return false;
+  if (hero_ && hero_ != in_hero) (void)::vesk::ui::util::gpu::util::clear_sprite(hero_);
   hero_ = in_hero;
   hero_->set_team(unit_enum::TEAM_MY);
   battle_manager::getInstance().set_hero(hero_);

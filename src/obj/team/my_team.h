@@ -18,9 +18,8 @@ class my_team : public team_abstract {
   const std::shared_ptr<unit::unit_list>& monster_list() const { return monster_list_; }
   const std::shared_ptr<unit::unit_list>& game_obj_list() const { return game_obj_list_; }
   bool refresh_animal();
-  // Puts a made heroine on the side: registered, on the ground layer and announced.
-  // TODO: the heroine subsystem makes her in init from hero_info_manager.info; until
-  // then the battle (and tests) hand her in here.
+  // Replaces the side's heroine by a given fighter (a stage's scripted figure, a test's
+  // fighter): registered, on the ground layer and announced.
   bool set_hero(const unit_ptr& in_hero);
 
   bool revival_momo() override;
@@ -44,6 +43,9 @@ class my_team : public team_abstract {
   int unit_count_for_log() const override;
 
  private:
+  // The heroine from her record when the stage uses her (none without a record).
+  bool make_hero();
+
   unit_ptr hero_;
   std::shared_ptr<platform::display_object_container> layer_ground_;
   // TODO: my_pet_list, my_monster_list, game_obj_list and my_animal_list are the list

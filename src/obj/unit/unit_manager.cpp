@@ -15,6 +15,10 @@
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
+#include "obj/hero/logic/hero_manager.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/data/unit_data.h"
@@ -391,13 +395,15 @@ bool unit_manager::refresh_enemy_global_buff(
   return true;
 }
 
-bool unit_manager::dispatch_refresh_stat(int /*in_pet_index*/) const {
-  // TODO: hero_manager.dispatch_refresh and pet_manager.dispatch_refresh(pet index).
+bool unit_manager::dispatch_refresh_stat(int in_pet_index) const {
+  hero::logic::hero_manager::getInstance().dispatch_refresh();
+  pet::logic::pet_manager::getInstance().dispatch_refresh(in_pet_index);
   return true;
 }
 
 bool unit_manager::reset_did_refresh_stat() const {
-  // TODO: hero_info_manager and pet_info_manager.reset_did_refresh_stat.
+  hero::logic::info::hero_info_manager::getInstance().reset_did_refresh_stat();
+  pet::logic::info::pet_info_manager::getInstance().reset_did_refresh_stat();
   return true;
 }
 

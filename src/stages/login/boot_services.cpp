@@ -3,6 +3,8 @@
 #include <any>
 
 #include "conf.h"
+#include "contents/dungeon/logic/dungeon_info.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "logic/ad/ad_connect_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
@@ -15,6 +17,7 @@
 #include "logic/user/user_data.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "sound/sound_manager.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
@@ -119,6 +122,22 @@ class default_boot_services final : public boot_services {
       case 8:
         logic::user::user_connect_manager::getInstance().reward_reserve_get();
         break;
+      case 11:
+        (void)obj::pet::logic::pet_manager::getInstance().refresh_global_buff(false, 20, true);
+        break;
+      case 19: {
+        // Main-dungeon repair: once the infinity dungeon is reached the main progression
+        // counts as passed.
+        // TODO: the buff-doll repair and the bolteron soul-stone reserve join this step
+        // once those services exist.
+        auto& dungeons = contents::dungeon::logic::dungeon_info_manager::getInstance();
+        auto main = dungeons.get_item(20);
+        if (dungeons.get_max_stage_all_time(21) >= 1 && main && main->max_stage_all_time() != 2001) {
+          main->reset_stage(1, 1, 2001);
+          dungeons.save();
+        }
+        break;
+      }
       case 20:
         Session::getInstance().platform_add_req(logic::game::game_enum::platform_type(), user.platform_user_id(),
                                                 user.uid(), user.save_version());
@@ -134,9 +153,9 @@ class default_boot_services final : public boot_services {
         // TODO: the balancing-test artifact grant once the artifact service exists.
         break;
       default:
-        // TODO: steps 3, 6, 7 and 9 to 19 call the equipment, ring-pet, artifact, skill,
-        // buff-doll, animal, reward-box, daily-mission, dungeon and bolteron services; none
-        // of those services exists yet.
+        // TODO: steps 3, 6, 7, 9, 10 and 12 to 18 call the equipment, ring-pet, artifact,
+        // skill, buff-doll, animal, reward-box and daily-mission services; none of those
+        // services exists yet.
         break;
     }
   }

@@ -1,6 +1,7 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 
 #include "common_lib/save_data/save_data_abstract.h"
+#include "contents/dungeon/logic/data/save_data.h"
 #include "contents/skill/logic/data/save_data.h"
 #include "contents/skill/logic/data/save_data_etc.h"
 #include "contents/skill/logic/data/save_data_set.h"
@@ -11,6 +12,9 @@
 #include "obj/hero/logic/data/save_data.h"
 #include "obj/monster/logic/data/save_data.h"
 #include "obj/pet/logic/data/save_data.h"
+#include "obj/pet/logic/data/save_fix_free_data.h"
+#include "obj/pet/logic/data/save_free_data.h"
+#include "obj/pet/logic/data/save_party_data.h"
 
 namespace vesk::logic::save_data::info {
 
@@ -25,7 +29,7 @@ save_obj_info_manager::save_obj_info_manager() {
   // records as loaded until the owning feature's own group replaces them.
   items_.emplace_back("user", &user::save_data::getInstance(), false);
   items_.emplace_back("game", &game::save_data::getInstance(), false);
-  items_.emplace_back("dungeon", &raw_save_data::get("d_d", {"i"}, true), true);
+  items_.emplace_back("dungeon", &contents::dungeon::logic::data::save_data::getInstance(), true);
   items_.emplace_back("dungeon_story_cooltime", &raw_save_data::get("dsc_d", {"i"}, false), false);
   items_.emplace_back("equip_ring", &raw_save_data::get("equipment_ring_data", {"i"}, true), true);
   items_.emplace_back("equip_armor", &raw_save_data::get("equipment_armor_data", {"i"}, true), true);
@@ -42,10 +46,10 @@ save_obj_info_manager::save_obj_info_manager() {
   items_.emplace_back("skill_etc", &contents::skill::logic::data::save_data_etc::getInstance(), false);
   items_.emplace_back("skill_set", &contents::skill::logic::data::save_data_set::getInstance(), true);
   items_.emplace_back("pet_v2", &obj::pet::logic::data::save_data::getInstance(), true);
-  items_.emplace_back("pet_free", &raw_save_data::get("pet_free_data", {"i"}, false), false);
-  items_.emplace_back("pet_party", &raw_save_data::get("p_p_d", {"i", "e_i"}, false), false);
+  items_.emplace_back("pet_free", &obj::pet::logic::data::save_free_data::getInstance(), false);
+  items_.emplace_back("pet_party", &obj::pet::logic::data::save_party_data::getInstance(), false);
   items_.emplace_back("pet_deck", &raw_save_data::get("pet_deck_data", {"i"}, true), true);
-  items_.emplace_back("pet_fix_free", &raw_save_data::get("pet_fix_free_data", {"i"}, false), false);
+  items_.emplace_back("pet_fix_free", &obj::pet::logic::data::save_fix_free_data::getInstance(), false);
   items_.emplace_back("tuto", &raw_save_data::get("tutorial_data", {"i"}, false), false);
   items_.emplace_back("story", &raw_save_data::get("story_data", {"i"}, false), false);
   items_.emplace_back("reward", &raw_save_data::get("reward_box_data", {"i"}, false), false);

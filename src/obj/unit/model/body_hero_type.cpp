@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "obj/hero/ui/hero_enum.h"
 #include "obj/unit/model/dress_data.h"
-#include "obj/unit/model/hero_bone.h"
 #include "platform/display/skeleton/armature.h"
 #include "platform/display/skeleton/skeleton_factory.h"
 #include "ui/util/skeleton/armature_base_set.h"
@@ -16,7 +16,7 @@ std::function<const dress_data*(int)>& body_hero_type::dress_lookup() {
 }
 
 bool body_hero_type::set_equip_internal2(int in_bone_type, const std::string& in_texture_name) {
-  const std::string bone = hero_bone::get_bone_name(in_bone_type);
+  const std::string bone = ::vesk::obj::hero::ui::hero_enum::get_bone_name(in_bone_type);
   if (bone.empty() || !armature_set_ || !armature_set_->armature()) return false;
   auto& a = *armature_set_->armature();
   if (!a.get_bone(bone)) return false;
@@ -24,7 +24,7 @@ bool body_hero_type::set_equip_internal2(int in_bone_type, const std::string& in
     a.set_bone_visible(bone, false);
     return true;
   }
-  const std::string name = "parts/" + hero_bone::get_path(in_bone_type) + in_texture_name;
+  const std::string name = "parts/" + ::vesk::obj::hero::ui::hero_enum::get_path(in_bone_type) + in_texture_name;
   auto tex = factory_ ? factory_->get_texture(armature_set_->armature_name(), name) : nullptr;
   if (!tex) {
     a.set_bone_visible(bone, false);
@@ -45,7 +45,7 @@ bool body_hero_type::set_equip(const dress_data* in_dress_data) {
   }
   if (armature_set_ && armature_set_->armature()) {
     for (int type : in_dress_data->show_bone_type_vec) {
-      const std::string bone = hero_bone::get_bone_name(type);
+      const std::string bone = ::vesk::obj::hero::ui::hero_enum::get_bone_name(type);
       if (type >= 0 && !bone.empty()) armature_set_->armature()->set_bone_visible(bone, true);
     }
   }
@@ -57,7 +57,7 @@ bool body_hero_type::reset_texture() {
                                                                {5, "h_l0"}, {6, "l_r0"}, {7, "l_l0"}, {4, "c0"}};
   for (auto [type, texture] : DEFAULT_OUTFIT) set_equip_internal2(type, texture);
   for (int type = 8; type <= 18; ++type) {
-    const std::string bone = hero_bone::get_bone_name(type);
+    const std::string bone = ::vesk::obj::hero::ui::hero_enum::get_bone_name(type);
     if (armature_set_ && armature_set_->armature() && armature_set_->armature()->get_bone(bone))
       armature_set_->armature()->set_bone_visible(bone, false);
   }

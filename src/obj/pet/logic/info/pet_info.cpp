@@ -10,7 +10,7 @@
 #include "logic/util/util.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
-#include "obj/pet/logic/util/pet_neighbour_hooks.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
@@ -117,8 +117,8 @@ bool pet_info::refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t 
     reinforcement_lv = 0;
     transcedence_lv = 0;
   }
-  (void)util::pet_neighbour_hooks::getInstance().refresh_stat(index_, stat_.get(), ability_.get(), lv, reinforcement_lv,
-                                                              star_, transcedence_lv, in_dungeon_index, in_team);
+  (void)pet_manager::getInstance().refresh_stat(index_, stat_.get(), ability_.get(), lv, reinforcement_lv, star_,
+                                                transcedence_lv, in_dungeon_index, in_team);
   cached_dungeon_ = in_dungeon_index;
   return true;
 }

@@ -11,7 +11,7 @@
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/data/save_data.h"
 #include "obj/pet/logic/info/pet_info.h"
-#include "obj/pet/logic/util/pet_neighbour_hooks.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::obj::pet::logic::info {
@@ -187,7 +187,7 @@ bool pet_info_manager::check_exception_save(const nlohmann::json* in_obj) const 
 bool pet_info_manager::reset() {
   items_.clear();
   save();
-  util::pet_neighbour_hooks::getInstance().refresh_after_party_change();
+  (void)pet_manager::getInstance().refresh_after_party_change(-1, 0);
   return true;
 }
 

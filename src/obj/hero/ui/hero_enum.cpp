@@ -1,8 +1,8 @@
-#include "obj/unit/model/hero_bone.h"
+#include "obj/hero/ui/hero_enum.h"
 
 #include <array>
 
-namespace vesk::obj::unit::model {
+namespace vesk::obj::hero::ui {
 
 namespace {
 constexpr std::array<const char*, 19> BONES = {"weapon",    "shield",     "head",      "body",         "cape",
@@ -14,12 +14,12 @@ constexpr std::array<const char*, 13> PATHS = {"weapon/", "shield/", "head/",  "
                                                "tail/",   "wing_r/", "wing_l/"};
 }  // namespace
 
-std::string hero_bone::get_bone_name(int in_bone_type) {
+std::string hero_enum::get_bone_name(int in_bone_type) {
   return in_bone_type >= 0 && in_bone_type < static_cast<int>(BONES.size()) ? BONES[in_bone_type] : "";
 }
 
-std::string hero_bone::get_path(int in_bone_type) {
+std::string hero_enum::get_path(int in_bone_type) {
   return in_bone_type >= 0 && in_bone_type < static_cast<int>(PATHS.size()) ? PATHS[in_bone_type] : "";
 }
 
-}  // namespace vesk::obj::unit::model
+}  // namespace vesk::obj::hero::ui

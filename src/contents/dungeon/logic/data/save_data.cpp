@@ -1,0 +1,40 @@
+#include "contents/dungeon/logic/data/save_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+
+namespace vesk::contents::dungeon::logic::data {
+
+namespace {
+const nlohmann::json* info_of(const nlohmann::json& in_obj) {
+  if (!in_obj.is_object()) return nullptr;
+  auto it = in_obj.find(save_data::KEY_INFO);
+  return it == in_obj.end() ? nullptr : &*it;
+}
+}  // namespace
+
+save_data& save_data::getInstance() {
+  static save_data instance;
+  return instance;
+}
+
+save_data::save_data() : save_data_abstract(DATA_NAME) {}
+
+bool save_data::set_info(const nlohmann::json& in_obj) {
+  if (in_obj.is_null()) return false;
+  (void)dungeon_info_manager::getInstance().load_info(info_of(in_obj));
+  return true;
+}
+
+nlohmann::json save_data::make_info_obj() const {
+  return nlohmann::json{{KEY_INFO, dungeon_info_manager::getInstance().save_info()}};
+}
+
+bool save_data::set_info_enemy(const nlohmann::json& in_obj) {
+  if (in_obj.is_null()) return false;
+  (void)dungeon_info_manager::getInstance().load_info_enemy(info_of(in_obj));
+  return true;
+}
+
+}  // namespace vesk::contents::dungeon::logic::data

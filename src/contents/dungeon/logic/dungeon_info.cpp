@@ -1,0 +1,109 @@
+#include "contents/dungeon/logic/dungeon_info.h"
+
+#include <nlohmann/json.hpp>
+
+#include "common_lib/stage/stage_manager.h"
+#include "contents/expedition/logic/info/expedition_info.h"
+#include "logic/services/rebirth_service.h"
+#include "logic/services/registry.h"
+#include "logic/util/util.h"
+#include "obj/pet/logic/party_info/pet_party_info.h"
+
+namespace vesk::contents::dungeon::logic {
+
+namespace {
+using ::vesk::logic::util::util;
+}
+
+dungeon_info::dungeon_info(int32_t in_index, bool in_use_party, int32_t in_party_size, std::string in_name,
+                           int32_t in_enter_enable_stage_lv)
+    : index_(in_index), name_(std::move(in_name)), enter_enable_stage_lv_(in_enter_enable_stage_lv) {
+  const bool is_expedition = common_lib::stage::stage_manager::is_dungeon_expedition(in_index);
+  if (is_expedition) {
+    expedition_info_ = std::make_unique<expedition::logic::info::expedition_info>();
+    did_set_party_ = true;
+  }
+  if (in_use_party)
+    party_info_ = std::make_unique<obj::pet::logic::party_info::pet_party_info>(-1, in_party_size, is_expedition);
+}
+
+dungeon_info::~dungeon_info() = default;
+
+nlohmann::json dungeon_info::save() const {
+  nlohmann::json obj = {{KEY_INDEX, index_},
+                        {KEY_CURRENT_STAGE, current_stage_},
+                        {KEY_MAX_STAGE_THIS_TIME, max_stage_this_time_},
+                        {KEY_MAX_STAGE_ALL_TIME, max_stage_all_time_},
+                        {KEY_PLAY_COUNT, play_count_},
+                        {KEY_DID_SET_PARTY, did_set_party_}};
+  if (party_info_) obj[KEY_PARTY_INFO] = party_info_->save();
+  if (expedition_info_) obj[KEY_EXPEDITION_INFO] = expedition_info_->save();
+  return obj;
+}
+
+bool dungeon_info::load(const nlohmann::json* in_obj) {
+  if (!in_obj || in_obj->is_null() || !in_obj->is_object()) return false;
+  const auto& o = *in_obj;
+  index_ = util::get_int_value(o, KEY_INDEX, -1);
+  current_stage_ = util::get_int_value(o, KEY_CURRENT_STAGE, 0);
+  max_stage_this_time_ = util::get_int_value(o, KEY_MAX_STAGE_THIS_TIME, 0);
+  max_stage_all_time_ = util::get_int_value(o, KEY_MAX_STAGE_ALL_TIME, 0);
+  play_count_ = util::get_int_value(o, KEY_PLAY_COUNT, 0);
+  did_set_party_ = util::get_bool_value(o, KEY_DID_SET_PARTY, false);
+  if (auto it = o.find(KEY_PARTY_INFO); it != o.end() && party_info_) party_info_->load(&*it);
+  if (auto it = o.find(KEY_EXPEDITION_INFO); it != o.end() && expedition_info_) expedition_info_->load(&*it);
+  return true;
+}
+
+bool dungeon_info::set_current_stage(int32_t in_value, bool) {
+  if (in_value < 0 || in_value == current_stage_) return false;
+  current_stage_ = in_value;
+  if (in_value > max_stage_this_time_) max_stage_this_time_ = in_value;
+  if (in_value > max_stage_all_time_) max_stage_all_time_ = in_value;
+  return true;
+}
+
+bool dungeon_info::rebirth(bool in_use_boost) {
+  const int32_t start = in_use_boost ? ::vesk::logic::services::registry::rebirth().start_stage() : 1;
+  current_stage_ = start;
+  max_stage_this_time_ = start;
+  return true;
+}
+
+bool dungeon_info::add_play_count() {
+  ++play_count_;
+  return true;
+}
+
+bool dungeon_info::copy_party_data(const std::vector<int32_t>* in_pets) {
+  if (!in_pets || !party_info_) return false;
+  did_set_party_ = true;
+  party_info_->party_reset();
+  if (in_pets->empty()) return false;
+  for (std::size_t slot = 0; slot < in_pets->size(); ++slot)
+    if ((*in_pets)[slot] >= 0) (void)party_info_->party_set(static_cast<int32_t>(slot), (*in_pets)[slot], true);
+  return true;
+}
+
+bool dungeon_info::party_set(int32_t in_slot, int32_t in_pet_index) {
+  return party_info_ && party_info_->party_set(in_slot, in_pet_index);
+}
+
+bool dungeon_info::party_remove(int32_t in_pet_index) { return party_info_ && party_info_->party_remove(in_pet_index); }
+
+bool dungeon_info::is_party(int32_t in_pet_index) const { return party_info_ && party_info_->is_party(in_pet_index); }
+
+bool dungeon_info::reset_stage(int32_t in_current, int32_t in_this_time, int32_t in_all_time) {
+  current_stage_ = in_current;
+  max_stage_this_time_ = in_this_time;
+  max_stage_all_time_ = in_all_time;
+  return true;
+}
+
+bool dungeon_info::start_expedition() { return expedition_info_ && expedition_info_->start(); }
+bool dungeon_info::stop_expedition() { return expedition_info_ && expedition_info_->stop(); }
+bool dungeon_info::is_playing_expedition() const { return expedition_info_ && expedition_info_->is_playing(); }
+
+std::vector<int32_t>* dungeon_info::party_data() const { return party_info_ ? party_info_->party_data() : nullptr; }
+
+}  // namespace vesk::contents::dungeon::logic

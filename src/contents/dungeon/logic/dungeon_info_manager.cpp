@@ -1,0 +1,247 @@
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "common_lib/stage/stage_manager.h"
+#include "conf.h"
+#include "contents/dungeon/logic/data/save_data.h"
+#include "contents/dungeon/logic/dungeon_info.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/expedition_service.h"
+#include "logic/services/registry.h"
+#include "platform/core/reset_registry.h"
+
+namespace vesk::contents::dungeon::logic {
+
+namespace {
+
+using ::vesk::logic::lang::lang_enum;
+
+constexpr int32_t INFINITY_DUNGEON = 21;
+constexpr int32_t TRIAL = 26;
+
+struct default_row {
+  int32_t id;
+  const std::uint32_t* name_key;
+  int32_t party_slots;  // 0: no party
+  int32_t default_stage;
+  int32_t enter_lv;
+};
+
+}  // namespace
+
+dungeon_info_manager& dungeon_info_manager::getInstance() {
+  static dungeon_info_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] {
+    make_defaults(instance.items_);
+    make_defaults(instance.enemy_);
+  });
+  (void)joined;
+  return instance;
+}
+
+dungeon_info_manager::dungeon_info_manager() {
+  make_defaults(items_);
+  make_defaults(enemy_);
+}
+
+void dungeon_info_manager::make_defaults(common_lib::data::data_struct& out_store) {
+  // Table order is the order of every walk over the records.
+  const default_row rows[] = {
+      {20, &lang_enum::BASIC_DUNGEON, 0, 1, -1},
+      {21, &lang_enum::BASIC_DUNGEON, 0, 0, -1},
+      {23, &lang_enum::DRAGON_ROOM, 5, 1, -1},
+      {26, &lang_enum::TRIAL_ROOM, 5, 1, -1},
+      {25, &lang_enum::FIRE_MOUNTAIN, 5, 1, 400},
+      {27, &lang_enum::BOSS_DUNGEON, 5, 1, 600},
+      {24, &lang_enum::INFINITY_TOWER, 5, 1, 200},
+      {31, &lang_enum::DUNGEON_BOLTERON, 6, 1, 2000},
+      {33, &lang_enum::DUNGEON_TIME_ATTACK, 6, 1, 1},
+      {34, &lang_enum::PVP_NORMAL, 6, 1, 1},
+      {35, &lang_enum::PVP_TOWER, 6, 1, 1},
+      {30, &lang_enum::DUNGEON_SLIME_GOLD_ROOM, 5, 1, 100},
+      {29, &lang_enum::DUNGEON_SLIME_CAVE, 5, 1, 300},
+      {28, &lang_enum::DUNGEON_CURSED_DOOR, 5, 1, 500},
+      {32, &lang_enum::DUNGEON_GOLEM_ROOM, 5, 1, 2000},
+  };
+  auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
+  out_store.reset();
+  for (const auto& r : rows) {
+    auto info =
+        std::make_shared<dungeon_info>(r.id, r.party_slots > 0, r.party_slots, lang.get_text(*r.name_key), r.enter_lv);
+    info->set_current_stage(r.default_stage, true);
+    out_store.add(r.id, info);
+  }
+}
+
+int32_t dungeon_info_manager::resolve(int32_t in_id) {
+  return in_id == -1 ? static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id()) : in_id;
+}
+
+std::shared_ptr<dungeon_info> dungeon_info_manager::get_item(int32_t in_id) const {
+  const int32_t id = resolve(in_id);
+  return id < 0 ? nullptr : items_.get<dungeon_info>(id);
+}
+
+std::shared_ptr<dungeon_info> dungeon_info_manager::get_item_enemy(int32_t in_id) const {
+  const int32_t id = resolve(in_id);
+  return id < 0 ? nullptr : enemy_.get<dungeon_info>(id);
+}
+
+int32_t dungeon_info_manager::get_current_stage(int32_t in_id) const {
+  const int32_t id = resolve(in_id);
+  if (conf::is_balancing_test()) {
+    if (id == INFINITY_DUNGEON) return 0;
+    if (id == TRIAL) return 1;
+  }
+  auto info = get_item(id);
+  return info ? info->current_stage() : 0;
+}
+
+int32_t dungeon_info_manager::get_max_stage_this_time(int32_t in_id) const {
+  auto info = get_item(in_id);
+  return info ? info->max_stage_this_time() : 0;
+}
+
+int32_t dungeon_info_manager::get_max_stage_all_time(int32_t in_id) const {
+  const int32_t id = resolve(in_id);
+  if (conf::is_balancing_test() && id == TRIAL) return 1;
+  auto info = get_item(id);
+  return info ? info->max_stage_all_time() : 0;
+}
+
+int32_t dungeon_info_manager::get_play_count(int32_t in_id) const {
+  auto info = get_item(in_id);
+  return info ? info->play_count() : 0;
+}
+
+bool dungeon_info_manager::set_current_stage(int32_t in_id, int32_t in_stage, bool in_is_save) {
+  auto info = get_item(in_id);
+  if (!info || !info->set_current_stage(in_stage, false)) return false;
+  if (in_is_save) save();
+  return true;
+}
+
+bool dungeon_info_manager::add_play_count(int32_t in_id, bool in_is_save) {
+  auto info = get_item(in_id);
+  if (!info) return false;
+  info->add_play_count();
+  if (in_is_save) save();
+  return true;
+}
+
+bool dungeon_info_manager::rebirth_dungeon(int32_t in_id, bool in_use_boost) {
+  auto info = get_item(in_id);
+  if (!info) return false;
+  info->rebirth(in_use_boost);
+  save();
+  return true;
+}
+
+bool dungeon_info_manager::rebirth() {
+  (void)rebirth_dungeon(get_normal_dungeon_index(), true);
+  return true;
+}
+
+int32_t dungeon_info_manager::get_normal_dungeon_index() const {
+  return get_current_stage(INFINITY_DUNGEON) > 0 ? INFINITY_DUNGEON : 20;
+}
+
+int32_t dungeon_info_manager::get_current_normal_stage() const { return get_current_stage(get_normal_dungeon_index()); }
+
+std::string dungeon_info_manager::get_name(int32_t in_id) const {
+  auto info = get_item(in_id);
+  return info ? info->name() : std::string();
+}
+
+expedition::logic::info::expedition_info* dungeon_info_manager::get_expedition_info(int32_t in_id) const {
+  auto info = get_item(in_id);
+  return info ? info->expedition_info() : nullptr;
+}
+
+std::vector<int32_t>* dungeon_info_manager::get_party_data_enemy(int32_t in_id) const {
+  auto info = get_item_enemy(in_id);
+  return info ? info->party_data() : nullptr;
+}
+
+bool dungeon_info_manager::is_party(int32_t in_id, int32_t in_pet_index) const {
+  if (in_id < 0) return false;
+  auto info = get_item(in_id);
+  return info && info->is_party(in_pet_index);
+}
+
+std::vector<int32_t>* dungeon_info_manager::get_party_data(int32_t in_id) const {
+  if (in_id < 0) return nullptr;
+  auto info = get_item(in_id);
+  return info ? info->party_data() : nullptr;
+}
+
+obj::pet::logic::party_info::pet_party_info* dungeon_info_manager::get_party_info(int32_t in_id) const {
+  if (in_id < 0) return nullptr;
+  auto info = get_item(in_id);
+  return info ? info->party_info() : nullptr;
+}
+
+bool dungeon_info_manager::start_expedition(int32_t in_id) {
+  if (in_id < 0) return false;
+  auto info = get_item(in_id);
+  if (!info || !info->start_expedition()) return false;
+  save();
+  return true;
+}
+
+bool dungeon_info_manager::stop_expedition(int32_t in_id) {
+  if (in_id < 0) return false;
+  auto info = get_item(in_id);
+  if (!info || !info->stop_expedition()) return false;
+  save();
+  ::vesk::logic::services::registry::expeditions().check_stop_timer();
+  return true;
+}
+
+bool dungeon_info_manager::is_playing_expedition(int32_t in_id) const {
+  if (in_id < 0) return false;
+  auto info = get_item(in_id);
+  return info && info->is_playing_expedition();
+}
+
+int32_t dungeon_info_manager::get_enter_enable_stage_lv(int32_t in_id) const {
+  if (in_id < 0) return -1;
+  auto info = get_item(in_id);
+  return info ? info->enter_enable_stage_lv() : -1;
+}
+
+void dungeon_info_manager::save() { (void)data::save_data::getInstance().save(); }
+
+nlohmann::json dungeon_info_manager::save_info() const {
+  nlohmann::json obj = nlohmann::json::object();
+  for (int32_t id : items_.index_vec())
+    if (auto info = items_.get<dungeon_info>(id)) obj[std::to_string(id)] = info->save();
+  return obj;
+}
+
+bool dungeon_info_manager::load_into(common_lib::data::data_struct& in_store, const nlohmann::json* in_obj) {
+  if (!in_obj || !in_obj->is_object()) return false;
+  for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
+    if (it->is_null()) continue;
+    char* end = nullptr;
+    const unsigned long id = std::strtoul(it.key().c_str(), &end, 10);
+    if (end == it.key().c_str() || *end != '\0' || id > 0x7fffffffUL) continue;
+    if (auto info = in_store.get<dungeon_info>(static_cast<int32_t>(id))) info->load(&*it);
+  }
+  return true;
+}
+
+bool dungeon_info_manager::load_info(const nlohmann::json* in_obj) { return load_into(items_, in_obj); }
+bool dungeon_info_manager::load_info_enemy(const nlohmann::json* in_obj) { return load_into(enemy_, in_obj); }
+
+bool dungeon_info_manager::reset() {
+  make_defaults(items_);
+  make_defaults(enemy_);
+  save();
+  return true;
+}
+
+}  // namespace vesk::contents::dungeon::logic

@@ -1,0 +1,58 @@
+#pragma once
+// The rules other parts of the game ask about dungeons, built on the dungeon records:
+// which dungeon parties a pet sits in and how it leaves them, entry levels and the
+// refusal popup, the leveled dungeons' texts and reward tables, the result popups, the
+// infinity tower's floor restore, the refresh after a party edit, the shared entry fee
+// and the first dragon hunt and trial tests. Holds no data. Process-wide.
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+namespace vesk::contents::dungeon::logic {
+
+class dungeon_manager {
+ public:
+  static constexpr int32_t POPUP_DUNGEON_RESULT = 9;
+  static constexpr int32_t POPUP_DUNGEON_DRAGON_RESULT = 86;
+  static constexpr int32_t POPUP_DUNGEON_TRIAL_RESULT = 89;
+  static constexpr int32_t GOODS_ADMISSION_FEE = 28;
+  static constexpr const char* REASON_ADMISSION_FEE = "dragon_direct_enter";
+
+  static dungeon_manager& getInstance();
+
+  int32_t find_party_dungeon_all(int32_t in_pet_index) const;
+  bool is_party_dungeon(int32_t in_pet_index) const;
+  bool is_party_expedition(int32_t in_pet_index) const;
+  bool is_party_expedition_already_start(int32_t in_pet_index) const;
+  bool party_remove_all(int32_t in_pet_index);
+  bool party_remove_expedition(int32_t in_pet_index);
+
+  bool show_result(int32_t in_dungeon_index, const nlohmann::json& in_rewards, int32_t in_act);
+  bool show_dungeon_dragon_result(const nlohmann::json& in_rewards, bool in_is_succ);
+  bool show_dungeon_trial_result(const nlohmann::json& in_rewards, int32_t in_act, bool in_is_succ);
+
+  bool is_enable_enter(int32_t in_stage_id) const;
+  bool show_not_enable_popup(int32_t in_stage_id) const;
+
+  int32_t get_dungeon_story_lv_for_ui(int32_t in_stage_id) const;
+  int32_t get_dungeon_story_max_lv_for_ui(int32_t in_stage_id) const;
+  std::string str_dungeon_story_name_for_ui(int32_t in_stage_id) const;
+  double get_ring_pet_grade_prob(int32_t in_stage_lv, int32_t in_stage_id) const;
+  int32_t get_ring_pet_material_value(int32_t in_stage_lv, int32_t in_act) const;
+  std::string str_trial_phase(int32_t in_act) const;
+
+  bool infinity_tower_restore();
+  bool refresh_after_party_change(int32_t in_stage_id, int32_t in_pet_index);
+  bool use_admission_fee(bool in_is_real);
+
+  bool did_clear_dragon() const;
+  bool did_clear_trial() const;
+  bool is_enable_battle_dragon() const;
+  bool is_enable_battle_trial() const;
+
+ private:
+  dungeon_manager() = default;
+  bool party_remove_where(int32_t in_pet_index, bool in_expedition_only);
+};
+
+}  // namespace vesk::contents::dungeon::logic

@@ -1,0 +1,287 @@
+#include "obj/hero/ui/hero.h"
+
+#include <algorithm>
+
+#include "common_lib/stage/stage_manager.h"
+#include "conf.h"
+#include "logic/ability/ability_container.h"
+#include "logic/battle/battle_manager.h"
+#include "logic/enums.h"
+#include "logic/game/save_data.h"
+#include "obj/hero/logic/data/hero_data.h"
+#include "obj/hero/logic/data/local_data.h"
+#include "obj/hero/logic/info/hero_info.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/hero/ui/brain.h"
+#include "obj/hero/ui/hero_enum.h"
+#include "obj/team/team_abstract.h"
+#include "obj/unit/data/unit_data.h"
+#include "obj/unit/model/unit_model_abstract.h"
+#include "obj/unit/stat/unit_base_stat.h"
+#include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/state/brain_abstract.h"
+#include "obj/unit/ui/ui_scene.h"
+#include "obj/unit/unit_enum.h"
+#include "obj/unit/unit_manager.h"
+#include "platform/core/event_loop.h"
+
+namespace vesk::obj::hero::ui {
+
+namespace {
+
+using ::vesk::obj::unit::unit_enum;
+namespace bm = ::vesk::logic::battle;
+
+constexpr double MODEL_FPS = 24;
+constexpr double BUBBLE_WIDTH = 79;
+constexpr double BUBBLE_HEIGHT = 93;
+constexpr double BUBBLE_GAP = 5;
+
+int current_stage() { return static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id()); }
+
+const logic::data::hero_data* row() { return logic::data::local_data::getInstance().get_data(); }
+
+}  // namespace
+
+hero::hero(logic::data::hero_make_data in_make_data)
+    : unit(in_make_data.id(), in_make_data.index(), in_make_data.team(), in_make_data.make_type(),
+           in_make_data.maker_id(), in_make_data.live_duration(), in_make_data.is_for_ui()),
+      make_data_(std::make_unique<logic::data::hero_make_data>(in_make_data)) {
+  set_touchable(false);
+}
+
+bool hero::init() {
+  if (!make_data_ || did_init()) return false;
+  const auto* record = row();
+  if (!record || !record->base_stat()) return false;
+  if (!unit::init()) return false;
+  const auto& base = *record->base_stat();
+  const double scale = base.origin_scale();
+  init_model(scale);
+  add_model();
+  init_brain(record->name(), record->name_sub_type());
+  add_event();
+
+  data()->set_base_info(&base);
+  data()->set_lv_info(make_data_->level(), make_data_->reinforcement_level(), 0, hero_enum::STAR);
+  set_rect(base.offset_width() * scale, base.offset_height() * scale);
+  init_hp_gauge();
+  if (ui_) ui_->init_bubble_msg(-BUBBLE_WIDTH * 0.5, -(height() + BUBBLE_HEIGHT + BUBBLE_GAP));
+  set_equipment_sub_list_pos(-base.offset_x(), -height());
+  refresh_equipment();
+  is_enable_attack_sky_ = true;
+
+  armature_name_ = record->armature_name();
+  if (!model_) return true;
+  const std::string path =
+      conf::cdnurl() + ::vesk::logic::enums::IMG_BASE_PATH + "skeleton/character/" + armature_name_ + ".skel";
+  model_->init_armature_set(path, armature_name_, base.offset_x(), base.offset_y(), base.offset_width(),
+                            base.offset_height());
+  ::vesk::obj::unit::unit_manager::getInstance().add_db_name(armature_name_);
+  return true;
+}
+
+void hero::init_brain(const std::string& in_name, int in_name_sub_type) {
+  brain_ = std::make_unique<::vesk::obj::hero::ui::brain>(this, in_name, in_name_sub_type, team_);
+  brain_->init();
+}
+
+void hero::init_hp_gauge() {
+  if (is_for_ui_) return;
+  if (team_ == unit_enum::TEAM_MY)
+    init_hp_gauge_my();
+  else
+    init_hp_gauge_enemy();
+}
+
+bool hero::refresh_equipment() {
+  // TODO: the stone decoration (armour base 135) and the weapon companions of the worn
+  // items come with the equipment sets; until then she wears nothing.
+  clear_stone();
+  return clear_equipment_sub();
+}
+
+void hero::onLoadedArmatureSet(const platform::common_event&) {
+  if (!model_ || !make_data_) return;
+  // TODO: the heroine's body dresses her equipment set and costume; until the equipment
+  // sets exist the model keeps its plain textures.
+  if (brain_ && brain_->current_state_type() == -1)
+    brain_->change_state(unit_enum::STATE_IDLE);
+  else
+    ani_idle();
+  did_init_ = true;
+  if (!did_load_model_) {
+    did_load_model_ = true;
+    dispatch_event_with(EVENT_UNIT_MODEL_LOADED);
+  }
+  std::weak_ptr<::vesk::obj::unit::unit> weak = weak_unit();
+  auto& loop = platform::event_loop::getInstance();
+  loop.set_timeout(
+      [weak] {
+        if (auto self = std::static_pointer_cast<hero>(weak.lock()); self && self->make_data_) self->dispatch_loaded();
+      },
+      1);
+  loop.set_timeout(
+      [weak] {
+        auto self = std::static_pointer_cast<hero>(weak.lock());
+        if (!self || !self->make_data_) return;
+        if (auto side = bm::battle_manager::getInstance().get_team(self->team()))
+          side->loaded_reserve_item(unit_enum::UNIT_TYPE_HERO, hero_enum::INDEX);
+      },
+      10);
+}
+
+bool hero::reset() {
+  if (!make_data_ || !unit::reset()) return false;
+  set_visible(true);
+  set_rotation(0);
+  if (!reset_stat()) return false;
+  reset_unit_attack();
+  // TODO: the heroine's skill slots (0, 1 and 100) start at half their cooltime once
+  // her skill slots exist.
+  add_ability_cooltime();
+  set_fps(MODEL_FPS);
+  show();
+  ani_idle();
+  return true;
+}
+
+bool hero::reset_stat() {
+  auto& infos = logic::info::hero_info_manager::getInstance();
+  auto* record = team_ == unit_enum::TEAM_MY ? infos.info() : infos.info_enemy();
+  if (!record || !record->refresh_stat(true, current_stage(), team_, -1)) return false;
+  auto* st = stat();
+  auto* abilities = ability_data();
+  if (!st || !abilities || !record->stat()) return false;
+  st->clone(record->stat());
+  abilities->copy(record->ability_data());
+  check_has_teleport();
+  // TODO: with the heal skill (4) in her skill set -1 (the opponent's for side 2) the
+  // automatic heal ability (273) leaves her copy, once the skill sets are read here.
+  data()->reset_hp(st->hp());
+  show_hp_gauge();
+  refresh_hp_gauge();
+  print_stat();
+  return true;
+}
+
+bool hero::battle_start() {
+  reset_skill_info();
+  return unit::battle_start();
+}
+
+bool hero::show_hp_gauge() { return ui_ && ui_->show_hp_gauge(); }
+
+bool hero::is_skill_auto() const {
+  if (conf::is_tool_mode()) return false;
+  return ::vesk::logic::game::save_data::getInstance().control_type() == 0;
+}
+
+bool hero::reset_skill_info() {
+  auto* d = data();
+  if (!d) return false;
+  return d->reset_skill();
+}
+
+bool hero::refresh() { return ani_idle(); }
+
+bool hero::reset_texture() { return model_ && make_data_; }
+
+bool hero::reset_equip(int) { return model_ && make_data_; }
+
+bool hero::add_skill_cooltime(double in_sec) {
+  // The base's default (-1) and any time below a second are refused, as is a unit
+  // without a current skill.
+  if (in_sec < 1 || skill_index() < 0) return false;
+  // TODO: the slot of the current skill runs its own cooltime type (100, 101, 102) and
+  // reports it to the HUD once her skill slots exist; until then no skill is in a slot.
+  return false;
+}
+
+bool hero::use_skill() {
+  // TODO: a used skill restarts its slot's full cooltime once her skill slots exist.
+  return unit::use_skill();
+}
+
+bool hero::check_use_skill() {
+  // TODO: her skill slots report every ready slot to the HUD and, when skills are
+  // automatic, try one.
+  return false;
+}
+
+double hero::calc_revival_time() {
+  if (common_lib::stage::stage_manager::is_dungeon_pvp(current_stage())) return -1;
+  auto* abilities = ability_data();
+  if (!abilities) return hero_enum::REVIVAL_TIME;
+  const double r = abilities->get_ratio(ABILITY_HERO_REVIVAL_TIME_REDUCE, true);
+  // A reduction of 100 % or more would give 0 s or less, which the countdown refuses:
+  // she would stay dead for the rest of the battle.
+  return std::max(REVIVAL_TIME_MIN, hero_enum::REVIVAL_TIME - hero_enum::REVIVAL_TIME * r);
+}
+
+bool hero::cooltime_end(int in_type, int in_id) {
+  auto& battle = bm::battle_manager::getInstance();
+  switch (in_type) {
+    case COOLTIME_TYPE_REVIVAL:
+      if (is_dead()) battle.dispatch_revival_hero(1, team_);
+      if (team_ == unit_enum::TEAM_MY) battle.dispatch_hero_revival_time_refresh(-1, team_);
+      return true;
+    case 100:
+    case 101:
+    case 102:
+      return check_use_skill();
+    default:
+      return unit::cooltime_end(in_type, in_id);
+  }
+}
+
+bool hero::cooltime_1sec_passed(int in_type, int in_remain_sec) {
+  if (in_type == COOLTIME_TYPE_REVIVAL) {
+    if (team_ != unit_enum::TEAM_MY) return false;
+    return bm::battle_manager::getInstance().dispatch_hero_revival_time_refresh(in_remain_sec, team_);
+  }
+  // TODO: the whole-second ticks of her skill cooltimes (100 to 102) go to the HUD as
+  // "hero_skill_remain_time" once her skill slots exist.
+  return unit::cooltime_1sec_passed(in_type, in_remain_sec);
+}
+
+bool hero::revival(double in_hp_ratio, bool in_is_show_notice) {
+  if (!make_data_ || !data() || !stat() || !is_dead() || in_hp_ratio <= 0) return false;
+  if (!revival_hp(in_hp_ratio)) return false;
+  unclocking();
+  reset_cooltime();
+  stat()->reset_buff(true, true);
+  reset_buff();
+  if (auto* abilities = ability_data()) abilities->reset_after_revival();
+  // TODO: her skill slots restore the cooltimes remembered at death.
+  hp_gauge_state_alpha();
+  set_normal_hp_gauge();
+  add_ability_cooltime();
+  reset_opponent_target();
+  // TODO: berserker mode end and the invincibility after revival (ability 78) of the
+  // ability service.
+  auto& battle = bm::battle_manager::getInstance();
+  if (auto side = battle.get_team(team_)) side->remove_dead_index(unit_enum::UNIT_TYPE_HERO, hero_enum::INDEX);
+  std::weak_ptr<::vesk::obj::unit::unit> weak = weak_unit();
+  platform::event_loop::getInstance().set_timeout(
+      [weak] {
+        if (auto self = weak.lock())
+          ::vesk::logic::battle::battle_manager::getInstance().dispatch_revival_complete(self);
+      },
+      1);
+  dispatch_loaded();
+  battle.dispatch_unit_add(shared_unit());
+  show();
+  set_move();
+  check_use_skill();
+  if (in_is_show_notice) battle.show_revival_notice(shared_unit());
+  return true;
+}
+
+void hero::dispose() {
+  did_load_model_ = false;
+  make_data_.reset();
+  unit::dispose();
+}
+
+}  // namespace vesk::obj::hero::ui

@@ -1,0 +1,68 @@
+#pragma once
+// The heroine on the battle field (side 1 for the player, side 2 for a PvP opponent)
+// and on screens (is_for_ui): a unit of type 0, id and table index 9999, whose stats
+// come from her record rather than a table row, who counts her revival down after
+// death and revives herself outside PvP, and whose skills fire by themselves only in
+// the automatic control type. Owned by her side (or the screen that shows her).
+#include <memory>
+
+#include "obj/hero/logic/data/hero_make_data.h"
+#include "obj/unit/unit.h"
+
+namespace vesk::obj::hero::ui {
+
+class hero : public ::vesk::obj::unit::unit {
+ public:
+  static constexpr const char* EVENT_UNIT_MODEL_LOADED = "event_unit_model_loaded";
+  static constexpr int ABILITY_HERO_REVIVAL_TIME_REDUCE = 25;
+  static constexpr int ABILITY_INVINCIBILITY_AFTER_REVIVAL = 78;
+  static constexpr int ABILITY_SKILL_HEAL_PRING_AUTO_USE = 273;
+  static constexpr int SKILL_HEAL = 4;
+  static constexpr int COOLTIME_TYPE_REVIVAL = 10;
+  // Outside PvP the countdown never starts below this, so she always comes back.
+  static constexpr double REVIVAL_TIME_MIN = 1;
+
+  explicit hero(logic::data::hero_make_data in_make_data);
+
+  bool reset() override;
+  bool battle_start() override;
+  bool show_hp_gauge() override;
+  bool revival(double in_hp_ratio, bool in_is_show_notice) override;
+  bool add_skill_cooltime(double in_sec = -1) override;
+  bool use_skill() override;
+  bool check_use_skill() override;
+  void dispose() override;
+  int unit_type() const override { return 0; }
+  bool is_skill_auto() const override;
+
+  // Seconds from death to revival: -1 in PvP (she stays dead), else 20 - 20 x the
+  // revival-time reduction, never below REVIVAL_TIME_MIN.
+  double calc_revival_time();
+  bool reset_skill_info();
+  bool refresh();
+  bool reset_texture();
+  bool reset_equip(int in_except_type);
+  void set_is_refresh_auto(bool in_on) { is_refresh_auto_ = in_on; }
+  bool is_refresh_auto() const { return is_refresh_auto_; }
+  bool did_load_model() const { return did_load_model_; }
+  const logic::data::hero_make_data* make_data() const { return make_data_.get(); }
+
+ protected:
+  bool init() override;
+  void init_brain(const std::string& in_name, int in_name_sub_type) override;
+  void init_hp_gauge() override;
+  bool check_enable_attack_sky() const override { return true; }
+  bool cooltime_end(int in_type, int in_id) override;
+  bool cooltime_1sec_passed(int in_type, int in_remain_sec) override;
+  void onLoadedArmatureSet(const platform::common_event& in_event) override;
+
+ private:
+  bool reset_stat();
+  bool refresh_equipment();
+
+  std::unique_ptr<logic::data::hero_make_data> make_data_;
+  bool is_refresh_auto_ = true;
+  bool did_load_model_ = false;
+};
+
+}  // namespace vesk::obj::hero::ui

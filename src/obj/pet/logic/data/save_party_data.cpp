@@ -1,0 +1,30 @@
+#include "obj/pet/logic/data/save_party_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "obj/pet/logic/party_info/pet_party_info_manager.h"
+
+namespace vesk::obj::pet::logic::data {
+
+save_party_data& save_party_data::getInstance() {
+  static save_party_data instance;
+  return instance;
+}
+
+save_party_data::save_party_data() : save_data_abstract(DATA_NAME) {}
+
+bool save_party_data::set_info(const nlohmann::json& in_obj) {
+  if (!in_obj.is_object()) return false;
+  auto& parties = party_info::pet_party_info_manager::getInstance();
+  if (auto it = in_obj.find(KEY_ETC_INFO); it != in_obj.end()) (void)parties.load_etc_info(&*it);
+  auto it = in_obj.find(KEY_INFO);
+  (void)parties.load_info(it == in_obj.end() ? nullptr : &*it);
+  return true;
+}
+
+nlohmann::json save_party_data::make_info_obj() const {
+  const auto& parties = party_info::pet_party_info_manager::getInstance();
+  return nlohmann::json{{KEY_INFO, parties.save_info()}, {KEY_ETC_INFO, parties.save_etc_info()}};
+}
+
+}  // namespace vesk::obj::pet::logic::data

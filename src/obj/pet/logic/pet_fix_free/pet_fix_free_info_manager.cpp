@@ -1,0 +1,79 @@
+#include "obj/pet/logic/pet_fix_free/pet_fix_free_info_manager.h"
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "obj/pet/logic/data/save_fix_free_data.h"
+#include "obj/pet/logic/pet_enum.h"
+#include "obj/pet/logic/pet_fix_free/pet_fix_free_info.h"
+#include "platform/core/reset_registry.h"
+
+namespace vesk::obj::pet::logic::pet_fix_free {
+
+pet_fix_free_info_manager& pet_fix_free_info_manager::getInstance() {
+  static pet_fix_free_info_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.make_counters(); });
+  (void)joined;
+  return instance;
+}
+
+pet_fix_free_info_manager::pet_fix_free_info_manager() { make_counters(); }
+
+void pet_fix_free_info_manager::make_counters() {
+  items_.reset();
+  for (int32_t kind : {pet_enum::PICK_TYPE_NORMAL, pet_enum::PICK_TYPE_PREMIUM, pet_enum::PICK_TYPE_ALL})
+    items_.add(kind, std::make_shared<pet_fix_free_info>());
+}
+
+int32_t pet_fix_free_info_manager::get_count(int32_t in_kind) const {
+  auto item = in_kind < 0 ? nullptr : items_.get<pet_fix_free_info>(in_kind);
+  return item ? item->count() : -1;
+}
+
+int32_t pet_fix_free_info_manager::add_count(int32_t in_kind) {
+  auto item = in_kind < 0 ? nullptr : items_.get<pet_fix_free_info>(in_kind);
+  if (!item) return 0;
+  item->set_count(item->count() + 1);
+  (void)data::save_fix_free_data::getInstance().save();
+  return item->count();
+}
+
+bool pet_fix_free_info_manager::reset_count(int32_t in_kind) {
+  auto item = in_kind < 0 ? nullptr : items_.get<pet_fix_free_info>(in_kind);
+  if (!item) return false;
+  item->reset();
+  (void)data::save_fix_free_data::getInstance().save();
+  return true;
+}
+
+bool pet_fix_free_info_manager::reset(bool in_need_save) {
+  for (int32_t kind : items_.index_vec())
+    if (auto item = items_.get<pet_fix_free_info>(kind)) item->reset();
+  if (in_need_save) (void)data::save_fix_free_data::getInstance().save();
+  return true;
+}
+
+bool pet_fix_free_info_manager::is_enable_type(int32_t in_kind) const {
+  return in_kind >= 0 && items_.get_obj(in_kind) != nullptr;
+}
+
+nlohmann::json pet_fix_free_info_manager::save_info() const {
+  nlohmann::json obj = nlohmann::json::object();
+  for (int32_t kind : items_.index_vec())
+    if (auto item = items_.get<pet_fix_free_info>(kind)) obj[std::to_string(kind)] = item->save();
+  return obj;
+}
+
+bool pet_fix_free_info_manager::load_info(const nlohmann::json* in_obj) {
+  if (!in_obj || !in_obj->is_object()) return false;
+  for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
+    char* end = nullptr;
+    const long kind = std::strtol(it.key().c_str(), &end, 10);
+    if (end == it.key().c_str() || *end != '\0' || kind < 0) continue;
+    if (auto item = items_.get<pet_fix_free_info>(static_cast<int32_t>(kind))) item->load(&*it);
+  }
+  return true;
+}
+
+}  // namespace vesk::obj::pet::logic::pet_fix_free

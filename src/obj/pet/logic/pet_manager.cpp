@@ -1,0 +1,614 @@
+#include "obj/pet/logic/pet_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "common_lib/image/image_manager.h"
+#include "common_lib/stage/stage_manager.h"
+#include "conf.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/logic/dungeon_manager.h"
+#include "logic/ability/ability_stat_data.h"
+#include "logic/formula/formula_manager.h"
+#include "logic/game/UserCurrency.h"
+#include "logic/global_buff/global_buff_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
+#include "logic/notice/notice_manager.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/mission_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
+#include "logic/user/user_data.h"
+#include "logic/util/util_lang.h"
+#include "obj/pet/logic/data/local_data.h"
+#include "obj/pet/logic/data/pet_data.h"
+#include "obj/pet/logic/data/save_data.h"
+#include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/party_info/pet_party_info_manager.h"
+#include "obj/pet/logic/pet_enum.h"
+#include "obj/unit/stat/stat_manager.h"
+#include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/unit_manager.h"
+#include "obj/unit/util/unit_level_up_data.h"
+#include "platform/core/clock.h"
+#include "platform/core/reset_registry.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace vesk::obj::pet::logic {
+
+namespace {
+
+namespace dl = ::vesk::contents::dungeon::logic;
+using party_info::pet_party_info_manager;
+
+constexpr int32_t DUNGEON_MAIN = 20;
+constexpr int32_t DUNGEON_INFINITY = 21;
+constexpr int32_t DUNGEON_DRAGON = 23;
+constexpr int32_t DUNGEON_TRIAL = 26;
+constexpr int32_t DUNGEON_PVP = 34;
+constexpr int32_t SUMMON_DRAWS = 11;
+
+info::pet_info* owned(int32_t in_pet_index) {
+  return in_pet_index < 0 ? nullptr : info::pet_info_manager::getInstance().get_item(in_pet_index);
+}
+
+int32_t current_stage() {
+  return static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
+}
+
+auto& formulas() { return ::vesk::logic::formula::formula_manager::getInstance(); }
+auto& wallet() { return ::vesk::logic::user::user_data::getInstance(); }
+auto& popups() { return ui::popup::gpu::popup_manager::getInstance(); }
+
+void save_pets() { info::pet_info_manager::getInstance().save(); }
+
+}  // namespace
+
+pet_manager& pet_manager::getInstance() {
+  static pet_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
+  return instance;
+}
+
+void pet_manager::clear() {
+  temp_pick_type_ = -1;
+  did_party_change_ = false;
+  refreshed_dungeons_.clear();
+}
+
+// ---- Draws and taking ----
+// TODO: the draws, the choice pick and taking a pet belong to the pet draw rules
+// (util_pick); until they exist nothing is drawn or taken.
+bool pet_manager::pick_normal() { return false; }
+bool pet_manager::pick_premium() { return false; }
+bool pet_manager::pick_all() { return false; }
+bool pet_manager::pick_normal_free() { return false; }
+bool pet_manager::pick_premium_free() { return false; }
+bool pet_manager::pick_choice(int32_t, int32_t) { return false; }
+bool pet_manager::take(int32_t, bool) { return false; }
+int32_t pet_manager::get_random_pet_index(int32_t) { return -1; }
+
+int32_t pet_manager::get_star_min(int32_t in_pick_type) {
+  switch (in_pick_type) {
+    case pet_enum::PICK_TYPE_NORMAL:
+      return 1;
+    case pet_enum::PICK_TYPE_PREMIUM:
+    case pet_enum::PICK_TYPE_CHOICE:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+int32_t pet_manager::get_star_max(int32_t in_pick_type) {
+  switch (in_pick_type) {
+    case pet_enum::PICK_TYPE_NORMAL:
+      return 3;
+    case pet_enum::PICK_TYPE_PREMIUM:
+    case pet_enum::PICK_TYPE_CHOICE:
+      return 5;
+    default:
+      return 0;
+  }
+}
+
+// ---- Growth ----
+
+double pet_manager::get_level_up_cost(int32_t in_pet_index) const {
+  const auto* info = owned(in_pet_index);
+  return info ? get_level_up_cost_using_info(info) : 0;
+}
+
+double pet_manager::get_level_up_cost_using_info(const info::pet_info* in_info) const {
+  if (!in_info || in_info->is_lv_max()) return 0;
+  return formulas().get_level_up_cost(in_info->level(), in_info->star());
+}
+
+void pet_manager::after_growth(int32_t in_pet_index, info::pet_info& in_info) const {
+  in_info.refresh_stat(true, current_stage(), -1, 1);
+  (void)in_pet_index;
+}
+
+bool pet_manager::level_up(int32_t in_pet_index, bool in_is_continuity, bool in_need_show_notice) {
+  auto* info = owned(in_pet_index);
+  if (!info || info->is_lv_max()) return false;
+  if (!conf::is_balancing_test_auto_level_up()) {
+    const double cost = formulas().get_level_up_cost(info->level(), info->star());
+    if (cost < 1) return false;
+    if (!wallet().sub_cost(0, cost, REASON_LEVEL_UP, in_is_continuity)) return false;
+  }
+  info->set_level(info->level() + 1);
+  if (in_need_show_notice)
+    show_result_notice(in_pet_index, ::vesk::logic::lang::lang_enum::LEVEL_UP_RESULT, info->level());
+  // The battle portraits' level-up button rebuilds, counts and saves once it is done.
+  if (in_is_continuity) return true;
+  after_growth(in_pet_index, *info);
+  ::vesk::logic::services::registry::missions().set_value(MISSION_PET_LEVEL_UP, info->level(), true);
+  dispatch_refresh(in_pet_index);
+  save_pets();
+  return true;
+}
+
+bool pet_manager::level_up_multi(int32_t in_pet_index, int32_t in_count) {
+  auto* info = owned(in_pet_index);
+  if (in_count < 1 || !info) return false;
+  const int32_t target = info->level() + in_count;
+  if (target > info->lv_max()) return false;
+  double total = 0;
+  for (int32_t l = info->level(); l < target; ++l) total += formulas().get_level_up_cost(l, info->star());
+  if (total < 1) return false;
+  if (!wallet().gold_sub(total, REASON_LEVEL_UP)) return false;
+  info->set_level(target);
+  after_growth(in_pet_index, *info);
+  ::vesk::logic::services::registry::missions().set_value(MISSION_PET_LEVEL_UP, target, true);
+  dispatch_refresh(in_pet_index);
+  save_pets();
+  show_result_notice(in_pet_index, ::vesk::logic::lang::lang_enum::LEVEL_UP_RESULT, target);
+  return true;
+}
+
+bool pet_manager::level_up_auto(const unit::util::unit_level_up_data* in_data) {
+  if (!in_data) return false;
+  auto* info = owned(in_data->index());
+  if (!info || info->is_lv_max() || in_data->lv() <= info->level()) return false;
+  if (!wallet().gold_sub(in_data->cost(), REASON_LEVEL_UP)) return false;
+  info->set_level(in_data->lv());
+  info->refresh_stat(false, current_stage(), -1, 1);
+  // The automatic level-up saves the pets and missions and sends its own refresh.
+  ::vesk::logic::services::registry::missions().set_value(MISSION_PET_LEVEL_UP, in_data->lv(), false);
+  return true;
+}
+
+bool pet_manager::reinforcement(int32_t in_pet_index) {
+  auto* info = owned(in_pet_index);
+  if (!info || info->is_reinforcement_lv_max()) return false;
+  const bool in_tutorial = tutorial::tutorial_manager::getInstance().is_playing(TUTORIAL_REINFORCEMENT);
+  if (!in_tutorial) {
+    const double cost = formulas().get_reinforment_cost(info->reinforcement_lv(), info->star());
+    if (cost < 1) return false;
+    if (!wallet().sub_cost(3, cost, REASON_REINFORCEMENT, false)) return false;
+  }
+  info->set_reinforcement_lv(info->reinforcement_lv() + 1);
+  after_growth(in_pet_index, *info);
+  show_result_notice(in_pet_index, ::vesk::logic::lang::lang_enum::UNIT_REINFORCEMENT_RESULT, info->reinforcement_lv());
+  save_pets();
+  ::vesk::logic::services::registry::missions().set_value(MISSION_PET_REINFORCEMENT, info->reinforcement_lv(), true);
+  dispatch_refresh(in_pet_index);
+  // TODO: the reinforcement tutorial (50) moves on one step once tutorial steps exist.
+  return true;
+}
+
+bool pet_manager::reinforcement_multi(int32_t in_pet_index, int32_t in_count) {
+  auto* info = owned(in_pet_index);
+  if (in_count < 1 || !info) return false;
+  const int32_t target = info->reinforcement_lv() + in_count;
+  if (target > info->reinforcement_lv_max()) return false;
+  double total = 0;
+  for (int32_t l = info->reinforcement_lv(); l < target; ++l) total += formulas().get_reinforment_cost(l, info->star());
+  if (total < 1) return false;
+  if (!wallet().sub_cost(3, total, REASON_REINFORCEMENT, false)) return false;
+  info->set_reinforcement_lv(target);
+  after_growth(in_pet_index, *info);
+  ::vesk::logic::services::registry::missions().set_value(MISSION_PET_REINFORCEMENT, target, true);
+  dispatch_refresh(in_pet_index);
+  save_pets();
+  show_result_notice(in_pet_index, ::vesk::logic::lang::lang_enum::UNIT_REINFORCEMENT_RESULT, target);
+  return true;
+}
+
+// TODO: star up, transcendence and the two restores belong to the star-up,
+// transcendence and restore rules; until they exist they change nothing.
+bool pet_manager::star_add(int32_t) { return false; }
+bool pet_manager::transcedence(int32_t) { return false; }
+bool pet_manager::restore() { return false; }
+bool pet_manager::rebirth_stone_restore(int32_t) { return false; }
+
+int32_t pet_manager::get_star_add_cost(int32_t in_star) {
+  switch (in_star) {
+    case 1:
+      return 2;
+    case 2:
+      return 4;
+    case 3:
+      return 10;
+    case 4:
+      return 20;
+    default:
+      return -1;
+  }
+}
+
+double pet_manager::get_transcedence_cost(int32_t in_transcedence_lv) {
+  return in_transcedence_lv < 1 ? 200 : 200 + 200.0 * in_transcedence_lv;
+}
+
+int32_t pet_manager::get_transcedence_card_count(int32_t in_transcedence_lv) {
+  return in_transcedence_lv < 1 ? 2 : 2 + 2 * in_transcedence_lv;
+}
+
+bool pet_manager::is_enable_transcedence(double in_cost, int32_t in_card_count, const info::pet_info* in_info) const {
+  return in_info && in_info->star() >= 5 && wallet().has_cost(4, in_cost) && in_info->card_count() >= in_card_count;
+}
+
+bool pet_manager::show_rebirth_stone_restore_popup(int32_t in_pet_index, bool in_is_help) {
+  return popups().show(POPUP_PET_REBIRTH_STONE_RESTORE,
+                       nlohmann::json{{"pet_index", in_pet_index}, {"is_help", in_is_help}});
+}
+
+// ---- Trade ----
+
+bool pet_manager::trade(int32_t in_pet_index1, int32_t in_pet_index2) {
+  if (in_pet_index1 == in_pet_index2) return false;
+  if (!is_star_origin_range_same_using_pet_index(in_pet_index1, in_pet_index2)) return false;
+  if (!::vesk::logic::network::Session::getInstance().is_server_contents_enable()) return false;
+  auto* a = owned(in_pet_index1);
+  auto* b = owned(in_pet_index2);
+  if (!a || !b || a->star() < 5 || b->star() < 5) return false;
+  if (::vesk::logic::services::registry::shop().sub_cost_using_goods_type(GOODS_TRADE, REASON_TRADE) != SHOP_PAID)
+    return false;
+  // Growth changes hands; star, equipment, ring pets and the lock stay with each pet.
+  const int32_t lv = a->level(), reinforcement = a->reinforcement_lv(), trans = a->transcedence_lv(),
+                cards = a->card_count();
+  a->set_transcedence_lv(b->transcedence_lv());
+  a->set_level(b->level());
+  a->set_reinforcement_lv(b->reinforcement_lv());
+  a->set_card_count(b->card_count());
+  b->set_transcedence_lv(trans);
+  b->set_level(lv);
+  b->set_reinforcement_lv(reinforcement);
+  b->set_card_count(cards);
+  a->reset_did_refresh_stat();
+  b->reset_did_refresh_stat();
+  save_pets();
+  ::vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
+  dispatch_event_with(EVENT_REFRESH_AFTER_TRADE);
+  return true;
+}
+
+int32_t pet_manager::get_star_origin(int32_t in_pet_index) const {
+  auto row = get_data(in_pet_index);
+  return row ? row->star() : -1;
+}
+
+bool pet_manager::is_star_origin_range_same(int32_t in_src_star, int32_t in_dest_star) {
+  if (in_src_star < 1 || in_dest_star < 1) return false;
+  return (in_src_star <= 3) == (in_dest_star <= 3);
+}
+
+bool pet_manager::is_star_origin_range_same_using_pet_index(int32_t in_src, int32_t in_dest) const {
+  return is_star_origin_range_same(get_star_origin(in_src), get_star_origin(in_dest));
+}
+
+// ---- Events ----
+
+bool pet_manager::dispatch_refresh(int32_t in_pet_index) {
+  dispatch_event(platform::common_event(EVENT_REFRESH, in_pet_index));
+  return true;
+}
+
+bool pet_manager::dispatch_refresh_free_count(int32_t in_type, int32_t in_count) {
+  dispatch_event(
+      platform::common_event(EVENT_REFRESH_FREE_COUNT, nlohmann::json{{"type", in_type}, {"count", in_count}}));
+  return true;
+}
+
+bool pet_manager::dispatch_refresh_party_count() {
+  dispatch_event_with(EVENT_REFRESH_PARTY_COUNT);
+  return true;
+}
+
+bool pet_manager::dispatch_refresh_party(int32_t in_dungeon_index, int32_t in_party_index) {
+  dispatch_event(platform::common_event(
+      EVENT_REFRESH_PARTY, nlohmann::json{{"dungeon_index", in_dungeon_index}, {"party_index", in_party_index}}));
+  return true;
+}
+
+// ---- Table, texts and pictures ----
+
+std::shared_ptr<data::pet_data> pet_manager::get_data(int32_t in_pet_index) const {
+  if (in_pet_index < 0) return nullptr;
+  return data::local_data::getInstance().get_data_using_index(in_pet_index);
+}
+
+std::string pet_manager::get_name(int32_t in_pet_index) const {
+  auto row = get_data(in_pet_index);
+  return row ? row->name() : std::string();
+}
+
+std::string pet_manager::get_pic_big(int32_t in_pet_index) const {
+  auto row = get_data(in_pet_index);
+  return row ? row->pic_big() : std::string();
+}
+
+std::string pet_manager::file_name(int32_t in_pet_index) const {
+  auto row = get_data(in_pet_index);
+  return row ? row->armature_name() : std::string();
+}
+
+std::shared_ptr<platform::texture> pet_manager::get_pic_tex(int32_t in_pet_index) const {
+  return common_lib::image::image_manager::getInstance().get_texture_from_atlas("pet", std::to_string(in_pet_index));
+}
+
+std::shared_ptr<platform::texture> pet_manager::get_pic_empty() const {
+  return common_lib::image::image_manager::getInstance().get_texture_from_atlas("pet", "empty");
+}
+
+std::shared_ptr<platform::texture> pet_manager::get_slot_tex() const {
+  return common_lib::image::image_manager::getInstance().get_texture_from_atlas("pet", "slot");
+}
+
+std::optional<data::pet_make_data> pet_manager::make_default_make_data(int32_t in_pet_index, bool in_is_for_ui) const {
+  if (in_pet_index < 0) return std::nullopt;
+  return data::pet_make_data(-1, in_pet_index, 1, 0, 0, 1, 1, 0, -1, -1, in_is_for_ui);
+}
+
+// ---- Popups ----
+
+bool pet_manager::show_manage(int32_t in_member_change_pet_index, int32_t in_member_change_party_index) {
+  return popups().show(POPUP_PET_MANAGE, nlohmann::json{{"member_change_pet_index", in_member_change_pet_index},
+                                                        {"member_change_party_index", in_member_change_party_index}});
+}
+
+bool pet_manager::show_manage_dungeon(int32_t in_dungeon_index) {
+  return popups().show(POPUP_PET_MANAGE_DUNGEON, in_dungeon_index);
+}
+
+bool pet_manager::show_card(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index,
+                            int32_t in_show_type) {
+  if (in_pet_index < 0) return false;
+  const int32_t party =
+      in_party_index == -1 ? pet_party_info_manager::getInstance().current_party_index() : in_party_index;
+  return popups().show(POPUP_PET_CARD, nlohmann::json{{"pet_index", in_pet_index},
+                                                      {"dungeon_index", in_dungeon_index},
+                                                      {"party_index", party},
+                                                      {"show_type", in_show_type}});
+}
+
+bool pet_manager::show_card_brief(int32_t in_pet_index, int32_t in_show_type,
+                                  const std::vector<int32_t>& in_pet_index_vec) {
+  if (in_pet_index < 0) return false;
+  return popups().show(
+      POPUP_PET_CARD_BRIEF,
+      nlohmann::json{{"pet_index", in_pet_index}, {"show_type", in_show_type}, {"pet_index_vec", in_pet_index_vec}});
+}
+
+void pet_manager::show_result_notice(int32_t in_pet_index, std::uint32_t in_text_key, int64_t in_value) const {
+  namespace lu = ::vesk::logic::util;
+  auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
+  const std::string number = ::vesk::logic::game::UserCurrency::thousandsSeperate(static_cast<double>(in_value));
+  const std::string particle = lu::util_lang::str_name_sub_type2(lu::util_lang::get_name_sub_type_using_num(in_value));
+  ::vesk::logic::notice::notice_manager::getInstance().show_notice_with_talk_img(
+      lang.fill(lang.get_text(in_text_key), {get_name(in_pet_index), number, particle}), get_pic_big(in_pet_index),
+      false);
+}
+
+// ---- Parties ----
+
+std::vector<int32_t>* pet_manager::get_party_data_vec(int32_t in_dungeon_index) const {
+  int32_t dungeon = in_dungeon_index;
+  if (dungeon == -1) {
+    dungeon = current_stage();
+    if (!common_lib::stage::stage_manager::is_dungeon(dungeon)) dungeon = DUNGEON_MAIN;
+  }
+  auto& records = dl::dungeon_info_manager::getInstance();
+  auto& parties = pet_party_info_manager::getInstance();
+  // The first hunt and the first trial are fought by the current party.
+  if ((dungeon == DUNGEON_DRAGON || dungeon == DUNGEON_TRIAL) && records.get_current_stage(dungeon) < 2)
+    return parties.get_party_data(-1);
+  if (auto* own = records.get_party_data(dungeon)) return own;
+  return parties.get_party_data(-1);
+}
+
+int32_t pet_manager::find_party_dungeon(int32_t in_pet_index) const {
+  if (in_pet_index < 0) return -1;
+  if (pet_party_info_manager::getInstance().is_party(in_pet_index, -1)) return DUNGEON_MAIN;
+  return dl::dungeon_manager::getInstance().find_party_dungeon_all(in_pet_index);
+}
+
+bool pet_manager::check_is_party(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index) const {
+  if (in_pet_index < 0 && in_dungeon_index < 0) return false;
+  if (in_dungeon_index == DUNGEON_MAIN || in_dungeon_index == DUNGEON_INFINITY ||
+      !common_lib::stage::stage_manager::is_dungeon(in_dungeon_index))
+    return pet_party_info_manager::getInstance().is_party(in_pet_index, in_party_index);
+  return dl::dungeon_info_manager::getInstance().is_party(in_dungeon_index, in_pet_index);
+}
+
+int32_t pet_manager::get_state(int32_t in_pet_index, bool in_is_check_party) const {
+  if (!owned(in_pet_index)) return -1;
+  auto& rules = dl::dungeon_manager::getInstance();
+  if (in_is_check_party &&
+      (pet_party_info_manager::getInstance().is_party(in_pet_index, -1) || rules.is_party_dungeon(in_pet_index)))
+    return pet_enum::STATE_PARTY;
+  if (rules.is_party_expedition(in_pet_index)) return pet_enum::STATE_EXPEDITION;
+  return pet_enum::STATE_IDLE;
+}
+
+int32_t pet_manager::get_state_using_dungeon_index(int32_t in_pet_index, int32_t in_dungeon_index) const {
+  if (in_pet_index < 0) return -1;
+  return get_state(in_pet_index, common_lib::stage::stage_manager::is_dungeon_expedition(in_dungeon_index));
+}
+
+bool pet_manager::party_remove(int32_t in_dungeon_index, int32_t in_pet_index) {
+  auto& rules = dl::dungeon_manager::getInstance();
+  if (in_pet_index < 0 || rules.is_party_expedition_already_start(in_pet_index)) return false;
+  if (common_lib::stage::stage_manager::is_dungeon_expedition(in_dungeon_index)) {
+    pet_party_info_manager::getInstance().party_remove_all(in_pet_index);
+    rules.party_remove_all(in_pet_index);
+  } else {
+    rules.party_remove_expedition(in_pet_index);
+  }
+  return true;
+}
+
+bool pet_manager::refresh_after_party_change(int32_t in_pet_index, int32_t in_party_index) {
+  if (in_party_index < 0) return false;
+  if (in_party_index == pet_party_info_manager::getInstance().current_party_index()) {
+    const int32_t stage = current_stage();
+    ::vesk::logic::services::registry::equipment().refresh_global_buff(false, stage, true);
+    // TODO: ring_pet_manager.refresh_global_buff (false, -1, true) once the ring pets exist.
+    refresh_global_buff(false, stage, true);
+    unit::unit_manager::getInstance().dispatch_refresh_stat(in_pet_index);
+    did_party_change_ = true;
+  }
+  dispatch_refresh_party(-1, in_party_index);
+  return true;
+}
+
+bool pet_manager::is_enable_kai_dual() const {
+  const auto* party = get_party_data_vec(-1);
+  if (!party || party->empty()) return false;
+  const bool has_irene = std::find(party->begin(), party->end(), pet_enum::INDEX_IRENE) != party->end();
+  const bool has_kai = std::find(party->begin(), party->end(), pet_enum::INDEX_KAI) != party->end();
+  if (!has_irene || has_kai) return false;
+  const auto* irene = owned(pet_enum::INDEX_IRENE);
+  if (!irene || irene->star() < 5 || !owned(pet_enum::INDEX_KAI)) return false;
+  const int32_t kai_dungeon = find_party_dungeon(pet_enum::INDEX_KAI);
+  if (kai_dungeon >= 0 && common_lib::stage::stage_manager::is_dungeon_expedition(kai_dungeon) &&
+      dl::dungeon_info_manager::getInstance().is_playing_expedition(kai_dungeon))
+    return false;
+  return true;
+}
+
+// ---- Global buffs and stats ----
+
+bool pet_manager::refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_index, bool in_need_force) {
+  if (in_dungeon_index < 0) return false;
+  const bool done =
+      std::find(refreshed_dungeons_.begin(), refreshed_dungeons_.end(), in_dungeon_index) != refreshed_dungeons_.end();
+  if (!in_need_force && done) return false;
+  if (!done) refreshed_dungeons_.push_back(in_dungeon_index);
+  ::vesk::logic::global_buff::global_buff_manager::getInstance().reset_part(1, in_dungeon_index, PART_PET);
+  const auto* party = get_party_data_vec(in_dungeon_index);
+  if (!party || party->empty()) return false;
+  auto& units = unit::unit_manager::getInstance();
+  for (int32_t pet : *party) {
+    const auto* info = owned(pet);
+    if (!info) continue;
+    refresh_global_buff_item(pet, 1, info->star(), in_dungeon_index,
+                             units.get_lv_using_dungeon(info->level(), in_dungeon_index), info->reinforcement_lv());
+  }
+  if (in_need_dispatch)
+    units.dispatch_refresh_stat(-1);
+  else
+    units.reset_did_refresh_stat();
+  return true;
+}
+
+bool pet_manager::refresh_global_buff_enemy() {
+  ::vesk::logic::global_buff::global_buff_manager::getInstance().reset_part(2, DUNGEON_PVP, PART_PET);
+  const auto* party = dl::dungeon_info_manager::getInstance().get_party_data_enemy(DUNGEON_PVP);
+  if (!party) return false;
+  auto& pets = info::pet_info_manager::getInstance();
+  for (int32_t pet : *party) {
+    const auto* info = pet < 0 ? nullptr : pets.get_item_enemy(pet);
+    if (info) refresh_global_buff_item(pet, 2, info->star(), DUNGEON_PVP, 1, info->reinforcement_lv());
+  }
+  return true;
+}
+
+bool pet_manager::refresh_global_buff_item(int32_t in_pet_index, int32_t in_team, int32_t in_star,
+                                           int32_t in_dungeon_index, int32_t in_lv, int32_t in_reinforcement_lv) {
+  auto row = get_data(in_pet_index);
+  if (!row) return false;
+  auto& store = ::vesk::logic::global_buff::global_buff_manager::getInstance();
+  unit::unit_manager::getInstance().refresh_global_buff_skill(in_team, PART_PET, row->base_stat(), in_dungeon_index);
+  store.add(in_team, in_dungeon_index, PART_PET, row->ability_data());
+  const int32_t star = in_star < 1 ? row->star() : in_star;
+  for (int32_t grade = 3; grade <= star; ++grade)
+    store.add(in_team, in_dungeon_index, PART_PET, row->get_ability_item(grade));
+  if (common_lib::stage::stage_manager::is_dungeon_expedition(in_dungeon_index) || in_lv < 1) return true;
+  if (const auto& by_lv = row->special_ability_using_lv())
+    for (const auto& a : *by_lv)
+      if (in_lv >= a.enable_lv()) store.add(in_team, in_dungeon_index, PART_PET, &a.ability());
+  if (const auto& by_reinforcement = row->special_ability_using_reinforcement_lv())
+    for (const auto& a : *by_reinforcement)
+      if (in_reinforcement_lv >= a.enable_lv()) store.add(in_team, in_dungeon_index, PART_PET, &a.ability());
+  return true;
+}
+
+bool pet_manager::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_stat,
+                               ::vesk::logic::ability::ability_container*, int32_t in_lv, int32_t in_reinforcement_lv,
+                               int32_t in_star, int32_t in_transcedence_lv, int32_t, int32_t) const {
+  if (in_lv < 1 || in_star < 1 || !in_stat) return false;
+  auto row = get_data(in_pet_index);
+  if (!row || !row->base_stat()) return false;
+  in_stat->reset();
+  in_stat->set_using_base_stat(row->base_stat());
+  // TODO: the worn ring and ring pet, the pet's abilities and the side's global buffs
+  // join the build with the pet stat rules; until then the growth formula alone.
+  return unit::stat::stat_manager::getInstance().refresh_stat(in_stat, row->base_stat(), in_lv, in_reinforcement_lv,
+                                                              in_star, in_transcedence_lv);
+}
+
+double pet_manager::get_dps(int32_t in_dungeon_index) const {
+  const auto* party = get_party_data_vec(in_dungeon_index);
+  if (!party || party->empty()) return 0;
+  double sum = 0;
+  for (int32_t pet : *party) {
+    auto* info = owned(pet);
+    if (!info) continue;
+    info->refresh_stat(false, in_dungeon_index, -1, 1);
+    if (info->stat()) sum += info->stat()->dps();
+  }
+  return sum;
+}
+
+// ---- Battle rules ----
+
+int32_t pet_manager::random_index_for_summon() const {
+  const auto all = data::local_data::getInstance().get_all_index_vec();
+  if (!all || all->empty()) return pet_enum::INDEX_RON;
+  for (int32_t draw = 0; draw < SUMMON_DRAWS; ++draw) {
+    const auto pick = static_cast<std::size_t>(std::floor(platform::random() * static_cast<double>(all->size())));
+    const int32_t index = (*all)[std::min(pick, all->size() - 1)];
+    if (is_summon_enable(index)) return index;
+  }
+  return pet_enum::INDEX_RON;
+}
+
+bool pet_manager::is_summon_enable(int32_t in_pet_index) {
+  switch (in_pet_index) {
+    case pet_enum::INDEX_MOMO:
+    case pet_enum::INDEX_GOLDY:
+    case pet_enum::INDEX_IRENE:
+    case pet_enum::INDEX_AARON:
+    case pet_enum::INDEX_GOLDY_GOLD:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool pet_manager::is_raccoon_type(int32_t in_pet_index) {
+  return in_pet_index == pet_enum::INDEX_RACCOON || in_pet_index == pet_enum::INDEX_LION ||
+         in_pet_index == pet_enum::INDEX_LIME || in_pet_index == pet_enum::INDEX_LAHM;
+}
+
+}  // namespace vesk::obj::pet::logic

@@ -1,0 +1,223 @@
+// The heroine on the battle field: made by the player side from her record, fighting
+// with her record's stats, counting her revival down and reviving.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <tuple>
+
+#include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
+#include "logic/game/save_data.h"
+#include "obj/hero/logic/data/hero_make_data.h"
+#include "obj/hero/logic/info/hero_info.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/hero/ui/hero.h"
+#include "obj/unit/attack/attack_neighbour_hooks.h"
+#include "obj/unit/attack/attack_shot.h"
+#include "obj/unit/data/unit_data.h"
+#include "obj/unit/model/unit_model_abstract.h"
+#include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/stat/util/util_hurt.h"
+#include "platform/core/event_loop.h"
+#include "platform/display/display_stage.h"
+#include "units/u2_battle_fixture.h"
+#include "units/u2_clock_model.h"
+
+namespace {
+
+using json = nlohmann::json;
+using vesk::obj::hero::logic::data::hero_make_data;
+using vesk::obj::hero::logic::info::hero_info_manager;
+using vesk::obj::hero::ui::hero;
+
+using u2_test::clock_model;
+
+class clock_hero : public hero {
+ public:
+  using hero::hero;
+
+ protected:
+  void init_model(double) override { model_ = vesk::platform::make_node<clock_model>(); }
+};
+
+class hero_unit : public u2_test::u2_battle_fixture {
+ public:
+  void SetUp() override {
+    u2_battle_fixture::SetUp();
+    set_stage(20);
+    (void)hero_info_manager::getInstance().reset();
+    // No bullet service here: a shot lands after its delays as a normal hit.
+    vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().make_bullet =
+        [](const vesk::obj::unit::attack::attack_shot& in_shot) {
+          vesk::platform::event_loop::getInstance().set_timeout(
+              [in_shot] {
+                auto target = in_shot.target.lock();
+                if (!target || target->is_dead()) return;
+                vesk::obj::unit::stat::util::util_hurt::getInstance().hurt_using_bullet(target.get(), 0, &in_shot);
+              },
+              in_shot.delay_ms + in_shot.delay * 1000);
+          return true;
+        };
+    stage_ = vesk::platform::display_stage::create(1360, 768);
+    stage_->add_child(ground_);
+    stage_->add_child(sky_);
+    for (const char* e :
+         {"unit_dead", "unit_add", "revival_complete", "event_revival_hero", "hero_revival_time_refresh"})
+      listen_hub(e);
+  }
+  void TearDown() override {
+    u2_battle_fixture::TearDown();
+    stage_.reset();
+  }
+
+  // The heroine of the player's record, on the field and reset for a fight.
+  std::shared_ptr<clock_hero> place(double in_x = 300) {
+    const auto* record = hero_info_manager::getInstance().info();
+    auto h = vesk::platform::make_node<clock_hero>(
+        hero_make_data(9999, 9999, record->level(), record->reinforcement_lv(), 1, 0, -1, -1, false, -1));
+    h->set_position(static_cast<float>(in_x), 475);
+    EXPECT_TRUE(my_->set_hero(h));
+    run(20);
+    EXPECT_TRUE(h->did_load_model());
+    EXPECT_TRUE(h->reset());
+    return h;
+  }
+  void kill(hero& in_hero) {
+    in_hero.data()->set_hp(0);
+    in_hero.dead(true);
+  }
+
+  std::shared_ptr<vesk::platform::display_stage> stage_;
+};
+
+TEST_F(hero_unit, the_player_side_makes_her_from_her_record) {
+  auto& record = *hero_info_manager::getInstance().info();
+  record.set_level(7);
+  record.set_reinforcement_lv(3);
+  auto side = std::make_shared<vesk::obj::team::my_team>(sky_, ground_);
+  auto* made = dynamic_cast<hero*>(side->hero().get());
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->id(), 9999);
+  EXPECT_EQ(made->index(), 9999);
+  EXPECT_EQ(made->team(), 1);
+  EXPECT_EQ(made->lv(), 7);
+  EXPECT_EQ(made->reinforcement_lv(), 3);
+  EXPECT_EQ(made->parent(), ground_.get());
+  EXPECT_EQ(vesk::logic::battle::battle_manager::getInstance().hero(), side->hero());
+  // Built on the display but not announced: the battle start does that.
+  EXPECT_TRUE(sends("unit_add").empty());
+  side->dispose();
+
+  // The time attack fields no heroine.
+  set_stage(33);
+  auto pets_only = std::make_shared<vesk::obj::team::my_team>(sky_, ground_);
+  EXPECT_EQ(pets_only->hero(), nullptr);
+  pets_only->dispose();
+}
+
+TEST_F(hero_unit, she_fights_a_seeded_wave_with_her_record_stats) {
+  hero_info_manager::getInstance().info()->set_level(2);
+  auto fight = [this] {
+    auto h = place();
+    EXPECT_DOUBLE_EQ(h->stat()->attack(), 70);
+    EXPECT_DOUBLE_EQ(h->stat()->defence(), 62);
+    EXPECT_DOUBLE_EQ(h->max_hp(), 1100);
+    vesk::logic::battle::battle_manager::getInstance().dispatch_unit_add(h);
+    for (int i = 0; i < 3; ++i) enemy(i, u2_test::sheet{.hp = 200, .attack = 30}, 700 + 60 * i);
+    vesk::obj::team::util::util_enemy_team::getInstance().refresh_pos(true);
+    vesk::obj::team::util::util_my_team::getInstance().refresh_pos(true);
+    my_->battle_start();
+    enemy_->battle_start();
+    int frames = 0;
+    while (frames < 60 * 60 && enemy_->get_alive_unit_count(true, true) > 0 && !h->is_dead()) {
+      frame();
+      ++frames;
+    }
+    EXPECT_FALSE(h->is_dead());
+    EXPECT_EQ(enemy_->get_alive_unit_count(true, true), 0);
+    return std::make_tuple(frames, h->hp());
+  };
+  const auto first = fight();
+  EXPECT_LT(std::get<0>(first), 60 * 60);
+  TearDown();
+  SetUp();
+  hero_info_manager::getInstance().info()->set_level(2);
+  EXPECT_EQ(fight(), first);
+}
+
+TEST_F(hero_unit, revival_time_follows_the_reduction_and_never_reaches_zero) {
+  struct row {
+    unsigned stage;
+    double ratio;  // -1: no ability
+    double time;
+  };
+  const row rows[] = {
+      {20, -1, 20}, {20, 0.25, 15}, {20, 1.0, 1}, {20, 1.5, 1}, {24, 0.99, 1}, {34, 0.25, -1}, {35, -1, -1},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE("stage " + std::to_string(r.stage) + " ratio " + std::to_string(r.ratio));
+    set_stage(r.stage);
+    auto h = place();
+    if (r.ratio >= 0)
+      h->ability_data()->refresh_ability(
+          vesk::logic::ability::ability_stat_data(hero::ABILITY_HERO_REVIVAL_TIME_REDUCE, r.ratio, 1));
+    EXPECT_NEAR(h->calc_revival_time(), r.time, 1e-9);
+  }
+}
+
+TEST_F(hero_unit, a_full_reduction_still_counts_down_and_revives_her) {
+  auto h = place();
+  vesk::logic::battle::battle_manager::getInstance().dispatch_unit_add(h);
+  h->ability_data()->refresh_ability(
+      vesk::logic::ability::ability_stat_data(hero::ABILITY_HERO_REVIVAL_TIME_REDUCE, 1.0, 1));
+  kill(*h);
+  run(10);
+  ASSERT_EQ(sends("unit_dead").size(), 1u);
+  EXPECT_DOUBLE_EQ(std::any_cast<json>(sends("unit_dead")[0].data)["revival_time"].get<double>(), 1);
+  // The countdown runs on the battle frames.
+  for (int i = 0; i < 70; ++i) frame();
+  ASSERT_EQ(sends("event_revival_hero").size(), 1u);
+  const auto revive = std::any_cast<json>(sends("event_revival_hero")[0].data);
+  EXPECT_EQ(revive, (json{{"hp_ratio", 1}, {"team", 1}}));
+  EXPECT_DOUBLE_EQ(std::any_cast<double>(sends("hero_revival_time_refresh").back().data), -1);
+}
+
+TEST_F(hero_unit, revival_needs_a_dead_heroine_and_a_positive_ratio) {
+  auto h = place();
+  EXPECT_FALSE(h->revival(1, false)) << "alive";
+  kill(*h);
+  run(10);
+  EXPECT_FALSE(h->revival(0, false));
+  EXPECT_TRUE(h->is_dead());
+  const auto adds = sends("unit_add").size();
+  EXPECT_TRUE(h->revival(1.5, false));
+  EXPECT_DOUBLE_EQ(h->hp(), h->max_hp());
+  EXPECT_EQ(sends("unit_add").size(), adds + 1);
+  EXPECT_FALSE(my_->is_hero_dead());
+  run(5);
+  EXPECT_EQ(sends("revival_complete").size(), 1u);
+}
+
+TEST_F(hero_unit, in_pvp_she_stays_dead) {
+  set_stage(34);
+  auto h = place();
+  kill(*h);
+  run(10);
+  ASSERT_EQ(sends("unit_dead").size(), 1u);
+  EXPECT_DOUBLE_EQ(std::any_cast<json>(sends("unit_dead")[0].data)["revival_time"].get<double>(), -1);
+  for (int i = 0; i < 60 * 25; ++i) frame();
+  EXPECT_TRUE(sends("event_revival_hero").empty());
+  EXPECT_TRUE(h->is_dead());
+}
+
+TEST_F(hero_unit, skills_are_automatic_only_in_the_automatic_control_type) {
+  auto h = place();
+  auto& game = vesk::logic::game::save_data::getInstance();
+  game.set_control_type(0);
+  EXPECT_TRUE(h->is_skill_auto());
+  game.set_control_type(1);
+  EXPECT_FALSE(h->is_skill_auto());
+  game.set_control_type(0);
+}
+
+}  // namespace
