@@ -8,6 +8,7 @@
 #include "logic/services/expedition_service.h"
 #include "logic/services/hero_service.h"
 #include "logic/services/loading_service.h"
+#include "logic/services/material_service.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/offline_mode_service.h"
 #include "logic/services/pet_deck_service.h"
@@ -35,7 +36,7 @@ using all_slots =
     std::tuple<slot<shop_service>, slot<reward_service>, slot<rebirth_service>, slot<hero_service>, slot<pet_service>,
                slot<pet_deck_service>, slot<dungeon_service>, slot<buff_doll_service>, slot<mission_service>,
                slot<reward_box_service>, slot<expedition_service>, slot<tutorial_service>, slot<loading_service>,
-               slot<stage_service>, slot<popup_service>, slot<offline_mode_service>, slot<equipment_service>>;
+               slot<stage_service>, slot<popup_service>, slot<offline_mode_service>, slot<equipment_service>, slot<material_service>>;
 
 all_slots& slots() {
   static all_slots instance;
@@ -78,6 +79,7 @@ VESK_SERVICE(stage_service)
 VESK_SERVICE(popup_service)
 VESK_SERVICE(offline_mode_service)
 VESK_SERVICE(equipment_service)
+VESK_SERVICE(material_service)
 #undef VESK_SERVICE
 
 }  // namespace vesk::logic::services

@@ -8,6 +8,7 @@
 #include "contents/skill/logic/data/save_data_etc.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/skill_enum.h"
+#include "contents/skill/logic/skill_manager.h"
 #include "platform/core/trace.h"
 
 namespace vesk::contents::skill::logic::info {
@@ -120,7 +121,10 @@ double skill_info_manager::get_probability(int32_t in_index) const {
   return item ? item->probability() : -1;
 }
 
-bool skill_info_manager::check_exception() { return true; }
+bool skill_info_manager::check_exception() {
+  skill_manager::getInstance().check_exception();
+  return true;
+}
 
 bool skill_info_manager::refresh_stat(bool in_is_force) {
   if (data_.size() == 0) return false;

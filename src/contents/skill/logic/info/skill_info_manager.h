@@ -33,8 +33,7 @@ class skill_info_manager {
                       double in_default_cooltime) const;
   int32_t get_duration(int32_t in_index) const;
   double get_probability(int32_t in_index) const;
-  // TODO: the login refunds of skill 68 and of a shield above level 10 belong to the
-  // skill rules (with the sets and the wallet); until they exist nothing is repaired.
+  // The login refunds of skill 68 and of a shield above level 10 (skill_manager).
   bool check_exception();
   bool refresh_stat(bool in_is_force);
   bool save();
