@@ -21,6 +21,9 @@ class equipment_service {
   virtual std::shared_ptr<platform::texture> get_pic_tex(int32_t) { return nullptr; }
   // The set symbol picture of an item's base; "" when it has none.
   virtual std::string get_symbol_armor_path(int32_t) { return {}; }
+  // TODO: the weapon companion an equipment record names ("e_s_i" of the equipment
+  // table); the records do not read it yet, so no item brings a companion (-1).
+  virtual int32_t get_equipment_sub_index(int32_t) { return -1; }
 };
 
 }  // namespace vesk::logic::services

@@ -26,6 +26,7 @@ class stage_service;
 class popup_service;
 class offline_mode_service;
 class equipment_service;
+class skill_target_service;
 class material_service;
 
 class registry {
@@ -56,6 +57,7 @@ class registry {
   static offline_mode_service& offline_mode() { return get<offline_mode_service>(); }
   static equipment_service& equipment() { return get<equipment_service>(); }
   static material_service& materials() { return get<material_service>(); }
+  static skill_target_service& skill_targets() { return get<skill_target_service>(); }
 };
 
 }  // namespace vesk::logic::services

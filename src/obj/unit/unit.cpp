@@ -10,6 +10,7 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/converter/buff/converter_cooltime_buff_manager.h"
 #include "logic/game/game_manager.h"
+#include "obj/equipment_sub/ui/equipment_sub_list.h"
 #include "obj/team/team_abstract.h"
 #include "obj/unit/attack/unit_attack_abstract.h"
 #include "obj/unit/cooltime/cooltime.h"
@@ -40,9 +41,10 @@
 #include "platform/display/touch.h"
 #include "ui/util/gpu/util.h"
 
-// TODO: the companions (equipment_sub_list) and the skill and ability services are not
-// built yet: every operation that needs one of them
-// answers false while that part is missing, as for any unit whose part is missing.
+// TODO: the skill and ability services are not built yet: every operation that needs
+// one of them answers false while that part is missing, as for any unit whose part is
+// missing. The companions are filled from worn items once the inventory answers which
+// equipment an inventory slot holds.
 
 namespace vesk::obj::unit {
 
@@ -102,6 +104,10 @@ bool unit::init() {
   util_model_ = std::make_shared<::vesk::obj::unit::model::util_model>(weak_from_this());
   // The model, when a kind made one before the base init, sits at child position 1.
   add_model();
+  if (auto self = shared_unit()) {
+    equipment_sub_list_ = ::vesk::obj::equipment_sub::ui::equipment_sub_list::create(self);
+    add_child(equipment_sub_list_);
+  }
   did_init_ = true;
   return true;
 }
@@ -195,9 +201,19 @@ bool unit::make_touch_img() {
 }
 bool unit::init_stone() { return deco_scene_ && deco_scene_->init_stone(); }
 bool unit::clear_stone() { return deco_scene_ && deco_scene_->clear_stone(); }
-bool unit::set_equipment_sub_list_pos(double, double) { return false; }
-bool unit::refresh_equipment_sub(const ::vesk::obj::unit::info::unit_equipment_info*) { return false; }
-bool unit::refresh_equipment_sub_using_equipment_inventory_index(int) { return false; }
+bool unit::set_equipment_sub_list_pos(double in_x, double in_y) {
+  if (!equipment_sub_list_) return false;
+  equipment_sub_list_->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
+  return true;
+}
+// TODO: the inventory (which equipment an inventory slot holds) is not built: the
+// companions of worn items cannot be found yet, so a refresh only empties the list.
+bool unit::refresh_equipment_sub(const ::vesk::obj::unit::info::unit_equipment_info*) {
+  return equipment_sub_list_ && equipment_sub_list_->reset();
+}
+bool unit::refresh_equipment_sub_using_equipment_inventory_index(int) {
+  return equipment_sub_list_ && equipment_sub_list_->reset();
+}
 bool unit::clear_equipment_sub() {
   if (!equipment_sub_list_) return false;
   equipment_sub_list_ = platform::dispose(equipment_sub_list_);
@@ -470,7 +486,10 @@ void unit::dispose() {
 
 bool unit::update(double in_elapsed, bool in_need_update_cooltime) {
   if (!brain_) return false;
-  return brain_->update(in_elapsed, in_need_update_cooltime);
+  const bool updated = brain_->update(in_elapsed, in_need_update_cooltime);
+  // The companions' cooldowns run with the unit's own, and stand still while it is dead.
+  if (in_need_update_cooltime && equipment_sub_list_ && !is_dead()) equipment_sub_list_->update_cooltime(in_elapsed);
+  return updated;
 }
 
 bool unit::attack_force() {
@@ -756,7 +775,7 @@ bool unit::update_cooltime(double in_elapsed, int in_type) {
 }
 bool unit::update_cooltime_buff(double in_elapsed) { return brain_ && brain_->update_cooltime_buff(in_elapsed); }
 bool unit::reset_cooltime() { return brain_ && brain_->reset_cooltime(); }
-bool unit::reset_equipment_sub_cooltime() { return equipment_sub_list_ != nullptr; }
+bool unit::reset_equipment_sub_cooltime() { return equipment_sub_list_ && equipment_sub_list_->reset_cooltime(); }
 
 bool unit::cooltime_end(int in_type, int in_id) {
   switch (in_type) {
