@@ -16,8 +16,8 @@ class skill_target_service {
   using unit_ptr = std::shared_ptr<obj::unit::unit>;
   virtual ~skill_target_service() = default;
 
-  // TODO: util_skill_target.find_target of the skill package; until it is installed no
-  // target is found (weapon companions then fire nothing).
+  // util_skill_target.find_target of the skill package (installed by service_installer);
+  // the base finds nobody (weapon companions then fire nothing).
   virtual std::vector<unit_ptr> find_target(int in_team, obj::unit::unit* in_from, int in_skill_index,
                                             int in_action_type, int in_target_type, int in_target_team,
                                             bool in_is_for_use) {

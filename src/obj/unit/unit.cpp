@@ -5,12 +5,17 @@
 #include "common_lib/image/image_manager.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "contents/skill/logic/data/skill_data.h"
+#include "contents/skill/logic/skill_effect_data.h"
+#include "contents/skill/logic/skill_enum.h"
+#include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/converter/buff/converter_cooltime_buff_manager.h"
 #include "logic/game/game_manager.h"
 #include "obj/equipment_sub/ui/equipment_sub_list.h"
+#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/team/team_abstract.h"
 #include "obj/unit/attack/unit_attack_abstract.h"
 #include "obj/unit/cooltime/cooltime.h"
@@ -31,6 +36,7 @@
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
 #include "obj/unit/util/util_attack.h"
+#include "obj/unit/util/util_skill.h"
 #include "obj/unit/util/util_unit.h"
 #include "platform/core/trace.h"
 #include "platform/display/anim/juggler.h"
@@ -41,7 +47,7 @@
 #include "platform/display/touch.h"
 #include "ui/util/gpu/util.h"
 
-// TODO: the skill and ability services are not built yet: every operation that needs
+// TODO: the ability services are not built yet: every operation that needs
 // one of them answers false while that part is missing, as for any unit whose part is
 // missing. The companions are filled from worn items once the inventory answers which
 // equipment an inventory slot holds.
@@ -911,14 +917,27 @@ bool unit::set_skill_state(bool in_is_force) {
 }
 
 bool unit::ani_skill() {
-  // TODO: util_skill.has_target (skill service) lets an automatic skill without a target
-  // wait 2 s; a cloaked Miguel casts at once.
-  return model_ && model_->ani_skill();
+  if (!model_) return false;
+  // An automatic skill with nobody to hit waits 2 s instead of casting into the void.
+  // TODO: a cloaked Miguel casts at once without the animation (monster kinds).
+  if (is_skill_auto() && !util::util_skill::getInstance().has_target(skill_index(), this, skill_target_type())) {
+    if (conf::is_debug()) platform::trace("unit", "use skill target null. try again after 2 sec");
+    add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
+    return false;
+  }
+  return model_->ani_skill();
 }
 bool unit::use_skill() {
   if (is_dead()) return false;
-  // TODO: skill_manager.get_data and util_skill.use_skill of the skill service.
-  return false;
+  const auto record = contents::skill::logic::skill_manager::getInstance().get_data(skill_index());
+  if (!record) return false;
+  auto& skills = util::util_skill::getInstance();
+  if (skill_index() == static_cast<int>(contents::skill::logic::skill_enum::INDEX_PET_CARIB))
+    return skills.stage_pass();
+  std::shared_ptr<const contents::skill::logic::skill_effect_data> values =
+      skill_obj::skill_obj_manager::getInstance().make_skill_effect_data_normal(this, record.get(), true);
+  if (!values) return false;
+  return skills.use_skill(this, skill_index(), std::move(values), skill_target_type(), 0, false);
 }
 
 // ---- Identity and status ----

@@ -9,13 +9,22 @@
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
+#include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
 namespace vesk::contents::skill::logic::info {
 
 skill_info_manager& skill_info_manager::getInstance() {
   static skill_info_manager instance;
+  static const bool joined = platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
+}
+
+void skill_info_manager::clear() {
+  data_.reset();
+  has_passive_slot_ = false;
+  data_enemy_.reset();
 }
 
 nlohmann::json skill_info_manager::save_info() const {

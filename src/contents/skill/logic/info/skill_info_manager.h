@@ -38,6 +38,8 @@ class skill_info_manager {
   bool refresh_stat(bool in_is_force);
   bool save();
   bool reset();
+  // Drops everything without saving (the process reset of tests).
+  void clear();
   bool set_has_passive_slot(bool in_value, bool in_need_save);
 
   std::vector<int32_t> index_vec() const { return data_.index_vec(); }
