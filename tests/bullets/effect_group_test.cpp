@@ -12,6 +12,7 @@
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
+#include "obj/effect/ui/bubble_msg_effect.h"
 #include "obj/effect/ui/effect_abstract.h"
 #include "obj/effect/ui/skeleton_effect/skeleton_effect.h"
 #include "obj/effect/ui/skeleton_effect/skeleton_effect_group.h"
@@ -20,6 +21,7 @@
 #include "obj/effect/ui/skill_bg_effect/skill_bg_effect_data.h"
 #include "obj/effect/ui/sprite_effect/sprite_effect.h"
 #include "obj/effect/ui/sprite_effect/sprite_effect_group.h"
+#include "obj/unit/ui/ui_scene.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/movie_clip.h"
 #include "platform/display/quad.h"
@@ -205,4 +207,20 @@ TEST_F(effect_group_test, picture_of_effects) {
   vesk::platform::skeleton_world_clock::getInstance().advance_time(0.1);
   std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
   EXPECT_TRUE(vesk::platform::capture_png(*field, std::string(VESK_BINARY_DIR) + "/screens/effects.png"));
+}
+
+TEST_F(effect_group_test, the_bubble_shows_before_its_file_is_in_plays_and_hides_itself) {
+  auto u = loose(2, 5, 2, {}, 500);
+  ASSERT_TRUE(u->ui());
+  EXPECT_FALSE(u->show_bubble_msg(2)) << "not made yet";
+  ASSERT_TRUE(u->ui()->init_bubble_msg(-eu::bubble_msg_effect::WIDTH / 2, -(60 + eu::bubble_msg_effect::HEIGHT + 5)));
+  const auto& bubble = u->ui()->bubble_msg();
+  EXPECT_FALSE(bubble->visible());
+  EXPECT_TRUE(u->show_bubble_msg(2));
+  EXPECT_TRUE(bubble->visible()) << "visible at once, playing once its file is in";
+  EXPECT_EQ(bubble->deco()->reserved_ani(), "normal");
+  for (int i = 0; i < 80; ++i) step();
+  EXPECT_FALSE(bubble->visible()) << "hid itself when the animation ended";
+  EXPECT_TRUE(bubble->show(0));
+  EXPECT_TRUE(bubble->visible());
 }
