@@ -19,11 +19,11 @@
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/util_skill.h"
 #include "obj/unit/util/util_skill_target.h"
-#include "skills/skill_tables_loaded.h"
-#include "units/u2_battle_fixture.h"
+#include "skills/skill_battle_fixture.h"
 
 namespace {
 
+using skill_battle = vesk::test::skill_battle_fixture;
 namespace sk = vesk::contents::skill::logic;
 using u2_test::sheet;
 using vesk::obj::unit::unit_enum;
@@ -31,25 +31,7 @@ using vesk::obj::unit::util::util_skill;
 using vesk::obj::unit::util::util_skill_target;
 using unit_vec = util_skill_target::unit_vec;
 
-class skill_targets : public u2_test::u2_battle_fixture {
- protected:
-  void SetUp() override {
-    u2_battle_fixture::SetUp();
-    ASSERT_TRUE(vesk::test::skill_tables_loaded());
-    set_stage(20);
-    me_ = loose(unit_enum::UNIT_TYPE_PET, 1, 1, {}, 300);
-  }
-  static void give(vesk::obj::unit::unit& in_unit, int in_ability, double in_ratio = 1) {
-    in_unit.ability_data()->refresh_ability(vesk::logic::ability::ability_stat_data(in_ability, in_ratio, 1));
-  }
-  unit_vec search(int in_action, int in_target_type, int in_skill = -1, bool in_for_use = false) {
-    return util_skill_target::getInstance().find_target(1, me_.get(), in_skill, in_action, in_target_type,
-                                                        sk::skill_enum::TARGET_TEAM_ENEMY, in_for_use);
-  }
-  std::shared_ptr<u2_test::fixture_unit> me_;
-};
-
-TEST_F(skill_targets, one_target_attacks_take_the_weakest_and_agro_draws_first) {
+TEST_F(skill_battle, one_target_attacks_take_the_weakest_and_agro_draws_first) {
   auto a = enemy(1, {.hp = 50}, 600);
   auto b = enemy(2, {.hp = 50}, 700);
   auto c = enemy(3, {.hp = 80}, 800);
@@ -68,7 +50,7 @@ TEST_F(skill_targets, one_target_attacks_take_the_weakest_and_agro_draws_first) 
       << "immunity bars attacks only";
 }
 
-TEST_F(skill_targets, an_agro_unit_with_uses_left_draws_every_all_target_attack) {
+TEST_F(skill_battle, an_agro_unit_with_uses_left_draws_every_all_target_attack) {
   auto a = enemy(1, {}, 600);
   auto agro = enemy(2, {}, 700);
   agro->data()->set_skill_index(45);
@@ -82,7 +64,7 @@ TEST_F(skill_targets, an_agro_unit_with_uses_left_draws_every_all_target_attack)
       << "no uses left";
 }
 
-TEST_F(skill_targets, filters_by_type_without_targets_and_on_the_middle_line) {
+TEST_F(skill_battle, filters_by_type_without_targets_and_on_the_middle_line) {
   auto left = enemy(1, {.pos_type = 1}, 100);
   auto middle = enemy(2, {}, 680);
   auto right = enemy(3, {.range = 1}, 1200);
@@ -100,7 +82,7 @@ TEST_F(skill_targets, filters_by_type_without_targets_and_on_the_middle_line) {
   EXPECT_TRUE(search(sk::skill_enum::ACTION_TYPE_ATTACK, 24).empty());
 }
 
-TEST_F(skill_targets, a_heal_takes_the_lowest_health_ratio_and_nobody_when_all_are_whole) {
+TEST_F(skill_battle, a_heal_takes_the_lowest_health_ratio_and_nobody_when_all_are_whole) {
   auto a = enemy(1, {.hp = 100}, 600);
   auto b = enemy(2, {.hp = 200}, 700);
   const auto heal = [&] {
@@ -115,10 +97,10 @@ TEST_F(skill_targets, a_heal_takes_the_lowest_health_ratio_and_nobody_when_all_a
   EXPECT_EQ(heal(), unit_vec{a});
 }
 
-class skill_use : public skill_targets {
+class skill_use : public vesk::test::skill_battle_fixture {
  protected:
   void SetUp() override {
-    skill_targets::SetUp();
+    skill_battle_fixture::SetUp();
     made_ = vesk::platform::listen(
         vesk::obj::skill_obj::skill_obj_manager::getInstance(),
         vesk::obj::skill_obj::skill_obj_manager::EVENT_MAKE_SKILL, [this](const vesk::platform::common_event& in_e) {

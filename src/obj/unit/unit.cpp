@@ -35,6 +35,7 @@
 #include "obj/unit/ui/ui_scene.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
+#include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_attack.h"
 #include "obj/unit/util/util_skill.h"
 #include "obj/unit/util/util_unit.h"
@@ -334,7 +335,7 @@ bool unit::reset() {
   kill_tween();
   clear_effect_bright();
   if (is_berserker_mode()) {
-    // TODO: util_ability.berserker_mode_end (unit, -1) restores the mode's stats.
+    ::vesk::obj::unit::util::util_ability::getInstance().berserker_mode_end(this, -1);
     remove_cooltime(cooltime_enum::TYPE_BUFF_BERSERKER_MODE);
   }
   if (brain_->reset_hp()) {
@@ -791,7 +792,7 @@ bool unit::cooltime_end(int in_type, int in_id) {
       add_cooltime(cooltime_enum::TYPE_POS_Y_CHANGE, POS_Y_CHANGE_SEC, false, true, false, false);
       return true;
     case cooltime_enum::TYPE_BUFF_BERSERKER_MODE:
-      // TODO: util_ability.berserker_mode_end (unit, id) restores the mode's stats.
+      ::vesk::obj::unit::util::util_ability::getInstance().berserker_mode_end(this, in_id);
       return true;
     case cooltime_enum::TYPE_LIVE:
       dead(true);
@@ -802,7 +803,8 @@ bool unit::cooltime_end(int in_type, int in_id) {
     default:
       break;
   }
-  // TODO: util_ability.use_ability_when_cooltime_end lets a periodic ability act first.
+  // A periodic ability acts (and is armed again) before any buff of the type ends.
+  if (::vesk::obj::unit::util::util_ability::getInstance().use_ability_when_cooltime_end(this, in_type)) return true;
   const int buff_type = logic::converter::buff::converter_cooltime_buff_manager::getInstance().get_buff_type(in_type);
   if (::vesk::obj::unit::stat::util::util_buff::is_dps_attack(buff_type)) hurt_using_buff_skill();
   if (buff_type != -1) buff_hide(buff_type);
