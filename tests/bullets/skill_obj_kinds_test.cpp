@@ -7,9 +7,12 @@
 #include "bullets/skill_obj_fixture.h"
 #include "obj/skill_obj/item/type_each/skill_obj_each.h"
 #include "obj/skill_obj/item/type_each/skill_obj_each_data.h"
+#include "obj/skill_obj/item/type_one_particle/skill_obj_poison_wind.h"
 #include "obj/skill_obj/item/type_one_sprite/skill_obj_spear_rain.h"
 #include "obj/skill_obj/skill_obj_abstract.h"
+#include "platform/display/display_stage.h"
 #include "ui/gpu/decoration.h"
+#include "ui/gpu/particle_obj.h"
 
 using namespace bullet_test;
 using u2_test::fixture_unit;
@@ -200,4 +203,36 @@ TEST_F(skill_obj_kinds_test, spear_rain_drops_fifteen_spears_lands_once_and_comp
   run(50);
   EXPECT_EQ(hits(*b_), 1);
   EXPECT_EQ(hits(*c_), 1);
+}
+
+TEST_F(skill_obj_kinds_test, poison_wind_lands_after_two_seconds_of_game_time_with_or_without_its_picture) {
+  auto stage = vesk::platform::display_stage::create(1360, 768);
+  stage->add_child(effect_scene_);  // particles load once on the display tree (placeholders here)
+  set_speed(vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X);
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    vesk::logic::game::save_data::getInstance().set_use_game_effect(shown);
+    ASSERT_TRUE(cast(0, a_, {b_}, fixed(27, 10)));
+    auto* wind = dynamic_cast<vs::item::type_one_particle::skill_obj_poison_wind*>(skills_->obj_vec().at(0).get());
+    ASSERT_TRUE(wind);
+    double t = 0;
+    while (!wind->particle_obj()->is_loaded() && t < 1) {
+      frame_all();
+      t += FRAME;
+    }
+    ASSERT_TRUE(wind->particle_obj()->is_loaded());
+    EXPECT_EQ(wind->particle_obj()->is_playing(), shown);
+    EXPECT_DOUBLE_EQ(wind->particle_obj()->emitter_x_variance(), 1360 - 400);
+    // The effect (a buff skill: poison) asked for 2000 / 2.5 ms after the cloud appears.
+    t = 0;
+    while (!wind->did_do_effect() && t < 2) {
+      frame_all();
+      t += FRAME;
+    }
+    EXPECT_NEAR(t, 0.8, 0.04);
+    EXPECT_FALSE(wind->particle_obj()->is_playing()) << "the emitter stops with the effect";
+    EXPECT_NEAR(time_until_done(2), 1.0, 0.04) << "complete 1000 ms later";
+  }
+  vesk::logic::game::save_data::getInstance().set_use_game_effect(true);
+  stage->remove_child(effect_scene_.get());
 }

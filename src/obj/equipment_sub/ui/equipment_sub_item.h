@@ -35,6 +35,8 @@ class equipment_sub_item : public platform::display_object_container {
   const data_ptr& data() const { return data_; }
   const std::shared_ptr<equipment_sub_model>& model() const { return model_; }
   bool is_cooltime_ing() const;
+  // The owning list is going away: the companion fires nothing from now on.
+  void forget_list() { list_ = nullptr; }
   void dispose() override;
 
  protected:

@@ -21,7 +21,9 @@ equipment_sub_list::equipment_sub_list(const std::shared_ptr<unit::unit>& in_own
   set_touchable(false);
 }
 
-equipment_sub_list::~equipment_sub_list() = default;
+equipment_sub_list::~equipment_sub_list() {
+  for (const auto& i : items_) i->forget_list();
+}
 
 bool equipment_sub_list::add_item(int in_equipment_index, double in_damage_add_ratio) {
   const int sub = ::vesk::logic::services::registry::equipment().get_equipment_sub_index(in_equipment_index);
