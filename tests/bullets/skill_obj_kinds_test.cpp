@@ -7,9 +7,12 @@
 #include "bullets/skill_obj_fixture.h"
 #include "obj/skill_obj/item/type_each/skill_obj_each.h"
 #include "obj/skill_obj/item/type_each/skill_obj_each_data.h"
+#include "obj/skill_obj/item/type_one_particle/skill_obj_arrow_rain.h"
+#include "obj/skill_obj/item/type_one_particle/skill_obj_fire_line.h"
 #include "obj/skill_obj/item/type_one_particle/skill_obj_poison_wind.h"
 #include "obj/skill_obj/item/type_one_sprite/skill_obj_spear_rain.h"
 #include "obj/skill_obj/skill_obj_abstract.h"
+#include "obj/unit/data/unit_data.h"
 #include "platform/display/display_stage.h"
 #include "ui/gpu/decoration.h"
 #include "ui/gpu/particle_obj.h"
@@ -234,5 +237,35 @@ TEST_F(skill_obj_kinds_test, poison_wind_lands_after_two_seconds_of_game_time_wi
     EXPECT_NEAR(time_until_done(2), 1.0, 0.04) << "complete 1000 ms later";
   }
   vesk::logic::game::save_data::getInstance().set_use_game_effect(true);
+  stage->remove_child(effect_scene_.get());
+}
+
+TEST_F(skill_obj_kinds_test, fire_line_dashes_the_caster_across_and_arrow_rain_aims_at_the_other_half) {
+  auto stage = vesk::platform::display_stage::create(1360, 768);
+  stage->add_child(effect_scene_);
+  // A player-side fighter 100 wide at x 300 facing right: the dash ends at the enemy
+  // start line (1460) + 100; the trail grows to dx behind it; then it waits at -100 - 100.
+  auto pet = loose(1, 7, 1, {.hp = HP, .width = 100}, 300);
+  pet->data()->set_target_dir(2);
+  ASSERT_TRUE(cast(60, pet, {b_}, fixed(27, 10)));
+  auto* line = dynamic_cast<vs::item::type_one_particle::skill_obj_fire_line*>(skills_->obj_vec().at(0).get());
+  ASSERT_TRUE(line);
+  while (!line->particle_obj()->is_loaded()) frame_all();
+  EXPECT_DOUBLE_EQ(line->dx(), 1260);
+  EXPECT_DOUBLE_EQ(line->particle_obj()->emitter_x(), pet->origin_x() - 100);
+  for (int i = 0; i < 45; ++i) frame_all();
+  EXPECT_NEAR(line->particle_obj()->emitter_x_variance(), 1260 * 0.5, 1260 * 0.05) << "half way through the dash";
+  EXPECT_NEAR(time_until_hurt(*b_, HP, 2), 0.75, 0.05);
+  EXPECT_FLOAT_EQ(pet->x(), -200);
+  EXPECT_NEAR(time_until_done(2), 1.0, 0.05);
+
+  // Arrow rain from the enemy side: the x spread is minus half the screen.
+  ASSERT_TRUE(cast(59, b_, {a_}, fixed(27, 10)));
+  auto* rain = dynamic_cast<vs::item::type_one_particle::skill_obj_arrow_rain*>(skills_->obj_vec().at(0).get());
+  ASSERT_TRUE(rain);
+  while (!rain->particle_obj()->is_loaded()) frame_all();
+  EXPECT_DOUBLE_EQ(rain->particle_obj()->emitter_x_variance(), -680);
+  EXPECT_DOUBLE_EQ(rain->particle_obj()->emitter_y(), -100);
+  skills_->reset();
   stage->remove_child(effect_scene_.get());
 }
