@@ -12,6 +12,7 @@
 #include "obj/skill_obj/item/type_each/skill_obj_attack_gun_all.h"
 #include "obj/skill_obj/item/type_each/skill_obj_dragons_claw.h"
 #include "obj/skill_obj/item/type_each/skill_obj_each.h"
+#include "obj/skill_obj/item/type_each/skill_obj_each_data.h"
 #include "obj/skill_obj/item/type_each/skill_obj_pink_flare.h"
 #include "obj/skill_obj/item/type_each/skill_obj_pink_flare_all.h"
 #include "obj/skill_obj/item/type_each_sprite/skill_obj_bomb.h"
@@ -43,6 +44,7 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/movie_clip.h"
 #include "platform/display/quad.h"
+#include "ui/gpu/decoration.h"
 
 using namespace bullet_test;
 using u2_test::fixture_unit;
@@ -255,4 +257,33 @@ TEST_F(skill_obj_list_test, picture_of_skill_objects) {
   for (int i = 0; i < 2; ++i) frame_all();
   std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
   EXPECT_TRUE(vesk::platform::capture_png(*field, std::string(VESK_BINARY_DIR) + "/screens/skill_objects.png"));
+}
+
+TEST_F(skill_obj_list_test, pictures_are_placed_by_the_rows_offsets_and_the_casters_side) {
+  auto one_at = [&](int in_skill, const std::shared_ptr<fixture_unit>& in_from) {
+    EXPECT_TRUE(cast(in_skill, in_from, {b_}, fixed(27, 1)));
+    auto* one = dynamic_cast<it::type_one::skill_obj_one*>(skills_->obj_vec().back().get());
+    EXPECT_TRUE(one);
+    while (one && !one->deco()->is_loaded()) run(1);
+    return one;
+  };
+  // Sonata: centred, less its offsets (-26, -286).
+  auto* sonata = one_at(11, a_);
+  ASSERT_TRUE(sonata);
+  const double w = sonata->deco()->width(), h = sonata->deco()->height();
+  EXPECT_FLOAT_EQ(sonata->deco()->x(), static_cast<float>((1360 - w) / 2 + 26));
+  EXPECT_FLOAT_EQ(sonata->deco()->y(), static_cast<float>((768 - h) / 2 + 286));
+  // Blizzard: at the opponents' end, by the caster's side for target finding.
+  auto* from_left = one_at(6, a_);
+  EXPECT_FLOAT_EQ(from_left->deco()->x(), static_cast<float>(1360 - from_left->deco()->width() - 100));
+  auto* from_right = one_at(6, b_);
+  EXPECT_FLOAT_EQ(from_right->deco()->x(), 100);
+  // A per-target picture at the bottom position stands offset_y above the feet, whatever the height.
+  ASSERT_TRUE(cast(7, a_, {b_}, fixed(27, 1)));
+  auto* each = dynamic_cast<it::type_each::skill_obj_each*>(skills_->obj_vec().back().get());
+  ASSERT_TRUE(each);
+  run(20);
+  ASSERT_EQ(each->item_vec().size(), 1u);
+  EXPECT_FLOAT_EQ(each->item_vec()[0]->deco()->y(), -430);
+  EXPECT_EQ(each->item_vec()[0]->deco()->parent(), b_.get());
 }
