@@ -19,11 +19,13 @@
 #include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_service.h"
+#include "logic/services/skill_target_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/reward/logic/reward_manager.h"
+#include "obj/unit/util/util_skill_target.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_layer_service.h"
 
@@ -122,6 +124,14 @@ struct pets : logic::services::pet_service {
   }
 };
 
+struct skill_targets : logic::services::skill_target_service {
+  std::vector<unit_ptr> find_target(int in_team, obj::unit::unit* in_from, int in_skill_index, int in_action_type,
+                                    int in_target_type, int in_target_team, bool in_is_for_use) override {
+    return obj::unit::util::util_skill_target::getInstance().find_target(
+        in_team, in_from, in_skill_index, in_action_type, in_target_type, in_target_team, in_is_for_use);
+  }
+};
+
 }  // namespace
 
 void service_installer::install() {
@@ -134,6 +144,7 @@ void service_installer::install() {
   registry::install<logic::services::hero_service>(std::make_shared<heroine>());
   registry::install<logic::services::pet_service>(std::make_shared<pets>());
   registry::install<logic::services::dungeon_service>(std::make_shared<dungeons>());
+  registry::install<logic::services::skill_target_service>(std::make_shared<skill_targets>());
   // The popups the server, save and wallet packages ask for, and the data error popup.
   ui::popup::gpu::popup_layer_service::install();
 }

@@ -6,6 +6,7 @@
 #include "../server/net_test_env.h"
 #include "common_lib/data/embed_data.h"
 #include "common_lib/event/common_event.h"
+#include "contents/skill/logic/info/skill_info_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
@@ -18,6 +19,7 @@
 #include "obj/reward/logic/util/reward_owner_stand_in.h"
 #include "obj/reward/logic/util/util_pic.h"
 #include "service_installer.h"
+#include "skills/skill_tables_loaded.h"
 #include "support/fake_services.h"
 
 using namespace vesk::obj::reward::logic;
@@ -140,6 +142,8 @@ TEST_F(reward_fixture, every_type_reaches_its_owner) {
   EXPECT_TRUE(take(11, 7, 1));
   EXPECT_TRUE(take(11, 7, 1));  // owned: a duplicate card
   EXPECT_EQ(owners().pet_card_count(7), 1);
+  // A skill reward is granted by the skill rules, which need the skill records.
+  ASSERT_TRUE(vesk::test::skill_tables_loaded());
   EXPECT_TRUE(take(13, 40, 1));
   EXPECT_FALSE(take(13, 40, 1));  // already learned
   EXPECT_TRUE(take(9, 1, 0.01));
@@ -205,7 +209,8 @@ TEST_F(reward_fixture, paying_a_list) {
   EXPECT_FALSE(reward_manager::getInstance().take_using_event(nullptr, "t", false));
   list empty;
   EXPECT_FALSE(reward_manager::getInstance().take_using_event(&empty, "t", false));
-  owners().take_skill(3);
+  vesk::contents::skill::logic::info::skill_info_manager::getInstance().add_item(3, false,
+                                                                                 false);  // already learned: refused
   list l = {std::make_shared<reward_data>(13, 3, 1), nullptr, std::make_shared<reward_data>(1, 0, 30),
             std::make_shared<reward_data>(8, 2, 2)};
   EXPECT_TRUE(reward_manager::getInstance().take_using_event(&l, "t", false));

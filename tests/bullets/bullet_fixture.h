@@ -7,11 +7,15 @@
 
 #include "common_lib/image/image_manager.h"
 #include "conf.h"
+#include "contents/skill/logic/active_data/local_data.h"
+#include "contents/skill/logic/data/local_data.h"
+#include "contents/skill/logic/passive_data/local_data.h"
+#include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/bullet/logic/bullet_manager.h"
 #include "obj/bullet/logic/data/local_data.h"
-#include "obj/bullet/logic/util/bullet_neighbour_hooks.h"
 #include "obj/bullet/ui/bullet_list.h"
+#include "obj/monster/logic/data/local_data.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
@@ -25,11 +29,11 @@ class bullet_fixture : public u2_test::u2_battle_fixture {
  public:
   void SetUp() override {
     u2_battle_fixture::SetUp();
+    load_skill_tables();
     vesk::conf::set_cdnurl(std::string(VESK_BINARY_DIR) + "/bullet_test_content/");
     vesk::common_lib::image::image_manager::getInstance().clear();
     vesk::platform::juggler::reset_defaults();
     vesk::platform::skeleton_world_clock::getInstance().clear();
-    vb::logic::util::bullet_neighbour_hooks::getInstance().clear();
     list_ = vb::ui::bullet_list::create();
     sky_->add_child(list_);
     auto& bm = vb::logic::bullet_manager::getInstance();
@@ -51,10 +55,20 @@ class bullet_fixture : public u2_test::u2_battle_fixture {
     handles_.clear();
     if (list_) list_->dispose();
     list_.reset();
-    vb::logic::util::bullet_neighbour_hooks::getInstance().clear();
     u2_battle_fixture::TearDown();
     // Disposed nodes wait for this; left to process exit they would outlive the textures.
     vesk::platform::display_object::collect_disposed();
+  }
+
+  // The skill rows the skill objects and on-hit skills read (loaded once per process).
+  static void load_skill_tables() {
+    namespace sk = vesk::contents::skill::logic;
+    static const bool loaded = vesk::obj::monster::logic::data::local_data::getInstance().load_data() &&
+                               sk::active_data::local_data::getInstance().load_data() &&
+                               sk::passive_data::local_data::getInstance().load_data() &&
+                               sk::skill_monster_data::local_data::getInstance().load_data() &&
+                               sk::data::local_data::getInstance().load_data();
+    ASSERT_TRUE(loaded);
   }
 
   // One battle frame of the list and the clocks (the units stand still).

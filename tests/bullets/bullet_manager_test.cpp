@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bullets/bullet_fixture.h"
+#include "contents/skill/logic/skill_effect_data.h"
 #include "obj/bullet/logic/util/util_bullet.h"
 
 using namespace bullet_test;
@@ -89,22 +90,19 @@ TEST_F(bullet_manager_test, impact_hurts_runs_the_on_hit_skill_and_shakes) {
   listen_hub(vesk::logic::battle::battle_manager::EVENT_SHAKE);
   auto a = unit_of(0, 0, 1, 200);
   auto b = unit_of(2, 3, 2, 600);
-  std::vector<int> skills;
-  vb::logic::util::bullet_neighbour_hooks::getInstance().do_effect_each =
-      [&](const vb::logic::data::bullet_obj_data& in_d, const std::shared_ptr<vesk::obj::unit::unit>& in_target) {
-        EXPECT_EQ(in_target.get(), b.get());
-        skills.push_back(in_d.skill_index());
-        return true;
-      };
+  // The on-hit skill (27, an attack skill) lands its fixed damage of 30 on the target alone.
+  auto on_hit = std::make_shared<const vesk::contents::skill::logic::skill_effect_data>(27, -1, 1, 1, -1, nullptr, 30,
+                                                                                        false, 0, 0, true);
+  auto& bm = vb::logic::bullet_manager::getInstance();
   const double hp = b->hp();
-  ASSERT_TRUE(shoot(a, b, -1, 0, 27, 0.4));
+  ASSERT_TRUE(bm.make_bullet(a, b, 1, 1, 0, -1, 0, 0, 27, on_hit, 0, 0, 0, false, 0, 0.4, false, true, 0, false));
   ASSERT_EQ(hits_.size(), 1u);
-  EXPECT_LT(b->hp(), hp);
-  EXPECT_EQ(skills, std::vector<int>{27});
+  const double after_shot = b->hp();
+  EXPECT_DOUBLE_EQ(hp - after_shot, 1 + 30) << "the shot's least damage, then the skill's fixed damage";
   ASSERT_EQ(sends(vesk::logic::battle::battle_manager::EVENT_SHAKE).size(), 1u);
 
   ASSERT_TRUE(shoot(a, b, -1));
-  EXPECT_EQ(skills.size(), 1u) << "no on-hit skill";
+  EXPECT_DOUBLE_EQ(after_shot - b->hp(), 50) << "no on-hit skill";
   EXPECT_EQ(sends(vesk::logic::battle::battle_manager::EVENT_SHAKE).size(), 1u) << "shake 0 shakes nothing";
 
   // A target that died meanwhile: nothing at all.
@@ -115,7 +113,6 @@ TEST_F(bullet_manager_test, impact_hurts_runs_the_on_hit_skill_and_shakes) {
   ASSERT_EQ(hits_.size(), 3u);
   EXPECT_FALSE(vb::logic::bullet_manager::getInstance().attack(hits_.back().data));
   EXPECT_EQ(b->hp(), dead_hp);
-  EXPECT_EQ(skills.size(), 1u);
   EXPECT_EQ(sends(vesk::logic::battle::battle_manager::EVENT_SHAKE).size(), 1u);
   EXPECT_FALSE(vb::logic::bullet_manager::getInstance().attack(nullptr));
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "contents/skill/logic/info/skill_info_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_manager.h"
@@ -65,7 +66,8 @@ TEST_F(reward_result_test, rows_come_from_the_records) {
 }
 
 TEST_F(reward_result_test, a_list_payment_shows_only_what_was_granted) {
-  reward_owner_stand_in::getInstance().take_skill(5);  // already learned: refused
+  vesk::contents::skill::logic::info::skill_info_manager::getInstance().add_item(5, false,
+                                                                                 false);  // already learned: refused
   reward_manager::reward_list l = {std::make_shared<reward_data>(13, 5, 1), std::make_shared<reward_data>(1, 0, 50),
                                    std::make_shared<reward_data>(2, 0, 0.5)};  // below 1 gold: refused
   ASSERT_TRUE(reward_manager::getInstance().take_using_event(&l, "쿠폰", true));

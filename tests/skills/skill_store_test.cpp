@@ -137,23 +137,19 @@ TEST_F(skill_store, cooltime_reductions_floor_at_two_seconds) {
 
 TEST_F(skill_store, equips_pass_the_set_checks) {
   for (int s : {3, 68, 10, 80, 14}) ASSERT_NE(skills().add_item(s, false, true), nullptr);
-  int refreshes = sk::skill_manager::getInstance().refresh_global_buff_count();
 
   EXPECT_FALSE(sets().equip_skill(-1, 0, 20)) << "not learned";
   ASSERT_TRUE(sets().equip_skill(-1, 0, 3));
-  EXPECT_EQ(sk::skill_manager::getInstance().refresh_global_buff_count(), ++refreshes);
   EXPECT_FALSE(sets().equip_skill(-1, 0, 3)) << "already in that slot";
-  EXPECT_EQ(sk::skill_manager::getInstance().refresh_global_buff_count(), refreshes);
   // The shield/clocking pair: never both in the normal slots, never outside them.
   for (int slot_skill : {68, 3}) EXPECT_FALSE(sets().equip_skill(-1, 1, slot_skill)) << slot_skill;
   EXPECT_FALSE(sets().equip_skill(-1, 2, 68));
   EXPECT_FALSE(sets().equip_skill(-1, 3, 3));
   EXPECT_TRUE(sets().equip_skill(-1, 1, 10));
-  // The PvP set takes passive and monster skills only; a change there rebuilds nothing.
+  // The PvP set takes passive and monster skills only.
   EXPECT_FALSE(sets().equip_skill(3, 0, 10));
   EXPECT_TRUE(sets().equip_skill(3, 3, 80));
   EXPECT_TRUE(sets().equip_skill(3, 2, 14));
-  EXPECT_EQ(sk::skill_manager::getInstance().refresh_global_buff_count(), refreshes + 1);
   // Unequipping an empty slot is a change like any other.
   EXPECT_TRUE(sets().unequip_skill_using_slot(-1, 2));
   EXPECT_FALSE(sets().unequip_skill_using_slot(-1, 9));

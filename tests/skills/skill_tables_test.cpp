@@ -15,7 +15,6 @@
 #include "contents/skill/logic/skill_manager.h"
 #include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
-#include "contents/skill/logic/skill_neighbour_hooks.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
@@ -43,7 +42,7 @@ class skill_tables : public ::testing::Test {
   }
   void TearDown() override {
     clear_tables();
-    sk::skill_neighbour_hooks::reset();
+    vesk::obj::monster::logic::data::local_data::getInstance().clear();
     vesk::conf::clear();
   }
   // The shipped tables in the start-up order.
@@ -141,10 +140,8 @@ TEST_F(skill_tables, skill_rows_complete_from_their_use_type_row) {
   ASSERT_TRUE(sk::passive_data::local_data::getInstance().load_text(R"([{"i":0,"a_i":361,"o_p":1}])"));
   ASSERT_TRUE(sk::skill_monster_data::local_data::getInstance().load_text(
       R"([{"i":0,"m_i":7,"h_r":1.3,"l_h":0.01,"bm_t":0,"bm_c":0}])"));
-  sk::skill_neighbour_hooks::monster_of() = [](int32_t in_index) {
-    return in_index == 7 ? std::optional<sk::skill_neighbour_hooks::monster_facts>({"해골 궁수", 1, false})
-                         : std::nullopt;
-  };
+  ASSERT_TRUE(vesk::obj::monster::logic::data::local_data::getInstance().load_text(
+      R"([null,null,null,null,null,null,null,{"i":7,"n":"MONSTER_SKELETON_ARCHER","n_s_t":1}])"));
   ASSERT_TRUE(sk::data::local_data::getInstance().load_text(R"([
     {"i":0,"n":"SKILL_POISON_WIND","d":"-","i_n":5,"u_t":0,"u_t_i":0},
     {"i":1,"n":"SKILL_POISON_WIND","i_n":-1,"u_t":1,"u_t_i":0},
@@ -167,8 +164,8 @@ TEST_F(skill_tables, skill_rows_complete_from_their_use_type_row) {
   EXPECT_EQ(passive->icon_file_path(), "");  // no picture outside a test build
 
   const auto monster = m.get_data(2);
-  EXPECT_EQ(monster->name(), "해골 궁수 소환");
-  EXPECT_EQ(monster->desc(), "해골 궁수를 불러내 함께 싸웁니다.");
+  EXPECT_EQ(monster->name(), "스켈레톤 궁수 소환");
+  EXPECT_EQ(monster->desc(), "스켈레톤 궁수를 불러내 함께 싸웁니다.");
   EXPECT_DOUBLE_EQ(monster->monster_data()->get_ratio(4), 1.3);
   EXPECT_DOUBLE_EQ(monster->monster_data()->get_inc_ratio(4), 0.01);
   EXPECT_DOUBLE_EQ(monster->monster_data()->get_ratio(5), 0);

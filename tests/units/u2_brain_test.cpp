@@ -4,6 +4,7 @@
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
+#include "skills/skill_tables_loaded.h"
 #include "u2_battle_fixture.h"
 
 namespace {
@@ -48,6 +49,8 @@ TEST_F(u2_brain, acceptance_rules) {
 TEST_F(u2_brain, skill_state_takes_passive_like_skills_while_disabled) {
   auto& h = vesk::obj::unit::util::unit_neighbour_hooks::getInstance();
   h.skill_use_type = [](int in_i) -> std::optional<int> { return in_i == 45 ? 1 : 0; };
+  ASSERT_TRUE(vesk::test::skill_tables_loaded());
+  u->data()->set_skill_index(45);
   b->change_state(unit_enum::STATE_STUN);
   EXPECT_FALSE(b->set_skill_state(u.get(), 12));  // active: not from stun
   EXPECT_TRUE(b->set_skill_state(u.get(), 45));

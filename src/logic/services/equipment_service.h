@@ -24,6 +24,9 @@ class equipment_service {
   // Rebuilds the equipment part of the player's global buffs for a dungeon.
   // TODO: equipment_manager.refresh_global_buff once the equipment sets exist.
   virtual bool refresh_global_buff(bool, int32_t, bool) { return false; }
+  // TODO: the weapon companion an equipment record names ("e_s_i" of the equipment
+  // table); the records do not read it yet, so no item brings a companion (-1).
+  virtual int32_t get_equipment_sub_index(int32_t) { return -1; }
 };
 
 }  // namespace vesk::logic::services

@@ -19,6 +19,7 @@
 #include "logic/services/reward_service.h"
 #include "logic/services/shop_service.h"
 #include "logic/services/skill_obj_service.h"
+#include "logic/services/skill_target_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
 
@@ -38,7 +39,7 @@ using all_slots =
                slot<pet_deck_service>, slot<dungeon_service>, slot<buff_doll_service>, slot<mission_service>,
                slot<reward_box_service>, slot<expedition_service>, slot<tutorial_service>, slot<loading_service>,
                slot<stage_service>, slot<popup_service>, slot<offline_mode_service>, slot<equipment_service>,
-               slot<skill_obj_service>, slot<material_service>>;
+               slot<skill_obj_service>, slot<material_service>, slot<skill_target_service>>;
 
 all_slots& slots() {
   static all_slots instance;
@@ -82,6 +83,7 @@ VESK_SERVICE(popup_service)
 VESK_SERVICE(offline_mode_service)
 VESK_SERVICE(equipment_service)
 VESK_SERVICE(skill_obj_service)
+VESK_SERVICE(skill_target_service)
 VESK_SERVICE(material_service)
 #undef VESK_SERVICE
 

@@ -27,6 +27,7 @@ class popup_service;
 class offline_mode_service;
 class equipment_service;
 class skill_obj_service;
+class skill_target_service;
 class material_service;
 
 class registry {
@@ -58,6 +59,7 @@ class registry {
   static equipment_service& equipment() { return get<equipment_service>(); }
   static skill_obj_service& skill_objs() { return get<skill_obj_service>(); }
   static material_service& materials() { return get<material_service>(); }
+  static skill_target_service& skill_targets() { return get<skill_target_service>(); }
 };
 
 }  // namespace vesk::logic::services

@@ -13,6 +13,12 @@ namespace vesk::logic::services {
 
 class shop_service {
  public:
+  // What a shop goods record costs.
+  struct goods_price {
+    int32_t pay_type = -1;
+    double price = 0;
+  };
+
   virtual ~shop_service() = default;
 
   // Shortage popup of a pay type (1, 4 and 7 are the ones the wallet shows).
@@ -49,6 +55,24 @@ class shop_service {
     (void)in_goods_type;
     return {};
   }
+  // shop_manager.get_item_data: pay type and price of a goods record; none without one.
+  // TODO: the shop's goods table; until it is installed the three goods of the skill
+  // rules answer their shipped prices (47 the passive slot, 51 and 57 the reset fees).
+  virtual std::optional<goods_price> get_item_data(int32_t in_goods_index) {
+    switch (in_goods_index) {
+      case 47:
+        return goods_price{1, 2000};
+      case 51:
+        return goods_price{1, 1000};
+      case 57:
+        return goods_price{1, 1500};
+      default:
+        return std::nullopt;
+    }
+  }
+  // shop_manager.str_cost: the price followed by the currency word when asked.
+  // TODO: the shop's currency words; until it is installed the grouped number alone.
+  virtual std::string str_cost(int32_t in_pay_type, double in_price, bool in_with_word);
 };
 
 }  // namespace vesk::logic::services

@@ -20,6 +20,12 @@ class tutorial_service {
     (void)in_delay_ms, (void)in_data;
     return false;
   }
+  // TODO: tutorial_manager.next_step_if_playing of the tutorial engine: moves on the
+  // running tutorial when it is one of the two types; false when neither runs.
+  virtual bool next_step_if_playing(int in_type_a, int in_type_b) {
+    (void)in_type_a, (void)in_type_b;
+    return false;
+  }
 };
 
 }  // namespace vesk::logic::services

@@ -5,11 +5,17 @@
 #include "common_lib/image/image_manager.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "contents/skill/logic/data/skill_data.h"
+#include "contents/skill/logic/skill_effect_data.h"
+#include "contents/skill/logic/skill_enum.h"
+#include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/converter/buff/converter_cooltime_buff_manager.h"
 #include "logic/game/game_manager.h"
+#include "obj/equipment_sub/ui/equipment_sub_list.h"
+#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/team/team_abstract.h"
 #include "obj/unit/attack/unit_attack_abstract.h"
 #include "obj/unit/cooltime/cooltime.h"
@@ -29,7 +35,9 @@
 #include "obj/unit/ui/ui_scene.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
+#include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_attack.h"
+#include "obj/unit/util/util_skill.h"
 #include "obj/unit/util/util_unit.h"
 #include "platform/core/trace.h"
 #include "platform/display/anim/juggler.h"
@@ -40,9 +48,10 @@
 #include "platform/display/touch.h"
 #include "ui/util/gpu/util.h"
 
-// TODO: the companions (equipment_sub_list) and the skill and ability services are not
-// built yet: every operation that needs one of them
-// answers false while that part is missing, as for any unit whose part is missing.
+// TODO: the ability services are not built yet: every operation that needs
+// one of them answers false while that part is missing, as for any unit whose part is
+// missing. The companions are filled from worn items once the inventory answers which
+// equipment an inventory slot holds.
 
 namespace vesk::obj::unit {
 
@@ -102,6 +111,10 @@ bool unit::init() {
   util_model_ = std::make_shared<::vesk::obj::unit::model::util_model>(weak_from_this());
   // The model, when a kind made one before the base init, sits at child position 1.
   add_model();
+  if (auto self = shared_unit()) {
+    equipment_sub_list_ = ::vesk::obj::equipment_sub::ui::equipment_sub_list::create(self);
+    add_child(equipment_sub_list_);
+  }
   did_init_ = true;
   return true;
 }
@@ -195,9 +208,19 @@ bool unit::make_touch_img() {
 }
 bool unit::init_stone() { return deco_scene_ && deco_scene_->init_stone(); }
 bool unit::clear_stone() { return deco_scene_ && deco_scene_->clear_stone(); }
-bool unit::set_equipment_sub_list_pos(double, double) { return false; }
-bool unit::refresh_equipment_sub(const ::vesk::obj::unit::info::unit_equipment_info*) { return false; }
-bool unit::refresh_equipment_sub_using_equipment_inventory_index(int) { return false; }
+bool unit::set_equipment_sub_list_pos(double in_x, double in_y) {
+  if (!equipment_sub_list_) return false;
+  equipment_sub_list_->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
+  return true;
+}
+// TODO: the inventory (which equipment an inventory slot holds) is not built: the
+// companions of worn items cannot be found yet, so a refresh only empties the list.
+bool unit::refresh_equipment_sub(const ::vesk::obj::unit::info::unit_equipment_info*) {
+  return equipment_sub_list_ && equipment_sub_list_->reset();
+}
+bool unit::refresh_equipment_sub_using_equipment_inventory_index(int) {
+  return equipment_sub_list_ && equipment_sub_list_->reset();
+}
 bool unit::clear_equipment_sub() {
   if (!equipment_sub_list_) return false;
   equipment_sub_list_ = platform::dispose(equipment_sub_list_);
@@ -312,7 +335,7 @@ bool unit::reset() {
   kill_tween();
   clear_effect_bright();
   if (is_berserker_mode()) {
-    // TODO: util_ability.berserker_mode_end (unit, -1) restores the mode's stats.
+    ::vesk::obj::unit::util::util_ability::getInstance().berserker_mode_end(this, -1);
     remove_cooltime(cooltime_enum::TYPE_BUFF_BERSERKER_MODE);
   }
   if (brain_->reset_hp()) {
@@ -470,7 +493,10 @@ void unit::dispose() {
 
 bool unit::update(double in_elapsed, bool in_need_update_cooltime) {
   if (!brain_) return false;
-  return brain_->update(in_elapsed, in_need_update_cooltime);
+  const bool updated = brain_->update(in_elapsed, in_need_update_cooltime);
+  // The companions' cooldowns run with the unit's own, and stand still while it is dead.
+  if (in_need_update_cooltime && equipment_sub_list_ && !is_dead()) equipment_sub_list_->update_cooltime(in_elapsed);
+  return updated;
 }
 
 bool unit::attack_force() {
@@ -756,7 +782,7 @@ bool unit::update_cooltime(double in_elapsed, int in_type) {
 }
 bool unit::update_cooltime_buff(double in_elapsed) { return brain_ && brain_->update_cooltime_buff(in_elapsed); }
 bool unit::reset_cooltime() { return brain_ && brain_->reset_cooltime(); }
-bool unit::reset_equipment_sub_cooltime() { return equipment_sub_list_ != nullptr; }
+bool unit::reset_equipment_sub_cooltime() { return equipment_sub_list_ && equipment_sub_list_->reset_cooltime(); }
 
 bool unit::cooltime_end(int in_type, int in_id) {
   switch (in_type) {
@@ -766,7 +792,7 @@ bool unit::cooltime_end(int in_type, int in_id) {
       add_cooltime(cooltime_enum::TYPE_POS_Y_CHANGE, POS_Y_CHANGE_SEC, false, true, false, false);
       return true;
     case cooltime_enum::TYPE_BUFF_BERSERKER_MODE:
-      // TODO: util_ability.berserker_mode_end (unit, id) restores the mode's stats.
+      ::vesk::obj::unit::util::util_ability::getInstance().berserker_mode_end(this, in_id);
       return true;
     case cooltime_enum::TYPE_LIVE:
       dead(true);
@@ -777,7 +803,8 @@ bool unit::cooltime_end(int in_type, int in_id) {
     default:
       break;
   }
-  // TODO: util_ability.use_ability_when_cooltime_end lets a periodic ability act first.
+  // A periodic ability acts (and is armed again) before any buff of the type ends.
+  if (::vesk::obj::unit::util::util_ability::getInstance().use_ability_when_cooltime_end(this, in_type)) return true;
   const int buff_type = logic::converter::buff::converter_cooltime_buff_manager::getInstance().get_buff_type(in_type);
   if (::vesk::obj::unit::stat::util::util_buff::is_dps_attack(buff_type)) hurt_using_buff_skill();
   if (buff_type != -1) buff_hide(buff_type);
@@ -892,14 +919,27 @@ bool unit::set_skill_state(bool in_is_force) {
 }
 
 bool unit::ani_skill() {
-  // TODO: util_skill.has_target (skill service) lets an automatic skill without a target
-  // wait 2 s; a cloaked Miguel casts at once.
-  return model_ && model_->ani_skill();
+  if (!model_) return false;
+  // An automatic skill with nobody to hit waits 2 s instead of casting into the void.
+  // TODO: a cloaked Miguel casts at once without the animation (monster kinds).
+  if (is_skill_auto() && !util::util_skill::getInstance().has_target(skill_index(), this, skill_target_type())) {
+    if (conf::is_debug()) platform::trace("unit", "use skill target null. try again after 2 sec");
+    add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
+    return false;
+  }
+  return model_->ani_skill();
 }
 bool unit::use_skill() {
   if (is_dead()) return false;
-  // TODO: skill_manager.get_data and util_skill.use_skill of the skill service.
-  return false;
+  const auto record = contents::skill::logic::skill_manager::getInstance().get_data(skill_index());
+  if (!record) return false;
+  auto& skills = util::util_skill::getInstance();
+  if (skill_index() == static_cast<int>(contents::skill::logic::skill_enum::INDEX_PET_CARIB))
+    return skills.stage_pass();
+  std::shared_ptr<const contents::skill::logic::skill_effect_data> values =
+      skill_obj::skill_obj_manager::getInstance().make_skill_effect_data_normal(this, record.get(), true);
+  if (!values) return false;
+  return skills.use_skill(this, skill_index(), std::move(values), skill_target_type(), 0, false);
 }
 
 // ---- Identity and status ----

@@ -22,6 +22,10 @@ class image;
 class texture;
 }  // namespace vesk::platform
 
+namespace vesk::obj::equipment_sub::ui {
+class equipment_sub_list;
+}
+
 namespace vesk::obj::unit {
 namespace state {
 class brain_abstract;
@@ -83,6 +87,10 @@ class unit : public platform::display_object_container {
   bool remove_touch_event();
   bool show_bubble_msg(int in_type);
   bool clear_equipment_sub();
+  // The unit's weapon companions (null before init and after clear_equipment_sub).
+  const std::shared_ptr<::vesk::obj::equipment_sub::ui::equipment_sub_list>& equipment_sub_list() const {
+    return equipment_sub_list_;
+  }
   bool re_init_hp_gauge();
   bool refresh_hp_gauge_pos();
   virtual bool show_hp_gauge();
@@ -339,8 +347,7 @@ class unit : public platform::display_object_container {
   std::shared_ptr<::vesk::obj::unit::ui::ui_scene> ui_;
   std::shared_ptr<::vesk::obj::unit::ui::ui_btm_scene> ui_btm_;
   std::shared_ptr<::vesk::obj::unit::model::unit_model_abstract> model_;
-  std::shared_ptr<platform::display_object_container>
-      equipment_sub_list_;  // TODO: equipment_sub_list (attack delivery)
+  std::shared_ptr<::vesk::obj::equipment_sub::ui::equipment_sub_list> equipment_sub_list_;
   std::shared_ptr<::vesk::obj::unit::deco::deco_scene> deco_scene_;
   std::shared_ptr<platform::image> img_touch_;
   std::unique_ptr<::vesk::obj::unit::state::brain_abstract> brain_;

@@ -8,9 +8,11 @@
 #include "logic/util/timeout_obj.h"
 #include "logic/util/util.h"
 #include "obj/team/team_abstract.h"
+#include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
+#include "obj/unit/util/util_ability.h"
 #include "platform/display/display_object_container.h"
 #include "ui/util/gpu/util.h"
 
@@ -91,9 +93,10 @@ bool unit_list::show_hp_gauge() {
   return for_each_unit([](unit& u) { u.show_hp_gauge(); });
 }
 bool unit_list::berserker_mode_end() {
-  // TODO: util_ability.berserker_mode_end (unit, -1) of the ability service; the unit
-  // ends the mode's cooltime meanwhile.
-  return for_each_unit([](unit& u) { u.remove_cooltime(24); });
+  return for_each_unit([](unit& u) {
+    util::util_ability::getInstance().berserker_mode_end(&u, -1);
+    u.remove_cooltime(cooltime::cooltime_enum::TYPE_BUFF_BERSERKER_MODE);
+  });
 }
 bool unit_list::reset_buff() {
   return for_each_unit([](unit& u) { u.reset_buff(); });

@@ -3,14 +3,19 @@
 #include "logic/battle/battle_manager.h"
 #include "obj/bullet/logic/data/bullet_data.h"
 #include "obj/bullet/logic/data/local_data.h"
-#include "obj/bullet/logic/util/bullet_neighbour_hooks.h"
 #include "obj/bullet/logic/util/util_bullet.h"
+#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/unit.h"
 #include "platform/core/event_loop.h"
 
 namespace vesk::obj::bullet::logic {
+
+namespace {
+// The on-hit skill of a shot reaches its one target.
+constexpr int32_t TARGET_TYPE_ONE = 2;
+}  // namespace
 
 bullet_manager& bullet_manager::getInstance() {
   static bullet_manager instance;
@@ -24,7 +29,7 @@ bullet_manager::~bullet_manager() = default;
 bool bullet_manager::make_bullet(const unit_ptr& in_from, const unit_ptr& in_target, double in_attack,
                                  double in_attack_origin, double in_critical_ratio, int32_t in_bullet_type,
                                  double in_start_pos_offset_x, double in_start_pos_offset_y, int32_t in_skill_index,
-                                 std::shared_ptr<const void> in_skill_effect_data, double in_delay,
+                                 data::bullet_obj_data::skill_effect_ptr in_skill_effect_data, double in_delay,
                                  double in_damage_add_ratio, int32_t in_knock_back_distance, bool in_use_hurt_ani,
                                  double in_splash_ratio, double in_shake_time, bool in_is_sub_attack,
                                  bool in_is_main_target, double in_delay_frame, bool in_is_skill_attack) {
@@ -100,8 +105,10 @@ bool bullet_manager::attack(const data::bullet_obj_ptr& in_data) {
       -1, -1, true, in_data->critical_ratio(), in_data->knock_back_distance(), in_data->use_hurt_ani(),
       in_data->splash_ratio(), in_data->is_sub_attack(), in_data->is_main_target(), -1, -1);
   if (in_data->skill_index() != -1) {
-    auto& hooks = util::bullet_neighbour_hooks::getInstance();
-    if (hooks.do_effect_each) hooks.do_effect_each(*in_data, target);
+    auto targets = std::make_shared<skill_obj::skill_obj_data::target_list>(1, target);
+    auto record = std::make_shared<const skill_obj::skill_obj_data>(
+        in_data->skill_index(), in_data->skill_effect_data(), from, std::move(targets), TARGET_TYPE_ONE, 0);
+    skill_obj::skill_obj_manager::getInstance().do_effect_each(record, target, true);
   }
   if (in_data->shake_time() > 0) ::vesk::logic::battle::battle_manager::getInstance().shake(in_data->shake_time());
   return true;

@@ -35,9 +35,10 @@ class bullet_manager : public platform::event_dispatcher {
   bool make_bullet(const unit_ptr& in_from, const unit_ptr& in_target, double in_attack, double in_attack_origin,
                    double in_critical_ratio, int32_t in_bullet_type, double in_start_pos_offset_x,
                    double in_start_pos_offset_y, int32_t in_skill_index,
-                   std::shared_ptr<const void> in_skill_effect_data, double in_delay, double in_damage_add_ratio,
-                   int32_t in_knock_back_distance, bool in_use_hurt_ani, double in_splash_ratio, double in_shake_time,
-                   bool in_is_sub_attack, bool in_is_main_target, double in_delay_frame, bool in_is_skill_attack);
+                   data::bullet_obj_data::skill_effect_ptr in_skill_effect_data, double in_delay,
+                   double in_damage_add_ratio, int32_t in_knock_back_distance, bool in_use_hurt_ani,
+                   double in_splash_ratio, double in_shake_time, bool in_is_sub_attack, bool in_is_main_target,
+                   double in_delay_frame, bool in_is_skill_attack);
   // The same from a unit attack's shot.
   bool make_bullet(const unit::attack::attack_shot& in_shot);
   // False without a record, without a target or on a dead target (nothing happens).

@@ -11,6 +11,9 @@ void effect_abstract::hide() { set_visible(false); }
 void effect_abstract::dispose() {
   if (is_disposed()) return;
   hide();
+  base_type_ = -1;
+  did_init_ = false;
+  timeout_obj_.clear_timeout();
   display_object_container::dispose();
 }
 

@@ -2,6 +2,7 @@
 
 #include "obj/buff/ui/buff_list.h"
 #include "obj/buff/ui/item/buff_abstract.h"
+#include "obj/effect/ui/bubble_msg_effect.h"
 #include "obj/unit/ui/gauge/stat_gauge_normal.h"
 #include "obj/unit/ui/touch_gauge/touch_gauge.h"
 #include "sound/sound_manager.h"
@@ -64,8 +65,15 @@ bool ui_scene::clear_hp_gauge() {
   return true;
 }
 
-bool ui_scene::init_bubble_msg(double, double) { return false; }
-bool ui_scene::show_bubble_msg(int) { return false; }
+bool ui_scene::init_bubble_msg(double in_x, double in_y) {
+  if (!bubble_msg_) {
+    bubble_msg_ = ::vesk::obj::effect::ui::bubble_msg_effect::create();
+    add_child(bubble_msg_);
+  }
+  bubble_msg_->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
+  return true;
+}
+bool ui_scene::show_bubble_msg(int in_type) { return bubble_msg_ && bubble_msg_->show(in_type); }
 
 std::shared_ptr<platform::display_object> ui_scene::buff_get(int in_buff_type) const {
   return buff_list_ ? buff_list_->get_buff(in_buff_type) : nullptr;
@@ -100,6 +108,8 @@ void ui_scene::dispose() {
   if (touch_gauge_) touch_gauge_->dispose();
   if (hp_gauge_) hp_gauge_->dispose();
   if (buff_list_) buff_list_->dispose();
+  if (bubble_msg_) bubble_msg_->dispose();
+  bubble_msg_.reset();
   buff_dispose_.reset();
   touch_gauge_.reset();
   hp_gauge_.reset();

@@ -14,6 +14,9 @@ class texture;
 namespace vesk::obj::buff::ui {
 class buff_list;
 }
+namespace vesk::obj::effect::ui {
+class bubble_msg_effect;
+}
 
 namespace vesk::obj::unit::ui {
 
@@ -50,10 +53,10 @@ class ui_scene : public platform::display_object_container {
   bool clear_hp_gauge();
   const std::shared_ptr<gauge::stat_gauge_abstract>& hp_gauge() const { return hp_gauge_; }
 
-  // TODO: the speech bubble (bubble_msg_effect) belongs to the attack-delivery subsystem;
-  // until it exists no bubble is made and both answer false.
+  // The speech bubble, made hidden at (x, y); shown by type (false before it is made).
   bool init_bubble_msg(double in_x, double in_y);
   bool show_bubble_msg(int in_type);
+  const std::shared_ptr<::vesk::obj::effect::ui::bubble_msg_effect>& bubble_msg() const { return bubble_msg_; }
 
   std::shared_ptr<platform::display_object> buff_get(int in_buff_type) const;
   bool buff_show(int in_buff_type);
@@ -82,6 +85,7 @@ class ui_scene : public platform::display_object_container {
   std::shared_ptr<gauge::stat_gauge_abstract> hp_gauge_;
   std::shared_ptr<touch_gauge::touch_gauge> touch_gauge_;
   std::shared_ptr<::vesk::obj::buff::ui::buff_list> buff_list_;
+  std::shared_ptr<::vesk::obj::effect::ui::bubble_msg_effect> bubble_msg_;
   platform::listener_handle buff_dispose_;
   double unit_width_ = 0;
   double unit_height_ = 0;

@@ -1,12 +1,13 @@
 #include "obj/unit/util/skill_rules.h"
 
+#include "contents/skill/logic/skill_manager.h"
 #include "logic/converter/ability/converter_cooltime_ability_manager.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
 
 namespace vesk::obj::unit::util {
 
-bool skill_rules::is_active_but_passive(int in_skill_index, bool /*in_is_check_state*/) {
-  return in_skill_index == 45 || in_skill_index == 105 || in_skill_index == 113;
+bool skill_rules::is_active_but_passive(int in_skill_index, bool in_is_check_state) {
+  return contents::skill::logic::skill_manager::getInstance().is_active_but_passive(in_skill_index, in_is_check_state);
 }
 
 bool skill_rules::is_active_skill(int in_skill_index) {
@@ -21,19 +22,10 @@ bool skill_rules::is_enable_use(const unit* in_unit, int in_skill_index) {
 }
 
 bool skill_rules::is_dark_layer_visible_skill(int in_skill_index) {
-  switch (in_skill_index) {
-    case 4:
-    case 13:
-    case 20:
-    case 53:
-    case 54:
-    case 75:
-    case 78:
-    case 79:
-      return false;
-    default:
-      return true;
-  }
+  // A unit without a skill of its own (-1) darkens the field too, until the use-skill
+  // state passes the index it casts.
+  return in_skill_index < 0 ||
+         contents::skill::logic::skill_manager::getInstance().is_dark_layer_visible_skill(in_skill_index);
 }
 
 int skill_rules::get_cooltime_type_of_ability(int in_ability_index) {

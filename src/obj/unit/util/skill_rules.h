@@ -2,11 +2,10 @@
 // The few skill-service answers the brain and the states need: which skills are
 // active, which are used like passives, whether a skill may be used now, which
 // skills darken the field, and the cooltime type that an ability's cooldown runs on.
-// Active skills answer from the skill records (unit_neighbour_hooks.skill_use_type) and
-// abilities' cooltime types from the cooltime converter. TODO: the skill rules'
-// is_enable_use, the skill state's passive-like skills and skill_manager's dark-layer
-// list (false for a unit without skill) replace the other answers; until then a skill
-// is usable whenever it has a record, and 45, 105 and 113 always enter like passives.
+// The fixed lists come from skill_manager, active skills from the skill records
+// (unit_neighbour_hooks.skill_use_type), cooltime types from the cooltime converter.
+// TODO: is_enable_use asks the unit skill kind of util_skill.make_unit_skill once the
+// unit skill kinds exist; until then a skill is usable whenever it has a record.
 namespace vesk::obj::unit {
 class unit;
 }
@@ -15,7 +14,7 @@ namespace vesk::obj::unit::util {
 
 class skill_rules {
  public:
-  // Skills 45, 105 and 113 enter the skill state like passives.
+  // Skills 45 and 113, and 105 when asked with in_is_check_state, act like passives.
   static bool is_active_but_passive(int in_skill_index, bool in_is_check_state);
   static bool is_active_skill(int in_skill_index);
   static bool is_enable_use(const unit* in_unit, int in_skill_index);

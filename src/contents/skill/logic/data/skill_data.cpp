@@ -10,9 +10,10 @@
 #include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
-#include "contents/skill/logic/skill_neighbour_hooks.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/util/util.h"
+#include "obj/monster/logic/data/monster_data.h"
+#include "obj/monster/logic/util/monster_manager.h"
 
 namespace vesk::contents::skill::logic::data {
 
@@ -72,13 +73,15 @@ void skill_data::complete_passive(int32_t in_row) {
 void skill_data::complete_monster(int32_t in_row) {
   monster_data_ = skill_monster_data::local_data::getInstance().get_data_using_index(in_row);
   if (!monster_data_) return;
-  const auto monster = skill_neighbour_hooks::monster_of()(monster_data_->monster_index());
+  // The monster table loads before the skill tables.
+  const auto monster =
+      obj::monster::logic::util::monster_manager::getInstance().get_data(monster_data_->monster_index());
   if (!monster) return;
   const auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
   using ::vesk::logic::lang::lang_manager;
-  name_ = lang_manager::fill(lang.get_text_using_str("SKILL_MONSTER"), {monster->name});
-  const auto& particle = lang.get_text_using_str(monster->name_sub_type == 1 ? "NAME_SUB_6" : "NAME_SUB_5");
-  desc_ = lang_manager::fill(lang.get_text_using_str("SKILL_DESC_MONSTER"), {monster->name, particle});
+  name_ = lang_manager::fill(lang.get_text_using_str("SKILL_MONSTER"), {monster->name()});
+  const auto& particle = lang.get_text_using_str(monster->name_sub_type() == 1 ? "NAME_SUB_6" : "NAME_SUB_5");
+  desc_ = lang_manager::fill(lang.get_text_using_str("SKILL_DESC_MONSTER"), {monster->name(), particle});
 }
 
 }  // namespace vesk::contents::skill::logic::data

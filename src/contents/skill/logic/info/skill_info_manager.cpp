@@ -8,13 +8,23 @@
 #include "contents/skill/logic/data/save_data_etc.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/skill_enum.h"
+#include "contents/skill/logic/skill_manager.h"
+#include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
 namespace vesk::contents::skill::logic::info {
 
 skill_info_manager& skill_info_manager::getInstance() {
   static skill_info_manager instance;
+  static const bool joined = platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
+}
+
+void skill_info_manager::clear() {
+  data_.reset();
+  has_passive_slot_ = false;
+  data_enemy_.reset();
 }
 
 nlohmann::json skill_info_manager::save_info() const {
@@ -120,7 +130,10 @@ double skill_info_manager::get_probability(int32_t in_index) const {
   return item ? item->probability() : -1;
 }
 
-bool skill_info_manager::check_exception() { return true; }
+bool skill_info_manager::check_exception() {
+  skill_manager::getInstance().check_exception();
+  return true;
+}
 
 bool skill_info_manager::refresh_stat(bool in_is_force) {
   if (data_.size() == 0) return false;

@@ -33,12 +33,13 @@ class skill_info_manager {
                       double in_default_cooltime) const;
   int32_t get_duration(int32_t in_index) const;
   double get_probability(int32_t in_index) const;
-  // TODO: the login refunds of skill 68 and of a shield above level 10 belong to the
-  // skill rules (with the sets and the wallet); until they exist nothing is repaired.
+  // The login refunds of skill 68 and of a shield above level 10 (skill_manager).
   bool check_exception();
   bool refresh_stat(bool in_is_force);
   bool save();
   bool reset();
+  // Drops everything without saving (the process reset of tests).
+  void clear();
   bool set_has_passive_slot(bool in_value, bool in_need_save);
 
   std::vector<int32_t> index_vec() const { return data_.index_vec(); }

@@ -11,6 +11,7 @@
 #include "contents/skill/logic/set_info/skill_set_info.h"
 #include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::contents::skill::logic::set_info {
 
@@ -31,7 +32,15 @@ int32_t read_index(const std::string& in_key) {
 
 skill_set_info_manager& skill_set_info_manager::getInstance() {
   static skill_set_info_manager instance;
+  static const bool joined = platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
+}
+
+void skill_set_info_manager::clear() {
+  make_empty_sets();
+  current_set_index_ = 0;
+  data_enemy_.reset();
 }
 
 skill_set_info_manager::skill_set_info_manager() { make_empty_sets(); }

@@ -31,6 +31,8 @@ class skill_set_info_manager : public platform::event_dispatcher {
   // An index that names no set loads as 0.
   bool load_etc_info(const nlohmann::json* in_data);
   bool reset();
+  // Empty sets without saving or rebuilding (the process reset of tests).
+  void clear();
 
   std::shared_ptr<skill_set_info> get_info(int32_t in_set = -1) const;
   std::shared_ptr<skill_set_info> get_info_enemy(int32_t in_set = -1) const;

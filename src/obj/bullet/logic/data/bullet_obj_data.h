@@ -8,12 +8,16 @@
 namespace vesk::obj::unit {
 class unit;
 }
+namespace vesk::contents::skill::logic {
+class skill_effect_data;
+}
 
 namespace vesk::obj::bullet::logic::data {
 
 class bullet_obj_data {
  public:
   using unit_ptr = std::shared_ptr<unit::unit>;
+  using skill_effect_ptr = std::shared_ptr<const contents::skill::logic::skill_effect_data>;
 
   // What make_bullet is given, in its order (the wait before sending is not kept).
   struct fields {
@@ -26,8 +30,7 @@ class bullet_obj_data {
     double start_pos_offset_x = 0;
     double start_pos_offset_y = 0;
     int32_t skill_index = -1;
-    // TODO: the skill hit values of the skill subsystem; no caller has them yet.
-    std::shared_ptr<const void> skill_effect_data;
+    skill_effect_ptr skill_effect_data;
     double delay = 0;
     double damage_add_ratio = 0;
     int32_t knock_back_distance = 0;
@@ -51,7 +54,7 @@ class bullet_obj_data {
   double start_pos_offset_x() const { return f_.start_pos_offset_x; }
   double start_pos_offset_y() const { return f_.start_pos_offset_y; }
   int32_t skill_index() const { return f_.skill_index; }
-  const std::shared_ptr<const void>& skill_effect_data() const { return f_.skill_effect_data; }
+  const skill_effect_ptr& skill_effect_data() const { return f_.skill_effect_data; }
   double delay() const { return f_.delay; }
   double damage_add_ratio() const { return f_.damage_add_ratio; }
   int32_t knock_back_distance() const { return f_.knock_back_distance; }

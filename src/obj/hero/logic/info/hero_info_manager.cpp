@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "contents/skill/logic/skill_manager.h"
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/data/save_data.h"
@@ -55,8 +56,7 @@ bool hero_info_manager::rebirth() {
 }
 
 bool hero_info_manager::add_normal() {
-  const auto* row = data::local_data::getInstance().get_data();
-  if (row) (void)util::hero_neighbour_hooks::getInstance().add_basic_skill(row->basic_skill());
+  (void)contents::skill::logic::skill_manager::getInstance().add_basic_skill();
   return true;
 }
 

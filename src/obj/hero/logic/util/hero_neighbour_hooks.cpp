@@ -13,7 +13,6 @@ hero_neighbour_hooks& hero_neighbour_hooks::getInstance() {
 
 void hero_neighbour_hooks::clear() {
   hero_max_lv_add = [] { return 0; };
-  add_basic_skill = [](int32_t) { return false; };
   next_tutorial_step = [] {};
 }
 

@@ -13,8 +13,6 @@ class hero_neighbour_hooks {
   // TODO: rebirth_info_manager.hero_max_lv_add (5 x floor(best rebirth stage / 100))
   // once the rebirth records exist; until then no bonus.
   std::function<int32_t()> hero_max_lv_add;
-  // TODO: skill_manager.add_basic_skill once the skill records exist.
-  std::function<bool(int32_t in_skill_shop_index)> add_basic_skill;
   // TODO: tutorial step advance of the reinforcement tutorial once tutorial steps exist.
   std::function<void()> next_tutorial_step;
 

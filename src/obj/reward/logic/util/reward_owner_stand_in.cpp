@@ -82,10 +82,6 @@ bool reward_owner_stand_in::restore_pets() {
   return true;
 }
 
-bool reward_owner_stand_in::take_skill(int32_t in_skill_index) {
-  return in_skill_index >= 0 && skills_.insert(in_skill_index).second;
-}
-
 bool reward_owner_stand_in::add_costume(int32_t in_costume_index) {
   return in_costume_index >= 0 && costumes_.insert(in_costume_index).second;
 }

@@ -12,7 +12,6 @@
 //    berry_info_manager.add;
 //  - pets: pet_manager.take (a duplicate card for an owned pet, mission 35, save + sync),
 //    pet_manager.restore, pet_free_info_manager.add_count ("refresh_free_count");
-//  - skills: skill_manager.take ("take_skill");
 //  - costumes: styling_info_manager.add_item.
 // Nothing here is saved: the owners' save groups come with the owners.
 #include <cstdint>
@@ -59,7 +58,6 @@ class reward_owner_stand_in {
   bool restore_pets();
   int32_t restore_count() const { return restore_count_; }
 
-  bool take_skill(int32_t in_skill_index);
   bool add_costume(int32_t in_costume_index);
   bool has_costume(int32_t in_costume_index) const { return costumes_.count(in_costume_index) > 0; }
 
@@ -74,7 +72,6 @@ class reward_owner_stand_in {
   std::set<int32_t> pets_;
   std::map<int32_t, int32_t> pet_cards_;
   int32_t restore_count_ = 0;
-  std::set<int32_t> skills_;
   std::set<int32_t> costumes_;
 };
 

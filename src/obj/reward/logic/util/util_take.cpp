@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "contents/skill/logic/skill_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/save_data/save_data_manager.h"
@@ -56,7 +57,7 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
       sync();
       return true;
     case reward_enum::TYPE_SKILL:
-      return owners().take_skill(in_index);
+      return contents::skill::logic::skill_manager::getInstance().take(in_index);
     case reward_enum::TYPE_EQUIPMENT:
       return take_equipment(in_index, in_additional_data, in_is_force, in_is_save);
     case reward_enum::TYPE_RING_PET:

@@ -22,6 +22,7 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_unit.h"
 #include "platform/core/clock.h"
 #include "sound/sound_manager.h"
@@ -344,8 +345,11 @@ bool util_buff::do_buff_internal(unit* in_target, unit* in_from, const skill_eff
       auto* a = in_target->ability_data();
       return ratio > 0 && a && a->refresh_ability(logic::ability::ability_stat_data(372, ratio, 1, -1, -1));
     }
+    case 11:
+      // Berserker mode runs on its own timer; a buff shorter than a second starts none.
+      return in_data.duration() >= 1 && ::vesk::obj::unit::util::util_ability::getInstance().berserker_mode_start(
+                                            in_target, 1, in_data.duration(), ability(in_target, 64), 0, 0, 0);
     default:
-      // TODO: berserker mode (11) belongs to the skill subsystem's abilities.
       return false;
   }
 }

@@ -18,6 +18,10 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_splash.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/unit_enum.h"
+#include "obj/unit/unit_manager.h"
+#include "obj/unit/util/util_ability_after_attack.h"
+#include "obj/unit/util/util_ability_after_hurt.h"
 #include "obj/unit/util/util_unit.h"
 #include "platform/core/clock.h"
 
@@ -221,7 +225,7 @@ bool util_hurt::hurt_using_bullet(unit* in_unit, int32_t in_damage_type, const a
 bool util_hurt::hurt(unit* in_unit, unit* in_from, double in_attack, double in_attack_origin, int32_t in_damage_type,
                      double in_damage_add_ratio, int32_t in_skill_index, int32_t in_dps_buff_type,
                      bool in_is_enable_reflect, double in_critical_ratio, int32_t in_knock_back_distance,
-                     bool in_use_hurt_ani, double in_splash_ratio, bool in_is_sub_attack, bool,
+                     bool in_use_hurt_ani, double in_splash_ratio, bool in_is_sub_attack, bool in_is_main_target,
                      int32_t in_dps_attack_from_unit_type, int32_t in_dps_attack_from_unit_index) const {
   if (!in_unit || !in_unit->visible() || in_unit->hp() <= 0 || !in_unit->did_reset()) return false;
   unit* victim = main_of(in_unit);
@@ -245,7 +249,8 @@ bool util_hurt::hurt(unit* in_unit, unit* in_from, double in_attack, double in_a
   }
   if (!hurt_internal(in_unit, victim, in_from, attacker, in_attack, in_attack_origin, in_damage_type,
                      in_damage_add_ratio, in_skill_index, in_dps_buff_type, in_critical_ratio, in_knock_back_distance,
-                     in_use_hurt_ani, in_is_sub_attack, in_dps_attack_from_unit_type, in_dps_attack_from_unit_index))
+                     in_use_hurt_ani, in_is_sub_attack, in_dps_attack_from_unit_type, in_dps_attack_from_unit_index,
+                     in_is_enable_reflect, in_is_main_target))
     return false;
   victim->refresh_hp_gauge();
   return true;
@@ -289,8 +294,8 @@ void util_hurt::reflect(unit* in_victim, unit* in_attacker, double in_attack, do
 bool util_hurt::hurt_internal(unit* in_unit, unit* in_victim, unit* in_from, unit* in_attacker, double in_attack,
                               double in_origin, int32_t in_type, double in_add_ratio, int32_t in_skill_index,
                               int32_t in_dps_buff_type, double in_critical_ratio, int32_t in_knock_back_distance,
-                              bool in_use_hurt_ani, bool in_is_sub_attack, int32_t in_dps_type,
-                              int32_t in_dps_index) const {
+                              bool in_use_hurt_ani, bool in_is_sub_attack, int32_t in_dps_type, int32_t in_dps_index,
+                              bool in_is_enable_reflect, bool in_is_main_target) const {
   unit_base_stat rule;
   const double damage = calc_damage(victim_facts(*in_victim, rule), in_attack, in_origin, in_type, in_add_ratio,
                                     in_critical_ratio, attacker_facts(in_attacker, in_dps_type, in_dps_index));
@@ -313,9 +318,15 @@ bool util_hurt::hurt_internal(unit* in_unit, unit* in_victim, unit* in_from, uni
   std::shared_ptr<unit> attacker = in_attacker ? in_attacker->shared_unit() : nullptr;
   in_victim->do_after_hurt(attacker);
   if (in_from && in_from != in_attacker) in_victim->do_after_hurt(in_from->shared_unit());
-  // TODO: unless a sub attack or type 21, the struck unit's after-hurt abilities and the
-  // attacker's after-attack abilities run here once the skills subsystem exists.
-  (void)in_is_sub_attack;
+  // The struck unit's own abilities first, then the attacker's; a companion's shot and
+  // damage that cannot be dodged set off neither.
+  if (!in_is_sub_attack && in_type != ::vesk::obj::unit::unit_enum::DAMAGE_TYPE_SKILL_UNABLE_DODGE) {
+    const bool is_skill = ::vesk::obj::unit::unit_manager::is_skill_attack(in_type);
+    ::vesk::obj::unit::util::util_ability_after_hurt::getInstance().use_ability(in_unit, in_attacker, damage, is_skill,
+                                                                                in_is_enable_reflect);
+    ::vesk::obj::unit::util::util_ability_after_attack::getInstance().use_ability(
+        in_attacker, in_unit, damage, is_skill, in_skill_index, is_skill || in_is_main_target);
+  }
   if (in_use_hurt_ani) in_victim->set_hurt(false);
   knock_back(in_victim, in_attacker, in_knock_back_distance, in_type);
   return true;

@@ -102,7 +102,8 @@ class util_hurt {
   bool hurt_internal(unit* in_unit, unit* in_victim, unit* in_from, unit* in_attacker, double in_attack,
                      double in_origin, int32_t in_type, double in_add_ratio, int32_t in_skill_index,
                      int32_t in_dps_buff_type, double in_critical_ratio, int32_t in_knock_back_distance,
-                     bool in_use_hurt_ani, bool in_is_sub_attack, int32_t in_dps_type, int32_t in_dps_index) const;
+                     bool in_use_hurt_ani, bool in_is_sub_attack, int32_t in_dps_type, int32_t in_dps_index,
+                     bool in_is_enable_reflect, bool in_is_main_target) const;
   void hurt_effect(unit* in_unit, unit* in_attacker, int32_t in_type, int32_t in_skill_index, double in_critical_ratio,
                    double in_damage, int32_t in_dps_buff_type, bool in_show_number) const;
   void knock_back(unit* in_victim, unit* in_attacker, int32_t in_distance, int32_t in_type) const;

@@ -1,0 +1,17 @@
+#pragma once
+// An iron ball falling on each target (pet Joe's skill), at the row's height.
+#include "obj/skill_obj/item/type_each_sprite/skill_obj_each_sprite.h"
+
+namespace vesk::obj::skill_obj::item::type_each_sprite {
+
+class skill_obj_ironball : public skill_obj_each_sprite {
+ public:
+  static constexpr const char* PREFIX = "ironball";
+  skill_obj_ironball(row_ptr in_data, skill_obj_ptr in_obj_data);
+  void init() override;
+
+ protected:
+  std::pair<double, double> find_item_pos(const platform::movie_clip& in_mc, const unit::unit& in_target) override;
+};
+
+}  // namespace vesk::obj::skill_obj::item::type_each_sprite

@@ -1,0 +1,297 @@
+#include "obj/unit/util/util_ability.h"
+
+#include "contents/skill/logic/data/skill_data.h"
+#include "contents/skill/logic/skill_effect_data.h"
+#include "contents/skill/logic/skill_enum.h"
+#include "contents/skill/logic/skill_manager.h"
+#include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
+#include "logic/battle/battle_manager.h"
+#include "logic/converter/ability/converter_ability_skill_manager.h"
+#include "logic/converter/ability/converter_cooltime_ability_manager.h"
+#include "obj/skill_obj/skill_obj_manager.h"
+#include "obj/team/util/util_team_abstract.h"
+#include "obj/unit/cooltime/cooltime_enum.h"
+#include "obj/unit/data/hurt_dps_data.h"
+#include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/stat/util/util_buff.h"
+#include "obj/unit/unit.h"
+#include "obj/unit/unit_enum.h"
+#include "obj/unit/util/util_skill.h"
+#include "obj/unit/util/util_skill_target.h"
+#include "platform/core/clock.h"
+
+namespace vesk::obj::unit::util {
+
+util_ability& util_ability::getInstance() {
+  static util_ability instance;
+  return instance;
+}
+
+bool util_ability::is_prob_ok(double in_probability) const {
+  if (in_probability >= 1) return true;
+  if (in_probability <= 0) return false;
+  return platform::random() <= in_probability;
+}
+
+bool util_ability::is_enable_use(const ::vesk::logic::ability::ability_stat_data* in_record, const unit* in_unit,
+                                 double in_ratio, bool in_need_check_ratio) const {
+  if (!in_record || !in_unit || in_unit->is_dead()) return false;
+  return in_record->is_enable_use(in_ratio, in_need_check_ratio);
+}
+
+bool util_ability::has_ability(const unit* in_unit, int32_t in_ability_index) const {
+  if (in_ability_index < 0 || !in_unit || !in_unit->ability_data()) return false;
+  return in_unit->ability_data()->has_ability(in_ability_index);
+}
+
+namespace {
+
+using record_t = ::vesk::logic::ability::ability_stat_data;
+using sk = contents::skill::logic::skill_enum;
+using effect = contents::skill::logic::skill_effect_data;
+
+constexpr int32_t BUFF_TIME_SLOW = 13;
+constexpr int32_t BUFF_TINY = 20;
+constexpr int32_t BUFF_SHIELD_PET_LALA = 29;
+constexpr int32_t PET_LION = 54;
+constexpr int32_t ABILITY_SKILL_DURATION_SEC_ADD = 27;
+constexpr int32_t ABILITY_BERSERKER_MODE_PROB_ADD = 62;
+constexpr int32_t ABILITY_BERSERKER_MODE_ATTACK_DAMAGE_ADD = 64;
+constexpr int32_t ABILITY_BERSERKER_MODE_DURATION_ADD = 105;
+constexpr int32_t ABILITY_TIME_SLOW_CHANGE_TARGET_ALL = 300;
+constexpr int32_t GOLD_SHOWER_COUNT = 30;
+
+double skill_attack(const unit& in_unit) { return in_unit.stat() ? in_unit.stat()->skill_attack() : 0; }
+double origin_skill_attack(const unit& in_unit) {
+  return in_unit.stat() ? in_unit.stat()->origin_skill_attack_add_infinity() : 0;
+}
+
+}  // namespace
+
+bool util_ability::use_ability_when_cooltime_end(unit* in_unit, int32_t in_cooltime_type) const {
+  if (!in_unit || !in_unit->ability_data()) return false;
+  const int id = ::vesk::logic::converter::ability::converter_cooltime_ability_manager::getInstance().get_ability_type(
+      in_cooltime_type);
+  if (id < 0) return false;
+  const auto* record = in_unit->ability_data()->get_ability_stat_data(id);
+  if (!record) return false;
+  bool rearm = true;
+  const bool done = act(in_unit, record, rearm);
+  if (!rearm) return done;
+  // The record may have gone with its unit's container; arm what is still there.
+  if (const auto* again = in_unit->ability_data() ? in_unit->ability_data()->get_ability_stat_data(id) : nullptr)
+    in_unit->check_add_ability_cooltime(again);
+  return true;
+}
+
+bool util_ability::act(unit* in_unit, const record_t* in_record, bool& out_rearm) const {
+  auto& abilities = *in_unit->ability_data();
+  const auto skill = [&](int32_t in_target_type, double in_ratio_add = 0, double in_prob_new = -1) {
+    return use_skill(in_unit, in_record, in_target_type, false, false, in_ratio_add, in_prob_new);
+  };
+  switch (in_record->index()) {
+    case 3:  // gold shower, once per arming
+      out_rearm = false;
+      if (!is_enable_use(in_record, in_unit, 1, false)) return false;
+      return ::vesk::logic::battle::battle_manager::getInstance().make_reward_gold_shower(GOLD_SHOWER_COUNT);
+    case 11: {  // time slow: one enemy, or all of them with ability 300
+      const int32_t type = is_prob_ok(abilities.get_prob(ABILITY_TIME_SLOW_CHANGE_TARGET_ALL)) ? sk::TARGET_TYPE_ALL
+                                                                                               : sk::TARGET_TYPE_ONE;
+      return use_buff(in_unit, in_record, BUFF_TIME_SLOW, sk::ACTION_TYPE_SUB, type, sk::TARGET_TEAM_ENEMY);
+    }
+    case 171:
+      return use_buff(in_unit, in_record, BUFF_TINY, sk::ACTION_TYPE_SUB, sk::TARGET_TYPE_ONE, sk::TARGET_TEAM_ENEMY);
+    case 12:
+    case 13:
+    case 39:
+    case 58:
+    case 65:
+    case 93:
+    case 121:
+    case 165:
+    case 360:
+      return skill(sk::TARGET_TYPE_ALL);
+    case 50:
+    case 72:
+    case 114:
+    case 117:
+    case 273:
+    case 274:
+    case 303:
+      return skill(sk::TARGET_TYPE_MYSELF);
+    case 107: {  // a 5-star Irene on the side raises the heal to 0.1
+      const bool irene = ::vesk::logic::battle::battle_manager::getInstance().is_5star_irene_exist(in_unit->team());
+      return skill(sk::TARGET_TYPE_MYSELF, irene ? 0.1 - in_record->ratio() : 0);
+    }
+    case 280:
+      return skill(sk::TARGET_TYPE_ALL, 0, 1);
+    case 292:
+      return skill(sk::TARGET_TYPE_SKY);
+    case 379:
+      return skill(sk::TARGET_TYPE_PET_ALL_EXCEPT_PET_DEFENCE_TYPE);
+    case 19:
+      return berserker_mode_start(in_unit, in_record->probability(), in_record->duration(),
+                                  abilities.get_ratio(ABILITY_BERSERKER_MODE_ATTACK_DAMAGE_ADD, true), 0, 0, 0);
+    case 135:
+      return berserker_mode_start(in_unit, in_record->probability(), in_record->duration(), 0, in_record->ratio(), 0,
+                                  in_record->ratio());
+    case 157:
+      return in_unit->check_use_character_unique_ability();
+    case 358:
+    case 371:
+    case 376:
+      return use_shield_lala(in_unit, in_record);
+    // TODO: the summons of the revival, equipment and summon abilities (slimes, Martins,
+    // ghosts, drum bombs, golems, the raccoon ghost) wait for the summoning service;
+    // until then their cycle runs without making anything.
+    case 21:
+    case 30:
+    case 35:
+    case 46:
+    case 54:
+    case 59:
+    case 85:
+    case 283:
+    case 359:
+    case 380:
+    case 382:
+      return false;
+    // TODO: the one-shot summons (skeleton king, slime kings, dragon ghost), as above.
+    case 96:
+    case 106:
+    case 271:
+    case 368:
+      out_rearm = false;
+      return false;
+    default:
+      out_rearm = false;
+      return false;
+  }
+}
+
+bool util_ability::use_skill(unit* in_unit, const record_t* in_record, int32_t in_target_type, bool in_is_once,
+                             bool in_is_force, double in_ratio_add, double in_prob_new) const {
+  if (!in_unit || !in_record) return false;
+  if (!in_is_force && !in_record->is_enable_use(1, false)) return false;
+  if (!in_unit->stat()) return false;
+  const int32_t index =
+      ::vesk::logic::converter::ability::converter_ability_skill_manager::getInstance().get_skill_index(
+          in_record->index());
+  if (index < 0) return false;
+  const auto record = contents::skill::logic::skill_manager::getInstance().get_data(index);
+  if (!record) return false;
+  std::unique_ptr<data::hurt_dps_data> dps;
+  if (auto made = stat::util::util_buff::make_dps_data(in_unit->stat(), in_unit->unit_type(), in_unit->index(),
+                                                       record->buff_index(), in_record->ratio()))
+    dps = std::make_unique<data::hurt_dps_data>(*made);
+  const double probability = in_prob_new > 0 ? in_prob_new : in_record->probability();
+  const double duration = skill_obj::skill_obj_manager::getInstance().get_duration(
+      index, in_unit->ability_data(), in_record->duration(), in_unit->team());
+  auto values = std::make_shared<const effect>(index, duration, in_record->ratio() + in_ratio_add, probability,
+                                               record->buff_index(), std::move(dps), 0, false, skill_attack(*in_unit),
+                                               origin_skill_attack(*in_unit), true);
+  const int32_t id = in_record->index();
+  if (!util_skill::getInstance().use_skill_using_data(in_unit, record.get(), std::move(values), in_target_type, 0,
+                                                      true))
+    return false;
+  if (in_is_once) return in_unit->ability_data() && in_unit->ability_data()->remove_item(id);
+  return true;
+}
+
+bool util_ability::use_skill_using_target(unit* in_unit, const record_t* in_record,
+                                          const std::shared_ptr<unit>& in_target, bool in_is_once,
+                                          bool in_is_force) const {
+  if (!in_unit || !in_record || !in_target) return false;
+  if (!in_is_force && !in_record->is_enable_use(1, false)) return false;
+  if (!in_unit->stat()) return false;
+  const int32_t index =
+      ::vesk::logic::converter::ability::converter_ability_skill_manager::getInstance().get_skill_index(
+          in_record->index());
+  const auto record = index < 0 ? nullptr : contents::skill::logic::skill_manager::getInstance().get_data(index);
+  if (!record) return false;
+  auto values = std::make_shared<const effect>(index, in_record->duration(), in_record->ratio(),
+                                               in_record->probability(), record->buff_index(), nullptr, 0, false,
+                                               skill_attack(*in_unit), origin_skill_attack(*in_unit), true);
+  const int32_t id = in_record->index();
+  if (!util_skill::getInstance().use_skill_using_target_with_data(
+          in_unit, record.get(), {in_target}, false, std::move(values), sk::TARGET_TYPE_ONE, true, 0, true))
+    return false;
+  if (in_is_once) return in_unit->ability_data() && in_unit->ability_data()->remove_item(id);
+  return true;
+}
+
+bool util_ability::use_buff(unit* in_unit, const record_t* in_record, int32_t in_buff_index, int32_t in_action_type,
+                            int32_t in_target_type, int32_t in_target_team) const {
+  if (!in_unit || in_unit->is_dead() || !in_record) return false;
+  if (!in_record->is_enable_use(1, false) || !in_unit->stat()) return false;
+  const auto targets = util_skill_target::getInstance().find_target(
+      in_unit->team_for_find_target(), in_unit, -1, in_action_type, in_target_type, in_target_team, true);
+  if (targets.empty()) return false;
+  const effect values(-1, in_record->duration(), in_record->ratio(), in_record->probability(), in_buff_index, nullptr,
+                      0, false, skill_attack(*in_unit), origin_skill_attack(*in_unit), true);
+  for (const auto& target : targets) stat::util::util_buff::getInstance().do_buff(target.get(), in_unit, &values);
+  return true;
+}
+
+bool util_ability::use_shield_lala(unit* in_unit, const record_t* in_record) const {
+  if (!in_unit || in_unit->is_dead() || !in_record || !in_record->is_enable_use(1, false)) return false;
+  const auto* side = ::vesk::logic::battle::battle_manager::getInstance().get_util_team(in_unit->team());
+  if (!side) return false;
+  unit* target = nullptr;
+  std::shared_ptr<unit> lion;
+  switch (in_record->index()) {
+    case 358:
+      lion = side->get_unit(unit_enum::UNIT_TYPE_PET, PET_LION, false, false);
+      target = lion.get();
+      break;
+    case 371:
+      if (side->is_unit_exist(unit_enum::UNIT_TYPE_PET, 0, 0)) target = in_unit;
+      break;
+    default:  // 376
+      if (side->is_unit_exist(unit_enum::UNIT_TYPE_PET, -1, 4)) target = in_unit;
+      break;
+  }
+  if (!target) return false;
+  const effect values(-1, in_record->duration(), in_record->ratio(), in_record->probability(), BUFF_SHIELD_PET_LALA,
+                      nullptr, 0, false, 0, 0, true);
+  return stat::util::util_buff::getInstance().do_buff(target, in_unit, &values);
+}
+
+bool util_ability::berserker_mode_start(unit* in_unit, double in_probability, double in_duration, double in_attack_add,
+                                        double in_attack_speed_add, double in_defence_add,
+                                        double in_move_speed_add) const {
+  if (!in_unit || !in_unit->ability_data()) return false;
+  auto& abilities = *in_unit->ability_data();
+  const double p = in_probability + abilities.get_ratio(ABILITY_BERSERKER_MODE_PROB_ADD, false);
+  if (platform::random() > p) return false;
+  if (!in_unit->stat() || in_unit->is_dead() || !in_unit->is_action_enable_state()) return false;
+  const double d = in_duration + abilities.get_ratio(ABILITY_BERSERKER_MODE_DURATION_ADD, true);
+  const int id = in_unit->add_cooltime(cooltime::cooltime_enum::TYPE_BUFF_BERSERKER_MODE, d, true, true, false, false);
+  if (id < 0) return false;
+  auto* stats = in_unit->stat();
+  // A running berserker mode keeps its first values: a held buff id is refused.
+  stats->buff_attack(0.1 + in_attack_add, id);
+  stats->buff_attack_speed(3 + in_attack_speed_add, id);
+  stats->buff_defence(0.2 + in_defence_add, id);
+  stats->buff_move_speed(1 + in_move_speed_add, id);
+  in_unit->add_attack_cooltime();
+  in_unit->ani_tint(0, 0.2, 1, true, false, false);
+  return true;
+}
+
+bool util_ability::berserker_mode_end(unit* in_unit, int32_t in_id) const {
+  if (!in_unit || !in_unit->stat() || in_unit->is_dead()) return false;
+  if (in_id != -1) {
+    auto* stats = in_unit->stat();
+    stats->restore_attack(in_id);
+    stats->restore_attack_speed(in_id);
+    stats->restore_defence(in_id);
+    stats->restore_move_speed(in_id);
+  }
+  in_unit->add_attack_cooltime();
+  in_unit->ani_tint(0, 0.2, 0, true, false, true);
+  return true;
+}
+
+}  // namespace vesk::obj::unit::util

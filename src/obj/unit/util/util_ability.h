@@ -1,0 +1,55 @@
+#pragma once
+// The trigger service of battle abilities: the three tests every trigger asks before an
+// ability acts (a probability roll, the use roll of one ability value for a living
+// unit, the flag test of a unit's container), the dispatcher of abilities fired when
+// their own cooldown ends, and the launchers they share (an ability fired as its skill,
+// buffs, berserker mode, the gold shower). Process-wide and stateless.
+#include <cstdint>
+#include <memory>
+
+namespace vesk::logic::ability {
+class ability_stat_data;
+}
+namespace vesk::obj::unit {
+class unit;
+}
+
+namespace vesk::obj::unit::util {
+
+class util_ability {
+ public:
+  static util_ability& getInstance();
+
+  // 1 or more always passes, 0 or less never (neither draws); else one uniform draw
+  // from [0, 1) passes when it is not above the probability.
+  bool is_prob_ok(double in_probability) const;
+  // False for a missing record or unit or a dead unit (no draw); else the record's roll.
+  bool is_enable_use(const ::vesk::logic::ability::ability_stat_data* in_record, const unit* in_unit, double in_ratio,
+                     bool in_need_check_ratio) const;
+  // True only for a flag ability (effect type 3) that the unit's container holds.
+  bool has_ability(const unit* in_unit, int32_t in_ability_index) const;
+
+  // Fires the ability behind a cooltime type that ran out and arms it again; false for
+  // a type without a handled ability (the unit then tries to end a buff of that type).
+  bool use_ability_when_cooltime_end(unit* in_unit, int32_t in_cooltime_type) const;
+  // The ability as the skill the ability-to-skill converter names, at the targets its
+  // search finds; in_is_once removes the ability once the skill was used.
+  bool use_skill(unit* in_unit, const ::vesk::logic::ability::ability_stat_data* in_record, int32_t in_target_type,
+                 bool in_is_once, bool in_is_force, double in_ratio_add = 0, double in_prob_new = -1) const;
+  bool use_skill_using_target(unit* in_unit, const ::vesk::logic::ability::ability_stat_data* in_record,
+                              const std::shared_ptr<unit>& in_target, bool in_is_once, bool in_is_force) const;
+  bool berserker_mode_start(unit* in_unit, double in_probability, double in_duration, double in_attack_add = 0,
+                            double in_attack_speed_add = 0, double in_defence_add = 0,
+                            double in_move_speed_add = 0) const;
+  // Id -1 removes no stat buff; the attack cooldown and the tint are reset either way.
+  bool berserker_mode_end(unit* in_unit, int32_t in_id) const;
+
+ private:
+  util_ability() = default;
+  bool use_buff(unit* in_unit, const ::vesk::logic::ability::ability_stat_data* in_record, int32_t in_buff_index,
+                int32_t in_action_type, int32_t in_target_type, int32_t in_target_team) const;
+  bool use_shield_lala(unit* in_unit, const ::vesk::logic::ability::ability_stat_data* in_record) const;
+  bool act(unit* in_unit, const ::vesk::logic::ability::ability_stat_data* in_record, bool& out_rearm) const;
+};
+
+}  // namespace vesk::obj::unit::util
