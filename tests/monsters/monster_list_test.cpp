@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "common_lib/skeleton_loader/skeleton_factory.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
@@ -33,8 +32,6 @@ class monster_lists : public u2_test::u2_battle_fixture {
     u2_battle_fixture::SetUp();
     set_stage(20);
     vesk::obj::monster::logic::data::local_data::getInstance().clear();
-    // Skeletal loads cut short by an earlier test's cleared timers start afresh.
-    vesk::common_lib::skeleton_loader::skeleton_factory::getInstance().clear();
     // On a stage, so that a unit's first addition runs its init and loads its model.
     stage_ = vesk::platform::display_stage::create(1360, 768);
     stage_->add_child(sky_);
@@ -182,6 +179,21 @@ TEST_F(monster_lists, summon_takes_the_makers_stat_times_its_ratios) {
   EXPECT_EQ(display->team(), 1);
   EXPECT_EQ(display->id(), -1);
   EXPECT_TRUE(display->is_for_ui());
+}
+
+TEST_F(monster_lists, a_model_whose_load_was_cut_short_loads_again) {
+  // The first requests' file reads and parses go with the timers the next fixture
+  // clears; the same models asked for again must still load (53 is drawn from a sprite
+  // sheet, 14 from a skeleton).
+  make(53);
+  make(14);
+  TearDown();
+  SetUp();
+  auto sheet = make(53);
+  auto skeleton = make(14);
+  run(300);
+  EXPECT_TRUE(sheet->did_reset()) << "the request waits for a load that never answers";
+  EXPECT_TRUE(skeleton->did_reset()) << "the request waits for a parse that never runs";
 }
 
 TEST_F(monster_lists, a_wave_on_placeholders_draws) {
