@@ -17,6 +17,7 @@
 #include "logic/services/reward_box_service.h"
 #include "logic/services/reward_service.h"
 #include "logic/services/shop_service.h"
+#include "logic/services/skill_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
 
@@ -31,11 +32,11 @@ struct slot {
   S& get() { return installed ? *installed : null_service; }
 };
 
-using all_slots =
-    std::tuple<slot<shop_service>, slot<reward_service>, slot<rebirth_service>, slot<hero_service>, slot<pet_service>,
-               slot<pet_deck_service>, slot<dungeon_service>, slot<buff_doll_service>, slot<mission_service>,
-               slot<reward_box_service>, slot<expedition_service>, slot<tutorial_service>, slot<loading_service>,
-               slot<stage_service>, slot<popup_service>, slot<offline_mode_service>, slot<equipment_service>>;
+using all_slots = std::tuple<slot<shop_service>, slot<reward_service>, slot<rebirth_service>, slot<hero_service>,
+                             slot<pet_service>, slot<pet_deck_service>, slot<dungeon_service>, slot<buff_doll_service>,
+                             slot<mission_service>, slot<reward_box_service>, slot<expedition_service>,
+                             slot<tutorial_service>, slot<loading_service>, slot<stage_service>, slot<popup_service>,
+                             slot<offline_mode_service>, slot<equipment_service>, slot<skill_service>>;
 
 all_slots& slots() {
   static all_slots instance;
@@ -78,6 +79,7 @@ VESK_SERVICE(stage_service)
 VESK_SERVICE(popup_service)
 VESK_SERVICE(offline_mode_service)
 VESK_SERVICE(equipment_service)
+VESK_SERVICE(skill_service)
 #undef VESK_SERVICE
 
 }  // namespace vesk::logic::services

@@ -26,6 +26,7 @@ class stage_service;
 class popup_service;
 class offline_mode_service;
 class equipment_service;
+class skill_service;
 
 class registry {
  public:
@@ -54,6 +55,7 @@ class registry {
   static popup_service& popups() { return get<popup_service>(); }
   static offline_mode_service& offline_mode() { return get<offline_mode_service>(); }
   static equipment_service& equipment() { return get<equipment_service>(); }
+  static skill_service& skills() { return get<skill_service>(); }
 };
 
 }  // namespace vesk::logic::services
