@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "logic/services/buff_doll_service.h"
+#include "logic/services/crafting_service.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/expedition_service.h"
@@ -32,11 +33,12 @@ struct slot {
   S& get() { return installed ? *installed : null_service; }
 };
 
-using all_slots = std::tuple<slot<shop_service>, slot<reward_service>, slot<rebirth_service>, slot<hero_service>,
-                             slot<pet_service>, slot<pet_deck_service>, slot<dungeon_service>, slot<buff_doll_service>,
-                             slot<mission_service>, slot<reward_box_service>, slot<expedition_service>,
-                             slot<tutorial_service>, slot<loading_service>, slot<stage_service>, slot<popup_service>,
-                             slot<offline_mode_service>, slot<equipment_service>, slot<skill_service>>;
+using all_slots =
+    std::tuple<slot<shop_service>, slot<reward_service>, slot<rebirth_service>, slot<hero_service>, slot<pet_service>,
+               slot<pet_deck_service>, slot<dungeon_service>, slot<buff_doll_service>, slot<mission_service>,
+               slot<reward_box_service>, slot<expedition_service>, slot<tutorial_service>, slot<loading_service>,
+               slot<stage_service>, slot<popup_service>, slot<offline_mode_service>, slot<equipment_service>,
+               slot<skill_service>, slot<crafting_service>>;
 
 all_slots& slots() {
   static all_slots instance;
@@ -80,6 +82,7 @@ VESK_SERVICE(popup_service)
 VESK_SERVICE(offline_mode_service)
 VESK_SERVICE(equipment_service)
 VESK_SERVICE(skill_service)
+VESK_SERVICE(crafting_service)
 #undef VESK_SERVICE
 
 }  // namespace vesk::logic::services

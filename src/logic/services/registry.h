@@ -27,6 +27,7 @@ class popup_service;
 class offline_mode_service;
 class equipment_service;
 class skill_service;
+class crafting_service;
 
 class registry {
  public:
@@ -56,6 +57,7 @@ class registry {
   static offline_mode_service& offline_mode() { return get<offline_mode_service>(); }
   static equipment_service& equipment() { return get<equipment_service>(); }
   static skill_service& skills() { return get<skill_service>(); }
+  static crafting_service& crafting() { return get<crafting_service>(); }
 };
 
 }  // namespace vesk::logic::services

@@ -2,6 +2,7 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "logic/battle/battle_manager.h"
+#include "obj/animal/ui/my_animal_list.h"
 #include "obj/monster/ui/my_monster_list.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit.h"
@@ -35,8 +36,7 @@ void my_team::init(const std::shared_ptr<platform::display_object_container>& in
   monster_list_ = std::make_shared<monster::ui::my_monster_list>(in_layer_sky, in_layer_ground);
   game_obj_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
                                                      unit_enum::ITEM_DEFAULT_ID_GAME_OBJ_LIST);
-  animal_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
-                                                   unit_enum::ITEM_DEFAULT_ID_REAL_PET_LIST_MY_TEAM);
+  animal_list_ = std::make_shared<animal::ui::my_animal_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY);
   // TODO: the heroine (hero unit from hero_info_manager.info, id and index 9999, side 1)
   // is made here when the stage uses her; the heroine subsystem builds that unit.
   auto& battle = battle_manager::getInstance();
@@ -57,8 +57,8 @@ bool my_team::set_hero(const unit_ptr& in_hero) {
 }
 
 bool my_team::refresh_animal() {
-  // TODO: my_animal_list.refresh makes the owned animals (animal subsystem).
-  return animal_list_ != nullptr;
+  auto* animals = static_cast<animal::ui::my_animal_list*>(animal_list_.get());
+  return animals && animals->refresh();
 }
 
 bool my_team::revival_momo() {

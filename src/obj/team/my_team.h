@@ -17,6 +17,7 @@ class my_team : public team_abstract {
   const std::shared_ptr<unit::unit_list>& pet_list() const { return pet_list_; }
   const std::shared_ptr<unit::unit_list>& monster_list() const { return monster_list_; }
   const std::shared_ptr<unit::unit_list>& game_obj_list() const { return game_obj_list_; }
+  const std::shared_ptr<unit::unit_list>& animal_list() const { return animal_list_; }
   bool refresh_animal();
   // Puts a made heroine on the side: registered, on the ground layer and announced.
   // TODO: the heroine subsystem makes her in init from hero_info_manager.info; until
@@ -46,13 +47,13 @@ class my_team : public team_abstract {
  private:
   unit_ptr hero_;
   std::shared_ptr<platform::display_object_container> layer_ground_;
-  // TODO: my_pet_list, game_obj_list and my_animal_list are the list kinds of the pet,
-  // field-object and animal packages; until they exist the side holds plain unit lists
-  // with the right side and first ids.
+  // TODO: my_pet_list and game_obj_list are the list kinds of the pet and field-object
+  // packages; until they exist the side holds plain unit lists with the right side and
+  // first ids.
   std::shared_ptr<unit::unit_list> pet_list_;
   std::shared_ptr<unit::unit_list> monster_list_;
   std::shared_ptr<unit::unit_list> game_obj_list_;
-  std::shared_ptr<unit::unit_list> animal_list_;
+  std::shared_ptr<unit::unit_list> animal_list_;  // a my_animal_list
 };
 
 }  // namespace vesk::obj::team
