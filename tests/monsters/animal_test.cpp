@@ -23,8 +23,11 @@
 #include "obj/animal/logic/data/animal_data.h"
 #include "obj/animal/logic/data/local_data.h"
 #include "obj/animal/logic/data/save_data.h"
+#include "obj/animal/logic/data/save_data_shop.h"
 #include "obj/animal/logic/info/animal_info.h"
 #include "obj/animal/logic/info/animal_info_manager.h"
+#include "obj/animal/logic/info/animal_shop_info.h"
+#include "obj/animal/logic/info/animal_shop_info_manager.h"
 #include "obj/animal/logic/util/animal_manager.h"
 #include "obj/animal/ui/my_animal_list.h"
 #include "obj/animal/ui/type/animal_tap_dragon.h"
@@ -265,6 +268,64 @@ TEST_F(animals, global_buffs_hold_the_chosen_buff_and_the_reached_specials) {
   ASSERT_TRUE(service().refresh_global_buff_enemy());
   EXPECT_NEAR(ratio(2, 34), 125, 1e-9);
   EXPECT_NEAR(ratio(1, 20), 250, 1e-9) << "the player's side is untouched";
+}
+
+TEST_F(animals, piece_shop_draws_its_48_priced_offers_once) {
+  auto& shop = info::animal_shop_info_manager::getInstance();
+  shop.clear();
+  ASSERT_TRUE(shop.remake());
+  ASSERT_EQ(shop.index_vec().size(), 48u);
+  EXPECT_FALSE(shop.remake()) << "the drawn set stays";
+  const int costs[] = {400, 14, 800, 4000, 100, 500};
+  for (int k = 0; k < 6; ++k) {
+    auto offer = shop.get_item(k);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->animal_index(), 0);
+    EXPECT_EQ(offer->cost(), costs[k]) << k;
+  }
+  EXPECT_EQ(shop.get_item(47)->animal_index(), 7);
+  EXPECT_EQ(shop.get_item(47)->cost(), 750);
+  EXPECT_FALSE(shop.get_item(-1));
+
+  // Stored and loaded whole; the price comes from the table again.
+  const json saved = data::save_data_shop::getInstance().make_info_obj();
+  shop.clear();
+  ASSERT_TRUE(data::save_data_shop::getInstance().set_info(saved));
+  EXPECT_EQ(shop.index_vec().size(), 48u);
+  EXPECT_EQ(shop.get_item(35)->cost(), 625) << "animal 5, five pieces for rubies";
+  EXPECT_TRUE(shop.reset());
+  EXPECT_TRUE(shop.index_vec().empty());
+}
+
+// The shop checks the offer, its bought flag and the animal's ownership before it
+// takes the price: a purchase that cannot give its pieces costs nothing.
+TEST_F(animals, piece_shop_pays_only_for_pieces_it_can_give) {
+  auto& shop = info::animal_shop_info_manager::getInstance();
+  shop.clear();
+  ASSERT_TRUE(shop.remake());
+  crafting_->stones = 1000;
+  const int soul_offer_of_2 = 12, soul_offer_of_3 = 18;
+  EXPECT_FALSE(shop.buy(soul_offer_of_2)) << "animal 2 is not owned";
+  EXPECT_EQ(crafting_->stones, 1000) << "nothing is taken for a refused purchase";
+  EXPECT_FALSE(shop.did_buy(soul_offer_of_2));
+
+  ASSERT_TRUE(owned().add_item(2, false, false));
+  int bought = 0;
+  auto h = vesk::platform::listen(shop, "buy", [&](const vesk::platform::common_event&) { ++bought; });
+  EXPECT_TRUE(shop.buy(soul_offer_of_2));
+  EXPECT_EQ(crafting_->stones, 600);
+  EXPECT_EQ(owned().get_piece(2), 1);
+  EXPECT_TRUE(shop.did_buy(soul_offer_of_2));
+  EXPECT_EQ(bought, 1);
+  EXPECT_FALSE(shop.buy(soul_offer_of_2)) << "bought once";
+  EXPECT_EQ(crafting_->stones, 600);
+
+  ASSERT_TRUE(owned().add_item(3, false, false));
+  crafting_->stones = 399;
+  EXPECT_FALSE(shop.buy(soul_offer_of_3)) << "not enough soul stones";
+  EXPECT_EQ(owned().get_piece(3), 0);
+  EXPECT_FALSE(shop.did_buy(soul_offer_of_3));
+  EXPECT_FALSE(shop.buy(999));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "logic/util/frame_calculator.h"
 #include "logic/util/util.h"
 #include "obj/animal/logic/info/animal_info_manager.h"
+#include "obj/animal/logic/info/animal_shop_info_manager.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/monster/logic/info/monster_info_manager.h"
@@ -346,12 +347,13 @@ bool game_manager::reset_saved_data(bool in_is_change_stage, bool in_need_change
   obj::hero::logic::hero_manager::getInstance().reset();
   obj::monster::logic::info::monster_info_manager::getInstance().reset();
   obj::animal::logic::info::animal_info_manager::getInstance().reset();
+  obj::animal::logic::info::animal_shop_info_manager::getInstance().reset();
   contents::skill::logic::info::skill_info_manager::getInstance().reset();
   contents::skill::logic::set_info::skill_set_info_manager::getInstance().reset();
   obj::pet::logic::info::pet_info_manager::getInstance().reset();
   // TODO: the resets of the dungeon, equipment, ring-pet, story,
   // shop, mission, attendance, material, artifact, rebirth, buff, reward-box,
-  // buff-doll, berry, styling, animal piece shop, soul-stone, bolteron, preset, time-attack, album,
+  // buff-doll, berry, styling, soul-stone, bolteron, preset, time-attack, album,
   // PvP and expedition records join this list as those services are built.
   if (reset_steps_) reset_steps_();
   if (in_need_change_state) {

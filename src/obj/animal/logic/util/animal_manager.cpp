@@ -12,12 +12,14 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
+#include "logic/user/user_data.h"
 #include "obj/animal/logic/data/animal_data.h"
 #include "obj/animal/logic/data/animal_enum.h"
 #include "obj/animal/logic/data/animal_make_data.h"
 #include "obj/animal/logic/data/local_data.h"
 #include "obj/animal/logic/info/animal_info.h"
 #include "obj/animal/logic/info/animal_info_manager.h"
+#include "obj/animal/logic/info/animal_shop_info.h"
 #include "obj/animal/logic/util/util_buff.h"
 
 namespace vesk::obj::animal::logic::util {
@@ -141,6 +143,24 @@ int animal_manager::make_piece_cost(int in_index, int in_pay_type) const {
       return static_cast<int>(std::ceil(cost / 30));
     default:
       return -1;
+  }
+}
+
+bool animal_manager::sub_cost(const info::animal_shop_info* in_offer) const {
+  if (!in_offer) return false;
+  auto& wallet = ::vesk::logic::user::user_data::getInstance();
+  const int cost = in_offer->cost();
+  switch (in_offer->cost_type()) {
+    case 1:
+      return wallet.star_stone_sub(cost, PIECE_REASON);
+    case 4:
+      return wallet.ruby_sub(cost, PIECE_REASON);
+    case 5:
+      return registry::crafting().soul_stone_sub(SOUL_STONE_TYPE, cost);
+    case 6:
+      return wallet.star_add_item_sub(cost, PIECE_REASON);
+    default:
+      return false;
   }
 }
 

@@ -12,6 +12,9 @@ namespace data {
 class animal_data;
 class animal_make_data;
 }  // namespace data
+namespace info {
+class animal_shop_info;
+}
 }  // namespace vesk::obj::animal::logic
 
 namespace vesk::obj::animal::logic::util {
@@ -38,6 +41,8 @@ class animal_manager : public platform::event_dispatcher {
   int get_level_up_cost(int in_index, int in_lv) const;
   static int get_level_up_cost_using_data(const data::animal_data* in_data, int in_lv);
   int make_piece_cost(int in_index, int in_pay_type) const;
+  // Takes an offer's price in its currency; false for a missing offer or a refused payment.
+  bool sub_cost(const info::animal_shop_info* in_offer) const;
   bool refresh_global_buff(bool in_need_dispatch) const;
   bool refresh_global_buff_enemy() const;
 
