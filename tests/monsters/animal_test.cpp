@@ -33,6 +33,8 @@
 #include "obj/animal/ui/type/animal_tap_dragon.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/tap_dragon/logic/data/local_data.h"
+#include "obj/tap_dragon/logic/data/tap_dragon_data.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/display/display_renderer.h"
@@ -119,6 +121,23 @@ TEST_F(animals, shipped_tables_merge_into_eight_animals) {
   EXPECT_TRUE(service().get_data(3)->profile_path().ends_with("overview_img/animal/3.png"));
   EXPECT_FALSE(service().get_data(8));
   EXPECT_FALSE(service().get_data(-1));
+}
+
+TEST_F(animals, tap_dragon_table_holds_its_one_record) {
+  auto& table = vesk::obj::tap_dragon::logic::data::local_data::getInstance();
+  table.clear();
+  EXPECT_FALSE(table.get_data());
+  ASSERT_TRUE(table.load_data());
+  auto record = table.get_data();
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->index(), -1);
+  EXPECT_EQ(record->name(), "탭 드래곤");
+  EXPECT_EQ(record->armature_name(), "tap_dragon_white");
+  EXPECT_EQ(record->base_stat()->attack_type(), 3);
+  EXPECT_EQ(record->base_stat()->skill_cooltime(), 22);
+  EXPECT_DOUBLE_EQ(record->base_stat()->critical_ratio(), 1.3);
+  EXPECT_EQ(record->base_stat()->default_dir(), 2);
+  EXPECT_TRUE(record->pic_big().ends_with("overview_img/pic/hero/big/hero.png"));
 }
 
 TEST_F(animals, row_readers_drop_invalid_entries_and_none_texts) {
