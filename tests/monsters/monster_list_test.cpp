@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "common_lib/skeleton_loader/skeleton_factory.h"
+#include "monster_kind_fixture.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
@@ -19,7 +19,6 @@
 #include "obj/unit/unit_enum.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
-#include "units/u2_battle_fixture.h"
 
 namespace {
 
@@ -27,30 +26,16 @@ using vesk::obj::monster::logic::data::monster_reserve_data;
 using vesk::obj::monster::ui::enemy_monster_list;
 using vesk::obj::monster::ui::my_monster_list;
 
-class monster_lists : public u2_test::u2_battle_fixture {
+class monster_lists : public monster_test::kind_fixture {
  public:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
-    set_stage(20);
-    vesk::obj::monster::logic::data::local_data::getInstance().clear();
-    // Skeletal loads cut short by an earlier test's cleared timers start afresh.
-    vesk::common_lib::skeleton_loader::skeleton_factory::getInstance().clear();
-    // On a stage, so that a unit's first addition runs its init and loads its model.
-    stage_ = vesk::platform::display_stage::create(1360, 768);
-    stage_->add_child(sky_);
-    stage_->add_child(ground_);
-    // The enemy side with its real monster list (the base fixture installs a plain one).
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
-    enemy_->dispose();
-    enemy_ = std::make_shared<vesk::obj::team::enemy_team>(sky_, ground_);
-    vesk::logic::battle::battle_manager::getInstance().set_enemy_team(enemy_);
+    kind_fixture::SetUp();
     enemy_list_ = std::dynamic_pointer_cast<enemy_monster_list>(enemy_->monster_list());
     for (const char* e : {"unit_add", "revival_complete"}) listen_hub(e);
   }
   void TearDown() override {
     enemy_list_.reset();
-    u2_battle_fixture::TearDown();
-    stage_.reset();
+    kind_fixture::TearDown();
   }
 
   std::shared_ptr<vesk::obj::monster::ui::monster> make(int in_index, double in_x = 900) {
@@ -63,7 +48,6 @@ class monster_lists : public u2_test::u2_battle_fixture {
         vesk::platform::common_event("loaded", std::static_pointer_cast<vesk::obj::unit::unit>(in_unit)));
   }
 
-  std::shared_ptr<vesk::platform::display_stage> stage_;
   std::shared_ptr<enemy_monster_list> enemy_list_;
 };
 
@@ -182,6 +166,21 @@ TEST_F(monster_lists, summon_takes_the_makers_stat_times_its_ratios) {
   EXPECT_EQ(display->team(), 1);
   EXPECT_EQ(display->id(), -1);
   EXPECT_TRUE(display->is_for_ui());
+}
+
+TEST_F(monster_lists, a_model_whose_load_was_cut_short_loads_again) {
+  // The first requests' file reads and parses go with the timers the next fixture
+  // clears; the same models asked for again must still load (53 is drawn from a sprite
+  // sheet, 14 from a skeleton).
+  make(53);
+  make(14);
+  TearDown();
+  SetUp();
+  auto sheet = make(53);
+  auto skeleton = make(14);
+  run(300);
+  EXPECT_TRUE(sheet->did_reset()) << "the request waits for a load that never answers";
+  EXPECT_TRUE(skeleton->did_reset()) << "the request waits for a parse that never runs";
 }
 
 TEST_F(monster_lists, a_wave_on_placeholders_draws) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "monster_kind_fixture.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/data/monster_make_data.h"
@@ -55,21 +56,8 @@ class monster_unit : public u2_test::u2_battle_fixture {
   void SetUp() override {
     u2_battle_fixture::SetUp();
     set_stage(20);
-    hits_ = 0;
     vesk::obj::monster::logic::data::local_data::getInstance().clear();
-    // No bullet service in these tests: a shot lands after its delays as a normal hit.
-    vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().make_bullet =
-        [this](const vesk::obj::unit::attack::attack_shot& in_shot) {
-          vesk::platform::event_loop::getInstance().set_timeout(
-              [this, in_shot] {
-                auto target = in_shot.target.lock();
-                if (!target || target->is_dead()) return;
-                ++hits_;
-                vesk::obj::unit::stat::util::util_hurt::getInstance().hurt_using_bullet(target.get(), 0, &in_shot);
-              },
-              in_shot.delay_ms + in_shot.delay * 1000);
-          return true;
-        };
+    monster_test::land_shots_as_hits(hits_);
     for (const char* e : {"unit_dead", "boss_gauge_init"}) listen_hub(e);
   }
 

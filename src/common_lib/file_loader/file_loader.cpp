@@ -51,9 +51,7 @@ unsigned file_loader::load_img(const std::string& in_url, img_callback in_callba
       return RESULT_IMG_EXIST;
     }
   }
-  bool in_flight = std::any_of(loading_vec_.begin(), loading_vec_.end(),
-                               [&](const file_loader_data& r) { return r.type() == TYPE_IMG && r.url() == in_url; });
-  if (in_flight) {
+  if (is_fetching(in_url)) {
     // The waiting entry keeps its failure callback, so a failed load answers it too.
     ready_vec_.emplace_back(TYPE_IMG, in_url, 0, std::move(in_callback), nullptr, std::move(in_fail_callback));
     return RESULT_ADD_READY_VEC;
@@ -110,6 +108,7 @@ void file_loader::clear() {
   loading_vec_.clear();
   ready_vec_.clear();
   bitmap_dic_.clear();
+  fetch_timers_.clear();
   remove_event_listeners();
 }
 
@@ -129,8 +128,9 @@ void file_loader::fetch(uint64_t in_id, const std::string& in_url) {
     return;
   }
   std::string path = local_path(in_url);
-  platform::event_loop::getInstance().set_timeout(
+  fetch_timers_[in_id] = platform::event_loop::getInstance().set_timeout(
       [in_id, path] {
+        file_loader::getInstance().fetch_timers_.erase(in_id);
         auto bytes = platform::read_file(path);
         if (bytes)
           file_loader::getInstance().on_fetched(in_id, true, *bytes, {});
@@ -138,6 +138,16 @@ void file_loader::fetch(uint64_t in_id, const std::string& in_url) {
           file_loader::getInstance().on_fetched(in_id, false, {}, "cannot read " + path);
       },
       0);
+}
+
+bool file_loader::is_fetching(const std::string& in_url) const {
+  const auto& loop = platform::event_loop::getInstance();
+  return std::any_of(loading_vec_.begin(), loading_vec_.end(), [&](const file_loader_data& r) {
+    if (r.url() != in_url) return false;
+    if (is_remote(in_url)) return true;
+    auto it = fetch_timers_.find(r.loader_obj());
+    return it != fetch_timers_.end() && loop.has_timeout(it->second);
+  });
 }
 
 void file_loader::on_fetched(uint64_t in_id, bool in_ok, const std::string& in_bytes, const std::string& in_error) {

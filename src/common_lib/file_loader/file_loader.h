@@ -69,6 +69,10 @@ class file_loader : public platform::event_dispatcher {
   std::size_t loading_count() const { return loading_vec_.size(); }
   std::size_t ready_count() const { return ready_vec_.size(); }
   bool is_cached(const std::string& in_url) const { return bitmap_dic_.count(in_url) > 0; }
+  // True while a load of the url is on its way (a local read still due on the event
+  // loop, or a remote request); a record whose read was dropped with the loop's timers
+  // is not.
+  bool is_fetching(const std::string& in_url) const;
 
   void clear();
 
@@ -92,6 +96,8 @@ class file_loader : public platform::event_dispatcher {
   std::vector<file_loader_data> ready_vec_;
   std::map<std::string, bitmap_ptr> bitmap_dic_;
   uint64_t next_loader_id_ = 1;
+  // The event-loop timer of each local read still due, by loader id.
+  std::map<uint64_t, uint64_t> fetch_timers_;
 };
 
 }  // namespace vesk::common_lib::file_loader

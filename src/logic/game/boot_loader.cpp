@@ -18,6 +18,8 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util.h"
+#include "obj/animal/logic/info/animal_info_manager.h"
+#include "obj/animal/logic/info/animal_shop_info_manager.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/monster/logic/info/monster_info_manager.h"
@@ -286,9 +288,11 @@ bool boot_loader::reset_saved_data(bool in_is_change_stage, bool in_need_change_
   obj::pet::logic::party_info::pet_party_info_manager::getInstance().reset();
   obj::pet::logic::pet_fix_free::pet_fix_free_info_manager::getInstance().reset(true);
   contents::dungeon::logic::dungeon_info_manager::getInstance().reset();
+  obj::animal::logic::info::animal_info_manager::getInstance().reset();
+  obj::animal::logic::info::animal_shop_info_manager::getInstance().reset();
   // TODO: the resets of the equipment, ring-pet, story,
   // shop, mission, attendance, material, artifact, rebirth, buff, reward-box,
-  // buff-doll, berry, styling, animal, soul-stone, bolteron, preset, time-attack, album,
+  // buff-doll, berry, styling, soul-stone, bolteron, preset, time-attack, album,
   // PvP and expedition records join this list as those services are built.
   if (reset_steps_) reset_steps_();
   if (in_need_change_state) {

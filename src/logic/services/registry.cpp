@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "logic/services/buff_doll_service.h"
+#include "logic/services/crafting_service.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/expedition_service.h"
@@ -19,6 +20,7 @@
 #include "logic/services/reward_service.h"
 #include "logic/services/shop_service.h"
 #include "logic/services/skill_obj_service.h"
+#include "logic/services/skill_service.h"
 #include "logic/services/skill_target_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
@@ -39,7 +41,8 @@ using all_slots =
                slot<pet_deck_service>, slot<dungeon_service>, slot<buff_doll_service>, slot<mission_service>,
                slot<reward_box_service>, slot<expedition_service>, slot<tutorial_service>, slot<loading_service>,
                slot<stage_service>, slot<popup_service>, slot<offline_mode_service>, slot<equipment_service>,
-               slot<skill_obj_service>, slot<material_service>, slot<skill_target_service>>;
+               slot<skill_obj_service>, slot<material_service>, slot<skill_target_service>, slot<skill_service>,
+               slot<crafting_service>>;
 
 all_slots& slots() {
   static all_slots instance;
@@ -85,6 +88,8 @@ VESK_SERVICE(equipment_service)
 VESK_SERVICE(skill_obj_service)
 VESK_SERVICE(skill_target_service)
 VESK_SERVICE(material_service)
+VESK_SERVICE(skill_service)
+VESK_SERVICE(crafting_service)
 #undef VESK_SERVICE
 
 }  // namespace vesk::logic::services

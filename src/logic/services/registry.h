@@ -29,6 +29,8 @@ class equipment_service;
 class skill_obj_service;
 class skill_target_service;
 class material_service;
+class skill_service;
+class crafting_service;
 
 class registry {
  public:
@@ -60,6 +62,8 @@ class registry {
   static skill_obj_service& skill_objs() { return get<skill_obj_service>(); }
   static material_service& materials() { return get<material_service>(); }
   static skill_target_service& skill_targets() { return get<skill_target_service>(); }
+  static skill_service& skills() { return get<skill_service>(); }
+  static crafting_service& crafting() { return get<crafting_service>(); }
 };
 
 }  // namespace vesk::logic::services

@@ -2,10 +2,12 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "logic/battle/battle_manager.h"
+#include "obj/animal/ui/my_animal_list.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/hero.h"
 #include "obj/hero/ui/hero_enum.h"
+#include "obj/monster/ui/my_monster_list.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -35,12 +37,10 @@ void my_team::init(const std::shared_ptr<platform::display_object_container>& in
   util_team_ = &util::util_my_team::getInstance();
   pet_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
                                                 unit_enum::ITEM_DEFAULT_ID_PET_LIST_MY_TEAM);
-  monster_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
-                                                    unit_enum::ITEM_DEFAULT_ID_MONSTER_LIST_MY_TEAM);
+  monster_list_ = std::make_shared<monster::ui::my_monster_list>(in_layer_sky, in_layer_ground);
   game_obj_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
                                                      unit_enum::ITEM_DEFAULT_ID_GAME_OBJ_LIST);
-  animal_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
-                                                   unit_enum::ITEM_DEFAULT_ID_REAL_PET_LIST_MY_TEAM);
+  animal_list_ = std::make_shared<animal::ui::my_animal_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY);
   make_hero();
   auto& battle = battle_manager::getInstance();
   battle.set_hero(hero_);
@@ -75,8 +75,8 @@ bool my_team::set_hero(const unit_ptr& in_hero) {
 }
 
 bool my_team::refresh_animal() {
-  // TODO: my_animal_list.refresh makes the owned animals (animal subsystem).
-  return animal_list_ != nullptr;
+  auto* animals = static_cast<animal::ui::my_animal_list*>(animal_list_.get());
+  return animals && animals->refresh();
 }
 
 bool my_team::revival_momo() {

@@ -17,6 +17,7 @@ class my_team : public team_abstract {
   const std::shared_ptr<unit::unit_list>& pet_list() const { return pet_list_; }
   const std::shared_ptr<unit::unit_list>& monster_list() const { return monster_list_; }
   const std::shared_ptr<unit::unit_list>& game_obj_list() const { return game_obj_list_; }
+  const std::shared_ptr<unit::unit_list>& animal_list() const { return animal_list_; }
   bool refresh_animal();
   // Replaces the side's heroine by a given fighter (a stage's scripted figure, a test's
   // fighter): registered, on the ground layer and announced.
@@ -48,13 +49,13 @@ class my_team : public team_abstract {
 
   unit_ptr hero_;
   std::shared_ptr<platform::display_object_container> layer_ground_;
-  // TODO: my_pet_list, my_monster_list, game_obj_list and my_animal_list are the list
-  // kinds of the heroine/pet and monster subsystems; until they exist the side holds
-  // plain unit lists with the right side and first ids.
+  // TODO: my_pet_list and game_obj_list are the list kinds of the pet and field-object
+  // packages; until they exist the side holds plain unit lists with the right side and
+  // first ids.
   std::shared_ptr<unit::unit_list> pet_list_;
   std::shared_ptr<unit::unit_list> monster_list_;
   std::shared_ptr<unit::unit_list> game_obj_list_;
-  std::shared_ptr<unit::unit_list> animal_list_;
+  std::shared_ptr<unit::unit_list> animal_list_;  // a my_animal_list
 };
 
 }  // namespace vesk::obj::team

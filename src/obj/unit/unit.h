@@ -105,8 +105,8 @@ class unit : public platform::display_object_container {
   bool attack(const std::shared_ptr<unit>& in_target);
   virtual bool attack_state_end();
   bool add_attack_cooltime();
-  bool do_after_attack();
-  bool set_move();
+  virtual bool do_after_attack();
+  virtual bool set_move();
   virtual bool start_move();
   virtual bool set_idle();
   bool set_idle_cooltime();
@@ -119,7 +119,7 @@ class unit : public platform::display_object_container {
   virtual bool set_dead();
   bool set_dead_ani();
   bool set_state(int in_state_type, const void* in_must_be_current = nullptr);
-  bool do_after_hurt(const std::shared_ptr<unit>& in_attacker);
+  virtual bool do_after_hurt(const std::shared_ptr<unit>& in_attacker);
   bool dead(bool in_is_direct);
   virtual bool do_before_dead();
   virtual bool revival(double in_hp_ratio, bool in_is_show_notice);
@@ -130,7 +130,7 @@ class unit : public platform::display_object_container {
   virtual bool refresh_hp_gauge();
   bool refresh_hp_gauge_using_hp(double in_hp, double in_max_hp);
   bool add_deal(double in_value);
-  bool set_dir(int in_dir);
+  virtual bool set_dir(int in_dir);
   bool model_move(double in_x, double in_y, double in_duration, int in_after_move_kind, bool in_is_force);
   bool model_scale_y_ani(double in_value, double in_duration);
   bool set_loop_skill_point(bool in_is_loop);
@@ -140,7 +140,7 @@ class unit : public platform::display_object_container {
   bool clocking();
   bool unclocking();
   virtual bool reset_target();
-  bool set_attack_target(const std::shared_ptr<unit>& in_target);
+  virtual bool set_attack_target(const std::shared_ptr<unit>& in_target);
   int team_for_find_target() const;
   bool ani_idle();
   bool ani_walk();

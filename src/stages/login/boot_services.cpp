@@ -13,8 +13,15 @@
 #include "logic/log/log_connect_manager.h"
 #include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/registry.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
+#include "obj/animal/logic/data/animal_data.h"
+#include "obj/animal/logic/data/animal_enum.h"
+#include "obj/animal/logic/data/local_data.h"
+#include "obj/animal/logic/info/animal_info_manager.h"
+#include "obj/animal/logic/util/animal_manager.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
@@ -28,6 +35,28 @@ namespace vesk::stages::login {
 namespace {
 
 using logic::network::Session;
+
+constexpr int DUNGEON_INFINITY = 21;
+
+// Grants animal 0 and the animals earned free in the infinity dungeon (every animal in
+// test builds); saves once when any was new, then rebuilds the animal global buffs.
+void check_animal_take() {
+  namespace animal = obj::animal::logic;
+  const auto positions = animal::data::local_data::getInstance().index_vec();
+  if (positions.empty()) return;
+  const int best = logic::services::registry::dungeons().get_max_stage_all_time(DUNGEON_INFINITY);
+  auto& owned = animal::info::animal_info_manager::getInstance();
+  bool added = false;
+  for (int p : positions) {
+    auto row = p < 0 ? nullptr : animal::util::animal_manager::getInstance().get_data(p);
+    if (!row) continue;
+    if (!conf::is_test() && (row->take_stage() < 1 || row->buy_cost() > 0 || best <= row->take_stage())) continue;
+    added = owned.add_item(p, false, false) || added;
+  }
+  added = owned.add_item(animal::data::animal_enum::INDEX_SPI, false, false) || added;
+  if (added) owned.save();
+  animal::util::animal_manager::getInstance().refresh_global_buff(false);
+}
 
 // The boot on the game's own services.
 class default_boot_services final : public boot_services {
@@ -151,6 +180,9 @@ class default_boot_services final : public boot_services {
           hub.dispatch_event(logic::game::game_enum::EVENT_IAP_INIT);
         }
         // TODO: the balancing-test artifact grant once the artifact service exists.
+        break;
+      case 17:
+        check_animal_take();
         break;
       default:
         // TODO: steps 3, 6, 7, 9, 10 and 12 to 18 call the equipment, ring-pet, artifact,

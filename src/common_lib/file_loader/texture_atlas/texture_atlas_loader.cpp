@@ -72,6 +72,14 @@ bool texture_atlas_loader::load_using_full_path(const std::string& in_filename, 
     (*in_callback)(in_filename, atlas);
     return true;
   }
+  if (auto lost = loading_items_.find(in_filename); lost != loading_items_.end()) {
+    // A load whose file reads were dropped (with the event loop's timers) never answers:
+    // start afresh; the waiting requests are answered by the new load.
+    auto& f = file_loader::getInstance();
+    if (!f.is_fetching(lost->second.path_xml()) && !f.is_fetching(lost->second.path_png()) &&
+        !f.is_fetching(lost->second.path_ctex()))
+      loading_items_.erase(lost);
+  }
   if (loading_items_.count(in_filename)) {
     ready_items_.emplace_back(in_filename, in_path_xml, in_path_png, in_path_ctex, std::move(in_callback), false);
     return true;

@@ -9,6 +9,8 @@
 #include "logic/game/save_data.h"
 #include "logic/save_data/raw_save_data.h"
 #include "logic/user/save_data.h"
+#include "obj/animal/logic/data/save_data.h"
+#include "obj/animal/logic/data/save_data_shop.h"
 #include "obj/hero/logic/data/save_data.h"
 #include "obj/monster/logic/data/save_data.h"
 #include "obj/pet/logic/data/save_data.h"
@@ -69,8 +71,8 @@ save_obj_info_manager::save_obj_info_manager() {
   items_.emplace_back("ring_pet_card", &raw_save_data::get("ring_pet_card_data", {"c_i"}, false), false);
   items_.emplace_back("ring_pet_m", &raw_save_data::get("ring_pet_m", {"i"}, false), false);
   items_.emplace_back("styling", &raw_save_data::get("styling_data", {"i"}, false), false);
-  items_.emplace_back("animal", &raw_save_data::get("animal_data", {"i"}, true), true);
-  items_.emplace_back("animal_shop", &raw_save_data::get("animal_shop_data", {"i"}, false), false);
+  items_.emplace_back("animal", &obj::animal::logic::data::save_data::getInstance(), true);
+  items_.emplace_back("animal_shop", &obj::animal::logic::data::save_data_shop::getInstance(), false);
   items_.emplace_back("soul_stone", &raw_save_data::get("bol_s", {"i"}, false), false);
   items_.emplace_back("dungeon_b", &raw_save_data::get("du_b_d", {"i"}, false), false);
   items_.emplace_back("dungeon_ta", &raw_save_data::get("du_ta", {"i"}, false), false);

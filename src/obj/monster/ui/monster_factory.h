@@ -1,5 +1,6 @@
 #pragma once
-// Builds the monster unit of a build order, by monster index.
+// Builds the monster unit of a build order: the special kind of its monster index, or
+// the ordinary monster.
 #include <memory>
 
 #include "obj/monster/logic/data/monster_make_data.h"
@@ -10,9 +11,7 @@ class monster;
 
 class monster_factory {
  public:
-  // TODO: the special kinds (expedition monsters, Miguel, the Martins, black slime,
-  // knife bear, dwarves, Asmo, slime king, Droobies, Droy) get their own classes here;
-  // until they exist every index builds the ordinary monster.
+  // Null for a null order.
   std::shared_ptr<monster> make(const logic::data::monster_make_data* in_data) const;
 };
 

@@ -32,10 +32,11 @@ bool unit_local_data::set_base_info(const nlohmann::json& in_row) {
   return true;
 }
 
-void unit_local_data::set_name(const std::string& in_text_key) {
-  name_ = (in_text_key.empty() || in_text_key == "-")
-              ? std::string()
-              : logic::lang::lang_manager::getInstance().get_text_using_str(in_text_key);
+void unit_local_data::set_name(const std::string& in_text_key) { name_ = text_of_key(in_text_key); }
+
+std::string unit_local_data::text_of_key(const std::string& in_text_key) {
+  if (in_text_key.empty() || in_text_key == "-") return "";
+  return logic::lang::lang_manager::getInstance().get_text_using_str(in_text_key);
 }
 
 bool unit_local_data::set_base_stat(const nlohmann::json& in_row) {

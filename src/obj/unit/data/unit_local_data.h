@@ -96,6 +96,8 @@ class unit_local_data {
 
   bool set_base_info(const nlohmann::json& in_row);
   void set_name(const std::string& in_text_key);
+  // The text of a text-table key; "" for "" and "-" (the tables' "none").
+  static std::string text_of_key(const std::string& in_text_key);
   bool set_bullet_info(int in_bullet_type);
   static int find_attack_type(int in_base_attack, double in_lv_inc_attack, int in_pos_type, int in_attack_type,
                               int in_range);

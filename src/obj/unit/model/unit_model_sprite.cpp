@@ -6,6 +6,7 @@
 #include "platform/display/anim/juggler.h"
 #include "platform/display/display_events.h"
 #include "platform/display/movie_clip.h"
+#include "platform/display/placeholder.h"
 #include "platform/display/texture_atlas.h"
 
 namespace vesk::obj::unit::model {
@@ -65,6 +66,12 @@ bool unit_model_sprite::set_atlas(const std::shared_ptr<platform::texture_atlas>
   for (int i = 0; i < CLIP_COUNT; ++i) {
     if (clips_[i]) continue;
     auto frames = in_atlas->get_textures(CLIPS[i].prefix);
+    // Missing art: every clip is a labelled box of the body's size that plays for a
+    // nominal second, so the unit shows and its animations still end.
+    if (frames.empty() && in_atlas->is_placeholder())
+      frames.assign(static_cast<std::size_t>(fps_),
+                    platform::placeholder::make_texture(filename_, offset_w_ > 0 ? static_cast<int>(offset_w_) : 60,
+                                                        offset_h_ > 0 ? static_cast<int>(offset_h_) : 90));
     if (frames.empty()) continue;
     auto mc = platform::movie_clip::create(std::move(frames), static_cast<float>(fps_));
     mc->set_loop(i == IDLE);

@@ -3,6 +3,8 @@
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
+#include "obj/animal/logic/data/animal_data.h"
+#include "obj/animal/logic/util/animal_manager.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
@@ -31,6 +33,7 @@ void unit_neighbour_hooks::clear() {
   // Monsters (unit type 2) answer from the monster service; the other kinds join here.
   unit_local_data = [](int in_unit_type, int in_unit_index) -> const data::unit_local_data* {
     if (in_unit_type == 2) return monster::logic::util::monster_manager::getInstance().get_data(in_unit_index).get();
+    if (in_unit_type == 7) return animal::logic::util::animal_manager::getInstance().get_data(in_unit_index).get();
     return nullptr;
   };
   pic_big = [](int in_unit_type, int in_unit_index) {

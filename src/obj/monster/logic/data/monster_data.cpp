@@ -4,7 +4,6 @@
 
 #include "conf.h"
 #include "logic/enums.h"
-#include "logic/lang/lang_manager.h"
 #include "logic/util/util.h"
 #include "obj/monster/logic/data/monster_enum.h"
 #include "obj/unit/stat/unit_base_stat.h"
@@ -18,11 +17,6 @@ using ::vesk::logic::ability::ability_stat_data;
 using ::vesk::logic::ability::ability_stat_lv_data;
 using ::vesk::logic::util::util;
 
-std::string text_of(const std::string& in_key) {
-  if (in_key.empty() || in_key == "-") return "";
-  return ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
-}
-
 std::string picture_path(const char* in_folder, int in_index) {
   return conf::cdnurl() + ::vesk::logic::enums::IMG_BASE_PATH + in_folder + std::to_string(in_index) + ".png";
 }
@@ -32,7 +26,7 @@ std::string picture_path(const char* in_folder, int in_index) {
 bool monster_data::load(const nlohmann::json& in_row) {
   if (!in_row.is_object()) return false;
   type_ = util::get_int_value(in_row, KEY_TYPE, -1);
-  desc_ = text_of(util::get_str_value(in_row, KEY_DESC));
+  desc_ = text_of_key(util::get_str_value(in_row, KEY_DESC));
   set_base_info(in_row);
   set_base_stat(in_row);
   set_armature_name(util::get_str_value(in_row, KEY_FILE));

@@ -1,0 +1,44 @@
+#include "obj/animal/logic/data/save_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "obj/animal/logic/info/animal_info_manager.h"
+
+namespace vesk::obj::animal::logic::data {
+
+namespace {
+const nlohmann::json* info_of(const nlohmann::json& in_obj) {
+  if (!in_obj.is_object()) return nullptr;
+  auto it = in_obj.find(save_data::KEY_INFO);
+  return it == in_obj.end() ? nullptr : &*it;
+}
+}  // namespace
+
+save_data& save_data::getInstance() {
+  static save_data instance;
+  return instance;
+}
+
+save_data::save_data() : save_data_abstract(DATA_NAME) {}
+
+bool save_data::set_info(const nlohmann::json& in_obj) {
+  if (in_obj.is_null()) return false;
+  if (const auto* info = info_of(in_obj)) (void)info::animal_info_manager::getInstance().load_info(*info);
+  return true;
+}
+
+nlohmann::json save_data::make_info_obj() const {
+  nlohmann::json obj = nlohmann::json::object();
+  obj[KEY_INFO] = info::animal_info_manager::getInstance().save_info();
+  return obj;
+}
+
+bool save_data::set_info_enemy(const nlohmann::json& in_obj) {
+  if (in_obj.is_null()) return false;
+  if (const auto* info = info_of(in_obj)) (void)info::animal_info_manager::getInstance().load_info_enemy(*info);
+  return true;
+}
+
+bool save_data::reset_info_enemy() { return info::animal_info_manager::getInstance().reset_enemy(); }
+
+}  // namespace vesk::obj::animal::logic::data

@@ -1,0 +1,30 @@
+#include "obj/animal/logic/data/save_data_shop.h"
+
+#include <nlohmann/json.hpp>
+
+#include "obj/animal/logic/info/animal_shop_info_manager.h"
+
+namespace vesk::obj::animal::logic::data {
+
+save_data_shop& save_data_shop::getInstance() {
+  static save_data_shop instance;
+  return instance;
+}
+
+save_data_shop::save_data_shop() : save_data_abstract(DATA_NAME) {}
+
+bool save_data_shop::set_info(const nlohmann::json& in_obj) {
+  if (in_obj.is_null()) return false;
+  if (in_obj.is_object())
+    if (auto it = in_obj.find(KEY_INFO); it != in_obj.end())
+      (void)info::animal_shop_info_manager::getInstance().load_info(*it);
+  return true;
+}
+
+nlohmann::json save_data_shop::make_info_obj() const {
+  nlohmann::json obj = nlohmann::json::object();
+  obj[KEY_INFO] = info::animal_shop_info_manager::getInstance().save_info();
+  return obj;
+}
+
+}  // namespace vesk::obj::animal::logic::data

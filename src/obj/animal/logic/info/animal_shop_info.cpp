@@ -1,0 +1,36 @@
+#include "obj/animal/logic/info/animal_shop_info.h"
+
+#include <nlohmann/json.hpp>
+
+#include "logic/util/util.h"
+#include "obj/animal/logic/util/animal_manager.h"
+
+namespace vesk::obj::animal::logic::info {
+
+animal_shop_info::animal_shop_info(int in_index, int in_animal_index, int in_cost_type, int in_value)
+    : index_(in_index), animal_index_(in_animal_index), cost_type_(in_cost_type), value_(in_value) {
+  refresh_cost();
+}
+
+void animal_shop_info::refresh_cost() {
+  const int one =
+      ::vesk::obj::animal::logic::util::animal_manager::getInstance().make_piece_cost(animal_index_, cost_type_);
+  cost_ = one < 1 ? -1 : one * value_;
+}
+
+nlohmann::json animal_shop_info::save() const {
+  return {{"a_i", animal_index_}, {"c_t", cost_type_}, {"v", value_}, {"d_b", did_buy_}};
+}
+
+bool animal_shop_info::load(const nlohmann::json& in_record) {
+  using ::vesk::logic::util::util;
+  if (!in_record.is_object()) return false;
+  animal_index_ = util::get_int_value(in_record, "a_i", -1);
+  cost_type_ = util::get_int_value(in_record, "c_t", -1);
+  value_ = util::get_int_value(in_record, "v", 1);
+  did_buy_ = util::get_bool_value(in_record, "d_b", false);
+  refresh_cost();
+  return true;
+}
+
+}  // namespace vesk::obj::animal::logic::info

@@ -1,0 +1,56 @@
+#pragma once
+// The front of the animal feature: animal records, purchases for soul stones, level-ups
+// paid in pieces, piece prices and payments of the piece shop, and the rebuild of the
+// animal global buffs. Sends "select" (an animal was bought) and "level_up" with the
+// animal index. Process-wide.
+#include <memory>
+
+#include "platform/core/event_dispatcher.h"
+
+namespace vesk::obj::animal::logic {
+namespace data {
+class animal_data;
+class animal_make_data;
+}  // namespace data
+namespace info {
+class animal_shop_info;
+}
+}  // namespace vesk::obj::animal::logic
+
+namespace vesk::obj::animal::logic::util {
+
+class util_buff;
+
+class animal_manager : public platform::event_dispatcher {
+ public:
+  static constexpr const char* EVENT_SELECT = "select";
+  static constexpr const char* EVENT_LEVEL_UP = "level_up";
+  static constexpr int DUNGEON_INFINITY = 21;
+  static constexpr int SOUL_STONE_TYPE = 0;
+  static constexpr const char* PIECE_REASON = "buy animal piece";
+
+  static animal_manager& getInstance();
+  ~animal_manager() override;
+
+  std::shared_ptr<data::animal_data> get_data(int in_index) const;
+  // Null for a negative index; id -1, team 1 and level 0 (screen previews).
+  std::unique_ptr<data::animal_make_data> make_default_make_data(int in_index) const;
+  bool buy(int in_index);
+  bool dispatch_select(int in_index);
+  bool level_up(int in_index);
+  int get_level_up_cost(int in_index, int in_lv) const;
+  static int get_level_up_cost_using_data(const data::animal_data* in_data, int in_lv);
+  int make_piece_cost(int in_index, int in_pay_type) const;
+  // Takes an offer's price in its currency; false for a missing offer or a refused payment.
+  bool sub_cost(const info::animal_shop_info* in_offer) const;
+  bool refresh_global_buff(bool in_need_dispatch) const;
+  bool refresh_global_buff_enemy() const;
+
+ private:
+  animal_manager();
+  void show_piece_short(int in_index) const;
+
+  std::unique_ptr<util_buff> util_buff_;
+};
+
+}  // namespace vesk::obj::animal::logic::util
