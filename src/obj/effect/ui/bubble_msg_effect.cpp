@@ -17,9 +17,10 @@ void bubble_msg_effect::init() {
   deco_ = vesk::ui::util::skeleton::util::init_deco(this, "skeleton/game_ui/bubble_msg", "bubble_msg", 0, 0, false, 1,
                                                     1, "", "", nullptr, -1, false);
   std::weak_ptr<bubble_msg_effect> weak = std::static_pointer_cast<bubble_msg_effect>(shared_from_this());
-  deco_->add_event_listener(vesk::ui::gpu::decoration::EVENT_ANI_COMPLETE, [weak](const platform::common_event&) {
-    if (auto self = weak.lock()) self->hide();
-  });
+  deco_->hold(
+      platform::listen(*deco_, vesk::ui::gpu::decoration::EVENT_ANI_COMPLETE, [weak](const platform::common_event&) {
+        if (auto self = weak.lock()) self->hide();
+      }));
   set_visible(false);
 }
 

@@ -9,6 +9,10 @@
 
 #include "platform/core/event_dispatcher.h"
 
+namespace vesk::platform {
+class display_object_container;
+}
+
 namespace vesk::obj::effect::ui {
 
 class effect_abstract;

@@ -27,12 +27,15 @@ particle_effect::particle_effect(int32_t in_type, const logic::info::particle::e
 void particle_effect::build(const logic::info::particle::effect_base_info_particle& in_base_info) {
   particle_obj_ = vesk::ui::gpu::particle_obj::create(in_base_info.path(), in_base_info.filename());
   std::weak_ptr<particle_effect> weak = std::static_pointer_cast<particle_effect>(shared_from_this());
-  particle_obj_->add_event_listener(vesk::ui::gpu::particle_obj::EVENT_LOADED, [weak](const platform::common_event&) {
-    if (auto self = weak.lock(); self && !self->is_disposed()) self->on_loaded();
-  });
-  particle_obj_->add_event_listener(vesk::ui::gpu::particle_obj::EVENT_COMPLETE, [weak](const platform::common_event&) {
-    if (auto self = weak.lock(); self && self->visible()) self->complete();
-  });
+  particle_obj_->hold(::vesk::platform::listen(*particle_obj_, vesk::ui::gpu::particle_obj::EVENT_LOADED,
+                                               [weak](const platform::common_event&) {
+                                                 if (auto self = weak.lock(); self && !self->is_disposed())
+                                                   self->on_loaded();
+                                               }));
+  particle_obj_->hold(::vesk::platform::listen(*particle_obj_, vesk::ui::gpu::particle_obj::EVENT_COMPLETE,
+                                               [weak](const platform::common_event&) {
+                                                 if (auto self = weak.lock(); self && self->visible()) self->complete();
+                                               }));
   add_child(particle_obj_);
 }
 

@@ -34,11 +34,13 @@ void skeleton_effect::build(const logic::info::db::effect_base_info_db& in_base_
         self->show(self->delay_);
       },
       -1, false, false);
-  deco_->add_event_listener(vesk::ui::gpu::decoration::EVENT_ANI_COMPLETE, [weak](const platform::common_event& in_e) {
-    auto self = weak.lock();
-    const auto* info = in_e.get<vesk::ui::gpu::decoration_complete_info>();
-    if (self && info && info->deco == self->deco_.get() && self->visible()) self->complete();
-  });
+  deco_->hold(::vesk::platform::listen(*deco_, vesk::ui::gpu::decoration::EVENT_ANI_COMPLETE,
+                                       [weak](const platform::common_event& in_e) {
+                                         auto self = weak.lock();
+                                         const auto* info = in_e.get<vesk::ui::gpu::decoration_complete_info>();
+                                         if (self && info && info->deco == self->deco_.get() && self->visible())
+                                           self->complete();
+                                       }));
 }
 
 bool skeleton_effect::set_info(const platform::display_object_container* in_parent,

@@ -26,10 +26,10 @@ void skill_bg_effect_data::init(const std::string& in_filename, const std::strin
         auto self = weak.lock();
         if (!self || !self->deco_) return;
         self->deco_->remove_event_listeners(vesk::ui::gpu::decoration::EVENT_LOADED);
-        self->deco_->add_event_listener(vesk::ui::gpu::decoration::EVENT_ANI_COMPLETE,
-                                        [weak](const platform::common_event&) {
-                                          if (auto s = weak.lock()) s->on_ani_complete();
-                                        });
+        self->deco_->hold(::vesk::platform::listen(*self->deco_, vesk::ui::gpu::decoration::EVENT_ANI_COMPLETE,
+                                                   [weak](const platform::common_event&) {
+                                                     if (auto s = weak.lock()) s->on_ani_complete();
+                                                   }));
       },
       -1, true);
 }

@@ -30,9 +30,9 @@ void sprite_effect::build(const logic::info::sprite::effect_base_info_sprite& in
   built_width_ = mc_->width();
   built_height_ = mc_->height();
   std::weak_ptr<sprite_effect> weak = std::static_pointer_cast<sprite_effect>(shared_from_this());
-  mc_->add_event_listener(platform::display_events::COMPLETE, [weak](const platform::common_event&) {
+  mc_->hold(::vesk::platform::listen(*mc_, platform::display_events::COMPLETE, [weak](const platform::common_event&) {
     if (auto self = weak.lock()) self->on_clip_complete();
-  });
+  }));
   mc_->set_visible(false);
   add_child(mc_);
   did_init_ = true;

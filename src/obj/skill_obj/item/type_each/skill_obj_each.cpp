@@ -65,13 +65,13 @@ skill_obj_each::item_ptr skill_obj_each::init_item_internal(const std::shared_pt
 void skill_obj_each::on_loaded(ui::gpu::decoration* in_deco) {
   in_deco->remove_event_listeners(ui::gpu::decoration::EVENT_LOADED);
   auto weak = weak_self<skill_obj_each>();
-  in_deco->add_event_listener(ui::gpu::decoration::EVENT_ANI_COMPLETE,
-                              [weak, in_deco](const platform::common_event& in_e) {
-                                auto self = weak.lock();
-                                const auto* info = in_e.get<ui::gpu::decoration_complete_info>();
-                                if (self && !self->is_disposed() && info && info->deco == in_deco)
-                                  self->onCompleteAni(info->name, in_deco);
-                              });
+  in_deco->hold(::vesk::platform::listen(*in_deco, ui::gpu::decoration::EVENT_ANI_COMPLETE,
+                                         [weak, in_deco](const platform::common_event& in_e) {
+                                           auto self = weak.lock();
+                                           const auto* info = in_e.get<ui::gpu::decoration_complete_info>();
+                                           if (self && !self->is_disposed() && info && info->deco == in_deco)
+                                             self->onCompleteAni(info->name, in_deco);
+                                         }));
   in_deco->show(ANI_START, true);
   sound::sound_manager::getInstance().play_effect(SOUND_PINK_FLARE, SOUND_LEVEL);
 }

@@ -56,9 +56,10 @@ skill_obj_each_sprite::item_ptr skill_obj_each_sprite::init_item_internal(const 
   mc->set_loop(false);
   auto weak = weak_self<skill_obj_each_sprite>();
   const platform::movie_clip* raw = mc.get();
-  mc->add_event_listener(platform::display_events::COMPLETE, [weak, raw](const platform::common_event&) {
-    if (auto self = weak.lock(); self && !self->is_disposed()) self->onComplete(raw);
-  });
+  mc->hold(
+      ::vesk::platform::listen(*mc, platform::display_events::COMPLETE, [weak, raw](const platform::common_event&) {
+        if (auto self = weak.lock(); self && !self->is_disposed()) self->onComplete(raw);
+      }));
   if (tint_value_ > 0) {
     auto filter = std::make_shared<platform::color_matrix_filter>();
     filter->tint(tint_color_, static_cast<float>(tint_value_));

@@ -39,11 +39,13 @@ void skill_obj_dragon_fire::on_loaded() {
   const double h = ::vesk::logic::enums::HEIGHT;
   deco_->set_rect_info((w - 250) * 0.5 - 187, (h - 200) * 0.5 - 268, 1, 1);
   auto weak = weak_self<skill_obj_dragon_fire>();
-  deco_->add_event_listener(ui::gpu::decoration::EVENT_ANI_COMPLETE, [weak](const platform::common_event& in_e) {
-    auto self = weak.lock();
-    const auto* info = in_e.get<ui::gpu::decoration_complete_info>();
-    if (self && !self->is_disposed() && info && info->deco == self->deco_.get()) self->on_ani_complete(info->name);
-  });
+  deco_->hold(::vesk::platform::listen(*deco_, ui::gpu::decoration::EVENT_ANI_COMPLETE,
+                                       [weak](const platform::common_event& in_e) {
+                                         auto self = weak.lock();
+                                         const auto* info = in_e.get<ui::gpu::decoration_complete_info>();
+                                         if (self && !self->is_disposed() && info && info->deco == self->deco_.get())
+                                           self->on_ani_complete(info->name);
+                                       }));
   deco_->show(ANI_START, true);
 }
 

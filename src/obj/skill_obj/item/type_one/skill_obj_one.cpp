@@ -30,11 +30,13 @@ void skill_obj_one::init() {
         if (auto self = weak.lock(); self && !self->is_disposed()) self->on_loaded();
       },
       -1, false);
-  deco_->add_event_listener(ui::gpu::decoration::EVENT_ANI_COMPLETE, [weak](const platform::common_event& in_e) {
-    auto self = weak.lock();
-    const auto* info = in_e.get<ui::gpu::decoration_complete_info>();
-    if (self && !self->is_disposed() && info && info->deco == self->deco_.get()) self->on_ani_complete(info->name);
-  });
+  deco_->hold(::vesk::platform::listen(*deco_, ui::gpu::decoration::EVENT_ANI_COMPLETE,
+                                       [weak](const platform::common_event& in_e) {
+                                         auto self = weak.lock();
+                                         const auto* info = in_e.get<ui::gpu::decoration_complete_info>();
+                                         if (self && !self->is_disposed() && info && info->deco == self->deco_.get())
+                                           self->on_ani_complete(info->name);
+                                       }));
 }
 
 void skill_obj_one::on_loaded() {

@@ -18,13 +18,14 @@ void skill_obj_one_particle::init() {
   const std::string& file = data_->obj_filename();
   particle_obj_ = ui::gpu::particle_obj::create(conf::cdnurl() + "particle/" + file + "/", file);
   auto weak = weak_self<skill_obj_one_particle>();
-  particle_obj_->add_event_listener(ui::gpu::particle_obj::EVENT_LOADED, [weak](const platform::common_event&) {
-    auto self = weak.lock();
-    if (!self || self->is_disposed()) return;
-    self->particle_obj_->remove_event_listeners(ui::gpu::particle_obj::EVENT_LOADED);
-    self->set_pos();
-    self->do_process();
-  });
+  particle_obj_->hold(::vesk::platform::listen(
+      *particle_obj_, ui::gpu::particle_obj::EVENT_LOADED, [weak](const platform::common_event&) {
+        auto self = weak.lock();
+        if (!self || self->is_disposed()) return;
+        self->particle_obj_->remove_event_listeners(ui::gpu::particle_obj::EVENT_LOADED);
+        self->set_pos();
+        self->do_process();
+      }));
   container->add_child(particle_obj_);
 }
 
