@@ -7,6 +7,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
 #include "monster_kind_fixture.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
@@ -176,7 +178,20 @@ TEST_F(monster_unit, seeded_fight_between_monsters_runs_to_its_end) {
   EXPECT_EQ(fight(), first);
 }
 
+// Records the skill rules a revival asks for.
+class revival_skills : public vesk::logic::services::skill_service {
+ public:
+  bool berserker_mode_end(vesk::obj::unit::unit&, int in_skill_index) override {
+    ended += in_skill_index == -1;
+    return true;
+  }
+  bool invincible_after_revival(vesk::obj::unit::unit&) override { return ++invincible > 0; }
+  int ended = 0, invincible = 0;
+};
+
 TEST_F(monster_unit, revival_of_a_dead_monster_only) {
+  auto skills = std::make_shared<revival_skills>();
+  vesk::logic::services::registry::install<vesk::logic::services::skill_service>(skills);
   auto ball = place(order(1, 0, 5, 2), 900);
   EXPECT_FALSE(ball->revival(1, false));
   ball->sub_hp(ball->max_hp() * 2);
@@ -184,6 +199,8 @@ TEST_F(monster_unit, revival_of_a_dead_monster_only) {
   EXPECT_FALSE(ball->revival(0, false));
   EXPECT_TRUE(ball->revival(0.5, false));
   EXPECT_NEAR(ball->hp(), ball->max_hp() * 0.5, 1);
+  EXPECT_EQ(skills->ended, 1) << "a revived monster leaves its berserker buff";
+  EXPECT_EQ(skills->invincible, 1);
 }
 
 TEST_F(monster_unit, first_skill_try_waits_half_the_skill_cooltime) {

@@ -19,6 +19,16 @@ class skill_service {
     (void)in_unit, (void)in_prob, (void)in_duration;
     return false;
   }
+  // Ends a berserker buff of the unit (in_skill_index -1: whichever started it).
+  virtual bool berserker_mode_end(::vesk::obj::unit::unit& in_unit, int in_skill_index) {
+    (void)in_unit, (void)in_skill_index;
+    return false;
+  }
+  // The after-revival invincibility (ability 78) when the unit holds it.
+  virtual bool invincible_after_revival(::vesk::obj::unit::unit& in_unit) {
+    (void)in_unit;
+    return false;
+  }
 };
 
 }  // namespace vesk::logic::services

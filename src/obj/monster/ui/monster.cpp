@@ -7,6 +7,8 @@
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/data/monster_enum.h"
 #include "obj/monster/logic/data/monster_reserve_data.h"
@@ -210,8 +212,9 @@ bool monster::revival(double in_hp_ratio, bool in_is_show_notice) {
   set_normal_hp_gauge();
   add_ability_cooltime();
   reset_opponent_target();
-  // TODO: util_ability.berserker_mode_end and the after-revival invincibility
-  // (ability 78) of the skill service.
+  auto& skills = ::vesk::logic::services::registry::skills();
+  skills.berserker_mode_end(*this, -1);
+  skills.invincible_after_revival(*this);
   set_move();
   dispatch_loaded();
   if (in_is_show_notice) ::vesk::logic::battle::battle_manager::getInstance().show_revival_notice(shared_unit());

@@ -12,6 +12,8 @@
 #include "obj/monster/logic/info/monster_info_manager.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/enemy_monster_list.h"
+#include "obj/monster_big/logic/data/monster_big_data.h"
+#include "obj/monster_big/logic/util/monster_big_manager.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/unit/unit.h"
@@ -34,6 +36,8 @@ void unit_neighbour_hooks::clear() {
   unit_local_data = [](int in_unit_type, int in_unit_index) -> const data::unit_local_data* {
     if (in_unit_type == 2) return monster::logic::util::monster_manager::getInstance().get_data(in_unit_index).get();
     if (in_unit_type == 7) return animal::logic::util::animal_manager::getInstance().get_data(in_unit_index).get();
+    if (in_unit_type == 4)
+      return monster_big::logic::util::monster_big_manager::getInstance().get_data(in_unit_index).get();
     return nullptr;
   };
   pic_big = [](int in_unit_type, int in_unit_index) {
