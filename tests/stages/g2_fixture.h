@@ -2,9 +2,15 @@
 // Set-up of the battle-rule tests: the two sides of the unit tests, a fighter that can
 // revive, carry a skill and be set to manual skill use, a battle stage without contents
 // (only its controller) and helpers that put units of either side on the field.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 
+#include "contents/skill/logic/active_data/local_data.h"
+#include "contents/skill/logic/data/local_data.h"
+#include "contents/skill/logic/passive_data/local_data.h"
+#include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/unit_list.h"
@@ -69,6 +75,24 @@ inline std::shared_ptr<g2_unit> put_unit(vesk::obj::unit::unit_list& in_list, in
   return u;
 }
 
+// The shipped skill tables (the use rows before the skill rows that read them): a unit
+// enters its skill state only for a skill whose record the skill rules find, and an
+// automatic skill casts only when its record's target search finds someone.
+inline void load_skill_tables() {
+  namespace sk = vesk::contents::skill::logic;
+  ASSERT_TRUE(sk::active_data::local_data::getInstance().load_data());
+  ASSERT_TRUE(sk::passive_data::local_data::getInstance().load_data());
+  ASSERT_TRUE(sk::skill_monster_data::local_data::getInstance().load_data());
+  ASSERT_TRUE(sk::data::local_data::getInstance().load_data());
+}
+inline void clear_skill_tables() {
+  namespace sk = vesk::contents::skill::logic;
+  sk::data::local_data::getInstance().clear();
+  sk::skill_monster_data::local_data::getInstance().clear();
+  sk::passive_data::local_data::getInstance().clear();
+  sk::active_data::local_data::getInstance().clear();
+}
+
 // Kills the unit at once (dead state: dead stack, "unit_remove", "unit_dead").
 inline void kill_unit(const std::shared_ptr<g2_unit>& in_unit) {
   in_unit->sub_hp(in_unit->hp() + 1);
@@ -83,12 +107,14 @@ class g2_fixture : public u2_test::u2_battle_fixture {
     vesk::obj::unit::util::unit_neighbour_hooks::getInstance().skill_use_type = [](int) -> std::optional<int> {
       return 0;
     };
+    load_skill_tables();
     stage_ = vesk::platform::make_node<g2_bare_stage>();
     controller_ = stage_->make_controller();
   }
   void TearDown() override {
     controller_ = nullptr;
     stage_.reset();
+    clear_skill_tables();
     u2_battle_fixture::TearDown();
   }
 

@@ -120,6 +120,7 @@ class g2_stage_fixture : public u2_test::u2_fixture {
     obj::team::util::util_my_team::getInstance().reinit();
     obj::team::util::util_enemy_team::getInstance().reinit();
     obj::unit::util::unit_neighbour_hooks::getInstance().skill_use_type = [](int) -> std::optional<int> { return 0; };
+    load_skill_tables();
     root_ = platform::display_stage::create(1360, 768);
     stage_ = platform::make_node<g2_stage>();
     root_->add_child(stage_);
@@ -132,6 +133,7 @@ class g2_stage_fixture : public u2_test::u2_fixture {
     root_.reset();
     vesk::logic::battle::battle_manager::getInstance().clear();
     vesk::platform::display_object::collect_disposed();
+    clear_skill_tables();
     u2_fixture::TearDown();
   }
 
