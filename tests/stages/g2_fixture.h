@@ -10,6 +10,7 @@
 #include "contents/skill/logic/active_data/local_data.h"
 #include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/passive_data/local_data.h"
+#include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/unit/data/unit_data.h"
@@ -64,12 +65,16 @@ class g2_bare_stage : public vesk::stages::ingame_abstract::stage_ingame_abstrac
 };
 
 // A walking unit of in_list's side on the field (announced, so it stands in its side's
-// vectors).
+// vectors). A unit given a skill aims it at its whole side, as the table's revival
+// casters do, so an automatic cast finds a target while anyone of its side lives.
 inline std::shared_ptr<g2_unit> put_unit(vesk::obj::unit::unit_list& in_list, int in_type, int in_index,
                                          int in_skill = -1, double in_x = 600, u2_test::sheet in_sheet = {}) {
   auto u = vesk::platform::make_node<g2_unit>(in_type, -1, in_index, in_list.team(), in_sheet);
   u->start(in_x, 475);
-  if (in_skill >= 0) u->data()->set_skill_index(in_skill);
+  if (in_skill >= 0) {
+    u->data()->set_skill_index(in_skill);
+    u->data()->set_skill_target_type(vesk::contents::skill::logic::skill_enum::TARGET_TYPE_ALL);
+  }
   in_list.add_made_unit(u, true);
   u->set_move();
   return u;
