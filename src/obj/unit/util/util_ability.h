@@ -49,6 +49,16 @@ class util_ability {
   bool use_buff(unit* in_unit, const ::vesk::logic::ability::ability_stat_data* in_record, int32_t in_buff_index,
                 int32_t in_action_type, int32_t in_target_type, int32_t in_target_team) const;
   bool use_shield_lala(unit* in_unit, const ::vesk::logic::ability::ability_stat_data* in_record) const;
+  // One monster of the maker's side; false at the live limit (max count above 0) of that
+  // index and maker.
+  bool make_monster(int32_t in_index, unit* in_maker, const ::vesk::logic::ability::ability_stat_data* in_record,
+                    double in_life, bool in_is_force, double in_x, double in_y, int32_t in_max_count,
+                    double in_attack_add = 0, double in_skill_attack_add = 0, double in_defence_add = 0,
+                    double in_skill_defence_add = 0, double in_hp_add = 0) const;
+  // A batch of in_count monsters after one roll, at the maker's y plus offsets -50, +50,
+  // then growing by in_step after every second summon.
+  bool make_batch(int32_t in_index, unit* in_maker, const ::vesk::logic::ability::ability_stat_data* in_record,
+                  int32_t in_count, double in_x, double in_base_y, double in_step, int32_t in_max_count) const;
   bool act(unit* in_unit, const ::vesk::logic::ability::ability_stat_data* in_record, bool& out_rearm) const;
 };
 
