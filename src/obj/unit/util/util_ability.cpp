@@ -67,6 +67,12 @@ constexpr int32_t ABILITY_BERSERKER_MODE_ATTACK_DAMAGE_ADD = 64;
 constexpr int32_t ABILITY_BERSERKER_MODE_DURATION_ADD = 105;
 constexpr int32_t ABILITY_TIME_SLOW_CHANGE_TARGET_ALL = 300;
 constexpr int32_t GOLD_SHOWER_COUNT = 30;
+constexpr int32_t BUFF_BLEEDING = 10;
+constexpr int32_t ABILITY_REVIVAL_ONCE = 28;
+constexpr int32_t ABILITY_SKILL_INVINCIBLE_AFTER_REVIVAL = 78;
+constexpr int32_t ABILITY_BLEEDING_WHEN_SKILL_THUNDER_BLACK = 98;
+constexpr int32_t ABILITY_BLEEDING_RATIO_ADD_WHEN_SKILL_THUNDER_BLACK = 99;
+constexpr int32_t ABILITY_BLEEDING_PROB_ADD_WHEN_SKILL_THUNDER_BLACK = 356;
 constexpr int32_t MONSTER_GOLEM = 2;
 constexpr int32_t MONSTER_SLIME = 9;
 constexpr int32_t MONSTER_MARTIN = 15;
@@ -332,6 +338,42 @@ bool util_ability::make_batch(int32_t in_index, unit* in_maker, const record_t* 
     offset = -offset;
     if (k % 2 == 1) offset += offset < 0 ? -in_step : in_step;
   }
+  return true;
+}
+
+bool util_ability::use_revival(unit* in_unit) const {
+  if (!in_unit || !in_unit->is_dead() || !in_unit->ability_data()) return false;
+  if (!has_ability(in_unit, ABILITY_REVIVAL_ONCE)) return false;
+  in_unit->ability_data()->remove_item(ABILITY_REVIVAL_ONCE);
+  return in_unit->revival(1, true);
+}
+
+bool util_ability::invincible_after_revival(unit* in_unit) const {
+  if (!in_unit || !in_unit->ability_data()) return false;
+  const auto* record = in_unit->ability_data()->get_ability_stat_data(ABILITY_SKILL_INVINCIBLE_AFTER_REVIVAL);
+  return record && use_skill(in_unit, record, sk::TARGET_TYPE_MYSELF, false, false);
+}
+
+bool util_ability::use_bleeding_when_skill_use(unit* in_unit, const std::vector<std::shared_ptr<unit>>& in_targets,
+                                               int32_t in_ability_index) const {
+  if (!in_unit || in_ability_index < 0 || !in_unit->stat() || in_targets.empty() || !in_unit->ability_data())
+    return false;
+  const auto& abilities = *in_unit->ability_data();
+  const auto* record = abilities.get_ability_stat_data(in_ability_index);
+  if (!record) return false;
+  double ratio = record->ratio();
+  double probability = record->probability();
+  if (in_ability_index == ABILITY_BLEEDING_WHEN_SKILL_THUNDER_BLACK) {
+    ratio += abilities.get_ratio(ABILITY_BLEEDING_RATIO_ADD_WHEN_SKILL_THUNDER_BLACK, true);
+    probability += abilities.get_ratio(ABILITY_BLEEDING_PROB_ADD_WHEN_SKILL_THUNDER_BLACK, true);
+  }
+  const auto source = stat::util::util_buff::make_dps_data(in_unit->stat(), in_unit->unit_type(), in_unit->index(),
+                                                           BUFF_BLEEDING, ratio);
+  const effect values(-1, record->duration(), ratio, probability, BUFF_BLEEDING,
+                      source ? std::make_unique<data::hurt_dps_data>(*source) : nullptr, 0, false,
+                      skill_attack(*in_unit), origin_skill_attack(*in_unit), true);
+  for (const auto& target : in_targets)
+    if (target) stat::util::util_buff::getInstance().do_buff(target.get(), in_unit, &values);
   return true;
 }
 

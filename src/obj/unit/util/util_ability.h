@@ -6,6 +6,7 @@
 // buffs, berserker mode, the gold shower). Process-wide and stateless.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vesk::logic::ability {
 class ability_stat_data;
@@ -43,6 +44,14 @@ class util_ability {
                             double in_move_speed_add = 0) const;
   // Id -1 removes no stat buff; the attack cooldown and the tint are reset either way.
   bool berserker_mode_end(unit* in_unit, int32_t in_id) const;
+  // A dead unit holding the flag ability 28 loses it and comes back at full hp.
+  bool use_revival(unit* in_unit) const;
+  // The shield of ability 78 on the unit itself at the end of a revival.
+  bool invincible_after_revival(unit* in_unit) const;
+  // The bleeding that the thunder-black (98) and fireball (295) skills lay on their
+  // targets; the buff step rolls its probability per target.
+  bool use_bleeding_when_skill_use(unit* in_unit, const std::vector<std::shared_ptr<unit>>& in_targets,
+                                   int32_t in_ability_index) const;
 
  private:
   util_ability() = default;
