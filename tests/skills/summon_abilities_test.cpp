@@ -11,8 +11,10 @@
 #include "obj/monster/ui/enemy_monster_list.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/team/enemy_team.h"
+#include "obj/unit/skill/unit_skill_abstract.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
 #include "obj/unit/util/util_ability.h"
+#include "obj/unit/util/util_skill.h"
 #include "platform/display/display_stage.h"
 #include "skills/skill_tables_loaded.h"
 #include "units/u2_battle_fixture.h"
@@ -99,6 +101,32 @@ TEST_F(summon_abilities, martin_balls_come_two_at_a_time_up_to_ten) {
   give(*a, 283);
   EXPECT_EQ(fire(a, COOLTIME_MAKE_MARTIN_BALL_TWO, 26, 1), 2);
   EXPECT_EQ(fire(a, COOLTIME_MAKE_MARTIN_BALL_TWO, 26, 6), 10);
+}
+
+TEST_F(summon_abilities, summoning_skills_keep_their_counts) {
+  auto& use = vesk::obj::unit::util::util_skill::getInstance();
+  auto a = maker(900);
+  const auto cast = [&](int in_skill) {
+    auto skill = use.make_unit_skill(a.get(), in_skill);
+    const bool enabled = skill->is_enable_use();
+    skill->use_skill({}, false, nullptr, 0, 0);
+    load_all();
+    return enabled;
+  };
+  // Black slimes replace the caster's earlier ones: always two.
+  EXPECT_TRUE(cast(31));
+  EXPECT_EQ(list_->get_same_unit_count(19, a->id()), 2);
+  EXPECT_FALSE(cast(31)) << "two live slimes: not usable, though a cast still replaces them";
+  EXPECT_EQ(list_->get_same_unit_count(19, a->id()), 2);
+  // Skeleton archers: two a cast, never beyond four.
+  cast(46);
+  cast(46);
+  EXPECT_EQ(list_->get_same_unit_count(62, a->id()), 4);
+  EXPECT_FALSE(cast(46));
+  EXPECT_EQ(list_->get_same_unit_count(62, a->id()), 4);
+  // Martin minis: four a cast, kept.
+  cast(55);
+  EXPECT_EQ(list_->get_same_unit_count(16, a->id()), 4);
 }
 
 }  // namespace
