@@ -25,6 +25,7 @@
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/reward/logic/reward_manager.h"
+#include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_skill_target.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_layer_service.h"
@@ -129,6 +130,11 @@ struct skill_targets : logic::services::skill_target_service {
                                     int in_target_type, int in_target_team, bool in_is_for_use) override {
     return obj::unit::util::util_skill_target::getInstance().find_target(
         in_team, in_from, in_skill_index, in_action_type, in_target_type, in_target_team, in_is_for_use);
+  }
+  bool use_bleeding_when_skill_use(obj::unit::unit* in_from, const std::vector<unit_ptr>& in_targets,
+                                   int in_ability_index) override {
+    return obj::unit::util::util_ability::getInstance().use_bleeding_when_skill_use(in_from, in_targets,
+                                                                                    in_ability_index);
   }
 };
 

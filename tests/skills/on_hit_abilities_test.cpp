@@ -9,6 +9,7 @@
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/util/util_hurt.h"
+#include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_ability_after_attack.h"
 #include "obj/unit/util/util_ability_after_hurt.h"
 #include "skills/skill_battle_fixture.h"
@@ -92,6 +93,16 @@ TEST_F(on_hit_abilities, the_damage_step_sets_them_off_only_for_a_unit_that_live
   auto weak = enemy(2, {.hp = 1}, 700);
   hurt.hurt(weak.get(), me_.get(), 100, 100, 0, 0, -1, -1, true, 0, 0, false, 0, false, true, -1, -1);
   EXPECT_DOUBLE_EQ(me_->hp(), healed) << "a killing hit sets off nothing";
+}
+
+TEST_F(on_hit_abilities, revival_once_is_spent_on_the_first_death) {
+  auto& abilities = vesk::obj::unit::util::util_ability::getInstance();
+  EXPECT_FALSE(abilities.use_revival(me_.get())) << "alive";
+  give(*me_, 28);
+  me_->dead(false);
+  abilities.use_revival(me_.get());
+  EXPECT_EQ(me_->ability_data()->get_ability_stat_data(28), nullptr) << "spent";
+  EXPECT_FALSE(abilities.use_revival(me_.get())) << "only once";
 }
 
 }  // namespace

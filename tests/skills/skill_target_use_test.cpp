@@ -173,4 +173,45 @@ TEST_F(skill_use, the_stage_pass_is_raised_one_frame_later) {
   EXPECT_NE(util_skill::getInstance().make_unit_skill(me_.get(), 0), nullptr);
 }
 
+TEST_F(skill_use, special_kinds_decide_their_own_use) {
+  auto& use = util_skill::getInstance();
+  const auto enabled = [&](vesk::obj::unit::unit* in_unit, int in_skill) {
+    return use.make_unit_skill(in_unit, in_skill)->is_enable_use();
+  };
+  // Revival needs a dead unit on the caster's side; its cast asks the stage.
+  auto a = enemy(1, {}, 600);
+  EXPECT_FALSE(enabled(a.get(), 25));
+  ASSERT_TRUE(enemy_->add_dead_index(2, 2, 1));
+  EXPECT_TRUE(enabled(a.get(), 25));
+  listen_hub(vesk::logic::game::game_enum::EVENT_REVIVAL_ONE);
+  EXPECT_TRUE(use.make_unit_skill(a.get(), 25)->use_skill({}, false, nullptr, 0, 0));
+  ASSERT_EQ(sends(vesk::logic::game::game_enum::EVENT_REVIVAL_ONE).size(), 1u);
+  EXPECT_FALSE(enabled(a.get(), 44)) << "no heroine on that side";
+  // The take-over counts uses; the expedition skill waits for an expedition.
+  a->data()->set_max_use_skill_count(1);
+  EXPECT_TRUE(enabled(a.get(), 113));
+  a->data()->set_use_skill_count(1);
+  EXPECT_FALSE(enabled(a.get(), 113));
+  EXPECT_FALSE(enabled(me_.get(), 99));
+  set_stage(28);
+  EXPECT_TRUE(enabled(me_.get(), 99));
+  // The stage pass spends its one use on the check itself, also when it fails.
+  set_stage(20);
+  me_->data()->set_max_use_skill_count(1);
+  EXPECT_FALSE(enabled(me_.get(), 105)) << "no stage record to pass";
+  EXPECT_EQ(me_->data()->use_skill_count(), 1);
+  EXPECT_FALSE(enabled(a.get(), 105)) << "never on the enemy side";
+}
+
+TEST_F(skill_use, moloch_alternates_the_spear_rain_and_the_dash) {
+  auto& use = util_skill::getInstance();
+  auto a = enemy(1, {}, 600);
+  ASSERT_TRUE(use.make_unit_skill(me_.get(), 72)->use_skill({a}, false, nullptr, 0, 0));
+  EXPECT_EQ(made_index_, std::vector<int>{71});
+  me_->data()->set_use_skill_count(1);
+  use.make_unit_skill(me_.get(), 72)->use_skill({a}, false, nullptr, 0, 0);
+  EXPECT_EQ(made_index_.size(), 1u) << "the second cast is the dash";
+  EXPECT_FALSE(use.make_unit_skill(me_.get(), 72)->use_skill({}, false, nullptr, 0, 0)) << "no target";
+}
+
 }  // namespace

@@ -25,8 +25,8 @@ class skill_target_service {
         (void)in_target_team, (void)in_is_for_use;
     return {};
   }
-  // TODO: util_ability.use_bleeding_when_skill_use of the skill package; until it is
-  // installed no skill lays bleeding when cast.
+  // util_ability.use_bleeding_when_skill_use of the skill package (installed by
+  // service_installer); the base lays no bleeding.
   virtual bool use_bleeding_when_skill_use(obj::unit::unit* in_from, const std::vector<unit_ptr>& in_targets,
                                            int in_ability_index) {
     (void)in_from, (void)in_targets, (void)in_ability_index;

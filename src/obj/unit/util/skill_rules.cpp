@@ -2,7 +2,9 @@
 
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/converter/ability/converter_cooltime_ability_manager.h"
+#include "obj/unit/skill/unit_skill_abstract.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
+#include "obj/unit/util/util_skill.h"
 
 namespace vesk::obj::unit::util {
 
@@ -16,9 +18,11 @@ bool skill_rules::is_active_skill(int in_skill_index) {
   return use_type && *use_type == 0;
 }
 
-bool skill_rules::is_enable_use(const unit* in_unit, int in_skill_index) {
+bool skill_rules::is_enable_use(unit* in_unit, int in_skill_index) {
   if (!in_unit || in_skill_index < 0) return false;
-  return unit_neighbour_hooks::getInstance().skill_use_type(in_skill_index).has_value();
+  if (!unit_neighbour_hooks::getInstance().skill_use_type(in_skill_index).has_value()) return false;
+  const auto skill = util_skill::getInstance().make_unit_skill(in_unit, in_skill_index);
+  return skill && skill->is_enable_use();
 }
 
 bool skill_rules::is_dark_layer_visible_skill(int in_skill_index) {

@@ -4,8 +4,7 @@
 // skills darken the field, and the cooltime type that an ability's cooldown runs on.
 // The fixed lists come from skill_manager, active skills from the skill records
 // (unit_neighbour_hooks.skill_use_type), cooltime types from the cooltime converter.
-// TODO: is_enable_use asks the unit skill kind of util_skill.make_unit_skill once the
-// unit skill kinds exist; until then a skill is usable whenever it has a record.
+// Whether a skill may be used now is the answer of its unit-skill kind.
 namespace vesk::obj::unit {
 class unit;
 }
@@ -17,7 +16,9 @@ class skill_rules {
   // Skills 45 and 113, and 105 when asked with in_is_check_state, act like passives.
   static bool is_active_but_passive(int in_skill_index, bool in_is_check_state);
   static bool is_active_skill(int in_skill_index);
-  static bool is_enable_use(const unit* in_unit, int in_skill_index);
+  // The skill has a record and its unit-skill kind lets the unit use it now (a check
+  // may spend a use, as the stage pass does).
+  static bool is_enable_use(unit* in_unit, int in_skill_index);
   static bool is_dark_layer_visible_skill(int in_skill_index);
   static int get_cooltime_type_of_ability(int in_ability_index);
 };

@@ -1,5 +1,7 @@
 #include "obj/unit/util/util_ability.h"
 
+#include <cmath>
+
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_effect_data.h"
 #include "contents/skill/logic/skill_enum.h"
@@ -9,6 +11,8 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/converter/ability/converter_ability_skill_manager.h"
 #include "logic/converter/ability/converter_cooltime_ability_manager.h"
+#include "logic/game/game_etc_manager.h"
+#include "obj/monster/logic/util/monster_manager.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/team/util/util_team_abstract.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
@@ -17,6 +21,8 @@
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
+#include "obj/unit/unit_list.h"
+#include "obj/unit/unit_manager.h"
 #include "obj/unit/util/util_skill.h"
 #include "obj/unit/util/util_skill_target.h"
 #include "platform/core/clock.h"
@@ -61,6 +67,28 @@ constexpr int32_t ABILITY_BERSERKER_MODE_ATTACK_DAMAGE_ADD = 64;
 constexpr int32_t ABILITY_BERSERKER_MODE_DURATION_ADD = 105;
 constexpr int32_t ABILITY_TIME_SLOW_CHANGE_TARGET_ALL = 300;
 constexpr int32_t GOLD_SHOWER_COUNT = 30;
+constexpr int32_t BUFF_BLEEDING = 10;
+constexpr int32_t ABILITY_REVIVAL_ONCE = 28;
+constexpr int32_t ABILITY_SKILL_INVINCIBLE_AFTER_REVIVAL = 78;
+constexpr int32_t ABILITY_BLEEDING_WHEN_SKILL_THUNDER_BLACK = 98;
+constexpr int32_t ABILITY_BLEEDING_RATIO_ADD_WHEN_SKILL_THUNDER_BLACK = 99;
+constexpr int32_t ABILITY_BLEEDING_PROB_ADD_WHEN_SKILL_THUNDER_BLACK = 356;
+constexpr int32_t MONSTER_GOLEM = 2;
+constexpr int32_t MONSTER_SLIME = 9;
+constexpr int32_t MONSTER_MARTIN = 15;
+constexpr int32_t MONSTER_MARTIN_MINI = 16;
+constexpr int32_t MONSTER_MARTIN_BALL_BIG = 26;
+constexpr int32_t MONSTER_SLIME_KING = 50;
+constexpr int32_t ABILITY_GOLEM_ATK_ADD = 386;
+constexpr int32_t ABILITY_MARTIN_COUNT_ADD = 284;
+constexpr int32_t ABILITY_MARTIN_MINI_MAKE_COUNT_RANDOM_ADD = 61;
+constexpr int32_t ABILITY_MARTIN_MINI_COUNT_ADD_TYPE2 = 383;
+constexpr int32_t ABILITY_MARTIN_MINI_MAKE_PROB_ADD = 57;
+constexpr int32_t ABILITY_MARTIN_BALL_COUNT_ADD = 468;
+constexpr int32_t ABILITY_SLIME_KING_STAT_ADD = 287;
+
+double front(const unit& in_unit) { return unit_manager::getInstance().new_pos_x_from_unit_forward(&in_unit); }
+double back(const unit& in_unit) { return unit_manager::getInstance().new_pos_x_from_unit(&in_unit); }
 
 double skill_attack(const unit& in_unit) { return in_unit.stat() ? in_unit.stat()->skill_attack() : 0; }
 double origin_skill_attack(const unit& in_unit) {
@@ -142,24 +170,50 @@ bool util_ability::act(unit* in_unit, const record_t* in_record, bool& out_rearm
     case 371:
     case 376:
       return use_shield_lala(in_unit, in_record);
-    // TODO: the summons of the revival, equipment and summon abilities (slimes, Martins,
-    // ghosts, drum bombs, golems, the raccoon ghost) wait for the summoning service;
-    // until then their cycle runs without making anything.
-    case 21:
-    case 30:
-    case 35:
-    case 46:
-    case 54:
-    case 59:
-    case 85:
-    case 283:
-    case 359:
-    case 380:
+    case 21:  // a slime in front, at most 4 of this maker alive
+      return make_monster(MONSTER_SLIME, in_unit, in_record, in_record->duration(), false, front(*in_unit),
+                          in_unit->y() - 50, 4);
+    case 380:  // a golem in front, at most 2
+      return make_monster(MONSTER_GOLEM, in_unit, in_record, in_record->duration(), false, front(*in_unit),
+                          in_unit->y() - 50, 2, abilities.get_ratio(ABILITY_GOLEM_ATK_ADD, true));
+    case 46: {  // the Martin in front, a second one with ability 284 at exactly 1
+      const int32_t count = 1 + (abilities.get_ratio(ABILITY_MARTIN_COUNT_ADD, true) == 1 ? 1 : 0);
+      return make_batch(MONSTER_MARTIN, in_unit, in_record, count, front(*in_unit), in_unit->y(), 50, 0);
+    }
     case 382:
+    case 30:
+    case 59: {  // Martin minis behind; the maker's old ones leave first
+      auto list = ::vesk::logic::battle::battle_manager::getInstance().get_monster_list_using_team(in_unit->team());
+      if (list) list->remove_item_using_index_and_maker_id(MONSTER_MARTIN_MINI, in_unit->id(), true);
+      int32_t count = in_record->index() == 382 ? 1 : 2;
+      if (has_ability(in_unit, ABILITY_MARTIN_MINI_MAKE_COUNT_RANDOM_ADD))
+        count += static_cast<int32_t>(std::floor(1 + platform::random() + 0.5));
+      count += static_cast<int32_t>(std::floor(abilities.get_ratio(ABILITY_MARTIN_MINI_COUNT_ADD_TYPE2, true)));
+      if (!has_ability(in_unit, ABILITY_MARTIN_MINI_MAKE_PROB_ADD) && !in_record->is_enable_use(1, false)) return false;
+      return make_batch(MONSTER_MARTIN_MINI, in_unit, in_record, count, back(*in_unit), in_unit->y(), 20, 0);
+    }
+    case 283: {  // Martin balls behind in the sky, at most 10 alive
+      const int32_t count =
+          2 + static_cast<int32_t>(std::floor(abilities.get_ratio(ABILITY_MARTIN_BALL_COUNT_ADD, true)));
+      return make_batch(MONSTER_MARTIN_BALL_BIG, in_unit, in_record, count, back(*in_unit),
+                        ::vesk::logic::game::game_etc_manager::getInstance().sky_pos_y_mid(), 40, 10);
+    }
+    case 106: {  // the slime king in front, once per arming
+      out_rearm = false;
+      const double add = abilities.get_ratio(ABILITY_SLIME_KING_STAT_ADD, true);
+      return make_monster(MONSTER_SLIME_KING, in_unit, in_record, in_record->duration(), false, front(*in_unit),
+                          in_unit->y() - 50, 1, add, add, add, add, add);
+    }
+    // TODO: the game-object summons (ghosts 54 and 35, the slime king object 271, the
+    // dragon ghost 368, the raccoon ghost 359), the drum bombs (85) and the skeleton
+    // king (96) wait for the game-object summons of the field objects; until then the
+    // re-armed ones run their cycle without making anything.
+    case 35:
+    case 54:
+    case 85:
+    case 359:
       return false;
-    // TODO: the one-shot summons (skeleton king, slime kings, dragon ghost), as above.
     case 96:
-    case 106:
     case 271:
     case 368:
       out_rearm = false;
@@ -256,6 +310,71 @@ bool util_ability::use_shield_lala(unit* in_unit, const record_t* in_record) con
   const effect values(-1, in_record->duration(), in_record->ratio(), in_record->probability(), BUFF_SHIELD_PET_LALA,
                       nullptr, 0, false, 0, 0, true);
   return stat::util::util_buff::getInstance().do_buff(target, in_unit, &values);
+}
+
+bool util_ability::make_monster(int32_t in_index, unit* in_maker, const record_t* in_record, double in_life,
+                                bool in_is_force, double in_x, double in_y, int32_t in_max_count, double in_attack_add,
+                                double in_skill_attack_add, double in_defence_add, double in_skill_defence_add,
+                                double in_hp_add) const {
+  if (!in_maker || in_maker->is_dead() || !in_record) return false;
+  if (!in_is_force && !in_record->is_enable_use(1, false)) return false;
+  auto list = ::vesk::logic::battle::battle_manager::getInstance().get_monster_list_using_team(in_maker->team());
+  if (!list) return false;
+  // Only the living, shown summons of this maker count against its limit.
+  if (in_max_count > 0 && list->get_same_unit_count(in_index, in_maker->id()) >= in_max_count) return false;
+  return monster::logic::util::monster_manager::getInstance().make_monster_using_summon(
+      in_index, in_x, in_y, in_maker, list.get(), in_attack_add, in_skill_attack_add, in_defence_add,
+      in_skill_defence_add, in_hp_add, in_life, true);
+}
+
+bool util_ability::make_batch(int32_t in_index, unit* in_maker, const record_t* in_record, int32_t in_count,
+                              double in_x, double in_base_y, double in_step, int32_t in_max_count) const {
+  if (!in_maker || !in_record) return false;
+  // Martin minis roll before their old ones leave; the other batches roll here, once.
+  if (in_index != MONSTER_MARTIN_MINI && !in_record->is_enable_use(1, false)) return false;
+  double offset = -50;
+  for (int32_t k = 0; k < in_count; ++k) {
+    make_monster(in_index, in_maker, in_record, in_record->duration(), true, in_x, in_base_y + offset, in_max_count);
+    offset = -offset;
+    if (k % 2 == 1) offset += offset < 0 ? -in_step : in_step;
+  }
+  return true;
+}
+
+bool util_ability::use_revival(unit* in_unit) const {
+  if (!in_unit || !in_unit->is_dead() || !in_unit->ability_data()) return false;
+  if (!has_ability(in_unit, ABILITY_REVIVAL_ONCE)) return false;
+  in_unit->ability_data()->remove_item(ABILITY_REVIVAL_ONCE);
+  return in_unit->revival(1, true);
+}
+
+bool util_ability::invincible_after_revival(unit* in_unit) const {
+  if (!in_unit || !in_unit->ability_data()) return false;
+  const auto* record = in_unit->ability_data()->get_ability_stat_data(ABILITY_SKILL_INVINCIBLE_AFTER_REVIVAL);
+  return record && use_skill(in_unit, record, sk::TARGET_TYPE_MYSELF, false, false);
+}
+
+bool util_ability::use_bleeding_when_skill_use(unit* in_unit, const std::vector<std::shared_ptr<unit>>& in_targets,
+                                               int32_t in_ability_index) const {
+  if (!in_unit || in_ability_index < 0 || !in_unit->stat() || in_targets.empty() || !in_unit->ability_data())
+    return false;
+  const auto& abilities = *in_unit->ability_data();
+  const auto* record = abilities.get_ability_stat_data(in_ability_index);
+  if (!record) return false;
+  double ratio = record->ratio();
+  double probability = record->probability();
+  if (in_ability_index == ABILITY_BLEEDING_WHEN_SKILL_THUNDER_BLACK) {
+    ratio += abilities.get_ratio(ABILITY_BLEEDING_RATIO_ADD_WHEN_SKILL_THUNDER_BLACK, true);
+    probability += abilities.get_ratio(ABILITY_BLEEDING_PROB_ADD_WHEN_SKILL_THUNDER_BLACK, true);
+  }
+  const auto source = stat::util::util_buff::make_dps_data(in_unit->stat(), in_unit->unit_type(), in_unit->index(),
+                                                           BUFF_BLEEDING, ratio);
+  const effect values(-1, record->duration(), ratio, probability, BUFF_BLEEDING,
+                      source ? std::make_unique<data::hurt_dps_data>(*source) : nullptr, 0, false,
+                      skill_attack(*in_unit), origin_skill_attack(*in_unit), true);
+  for (const auto& target : in_targets)
+    if (target) stat::util::util_buff::getInstance().do_buff(target.get(), in_unit, &values);
+  return true;
 }
 
 bool util_ability::berserker_mode_start(unit* in_unit, double in_probability, double in_duration, double in_attack_add,

@@ -6,6 +6,7 @@
 // buffs, berserker mode, the gold shower). Process-wide and stateless.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vesk::logic::ability {
 class ability_stat_data;
@@ -43,12 +44,30 @@ class util_ability {
                             double in_move_speed_add = 0) const;
   // Id -1 removes no stat buff; the attack cooldown and the tint are reset either way.
   bool berserker_mode_end(unit* in_unit, int32_t in_id) const;
+  // A dead unit holding the flag ability 28 loses it and comes back at full hp.
+  bool use_revival(unit* in_unit) const;
+  // The shield of ability 78 on the unit itself at the end of a revival.
+  bool invincible_after_revival(unit* in_unit) const;
+  // The bleeding that the thunder-black (98) and fireball (295) skills lay on their
+  // targets; the buff step rolls its probability per target.
+  bool use_bleeding_when_skill_use(unit* in_unit, const std::vector<std::shared_ptr<unit>>& in_targets,
+                                   int32_t in_ability_index) const;
 
  private:
   util_ability() = default;
   bool use_buff(unit* in_unit, const ::vesk::logic::ability::ability_stat_data* in_record, int32_t in_buff_index,
                 int32_t in_action_type, int32_t in_target_type, int32_t in_target_team) const;
   bool use_shield_lala(unit* in_unit, const ::vesk::logic::ability::ability_stat_data* in_record) const;
+  // One monster of the maker's side; false at the live limit (max count above 0) of that
+  // index and maker.
+  bool make_monster(int32_t in_index, unit* in_maker, const ::vesk::logic::ability::ability_stat_data* in_record,
+                    double in_life, bool in_is_force, double in_x, double in_y, int32_t in_max_count,
+                    double in_attack_add = 0, double in_skill_attack_add = 0, double in_defence_add = 0,
+                    double in_skill_defence_add = 0, double in_hp_add = 0) const;
+  // A batch of in_count monsters after one roll, at the maker's y plus offsets -50, +50,
+  // then growing by in_step after every second summon.
+  bool make_batch(int32_t in_index, unit* in_maker, const ::vesk::logic::ability::ability_stat_data* in_record,
+                  int32_t in_count, double in_x, double in_base_y, double in_step, int32_t in_max_count) const;
   bool act(unit* in_unit, const ::vesk::logic::ability::ability_stat_data* in_record, bool& out_rearm) const;
 };
 

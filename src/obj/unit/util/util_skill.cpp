@@ -10,6 +10,17 @@
 #include "obj/unit/attack/unit_attack_abstract.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/skill/unit_skill_abstract.h"
+#include "obj/unit/skill/unit_skill_berserker_bleeding.h"
+#include "obj/unit/skill/unit_skill_flat_move.h"
+#include "obj/unit/skill/unit_skill_make_martin_mini.h"
+#include "obj/unit/skill/unit_skill_make_skeleton_archer.h"
+#include "obj/unit/skill/unit_skill_make_slime_black.h"
+#include "obj/unit/skill/unit_skill_moe.h"
+#include "obj/unit/skill/unit_skill_moloch.h"
+#include "obj/unit/skill/unit_skill_revival.h"
+#include "obj/unit/skill/unit_skill_revival_hero.h"
+#include "obj/unit/skill/unit_skill_revival_opponent.h"
+#include "obj/unit/skill/unit_skill_stage_pass.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/util_ability.h"
@@ -53,11 +64,36 @@ util_skill& util_skill::getInstance() {
 
 std::unique_ptr<skill::unit_skill_abstract> util_skill::make_unit_skill(unit* in_unit, int in_skill_index) const {
   if (!in_unit || in_skill_index < 0) return nullptr;
-  // TODO: the special kinds (revival 25, 44 and 113, stage pass 105, Joe 69, Roid 115,
-  // Moloch 72, flat move 66, berserker bleeding 89, Moe 99) and the summoning kinds
-  // (24, 30, 31, 35, 46, 55, 57, 62, 63, 73, 78, 79); until they exist every index
-  // casts through the generic kind.
-  return std::make_unique<skill::unit_skill_abstract>(in_unit, in_skill_index);
+  switch (in_skill_index) {
+    case 25:
+      return std::make_unique<skill::unit_skill_revival>(in_unit);
+    case 31:
+      return std::make_unique<skill::unit_skill_make_slime_black>(in_unit);
+    case 46:
+      return std::make_unique<skill::unit_skill_make_skeleton_archer>(in_unit);
+    case 55:
+      return std::make_unique<skill::unit_skill_make_martin_mini>(in_unit);
+    case 44:
+      return std::make_unique<skill::unit_skill_revival_hero>(in_unit);
+    case 66:
+      return std::make_unique<skill::unit_skill_flat_move>(in_unit);
+    case 72:
+      return std::make_unique<skill::unit_skill_moloch>(in_unit);
+    case 89:
+      return std::make_unique<skill::unit_skill_berserker_bleeding>(in_unit);
+    case 99:
+      return std::make_unique<skill::unit_skill_moe>(in_unit);
+    case 105:
+      return std::make_unique<skill::unit_skill_stage_pass>(in_unit, in_skill_index);
+    case 113:
+      return std::make_unique<skill::unit_skill_revival_opponent>(in_unit);
+    // TODO: the sword volleys of Joe (69) and Roid (115) and the other summoning kinds
+    // (towers 24, ghosts 30 and 63, the sword spirit 73, the Martin set 35, the random
+    // monster, boss and pet 57, 79 and 78, the dwarf 62); until they exist they cast
+    // through the generic kind.
+    default:
+      return std::make_unique<skill::unit_skill_abstract>(in_unit, in_skill_index);
+  }
 }
 
 bool util_skill::has_target(int in_skill_index, unit* in_unit, int in_target_type) const {

@@ -1,0 +1,47 @@
+#include "obj/unit/skill/unit_skill_make_monster.h"
+
+#include <cmath>
+
+#include "logic/battle/battle_manager.h"
+#include "obj/monster/logic/util/monster_manager.h"
+#include "obj/unit/unit.h"
+#include "obj/unit/unit_enum.h"
+#include "obj/unit/unit_list.h"
+
+namespace vesk::obj::unit::skill {
+
+std::shared_ptr<unit_list> unit_skill_make_monster::monster_list() const {
+  return unit_ ? logic::battle::battle_manager::getInstance().get_monster_list_using_team(unit_->team()) : nullptr;
+}
+
+int unit_skill_make_monster::exist_monster_count() const {
+  const auto list = monster_list();
+  return list && unit_ ? list->get_unit_count_using_maker_id(unit_->id()) : 0;
+}
+
+bool unit_skill_make_monster::is_enable_use() const {
+  const auto list = monster_list();
+  return unit_ && list && list->get_same_unit_count(monster_index_, unit_->id()) < max_count_;
+}
+
+void unit_skill_make_monster::make_column(int in_count, double in_x, double in_step, double in_life,
+                                          double in_attack_add, double in_defence_add, std::any in_info,
+                                          bool in_stop_at_max) const {
+  const auto list = monster_list();
+  if (!unit_ || !list) return;
+  auto& monsters = monster::logic::util::monster_manager::getInstance();
+  double upper = unit_->y();
+  double lower = unit_->y();
+  for (int k = 0; k < in_count; ++k) {
+    if (in_stop_at_max && list->get_same_unit_count(monster_index_, unit_->id()) >= max_count_) break;
+    const bool up = k % 2 == 0;
+    const auto at = find_home_pos(unit_->team(), unit_enum::UNIT_TYPE_MONSTER, monster_index_, in_x,
+                                  up ? upper - in_step : lower + in_step, up ? -1 : 1);
+    if (!at) continue;  // no free height: this summon is skipped
+    (up ? upper : lower) = at->y;
+    monsters.make_monster_using_summon(monster_index_, std::floor(in_x), at->y, unit_, list.get(), in_attack_add, 0,
+                                       in_defence_add, 0, 0, in_life, true, in_info);
+  }
+}
+
+}  // namespace vesk::obj::unit::skill
