@@ -288,7 +288,9 @@ TEST_F(pet_parties, kai_joins_irene_only_at_five_stars_and_outside_her_party) {
     own(owned);
     parties().party_reset(0, false, false);
     ASSERT_TRUE(parties().get_info(0)->party_set(0, 42, true));
-    if (r.kai_in_party) ASSERT_TRUE(parties().get_info(0)->party_set(1, 41, true));
+    if (r.kai_in_party) {
+      ASSERT_TRUE(parties().get_info(0)->party_set(1, 41, true));
+    }
     EXPECT_EQ(pets.is_enable_kai_dual(), r.expected);
   }
 }

@@ -48,9 +48,10 @@ class my_team : public team_abstract {
 
   unit_ptr hero_;
   std::shared_ptr<platform::display_object_container> layer_ground_;
-  // TODO: my_pet_list, my_monster_list, game_obj_list and my_animal_list are the list
-  // kinds of the heroine/pet and monster subsystems; until they exist the side holds
-  // plain unit lists with the right side and first ids.
+  // The pets are a my_pet_list.
+  // TODO: my_monster_list, game_obj_list and my_animal_list are the list kinds of the
+  // monster subsystem; until they exist the side holds plain unit lists with the right
+  // side and first ids.
   std::shared_ptr<unit::unit_list> pet_list_;
   std::shared_ptr<unit::unit_list> monster_list_;
   std::shared_ptr<unit::unit_list> game_obj_list_;
