@@ -66,7 +66,10 @@ void pet::init_hp_gauge() {
 
 void pet::onLoadedArmatureSet(const platform::common_event&) {
   if (!model_ || !make_data_) return;
-  if (brain_) brain_->change_state(unit_enum::STATE_IDLE);
+  if (brain_ && brain_->current_state_type() == -1)
+    brain_->change_state(unit_enum::STATE_IDLE);
+  else
+    ani_idle();
   did_init_ = true;
   std::weak_ptr<::vesk::obj::unit::unit> weak = weak_unit();
   platform::event_loop::getInstance().set_timeout(
