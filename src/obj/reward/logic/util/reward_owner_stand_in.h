@@ -11,7 +11,7 @@
 //    soul_stone_info_manager.add (type 1 into the bolteron dungeon's reserved stones),
 //    berry_info_manager.add;
 //  - pets: pet_manager.take (a duplicate card for an owned pet, mission 35, save + sync),
-//    pet_manager.restore, pet_free_info_manager.add_count ("refresh_free_count");
+//    pet_manager.restore;
 //  - skills: skill_manager.take ("take_skill");
 //  - costumes: styling_info_manager.add_item.
 // Nothing here is saved: the owners' save groups come with the owners.
@@ -44,7 +44,7 @@ class reward_owner_stand_in {
   int32_t inventory_max = 100;
 
   // Counted goods by (reward type, index): materials, ingredients, ring pet material,
-  // soul stones, equipment cards, pet pick tickets. False for a count below 1.
+  // soul stones, equipment cards. False for a count below 1.
   bool add_count(int32_t in_type, int32_t in_index, int32_t in_count);
   int32_t count(int32_t in_type, int32_t in_index) const;
   int32_t bolteron_reserved_stones() const { return bolteron_reserved_stones_; }
