@@ -13,6 +13,7 @@
 #include "logic/log/log_data.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
+#include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_dungeon_data.h"
 #include "obj/reward/logic/reward_manager.h"
@@ -125,11 +126,14 @@ TEST_F(reward_fixture, every_type_reaches_its_owner) {
     double value;
     int32_t want;
   };
-  const counted counts[] = {{12, 9, 2.7, 2}, {8, 3, 4, 4}, {6, 2, 1.9, 1}, {19, 0, 3, 3}, {24, 0, 5, 5}, {14, 1, 2, 2}};
+  const counted counts[] = {{12, 9, 2.7, 2}, {8, 3, 4, 4}, {6, 2, 1.9, 1}, {19, 0, 3, 3}, {24, 0, 5, 5}};
   for (const auto& c : counts) {
     EXPECT_TRUE(take(c.type, c.index, c.value)) << c.type;
     EXPECT_EQ(owners().count(c.type, c.index), c.want) << c.type;
   }
+  // Pick tickets go to the ticket store, the reward index being the ticket type.
+  EXPECT_TRUE(take(14, 1, 2.6));
+  EXPECT_EQ(vesk::obj::pet::logic::pet_free::pet_free_info_manager::getInstance().get_count(1), 2);
   EXPECT_FALSE(take(8, 3, 0.5));
   EXPECT_TRUE(take(24, 1, 3));  // the bolteron dungeon's reserved stones
   EXPECT_EQ(owners().bolteron_reserved_stones(), 3);
@@ -192,7 +196,7 @@ TEST_F(reward_fixture, items_and_bundles) {
   auto& w = user_data::getInstance();
   EXPECT_TRUE(take(21, 0, 0));
   EXPECT_EQ(w.star_stone(), 500);
-  EXPECT_EQ(owners().count(14, 1), 2);
+  EXPECT_EQ(vesk::obj::pet::logic::pet_free::pet_free_info_manager::getInstance().get_count(1), 2);
   bool reason = false;
   for (const auto& t : tracked_) reason |= t.action() == "event_new_year" || t.label() == "event_new_year";
   EXPECT_TRUE(reason);
@@ -202,7 +206,7 @@ TEST_F(reward_fixture, items_and_bundles) {
   EXPECT_TRUE(take(22, 0, 0));  // costumes owned already: still true
   EXPECT_EQ(w.star_up_point(), 40);
   EXPECT_TRUE(take(26, 0, 0));
-  EXPECT_EQ(owners().count(14, 0), 1);
+  EXPECT_EQ(vesk::obj::pet::logic::pet_free::pet_free_info_manager::getInstance().get_count(0), 1);
 }
 
 TEST_F(reward_fixture, paying_a_list) {

@@ -5,6 +5,13 @@
 #include <nlohmann/json.hpp>
 #include <tuple>
 
+#include "contents/skill/logic/active_data/local_data.h"
+#include "contents/skill/logic/data/local_data.h"
+#include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/passive_data/local_data.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
+#include "contents/skill/logic/skill_hero_data/local_data.h"
+#include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/game/save_data.h"
@@ -208,6 +215,25 @@ TEST_F(hero_unit, in_pvp_she_stays_dead) {
   for (int i = 0; i < 60 * 25; ++i) frame();
   EXPECT_TRUE(sends("event_revival_hero").empty());
   EXPECT_TRUE(h->is_dead());
+}
+
+TEST_F(hero_unit, an_equipped_passive_skill_lends_her_its_ability) {
+  namespace sk = vesk::contents::skill::logic;
+  constexpr int DRAGON_HUNTER = 29;  // passive, ability 41 (a stat change)
+  // The skill tables, as the boot loads them.
+  ASSERT_TRUE(sk::active_data::local_data::getInstance().load_data() &&
+              sk::passive_data::local_data::getInstance().load_data() &&
+              sk::skill_monster_data::local_data::getInstance().load_data() &&
+              sk::data::local_data::getInstance().load_data() &&
+              sk::skill_hero_data::local_data::getInstance().load_data());
+  ASSERT_NE(sk::info::skill_info_manager::getInstance().add_item(DRAGON_HUNTER, false, true), nullptr);
+  ASSERT_TRUE(sk::info::skill_info_manager::getInstance().refresh_stat(true));
+  auto& sets = sk::set_info::skill_set_info_manager::getInstance();
+  auto h = place();
+  EXPECT_EQ(h->ability_data()->get_item(41), nullptr);
+  ASSERT_TRUE(sets.equip_skill(sets.current_set_index(), 2, DRAGON_HUNTER, false));
+  ASSERT_TRUE(h->reset());
+  EXPECT_NE(h->ability_data()->get_item(41), nullptr);
 }
 
 TEST_F(hero_unit, skills_are_automatic_only_in_the_automatic_control_type) {

@@ -8,6 +8,8 @@
 #include "obj/hero/ui/hero.h"
 #include "obj/hero/ui/hero_enum.h"
 #include "obj/monster/ui/my_monster_list.h"
+#include "obj/pet/logic/pet_enum.h"
+#include "obj/pet/ui/my_pet_list.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -35,8 +37,7 @@ void my_team::init(const std::shared_ptr<platform::display_object_container>& in
   team_abstract::init(in_layer_sky, in_layer_ground);
   layer_ground_ = in_layer_ground;
   util_team_ = &util::util_my_team::getInstance();
-  pet_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
-                                                unit_enum::ITEM_DEFAULT_ID_PET_LIST_MY_TEAM);
+  pet_list_ = std::make_shared<pet::ui::my_pet_list>(in_layer_sky, in_layer_ground);
   monster_list_ = std::make_shared<monster::ui::my_monster_list>(in_layer_sky, in_layer_ground);
   game_obj_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
                                                      unit_enum::ITEM_DEFAULT_ID_GAME_OBJ_LIST);
@@ -80,8 +81,8 @@ bool my_team::refresh_animal() {
 }
 
 bool my_team::revival_momo() {
-  // TODO: my_pet_list.revival (19) of the pet subsystem.
-  return pet_list_ != nullptr;
+  auto pets = std::dynamic_pointer_cast<pet::ui::my_pet_list>(pet_list_);
+  return pets && pets->revival(pet::logic::pet_enum::INDEX_MOMO);
 }
 
 bool my_team::reset_buff_all() {

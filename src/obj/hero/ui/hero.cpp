@@ -4,6 +4,8 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "contents/skill/logic/set_info/skill_set_info.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
@@ -156,8 +158,10 @@ bool hero::reset_stat() {
   st->clone(record->stat());
   abilities->copy(record->ability_data());
   check_has_teleport();
-  // TODO: with the heal skill (4) in her skill set -1 (the opponent's for side 2) the
-  // automatic heal ability (273) leaves her copy, once the skill sets are read here.
+  // With the heal skill equipped she heals by hand: the automatic heal leaves her copy.
+  auto& sets = contents::skill::logic::set_info::skill_set_info_manager::getInstance();
+  auto set = team_ == unit_enum::TEAM_MY ? sets.get_info(-1) : sets.get_info_enemy(-1);
+  if (set && set->is_equipped_skill(SKILL_HEAL)) abilities->remove_item(ABILITY_SKILL_HEAL_PRING_AUTO_USE);
   data()->reset_hp(st->hp());
   show_hp_gauge();
   refresh_hp_gauge();

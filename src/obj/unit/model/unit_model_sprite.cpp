@@ -1,5 +1,7 @@
 #include "obj/unit/model/unit_model_sprite.h"
 
+#include <algorithm>
+
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
@@ -63,6 +65,7 @@ bool unit_model_sprite::init_armature_set(const std::string&, const std::string&
 
 bool unit_model_sprite::set_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   if (fps_ < 1 || !in_atlas) return false;
+  bool any = false;
   for (int i = 0; i < CLIP_COUNT; ++i) {
     if (clips_[i]) continue;
     auto frames = in_atlas->get_textures(CLIPS[i].prefix);
@@ -79,6 +82,20 @@ bool unit_model_sprite::set_atlas(const std::shared_ptr<platform::texture_atlas>
     mc->set_visible(false);
     add_child(mc);
     clips_[i] = mc;
+    any = true;
+  }
+  if (!any && !clips_[IDLE]) {
+    // No frames of this unit's art: a stand-in of its body box stands idle, so that the
+    // unit is seen on the field without its art.
+    auto stand_in = platform::movie_clip::create(
+        {platform::placeholder::make_texture(filename_, std::max(1, static_cast<int>(offset_w_)),
+                                             std::max(1, static_cast<int>(offset_h_)))},
+        static_cast<float>(fps_));
+    stand_in->set_loop(true);
+    place_art(*stand_in);
+    stand_in->set_visible(false);
+    add_child(stand_in);
+    clips_[IDLE] = stand_in;
   }
   load_model_complete();
   return true;

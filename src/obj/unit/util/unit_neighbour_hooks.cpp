@@ -5,6 +5,8 @@
 #include "contents/skill/logic/skill_manager.h"
 #include "obj/animal/logic/data/animal_data.h"
 #include "obj/animal/logic/util/animal_manager.h"
+#include "obj/hero/logic/data/hero_data.h"
+#include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
@@ -14,8 +16,10 @@
 #include "obj/monster/ui/enemy_monster_list.h"
 #include "obj/monster_big/logic/data/monster_big_data.h"
 #include "obj/monster_big/logic/util/monster_big_manager.h"
+#include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
 #include "platform/core/reset_registry.h"
@@ -32,8 +36,11 @@ unit_neighbour_hooks& unit_neighbour_hooks::getInstance() {
 unit_neighbour_hooks::unit_neighbour_hooks() { clear(); }
 
 void unit_neighbour_hooks::clear() {
-  // Monsters (unit type 2) answer from the monster service; the other kinds join here.
+  // The heroine (0), pets (1) and monsters (2) answer from their records; the other
+  // kinds join here.
   unit_local_data = [](int in_unit_type, int in_unit_index) -> const data::unit_local_data* {
+    if (in_unit_type == 0) return hero::logic::data::local_data::getInstance().get_data();
+    if (in_unit_type == 1) return pet::logic::pet_manager::getInstance().get_data(in_unit_index).get();
     if (in_unit_type == 2) return monster::logic::util::monster_manager::getInstance().get_data(in_unit_index).get();
     if (in_unit_type == 7) return animal::logic::util::animal_manager::getInstance().get_data(in_unit_index).get();
     if (in_unit_type == 4)
@@ -41,14 +48,20 @@ void unit_neighbour_hooks::clear() {
     return nullptr;
   };
   pic_big = [](int in_unit_type, int in_unit_index) {
+    if (in_unit_type == 0) return hero::logic::hero_manager::getInstance().get_pic_big();
+    if (in_unit_type == 1) return pet::logic::pet_manager::getInstance().get_pic_big(in_unit_index);
     return in_unit_type == 2 ? monster::logic::util::monster_manager::getInstance().get_pic_big(in_unit_index)
                              : std::string();
   };
   pic = [](int in_unit_type, int in_unit_index) {
+    if (in_unit_type == 0) return hero::logic::hero_manager::getInstance().get_pic();
     return in_unit_type == 2 ? monster::logic::util::monster_manager::getInstance().get_pic(in_unit_index)
                              : std::string();
   };
-  pet_type = [](int) { return std::optional<int>{}; };
+  pet_type = [](int in_pet_index) {
+    auto row = pet::logic::pet_manager::getInstance().get_data(in_pet_index);
+    return row ? std::optional<int>{row->type()} : std::optional<int>{};
+  };
   material_index = [](int in_unit_type, int in_unit_index) {
     if (in_unit_type != 2) return -1;
     auto record = monster::logic::util::monster_manager::getInstance().get_data(in_unit_index);

@@ -1,7 +1,14 @@
 #include "obj/hero/logic/util/util_stat.h"
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/skill/logic/data/skill_data.h"
+#include "contents/skill/logic/info/skill_info.h"
+#include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/set_info/skill_set_info.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
+#include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_container.h"
+#include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
 #include "obj/hero/logic/data/hero_data.h"
@@ -39,9 +46,10 @@ bool util_stat::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::abil
   const auto& tuto = tutorial::tutorial_manager::getInstance();
   if (tuto.is_playing(1) || tuto.is_playing(31)) return true;
   // TODO: equipment stats and equipment/item-set abilities once the equipment sets
-  // exist; skill abilities of skill slots 0..3 once the skill sets exist.
+  // exist.
 
   in_ability->reset();
+  add_skill_abilities(in_ability, in_team);
   const int32_t stage = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   const auto& units = unit::unit_manager::getInstance();
   units.refresh_gloabl_buff_ability_using_data(in_ability, in_team, UNIT_TYPE, ABILITY_UNIT_INDEX, stage);
@@ -57,6 +65,28 @@ bool util_stat::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::abil
 
   correct_equipment_bonus(in_stat, stage);
   return true;
+}
+
+void util_stat::add_skill_abilities(::vesk::logic::ability::ability_container* in_ability, int32_t in_team) const {
+  // Slots 0 to 3 of skill set -1 (the PvP set in PvP; the opponent's for side 2).
+  namespace sk = contents::skill::logic;
+  auto& sets = sk::set_info::skill_set_info_manager::getInstance();
+  auto& learned = sk::info::skill_info_manager::getInstance();
+  const bool enemy = in_team == 2;
+  auto set = enemy ? sets.get_info_enemy(-1) : sets.get_info(-1);
+  if (!set) return;
+  const auto& abilities = ::vesk::logic::ability::ability_manager::getInstance();
+  for (int32_t slot = 0; slot < SKILL_SLOT_COUNT; ++slot) {
+    const int32_t skill = set->get_skill_index(slot);
+    if (skill < 0) continue;
+    auto info = enemy ? learned.get_info_enemy(skill) : learned.get_info(skill);
+    auto row = sk::skill_manager::getInstance().get_data(skill);
+    if (!info || !row || row->ability_index() < 0 || abilities.is_global_buff(row->ability_index())) continue;
+    in_ability->refresh_ability(
+        ::vesk::logic::ability::ability_stat_data(row->ability_index(), info->ratio(), info->probability(),
+                                                  info->cooltime(), info->duration()),
+        false);
+  }
 }
 
 void util_stat::correct_equipment_bonus(unit::stat::unit_stat* in_stat, int32_t in_dungeon_index) const {

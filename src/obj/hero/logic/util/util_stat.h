@@ -22,6 +22,7 @@ class util_stat {
   static constexpr int32_t ABILITY_HP_WHEN_WOOD_ARMOR = 70;
   static constexpr int32_t ABILITY_ATK_WHEN_GOLD_SWORD = 293;
   static constexpr int32_t ABILITY_DEF_WHEN_WOOD_3SET = 305;
+  static constexpr int32_t SKILL_SLOT_COUNT = 4;
 
   // True when the build ran (also when a battle tutorial cut it short); false for a
   // missing input, a level below 1, or a missing record or table row.
@@ -29,6 +30,7 @@ class util_stat {
                     int32_t in_lv, int32_t in_reinforcement_lv, int32_t in_team, int32_t in_set_index) const;
 
  private:
+  void add_skill_abilities(::vesk::logic::ability::ability_container* in_ability, int32_t in_team) const;
   void correct_equipment_bonus(unit::stat::unit_stat* in_stat, int32_t in_dungeon_index) const;
 };
 

@@ -43,7 +43,7 @@ class reward_owner_stand_in {
   int32_t inventory_max = 100;
 
   // Counted goods by (reward type, index): materials, ingredients, ring pet material,
-  // soul stones, equipment cards, pet pick tickets. False for a count below 1.
+  // soul stones, equipment cards. False for a count below 1.
   bool add_count(int32_t in_type, int32_t in_index, int32_t in_count);
   int32_t count(int32_t in_type, int32_t in_index) const;
   int32_t bolteron_reserved_stones() const { return bolteron_reserved_stones_; }

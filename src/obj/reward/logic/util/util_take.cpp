@@ -13,6 +13,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
 #include "logic/user/user_data.h"
+#include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/util/reward_owner_stand_in.h"
 
@@ -32,6 +33,9 @@ int32_t cut(double in_value) {
 void sync() { ::vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true); }
 
 reward_owner_stand_in& owners() { return reward_owner_stand_in::getInstance(); }
+::vesk::obj::pet::logic::pet_free::pet_free_info_manager& tickets() {
+  return ::vesk::obj::pet::logic::pet_free::pet_free_info_manager::getInstance();
+}
 
 }  // namespace
 
@@ -66,8 +70,10 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
     case reward_enum::TYPE_MATERIAL:
     case reward_enum::TYPE_INGREDIENT:
     case reward_enum::TYPE_RING_PET_MATERIAL:
-    case reward_enum::TYPE_PET_FREE:
       return owners().add_count(in_type, in_index, cut(in_value));
+    case reward_enum::TYPE_PET_FREE:
+      // The reward index is the ticket type.
+      return cut(in_value) >= 1 && tickets().add_count(in_index, cut(in_value));
     case reward_enum::TYPE_SOUL_STONE:
       // Soul stone type 1 is the bolteron dungeon's reserved stones.
       if (in_index == 1) return owners().add_bolteron_reserved_stones(cut(in_value));
@@ -127,15 +133,14 @@ bool util_take::take_ring_pet(int32_t in_index, const std::any& in_additional_da
 bool util_take::take_event(int32_t in_type) const {
   auto& wallet = user_data::getInstance();
   auto& o = owners();
-  constexpr int32_t PICK = reward_enum::TYPE_PET_FREE;
   switch (in_type) {
     case reward_enum::TYPE_EVENT_NEW_YEAR:
-      o.add_count(PICK, 2, 1);
+      tickets().add_count(2, 1);
       wallet.star_stone_add(500, "event_new_year", false);
       wallet.ruby_add(100, "event_new_year", true);
       break;
     case reward_enum::TYPE_EVENT_RECORD_BOAST:
-      o.add_count(PICK, 1, 2);
+      tickets().add_count(1, 2);
       wallet.star_stone_add(500, "event_new_year", true);
       break;
     case reward_enum::TYPE_EVENT_10000:
@@ -144,16 +149,16 @@ bool util_take::take_event(int32_t in_type) const {
       wallet.star_add_item_add(20, "event_10000", true);
       break;
     case reward_enum::TYPE_EVENT_STORY:
-      o.add_count(PICK, 1, 1);
+      tickets().add_count(1, 1);
       wallet.star_add_item_add(10, "event_story", true);
       break;
     case reward_enum::TYPE_EVENT_ART:
-      o.add_count(PICK, 1, 1);
+      tickets().add_count(1, 1);
       wallet.star_stone_add(500, "event_art", true);
       break;
     case reward_enum::TYPE_EVENT_TOP:
-      o.add_count(PICK, 1, 1);
-      o.add_count(PICK, 0, 1);
+      tickets().add_count(1, 1);
+      tickets().add_count(0, 1);
       wallet.star_add_item_add(10, "event_top", true);
       break;
     default:
