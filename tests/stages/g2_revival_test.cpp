@@ -11,7 +11,9 @@
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
+#include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_enum.h"
+#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/util/util_revival.h"
 #include "stages/ingame_abstract/util/util_revival_opponent.h"
@@ -55,6 +57,8 @@ TEST_F(g2_revival, a_caster_that_cannot_act_or_waits_for_its_skill_does_not_cast
     enemy_->clear_items();
     auto caster = put(enemy_monsters(), 2, 1, skill_enum::INDEX_REVIVAL);
     put(enemy_monsters(), 2, 2);
+    // The fallen unit is on its side's dead stack, so the revival itself would be usable.
+    enemy_->add_dead_index(2, 3, 1);
     r.make_unable(*caster);
     const int state_before = caster->brain()->current_state_type();
     EXPECT_FALSE(revival_.check_revival_skill_use_enemy_team(2, 3));
@@ -64,6 +68,7 @@ TEST_F(g2_revival, a_caster_that_cannot_act_or_waits_for_its_skill_does_not_cast
   enemy_->clear_items();
   auto caster = put(enemy_monsters(), 2, 1, skill_enum::INDEX_REVIVAL);
   put(enemy_monsters(), 2, 2);
+  enemy_->add_dead_index(2, 3, 1);
   EXPECT_TRUE(revival_.check_revival_skill_use_enemy_team(2, 3));
   EXPECT_EQ(caster->brain()->current_state_type(), USE_SKILL);
 }
@@ -71,7 +76,20 @@ TEST_F(g2_revival, a_caster_that_cannot_act_or_waits_for_its_skill_does_not_cast
 TEST_F(g2_revival, with_the_heroine_dead_the_heroine_revival_comes_first_then_the_one_unit_revival) {
   auto hero_caster = put(enemy_monsters(), 2, 1, skill_enum::INDEX_REVIVAL_HERO);
   auto one_caster = put(enemy_monsters(), 2, 2, skill_enum::INDEX_REVIVAL);
+  // The side's heroine has fallen: she is its hero and on its dead stack.
+  std::shared_ptr<g2_unit> heroine;
+  vesk::obj::unit::util::unit_neighbour_hooks::getInstance().make_hero =
+      [&heroine](const vesk::obj::unit::data::unit_reserve_data&, int in_team) {
+        heroine = vesk::platform::make_node<g2_unit>(unit_enum::UNIT_TYPE_HERO, -1, 9999, in_team, u2_test::sheet{});
+        heroine->start(300, 475);
+        return heroine;
+      };
+  ASSERT_TRUE(
+      enemy_->make_reserved_hero(vesk::obj::unit::data::unit_reserve_data(unit_enum::UNIT_TYPE_HERO, 0, 1, 0, 0, 0)));
+  kill(heroine);
   enemy_->add_dead_index(unit_enum::UNIT_TYPE_HERO, 0, 1);
+  // The fallen monster the one-unit revival would bring back.
+  enemy_->add_dead_index(unit_enum::UNIT_TYPE_MONSTER, 7, 1);
 
   EXPECT_TRUE(revival_.check_revival_skill_use_enemy_team(unit_enum::UNIT_TYPE_HERO, 0));
   EXPECT_EQ(hero_caster->brain()->current_state_type(), USE_SKILL);
