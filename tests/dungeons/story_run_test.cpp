@@ -148,4 +148,32 @@ TEST_F(story_run, stage_one_is_fought_to_a_clear_and_the_run_goes_on_to_stage_tw
   EXPECT_EQ(s->game_data()->appear_enemy_count(), 2);
 }
 
+TEST_F(story_run, a_failed_stage_drops_one_stage_and_the_run_starts_again_there) {
+  auto& records = dungeon_info_manager::getInstance();
+  records.set_current_stage(STORY, 50, false);
+  enter();
+  // The level-1 heroine alone falls to stage 50's seven enemies.
+  ASSERT_TRUE(frames_until([this] { return state() == dungeon_story_enum::STATE_STAGE_FAIL_MOVE; }, 120000))
+      << "state " << state();
+  EXPECT_EQ(record_stage(), 49);
+  EXPECT_EQ(records.get_max_stage_all_time(STORY), 50);
+  EXPECT_EQ(records.get_play_count(STORY), 0);
+  ASSERT_TRUE(frames_until([this] { return state() == dungeon_story_enum::STATE_BATTLE; }, 30000));
+  EXPECT_EQ(stage()->character_scene()->enemy_team()->unit_items_alive().size(), 6u);
+}
+
+TEST_F(story_run, the_thirty_first_start_of_a_stay_syncs_and_counts_again_from_zero) {
+  enter();
+  auto* c = dynamic_cast<vesk::stages::dungeon_story::controller*>(stage()->controller());
+  ASSERT_NE(c, nullptr);
+  // The first start after the show does not count.
+  EXPECT_EQ(c->play_count(), 0);
+  auto& hub = vesk::logic::game::game_manager::getInstance();
+  for (int i = 0; i < 30; ++i) hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
+  EXPECT_EQ(c->play_count(), 30);
+  hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
+  EXPECT_EQ(c->play_count(), 0);
+  EXPECT_EQ(state(), dungeon_story_enum::STATE_INTRO_RUN);
+}
+
 }  // namespace
