@@ -122,6 +122,23 @@ TEST_F(hero_unit, the_player_side_makes_her_from_her_record) {
   pets_only->dispose();
 }
 
+TEST_F(hero_unit, a_replaced_heroine_leaves_the_living_before_she_is_disposed) {
+  auto side = std::make_shared<vesk::obj::team::my_team>(sky_, ground_);
+  auto first = side->hero();
+  ASSERT_NE(first, nullptr);
+  vesk::logic::battle::battle_manager::getInstance().dispatch_unit_add(first);
+  ASSERT_EQ(side->unit_items_alive().size(), 1u);
+
+  const auto* record = hero_info_manager::getInstance().info();
+  auto second = vesk::platform::make_node<clock_hero>(
+      hero_make_data(9999, 9999, record->level(), record->reinforcement_lv(), 1, 0, -1, -1, false, -1));
+  ASSERT_TRUE(side->set_hero(second));
+  EXPECT_TRUE(first->is_disposed());
+  ASSERT_EQ(side->unit_items_alive().size(), 1u);
+  EXPECT_EQ(side->unit_items_alive().front(), second);
+  side->dispose();
+}
+
 TEST_F(hero_unit, she_fights_a_seeded_wave_with_her_record_stats) {
   hero_info_manager::getInstance().info()->set_level(2);
   auto fight = [this] {

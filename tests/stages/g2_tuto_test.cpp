@@ -117,6 +117,8 @@ TEST_F(g2_tuto, steps_whose_need_is_missing_end_the_tutorial_and_other_codes_are
       {"hide a pet", util_tuto_abstract::STATE_HIDE_UNIT, json{{"unit_type", 1}, {"unit_index", 3}}},
   };
   put(*my().pet_list(), 1, 3);
+  // The side builds the real heroine; these steps ask of a field without one.
+  vesk::logic::battle::battle_manager::getInstance().set_hero(nullptr);
   int ends = 0;
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);

@@ -1,5 +1,7 @@
 #include "obj/team/my_team.h"
 
+#include <algorithm>
+
 #include "common_lib/stage/stage_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/animal/ui/my_animal_list.h"
@@ -66,7 +68,14 @@ bool my_team::make_hero() {
 
 bool my_team::set_hero(const unit_ptr& in_hero) {
   if (!in_hero) return false;
-  if (hero_ && hero_ != in_hero) (void)::vesk::ui::util::gpu::util::clear_sprite(hero_);
+  if (hero_ && hero_ != in_hero) {
+    // A replaced heroine already announced leaves the side's lists before she is
+    // disposed: a disposed unit left among the living would hold the battle (targets,
+    // the end check).
+    if (std::find(unit_items_all_.begin(), unit_items_all_.end(), hero_) != unit_items_all_.end())
+      battle_manager::getInstance().dispatch_unit_remove(hero_, true);
+    (void)::vesk::ui::util::gpu::util::clear_sprite(hero_);
+  }
   hero_ = in_hero;
   hero_->set_team(unit_enum::TEAM_MY);
   battle_manager::getInstance().set_hero(hero_);

@@ -1,0 +1,83 @@
+#include "stages/dungeon_story/controller.h"
+
+#include <memory>
+
+#include "contents/offline_mode/logic/offline_mode_connect_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/save_data/save_data_manager.h"
+#include "platform/core/event_dispatcher.h"
+#include "stages/dungeon_story/brain.h"
+#include "stages/dungeon_story/dungeon_story_enum.h"
+#include "stages/dungeon_story/stage_dungeon_story.h"
+#include "stages/dungeon_story/state/state_battle.h"
+#include "stages/dungeon_story/util_bg_manager.h"
+#include "stages/ingame_abstract/game_data_abstract.h"
+#include "stages/ingame_abstract/util/util_reward_abstract.h"
+
+namespace vesk::stages::dungeon_story {
+
+namespace {
+using logic::game::game_enum;
+}  // namespace
+
+void controller::init_util_reward() {
+  // TODO: the dungeon's own field rewards (kill gold, drops); the base pays nothing more.
+  set_util_reward(std::make_shared<ingame_abstract::util::util_reward_abstract>());
+}
+
+void controller::init_util_bg_manager() {
+  auto planner = std::make_shared<dungeon_story::util_bg_manager>();
+  planner->init();
+  set_util_bg_manager(planner);
+}
+
+stage_dungeon_story* controller::stage_concrete() const { return dynamic_cast<stage_dungeon_story*>(stage()); }
+
+bool controller::add_event() {
+  if (!controller_abstract::add_event()) return false;
+  auto& hub = logic::game::game_manager::getInstance();
+  keep_listener(platform::listen(hub, game_enum::EVENT_START, [this](const auto&) { onStart(); }));
+  keep_listener(platform::listen(hub, game_enum::EVENT_STAGE_PASS, [this](const auto&) { onStagePass(); }));
+  return true;
+}
+
+bool controller::remove_event() { return controller_abstract::remove_event(); }
+
+void controller::onStart() {
+  (void)start_game(true);
+  if (++play_count_ > dungeon_story_enum::PLAY_COUNT_FOR_SYNC) {
+    play_count_ = 0;
+    logic::save_data::save_data_manager::getInstance().sync(-1, false);
+    contents::offline_mode::logic::offline_mode_connect_manager::getInstance().game_end_time_update();
+  }
+}
+
+bool controller::set_clear() {
+  auto* s = stage();
+  auto* b = s ? dynamic_cast<brain*>(s->brain_abstract()) : nullptr;
+  if (!b || !b->is_battle_mode()) return false;
+  auto battle = std::dynamic_pointer_cast<state::state_battle>(b->current_state());
+  return battle && battle->set_clear(s);
+}
+
+bool controller::set_fail() {
+  auto* s = stage();
+  auto* b = s ? dynamic_cast<brain*>(s->brain_abstract()) : nullptr;
+  if (!b) return false;
+  auto battle = std::dynamic_pointer_cast<state::state_battle>(b->current_state());
+  return battle && b->is_battle_mode() && battle->set_fail(s);
+}
+
+bool controller::process_after_all_reserved_unit_loaded() {
+  auto* s = stage();
+  auto* b = s ? s->brain_abstract() : nullptr;
+  auto* data = s ? s->game_data_abstract() : nullptr;
+  if (!b || !data || b->is_battle_mode()) return false;
+  if (data->act() < 2 || data->is_boss_appear_act()) return b->set_monster_appear_state();
+  return b->set_monster_appear_again_state();
+}
+
+std::string controller::loading_img_path() const { return game_enum::loading_img_path(); }
+
+}  // namespace vesk::stages::dungeon_story

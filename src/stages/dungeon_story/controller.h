@@ -1,0 +1,36 @@
+#pragma once
+// The controller of the main progression dungeon: its planners, the next-stage start
+// with the periodic save sync, and the hand-over of a clear or a failure to the
+// battle state.
+#include <string>
+
+#include "stages/ingame_abstract/controller_abstract.h"
+
+namespace vesk::stages::dungeon_story {
+
+class stage_dungeon_story;
+
+class controller : public ingame_abstract::controller_abstract {
+ public:
+  explicit controller(ingame_abstract::stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
+
+  bool add_event() override;
+  bool remove_event() override;
+  bool set_clear() override;
+  bool set_fail() override;
+  bool process_after_all_reserved_unit_loaded() override;
+  std::string loading_img_path() const override;
+  stage_dungeon_story* stage_concrete() const;
+  int play_count() const { return play_count_; }
+  // The start handler: the next stage, and every 31st start a save sync.
+  void onStart();
+
+ protected:
+  void init_util_reward() override;
+  void init_util_bg_manager() override;
+
+ private:
+  int play_count_ = 0;
+};
+
+}  // namespace vesk::stages::dungeon_story

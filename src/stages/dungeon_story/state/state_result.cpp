@@ -1,0 +1,69 @@
+#include "stages/dungeon_story/state/state_result.h"
+
+#include "common_lib/stage/stage_manager.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/logic/dungeon_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "obj/team/my_team.h"
+#include "stages/dungeon_story/game_data.h"
+#include "stages/dungeon_story/state/story_state_util.h"
+#include "stages/ingame_abstract/scene/character_scene.h"
+#include "tutorial/tutorial_data_manager.h"
+
+namespace vesk::stages::dungeon_story::state {
+
+namespace {
+
+constexpr int TRIAL_INTRO_TUTORIAL = 31;
+constexpr int DEVILDOM_FIRST_STAGE = 1001;
+constexpr int LAST_STAGE = 2000;
+constexpr double EXIT_DELAY_MS = 10;
+
+}  // namespace
+
+void state_result::enter(common_lib::state::state_owner* in_owner) {
+  auto* stage = stage_of(in_owner);
+  if (!stage) return;
+  did_leave_ = false;
+  const int d = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
+  const int s = game_data::stage();
+  const int n = s + 1;
+  // TODO: the story ranking and the platform leaderboard (S > 1 at the best) come with
+  // the ranking service.
+  auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
+  records.set_current_stage(d, n, false);
+  records.add_play_count(d, false);
+  records.save();
+  // TODO: the stage-400 tutorial and the story pictures of S (story stage) come with
+  // the story subsystem.
+  const auto& dungeons = contents::dungeon::logic::dungeon_manager::getInstance();
+  bool to_lobby = false;
+  if (n >= DEVILDOM_FIRST_STAGE && !dungeons.did_clear_dragon()) to_lobby = true;
+  if (n >= DEVILDOM_FIRST_STAGE && !tutorial::tutorial_data_manager::getInstance().is_exist(TRIAL_INTRO_TUTORIAL))
+    to_lobby = true;
+  if (n > LAST_STAGE) to_lobby = true;
+  auto& hub = logic::game::game_manager::getInstance();
+  auto& etc = logic::game::game_etc_manager::getInstance();
+  hub.dispatch_event(logic::game::game_enum::EVENT_REFRESH_SPEED);
+  etc.dispatch_character_dark_layer_visible(false, true);
+  if (to_lobby) {
+    did_leave_ = true;
+    etc.exit_ingame(EXIT_DELAY_MS);
+    return;
+  }
+  if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->reset_buff_all();
+  hub.dispatch_event(logic::game::game_enum::EVENT_START);
+}
+
+void state_result::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
+  if (auto* stage = stage_of(in_owner)) {
+    stage->update_bg(in_elapsed);
+    stage->update_bg_effect(in_elapsed);
+  }
+}
+
+void state_result::exit(common_lib::state::state_owner*) {}
+
+}  // namespace vesk::stages::dungeon_story::state

@@ -1,0 +1,40 @@
+#include "stages/dungeon_story/state/state_run.h"
+
+#include "obj/reward/ui/reward_list.h"
+#include "stages/dungeon_story/brain.h"
+#include "stages/dungeon_story/dungeon_story_enum.h"
+#include "stages/dungeon_story/state/story_state_util.h"
+#include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/game_ui/buff_doll.h"
+
+namespace vesk::stages::dungeon_story::state {
+
+void state_run::enter(common_lib::state::state_owner* in_owner) {
+  auto* stage = stage_of(in_owner);
+  if (!stage || !stage->controller()) return;
+  time_ = 0;
+  vel_ = -dungeon_story_enum::RUN_VEL;
+  duration_ = DURATION;
+  // TODO: the player side's field objects that cannot move die here (field objects).
+  stage->controller()->gain_all_reward();
+}
+
+void state_run::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
+  auto* stage = stage_of(in_owner);
+  auto* b = stage ? stage->brain() : nullptr;
+  if (!b || !stage->controller()) return;
+  time_ += in_elapsed;
+  const double d = vel_ * in_elapsed;
+  stage->controller()->move_land(d);
+  if (const auto& rewards = stage->reward_list()) rewards->move(d);
+  if (const auto& doll = stage->buff_doll()) doll->set_x(static_cast<float>(doll->x() + d));
+  stage->update_ui_scene(in_elapsed, false);
+  stage->update_bg(in_elapsed);
+  if (time_ >= duration_) b->set_make_monster_state();
+}
+
+void state_run::exit(common_lib::state::state_owner* in_owner) {
+  if (auto* stage = stage_of(in_owner); stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
+}
+
+}  // namespace vesk::stages::dungeon_story::state

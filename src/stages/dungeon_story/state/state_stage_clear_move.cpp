@@ -1,0 +1,30 @@
+#include "stages/dungeon_story/state/state_stage_clear_move.h"
+
+#include "logic/enums.h"
+#include "stages/dungeon_story/brain.h"
+#include "stages/dungeon_story/dungeon_story_enum.h"
+#include "stages/dungeon_story/state/story_state_util.h"
+
+namespace vesk::stages::dungeon_story::state {
+
+namespace {
+constexpr double OFF_SCREEN_MARGIN = 50;
+}  // namespace
+
+void state_stage_clear_move::enter(common_lib::state::state_owner*) {}
+
+void state_stage_clear_move::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
+  auto* stage = stage_of(in_owner);
+  auto* b = stage ? stage->brain() : nullptr;
+  if (!b) return;
+  stage->update_bg(in_elapsed);
+  stage->update_bg_effect(in_elapsed);
+  if (move_my_side_off(dungeon_story_enum::RUN_VEL * in_elapsed, logic::enums::WIDTH + OFF_SCREEN_MARGIN)) return;
+  b->change_state(dungeon_story_enum::STATE_RESULT);
+}
+
+void state_stage_clear_move::exit(common_lib::state::state_owner*) {
+  // TODO: the skill objects on the field are reset here once they exist.
+}
+
+}  // namespace vesk::stages::dungeon_story::state

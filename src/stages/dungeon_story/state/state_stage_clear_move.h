@@ -1,0 +1,16 @@
+#pragma once
+// Clear walk: the party runs off to the right; once every unit has left the screen,
+// the result state.
+#include "common_lib/state/state.h"
+
+namespace vesk::stages::dungeon_story::state {
+
+class state_stage_clear_move : public common_lib::state::state {
+ public:
+  void enter(common_lib::state::state_owner* in_owner) override;
+  void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
+  void exit(common_lib::state::state_owner* in_owner) override;
+  void dispose() override {}
+};
+
+}  // namespace vesk::stages::dungeon_story::state

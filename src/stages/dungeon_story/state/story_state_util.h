@@ -1,0 +1,25 @@
+#pragma once
+// What the main progression states share: their stage from the state owner, and the
+// player side's walk off the screen.
+#include "common_lib/state/state.h"
+#include "stages/dungeon_story/stage_dungeon_story.h"
+
+namespace vesk::stages::dungeon_story::state {
+
+inline stage_dungeon_story* stage_of(common_lib::state::state_owner* in_owner) {
+  return dynamic_cast<stage_dungeon_story*>(in_owner);
+}
+
+// Moves every unit of the player side (the dead included) by in_dx; true while one of
+// them is still on screen: left edge left of in_limit when walking right, right edge
+// right of in_limit when walking left.
+bool move_my_side_off(double in_dx, double in_limit);
+
+// Gives every unit of the player side the return velocity that brings it home in
+// in_duration battle seconds (its side's move_home then walks it).
+bool send_my_side_home(double in_duration);
+
+// Hands the approach's duration and velocity to the appear-move state and enters it.
+bool hand_over_to_appear_move(common_lib::state::state_owner* in_owner, double in_duration, double in_vel);
+
+}  // namespace vesk::stages::dungeon_story::state

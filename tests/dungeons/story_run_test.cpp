@@ -1,0 +1,179 @@
+// The main progression dungeon headless on the fake clock: entered from the shell's
+// game-type map, the real stage loads on placeholders, the heroine fights stage 1's
+// seeded wave with the real monsters, and the clear records stage 2 and starts it; a
+// failure drops one stage; the 31st start of a stay syncs the save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "common_lib/image/image_manager.h"
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/layer/layer_enum.h"
+#include "common_lib/stage/stage_manager.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "logic/enums.h"
+#include "logic/game/boot_loader.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
+#include "obj/hero/logic/info/hero_info.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/team/enemy_team.h"
+#include "obj/team/my_team.h"
+#include "obj/unit/unit.h"
+#include "platform/core/clock.h"
+#include "platform/core/storage.h"
+#include "platform/display/asset_store.h"
+#include "platform/display/display_stage.h"
+#include "platform/display/placeholder.h"
+#include "service_installer.h"
+#include "stages/dungeon_story/brain.h"
+#include "stages/dungeon_story/controller.h"
+#include "stages/dungeon_story/dungeon_story_enum.h"
+#include "stages/dungeon_story/game_data.h"
+#include "stages/dungeon_story/stage_dungeon_story.h"
+#include "stages/ingame_abstract/scene/character_scene.h"
+#include "stages/world/stage_world.h"
+#include "support/harness.h"
+
+namespace {
+
+namespace vp = vesk::platform;
+using vesk::contents::dungeon::logic::dungeon_info_manager;
+using vesk::obj::hero::logic::info::hero_info_manager;
+using vesk::stages::dungeon_story::dungeon_story_enum;
+using vesk::stages::dungeon_story::stage_dungeon_story;
+
+constexpr double FRAME_MS = 1000.0 / 60.0;
+constexpr int STORY = 20;
+
+class story_run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock_ = vp::install_fake_clock();
+    vesk::test::reset_all();
+    vp::seed_random(7);
+    vesk::logic::enums::set_screen_metrics(1360, 768, 768, 60);
+    vesk::service_installer::install();
+    vesk::logic::lang::lang_manager::getInstance().set_lang(0);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    db_path_ = std::filesystem::path(VESK_BINARY_DIR) / "test-dungeons" / (std::string(info->name()) + ".db");
+    std::filesystem::create_directories(db_path_.parent_path());
+    std::filesystem::remove(db_path_);
+    ASSERT_TRUE(vp::local_storage::getInstance().open(db_path_.string()));
+
+    display_ = vp::display_stage::create(1360, 768);
+    auto& layers = vesk::common_lib::layer::gpu::layer_manager::getInstance();
+    layers.init_layer();
+    display_->add_child(vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
+    auto& boot = vesk::logic::game::boot_loader::getInstance();
+    boot.set_state_data_load_complete();
+    boot.load_saved_data();
+    vesk::logic::game::game_manager::getInstance().set_gpu_root(
+        vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
+    vesk::common_lib::image::image_manager::getInstance().asset_store().add_atlas(
+        vesk::common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, vp::placeholder::make_atlas("common"));
+
+    auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
+    stages.set_stage_factory([](unsigned in_id) -> std::shared_ptr<vesk::common_lib::stage::stage_abstract> {
+      if (in_id == STORY) return stage_dungeon_story::create();
+      if (in_id == 1) return vesk::stages::world::stage_world::create();
+      return nullptr;
+    });
+    layers.add_obj(vesk::common_lib::layer::layer_enum::LAYER_STAGE,
+                   vesk::common_lib::stage::stage_manager::instance_ptr());
+    stages.build_stages();
+    vesk::test::start_clocks();
+  }
+
+  void TearDown() override {
+    vesk::test::reset_all();
+    vp::local_storage::getInstance().clear();
+    display_.reset();
+    vp::set_clock(nullptr);
+  }
+
+  std::shared_ptr<stage_dungeon_story> stage() const {
+    return std::dynamic_pointer_cast<stage_dungeon_story>(
+        vesk::common_lib::stage::stage_manager::getInstance().get_stage(STORY));
+  }
+  int state() const {
+    auto s = stage();
+    return s && s->brain() ? s->brain()->current_state_type() : -1;
+  }
+  static int record_stage() { return dungeon_info_manager::getInstance().get_current_stage(STORY); }
+
+  bool frames_until(const std::function<bool()>& in_done, double in_max_ms) {
+    for (double t = 0; t < in_max_ms; t += FRAME_MS) {
+      if (in_done()) return true;
+      vesk::test::frame(display_.get(), FRAME_MS);
+    }
+    return in_done();
+  }
+
+  // Enters through the game-type map (type 0, the normal dungeon) and runs until the
+  // enemies of the first wave are on the field.
+  void enter() {
+    vesk::logic::game::game_manager::getInstance().set_game_type(0);
+    ASSERT_TRUE(vesk::logic::game::game_etc_manager::getInstance().next_stage());
+    ASSERT_EQ(vesk::common_lib::stage::stage_manager::getInstance().current_stage_id(), unsigned(STORY));
+    ASSERT_TRUE(frames_until([this] { return state() == dungeon_story_enum::STATE_BATTLE; }, 30000))
+        << "state " << state();
+  }
+
+  std::shared_ptr<vp::fake_clock> clock_;
+  std::shared_ptr<vp::display_stage> display_;
+  std::filesystem::path db_path_;
+};
+
+TEST_F(story_run, stage_one_is_fought_to_a_clear_and_the_run_goes_on_to_stage_two) {
+  ASSERT_EQ(record_stage(), 1);
+  // Alone, a level-1 heroine falls to the three tutorial skeletons of the table; at
+  // level 20 she clears them.
+  hero_info_manager::getInstance().info()->set_level(20);
+  enter();
+  auto s = stage();
+  auto enemies = s->character_scene()->enemy_team();
+  EXPECT_EQ(enemies->unit_items_alive().size(), 3u);
+  ASSERT_NE(s->character_scene()->my_team()->hero(), nullptr);
+  ASSERT_TRUE(frames_until([] { return record_stage() == 2; }, 240000)) << "state " << state();
+  EXPECT_EQ(dungeon_info_manager::getInstance().get_play_count(STORY), 1);
+  EXPECT_EQ(dungeon_info_manager::getInstance().get_max_stage_all_time(STORY), 2);
+  // The next start runs stage 2: two enemies this time.
+  ASSERT_TRUE(frames_until([this] { return state() == dungeon_story_enum::STATE_BATTLE; }, 30000));
+  EXPECT_EQ(s->character_scene()->enemy_team()->unit_items_alive().size(), 2u);
+  EXPECT_EQ(s->game_data()->appear_enemy_count(), 2);
+}
+
+TEST_F(story_run, a_failed_stage_drops_one_stage_and_the_run_starts_again_there) {
+  auto& records = dungeon_info_manager::getInstance();
+  records.set_current_stage(STORY, 50, false);
+  enter();
+  // The level-1 heroine alone falls to stage 50's seven enemies.
+  ASSERT_TRUE(frames_until([this] { return state() == dungeon_story_enum::STATE_STAGE_FAIL_MOVE; }, 120000))
+      << "state " << state();
+  EXPECT_EQ(record_stage(), 49);
+  EXPECT_EQ(records.get_max_stage_all_time(STORY), 50);
+  EXPECT_EQ(records.get_play_count(STORY), 0);
+  ASSERT_TRUE(frames_until([this] { return state() == dungeon_story_enum::STATE_BATTLE; }, 30000));
+  EXPECT_EQ(stage()->character_scene()->enemy_team()->unit_items_alive().size(), 6u);
+}
+
+TEST_F(story_run, the_thirty_first_start_of_a_stay_syncs_and_counts_again_from_zero) {
+  enter();
+  auto* c = dynamic_cast<vesk::stages::dungeon_story::controller*>(stage()->controller());
+  ASSERT_NE(c, nullptr);
+  // The first start after the show does not count.
+  EXPECT_EQ(c->play_count(), 0);
+  auto& hub = vesk::logic::game::game_manager::getInstance();
+  for (int i = 0; i < 30; ++i) hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
+  EXPECT_EQ(c->play_count(), 30);
+  hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
+  EXPECT_EQ(c->play_count(), 0);
+  EXPECT_EQ(state(), dungeon_story_enum::STATE_INTRO_RUN);
+}
+
+}  // namespace
