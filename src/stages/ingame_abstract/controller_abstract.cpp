@@ -402,7 +402,7 @@ void controller_abstract::onBossGaugeInit(const unit_ptr& in_unit) {
   auto gauge = stage_->init_boss_gauge();
   if (!gauge) return;
   gauge->set_info(in_unit);
-  gauge->show_gauge();
+  gauge->show();
 }
 
 void controller_abstract::onTutorialStateChange(const json& in_data) {
@@ -432,12 +432,12 @@ bool controller_abstract::set_fps(int in_fps) {
 
 bool controller_abstract::show_boss_gauge() {
   auto* gauge = stage_ ? stage_->boss_gauge() : nullptr;
-  return gauge && gauge->show_gauge();
+  return gauge && gauge->show();
 }
 
 bool controller_abstract::hide_boss_gauge() {
   auto* gauge = stage_ ? stage_->boss_gauge() : nullptr;
-  return gauge && gauge->hide_gauge();
+  return gauge && gauge->hide();
 }
 
 bool controller_abstract::reset_skill_obj() {

@@ -85,8 +85,7 @@ void ui_scene_abstract::init_revival_time() {
 }
 
 void ui_scene_abstract::init_boss_stage() {
-  // TODO: the animated boss word places itself; the stand-in answers false.
-  boss_stage_ = platform::make_node<game_ui::boss_stage>();
+  boss_stage_ = game_ui::boss_stage::create();
   add_child(boss_stage_);
 }
 
@@ -99,8 +98,7 @@ void ui_scene_abstract::init_skill() {
 
 std::shared_ptr<game_ui::boss_gauge> ui_scene_abstract::init_boss_gauge() {
   if (boss_gauge_) return boss_gauge_;
-  // TODO: the three-step boss hp gauge; the stand-in answers false.
-  boss_gauge_ = platform::make_node<game_ui::boss_gauge>();
+  boss_gauge_ = game_ui::boss_gauge::create();
   add_child_at(boss_gauge_, BOSS_GAUGE_CHILD_INDEX);
   return boss_gauge_;
 }
@@ -134,8 +132,8 @@ void ui_scene_abstract::set_visible_ui(bool in_visible) {
   if (!in_visible) {
     if (buff_doll_) buff_doll_->set_visible(false);
     if (animal_buff_) animal_buff_->set_visible(false);
-    if (boss_stage_) boss_stage_->set_visible(false);
-    if (boss_gauge_) boss_gauge_->set_visible(false);
+    if (boss_stage_) boss_stage_->set_visible_ui(false);
+    if (boss_gauge_) boss_gauge_->set_visible_ui(false);
   }
 }
 
@@ -144,7 +142,7 @@ bool ui_scene_abstract::reset() {
   if (revival_time_) revival_time_->hide();
   if (skill_) skill_->refresh(false);
   if (slot_gold_buff_) slot_gold_buff_->reset();
-  if (boss_stage_) boss_stage_->hide_word();
+  if (boss_stage_) boss_stage_->hide();
   boss_gauge_ = platform::dispose(boss_gauge_);
   refresh_icon_pos();
   return true;
