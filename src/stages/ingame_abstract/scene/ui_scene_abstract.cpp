@@ -90,8 +90,7 @@ void ui_scene_abstract::init_boss_stage() {
 }
 
 void ui_scene_abstract::init_skill() {
-  // TODO: the heroine's skill bar; the stand-in answers false.
-  skill_ = platform::make_node<game_ui::skill>();
+  skill_ = game_ui::skill::create();
   place(*skill_, logic::enums::WIDTH - 370, 610);
   add_child(skill_);
 }
@@ -122,7 +121,7 @@ void ui_scene_abstract::set_visible_ui(bool in_visible) {
     else
       hud_btm_->hide();
   }
-  if (skill_) skill_->set_visible(in_visible);
+  if (skill_) skill_->set_visible_ui(in_visible);
   if (skill_passive_) skill_passive_->set_visible(in_visible);
   if (slot_gold_buff_) slot_gold_buff_->set_visible_ui(in_visible);
   if (revival_time_) revival_time_->hide();
@@ -140,7 +139,7 @@ void ui_scene_abstract::set_visible_ui(bool in_visible) {
 bool ui_scene_abstract::reset() {
   if (hud_btm_) hud_btm_->reset();
   if (revival_time_) revival_time_->hide();
-  if (skill_) skill_->refresh(false);
+  if (skill_) skill_->reset(false);
   if (slot_gold_buff_) slot_gold_buff_->reset();
   if (boss_stage_) boss_stage_->hide();
   boss_gauge_ = platform::dispose(boss_gauge_);
