@@ -44,6 +44,7 @@ class hud_scene : public vesk::stages::ingame_abstract::scene::ui_scene_abstract
   void init() override {
     hud_btm_ = vesk::platform::make_node<HUD>();
     add_child(hud_btm_);
+    init_skill_passive();
     init_slot_gold_buff();
     init_game_speed_buff();
     init_revival_time();

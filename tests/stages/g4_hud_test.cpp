@@ -3,6 +3,12 @@
 // revival countdown, the boss gauge's lifetime and every button of the bar.
 #include <gtest/gtest.h>
 
+#include "contents/skill/logic/data/local_data.h"
+#include "contents/skill/logic/data/skill_data.h"
+#include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
+#include "contents/skill/logic/skill_enum.h"
+#include "contents/skill/logic/skill_manager.h"
 #include "g4_fixture.h"
 #include "g4_hud_kind.h"
 #include "logic/ability/ability_stat_data.h"
@@ -32,6 +38,7 @@
 #include "stages/ingame_abstract/game_ui/hud/touch_reward_gold.h"
 #include "stages/ingame_abstract/game_ui/revival_time/revival_time.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
+#include "stages/ingame_abstract/game_ui/skill_passive.h"
 #include "ui/common/alarm.h"
 
 namespace {
@@ -177,6 +184,38 @@ TEST_F(g4_hud, the_gold_slot_shows_the_bonus_as_a_whole_percentage_first_in_the_
   EXPECT_FALSE(scene_->slot_gold_buff()->visible());
   scene_->reset();
   EXPECT_TRUE(scene_->slot_gold_buff()->visible());
+}
+
+TEST_F(g4_hud, an_equipped_passive_skill_takes_the_first_place_of_the_row) {
+  ASSERT_TRUE(vesk::contents::skill::logic::data::local_data::getInstance().load_data());
+  auto& sets = vesk::contents::skill::logic::set_info::skill_set_info_manager::getInstance();
+  sets.reset();
+  auto& skills = vesk::contents::skill::logic::skill_manager::getInstance();
+  int passive = -1;
+  for (int i = 0; i < 300 && passive < 0; ++i) {
+    const auto record = skills.get_data(i);
+    if (record && record->use_type() == 1 && record->icon_index() >= 0 && !skills.is_not_enable_equip_dual(i))
+      passive = i;
+  }
+  ASSERT_GE(passive, 0);
+  vesk::contents::skill::logic::info::skill_info_manager::getInstance().add_item(passive, false, false);
+  ASSERT_TRUE(sets.equip_skill(-1, vesk::contents::skill::logic::skill_enum::SLOT_PASSIVE, passive, false));
+  set_gold_ratio(0.1);
+  build();
+  show_ui();
+  auto* icon = scene_->skill_passive();
+  EXPECT_EQ(icon->skill_index(), passive);
+  EXPECT_TRUE(icon->visible());
+  EXPECT_FLOAT_EQ(icon->x(), 105);
+  EXPECT_FLOAT_EQ(scene_->slot_gold_buff()->x(), 160);
+  // Unequipped, the icon empties and the gold slot closes up.
+  sets.unequip_skill_using_slot(-1, vesk::contents::skill::logic::skill_enum::SLOT_PASSIVE, false);
+  scene_->reset();
+  EXPECT_EQ(icon->skill_index(), -1);
+  EXPECT_FALSE(icon->visible());
+  EXPECT_FLOAT_EQ(scene_->slot_gold_buff()->x(), 105);
+  sets.reset();
+  vesk::contents::skill::logic::info::skill_info_manager::getInstance().remove_item(passive);
 }
 
 TEST_F(g4_hud, the_plain_buttons_open_their_popup_or_send_the_back_event) {

@@ -12,6 +12,7 @@
 #include "stages/ingame_abstract/game_ui/hud/slot_gold.h"
 #include "stages/ingame_abstract/game_ui/revival_time/revival_time.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
+#include "stages/ingame_abstract/game_ui/skill_passive.h"
 
 namespace vesk::stages::ingame_abstract::scene {
 
@@ -52,7 +53,9 @@ void ui_scene_abstract::init_buff_doll() {
   // TODO: the buff doll icon row (buff_doll_icon_group) is not built yet.
 }
 void ui_scene_abstract::init_skill_passive() {
-  // TODO: the passive skill icon (skill_passive) is not built yet.
+  skill_passive_ = game_ui::skill_passive::create();
+  place(*skill_passive_, OFF_SCREEN_X, info_icon_pos_y_);
+  add_child(skill_passive_);
 }
 void ui_scene_abstract::init_menu_rebirth_buff() {
   // TODO: the rebirth buff icon (menu_rebirth_buff, only with the texture
@@ -122,7 +125,7 @@ void ui_scene_abstract::set_visible_ui(bool in_visible) {
       hud_btm_->hide();
   }
   if (skill_) skill_->set_visible_ui(in_visible);
-  if (skill_passive_) skill_passive_->set_visible(in_visible);
+  if (skill_passive_) skill_passive_->set_visible_ui(in_visible);
   if (slot_gold_buff_) slot_gold_buff_->set_visible_ui(in_visible);
   if (revival_time_) revival_time_->hide();
   if (character_info_) character_info_->set_visible(in_visible);
@@ -140,6 +143,7 @@ bool ui_scene_abstract::reset() {
   if (hud_btm_) hud_btm_->reset();
   if (revival_time_) revival_time_->hide();
   if (skill_) skill_->reset(false);
+  if (skill_passive_) skill_passive_->reset();
   if (slot_gold_buff_) slot_gold_buff_->reset();
   if (boss_stage_) boss_stage_->hide();
   boss_gauge_ = platform::dispose(boss_gauge_);

@@ -13,6 +13,7 @@ class boss_gauge;
 class boss_stage;
 class character_info_abstract;
 class skill;
+class skill_passive;
 namespace hud {
 class hud_btm_abstract;
 class slot_gold;
@@ -54,6 +55,7 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   game_ui::skill* skill() const { return skill_.get(); }
   game_ui::boss_gauge* boss_gauge() const { return boss_gauge_.get(); }
   game_ui::hud::slot_gold* slot_gold_buff() const { return slot_gold_buff_.get(); }
+  game_ui::skill_passive* skill_passive() const { return skill_passive_.get(); }
   double info_icon_pos_y() const { return info_icon_pos_y_; }
   bool is_built() const { return built_; }
 
@@ -89,10 +91,9 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   void build();
   static void place(platform::display_object& io_obj, double in_x, double in_y);
 
-  // TODO: the passive skill icon, the rebirth buff icon, the period goods icon and the
-  // animal buff row come with their features; their creator hooks make nothing yet and
-  // the layout skips them.
-  std::shared_ptr<platform::display_object_container> skill_passive_;
+  std::shared_ptr<game_ui::skill_passive> skill_passive_;
+  // TODO: the rebirth buff icon, the period goods icon and the animal buff row come with
+  // their features; their creator hooks make nothing yet and the layout skips them.
   std::shared_ptr<game_ui::hud::slot_gold> slot_gold_buff_;
   std::shared_ptr<platform::display_object_container> menu_rebirth_buff_;
   std::shared_ptr<platform::display_object_container> menu_goods_period_;
