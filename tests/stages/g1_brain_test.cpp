@@ -314,7 +314,10 @@ TEST_F(g1_brain, the_tutorial_state_waits_for_the_end_and_acts_on_the_next_frame
 }
 
 TEST_F(g1_brain, the_formation_reset_goes_on_to_the_tutorial_state_or_straight_on_when_it_ended) {
-  vesk::test::fake<vesk::test::fake_tutorial>().on_is_playing = [](int) { return true; };
+  auto& tutorial = vesk::test::fake<vesk::test::fake_tutorial>();
+  tutorial.on_is_playing = [](int) { return true; };
+  int steps = 0;
+  tutorial.on_next_step = [&](double, std::any) { return ++steps > 0; };
   auto reset = std::dynamic_pointer_cast<ia::state::state_tuto_reset_formation>(brain_->get_state(18));
   // Without a controller the set-up is skipped; the walk still times out into 15.
   reset->set_next_state_type_when_tuto_end(2);
@@ -324,6 +327,7 @@ TEST_F(g1_brain, the_formation_reset_goes_on_to_the_tutorial_state_or_straight_o
   brain_->update_state_machine(0.5);
   EXPECT_EQ(brain_->current_state_type(), 15);
   EXPECT_EQ(std::dynamic_pointer_cast<ia::state::state_tuto>(brain_->get_state(15))->next_state_type(), 2);
+  EXPECT_EQ(steps, 1);  // the tutorial moves on as the walk ends
 
   // With its controller the state hears the tutorial end: half-way through the walk
   // it goes straight on to the state after the tutorial.
@@ -336,6 +340,7 @@ TEST_F(g1_brain, the_formation_reset_goes_on_to_the_tutorial_state_or_straight_o
   brain_->update_state_machine(0.1);
   EXPECT_EQ(brain_->current_state_type(), 2);
   EXPECT_EQ(reset->next_state_type_when_tuto_end(), -1);
+  EXPECT_EQ(steps, 2);
 }
 
 }  // namespace

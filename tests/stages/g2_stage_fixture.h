@@ -18,7 +18,7 @@
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/game_ui/character_info_abstract.h"
-#include "stages/ingame_abstract/game_ui/revival_time.h"
+#include "stages/ingame_abstract/game_ui/revival_time/revival_time.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "units/u2_fixture.h"
 
@@ -77,9 +77,9 @@ class g2_character_info : public vesk::stages::ingame_abstract::game_ui::charact
 };
 
 // The heroine's revival countdown, recording the times it is set to.
-class g2_revival_time : public vesk::stages::ingame_abstract::game_ui::revival_time {
+class g2_revival_time : public vesk::stages::ingame_abstract::game_ui::revival_time::revival_time {
  public:
-  bool set_time(double in_seconds) override {
+  bool set_time(int in_seconds) override {
     times_.push_back(in_seconds);
     return true;
   }
@@ -95,7 +95,9 @@ class g2_stage : public vesk::stages::ingame_abstract::stage_ingame_abstract {
   vesk::stages::ingame_abstract::game_ui::character_info_abstract* character_info() const override {
     return bar_.get();
   }
-  vesk::stages::ingame_abstract::game_ui::revival_time* revival_time() const override { return countdown_.get(); }
+  vesk::stages::ingame_abstract::game_ui::revival_time::revival_time* revival_time() const override {
+    return countdown_.get();
+  }
 
   std::shared_ptr<g2_character_info> bar_ = vesk::platform::make_node<g2_character_info>();
   std::shared_ptr<g2_revival_time> countdown_ = vesk::platform::make_node<g2_revival_time>();

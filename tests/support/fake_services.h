@@ -2,6 +2,7 @@
 // Test doubles of the services in logic/services: each method runs its std::function when
 // one is set and otherwise answers as the null service does. fake<F>() installs a double
 // on first use; the harness's reset_all() takes it out again.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -196,6 +197,11 @@ struct fake_tutorial : logic::services::tutorial_service {
   }
   std::function<bool()> on_end;
   bool end() override { return on_end ? on_end() : service::end(); }
+  std::function<bool(double, std::any)> on_next_step;
+  bool next_step(double in_delay_ms, std::any in_data) override {
+    return on_next_step ? on_next_step(in_delay_ms, std::move(in_data))
+                        : service::next_step(in_delay_ms, std::move(in_data));
+  }
 };
 
 struct fake_loading : logic::services::loading_service {

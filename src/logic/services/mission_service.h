@@ -15,6 +15,15 @@ class mission_service {
     (void)in_index;
     (void)in_value;
   }
+  // Sets a mission counter (38: a pet's level) to in_value, without saving.
+  // TODO: the missions feature's set_value.
+  virtual void set_value(int32_t in_index, int32_t in_value) {
+    (void)in_index;
+    (void)in_value;
+  }
+  // Writes the mission group.
+  // TODO: the missions feature's save.
+  virtual void save() {}
   // TODO: the daily-mission play-time counter (real seconds of battle frames; it asks
   // for the daily reset after more than 600 s) comes with the missions feature.
   virtual void add_play_time(double in_seconds) { (void)in_seconds; }

@@ -3,6 +3,7 @@
 // (installed by service_installer); the base answers as if no pet were owned.
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 namespace vesk::logic::services {
 
@@ -14,6 +15,19 @@ class pet_service {
   virtual int32_t data_length();
   // True when the pets group's "i" records must not be uploaded.
   virtual bool check_exception_save(const nlohmann::json* in_records);
+  // The pet indexes of the party that fights on the stage (-1: the current one); an
+  // empty slot holds a negative index.
+  // TODO: pet_manager.get_party_data_vec once the pet parties exist; no party until then.
+  virtual std::vector<int32_t> get_party_data_vec(int32_t in_stage_id) {
+    (void)in_stage_id;
+    return {};
+  }
+  // The gold of the pet's next level, 0 at its maximum level.
+  // TODO: pet_manager.get_level_up_cost_using_info once the pet parties exist.
+  virtual double get_level_up_cost_using_info(int32_t in_pet_index) {
+    (void)in_pet_index;
+    return 0;
+  }
 };
 
 }  // namespace vesk::logic::services

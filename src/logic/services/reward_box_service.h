@@ -16,6 +16,12 @@ class reward_box_service {
     (void)in_box_index;
     return false;
   }
+  // True when some box can be opened now.
+  // TODO: the reward box feature's has_enable_receive_reward.
+  virtual bool has_enable_receive_reward() { return false; }
+  // True when the box inventory is full.
+  // TODO: the reward box feature's is_full.
+  virtual bool is_full() { return false; }
   // Free box slots.
   virtual int32_t remain_count() { return 0; }
   // Boxes of a grade; false when none fits.

@@ -44,8 +44,9 @@
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/game_ui/character_info_abstract.h"
-#include "stages/ingame_abstract/game_ui/game_speed_buff.h"
-#include "stages/ingame_abstract/game_ui/hud_btm.h"
+#include "stages/ingame_abstract/game_ui/game_speed_buff/game_speed_buff.h"
+#include "stages/ingame_abstract/game_ui/hud/btn_convert_skill_and_levelup.h"
+#include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
 #include "stages/ingame_abstract/game_ui/skill_bg_effect.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
@@ -240,7 +241,9 @@ bool controller_abstract::add_event() {
     if (auto* brain = stage_ ? stage_->brain_abstract() : nullptr) brain->set_idle_state();
   });
   on(game_enum::EVENT_SET_LEVEL_UP_MODE, [this](const auto&) {
-    if (auto* hud = stage_ ? stage_->hud_btm() : nullptr) hud->set_convert_mode(1);
+    auto* hud = stage_ ? stage_->hud_btm() : nullptr;
+    if (const auto& btn = hud ? hud->btn_convert_skill_and_levelup() : nullptr)
+      btn->set_mode(game_ui::hud::btn_convert_skill_and_levelup::MODE_LEVEL_UP);
   });
 
   // Bullets: made and landing only while the brain is in battle mode.
@@ -399,7 +402,7 @@ void controller_abstract::onBossGaugeInit(const unit_ptr& in_unit) {
   auto gauge = stage_->init_boss_gauge();
   if (!gauge) return;
   gauge->set_info(in_unit);
-  gauge->show_gauge();
+  gauge->show();
 }
 
 void controller_abstract::onTutorialStateChange(const json& in_data) {
@@ -429,12 +432,12 @@ bool controller_abstract::set_fps(int in_fps) {
 
 bool controller_abstract::show_boss_gauge() {
   auto* gauge = stage_ ? stage_->boss_gauge() : nullptr;
-  return gauge && gauge->show_gauge();
+  return gauge && gauge->show();
 }
 
 bool controller_abstract::hide_boss_gauge() {
   auto* gauge = stage_ ? stage_->boss_gauge() : nullptr;
-  return gauge && gauge->hide_gauge();
+  return gauge && gauge->hide();
 }
 
 bool controller_abstract::reset_skill_obj() {

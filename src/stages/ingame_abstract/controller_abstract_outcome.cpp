@@ -25,7 +25,7 @@
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/game_ui/character_info_abstract.h"
-#include "stages/ingame_abstract/game_ui/revival_time.h"
+#include "stages/ingame_abstract/game_ui/revival_time/revival_time.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "stages/ingame_abstract/util/util_revival.h"
 #include "stages/ingame_abstract/util/util_revival_opponent.h"
@@ -209,7 +209,8 @@ void controller_abstract::onRevivalOpponent(int in_side) {
 
 void controller_abstract::onHeroRevivalTimeRefresh(double in_seconds) {
   // The countdown shows the whole seconds left, rounded up; -1 (she is back) hides it.
-  if (auto* countdown = stage_ ? stage_->revival_time() : nullptr) countdown->set_time(std::floor(in_seconds + 1));
+  if (auto* countdown = stage_ ? stage_->revival_time() : nullptr)
+    countdown->set_time(static_cast<int>(std::floor(in_seconds + 1)));
 }
 
 void controller_abstract::onStagePass() {

@@ -32,7 +32,7 @@
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/game_ui/buff_doll.h"
-#include "stages/ingame_abstract/game_ui/hud_btm.h"
+#include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/ingame_abstract/scene/scene.h"
 #include "stages/ingame_abstract/scene/scene_enum.h"
@@ -324,6 +324,27 @@ void stage_ingame_abstract::set_controller(std::shared_ptr<controller_abstract> 
 
 ingame_abstract::game_data_abstract* stage_ingame_abstract::game_data_abstract() const {
   return brain_ ? brain_->game_data() : nullptr;
+}
+
+// --- HUD parts through the battle UI scene --------------------------------------------
+
+std::shared_ptr<game_ui::boss_gauge> stage_ingame_abstract::init_boss_gauge() {
+  return ui_scene_ ? ui_scene_->init_boss_gauge() : nullptr;
+}
+game_ui::revival_time::revival_time* stage_ingame_abstract::revival_time() const {
+  return ui_scene_ ? ui_scene_->revival_time() : nullptr;
+}
+game_ui::game_speed_buff::game_speed_buff* stage_ingame_abstract::game_speed_buff() const {
+  return ui_scene_ ? ui_scene_->game_speed_buff() : nullptr;
+}
+game_ui::skill* stage_ingame_abstract::skill() const { return ui_scene_ ? ui_scene_->skill() : nullptr; }
+game_ui::character_info_abstract* stage_ingame_abstract::character_info() const {
+  return ui_scene_ ? ui_scene_->character_info() : nullptr;
+}
+game_ui::boss_gauge* stage_ingame_abstract::boss_gauge() const { return ui_scene_ ? ui_scene_->boss_gauge() : nullptr; }
+game_ui::boss_stage* stage_ingame_abstract::boss_stage() const { return ui_scene_ ? ui_scene_->boss_stage() : nullptr; }
+game_ui::hud::hud_btm_abstract* stage_ingame_abstract::hud_btm() const {
+  return ui_scene_ ? ui_scene_->hud_btm() : nullptr;
 }
 
 stage_ingame_abstract::unit_ptr stage_ingame_abstract::hero() const {

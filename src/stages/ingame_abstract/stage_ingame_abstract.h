@@ -66,15 +66,21 @@ namespace bg_particle {
 class bg_particle_list;
 }
 namespace game_ui {
-class revival_time;
 class skill_bg_effect;
-class game_speed_buff;
 class skill;
 class character_info_abstract;
 class boss_gauge;
 class boss_stage;
-class hud_btm;
 class buff_doll;
+namespace hud {
+class hud_btm_abstract;
+}
+namespace game_speed_buff {
+class game_speed_buff;
+}
+namespace revival_time {
+class revival_time;
+}
 }  // namespace game_ui
 
 class stage_ingame_abstract : public common_lib::stage::stage_abstract {
@@ -114,7 +120,8 @@ class stage_ingame_abstract : public common_lib::stage::stage_abstract {
   // on the unscaled frame clock).
   bool shake_start(double in_duration = 1);
   bool shake_stop();
-  virtual std::shared_ptr<game_ui::boss_gauge> init_boss_gauge() { return nullptr; }
+  // The battle UI scene's boss gauge (made on the first call); null without the scene.
+  virtual std::shared_ptr<game_ui::boss_gauge> init_boss_gauge();
 
   // Getters of the base's parts.
   const std::shared_ptr<scene::scene>& scene() const { return scene_; }
@@ -140,21 +147,21 @@ class stage_ingame_abstract : public common_lib::stage::stage_abstract {
   list_ptr enemy_game_obj_list() const;
   std::shared_ptr<obj::bullet::ui::bullet_list> bullet_list() const;
 
-  // The kind's parts, null in the base (a null part is skipped by its callers).
-  // TODO: the HUD parts (revival time, skill background, speed-buff icon, skill bar,
-  // character bar, boss gauge and word, bottom HUD) come with the battle HUD.
-  virtual game_ui::revival_time* revival_time() const { return nullptr; }
+  // The HUD parts, through the battle UI scene (null without the scene or the part; a
+  // null part is skipped by its callers).
+  // TODO: the full-screen skill background comes with the skills' battle effects.
+  virtual game_ui::revival_time::revival_time* revival_time() const;
   virtual game_ui::skill_bg_effect* skill_bg_effect() const { return nullptr; }
-  virtual game_ui::game_speed_buff* game_speed_buff() const { return nullptr; }
-  virtual game_ui::skill* skill() const { return nullptr; }
-  virtual game_ui::character_info_abstract* character_info() const { return nullptr; }
+  virtual game_ui::game_speed_buff::game_speed_buff* game_speed_buff() const;
+  virtual game_ui::skill* skill() const;
+  virtual game_ui::character_info_abstract* character_info() const;
   virtual bg::bg_list_abstract* bg() const { return nullptr; }
   virtual bg_deco::bg_deco_list_abstract* bg_deco() const { return nullptr; }
   virtual bg_effect::bg_effect_list_abstract* bg_effect() const { return nullptr; }
   virtual field::field_list_abstract* field() const { return nullptr; }
-  virtual game_ui::boss_gauge* boss_gauge() const { return nullptr; }
-  virtual game_ui::boss_stage* boss_stage() const { return nullptr; }
-  virtual game_ui::hud_btm* hud_btm() const { return nullptr; }
+  virtual game_ui::boss_gauge* boss_gauge() const;
+  virtual game_ui::boss_stage* boss_stage() const;
+  virtual game_ui::hud::hud_btm_abstract* hud_btm() const;
 
   bool loaded_normal() const { return loaded_normal_; }
   bool loaded_atlas() const { return loaded_atlas_; }

@@ -1,12 +1,107 @@
 #pragma once
-// The battle UI scene of a battle stage (layer 14): the kind makes it, the base stage
-// disposes it.
-// TODO: the battle HUD builds its contents (bottom HUD, skill bar, character bar,
-// speed-buff icon, boss gauge); until then it is an empty container.
-#include "platform/display/display_object_container.h"
+// The HUD layer of a battle stage (top scene layer): the kind creates the HUD parts at
+// their fixed places through the creator hooks in its own order, the scene lays out the
+// row of small info icons, shows and hides the parts together and resets them for every
+// battle. The stage's getters reach the parts through it.
+#include <memory>
+
+#include "platform/core/event_dispatcher.h"
+#include "ui/common/ui_sprite.h"
+
+namespace vesk::stages::ingame_abstract::game_ui {
+class boss_gauge;
+class boss_stage;
+class character_info_abstract;
+class skill;
+class skill_passive;
+namespace hud {
+class hud_btm_abstract;
+class slot_gold;
+}  // namespace hud
+namespace game_speed_buff {
+class game_speed_buff;
+}
+namespace revival_time {
+class revival_time;
+}
+}  // namespace vesk::stages::ingame_abstract::game_ui
 
 namespace vesk::stages::ingame_abstract::scene {
 
-class ui_scene_abstract : public platform::display_object_container {};
+class ui_scene_abstract : public ui::common::ui_sprite {
+ public:
+  static constexpr double ICON_POS_X_START = 105;
+  static constexpr double ICON_POS_X_STEP = 55;
+
+  static std::shared_ptr<ui_scene_abstract> create(double in_info_icon_pos_y = 100);
+  ~ui_scene_abstract() override;
+
+  // Made on the first call (under every part made after the first two), the same later.
+  std::shared_ptr<game_ui::boss_gauge> init_boss_gauge();
+  virtual void set_visible_ui(bool in_visible);
+  // The parts prepared for a new battle; true.
+  virtual bool reset();
+  // The per-frame hook; nothing to do. True.
+  virtual bool update(double in_elapsed, bool in_need_update_cooltime);
+  // The info icon row: the visible icons side by side from x 105.
+  void refresh_icon_pos();
+  void dispose() override;
+
+  game_ui::hud::hud_btm_abstract* hud_btm() const { return hud_btm_.get(); }
+  game_ui::revival_time::revival_time* revival_time() const { return revival_time_.get(); }
+  game_ui::boss_stage* boss_stage() const { return boss_stage_.get(); }
+  game_ui::character_info_abstract* character_info() const { return character_info_.get(); }
+  game_ui::game_speed_buff::game_speed_buff* game_speed_buff() const { return game_speed_buff_.get(); }
+  game_ui::skill* skill() const { return skill_.get(); }
+  game_ui::boss_gauge* boss_gauge() const { return boss_gauge_.get(); }
+  game_ui::hud::slot_gold* slot_gold_buff() const { return slot_gold_buff_.get(); }
+  game_ui::skill_passive* skill_passive() const { return skill_passive_.get(); }
+  double info_icon_pos_y() const { return info_icon_pos_y_; }
+  bool is_built() const { return built_; }
+
+ protected:
+  explicit ui_scene_abstract(double in_info_icon_pos_y = 100);
+
+  // The kind's hook: it assigns its bottom HUD and character bar and calls the creator
+  // hooks it wants. Empty in the base.
+  virtual void init() {}
+  void init_buff_doll();
+  void init_skill_passive();
+  void init_slot_gold_buff();
+  void init_menu_rebirth_buff();
+  void init_menu_goods_period();
+  void init_animal_buff();
+  void init_game_speed_buff();
+  void init_revival_time();
+  void init_boss_stage();
+  void init_skill();
+
+  std::shared_ptr<game_ui::hud::hud_btm_abstract> hud_btm_;
+  std::shared_ptr<game_ui::character_info_abstract> character_info_;
+  std::shared_ptr<game_ui::skill> skill_;
+  std::shared_ptr<game_ui::revival_time::revival_time> revival_time_;
+  std::shared_ptr<game_ui::boss_stage> boss_stage_;
+  std::shared_ptr<game_ui::game_speed_buff::game_speed_buff> game_speed_buff_;
+  std::shared_ptr<game_ui::boss_gauge> boss_gauge_;
+  // TODO: the buff doll icon row (buff_doll_icon_group) comes with the buff doll
+  // feature; the layout already places it.
+  std::shared_ptr<platform::display_object_container> buff_doll_;
+
+ private:
+  void build();
+  static void place(platform::display_object& io_obj, double in_x, double in_y);
+
+  std::shared_ptr<game_ui::skill_passive> skill_passive_;
+  // TODO: the rebirth buff icon, the period goods icon and the animal buff row come with
+  // their features; their creator hooks make nothing yet and the layout skips them.
+  std::shared_ptr<game_ui::hud::slot_gold> slot_gold_buff_;
+  std::shared_ptr<platform::display_object_container> menu_rebirth_buff_;
+  std::shared_ptr<platform::display_object_container> menu_goods_period_;
+  std::shared_ptr<platform::display_object_container> animal_buff_;
+  double info_icon_pos_y_ = 100;
+  bool built_ = false;
+  platform::listener_handle added_handle_;
+  platform::listener_handle icon_pos_listener_;
+};
 
 }  // namespace vesk::stages::ingame_abstract::scene

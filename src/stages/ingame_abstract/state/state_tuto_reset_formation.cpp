@@ -3,6 +3,8 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "obj/team/team_abstract.h"
 #include "obj/team/util/util_team_abstract.h"
 #include "obj/unit/data/unit_data.h"
@@ -58,8 +60,8 @@ void state_tuto_reset_formation::execute(common_lib::state::state_owner* in_owne
 
 void state_tuto_reset_formation::exit(common_lib::state::state_owner* in_owner) {
   if (!dynamic_cast<stage_ingame_abstract*>(in_owner)) return;
-  // TODO: the tutorial engine's next_step (nothing happens when no tutorial runs)
-  // comes with the tutorial engine.
+  // Nothing happens when no tutorial runs.
+  logic::services::registry::tutorial().next_step(0, {});
   remove_event();
   next_state_type_when_tuto_end_ = -1;
 }

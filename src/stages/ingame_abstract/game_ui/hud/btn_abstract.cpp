@@ -1,0 +1,57 @@
+#include "stages/ingame_abstract/game_ui/hud/btn_abstract.h"
+
+#include "common_lib/image/image_manager.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
+#include "platform/display/button.h"
+#include "platform/display/display_events.h"
+#include "platform/display/image.h"
+#include "sound/sound_manager.h"
+
+namespace vesk::stages::ingame_abstract::game_ui::hud {
+
+btn_abstract::btn_abstract() = default;
+btn_abstract::~btn_abstract() = default;
+
+std::shared_ptr<platform::texture> btn_abstract::ingame_texture(const std::string& in_name) {
+  return common_lib::image::image_manager::getInstance().get_texture_from_atlas(
+      common_lib::image::image_manager::TEXTURE_ATLAS_INGAME, in_name);
+}
+
+void btn_abstract::play_click() { sound::sound_manager::getInstance().play_effect(0); }
+
+bool btn_abstract::show_notice(const std::string& in_text) {
+  if (logic::services::registry::tutorial().is_playing(0)) return false;
+  return logic::services::registry::popups().show_notice(in_text);
+}
+
+void btn_abstract::init() {
+  auto tex = ingame_texture(btn_picture());
+  if (!tex) return;
+  btn_ = platform::button::create(tex);
+  add_child(btn_);
+  std::weak_ptr<btn_abstract> weak = std::static_pointer_cast<btn_abstract>(shared_from_this());
+  click_listener_ = platform::listen(*btn_, platform::display_events::TRIGGERED, [weak](const platform::common_event&) {
+    if (auto self = weak.lock()) self->on_click();
+  });
+}
+
+std::shared_ptr<platform::image> btn_abstract::add_img(const std::string& in_name, double in_x, double in_y) {
+  auto tex = ingame_texture(in_name);
+  if (!tex) return nullptr;
+  auto img = platform::image::create(tex);
+  img->set_x(static_cast<float>(in_x));
+  img->set_y(static_cast<float>(in_y));
+  img->set_touchable(false);
+  add_child(img);
+  return img;
+}
+
+void btn_abstract::dispose() {
+  click_listener_.reset();
+  btn_.reset();
+  display_object_container::dispose();
+}
+
+}  // namespace vesk::stages::ingame_abstract::game_ui::hud

@@ -1,0 +1,176 @@
+#include "stages/ingame_abstract/scene/ui_scene_abstract.h"
+
+#include "logic/enums.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "platform/display/display_events.h"
+#include "stages/ingame_abstract/game_ui/boss_gauge.h"
+#include "stages/ingame_abstract/game_ui/boss_stage.h"
+#include "stages/ingame_abstract/game_ui/character_info_abstract.h"
+#include "stages/ingame_abstract/game_ui/game_speed_buff/game_speed_buff.h"
+#include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
+#include "stages/ingame_abstract/game_ui/hud/slot_gold.h"
+#include "stages/ingame_abstract/game_ui/revival_time/revival_time.h"
+#include "stages/ingame_abstract/game_ui/skill.h"
+#include "stages/ingame_abstract/game_ui/skill_passive.h"
+
+namespace vesk::stages::ingame_abstract::scene {
+
+namespace {
+constexpr double OFF_SCREEN_X = -500;
+// The boss gauge goes under every part made after the first two.
+constexpr int BOSS_GAUGE_CHILD_INDEX = 2;
+}  // namespace
+
+std::shared_ptr<ui_scene_abstract> ui_scene_abstract::create(double in_info_icon_pos_y) {
+  return platform::make_node<ui_scene_abstract>(in_info_icon_pos_y);
+}
+
+ui_scene_abstract::ui_scene_abstract(double in_info_icon_pos_y) : info_icon_pos_y_(in_info_icon_pos_y) {
+  set_visible(true);
+  added_handle_ = platform::listen(*this, platform::display_events::ADDED_TO_STAGE,
+                                   [this](const platform::common_event&) { build(); });
+}
+
+ui_scene_abstract::~ui_scene_abstract() = default;
+
+void ui_scene_abstract::place(platform::display_object& io_obj, double in_x, double in_y) {
+  io_obj.set_x(static_cast<float>(in_x));
+  io_obj.set_y(static_cast<float>(in_y));
+}
+
+void ui_scene_abstract::build() {
+  added_handle_.reset();
+  if (built_ || is_disposed()) return;
+  built_ = true;
+  init();
+  icon_pos_listener_ =
+      platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_ICON_POS_REFRESH,
+                       [this](const platform::common_event&) { refresh_icon_pos(); });
+}
+
+void ui_scene_abstract::init_buff_doll() {
+  // TODO: the buff doll icon row (buff_doll_icon_group) is not built yet.
+}
+void ui_scene_abstract::init_skill_passive() {
+  skill_passive_ = game_ui::skill_passive::create();
+  place(*skill_passive_, OFF_SCREEN_X, info_icon_pos_y_);
+  add_child(skill_passive_);
+}
+void ui_scene_abstract::init_menu_rebirth_buff() {
+  // TODO: the rebirth buff icon (menu_rebirth_buff, only with the texture
+  // "event/event_rebirth_buff") is not built yet.
+}
+void ui_scene_abstract::init_menu_goods_period() {
+  // TODO: the period goods icon (menu_goods_period) is not built yet.
+}
+void ui_scene_abstract::init_animal_buff() {
+  // TODO: the animal buff row (animal_buff_icon_group, at 105, row y + 55) is not built
+  // yet.
+}
+
+void ui_scene_abstract::init_slot_gold_buff() {
+  slot_gold_buff_ = game_ui::hud::slot_gold::create();
+  place(*slot_gold_buff_, OFF_SCREEN_X, info_icon_pos_y_);
+  add_child(slot_gold_buff_);
+}
+
+void ui_scene_abstract::init_game_speed_buff() {
+  game_speed_buff_ = game_ui::game_speed_buff::game_speed_buff::create();
+  place(*game_speed_buff_, 15, 207);
+  add_child(game_speed_buff_);
+}
+
+void ui_scene_abstract::init_revival_time() {
+  revival_time_ = game_ui::revival_time::revival_time::create();
+  place(*revival_time_, 100, 600);
+  add_child(revival_time_);
+}
+
+void ui_scene_abstract::init_boss_stage() {
+  boss_stage_ = game_ui::boss_stage::create();
+  add_child(boss_stage_);
+}
+
+void ui_scene_abstract::init_skill() {
+  skill_ = game_ui::skill::create();
+  place(*skill_, logic::enums::WIDTH - 370, 610);
+  add_child(skill_);
+}
+
+std::shared_ptr<game_ui::boss_gauge> ui_scene_abstract::init_boss_gauge() {
+  if (boss_gauge_) return boss_gauge_;
+  boss_gauge_ = game_ui::boss_gauge::create();
+  add_child_at(boss_gauge_, BOSS_GAUGE_CHILD_INDEX);
+  return boss_gauge_;
+}
+
+void ui_scene_abstract::refresh_icon_pos() {
+  double x = ICON_POS_X_START;
+  platform::display_object* row[] = {skill_passive_.get(), menu_goods_period_.get(), menu_rebirth_buff_.get(),
+                                     slot_gold_buff_.get()};
+  for (auto* part : row) {
+    if (!part || !part->visible()) continue;
+    part->set_x(static_cast<float>(x));
+    x += ICON_POS_X_STEP;
+  }
+  if (buff_doll_ && buff_doll_->visible()) buff_doll_->set_x(static_cast<float>(x));
+}
+
+void ui_scene_abstract::set_visible_ui(bool in_visible) {
+  if (hud_btm_) {
+    if (in_visible)
+      hud_btm_->show();
+    else
+      hud_btm_->hide();
+  }
+  if (skill_) skill_->set_visible_ui(in_visible);
+  if (skill_passive_) skill_passive_->set_visible_ui(in_visible);
+  if (slot_gold_buff_) slot_gold_buff_->set_visible_ui(in_visible);
+  if (revival_time_) revival_time_->hide();
+  if (character_info_) character_info_->set_visible(in_visible);
+  if (game_speed_buff_) game_speed_buff_->set_visible_ui(in_visible);
+  // These only react to hiding: their own refresh shows them.
+  if (!in_visible) {
+    if (buff_doll_) buff_doll_->set_visible(false);
+    if (animal_buff_) animal_buff_->set_visible(false);
+    if (boss_stage_) boss_stage_->set_visible_ui(false);
+    if (boss_gauge_) boss_gauge_->set_visible_ui(false);
+  }
+}
+
+bool ui_scene_abstract::reset() {
+  if (hud_btm_) hud_btm_->reset();
+  if (revival_time_) revival_time_->hide();
+  if (skill_) skill_->reset(false);
+  if (skill_passive_) skill_passive_->reset();
+  if (slot_gold_buff_) slot_gold_buff_->reset();
+  if (boss_stage_) boss_stage_->hide();
+  boss_gauge_ = platform::dispose(boss_gauge_);
+  refresh_icon_pos();
+  return true;
+}
+
+bool ui_scene_abstract::update(double /*in_elapsed*/, bool /*in_need_update_cooltime*/) { return true; }
+
+void ui_scene_abstract::dispose() {
+  added_handle_.reset();
+  icon_pos_listener_.reset();
+  hud_btm_ = platform::dispose(hud_btm_);
+  revival_time_ = platform::dispose(revival_time_);
+  character_info_ = platform::dispose(character_info_);
+  game_speed_buff_ = platform::dispose(game_speed_buff_);
+  skill_ = platform::dispose(skill_);
+  skill_passive_ = platform::dispose(skill_passive_);
+  buff_doll_ = platform::dispose(buff_doll_);
+  boss_stage_ = platform::dispose(boss_stage_);
+  menu_rebirth_buff_ = platform::dispose(menu_rebirth_buff_);
+  menu_goods_period_ = platform::dispose(menu_goods_period_);
+  animal_buff_ = platform::dispose(animal_buff_);
+  slot_gold_buff_ = platform::dispose(slot_gold_buff_);
+  boss_gauge_ = platform::dispose(boss_gauge_);
+  info_icon_pos_y_ = 0;
+  ui_sprite::dispose();
+}
+
+}  // namespace vesk::stages::ingame_abstract::scene
