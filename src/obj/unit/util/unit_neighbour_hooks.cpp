@@ -3,6 +3,8 @@
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
+#include "obj/game_obj/logic/data/game_obj_data.h"
+#include "obj/game_obj/logic/util/game_obj_manager.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
@@ -28,9 +30,10 @@ unit_neighbour_hooks& unit_neighbour_hooks::getInstance() {
 unit_neighbour_hooks::unit_neighbour_hooks() { clear(); }
 
 void unit_neighbour_hooks::clear() {
-  // Monsters (unit type 2) answer from the monster service; the other kinds join here.
+  // Monsters (unit type 2) and field objects (3) answer from the monster service; the other kinds join here.
   unit_local_data = [](int in_unit_type, int in_unit_index) -> const data::unit_local_data* {
     if (in_unit_type == 2) return monster::logic::util::monster_manager::getInstance().get_data(in_unit_index).get();
+    if (in_unit_type == 3) return game_obj::logic::util::game_obj_manager::getInstance().get_data(in_unit_index).get();
     return nullptr;
   };
   pic_big = [](int in_unit_type, int in_unit_index) {
@@ -47,8 +50,6 @@ void unit_neighbour_hooks::clear() {
     auto record = monster::logic::util::monster_manager::getInstance().get_data(in_unit_index);
     return record ? record->material_index() : -1;
   };
-  game_obj_file_name = [](int) { return std::string(); };
-  game_obj_is_pet = [](int) { return false; };
   make_enemy_list = [](int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
                        std::shared_ptr<platform::display_object_container> in_ground, int in_team,
                        int in_default_id) -> std::shared_ptr<unit_list> {
@@ -68,7 +69,6 @@ void unit_neighbour_hooks::clear() {
   monster_add_count = [](int in_index, int in_count, bool in_need_save) {
     return monster::logic::info::monster_info_manager::getInstance().add_count(in_index, in_count, in_need_save);
   };
-  is_obstacle_obj = [](int in_index) { return in_index == 9; };
   is_skill_learned = [](int in_skill_index) {
     return contents::skill::logic::info::skill_info_manager::getInstance().get_info(in_skill_index) != nullptr;
   };
