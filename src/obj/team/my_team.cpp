@@ -2,6 +2,7 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "logic/battle/battle_manager.h"
+#include "obj/game_obj/ui/game_obj_list.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -33,8 +34,7 @@ void my_team::init(const std::shared_ptr<platform::display_object_container>& in
                                                 unit_enum::ITEM_DEFAULT_ID_PET_LIST_MY_TEAM);
   monster_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
                                                     unit_enum::ITEM_DEFAULT_ID_MONSTER_LIST_MY_TEAM);
-  game_obj_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
-                                                     unit_enum::ITEM_DEFAULT_ID_GAME_OBJ_LIST);
+  game_obj_list_ = std::make_shared<game_obj::ui::game_obj_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY);
   animal_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
                                                    unit_enum::ITEM_DEFAULT_ID_REAL_PET_LIST_MY_TEAM);
   // TODO: the heroine (hero unit from hero_info_manager.info, id and index 9999, side 1)

@@ -46,9 +46,9 @@ class my_team : public team_abstract {
  private:
   unit_ptr hero_;
   std::shared_ptr<platform::display_object_container> layer_ground_;
-  // TODO: my_pet_list, my_monster_list, game_obj_list and my_animal_list are the list
-  // kinds of the heroine/pet and monster subsystems; until they exist the side holds
-  // plain unit lists with the right side and first ids.
+  // TODO: my_pet_list, my_monster_list and my_animal_list are the list kinds of the
+  // heroine/pet and monster subsystems; until they exist the side holds plain unit
+  // lists with the right side and first ids. The field objects have their own list.
   std::shared_ptr<unit::unit_list> pet_list_;
   std::shared_ptr<unit::unit_list> monster_list_;
   std::shared_ptr<unit::unit_list> game_obj_list_;

@@ -5,6 +5,7 @@
 #include "contents/skill/logic/skill_manager.h"
 #include "obj/game_obj/logic/data/game_obj_data.h"
 #include "obj/game_obj/logic/util/game_obj_manager.h"
+#include "obj/game_obj/ui/game_obj_list.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
@@ -55,9 +56,13 @@ void unit_neighbour_hooks::clear() {
                        int in_default_id) -> std::shared_ptr<unit_list> {
     if (in_unit_type == 2)
       return std::make_shared<monster::ui::enemy_monster_list>(std::move(in_sky), std::move(in_ground));
+    if (in_unit_type == 3)
+      return std::make_shared<game_obj::ui::game_obj_list>(std::move(in_sky), std::move(in_ground), in_team);
     return std::make_shared<unit_list>(std::move(in_sky), std::move(in_ground), in_team, in_default_id);
   };
   make_reserved_item = [](unit_list& in_list, const data::unit_reserve_data& in_entry) {
+    if (auto* objects = dynamic_cast<game_obj::ui::game_obj_list*>(&in_list))
+      return objects->make_reserved_item(in_entry);
     auto* monsters = dynamic_cast<monster::ui::enemy_monster_list*>(&in_list);
     return monsters && monsters->make_reserved_item(in_entry);
   };

@@ -75,10 +75,9 @@ class unit_neighbour_hooks {
   std::function<void()> pet_save;
   std::function<void()> mission_save;
 
-  // The enemy side's lists and units of the kinds not built yet: the list of a unit
-  // type (1 enemy_pet_list, 2 enemy_monster_list, 3 game_obj_list; default a plain
-  // unit_list), a list's make_reserved_item, the heroine of a PvP reserve entry, and a
-  // big boss (monster_big kinds 0 to 3) with its parts and its disposal mark.
+  // The enemy side's lists and units: the list of a unit type (2 enemy_monster_list,
+  // 3 game_obj_list; TODO: 1 enemy_pet_list; default a plain unit_list), a list's make_reserved_item, the heroine of a
+  // PvP reserve entry, and a big boss (monster_big kinds 0 to 3) with its parts and its disposal mark.
   std::function<std::shared_ptr<unit_list>(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_layer_sky,
       std::shared_ptr<platform::display_object_container> in_layer_ground, int in_team, int in_default_id)>
