@@ -98,7 +98,7 @@ class unit : public platform::display_object_container {
   virtual bool attack_state_end();
   bool add_attack_cooltime();
   bool do_after_attack();
-  bool set_move();
+  virtual bool set_move();
   virtual bool start_move();
   virtual bool set_idle();
   bool set_idle_cooltime();
@@ -146,7 +146,7 @@ class unit : public platform::display_object_container {
   bool ani_defence_ready();
   bool ani_equip();
   bool ani_using_name(const std::string& in_name);
-  bool set_fps(double in_fps);
+  virtual bool set_fps(double in_fps);
   bool stop();
 
   // ---- Cooltimes, buffs and skills ----
