@@ -26,7 +26,9 @@ bool game_obj_drum::set_model_dir(int, int) {
 
 bool game_obj_drum::set_move() {
   if (is_dead() || is_hurt_ani_ing()) return false;
-  return set_idle_cooltime();
+  // Already idle counts as done: the request is answered, not refused.
+  set_idle_cooltime();
+  return true;
 }
 
 bool game_obj_drum::do_before_dead() {
