@@ -31,7 +31,9 @@ using game_obj_kinds = game_obj_test::game_obj_fixture;
 TEST_F(game_obj_kinds, factory_picks_the_class_of_each_kind) {
   EXPECT_TRUE(std::dynamic_pointer_cast<vesk::obj::game_obj::ui::type::game_obj_tower>(make(0)));
   EXPECT_TRUE(std::dynamic_pointer_cast<game_obj_ghost>(make(1)));
-  EXPECT_TRUE(std::dynamic_pointer_cast<vesk::obj::game_obj::ui::type::game_obj_raccoon_ghost>(make(3)));
+  auto raccoon = make(3);
+  EXPECT_TRUE(std::dynamic_pointer_cast<vesk::obj::game_obj::ui::type::game_obj_raccoon_ghost>(raccoon));
+  EXPECT_EQ(raccoon->armature_name(), "pet_raccoon") << "the raccoon ghost wears pet 45";
   EXPECT_TRUE(std::dynamic_pointer_cast<game_obj_drum>(make(9)));
   EXPECT_TRUE(std::dynamic_pointer_cast<game_obj_pobi_ghost>(make(13)));
   auto slime = make(2);

@@ -10,6 +10,7 @@
 #include "logic/ability/ability_container.h"
 #include "obj/game_obj/ui/game_obj.h"
 #include "obj/game_obj/ui/util_game_obj.h"
+#include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_enum.h"
@@ -87,6 +88,18 @@ TEST_F(game_obj_lists, summon_damage_reduction_needs_a_maker) {
   auto ghost = make(1, 4, true, stats{100, 0, 100, 0, 100});
   loaded(ghost);
   EXPECT_TRUE(ghost->ability_data()->has_ability(60));
+}
+
+TEST_F(game_obj_lists, row_skill_fires_first_after_half_its_cooltime) {
+  // The dragon ghost's skill 37 has a 16 s cooltime.
+  auto dragon = make(4, 4, true, stats{100, 100, 100, 100, 100});
+  loaded(dragon);
+  EXPECT_EQ(dragon->skill_index(), 37);
+  EXPECT_DOUBLE_EQ(dragon->get_remain_cooltime(vesk::obj::unit::cooltime::cooltime_enum::TYPE_SKILL), 8);
+  auto guard = make(19);
+  loaded(guard);
+  EXPECT_FALSE(guard->is_exist_cooltime(vesk::obj::unit::cooltime::cooltime_enum::TYPE_SKILL));
+  EXPECT_FALSE(guard->set_skill_state(true)) << "no skill, nothing to cast";
 }
 
 TEST_F(game_obj_lists, life_timer_kills_and_unlimited_never_does) {
