@@ -123,4 +123,17 @@ TEST_F(game_obj_kinds, drum_explodes_on_the_other_side_with_three_delayed_bombs)
   }
 }
 
+TEST_F(game_obj_kinds, dazzled_drum_explodes_on_its_own_side) {
+  auto drum = std::static_pointer_cast<game_obj_drum>(make(9, 4, true, stats{1000, 1000, 100, 100, 1000}));
+  loaded(drum);
+  ASSERT_TRUE(drum->buff_show(19));
+  auto ally = vesk::platform::make_node<u2_test::fixture_unit>(1, 77, 1, 1, u2_test::sheet{});
+  ally->start(drum->center_x() - 20, drum->center_y());
+  ASSERT_TRUE(my_->pet_list()->add_made_unit(ally, true));
+  auto foe = enemy(0, u2_test::sheet{}, drum->center_x() + 20, drum->center_y());
+  EXPECT_TRUE(drum->do_before_dead());
+  EXPECT_LT(ally->hp(), 100);
+  EXPECT_DOUBLE_EQ(foe->hp(), 100);
+}
+
 }  // namespace
