@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common_lib/stage/stage_manager.h"
 #include "game_objs/game_obj_fixture.h"
 #include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
+#include "logic/global_buff/global_buff_ability_manager.h"
 #include "obj/game_obj/ui/game_obj.h"
 #include "obj/game_obj/ui/util_game_obj.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
@@ -149,6 +152,24 @@ TEST_F(game_obj_lists, summons_go_on_the_given_list_and_refuse_without_one) {
   EXPECT_EQ(slime->maker_id(), 4);
   EXPECT_DOUBLE_EQ(slime->make_data()->unit_attack_buff_ratio(), 0.1);
   EXPECT_TRUE(slime->parent()) << "summons go on their layer at once";
+}
+
+TEST_F(game_obj_lists, slime_takes_its_own_summon_bonus_and_the_others_the_general_one) {
+  auto& store = vesk::logic::global_buff::global_buff_ability_manager::getInstance();
+  const int stage = static_cast<int>(vesk::common_lib::stage::stage_manager::getInstance().current_stage_id());
+  const vesk::logic::ability::ability_stat_data slime(288, 0.3, 1), others(290, 0.5, 1);
+  ASSERT_TRUE(store.add(1, stage, 0, &slime));
+  ASSERT_TRUE(store.add(1, stage, 0, &others));
+  auto& util = util_game_obj::getInstance();
+  for (int index : {2, 0}) {
+    ASSERT_TRUE(util.make_game_obj(index, 4, 5, 0, 0, 0, 300, 475, list_.get(), stats{100, 100, 100, 100, 100}, -1, {},
+                                   {}, false, true, nullptr));
+    const auto* order = std::static_pointer_cast<game_obj>(list_->data().back())->make_data();
+    const double bonus = index == 2 ? 0.3 : 0.5;
+    EXPECT_DOUBLE_EQ(order->unit_attack_buff_ratio(), bonus) << index;
+    EXPECT_DOUBLE_EQ(order->unit_hp_buff_ratio(), bonus) << index;
+  }
+  store.reset(1);
 }
 
 }  // namespace
