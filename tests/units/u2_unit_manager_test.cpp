@@ -72,12 +72,10 @@ class u2_unit_manager_f : public u2_test::u2_fixture {};
 TEST_F(u2_unit_manager_f, files_names_and_levels) {
   vesk::conf::set_cdnurl("/c/");
   auto& m = unit_manager::getInstance();
-  auto& h = vesk::obj::unit::util::unit_neighbour_hooks::getInstance();
-  h.game_obj_is_pet = [](int in_i) { return in_i == 4; };
-  h.game_obj_file_name = [](int in_i) { return in_i == 4 ? std::string("pet_cat") : std::string("drum"); };
   for (int t = 0; t < 8; ++t) EXPECT_EQ(m.get_file_path(t, 1, ""), "") << t;
-  EXPECT_EQ(m.get_file_path(3, 4, m.get_file_name(3, 4, "x")), "/c/images/skeleton/pet/pet_cat.skel");
-  EXPECT_EQ(m.get_file_path(3, 1, m.get_file_name(3, 1, "x")), "/c/images/skeleton/game_obj/drum.skel");
+  // Field object 13 wears pet 38 (Pobi); the tower has a model of its own.
+  EXPECT_EQ(m.get_file_path(3, 13, m.get_file_name(3, 13, "x")), "/c/images/skeleton/pet/pet_pobi.skel");
+  EXPECT_EQ(m.get_file_path(3, 0, m.get_file_name(3, 0, "x")), "/c/images/skeleton/game_obj/game_obj_tower.skel");
   EXPECT_EQ(m.get_file_path(5, 0, "hand"), "/c/images/skeleton/monster_big/hand.skel");
   EXPECT_EQ(m.get_sprite_model_path_ctex(6), "/c/images/ctex/unit/tap_dragon/");
   EXPECT_EQ(m.get_sprite_model_path(0), "");

@@ -5,6 +5,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/animal/ui/my_animal_list.h"
+#include "obj/game_obj/ui/game_obj_list.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/hero.h"
@@ -41,8 +42,7 @@ void my_team::init(const std::shared_ptr<platform::display_object_container>& in
   util_team_ = &util::util_my_team::getInstance();
   pet_list_ = std::make_shared<pet::ui::my_pet_list>(in_layer_sky, in_layer_ground);
   monster_list_ = std::make_shared<monster::ui::my_monster_list>(in_layer_sky, in_layer_ground);
-  game_obj_list_ = std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY,
-                                                     unit_enum::ITEM_DEFAULT_ID_GAME_OBJ_LIST);
+  game_obj_list_ = std::make_shared<game_obj::ui::game_obj_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY);
   animal_list_ = std::make_shared<animal::ui::my_animal_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY);
   make_hero();
   auto& battle = battle_manager::getInstance();

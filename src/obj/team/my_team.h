@@ -49,8 +49,6 @@ class my_team : public team_abstract {
 
   unit_ptr hero_;
   std::shared_ptr<platform::display_object_container> layer_ground_;
-  // TODO: game_obj_list is the list kind of the field-object package; until it exists
-  // the side holds a plain unit list with the right side and first ids.
   std::shared_ptr<unit::unit_list> pet_list_;
   std::shared_ptr<unit::unit_list> monster_list_;
   std::shared_ptr<unit::unit_list> game_obj_list_;

@@ -154,7 +154,7 @@ class unit : public platform::display_object_container {
   bool ani_defence_ready();
   bool ani_equip();
   bool ani_using_name(const std::string& in_name);
-  bool set_fps(double in_fps);
+  virtual bool set_fps(double in_fps);
   bool stop();
 
   // ---- Cooltimes, buffs and skills ----

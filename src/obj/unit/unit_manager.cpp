@@ -15,6 +15,7 @@
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
+#include "obj/game_obj/logic/util/game_obj_manager.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
@@ -179,7 +180,8 @@ std::string unit_manager::get_file_path(int in_unit_type, int in_unit_index, con
       folder = "skeleton/monster/";
       break;
     case 3:
-      folder = hooks::getInstance().game_obj_is_pet(in_unit_index) ? "skeleton/pet/" : "skeleton/game_obj/";
+      folder = game_obj::logic::util::game_obj_manager::getInstance().is_pet_obj(in_unit_index) ? "skeleton/pet/"
+                                                                                                : "skeleton/game_obj/";
       break;
     case 4:
     case 5:
@@ -194,7 +196,7 @@ std::string unit_manager::get_file_path(int in_unit_type, int in_unit_index, con
 std::string unit_manager::get_file_name(int in_unit_type, int in_unit_index, const std::string& in_default) const {
   switch (in_unit_type) {
     case 3:
-      return hooks::getInstance().game_obj_file_name(in_unit_index);
+      return game_obj::logic::util::game_obj_manager::getInstance().file_name(in_unit_index);
     case 0:
     case 1:
     case 2:

@@ -7,6 +7,7 @@
 #include "logic/enums.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/util/util.h"
+#include "obj/game_obj/logic/util/game_obj_manager.h"
 #include "obj/team/data/team_unit_dist_compare_data.h"
 #include "obj/team/data/team_unit_dist_data.h"
 #include "obj/team/team_abstract.h"
@@ -14,7 +15,6 @@
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_list.h"
 #include "obj/unit/unit_manager.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "platform/core/event_loop.h"
 
 namespace vesk::obj::team::util {
@@ -244,12 +244,12 @@ bool util_team_abstract::refresh_pos(bool in_change_pos_now, double in_base_x, d
   if (!vec || vec->empty()) return false;
   const int d = dir();
   std::array<unit_vec, unit_enum::REFRESH_POS_TYPE_MAX> rows;
-  const auto& hooks = unit::util::unit_neighbour_hooks::getInstance();
   for (const auto& u : *vec) {
     if (is_monster_big_kind(*u)) continue;
     const bool sky = unit_manager::is_sky_type(unit_manager::getInstance().get_unit_pos_type(u.get()));
     int row;
-    if (u->unit_type() == unit_enum::UNIT_TYPE_GAME_OBJ && hooks.is_obstacle_obj(u->index()))
+    if (u->unit_type() == unit_enum::UNIT_TYPE_GAME_OBJ &&
+        game_obj::logic::util::game_obj_manager::getInstance().is_obstacle_obj(u->index()))
       row = sky ? unit_enum::REFRESH_POS_TYPE_OBSTACLE_SKY : unit_enum::REFRESH_POS_TYPE_OBSTACLE_GROUND;
     else if (u->range() == unit_enum::RANGE_TYPE_SHORT)
       row = sky ? unit_enum::REFRESH_POS_TYPE_SHORT_SKY : unit_enum::REFRESH_POS_TYPE_SHORT_GROUND;

@@ -5,6 +5,9 @@
 #include "contents/skill/logic/skill_manager.h"
 #include "obj/animal/logic/data/animal_data.h"
 #include "obj/animal/logic/util/animal_manager.h"
+#include "obj/game_obj/logic/data/game_obj_data.h"
+#include "obj/game_obj/logic/util/game_obj_manager.h"
+#include "obj/game_obj/ui/game_obj_list.h"
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/hero_manager.h"
@@ -36,12 +39,13 @@ unit_neighbour_hooks& unit_neighbour_hooks::getInstance() {
 unit_neighbour_hooks::unit_neighbour_hooks() { clear(); }
 
 void unit_neighbour_hooks::clear() {
-  // The heroine (0), pets (1) and monsters (2) answer from their records; the other
-  // kinds join here.
+  // The heroine (0), pets (1), monsters (2), field objects (3), big bosses (4) and
+  // animals (7) answer from their records; the other kinds join here.
   unit_local_data = [](int in_unit_type, int in_unit_index) -> const data::unit_local_data* {
     if (in_unit_type == 0) return hero::logic::data::local_data::getInstance().get_data();
     if (in_unit_type == 1) return pet::logic::pet_manager::getInstance().get_data(in_unit_index).get();
     if (in_unit_type == 2) return monster::logic::util::monster_manager::getInstance().get_data(in_unit_index).get();
+    if (in_unit_type == 3) return game_obj::logic::util::game_obj_manager::getInstance().get_data(in_unit_index).get();
     if (in_unit_type == 7) return animal::logic::util::animal_manager::getInstance().get_data(in_unit_index).get();
     if (in_unit_type == 4)
       return monster_big::logic::util::monster_big_manager::getInstance().get_data(in_unit_index).get();
@@ -67,16 +71,18 @@ void unit_neighbour_hooks::clear() {
     auto record = monster::logic::util::monster_manager::getInstance().get_data(in_unit_index);
     return record ? record->material_index() : -1;
   };
-  game_obj_file_name = [](int) { return std::string(); };
-  game_obj_is_pet = [](int) { return false; };
   make_enemy_list = [](int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
                        std::shared_ptr<platform::display_object_container> in_ground, int in_team,
                        int in_default_id) -> std::shared_ptr<unit_list> {
     if (in_unit_type == 2)
       return std::make_shared<monster::ui::enemy_monster_list>(std::move(in_sky), std::move(in_ground));
+    if (in_unit_type == 3)
+      return std::make_shared<game_obj::ui::game_obj_list>(std::move(in_sky), std::move(in_ground), in_team);
     return std::make_shared<unit_list>(std::move(in_sky), std::move(in_ground), in_team, in_default_id);
   };
   make_reserved_item = [](unit_list& in_list, const data::unit_reserve_data& in_entry) {
+    if (auto* objects = dynamic_cast<game_obj::ui::game_obj_list*>(&in_list))
+      return objects->make_reserved_item(in_entry);
     auto* monsters = dynamic_cast<monster::ui::enemy_monster_list*>(&in_list);
     return monsters && monsters->make_reserved_item(in_entry);
   };
@@ -88,7 +94,6 @@ void unit_neighbour_hooks::clear() {
   monster_add_count = [](int in_index, int in_count, bool in_need_save) {
     return monster::logic::info::monster_info_manager::getInstance().add_count(in_index, in_count, in_need_save);
   };
-  is_obstacle_obj = [](int in_index) { return in_index == 9; };
   is_skill_learned = [](int in_skill_index) {
     return contents::skill::logic::info::skill_info_manager::getInstance().get_info(in_skill_index) != nullptr;
   };

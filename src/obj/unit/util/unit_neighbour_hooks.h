@@ -4,8 +4,8 @@
 // as if the neighbour had nothing to offer until its owner installs the real call;
 // tests install fixtures. Process-wide; clear() restores the defaults.
 // The monster records, pictures, materials and kill counts answer from the monster
-// service, learned skills and skill records from the skill service. TODO: the
-// game-object service, heroine and pet (hero_info_manager,
+// service, field objects from the game-object service, learned skills and skill
+// records from the skill service. TODO: the heroine and pet (hero_info_manager,
 // pet_info_manager, hero_manager, pet_manager), and mission
 // (mission_info_manager) owners install their calls here and this stand-in goes.
 #include <functional>
@@ -53,14 +53,9 @@ class unit_neighbour_hooks {
   std::function<std::optional<int>(int in_pet_index)> pet_type;
   // The boss-material index of a monster or big-boss record; -1 without one.
   std::function<int(int in_unit_type, int in_unit_index)> material_index;
-  // game_obj_manager.file_name / file_path (the object may stand for a pet).
-  std::function<std::string(int in_index)> game_obj_file_name;
-  std::function<bool(int in_index)> game_obj_is_pet;
   // monster_info_manager.add_count(index, count, need_save): the kill count of a
   // monster kind for the whole game and the current stage.
   std::function<bool(int in_index, int in_count, bool in_need_save)> monster_add_count;
-  // game_obj_manager.is_obstacle_obj(index).
-  std::function<bool(int in_index)> is_obstacle_obj;
 
   // skill_info_manager.get_info(index) != null: the skill is learned.
   std::function<bool(int in_skill_index)> is_skill_learned;
@@ -80,10 +75,9 @@ class unit_neighbour_hooks {
   std::function<void()> pet_save;
   std::function<void()> mission_save;
 
-  // The enemy side's lists and units of the kinds not built yet: the list of a unit
-  // type (1 enemy_pet_list, 2 enemy_monster_list, 3 game_obj_list; default a plain
-  // unit_list), a list's make_reserved_item, the heroine of a PvP reserve entry, and a
-  // big boss (monster_big kinds 0 to 3) with its parts and its disposal mark.
+  // The enemy side's lists and units: the list of a unit type (2 enemy_monster_list,
+  // 3 game_obj_list; TODO: 1 enemy_pet_list; default a plain unit_list), a list's make_reserved_item, the heroine of a
+  // PvP reserve entry, and a big boss (monster_big kinds 0 to 3) with its parts and its disposal mark.
   std::function<std::shared_ptr<unit_list>(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_layer_sky,
       std::shared_ptr<platform::display_object_container> in_layer_ground, int in_team, int in_default_id)>
