@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common_lib/image/image_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
@@ -108,6 +109,7 @@ class story_run : public ::testing::Test {
 
   bool frames_until(const std::function<bool()>& in_done, double in_max_ms) {
     for (double t = 0; t < in_max_ms; t += FRAME_MS) {
+      if (const int now = state(); visited_.empty() || visited_.back() != now) visited_.push_back(now);
       if (in_done()) return true;
       vesk::test::frame(display_.get(), FRAME_MS);
     }
@@ -127,6 +129,7 @@ class story_run : public ::testing::Test {
   std::shared_ptr<vp::fake_clock> clock_;
   std::shared_ptr<vp::display_stage> display_;
   std::filesystem::path db_path_;
+  std::vector<int> visited_;  // the brain states in the order entered, as seen per frame
 };
 
 TEST_F(story_run, stage_one_is_fought_to_a_clear_and_the_run_goes_on_to_stage_two) {
@@ -174,6 +177,15 @@ TEST_F(story_run, the_thirty_first_start_of_a_stay_syncs_and_counts_again_from_z
   hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
   EXPECT_EQ(c->play_count(), 0);
   EXPECT_EQ(state(), dungeon_story_enum::STATE_INTRO_RUN);
+}
+
+TEST_F(story_run, a_one_act_boss_stage_gets_ready_for_its_boss_before_the_battle) {
+  dungeon_info_manager::getInstance().set_current_stage(STORY, 100, false);
+  enter();
+  using e = dungeon_story_enum;
+  EXPECT_EQ(visited_, (std::vector<int>{-1, e::STATE_INTRO_RUN, e::STATE_RUN, e::STATE_MAKE_MONSTER,
+                                        e::STATE_MONSTER_APPEAR_MOVE, e::STATE_BOSS_READY, e::STATE_BATTLE}));
+  EXPECT_EQ(stage()->character_scene()->enemy_team()->unit_items_alive().size(), 10u);
 }
 
 }  // namespace
