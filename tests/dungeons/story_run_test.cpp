@@ -39,6 +39,9 @@
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/world/stage_world.h"
 #include "support/harness.h"
+#include "tutorial/tutorial_data_manager.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace {
 
@@ -186,6 +189,27 @@ TEST_F(story_run, a_one_act_boss_stage_gets_ready_for_its_boss_before_the_battle
   EXPECT_EQ(visited_, (std::vector<int>{-1, e::STATE_INTRO_RUN, e::STATE_RUN, e::STATE_MAKE_MONSTER,
                                         e::STATE_MONSTER_APPEAR_MOVE, e::STATE_BOSS_READY, e::STATE_BATTLE}));
   EXPECT_EQ(stage()->character_scene()->enemy_team()->unit_items_alive().size(), 10u);
+}
+
+TEST_F(story_run, the_review_prompt_comes_once_from_stage_205_on) {
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
+  dungeon_info_manager::getInstance().set_current_stage(STORY, 204, false);
+  enter();
+  EXPECT_FALSE(popups.is_show(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_FALSE(done.is_exist(1000));
+
+  dungeon_info_manager::getInstance().set_current_stage(STORY, 205, false);
+  auto& hub = vesk::logic::game::game_manager::getInstance();
+  hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
+  frames_until([] { return false; }, 200);
+  EXPECT_TRUE(popups.is_show(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_TRUE(done.is_exist(1000));
+  popups.hide(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM);
+  frames_until([] { return false; }, 200);
+  hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
+  frames_until([] { return false; }, 200);
+  EXPECT_FALSE(popups.is_show(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM));
 }
 
 }  // namespace
