@@ -25,6 +25,7 @@
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "platform/core/clock.h"
 #include "platform/core/storage.h"
 #include "platform/display/asset_store.h"
@@ -94,6 +95,7 @@ class story_run : public ::testing::Test {
   }
 
   void TearDown() override {
+    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
     vesk::test::reset_all();
     vp::local_storage::getInstance().clear();
     display_.reset();
@@ -210,6 +212,24 @@ TEST_F(story_run, the_review_prompt_comes_once_from_stage_205_on) {
   hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
   frames_until([] { return false; }, 200);
   EXPECT_FALSE(popups.is_show(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM));
+}
+
+TEST_F(story_run, a_wave_that_never_loads_is_built_again_after_thirty_seconds) {
+  // The monsters are asked for but never made: the wave never reports loaded.
+  int asked = 0;
+  vesk::obj::unit::util::unit_neighbour_hooks::getInstance().make_reserved_item =
+      [&asked](vesk::obj::unit::unit_list&, const vesk::obj::unit::data::unit_reserve_data&) {
+        ++asked;
+        return true;
+      };
+  vesk::logic::game::game_manager::getInstance().set_game_type(0);
+  ASSERT_TRUE(vesk::logic::game::game_etc_manager::getInstance().next_stage());
+  ASSERT_TRUE(frames_until([&] { return asked == 3; }, 30000)) << "state " << state();
+  EXPECT_EQ(state(), dungeon_story_enum::STATE_MAKE_MONSTER);
+  frames_until([] { return false; }, 25000);
+  EXPECT_EQ(asked, 3);
+  ASSERT_TRUE(frames_until([&] { return asked == 6; }, 10000));
+  EXPECT_EQ(state(), dungeon_story_enum::STATE_MAKE_MONSTER);
 }
 
 }  // namespace
