@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common_lib/image/image_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
@@ -24,6 +25,7 @@
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "platform/core/clock.h"
 #include "platform/core/storage.h"
 #include "platform/display/asset_store.h"
@@ -38,6 +40,9 @@
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/world/stage_world.h"
 #include "support/harness.h"
+#include "tutorial/tutorial_data_manager.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace {
 
@@ -90,6 +95,7 @@ class story_run : public ::testing::Test {
   }
 
   void TearDown() override {
+    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
     vesk::test::reset_all();
     vp::local_storage::getInstance().clear();
     display_.reset();
@@ -108,6 +114,7 @@ class story_run : public ::testing::Test {
 
   bool frames_until(const std::function<bool()>& in_done, double in_max_ms) {
     for (double t = 0; t < in_max_ms; t += FRAME_MS) {
+      if (const int now = state(); visited_.empty() || visited_.back() != now) visited_.push_back(now);
       if (in_done()) return true;
       vesk::test::frame(display_.get(), FRAME_MS);
     }
@@ -127,6 +134,7 @@ class story_run : public ::testing::Test {
   std::shared_ptr<vp::fake_clock> clock_;
   std::shared_ptr<vp::display_stage> display_;
   std::filesystem::path db_path_;
+  std::vector<int> visited_;  // the brain states in the order entered, as seen per frame
 };
 
 TEST_F(story_run, stage_one_is_fought_to_a_clear_and_the_run_goes_on_to_stage_two) {
@@ -174,6 +182,54 @@ TEST_F(story_run, the_thirty_first_start_of_a_stay_syncs_and_counts_again_from_z
   hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
   EXPECT_EQ(c->play_count(), 0);
   EXPECT_EQ(state(), dungeon_story_enum::STATE_INTRO_RUN);
+}
+
+TEST_F(story_run, a_one_act_boss_stage_gets_ready_for_its_boss_before_the_battle) {
+  dungeon_info_manager::getInstance().set_current_stage(STORY, 100, false);
+  enter();
+  using e = dungeon_story_enum;
+  EXPECT_EQ(visited_, (std::vector<int>{-1, e::STATE_INTRO_RUN, e::STATE_RUN, e::STATE_MAKE_MONSTER,
+                                        e::STATE_MONSTER_APPEAR_MOVE, e::STATE_BOSS_READY, e::STATE_BATTLE}));
+  EXPECT_EQ(stage()->character_scene()->enemy_team()->unit_items_alive().size(), 10u);
+}
+
+TEST_F(story_run, the_review_prompt_comes_once_from_stage_205_on) {
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
+  dungeon_info_manager::getInstance().set_current_stage(STORY, 204, false);
+  enter();
+  EXPECT_FALSE(popups.is_show(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_FALSE(done.is_exist(1000));
+
+  dungeon_info_manager::getInstance().set_current_stage(STORY, 205, false);
+  auto& hub = vesk::logic::game::game_manager::getInstance();
+  hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
+  frames_until([] { return false; }, 200);
+  EXPECT_TRUE(popups.is_show(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_TRUE(done.is_exist(1000));
+  popups.hide(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM);
+  frames_until([] { return false; }, 200);
+  hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
+  frames_until([] { return false; }, 200);
+  EXPECT_FALSE(popups.is_show(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM));
+}
+
+TEST_F(story_run, a_wave_that_never_loads_is_built_again_after_thirty_seconds) {
+  // The monsters are asked for but never made: the wave never reports loaded.
+  int asked = 0;
+  vesk::obj::unit::util::unit_neighbour_hooks::getInstance().make_reserved_item =
+      [&asked](vesk::obj::unit::unit_list&, const vesk::obj::unit::data::unit_reserve_data&) {
+        ++asked;
+        return true;
+      };
+  vesk::logic::game::game_manager::getInstance().set_game_type(0);
+  ASSERT_TRUE(vesk::logic::game::game_etc_manager::getInstance().next_stage());
+  ASSERT_TRUE(frames_until([&] { return asked == 3; }, 30000)) << "state " << state();
+  EXPECT_EQ(state(), dungeon_story_enum::STATE_MAKE_MONSTER);
+  frames_until([] { return false; }, 25000);
+  EXPECT_EQ(asked, 3);
+  ASSERT_TRUE(frames_until([&] { return asked == 6; }, 10000));
+  EXPECT_EQ(state(), dungeon_story_enum::STATE_MAKE_MONSTER);
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #pragma once
-// TODO: stand-in for the placeholder battle stage: an empty stage that arrives and leaves; its screen,
-// brain and contents are not built yet.
-#include "stages/stage_stand_in.h"
+// Stage 22: a battle stage that adds nothing to the battle stage base. No game type
+// maps to it and nothing switches to it.
+#include <memory>
+
+#include "stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace vesk::stages::dungeon_day {
 
-class stage_dungeon_day : public stage_stand_in {
+class stage_dungeon_day : public ingame_abstract::stage_ingame_abstract {
  public:
+  stage_dungeon_day() : stage_ingame_abstract("stage_dungeon_day") {}
   static std::shared_ptr<stage_dungeon_day> create() { return platform::make_node<stage_dungeon_day>(); }
-
- protected:
-  stage_dungeon_day() : stage_stand_in("stage_dungeon_day", 1) {}
 };
 
 }  // namespace vesk::stages::dungeon_day

@@ -2,11 +2,13 @@
 
 #include "stages/dungeon_story/game_data.h"
 #include "stages/dungeon_story/state/state_battle.h"
+#include "stages/dungeon_story/state/state_boss_ready.h"
 #include "stages/dungeon_story/state/state_intro_run.h"
 #include "stages/dungeon_story/state/state_make_monster.h"
 #include "stages/dungeon_story/state/state_monster_appear.h"
 #include "stages/dungeon_story/state/state_monster_appear_again.h"
 #include "stages/dungeon_story/state/state_monster_appear_move.h"
+#include "stages/dungeon_story/state/state_reset_formation.h"
 #include "stages/dungeon_story/state/state_result.h"
 #include "stages/dungeon_story/state/state_run.h"
 #include "stages/dungeon_story/state/state_stage_clear.h"
@@ -70,12 +72,16 @@ brain::state_ptr brain::make_state(int in_type) {
       return std::make_shared<dungeon_story::state::state_monster_appear_move>();
     case en::STATE_MONSTER_APPEAR_AGAIN:
       return std::make_shared<dungeon_story::state::state_monster_appear_again>();
+    case en::STATE_BOSS_READY:
+      return std::make_shared<dungeon_story::state::state_boss_ready>();
+    case en::STATE_RESET_FORMATION:
+      return std::make_shared<dungeon_story::state::state_reset_formation>();
     case en::STATE_TUTO:
       return std::make_shared<ia::state_tuto>();
     case en::STATE_TUTO_RESET_FORMATION:
       return std::make_shared<ia::state_tuto_reset_formation>();
-    // TODO: the clear walk back (16), the boss ready (14) and the reset formation (17)
-    // states; until they exist the boss stages go straight to their battle.
+    // TODO: the clear walk back (16) comes with the clear tutorials of stages 1000 and
+    // 2000, the only ones that lead to it.
     default:
       return nullptr;
   }

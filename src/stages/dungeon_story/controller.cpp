@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
+#include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "platform/core/event_dispatcher.h"
 #include "stages/dungeon_story/brain.h"
@@ -14,11 +18,17 @@
 #include "stages/dungeon_story/util_bg_manager.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/util/util_reward_abstract.h"
+#include "tutorial/tutorial_data_manager.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::dungeon_story {
 
 namespace {
 using logic::game::game_enum;
+// The finished-tutorial id that marks the review prompt as shown.
+constexpr int REVIEW_TUTORIAL_ID = 1000;
+constexpr int REVIEW_MIN_STAGE = 205;
+constexpr int STORY_DUNGEON = 20;
 }  // namespace
 
 void controller::init_util_reward() {
@@ -76,6 +86,24 @@ bool controller::process_after_all_reserved_unit_loaded() {
   if (!b || !data || b->is_battle_mode()) return false;
   if (data->act() < 2 || data->is_boss_appear_act()) return b->set_monster_appear_state();
   return b->set_monster_appear_again_state();
+}
+
+bool controller::start_game(bool in_need_hide) {
+  const bool started = controller_abstract::start_game(in_need_hide);
+  if (started) check_review();
+  return started;
+}
+
+bool controller::check_review() {
+  auto& done = tutorial::tutorial_data_manager::getInstance();
+  if (done.is_exist(REVIEW_TUTORIAL_ID)) return false;
+  if (contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(STORY_DUNGEON) < REVIEW_MIN_STAGE)
+    return false;
+  done.add(REVIEW_TUTORIAL_ID);
+  auto& texts = logic::lang::lang_manager::getInstance();
+  return ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
+      texts.get_text(logic::lang::lang_enum::OPTION_REVIEW), texts.get_text(logic::lang::lang_enum::REVIEW_CONFIRM),
+      [] { logic::game::game_manager::getInstance().show_webpage(logic::enums::market_url()); }, true);
 }
 
 std::string controller::loading_img_path() const { return game_enum::loading_img_path(); }

@@ -19,6 +19,10 @@ class controller : public ingame_abstract::controller_abstract {
   bool set_clear() override;
   bool set_fail() override;
   bool process_after_all_reserved_unit_loaded() override;
+  // The base's start, then the review prompt when the start succeeds.
+  bool start_game(bool in_need_hide) override;
+  // Once per player, on the first start at stage 205 or later: the store review prompt.
+  bool check_review();
   std::string loading_img_path() const override;
   stage_dungeon_story* stage_concrete() const;
   int play_count() const { return play_count_; }

@@ -87,9 +87,9 @@ bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
     // TODO: the result_clear word and the next-stage banner come with the dungeon words.
     return b->set_bridge_state(dungeon_story_enum::STATE_STAGE_CLEAR, CLEAR_BRIDGE_S);
   }
-  // TODO: the reset formation (17) before a boss act; the wave state comes at once.
-  return b->set_bridge_state(dungeon_story_enum::STATE_MAKE_MONSTER,
-                             data->is_boss_appear_act() ? BOSS_ACT_BRIDGE_S : NEXT_ACT_BRIDGE_S);
+  if (data->is_boss_appear_act())
+    return b->set_bridge_state(dungeon_story_enum::STATE_RESET_FORMATION, BOSS_ACT_BRIDGE_S);
+  return b->set_bridge_state(dungeon_story_enum::STATE_MAKE_MONSTER, NEXT_ACT_BRIDGE_S);
 }
 
 bool state_battle::set_fail(ingame_abstract::stage_ingame_abstract* in_stage) {

@@ -55,8 +55,11 @@ void state_monster_appear_move::execute(common_lib::state::state_owner* in_owner
       doll->set_x(static_cast<float>(doll->x() + d));
     return;
   }
-  // TODO: the boss act's boss ready state (14) and the before-battle tutorial; the boss
-  // act goes straight to the battle until they exist.
+  if (data->is_boss_appear_act()) {
+    b->change_state(dungeon_story_enum::STATE_BOSS_READY);
+    return;
+  }
+  // TODO: the before-battle tutorial (state 15 first) comes with the tutorial rules.
   b->set_battle_state();
 }
 

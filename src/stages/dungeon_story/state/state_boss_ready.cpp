@@ -1,0 +1,42 @@
+#include "stages/dungeon_story/state/state_boss_ready.h"
+
+#include "logic/game/game_etc_manager.h"
+#include "obj/unit/unit_enum.h"
+#include "stages/dungeon_story/brain.h"
+#include "stages/dungeon_story/dungeon_story_enum.h"
+#include "stages/dungeon_story/state/story_state_util.h"
+
+namespace vesk::stages::dungeon_story::state {
+
+namespace {
+constexpr int BUBBLE_TYPE_SURPRISE = 2;
+}  // namespace
+
+void state_boss_ready::enter(common_lib::state::state_owner*) {
+  time_ = 0;
+  step_ = 0;
+  // TODO: the background-expedition timer stops here once the expedition exists.
+  logic::game::game_etc_manager::getInstance().bubble_show(BUBBLE_TYPE_SURPRISE, obj::unit::unit_enum::TEAM_MY, -1, -1);
+}
+
+void state_boss_ready::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
+  auto* stage = stage_of(in_owner);
+  auto* b = stage ? stage->brain() : nullptr;
+  if (!b) return;
+  time_ += in_elapsed;
+  if (step_ == 0) {
+    if (time_ < STEP1_DURATION) return;
+    time_ = 0;
+    step_ = 1;
+    // TODO: the UI layer's animated boss_stage word comes with the dungeon words.
+  } else if (step_ == 1) {
+    if (time_ < STEP2_DURATION) return;
+    time_ = 0;
+    step_ = 2;
+  } else {
+    // TODO: the before-battle tutorial (state 15 first) comes with the tutorial rules.
+    b->set_battle_state();
+  }
+}
+
+}  // namespace vesk::stages::dungeon_story::state
