@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "logic/battle/battle_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "monster_kind_fixture.h"
 #include "obj/monster_big/logic/data/local_data.h"
 #include "obj/monster_big/logic/data/monster_big_layer_data.h"
+#include "obj/monster_big/ui/type/bolteron_giant/monster_big_bolteron_giant.h"
 #include "obj/monster_big_obj/logic/data/local_data.h"
 #include "obj/monster_big_obj/logic/data/monster_big_obj_data.h"
 #include "obj/monster_big_obj/logic/util/monster_big_obj_manager.h"
@@ -150,6 +154,8 @@ TEST_F(monster_bigs, bolteron_giant_fights_a_seeded_battle_to_its_end) {
   for (int i = 0; i < 120; ++i) frame();
   EXPECT_TRUE(boss->is_dead());
   EXPECT_TRUE(boss->need_dispose());
+  EXPECT_EQ(enemy_->monster_big(), boss) << "stays on the field until the stage-2000 story is seen";
+  EXPECT_FALSE(boss->update(FRAME, true)) << "a dead boss is skipped";
   EXPECT_GT(alive(1), 0);
   EXPECT_LT(my_hp, 5) << "the giant's all-target strikes landed";
   EXPECT_GT(sec, 10);
@@ -157,6 +163,72 @@ TEST_F(monster_bigs, bolteron_giant_fights_a_seeded_battle_to_its_end) {
   for (const auto& s : sends("unit_dead"))
     if (const auto* j = std::any_cast<nlohmann::json>(&s.data)) boss_dead_sent |= j->value("unit_type", -1) == 4;
   EXPECT_TRUE(boss_dead_sent);
+}
+
+// A tutorial that runs the given tutorial types.
+class running_tutorial : public vesk::logic::services::tutorial_service {
+ public:
+  explicit running_tutorial(int in_type) : type_(in_type) {}
+  bool is_playing(int in_type) override { return in_type == type_; }
+
+ private:
+  int type_;
+};
+
+TEST_F(monster_bigs, battle_tutorials_keep_the_boss_alive_at_one_percent) {
+  struct row {
+    int tutorial;
+    bool survives;
+  };
+  for (const auto& r : {row{1, true}, row{31, true}, row{48, false}}) {
+    TearDown();
+    SetUp();
+    auto boss = reserve_boss(3, 1);
+    ASSERT_TRUE(boss);
+    vesk::logic::services::registry::install<vesk::logic::services::tutorial_service>(
+        std::make_shared<running_tutorial>(r.tutorial));
+    const double max_hp = boss->data()->max_hp();
+    EXPECT_TRUE(boss->items()[0]->sub_hp(max_hp * 2));
+    EXPECT_EQ(!boss->is_dead(), r.survives) << r.tutorial;
+    if (r.survives) EXPECT_DOUBLE_EQ(boss->hp(), max_hp * 0.01);
+  }
+}
+
+// A kind that offers id 1 for the right half and id 2 for the left half.
+class sided_boss : public vesk::obj::monster_big::ui::type::bolteron_giant::monster_big_bolteron_giant {
+ public:
+  using monster_big_bolteron_giant::monster_big_bolteron_giant;
+
+ protected:
+  void add_ability_side_right(std::vector<int>& io_ids) override { io_ids.push_back(1); }
+  void add_ability_side_left(std::vector<int>& io_ids) override { io_ids.push_back(2); }
+};
+
+TEST_F(monster_bigs, unique_ability_choice_follows_the_halves_holding_a_hurtable_unit) {
+  vesk::obj::unit::util::unit_neighbour_hooks::getInstance().make_monster_big =
+      [this](const vesk::obj::unit::data::unit_reserve_data& in_entry) -> std::shared_ptr<vesk::obj::unit::unit> {
+    return std::make_shared<sided_boss>(
+        in_entry.index(), vesk::obj::monster_big::logic::data::monster_big_layer_data(body_layer_, obj_layer_),
+        in_entry.lv(), false);
+  };
+  auto boss = reserve_boss(3, 1);
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(boss->get_ability_type(), -1) << "no player unit";
+  struct row {
+    double x;
+    std::set<int> ids;
+  };
+  const double half = 680;
+  for (const auto& r : {row{300, {2}}, row{1000, {1}}, row{half, {1, 2}}}) {
+    auto m = make(1, 2, 20, r.x);
+    ASSERT_TRUE(m);
+    m->set_x(static_cast<float>(r.x - (m->center_x() - m->x())));
+    std::set<int> seen;
+    for (int i = 0; i < 40; ++i) seen.insert(boss->get_ability_type());
+    EXPECT_EQ(seen, r.ids) << r.x;
+    m->data()->set_hp(0);  // dead: no longer counts
+    EXPECT_EQ(boss->get_ability_type(), -1) << r.x;
+  }
 }
 
 }  // namespace
