@@ -74,7 +74,7 @@ class unit : public platform::display_object_container {
   virtual bool reset();
   virtual bool battle_start();
   bool reset_model(bool in_need_reset_scale);
-  bool show(bool in_use_tween = false);
+  virtual bool show(bool in_use_tween = false);
   virtual bool hide(bool in_use_tween = false);
   bool set_tint(unsigned in_color, double in_value);
   virtual bool ani_tint(unsigned in_color, double in_duration, double in_value, bool in_is_force, bool in_is_restore,
@@ -146,7 +146,7 @@ class unit : public platform::display_object_container {
   bool ani_walk();
   bool ani_run();
   bool ani_ready();
-  bool ani_attack_start();
+  virtual bool ani_attack_start();
   bool ani_attack_start_tuto();
   bool ani_skill_tuto();
   bool ani_hurt();

@@ -41,7 +41,15 @@ void unit_model_db::on_loaded(const platform::common_event& in_event) {
   loaded_listener_.reset();
   const auto* info = in_event.get<armature_loaded_info>();
   if (info && info->clip) {
-    place_art(*info->clip);
+    const auto& figure = armature_set_ ? armature_set_->armature() : nullptr;
+    if (figure && figure->is_placeholder() && offset_w_ > 0 && offset_h_ > 0) {
+      // Missing art: the stand-in figure fills the unit's box (feet on the unit's
+      // position), whatever offsets the art would have had.
+      figure->set_placeholder_size(static_cast<float>(offset_w_), static_cast<float>(offset_h_));
+      info->clip->set_position(0, 0);
+    } else {
+      place_art(*info->clip);
+    }
     add_child_at(info->clip, 0);
   }
   load_model_complete();

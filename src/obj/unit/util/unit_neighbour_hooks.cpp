@@ -19,10 +19,16 @@
 #include "obj/monster/ui/enemy_monster_list.h"
 #include "obj/monster_big/logic/data/monster_big_data.h"
 #include "obj/monster_big/logic/util/monster_big_manager.h"
+#include "obj/monster_big/ui/monster_big.h"
+#include "obj/monster_big/ui/type/bolteron_giant/monster_big_bolteron_giant.h"
+#include "obj/monster_big_obj/logic/data/monster_big_obj_data.h"
+#include "obj/monster_big_obj/logic/util/monster_big_obj_manager.h"
+#include "obj/monster_big_obj/ui/monster_big_obj.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
 #include "platform/core/reset_registry.h"
@@ -49,6 +55,8 @@ void unit_neighbour_hooks::clear() {
     if (in_unit_type == 7) return animal::logic::util::animal_manager::getInstance().get_data(in_unit_index).get();
     if (in_unit_type == 4)
       return monster_big::logic::util::monster_big_manager::getInstance().get_data(in_unit_index).get();
+    if (in_unit_type == 5)
+      return monster_big_obj::logic::util::monster_big_obj_manager::getInstance().get_data(in_unit_index).get();
     return nullptr;
   };
   pic_big = [](int in_unit_type, int in_unit_index) {
@@ -87,10 +95,33 @@ void unit_neighbour_hooks::clear() {
     return monsters && monsters->make_reserved_item(in_entry);
   };
   make_hero = [](const data::unit_reserve_data&, int) { return std::shared_ptr<unit>{}; };
-  make_monster_big = [](const data::unit_reserve_data&) { return std::shared_ptr<unit>{}; };
-  monster_big_items = [](const unit&) { return std::vector<std::shared_ptr<unit>>{}; };
-  monster_big_need_dispose = [](const unit&) { return false; };
-  monster_big_add_child = [](unit&) { return false; };
+  make_monster_big = [](const data::unit_reserve_data& in_entry) -> std::shared_ptr<unit> {
+    using layers = monster_big::logic::data::monster_big_layer_data;
+    const auto* layer_data = std::any_cast<layers>(&in_entry.additional_info());
+    if (!layer_data) return nullptr;
+    switch (in_entry.index()) {
+      case 3:
+        return std::make_shared<monster_big::ui::type::bolteron_giant::monster_big_bolteron_giant>(
+            in_entry.index(), *layer_data, in_entry.lv(), false);
+      default:
+        // TODO: Tarak (0), the dragon (1) and Gullam (2) once their kinds exist.
+        return nullptr;
+    }
+  };
+  monster_big_items = [](const unit& in_boss) {
+    std::vector<std::shared_ptr<unit>> out;
+    if (const auto* boss = dynamic_cast<const monster_big::ui::monster_big*>(&in_boss))
+      out.assign(boss->items().begin(), boss->items().end());
+    return out;
+  };
+  monster_big_need_dispose = [](const unit& in_boss) {
+    const auto* boss = dynamic_cast<const monster_big::ui::monster_big*>(&in_boss);
+    return boss && boss->need_dispose();
+  };
+  monster_big_add_child = [](unit& in_boss) {
+    auto* boss = dynamic_cast<monster_big::ui::monster_big*>(&in_boss);
+    return boss && boss->add_child_reserved_units();
+  };
   monster_add_count = [](int in_index, int in_count, bool in_need_save) {
     return monster::logic::info::monster_info_manager::getInstance().add_count(in_index, in_count, in_need_save);
   };

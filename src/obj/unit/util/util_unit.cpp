@@ -5,6 +5,8 @@
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/util/util.h"
+#include "obj/monster_big/ui/monster_big.h"
+#include "obj/monster_big_obj/ui/monster_big_obj.h"
 #include "obj/team/team_abstract.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
@@ -189,9 +191,8 @@ bool util_unit::reset_target_enemy_team(int in_team) const {
 unit* util_unit::get_main_unit(unit* in_unit) const {
   if (!in_unit) return nullptr;
   if (in_unit->unit_type() != unit_enum::UNIT_TYPE_MONSTER_BIG_OBJ) return in_unit;
-  // TODO: a big-boss part answers its owning big boss once the big bosses exist; until
-  // then no part object exists and a part answers null.
-  return nullptr;
+  auto* part = dynamic_cast<monster_big_obj::ui::monster_big_obj*>(in_unit);
+  return part ? part->owner().get() : nullptr;
 }
 
 }  // namespace vesk::obj::unit::util

@@ -1,0 +1,234 @@
+// Big bosses on a headless field: the Bolteron giant reserved on the enemy side with its
+// head, loading as one, its single hp pool charged through the head, the hurt rule of
+// its busy states, and a seeded battle against the player's monsters to its end.
+#include "obj/monster_big/ui/monster_big.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "logic/battle/battle_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
+#include "monster_kind_fixture.h"
+#include "obj/monster_big/logic/data/local_data.h"
+#include "obj/monster_big/logic/data/monster_big_layer_data.h"
+#include "obj/monster_big/ui/type/bolteron_giant/monster_big_bolteron_giant.h"
+#include "obj/monster_big_obj/logic/data/local_data.h"
+#include "obj/monster_big_obj/logic/data/monster_big_obj_data.h"
+#include "obj/monster_big_obj/logic/util/monster_big_obj_manager.h"
+#include "obj/monster_big_obj/ui/monster_big_obj.h"
+#include "obj/unit/data/unit_data.h"
+#include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/stat/unit_base_stat.h"
+#include "obj/unit/state/brain_abstract.h"
+#include "obj/unit/unit_enum.h"
+#include "obj/unit/util/util_unit.h"
+#include "platform/core/clock.h"
+#include "platform/display/display_renderer.h"
+
+namespace {
+
+using vesk::obj::monster_big::ui::monster_big;
+using vesk::obj::unit::unit_enum;
+
+class monster_bigs : public monster_test::kind_fixture {
+ public:
+  void SetUp() override {
+    kind_fixture::SetUp();
+    vesk::platform::seed_random(7);
+    vesk::obj::monster_big_obj::logic::data::local_data::getInstance().clear();
+    vesk::obj::monster_big::logic::data::local_data::getInstance().clear();
+    body_layer_ = vesk::platform::make_node<vesk::platform::display_object_container>();
+    obj_layer_ = vesk::platform::make_node<vesk::platform::display_object_container>();
+    stage_->add_child(obj_layer_);
+    stage_->add_child(body_layer_);
+  }
+
+  // The boss of that index reserved, built and loaded on the enemy side.
+  std::shared_ptr<monster_big> reserve_boss(int in_index, int in_lv) {
+    vesk::obj::unit::data::unit_reserve_data entry(
+        unit_enum::UNIT_TYPE_MONSTER_BIG, in_index, in_lv, 0, 0, 0,
+        vesk::obj::monster_big::logic::data::monster_big_layer_data(body_layer_, obj_layer_));
+    if (!enemy_->make_reserved_monster_big(entry)) return nullptr;
+    auto boss = std::dynamic_pointer_cast<monster_big>(enemy_->monster_big());
+    if (!boss) return nullptr;
+    loaded_ = vesk::platform::listen(*boss, "loaded", [this](const vesk::platform::common_event&) { ++loaded_count_; });
+    enemy_->add_child_reserved_units();
+    run(20);
+    for (int i = 0; i < 90; ++i) frame();  // the 1 s fade-in
+    enemy_->reset_unit_list();
+    return boss;
+  }
+
+  std::shared_ptr<vesk::platform::display_object_container> body_layer_, obj_layer_;
+  vesk::platform::listener_handle loaded_;
+  int loaded_count_ = 0;
+};
+
+TEST(monster_big_obj_table, four_parts_facing_left) {
+  vesk::obj::monster_big_obj::logic::data::local_data::getInstance().clear();
+  auto& parts = vesk::obj::monster_big_obj::logic::util::monster_big_obj_manager::getInstance();
+  struct row {
+    int index;
+    const char* file;
+    int w, h;
+  };
+  for (const auto& r :
+       {row{0, "monster_big_tarak_hand", 413, 390}, row{1, "monster_big_dragon_hand", 550, 400},
+        row{2, "monster_big_gullam_hand", 500, 390}, row{3, "monster_big_bolteron_giant_head", 305, 395}}) {
+    auto record = parts.get_data(r.index);
+    ASSERT_TRUE(record && record->base_stat()) << r.index;
+    EXPECT_EQ(record->armature_name(), r.file);
+    EXPECT_DOUBLE_EQ(record->base_stat()->offset_width(), r.w);
+    EXPECT_DOUBLE_EQ(record->base_stat()->offset_height(), r.h);
+    EXPECT_EQ(record->base_stat()->default_dir(), 1);
+  }
+  EXPECT_FALSE(parts.get_data(4));
+  EXPECT_FALSE(parts.get_data(-1));
+}
+
+TEST_F(monster_bigs, bolteron_giant_loads_with_its_head_as_one_and_its_head_takes_the_hits) {
+  auto boss = reserve_boss(3, 1);
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(loaded_count_, 1) << "body and head report once";
+  EXPECT_EQ(boss->id(), 2000);
+  ASSERT_EQ(boss->items().size(), 1u);
+  auto head = boss->items()[0];
+  EXPECT_EQ(head->id(), 2001);
+  EXPECT_EQ(head->unit_type(), 5);
+  EXPECT_TRUE(boss->visible() && head->visible());
+  EXPECT_TRUE(boss->did_reset() && head->did_reset());
+  EXPECT_DOUBLE_EQ(head->x(), 670);
+  EXPECT_EQ(vesk::obj::unit::util::util_unit::getInstance().get_main_unit(head.get()), boss.get());
+  EXPECT_EQ(enemy_->monster_big_obj_items().size(), 1u);
+
+  // One hp pool: the head reads and loses the body's hp.
+  const double max_hp = boss->data()->max_hp();
+  EXPECT_GE(max_hp, 5000);
+  EXPECT_TRUE(head->sub_hp(100));
+  EXPECT_DOUBLE_EQ(boss->hp(), max_hp - 100);
+  EXPECT_DOUBLE_EQ(head->hp(), boss->hp());
+  EXPECT_FALSE(head->sub_hp(0.5));
+
+  // Busy states let no hit through; the body is never hurt, flattened or mirrored.
+  for (int s : {unit_enum::STATE_USE_SKILL, unit_enum::STATE_UNIQUE_ABILITY}) {
+    boss->brain()->change_state(s);
+    EXPECT_FALSE(boss->is_hurt_enable()) << s;
+  }
+  boss->set_idle();
+  EXPECT_TRUE(boss->is_hurt_enable());
+  EXPECT_FALSE(boss->set_hurt(true));
+  EXPECT_FALSE(boss->set_flat());
+  EXPECT_FALSE(boss->move(0));
+  EXPECT_TRUE(boss->move(10));
+  EXPECT_DOUBLE_EQ(head->x(), 680);
+  EXPECT_EQ(boss->get_obj_using_id(2001), head);
+  EXPECT_FALSE(boss->get_obj_using_id(-1));
+
+  // A hidden part is no target.
+  head->hide(false);
+  EXPECT_FALSE(head->is_hurt_enable());
+  EXPECT_TRUE(boss->check_items_ready());
+  EXPECT_TRUE(head->visible());
+
+  // Hp exactly 0 is dead, and the side lists no parts of a dead boss.
+  boss->data()->set_hp(0);
+  EXPECT_TRUE(boss->is_dead() && head->is_dead());
+  EXPECT_TRUE(enemy_->monster_big_obj_items().empty());
+}
+
+TEST_F(monster_bigs, bolteron_giant_fights_a_seeded_battle_to_its_end) {
+  std::vector<monster_ptr> mine;
+  for (int i = 0; i < 5; ++i) mine.push_back(make(1, 2, 40, 200 + 40 * i, 470 + 4 * i));
+  auto boss = reserve_boss(3, 6);
+  ASSERT_TRUE(boss);
+  for (const char* e : {"unit_dead", "boss_gauge_init"}) listen_hub(e);
+  start_battle();
+  double sec = fight_until([] { return false; }, 5);
+  EXPECT_TRUE(vesk::platform::render_stage_to_png(*stage_, std::string(VESK_BINARY_DIR) + "/screens/monster_big.png"));
+  sec += fight_until([&] { return alive(1) == 0 || boss->is_dead(); }, 600);
+  double my_hp = 0;
+  for (const auto& m : mine) my_hp += m->hp() / m->max_hp();
+  for (int i = 0; i < 120; ++i) frame();
+  EXPECT_TRUE(boss->is_dead());
+  EXPECT_TRUE(boss->need_dispose());
+  EXPECT_EQ(enemy_->monster_big(), boss) << "stays on the field until the stage-2000 story is seen";
+  EXPECT_FALSE(boss->update(FRAME, true)) << "a dead boss is skipped";
+  EXPECT_GT(alive(1), 0);
+  EXPECT_LT(my_hp, 5) << "the giant's all-target strikes landed";
+  EXPECT_GT(sec, 10);
+  bool boss_dead_sent = false;
+  for (const auto& s : sends("unit_dead"))
+    if (const auto* j = std::any_cast<nlohmann::json>(&s.data)) boss_dead_sent |= j->value("unit_type", -1) == 4;
+  EXPECT_TRUE(boss_dead_sent);
+}
+
+// A tutorial that runs the given tutorial types.
+class running_tutorial : public vesk::logic::services::tutorial_service {
+ public:
+  explicit running_tutorial(int in_type) : type_(in_type) {}
+  bool is_playing(int in_type) override { return in_type == type_; }
+
+ private:
+  int type_;
+};
+
+TEST_F(monster_bigs, battle_tutorials_keep_the_boss_alive_at_one_percent) {
+  struct row {
+    int tutorial;
+    bool survives;
+  };
+  for (const auto& r : {row{1, true}, row{31, true}, row{48, false}}) {
+    TearDown();
+    SetUp();
+    auto boss = reserve_boss(3, 1);
+    ASSERT_TRUE(boss);
+    vesk::logic::services::registry::install<vesk::logic::services::tutorial_service>(
+        std::make_shared<running_tutorial>(r.tutorial));
+    const double max_hp = boss->data()->max_hp();
+    EXPECT_TRUE(boss->items()[0]->sub_hp(max_hp * 2));
+    EXPECT_EQ(!boss->is_dead(), r.survives) << r.tutorial;
+    if (r.survives) EXPECT_DOUBLE_EQ(boss->hp(), max_hp * 0.01);
+  }
+}
+
+// A kind that offers id 1 for the right half and id 2 for the left half.
+class sided_boss : public vesk::obj::monster_big::ui::type::bolteron_giant::monster_big_bolteron_giant {
+ public:
+  using monster_big_bolteron_giant::monster_big_bolteron_giant;
+
+ protected:
+  void add_ability_side_right(std::vector<int>& io_ids) override { io_ids.push_back(1); }
+  void add_ability_side_left(std::vector<int>& io_ids) override { io_ids.push_back(2); }
+};
+
+TEST_F(monster_bigs, unique_ability_choice_follows_the_halves_holding_a_hurtable_unit) {
+  vesk::obj::unit::util::unit_neighbour_hooks::getInstance().make_monster_big =
+      [this](const vesk::obj::unit::data::unit_reserve_data& in_entry) -> std::shared_ptr<vesk::obj::unit::unit> {
+    return std::make_shared<sided_boss>(
+        in_entry.index(), vesk::obj::monster_big::logic::data::monster_big_layer_data(body_layer_, obj_layer_),
+        in_entry.lv(), false);
+  };
+  auto boss = reserve_boss(3, 1);
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(boss->get_ability_type(), -1) << "no player unit";
+  struct row {
+    double x;
+    std::set<int> ids;
+  };
+  const double half = 680;
+  for (const auto& r : {row{300, {2}}, row{1000, {1}}, row{half, {1, 2}}}) {
+    auto m = make(1, 2, 20, r.x);
+    ASSERT_TRUE(m);
+    m->set_x(static_cast<float>(r.x - (m->center_x() - m->x())));
+    std::set<int> seen;
+    for (int i = 0; i < 40; ++i) seen.insert(boss->get_ability_type());
+    EXPECT_EQ(seen, r.ids) << r.x;
+    m->data()->set_hp(0);  // dead: no longer counts
+    EXPECT_EQ(boss->get_ability_type(), -1) << r.x;
+  }
+}
+
+}  // namespace
