@@ -27,6 +27,7 @@
 #include "obj/unit/util/util_unit.h"
 #include "platform/core/clock.h"
 #include "platform/display/display_renderer.h"
+#include "support/skill_tables.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ class monster_bigs : public monster_test::kind_fixture {
  public:
   void SetUp() override {
     kind_fixture::SetUp();
+    // The bosses' skill records: a boss enters its skill state only for a skill it has.
+    vesk::test::load_skill_tables();
     vesk::platform::seed_random(7);
     vesk::obj::monster_big_obj::logic::data::local_data::getInstance().clear();
     vesk::obj::monster_big::logic::data::local_data::getInstance().clear();
@@ -44,6 +47,10 @@ class monster_bigs : public monster_test::kind_fixture {
     obj_layer_ = vesk::platform::make_node<vesk::platform::display_object_container>();
     stage_->add_child(obj_layer_);
     stage_->add_child(body_layer_);
+  }
+  void TearDown() override {
+    kind_fixture::TearDown();
+    vesk::test::clear_skill_tables();
   }
 
   // The boss of that index reserved, built and loaded on the enemy side.

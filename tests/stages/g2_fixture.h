@@ -7,17 +7,14 @@
 #include <memory>
 #include <optional>
 
-#include "contents/skill/logic/active_data/local_data.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/passive_data/local_data.h"
 #include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/unit_list.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "support/skill_tables.h"
 #include "units/u2_battle_fixture.h"
 
 namespace g2_test {
@@ -80,23 +77,8 @@ inline std::shared_ptr<g2_unit> put_unit(vesk::obj::unit::unit_list& in_list, in
   return u;
 }
 
-// The shipped skill tables (the use rows before the skill rows that read them): a unit
-// enters its skill state only for a skill whose record the skill rules find, and an
-// automatic skill casts only when its record's target search finds someone.
-inline void load_skill_tables() {
-  namespace sk = vesk::contents::skill::logic;
-  ASSERT_TRUE(sk::active_data::local_data::getInstance().load_data());
-  ASSERT_TRUE(sk::passive_data::local_data::getInstance().load_data());
-  ASSERT_TRUE(sk::skill_monster_data::local_data::getInstance().load_data());
-  ASSERT_TRUE(sk::data::local_data::getInstance().load_data());
-}
-inline void clear_skill_tables() {
-  namespace sk = vesk::contents::skill::logic;
-  sk::data::local_data::getInstance().clear();
-  sk::skill_monster_data::local_data::getInstance().clear();
-  sk::passive_data::local_data::getInstance().clear();
-  sk::active_data::local_data::getInstance().clear();
-}
+using vesk::test::clear_skill_tables;
+using vesk::test::load_skill_tables;
 
 // Kills the unit at once (dead state: dead stack, "unit_remove", "unit_dead").
 inline void kill_unit(const std::shared_ptr<g2_unit>& in_unit) {
