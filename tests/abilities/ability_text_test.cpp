@@ -58,8 +58,8 @@ TEST_F(ability_text, value_texts) {
                                                                            {"{1}", "<font color='#ff0000'>30</font>"},
                                                                            {"{2}", "<font color='#ff0000'>4</font>"},
                                                                            {"{3}", "<font color='#ff0000'>2</font>"}}));
-  // Pet-name ids: no pet record, no name; the ratio still filled.
-  EXPECT_EQ(m.str_ability(410, 0.1, 1, -1, -1), fill(desc(410), {{"{5}", ""}, {"{0}", "10"}}));
+  // Pet-name ids: the pet of the ability's table row by name (410 is Roen's).
+  EXPECT_EQ(m.str_ability(410, 0.1, 1, -1, -1), fill(desc(410), {{"{5}", "로엔"}, {"{0}", "10"}}));
   ability_stat_data v(8, 0.125, 0.5, 3, 1);
   EXPECT_EQ(m.str_ability_using_data(&v), m.str_ability(8, 0.125, 0.5, 3, 1));
   EXPECT_EQ(m.str_ability_using_data(nullptr), "");

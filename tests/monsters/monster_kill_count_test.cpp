@@ -103,7 +103,7 @@ TEST_F(monster_kills, unit_death_hook_counts_through_the_service) {
   EXPECT_TRUE(hooks.monster_add_count(9, 1, false));
   EXPECT_EQ(counts.get_count(9), 1);
   EXPECT_NE(hooks.unit_local_data(2, 9), nullptr);
-  EXPECT_EQ(hooks.unit_local_data(1, 9), nullptr);
+  EXPECT_EQ(hooks.unit_local_data(3, 9), nullptr) << "no field-object rows yet";
   EXPECT_EQ(hooks.material_index(2, 14), 13);
   EXPECT_EQ(hooks.material_index(2, 0), -1);
 }

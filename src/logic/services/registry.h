@@ -28,6 +28,7 @@ class offline_mode_service;
 class equipment_service;
 class skill_obj_service;
 class material_service;
+class game_obj_service;
 
 class registry {
  public:
@@ -58,6 +59,7 @@ class registry {
   static equipment_service& equipment() { return get<equipment_service>(); }
   static skill_obj_service& skill_objs() { return get<skill_obj_service>(); }
   static material_service& materials() { return get<material_service>(); }
+  static game_obj_service& game_objs() { return get<game_obj_service>(); }
 };
 
 }  // namespace vesk::logic::services

@@ -10,8 +10,11 @@
 #include "obj/monster/logic/info/monster_info_manager.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/enemy_monster_list.h"
+#include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/pet_manager.h"
+#include "obj/pet/ui/enemy_pet_list.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
 #include "platform/core/reset_registry.h"
@@ -31,6 +34,7 @@ void unit_neighbour_hooks::clear() {
   // Monsters (unit type 2) answer from the monster service; the other kinds join here.
   unit_local_data = [](int in_unit_type, int in_unit_index) -> const data::unit_local_data* {
     if (in_unit_type == 2) return monster::logic::util::monster_manager::getInstance().get_data(in_unit_index).get();
+    if (in_unit_type == 1) return pet::logic::pet_manager::getInstance().get_data(in_unit_index).get();
     return nullptr;
   };
   pic_big = [](int in_unit_type, int in_unit_index) {
@@ -41,7 +45,10 @@ void unit_neighbour_hooks::clear() {
     return in_unit_type == 2 ? monster::logic::util::monster_manager::getInstance().get_pic(in_unit_index)
                              : std::string();
   };
-  pet_type = [](int) { return std::optional<int>{}; };
+  pet_type = [](int in_unit_index) {
+    const auto row = pet::logic::pet_manager::getInstance().get_data(in_unit_index);
+    return row ? std::optional<int>(row->type()) : std::optional<int>{};
+  };
   material_index = [](int in_unit_type, int in_unit_index) {
     if (in_unit_type != 2) return -1;
     auto record = monster::logic::util::monster_manager::getInstance().get_data(in_unit_index);
@@ -54,9 +61,11 @@ void unit_neighbour_hooks::clear() {
                        int in_default_id) -> std::shared_ptr<unit_list> {
     if (in_unit_type == 2)
       return std::make_shared<monster::ui::enemy_monster_list>(std::move(in_sky), std::move(in_ground));
+    if (in_unit_type == 1) return std::make_shared<pet::ui::enemy_pet_list>(std::move(in_sky), std::move(in_ground));
     return std::make_shared<unit_list>(std::move(in_sky), std::move(in_ground), in_team, in_default_id);
   };
   make_reserved_item = [](unit_list& in_list, const data::unit_reserve_data& in_entry) {
+    if (auto* pets = dynamic_cast<pet::ui::enemy_pet_list*>(&in_list)) return pets->make_reserved_item(&in_entry);
     auto* monsters = dynamic_cast<monster::ui::enemy_monster_list*>(&in_list);
     return monsters && monsters->make_reserved_item(in_entry);
   };
