@@ -47,8 +47,10 @@ TEST_F(pet_field, kiana_and_mumu_cap_their_skill_uses) {
 TEST_F(pet_field, momo_dies_with_its_skill_and_revives_itself_once_per_reset) {
   own({19});
   auto momo = std::static_pointer_cast<clock_pet<ui::type::pet_momo>>(made(19));
-  // Ability 129 with a 5 s revival timer.
-  momo->ability_data()->refresh_ability(ability_stat_data(129, 1, 1, 5), false);
+  // Its own ability 129, given a 5 s revival timer.
+  auto* revival = momo->ability_data()->get_ability_stat_data(129);
+  ASSERT_NE(revival, nullptr);
+  revival->set_cooltime(5);
   EXPECT_TRUE(momo->use_skill());
   EXPECT_TRUE(momo->is_dead());
   EXPECT_TRUE(momo->did_revival_myself());
