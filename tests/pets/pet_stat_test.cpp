@@ -83,3 +83,22 @@ TEST_F(pet_stats, refusals_change_nothing) {
 
 }  // namespace
 }  // namespace pet_test
+
+namespace pet_test {
+namespace {
+
+TEST_F(pet_field, the_party_buffs_are_built_once_per_dungeon_unless_forced) {
+  auto& pets = logic::pet_manager::getInstance();
+  EXPECT_FALSE(pets.refresh_global_buff(false, -1, true));
+  // A party of empty slots still marks the dungeon as built.
+  EXPECT_TRUE(pets.refresh_global_buff(false, 21, false));
+  own({3, 0});
+  EXPECT_FALSE(pets.refresh_global_buff(false, 21, false)) << "already built";
+  EXPECT_TRUE(pets.refresh_global_buff(false, 21, true));
+  EXPECT_TRUE(pets.refresh_global_buff(false, 22, false));
+  EXPECT_FALSE(pets.refresh_global_buff(false, 22, false));
+  EXPECT_FALSE(pets.refresh_global_buff_item(-1, 1, 1, 22, 10, 0));
+}
+
+}  // namespace
+}  // namespace pet_test

@@ -525,7 +525,7 @@ bool pet_manager::refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_
 bool pet_manager::refresh_global_buff_enemy() {
   ::vesk::logic::global_buff::global_buff_manager::getInstance().reset_part(2, DUNGEON_PVP, PART_PET);
   const auto* party = dl::dungeon_info_manager::getInstance().get_party_data_enemy(DUNGEON_PVP);
-  if (!party) return false;
+  if (!party || party->empty()) return false;
   auto& pets = info::pet_info_manager::getInstance();
   for (int32_t pet : *party) {
     const auto* info = pet < 0 ? nullptr : pets.get_item_enemy(pet);
