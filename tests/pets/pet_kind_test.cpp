@@ -1,8 +1,10 @@
 // The special pets: skill-use caps, Momo's sacrifice and self-revival, Raccoon out
-// of reach while casting, Devi's chained strikes and Irene's Kai.
+// of reach while casting, Devi's chained strikes, and Irene's guards and Kai.
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/services/game_obj_service.h"
+#include "logic/services/registry.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/state/brain_abstract.h"
@@ -101,6 +103,48 @@ TEST_F(pet_field, devi_strikes_three_times_before_her_attack_cooltime) {
   devi->onAttackAniEnd(end);
   EXPECT_EQ(devi->attack_continuity_count(), 0);
   EXPECT_TRUE(devi->is_exist_cooltime(cooltime_enum::TYPE_ATTACK));
+}
+
+}  // namespace
+}  // namespace pet_test
+
+namespace pet_test {
+namespace {
+
+class guard_maker : public vesk::logic::services::game_obj_service {
+ public:
+  bool make_game_obj(const vesk::logic::services::game_obj_make_order& in_order) override {
+    orders.push_back(in_order);
+    return true;
+  }
+  std::vector<vesk::logic::services::game_obj_make_order> orders;
+};
+
+TEST_F(pet_field, irene_makes_two_guards_behind_her_and_brings_kai) {
+  auto maker = std::make_shared<guard_maker>();
+  vesk::logic::services::registry::install<vesk::logic::services::game_obj_service>(maker);
+  own({42}, 350);
+  logic::info::pet_info_manager::getInstance().get_item(42)->set_star(5);
+  auto* kai = logic::info::pet_info_manager::getInstance().add_item(41, false);
+  ASSERT_NE(kai, nullptr);
+  auto irene = made(42);
+  ASSERT_EQ(maker->orders.size(), 2u);
+  EXPECT_EQ(maker->orders[0].index, 19);
+  EXPECT_EQ(maker->orders[1].index, 20);
+  EXPECT_DOUBLE_EQ(maker->orders[0].x, irene->left() - 100);
+  EXPECT_DOUBLE_EQ(maker->orders[0].y, irene->y() - 20);
+  EXPECT_DOUBLE_EQ(maker->orders[1].y, irene->y() + 20);
+  EXPECT_EQ(maker->orders[0].maker_id, irene->id());
+  EXPECT_DOUBLE_EQ(maker->orders[0].max_hp, irene->max_hp());
+  // Kai joins at Irene's level, at most his own cap.
+  auto kai_unit = list().get_unit_using_index(41, false, false);
+  ASSERT_NE(kai_unit, nullptr);
+  EXPECT_EQ(kai_unit->lv(), std::min(350, kai->lv_max()));
+  // A second reset makes two new guards and no second Kai.
+  EXPECT_TRUE(irene->reset());
+  EXPECT_EQ(maker->orders.size(), 4u);
+  EXPECT_EQ(list().unit_count(), 2);
+  vesk::logic::services::registry::install<vesk::logic::services::game_obj_service>(nullptr);
 }
 
 }  // namespace
