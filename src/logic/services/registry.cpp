@@ -7,6 +7,7 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/expedition_service.h"
+#include "logic/services/game_obj_service.h"
 #include "logic/services/hero_service.h"
 #include "logic/services/loading_service.h"
 #include "logic/services/material_service.h"
@@ -42,7 +43,7 @@ using all_slots =
                slot<reward_box_service>, slot<expedition_service>, slot<tutorial_service>, slot<loading_service>,
                slot<stage_service>, slot<popup_service>, slot<offline_mode_service>, slot<equipment_service>,
                slot<skill_obj_service>, slot<material_service>, slot<skill_target_service>, slot<skill_service>,
-               slot<crafting_service>>;
+               slot<crafting_service>, slot<game_obj_service>>;
 
 all_slots& slots() {
   static all_slots instance;
@@ -90,6 +91,7 @@ VESK_SERVICE(skill_target_service)
 VESK_SERVICE(material_service)
 VESK_SERVICE(skill_service)
 VESK_SERVICE(crafting_service)
+VESK_SERVICE(game_obj_service)
 #undef VESK_SERVICE
 
 }  // namespace vesk::logic::services

@@ -31,6 +31,7 @@ class skill_target_service;
 class material_service;
 class skill_service;
 class crafting_service;
+class game_obj_service;
 
 class registry {
  public:
@@ -64,6 +65,7 @@ class registry {
   static skill_target_service& skill_targets() { return get<skill_target_service>(); }
   static skill_service& skills() { return get<skill_service>(); }
   static crafting_service& crafting() { return get<crafting_service>(); }
+  static game_obj_service& game_objs() { return get<game_obj_service>(); }
 };
 
 }  // namespace vesk::logic::services

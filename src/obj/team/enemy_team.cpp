@@ -1,6 +1,7 @@
 #include "obj/team/enemy_team.h"
 
 #include "logic/battle/battle_manager.h"
+#include "obj/pet/ui/enemy_pet_list.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit.h"
@@ -195,8 +196,8 @@ bool enemy_team::update(double in_elapsed, bool in_need_update_cooltime) {
 
 bool enemy_team::revival_momo() {
   if (!pet_list_) return false;
-  // TODO: enemy_pet_list.revival(19, 1) of the pet subsystem remakes a missing pet at
-  // the start line; the base list can only revive the pet where it lies.
+  if (auto* pets = dynamic_cast<pet::ui::enemy_pet_list*>(pet_list_.get())) return pets->revival(PET_MOMO, 1);
+  // Another list kind can only revive the pet where it lies.
   auto pet = pet_list_->get_unit_using_index(PET_MOMO, false, true);
   return pet && pet_list_->revival_unit(pet, true);
 }

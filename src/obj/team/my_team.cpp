@@ -25,6 +25,7 @@ namespace vesk::obj::team {
 namespace {
 using logic::battle::battle_manager;
 using unit::unit_enum;
+constexpr int PET_MOMO = 19;
 }  // namespace
 
 my_team::my_team(const std::shared_ptr<platform::display_object_container>& in_layer_sky,
@@ -84,76 +85,81 @@ bool my_team::set_hero(const unit_ptr& in_hero) {
   return true;
 }
 
+std::shared_ptr<unit::unit_list> my_team::pet_list() const { return pet_list_; }
+
+std::vector<unit::unit_list*> my_team::lists(bool in_with_animals) const {
+  std::vector<unit::unit_list*> out{pet_list_.get(), game_obj_list_.get(), monster_list_.get()};
+  if (in_with_animals) out.push_back(animal_list_.get());
+  return out;
+}
+
 bool my_team::refresh_animal() {
   auto* animals = static_cast<animal::ui::my_animal_list*>(animal_list_.get());
   return animals && animals->refresh();
 }
 
-bool my_team::revival_momo() {
-  auto pets = std::dynamic_pointer_cast<pet::ui::my_pet_list>(pet_list_);
-  return pets && pets->revival(pet::logic::pet_enum::INDEX_MOMO);
-}
+bool my_team::revival_momo() { return pet_list_ && pet_list_->revival(PET_MOMO); }
 
 bool my_team::reset_buff_all() {
   if (hero_) hero_->reset_buff_all();
-  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
-    if (*list) (*list)->reset_buff_all();
+  for (auto* list : lists(false)) {
+    if (list) list->reset_buff_all();
   }
   return true;
 }
 
 bool my_team::move(double in_distance) {
   if (hero_) hero_->set_x(static_cast<float>(hero_->x() + in_distance));
-  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
-    if (*list) (*list)->move(in_distance);
+  for (auto* list : lists(false)) {
+    if (list) list->move(in_distance);
   }
   return true;
 }
 
 bool my_team::move_home(double in_elapsed, bool in_is_move_x, bool in_is_move_y, bool in_is_change_dir) {
   if (hero_) hero_->move_home(in_elapsed, in_is_move_x, in_is_move_y, in_is_change_dir);
-  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
-    if (*list) (*list)->move_home(in_elapsed, in_is_move_x, in_is_move_y, in_is_change_dir);
+  for (auto* list : lists(false)) {
+    if (list) list->move_home(in_elapsed, in_is_move_x, in_is_move_y, in_is_change_dir);
   }
   return true;
 }
 
 bool my_team::set_hurt(bool in_is_force) {
   if (hero_) hero_->set_hurt(in_is_force);
-  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
-    if (*list) (*list)->set_hurt(in_is_force);
+  for (auto* list : lists(false)) {
+    if (list) list->set_hurt(in_is_force);
   }
   return true;
 }
 
 bool my_team::set_skill_state(bool in_is_force) {
   if (hero_) hero_->set_skill_state(in_is_force);
-  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
-    if (*list) (*list)->set_skill_state(in_is_force);
+  for (auto* list : lists(false)) {
+    if (list) list->set_skill_state(in_is_force);
   }
   return true;
 }
 
 bool my_team::set_idle() {
   if (hero_) hero_->set_idle();
-  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_, &animal_list_}) {
-    if (*list) (*list)->set_idle();
+  for (auto* list : lists(true)) {
+    if (list) list->set_idle();
   }
   return true;
 }
 
 bool my_team::ani_attack_start() {
   if (hero_) hero_->ani_attack_start();
-  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
-    if (*list) (*list)->ani_attack_start();
+  for (auto* list : lists(false)) {
+    if (list) list->ani_attack_start();
   }
   return true;
 }
 
 bool my_team::battle_start() {
   if (hero_) hero_->battle_start();
-  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_, &animal_list_}) {
-    if (*list) (*list)->battle_start();
+  for (auto* list : lists(true)) {
+    if (list) list->battle_start();
   }
   return true;
 }
@@ -171,8 +177,8 @@ bool my_team::is_enable_add_dead_index(int in_unit_type, int in_unit_index) {
 
 bool my_team::revival_all(bool in_is_show_notice) {
   if (hero_ && !hero_->revival(1, in_is_show_notice)) hero_->revival_hp(1);
-  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
-    if (*list) (*list)->revival_all(in_is_show_notice);
+  for (auto* list : lists(false)) {
+    if (list) list->revival_all(in_is_show_notice);
   }
   return true;
 }
@@ -193,8 +199,8 @@ bool my_team::remove_unit_in_list(const unit_ptr& in_unit) {
 
 int my_team::unit_count_for_log() const {
   int count = hero_ ? 1 : 0;
-  for (const auto* list : {&pet_list_, &game_obj_list_, &monster_list_}) {
-    if (*list) count += (*list)->unit_count();
+  for (auto* list : lists(false)) {
+    if (list) count += list->unit_count();
   }
   return count;
 }
@@ -202,10 +208,13 @@ int my_team::unit_count_for_log() const {
 void my_team::dispose() {
   if (team_index() == -1) return;
   hero_ = ::vesk::ui::util::gpu::util::clear_sprite(hero_);
-  for (auto* list : {&pet_list_, &game_obj_list_, &monster_list_, &animal_list_}) {
-    if (*list) (*list)->clear();
-    list->reset();
+  for (auto* list : lists(true)) {
+    if (list) list->clear();
   }
+  pet_list_.reset();
+  game_obj_list_.reset();
+  monster_list_.reset();
+  animal_list_.reset();
   auto& battle = battle_manager::getInstance();
   battle.set_hero(nullptr);
   battle.set_my_pet_list(nullptr);

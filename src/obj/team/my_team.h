@@ -3,7 +3,13 @@
 // summoned monsters, field objects and animals. Registers the heroine and three lists
 // with battle_manager, passes side-wide commands on to them, updates the animals after
 // its other units and admits only the heroine and pets to its dead stack.
+#include <vector>
+
 #include "obj/team/team_abstract.h"
+
+namespace vesk::obj::pet::ui {
+class my_pet_list;
+}
 
 namespace vesk::obj::team {
 
@@ -14,7 +20,8 @@ class my_team : public team_abstract {
   ~my_team() override;
 
   unit_ptr hero() const override { return hero_; }
-  const std::shared_ptr<unit::unit_list>& pet_list() const { return pet_list_; }
+  std::shared_ptr<unit::unit_list> pet_list() const;
+  const std::shared_ptr<pet::ui::my_pet_list>& my_pet_list() const { return pet_list_; }
   const std::shared_ptr<unit::unit_list>& monster_list() const { return monster_list_; }
   const std::shared_ptr<unit::unit_list>& game_obj_list() const { return game_obj_list_; }
   const std::shared_ptr<unit::unit_list>& animal_list() const { return animal_list_; }
@@ -44,12 +51,14 @@ class my_team : public team_abstract {
   int unit_count_for_log() const override;
 
  private:
+  // The pet, field-object and monster lists (and the animals when asked), in that order.
+  std::vector<unit::unit_list*> lists(bool in_with_animals) const;
   // The heroine from her record when the stage uses her (none without a record).
   bool make_hero();
 
   unit_ptr hero_;
   std::shared_ptr<platform::display_object_container> layer_ground_;
-  std::shared_ptr<unit::unit_list> pet_list_;
+  std::shared_ptr<pet::ui::my_pet_list> pet_list_;
   std::shared_ptr<unit::unit_list> monster_list_;
   std::shared_ptr<unit::unit_list> game_obj_list_;
   std::shared_ptr<unit::unit_list> animal_list_;  // a my_animal_list

@@ -336,7 +336,7 @@ class unit : public platform::display_object_container {
 
   // Model event handlers.
   void onAttack(const platform::common_event& in_event);
-  void onAttackAniEnd(const platform::common_event& in_event);
+  virtual void onAttackAniEnd(const platform::common_event& in_event);
   void onSkill(const platform::common_event& in_event);
   void onSkillAniEnd(const platform::common_event& in_event);
   void onMove(const platform::common_event& in_event);

@@ -31,6 +31,7 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
+#include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
@@ -524,7 +525,7 @@ bool pet_manager::refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_
 bool pet_manager::refresh_global_buff_enemy() {
   ::vesk::logic::global_buff::global_buff_manager::getInstance().reset_part(2, DUNGEON_PVP, PART_PET);
   const auto* party = dl::dungeon_info_manager::getInstance().get_party_data_enemy(DUNGEON_PVP);
-  if (!party) return false;
+  if (!party || party->empty()) return false;
   auto& pets = info::pet_info_manager::getInstance();
   for (int32_t pet : *party) {
     const auto* info = pet < 0 ? nullptr : pets.get_item_enemy(pet);
@@ -554,17 +555,17 @@ bool pet_manager::refresh_global_buff_item(int32_t in_pet_index, int32_t in_team
 }
 
 bool pet_manager::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_stat,
-                               ::vesk::logic::ability::ability_container*, int32_t in_lv, int32_t in_reinforcement_lv,
-                               int32_t in_star, int32_t in_transcedence_lv, int32_t, int32_t) const {
-  if (in_lv < 1 || in_star < 1 || !in_stat) return false;
-  auto row = get_data(in_pet_index);
-  if (!row || !row->base_stat()) return false;
-  in_stat->reset();
-  in_stat->set_using_base_stat(row->base_stat());
-  // TODO: the worn ring and ring pet, the pet's abilities and the side's global buffs
-  // join the build with the pet stat rules; until then the growth formula alone.
-  return unit::stat::stat_manager::getInstance().refresh_stat(in_stat, row->base_stat(), in_lv, in_reinforcement_lv,
-                                                              in_star, in_transcedence_lv);
+                               ::vesk::logic::ability::ability_container* in_ability, int32_t in_lv,
+                               int32_t in_reinforcement_lv, int32_t in_star, int32_t in_transcedence_lv,
+                               int32_t in_dungeon_index, int32_t in_team) const {
+  // The owned record of the side (the opponent's copy for side 2) wears the set of the
+  // dungeon.
+  auto& infos = info::pet_info_manager::getInstance();
+  const auto* record = in_team == 2 ? infos.get_item_enemy(in_pet_index) : infos.get_item(in_pet_index);
+  const auto* equipment = record ? record->get_equipment_info_using_dungeon_index(in_dungeon_index) : nullptr;
+  const auto* ring_pet = record ? record->get_ring_pet_info_using_dungeon_index(in_dungeon_index) : nullptr;
+  return util_stat_.refresh_stat(in_pet_index, in_stat, in_ability, in_lv, in_reinforcement_lv, in_star,
+                                 in_transcedence_lv, equipment, ring_pet, in_dungeon_index, in_team);
 }
 
 double pet_manager::get_dps(int32_t in_dungeon_index) const {

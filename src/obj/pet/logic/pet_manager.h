@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "obj/pet/logic/data/pet_make_data.h"
+#include "obj/pet/logic/util/util_stat.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::ability {
@@ -159,6 +160,7 @@ class pet_manager : public platform::event_dispatcher {
   void show_result_notice(int32_t in_pet_index, std::uint32_t in_text_key, int64_t in_value) const;
   void after_growth(int32_t in_pet_index, info::pet_info& in_info) const;
 
+  util::util_stat util_stat_;
   int32_t temp_pick_type_ = -1;
   bool did_party_change_ = false;
   std::vector<int32_t> refreshed_dungeons_;

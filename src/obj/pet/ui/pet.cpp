@@ -1,17 +1,31 @@
 #include "obj/pet/ui/pet.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
+#include "logic/game/save_data.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/data/pet_data.h"
+#include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/pet/ui/brain.h"
+#include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/model/unit_model_abstract.h"
+#include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
+#include "obj/unit/ui/ui_scene.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
 #include "platform/core/event_loop.h"
@@ -19,8 +33,39 @@
 namespace vesk::obj::pet::ui {
 
 namespace {
+
+using ::vesk::logic::battle::battle_manager;
 using ::vesk::obj::unit::unit_enum;
+using ::vesk::obj::unit::cooltime::cooltime_enum;
+
+constexpr int ABILITY_TELEPORT = 184;
+constexpr int ABILITY_SKILL_FIRST_COOLTIME_CUT = 362;
+constexpr double FIRST_COOLTIME_CUT = 0.5;
+constexpr double FIRST_COOLTIME_CUT_MAX = 0.8;
+constexpr int TUTORIAL_BATTLE = 1;
+constexpr int STAR_ABILITY_GRADE_MIN = 3;
+constexpr int PET_KEEPS_SKILL_COUNT = 57;
+constexpr double BUBBLE_X = -39.5;
+constexpr double BUBBLE_GAP = 98;
+constexpr double EQUIPMENT_SUB_X_RATIO = -0.3;
+constexpr unsigned ENEMY_TINT_COLOR = 0;
+
+// Pets whose first skill comes after one second whatever their cooltime.
+bool is_quick_first_skill(int in_index) {
+  static constexpr int quick[] = {12, 15, 16, 22, 24, 27, 31, 34, 38};
+  return std::find(std::begin(quick), std::end(quick), in_index) != std::end(quick);
+}
+
+// Skills that act without being cast (a passive active skill).
+bool is_active_but_passive(int in_skill_index) { return in_skill_index == 45 || in_skill_index == 113; }
+// Skills whose refused start is not retried.
+bool is_no_retry_skill(int in_skill_index) {
+  return in_skill_index == 105 || in_skill_index == 62 || in_skill_index == 25 || in_skill_index == 44;
+}
+
 int current_stage() { return static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id()); }
+bool is_pvp_stage() { return common_lib::stage::stage_manager::getInstance().is_current_stage_dungeon_pvp(); }
+
 }  // namespace
 
 pet::pet(logic::data::pet_make_data in_make_data)
@@ -30,30 +75,45 @@ pet::pet(logic::data::pet_make_data in_make_data)
   set_touchable(false);
 }
 
+std::shared_ptr<logic::data::pet_data> pet::row() const { return logic::pet_manager::getInstance().get_data(index_); }
+
 bool pet::init() {
   if (!make_data_) return false;
-  auto row = logic::pet_manager::getInstance().get_data(index_);
-  if (!row || !row->base_stat()) return false;
+  auto record = row();
+  if (!record || !record->base_stat()) return false;
   if (!unit::init()) return false;
-  const auto& base = *row->base_stat();
-  init_model(base.origin_scale());
+  const auto& base = *record->base_stat();
+  const double scale = base.origin_scale();
+  init_model(scale);
   add_model();
-  init_brain(row->name(), row->name_sub_type());
+  init_brain(record->name(), record->name_sub_type());
   add_event();
-  data()->set_base_info(&base);
+  // TODO: hear "equip" of the equipment service (unit_type 1, this pet's index) and
+  // rebuild the companions once that service sends it.
+
+  data()->set_base_info(&base, record->type());
   data()->set_lv_info(make_data_->lv(), make_data_->reinforcement_lv(), make_data_->transcedence_lv(),
                       make_data_->star());
-  set_rect(base.offset_width() * base.origin_scale(), base.offset_height() * base.origin_scale());
+  set_rect(base.offset_width() * scale, base.offset_height() * scale);
   init_hp_gauge();
+  if (ui_) ui_->init_bubble_msg(BUBBLE_X, -(height() + BUBBLE_GAP));
+  set_equipment_sub_list_pos(EQUIPMENT_SUB_X_RATIO * base.offset_x(), -height());
+  refresh_equipment();
   is_enable_attack_sky_ = check_enable_attack_sky();
-  armature_name_ = row->armature_name();
+
+  armature_name_ = record->armature_name();
   if (!model_) return true;
   const std::string path =
-      conf::cdnurl() + ::vesk::logic::enums::IMG_BASE_PATH + "skeleton/character/" + armature_name_ + ".skel";
+      conf::cdnurl() + ::vesk::logic::enums::IMG_BASE_PATH + "skeleton/pet/" + armature_name_ + ".skel";
   model_->init_armature_set(path, armature_name_, base.offset_x(), base.offset_y(), base.offset_width(),
                             base.offset_height());
   ::vesk::obj::unit::unit_manager::getInstance().add_db_name(armature_name_);
   return true;
+}
+
+void pet::init_brain(const std::string& in_name, int in_name_sub_type) {
+  brain_ = std::make_unique<::vesk::obj::pet::ui::brain>(this, in_name, in_name_sub_type, team_);
+  brain_->init();
 }
 
 void pet::init_hp_gauge() {
@@ -64,12 +124,29 @@ void pet::init_hp_gauge() {
     init_hp_gauge_enemy();
 }
 
+bool pet::show_hp_gauge() { return !is_for_ui_ && ui_ && ui_->show_hp_gauge(); }
+
+bool pet::refresh_equipment() {
+  auto& infos = logic::info::pet_info_manager::getInstance();
+  auto* record = team_ == unit_enum::TEAM_ENEMY ? infos.get_item_enemy(index_) : infos.get_item(index_);
+  if (!record) return false;
+  return refresh_equipment_sub(record->get_equipment_info_using_dungeon_index(current_stage()));
+}
+
 void pet::onLoadedArmatureSet(const platform::common_event&) {
   if (!model_ || !make_data_) return;
+  // Only pet 49 has a skeletal model; the model builds the generic unit body for it.
   if (brain_ && brain_->current_state_type() == -1)
     brain_->change_state(unit_enum::STATE_IDLE);
   else
     ani_idle();
+  if (team_ == unit_enum::TEAM_ENEMY) {
+    set_dir(unit_enum::DIR_LEFT);
+    // Enemy pets outside PvP show as dark silhouettes.
+    if (!is_pvp_stage()) set_tint(ENEMY_TINT_COLOR, 1);
+  } else {
+    set_dir(unit_enum::DIR_RIGHT);
+  }
   did_init_ = true;
   std::weak_ptr<::vesk::obj::unit::unit> weak = weak_unit();
   platform::event_loop::getInstance().set_timeout(
@@ -81,31 +158,153 @@ void pet::onLoadedArmatureSet(const platform::common_event&) {
 
 bool pet::reset() {
   if (!make_data_ || !unit::reset()) return false;
-  auto* st = stat();
-  if (!st) return false;
-  if (!logic::pet_manager::getInstance().refresh_stat(index_, st, ability_data(), make_data_->lv(),
-                                                      make_data_->reinforcement_lv(), make_data_->star(),
-                                                      make_data_->transcedence_lv(), current_stage(), team_))
-    return false;
-  data()->reset_hp(st->hp());
+  reset_stat();
   reset_unit_attack();
+  const double first = first_skill_cooltime();
+  if (first > 0) add_skill_cooltime(first);
   add_ability_cooltime();
+  dispatch_skill_remain_time(first, false);
+  return true;
+}
+
+double pet::first_skill_cooltime() const {
+  const int cooltime = skill_cooltime();
+  if (is_quick_first_skill(index_)) return 1;
+  if (cooltime < 1) return cooltime;
+  const auto* abilities = ability_data();
+  if (!abilities) return cooltime * FIRST_COOLTIME_CUT;
+  const double cut = std::min(FIRST_COOLTIME_CUT + abilities->get_ratio(ABILITY_SKILL_FIRST_COOLTIME_CUT, true),
+                              FIRST_COOLTIME_CUT_MAX);
+  return std::max(cooltime * (1 - cut), 1.0);
+}
+
+bool pet::reset_stat() {
+  bool done = false;
+  if (team_ == unit_enum::TEAM_MY && !::vesk::logic::services::registry::tutorial().is_playing(TUTORIAL_BATTLE))
+    done = reset_stat_using_info(false);
+  else if (team_ == unit_enum::TEAM_ENEMY && is_pvp_stage())
+    done = reset_stat_using_info(true);
+  else
+    done = reset_stat_using_table();
+  if (done) print_stat();
+  return done;
+}
+
+bool pet::reset_stat_using_info(bool in_is_enemy) {
+  auto& infos = logic::info::pet_info_manager::getInstance();
+  auto* record = in_is_enemy ? infos.get_item_enemy(index_) : infos.get_item(index_);
+  auto* st = stat();
+  auto* abilities = ability_data();
+  if (!record || !row() || !st || !abilities) return false;
+  if (!record->refresh_stat(true, current_stage(), lv(), team_) || !record->stat()) return false;
+  st->clone(record->stat());
+  abilities->copy(record->ability_data());
+  check_has_teleport();
+  data()->reset_hp(st->hp());
+  return true;
+}
+
+bool pet::reset_stat_using_table() {
+  auto record = row();
+  auto* st = stat();
+  auto* abilities = ability_data();
+  if (!record || !record->base_stat() || !st || !abilities) return false;
+  st->reset();
+  st->set_using_base_stat(record->base_stat());
+  ::vesk::obj::unit::stat::stat_manager::getInstance().refresh_stat(st, record->base_stat(), lv(), reinforcement_lv(),
+                                                                    star(), transcedence_lv());
+  abilities->reset();
+  if (const auto* own = record->ability_data()) abilities->refresh_ability(own, false);
+  auto& units = ::vesk::obj::unit::unit_manager::getInstance();
+  units.refresh_global_buff_ability(this, current_stage());
+  for (int grade = STAR_ABILITY_GRADE_MIN; grade <= star(); ++grade) {
+    if (const auto* item = record->get_ability_item(grade)) abilities->refresh_ability(item, false);
+  }
+  (void)abilities->has_ability(ABILITY_TELEPORT);
+  check_has_teleport();
+  units.refresh_buff_stat(team_, current_stage(), unit_type(), index_, st, abilities);
+  data()->reset_hp(st->hp());
+  return true;
+}
+
+bool pet::is_skill_auto() const {
+  if (conf::is_tool_mode() || team_ == unit_enum::TEAM_ENEMY) return true;
+  return ::vesk::logic::game::save_data::getInstance().control_type() == 0;
+}
+
+bool pet::dispatch_skill_remain_time(double in_time, bool in_is_using_skill) const {
+  return battle_manager::getInstance().dispatch_pet_skill_remain_time(unit_type(), index_, team_, in_time,
+                                                                      in_is_using_skill);
+}
+
+bool pet::cooltime_1sec_passed(int in_type, int in_remain_sec) {
+  if (in_type != cooltime_enum::TYPE_SKILL) return unit::cooltime_1sec_passed(in_type, in_remain_sec);
+  return dispatch_skill_remain_time(std::floor(get_remain_cooltime(cooltime_enum::TYPE_SKILL)) + 1, false);
+}
+
+bool pet::cooltime_end(int in_type, int in_id) {
+  if (in_type != cooltime_enum::TYPE_SKILL) return unit::cooltime_end(in_type, in_id);
+  if (is_hurt_ani_ing()) {
+    add_skill_cooltime(SKILL_RETRY_SEC);
+    return true;
+  }
+  check_use_skill();
+  return true;
+}
+
+bool pet::check_use_skill() {
+  if (is_dead() || is_exist_cooltime(cooltime_enum::TYPE_SKILL)) return false;
+  if (is_skill_auto() && is_action_enable_state()) {
+    const int skill = skill_index();
+    if (is_active_but_passive(skill)) return false;
+    if (set_skill_state(false)) return true;
+    if (!is_no_retry_skill(skill)) add_skill_cooltime(SKILL_RETRY_SEC);
+    return false;
+  }
+  dispatch_skill_remain_time(0, false);
+  return true;
+}
+
+bool pet::set_skill_state(bool in_is_force) {
+  if (!data() || skill_index() < 0) return false;
+  if (!in_is_force && is_exist_cooltime(cooltime_enum::TYPE_SKILL)) return false;
+  dispatch_skill_remain_time(skill_cooltime(), true);
+  return unit::set_skill_state(in_is_force);
+}
+
+bool pet::use_skill() {
+  if (!fire_skill()) return false;
+  dispatch_skill_remain_time(skill_cooltime(), false);
   return true;
 }
 
 bool pet::revival(double in_hp_ratio, bool in_is_show_notice) {
-  if (!make_data_ || !is_dead() || !revival_hp(in_hp_ratio)) return false;
+  if (!data() || !stat() || !is_dead()) return false;
+  if (!revival_hp(in_hp_ratio)) return false;
   show();
-  ani_idle();
   reset_cooltime();
-  if (stat()) stat()->reset_buff(true, true);
+  stat()->reset_buff(true, true);
   reset_buff();
+  if (auto* abilities = ability_data()) abilities->reset_after_revival();
+  hp_gauge_state_alpha();
+  add_skill_cooltime();
+  set_normal_hp_gauge();
+  add_ability_cooltime();
+  reset_opponent_target();
+  if (index_ != PET_KEEPS_SKILL_COUNT) data()->set_use_skill_count(0);
+  if (is_berserker_mode()) remove_cooltime(cooltime_enum::TYPE_BUFF_BERSERKER_MODE);
+  // TODO: util_ability.berserker_mode_end (stats of the mode) and the after-revival
+  // invincibility (ability 78) of the skill service.
   set_move();
-  if (in_is_show_notice) ::vesk::logic::battle::battle_manager::getInstance().show_revival_notice(shared_unit());
+  dispatch_loaded();
+  if (in_is_show_notice) battle_manager::getInstance().show_revival_notice(shared_unit());
   return true;
 }
 
 void pet::dispose() {
+  // Party pets keep their loaded model in the cache for the next battle.
+  if (team_ == unit_enum::TEAM_MY && logic::party_info::pet_party_info_manager::getInstance().is_party(index_, -1))
+    clear_model(false);
   make_data_.reset();
   unit::dispose();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Builds the pet unit of a build order. Owned by a pet list.
+// Builds the pet unit of a build order: the special kinds by pet index, the plain
+// pet for every other index from 0; nothing for a negative index.
 #include <memory>
 
 #include "obj/pet/logic/data/pet_make_data.h"
@@ -10,10 +11,8 @@ class pet;
 
 class pet_factory {
  public:
-  // None for a negative pet index.
-  // TODO: the special pet kinds (42, 19, 20, 48, 45, 62) come with the special pets;
-  // until then every pet is the plain pet unit.
-  std::shared_ptr<pet> make(const logic::data::pet_make_data& in_data) const;
+  virtual ~pet_factory() = default;
+  virtual std::shared_ptr<pet> make(const logic::data::pet_make_data* in_data) const;
 };
 
 }  // namespace vesk::obj::pet::ui

@@ -1,7 +1,6 @@
 #include "obj/pet/ui/pet_list_abstract.h"
 
 #include "obj/pet/ui/pet_factory.h"
-#include "platform/display/display_object_container.h"
 
 namespace vesk::obj::pet::ui {
 
@@ -17,6 +16,8 @@ void pet_list_abstract::init() {
   unit_list::init();
   factory_ = std::make_unique<pet_factory>();
 }
+
+void pet_list_abstract::set_factory(std::unique_ptr<pet_factory> in_factory) { factory_ = std::move(in_factory); }
 
 void pet_list_abstract::clear() {
   factory_.reset();

@@ -28,6 +28,7 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/pet/ui/enemy_pet_list.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
@@ -84,11 +85,13 @@ void unit_neighbour_hooks::clear() {
                        int in_default_id) -> std::shared_ptr<unit_list> {
     if (in_unit_type == 2)
       return std::make_shared<monster::ui::enemy_monster_list>(std::move(in_sky), std::move(in_ground));
+    if (in_unit_type == 1) return std::make_shared<pet::ui::enemy_pet_list>(std::move(in_sky), std::move(in_ground));
     if (in_unit_type == 3)
       return std::make_shared<game_obj::ui::game_obj_list>(std::move(in_sky), std::move(in_ground), in_team);
     return std::make_shared<unit_list>(std::move(in_sky), std::move(in_ground), in_team, in_default_id);
   };
   make_reserved_item = [](unit_list& in_list, const data::unit_reserve_data& in_entry) {
+    if (auto* pets = dynamic_cast<pet::ui::enemy_pet_list*>(&in_list)) return pets->make_reserved_item(&in_entry);
     if (auto* objects = dynamic_cast<game_obj::ui::game_obj_list*>(&in_list))
       return objects->make_reserved_item(in_entry);
     auto* monsters = dynamic_cast<monster::ui::enemy_monster_list*>(&in_list);

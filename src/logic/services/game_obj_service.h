@@ -1,0 +1,45 @@
+#pragma once
+// Summoned field objects (guards, totems and the like) that other units make.
+// Provided by the field-object package. The base makes nothing.
+// TODO: util_game_obj installs its real service in the registry once it is built.
+
+namespace vesk::obj::unit {
+class unit;
+}
+
+namespace vesk::logic::services {
+
+// The values a maker hands to the field object it makes.
+struct game_obj_make_order {
+  int index = -1;
+  double x = 0;
+  double y = 0;
+  int maker_id = -1;
+  double live_duration = -1;
+  obj::unit::unit* owner = nullptr;
+  int lv = 1;
+  int reinforcement_lv = 0;
+  int star = 1;
+  int transcedence_lv = 0;
+  double attack = 0;
+  double skill_attack = 0;
+  double defence = 0;
+  double skill_defence = 0;
+  double max_hp = 0;
+  double attack_buff_ratio = 0;
+  double defence_buff_ratio = 0;
+  bool is_stat_ratio = false;
+};
+
+class game_obj_service {
+ public:
+  virtual ~game_obj_service() = default;
+
+  // TODO: util_game_obj.make_game_obj of the field-object package; the base makes none.
+  virtual bool make_game_obj(const game_obj_make_order& in_order) {
+    (void)in_order;
+    return false;
+  }
+};
+
+}  // namespace vesk::logic::services

@@ -1,0 +1,111 @@
+// A seeded battle of the heroine and three pets (Roen, Devi with her chained strikes,
+// Momo with its sacrifice) against a wave of monsters, run to its end and replayed.
+#include <tuple>
+
+#include "obj/hero/logic/data/hero_make_data.h"
+#include "obj/hero/logic/info/hero_info.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/hero/ui/hero.h"
+#include "obj/team/util/util_enemy_team.h"
+#include "obj/team/util/util_my_team.h"
+#include "obj/unit/attack/attack_neighbour_hooks.h"
+#include "obj/unit/attack/attack_shot.h"
+#include "obj/unit/stat/util/util_hurt.h"
+#include "pets/pet_fixture.h"
+
+namespace pet_test {
+namespace {
+
+using vesk::obj::hero::logic::info::hero_info_manager;
+
+class clock_hero : public vesk::obj::hero::ui::hero {
+ public:
+  using hero::hero;
+
+ protected:
+  void init_model(double) override { model_ = vesk::platform::make_node<u2_test::clock_model>(); }
+};
+
+class pet_battle : public pet_field {
+ public:
+  void SetUp() override {
+    pet_field::SetUp();
+    (void)hero_info_manager::getInstance().reset();
+    // The pets' skills are active skills of the skill table.
+    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().skill_use_type = [](int) {
+      return std::optional<int>(0);
+    };
+    // No bullet service here: a shot lands after its delays as a normal hit.
+    vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().make_bullet =
+        [](const vesk::obj::unit::attack::attack_shot& in_shot) {
+          vesk::platform::event_loop::getInstance().set_timeout(
+              [in_shot] {
+                auto target = in_shot.target.lock();
+                if (!target || target->is_dead()) return;
+                vesk::obj::unit::stat::util::util_hurt::getInstance().hurt_using_bullet(target.get(), 0, &in_shot);
+              },
+              in_shot.delay_ms + in_shot.delay * 1000);
+          return true;
+        };
+  }
+
+  struct outcome {
+    int frames;
+    double hero_hp;
+    std::vector<double> pet_hp;
+    int momo_fired;
+    bool operator==(const outcome&) const = default;
+  };
+
+  outcome fight() {
+    const auto* record = hero_info_manager::getInstance().info();
+    auto h = vesk::platform::make_node<clock_hero>(vesk::obj::hero::logic::data::hero_make_data(
+        9999, 9999, record->level(), record->reinforcement_lv(), 1, 0, -1, -1, false, -1));
+    h->set_position(300, 475);
+    EXPECT_TRUE(my_->set_hero(h));
+    EXPECT_TRUE(list().refresh());
+    EXPECT_EQ(list().unit_count(), 3);
+    run(20);
+    EXPECT_TRUE(h->reset());
+    list().reset();
+    for (const auto& p : list().data()) vesk::logic::battle::battle_manager::getInstance().dispatch_unit_add(p);
+    for (int i = 0; i < 4; ++i) enemy(i, u2_test::sheet{.hp = 6000, .attack = 40}, 760 + 50 * i);
+    vesk::obj::team::util::util_enemy_team::getInstance().refresh_pos(true);
+    vesk::obj::team::util::util_my_team::getInstance().refresh_pos(true);
+    my_->battle_start();
+    enemy_->battle_start();
+    int frames = 0;
+    while (frames < 90 * 60 && enemy_->get_alive_unit_count(true, true) > 0 &&
+           my_->get_alive_unit_count(true, true) > 0) {
+      frame();
+      ++frames;
+      if (frames == 60 * 4) save_png("pet_battle.png");
+    }
+    outcome out{frames, h->hp(), {}, 0};
+    for (const auto& p : list().data()) out.pet_hp.push_back(p->hp());
+    auto momo = std::static_pointer_cast<clock_pet<ui::type::pet_momo>>(list().get_unit_using_index(19, false, false));
+    out.momo_fired = momo ? momo->fired : -1;
+    return out;
+  }
+};
+
+TEST_F(pet_battle, the_heroine_and_three_pets_win_a_seeded_wave_and_it_replays) {
+  own({0, 48, 19}, 20);
+  const auto first = fight();
+  EXPECT_LT(first.frames, 90 * 60);
+  EXPECT_EQ(enemy_->get_alive_unit_count(true, true), 0);
+  EXPECT_GT(first.hero_hp, 0);
+  // Momo cast once at its first cooltime (12 s) and fell with it.
+  EXPECT_EQ(first.momo_fired, 1);
+  ASSERT_EQ(first.pet_hp.size(), 3u);
+  EXPECT_EQ(first.pet_hp[2], 0);
+  EXPECT_FALSE(sends("pet_skill_remain_time").empty());
+
+  TearDown();
+  SetUp();
+  own({0, 48, 19}, 20);
+  EXPECT_EQ(fight(), first);
+}
+
+}  // namespace
+}  // namespace pet_test
