@@ -27,6 +27,7 @@
 #include "obj/pet/ui/type/skill_count_limit.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
+#include "support/skill_tables.h"
 #include "units/u2_battle_fixture.h"
 #include "units/u2_clock_model.h"
 
@@ -87,6 +88,8 @@ class pet_field : public u2_test::u2_battle_fixture {
  public:
   void SetUp() override {
     u2_battle_fixture::SetUp();
+    // The skill records the pets' skill states and casts need.
+    vesk::test::load_skill_tables();
     set_stage(20);
     vesk::logic::lang::lang_manager::getInstance().set_lang(0);
     logic::data::local_data::getInstance().clear();
@@ -102,6 +105,7 @@ class pet_field : public u2_test::u2_battle_fixture {
   void TearDown() override {
     u2_battle_fixture::TearDown();
     stage_.reset();
+    vesk::test::clear_skill_tables();
   }
 
   ui::my_pet_list& list() { return *my_->my_pet_list(); }
