@@ -274,7 +274,8 @@ bool controller_abstract::add_event() {
   keep_listener(platform::listen(contents::skill::logic::skill_manager::getInstance(),
                                  contents::skill::logic::skill_manager::EVENT_REFRESH_INGAME,
                                  [this](const platform::common_event& e) {
-                                   const json* d = json_of(e);
+                                   // The skill manager sends its record itself, not in a hub record.
+                                   const json* d = e.get<json>();
                                    auto* bar = stage_ ? stage_->skill() : nullptr;
                                    if (d && bar && static_cast<int>(num(*d, "unit_type", -1)) == 0)
                                      bar->refresh(is_battle_mode());
