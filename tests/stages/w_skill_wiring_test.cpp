@@ -213,6 +213,12 @@ TEST_F(w_skill_wiring, hub_effects_reach_the_layer_their_event_names) {
   }
   const int effects_before = effects.num_children();
   EXPECT_FALSE(bm.make_effect(-1, nullptr, 0, 0, 0, 0, 0, 0, 0, 0));
+  // A container gone during the delay draws nothing, on no layer.
+  auto gone = vp::make_node<vp::display_object_container>();
+  ASSERT_TRUE(bm.make_effect(0, gone, 0, 100, 200, 0, 0, 0, 0, 30));
+  gone.reset();
+  frames(3);
+  EXPECT_EQ(effects.num_children(), effects_before);
   // Level-up: only a portrait on the bar draws effect 202, beside it.
   w().info_->portrait_->set_position(400, 700);
   ASSERT_TRUE(bm.make_level_up_effect(1, 4));

@@ -175,8 +175,14 @@ bool controller_abstract::add_event() {
                     num(*d, "disappear_duration"));
   });
   on(logic::battle::battle_manager::EVENT_MAKE_EFFECT, [this](const platform::common_event& e) {
-    if (const auto* d = common_lib::event::event_data_as<logic::battle::battle_manager::make_effect_data>(e))
-      on_make_effect(d->type, d->obj.lock(), d->layer_type, d->x, d->y, d->scale, d->dir, d->delay, d->parent_width);
+    const auto* d = common_lib::event::event_data_as<logic::battle::battle_manager::make_effect_data>(e);
+    if (!d) return;
+    // A container that went (with its unit) during the delay: its coordinates mean
+    // nothing on a layer, so nothing is drawn.
+    const decltype(d->obj) none;
+    auto obj = d->obj.lock();
+    if (!obj && (d->obj.owner_before(none) || none.owner_before(d->obj))) return;
+    on_make_effect(d->type, obj, d->layer_type, d->x, d->y, d->scale, d->dir, d->delay, d->parent_width);
   });
   on(logic::battle::battle_manager::EVENT_MAKE_LEVEL_UP_EFFECT, [this](const platform::common_event& e) {
     if (const json* d = json_of(e))
