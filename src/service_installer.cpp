@@ -19,12 +19,14 @@
 #include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_service.h"
+#include "logic/services/skill_obj_service.h"
 #include "logic/services/skill_target_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/reward/logic/reward_manager.h"
+#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_skill_target.h"
 #include "tutorial/tutorial_manager.h"
@@ -138,6 +140,13 @@ struct skill_targets : logic::services::skill_target_service {
   }
 };
 
+struct skill_objs : logic::services::skill_obj_service {
+  double get_prob(int in_skill_index, const logic::ability::ability_container* in_ability,
+                  double in_base_prob) override {
+    return obj::skill_obj::skill_obj_manager::getInstance().get_prob(in_skill_index, in_ability, in_base_prob);
+  }
+};
+
 }  // namespace
 
 void service_installer::install() {
@@ -151,6 +160,7 @@ void service_installer::install() {
   registry::install<logic::services::pet_service>(std::make_shared<pets>());
   registry::install<logic::services::dungeon_service>(std::make_shared<dungeons>());
   registry::install<logic::services::skill_target_service>(std::make_shared<skill_targets>());
+  registry::install<logic::services::skill_obj_service>(std::make_shared<skill_objs>());
   // The popups the server, save and wallet packages ask for, and the data error popup.
   ui::popup::gpu::popup_layer_service::install();
 }

@@ -124,7 +124,7 @@ class g2_stage_fixture : public u2_test::u2_fixture {
     obj::unit::util::unit_neighbour_hooks::getInstance().skill_use_type = [](int) -> std::optional<int> { return 0; };
     load_skill_tables();
     root_ = platform::display_stage::create(1360, 768);
-    stage_ = platform::make_node<g2_stage>();
+    stage_ = make_stage();
     root_->add_child(stage_);
     ASSERT_TRUE(stage_->build());
     ASSERT_TRUE(stage_->character_scene() && stage_->character_scene()->is_built());
@@ -138,6 +138,9 @@ class g2_stage_fixture : public u2_test::u2_fixture {
     clear_skill_tables();
     u2_fixture::TearDown();
   }
+
+  // A test may build a kind of its own on the same set-up.
+  virtual std::shared_ptr<g2_stage> make_stage() { return vesk::platform::make_node<g2_stage>(); }
 
   vesk::obj::team::my_team& my() { return *stage_->character_scene()->my_team(); }
   vesk::obj::team::enemy_team& enemy() { return *stage_->character_scene()->enemy_team(); }

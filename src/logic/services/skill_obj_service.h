@@ -1,7 +1,7 @@
 #pragma once
-// Skill-object rules the battle needs. Provided by the skill-object package.
-// The base answers as if the provider had nothing to add.
-// TODO: skill_obj_manager installs its real service in the registry once it is built.
+// Skill-object rules the battle needs. Provided by the skill-object package
+// (skill_obj_manager, installed at start-up); the base answers as if the provider had
+// nothing to add.
 
 #include <memory>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
+#include "contents/skill/logic/skill_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"
@@ -22,9 +23,11 @@
 #include "logic/util/timeout_obj.h"
 #include "obj/bullet/logic/bullet_manager.h"
 #include "obj/bullet/ui/bullet_list.h"
-#include "obj/effect/ui/buff_effect/buff_effect_group.h"
-#include "obj/effect/ui/damage_effect/damage_effect_group.h"
+#include "obj/effect/ui/effect_group.h"
+#include "obj/effect/ui/skill_bg_effect/skill_bg_effect.h"
 #include "obj/monster/logic/info/monster_info_manager.h"
+#include "obj/skill_obj/skill_obj_list.h"
+#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/team/team_abstract.h"
 #include "obj/team/util/util_team_abstract.h"
 #include "obj/unit/unit.h"
@@ -48,7 +51,6 @@
 #include "stages/ingame_abstract/game_ui/hud/btn_convert_skill_and_levelup.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
-#include "stages/ingame_abstract/game_ui/skill_bg_effect.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "stages/ingame_abstract/util/asset_loader.h"
@@ -121,8 +123,6 @@ void controller_abstract::init() {
   util_revival_ = std::make_shared<util::util_revival>();
   util_revival_opponent_ = std::make_shared<util::util_revival_opponent>();
   util_check_slime_exception_ = std::make_shared<util::util_check_slime_exception>();
-  damage_effect_ = std::make_unique<obj::effect::ui::damage_effect::damage_effect_group>();
-  buff_effect_ = std::make_unique<obj::effect::ui::buff_effect::buff_effect_group>();
 }
 
 // --- listeners ---------------------------------------------------------------------
@@ -176,8 +176,14 @@ bool controller_abstract::add_event() {
                     num(*d, "disappear_duration"));
   });
   on(logic::battle::battle_manager::EVENT_MAKE_EFFECT, [this](const platform::common_event& e) {
-    if (const auto* d = common_lib::event::event_data_as<logic::battle::battle_manager::make_effect_data>(e))
-      on_make_effect(d->type, d->layer_type);
+    const auto* d = common_lib::event::event_data_as<logic::battle::battle_manager::make_effect_data>(e);
+    if (!d) return;
+    // A container that went (with its unit) during the delay: its coordinates mean
+    // nothing on a layer, so nothing is drawn.
+    const decltype(d->obj) none;
+    auto obj = d->obj.lock();
+    if (!obj && (d->obj.owner_before(none) || none.owner_before(d->obj))) return;
+    on_make_effect(d->type, obj, d->layer_type, d->x, d->y, d->scale, d->dir, d->delay, d->parent_width);
   });
   on(logic::battle::battle_manager::EVENT_MAKE_LEVEL_UP_EFFECT, [this](const platform::common_event& e) {
     if (const json* d = json_of(e))
@@ -185,16 +191,18 @@ bool controller_abstract::add_event() {
   });
   on(logic::battle::battle_manager::EVENT_MAKE_EFFECT_STRING, [this](const platform::common_event& e) {
     const json* d = json_of(e);
-    if (!d || !stage_ || !stage_->effect_scene() || !damage_effect_) return;
-    damage_effect_->make(stage_->effect_scene(), num(*d, "x"), num(*d, "y"), num(*d, "damage"),
-                         static_cast<int32_t>(num(*d, "damage_type")), static_cast<int32_t>(num(*d, "dps_buff_type")),
-                         static_cast<int32_t>(num(*d, "team")));
+    auto* effects = stage_ ? stage_->effect() : nullptr;
+    if (!d || !effects) return;
+    effects->make_damage_string(effect_layer(0), num(*d, "x"), num(*d, "y"), num(*d, "damage"),
+                                static_cast<int32_t>(num(*d, "damage_type")),
+                                static_cast<int32_t>(num(*d, "dps_buff_type")), static_cast<int32_t>(num(*d, "team")));
   });
   on(logic::battle::battle_manager::EVENT_MAKE_BUFF_STRING, [this](const platform::common_event& e) {
     const json* d = json_of(e);
-    if (!d || !stage_ || !stage_->effect_scene() || !buff_effect_) return;
-    buff_effect_->make(stage_->effect_scene(), num(*d, "x"), num(*d, "y"), num(*d, "value"),
-                       static_cast<uint32_t>(num(*d, "color")), static_cast<uint32_t>(num(*d, "size")));
+    auto* effects = stage_ ? stage_->effect() : nullptr;
+    if (!d || !effects) return;
+    effects->make_buff_string(effect_layer(0), num(*d, "x"), num(*d, "y"), num(*d, "value"),
+                              static_cast<uint32_t>(num(*d, "color")), static_cast<uint32_t>(num(*d, "size")));
   });
   on(logic::battle::battle_manager::EVENT_SHAKE, [this](const platform::common_event& e) {
     if (!stage_ || !logic::game::save_data::getInstance().use_game_effect()) return;
@@ -262,9 +270,27 @@ bool controller_abstract::add_event() {
                                        obj::bullet::logic::bullet_manager::getInstance().attack(*d);
                                    }));
   }
-  // TODO: "refresh_ingame" of the skill manager, "event_make_skill" of the skill-object
-  // manager and "event_change_tuto_state" of the tutorial engine (to onTutorialStateChange)
-  // are heard here once those managers send them.
+  // Skill objects, in any brain mode: the record goes to the stage's list with the
+  // container of its layer type.
+  keep_listener(platform::listen(obj::skill_obj::skill_obj_manager::getInstance(),
+                                 obj::skill_obj::skill_obj_manager::EVENT_MAKE_SKILL,
+                                 [this](const platform::common_event& e) {
+                                   const auto* d = e.get<obj::skill_obj::skill_obj_ptr>();
+                                   auto* list = stage_ ? stage_->skill_obj() : nullptr;
+                                   if (d && *d && list) list->make_item(*d, effect_layer((*d)->layer_type()));
+                                 }));
+  // The heroine's skill bar follows her skill changes.
+  keep_listener(platform::listen(contents::skill::logic::skill_manager::getInstance(),
+                                 contents::skill::logic::skill_manager::EVENT_REFRESH_INGAME,
+                                 [this](const platform::common_event& e) {
+                                   // The skill manager sends its record itself, not in a hub record.
+                                   const json* d = e.get<json>();
+                                   auto* bar = stage_ ? stage_->skill() : nullptr;
+                                   if (d && bar && static_cast<int>(num(*d, "unit_type", -1)) == 0)
+                                     bar->refresh(is_battle_mode());
+                                 }));
+  // TODO: "event_change_tuto_state" of the tutorial engine (to onTutorialStateChange) is
+  // heard here once the engine sends it.
 
   // The scenery lists that exist now report their loads.
   auto on_loaded = [this](platform::event_dispatcher* in_list) {
@@ -379,22 +405,40 @@ void controller_abstract::on_refresh_control_type() {
 void controller_abstract::onSkillBgEffectMake(const json& in_data) {
   auto* bg = stage_ ? stage_->skill_bg_effect() : nullptr;
   if (!bg) return;
-  const json pos = in_data.value("position", json::object());
-  bg->make(str(in_data, "filename"), str(in_data, "armature_name"), num(pos, "x"), num(pos, "y"));
+  // Without a position the overlay is refused.
+  auto it = in_data.find("position");
+  if (it == in_data.end() || !it->is_object()) {
+    bg->make(str(in_data, "filename"), str(in_data, "armature_name"), nullptr);
+    return;
+  }
+  const obj::effect::ui::skill_bg_effect::skill_bg_effect::position pos{num(*it, "x"), num(*it, "y")};
+  bg->make(str(in_data, "filename"), str(in_data, "armature_name"), &pos);
 }
 
-void controller_abstract::on_make_effect(int in_type, int /*in_layer_type*/) {
-  if (in_type < 0 || !stage_) return;
-  // TODO: the effect group of the battle effects draws effect in_type on the payload's
-  // container or the layer of its layer type (0: the effect scene, else the character
-  // layer's effect layer) once it exists.
+controller_abstract::container_ptr controller_abstract::effect_layer(int in_layer_type) const {
+  if (!stage_) return nullptr;
+  if (in_layer_type == 0) return stage_->effect_scene();
+  auto cs = character_scene();
+  return cs && cs->character_layer() ? cs->character_layer()->effect_scene() : nullptr;
+}
+
+void controller_abstract::on_make_effect(int in_type, const container_ptr& in_obj, int in_layer_type, double in_x,
+                                         double in_y, double in_scale, int in_dir, double in_delay,
+                                         double in_parent_width) {
+  auto* effects = stage_ ? stage_->effect() : nullptr;
+  if (in_type < 0 || !effects) return;
+  effects->make(in_type, in_obj ? in_obj : effect_layer(in_layer_type), in_x, in_y, in_scale, in_dir, in_delay,
+                in_parent_width);
 }
 
 void controller_abstract::on_make_level_up_effect(int in_unit_type, int in_unit_index) {
   if (in_unit_index < 0 || !stage_) return;
   auto* bar = stage_->character_info();
-  if (!bar || !bar->get_item(in_unit_type, in_unit_index)) return;
-  on_make_effect(LEVEL_UP_EFFECT_TYPE, 0);
+  auto item = bar ? bar->get_item(in_unit_type, in_unit_index) : nullptr;
+  if (!item) return;
+  // The portrait's place in stage coordinates.
+  const auto at = item->local_to_global({0, 0});
+  on_make_effect(LEVEL_UP_EFFECT_TYPE, nullptr, 0, at.x + 10, at.y - 10, -1, 0, 0, -1);
 }
 
 void controller_abstract::onBossGaugeInit(const unit_ptr& in_unit) {
@@ -441,10 +485,8 @@ bool controller_abstract::hide_boss_gauge() {
 }
 
 bool controller_abstract::reset_skill_obj() {
-  // TODO: the skill-object list (skill_obj_list.reset) comes with the skill objects; the
-  // character scene's hook stands in.
-  auto cs = character_scene();
-  return cs && cs->reset_skill_obj();
+  auto* list = stage_ ? stage_->skill_obj() : nullptr;
+  return list && list->reset();
 }
 
 bool controller_abstract::check_tuto_start_intro() {
@@ -478,8 +520,6 @@ bool controller_abstract::clear() {
   util_bg_manager_.reset();
   if (util_reward_) util_reward_->clear();
   util_reward_.reset();
-  damage_effect_.reset();
-  buff_effect_.reset();
   life_token_.reset();
   stage_ = nullptr;
   return true;

@@ -23,11 +23,8 @@ class timeout_obj;
 namespace vesk::obj::unit {
 class unit;
 }
-namespace vesk::obj::effect::ui::damage_effect {
-class damage_effect_group;
-}
-namespace vesk::obj::effect::ui::buff_effect {
-class buff_effect_group;
+namespace vesk::platform {
+class display_object_container;
 }
 
 namespace vesk::stages::ingame_abstract {
@@ -49,6 +46,7 @@ class util_bg_manager_abstract;
 class controller_abstract {
  public:
   using unit_ptr = std::shared_ptr<obj::unit::unit>;
+  using container_ptr = std::shared_ptr<platform::display_object_container>;
 
   virtual ~controller_abstract();
   controller_abstract(const controller_abstract&) = delete;
@@ -147,7 +145,11 @@ class controller_abstract {
   void onAllReservedUnitLoaded(int in_side);
   bool is_battle_mode() const;
   void on_refresh_control_type();
-  void on_make_effect(int in_type, int in_layer_type);
+  // The container of a layer type, for effects and skill objects: 0 the stage's effect
+  // scene, any other value the character layer's effect sublayer (among the units).
+  container_ptr effect_layer(int in_layer_type) const;
+  void on_make_effect(int in_type, const container_ptr& in_obj, int in_layer_type, double in_x, double in_y,
+                      double in_scale, int in_dir, double in_delay, double in_parent_width);
   void on_make_level_up_effect(int in_unit_type, int in_unit_index);
   virtual bool show_exit_popup();
 
@@ -202,9 +204,6 @@ class controller_abstract {
   stage_ingame_abstract* stage_ = nullptr;
   bool did_add_event_ = false;
   std::vector<platform::listener_handle> listeners_;
-  // Damage and buff numbers of the effect layer.
-  std::unique_ptr<obj::effect::ui::damage_effect::damage_effect_group> damage_effect_;
-  std::unique_ptr<obj::effect::ui::buff_effect::buff_effect_group> buff_effect_;
   // Watched by the leaving curtain's callback, which may outlive the controller.
   std::shared_ptr<int> life_token_ = std::make_shared<int>(0);
   // Shower drops made by timers check it: they are not made once it was reset.

@@ -17,7 +17,9 @@
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/util/timeout_obj.h"
+#include "obj/effect/ui/effect_group.h"
 #include "obj/reward/ui/reward_list.h"
+#include "obj/skill_obj/skill_obj_list.h"
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
 #include "obj/unit/unit_list.h"
@@ -129,8 +131,8 @@ bool stage_ingame_abstract::init_contents() {
 
   shake_ = ui::util::gpu::shake::create(scene_, SHAKE_OFFSET, SHAKE_DURATION);
   add_child_at(shake_, 1);
-  // TODO: the effect group and the skill-object list of the battle effects come with
-  // their package; until then effects of the hub's "make_effect" have nowhere to go.
+  effect_ = std::make_unique<obj::effect::ui::effect_group>();
+  skill_obj_ = std::make_unique<obj::skill_obj::skill_obj_list>();
   bg_particle_ = std::make_shared<bg_particle::bg_particle_list>();
 
   if (conf::is_debug()) {
@@ -261,6 +263,9 @@ void stage_ingame_abstract::on_enter_frame() {
   auto brain = brain_;
   brain->update_state_machine(elapsed * data->game_speed());
   if (auto* still = game_data_abstract()) {
+    // The skill objects that move per frame (falling spears, a dashing fire line) run
+    // on battle time too.
+    if (skill_obj_) skill_obj_->update(elapsed * still->game_speed());
     platform::skeleton_world_clock::getInstance().advance_time(elapsed * still->game_speed_skeleton());
   }
   logic::services::registry::missions().add_play_time(elapsed);
@@ -415,6 +420,12 @@ void stage_ingame_abstract::dispose() {
   images.asset_store().remove_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_INGAME);
   if (asset_loader_) asset_loader_->dispose();
   asset_loader_.reset();
+  // After the scenes: effects and skill pictures still on a layer went with it; the
+  // groups now release their pools and the objects their timers and listeners.
+  if (effect_) effect_->dispose();
+  effect_.reset();
+  if (skill_obj_) skill_obj_->dispose();
+  skill_obj_.reset();
   if (bg_particle_) bg_particle_->dispose();
   bg_particle_.reset();
   if (txt_debug_) txt_debug_->dispose();

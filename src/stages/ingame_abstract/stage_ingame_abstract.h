@@ -6,6 +6,9 @@
 // time for the brain and the skeletal clock. Built on every entry (first show), torn
 // down on every exit (hide ends in dispose). A dungeon kind derives from it, makes its
 // brain and controller, adds its scenes to fixed layers and completes the load.
+// The stage also owns the battle's effect group and its live skill objects: the
+// controller places what the hub asks for, the frame handler advances the skill
+// objects, and both are disposed after the scenes.
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +37,15 @@ class bullet_list;
 }
 namespace vesk::obj::unit::data {
 class unit_reserve_data;
+}
+namespace vesk::obj::effect::ui {
+class effect_group;
+}
+namespace vesk::obj::effect::ui::skill_bg_effect {
+class skill_bg_effect;
+}
+namespace vesk::obj::skill_obj {
+class skill_obj_list;
 }
 
 namespace vesk::stages::ingame_abstract {
@@ -66,7 +78,6 @@ namespace bg_particle {
 class bg_particle_list;
 }
 namespace game_ui {
-class skill_bg_effect;
 class skill;
 class character_info_abstract;
 class boss_gauge;
@@ -136,6 +147,8 @@ class stage_ingame_abstract : public common_lib::stage::stage_abstract {
   const std::shared_ptr<game_ui::buff_doll>& buff_doll() const { return buff_doll_; }
   util::asset_loader* asset_loader() const { return asset_loader_.get(); }
   bg_particle::bg_particle_list* bg_particle() const { return bg_particle_.get(); }
+  obj::effect::ui::effect_group* effect() const { return effect_.get(); }
+  obj::skill_obj::skill_obj_list* skill_obj() const { return skill_obj_.get(); }
   const std::shared_ptr<scene::ui_scene_abstract>& ui_scene_abstract() const { return ui_scene_; }
   const std::shared_ptr<ui::util::gpu::shake>& shake() const { return shake_; }
   // Through the character scene; null without it or the side.
@@ -149,9 +162,9 @@ class stage_ingame_abstract : public common_lib::stage::stage_abstract {
 
   // The HUD parts, through the battle UI scene (null without the scene or the part; a
   // null part is skipped by its callers).
-  // TODO: the full-screen skill background comes with the skills' battle effects.
+  // The skill background lives in the kind's bottom decoration layer.
   virtual game_ui::revival_time::revival_time* revival_time() const;
-  virtual game_ui::skill_bg_effect* skill_bg_effect() const { return nullptr; }
+  virtual obj::effect::ui::skill_bg_effect::skill_bg_effect* skill_bg_effect() const { return nullptr; }
   virtual game_ui::game_speed_buff::game_speed_buff* game_speed_buff() const;
   virtual game_ui::skill* skill() const;
   virtual game_ui::character_info_abstract* character_info() const;
@@ -222,6 +235,8 @@ class stage_ingame_abstract : public common_lib::stage::stage_abstract {
   std::shared_ptr<util::asset_loader> asset_loader_;
   std::shared_ptr<ui::util::gpu::shake> shake_;
   std::shared_ptr<bg_particle::bg_particle_list> bg_particle_;
+  std::unique_ptr<obj::effect::ui::effect_group> effect_;
+  std::unique_ptr<obj::skill_obj::skill_obj_list> skill_obj_;
   std::weak_ptr<platform::display_object_container> gpu_main_;
   std::unique_ptr<logic::util::timeout_obj> timeout_obj_;
   std::shared_ptr<platform::text_field> txt_debug_;

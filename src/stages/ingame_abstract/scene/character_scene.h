@@ -44,7 +44,6 @@ class character_scene : public platform::display_object_container {
   // new fight; false before the scene is built.
   bool reset_before_start();
   bool set_fps(int /*in_fps*/) { return true; }
-  bool reset_skill_obj() { return true; }
 
   // Tutorial figures.
   bool init_tuto_zevi();
