@@ -25,7 +25,7 @@ class skill : public ui::common::ui_sprite {
   // Rebuilds the items; false, with nothing changed, where the heroine does not fight.
   bool reset(bool in_skill_enable);
   // Every item's refresh; false without items.
-  bool refresh(bool in_skill_enable);
+  virtual bool refresh(bool in_skill_enable);
   // To the first item of that skill; false for none or a negative index.
   bool set_remain_time(int in_skill_index, double in_remain);
   // Refused while a battle tutorial runs.
