@@ -9,21 +9,30 @@
 #include <set>
 
 #include "logic/battle/battle_manager.h"
+#include "logic/enums.h"
+#include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "monster_kind_fixture.h"
+#include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster_big/logic/data/local_data.h"
 #include "obj/monster_big/logic/data/monster_big_layer_data.h"
+#include "obj/monster_big/ui/handed/monster_big_handed.h"
 #include "obj/monster_big/ui/type/bolteron_giant/monster_big_bolteron_giant.h"
+#include "obj/monster_big/ui/type/dragon/monster_big_dragon.h"
+#include "obj/monster_big/ui/type/gullam/monster_big_gullam.h"
+#include "obj/monster_big/ui/type/tarak/monster_big_tarak.h"
 #include "obj/monster_big_obj/logic/data/local_data.h"
 #include "obj/monster_big_obj/logic/data/monster_big_obj_data.h"
 #include "obj/monster_big_obj/logic/util/monster_big_obj_manager.h"
 #include "obj/monster_big_obj/ui/monster_big_obj.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/model/unit_model_db.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
+#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "obj/unit/util/util_unit.h"
 #include "platform/core/clock.h"
 #include "platform/display/display_renderer.h"
@@ -235,6 +244,242 @@ TEST_F(monster_bigs, unique_ability_choice_follows_the_halves_holding_a_hurtable
     EXPECT_EQ(seen, r.ids) << r.x;
     m->data()->set_hp(0);  // dead: no longer counts
     EXPECT_EQ(boss->get_ability_type(), -1) << r.x;
+  }
+}
+
+}  // namespace
+
+// ---- The two-handed bosses: Tarak (0), the dragon (1) and Gullam (2) ----
+
+namespace {
+
+using vesk::obj::monster_big::ui::handed::monster_big_handed;
+
+// Counts the casts of the unique abilities; the player side's units can stand on the
+// right half only, so the kind may offer only the given right-half ability.
+struct cast_log {
+  std::vector<int> casts;  // skill x 100 + target type x 10 + layer type
+};
+
+template <class K>
+class counted : public K, public cast_log {
+ public:
+  counted(int in_index, vesk::obj::monster_big::logic::data::monster_big_layer_data in_layers, int in_lv,
+          int in_right_ability)
+      : K(in_index, std::move(in_layers), in_lv, false), right_ability_(in_right_ability) {}
+
+ protected:
+  bool make_unique_ability(int in_skill, int in_target_type, int in_layer_type) override {
+    casts.push_back(in_skill * 100 + in_target_type * 10 + in_layer_type);
+    return K::make_unique_ability(in_skill, in_target_type, in_layer_type);
+  }
+  void add_ability_side_right(std::vector<int>& io_ids) override {
+    if (right_ability_ < 0) return K::add_ability_side_right(io_ids);
+    io_ids.push_back(right_ability_);
+  }
+
+ private:
+  int right_ability_;
+};
+
+class mission_counter : public vesk::logic::services::mission_service {
+ public:
+  std::vector<std::pair<int, int>> added;
+  void add_mission_value(int32_t in_index, int32_t in_value, bool, bool) override {
+    added.emplace_back(in_index, in_value);
+  }
+};
+
+class handed_bosses : public monster_bigs {
+ public:
+  void SetUp() override {
+    monster_bigs::SetUp();
+    saved_w_ = vesk::logic::enums::WIDTH;
+    saved_h_ = vesk::logic::enums::HEIGHT;
+    vesk::logic::enums::WIDTH = 1360;
+    vesk::logic::enums::HEIGHT = 768;
+  }
+  void TearDown() override {
+    vesk::logic::enums::WIDTH = saved_w_;
+    vesk::logic::enums::HEIGHT = saved_h_;
+    monster_bigs::TearDown();
+  }
+  // The kind built through the side's own factory unless a right-half ability is forced.
+  std::shared_ptr<monster_big_handed> reserve(int in_index, int in_right_ability = -2) {
+    if (in_right_ability != -2) {
+      vesk::obj::unit::util::unit_neighbour_hooks::getInstance().make_monster_big =
+          [this, in_right_ability](
+              const vesk::obj::unit::data::unit_reserve_data& in_entry) -> std::shared_ptr<vesk::obj::unit::unit> {
+        vesk::obj::monster_big::logic::data::monster_big_layer_data layers(body_layer_, obj_layer_);
+        namespace t = vesk::obj::monster_big::ui::type;
+        if (in_entry.index() == 0)
+          return std::make_shared<counted<t::tarak::monster_big_tarak>>(0, layers, in_entry.lv(), in_right_ability);
+        if (in_entry.index() == 1)
+          return std::make_shared<counted<t::dragon::monster_big_dragon>>(1, layers, in_entry.lv(), in_right_ability);
+        return std::make_shared<counted<t::gullam::monster_big_gullam>>(2, layers, in_entry.lv(), in_right_ability);
+      };
+    }
+    return std::dynamic_pointer_cast<monster_big_handed>(reserve_boss(in_index, 1));
+  }
+  int state(const monster_big_handed& in_boss) { return in_boss.brain()->current_state_type(); }
+  template <class F>
+  bool frames_until(F in_done, double in_max_sec) {
+    return fight_until(in_done, in_max_sec) < in_max_sec;
+  }
+  bool hands_visible(const monster_big_handed& in_boss) {
+    return in_boss.hand_left()->visible() && in_boss.hand_right()->visible();
+  }
+
+ private:
+  double saved_w_ = 0, saved_h_ = 0;
+};
+
+TEST_F(handed_bosses, each_kind_stands_with_its_hands_where_its_layout_says) {
+  struct row {
+    int index;
+    double x, y, left_x, left_y, right_x, right_y;
+  };
+  for (const auto& r : {row{0, 680, 718, 1150, 628, 210, 628}, row{1, 748, 318, 1248, 598, 148, 598},
+                        row{2, 680, 598, 1150, 598, 210, 598}}) {
+    TearDown();
+    SetUp();
+    loaded_count_ = 0;
+    auto boss = reserve(r.index);
+    ASSERT_TRUE(boss) << r.index;
+    EXPECT_EQ(loaded_count_, 1) << "body and both hands report once";
+    EXPECT_DOUBLE_EQ(boss->x(), r.x) << r.index;
+    EXPECT_DOUBLE_EQ(boss->y(), r.y) << r.index;
+    ASSERT_EQ(boss->items().size(), 2u);
+    EXPECT_EQ(boss->items()[0], boss->hand_left()) << "left hand first";
+    EXPECT_EQ(boss->hand_left()->id(), 2001);
+    EXPECT_EQ(boss->hand_right()->id(), 2002);
+    EXPECT_EQ(boss->hand_left()->index(), r.index) << "the part row of the kind";
+    EXPECT_DOUBLE_EQ(boss->hand_left()->origin_pos_x(), r.left_x) << r.index;
+    EXPECT_DOUBLE_EQ(boss->hand_left()->origin_pos_y(), r.left_y) << r.index;
+    EXPECT_DOUBLE_EQ(boss->hand_right()->origin_pos_x(), r.right_x) << r.index;
+    EXPECT_DOUBLE_EQ(boss->hand_right()->origin_pos_y(), r.right_y) << r.index;
+    EXPECT_LT(boss->hand_left()->model()->scale_x(), 0) << "the left hand is drawn mirrored";
+    EXPECT_GT(boss->hand_right()->model()->scale_x(), 0);
+    // A death request on a hand goes to the boss; the boss is not dead.
+    EXPECT_FALSE(boss->hand_left()->set_dead_ani());
+    // Boss and hands answer the boss row's monster type.
+    auto& monsters = vesk::obj::monster::logic::util::monster_manager::getInstance();
+    EXPECT_EQ(monsters.get_monster_type(boss.get()), boss->type());
+    EXPECT_EQ(monsters.get_monster_type(boss->hand_right().get()), boss->type());
+    EXPECT_EQ(boss->type(), r.index == 1 ? 2 : 1) << r.index;
+  }
+}
+
+TEST_F(handed_bosses, appear_readies_the_hands_then_moves_unless_the_kind_holds_or_sleeps) {
+  struct row {
+    int index;
+    int tutorial;  // running during the appearance, -1 none
+    bool sleep;
+    int held_state;  // where the boss ends up, -1: moves on
+  };
+  for (const auto& r : {row{0, -1, false, -1}, row{2, -1, false, -1}, row{1, -1, false, -1}, row{0, 48, false, 13},
+                        row{2, 48, false, -1}, row{1, 48, true, 16}}) {
+    TearDown();
+    SetUp();
+    vesk::logic::services::registry::install<vesk::logic::services::tutorial_service>(
+        std::make_shared<running_tutorial>(r.tutorial));
+    auto boss = reserve(r.index);
+    ASSERT_TRUE(boss);
+    if (r.sleep) EXPECT_TRUE(boss->set_sleep() && boss->set_sleep()) << "always true";
+    // The base shows the boss idle; the appearance runs from there.
+    boss->set_appear();
+    if (r.held_state >= 0) {
+      for (int i = 0; i < 60 * 8; ++i) frame();
+      EXPECT_EQ(state(*boss), r.held_state) << r.index << " " << r.tutorial;
+      EXPECT_FALSE(hands_visible(*boss)) << "the hands stay hidden";
+      continue;
+    }
+    ASSERT_TRUE(frames_until([&] { return state(*boss) == unit_enum::STATE_HAND_READY; }, 3)) << r.index;
+    EXPECT_TRUE(hands_visible(*boss));
+    ASSERT_TRUE(frames_until([&] { return state(*boss) == unit_enum::STATE_MOVE; }, 3)) << r.index;
+    EXPECT_DOUBLE_EQ(boss->hand_left()->x(), boss->hand_left()->origin_pos_x());
+  }
+}
+
+TEST_F(handed_bosses, the_skill_hides_the_hands_for_four_seconds_and_appear_brings_them_back) {
+  auto boss = reserve(0);
+  ASSERT_TRUE(boss);
+  auto mine = make(1, 2, 40, 900);
+  ASSERT_TRUE(mine);
+  boss->set_idle();
+  boss->show_items(false);
+  ASSERT_TRUE(boss->set_skill_state(true));
+  EXPECT_EQ(state(*boss), unit_enum::STATE_USE_SKILL);
+  EXPECT_FALSE(boss->is_hurt_enable());
+  ASSERT_TRUE(frames_until([&] { return !boss->hand_left()->visible(); }, 2)) << "the hands fade out";
+  EXPECT_FALSE(boss->hand_left()->is_hurt_enable());
+  // Still in the skill state after 3.5 s; then appear, hand ready and on.
+  for (int i = 0; i < 60 * 3; ++i) frame();
+  EXPECT_EQ(state(*boss), unit_enum::STATE_USE_SKILL);
+  ASSERT_TRUE(frames_until([&] { return state(*boss) == unit_enum::STATE_APPEAR; }, 1.5));
+  EXPECT_GT(boss->brain()->get_remain_cooltime(1), 5) << "the full skill cooldown, not the 2 s retry";
+  ASSERT_TRUE(frames_until([&] { return state(*boss) == unit_enum::STATE_HAND_READY; }, 2));
+  EXPECT_TRUE(hands_visible(*boss));
+  // A unique ability running refuses the skill.
+  boss->set_idle();
+  ASSERT_TRUE(boss->check_use_character_unique_ability());
+  EXPECT_FALSE(boss->set_skill_state(true));
+}
+
+TEST_F(handed_bosses, unique_abilities_throw_with_the_far_hand_and_cast_their_skill_per_point) {
+  struct row {
+    int index;
+    int ability;
+    const char* ani;
+    std::vector<int> casts;  // skill x 100 + target type x 10 + layer type
+  };
+  for (const auto& r : {row{0, 0, "thunder", {2080}}, row{0, 2, "fireball", {1081}}, row{2, 2, "fireball", {1081}},
+                        row{1, 0, "ability1", {9180}}, row{1, 2, "ability2", {9280, 9280, 9280}}}) {
+    TearDown();
+    SetUp();
+    auto boss = reserve(r.index, r.ability);
+    ASSERT_TRUE(boss);
+    EXPECT_FALSE(boss->check_use_character_unique_ability()) << "no player unit: refused, not played dry";
+    auto mine = make(1, 2, 40, 1000);
+    ASSERT_TRUE(mine);
+    boss->set_idle();
+    boss->hide_items(false);
+    ASSERT_TRUE(boss->check_use_character_unique_ability()) << r.index;
+    EXPECT_EQ(boss->ability_type(), r.ability);
+    EXPECT_EQ(state(*boss), unit_enum::STATE_UNIQUE_ABILITY);
+    auto* hand_model = dynamic_cast<vesk::obj::unit::model::unit_model_db*>(boss->hand_left()->model());
+    ASSERT_TRUE(hand_model);
+    EXPECT_EQ(hand_model->current_ani_name(), r.ani) << "the left hand throws on the right half";
+    ASSERT_TRUE(frames_until([&] { return boss->ability_type() == -1; }, 6)) << r.index;
+    EXPECT_EQ(state(*boss), unit_enum::STATE_MOVE);
+    auto* log = dynamic_cast<cast_log*>(boss.get());
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->casts, r.casts) << r.index << " " << r.ability;
+    EXPECT_TRUE(hands_visible(*boss)) << "the cast shows the hands again";
+  }
+}
+
+TEST_F(handed_bosses, each_fights_a_seeded_battle_to_its_end_and_only_tarak_counts_its_kill) {
+  for (int index : {0, 1, 2}) {
+    TearDown();
+    SetUp();
+    auto missions = std::make_shared<mission_counter>();
+    vesk::logic::services::registry::install<vesk::logic::services::mission_service>(missions);
+    std::vector<monster_ptr> mine;
+    for (int i = 0; i < 5; ++i) mine.push_back(make(1, 2, 60, 200 + 220 * i, 470 + 4 * i));
+    auto boss = reserve(index);
+    ASSERT_TRUE(boss);
+    start_battle();
+    fight_until([&] { return alive(1) == 0 || boss->is_dead(); }, 900);
+    if (index == 1)
+      EXPECT_TRUE(vesk::platform::render_stage_to_png(
+          *stage_, std::string(VESK_BINARY_DIR) + "/screens/monster_big_dragon.png"));
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_TRUE(boss->is_dead()) << index << " alive " << alive(1);
+    EXPECT_GT(alive(1), 0) << index;
+    const std::vector<std::pair<int, int>> want =
+        index == 0 ? std::vector<std::pair<int, int>>{{20, 1}} : std::vector<std::pair<int, int>>{};
+    EXPECT_EQ(missions->added, want) << index;
   }
 }
 

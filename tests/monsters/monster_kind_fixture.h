@@ -81,6 +81,8 @@ class kind_fixture : public u2_test::u2_battle_fixture {
     u2_battle_fixture::frame(in_elapsed);
     vesk::platform::skeleton_world_clock::getInstance().advance_time(in_elapsed);
     vesk::platform::juggler::main().advance_time(in_elapsed);
+    // Battle fades run on the unscaled juggler.
+    vesk::platform::juggler::real_time().advance_time(in_elapsed);
   }
   // Frames until in_done holds or in_max_sec of battle time have passed; the seconds run.
   template <class F>

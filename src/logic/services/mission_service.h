@@ -29,6 +29,14 @@ class mission_service {
   virtual void add_play_time(double in_seconds) { (void)in_seconds; }
   // Raises a mission to a value (the larger value is kept), saving when asked.
   // TODO: mission_info_manager.set_value once the missions exist.
+  // Adds to a mission's value (20 counts Tarak kills), saving and refreshing when asked.
+  // TODO: mission_info_manager.add_value once the missions exist.
+  virtual void add_mission_value(int32_t in_index, int32_t in_value, bool in_is_save, bool in_is_refresh) {
+    (void)in_index;
+    (void)in_value;
+    (void)in_is_save;
+    (void)in_is_refresh;
+  }
   virtual void set_value(int32_t in_index, int32_t in_value, bool in_is_save) {
     (void)in_index;
     (void)in_value;

@@ -117,7 +117,7 @@ class unit : public platform::display_object_container {
   bool set_tornado_attack();
   virtual bool set_hurt(bool in_is_force);
   virtual bool set_dead();
-  bool set_dead_ani();
+  virtual bool set_dead_ani();
   bool set_state(int in_state_type, const void* in_must_be_current = nullptr);
   virtual bool do_after_hurt(const std::shared_ptr<unit>& in_attacker);
   bool dead(bool in_is_direct);
@@ -338,7 +338,7 @@ class unit : public platform::display_object_container {
   void onAttack(const platform::common_event& in_event);
   virtual void onAttackAniEnd(const platform::common_event& in_event);
   void onSkill(const platform::common_event& in_event);
-  void onSkillAniEnd(const platform::common_event& in_event);
+  virtual void onSkillAniEnd(const platform::common_event& in_event);
   void onMove(const platform::common_event& in_event);
   void onDeadAniEnd(const platform::common_event& in_event);
   void onHurtAniEnd(const platform::common_event& in_event);

@@ -107,8 +107,10 @@ class monster_big : public ::vesk::obj::unit::unit {
   std::unique_ptr<util::util_monster_big> util_monster_big_;
   int temp_lv_ = -1;
 
- private:
+  // The boss counts the part's "loaded" report.
   void listen_item_loaded(const part_ptr& in_part);
+
+ private:
   std::vector<platform::listener_handle> item_listeners_;
   std::vector<platform::listener_handle> unique_ability_listeners_;
 };

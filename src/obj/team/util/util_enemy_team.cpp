@@ -2,6 +2,7 @@
 
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
+#include "obj/monster_big/ui/monster_big.h"
 #include "obj/team/enemy_team.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -109,18 +110,20 @@ bool util_enemy_team::has_boss() const {
   return false;
 }
 
-bool util_enemy_team::add_monster_big_pos_x(double /*in_dx*/) const {
+bool util_enemy_team::add_monster_big_pos_x(double in_dx) const {
   auto* s = side();
   if (!s || !s->monster_big()) return false;
-  // TODO: monster_big.add_pos_x of the big bosses (only the bolteron giant moves).
-  return false;
+  // Only the kinds that walk (the Bolteron giant) move with the field.
+  auto* boss = dynamic_cast<monster_big::ui::monster_big*>(s->monster_big().get());
+  return boss && boss->add_pos_x(in_dx);
 }
 
 bool util_enemy_team::move_monster_big(double in_dx) const {
   auto* s = side();
   if (!s || !s->monster_big()) return false;
   if (in_dx == 0) return true;
-  // TODO: monster_big.move also shifts the boss's parts.
+  // The body and its parts together.
+  if (auto* boss = dynamic_cast<monster_big::ui::monster_big*>(s->monster_big().get())) return boss->move(in_dx);
   s->monster_big()->set_x(static_cast<float>(s->monster_big()->x() + in_dx));
   return true;
 }

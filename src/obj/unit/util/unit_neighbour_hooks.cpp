@@ -21,6 +21,9 @@
 #include "obj/monster_big/logic/util/monster_big_manager.h"
 #include "obj/monster_big/ui/monster_big.h"
 #include "obj/monster_big/ui/type/bolteron_giant/monster_big_bolteron_giant.h"
+#include "obj/monster_big/ui/type/dragon/monster_big_dragon.h"
+#include "obj/monster_big/ui/type/gullam/monster_big_gullam.h"
+#include "obj/monster_big/ui/type/tarak/monster_big_tarak.h"
 #include "obj/monster_big_obj/logic/data/monster_big_obj_data.h"
 #include "obj/monster_big_obj/logic/util/monster_big_obj_manager.h"
 #include "obj/monster_big_obj/ui/monster_big_obj.h"
@@ -106,8 +109,16 @@ void unit_neighbour_hooks::clear() {
       case 3:
         return std::make_shared<monster_big::ui::type::bolteron_giant::monster_big_bolteron_giant>(
             in_entry.index(), *layer_data, in_entry.lv(), false);
+      case 0:
+        return std::make_shared<monster_big::ui::type::tarak::monster_big_tarak>(in_entry.index(), *layer_data,
+                                                                                 in_entry.lv(), false);
+      case 1:
+        return std::make_shared<monster_big::ui::type::dragon::monster_big_dragon>(in_entry.index(), *layer_data,
+                                                                                   in_entry.lv(), false);
+      case 2:
+        return std::make_shared<monster_big::ui::type::gullam::monster_big_gullam>(in_entry.index(), *layer_data,
+                                                                                   in_entry.lv(), false);
       default:
-        // TODO: Tarak (0), the dragon (1) and Gullam (2) once their kinds exist.
         return nullptr;
     }
   };

@@ -13,6 +13,8 @@
 #include "obj/monster/logic/data/monster_make_data.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/monster/ui/monster_list_abstract.h"
+#include "obj/monster_big/ui/monster_big.h"
+#include "obj/monster_big_obj/ui/monster_big_obj.h"
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
@@ -122,9 +124,24 @@ std::unique_ptr<unit::stat::unit_stat> monster_manager::make_stat_using_unit(
 }
 
 int monster_manager::get_monster_type(const unit::unit* in_unit) const {
-  if (!in_unit || in_unit->unit_type() != 2) return -1;
-  const auto* m = dynamic_cast<const ui::monster*>(in_unit);
-  return m ? m->type() : -1;
+  if (!in_unit) return -1;
+  switch (in_unit->unit_type()) {
+    case 2: {
+      const auto* m = dynamic_cast<const ui::monster*>(in_unit);
+      return m ? m->type() : -1;
+    }
+    case 4: {
+      const auto* boss = dynamic_cast<const monster_big::ui::monster_big*>(in_unit);
+      return boss ? boss->type() : -1;
+    }
+    case 5: {
+      const auto* part = dynamic_cast<const monster_big_obj::ui::monster_big_obj*>(in_unit);
+      auto boss = part ? part->owner() : nullptr;
+      return boss ? boss->type() : -1;
+    }
+    default:
+      return -1;
+  }
 }
 
 std::unique_ptr<data::monster_make_data> monster_manager::make_default_data(int in_index, bool in_is_for_ui) const {

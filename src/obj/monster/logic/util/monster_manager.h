@@ -58,8 +58,8 @@ class monster_manager {
                                                               double in_skill_attack, double in_defence,
                                                               double in_skill_defence, double in_hp) const;
 
-  // The row type of a monster unit; -1 for any other unit.
-  // TODO: big bosses (4) and their parts (5) answer their boss's type once they exist.
+  // The row type of a monster unit, of a big boss, or of the big boss owning a part;
+  // -1 for any other unit and for a part without its boss.
   int get_monster_type(const unit::unit* in_unit) const;
 
   // The build order of a display monster (team 1, no list id, level 1); null for a
