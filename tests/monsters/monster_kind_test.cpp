@@ -9,7 +9,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "contents/skill/logic/data/skill_data.h"
+#include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
+#include "contents/skill/logic/skill_manager.h"
+#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
 #include "monster_kind_fixture.h"
@@ -31,6 +37,8 @@
 #include "obj/monster/ui/type/monster_miguel.h"
 #include "obj/monster/ui/type/monster_slime_black.h"
 #include "obj/monster/ui/type/monster_slime_king.h"
+#include "obj/skill_obj/skill_obj_data.h"
+#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/deco/deco_scene.h"
@@ -39,6 +47,7 @@
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "platform/display/display_renderer.h"
+#include "support/skill_tables.h"
 
 namespace {
 
@@ -335,6 +344,80 @@ TEST_F(monster_kinds, the_kinds_on_placeholders_draw) {
   std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
   EXPECT_TRUE(
       vesk::platform::render_stage_to_png(*stage_, std::string(VESK_BINARY_DIR) + "/screens/monster_kinds.png"));
+}
+
+}  // namespace
+
+namespace {
+
+class monster_skill_kinds : public monster_test::kind_fixture {
+ public:
+  void SetUp() override {
+    kind_fixture::SetUp();
+    vesk::test::load_skill_tables();
+    vesk::contents::skill::logic::info::skill_info_manager::getInstance().reset();
+    vesk::contents::skill::logic::set_info::skill_set_info_manager::getInstance().reset();
+  }
+  void TearDown() override {
+    vesk::contents::skill::logic::info::skill_info_manager::getInstance().reset();
+    vesk::contents::skill::logic::set_info::skill_set_info_manager::getInstance().reset();
+    vesk::test::clear_skill_tables();
+    kind_fixture::TearDown();
+  }
+};
+
+TEST_F(monster_skill_kinds, exploding_summons_of_a_shield_maker_start_shielded_and_no_others) {
+  // The shield reaches the field as a skill object of skill 3 launched by the summon on
+  // itself (the battle stage's skill-object list plays it).
+  using vesk::obj::skill_obj::skill_obj_manager;
+  std::vector<std::pair<int, int>> launched;  // skill, caster id
+  auto heard = vesk::platform::listen(skill_obj_manager::getInstance(), skill_obj_manager::EVENT_MAKE_SKILL,
+                                      [&](const vesk::platform::common_event& in_e) {
+                                        if (const auto* d = in_e.get<vesk::obj::skill_obj::skill_obj_ptr>();
+                                            d && *d && (*d)->from())
+                                          launched.emplace_back((*d)->skill_index(), (*d)->from()->id());
+                                      });
+  auto maker = make(1, 2, 20, 300);
+  ASSERT_TRUE(maker);
+  struct row {
+    int index;
+    bool maker_has_ability;
+    bool with_maker;
+    bool shielded;
+  };
+  for (const auto& r : {row{16, true, true, true}, row{16, false, true, false}, row{16, true, false, false},
+                        row{2, true, true, false}}) {
+    maker->ability_data()->reset();
+    if (r.maker_has_ability)
+      maker->ability_data()->refresh_ability(vesk::logic::ability::ability_stat_data(467, 1, 1), false);
+    launched.clear();
+    auto summon = make(1, r.index, 5, 400, 475, {}, unit_enum::MAKE_TYPE_SUMMON, r.with_maker ? maker->id() : -1);
+    ASSERT_TRUE(summon) << r.index;
+    const std::vector<std::pair<int, int>> want =
+        r.shielded ? std::vector<std::pair<int, int>>{{3, summon->id()}} : std::vector<std::pair<int, int>>{};
+    EXPECT_EQ(launched, want) << r.index << " " << r.maker_has_ability << " " << r.with_maker;
+  }
+}
+
+TEST_F(monster_skill_kinds, a_skill_monster_takes_the_stat_of_the_learned_skill_that_brings_it) {
+  // Skill 14 brings monster 48 (its skill_monster row).
+  namespace sk = vesk::contents::skill::logic;
+  ASSERT_NE(sk::info::skill_info_manager::getInstance().add_item(14, false, true), nullptr);
+  ASSERT_TRUE(sk::set_info::skill_set_info_manager::getInstance().equip_skill(-1, 2, 14));
+  const auto row = sk::skill_manager::getInstance().get_data(14);
+  ASSERT_TRUE(row && row->monster_data());
+  const int brought = row->monster_data()->monster_index();
+  auto expected = sk::skill_manager::getInstance().make_monster_skill_stat_using_data(row.get(), 1, -1);
+  ASSERT_TRUE(expected);
+  auto skill_monster = make(1, brought, 1, 300, 475, {}, unit_enum::MAKE_TYPE_MONSTER_SKILL);
+  ASSERT_TRUE(skill_monster);
+  EXPECT_DOUBLE_EQ(skill_monster->stat()->attack(), expected->attack());
+  EXPECT_DOUBLE_EQ(skill_monster->stat()->hp(), expected->hp());
+  // Another monster of make type 3 keeps its table stat.
+  auto other = make(1, 2, 1, 500, 475, {}, unit_enum::MAKE_TYPE_MONSTER_SKILL);
+  auto plain = make(1, 2, 1, 600);
+  ASSERT_TRUE(other && plain);
+  EXPECT_DOUBLE_EQ(other->stat()->attack(), plain->stat()->attack());
 }
 
 }  // namespace

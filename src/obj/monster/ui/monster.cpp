@@ -4,7 +4,14 @@
 #include <cmath>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/skill/logic/data/skill_data.h"
+#include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
+#include "contents/skill/logic/skill_effect_data.h"
+#include "contents/skill/logic/skill_manager.h"
+#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/services/registry.h"
@@ -13,6 +20,7 @@
 #include "obj/monster/logic/data/monster_enum.h"
 #include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
+#include "obj/team/util/util_team_abstract.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
@@ -23,6 +31,7 @@
 #include "obj/unit/ui/ui_scene.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
+#include "obj/unit/util/util_skill.h"
 #include "platform/core/event_loop.h"
 
 namespace vesk::obj::monster::ui {
@@ -38,6 +47,10 @@ constexpr int BUFF_ID_INFINITY = 9992;
 constexpr int ABILITY_TELEPORT = 184;
 constexpr int ABILITY_ATTACK_HURT_DAMAGE_REDUCE = 363;
 constexpr int ABILITY_SUMMON_CRITICAL_PROB_ADD = 464;
+constexpr int ABILITY_SHIELD_SUMMON_MINI_MARTIN_TYPE = 467;
+constexpr int SKILL_SHIELD = 3;
+constexpr int SKILL_SLOT_MONSTER = 2;
+constexpr int TARGET_TYPE_MYSELF = 3;
 
 int current_stage() { return static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id()); }
 
@@ -153,6 +166,9 @@ bool monster::reset_stat(const logic::data::monster_data& in_row) {
   data()->reset_hp(st->hp());
   if (reserved_hp_ >= 1 && reserved_hp_ <= data()->max_hp()) data()->set_hp(reserved_hp_);
   if (team_ == unit_enum::TEAM_ENEMY && stage == STAGE_TIME_ATTACK) st->set_origin_move_speed(0);
+  // The maker's shield is cast once the unit has its hp: a unit at 0 hp counts as dead
+  // and no skill reaches it.
+  check_shield_from_maker();
   return true;
 }
 
@@ -160,9 +176,7 @@ bool monster::refresh_stat(const logic::data::monster_data& in_row) {
   auto* st = stat();
   if (!st || !in_row.base_stat()) return false;
   st->reset();
-  // TODO: make type 3 takes the stat of the learned monster skill (skill service,
-  // skill_manager.make_monster_skill_stat_using_data); until then it falls through to
-  // the prepared or the table stat, as a mismatched skill does.
+  if (make_type_ == unit_enum::MAKE_TYPE_MONSTER_SKILL && refresh_stat_monster_skill()) return true;
   if (make_data_ && make_data_->stat()) return st->clone(make_data_->stat().get());
   st->set_using_base_stat(in_row.base_stat());
   return ::vesk::obj::unit::stat::stat_manager::getInstance().refresh_stat(
@@ -181,9 +195,40 @@ bool monster::refresh_ability(const logic::data::monster_data& in_row) {
         ::vesk::logic::ability::ability_stat_data(ABILITY_ATTACK_HURT_DAMAGE_REDUCE,
                                                   make_data_->attack_hurt_damage_reduce_summon(), 1),
         false);
-  // TODO: the exploding summons (16, 25, 26, 27) of a maker holding ability 467 cast
-  // skill 3's shield on themselves through the skill service.
   return true;
+}
+
+bool monster::refresh_stat_monster_skill() {
+  namespace skill = ::vesk::contents::skill::logic;
+  const bool is_enemy = team_ == unit_enum::TEAM_ENEMY;
+  auto& sets = skill::set_info::skill_set_info_manager::getInstance();
+  const int32_t skill_index =
+      is_enemy ? sets.get_skill_index_enemy(-1, SKILL_SLOT_MONSTER) : sets.get_skill_index(-1, SKILL_SLOT_MONSTER);
+  if (skill_index < 0) return false;
+  auto& learned = skill::info::skill_info_manager::getInstance();
+  if (!(is_enemy ? learned.get_info_enemy(skill_index) : learned.get_info(skill_index))) return false;
+  auto& skills = skill::skill_manager::getInstance();
+  const auto row = skills.get_data(skill_index);
+  if (!row || !row->monster_data() || row->monster_data()->monster_index() != index_) return false;
+  auto made = skills.make_monster_skill_stat_using_data(row.get(), team_, -1);
+  return made && stat() && stat()->clone(made.get());
+}
+
+bool monster::check_shield_from_maker() {
+  if (!make_data_ || make_data_->maker_id() < 0) return false;
+  if (index_ != 16 && index_ != 25 && index_ != 26 && index_ != 27) return false;
+  auto* side = ::vesk::logic::battle::battle_manager::getInstance().get_util_team(team_);
+  auto maker = side ? side->get_unit_using_id(make_data_->maker_id()) : nullptr;
+  auto* abilities = maker ? maker->ability_data() : nullptr;
+  const auto* shield = abilities ? abilities->get_ability_stat_data(ABILITY_SHIELD_SUMMON_MINI_MARTIN_TYPE) : nullptr;
+  if (!shield || !shield->is_enable_use(1, false)) return false;
+  namespace skill = ::vesk::contents::skill::logic;
+  const auto row = skill::skill_manager::getInstance().get_data(SKILL_SHIELD);
+  if (!row) return false;
+  auto effect = std::make_shared<const skill::skill_effect_data>(SKILL_SHIELD, 9999, 1, 1, row->buff_index(), nullptr,
+                                                                 0, false, 0, 0, false);
+  return ::vesk::obj::unit::util::util_skill::getInstance().use_skill_using_data(this, row.get(), std::move(effect),
+                                                                                 TARGET_TYPE_MYSELF, 0, true);
 }
 
 bool monster::cooltime_end(int in_type, int in_id) {

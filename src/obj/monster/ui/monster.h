@@ -51,6 +51,12 @@ class monster : public ::vesk::obj::unit::unit {
 
   bool reset_stat(const logic::data::monster_data& in_row);
   bool refresh_stat(const logic::data::monster_data& in_row);
+  // A monster of make type 3: the stat of the learned monster skill that brings it
+  // (slot 2 of the skill set in force), when that skill's monster is this one.
+  bool refresh_stat_monster_skill();
+  // Exploding summons (16, 25, 26, 27) of a maker holding ability 467 start shielded
+  // by skill 3.
+  bool check_shield_from_maker();
   std::shared_ptr<logic::data::monster_data> row() const;
 
   int type_ = -1;
