@@ -10,9 +10,11 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "loading/loading_manager.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/equipment_service.h"
+#include "logic/services/game_obj_service.h"
 #include "logic/services/hero_service.h"
 #include "logic/services/loading_service.h"
 #include "logic/services/offline_mode_service.h"
@@ -23,10 +25,13 @@
 #include "logic/services/skill_target_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
+#include "obj/game_obj/ui/game_obj_list.h"
+#include "obj/game_obj/ui/util_game_obj.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/skill_obj/skill_obj_manager.h"
+#include "obj/unit/unit.h"
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_skill_target.h"
 #include "tutorial/tutorial_manager.h"
@@ -147,6 +152,22 @@ struct skill_objs : logic::services::skill_obj_service {
   }
 };
 
+// Field objects other units make (a pet's guards): on the maker's side's list.
+struct game_objs : logic::services::game_obj_service {
+  bool make_game_obj(const logic::services::game_obj_make_order& in_order) override {
+    if (!in_order.owner) return false;
+    auto list = std::dynamic_pointer_cast<obj::game_obj::ui::game_obj_list>(
+        logic::battle::battle_manager::getInstance().get_game_obj_list_using_team(in_order.owner->team()));
+    if (!list) return false;
+    return obj::game_obj::ui::util_game_obj::getInstance().make_game_obj(
+        in_order.index, in_order.maker_id, in_order.lv, in_order.reinforcement_lv, in_order.transcedence_lv,
+        in_order.star, in_order.x, in_order.y, list.get(),
+        {in_order.attack, in_order.skill_attack, in_order.defence, in_order.skill_defence, in_order.max_hp},
+        in_order.live_duration, {}, {in_order.attack_buff_ratio, 0, in_order.defence_buff_ratio, 0, 0}, false,
+        in_order.is_stat_ratio, in_order.owner);
+  }
+};
+
 }  // namespace
 
 void service_installer::install() {
@@ -161,6 +182,7 @@ void service_installer::install() {
   registry::install<logic::services::dungeon_service>(std::make_shared<dungeons>());
   registry::install<logic::services::skill_target_service>(std::make_shared<skill_targets>());
   registry::install<logic::services::skill_obj_service>(std::make_shared<skill_objs>());
+  registry::install<logic::services::game_obj_service>(std::make_shared<game_objs>());
   // The popups the server, save and wallet packages ask for, and the data error popup.
   ui::popup::gpu::popup_layer_service::install();
 }

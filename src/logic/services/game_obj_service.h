@@ -1,7 +1,6 @@
 #pragma once
 // Summoned field objects (guards, totems and the like) that other units make.
-// Provided by the field-object package. The base makes nothing.
-// TODO: util_game_obj installs its real service in the registry once it is built.
+// Provided by the field-object package (installed by the shell). The base makes nothing.
 
 namespace vesk::obj::unit {
 class unit;
@@ -35,7 +34,7 @@ class game_obj_service {
  public:
   virtual ~game_obj_service() = default;
 
-  // TODO: util_game_obj.make_game_obj of the field-object package; the base makes none.
+  // util_game_obj.make_game_obj on the owner's side; the base makes none.
   virtual bool make_game_obj(const game_obj_make_order& in_order) {
     (void)in_order;
     return false;

@@ -580,7 +580,8 @@ bool unit::dead(bool in_is_direct) {
   return true;
 }
 
-bool unit::do_before_dead() { return false; }
+// The last step before death: a once-only revival (ability 28) brings the unit back.
+bool unit::do_before_dead() { return ::vesk::obj::unit::util::util_ability::getInstance().use_revival(this); }
 bool unit::revival(double, bool) { return false; }
 
 bool unit::revival_hp(double in_hp_ratio) {

@@ -67,6 +67,7 @@ bool bullet_manager::make_bullet(const unit::attack::attack_shot& in_shot) {
   f.start_pos_offset_x = in_shot.start_offset_x;
   f.start_pos_offset_y = in_shot.start_offset_y;
   f.skill_index = in_shot.skill_index;
+  f.skill_effect_data = in_shot.skill_effect_data;
   f.delay = in_shot.delay;
   f.damage_add_ratio = in_shot.damage_add_ratio;
   f.knock_back_distance = in_shot.knock_back_distance;

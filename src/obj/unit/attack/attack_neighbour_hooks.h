@@ -3,8 +3,7 @@
 // service would (no monster type, no summon, no iron ball); the bullet hook's default
 // hands the shot to the bullet manager (tests replace it to watch the shots).
 // The monster type and the summon answer from the monster service.
-// TODO: util_skill.use_skill_using_target and
-// util_ability_before_attack (skills) replace these hooks.
+// TODO: util_skill.use_skill_using_target replaces the iron-ball hook.
 #include <functional>
 #include <memory>
 #include <vector>

@@ -7,6 +7,9 @@
 namespace vesk::obj::unit {
 class unit;
 }
+namespace vesk::contents::skill::logic {
+class skill_effect_data;
+}
 
 namespace vesk::obj::unit::attack {
 
@@ -20,8 +23,9 @@ struct attack_shot {
   double start_offset_x = 0;
   double start_offset_y = 0;
   int skill_index = -1;
-  const void* skill_effect_data = nullptr;  // TODO: skill_effect_data of the skill subsystem
-  double delay = 0;                         // seconds
+  // The on-hit skill's values (a swing's shock), or null.
+  std::shared_ptr<const contents::skill::logic::skill_effect_data> skill_effect_data;
+  double delay = 0;  // seconds
   double damage_add_ratio = 0;
   int knock_back_distance = 0;
   bool use_hurt_ani = false;

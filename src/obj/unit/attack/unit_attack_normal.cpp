@@ -1,5 +1,6 @@
 #include "obj/unit/attack/unit_attack_normal.h"
 
+#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/util/util.h"
@@ -10,6 +11,7 @@
 #include "obj/unit/stat/unit_bullet_info.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/util/util_ability_before_attack.h"
 #include "obj/unit/util/util_attack.h"
 #include "obj/unit/util/util_unit.h"
 #include "sound/sound_manager.h"
@@ -72,8 +74,13 @@ bool unit_attack_normal::attack_start(bool in_is_remove_targets, int in_skill_in
 bool unit_attack_normal::attack_start_internal(const bullet_vec& in_bullets, bool in_is_remove_targets,
                                                int in_skill_index, double in_attack_ratio) {
   if (!unit_ || !unit_->stat()) return false;
-  // TODO: with skill index -1 the before-attack abilities (util_ability_before_attack)
-  // may give the swing an on-hit skill once the skills exist.
+  // A plain swing may carry an on-hit skill from the unit's abilities (the shock); its
+  // values travel with every shot that carries the skill.
+  swing_effect_.reset();
+  if (in_skill_index == -1) {
+    swing_effect_ = util::util_ability_before_attack::getInstance().find_ability(unit_);
+    if (swing_effect_) in_skill_index = swing_effect_->index();
+  }
   const double attack = unit_->stat()->attack() * in_attack_ratio;
   const double origin = unit_->stat()->origin_attack_add_infinity() * in_attack_ratio;
   if (unit_->ability_data()) {
@@ -83,6 +90,7 @@ bool unit_attack_normal::attack_start_internal(const bullet_vec& in_bullets, boo
       land_bullets(in_bullets, in_skill_index, attack, origin);
   }
   if (in_is_remove_targets && attack_target_vec_) attack_target_vec_->clear();
+  swing_effect_.reset();
   attack_sound();
   return true;
 }
@@ -116,6 +124,7 @@ bool unit_attack_normal::attack_direct(int in_skill_index, double in_attack, dou
     s.attack_origin = in_origin;
     s.critical_ratio = ua.is_critical(unit_, t.get(), main) ? unit_->stat()->critical_ratio() : 0;
     s.skill_index = in_skill_index;
+    if (in_skill_index != -1) s.skill_effect_data = swing_effect_;
     s.delay = delay;
     s.damage_add_ratio = ua.calc_atk_damage_add_ratio(unit_, t.get());
     s.knock_back_distance = unit_->data()->knock_back_distance();
@@ -144,8 +153,8 @@ bool unit_attack_normal::attack_using_bullet(const bullet_vec& in_bullets, int i
     for (size_t b = 0; b < in_bullets.size(); ++b) {
       const auto& info = in_bullets[b];
       const bool first = b == 0;
-      any = ua.attack_using_bullet(unit_, t, &info, first ? in_skill_index : -1, nullptr, in_attack, in_origin,
-                                   ua.calc_atk_damage_add_ratio(unit_, t.get()), delay,
+      any = ua.attack_using_bullet(unit_, t, &info, first ? in_skill_index : -1, first ? swing_effect_ : nullptr,
+                                   in_attack, in_origin, ua.calc_atk_damage_add_ratio(unit_, t.get()), delay,
                                    util_unit::getInstance().get_inverse_width(unit_, info.attack_pos_x()),
                                    unit_->data()->knock_back_distance(), unit_->data()->use_hurt_ani(),
                                    unit_->data()->splash_ratio(), unit_->data()->shake_time(),
@@ -171,7 +180,7 @@ bool unit_attack_normal::attack_using_bullet_each(const bullet_vec& in_bullets, 
     const auto* info = get_bullet_info(k < in_bullets.size() ? k : in_bullets.size() - 1, &in_bullets);
     ++k;
     if (!info) continue;
-    any = ua.attack_using_bullet(unit_, t, info, in_skill_index, nullptr, in_attack, in_origin,
+    any = ua.attack_using_bullet(unit_, t, info, in_skill_index, swing_effect_, in_attack, in_origin,
                                  ua.calc_atk_damage_add_ratio(unit_, t.get()), delay,
                                  util_unit::getInstance().get_inverse_width(unit_, info->attack_pos_x()),
                                  unit_->data()->knock_back_distance(), unit_->data()->use_hurt_ani(),

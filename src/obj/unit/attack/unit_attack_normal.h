@@ -9,6 +9,10 @@ namespace vesk::obj::unit::stat {
 class unit_bullet_info;
 }
 
+namespace vesk::contents::skill::logic {
+class skill_effect_data;
+}
+
 namespace vesk::obj::unit::attack {
 
 class unit_attack_normal : public unit_attack_abstract {
@@ -46,6 +50,9 @@ class unit_attack_normal : public unit_attack_abstract {
   void attack_sound() const;
 
   double attack_interval_;
+  // The on-hit skill values of the swing being delivered (from the before-attack
+  // abilities), null otherwise.
+  std::shared_ptr<const contents::skill::logic::skill_effect_data> swing_effect_;
 };
 
 }  // namespace vesk::obj::unit::attack

@@ -30,18 +30,13 @@ void unit_skill_make_monster::make_column(int in_count, double in_x, double in_s
   const auto list = monster_list();
   if (!unit_ || !list) return;
   auto& monsters = monster::logic::util::monster_manager::getInstance();
-  double upper = unit_->y();
-  double lower = unit_->y();
-  for (int k = 0; k < in_count; ++k) {
-    if (in_stop_at_max && list->get_same_unit_count(monster_index_, unit_->id()) >= max_count_) break;
-    const bool up = k % 2 == 0;
-    const auto at = find_home_pos(unit_->team(), unit_enum::UNIT_TYPE_MONSTER, monster_index_, in_x,
-                                  up ? upper - in_step : lower + in_step, up ? -1 : 1);
-    if (!at) continue;  // no free height: this summon is skipped
-    (up ? upper : lower) = at->y;
-    monsters.make_monster_using_summon(monster_index_, std::floor(in_x), at->y, unit_, list.get(), in_attack_add, 0,
-                                       in_defence_add, 0, 0, in_life, true, in_info);
-  }
+  place_column(
+      in_count, unit_enum::UNIT_TYPE_MONSTER, monster_index_, in_x, in_step,
+      [&] { return in_stop_at_max && list->get_same_unit_count(monster_index_, unit_->id()) >= max_count_; },
+      [&](int, const logic::util::position& in_at) {
+        monsters.make_monster_using_summon(monster_index_, std::floor(in_x), in_at.y, unit_, list.get(), in_attack_add,
+                                           0, in_defence_add, 0, 0, in_life, true, in_info);
+      });
 }
 
 }  // namespace vesk::obj::unit::skill

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common_lib/stage/stage_manager.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_effect_data.h"
 #include "contents/skill/logic/skill_enum.h"
@@ -12,8 +13,14 @@
 #include "logic/converter/ability/converter_ability_skill_manager.h"
 #include "logic/converter/ability/converter_cooltime_ability_manager.h"
 #include "logic/game/game_etc_manager.h"
+#include "obj/game_obj/ui/game_obj_list.h"
+#include "obj/game_obj/ui/util_game_obj.h"
 #include "obj/monster/logic/util/monster_manager.h"
+#include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "obj/skill_obj/skill_obj_manager.h"
+#include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_team_abstract.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/hurt_dps_data.h"
@@ -86,9 +93,28 @@ constexpr int32_t ABILITY_MARTIN_MINI_COUNT_ADD_TYPE2 = 383;
 constexpr int32_t ABILITY_MARTIN_MINI_MAKE_PROB_ADD = 57;
 constexpr int32_t ABILITY_MARTIN_BALL_COUNT_ADD = 468;
 constexpr int32_t ABILITY_SLIME_KING_STAT_ADD = 287;
+constexpr int32_t MONSTER_SKELETON_KING = 14;
+constexpr int32_t ABILITY_MAKE_SKELETON_KING_IN_NORMAL_STAGE = 346;
+constexpr int32_t ABILITY_SKELETON_KING_DURATION_INFINITY = 347;
+constexpr int32_t ABILITY_DRUM_BUMB_ATK_ADD = 339;
+constexpr int32_t GAME_OBJ_GHOST = 1;
+constexpr int32_t GAME_OBJ_SLIME_KING = 2;
+constexpr int32_t GAME_OBJ_RACCOON_GHOST = 3;
+constexpr int32_t GAME_OBJ_DRAGON_GHOST = 4;
+constexpr int32_t GAME_OBJ_DRUM = 9;
+constexpr int32_t PET_RACCOON = 45;
+constexpr double DRUM_BOMB_LIFE_SEC = 1;
 
 double front(const unit& in_unit) { return unit_manager::getInstance().new_pos_x_from_unit_forward(&in_unit); }
 double back(const unit& in_unit) { return unit_manager::getInstance().new_pos_x_from_unit(&in_unit); }
+
+// The maker's origin stats a summoned field object takes its shares of.
+game_obj::ui::util_game_obj::stats origin_stats(const unit& in_unit) {
+  const auto* st = in_unit.stat();
+  if (!st) return {};
+  return {st->origin_attack_add_infinity(), st->origin_skill_attack_add_infinity(), st->origin_defence(),
+          st->origin_skill_defence(), st->origin_hp()};
+}
 
 double skill_attack(const unit& in_unit) { return in_unit.stat() ? in_unit.stat()->skill_attack() : 0; }
 double origin_skill_attack(const unit& in_unit) {
@@ -204,20 +230,33 @@ bool util_ability::act(unit* in_unit, const record_t* in_record, bool& out_rearm
       return make_monster(MONSTER_SLIME_KING, in_unit, in_record, in_record->duration(), false, front(*in_unit),
                           in_unit->y() - 50, 1, add, add, add, add, add);
     }
-    // TODO: the game-object summons (ghosts 54 and 35, the slime king object 271, the
-    // dragon ghost 368, the raccoon ghost 359), the drum bombs (85) and the skeleton
-    // king (96) wait for the game-object summons of the field objects; until then the
-    // re-armed ones run their cycle without making anything.
-    case 35:
-    case 54:
-    case 85:
-    case 359:
-      return false;
-    case 96:
-    case 271:
-    case 368:
+    case 96: {  // the skeleton king behind, in boss stages or with ability 346
       out_rearm = false;
-      return false;
+      return make_skeleton_king_in_boss_stage(in_unit, in_record);
+    }
+    case 54:
+    case 35: {  // ghosts beside the maker, one roll for the batch
+      if (!in_record->is_enable_use(1, false)) return false;
+      const int count = in_record->index() == 35 ? 2 : 1;
+      double dy = -50;
+      for (int k = 0; k < count; ++k, dy = -dy)
+        make_game_obj(GAME_OBJ_GHOST, in_unit, in_record, in_record->duration(), true, in_unit->y() + dy, 0);
+      return true;
+    }
+    case 271:    // the slime king object, spent by its use
+    case 368: {  // the dragon ghost, spent by its use
+      out_rearm = false;
+      const bool slime = in_record->index() == 271;
+      const int32_t id = static_cast<int32_t>(in_record->index());
+      const bool made = make_game_obj(slime ? GAME_OBJ_SLIME_KING : GAME_OBJ_DRAGON_GHOST, in_unit, in_record,
+                                      in_record->duration(), false, in_unit->y() + (slime ? -50 : 50), 1);
+      if (made && in_unit->ability_data()) in_unit->ability_data()->remove_item(id);
+      return made;
+    }
+    case 359:
+      return make_raccoon_ghost_when_raccon_is_party(in_unit, in_record);
+    case 85:
+      return use_drum_bomb_all(in_unit, in_record);
     default:
       out_rearm = false;
       return false;
@@ -339,6 +378,77 @@ bool util_ability::make_batch(int32_t in_index, unit* in_maker, const record_t* 
     if (k % 2 == 1) offset += offset < 0 ? -in_step : in_step;
   }
   return true;
+}
+
+bool util_ability::make_game_obj(int32_t in_index, unit* in_maker, const record_t* in_record, double in_life,
+                                 bool in_is_force, double in_y, int32_t in_max_count) const {
+  if (!in_maker || in_maker->is_dead() || !in_record) return false;
+  if (!in_is_force && !in_record->is_enable_use(1, false)) return false;
+  if (!in_maker->stat()) return false;
+  auto list = std::dynamic_pointer_cast<game_obj::ui::game_obj_list>(
+      ::vesk::logic::battle::battle_manager::getInstance().get_game_obj_list_using_team(in_maker->team()));
+  if (!list) return false;
+  if (in_max_count > 0 && list->get_same_unit_count(in_index, in_maker->id()) >= in_max_count) return false;
+  return game_obj::ui::util_game_obj::getInstance().make_game_obj(
+      in_index, in_maker->id(), in_maker->lv(), 0, 0, 0, back(*in_maker), in_y, list.get(), origin_stats(*in_maker),
+      in_life, {}, {}, true, true, in_maker);
+}
+
+bool util_ability::make_skeleton_king_in_boss_stage(unit* in_maker, const record_t* in_record) const {
+  if (!in_maker || !in_record || !in_maker->ability_data()) return false;
+  const auto& abilities = *in_maker->ability_data();
+  const bool boss_stage = team::util::util_enemy_team::getInstance().has_boss();
+  if (!boss_stage && abilities.get_ratio(ABILITY_MAKE_SKELETON_KING_IN_NORMAL_STAGE, true) <= 0) return false;
+  const double life =
+      abilities.get_ratio(ABILITY_SKELETON_KING_DURATION_INFINITY, true) > 0 ? -1 : in_record->duration();
+  return make_monster(MONSTER_SKELETON_KING, in_maker, in_record, life, false, back(*in_maker), in_maker->y() - 50, 1);
+}
+
+bool util_ability::make_raccoon_ghost_when_raccon_is_party(unit* in_maker, const record_t* in_record) const {
+  if (!in_maker || !in_record) return false;
+  const int stage = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
+  // The player's own Raccoon lends its stats, whichever side the maker stands on.
+  if (!pet::logic::pet_manager::getInstance().check_is_party(PET_RACCOON, stage, -1)) return false;
+  const auto* raccoon = pet::logic::info::pet_info_manager::getInstance().get_item(PET_RACCOON);
+  if (!raccoon || !raccoon->stat()) return false;
+  auto list = std::dynamic_pointer_cast<game_obj::ui::game_obj_list>(
+      ::vesk::logic::battle::battle_manager::getInstance().get_game_obj_list_using_team(in_maker->team()));
+  if (!list) return false;
+  list->remove_item_using_index_and_maker_id(GAME_OBJ_RACCOON_GHOST, in_maker->id(), true);
+  const auto* st = raccoon->stat();
+  return game_obj::ui::util_game_obj::getInstance().make_game_obj(
+      GAME_OBJ_RACCOON_GHOST, in_maker->id(), in_maker->lv(), 0, 0, 0, back(*in_maker),
+      ::vesk::logic::game::game_etc_manager::getInstance().sky_pos_y_mid(), list.get(),
+      {st->origin_attack_add_infinity(), st->origin_skill_attack_add_infinity(), st->origin_defence(),
+       st->origin_skill_defence(), st->origin_hp()},
+      in_record->duration(), {}, {}, true, true, in_maker);
+}
+
+bool util_ability::use_drum_bomb_all(unit* in_maker, const record_t* in_record) const {
+  if (!in_maker || !in_record || !in_record->is_enable_use(1, false)) return false;
+  if (!in_maker->stat() || !in_maker->ability_data()) return false;
+  auto& battle = ::vesk::logic::battle::battle_manager::getInstance();
+  auto list =
+      std::dynamic_pointer_cast<game_obj::ui::game_obj_list>(battle.get_game_obj_list_using_team(in_maker->team()));
+  auto* opponents = battle.get_opponent_util_team(in_maker->team_for_find_target());
+  if (!list || !opponents) return false;
+  const auto targets = opponents->get_unit_vec(true, in_maker, false);
+  if (!targets || targets->empty()) return false;
+  for (const auto& target : *targets)
+    if (target) make_drum_bomb(in_maker, *target);
+  return true;
+}
+
+bool util_ability::make_drum_bomb(unit* in_maker, const unit& in_target) const {
+  // Cloaked, flat or hidden opponents get no bomb.
+  if (!in_maker || !in_maker->stat() || !in_maker->ability_data() || !in_target.is_hurt_enable()) return false;
+  auto list = std::dynamic_pointer_cast<game_obj::ui::game_obj_list>(
+      ::vesk::logic::battle::battle_manager::getInstance().get_game_obj_list_using_team(in_maker->team()));
+  if (!list) return false;
+  const double attack_add = in_maker->ability_data()->get_ratio(ABILITY_DRUM_BUMB_ATK_ADD, true);
+  return game_obj::ui::util_game_obj::getInstance().make_game_obj(
+      GAME_OBJ_DRUM, in_maker->id(), in_maker->lv(), 0, 0, 0, in_target.x(), in_target.y() + 20, list.get(),
+      origin_stats(*in_maker), DRUM_BOMB_LIFE_SEC, {}, {attack_add, 0, 0, 0, 0}, true, true, in_maker);
 }
 
 bool util_ability::use_revival(unit* in_unit) const {

@@ -46,6 +46,8 @@ class util_ability {
   bool berserker_mode_end(unit* in_unit, int32_t in_id) const;
   // A dead unit holding the flag ability 28 loses it and comes back at full hp.
   bool use_revival(unit* in_unit) const;
+  // A 1 s drum bomb of the maker under the target, when the target can be hurt now.
+  bool make_drum_bomb(unit* in_maker, const unit& in_target) const;
   // The shield of ability 78 on the unit itself at the end of a revival.
   bool invincible_after_revival(unit* in_unit) const;
   // The bleeding that the thunder-black (98) and fireball (295) skills lay on their
@@ -68,6 +70,18 @@ class util_ability {
   // then growing by in_step after every second summon.
   bool make_batch(int32_t in_index, unit* in_maker, const ::vesk::logic::ability::ability_stat_data* in_record,
                   int32_t in_count, double in_x, double in_base_y, double in_step, int32_t in_max_count) const;
+  // One field object beside the maker; false at the live limit (max count above 0).
+  bool make_game_obj(int32_t in_index, unit* in_maker, const ::vesk::logic::ability::ability_stat_data* in_record,
+                     double in_life, bool in_is_force, double in_y, int32_t in_max_count) const;
+  // The skeleton king behind the maker when the opponents hold a boss (or ability 346).
+  bool make_skeleton_king_in_boss_stage(unit* in_maker,
+                                        const ::vesk::logic::ability::ability_stat_data* in_record) const;
+  // The raccoon ghost in the sky with the player's Raccoon's stats, while the Raccoon is in
+  // a party the stage uses; the maker's earlier one dies first.
+  bool make_raccoon_ghost_when_raccon_is_party(unit* in_maker,
+                                               const ::vesk::logic::ability::ability_stat_data* in_record) const;
+  // A 1 s drum bomb under every opponent that can be hurt.
+  bool use_drum_bomb_all(unit* in_maker, const ::vesk::logic::ability::ability_stat_data* in_record) const;
   bool act(unit* in_unit, const ::vesk::logic::ability::ability_stat_data* in_record, bool& out_rearm) const;
 };
 

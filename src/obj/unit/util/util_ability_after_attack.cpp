@@ -37,6 +37,7 @@ constexpr int DRAGONS_CLAW_DURING_ATTACK = 38;
 constexpr int THUNDER_BLACK_DURING_ATTACK = 55;
 constexpr int FIREBALL_DURING_ATTACK = 56;
 constexpr int DRUM_BOMB_DURING_ATTACK = 84;
+constexpr int POS_SKY = 1;
 constexpr int PUMPKIN_CURSE_DURING_ATTACK = 325;
 constexpr int SKILL_DAMAGE_ADD_WHEN_PUMPKIN_CURSE = 344;
 constexpr int STUN_AFTER_SKILL_USE = 314;
@@ -139,8 +140,8 @@ bool util_ability_after_attack::use_ability(unit* in_attacker, unit* in_target, 
   for (int strike : {DRAGONS_CLAW_DURING_ATTACK, THUNDER_BLACK_DURING_ATTACK, FIREBALL_DURING_ATTACK})
     if (const auto* r = rolled(strike))
       util_ability::getInstance().use_skill_using_target(in_attacker, r, target, false, true);
-  // TODO: the drum bomb under the target (ability 84) waits for the summoning service.
-  (void)DRUM_BOMB_DURING_ATTACK;
+  if (in_target->pos_type() != POS_SKY && in_target->is_hurt_enable())
+    if (rolled(DRUM_BOMB_DURING_ATTACK)) util_ability::getInstance().make_drum_bomb(in_attacker, *in_target);
   dps_buff(*in_attacker, *in_target, PUMPKIN_CURSE_DURING_ATTACK, BUFF_PUMPKIN_CURSE,
            abilities->get_ability_stat_data(PUMPKIN_CURSE_DURING_ATTACK)
                ? abilities->get_ratio(SKILL_DAMAGE_ADD_WHEN_PUMPKIN_CURSE, true)

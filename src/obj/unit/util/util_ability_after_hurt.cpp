@@ -3,11 +3,13 @@
 #include "contents/skill/logic/skill_effect_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
+#include "logic/battle/battle_manager.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/unit_list.h"
 #include "obj/unit/unit_manager.h"
 #include "obj/unit/util/util_ability.h"
 
@@ -22,6 +24,7 @@ constexpr int BERSERKER_SELF_WHEN_HP_LOW = 115;
 constexpr int DAZZLE_HURT = 34;
 constexpr int COUNTER_ATTACK = 26;
 constexpr int MARTIN_MINI_COUNTER_ATTACK = 47;
+constexpr int MONSTER_MARTIN_MINI = 16;
 constexpr int REFLECT = 32;
 constexpr int REFLECT_WHEN_BOSS = 23;
 constexpr int REFLECT_WHEN_SKY_UNIT = 291;
@@ -29,6 +32,16 @@ constexpr double HEAL_HP_RATIO = 0.3;
 constexpr int BUFF_DAZZLE = 1;
 constexpr int DAMAGE_TYPE_REFLECT = 7;
 constexpr int POS_SKY = 1;
+
+// A Martin mini behind the hurt unit that goes first for the attacker and dies after
+// its first attack.
+void counter_martin_mini(unit& in_unit, const unit& in_attacker) {
+  auto list = ::vesk::logic::battle::battle_manager::getInstance().get_monster_list_using_team(in_unit.team());
+  if (!list) return;
+  const double x = in_unit.team() == 1 ? in_unit.left() - 100 : in_unit.right() + 100;
+  monster::logic::util::monster_manager::getInstance().make_monster_using_summon(
+      MONSTER_MARTIN_MINI, x, in_attacker.y(), &in_unit, list.get(), 0, 0, 0, 0, 0, -1, true, in_attacker.id());
+}
 
 }  // namespace
 
@@ -77,8 +90,8 @@ bool util_ability_after_hurt::use_ability(unit* in_unit, unit* in_attacker, doub
                                              in_unit->attack_type(), in_attacker->pos_type(),
                                              in_attacker->range()) != -1)
     in_unit->attack(in_attacker->shared_unit());
-  // TODO: the Martin mini counter attack (ability 47) waits for the summoning service.
-  (void)MARTIN_MINI_COUNTER_ATTACK;
+  if (in_attacker->is_hurt_enable() && in_attacker->pos_type() != POS_SKY && usable(MARTIN_MINI_COUNTER_ATTACK))
+    counter_martin_mini(*in_unit, *in_attacker);
   if (!in_is_enable_reflect) return true;
   if (const auto* r = usable(REFLECT); r && in_attacker->is_hurt_enable()) reflect(*in_attacker, in_damage, r->ratio());
   if (const auto* r = usable(REFLECT_WHEN_BOSS); r && in_attacker->is_hurt_enable()) {

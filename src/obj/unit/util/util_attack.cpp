@@ -150,13 +150,12 @@ double util_attack::calc_atk_damage_add_ratio(const unit* in_unit, const unit* i
   return r;
 }
 
-bool util_attack::attack_using_bullet(unit* in_unit, const std::shared_ptr<unit>& in_target,
-                                      const stat::unit_bullet_info* in_info, int in_skill_index,
-                                      const void* in_skill_effect_data, double in_attack, double in_origin,
-                                      double in_damage_add_ratio, double in_delay, double in_inverse_width,
-                                      int in_knock_back_distance, bool in_use_hurt_ani, double in_splash_ratio,
-                                      double in_shake_time, double in_critical_ratio, bool in_is_main_target,
-                                      double in_delay_ms, bool in_is_skill_attack) const {
+bool util_attack::attack_using_bullet(
+    unit* in_unit, const std::shared_ptr<unit>& in_target, const stat::unit_bullet_info* in_info, int in_skill_index,
+    std::shared_ptr<const contents::skill::logic::skill_effect_data> in_skill_effect_data, double in_attack,
+    double in_origin, double in_damage_add_ratio, double in_delay, double in_inverse_width, int in_knock_back_distance,
+    bool in_use_hurt_ani, double in_splash_ratio, double in_shake_time, double in_critical_ratio,
+    bool in_is_main_target, double in_delay_ms, bool in_is_skill_attack) const {
   if (!in_info || !in_unit || !in_target || in_target.get() == in_unit || in_target->is_dead()) return false;
   attack_shot s;
   s.from = in_unit->weak_unit();
@@ -168,7 +167,7 @@ bool util_attack::attack_using_bullet(unit* in_unit, const std::shared_ptr<unit>
   s.start_offset_x = in_info->attack_pos_x() + in_inverse_width;
   s.start_offset_y = in_info->attack_pos_y();
   s.skill_index = in_skill_index;
-  s.skill_effect_data = in_skill_effect_data;
+  s.skill_effect_data = std::move(in_skill_effect_data);
   s.delay = in_delay;
   s.damage_add_ratio = in_damage_add_ratio;
   s.knock_back_distance = in_knock_back_distance;

@@ -12,14 +12,25 @@
 #include "obj/unit/skill/unit_skill_abstract.h"
 #include "obj/unit/skill/unit_skill_berserker_bleeding.h"
 #include "obj/unit/skill/unit_skill_flat_move.h"
+#include "obj/unit/skill/unit_skill_joe.h"
+#include "obj/unit/skill/unit_skill_make_dwarf.h"
+#include "obj/unit/skill/unit_skill_make_ghost.h"
 #include "obj/unit/skill/unit_skill_make_martin_mini.h"
+#include "obj/unit/skill/unit_skill_make_martin_set.h"
+#include "obj/unit/skill/unit_skill_make_pobi_ghost.h"
+#include "obj/unit/skill/unit_skill_make_random_boss.h"
+#include "obj/unit/skill/unit_skill_make_random_monster.h"
+#include "obj/unit/skill/unit_skill_make_random_pet.h"
 #include "obj/unit/skill/unit_skill_make_skeleton_archer.h"
 #include "obj/unit/skill/unit_skill_make_slime_black.h"
+#include "obj/unit/skill/unit_skill_make_sword_spirit.h"
+#include "obj/unit/skill/unit_skill_make_tower.h"
 #include "obj/unit/skill/unit_skill_moe.h"
 #include "obj/unit/skill/unit_skill_moloch.h"
 #include "obj/unit/skill/unit_skill_revival.h"
 #include "obj/unit/skill/unit_skill_revival_hero.h"
 #include "obj/unit/skill/unit_skill_revival_opponent.h"
+#include "obj/unit/skill/unit_skill_roid.h"
 #include "obj/unit/skill/unit_skill_stage_pass.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -87,10 +98,28 @@ std::unique_ptr<skill::unit_skill_abstract> util_skill::make_unit_skill(unit* in
       return std::make_unique<skill::unit_skill_stage_pass>(in_unit, in_skill_index);
     case 113:
       return std::make_unique<skill::unit_skill_revival_opponent>(in_unit);
-    // TODO: the sword volleys of Joe (69) and Roid (115) and the other summoning kinds
-    // (towers 24, ghosts 30 and 63, the sword spirit 73, the Martin set 35, the random
-    // monster, boss and pet 57, 79 and 78, the dwarf 62); until they exist they cast
-    // through the generic kind.
+    case 24:
+      return std::make_unique<skill::unit_skill_make_tower>(in_unit);
+    case 30:
+      return std::make_unique<skill::unit_skill_make_ghost>(in_unit);
+    case 35:
+      return std::make_unique<skill::unit_skill_make_martin_set>(in_unit);
+    case 57:
+      return std::make_unique<skill::unit_skill_make_random_monster>(in_unit);
+    case 62:
+      return std::make_unique<skill::unit_skill_make_dwarf>(in_unit);
+    case 63:
+      return std::make_unique<skill::unit_skill_make_pobi_ghost>(in_unit);
+    case 73:
+      return std::make_unique<skill::unit_skill_make_sword_spirit>(in_unit);
+    case 78:
+      return std::make_unique<skill::unit_skill_make_random_pet>(in_unit);
+    case 79:
+      return std::make_unique<skill::unit_skill_make_random_boss>(in_unit);
+    case 69:
+      return std::make_unique<skill::unit_skill_joe>(in_unit);
+    case 115:
+      return std::make_unique<skill::unit_skill_roid>(in_unit);
     default:
       return std::make_unique<skill::unit_skill_abstract>(in_unit, in_skill_index);
   }
