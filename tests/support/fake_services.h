@@ -187,6 +187,10 @@ struct fake_expedition : logic::services::expedition_service {
   using service = logic::services::expedition_service;
   std::function<bool()> on_play_background;
   bool play_background() override { return on_play_background ? on_play_background() : service::play_background(); }
+  std::function<bool(double)> on_start_timer;
+  bool start_timer(double in_period_sec = 60) override {
+    return on_start_timer ? on_start_timer(in_period_sec) : service::start_timer(in_period_sec);
+  }
 };
 
 struct fake_tutorial : logic::services::tutorial_service {
@@ -195,6 +199,8 @@ struct fake_tutorial : logic::services::tutorial_service {
   bool is_playing(int in_type) override {
     return on_is_playing ? on_is_playing(in_type) : service::is_playing(in_type);
   }
+  std::function<bool(int)> on_is_done;
+  bool is_done(int in_type) override { return on_is_done ? on_is_done(in_type) : service::is_done(in_type); }
   std::function<bool()> on_end;
   bool end() override { return on_end ? on_end() : service::end(); }
   std::function<bool(double, std::any)> on_next_step;
