@@ -115,10 +115,12 @@ TEST_F(d3_select_widgets, answers_without_time_left_ask_again_but_only_a_few_tim
   ASSERT_TRUE(dungeon_cooltime_manager::getInstance().set_info(1, 5, 0));
   EXPECT_FALSE(c->countdown()->is_running());
   EXPECT_EQ(c->countdown()->text(), "");
-  test::pump_for(800);
+  const auto asked = [this] { return server_->count("dungeon_cooltime_refresh_req"); };
+  ASSERT_TRUE(test::pump_until([&asked] { return asked() >= fc::free_count_time::MAX_RE_REQUESTS; }));
+  // The last answer comes back and asks nothing more.
+  test::pump_for(400);
   run(0);
-  EXPECT_EQ(server_->count("dungeon_cooltime_refresh_req"),
-            static_cast<std::size_t>(fc::free_count_time::MAX_RE_REQUESTS));
+  EXPECT_EQ(asked(), static_cast<std::size_t>(fc::free_count_time::MAX_RE_REQUESTS));
   // An answer with time left starts a normal countdown; running down asks once more.
   server_->on_reply("dungeon_cooltime_refresh_req", {"1", "5", passed(1800)});
   server_->clear_requests();
