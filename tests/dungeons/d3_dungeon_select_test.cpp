@@ -10,6 +10,7 @@
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/dungeon_select_dungeon_normal.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/contents/obj/btn_direct_enter.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_abstract.h"
@@ -22,6 +23,7 @@
 #include "contents/dungeon/ui/dungeon_select/tab_list.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/user/user_data.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
@@ -31,6 +33,7 @@
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
@@ -226,6 +229,41 @@ TEST_F(d3_dungeon_select, the_expeditions_page_speeds_up_the_timer_and_refreshes
   run(700);
   ASSERT_TRUE(gone(w));
   EXPECT_EQ(periods.back(), 60) << "closing puts the timer back";
+}
+
+TEST_F(d3_dungeon_select, a_normal_card_enters_after_the_paid_entry_is_confirmed) {
+  test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t in_goods) {
+    return in_goods == 28 ? std::optional(std::make_pair(1, 200.0)) : std::nullopt;
+  };
+  ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
+  auto w = open(1);
+  auto list = cards<sel::dungeon_normal::list::item>(*w, 1);
+  ASSERT_EQ(list.size(), 4u);
+  // The fire mountain below its entry level: the refusal, no confirmation.
+  list[0]->on_enter();
+  run(700);
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON));
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+  popup_manager::getInstance().hide(popup_enums::POPUP_COMMON);
+  run(700);
+  // The dragon room: offline no free entry counts, so its enter asks to pay.
+  auto dragon = list[2];
+  EXPECT_EQ(dragon->dungeon_index(), 23);
+  EXPECT_TRUE(dragon->btn_direct()->visible());
+  EXPECT_EQ(dragon->btn_direct()->price_text(), "200");
+  tap(*dragon->btn_direct()->btn()->btn());
+  run(700);
+  auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      registered(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(confirm);
+  EXPECT_EQ(confirm->txt_title()->text(), "드래곤의 방");
+  EXPECT_EQ(curtains_, 0);
+  tap(*confirm->btn_action()->btn());
+  run(700);
+  EXPECT_EQ(curtains_, 1);
+  EXPECT_EQ(logic::game::game_manager::getInstance().game_type(), 1);
+  EXPECT_TRUE(gone(w));
+  EXPECT_DOUBLE_EQ(logic::user::user_data::getInstance().star_stone(), 500) << "the dungeon's intro pays";
 }
 
 }  // namespace
