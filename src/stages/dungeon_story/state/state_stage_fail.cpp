@@ -14,14 +14,19 @@
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/game_data.h"
+#include "stages/dungeon_story/game_ui/word/result_fail.h"
+#include "stages/dungeon_story/scene/ui_scene.h"
 #include "stages/dungeon_story/state/story_state_util.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::dungeon_story::state {
 
 namespace {
 constexpr double WALK_BRIDGE_S = 0.5;
+constexpr double FAIL_WORD_FADE_S = 0.7;
 }  // namespace
 
 void state_stage_fail::enter(common_lib::state::state_owner* in_owner) {
@@ -42,10 +47,10 @@ void state_stage_fail::enter(common_lib::state::state_owner* in_owner) {
   const int back = std::max(1, s - 1);
   if (back != s) contents::dungeon::logic::dungeon_info_manager::getInstance().set_current_stage(d, back, true);
   c->save_basic_info();
-  // TODO: the result_fail word (0.7 s fade) comes with the dungeon words; the currency
-  // bar is hidden with the HUD.
+  if (auto* ui = stage->ui_scene(); ui && ui->result_fail()) ui->result_fail()->show(FAIL_WORD_FADE_S);
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
   logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_REFRESH_SPEED);
+  ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_STAT);
   b->set_bridge_state(dungeon_story_enum::STATE_STAGE_FAIL_MOVE, WALK_BRIDGE_S);
 }
 
