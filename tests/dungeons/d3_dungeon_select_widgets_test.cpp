@@ -12,6 +12,8 @@
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/contents/obj/btn_direct_enter.h"
+#include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/berry_inven.h"
+#include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/obj/free_count/free_count.h"
 #include "contents/dungeon/ui/dungeon_select/obj/free_count/free_count_list.h"
 #include "contents/dungeon/ui/dungeon_select/obj/free_count/free_count_time.h"
@@ -22,14 +24,19 @@
 #include "logic/network/server_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "platform/display/button.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
 #include "popups/popups_fixture.h"
 #include "server/fake_game_server.h"
 #include "support/fake_services.h"
+#include "ui/common/list_obj.h"
+#include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
 namespace {
@@ -178,6 +185,49 @@ TEST_F(d3_select_widgets, the_direct_entry_button_shows_the_price_of_goods_28) {
   auto priced = de::btn_direct_enter::create(tex, nullptr);
   EXPECT_EQ(priced->price_text(), "1,200");
   EXPECT_FALSE(de::btn_direct_enter::create(nullptr, nullptr)->btn()) << "nothing without a texture";
+}
+
+TEST_F(d3_select_widgets, the_berry_box_lists_the_store_by_stat_and_remakes_it_after_taking_all) {
+  namespace bi = contents::dungeon::ui::dungeon_select::infinity_tower::berry_inven;
+  std::vector<std::pair<int, double>> store = {{3, 40}, {0, 1200}, {1, 5}};
+  int takes = 0;
+  auto& crafting = test::fake<test::fake_crafting>();
+  crafting.on_berry_store = [&store] { return store; };
+  crafting.on_berry_take_all = [&store, &takes] {
+    ++takes;
+    if (store.empty()) return false;
+    store.clear();
+    return true;
+  };
+  auto box = bi::berry_inven::create(atlas_);
+  stage_->add_child(box);
+  EXPECT_FALSE(box->refresh()) << "nothing before init_list";
+  ASSERT_TRUE(box->init_list());
+  EXPECT_FALSE(box->init_list());
+  ASSERT_TRUE(box->refresh());
+  const auto rows = [&box] {
+    std::vector<int> out;
+    auto l = box->list_obj()->get_list();
+    // The rows filled by the last make (earlier rows are kept detached for reuse).
+    for (unsigned i = 0; i < l->info_index(); ++i)
+      out.push_back(std::dynamic_pointer_cast<bi::list::item>(l->get_item(static_cast<int>(i)))->data().first);
+    return out;
+  };
+  EXPECT_EQ(rows(), (std::vector<int>{0, 1, 3}));
+  EXPECT_TRUE(capture("d3_berry_inven.png"));
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    tap(*box->btn_take()->btn());
+    run(700);
+    auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+        registered(popup_enums::POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(confirm);
+    tap(*confirm->btn_action()->btn());
+    run(700);
+    EXPECT_EQ(takes, round + 1);
+    EXPECT_TRUE(rows().empty()) << "taken all: the list is remade empty; an empty store changes nothing";
+  }
+  box->dispose();
 }
 
 }  // namespace

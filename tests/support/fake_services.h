@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "logic/services/buff_doll_service.h"
+#include "logic/services/crafting_service.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/hero_service.h"
@@ -191,6 +192,16 @@ struct fake_expedition : logic::services::expedition_service {
   bool start_timer(double in_period_sec = 60) override {
     return on_start_timer ? on_start_timer(in_period_sec) : service::start_timer(in_period_sec);
   }
+};
+
+struct fake_crafting : logic::services::crafting_service {
+  using service = logic::services::crafting_service;
+  std::function<std::vector<std::pair<int, double>>()> on_berry_store;
+  std::vector<std::pair<int, double>> berry_store() override {
+    return on_berry_store ? on_berry_store() : service::berry_store();
+  }
+  std::function<bool()> on_berry_take_all;
+  bool berry_take_all() override { return on_berry_take_all ? on_berry_take_all() : service::berry_take_all(); }
 };
 
 struct fake_tutorial : logic::services::tutorial_service {

@@ -48,7 +48,7 @@ void berry_inven::init() {
                                                          in_self.on_take_all();
                                                        }),
                                    dungeon_select_util::text(lang_enum::BERRY_TAKE_ALL), (LIST_WIDTH - 180) / 2,
-                                   86 + LIST_HEIGHT + 10, 0, 0, 180, 50, 20, 0xFFFFFF);
+                                   86 + LIST_HEIGHT + 10, 0, 12, 180, 26, 20, 0xFFFFFF);
     texts::fit_placeholder(btn_take_->btn().get(), atlas_, 180, 50);
   }
   // TODO: listen to "event_refresh" of berry_info_manager (the berry store) once it

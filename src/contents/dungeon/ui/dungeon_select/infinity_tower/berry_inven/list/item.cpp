@@ -3,6 +3,7 @@
 #include <string>
 
 #include "logic/game/UserCurrency.h"
+#include "obj/reward/logic/reward_manager.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
@@ -27,8 +28,8 @@ bool item::set_info(const std::any& in_data) {
 bool item::refresh() {
   if (!layer_ || is_strong_auto_move()) return false;
   img_icon_ = kit::clear_img(img_icon_, false);
-  const std::string name = "stat/" + std::to_string(data_.first);
-  auto tex = texts::common_texture(name);
+  const std::string name = "berry_" + std::to_string(data_.first);
+  auto tex = ::vesk::obj::reward::logic::reward_manager::getInstance().get_texture_berry(data_.first);
   img_icon_ =
       kit::init_img_using_texture(layer_.get(), tex ? tex : platform::placeholder::make_texture(name, 40, 40), 8, 4);
   img_icon_->set_width(40);
