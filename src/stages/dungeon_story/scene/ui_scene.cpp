@@ -23,6 +23,8 @@ void ui_scene::init() {
   init_menu_rebirth_buff();
   init_menu_goods_period();
   init_animal_buff();
+  // TODO: the character bar's dark layer (init_img_dark, shown in level-up lock mode)
+  // comes with the bar, which the base's make_character_info hook will make.
   character_info_ = make_character_info();
   if (character_info_) add_child(character_info_);
   init_game_speed_buff();
