@@ -10,6 +10,7 @@
 
 #include "common_lib/event/common_event.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/skill/logic/info/skill_info_manager.h"
 #include "d2_battle_stage_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -37,6 +38,7 @@
 #include "stages/ingame_abstract/game_ui/hud/btn_convert_skill_and_levelup.h"
 #include "stages/ingame_abstract/util/util_tuto_abstract.h"
 #include "support/fake_services.h"
+#include "tutorial/tutorial_data_manager.h"
 #include "ui/common/profile.h"
 #include "ui/gpu/particle_obj.h"
 
@@ -239,6 +241,20 @@ TEST_F(story_scene, the_start_word_reads_the_stage_being_played_and_is_shown_onl
   EXPECT_FALSE(start->visible()) << "it fades out at once after its fade-in";
   start->set_visible_sprite(true);
   EXPECT_FALSE(start->visible());
+}
+
+TEST_F(story_scene, a_feature_tutorial_already_taught_is_recorded_finished_before_the_battle) {
+  auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
+  auto& skills = vesk::contents::skill::logic::info::skill_info_manager::getInstance();
+  ASSERT_NE(skills.add_item(4, false, false), nullptr);
+  // Below stage 60 the skill tutorial is not due, owned skill or not.
+  enter_battle(59);
+  EXPECT_FALSE(done.is_exist(10));
+  dungeon_info_manager::getInstance().set_current_stage(STORY, 60, false);
+  vesk::logic::game::game_manager::getInstance().dispatch_event(vesk::logic::game::game_enum::EVENT_START);
+  ASSERT_TRUE(until_state(dungeon_story_enum::STATE_BATTLE, 30000));
+  EXPECT_TRUE(done.is_exist(10));
+  EXPECT_FALSE(done.is_exist(11)) << "the monster skill tutorial waits for stage 120";
 }
 
 // The words by themselves on a display stage.
