@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "common_lib/stage/stage_manager.h"
+#include "conf.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "obj/bullet/ui/bullet_list.h"
+#include "obj/hero/logic/hero_manager.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
 #include "obj/unit/unit_enum.h"
@@ -51,6 +54,15 @@ void state_stage_fail::enter(common_lib::state::state_owner* in_owner) {
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
   logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_REFRESH_SPEED);
   ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_STAT);
+  // The balancing build levels the party up once after every failure (those level-ups
+  // skip their cost checks there).
+  if (conf::is_balancing_test_auto_level_up()) {
+    obj::hero::logic::hero_manager::getInstance().level_up(false, false);
+    auto& pets = obj::pet::logic::pet_manager::getInstance();
+    if (const auto* party = pets.get_party_data_vec(-1))
+      for (int index : *party)
+        if (index >= 0) pets.level_up(index, false, false);
+  }
   b->set_bridge_state(dungeon_story_enum::STATE_STAGE_FAIL_MOVE, WALK_BRIDGE_S);
 }
 
