@@ -5,6 +5,7 @@
 // animal of that stage; a wave that cannot be built waits for the 30 s rebuild.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "d2_battle_stage_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/leaderboard/leaderboard_enum.h"
 #include "logic/leaderboard/leaderboard_manager.h"
 #include "logic/services/ranking_service.h"
@@ -24,14 +27,18 @@
 #include "obj/team/enemy_team.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/unit/unit.h"
+#include "platform/display/display_renderer.h"
+#include "platform/display/text_field.h"
 #include "stages/dungeon_infinity/brain.h"
 #include "stages/dungeon_infinity/controller.h"
 #include "stages/dungeon_infinity/dungeon_infinity_enum.h"
 #include "stages/dungeon_infinity/game_data.h"
 #include "stages/dungeon_infinity/stage_dungeon_infinity.h"
 #include "stages/dungeon_infinity/state/state_monster_appear_move.h"
+#include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "tutorial/tutorial_data_manager.h"
+#include "ui/common/profile.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -121,6 +128,7 @@ TEST_F(infinity_run, a_stage_runs_two_acts_of_ten_and_its_clear_goes_straight_on
 }
 
 TEST_F(infinity_run, a_boss_stage_resets_its_formation_and_gets_ready_before_the_boss_act) {
+  vesk::tutorial::tutorial_data_manager::getInstance().add(1000);  // the review prompt was asked before
   records().set_current_stage(INFINITY_ID, 100, false);
   enter();
   ASSERT_TRUE(until_state(e::STATE_BATTLE));
@@ -134,6 +142,17 @@ TEST_F(infinity_run, a_boss_stage_resets_its_formation_and_gets_ready_before_the
   const auto& wave = stage()->character_scene()->enemy_team()->unit_items_alive();
   ASSERT_EQ(wave.size(), 10u);
   EXPECT_TRUE(wave.front()->is_boss());
+  // The bottom HUD names the mode and the stage, the level in yellow.
+  auto* hud = stage()->hud_btm();
+  ASSERT_NE(hud, nullptr);
+  auto& lang = vesk::logic::lang::lang_manager::getInstance();
+  EXPECT_EQ(hud->profile()->txt_top()->text(), lang.get_text(vesk::logic::lang::lang_enum::INFINITY_MODE_ING));
+  EXPECT_NE(hud->profile()->txt_btm()->text().find("100"), std::string::npos);
+  EXPECT_NE(hud->profile()->txt_btm()->text().find("FFFF00"), std::string::npos);
+  frames_until([] { return false; }, 500);
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
+  EXPECT_TRUE(
+      vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/d2_infinity_boss_battle.png"));
 }
 
 TEST_F(infinity_run, a_fail_goes_one_stage_back_saved_at_once_and_stage_one_stays) {

@@ -16,9 +16,9 @@
 #include "stages/dungeon_infinity/stage_dungeon_infinity.h"
 #include "stages/dungeon_infinity/state/state_battle.h"
 #include "stages/dungeon_story/util/util_bg_manager.h"
+#include "stages/dungeon_story/util/util_reward.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
-#include "stages/ingame_abstract/util/util_reward_abstract.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -30,11 +30,7 @@ using logic::game::game_enum;
 constexpr int REVIEW_TUTORIAL_ID = 1000;
 }  // namespace
 
-void controller::init_util_reward() {
-  // TODO: the main progression's field rewards (kill gold, drops) once they are built;
-  // the base pays nothing more until then.
-  set_util_reward(std::make_shared<ingame_abstract::util::util_reward_abstract>());
-}
+void controller::init_util_reward() { set_util_reward(std::make_shared<dungeon_story::util::util_reward>()); }
 
 void controller::init_util_bg_manager() {
   auto planner = std::make_shared<dungeon_story::util::util_bg_manager>();
@@ -68,7 +64,7 @@ void controller::set_visible_ui(bool in_visible, bool in_during_game) {
   const auto& ui = s ? s->ui_scene_abstract() : nullptr;
   if (!ui) return;
   if (in_during_game) {
-    ui->set_visible(in_visible);
+    ui->set_visible_sprite(in_visible);
   } else {
     ui->set_visible_ui(in_visible);
   }

@@ -1,11 +1,9 @@
 #pragma once
 // Stage 21, the infinity dungeon: the endless normal dungeon of 20 monsters a stage in
 // two acts; a clear goes on to the next stage, a fail one stage back. The stage places
-// its scenery and UI layers, makes its brain and controller and runs one battle frame.
-// TODO: the main progression's own scene classes (background, decorations, front and
-// bottom decoration with the skill background, field, UI layer with the words and the
-// bottom HUD) replace the base lists and the bare UI layer once they are built; the
-// decoration layers are missing until then and their getters answer null.
+// the main progression's seven scene layers (sky, sky decoration, ground, skill
+// background, background effect, front weather, UI with the bottom HUD and the words),
+// makes its brain and controller and runs one battle frame.
 #include <memory>
 
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
@@ -14,6 +12,19 @@ namespace vesk::stages::dungeon_infinity {
 
 class brain;
 class game_data;
+}  // namespace vesk::stages::dungeon_infinity
+
+namespace vesk::stages::dungeon_story::scene {
+class bg_scene;
+class bg_deco_scene;
+class bg_effect_scene;
+class field_scene;
+class ui_scene;
+class deco_btm_scene;
+class deco_scene;
+}  // namespace vesk::stages::dungeon_story::scene
+
+namespace vesk::stages::dungeon_infinity {
 
 class stage_dungeon_infinity : public ingame_abstract::stage_ingame_abstract {
  public:
@@ -25,15 +36,23 @@ class stage_dungeon_infinity : public ingame_abstract::stage_ingame_abstract {
   bool update_ui_scene(double in_elapsed, bool in_need_update_cooltime) override;
   bool update_bg(double in_elapsed) override;
   bool update_bg_effect(double in_elapsed) override;
-  ingame_abstract::bg::bg_list_abstract* bg() const override { return bg_.get(); }
-  ingame_abstract::bg_deco::bg_deco_list_abstract* bg_deco() const override { return bg_deco_.get(); }
-  ingame_abstract::bg_effect::bg_effect_list_abstract* bg_effect() const override { return bg_effect_.get(); }
-  ingame_abstract::field::field_list_abstract* field() const override { return field_.get(); }
+  ingame_abstract::bg::bg_list_abstract* bg() const override;
+  ingame_abstract::bg_deco::bg_deco_list_abstract* bg_deco() const override;
+  ingame_abstract::bg_effect::bg_effect_list_abstract* bg_effect() const override;
+  ingame_abstract::field::field_list_abstract* field() const override;
+  obj::effect::ui::skill_bg_effect::skill_bg_effect* skill_bg_effect() const override;
+  // Nothing without the sky layer; else the base's reset, then the sky decoration, UI,
+  // front weather and skill background layers in that order.
   bool reset() override;
   void dispose() override;
 
   dungeon_infinity::brain* brain() const;
   dungeon_infinity::game_data* game_data() const;
+  dungeon_story::scene::bg_scene* bg_scene() const { return bg_scene_.get(); }
+  dungeon_story::scene::bg_effect_scene* bg_effect_scene() const { return bg_effect_scene_.get(); }
+  dungeon_story::scene::ui_scene* ui_scene() const { return ui_scene_.get(); }
+  dungeon_story::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
+  dungeon_story::scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
 
  protected:
   void init() override;
@@ -44,10 +63,13 @@ class stage_dungeon_infinity : public ingame_abstract::stage_ingame_abstract {
   bool reset_rect_pos() override;
 
  private:
-  std::shared_ptr<ingame_abstract::bg::bg_list_abstract> bg_;
-  std::shared_ptr<ingame_abstract::bg_deco::bg_deco_list_abstract> bg_deco_;
-  std::shared_ptr<ingame_abstract::bg_effect::bg_effect_list_abstract> bg_effect_;
-  std::shared_ptr<ingame_abstract::field::field_list_abstract> field_;
+  std::shared_ptr<dungeon_story::scene::bg_scene> bg_scene_;
+  std::shared_ptr<dungeon_story::scene::bg_deco_scene> bg_deco_scene_;
+  std::shared_ptr<dungeon_story::scene::bg_effect_scene> bg_effect_scene_;
+  std::shared_ptr<dungeon_story::scene::field_scene> field_scene_;
+  std::shared_ptr<dungeon_story::scene::ui_scene> ui_scene_;
+  std::shared_ptr<dungeon_story::scene::deco_btm_scene> deco_btm_scene_;
+  std::shared_ptr<dungeon_story::scene::deco_scene> deco_scene_;
 };
 
 }  // namespace vesk::stages::dungeon_infinity

@@ -12,6 +12,9 @@
 #include "stages/dungeon_infinity/dungeon_infinity_enum.h"
 #include "stages/dungeon_infinity/game_data.h"
 #include "stages/dungeon_infinity/state/infinity_state_util.h"
+#include "stages/dungeon_story/game_ui/word/next_stage.h"
+#include "stages/dungeon_story/game_ui/word/result_clear.h"
+#include "stages/dungeon_story/scene/ui_scene.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
@@ -84,8 +87,13 @@ bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
   data->set_is_battle_clear(true);
   if (data->is_stage_clear()) {
     if (auto cs = stage->character_scene(); cs && cs->enemy_team()) cs->enemy_team()->hide_all();
-    // TODO: the result_clear word (1 s fade) and the next-stage banner (stage + 1, 0.3 s
-    // fade), once the main progression's UI layer with its words is built.
+    if (auto* ui = stage->ui_scene()) {
+      if (ui->result_clear()) ui->result_clear()->show(CLEAR_WORD_FADE_S);
+      if (auto* banner = ui->next_stage()) {
+        banner->set_info(data->stage_level() + 1);
+        banner->show(NEXT_STAGE_FADE_S);
+      }
+    }
     return b->set_bridge_state(dungeon_infinity_enum::STATE_STAGE_CLEAR, CLEAR_BRIDGE_S);
   }
   if (data->is_boss_appear_act())

@@ -16,6 +16,8 @@ class state_battle : public common_lib::state::state {
   static constexpr double CLEAR_BRIDGE_S = 1;
   static constexpr double BOSS_ACT_BRIDGE_S = 0.5;
   static constexpr double NEXT_ACT_BRIDGE_S = 0.1;
+  static constexpr double CLEAR_WORD_FADE_S = 1;
+  static constexpr double NEXT_STAGE_FADE_S = 0.3;
 
   void enter(common_lib::state::state_owner* in_owner) override;
   void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;

@@ -17,6 +17,8 @@
 #include "stages/dungeon_infinity/dungeon_infinity_enum.h"
 #include "stages/dungeon_infinity/game_data.h"
 #include "stages/dungeon_infinity/state/infinity_state_util.h"
+#include "stages/dungeon_story/game_ui/word/game_start.h"
+#include "stages/dungeon_story/scene/ui_scene.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
@@ -65,8 +67,7 @@ void state_intro_run::execute(common_lib::state::state_owner* in_owner, double i
   if (!b || !stage->controller()) return;
   time_ += in_elapsed;
   if (!did_show_game_start_ui_ && time_ >= show_game_start_ui_time_) {
-    // TODO: the UI layer's game_start word (1 s fade), once the main progression's UI
-    // layer with its words is built.
+    if (auto* ui = stage->ui_scene(); ui && ui->game_start()) ui->game_start()->show(GAME_START_FADE_S);
     did_show_game_start_ui_ = true;
   }
   stage->update_bg(in_elapsed);

@@ -10,6 +10,7 @@ class state_intro_run : public common_lib::state::state {
  public:
   static constexpr double SHOW_GAME_START_UI_TIME = 0.5;
   static constexpr double MAX_STEP = 100;
+  static constexpr double GAME_START_FADE_S = 1;
 
   void enter(common_lib::state::state_owner* in_owner) override;
   void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;

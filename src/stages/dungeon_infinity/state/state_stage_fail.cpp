@@ -13,6 +13,8 @@
 #include "stages/dungeon_infinity/dungeon_infinity_enum.h"
 #include "stages/dungeon_infinity/game_data.h"
 #include "stages/dungeon_infinity/state/infinity_state_util.h"
+#include "stages/dungeon_story/game_ui/word/result_fail.h"
+#include "stages/dungeon_story/scene/ui_scene.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -39,8 +41,7 @@ void state_stage_fail::enter(common_lib::state::state_owner* in_owner) {
   const int back = std::max(1, s - 1);
   if (back != s) contents::dungeon::logic::dungeon_info_manager::getInstance().set_current_stage(d, back, true);
   c->save_basic_info();
-  // TODO: the UI layer's result_fail word (0.7 s fade), once the main progression's UI
-  // layer with its words is built.
+  if (auto* ui = stage->ui_scene(); ui && ui->result_fail()) ui->result_fail()->show(FAIL_WORD_FADE_S);
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
   refresh_speed();
   ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_STAT);

@@ -9,6 +9,7 @@ namespace vesk::stages::dungeon_infinity::state {
 class state_stage_fail : public common_lib::state::state {
  public:
   static constexpr double WALK_BRIDGE_S = 0.5;
+  static constexpr double FAIL_WORD_FADE_S = 0.7;
 
   void enter(common_lib::state::state_owner* in_owner) override;
   void execute(common_lib::state::state_owner*, double) override {}
