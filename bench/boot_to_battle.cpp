@@ -164,8 +164,10 @@ void BM_BootToFirstBattleFrame(benchmark::State& state) {
     const mark end = run.finish();
     state.counters["cpu_ms"] = end.cpu_ms;
     state.counters["design_ms"] = end.sim_ms;
-    // The process leaves without tearing the game down, as the shell does.
+    // The process leaves without tearing the game down, as the shell does; the fresh
+    // data folder goes.
     std::fflush(nullptr);
+    std::filesystem::remove_all(data);
   }
 }
 BENCHMARK(BM_BootToFirstBattleFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
