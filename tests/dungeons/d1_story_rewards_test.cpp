@@ -8,6 +8,8 @@
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "d2_battle_stage_fixture.h"
+#include "logic/services/registry.h"
+#include "logic/services/story_service.h"
 #include "logic/user/user_data.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
@@ -66,7 +68,7 @@ TEST_F(story_rewards, kills_pay_their_gold_at_once_in_coins_or_packs) {
   EXPECT_EQ(std::fmod(paid, g), 0);
 }
 
-TEST_F(story_rewards, a_twentieth_stage_at_the_runs_best_drops_a_box_and_a_replay_below_it_none) {
+TEST_F(story_rewards, a_twentieth_stage_at_the_runs_best_drops_a_grade_d_box) {
   auto& tutorials = vesk::test::fake<vesk::test::fake_tutorial>();
   tutorials.on_is_done = [](int) { return false; };
   dungeon_info_manager::getInstance().set_current_stage(STORY, 20, false);
@@ -113,6 +115,27 @@ TEST_F(story_rewards, the_walk_back_leaves_to_the_left_and_records_the_clear) {
   ASSERT_TRUE(frames_until([&] { return state() != dungeon_story_enum::STATE_STAGE_CLEAR_MOVE_BACK; }, 10000));
   EXPECT_LT(hero->x(), x);
   EXPECT_LT(hero->x(), 0);
+  EXPECT_EQ(dungeon_info_manager::getInstance().get_current_stage(STORY), 4);
+}
+
+// A story feature that has a story for every stage.
+struct story_always : vesk::logic::services::story_service {
+  std::vector<int> asked;
+  bool check_start(int32_t in_stage, bool) override {
+    asked.push_back(in_stage);
+    return true;
+  }
+};
+
+TEST_F(story_rewards, a_story_due_after_the_clear_leads_on_instead_of_the_next_start) {
+  auto story = std::make_shared<story_always>();
+  vesk::logic::services::registry::install<vesk::logic::services::story_service>(story);
+  dungeon_info_manager::getInstance().set_current_stage(STORY, 3, false);
+  enter();
+  ASSERT_TRUE(until_state(dungeon_story_enum::STATE_RESULT, 240000));
+  frames_until([] { return false; }, 3000);
+  EXPECT_EQ(story->asked, std::vector<int>{3});
+  EXPECT_EQ(state(), dungeon_story_enum::STATE_RESULT) << "no next start: the story leads on";
   EXPECT_EQ(dungeon_info_manager::getInstance().get_current_stage(STORY), 4);
 }
 

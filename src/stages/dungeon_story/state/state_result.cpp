@@ -11,6 +11,7 @@
 #include "logic/leaderboard/leaderboard_manager.h"
 #include "logic/services/ranking_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/story_service.h"
 #include "obj/team/my_team.h"
 #include "platform/core/trace.h"
 #include "stages/dungeon_story/game_data.h"
@@ -49,24 +50,26 @@ void state_result::enter(common_lib::state::state_owner* in_owner) {
   records.save();
   platform::trace("dungeon_story", "cleared stage " + std::to_string(s) + ": next " + std::to_string(n) +
                                        ", play count " + std::to_string(records.get_play_count(d)));
-  // Either the stage-400 tutorial or the story pictures of S lead on from here.
+  // Either the stage-400 tutorial or the story pictures of S may lead on from here.
   auto& engine = tutorial::tutorial_manager::getInstance();
+  bool led_on = false;
   if (s == STAGE_400 && !engine.is_playing(0) &&
-      !tutorial::tutorial_data_manager::getInstance().is_exist(TUTORIAL_STAGE_400_END2) &&
-      engine.start(TUTORIAL_STAGE_400_END2))
-    return;
-  // TODO: the story pictures of S (check_start of story_manager, changing to the story
-  // stage) come with the story feature; until then no story interrupts the run.
+      !tutorial::tutorial_data_manager::getInstance().is_exist(TUTORIAL_STAGE_400_END2))
+    led_on = engine.start(TUTORIAL_STAGE_400_END2);
+  if (!led_on) led_on = logic::services::registry::story().check_start(s, true);
   const auto& dungeons = contents::dungeon::logic::dungeon_manager::getInstance();
   bool to_lobby = false;
-  if (n >= DEVILDOM_FIRST_STAGE && !dungeons.did_clear_dragon()) to_lobby = true;
-  if (n >= DEVILDOM_FIRST_STAGE && !tutorial::tutorial_data_manager::getInstance().is_exist(TRIAL_INTRO_TUTORIAL))
-    to_lobby = true;
-  if (n > LAST_STAGE) to_lobby = true;
+  if (!led_on) {
+    if (n >= DEVILDOM_FIRST_STAGE && !dungeons.did_clear_dragon()) to_lobby = true;
+    if (n >= DEVILDOM_FIRST_STAGE && !tutorial::tutorial_data_manager::getInstance().is_exist(TRIAL_INTRO_TUTORIAL))
+      to_lobby = true;
+    if (n > LAST_STAGE) to_lobby = true;
+  }
   auto& hub = logic::game::game_manager::getInstance();
   auto& etc = logic::game::game_etc_manager::getInstance();
   hub.dispatch_event(logic::game::game_enum::EVENT_REFRESH_SPEED);
   etc.dispatch_character_dark_layer_visible(false, true);
+  if (led_on) return;
   if (to_lobby) {
     did_leave_ = true;
     etc.exit_ingame(EXIT_DELAY_MS);
