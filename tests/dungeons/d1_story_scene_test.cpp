@@ -34,6 +34,7 @@
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_control.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_convert_skill_and_levelup.h"
 #include "stages/ingame_abstract/util/util_tuto_abstract.h"
@@ -241,6 +242,15 @@ TEST_F(story_scene, the_start_word_reads_the_stage_being_played_and_is_shown_onl
   EXPECT_FALSE(start->visible()) << "it fades out at once after its fade-in";
   start->set_visible_sprite(true);
   EXPECT_FALSE(start->visible());
+}
+
+TEST_F(story_scene, the_boss_of_stage_100_at_the_best_brings_its_gauge_and_the_next_reset_drops_it) {
+  enter_battle(100);
+  frames_until([] { return false; }, 500);
+  ASSERT_NE(story()->boss_gauge(), nullptr);
+  EXPECT_EQ(ui()->get_child_index(story()->boss_gauge()), 2) << "above the HUD and the buff-doll icons";
+  ASSERT_TRUE(ui()->reset());
+  EXPECT_EQ(story()->boss_gauge(), nullptr);
 }
 
 TEST_F(story_scene, a_feature_tutorial_already_taught_is_recorded_finished_before_the_battle) {
