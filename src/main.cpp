@@ -4,12 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "logic/game/lobby_start.h"
 #include "main_document.h"
 #include "platform/core/analytics.h"
+#include "platform/core/event_loop.h"
 #include "platform/core/files.h"
 #include "platform/core/trace.h"
 #include "platform/display/application.h"
@@ -57,6 +62,19 @@ bool is_writable_folder(const fs::path& in_folder, std::string& out_why) {
   return ok && closed;
 }
 
+// Watches the frames until the lobby is the current stage, then does once what its
+// start button does.
+void press_lobby_start_once_arrived() {
+  auto& loop = vesk::platform::event_loop::getInstance();
+  auto id = std::make_shared<vesk::platform::event_loop::frame_id>();
+  *id = loop.add_frame_callback([id] {
+    const auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
+    if (stages.current_stage_id() != vesk::common_lib::stage::stage_enum::ID_WORLD || !stages.current_stage()) return;
+    vesk::platform::event_loop::getInstance().remove_frame_callback(*id);
+    vesk::logic::game::lobby_start::start_normal_dungeon();
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +87,7 @@ int main(int argc, char** argv) {
   std::string mode;
   std::string content_server;
   std::string assets_dir;
+  bool start_dungeon = false;
   app.add_flag("--headless", headless, "Run with no window (dummy video driver, software renderer)");
   app.add_option("--frames", frames, "Stop after N frames")
       ->check(CLI::Validator(
@@ -82,6 +101,8 @@ int main(int argc, char** argv) {
             return "N must be a whole number from 0 to 2147483647";
           },
           "N", "frame count"));
+  app.add_flag("--start-dungeon", start_dungeon,
+               "Once the lobby has arrived, press its start button: the normal dungeon runs by itself");
   app.add_option("--screenshot", screenshot, "Write the last frame as a PNG to FILE");
   app.add_option("--assets-dir", assets_dir,
                  "Folder of the game's content (default: assets/ next to the binary, else in its parent folder)");
@@ -137,6 +158,7 @@ int main(int argc, char** argv) {
   auto& stage = application.stage();
   vesk::main_document document(stage, config.width, config.height, 60, [&application] { application.request_quit(); });
   if (!document.init()) return 1;
+  if (start_dungeon) press_lobby_start_once_arrived();
   int rc = application.run();
   // Stop the sounds and free them while the mixer is still open.
   vesk::sound::sound_manager::getInstance().clear();

@@ -34,6 +34,7 @@
 #include "obj/unit/unit.h"
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_skill_target.h"
+#include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_layer_service.h"
 
@@ -64,6 +65,7 @@ struct shell_loading : logic::services::loading_service {
 
 struct shell_tutorial : logic::services::tutorial_service {
   bool is_playing(int in_type) override { return tutorial::tutorial_manager::getInstance().is_playing(in_type); }
+  bool is_done(int in_type) override { return tutorial::tutorial_data_manager::getInstance().is_exist(in_type); }
   bool end() override { return tutorial::tutorial_manager::getInstance().end(); }
 };
 

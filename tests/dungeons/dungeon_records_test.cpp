@@ -138,16 +138,20 @@ TEST_F(dungeon_records, save_group_round_trips_and_loading_keeps_what_a_record_l
   EXPECT_EQ(stages(25), (std::vector<int>{1, 1, 1}));
 }
 
-TEST_F(dungeon_records, the_opponent_table_is_never_emptied_between_opponents) {
+TEST_F(dungeon_records, each_opponent_replaces_the_whole_opponent_table) {
   auto& group = contents::dungeon::logic::data::save_data::getInstance();
   ASSERT_TRUE(group.set_info_enemy(json{{"i", {{"35", {{"p_i", {{"0", 44}}}}}}}}));
-  ASSERT_TRUE(group.set_info_enemy(json{{"i", {{"34", {{"p_i", {{"2", 7}}}}}}}}));
   EXPECT_EQ((*records().get_party_data_enemy(35))[0], 44);
+  // The second opponent's document has no record 35: the first opponent's pet is gone.
+  ASSERT_TRUE(group.set_info_enemy(json{{"i", {{"34", {{"p_i", {{"2", 7}}}}}}}}));
+  EXPECT_EQ((*records().get_party_data_enemy(35))[0], -1);
   EXPECT_EQ((*records().get_party_data_enemy(34))[2], 7);
   EXPECT_EQ(records().get_party_data(34)->at(2), -1) << "the player's party is untouched";
-  EXPECT_FALSE(group.reset_info_enemy());
   set_stage(34);
   EXPECT_EQ(records().get_party_data_enemy(-1), records().get_party_data_enemy(34));
+  EXPECT_TRUE(group.reset_info_enemy());
+  EXPECT_EQ((*records().get_party_data_enemy(34))[2], -1);
+  EXPECT_FALSE(group.set_info_enemy(json())) << "a null document changes nothing";
 }
 
 TEST_F(dungeon_records, copying_a_party_marks_it_set) {

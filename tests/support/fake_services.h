@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "logic/services/buff_doll_service.h"
+#include "logic/services/crafting_service.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/hero_service.h"
@@ -187,6 +188,20 @@ struct fake_expedition : logic::services::expedition_service {
   using service = logic::services::expedition_service;
   std::function<bool()> on_play_background;
   bool play_background() override { return on_play_background ? on_play_background() : service::play_background(); }
+  std::function<bool(double)> on_start_timer;
+  bool start_timer(double in_period_sec = 60) override {
+    return on_start_timer ? on_start_timer(in_period_sec) : service::start_timer(in_period_sec);
+  }
+};
+
+struct fake_crafting : logic::services::crafting_service {
+  using service = logic::services::crafting_service;
+  std::function<std::vector<std::pair<int, double>>()> on_berry_store;
+  std::vector<std::pair<int, double>> berry_store() override {
+    return on_berry_store ? on_berry_store() : service::berry_store();
+  }
+  std::function<bool()> on_berry_take_all;
+  bool berry_take_all() override { return on_berry_take_all ? on_berry_take_all() : service::berry_take_all(); }
 };
 
 struct fake_tutorial : logic::services::tutorial_service {
@@ -195,6 +210,8 @@ struct fake_tutorial : logic::services::tutorial_service {
   bool is_playing(int in_type) override {
     return on_is_playing ? on_is_playing(in_type) : service::is_playing(in_type);
   }
+  std::function<bool(int)> on_is_done;
+  bool is_done(int in_type) override { return on_is_done ? on_is_done(in_type) : service::is_done(in_type); }
   std::function<bool()> on_end;
   bool end() override { return on_end ? on_end() : service::end(); }
   std::function<bool(double, std::any)> on_next_step;

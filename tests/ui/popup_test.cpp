@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/game/game_enum.h"
@@ -250,6 +252,8 @@ TEST_F(popup_test, factory_makes_each_built_kind_as_its_class) {
       VESK_ROW(E::POPUP_HERO_SKILL_RESTORE, pp::hero_skill_restore::hero_skill_restore),
       VESK_ROW(E::POPUP_HERO_BERRY_RESET, pp::hero_berry_reset::hero_berry_reset),
       VESK_ROW(E::POPUP_OFFLINE_MODE_RESULT, contents::offline_mode::ui::offline_mode_result),
+      VESK_ROW(E::POPUP_DUNGEON_SELECT, contents::dungeon::ui::dungeon_select::dungeon_select),
+      VESK_ROW(E::POPUP_DUNGEON_RESULT, contents::dungeon::ui::dungeon_result::dungeon_result),
   };
 #undef VESK_ROW
   std::set<unsigned> built;

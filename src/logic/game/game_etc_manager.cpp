@@ -14,8 +14,10 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/dungeon_service.h"
 #include "logic/services/loading_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/util/util_time.h"
 #include "platform/core/reset_registry.h"
 #include "platform/display/display_object_container.h"
@@ -123,6 +125,21 @@ bool game_etc_manager::dispatch_show_reward_take_popup() {
 bool game_etc_manager::dispatch_result_auto_timer_stop() {
   game_manager::getInstance().dispatch_event(game_enum::EVENT_RESULT_AUTO_TIMER_STOP);
   return true;
+}
+
+bool game_etc_manager::is_trial_lobby() const {
+  constexpr int32_t INFINITY_DUNGEON = 21;
+  constexpr int32_t DRAGON = 23;
+  constexpr int TUTORIAL_TRIAL_ROOM = 31;
+  auto& dungeons = services::registry::dungeons();
+  const int32_t normal = dungeons.get_normal_dungeon_index();
+  if (dungeons.get_current_stage(normal) <= 1000) return false;
+  if (normal == INFINITY_DUNGEON) return true;
+  auto& tutorial = services::registry::tutorial();
+  if (tutorial.is_playing(TUTORIAL_TRIAL_ROOM)) return true;
+  if (!tutorial.is_done(TUTORIAL_TRIAL_ROOM)) return false;
+  // The dragon hunt counts as cleared once its best stage ever is past the first.
+  return dungeons.get_max_stage_all_time(DRAGON) >= 2;
 }
 
 double game_etc_manager::get_gold_add_ratio() const {

@@ -50,8 +50,10 @@ class game_etc_manager {
   bool dispatch_show_reward_take_popup();
   bool dispatch_result_auto_timer_stop();
 
-  // TODO: the trial-room test needs the dungeon services; until they exist it answers false.
-  bool is_trial_lobby() const { return false; }
+  // The lobby is the trial room rather than the dragon room: only above stage 1000 of the
+  // normal dungeon, and there in the infinity dungeon, during the trial-room tutorial
+  // (31), or once that tutorial is done and the dragon hunt has been cleared.
+  bool is_trial_lobby() const;
   // The gold bonus of the current stage as a fraction: the player side's gold abilities
   // there plus the gold-room bonus.
   double get_gold_add_ratio() const;

@@ -2,6 +2,8 @@
 // The crafting resources other packages pay with (soul stones). Provided by the
 // blacksmith and crafting package. The base answers as if the provider had nothing to do.
 // TODO: the crafting package installs its real service in the registry once it is built.
+#include <utility>
+#include <vector>
 
 namespace vesk::logic::services {
 
@@ -13,6 +15,19 @@ class crafting_service {
   // holds none). Saves on success.
   virtual bool soul_stone_sub(int in_type, int in_count) {
     (void)in_type, (void)in_count;
+    return false;
+  }
+  // The stored berries of the infinity tower as (stat type 0 to 4, value), in store order.
+  // TODO: berry_info_manager's berry store; none is stored until it exists.
+  virtual std::vector<std::pair<int, double>> berry_store() { return {}; }
+  // berry_info_manager.take_all: applies every stored berry to the heroine, empties and
+  // saves the store, sends its "event_refresh" and shows the result; false with none.
+  // TODO: berry_info_manager.take_all.
+  virtual bool berry_take_all() { return false; }
+  // True when the player owns the artifact.
+  // TODO: the artifact feature's ownership test.
+  virtual bool is_artifact_owned(int in_index) {
+    (void)in_index;
     return false;
   }
 };

@@ -27,6 +27,10 @@ class equipment_service {
   // TODO: the weapon companion an equipment record names ("e_s_i" of the equipment
   // table); the records do not read it yet, so no item brings a companion (-1).
   virtual int32_t get_equipment_sub_index(int32_t) { return -1; }
+  // Items held in the equipment inventory and its size.
+  // TODO: stat_obj_manager.inventory_obj_count and inventory_max_count.
+  virtual int32_t inventory_obj_count() { return 0; }
+  virtual int32_t inventory_max_count() { return 0; }
 };
 
 }  // namespace vesk::logic::services

@@ -42,6 +42,9 @@ class mission_service {
     (void)in_value;
     (void)in_is_save;
   }
+  // True when some mission reward can be received.
+  // TODO: mission_info_manager.has_enable_receive_reward of the missions feature.
+  virtual bool has_enable_receive_reward() { return false; }
 };
 
 }  // namespace vesk::logic::services

@@ -18,6 +18,9 @@ class rebirth_service {
   // The stage a rebirth restarts the normal dungeon at (1 without the rebirth records).
   // TODO: rebirth_manager.start_stage (from the infinity dungeon's best ever).
   virtual int32_t start_stage() { return 1; }
+  // Rebirth points a rebirth would give now.
+  // TODO: rebirth_info_manager.earn_rebirth_point of the rebirth feature.
+  virtual double earn_rebirth_point() { return 0; }
 };
 
 }  // namespace vesk::logic::services

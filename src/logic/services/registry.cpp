@@ -16,6 +16,7 @@
 #include "logic/services/pet_deck_service.h"
 #include "logic/services/pet_service.h"
 #include "logic/services/popup_service.h"
+#include "logic/services/ranking_service.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/reward_box_service.h"
 #include "logic/services/reward_service.h"
@@ -24,6 +25,7 @@
 #include "logic/services/skill_service.h"
 #include "logic/services/skill_target_service.h"
 #include "logic/services/stage_service.h"
+#include "logic/services/story_service.h"
 #include "logic/services/tutorial_service.h"
 
 namespace vesk::logic::services {
@@ -43,7 +45,7 @@ using all_slots =
                slot<reward_box_service>, slot<expedition_service>, slot<tutorial_service>, slot<loading_service>,
                slot<stage_service>, slot<popup_service>, slot<offline_mode_service>, slot<equipment_service>,
                slot<skill_obj_service>, slot<material_service>, slot<skill_target_service>, slot<skill_service>,
-               slot<crafting_service>, slot<game_obj_service>>;
+               slot<crafting_service>, slot<game_obj_service>, slot<ranking_service>, slot<story_service>>;
 
 all_slots& slots() {
   static all_slots instance;
@@ -92,6 +94,8 @@ VESK_SERVICE(material_service)
 VESK_SERVICE(skill_service)
 VESK_SERVICE(crafting_service)
 VESK_SERVICE(game_obj_service)
+VESK_SERVICE(ranking_service)
+VESK_SERVICE(story_service)
 #undef VESK_SERVICE
 
 }  // namespace vesk::logic::services

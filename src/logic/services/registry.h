@@ -32,6 +32,8 @@ class material_service;
 class skill_service;
 class crafting_service;
 class game_obj_service;
+class ranking_service;
+class story_service;
 
 class registry {
  public:
@@ -66,6 +68,8 @@ class registry {
   static skill_service& skills() { return get<skill_service>(); }
   static crafting_service& crafting() { return get<crafting_service>(); }
   static game_obj_service& game_objs() { return get<game_obj_service>(); }
+  static ranking_service& ranking() { return get<ranking_service>(); }
+  static story_service& story() { return get<story_service>(); }
 };
 
 }  // namespace vesk::logic::services

@@ -31,6 +31,9 @@ class reward_box_service {
     (void)in_is_offline_reward;
     return false;
   }
+  // Boxes held now.
+  // TODO: reward_box_info_manager.count of the reward box feature.
+  virtual int32_t count() { return 0; }
 };
 
 }  // namespace vesk::logic::services

@@ -11,6 +11,8 @@ class tutorial_service {
 
   // True while the tutorial of that type runs (0: any tutorial).
   virtual bool is_playing(int) { return false; }
+  // True once the tutorial of that type is in the done set.
+  virtual bool is_done(int) { return false; }
   // Ends the running tutorial; false when none runs.
   virtual bool end() { return false; }
   // Moves the running tutorial one step on, handing in_data to the new step; false

@@ -13,6 +13,7 @@
 #include "stages/dungeon_story/state/state_run.h"
 #include "stages/dungeon_story/state/state_stage_clear.h"
 #include "stages/dungeon_story/state/state_stage_clear_move.h"
+#include "stages/dungeon_story/state/state_stage_clear_move_back.h"
 #include "stages/dungeon_story/state/state_stage_fail.h"
 #include "stages/dungeon_story/state/state_stage_fail_move.h"
 #include "stages/ingame_abstract/state/state_bridge.h"
@@ -29,6 +30,21 @@ bool brain::is_tuto_mode() const {
 
 std::shared_ptr<ingame_abstract::state::state_bridge> brain::get_bridge_state() const {
   return std::dynamic_pointer_cast<ingame_abstract::state::state_bridge>(get_state(dungeon_story_enum::STATE_BRIDGE));
+}
+
+bool brain::set_tuto_state(int in_next_state) {
+  auto tuto = std::dynamic_pointer_cast<ingame_abstract::state::state_tuto>(get_state(dungeon_story_enum::STATE_TUTO));
+  if (!tuto) return false;
+  tuto->set_next_state_type(in_next_state);
+  return change_state(dungeon_story_enum::STATE_TUTO);
+}
+
+bool brain::set_tuto_reset_formation_state(int in_next_state) {
+  auto walk = std::dynamic_pointer_cast<ingame_abstract::state::state_tuto_reset_formation>(
+      get_state(dungeon_story_enum::STATE_TUTO_RESET_FORMATION));
+  if (!walk) return false;
+  walk->set_next_state_type_when_tuto_end(in_next_state);
+  return change_state(dungeon_story_enum::STATE_TUTO_RESET_FORMATION);
 }
 
 dungeon_story::game_data* brain::run_data() const {
@@ -80,8 +96,8 @@ brain::state_ptr brain::make_state(int in_type) {
       return std::make_shared<ia::state_tuto>();
     case en::STATE_TUTO_RESET_FORMATION:
       return std::make_shared<ia::state_tuto_reset_formation>();
-    // TODO: the clear walk back (16) comes with the clear tutorials of stages 1000 and
-    // 2000, the only ones that lead to it.
+    case en::STATE_STAGE_CLEAR_MOVE_BACK:
+      return std::make_shared<dungeon_story::state::state_stage_clear_move_back>();
     default:
       return nullptr;
   }

@@ -29,6 +29,11 @@ class brain : public ingame_abstract::brain_abstract {
   bool set_make_monster_state() override { return change_state(dungeon_story_enum::STATE_MAKE_MONSTER); }
   std::shared_ptr<ingame_abstract::state::state_bridge> get_bridge_state() const override;
 
+  // Parks the brain in the tutorial state, which enters in_next_state when the
+  // tutorial ends.
+  bool set_tuto_state(int in_next_state);
+  // The tutorial's formation walk, then in_next_state when the tutorial ends.
+  bool set_tuto_reset_formation_state(int in_next_state);
   dungeon_story::game_data* run_data() const;
 
  protected:

@@ -15,9 +15,11 @@
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/dungeon_story/state/state_battle.h"
-#include "stages/dungeon_story/util_bg_manager.h"
+#include "stages/dungeon_story/util/util_bg_manager.h"
+#include "stages/dungeon_story/util/util_reward.h"
+#include "stages/dungeon_story/util/util_tuto.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
-#include "stages/ingame_abstract/util/util_reward_abstract.h"
+#include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -31,13 +33,22 @@ constexpr int REVIEW_MIN_STAGE = 205;
 constexpr int STORY_DUNGEON = 20;
 }  // namespace
 
-void controller::init_util_reward() {
-  // TODO: the dungeon's own field rewards (kill gold, drops); the base pays nothing more.
-  set_util_reward(std::make_shared<ingame_abstract::util::util_reward_abstract>());
+void controller::init_util_reward() { set_util_reward(std::make_shared<dungeon_story::util::util_reward>()); }
+
+void controller::init_util_tuto() { set_util_tuto(std::make_shared<dungeon_story::util::util_tuto>()); }
+
+void controller::set_visible_ui(bool in_visible, bool in_during_game) {
+  auto* s = stage();
+  const auto& ui = s ? s->ui_scene_abstract() : nullptr;
+  if (!ui) return;
+  if (in_during_game)
+    ui->set_visible_sprite(in_visible);
+  else
+    ui->set_visible_ui(in_visible);
 }
 
 void controller::init_util_bg_manager() {
-  auto planner = std::make_shared<dungeon_story::util_bg_manager>();
+  auto planner = std::make_shared<dungeon_story::util::util_bg_manager>();
   planner->init();
   set_util_bg_manager(planner);
 }

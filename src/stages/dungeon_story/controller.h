@@ -19,6 +19,8 @@ class controller : public ingame_abstract::controller_abstract {
   bool set_clear() override;
   bool set_fail() override;
   bool process_after_all_reserved_unit_loaded() override;
+  // During a battle the whole UI layer fades; otherwise only its parts show or hide.
+  void set_visible_ui(bool in_visible, bool in_during_game) override;
   // The base's start, then the review prompt when the start succeeds.
   bool start_game(bool in_need_hide) override;
   // Once per player, on the first start at stage 205 or later: the store review prompt.
@@ -32,6 +34,7 @@ class controller : public ingame_abstract::controller_abstract {
  protected:
   void init_util_reward() override;
   void init_util_bg_manager() override;
+  void init_util_tuto() override;
 
  private:
   int play_count_ = 0;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "logic/formula/formula_manager.h"
+#include "platform/core/trace.h"
 
 namespace vesk::stages::dungeon_story {
 
@@ -64,9 +66,13 @@ bool game_data::reset() {
   if (!game_data_abstract::reset()) return false;
   const int s = stage();
   const int count = enemy_count_of(s);
-  set_gold_per_unit(base_gold_of(s));
+  const double base_gold = base_gold_of(s);
+  set_gold_per_unit(base_gold);
   set_enemy_count(count);
   set_max_act(count);
+  platform::trace("dungeon_story", "start stage " + std::to_string(s) + ": " + std::to_string(count) +
+                                       " enemies, gold per kill " + std::to_string(static_cast<long>(gold_per_unit())) +
+                                       " (base " + std::to_string(static_cast<long>(base_gold)) + ")");
   return true;
 }
 

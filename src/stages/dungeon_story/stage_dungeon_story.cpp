@@ -1,16 +1,20 @@
 #include "stages/dungeon_story/stage_dungeon_story.h"
 
-#include <initializer_list>
-
 #include "logic/game/game_etc_manager.h"
 #include "logic/util/timeout_obj.h"
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/controller.h"
 #include "stages/dungeon_story/game_data.h"
+#include "stages/dungeon_story/scene/bg_deco_scene.h"
+#include "stages/dungeon_story/scene/bg_effect_scene.h"
+#include "stages/dungeon_story/scene/bg_scene.h"
+#include "stages/dungeon_story/scene/deco_btm_scene.h"
+#include "stages/dungeon_story/scene/deco_scene.h"
+#include "stages/dungeon_story/scene/field_scene.h"
+#include "stages/dungeon_story/scene/ui_scene.h"
 #include "stages/ingame_abstract/bg/bg_list_abstract.h"
 #include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
 #include "stages/ingame_abstract/bg_effect/bg_effect_list_abstract.h"
-#include "stages/ingame_abstract/field/field_list_abstract.h"
 #include "stages/ingame_abstract/scene/scene_enum.h"
 
 namespace vesk::stages::dungeon_story {
@@ -50,14 +54,21 @@ bool stage_dungeon_story::init_controller() {
 
 bool stage_dungeon_story::init_contents() {
   if (!stage_ingame_abstract::init_contents()) return false;
-  bg_ = ingame_abstract::bg::bg_list_abstract::create();
-  add_to_scene(scene_enum::SCENE_BG, bg_);
-  bg_deco_ = ingame_abstract::bg_deco::bg_deco_list_abstract::create();
-  add_to_scene(scene_enum::SCENE_BG_DECO, bg_deco_);
-  bg_effect_ = ingame_abstract::bg_effect::bg_effect_list_abstract::create();
-  add_to_scene(scene_enum::SCENE_BG_EFFECT, bg_effect_);
-  field_ = ingame_abstract::field::field_list_abstract::create();
-  add_to_scene(scene_enum::SCENE_FIELD, field_);
+  bg_scene_ = scene::bg_scene::create();
+  add_to_scene(scene_enum::SCENE_BG, bg_scene_);
+  bg_deco_scene_ = scene::bg_deco_scene::create();
+  add_to_scene(scene_enum::SCENE_BG_DECO, bg_deco_scene_);
+  bg_effect_scene_ = scene::bg_effect_scene::create();
+  add_to_scene(scene_enum::SCENE_BG_EFFECT, bg_effect_scene_);
+  field_scene_ = scene::field_scene::create();
+  add_to_scene(scene_enum::SCENE_FIELD, field_scene_);
+  ui_scene_ = scene::ui_scene::create();
+  set_ui_scene(ui_scene_);
+  add_to_scene(scene_enum::SCENE_UI, ui_scene_);
+  deco_btm_scene_ = scene::deco_btm_scene::create();
+  add_to_scene(scene_enum::SCENE_DECORATION_BTM, deco_btm_scene_);
+  deco_scene_ = scene::deco_scene::create();
+  add_to_scene(scene_enum::SCENE_DECORATION, deco_scene_);
   check_complete_load();
   return true;
 }
@@ -89,25 +100,52 @@ bool stage_dungeon_story::update_game(double in_elapsed, bool in_need_update_coo
   return true;
 }
 
-bool stage_dungeon_story::update_bg(double in_elapsed) { return in_elapsed != 0 && bg_ && bg_->update(in_elapsed); }
+bool stage_dungeon_story::update_ui_scene(double in_elapsed, bool in_need_update_cooltime) {
+  return ui_scene_ && ui_scene_->update(in_elapsed, in_need_update_cooltime);
+}
+
+bool stage_dungeon_story::update_bg(double in_elapsed) {
+  auto* list = bg();
+  return in_elapsed != 0 && list && list->update(in_elapsed);
+}
 
 bool stage_dungeon_story::update_bg_effect(double in_elapsed) {
-  return in_elapsed != 0 && bg_effect_ && bg_effect_->update(in_elapsed);
+  auto* list = bg_effect();
+  return in_elapsed != 0 && list && list->update(in_elapsed);
+}
+
+ingame_abstract::bg::bg_list_abstract* stage_dungeon_story::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
+ingame_abstract::bg_deco::bg_deco_list_abstract* stage_dungeon_story::bg_deco() const {
+  return bg_deco_scene_ ? bg_deco_scene_->bg_deco() : nullptr;
+}
+ingame_abstract::bg_effect::bg_effect_list_abstract* stage_dungeon_story::bg_effect() const {
+  return bg_effect_scene_ ? bg_effect_scene_->bg_effect() : nullptr;
+}
+ingame_abstract::field::field_list_abstract* stage_dungeon_story::field() const {
+  return field_scene_ ? field_scene_->field() : nullptr;
+}
+obj::effect::ui::skill_bg_effect::skill_bg_effect* stage_dungeon_story::skill_bg_effect() const {
+  return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
 }
 
 bool stage_dungeon_story::reset() {
-  if (!bg_) return false;
-  return stage_ingame_abstract::reset();
+  if (!bg() || !stage_ingame_abstract::reset()) return false;
+  bg_deco_scene_->reset();
+  ui_scene_->reset();
+  deco_scene_->reset();
+  deco_btm_scene_->reset();
+  return true;
 }
 
 void stage_dungeon_story::dispose() {
-  for (auto* list :
-       std::initializer_list<platform::display_object*>{bg_.get(), bg_deco_.get(), field_.get(), bg_effect_.get()})
-    if (list) list->dispose();
-  bg_.reset();
-  bg_deco_.reset();
-  field_.reset();
-  bg_effect_.reset();
+  bg_scene_ = platform::dispose(bg_scene_);
+  bg_deco_scene_ = platform::dispose(bg_deco_scene_);
+  bg_effect_scene_ = platform::dispose(bg_effect_scene_);
+  field_scene_ = platform::dispose(field_scene_);
+  deco_btm_scene_ = platform::dispose(deco_btm_scene_);
+  deco_scene_ = platform::dispose(deco_scene_);
+  // The base disposes the UI layer it was handed.
+  ui_scene_.reset();
   stage_ingame_abstract::dispose();
 }
 

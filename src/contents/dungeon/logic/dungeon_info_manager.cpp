@@ -235,7 +235,15 @@ bool dungeon_info_manager::load_into(common_lib::data::data_struct& in_store, co
 }
 
 bool dungeon_info_manager::load_info(const nlohmann::json* in_obj) { return load_into(items_, in_obj); }
-bool dungeon_info_manager::load_info_enemy(const nlohmann::json* in_obj) { return load_into(enemy_, in_obj); }
+bool dungeon_info_manager::load_info_enemy(const nlohmann::json* in_obj) {
+  make_defaults(enemy_);
+  return load_into(enemy_, in_obj);
+}
+
+bool dungeon_info_manager::reset_enemy() {
+  make_defaults(enemy_);
+  return true;
+}
 
 bool dungeon_info_manager::reset() {
   make_defaults(items_);

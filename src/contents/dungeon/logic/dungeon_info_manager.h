@@ -57,7 +57,10 @@ class dungeon_info_manager {
   void save();
   nlohmann::json save_info() const;
   bool load_info(const nlohmann::json* in_obj);
+  // Rebuilds the opponent's table from the defaults first, so that a record the new
+  // document lacks never keeps the previous opponent's values.
   bool load_info_enemy(const nlohmann::json* in_obj);
+  bool reset_enemy();
   bool reset();
 
  private:

@@ -10,8 +10,12 @@
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/game_data.h"
+#include "stages/dungeon_story/game_ui/word/next_stage.h"
+#include "stages/dungeon_story/game_ui/word/result_clear.h"
+#include "stages/dungeon_story/scene/ui_scene.h"
 #include "stages/dungeon_story/state/story_state_util.h"
 #include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 
@@ -22,6 +26,8 @@ namespace {
 constexpr double CLEAR_BRIDGE_S = 1;
 constexpr double BOSS_ACT_BRIDGE_S = 0.5;
 constexpr double NEXT_ACT_BRIDGE_S = 0.1;
+constexpr double CLEAR_WORD_FADE_S = 1;
+constexpr double NEXT_STAGE_FADE_S = 0.3;
 
 void refresh_speed() {
   logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_REFRESH_SPEED);
@@ -42,7 +48,10 @@ void state_battle::enter(common_lib::state::state_owner* in_owner) {
     cs->enemy_team()->battle_start();
   }
   if (auto* skill = stage->skill()) skill->refresh(true);
-  // TODO: the bottom HUD's star-stone and gold touch rewards of act 1 come with the HUD.
+  if (data->act() == 1 && !data->is_boss_appear_act()) {
+    if (auto* hud = stage->hud_btm(); hud && !hud->check_touch_rewrad_star_stone_apepar())
+      hud->check_touch_rewrad_gold_apepar();
+  }
   data->set_is_battle_clear(false);
   stage->controller()->reset_camera();
   bm.sort_character_all(-1);
@@ -84,7 +93,13 @@ bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
   data->set_is_battle_clear(true);
   if (data->is_stage_clear()) {
     if (auto cs = stage->character_scene(); cs && cs->enemy_team()) cs->enemy_team()->hide_all();
-    // TODO: the result_clear word and the next-stage banner come with the dungeon words.
+    if (auto* ui = stage->ui_scene()) {
+      if (ui->result_clear()) ui->result_clear()->show(CLEAR_WORD_FADE_S);
+      if (auto* banner = ui->next_stage()) {
+        banner->set_info(data->stage_level() + 1);
+        banner->show(NEXT_STAGE_FADE_S);
+      }
+    }
     return b->set_bridge_state(dungeon_story_enum::STATE_STAGE_CLEAR, CLEAR_BRIDGE_S);
   }
   if (data->is_boss_appear_act())

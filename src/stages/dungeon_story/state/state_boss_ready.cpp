@@ -1,10 +1,14 @@
 #include "stages/dungeon_story/state/state_boss_ready.h"
 
 #include "logic/game/game_etc_manager.h"
+#include "logic/services/expedition_service.h"
+#include "logic/services/registry.h"
 #include "obj/unit/unit_enum.h"
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/state/story_state_util.h"
+#include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/game_ui/boss_stage.h"
 
 namespace vesk::stages::dungeon_story::state {
 
@@ -15,7 +19,7 @@ constexpr int BUBBLE_TYPE_SURPRISE = 2;
 void state_boss_ready::enter(common_lib::state::state_owner*) {
   time_ = 0;
   step_ = 0;
-  // TODO: the background-expedition timer stops here once the expedition exists.
+  logic::services::registry::expeditions().stop_timer();
   logic::game::game_etc_manager::getInstance().bubble_show(BUBBLE_TYPE_SURPRISE, obj::unit::unit_enum::TEAM_MY, -1, -1);
 }
 
@@ -28,13 +32,16 @@ void state_boss_ready::execute(common_lib::state::state_owner* in_owner, double 
     if (time_ < STEP1_DURATION) return;
     time_ = 0;
     step_ = 1;
-    // TODO: the UI layer's animated boss_stage word comes with the dungeon words.
+    if (auto* word = stage->boss_stage()) word->show();
   } else if (step_ == 1) {
     if (time_ < STEP2_DURATION) return;
     time_ = 0;
     step_ = 2;
   } else {
-    // TODO: the before-battle tutorial (state 15 first) comes with the tutorial rules.
+    if (stage->controller() && stage->controller()->check_tuto_start_before_battle()) {
+      b->set_tuto_state(dungeon_story_enum::STATE_BATTLE);
+      return;
+    }
     b->set_battle_state();
   }
 }

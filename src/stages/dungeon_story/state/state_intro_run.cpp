@@ -1,18 +1,28 @@
 #include "stages/dungeon_story/state/state_intro_run.h"
 
 #include <algorithm>
+#include <string>
 
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/expedition_service.h"
+#include "logic/services/registry.h"
 #include "obj/team/my_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit.h"
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
+#include "stages/dungeon_story/game_data.h"
+#include "stages/dungeon_story/game_ui/word/game_start.h"
+#include "stages/dungeon_story/scene/ui_scene.h"
 #include "stages/dungeon_story/state/story_state_util.h"
 #include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "ui/util/gpu/util.h"
 
 namespace vesk::stages::dungeon_story::state {
 
@@ -28,9 +38,16 @@ void state_intro_run::enter(common_lib::state::state_owner* in_owner) {
   hero_goal_x_ = side.home_pos_x();
   side.refresh_pos(false);
   side.refresh_start_pos(true, side.start_pos_x());
-  // TODO: the bottom HUD's profile texts (STORY_MODE_ING, STAGE) come with the HUD.
+  if (auto* hud = stage->hud_btm()) {
+    auto& texts = logic::lang::lang_manager::getInstance();
+    hud->set_profile_text(texts.get_text(logic::lang::lang_enum::STORY_MODE_ING));
+    const int level = stage->game_data() ? stage->game_data()->stage_level() : 0;
+    hud->set_profile_text_btm(
+        logic::lang::lang_manager::fill(texts.get_text(logic::lang::lang_enum::STAGE),
+                                        {ui::util::gpu::util::str_html_text(std::to_string(level), "FFFF00")}));
+  }
   bm.set_is_battle_both_side(false);
-  // TODO: the background-expedition timer restarts here once the expedition exists.
+  logic::services::registry::expeditions().start_timer();
   stage->controller()->gain_all_reward();
   auto& hub = logic::game::game_manager::getInstance();
   hub.dispatch_event(logic::game::game_enum::EVENT_REFRESH_SPEED);
@@ -43,7 +60,7 @@ void state_intro_run::execute(common_lib::state::state_owner* in_owner, double i
   if (!b || !stage->controller()) return;
   time_ += in_elapsed;
   if (!did_show_game_start_ui_ && time_ >= show_game_start_ui_time_) {
-    // TODO: the UI layer's game_start word (1 s fade) comes with the dungeon words.
+    if (auto* ui = stage->ui_scene(); ui && ui->game_start()) ui->game_start()->show(GAME_START_FADE_S);
     did_show_game_start_ui_ = true;
   }
   stage->update_bg(in_elapsed);
@@ -56,7 +73,10 @@ void state_intro_run::execute(common_lib::state::state_owner* in_owner, double i
     return;
   }
   if (!did_show_game_start_ui_) return;
-  // TODO: the intro tutorial (state 15 first) comes with the dungeon's tutorial rules.
+  if (stage->controller()->check_tuto_start_intro()) {
+    b->set_tuto_state(dungeon_story_enum::STATE_RUN);
+    return;
+  }
   b->change_state(dungeon_story_enum::STATE_RUN);
 }
 

@@ -13,6 +13,7 @@ class state_intro_run : public common_lib::state::state {
   void dispose() override {}
   static constexpr double SHOW_GAME_START_UI_TIME = 0.5;
   static constexpr double MAX_STEP = 100;
+  static constexpr double GAME_START_FADE_S = 1;
 
  private:
   double time_ = 0;

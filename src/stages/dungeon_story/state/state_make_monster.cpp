@@ -1,6 +1,5 @@
 #include "stages/dungeon_story/state/state_make_monster.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/team/enemy_team.h"
 #include "obj/unit/unit_enum.h"
-#include "platform/core/clock.h"
 #include "platform/core/trace.h"
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
@@ -32,7 +30,6 @@ constexpr int UNIT_TYPE_MONSTER_BIG = 4;
 constexpr int UNIT_TYPE_PET = 1;
 constexpr int INDEX_TARAK = 0;
 constexpr int LAST_STAGE = 2000;
-constexpr int MAX_REFUSALS = 50;
 
 // Normal monsters by ceil(S / 100) mod 10.
 const std::vector<int>& normal_list(int in_stage) {
@@ -85,28 +82,9 @@ std::vector<state_make_monster::entry> state_make_monster::plan_wave(const game_
     out.push_back({UNIT_TYPE_MONSTER, me::INDEX_DROOBY, 0, UNIT_TYPE_PET,
                    obj::pet::logic::pet_manager::getInstance().random_index_for_summon()});
 
-  const auto& list = normal_list(s);
-  const int cap = n > 7 ? 3 : 2;
-  std::vector<int> placed;
-  int count = static_cast<int>(out.size());
-  int refusals = 0;
-  size_t next = 0;
-  while (count < n && refusals <= MAX_REFUSALS) {
-    int index;
-    if (next < list.size()) {
-      index = list[next++];
-    } else {
-      index = list[static_cast<size_t>(platform::random_int(0, static_cast<int>(list.size()) - 1))];
-      if (std::count(placed.begin(), placed.end(), index) >= cap) {
-        ++refusals;
-        continue;
-      }
-    }
-    out.push_back({UNIT_TYPE_MONSTER, index, 0, -1, -1});
-    placed.push_back(index);
-    ++count;
-    refusals = 0;
-  }
+  const auto normal =
+      ingame_abstract::util::util_make_monster::pick_normal(normal_list(s), n, static_cast<int>(out.size()));
+  for (int index : normal) out.push_back({UNIT_TYPE_MONSTER, index, 0, -1, -1});
   return out;
 }
 

@@ -31,7 +31,9 @@ void state_monster_appear_move::enter(common_lib::state::state_owner* in_owner) 
   is_move_my_team_ = again;
   is_move_home_ = !again;
   is_move_buff_doll_ = !again;
-  // TODO: the boss notice with its talk picture (BOSS_APPEAR) comes with the notices.
+  if (auto cs = stage->character_scene(); cs && cs->enemy_team()) {
+    if (auto boss = cs->enemy_team()->get_boss()) show_boss_notice(*boss);
+  }
 }
 
 void state_monster_appear_move::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
@@ -59,7 +61,10 @@ void state_monster_appear_move::execute(common_lib::state::state_owner* in_owner
     b->change_state(dungeon_story_enum::STATE_BOSS_READY);
     return;
   }
-  // TODO: the before-battle tutorial (state 15 first) comes with the tutorial rules.
+  if (stage->controller()->check_tuto_start_before_battle()) {
+    b->set_tuto_state(dungeon_story_enum::STATE_BATTLE);
+    return;
+  }
   b->set_battle_state();
 }
 

@@ -17,7 +17,7 @@ void state_reset_formation::enter(common_lib::state::state_owner* in_owner) {
   if (!stage || !stage->controller()) return;
   time_ = 0;
   vel_ = -dungeon_story_enum::RUN_VEL;
-  // TODO: the player side's field objects that cannot move die here (field objects).
+  remove_not_enable_move_items(*stage);
   stage->controller()->gain_all_reward();
   auto& side = obj::team::util::util_my_team::getInstance();
   side.refresh_start_pos(true, side.home_pos_x(), true, true);
@@ -36,8 +36,12 @@ void state_reset_formation::execute(common_lib::state::state_owner* in_owner, do
   stage->update_ui_scene(in_elapsed, false);
   stage->update_bg(in_elapsed);
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move_home(in_elapsed, true, true, false);
-  // TODO: the act-2 intro tutorial (state 15 first) comes with the tutorial rules.
-  if (time_ >= DURATION) b->change_state(dungeon_story_enum::STATE_RUN);
+  if (time_ < DURATION) return;
+  if (stage->controller()->check_tuto_start_intro_when_act2()) {
+    b->set_tuto_state(dungeon_story_enum::STATE_RUN);
+    return;
+  }
+  b->change_state(dungeon_story_enum::STATE_RUN);
 }
 
 void state_reset_formation::exit(common_lib::state::state_owner*) {

@@ -15,7 +15,7 @@ void state_run::enter(common_lib::state::state_owner* in_owner) {
   time_ = 0;
   vel_ = -dungeon_story_enum::RUN_VEL;
   duration_ = DURATION;
-  // TODO: the player side's field objects that cannot move die here (field objects).
+  remove_not_enable_move_items(*stage);
   stage->controller()->gain_all_reward();
 }
 

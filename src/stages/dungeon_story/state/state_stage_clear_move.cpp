@@ -4,6 +4,7 @@
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/state/story_state_util.h"
+#include "stages/ingame_abstract/controller_abstract.h"
 
 namespace vesk::stages::dungeon_story::state {
 
@@ -23,8 +24,8 @@ void state_stage_clear_move::execute(common_lib::state::state_owner* in_owner, d
   b->change_state(dungeon_story_enum::STATE_RESULT);
 }
 
-void state_stage_clear_move::exit(common_lib::state::state_owner*) {
-  // TODO: the skill objects on the field are reset here once they exist.
+void state_stage_clear_move::exit(common_lib::state::state_owner* in_owner) {
+  if (auto* stage = stage_of(in_owner); stage && stage->controller()) stage->controller()->reset_skill_obj();
 }
 
 }  // namespace vesk::stages::dungeon_story::state

@@ -7,6 +7,8 @@
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/state/story_state_util.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::dungeon_story::state {
 
@@ -34,7 +36,7 @@ void state_stage_fail_move::execute(common_lib::state::state_owner* in_owner, do
 
 void state_stage_fail_move::exit(common_lib::state::state_owner* in_owner) {
   if (auto* stage = stage_of(in_owner)) stage->set_touchable(true);
-  // TODO: the currency bar is shown again with the HUD.
+  ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_STAT);
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
 }
 

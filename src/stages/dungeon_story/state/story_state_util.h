@@ -4,6 +4,10 @@
 #include "common_lib/state/state.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
 
+namespace vesk::obj::unit {
+class unit;
+}
+
 namespace vesk::stages::dungeon_story::state {
 
 inline stage_dungeon_story* stage_of(common_lib::state::state_owner* in_owner) {
@@ -18,6 +22,13 @@ bool move_my_side_off(double in_dx, double in_limit);
 // Gives every unit of the player side the return velocity that brings it home in
 // in_duration battle seconds (its side's move_home then walks it).
 bool send_my_side_home(double in_duration);
+
+// The player side's field objects that cannot walk die with a death effect.
+bool remove_not_enable_move_items(stage_dungeon_story& in_stage);
+
+// The notice "보스 몬스터 {0}{1} 출현했습니다!" with the boss's big picture on the right,
+// in red, for the notice's default time; refused while a tutorial runs.
+bool show_boss_notice(const obj::unit::unit& in_boss);
 
 // Hands the approach's duration and velocity to the appear-move state and enters it.
 bool hand_over_to_appear_move(common_lib::state::state_owner* in_owner, double in_duration, double in_vel);

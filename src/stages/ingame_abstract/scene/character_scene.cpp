@@ -11,6 +11,7 @@
 #include "obj/bullet/ui/item/bullet_abstract.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/monster/ui/monster_list_abstract.h"
+#include "obj/pet/ui/my_pet_list.h"
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
 #include "obj/unit/unit.h"
@@ -23,6 +24,7 @@ namespace vesk::stages::ingame_abstract::scene {
 
 namespace {
 constexpr int TUTORIAL_OPENING = 1;
+constexpr int TUTORIAL_OPENING_PARTY[] = {15, 8, 1, 3};
 constexpr int MONSTER_SKILL_MAKE_TYPE = 3;
 constexpr int MONSTER_SKILL_MAKER_ID = 9999;
 constexpr double OFF_SCREEN = -1000;
@@ -92,13 +94,16 @@ bool character_scene::reset_before_start() {
       }
       if (!common_lib::stage::stage_manager::is_dungeon_pvp(stage_id)) my_team_->refresh_animal();
     }
+    auto pets = std::dynamic_pointer_cast<obj::pet::ui::my_pet_list>(my_team_->pet_list());
     if (tutorial::tutorial_manager::getInstance().is_playing(TUTORIAL_OPENING)) {
-      // TODO: the opening tutorial's party (pets 15, 8, 1 and 3, made forced and without
-      // their own reset, then the list reset) needs the pet list kind's make_item.
-      if (my_team_->pet_list()) my_team_->pet_list()->reset();
+      // The opening tutorial fights with its own party, owned or not.
+      if (pets) {
+        pets->clear_items(false);
+        for (int index : TUTORIAL_OPENING_PARTY) pets->make_item(index, false, true);
+        pets->reset();
+      }
     } else {
-      // TODO: the pet list kind's refresh (emptied and rebuilt from the stage's party);
-      // until it exists the side keeps the pets it was given.
+      if (pets) pets->refresh();
       if (hero_use) make_monster_skill_obj();
     }
   }

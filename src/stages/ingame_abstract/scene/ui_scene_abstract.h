@@ -32,6 +32,7 @@ class ui_scene_abstract : public ui::common::ui_sprite {
  public:
   static constexpr double ICON_POS_X_START = 105;
   static constexpr double ICON_POS_X_STEP = 55;
+  static constexpr double DEFAULT_INFO_ICON_POS_Y = 100;
 
   static std::shared_ptr<ui_scene_abstract> create(double in_info_icon_pos_y = 100);
   ~ui_scene_abstract() override;
@@ -75,6 +76,11 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   void init_revival_time();
   void init_boss_stage();
   void init_skill();
+  // The character bar of the normal kind (a portrait per party member with its level-up
+  // or skill button); the kind adds it where its build order wants it.
+  // TODO: the character bar is built elsewhere; until it lands this answers null and
+  // the layer goes without one.
+  virtual std::shared_ptr<game_ui::character_info_abstract> make_character_info() { return nullptr; }
 
   std::shared_ptr<game_ui::hud::hud_btm_abstract> hud_btm_;
   std::shared_ptr<game_ui::character_info_abstract> character_info_;

@@ -1,5 +1,6 @@
 #include "stages/ingame_abstract/util/util_make_monster.h"
 
+#include <algorithm>
 #include <any>
 
 #include "logic/battle/battle_manager.h"
@@ -7,6 +8,7 @@
 #include "obj/team/team_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
+#include "platform/core/clock.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace vesk::stages::ingame_abstract::util {
@@ -47,6 +49,32 @@ bool util_make_monster::load_enemy(stage_ingame_abstract* in_stage, bool in_use_
   // (or there is no loader) they are made now.
   if (in_use_loader && in_stage && in_stage->load_monster_asset(items)) return true;
   return side->make_reserved_item();
+}
+
+std::vector<int> util_make_monster::pick_normal(const std::vector<int>& in_list, int in_count, int in_already) {
+  constexpr int MAX_FAILURES = 50;
+  std::vector<int> out;
+  if (in_list.empty()) return out;
+  const int cap = in_count > 7 ? 3 : 2;
+  int count = in_already;
+  int failures = 0;
+  size_t next = 0;
+  while (count < in_count && failures <= MAX_FAILURES) {
+    int index;
+    if (next < in_list.size()) {
+      index = in_list[next++];
+    } else {
+      index = in_list[static_cast<size_t>(platform::random_int(0, static_cast<int>(in_list.size()) - 1))];
+      if (std::count(out.begin(), out.end(), index) >= cap) {
+        ++failures;
+        continue;
+      }
+    }
+    out.push_back(index);
+    ++count;
+    failures = 0;
+  }
+  return out;
 }
 
 }  // namespace vesk::stages::ingame_abstract::util

@@ -2,6 +2,8 @@
 // Brings in the next enemy wave: empties the enemy side, reserves the wave's units and
 // has them made, at once or after the battle asset loader has loaded what they need.
 // Keeps nothing; owned by a dungeon kind's make-monster state.
+#include <vector>
+
 namespace vesk::stages::ingame_abstract {
 class stage_ingame_abstract;
 }
@@ -22,6 +24,11 @@ class util_make_monster {
   // the stage's asset loader when asked and it takes the job). False without the enemy
   // side or with an empty reserve list.
   bool load_enemy(stage_ingame_abstract* in_stage, bool in_use_loader);
+  // The normal monsters that fill a wave of in_count units of which in_already are
+  // placed: each kind of in_list once in list order, then kinds drawn at random from
+  // the seeded source, none more often than twice (three times when in_count is above
+  // 7); after 51 refused draws in a row the wave stays short.
+  static std::vector<int> pick_normal(const std::vector<int>& in_list, int in_count, int in_already);
 };
 
 }  // namespace vesk::stages::ingame_abstract::util

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -379,6 +381,10 @@ std::shared_ptr<popup> popup_factory::make_popup(unsigned in_kind) const {
       return platform::make_node<popups::duplicate::duplicate>(kind, true);
     case popup_enums::POPUP_DATA_SYNC_FROM_SERVER:
       return platform::make_node<popups::data_sync_from_server::data_sync_from_server>(kind, true);
+    case popup_enums::POPUP_DUNGEON_SELECT:
+      return platform::make_node<contents::dungeon::ui::dungeon_select::dungeon_select>(kind, true);
+    case popup_enums::POPUP_DUNGEON_RESULT:
+      return platform::make_node<contents::dungeon::ui::dungeon_result::dungeon_result>(kind, true);
     case popup_enums::POPUP_OFFLINE_MODE_RESULT:
       return platform::make_node<contents::offline_mode::ui::offline_mode_result>(kind, true);
     case popup_enums::POPUP_BAN:

@@ -37,4 +37,6 @@ bool save_data::set_info_enemy(const nlohmann::json& in_obj) {
   return true;
 }
 
+bool save_data::reset_info_enemy() { return dungeon_info_manager::getInstance().reset_enemy(); }
+
 }  // namespace vesk::contents::dungeon::logic::data

@@ -1,0 +1,172 @@
+#include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
+
+#include <string>
+
+#include "contents/dungeon/logic/dungeon_cooltime_manager.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/logic/dungeon_manager.h"
+#include "contents/dungeon/ui/dungeon_result/obj/btn_challenge.h"
+#include "contents/dungeon/ui/dungeon_result/obj/reward_group.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
+#include "loading/loading_manager.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::dungeon::ui::dungeon_result {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+using ::vesk::logic::lang::lang_enum;
+using ::vesk::logic::lang::lang_manager;
+using select_util = dungeon_select::dungeon_select_util;
+
+dungeon_result::dungeon_result(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+
+void dungeon_result::init() {
+  ::vesk::loading::loading_manager::getInstance().show_circle();
+  make_atlas("expedition_reward", "contents/expedition_reward/");
+}
+
+void dungeon_result::init_contents() {
+  init_group();
+  auto* g = group_.get();
+  const std::string font = texts::font();
+  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
+  txt_title_ = kit::init_text(g, 20, 14, WIDTH - 40, 40, 26, 0xFFFFFF, font, "center", "center");
+  img_line_top_ = select_util::img(g, atlas_, "line", 18, 60, WIDTH - 36, 2);
+  txt_reward_ = kit::init_text(g, 20, 70, WIDTH - 40, 30, 20, 0xFFFF99, font, "center", "center");
+  reward_group_ = obj::reward_group::create(atlas_);
+  reward_group_->set_y(110);
+  g->add_child(reward_group_);
+  img_line_btm_ = select_util::img(g, atlas_, "line", 18, 300, WIDTH - 36, 2);
+  txt_desc_ = kit::init_text(g, 20, 310, WIDTH - 40, 50, 16, 0xCCCCCC, font, "center", "center");
+  kit::set_text(txt_desc_.get(), select_util::text(lang_enum::DUNGEON_RESULT_DESC));
+  std::weak_ptr<dungeon_result> weak = self<dungeon_result>();
+  btn_challenge_ = obj::btn_challenge::create(atlas_ ? atlas_->get_texture("btn_enter") : nullptr);
+  btn_challenge_->set_position(static_cast<float>(WIDTH / 2 + 20), 380);
+  if (btn_challenge_->btn())
+    texts::fit_placeholder(btn_challenge_->btn()->btn().get(), atlas_, obj::btn_challenge::WIDTH,
+                           obj::btn_challenge::HEIGHT);
+  g->add_child(btn_challenge_);
+  challenge_listener_ = platform::listen(
+      *btn_challenge_, obj::btn_challenge::EVENT_CLICK,
+      platform::weak_call(weak,
+                          [](dungeon_result& in_self, const platform::common_event&) { in_self.on_challenge(); }));
+  if (auto tex = atlas_ ? atlas_->get_texture("btn_confirm") : nullptr) {
+    btn_world_ = kit::init_text_btn(
+        g, tex, nullptr, true,
+        platform::weak_call(weak, [](dungeon_result& in_self, const platform::common_event&) { in_self.on_world(); }),
+        select_util::text(lang_enum::GO_TO_WORLD), WIDTH / 2 - 20 - 250, 380, 0, 22, 250, 36, 24, 0xFFFFFF);
+    texts::fit_placeholder(btn_world_->btn().get(), atlas_, 250, 80);
+  }
+  complete_init();
+}
+
+bool dungeon_result::show(const std::any& in_arg) {
+  if (const auto* j = std::any_cast<nlohmann::json>(&in_arg); j && j->is_object()) {
+    auto r = j->find("reward");
+    has_reward_ = r != j->end() && r->is_array();
+    reward_ = has_reward_ ? *r : nlohmann::json();
+    dungeon_index_ = j->value("dungeon_index", -1);
+    act_ = j->value("act", -1);
+  }
+  if (!popup::show(in_arg)) return false;
+  if (!refresh_contents()) {
+    hide(false);
+    return false;
+  }
+  std::weak_ptr<dungeon_result> weak = self<dungeon_result>();
+  pool_listener_ = platform::listen(
+      logic::dungeon_cooltime_manager::getInstance(), logic::dungeon_cooltime_manager::EVENT_REFRESH,
+      platform::weak_call(weak,
+                          [](dungeon_result& in_self, const platform::common_event&) { in_self.refresh_challenge(); }));
+  remove_click_event();
+  return true;
+}
+
+bool dungeon_result::refresh_contents() {
+  if (!has_reward_) return false;
+  const std::string name = logic::dungeon_info_manager::getInstance().get_name(dungeon_index_);
+  kit::set_text(txt_title_.get(),
+                lang_manager::fill(select_util::text(lang_enum::DUNGEON_RESULT_TITLE), {name, std::to_string(act_)}));
+  kit::set_text(txt_reward_.get(), lang_manager::fill(select_util::text(lang_enum::DUNGEON_RESULT_REWARD), {name}));
+  reward_group_->refresh(&reward_);
+  refresh_challenge();
+  return true;
+}
+
+void dungeon_result::refresh_challenge() {
+  if (!btn_challenge_ || is_disposed()) return;
+  auto& pool = logic::dungeon_cooltime_manager::getInstance();
+  btn_challenge_->set_info(-1, pool.count(), pool.max_count());
+}
+
+void dungeon_result::on_challenge() {
+  if (did_click_ || is_disposed()) return;
+  texts::play_click();
+  auto& rules = logic::dungeon_manager::getInstance();
+  if (logic::dungeon_cooltime_manager::getInstance().is_enable_use() && rules.use_admission_fee(false)) {
+    go_on();
+    return;
+  }
+  std::weak_ptr<dungeon_result> weak = self<dungeon_result>();
+  select_util::confirm_paid_entry(logic::dungeon_info_manager::getInstance().get_name(dungeon_index_),
+                                  platform::weak_call(weak, [](dungeon_result& in_self) {
+                                    if (!in_self.did_click_ && !in_self.is_disposed()) in_self.go_on();
+                                  }));
+}
+
+void dungeon_result::go_on() {
+  did_click_ = true;
+  is_go_on_ = true;
+  hide(true);
+}
+
+void dungeon_result::on_world() {
+  if (did_click_ || is_disposed()) return;
+  did_click_ = true;
+  texts::play_click();
+  is_go_on_ = false;
+  hide(true);
+}
+
+void dungeon_result::onHide() {
+  auto keep = shared_from_this();
+  if (is_go_on_)
+    (void)::vesk::logic::game::game_manager::getInstance().dispatch_event(EVENT_NEXT_STAGE);
+  else
+    (void)::vesk::logic::game::game_etc_manager::getInstance().exit_ingame();
+  popup::onHide();
+}
+
+void dungeon_result::dispose() {
+  if (is_disposed()) return;
+  pool_listener_.reset();
+  challenge_listener_.reset();
+  img_line_top_ = kit::clear_img(img_line_top_, false);
+  img_line_btm_ = kit::clear_img(img_line_btm_, false);
+  txt_title_ = kit::clear_text(txt_title_);
+  txt_reward_ = kit::clear_text(txt_reward_);
+  txt_desc_ = kit::clear_text(txt_desc_);
+  reward_group_ = kit::clear_sprite(reward_group_);
+  btn_challenge_ = kit::clear_sprite(btn_challenge_);
+  btn_world_ = kit::clear_text_btn(btn_world_);
+  reward_ = nlohmann::json();
+  has_reward_ = false;
+  dungeon_index_ = -1;
+  act_ = -1;
+  is_go_on_ = false;
+  popup::dispose();
+}
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_result

@@ -1,0 +1,78 @@
+#pragma once
+// The dungeon result popup (kind 9) closing a run of the fire mountain or the boss
+// dungeon: what the run earned, a challenge button that starts another run in place
+// ("event_next_stage", after the free-entry or paid-entry check) and a button back to the
+// world lobby. Only its buttons and the back key close it. Disposed after closing.
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/event_dispatcher.h"
+#include "ui/popup/gpu/popup.h"
+
+namespace vesk::platform {
+class text_field;
+}
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+
+namespace vesk::contents::dungeon::ui::dungeon_result {
+
+namespace obj {
+class btn_challenge;
+class reward_group;
+}  // namespace obj
+
+class dungeon_result : public ::vesk::ui::popup::gpu::popup {
+ public:
+  static constexpr double WIDTH = 674;
+  static constexpr double HEIGHT = 500;
+  static constexpr const char* EVENT_NEXT_STAGE = "event_next_stage";
+
+  dungeon_result(int in_type, bool in_is_auto_remove);
+
+  // The argument: {"dungeon_index", "reward": [reward records], "act"} (nlohmann::json).
+  bool show(const std::any& in_arg = {}) override;
+  void dispose() override;
+  void on_challenge();
+  void on_world();
+
+  int32_t dungeon_index() const { return dungeon_index_; }
+  int32_t act() const { return act_; }
+  bool is_go_on() const { return is_go_on_; }
+  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
+  const std::shared_ptr<platform::text_field>& txt_reward() const { return txt_reward_; }
+  const std::shared_ptr<obj::reward_group>& rewards() const { return reward_group_; }
+  const std::shared_ptr<obj::btn_challenge>& btn_challenge() const { return btn_challenge_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_world() const { return btn_world_; }
+
+ protected:
+  void init() override;
+  void init_contents() override;
+  void onHide() override;
+
+ private:
+  bool refresh_contents();
+  void refresh_challenge();
+  void go_on();
+
+  nlohmann::json reward_;
+  bool has_reward_ = false;
+  int32_t dungeon_index_ = -1;
+  int32_t act_ = -1;
+  bool is_go_on_ = false;
+  std::shared_ptr<platform::image> img_line_top_;
+  std::shared_ptr<platform::image> img_line_btm_;
+  std::shared_ptr<platform::text_field> txt_title_;
+  std::shared_ptr<platform::text_field> txt_reward_;
+  std::shared_ptr<platform::text_field> txt_desc_;
+  std::shared_ptr<obj::reward_group> reward_group_;
+  std::shared_ptr<obj::btn_challenge> btn_challenge_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_world_;
+  platform::listener_handle challenge_listener_;
+  platform::listener_handle pool_listener_;
+};
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_result

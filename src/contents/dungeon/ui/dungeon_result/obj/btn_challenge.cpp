@@ -1,0 +1,77 @@
+#include "contents/dungeon/ui/dungeon_result/obj/btn_challenge.h"
+
+#include "contents/dungeon/logic/dungeon_manager.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
+#include "logic/game/UserCurrency.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
+#include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
+#include "platform/display/image.h"
+#include "platform/display/placeholder.h"
+#include "platform/display/text_field.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::dungeon::ui::dungeon_result::obj {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+using ::vesk::logic::lang::lang_enum;
+using ::vesk::logic::lang::lang_manager;
+using select_util = dungeon_select::dungeon_select_util;
+
+std::shared_ptr<btn_challenge> btn_challenge::create(const std::shared_ptr<platform::texture>& in_texture) {
+  auto out = platform::make_node<btn_challenge>();
+  if (!in_texture) return out;
+  std::weak_ptr<btn_challenge> weak = out;
+  out->btn_ = kit::init_text_btn(
+      out.get(), in_texture, nullptr, true,
+      [weak](const platform::common_event&) {
+        if (auto self = weak.lock(); self && !self->is_disposed()) self->dispatch_event_with(EVENT_CLICK);
+      },
+      "", 0, 0, 0, 8, WIDTH, 36, 24, 0xFFFFFF);
+  out->txt_cost_ = kit::init_text(out.get(), 0, 44, WIDTH, 28, 18, 0xFFFF99, texts::font(), "center", "center");
+  out->txt_cost_->set_touchable(false);
+  auto icon = texts::common_texture("goods/star_stone");
+  out->img_icon_ = kit::init_img_using_texture(
+      out.get(), icon ? icon : platform::placeholder::make_texture("goods/star_stone", 33, 34), 60, 41);
+  out->img_icon_->set_width(33);
+  out->img_icon_->set_height(34);
+  out->img_icon_->set_touchable(false);
+  return out;
+}
+
+bool btn_challenge::set_info(int32_t, uint32_t in_free_count, uint32_t in_free_max) {
+  if (!btn_) return false;
+  btn_->set_text(select_util::text(lang_enum::RETRY));
+  const bool free =
+      in_free_count >= 1 && ::vesk::logic::network::Session::getInstance().is_server_contents_enable(false);
+  std::string cost;
+  if (free) {
+    cost = lang_manager::fill("{0}({1}/{2})", {select_util::text(lang_enum::FREE), std::to_string(in_free_count),
+                                               std::to_string(in_free_max)});
+  } else if (const auto price = ::vesk::logic::services::registry::shop().calc_product_cost_info(
+                 logic::dungeon_manager::GOODS_ADMISSION_FEE)) {
+    cost = ::vesk::logic::game::UserCurrency::thousandsSeperate(price->second);
+  }
+  kit::set_text(txt_cost_.get(), cost);
+  kit::set_visible(img_icon_.get(), !free && !cost.empty());
+  return true;
+}
+
+std::string btn_challenge::title() const { return btn_ ? btn_->text() : std::string(); }
+std::string btn_challenge::cost_text() const { return txt_cost_ ? txt_cost_->text() : std::string(); }
+bool btn_challenge::is_price_shown() const { return img_icon_ && img_icon_->visible(); }
+
+void btn_challenge::dispose() {
+  if (is_disposed()) return;
+  btn_ = kit::clear_text_btn(btn_);
+  txt_cost_ = kit::clear_text(txt_cost_);
+  img_icon_ = kit::clear_img(img_icon_, false);
+  platform::display_object_container::dispose();
+}
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_result::obj

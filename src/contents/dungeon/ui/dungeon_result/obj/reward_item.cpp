@@ -1,0 +1,54 @@
+#include "contents/dungeon/ui/dungeon_result/obj/reward_item.h"
+
+#include <string>
+
+#include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
+#include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_manager.h"
+#include "platform/display/image.h"
+#include "platform/display/placeholder.h"
+#include "platform/display/text_field.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::dungeon::ui::dungeon_result::obj {
+
+using kit = ::vesk::ui::util::gpu::util;
+
+namespace {
+constexpr double SLOT = 100;
+constexpr double PIC = 80;
+}  // namespace
+
+std::shared_ptr<reward_item> reward_item::create(const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                                 const ::vesk::obj::reward::logic::reward_data& in_reward,
+                                                 bool in_is_alone) {
+  auto out = platform::make_node<reward_item>();
+  out->img_slot_ = dungeon_select::dungeon_select_util::img(out.get(), in_atlas, "slot", 0, 0, SLOT, SLOT);
+  auto& rewards = ::vesk::obj::reward::logic::reward_manager::getInstance();
+  auto tex = rewards.get_texture(in_reward.type(), in_reward.index());
+  if (!tex)
+    tex = platform::placeholder::make_texture(
+        "reward_" + std::to_string(in_reward.type()) + "_" + std::to_string(in_reward.index()), PIC, PIC);
+  out->img_pic_ = kit::init_img_using_texture(out.get(), tex);
+  out->img_pic_->set_width(static_cast<float>(PIC));
+  out->img_pic_->set_height(static_cast<float>(PIC));
+  out->img_pic_->set_position(static_cast<float>((SLOT - PIC) / 2), static_cast<float>((SLOT - PIC) / 2));
+  const double text_x = in_is_alone ? -100 : -6;
+  const double text_w = in_is_alone ? 300 : 114;
+  out->txt_ = kit::init_text(out.get(), text_x, SLOT + 4, text_w, 60, 20, 0x00FFFF,
+                             ::vesk::ui::popups::popups_util::font(), "center", "top");
+  out->txt_->set_leading(-5);
+  kit::set_text(out->txt_.get(), rewards.str_reward_using_data(&in_reward));
+  return out;
+}
+
+void reward_item::dispose() {
+  if (is_disposed()) return;
+  img_slot_ = kit::clear_img(img_slot_, false);
+  img_pic_ = kit::clear_img(img_pic_, false);
+  txt_ = kit::clear_text(txt_);
+  platform::display_object_container::dispose();
+}
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_result::obj

@@ -1,0 +1,135 @@
+#include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
+
+#include "contents/dungeon/logic/dungeon_cooltime_manager.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/logic/dungeon_manager.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/contents/obj/btn_direct_enter.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/display_object_container.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+using ::vesk::logic::lang::lang_enum;
+using ::vesk::logic::lang::lang_manager;
+
+int32_t item::dungeon_of(int in_type) {
+  constexpr int32_t dungeons[] = {25, 27, 23, 26};
+  return in_type >= 0 && in_type < 4 ? dungeons[in_type] : -1;
+}
+
+int item::game_type_of(int in_type) {
+  constexpr int types[] = {4, 6, 1, 5};
+  return in_type >= 0 && in_type < 4 ? types[in_type] : -1;
+}
+
+void item::init() {
+  auto* l = layer_.get();
+  img_bg_ = dungeon_select_util::img(l, atlas_, "list/bg", 0, 0, WIDTH, HEIGHT);
+  txt_name_ = kit::init_text(l, 10, 20, WIDTH - 20, 36, 24, 0xFFFFFF, texts::font(), "center", "center");
+  txt_stage_ = kit::init_text(l, 10, 60, WIDTH - 20, 30, 18, 0xFFFF99, texts::font(), "center", "center");
+  txt_condition_ = kit::init_text(l, 10, 330, WIDTH - 20, 40, 16, 0xFF4040, texts::font(), "center", "center");
+  std::weak_ptr<item> weak = weak_from_this();
+  if (auto tex = atlas_ ? atlas_->get_texture("list/btn_enter") : nullptr) {
+    btn_enter_ = kit::init_text_btn(
+        l, tex, nullptr, true,
+        platform::weak_call(weak, [](item& in_self, const platform::common_event&) { in_self.on_enter(); }), "",
+        (WIDTH - 230) / 2, 370, 0, 14, 230, 28, 20, 0xFFFFFF);
+    texts::fit_placeholder(btn_enter_->btn().get(), atlas_, 230, 56);
+  }
+  btn_direct_ = contents::obj::btn_direct_enter::create(
+      atlas_ ? atlas_->get_texture("list/btn_direct") : nullptr,
+      platform::weak_call(weak, [](item& in_self) { in_self.on_direct_enter(); }));
+  btn_direct_->set_position(static_cast<float>((WIDTH - contents::obj::btn_direct_enter::WIDTH) / 2), 432);
+  if (btn_direct_->btn())
+    texts::fit_placeholder(btn_direct_->btn()->btn().get(), atlas_, contents::obj::btn_direct_enter::WIDTH,
+                           contents::obj::btn_direct_enter::HEIGHT);
+  l->add_child(btn_direct_);
+}
+
+bool item::set_info(const std::any& in_data) {
+  if (const auto* t = std::any_cast<int>(&in_data)) type_ = *t;
+  return true;
+}
+
+bool item::refresh() {
+  if (!layer_ || type_ < 0 || is_strong_auto_move()) return false;
+  ++refresh_count_;
+  const int32_t dungeon = dungeon_index();
+  auto& records = logic::dungeon_info_manager::getInstance();
+  auto& rules = logic::dungeon_manager::getInstance();
+  const bool open = rules.is_enable_enter(dungeon);
+  const bool free = logic::dungeon_cooltime_manager::getInstance().is_enable_use();
+  kit::set_text(txt_name_.get(), records.get_name(dungeon));
+  const int32_t lv = rules.get_dungeon_story_lv_for_ui(dungeon);
+  kit::set_text(txt_stage_.get(), lv >= 1 ? dungeon_select_util::text(lang_enum::LV) + std::to_string(lv) : "");
+  const int32_t level = records.get_enter_enable_stage_lv(dungeon);
+  kit::set_text(txt_condition_.get(),
+                open || level < 1 ? ""
+                                  : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2),
+                                                       {std::to_string(level)}));
+  if (btn_enter_) {
+    btn_enter_->set_text(!open  ? dungeon_select_util::text(lang_enum::ENTER_NOT_ENABLE)
+                         : free ? dungeon_select_util::text(lang_enum::ENTER_FREE)
+                                : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_STORY_ENTER),
+                                                     {records.get_name(dungeon)}));
+    btn_enter_->set_alpha(open ? 1.0F : 0.5F);
+  }
+  if (btn_direct_) {
+    if (open && !free)
+      btn_direct_->show();
+    else
+      btn_direct_->hide();
+  }
+  return true;
+}
+
+void item::on_enter() {
+  if (did_click_ || type_ < 0 || !dungeon_select_util::can_enter(dungeon_index())) return;
+  if (!logic::dungeon_cooltime_manager::getInstance().is_enable_use()) {
+    on_direct_enter();
+    return;
+  }
+  if (!logic::dungeon_manager::getInstance().use_admission_fee(false)) return;
+  did_click_ = true;
+  texts::play_click();
+  dungeon_select_util::enter(game_type_of(type_));
+}
+
+void item::on_direct_enter() {
+  if (did_click_ || type_ < 0 || !dungeon_select_util::can_enter(dungeon_index())) return;
+  texts::play_click();
+  std::weak_ptr<item> weak = weak_from_this();
+  dungeon_select_util::confirm_paid_entry(logic::dungeon_info_manager::getInstance().get_name(dungeon_index()),
+                                          platform::weak_call(weak, [](item& in_self) {
+                                            if (in_self.did_click_ || in_self.type_ < 0) return;
+                                            in_self.did_click_ = true;
+                                            dungeon_select_util::enter(game_type_of(in_self.type_));
+                                          }));
+}
+
+bool item::reset() { return true; }
+
+bool item::clear() {
+  btn_enter_ = kit::clear_text_btn(btn_enter_);
+  btn_direct_ = kit::clear_sprite(btn_direct_);
+  img_bg_ = kit::clear_img(img_bg_, false);
+  txt_name_ = kit::clear_text(txt_name_);
+  txt_stage_ = kit::clear_text(txt_stage_);
+  txt_condition_ = kit::clear_text(txt_condition_);
+  type_ = -1;
+  return list_item::clear();
+}
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list

@@ -1,0 +1,69 @@
+#pragma once
+// A card of the normal dungeons list (fire mountain, boss dungeon, dragon, trial): the
+// dungeon's name and stage, the entry condition, the enter button (a free entry while
+// the shared pool has one) and the direct-entry button for a paid entry otherwise.
+// Made by the normal dungeons list; lives with the popup.
+#include <cstdint>
+#include <memory>
+
+#include "ui/gpu/list/list_item.h"
+
+namespace vesk::platform {
+class image;
+class text_field;
+}  // namespace vesk::platform
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+
+namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list {
+
+namespace contents::obj {
+class btn_direct_enter;
+}
+
+class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_from_this<item> {
+ public:
+  static constexpr int TYPE_FIRE_MOUNTAIN = 0;
+  static constexpr int TYPE_BOSS_DUNGEON = 1;
+  static constexpr int TYPE_DRAGON = 2;
+  static constexpr int TYPE_TRIAL = 3;
+  static constexpr double WIDTH = 278;
+  static constexpr double HEIGHT = 500;
+
+  // The dungeon (stage id) and game type of a card type; -1 for another type.
+  static int32_t dungeon_of(int in_type);
+  static int game_type_of(int in_type);
+
+  using list_item::list_item;
+  bool set_info(const std::any& in_data) override;
+  bool refresh() override;
+  bool reset() override;
+  bool clear() override;
+  double width() const override { return WIDTH; }
+  double height() const override { return HEIGHT; }
+
+  int type() const { return type_; }
+  int32_t dungeon_index() const { return dungeon_of(type_); }
+  int refresh_count() const { return refresh_count_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_enter() const { return btn_enter_; }
+  const std::shared_ptr<contents::obj::btn_direct_enter>& btn_direct() const { return btn_direct_; }
+  void on_enter();
+  void on_direct_enter();
+
+ protected:
+  void init() override;
+
+ private:
+  int type_ = -1;
+  int refresh_count_ = 0;
+  bool did_click_ = false;
+  std::shared_ptr<platform::image> img_bg_;
+  std::shared_ptr<platform::text_field> txt_name_;
+  std::shared_ptr<platform::text_field> txt_stage_;
+  std::shared_ptr<platform::text_field> txt_condition_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_enter_;
+  std::shared_ptr<contents::obj::btn_direct_enter> btn_direct_;
+};
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list

@@ -1,0 +1,57 @@
+#pragma once
+// The inside of a special dungeon card: the dungeon's name, its best stage, one line of
+// description and the enter button, which leaves for the dungeon like the tower page
+// does. The bolteron and time attack contents give their dungeon, game type and text.
+// Owned by the special card; disposed when the card changes type or clears.
+#include <cstdint>
+#include <memory>
+
+#include "platform/display/display_object_container.h"
+
+namespace vesk::platform {
+class image;
+class text_field;
+class texture_atlas;
+}  // namespace vesk::platform
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+
+namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list {
+class item;
+}
+
+namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::contents {
+
+class contents_abstract : public platform::display_object_container {
+ public:
+  int type() const { return type_; }
+  int32_t dungeon_index() const { return dungeon_index_; }
+  virtual bool set_info();
+  void on_enter();
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_enter() const { return btn_enter_; }
+  void dispose() override;
+
+ protected:
+  contents_abstract(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas, item* in_owner,
+                    int32_t in_dungeon_index);
+  // Two-step construction so that the button may hold a weak handle.
+  void construct();
+  virtual int game_type() const = 0;
+  virtual uint32_t desc_key() const = 0;
+
+  std::shared_ptr<platform::texture_atlas> atlas_;
+  item* owner_;
+
+ private:
+  int type_;
+  int32_t dungeon_index_;
+  bool did_click_ = false;
+  std::shared_ptr<platform::image> img_bg_;
+  std::shared_ptr<platform::text_field> txt_name_;
+  std::shared_ptr<platform::text_field> txt_best_;
+  std::shared_ptr<platform::text_field> txt_desc_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_enter_;
+};
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::contents

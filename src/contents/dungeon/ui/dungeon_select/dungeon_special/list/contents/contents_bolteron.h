@@ -1,0 +1,18 @@
+#pragma once
+// The special card's inside for the bolteron tower (dungeon 31, game type 10).
+#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_abstract.h"
+
+namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::contents {
+
+class contents_bolteron : public contents_abstract {
+ public:
+  static std::shared_ptr<contents_bolteron> create(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas,
+                                                   item* in_owner, int32_t in_dungeon_index);
+
+ protected:
+  using contents_abstract::contents_abstract;
+  int game_type() const override { return 10; }
+  uint32_t desc_key() const override;
+};
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::contents

@@ -1,0 +1,102 @@
+#include "contents/dungeon/ui/dungeon_select/expedition/list/item.h"
+
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/logic/dungeon_manager.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
+#include "contents/expedition/logic/info/expedition_info.h"
+#include "logic/game/UserCurrency.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/display_object_container.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::dungeon::ui::dungeon_select::expedition::list {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+using ::vesk::logic::lang::lang_enum;
+using ::vesk::logic::lang::lang_manager;
+
+int32_t item::dungeon_of(int in_type) {
+  constexpr int32_t dungeons[] = {28, 29, 30, 32};
+  return in_type >= 0 && in_type < 4 ? dungeons[in_type] : -1;
+}
+
+void item::init() {
+  auto* l = layer_.get();
+  img_bg_ = dungeon_select_util::img(l, atlas_, "list/bg_expedition", 0, 0, WIDTH, HEIGHT);
+  txt_name_ = kit::init_text(l, 10, 20, WIDTH - 20, 36, 24, 0xFFFFFF, texts::font(), "center", "center");
+  txt_state_ = kit::init_text(l, 10, 330, WIDTH - 20, 60, 16, 0xFFFF99, texts::font(), "center", "center");
+  if (auto tex = atlas_ ? atlas_->get_texture("list/btn_enter") : nullptr) {
+    std::weak_ptr<item> weak = weak_from_this();
+    btn_action_ = kit::init_text_btn(
+        l, tex, nullptr, true,
+        platform::weak_call(weak, [](item& in_self, const platform::common_event&) { in_self.on_action(); }), "",
+        (WIDTH - 230) / 2, 440, 0, 14, 230, 28, 20, 0xFFFFFF);
+    texts::fit_placeholder(btn_action_->btn().get(), atlas_, 230, 56);
+  }
+}
+
+bool item::set_info(const std::any& in_data) {
+  if (const auto* t = std::any_cast<int>(&in_data)) type_ = *t;
+  return true;
+}
+
+bool item::refresh() {
+  if (!layer_ || type_ < 0 || is_strong_auto_move()) return false;
+  ++refresh_count_;
+  const int32_t dungeon = dungeon_index();
+  auto& records = logic::dungeon_info_manager::getInstance();
+  const bool open = logic::dungeon_manager::getInstance().is_enable_enter(dungeon);
+  const bool playing = records.is_playing_expedition(dungeon);
+  kit::set_text(txt_name_.get(), records.get_name(dungeon));
+  std::string state;
+  if (!open) {
+    state = lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2),
+                               {std::to_string(records.get_enter_enable_stage_lv(dungeon))});
+  } else if (playing) {
+    const auto* info = records.get_expedition_info(dungeon);
+    state = dungeon_select_util::text(lang_enum::EXPEDITION_ING);
+    if (info) state += "\n" + ::vesk::logic::game::UserCurrency::thousandsSeperate(info->reserved_gold());
+  }
+  kit::set_text(txt_state_.get(), state);
+  if (btn_action_) {
+    btn_action_->set_text(!open     ? dungeon_select_util::text(lang_enum::ENTER_NOT_ENABLE)
+                          : playing ? dungeon_select_util::text(lang_enum::EXPEDITION_ING)
+                                    : dungeon_select_util::text(lang_enum::EXPEDITION_ENTER));
+    btn_action_->set_alpha(open ? 1.0F : 0.5F);
+  }
+  return true;
+}
+
+void item::on_action() {
+  const int32_t dungeon = dungeon_index();
+  if (dungeon < 0 || !dungeon_select_util::can_enter(dungeon)) return;
+  texts::play_click();
+  auto& records = logic::dungeon_info_manager::getInstance();
+  // TODO: the expedition screens (the party check, the daily reward and the gold
+  // withdrawal of expedition_manager); until they exist the button starts and stops it.
+  if (records.is_playing_expedition(dungeon))
+    (void)records.stop_expedition(dungeon);
+  else
+    (void)records.start_expedition(dungeon);
+  refresh();
+}
+
+bool item::clear() {
+  btn_action_ = kit::clear_text_btn(btn_action_);
+  img_bg_ = kit::clear_img(img_bg_, false);
+  txt_name_ = kit::clear_text(txt_name_);
+  txt_state_ = kit::clear_text(txt_state_);
+  type_ = -1;
+  return list_item::clear();
+}
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_select::expedition::list

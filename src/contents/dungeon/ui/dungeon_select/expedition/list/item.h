@@ -1,0 +1,57 @@
+#pragma once
+// A card of the expeditions list: the expedition's name, its entry level or its state
+// (running, with the reserved gold) and the button that starts or stops it; the party
+// is changed from the dungeon pet-party screen. Made by the expeditions list.
+#include <cstdint>
+#include <memory>
+
+#include "ui/gpu/list/list_item.h"
+
+namespace vesk::platform {
+class image;
+class text_field;
+}  // namespace vesk::platform
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+
+namespace vesk::contents::dungeon::ui::dungeon_select::expedition::list {
+
+class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_from_this<item> {
+ public:
+  static constexpr int TYPE_CURSED_DOOR = 0;
+  static constexpr int TYPE_SLIME_CAVE = 1;
+  static constexpr int TYPE_SLIME_GOLE_ROOM = 2;
+  static constexpr int TYPE_GOLEM_ROOM = 3;
+  static constexpr double WIDTH = 278;
+  static constexpr double HEIGHT = 525;
+
+  // The expedition dungeon (stage id) of a card type; -1 for another type.
+  static int32_t dungeon_of(int in_type);
+
+  using list_item::list_item;
+  bool set_info(const std::any& in_data) override;
+  bool refresh() override;
+  bool clear() override;
+  double width() const override { return WIDTH; }
+  double height() const override { return HEIGHT; }
+
+  int type() const { return type_; }
+  int32_t dungeon_index() const { return dungeon_of(type_); }
+  int refresh_count() const { return refresh_count_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_action() const { return btn_action_; }
+  void on_action();
+
+ protected:
+  void init() override;
+
+ private:
+  int type_ = -1;
+  int refresh_count_ = 0;
+  std::shared_ptr<platform::image> img_bg_;
+  std::shared_ptr<platform::text_field> txt_name_;
+  std::shared_ptr<platform::text_field> txt_state_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_action_;
+};
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_select::expedition::list

@@ -1,0 +1,65 @@
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_item.h"
+
+#include <string>
+
+#include "obj/pet/logic/pet_manager.h"
+#include "platform/display/image.h"
+#include "platform/display/placeholder.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::dungeon::ui::dungeon_select::obj::party_overview {
+
+using kit = ::vesk::ui::util::gpu::util;
+
+namespace {
+// A picture at the slot's size; a stand-in when the pet atlas is not loaded.
+std::shared_ptr<platform::texture> or_stand_in(std::shared_ptr<platform::texture> in_tex, const std::string& in_label,
+                                               double in_w, double in_h) {
+  return in_tex ? in_tex
+                : platform::placeholder::make_texture(in_label, static_cast<int>(in_w), static_cast<int>(in_h));
+}
+}  // namespace
+
+party_item::party_item(int32_t in_dungeon_index, double in_width, double in_height)
+    : dungeon_index_(in_dungeon_index), width_(in_width), height_(in_height) {}
+
+std::shared_ptr<party_item> party_item::create(int32_t in_dungeon_index, double in_width, double in_height) {
+  auto out = platform::make_node<party_item>(in_dungeon_index, in_width, in_height);
+  auto& pets = ::vesk::obj::pet::logic::pet_manager::getInstance();
+  out->img_slot_ =
+      kit::init_img_using_texture(out.get(), or_stand_in(pets.get_slot_tex(), "pet_slot", in_width, in_height));
+  out->img_slot_->set_width(static_cast<float>(in_width));
+  out->img_slot_->set_height(static_cast<float>(in_height));
+  return out;
+}
+
+void party_item::clear_pic() { img_pic_ = kit::clear_img(img_pic_, false); }
+
+bool party_item::reset() {
+  clear_pic();
+  pet_index_ = -1;
+  return true;
+}
+
+bool party_item::set_info(int32_t in_pet_index) {
+  clear_pic();
+  pet_index_ = in_pet_index < 0 ? -1 : in_pet_index;
+  auto& pets = ::vesk::obj::pet::logic::pet_manager::getInstance();
+  auto tex = pet_index_ < 0
+                 ? or_stand_in(pets.get_pic_empty(), "pet_empty", width_, height_)
+                 : or_stand_in(pets.get_pic_tex(pet_index_), "pet_" + std::to_string(pet_index_), width_, height_);
+  img_pic_ = kit::init_img_using_texture(this, tex);
+  img_pic_->set_width(static_cast<float>(width_));
+  img_pic_->set_height(static_cast<float>(height_));
+  return true;
+}
+
+void party_item::dispose() {
+  if (is_disposed()) return;
+  clear_pic();
+  img_slot_ = kit::clear_img(img_slot_, false);
+  dungeon_index_ = -1;
+  platform::display_object_container::dispose();
+}
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_select::obj::party_overview

@@ -1,0 +1,85 @@
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_list.h"
+#include "logic/lang/lang_enum.h"
+#include "obj/pet/logic/pet_manager.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::dungeon::ui::dungeon_select::obj::party_overview {
+
+using kit = ::vesk::ui::util::gpu::util;
+using ::vesk::logic::lang::lang_enum;
+
+std::shared_ptr<party_overview> party_overview::create(int32_t in_dungeon_index,
+                                                       const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                                       const std::string& in_btn_texture, const layout& in_layout) {
+  auto out = platform::make_node<party_overview>(in_dungeon_index);
+  std::weak_ptr<party_overview> weak = out;
+  if (auto tex = !in_btn_texture.empty() && in_atlas ? in_atlas->get_texture(in_btn_texture) : nullptr) {
+    out->btn_ =
+        kit::init_text_btn(out.get(), tex, nullptr, true,
+                           platform::weak_call(weak,
+                                               [](party_overview& in_self, const platform::common_event&) {
+                                                 ::vesk::ui::popups::popups_util::play_click();
+                                                 in_self.on_change_party();
+                                               }),
+                           dungeon_select_util::text(lang_enum::PARTY_CHANGE), 0, 0, 0, 0, 70, 100, 14, 0xFFFFFF);
+    ::vesk::ui::popups::popups_util::fit_placeholder(out->btn_->btn().get(), in_atlas, 70, 100);
+  }
+  out->list_ =
+      party_list::create(in_dungeon_index, in_layout.slot_width, in_layout.slot_height, in_layout.slot_interval);
+  out->list_->set_position(static_cast<float>(in_layout.slots_x), static_cast<float>(in_layout.slots_y));
+  out->add_child(out->list_);
+  out->refresh();
+  out->listener_ = platform::listen(
+      ::vesk::obj::pet::logic::pet_manager::getInstance(), ::vesk::obj::pet::logic::pet_manager::EVENT_REFRESH_PARTY,
+      platform::weak_call(
+          weak, [](party_overview& in_self, const platform::common_event& in_e) { in_self.on_refresh_party(in_e); }));
+  return out;
+}
+
+bool party_overview::refresh() {
+  if (list_) list_->refresh(dungeon_index_);
+  return true;
+}
+
+void party_overview::on_change_party() {
+  if (is_disposed()) return;
+  if (logic::dungeon_info_manager::getInstance().is_playing_expedition(dungeon_index_)) {
+    using ::vesk::ui::popup::gpu::common_popup_btn_data;
+    (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+        "", dungeon_select_util::text(lang_enum::PARTY_CHANGE_ERROR_EXPEDITION),
+        {common_popup_btn_data{common_popup_btn_data::INDEX_CONFIRM, nullptr, ""}});
+    return;
+  }
+  (void)::vesk::obj::pet::logic::pet_manager::getInstance().show_manage_dungeon(dungeon_index_);
+}
+
+void party_overview::on_refresh_party(const platform::common_event& in_event) {
+  const auto* payload = in_event.get<nlohmann::json>();
+  if (!payload || !payload->is_object() || is_disposed()) return;
+  if (payload->value("dungeon_index", -1) != dungeon_index_) return;
+  refresh();
+}
+
+void party_overview::dispose() {
+  if (is_disposed()) return;
+  listener_.reset();
+  btn_ = kit::clear_text_btn(btn_);
+  list_ = kit::clear_sprite(list_);
+  platform::display_object_container::dispose();
+}
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_select::obj::party_overview

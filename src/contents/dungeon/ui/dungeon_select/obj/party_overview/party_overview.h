@@ -1,0 +1,56 @@
+#pragma once
+// The pet party of one dungeon with the button that changes it (refused while the
+// dungeon's expedition runs). Redraws on "refresh_party" of pet_manager for its own
+// dungeon, heard from construction to dispose. Owned by the page that shows it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/event_dispatcher.h"
+#include "platform/display/display_object_container.h"
+
+namespace vesk::platform {
+class texture_atlas;
+}
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+
+namespace vesk::contents::dungeon::ui::dungeon_select::obj::party_overview {
+
+class party_list;
+
+class party_overview : public platform::display_object_container {
+ public:
+  struct layout {
+    double slots_x = 78;
+    double slots_y = 11;
+    double slot_width = 78;
+    double slot_height = 78;
+    double slot_interval = 73;
+  };
+
+  // No button without a texture name.
+  static std::shared_ptr<party_overview> create(int32_t in_dungeon_index,
+                                                const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                                const std::string& in_btn_texture, const layout& in_layout);
+  bool refresh();
+  void on_change_party();
+  int32_t dungeon_index() const { return dungeon_index_; }
+  const std::shared_ptr<party_list>& slots() const { return list_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_change() const { return btn_; }
+  void dispose() override;
+
+ protected:
+  explicit party_overview(int32_t in_dungeon_index) : dungeon_index_(in_dungeon_index) {}
+
+ private:
+  void on_refresh_party(const platform::common_event& in_event);
+
+  int32_t dungeon_index_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_;
+  std::shared_ptr<party_list> list_;
+  platform::listener_handle listener_;
+};
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_select::obj::party_overview

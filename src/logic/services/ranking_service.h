@@ -1,0 +1,29 @@
+#pragma once
+// The ranking boards' records. Provided by the ranking feature.
+// The base answers as if the provider had nothing to do.
+// TODO: the ranking feature installs its real service in the registry once it is built.
+#include <cstdint>
+
+namespace vesk::logic::services {
+
+class ranking_service {
+ public:
+  virtual ~ranking_service() = default;
+
+  // Records the infinity dungeon's next stage on its board; refused without a platform
+  // user id or below stage 1.
+  // TODO: ranking_connect_manager.ranking_infinity_set.
+  virtual bool ranking_infinity_set(int32_t in_stage) {
+    (void)in_stage;
+    return false;
+  }
+  // Records the main dungeon's next stage on the story board; refused without a
+  // platform user id.
+  // TODO: ranking_connect_manager.ranking_story_set.
+  virtual bool ranking_story_set(int32_t in_stage) {
+    (void)in_stage;
+    return false;
+  }
+};
+
+}  // namespace vesk::logic::services

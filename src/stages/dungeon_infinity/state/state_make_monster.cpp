@@ -1,0 +1,159 @@
+#include "stages/dungeon_infinity/state/state_make_monster.h"
+
+#include <any>
+#include <array>
+#include <vector>
+
+#include "logic/battle/battle_manager.h"
+#include "logic/converter/boss/converter_boss_stage_lv_manager.h"
+#include "logic/game/game_manager.h"
+#include "obj/monster/logic/data/monster_enum.h"
+#include "obj/monster/logic/util/monster_manager.h"
+#include "obj/monster_big/logic/data/monster_big_enum.h"
+#include "obj/monster_big/logic/data/monster_big_layer_data.h"
+#include "obj/pet/logic/pet_manager.h"
+#include "obj/team/enemy_team.h"
+#include "obj/unit/unit_enum.h"
+#include "platform/core/trace.h"
+#include "stages/dungeon_infinity/brain.h"
+#include "stages/dungeon_infinity/dungeon_infinity_enum.h"
+#include "stages/dungeon_infinity/game_data.h"
+#include "stages/dungeon_infinity/state/infinity_state_util.h"
+#include "stages/ingame_abstract/character/character_layer.h"
+#include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/scene/character_scene.h"
+
+namespace vesk::stages::dungeon_infinity::state {
+
+namespace {
+
+using me = obj::monster::logic::data::monster_enum;
+using big_enum = obj::monster_big::logic::data::monster_big_enum;
+
+constexpr int UNIT_TYPE_PET = 1;
+constexpr int UNIT_TYPE_MONSTER = 2;
+constexpr int UNIT_TYPE_MONSTER_BIG = 4;
+constexpr int GULLAM_STAGE = 10000;
+constexpr int BIG_BOSS_STEP = 2000;
+constexpr const char* MAKE_ERROR = "[dungeon_infinity state_make_monster] make monster error!";
+
+size_t hundred_of(int in_stage) { return static_cast<size_t>(((in_stage + 99) / 100) % 10); }
+
+}  // namespace
+
+const std::vector<int>& state_make_monster::normal_list(int in_stage) {
+  static const std::array<std::vector<int>, 10> lists = {{
+      {me::INDEX_UNDEAD_AX, me::INDEX_SKELETON_HAMMER_HIGH, me::INDEX_SKELETON_SORCERER, me::INDEX_KNIFE_BEAR,
+       me::INDEX_BLACK_PRIEST},
+      {me::INDEX_BALL, me::INDEX_SLIME, me::INDEX_SKELETON, me::INDEX_MOGLE_ARCHER, me::INDEX_SKELETON_ARCHER},
+      {me::INDEX_LIGHT1, me::INDEX_LIGHT2, me::INDEX_MOGLE, me::INDEX_MOGLE_ARCHER, me::INDEX_POISON},
+      {me::INDEX_IRON_BALL, me::INDEX_SKELETON_RANGER, me::INDEX_DWARF_DARK, me::INDEX_BUCKY_MINI, me::INDEX_POISON},
+      {me::INDEX_POODING, me::INDEX_GOLEM, me::INDEX_GOLEM_STONE, me::INDEX_DARK_CLOTH},
+      {me::INDEX_BLACK_STONE, me::INDEX_BUCKY, me::INDEX_DINI},
+      {me::INDEX_SLIME_BLACK, me::INDEX_POODING_HELMET, me::INDEX_GOLEM_STONE, me::INDEX_DINI},
+      {me::INDEX_SKELETON_HIGH, me::INDEX_SKELETON_HAMMER, me::INDEX_SKELETON_ARCHER_HIGH, me::INDEX_DARK_CLOTH},
+      {me::INDEX_MARTIN, me::INDEX_DINI, me::INDEX_BUCKY_MINI, me::INDEX_MARTIN_BALL_BIG, me::INDEX_MARTIN_MINI},
+      {me::INDEX_BLACK_STONE, me::INDEX_BUCKY, me::INDEX_BUCKY_MINI, me::INDEX_DINI, me::INDEX_BLACK_PRIEST},
+  }};
+  return lists[hundred_of(in_stage)];
+}
+
+int state_make_monster::mini_boss(int in_stage) {
+  static constexpr std::array<int, 10> bosses = {
+      me::INDEX_MICHAEL,    me::INDEX_MIGUEL,           me::INDEX_MAGICIAN_ICE, me::INDEX_BUCKY,
+      me::INDEX_KNIFE_BEAR, me::INDEX_BLACK_PRIEST,     me::INDEX_SLIME_KING,   me::INDEX_WOLF,
+      me::INDEX_MARTIN,     me::INDEX_SKELETON_MAGICIAN};
+  return bosses[hundred_of(in_stage)];
+}
+
+int state_make_monster::boss_of(int in_stage, bool& out_is_big) {
+  const int k = (in_stage / 100) % 20;
+  out_is_big = k == 0;
+  if (out_is_big) return in_stage == GULLAM_STAGE ? big_enum::INDEX_GULLAM : big_enum::INDEX_TARAK;
+  const int boss = logic::converter::boss::converter_boss_stage_lv_manager::getInstance().get_monster_index(k * 100);
+  return boss < 0 ? me::INDEX_DEUS : boss;
+}
+
+std::vector<state_make_monster::entry> state_make_monster::plan_wave(const game_data& in_data, int in_stage) {
+  std::vector<entry> out;
+  const int n = in_data.current_act_appear_enemy_count();
+  if (n < 1) return out;
+  const int s = in_stage;
+  if (in_data.is_boss_appear_act()) {
+    bool is_big = false;
+    const int boss = boss_of(s, is_big);
+    if (is_big) {
+      out.push_back({UNIT_TYPE_MONSTER_BIG, boss, 0, -1, -1});
+    } else {
+      out.push_back({UNIT_TYPE_MONSTER, boss, me::INGAME_TYPE_BOSS, -1, -1});
+    }
+  }
+  if (in_data.is_last_act()) out.push_back({UNIT_TYPE_MONSTER, mini_boss(s), 0, -1, -1});
+  if (s % 10 == 0 && s % 100 != 0)
+    out.push_back({UNIT_TYPE_MONSTER, me::INDEX_DROOBY, 0, UNIT_TYPE_PET,
+                   obj::pet::logic::pet_manager::getInstance().random_index_for_summon()});
+  if (s % 50 == 0 && s % 100 != 0)
+    out.push_back({UNIT_TYPE_MONSTER, me::INDEX_DROOBY_HORN, 0, UNIT_TYPE_MONSTER,
+                   obj::monster::logic::util::monster_manager::getInstance().random_boss_index_for_summon(false)});
+
+  for (const int index :
+       ingame_abstract::util::util_make_monster::pick_normal(normal_list(s), n, static_cast<int>(out.size())))
+    out.push_back({UNIT_TYPE_MONSTER, index, 0, -1, -1});
+  return out;
+}
+
+bool state_make_monster::make_wave(common_lib::state::state_owner* in_owner, bool in_use_loader) {
+  auto* stage = stage_of(in_owner);
+  auto* data = stage ? stage->game_data() : nullptr;
+  auto cs = stage ? stage->character_scene() : nullptr;
+  if (!data || !cs || !cs->enemy_team()) return false;
+  const int s = data->stage_level();
+  const auto wave = plan_wave(*data, s);
+  if (wave.empty()) return false;
+  const int lv = game_data::calc_enemy_lv(s);
+  constexpr int team = obj::unit::unit_enum::TEAM_ENEMY;
+  for (const auto& e : wave) {
+    if (e.unit_type == UNIT_TYPE_MONSTER_BIG) {
+      const auto& layer = cs->character_layer();
+      cs->enemy_team()->add_reserve_item(
+          e.unit_type, e.index, lv, 0, 0, 0,
+          std::any(obj::monster_big::logic::data::monster_big_layer_data(
+              stage->monster_big_body_scene(), layer ? layer->layer_monster_big_obj() : nullptr)));
+      continue;
+    }
+    util_make_monster_.add_reserve(team, e.unit_type, e.index, lv, 0, 0, 0, e.ingame_type, e.change_unit_type,
+                                   e.change_unit_index, -1, -1, -1);
+  }
+  return util_make_monster_.load_enemy(stage, in_use_loader);
+}
+
+void state_make_monster::enter(common_lib::state::state_owner* in_owner) {
+  auto* stage = stage_of(in_owner);
+  auto* b = stage ? stage->brain() : nullptr;
+  if (!b) return;
+  speed_ = logic::battle::battle_manager::getInstance().game_speed_multiply(dungeon_infinity_enum::RUN_VEL);
+  time_ = 0;
+  is_move_land_ = b->prev_state_type() == dungeon_infinity_enum::STATE_RUN;
+  util_make_monster_.reset_enemy();
+  if (!make_wave(in_owner, true)) platform::trace(TAG, MAKE_ERROR);
+}
+
+void state_make_monster::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
+  auto* stage = stage_of(in_owner);
+  if (!stage || !stage->controller()) return;
+  if (is_move_land_) {
+    stage->controller()->move_land(-speed_ * in_elapsed);
+    stage->update_bg(in_elapsed);
+    stage->update_bg_effect(in_elapsed);
+  }
+  time_ += logic::game::game_manager::getInstance().elapsed_time();
+  if (time_ <= DURATION) return;
+  time_ = 0;
+  if (auto cs = stage->character_scene(); cs && cs->enemy_team()) {
+    cs->enemy_team()->clear_items();
+    cs->enemy_team()->reset_reserve_data();
+  }
+  if (!make_wave(in_owner, false)) platform::trace(TAG, MAKE_ERROR);
+}
+
+}  // namespace vesk::stages::dungeon_infinity::state

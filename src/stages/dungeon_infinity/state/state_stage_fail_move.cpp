@@ -1,0 +1,41 @@
+#include "stages/dungeon_infinity/state/state_stage_fail_move.h"
+
+#include "logic/battle/battle_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "stages/dungeon_infinity/brain.h"
+#include "stages/dungeon_infinity/dungeon_infinity_enum.h"
+#include "stages/dungeon_infinity/state/infinity_state_util.h"
+#include "stages/dungeon_story/state/story_state_util.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace vesk::stages::dungeon_infinity::state {
+
+void state_stage_fail_move::enter(common_lib::state::state_owner*) {
+  duration_ = logic::battle::battle_manager::getInstance().game_speed_multiply(1);
+  time_ = 0;
+}
+
+void state_stage_fail_move::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
+  auto* stage = stage_of(in_owner);
+  auto* b = stage ? stage->brain() : nullptr;
+  if (!b) return;
+  time_ += in_elapsed;
+  stage->update_bg(in_elapsed);
+  stage->update_bg_effect(in_elapsed);
+  const bool on_screen =
+      dungeon_story::state::move_my_side_off(-dungeon_infinity_enum::RUN_VEL * in_elapsed, OFF_SCREEN_X);
+  if (on_screen || time_ < duration_) return;
+  b->set_idle_state();
+  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_START);
+}
+
+void state_stage_fail_move::exit(common_lib::state::state_owner* in_owner) {
+  if (auto* stage = stage_of(in_owner)) stage->set_touchable(true);
+  ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_STAT);
+  logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
+}
+
+}  // namespace vesk::stages::dungeon_infinity::state

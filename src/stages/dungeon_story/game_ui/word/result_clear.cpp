@@ -1,0 +1,40 @@
+#include "stages/dungeon_story/game_ui/word/result_clear.h"
+
+#include "common_lib/font/font_finder.h"
+#include "logic/enums.h"
+#include "platform/display/text_field.h"
+
+namespace vesk::stages::dungeon_story::game_ui::word {
+
+namespace {
+constexpr float BOX_W = 243;
+constexpr float BOX_H = 60;
+constexpr float FONT_SIZE = 48;
+constexpr float POS_Y = 300;
+}  // namespace
+
+std::shared_ptr<result_clear> result_clear::create() {
+  auto word = platform::make_node<result_clear>();
+  word->build();
+  return word;
+}
+
+void result_clear::build() {
+  txt_ = platform::text_field::create(BOX_W, BOX_H, "CLEAR", common_lib::font::font_finder::getInstance().yellow_font(),
+                                      FONT_SIZE, 0xFFFFFF);
+  txt_->set_halign(platform::h_align::center);
+  add_child(txt_);
+  set_x(static_cast<float>((logic::enums::WIDTH - BOX_W) / 2));
+  set_y(POS_Y);
+}
+
+void result_clear::set_visible_sprite(bool in_visible) {
+  if (!in_visible) hide();
+}
+
+void result_clear::dispose() {
+  txt_.reset();
+  ui_sprite::dispose();
+}
+
+}  // namespace vesk::stages::dungeon_story::game_ui::word

@@ -1,0 +1,150 @@
+// The game is playable: the real binary, headless and offline on a fresh data folder,
+// boots, arrives in the lobby, presses start (--start-dungeon) and runs the main
+// dungeon by itself. Ten stages are cleared without a loss with the enemy counts and
+// gold of their waves, the dungeon save group then reads 11 / 11 / 11 with ten plays,
+// and a restart of the game continues at stage 11 with that record intact.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "contents/dungeon/logic/data/save_data.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "logic/formula/formula_manager.h"
+#include "platform/core/storage.h"
+#include "support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vesk::contents::dungeon::logic::dungeon_info_manager;
+
+constexpr int STORY = 20;
+
+struct stage_start {
+  int stage;
+  int enemies;
+  long base_gold;
+};
+
+// The game's trace lines of one run, read from its output until in_stop matches a
+// line; the game is then killed (every save is its own committed transaction, so the
+// kill loses nothing). A run that ends by itself ends the reading too.
+class game_run {
+ public:
+  game_run(const fs::path& in_data, const std::regex& in_stop) {
+    int out[2];
+    if (pipe(out) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      dup2(out[1], STDERR_FILENO);
+      close(out[0]);
+      close(out[1]);
+      const std::string data = in_data.string();
+      // A cap far beyond the run, so that a game that never gets there still ends.
+      execl(VESK_GAME_BINARY, VESK_GAME_BINARY, "--headless", "--mode", "local", "--data-dir", data.c_str(),
+            "--start-dungeon", "--frames", "60000", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(out[1]);
+    FILE* text = fdopen(out[0], "r");
+    char line[4096];
+    while (text && std::fgets(line, sizeof line, text)) {
+      lines_.emplace_back(line);
+      if (std::regex_search(lines_.back(), in_stop)) {
+        stopped_ = true;
+        kill(pid_, SIGKILL);
+        break;
+      }
+    }
+    if (text) std::fclose(text);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+
+  bool stopped() const { return stopped_; }
+  std::vector<stage_start> starts() const {
+    static const std::regex START(
+        R"(\[dungeon_story\] start stage (\d+): (\d+) enemies, gold per kill \d+ \(base (\d+)\))");
+    std::vector<stage_start> found;
+    std::smatch m;
+    for (const auto& l : lines_)
+      if (std::regex_search(l, m, START)) found.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stol(m[3])});
+    return found;
+  }
+  std::vector<int> cleared() const {
+    static const std::regex CLEAR(R"(\[dungeon_story\] cleared stage (\d+):)");
+    std::vector<int> found;
+    std::smatch m;
+    for (const auto& l : lines_)
+      if (std::regex_search(l, m, CLEAR)) found.push_back(std::stoi(m[1]));
+    return found;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool stopped_ = false;
+  std::vector<std::string> lines_;
+};
+
+// The main dungeon's record as the game saved it.
+struct record {
+  int current, best_this_run, best_all_time, play_count;
+};
+record saved_record(const fs::path& in_data) {
+  vesk::test::reset_all();
+  auto& storage = vesk::platform::local_storage::getInstance();
+  EXPECT_TRUE(storage.open((in_data / "storage.db").string()));
+  EXPECT_TRUE(vesk::contents::dungeon::logic::data::save_data::getInstance().load());
+  const auto& records = dungeon_info_manager::getInstance();
+  record r{records.get_current_stage(STORY), records.get_max_stage_this_time(STORY),
+           records.get_max_stage_all_time(STORY), records.get_play_count(STORY)};
+  storage.close();
+  vesk::test::reset_all();
+  return r;
+}
+
+TEST(playable, ten_stages_run_by_themselves_and_the_save_carries_on_after_a_restart) {
+  const fs::path data = fs::path(VESK_BINARY_DIR) / "test-tmp" / "playable";
+  fs::remove_all(data);
+  fs::create_directories(data);
+
+  const game_run first(data, std::regex(R"(\[dungeon_story\] cleared stage 10:)"));
+  ASSERT_TRUE(first.stopped()) << "the run never cleared stage 10";
+  EXPECT_EQ(first.cleared(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})) << "no stage lost on the way";
+  const auto starts = first.starts();
+  ASSERT_EQ(starts.size(), 10u);
+  const int enemies[] = {3, 2, 2, 2, 3, 3, 3, 3, 3, 4};
+  const auto& formula = vesk::logic::formula::formula_manager::getInstance();
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE("stage " + std::to_string(i + 1));
+    EXPECT_EQ(starts[i].stage, i + 1);
+    EXPECT_EQ(starts[i].enemies, enemies[i]);
+    const double earned = std::max(formula.get_earn_gold_using_stage(i + 1), 150.0);
+    EXPECT_EQ(starts[i].base_gold, std::lround(earned / enemies[i]));
+  }
+  const record after_ten = saved_record(data);
+  EXPECT_EQ(after_ten.current, 11);
+  EXPECT_EQ(after_ten.best_this_run, 11);
+  EXPECT_EQ(after_ten.best_all_time, 11);
+  EXPECT_EQ(after_ten.play_count, 10);
+
+  // A new process on the same folder: the lobby's start goes on at stage 11.
+  const game_run second(data, std::regex(R"(\[dungeon_story\] start stage \d+)"));
+  ASSERT_TRUE(second.stopped()) << "the restarted game never started a stage";
+  ASSERT_EQ(second.starts().size(), 1u);
+  EXPECT_EQ(second.starts()[0].stage, 11);
+  const record restarted = saved_record(data);
+  EXPECT_EQ(restarted.current, 11);
+  EXPECT_EQ(restarted.play_count, 10);
+}
+
+}  // namespace
