@@ -60,6 +60,9 @@ struct shell_loading : logic::services::loading_service {
 struct shell_tutorial : logic::services::tutorial_service {
   bool is_playing(int in_type) override { return tutorial::tutorial_manager::getInstance().is_playing(in_type); }
   bool end() override { return tutorial::tutorial_manager::getInstance().end(); }
+  int current_type() override { return tutorial::tutorial_manager::getInstance().current_type(); }
+  bool start(int in_type) override { return tutorial::tutorial_manager::getInstance().start(in_type); }
+  bool is_tutorial_loaded() override { return tutorial::tutorial_manager::getInstance().is_tutorial_loaded(); }
 };
 
 struct offline_mode : logic::services::offline_mode_service {

@@ -197,6 +197,19 @@ struct fake_tutorial : logic::services::tutorial_service {
   }
   std::function<bool()> on_end;
   bool end() override { return on_end ? on_end() : service::end(); }
+  std::function<int()> on_current_type;
+  int current_type() override { return on_current_type ? on_current_type() : service::current_type(); }
+  std::function<bool(int)> on_start;
+  bool start(int in_type) override { return on_start ? on_start(in_type) : service::start(in_type); }
+  std::function<bool()> on_is_tutorial_loaded;
+  bool is_tutorial_loaded() override {
+    return on_is_tutorial_loaded ? on_is_tutorial_loaded() : service::is_tutorial_loaded();
+  }
+  std::function<bool(int, int)> on_next_step_if_playing;
+  bool next_step_if_playing(int in_type_a, int in_type_b) override {
+    return on_next_step_if_playing ? on_next_step_if_playing(in_type_a, in_type_b)
+                                   : service::next_step_if_playing(in_type_a, in_type_b);
+  }
   std::function<bool(double, std::any)> on_next_step;
   bool next_step(double in_delay_ms, std::any in_data) override {
     return on_next_step ? on_next_step(in_delay_ms, std::move(in_data))

@@ -45,8 +45,9 @@ void game_etc_manager::set_ground_pos_y_min(double in_y) {
   ground_pos_y_mid_ = std::floor((ground_pos_y_min_ + ground_pos_y_max_) * 0.5 + 0.5);
 }
 
-// TODO: the intro test needs the story, story-seen and dungeon services; until they
-// exist there is no intro.
+// TODO: the intro test (story 1 unseen, the normal dungeon at its first stage) stays off
+// until the story comic popup can send its "event_story_end": the story stage would
+// otherwise wait under its popup for ever.
 bool game_etc_manager::use_story_intro() const {
   if (conf::is_balancing_test() || conf::is_balancing_test_auto_level_up()) return false;
   return false;

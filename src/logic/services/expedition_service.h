@@ -14,6 +14,12 @@ class expedition_service {
   // Stops the background expedition timer when no expedition runs any more.
   // TODO: expedition_manager.check_stop_timer.
   virtual bool check_stop_timer() { return false; }
+  // Stops the background expedition timer while a story stage is shown.
+  // TODO: expedition_manager.stop_timer.
+  virtual bool stop_timer() { return false; }
+  // expedition_manager.start_timer: the 60 s background tick while any expedition runs.
+  // TODO: the expeditions; none runs yet.
+  virtual bool start_timer() { return false; }
 };
 
 }  // namespace vesk::logic::services
