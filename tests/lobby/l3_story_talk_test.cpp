@@ -294,6 +294,30 @@ TEST_F(l3_talk, the_back_key_asks_to_quit_and_a_second_shake_restarts_with_its_o
   EXPECT_FLOAT_EQ(talk()->y(), 0);
 }
 
+TEST_F(l3_talk, an_effect_goes_into_the_named_container_else_into_the_effect_layer) {
+  enter(tutorial_enum::TYPE_INTRO_REMEMBRANCE);
+  auto target = vesk::platform::display_object_container::create();
+  talk()->add_child(target);
+  auto& hub = vesk::logic::game::game_manager::getInstance();
+  using record = vesk::logic::battle::battle_manager::make_effect_data;
+  record into_target;
+  into_target.type = 0;
+  into_target.obj = target;
+  into_target.layer_type = 1;
+  hub.dispatch_event(vesk::logic::battle::battle_manager::EVENT_MAKE_EFFECT, into_target);
+  EXPECT_EQ(target->num_children(), 1);
+  EXPECT_EQ(talk()->effect_scene()->num_children(), 0);
+  // Whatever its layer type, an effect without a container lands on the effect layer.
+  record loose = into_target;
+  loose.obj.reset();
+  hub.dispatch_event(vesk::logic::battle::battle_manager::EVENT_MAKE_EFFECT, loose);
+  EXPECT_EQ(talk()->effect_scene()->num_children(), 1);
+  record none = loose;
+  none.type = -1;
+  hub.dispatch_event(vesk::logic::battle::battle_manager::EVENT_MAKE_EFFECT, none);
+  EXPECT_EQ(talk()->effect_scene()->num_children(), 1);
+}
+
 TEST_F(l3_talk, the_chooser_names_the_scenery_of_the_running_talk_only_until_it_is_cleared) {
   struct row {
     int tutorial, bg, field, particle;
