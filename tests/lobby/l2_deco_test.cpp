@@ -90,6 +90,14 @@ TEST_F(l2_deco_test, touching_the_dragon_shakes_calls_the_bubbles_and_reports_ev
     EXPECT_EQ(bubbles, before + 1);
     EXPECT_EQ(reports, before + 1);
   }
+  // A touch that ends on the dragon, through the display tree.
+  s->show(0);
+  const auto r = s->sleep()->get_bounds(display_.get());
+  ASSERT_GT(r.width, 0);
+  const int before = shakes;
+  display_->on_pointer_down(0, r.x + r.width / 2, r.y + r.height / 2);
+  display_->on_pointer_up(0, r.x + r.width / 2, r.y + r.height / 2);
+  EXPECT_EQ(shakes, before + 1);
 }
 
 TEST_F(l2_deco_test, the_infinity_lobby_has_zevi_only_and_shows_it_on_the_next_show) {
@@ -115,13 +123,16 @@ TEST_F(l2_deco_test, figure_rectangles_and_the_onlookers_fixed_width) {
   // Before its skeleton is in, the decoration has no size.
   ASSERT_TRUE(z->get_rect());
   EXPECT_EQ(*z->get_rect(), (vesk::logic::util::rect(500, 500, 600, 600)));
+  EXPECT_EQ(z->deco()->x(), -938);
   bool loaded = false;
   auto h = vp::listen(*z, deco::figure_abstract::EVENT_LOADED, [&](const vp::common_event&) { loaded = true; });
   run_ms(200);
   EXPECT_TRUE(loaded);
   const double w = z->deco()->width(), hgt = z->deco()->height();
   EXPECT_EQ(*z->get_rect(), (vesk::logic::util::rect(500 - w / 2, 500 + w / 2, 600 - hgt, 600)));
-  EXPECT_EQ(z->deco()->x(), -938);
+  // Without its skeleton file the stand-in figure stands on the origin, not at the
+  // authored corner offset (-938, -348).
+  EXPECT_EQ(z->deco()->x(), 0);
   EXPECT_EQ(deco::onlooker::create()->width(), 1330);
   // A figure shows its decoration with itself and hides it when its hide completes.
   EXPECT_TRUE(z->show(0));

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/event_dispatcher.h"
+
 namespace vesk::platform {
 class texture;
 }
@@ -27,6 +29,15 @@ class equipment_service {
   // TODO: the weapon companion an equipment record names ("e_s_i" of the equipment
   // table); the records do not read it yet, so no item brings a companion (-1).
   virtual int32_t get_equipment_sub_index(int32_t) { return -1; }
+  // equipment_card_info_manager.is_exist: some kind of equipment pick card is held.
+  // TODO: the equipment pick cards; none yet.
+  virtual bool is_exist_card() { return false; }
+  // equipment_manager as a sender of its pick events ("refresh_free_count").
+  // TODO: the equipment pick cards send it; the base's sender stays silent.
+  virtual platform::event_dispatcher& events() { return events_; }
+
+ private:
+  platform::event_dispatcher events_;
 };
 
 }  // namespace vesk::logic::services

@@ -5,6 +5,8 @@
 // TODO: the reward box feature installs its real service in the registry once it is built.
 #include <cstdint>
 
+#include "platform/core/event_dispatcher.h"
+
 namespace vesk::logic::services {
 
 class reward_box_service {
@@ -31,6 +33,12 @@ class reward_box_service {
     (void)in_is_offline_reward;
     return false;
   }
+  // reward_box_manager as a sender of its events ("event_refresh").
+  // TODO: the reward box manager itself; the base's sender stays silent.
+  virtual platform::event_dispatcher& events() { return events_; }
+
+ private:
+  platform::event_dispatcher events_;
 };
 
 }  // namespace vesk::logic::services

@@ -4,6 +4,7 @@
 // refuses to stay anywhere but on a battle stage. Built anew on every opening.
 // The grid holds the lobby's own menus (their badges, taps and the tutorials they
 // advance), refreshed on every opening.
+// TODO: pointing requests of a tutorial (control rectangles) are not answered here yet.
 #include <memory>
 #include <vector>
 

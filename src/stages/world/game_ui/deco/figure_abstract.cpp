@@ -1,7 +1,9 @@
 #include "stages/world/game_ui/deco/figure_abstract.h"
 
 #include "platform/core/weak_call.h"
+#include "platform/display/skeleton/armature.h"
 #include "ui/gpu/decoration.h"
+#include "ui/util/skeleton/armature_set.h"
 #include "ui/util/skeleton/util.h"
 
 namespace vesk::stages::world::game_ui::deco {
@@ -17,11 +19,17 @@ figure_abstract::figure_abstract(std::string in_file_name, std::string in_armatu
 
 void figure_abstract::init_deco() {
   std::weak_ptr<figure_abstract> weak = std::static_pointer_cast<figure_abstract>(shared_from_this());
-  deco_ =
-      skeleton_util::init_deco(this, file_name_, armature_name_, deco_x_, deco_y_, false, 1, 1, "", "",
-                               platform::weak_call(weak, [](figure_abstract& in_self, const platform::common_event&) {
-                                 in_self.dispatch_event_with(EVENT_LOADED);
-                               }));
+  deco_ = skeleton_util::init_deco(
+      this, file_name_, armature_name_, deco_x_, deco_y_, false, 1, 1, "", "",
+      platform::weak_call(weak, [](figure_abstract& in_self, const platform::common_event&) { in_self.on_loaded(); }));
+}
+
+void figure_abstract::on_loaded() {
+  // A stand-in figure (no skeleton file) stands on its origin: the offset of the
+  // authored armature's corner would put it elsewhere.
+  auto* set = deco_ ? deco_->armature_set().get() : nullptr;
+  if (set && set->armature() && set->armature()->is_placeholder()) deco_->set_position(0, 0);
+  dispatch_event_with(EVENT_LOADED);
 }
 
 void figure_abstract::show_internal() {

@@ -26,6 +26,7 @@ class figure_abstract : public ui::common::ui_sprite {
   figure_abstract(std::string in_file_name, std::string in_armature_name, double in_deco_x, double in_deco_y);
   // Makes the decoration; the kinds' create() runs it once the figure is owned.
   void init_deco();
+  void on_loaded();
   void show_internal() override;
   void hide_internal() override;
   // Width and height of the loaded decoration, 0 before.
