@@ -13,10 +13,10 @@
 #include "logic/user/user_data.h"
 #include "logic/util/rect.h"
 #include "obj/unit/unit.h"
+#include "platform/display/button.h"
 #include "stages/world/game_ui/btn_start.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "platform/display/button.h"
 #include "stages/world/scene/character_scene.h"
 #include "stages/world/scene/ui_scene.h"
 #include "stages/world/tuto/util_tuto.h"
@@ -171,6 +171,15 @@ TEST_F(l3_world_tuto, arranging_requests_move_the_lobby_and_advance_after_their_
   run_ms(1200);
   EXPECT_TRUE(w->ui_scene()->visible());
   EXPECT_TRUE(w->character_scene()->touchable());
+
+  // The dimension change: under a white curtain the lobby is rebuilt, its figures and
+  // controls hidden, and the tutorial moves on once the curtain is up.
+  ask(tutorial_enum::STATE_CHANGE_DIMENSION);
+  EXPECT_TRUE(steps_.empty());
+  run_ms(1200);
+  EXPECT_EQ(steps_.size(), 1u);
+  EXPECT_FALSE(w->character_scene()->visible());
+  EXPECT_FALSE(w->ui_scene()->visible());
 
   ask(tutorial_enum::STATE_INTRO_CHARACTER_WALK);
   EXPECT_EQ(state(), 2);
