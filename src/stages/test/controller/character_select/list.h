@@ -1,6 +1,6 @@
 #pragma once
 // The bench's pet list: every pet of the pet table (the story-only pet left out), two
-// rows across and twelve recycled rows in all.
+// row sprites across and twelve down (24 recycled row sprites).
 #include <memory>
 
 #include "ui/gpu/list/listvh.h"

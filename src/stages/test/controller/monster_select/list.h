@@ -1,6 +1,6 @@
 #pragma once
 // The bench's monster list: every monster of the monster table in table order, two
-// rows across and twelve recycled rows in all.
+// row sprites across and twelve down (24 recycled row sprites).
 #include <memory>
 
 #include "ui/gpu/list/listvh.h"
