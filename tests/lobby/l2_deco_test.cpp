@@ -35,7 +35,9 @@ TEST_F(l2_deco_test, the_dragon_room_holds_its_pillars_zevi_and_the_sleeping_dra
   EXPECT_EQ(s->stone_right()->x(), 1360 - 318);
   EXPECT_EQ(s->zevi()->x(), 140);
   EXPECT_EQ(s->zevi()->y(), 130);
-  EXPECT_EQ(s->sleep()->x(), 720);
+  // The stand-in dragon fills the box from its place (720, 200) right and down.
+  EXPECT_NEAR(s->sleep()->get_bounds(s.get()).x, 720, 0.5);
+  EXPECT_NEAR(s->sleep()->get_bounds(s.get()).y, 200, 0.5);
   // The arrival's refresh showed both; the layer itself waits for the stage's show.
   EXPECT_TRUE(s->zevi()->visible());
   EXPECT_TRUE(s->sleep()->visible());
@@ -64,6 +66,12 @@ TEST_F(l2_deco_test, the_refresh_hides_a_cleared_dragon_and_zevi_during_the_tria
   EXPECT_TRUE(s->zevi_ani_bright());
   ASSERT_TRUE(s->get_zevi_rect());
   EXPECT_EQ(s->get_zevi_rect()->left, 140);
+  // The stand-in Zevi is drawn inside the rectangle a tutorial points at.
+  const auto drawn = s->zevi()->get_bounds(s.get());
+  const auto rect = *s->get_zevi_rect();
+  EXPECT_NEAR(drawn.x, rect.left, 0.5);
+  EXPECT_NEAR(drawn.y, rect.top, 0.5);
+  EXPECT_NEAR(drawn.y + drawn.height, rect.bottom, 0.5);
 }
 
 TEST_F(l2_deco_test, touching_the_dragon_shakes_calls_the_bubbles_and_reports_even_when_the_toast_is_refused) {
@@ -131,8 +139,10 @@ TEST_F(l2_deco_test, figure_rectangles_and_the_onlookers_fixed_width) {
   const double w = z->deco()->width(), hgt = z->deco()->height();
   EXPECT_EQ(*z->get_rect(), (vesk::logic::util::rect(500 - w / 2, 500 + w / 2, 600 - hgt, 600)));
   // Without its skeleton file the stand-in figure stands on the origin, not at the
-  // authored corner offset (-938, -348).
-  EXPECT_EQ(z->deco()->x(), 0);
+  // authored corner offset (-938, -348): centred on it, feet on it.
+  const auto drawn = z->deco()->get_bounds(z.get());
+  EXPECT_NEAR(drawn.x + drawn.width / 2, 0, 0.5);
+  EXPECT_NEAR(drawn.y + drawn.height, 0, 0.5);
   EXPECT_EQ(deco::onlooker::create()->width(), 1330);
   // A figure shows its decoration with itself and hides it when its hide completes.
   EXPECT_TRUE(z->show(0));
@@ -151,15 +161,16 @@ TEST_F(l2_deco_test, duran_walks_while_shown_and_turns_past_the_screen_edges) {
   run_ms(1000);
   EXPECT_NEAR(d->x(), 50, 2);  // 50 px/s of frame time
   const float w = d->deco()->width();
+  const float deco_x = d->deco()->x();
   d->walk((1360 - d->x()) / 50 + 0.1);  // a step past the right edge
   EXPECT_GT(d->x(), 1360);
   EXPECT_EQ(d->dir(), -1);
   EXPECT_EQ(d->deco()->scale_x(), -1);
-  EXPECT_FLOAT_EQ(d->deco()->x(), w);  // mirrored on its own footprint
+  EXPECT_FLOAT_EQ(d->deco()->x(), deco_x + w);  // mirrored on its own footprint
   d->walk((d->x() + 400) / 50 + 0.1);
   EXPECT_LT(d->x(), -400);
   EXPECT_EQ(d->dir(), 1);
-  EXPECT_FLOAT_EQ(d->deco()->x(), 0);
+  EXPECT_FLOAT_EQ(d->deco()->x(), deco_x);
   d->hide(0, 0);
   EXPECT_FALSE(d->is_walking());
   const float x = d->x();

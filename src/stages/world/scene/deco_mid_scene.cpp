@@ -19,6 +19,7 @@
 #include "platform/display/placeholder.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
+#include "stages/world/game_ui/deco/figure_abstract.h"
 #include "stages/world/game_ui/deco/zevi.h"
 #include "stages/world/stage_world.h"
 #include "ui/gpu/decoration.h"
@@ -116,11 +117,16 @@ void deco_mid_scene::build_room() {
       stone_left_ = stone("stone_left", 0);
       stone_right_ = stone("stone_right", w - STONE_RIGHT_FROM_RIGHT);
       make_zevi(140, 130);
-      sleep_ = deco_util::init_deco(this, "skeleton/worldmap/dragon_sleep", "dragon_sleep", (w - 80) / 2 + 80, SLEEP_Y,
-                                    false);
+      std::weak_ptr<deco_mid_scene> weak = std::static_pointer_cast<deco_mid_scene>(shared_from_this());
+      const double sleep_x = (w - 80) / 2 + 80;
+      sleep_ = deco_util::init_deco(
+          this, "skeleton/worldmap/dragon_sleep", "dragon_sleep", sleep_x, SLEEP_Y, false, 1, 1, "", "",
+          platform::weak_call(weak, [sleep_x](deco_mid_scene& in_self, const platform::common_event&) {
+            if (in_self.sleep_)
+              game_ui::deco::figure_abstract::align_placeholder(*in_self.sleep_, sleep_x, SLEEP_Y, false);
+          }));
       if (sleep_) {
         sleep_->set_touchable(true);
-        std::weak_ptr<deco_mid_scene> weak = std::static_pointer_cast<deco_mid_scene>(shared_from_this());
         sleep_touch_ = platform::listen(
             *sleep_, platform::display_events::TOUCH,
             platform::weak_call(weak, [](deco_mid_scene& in_self, const platform::common_event& in_event) {

@@ -11,11 +11,23 @@ namespace vesk::stages::world::game_ui::deco {
 using skeleton_util = ui::util::skeleton::util;
 
 figure_abstract::figure_abstract(std::string in_file_name, std::string in_armature_name, double in_deco_x,
-                                 double in_deco_y)
+                                 double in_deco_y, bool in_is_feet_origin)
     : file_name_(std::move(in_file_name)),
       armature_name_(std::move(in_armature_name)),
       deco_x_(in_deco_x),
-      deco_y_(in_deco_y) {}
+      deco_y_(in_deco_y),
+      is_feet_origin_(in_is_feet_origin) {}
+
+bool figure_abstract::align_placeholder(ui::gpu::decoration& in_deco, double in_x, double in_y,
+                                        bool in_is_feet_origin) {
+  auto* set = in_deco.armature_set().get();
+  if (!set || !set->armature() || !set->armature()->is_placeholder()) return false;
+  const auto b = in_deco.get_bounds(&in_deco);
+  const double dx = in_is_feet_origin ? -(b.x + b.width / 2) : -b.x;
+  const double dy = in_is_feet_origin ? -(b.y + b.height) : -b.y;
+  in_deco.set_rect_info(in_x + dx, in_y + dy, 1, 1);
+  return true;
+}
 
 void figure_abstract::init_deco() {
   std::weak_ptr<figure_abstract> weak = std::static_pointer_cast<figure_abstract>(shared_from_this());
@@ -25,10 +37,8 @@ void figure_abstract::init_deco() {
 }
 
 void figure_abstract::on_loaded() {
-  // A stand-in figure (no skeleton file) stands on its origin: the offset of the
-  // authored armature's corner would put it elsewhere.
-  auto* set = deco_ ? deco_->armature_set().get() : nullptr;
-  if (set && set->armature() && set->armature()->is_placeholder()) deco_->set_position(0, 0);
+  // A stand-in figure ignores the corner offset of the authored armature.
+  if (deco_) align_placeholder(*deco_, 0, 0, is_feet_origin_);
   dispatch_event_with(EVENT_LOADED);
 }
 

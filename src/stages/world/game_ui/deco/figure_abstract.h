@@ -22,8 +22,15 @@ class figure_abstract : public ui::common::ui_sprite {
   void dispose() override;
   const std::shared_ptr<ui::gpu::decoration>& deco() const { return deco_; }
 
+  // A stand-in armature (no skeleton file) is drawn around its own origin; this moves it
+  // so that it fills the box its art would: from the origin right and down, or, for art
+  // whose origin is at its feet, centred on the origin and standing on it. False for
+  // authored art, which keeps its place.
+  static bool align_placeholder(ui::gpu::decoration& in_deco, double in_x, double in_y, bool in_is_feet_origin);
+
  protected:
-  figure_abstract(std::string in_file_name, std::string in_armature_name, double in_deco_x, double in_deco_y);
+  figure_abstract(std::string in_file_name, std::string in_armature_name, double in_deco_x, double in_deco_y,
+                  bool in_is_feet_origin = false);
   // Makes the decoration; the kinds' create() runs it once the figure is owned.
   void init_deco();
   void on_loaded();
@@ -40,6 +47,7 @@ class figure_abstract : public ui::common::ui_sprite {
   std::string armature_name_;
   double deco_x_;
   double deco_y_;
+  bool is_feet_origin_;
 };
 
 }  // namespace vesk::stages::world::game_ui::deco

@@ -8,7 +8,7 @@ std::shared_ptr<zuzur> zuzur::create() {
   return f;
 }
 
-zuzur::zuzur() : figure_abstract("skeleton/character/character_zuzur", "character_zuzur", -938, -348) {}
+zuzur::zuzur() : figure_abstract("skeleton/character/character_zuzur", "character_zuzur", -938, -348, true) {}
 
 std::optional<logic::util::rect> zuzur::get_rect() const {
   if (!deco_) return std::nullopt;
