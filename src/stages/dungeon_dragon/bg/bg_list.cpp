@@ -26,14 +26,12 @@ bool bg_list::set_bright(double in_value) {
   return true;
 }
 
-bool bg_list::ani_normal() {
-  reset_ani();
+std::shared_ptr<platform::tween> bg_list::bright_tween(double in_to, double in_duration) {
   std::weak_ptr<platform::display_object> weak = weak_from_this();
-  auto& clock = platform::juggler::main();
-  pulse_ = platform::tween::create(std::static_pointer_cast<bg_list>(shared_from_this()), PULSE_DURATION,
-                                   platform::transition::linear);
-  pulse_->animate(
-      "bright", PULSE_BRIGHT,
+  auto made = platform::tween::create(std::static_pointer_cast<bg_list>(shared_from_this()), in_duration,
+                                      platform::transition::linear);
+  made->animate(
+      "bright", in_to,
       [weak] {
         auto self = std::static_pointer_cast<bg_list>(weak.lock());
         return self ? self->bright_ : 0.0;
@@ -41,8 +39,21 @@ bool bg_list::ani_normal() {
       [weak](double in_v) {
         if (auto self = std::static_pointer_cast<bg_list>(weak.lock())) self->set_bright(in_v);
       });
+  return made;
+}
+
+bool bg_list::ani_normal() {
+  reset_ani();
+  pulse_ = bright_tween(PULSE_BRIGHT, PULSE_DURATION);
   pulse_->set_repeat_count(0).set_reverse(true);
-  clock.add(pulse_);
+  platform::juggler::main().add(pulse_);
+  return true;
+}
+
+bool bg_list::ani_enter_stage() {
+  if (pulse_) platform::juggler::main().remove(pulse_.get());
+  pulse_ = bright_tween(ENTER_STAGE_BRIGHT, ENTER_STAGE_DURATION);
+  platform::juggler::main().add(pulse_);
   return true;
 }
 
