@@ -29,6 +29,7 @@
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_skill_target.h"
+#include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_layer_service.h"
 
@@ -63,6 +64,7 @@ struct shell_tutorial : logic::services::tutorial_service {
   int current_type() override { return tutorial::tutorial_manager::getInstance().current_type(); }
   bool start(int in_type) override { return tutorial::tutorial_manager::getInstance().start(in_type); }
   bool is_tutorial_loaded() override { return tutorial::tutorial_manager::getInstance().is_tutorial_loaded(); }
+  bool is_exist(int in_id) override { return tutorial::tutorial_data_manager::getInstance().is_exist(in_id); }
 };
 
 struct offline_mode : logic::services::offline_mode_service {

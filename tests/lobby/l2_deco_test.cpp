@@ -4,6 +4,7 @@
 #include "logic/achievement/achievement_enum.h"
 #include "logic/achievement/achievement_manager.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
 #include "platform/display/image.h"
 #include "stages/world/game_ui/deco/duran.h"
 #include "stages/world/game_ui/deco/onlooker.h"
@@ -106,6 +107,40 @@ TEST_F(l2_deco_test, touching_the_dragon_shakes_calls_the_bubbles_and_reports_ev
   display_->on_pointer_down(0, r.x + r.width / 2, r.y + r.height / 2);
   display_->on_pointer_up(0, r.x + r.width / 2, r.y + r.height / 2);
   EXPECT_EQ(shakes, before + 1);
+}
+
+TEST_F(l2_deco_test, the_trial_room_is_decided_by_the_main_stage_the_intro_and_the_dragon) {
+  auto& tuto = vesk::test::fake<vesk::test::fake_tutorial>();
+  bool playing = false, done = false;
+  tuto.on_is_playing = [&](int in_type) { return playing && (in_type == 31 || in_type == 0); };
+  tuto.on_is_exist = [&](int in_id) { return done && in_id == 31; };
+  struct row {
+    int main_stage;
+    bool intro_playing;
+    bool intro_done;
+    int dragon_best;
+    bool trial;
+  };
+  for (const row& r :
+       {row{1000, true, true, 2, false}, row{1001, false, false, 2, false}, row{1001, true, false, 0, true},
+        row{1001, false, true, 0, false}, row{1001, false, true, 2, true}}) {
+    set_dungeon(20, r.main_stage, r.main_stage);
+    set_dungeon(23, r.dragon_best, r.dragon_best);
+    playing = r.intro_playing;
+    done = r.intro_done;
+    EXPECT_EQ(vesk::logic::game::game_etc_manager::getInstance().is_trial_lobby(), r.trial)
+        << r.main_stage << r.intro_playing << r.intro_done << r.dragon_best;
+  }
+  // The trial room: Zevi only, no pillars and no dragon; hidden while the intro plays.
+  playing = true;
+  auto s = build();
+  ASSERT_TRUE(s->atlas());
+  ASSERT_TRUE(s->zevi());
+  EXPECT_EQ(s->zevi()->x(), 120);
+  EXPECT_EQ(s->zevi()->y(), 370);
+  EXPECT_FALSE(s->sleep() || s->stone_left() || s->stone_right());
+  EXPECT_FALSE(s->hide_sleep());
+  EXPECT_FALSE(s->zevi()->visible());
 }
 
 TEST_F(l2_deco_test, the_infinity_lobby_has_zevi_only_and_shows_it_on_the_next_show) {

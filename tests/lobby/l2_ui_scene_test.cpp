@@ -122,7 +122,18 @@ TEST_F(l2_ui_scene_test, the_title_names_the_lobby_kind_chosen_at_build) {
   auto s = build();
   EXPECT_EQ(s->txt_title()->text(), lang.get_text(vesk::logic::lang::lang_enum::DRAGON_ROOM1));
   EXPECT_FALSE(s->txt_title()->text().empty());
+  // The trial intro turns the dragon room into the trial room: a new build says so, the
+  // scene built before keeps its title.
+  set_dungeon(20, 1500, 1500);
+  auto& tuto = vesk::test::fake<vesk::test::fake_tutorial>();
+  tuto.on_is_playing = [](int in_type) { return in_type == 31 || in_type == 0; };
+  EXPECT_EQ(s->txt_title()->text(), lang.get_text(vesk::logic::lang::lang_enum::DRAGON_ROOM1));
+  s->reset();
+  EXPECT_EQ(s->txt_title()->text(), lang.get_text(vesk::logic::lang::lang_enum::DRAGON_ROOM1));
+  auto trial = build();
+  EXPECT_EQ(trial->txt_title()->text(), lang.get_text(vesk::logic::lang::lang_enum::TRIAL_ROOM_LOBBY));
   s = vp::dispose(s);
+  trial = vp::dispose(trial);
   set_dungeon(21, 5, 5);  // the infinity dungeon has begun
   s = build();
   EXPECT_EQ(s->txt_title()->text(), lang.get_text(vesk::logic::lang::lang_enum::INFINITY_LOBBY));

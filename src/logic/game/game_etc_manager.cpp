@@ -14,8 +14,10 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/dungeon_service.h"
 #include "logic/services/loading_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/util/util_time.h"
 #include "platform/core/reset_registry.h"
 #include "platform/display/display_object_container.h"
@@ -79,6 +81,20 @@ bool game_etc_manager::exit_ingame(double in_delay_ms) {
 }
 
 void game_etc_manager::exit_game() { game_manager::getInstance().dispatch_event(game_enum::EVENT_EXIT_GAME); }
+
+bool game_etc_manager::is_trial_lobby() const {
+  constexpr int32_t INFINITY_DUNGEON = 21;
+  constexpr int32_t DRAGON_DUNGEON = 23;
+  constexpr int TUTORIAL_TRIAL_INTRO = 31;
+  auto& dungeons = services::registry::dungeons();
+  const int32_t normal = dungeons.get_normal_dungeon_index();
+  if (dungeons.get_current_stage(normal) <= 1000) return false;
+  if (normal == INFINITY_DUNGEON) return true;
+  auto& tutorials = services::registry::tutorial();
+  if (tutorials.is_playing(TUTORIAL_TRIAL_INTRO)) return true;
+  // The dragon hunt counts as cleared from its second stage on.
+  return tutorials.is_exist(TUTORIAL_TRIAL_INTRO) && dungeons.get_max_stage_all_time(DRAGON_DUNGEON) >= 2;
+}
 
 bool game_etc_manager::bubble_show(int in_type, int in_team, int in_unit_type, int in_unit_index) {
   game_manager::getInstance().dispatch_event(

@@ -51,7 +51,10 @@ class game_etc_manager {
   bool dispatch_result_auto_timer_stop();
 
   // TODO: the trial-room test needs the dungeon services; until they exist it answers false.
-  bool is_trial_lobby() const { return false; }
+  // The lobby is the trial room: the normal dungeon's current stage is above 1000 and
+  // the normal dungeon is the infinity one, or the trial intro (tutorial 31) plays, or
+  // it is done and the dragon hunt has been cleared.
+  bool is_trial_lobby() const;
   // The gold bonus of the current stage as a fraction: the player side's gold abilities
   // there plus the gold-room bonus.
   double get_gold_add_ratio() const;

@@ -15,6 +15,8 @@ class tutorial_service {
   virtual int current_type() { return 0; }
   // Starts a tutorial; false when it is done, skipped, another runs or it cannot start.
   virtual bool start(int) { return false; }
+  // True when the tutorial of that id is finished (its id is in the finished set).
+  virtual bool is_exist(int) { return false; }
   // True once the running tutorial's overlay has loaded (it then sends "event_tutorial_start").
   virtual bool is_tutorial_loaded() { return false; }
   // Ends the running tutorial; false when none runs.
