@@ -146,9 +146,8 @@ bool util_tuto::change_dimension(stage_world& io_stage) {
   std::weak_ptr<stage_world> weak = std::static_pointer_cast<stage_world>(io_stage.shared_from_this());
   registry::loading().show_curtain(platform::weak_call(weak,
                                                        [](stage_world& in_stage) {
-                                                         // TODO: the lobby stage's own rebuild of its
-                                                         // background chooser and backgrounds for the
-                                                         // lobby kind decided again.
+                                                         // The room of the lobby kind decided again.
+                                                         in_stage.rebuild_lobby_kind();
                                                          if (auto mid = in_stage.deco_mid_scene()) mid->remake();
                                                          if (auto btm = in_stage.deco_btm_scene()) btm->remake();
                                                          if (auto deco = in_stage.deco_scene()) deco->reset();
