@@ -30,7 +30,10 @@
 #include "platform/display/placeholder.h"
 #include "service_installer.h"
 #include "sound/sound_enum.h"
+#include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
+#include "stages/dungeon_expedition/stage_dungeon_expedition.h"
 #include "stages/dungeon_infinity/stage_dungeon_infinity.h"
+#include "stages/dungeon_pvp/stage_dungeon_pvp.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/world/brain.h"
 #include "stages/world/stage_world.h"
@@ -94,6 +97,10 @@ class lobby_fixture : public ::testing::Test {
       if (in_id == 1) return stage_world::create();
       if (in_id == 20) return vesk::stages::dungeon_story::stage_dungeon_story::create();
       if (in_id == 21) return vesk::stages::dungeon_infinity::stage_dungeon_infinity::create();
+      // Stages the lobby is come back to from (the ones a test needs).
+      if (in_id == 28) return vesk::stages::dungeon_expedition::stage_dungeon_expedition::create();
+      if (in_id == 31) return vesk::stages::dungeon_bolteron::stage_dungeon_bolteron::create();
+      if (in_id == 34) return vesk::stages::dungeon_pvp::stage_dungeon_pvp::create();
       return nullptr;
     });
     layers.add_obj(vesk::common_lib::layer::layer_enum::LAYER_STAGE, stage_manager::instance_ptr());

@@ -7,6 +7,9 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "obj/hero/ui/hero.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/party_info/pet_party_info_manager.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "obj/pet/ui/my_pet_list.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_manager.h"
@@ -244,6 +247,102 @@ TEST_F(world_stage, a_dungeon_entry_from_the_lobby_needs_idle_and_darkens_the_ro
   EXPECT_NEAR(bg->bright(), -0.73, 0.01);
   EXPECT_FALSE(world()->ui_scene()->visible());
   EXPECT_FALSE(world()->deco_btm_scene()->visible());
+}
+
+}  // namespace
+}  // namespace l1_test
+
+namespace l1_test {
+namespace {
+
+TEST_F(world_stage, coming_back_from_a_stage_shows_its_return_popups_and_asks_the_server_what_is_due) {
+  struct return_case {
+    const char* name;
+    unsigned from;
+    int bolteron_stage;
+    int soul_stones;
+    bool time_away_asked;
+    unsigned popup;  // 0: none of the return popups
+  };
+  const std::vector<return_case> cases = {
+      {"main dungeon", 20, 1, 0, false, 0},
+      {"expedition", 28, 1, 0, true, 0},
+      {"pvp", 34, 1, 0, false, popup_enums::POPUP_PVP_SELECT},
+      {"bolteron at 51", 31, 51, 0, false, 109},
+      {"bolteron at 50", 31, 50, 0, false, 0},
+      {"soul stones granted", 21, 1, 3, false, 110},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int time_away = 0, end_time = 0, background = 0, stones = c.soul_stones;
+    vesk::test::fake<vesk::test::fake_offline_mode>().on_check_take_reward = [&] {
+      ++time_away;
+      return true;
+    };
+    vesk::test::fake<vesk::test::fake_offline_mode>().on_game_end_time_update = [&] {
+      ++end_time;
+      return true;
+    };
+    vesk::test::fake<vesk::test::fake_expedition>().on_play_background = [&] {
+      ++background;
+      return true;
+    };
+    vesk::test::fake<vesk::test::fake_dungeon>().on_take_soul_stone = [&] { return stones; };
+    vesk::test::fake<vesk::test::fake_dungeon>().on_set_take_soul_stone = [&](int32_t in_v) { stones = in_v; };
+    set_dungeon(31, c.bolteron_stage, c.bolteron_stage);
+    ASSERT_TRUE(stage_manager::getInstance().change_stage(c.from));
+    run_ms(100);
+    popup_manager::getInstance().hide_all();
+    lobby();
+    run_ms(600);
+    EXPECT_EQ(time_away, c.time_away_asked ? 1 : 0);
+    // Refused or not asked, the end time is updated and the background expeditions checked.
+    EXPECT_EQ(end_time, c.time_away_asked ? 0 : 1);
+    EXPECT_EQ(background, c.time_away_asked ? 0 : 1);
+    EXPECT_EQ(stones, 0);
+    for (unsigned kind : {popup_enums::POPUP_PVP_SELECT, 109u, 110u})
+      EXPECT_EQ(popup_manager::getInstance().is_show(kind), kind == c.popup) << kind;
+    ASSERT_TRUE(stage_manager::getInstance().change_stage(20));
+    ASSERT_TRUE(frames_until([] { return !world()->brain(); }, 1000));
+  }
+}
+
+}  // namespace
+}  // namespace l1_test
+
+namespace l1_test {
+namespace {
+
+TEST_F(world_stage, a_pet_refresh_changes_only_the_pet_it_names_and_minus_one_rebuilds_the_row) {
+  auto& infos = vesk::obj::pet::logic::info::pet_info_manager::getInstance();
+  auto& parties = vesk::obj::pet::logic::party_info::pet_party_info_manager::getInstance();
+  for (int index : {1, 3, 8}) ASSERT_TRUE(infos.add_item(index, false));
+  ASSERT_TRUE(parties.party_set(0, 0, 1, false, false));
+  ASSERT_TRUE(parties.party_set(0, 1, 8, false, false));
+  lobby();
+  auto pets = world()->character_scene()->pet_list();
+  auto indices = [&] {
+    std::vector<int> out;
+    for (const auto& p : pets->data())
+      if (p) out.push_back(p->index());  // a removed unit leaves its slot empty
+    return out;
+  };
+  ASSERT_EQ(indices(), (std::vector<int>{1, 8}));
+  const auto first = pets->data()[0];
+  auto refresh = [](int in_index) { vesk::obj::pet::logic::pet_manager::getInstance().dispatch_refresh(in_index); };
+
+  ASSERT_TRUE(parties.party_set(0, 2, 3, false, false));
+  refresh(3);
+  EXPECT_EQ(indices(), (std::vector<int>{1, 8, 3}));
+  EXPECT_EQ(pets->data()[0], first) << "the others are not rebuilt";
+  ASSERT_TRUE(parties.party_remove(0, 8));
+  refresh(8);
+  EXPECT_EQ(indices(), (std::vector<int>{1, 3}));
+  refresh(15);  // in no party and without a unit
+  EXPECT_EQ(indices(), (std::vector<int>{1, 3}));
+  refresh(-1);
+  EXPECT_EQ(indices(), (std::vector<int>{1, 3}));
+  EXPECT_NE(pets->data()[0], first) << "-1 makes the row anew";
 }
 
 }  // namespace

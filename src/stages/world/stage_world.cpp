@@ -89,7 +89,6 @@ constexpr double ENTRY_CURTAIN_DELAY_MS = 500;
 constexpr double ENTRY_CURTAIN_SEC = 0.5;
 constexpr double CURTAIN_OUT_SEC = 3;
 constexpr int BOLTERON_RETURN_STAGE = 50;
-constexpr int DUNGEON_BOLTERON = 25;
 // Previous stages that ask for the time-away reward: login and the expeditions.
 bool is_time_away_stage(unsigned in_id) {
   return in_id == 2 || in_id == 28 || in_id == 29 || in_id == 30 || in_id == 32;
@@ -319,7 +318,7 @@ void stage_world::show_internal() {
   if (prev == STAGE_PVP) popups.show(POPUP_PVP_SELECT);
   // The story-test check runs only with the build's story-test switch, which no build has.
   if (prev == STAGE_BOLTERON && contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(
-                                    DUNGEON_BOLTERON) > BOLTERON_RETURN_STAGE)
+                                    static_cast<int32_t>(STAGE_BOLTERON)) > BOLTERON_RETURN_STAGE)
     popups.show(POPUP_BOLTERON_RETURN);
   auto& dungeons = registry::dungeons();
   if (const int stones = dungeons.take_soul_stone(); stones >= 1) {
@@ -450,11 +449,12 @@ bool stage_world::add_event() {
     if (s.ui_scene_) s.ui_scene_->refresh_stage();
   });
   on(obj::pet::logic::pet_manager::getInstance(), "refresh", [](stage_world& s, ev e) {
-    const int* index = common_lib::event::event_data_as<int>(e);
+    // The pet manager sends the bare index, not a hub record.
+    const int* index = e.get<int>();
     if (s.character_scene_ && s.character_scene_->refresh_pet(index ? *index : -1)) s.character_scene_->refresh_pos();
   });
   on(contents::skill::logic::skill_manager::getInstance(), "equip_skill", [](stage_world& s, ev e) {
-    const json* d = json_of(e);
+    const json* d = e.get<json>();
     if (!d || !s.character_scene_) return;
     auto is_monster = [](int in_index) {
       auto data = contents::skill::logic::skill_manager::getInstance().get_data(in_index);
