@@ -122,6 +122,17 @@ TEST_F(l3_bench, a_row_sends_its_pick_and_stays_silent_without_a_record_or_an_ow
   EXPECT_TRUE(sent_.empty());
 }
 
+TEST_F(l3_bench, an_empty_monster_table_leaves_the_monster_list_empty_and_says_so) {
+  auto& table = vesk::obj::monster::logic::data::local_data::getInstance();
+  ASSERT_TRUE(table.load_text("[]"));
+  auto holder = vesk::ui::common::list_obj::create();
+  auto viewport = vesk::platform::display_object_container::create();
+  ctl::monster_select::list monsters(holder.get(), viewport);
+  EXPECT_FALSE(monsters.make(nullptr));
+  EXPECT_EQ(monsters.item_count(), 0u);
+  table.clear();
+}
+
 TEST_F(l3_bench, the_bench_places_the_heroine_and_monster_0_and_swaps_the_picks) {
   enter();
   auto hero = bench()->character_scene()->my_team()->hero();

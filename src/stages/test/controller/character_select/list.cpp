@@ -5,7 +5,6 @@
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/pet_manager.h"
-#include "stages/test/controller/character_select/item.h"
 
 namespace vesk::stages::test::controller::character_select {
 
@@ -17,10 +16,6 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
       if (auto record = pets.get_data(index)) entries.emplace_back(record);
   }
   return fill(in_atlas, entries);
-}
-
-std::shared_ptr<ui::gpu::list::list_item> list::make_item(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  return std::make_shared<item>(in_atlas, this);
 }
 
 }  // namespace vesk::stages::test::controller::character_select

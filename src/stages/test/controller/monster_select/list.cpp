@@ -5,7 +5,6 @@
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
-#include "stages/test/controller/monster_select/item.h"
 
 namespace vesk::stages::test::controller::monster_select {
 
@@ -21,10 +20,6 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
   for (int32_t index : indexes)
     if (auto record = monsters.get_data(index)) entries.emplace_back(record);
   return fill(in_atlas, entries);
-}
-
-std::shared_ptr<ui::gpu::list::list_item> list::make_item(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  return std::make_shared<item>(in_atlas, this);
 }
 
 }  // namespace vesk::stages::test::controller::monster_select
