@@ -6,6 +6,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "platform/display/image.h"
+#include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/world/game_ui/deco/duran.h"
 #include "stages/world/game_ui/deco/onlooker.h"
 #include "stages/world/game_ui/deco/zevi.h"
@@ -185,6 +186,24 @@ TEST_F(l2_deco_test, figure_rectangles_and_the_onlookers_fixed_width) {
   z->hide(0, 0);
   EXPECT_FALSE(z->visible());
   EXPECT_FALSE(z->deco()->visible());
+}
+
+TEST_F(l2_deco_test, the_battle_scene_hands_its_zevi_to_the_tutorial_once_loaded) {
+  auto& tuto = vesk::test::fake<vesk::test::fake_tutorial>();
+  std::vector<std::shared_ptr<vp::display_object>> handed;
+  tuto.on_next_step = [&](double, std::any in_data) {
+    if (auto* obj = std::any_cast<std::shared_ptr<vp::display_object>>(&in_data)) handed.push_back(*obj);
+    return true;
+  };
+  auto cs = vesk::stages::ingame_abstract::scene::character_scene::create();
+  display_->add_child(cs);
+  ASSERT_TRUE(cs->init_tuto_zevi());
+  ASSERT_TRUE(std::dynamic_pointer_cast<deco::zevi>(cs->tuto_zevi()));
+  EXPECT_TRUE(handed.empty());  // not before its skeleton is in
+  run_ms(200);
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0], cs->tuto_zevi());
+  EXPECT_TRUE(cs->clear_tuto_zevi());
 }
 
 TEST_F(l2_deco_test, duran_walks_while_shown_and_turns_past_the_screen_edges) {

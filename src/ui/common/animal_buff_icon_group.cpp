@@ -3,7 +3,9 @@
 namespace vesk::ui::common {
 
 std::shared_ptr<animal_buff_icon_group> animal_buff_icon_group::create() {
-  return platform::make_node<animal_buff_icon_group>();
+  auto group = platform::make_node<animal_buff_icon_group>();
+  group->refresh();
+  return group;
 }
 
 bool animal_buff_icon_group::refresh() {

@@ -3,7 +3,9 @@
 namespace vesk::ui::common {
 
 std::shared_ptr<buff_doll_icon_group> buff_doll_icon_group::create() {
-  return platform::make_node<buff_doll_icon_group>();
+  auto group = platform::make_node<buff_doll_icon_group>();
+  group->refresh();
+  return group;
 }
 
 bool buff_doll_icon_group::refresh() {

@@ -16,6 +16,8 @@
 #include "stages/ingame_abstract/game_ui/skill_passive.h"
 #include "stages/world/game_ui/menu/menu_goods_period.h"
 #include "stages/world/game_ui/menu/menu_rebirth_buff.h"
+#include "ui/common/animal_buff_icon_group.h"
+#include "ui/common/buff_doll_icon_group.h"
 
 namespace vesk::stages::ingame_abstract::scene {
 
@@ -53,7 +55,10 @@ void ui_scene_abstract::build() {
 }
 
 void ui_scene_abstract::init_buff_doll() {
-  // TODO: the buff doll icon row (buff_doll_icon_group) is not built yet.
+  if (buff_doll_) return;
+  buff_doll_ = ui::common::buff_doll_icon_group::create();
+  place(*buff_doll_, OFF_SCREEN_X, info_icon_pos_y_);
+  add_child(buff_doll_);
 }
 void ui_scene_abstract::init_skill_passive() {
   skill_passive_ = game_ui::skill_passive::create();
@@ -76,8 +81,10 @@ void ui_scene_abstract::init_menu_goods_period() {
   add_child(menu_goods_period_);
 }
 void ui_scene_abstract::init_animal_buff() {
-  // TODO: the animal buff row (animal_buff_icon_group, at 105, row y + 55) is not built
-  // yet.
+  if (animal_buff_) return;
+  animal_buff_ = ui::common::animal_buff_icon_group::create();
+  place(*animal_buff_, ICON_POS_X_START, info_icon_pos_y_ + ICON_POS_X_STEP);
+  add_child(animal_buff_);
 }
 
 void ui_scene_abstract::init_slot_gold_buff() {
