@@ -1,12 +1,19 @@
 // The world lobby stage: what a show leaves behind (game type, the row of units, the
-// picture), the back key's exit question, the alternating lobby music, unit touches and
-// the infinity lobby's background chooser.
+// picture), the back key's exit question, the alternating lobby music, unit touches, the
+// crystal, the popups and server checks after a return, the dungeon entry, the pet and
+// skill refreshes of the character row, and the infinity lobby's background chooser.
+#include <nlohmann/json.hpp>
+
 #include "back_btn_manager.h"
+#include "contents/skill/logic/data/skill_data.h"
+#include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/skill_manager.h"
 #include "l1_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "obj/hero/ui/hero.h"
+#include "obj/monster/ui/my_monster_list.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
@@ -23,6 +30,7 @@
 #include "stages/world/scene/ui_scene.h"
 #include "stages/world/world_enum.h"
 #include "support/fake_services.h"
+#include "support/skill_tables.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -343,6 +351,44 @@ TEST_F(world_stage, a_pet_refresh_changes_only_the_pet_it_names_and_minus_one_re
   refresh(-1);
   EXPECT_EQ(indices(), (std::vector<int>{1, 3}));
   EXPECT_NE(pets->data()[0], first) << "-1 makes the row anew";
+}
+
+}  // namespace
+}  // namespace l1_test
+
+namespace l1_test {
+namespace {
+
+TEST_F(world_stage, equipping_a_monster_skill_brings_its_monster_and_another_skill_takes_it_away) {
+  vesk::test::load_skill_tables();
+  namespace sk = vesk::contents::skill::logic;
+  auto& skills = sk::skill_manager::getInstance();
+  constexpr int MONSTER_SKILL = 14;  // summons monster 48
+  int plain = -1;
+  for (int i = 0; i < 40 && plain < 0; ++i)
+    if (auto d = skills.get_data(i); d && !d->monster_data()) plain = i;
+  ASSERT_GE(plain, 0);
+  ASSERT_TRUE(sk::info::skill_info_manager::getInstance().add_item(MONSTER_SKILL, false, false));
+  lobby();
+  auto monsters = world()->character_scene()->monster_list();
+  auto count = [&] {
+    int n = 0;
+    for (const auto& m : monsters->data()) n += m != nullptr;
+    return n;
+  };
+  auto equip = [&](int in_prev, int in_current) {
+    skills.dispatch_event_with(sk::skill_manager::EVENT_EQUIP_SKILL,
+                               nlohmann::json{{"prev_index", in_prev}, {"current_index", in_current}});
+  };
+  ASSERT_EQ(count(), 0);
+  equip(-1, MONSTER_SKILL);
+  ASSERT_EQ(count(), 1);
+  EXPECT_EQ(monsters->data()[0]->index(), 48);
+  equip(plain, plain);
+  EXPECT_EQ(count(), 1) << "a plain skill over a plain one changes nothing";
+  equip(MONSTER_SKILL, plain);
+  EXPECT_EQ(count(), 0);
+  vesk::test::clear_skill_tables();
 }
 
 }  // namespace
