@@ -352,6 +352,13 @@ TEST_F(l2_menu_test, the_platform_menu_folds_its_sub_menus_in_and_out) {
   tap(*m->btn());
   EXPECT_FALSE(ranking->visible() || achievement->visible());
   EXPECT_FALSE(m->refresh());
+  // iOS devices have no achievements sub-menu.
+  const std::string maker = vesk::logic::enums::MANUFACTURER;
+  vesk::logic::enums::MANUFACTURER = "Apple iOS";
+  auto ios = std::static_pointer_cast<vesk::stages::world::game_ui::menu::menu_platform>(make(E::TYPE_PLATFORM));
+  EXPECT_TRUE(ios->menu_ranking());
+  EXPECT_FALSE(ios->menu_achievement_sub());
+  vesk::logic::enums::MANUFACTURER = maker;
 }
 
 }  // namespace

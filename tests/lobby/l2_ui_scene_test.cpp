@@ -12,6 +12,7 @@
 #include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/scene/ui_scene.h"
 #include "ui/common/profile.h"
+#include "ui/popup/gpu/popup_enums.h"
 
 namespace l2_test {
 namespace {
@@ -169,6 +170,8 @@ TEST_F(l2_ui_scene_test, the_overlay_on_placeholders_has_every_control_in_its_pl
       EXPECT_TRUE(apart) << boxes[i].first << " overlaps " << boxes[j].first;
     }
   EXPECT_TRUE(save_screen("lobby_ui_scene.png"));
+  tap(*s->btn_option());
+  EXPECT_TRUE(popup_open(vesk::ui::popup::gpu::popup_enums::POPUP_OPTION));
 }
 
 }  // namespace
