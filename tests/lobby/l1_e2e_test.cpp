@@ -114,8 +114,19 @@ class game_run : public ::testing::Test {
 
 TEST_F(game_run, boot_talk_lobby_battle_back_lobby) {
   EXPECT_EQ(stage_id(), 2u);
-  run_ms(300);
-  shot("e2e_1_boot.png");
+  // The boot screen: of one picture every 100 ms while the login stage shows, the one
+  // with the most on it (the curtain closes over it at the end).
+  const fs::path screens = fs::path(VESK_BINARY_DIR) / "screens";
+  std::uintmax_t best = 0;
+  for (int i = 0; i < 600 && stage_id() == 2; ++i) {
+    run_ms(100);
+    shot("e2e_boot_probe.png");
+    if (const auto size = fs::file_size(screens / "e2e_boot_probe.png"); size > best) {
+      best = size;
+      fs::copy_file(screens / "e2e_boot_probe.png", screens / "e2e_1_boot.png", fs::copy_options::overwrite_existing);
+    }
+  }
+  fs::remove(screens / "e2e_boot_probe.png");
 
   ASSERT_TRUE(frames_until(lobby_idle, 60000)) << "stage " << stage_id();
   EXPECT_EQ(changes_,
