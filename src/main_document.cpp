@@ -1,5 +1,6 @@
 #include "main_document.h"
 
+#include <any>
 #include <string>
 
 #include "back_btn_manager.h"
@@ -20,6 +21,8 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/core/device.h"
@@ -191,7 +194,13 @@ void main_document::check_purchase_ing() {
   if (stages.current_stage_id() != common_lib::stage::stage_enum::ID_PURCHASE_ING) return;
   loading::loading_manager::getInstance().hide_circle();
   stages.change_stage(common_lib::stage::stage_enum::ID_WORLD);
-  // TODO: open the shop on its reserved tab 100 ms later once the shop service exists.
+  // The purchase went on while the game was away: the shop opens again on its last tab.
+  purchase_timer_->set_timeout(
+      [] {
+        ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_SHOP,
+                                                          std::any(logic::services::registry::shop().reserved_tab()));
+      },
+      100);
 }
 
 void main_document::on_key_down(int in_key_code) {

@@ -65,8 +65,11 @@ struct shell_loading : logic::services::loading_service {
 
 struct shell_tutorial : logic::services::tutorial_service {
   bool is_playing(int in_type) override { return tutorial::tutorial_manager::getInstance().is_playing(in_type); }
-  bool is_done(int in_type) override { return tutorial::tutorial_data_manager::getInstance().is_exist(in_type); }
   bool end() override { return tutorial::tutorial_manager::getInstance().end(); }
+  int current_type() override { return tutorial::tutorial_manager::getInstance().current_type(); }
+  bool start(int in_type) override { return tutorial::tutorial_manager::getInstance().start(in_type); }
+  bool is_tutorial_loaded() override { return tutorial::tutorial_manager::getInstance().is_tutorial_loaded(); }
+  bool is_exist(int in_id) override { return tutorial::tutorial_data_manager::getInstance().is_exist(in_id); }
 };
 
 struct offline_mode : logic::services::offline_mode_service {

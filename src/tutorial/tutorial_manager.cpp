@@ -1,5 +1,8 @@
 #include "tutorial/tutorial_manager.h"
 
+#include <nlohmann/json.hpp>
+
+#include "common_lib/event/common_event.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
@@ -24,6 +27,13 @@ tutorial_manager::tutorial_manager() : timer_(std::make_shared<logic::util::time
 bool tutorial_manager::is_playing(int in_type) const {
   if (playing_ == 0) return false;
   return in_type == 0 || in_type == playing_;
+}
+
+bool tutorial_manager::dispatch_state_change_event(int in_type, const nlohmann::json& in_additional_info) {
+  // The record travels as the hub's data object, as on every manager of the game.
+  return dispatch_event_with(EVENT_CHANGE_TUTO_STATE,
+                             common_lib::event::event_record{
+                                 std::any(nlohmann::json{{"type", in_type}, {"additional_info", in_additional_info}})});
 }
 
 bool tutorial_manager::show_tuto_skip_popup() { return is_playing(0); }

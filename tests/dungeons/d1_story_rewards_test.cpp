@@ -70,7 +70,7 @@ TEST_F(story_rewards, kills_pay_their_gold_at_once_in_coins_or_packs) {
 
 TEST_F(story_rewards, a_twentieth_stage_at_the_runs_best_drops_a_grade_d_box) {
   auto& tutorials = vesk::test::fake<vesk::test::fake_tutorial>();
-  tutorials.on_is_done = [](int) { return false; };
+  tutorials.on_is_exist = [](int) { return false; };
   dungeon_info_manager::getInstance().set_current_stage(STORY, 20, false);
   EXPECT_EQ(boxes_of_a_cleared_stage(), std::vector<int>{0}) << "grade D before the reward box tutorial";
 }

@@ -65,7 +65,7 @@ TEST_F(d3_hooks, the_trial_lobby_follows_the_normal_dungeon_tutorial_31_and_the_
     if (r.infinity_stage > 0) records().get_item(21)->reset_stage(r.infinity_stage, r.infinity_stage, r.infinity_stage);
     records().get_item(23)->reset_stage(r.dragon_best, r.dragon_best, r.dragon_best);
     tutorial.on_is_playing = [&r](int in_type) { return in_type == 31 && r.playing_31; };
-    tutorial.on_is_done = [&r](int in_type) { return in_type == 31 && r.done_31; };
+    tutorial.on_is_exist = [&r](int in_type) { return in_type == 31 && r.done_31; };
     EXPECT_EQ(logic::game::game_etc_manager::getInstance().is_trial_lobby(), r.expected);
   }
 }

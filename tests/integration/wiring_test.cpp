@@ -90,6 +90,8 @@ TEST_P(document_boot_test, boots_offline_to_the_lobby_on_the_real_services) {
   auto& stages = stage_manager::getInstance();
   frames_until([&] { return stages.current_stage_id() == 1; }, 60 * 30);
   EXPECT_EQ(stages.current_stage_id(), 1u);
+  // The lobby's own atlas arrives a frame after the lobby asked for it.
+  frames_until([] { return vesk::common_lib::image::image_manager::getInstance().loading_count() == 0; }, 60);
   EXPECT_EQ(vesk::logic::game::boot_loader::getInstance().loaded_tables().size(), 49u);
   // The boot's atlas step waited for the real common groups: with no files each one
   // arrived as a placeholder, in the game's store.

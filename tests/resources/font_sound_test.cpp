@@ -16,7 +16,7 @@
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_output.h"
-#include "stages/world/stage_world.h"
+#include "stages/stage_stand_in.h"
 
 namespace vesk {
 namespace {
@@ -233,7 +233,12 @@ TEST_F(sound_test, stopping_during_a_cross_fade_starts_nothing_afterwards) {
 TEST_F(sound_test, the_music_option_stops_the_music_and_brings_the_stage_track_back) {
   sm().load();
   pump();
-  auto world = stages::world::stage_world::create();
+  // A stage with a track of its own (the lobby alternates two and is tested with the lobby).
+  struct music_stage : stages::stage_stand_in {
+    music_stage()
+        : stage_stand_in("music_stage", 1, sound::sound_enum::BGM_OUTGAME2, sound::sound_enum::BGM_VOLUMN_OUTGAME2) {}
+  };
+  auto world = platform::make_node<music_stage>();
   world->show();
   ASSERT_TRUE(world->visible());
   seconds(2.1);

@@ -143,6 +143,12 @@ struct fake_dungeon : logic::services::dungeon_service {
   bool infinity_tower_restore() override {
     return on_infinity_tower_restore ? on_infinity_tower_restore() : service::infinity_tower_restore();
   }
+  std::function<int32_t()> on_take_soul_stone;
+  int32_t take_soul_stone() override { return on_take_soul_stone ? on_take_soul_stone() : service::take_soul_stone(); }
+  std::function<void(int32_t)> on_set_take_soul_stone;
+  void set_take_soul_stone(int32_t in_count) override {
+    if (on_set_take_soul_stone) on_set_take_soul_stone(in_count);
+  }
 };
 
 struct fake_buff_doll : logic::services::buff_doll_service {
@@ -210,10 +216,23 @@ struct fake_tutorial : logic::services::tutorial_service {
   bool is_playing(int in_type) override {
     return on_is_playing ? on_is_playing(in_type) : service::is_playing(in_type);
   }
-  std::function<bool(int)> on_is_done;
-  bool is_done(int in_type) override { return on_is_done ? on_is_done(in_type) : service::is_done(in_type); }
   std::function<bool()> on_end;
   bool end() override { return on_end ? on_end() : service::end(); }
+  std::function<bool(int)> on_is_exist;
+  bool is_exist(int in_id) override { return on_is_exist ? on_is_exist(in_id) : service::is_exist(in_id); }
+  std::function<int()> on_current_type;
+  int current_type() override { return on_current_type ? on_current_type() : service::current_type(); }
+  std::function<bool(int)> on_start;
+  bool start(int in_type) override { return on_start ? on_start(in_type) : service::start(in_type); }
+  std::function<bool()> on_is_tutorial_loaded;
+  bool is_tutorial_loaded() override {
+    return on_is_tutorial_loaded ? on_is_tutorial_loaded() : service::is_tutorial_loaded();
+  }
+  std::function<bool(int, int)> on_next_step_if_playing;
+  bool next_step_if_playing(int in_type_a, int in_type_b) override {
+    return on_next_step_if_playing ? on_next_step_if_playing(in_type_a, in_type_b)
+                                   : service::next_step_if_playing(in_type_a, in_type_b);
+  }
   std::function<bool(double, std::any)> on_next_step;
   bool next_step(double in_delay_ms, std::any in_data) override {
     return on_next_step ? on_next_step(in_delay_ms, std::move(in_data))
@@ -282,6 +301,8 @@ struct fake_offline_mode : logic::services::offline_mode_service {
   bool need_take_reward() override { return on_need_take_reward ? on_need_take_reward() : false; }
   std::function<bool()> on_check_take_reward;
   bool check_take_reward() override { return on_check_take_reward ? on_check_take_reward() : false; }
+  std::function<bool()> on_game_end_time_update;
+  bool game_end_time_update() override { return on_game_end_time_update ? on_game_end_time_update() : false; }
 };
 
 // The double of F's service: the one installed, or a fresh one installed now. It stays

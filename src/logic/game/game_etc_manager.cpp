@@ -47,8 +47,9 @@ void game_etc_manager::set_ground_pos_y_min(double in_y) {
   ground_pos_y_mid_ = std::floor((ground_pos_y_min_ + ground_pos_y_max_) * 0.5 + 0.5);
 }
 
-// TODO: the intro test needs the story, story-seen and dungeon services; until they
-// exist there is no intro.
+// TODO: the intro test (story 1 unseen, the normal dungeon at its first stage) stays off
+// until the story comic popup can send its "event_story_end": the story stage would
+// otherwise wait under its popup for ever.
 bool game_etc_manager::use_story_intro() const {
   if (conf::is_balancing_test() || conf::is_balancing_test_auto_level_up()) return false;
   return false;
@@ -80,6 +81,20 @@ bool game_etc_manager::exit_ingame(double in_delay_ms) {
 }
 
 void game_etc_manager::exit_game() { game_manager::getInstance().dispatch_event(game_enum::EVENT_EXIT_GAME); }
+
+bool game_etc_manager::is_trial_lobby() const {
+  constexpr int32_t INFINITY_DUNGEON = 21;
+  constexpr int32_t DRAGON_DUNGEON = 23;
+  constexpr int TUTORIAL_TRIAL_INTRO = 31;
+  auto& dungeons = services::registry::dungeons();
+  const int32_t normal = dungeons.get_normal_dungeon_index();
+  if (dungeons.get_current_stage(normal) <= 1000) return false;
+  if (normal == INFINITY_DUNGEON) return true;
+  auto& tutorials = services::registry::tutorial();
+  if (tutorials.is_playing(TUTORIAL_TRIAL_INTRO)) return true;
+  // The dragon hunt counts as cleared from its second stage on.
+  return tutorials.is_exist(TUTORIAL_TRIAL_INTRO) && dungeons.get_max_stage_all_time(DRAGON_DUNGEON) >= 2;
+}
 
 bool game_etc_manager::bubble_show(int in_type, int in_team, int in_unit_type, int in_unit_index) {
   game_manager::getInstance().dispatch_event(
@@ -125,21 +140,6 @@ bool game_etc_manager::dispatch_show_reward_take_popup() {
 bool game_etc_manager::dispatch_result_auto_timer_stop() {
   game_manager::getInstance().dispatch_event(game_enum::EVENT_RESULT_AUTO_TIMER_STOP);
   return true;
-}
-
-bool game_etc_manager::is_trial_lobby() const {
-  constexpr int32_t INFINITY_DUNGEON = 21;
-  constexpr int32_t DRAGON = 23;
-  constexpr int TUTORIAL_TRIAL_ROOM = 31;
-  auto& dungeons = services::registry::dungeons();
-  const int32_t normal = dungeons.get_normal_dungeon_index();
-  if (dungeons.get_current_stage(normal) <= 1000) return false;
-  if (normal == INFINITY_DUNGEON) return true;
-  auto& tutorial = services::registry::tutorial();
-  if (tutorial.is_playing(TUTORIAL_TRIAL_ROOM)) return true;
-  if (!tutorial.is_done(TUTORIAL_TRIAL_ROOM)) return false;
-  // The dragon hunt counts as cleared once its best stage ever is past the first.
-  return dungeons.get_max_stage_all_time(DRAGON) >= 2;
 }
 
 double game_etc_manager::get_gold_add_ratio() const {

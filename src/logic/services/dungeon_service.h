@@ -21,6 +21,26 @@ class dungeon_service {
   virtual bool set_current_stage(int32_t, int32_t, bool) { return false; }
   // Cuts the infinity tower back to stage 1000; false when it is not above.
   virtual bool infinity_tower_restore() { return false; }
+  // dungeon_story_cooltime_info_manager.get_remain_sec: seconds left of the cooldown of
+  // dungeon 23 or 26, negative once passed, -1 when none is recorded.
+  // TODO: the dragon hunt and trial cooldown records; none yet.
+  virtual double get_remain_sec(int32_t in_dungeon_id) {
+    (void)in_dungeon_id;
+    return -1;
+  }
+  // dungeon_bolteron_info_manager.reserved_soul_stone: soul stones held for the next
+  // return. TODO: the bolteron records; none yet.
+  virtual int32_t reserved_soul_stone() { return 0; }
+  // dungeon_bolteron_info_manager.take_soul_stone: soul stones a bolteron return granted,
+  // shown once in the lobby and then reset. TODO: the bolteron records; none yet.
+  virtual int32_t take_soul_stone() { return 0; }
+  virtual void set_take_soul_stone(int32_t) {}
+  // dungeon_connect_manager.dungeon_time_attack_reset: the time-attack week check.
+  // TODO: the time-attack connection; nothing is asked yet.
+  virtual bool dungeon_time_attack_reset() { return false; }
+  // dungeon_time_attack_manager.update_reset_req_time: the lobby's own play-time total,
+  // which asks for the week check past 600 s. TODO: the time-attack records.
+  virtual void time_attack_update_reset_req_time(double in_seconds) { (void)in_seconds; }
 };
 
 }  // namespace vesk::logic::services

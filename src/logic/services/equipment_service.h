@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/event_dispatcher.h"
+
 namespace vesk::platform {
 class texture;
 }
@@ -31,6 +33,15 @@ class equipment_service {
   // TODO: stat_obj_manager.inventory_obj_count and inventory_max_count.
   virtual int32_t inventory_obj_count() { return 0; }
   virtual int32_t inventory_max_count() { return 0; }
+  // equipment_card_info_manager.is_exist: some kind of equipment pick card is held.
+  // TODO: the equipment pick cards; none yet.
+  virtual bool is_exist_card() { return false; }
+  // equipment_manager as a sender of its pick events ("refresh_free_count").
+  // TODO: the equipment pick cards send it; the base's sender stays silent.
+  virtual platform::event_dispatcher& events() { return events_; }
+
+ private:
+  platform::event_dispatcher events_;
 };
 
 }  // namespace vesk::logic::services

@@ -4,6 +4,8 @@
 // TODO: the missions feature installs its real service in the registry once it is built.
 #include <cstdint>
 
+#include "platform/core/event_dispatcher.h"
+
 namespace vesk::logic::services {
 
 class mission_service {
@@ -42,9 +44,16 @@ class mission_service {
     (void)in_value;
     (void)in_is_save;
   }
-  // True when some mission reward can be received.
-  // TODO: mission_info_manager.has_enable_receive_reward of the missions feature.
+  // has_enable_receive_reward of mission_info_manager or of daily_mission_info_manager:
+  // a mission or daily mission whose goal is reached and whose reward is not taken.
+  // TODO: the mission records; none yet.
   virtual bool has_enable_receive_reward() { return false; }
+  // The two mission managers as one sender of their events ("event_refresh").
+  // TODO: the mission managers themselves; the base's sender stays silent.
+  virtual platform::event_dispatcher& events() { return events_; }
+
+ private:
+  platform::event_dispatcher events_;
 };
 
 }  // namespace vesk::logic::services

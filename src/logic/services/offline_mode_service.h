@@ -14,6 +14,9 @@ class offline_mode_service {
   virtual bool need_take_reward() { return false; }
   // Asks the server for the time away; false when not asked.
   virtual bool check_take_reward() { return false; }
+  // offline_mode_connect_manager.game_end_time_update: tells the server when play was
+  // last seen. TODO: the time-away connection; nothing is sent yet.
+  virtual bool game_end_time_update() { return false; }
 };
 
 }  // namespace vesk::logic::services

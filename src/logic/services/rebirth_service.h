@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/core/event_dispatcher.h"
+
 namespace vesk::logic::services {
 
 class rebirth_service {
@@ -18,9 +20,18 @@ class rebirth_service {
   // The stage a rebirth restarts the normal dungeon at (1 without the rebirth records).
   // TODO: rebirth_manager.start_stage (from the infinity dungeon's best ever).
   virtual int32_t start_stage() { return 1; }
-  // Rebirth points a rebirth would give now.
-  // TODO: rebirth_info_manager.earn_rebirth_point of the rebirth feature.
+  // rebirth_manager.buff_ratio: the server-granted rebirth buff (0..1).
+  // TODO: the rebirth manager keeps the ratio set_buff_ratio gives; none yet.
+  virtual double buff_ratio() { return 0; }
+  // rebirth_info_manager.earn_rebirth_point: the points a rebirth would give now.
+  // TODO: the rebirth records and their formula; none yet.
   virtual double earn_rebirth_point() { return 0; }
+  // The rebirth manager as a sender of its events ("refresh_buff").
+  // TODO: the rebirth manager itself; the base's sender stays silent.
+  virtual platform::event_dispatcher& events() { return events_; }
+
+ private:
+  platform::event_dispatcher events_;
 };
 
 }  // namespace vesk::logic::services

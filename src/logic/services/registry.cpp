@@ -6,6 +6,7 @@
 #include "logic/services/crafting_service.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/equipment_service.h"
+#include "logic/services/event_service.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/game_obj_service.h"
 #include "logic/services/hero_service.h"
@@ -45,7 +46,8 @@ using all_slots =
                slot<reward_box_service>, slot<expedition_service>, slot<tutorial_service>, slot<loading_service>,
                slot<stage_service>, slot<popup_service>, slot<offline_mode_service>, slot<equipment_service>,
                slot<skill_obj_service>, slot<material_service>, slot<skill_target_service>, slot<skill_service>,
-               slot<crafting_service>, slot<game_obj_service>, slot<ranking_service>, slot<story_service>>;
+               slot<crafting_service>, slot<game_obj_service>, slot<ranking_service>, slot<event_service>,
+               slot<story_service>>;
 
 all_slots& slots() {
   static all_slots instance;
@@ -95,6 +97,7 @@ VESK_SERVICE(skill_service)
 VESK_SERVICE(crafting_service)
 VESK_SERVICE(game_obj_service)
 VESK_SERVICE(ranking_service)
+VESK_SERVICE(event_service)
 VESK_SERVICE(story_service)
 #undef VESK_SERVICE
 

@@ -23,6 +23,7 @@ class expedition_service;
 class tutorial_service;
 class loading_service;
 class stage_service;
+class story_service;
 class popup_service;
 class offline_mode_service;
 class equipment_service;
@@ -33,7 +34,7 @@ class skill_service;
 class crafting_service;
 class game_obj_service;
 class ranking_service;
-class story_service;
+class event_service;
 
 class registry {
  public:
@@ -59,6 +60,7 @@ class registry {
   static tutorial_service& tutorial() { return get<tutorial_service>(); }
   static loading_service& loading() { return get<loading_service>(); }
   static stage_service& stages() { return get<stage_service>(); }
+  static story_service& stories() { return get<story_service>(); }
   static popup_service& popups() { return get<popup_service>(); }
   static offline_mode_service& offline_mode() { return get<offline_mode_service>(); }
   static equipment_service& equipment() { return get<equipment_service>(); }
@@ -69,7 +71,7 @@ class registry {
   static crafting_service& crafting() { return get<crafting_service>(); }
   static game_obj_service& game_objs() { return get<game_obj_service>(); }
   static ranking_service& ranking() { return get<ranking_service>(); }
-  static story_service& story() { return get<story_service>(); }
+  static event_service& events() { return get<event_service>(); }
 };
 
 }  // namespace vesk::logic::services

@@ -5,6 +5,8 @@
 // TODO: the reward box feature installs its real service in the registry once it is built.
 #include <cstdint>
 
+#include "platform/core/event_dispatcher.h"
+
 namespace vesk::logic::services {
 
 class reward_box_service {
@@ -34,6 +36,12 @@ class reward_box_service {
   // Boxes held now.
   // TODO: reward_box_info_manager.count of the reward box feature.
   virtual int32_t count() { return 0; }
+  // reward_box_manager as a sender of its events ("event_refresh").
+  // TODO: the reward box manager itself; the base's sender stays silent.
+  virtual platform::event_dispatcher& events() { return events_; }
+
+ private:
+  platform::event_dispatcher events_;
 };
 
 }  // namespace vesk::logic::services

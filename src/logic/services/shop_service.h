@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/event_dispatcher.h"
+
 namespace vesk::logic::services {
 
 class shop_service {
@@ -73,6 +75,23 @@ class shop_service {
   // shop_manager.str_cost: the price followed by the currency word when asked.
   // TODO: the shop's currency words; until it is installed the grouped number alone.
   virtual std::string str_cost(int32_t in_pay_type, double in_price, bool in_with_word);
+  // shop_manager.goods_period_day: the day of the running 30-day period goods, -1 before
+  // the server has answered and while none runs.
+  // TODO: the shop's period goods record; until it is installed none runs.
+  virtual int32_t goods_period_day() { return -1; }
+  // The shop manager as a sender of its events ("goods_period_refresh").
+  // TODO: the shop manager itself; the base's sender stays silent.
+  virtual platform::event_dispatcher& events() { return events_; }
+
+  // shop_connect_manager.goods_period_refresh: asks the server whether a day of the
+  // period goods is due (each lobby show). TODO: the shop connection; nothing is asked yet.
+  virtual bool goods_period_refresh() { return false; }
+  // shop_manager.reserved_tab: the shop tab shown last (0, the package tab, before any).
+  // TODO: the shop itself keeps it; until it is installed the first tab.
+  virtual int32_t reserved_tab() { return 0; }
+
+ private:
+  platform::event_dispatcher events_;
 };
 
 }  // namespace vesk::logic::services

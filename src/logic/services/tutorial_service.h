@@ -11,8 +11,14 @@ class tutorial_service {
 
   // True while the tutorial of that type runs (0: any tutorial).
   virtual bool is_playing(int) { return false; }
-  // True once the tutorial of that type is in the done set.
-  virtual bool is_done(int) { return false; }
+  // The running tutorial, 0 when none.
+  virtual int current_type() { return 0; }
+  // Starts a tutorial; false when it is done, skipped, another runs or it cannot start.
+  virtual bool start(int) { return false; }
+  // True when the tutorial of that id is finished (its id is in the finished set).
+  virtual bool is_exist(int) { return false; }
+  // True once the running tutorial's overlay has loaded (it then sends "event_tutorial_start").
+  virtual bool is_tutorial_loaded() { return false; }
   // Ends the running tutorial; false when none runs.
   virtual bool end() { return false; }
   // Moves the running tutorial one step on, handing in_data to the new step; false

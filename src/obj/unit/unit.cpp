@@ -14,6 +14,8 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/converter/buff/converter_cooltime_buff_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "obj/equipment_sub/ui/equipment_sub_list.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/team/team_abstract.h"
@@ -722,7 +724,8 @@ bool unit::stop() { return model_ && model_->stop(); }
 void unit::onAttack(const platform::common_event& in_event) {
   if (is_for_ui_) return;
   if (is_tuto_ing_) {
-    // TODO: tutorial_manager.next_step moves the running tutorial on.
+    // A cast for a tutorial uses no skill: its hit moment moves the tutorial on.
+    logic::services::registry::tutorial().next_step(0, {});
     return;
   }
   if (!unit_attack()) return;

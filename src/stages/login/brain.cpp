@@ -1,6 +1,5 @@
 #include "stages/login/brain.h"
 
-#include "common_lib/state/state_helper.h"
 #include "stages/login/login_enum.h"
 #include "stages/login/state/state_account_make.h"
 #include "stages/login/state/state_ane_init.h"
@@ -22,14 +21,9 @@
 namespace vesk::stages::login {
 
 brain::brain(common_lib::state::state_owner* in_owner)
-    : state_helper_(std::make_unique<common_lib::state::state_helper>(in_owner)) {
-  for (unsigned id = login_enum::STATE_START; id < login_enum::STATE_END; ++id)
-    if (auto s = make_state(id)) state_helper_->add_state(static_cast<int>(id), std::move(s));
-}
+    : numbered_brain(in_owner, login_enum::STATE_END, &brain::make_state) {}
 
-brain::~brain() { clear(); }
-
-std::shared_ptr<common_lib::state::state> brain::make_state(unsigned in_id) {
+brain::state_ptr brain::make_state(unsigned in_id) {
   using namespace state;
   switch (in_id) {
     case login_enum::STATE_ACCOUNT_MAKE:
@@ -68,28 +62,5 @@ std::shared_ptr<common_lib::state::state> brain::make_state(unsigned in_id) {
       return nullptr;
   }
 }
-
-bool brain::change_state(int in_type, const std::shared_ptr<common_lib::state::state>& in_expected) {
-  if (in_type < 0 || !state_helper_) return false;
-  return state_helper_->change_state(in_type, in_expected);
-}
-
-bool brain::update_state_machine(double in_elapsed) {
-  return state_helper_ ? state_helper_->update(in_elapsed) : false;
-}
-
-std::shared_ptr<common_lib::state::state> brain::get_state(int in_type) const {
-  return state_helper_ ? state_helper_->get_state(in_type) : nullptr;
-}
-
-bool brain::clear() {
-  if (state_helper_) {
-    auto helper = std::move(state_helper_);
-    helper->dispose();
-  }
-  return true;
-}
-
-int brain::current_state_type() const { return state_helper_ ? state_helper_->current_type() : -1; }
 
 }  // namespace vesk::stages::login

@@ -56,7 +56,7 @@ void state_result::enter(common_lib::state::state_owner* in_owner) {
   if (s == STAGE_400 && !engine.is_playing(0) &&
       !tutorial::tutorial_data_manager::getInstance().is_exist(TUTORIAL_STAGE_400_END2))
     led_on = engine.start(TUTORIAL_STAGE_400_END2);
-  if (!led_on) led_on = logic::services::registry::story().check_start(s, true);
+  if (!led_on) led_on = logic::services::registry::stories().check_start(s, true);
   const auto& dungeons = contents::dungeon::logic::dungeon_manager::getInstance();
   bool to_lobby = false;
   if (!led_on) {

@@ -54,7 +54,7 @@ bool util_reward::check_make_reward_box(ingame_abstract::stage_ingame_abstract* 
 }
 
 int util_reward::reward_box_grade(int in_stage_level) const {
-  if (!logic::services::registry::tutorial().is_done(TUTORIAL_REWARD_BOX)) return GRADE_D;
+  if (!logic::services::registry::tutorial().is_exist(TUTORIAL_REWARD_BOX)) return GRADE_D;
   if (logic::services::registry::rebirth().rebirth_count() == 0 && in_stage_level <= FIRST_RUN_GRADE_C_STAGE)
     return in_stage_level == FIRST_RUN_GRADE_C_STAGE ? GRADE_C : GRADE_D;
   const double chance =

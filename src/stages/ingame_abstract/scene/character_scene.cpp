@@ -7,6 +7,8 @@
 #include "contents/skill/logic/skill_manager.h"
 #include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "obj/bullet/ui/bullet_list.h"
 #include "obj/bullet/ui/item/bullet_abstract.h"
 #include "obj/hero/logic/hero_manager.h"
@@ -18,6 +20,8 @@
 #include "obj/unit/unit_list.h"
 #include "platform/display/display_events.h"
 #include "stages/ingame_abstract/character/character_layer.h"
+#include "stages/world/game_ui/deco/figure_abstract.h"
+#include "stages/world/game_ui/deco/zevi.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace vesk::stages::ingame_abstract::scene {
@@ -131,10 +135,15 @@ bool character_scene::make_monster_skill_obj() {
 
 bool character_scene::init_tuto_zevi() {
   if (tuto_zevi_) return false;
-  // TODO: the companion figure of the world lobby (a skeletal decoration that reports
-  // "event_loaded", then goes to the tutorial's next_step with itself as the data);
-  // until it and the tutorial engine exist a plain node stands in and nothing is handed.
-  tuto_zevi_ = platform::sprite::create();
+  // Zevi goes to the running tutorial's next step once its skeleton is in.
+  auto zevi = world::game_ui::deco::zevi::create();
+  std::weak_ptr<platform::display_object> weak = zevi;
+  zevi_loaded_handle_ = platform::listen(*zevi, world::game_ui::deco::figure_abstract::EVENT_LOADED,
+                                         [weak](const platform::common_event&) {
+                                           if (auto live = weak.lock())
+                                             logic::services::registry::tutorial().next_step(0, live);
+                                         });
+  tuto_zevi_ = zevi;
   add_child(tuto_zevi_);
   return true;
 }

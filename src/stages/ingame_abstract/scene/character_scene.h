@@ -58,7 +58,7 @@ class character_scene : public platform::display_object_container {
   const std::shared_ptr<obj::team::enemy_team>& enemy_team() const { return enemy_team_; }
   const std::shared_ptr<obj::bullet::ui::bullet_list>& bullet_list() const { return bullet_list_; }
   const std::shared_ptr<character::character_layer>& character_layer() const { return character_layer_; }
-  // The tutorial companion figure (a display node until the world lobby's figure exists).
+  // The tutorial companion figure Zevi; it hands itself to the tutorial once loaded.
   const node_ptr& tuto_zevi() const { return tuto_zevi_; }
   bool is_built() const { return bullet_list_ != nullptr; }
 

@@ -1,5 +1,6 @@
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 
+#include "common_lib/image/image_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -13,6 +14,10 @@
 #include "stages/ingame_abstract/game_ui/revival_time/revival_time.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
 #include "stages/ingame_abstract/game_ui/skill_passive.h"
+#include "stages/world/game_ui/menu/menu_goods_period.h"
+#include "stages/world/game_ui/menu/menu_rebirth_buff.h"
+#include "ui/common/animal_buff_icon_group.h"
+#include "ui/common/buff_doll_icon_group.h"
 
 namespace vesk::stages::ingame_abstract::scene {
 
@@ -50,7 +55,10 @@ void ui_scene_abstract::build() {
 }
 
 void ui_scene_abstract::init_buff_doll() {
-  // TODO: the buff doll icon row (buff_doll_icon_group) is not built yet.
+  if (buff_doll_) return;
+  buff_doll_ = ui::common::buff_doll_icon_group::create();
+  place(*buff_doll_, OFF_SCREEN_X, info_icon_pos_y_);
+  add_child(buff_doll_);
 }
 void ui_scene_abstract::init_skill_passive() {
   skill_passive_ = game_ui::skill_passive::create();
@@ -58,15 +66,25 @@ void ui_scene_abstract::init_skill_passive() {
   add_child(skill_passive_);
 }
 void ui_scene_abstract::init_menu_rebirth_buff() {
-  // TODO: the rebirth buff icon (menu_rebirth_buff, only with the texture
-  // "event/event_rebirth_buff") is not built yet.
+  // Only with its picture; the HUD never refreshes it, so it follows "refresh_buff".
+  auto tex = common_lib::image::image_manager::getInstance().get_texture_from_atlas(
+      common_lib::image::image_manager::TEXTURE_ATLAS_INGAME, "event/event_rebirth_buff");
+  if (!tex || menu_rebirth_buff_) return;
+  menu_rebirth_buff_ = world::game_ui::menu::menu_rebirth_buff::create(tex);
+  place(*menu_rebirth_buff_, OFF_SCREEN_X, info_icon_pos_y_);
+  add_child(menu_rebirth_buff_);
 }
 void ui_scene_abstract::init_menu_goods_period() {
-  // TODO: the period goods icon (menu_goods_period) is not built yet.
+  if (menu_goods_period_) return;
+  menu_goods_period_ = world::game_ui::menu::menu_goods_period::create();
+  place(*menu_goods_period_, OFF_SCREEN_X, info_icon_pos_y_);
+  add_child(menu_goods_period_);
 }
 void ui_scene_abstract::init_animal_buff() {
-  // TODO: the animal buff row (animal_buff_icon_group, at 105, row y + 55) is not built
-  // yet.
+  if (animal_buff_) return;
+  animal_buff_ = ui::common::animal_buff_icon_group::create();
+  place(*animal_buff_, ICON_POS_X_START, info_icon_pos_y_ + ICON_POS_X_STEP);
+  add_child(animal_buff_);
 }
 
 void ui_scene_abstract::init_slot_gold_buff() {

@@ -89,8 +89,7 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   std::shared_ptr<game_ui::boss_stage> boss_stage_;
   std::shared_ptr<game_ui::game_speed_buff::game_speed_buff> game_speed_buff_;
   std::shared_ptr<game_ui::boss_gauge> boss_gauge_;
-  // TODO: the buff doll icon row (buff_doll_icon_group) comes with the buff doll
-  // feature; the layout already places it.
+  // The buff doll icon row; its icons come with the buff doll feature.
   std::shared_ptr<platform::display_object_container> buff_doll_;
 
  private:
@@ -98,8 +97,8 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   static void place(platform::display_object& io_obj, double in_x, double in_y);
 
   std::shared_ptr<game_ui::skill_passive> skill_passive_;
-  // TODO: the rebirth buff icon, the period goods icon and the animal buff row come with
-  // their features; their creator hooks make nothing yet and the layout skips them.
+  // The counters and the animal buff row are made by their hooks; a kind that does not
+  // call a hook has none, and the layout skips it.
   std::shared_ptr<game_ui::hud::slot_gold> slot_gold_buff_;
   std::shared_ptr<platform::display_object_container> menu_rebirth_buff_;
   std::shared_ptr<platform::display_object_container> menu_goods_period_;

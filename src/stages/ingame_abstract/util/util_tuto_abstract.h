@@ -64,12 +64,14 @@ class util_tuto_abstract {
   // tutorial was ended); false for other codes and without a controller.
   virtual bool state_change(int in_type, const nlohmann::json& in_additional_info, controller_abstract* in_controller);
 
+  // The unit's rectangle from its origin, 20 px wider on both sides, as the next data
+  // (the engine's find_unit_and_next_step; the non-battle stages use it too).
+  static bool find_unit(const unit_ptr& in_unit);
+
  protected:
   // The object's screen rectangle widened by the offsets becomes the next step's data.
   bool find_obj(const platform::display_object* in_obj, double in_offset_x = 0, double in_offset_y = 0,
                 double in_offset_w = 0, double in_offset_h = 0);
-  // The unit's rectangle from its origin, 20 px wider on both sides, as the next data.
-  bool find_unit(const unit_ptr& in_unit);
   static bool next_step(std::any in_data);
   static bool end_tuto();
 

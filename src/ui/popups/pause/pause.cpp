@@ -11,6 +11,9 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "stages/world/game_ui/menu/menu_abstract.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_factory.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/pause/obj/option_item_bgm.h"
@@ -102,48 +105,29 @@ void pause::init_contents() {
 }
 
 void pause::init_menus() {
+  using stages::world::game_ui::menu::menu_enum;
   const bool bolteron = common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_BOLTERON;
-  struct row {
-    int menu_kind;
-    std::uint32_t caption;
-    const char* icon;
-    unsigned popup;
+  struct cell {
+    unsigned menu_kind;
     int place;  // 0..3 big row 1, 4..7 big row 2, 8..12 small row
   };
-  const std::vector<row> rows = {
-      {7, lang_enum::HERO, "menu/btn_vesk", popup_enums::POPUP_HERO_MANAGE, 0},
-      {8, lang_enum::PET, "menu/btn_pet", popup_enums::POPUP_PET_MANAGE, 1},
-      {9, lang_enum::SKILL, "menu/btn_skill", popup_enums::POPUP_SKILL_HOME, 2},
-      {11, lang_enum::ARTIFACT, "menu/btn_artifact", popup_enums::POPUP_ARTIFACT_HOME, 3},
-      {10, lang_enum::GACHA, "menu/btn_gacha", popup_enums::POPUP_PICK_SHOP_HOME, 4},
-      {2, lang_enum::SHOP, "menu/btn_market", popup_enums::POPUP_SHOP, 5},
-      {1, lang_enum::DUNGEON, "menu/btn_dungeon", popup_enums::POPUP_DUNGEON_SELECT, 7},
-      {15, lang_enum::EVENT_BTN, "menu/btn_notice", popup_enums::POPUP_EVENT, 8},
-      {13, lang_enum::MISSION, "menu/btn_mission", popup_enums::POPUP_MISSION_HOME, 9},
-      {5, lang_enum::RANKING, "menu/btn_ranking", popup_enums::POPUP_RANKING, 10},
-      {17, lang_enum::ALBUM, "menu/btn_library", popup_enums::POPUP_EQUIPMENT_ALBUM, 11},
-      bolteron ? row{25, lang_enum::DUNGEON_BOLTERON_RETURN, "menu/btn_return",
-                     popup_enums::POPUP_DUNGEON_BOLTERON_RETURN, 12}
-               : row{14, lang_enum::REBIRTH, "menu/btn_rebirth", popup_enums::POPUP_REBIRTH, 12},
+  const cell cells[] = {
+      {menu_enum::TYPE_HERO, 0},    {menu_enum::TYPE_PET, 1},
+      {menu_enum::TYPE_SKILL, 2},   {menu_enum::TYPE_ARTIFACT, 3},
+      {menu_enum::TYPE_GACHA, 4},   {menu_enum::TYPE_SHOP, 5},
+      {menu_enum::TYPE_DUNGEON, 7}, {menu_enum::TYPE_NOTICE, 8},
+      {menu_enum::TYPE_MISSION, 9}, {menu_enum::TYPE_RANKING, 10},
+      {menu_enum::TYPE_ALBUM, 11},  {bolteron ? menu_enum::TYPE_DUNGEON_BOLTERON_RETURN : menu_enum::TYPE_REBIRTH, 12},
   };
-  for (const auto& r : rows) {
-    auto tex = atlas_ ? atlas_->get_texture(r.icon) : nullptr;
-    const bool big = r.place < 8;
-    const double x = big ? 60 + 200.0 * (r.place % 4) : 50 + 165.0 * (r.place - 8);
-    const double y = big ? 180 + 125.0 * (r.place / 4) : 440;
-    const std::size_t index = menu_vec_.size();
-    std::weak_ptr<display_object> weak = weak_from_this();
-    std::shared_ptr<util::gpu::text_button> b;
-    if (tex) {
-      b = kit::init_text_btn(
-          group_.get(), tex, nullptr, true,
-          [weak, index](const platform::common_event&) {
-            if (auto self = std::static_pointer_cast<pause>(weak.lock())) self->click_menu(index);
-          },
-          popups_util::text(r.caption), x, y, 0, big ? 86 : 66, big ? 120 : 100, 28, big ? 20 : 16, 0xFFFFFF);
-      popups_util::fit_placeholder(b->btn().get(), atlas_, big ? 120 : 100, big ? 84 : 64);
-    }
-    menu_vec_.push_back(menu_entry{r.menu_kind, r.popup, b});
+  for (const auto& c : cells) {
+    auto m = stages::world::game_ui::menu::menu_factory::make(c.menu_kind, atlas_);
+    if (!m) continue;
+    const bool big = c.place < 8;
+    const double x = big ? 60 + 200.0 * (c.place % 4) : 50 + 165.0 * (c.place - 8);
+    const double y = big ? 180 + 125.0 * (c.place / 4) : 440;
+    m->set_position(static_cast<float>(x), static_cast<float>(y));
+    group_->add_child(m);
+    menu_vec_.push_back(m);
   }
 }
 
@@ -165,20 +149,8 @@ bool pause::refresh() {
   kit::set_text(txt_title_.get(),
                 logic::user::user_data::getInstance().is_save_force_when_login() ? "-" + title : title);
   for (auto& item : item_vec_) item->refresh();
+  for (auto& m : menu_vec_) m->refresh();
   return true;
-}
-
-void pause::click_menu(std::size_t in_index) {
-  if (in_index >= menu_vec_.size()) return;
-  const auto& m = menu_vec_[in_index];
-  if (m.menu_kind == 1) {
-    // Dungeon selection: nothing at all on a side dungeon.
-    auto& stages = common_lib::stage::stage_manager::getInstance();
-    if (stages.is_current_stage_dungeon()) return;
-  } else if (m.menu_kind != 7 && m.menu_kind != 17) {
-    popups_util::play_click();
-  }
-  ui::popup::gpu::popup_manager::getInstance().show(m.popup_kind);
 }
 
 void pause::click_close() {
@@ -199,7 +171,7 @@ void pause::dispose() {
   for (auto& i : img_vec_) i = kit::clear_img(i, false);
   for (auto& t : txt_vec_) t = kit::clear_text(t);
   for (auto& i : item_vec_) i = kit::clear_sprite(i);
-  for (auto& m : menu_vec_) m.btn = kit::clear_text_btn(m.btn);
+  for (auto& m : menu_vec_) m = platform::dispose(m);
   img_vec_.clear();
   txt_vec_.clear();
   item_vec_.clear();

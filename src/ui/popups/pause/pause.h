@@ -2,10 +2,9 @@
 // The in-battle pause menu (kind 0): the four setting toggles, the menu grid, the save
 // button, a hint line and the close button. Opening it does not pause the battle; it
 // refuses to stay anywhere but on a battle stage. Built anew on every opening.
-// TODO: the grid entries are the world lobby's menu objects (with their badges and the
-// feature tutorials they advance) once the lobby subsystem exists; until then each entry
-// is a captioned button that opens its screen's popup kind. The tutorial hand-over
-// (control rectangles, steps) waits for the tutorial engine.
+// The grid holds the lobby's own menus (their badges, taps and the tutorials they
+// advance), refreshed on every opening.
+// TODO: pointing requests of a tutorial (control rectangles) are not answered here yet.
 #include <memory>
 #include <vector>
 
@@ -21,20 +20,19 @@ class text_button;
 namespace vesk::ui::popups::pause::obj {
 class option_item_abstract;
 }
+namespace vesk::stages::world::game_ui::menu {
+class menu_abstract;
+}
 
 namespace vesk::ui::popups::pause {
 
 class pause : public ui::popup::gpu::popup {
  public:
-  struct menu_entry {
-    int menu_kind;
-    unsigned popup_kind;  // what a tap opens
-    std::shared_ptr<util::gpu::text_button> btn;
-  };
+  using menu_ptr = std::shared_ptr<stages::world::game_ui::menu::menu_abstract>;
 
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
-  const std::vector<menu_entry>& menus() const { return menu_vec_; }
+  const std::vector<menu_ptr>& menus() const { return menu_vec_; }
   const std::vector<std::shared_ptr<obj::option_item_abstract>>& items() const { return item_vec_; }
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   const std::shared_ptr<util::gpu::text_button>& btn_save() const { return btn_save_; }
@@ -48,14 +46,13 @@ class pause : public ui::popup::gpu::popup {
 
  private:
   void init_menus();
-  void click_menu(std::size_t in_index);
   void click_close();
   void click_save();
 
   std::vector<std::shared_ptr<platform::image>> img_vec_;
   std::vector<std::shared_ptr<platform::text_field>> txt_vec_;
   std::vector<std::shared_ptr<obj::option_item_abstract>> item_vec_;
-  std::vector<menu_entry> menu_vec_;
+  std::vector<menu_ptr> menu_vec_;
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::button> btn_close_;
   std::shared_ptr<util::gpu::text_button> btn_save_;

@@ -1,0 +1,21 @@
+#include "stages/world/game_ui/menu/menu_achievement.h"
+
+#include "logic/achievement/achievement_manager.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+std::shared_ptr<menu_achievement> menu_achievement::create(const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_achievement>(in_texture);
+}
+
+menu_achievement::menu_achievement() : menu_abstract(menu_enum::TYPE_ACHIEVEMENT) {}
+
+void menu_achievement::init(const std::shared_ptr<platform::texture>& in_texture) { init_btn(in_texture, FACE_ICON); }
+
+void menu_achievement::onClick() {
+  play_click();
+  logic::achievement::achievement_manager::getInstance().dispatch_show();
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

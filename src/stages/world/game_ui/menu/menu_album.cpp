@@ -1,0 +1,24 @@
+#include "stages/world/game_ui/menu/menu_album.h"
+
+#include "logic/lang/lang_enum.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+using ui::popup::gpu::popup_enums;
+
+std::shared_ptr<menu_album> menu_album::create(const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_album>(in_texture);
+}
+
+menu_album::menu_album() : menu_abstract(menu_enum::TYPE_ALBUM) {}
+
+void menu_album::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_SMALL);
+  init_text_type2(logic::lang::lang_enum::ALBUM);
+}
+
+void menu_album::onClick() { open_popup(popup_enums::POPUP_EQUIPMENT_ALBUM); }
+
+}  // namespace vesk::stages::world::game_ui::menu

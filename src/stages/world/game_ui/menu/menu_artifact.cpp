@@ -1,0 +1,28 @@
+#include "stages/world/game_ui/menu/menu_artifact.h"
+
+#include "logic/lang/lang_enum.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+using ui::popup::gpu::popup_enums;
+
+std::shared_ptr<menu_artifact> menu_artifact::create(const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_artifact>(in_texture);
+}
+
+menu_artifact::menu_artifact() : menu_abstract(menu_enum::TYPE_ARTIFACT) {}
+
+void menu_artifact::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_LARGE);
+  init_text(logic::lang::lang_enum::ARTIFACT);
+}
+
+void menu_artifact::onClick() {
+  play_click();
+  open_popup(popup_enums::POPUP_ARTIFACT_HOME);
+  next_step_if_playing(TUTORIAL_ARTIFACT, TUTORIAL_ARTIFACT);
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

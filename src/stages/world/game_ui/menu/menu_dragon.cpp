@@ -1,0 +1,33 @@
+#include "stages/world/game_ui/menu/menu_dragon.h"
+
+#include "contents/dungeon/logic/dungeon_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+std::shared_ptr<menu_dragon> menu_dragon::create(const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_dragon>(in_texture);
+}
+
+menu_dragon::menu_dragon() : menu_challenge_abstract(menu_enum::TYPE_DRAGON) {}
+
+void menu_dragon::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_SMALL);
+  init_text_type2(logic::lang::lang_enum::DRAGON_STONE_BTN);
+  init_alarm();
+}
+
+bool menu_dragon::refresh() {
+  const auto& d = contents::dungeon::logic::dungeon_manager::getInstance();
+  return refresh_challenge(!d.did_clear_dragon(), d.is_enable_battle_dragon(), DUNGEON_ID);
+}
+
+void menu_dragon::onClick() {
+  play_click();
+  open_popup(ui::popup::gpu::popup_enums::POPUP_DRAGON_STONE);
+  next_step_if_playing(TUTORIAL_DRAGON_STONE, TUTORIAL_DRAGON_STONE);
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

@@ -1,0 +1,29 @@
+#include "stages/world/game_ui/menu/menu_dungeon.h"
+
+#include "common_lib/stage/stage_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+using ui::popup::gpu::popup_enums;
+
+std::shared_ptr<menu_dungeon> menu_dungeon::create(const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_dungeon>(in_texture);
+}
+
+menu_dungeon::menu_dungeon() : menu_abstract(menu_enum::TYPE_DUNGEON) {}
+
+void menu_dungeon::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_LARGE);
+  init_text(logic::lang::lang_enum::DUNGEON);
+}
+
+void menu_dungeon::onClick() {
+  // Nothing at all on a side dungeon: no sound, no popup.
+  if (common_lib::stage::stage_manager::getInstance().is_current_stage_dungeon()) return;
+  open_popup(popup_enums::POPUP_DUNGEON_SELECT);
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

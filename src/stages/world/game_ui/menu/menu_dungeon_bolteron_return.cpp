@@ -1,0 +1,34 @@
+#include "stages/world/game_ui/menu/menu_dungeon_bolteron_return.h"
+
+#include "logic/lang/lang_enum.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/registry.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+std::shared_ptr<menu_dungeon_bolteron_return> menu_dungeon_bolteron_return::create(
+    const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_dungeon_bolteron_return>(in_texture);
+}
+
+menu_dungeon_bolteron_return::menu_dungeon_bolteron_return() : menu_abstract(menu_enum::TYPE_DUNGEON_BOLTERON_RETURN) {}
+
+void menu_dungeon_bolteron_return::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_SMALL);
+  init_text_type2(logic::lang::lang_enum::DUNGEON_BOLTERON_RETURN);
+  init_alarm();
+}
+
+bool menu_dungeon_bolteron_return::refresh() {
+  set_visible_alarm(logic::services::registry::dungeons().reserved_soul_stone() >= 1);
+  return true;
+}
+
+void menu_dungeon_bolteron_return::onClick() {
+  play_click();
+  open_popup(ui::popup::gpu::popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

@@ -1,0 +1,46 @@
+#include "stages/world/game_ui/menu/menu_gacha.h"
+
+#include "logic/lang/lang_enum.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/registry.h"
+#include "obj/pet/logic/pet_free/pet_free_info_manager.h"
+#include "obj/pet/logic/pet_manager.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+std::shared_ptr<menu_gacha> menu_gacha::create(const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_gacha>(in_texture);
+}
+
+menu_gacha::menu_gacha() : menu_abstract(menu_enum::TYPE_GACHA) {}
+
+void menu_gacha::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_LARGE);
+  init_text(logic::lang::lang_enum::GACHA);
+  init_alarm();
+}
+
+bool menu_gacha::add_event() {
+  if (!menu_abstract::add_event()) return false;
+  listen_refresh(obj::pet::logic::pet_manager::getInstance(), obj::pet::logic::pet_manager::EVENT_REFRESH_FREE_COUNT);
+  listen_refresh(logic::services::registry::equipment().events(), "refresh_free_count");
+  return true;
+}
+
+bool menu_gacha::refresh() {
+  set_visible_alarm(obj::pet::logic::pet_free::pet_free_info_manager::getInstance().is_exist() ||
+                    logic::services::registry::equipment().is_exist_card());
+  return true;
+}
+
+void menu_gacha::onClick() {
+  play_click();
+  open_popup(ui::popup::gpu::popup_enums::POPUP_PICK_SHOP_HOME);
+  // Tutorials 4 and 5 (pet draws) and 13 (equipment) pass this menu; one runs at most.
+  if (!next_step_if_playing(TUTORIAL_PET_TAKE_1, TUTORIAL_PET_TAKE_2))
+    next_step_if_playing(TUTORIAL_EQUIPMENT, TUTORIAL_EQUIPMENT);
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

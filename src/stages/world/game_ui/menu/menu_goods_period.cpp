@@ -1,0 +1,61 @@
+#include "stages/world/game_ui/menu/menu_goods_period.h"
+
+#include <any>
+#include <string>
+
+#include "common_lib/image/image_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+namespace {
+constexpr const char* EVENT_GOODS_PERIOD_REFRESH = "goods_period_refresh";
+}
+
+std::shared_ptr<menu_goods_period> menu_goods_period::create() {
+  auto& images = common_lib::image::image_manager::getInstance();
+  auto m = make<menu_goods_period>(
+      images.get_texture_from_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, TEXTURE));
+  m->refresh();
+  return m;
+}
+
+menu_goods_period::menu_goods_period()
+    : menu_counter_abstract(menu_enum::TYPE_GOODS_PERIOD, EVENT_GOODS_PERIOD_REFRESH) {}
+
+void menu_goods_period::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_COUNTER);
+  init_text(0);
+}
+
+platform::event_dispatcher& menu_goods_period::source() { return logic::services::registry::shop().events(); }
+
+void menu_goods_period::on_source_event() {
+  refresh();
+  dispatch_icon_pos_refresh();
+}
+
+bool menu_goods_period::refresh() {
+  const int32_t day = logic::services::registry::shop().goods_period_day();
+  if (day < 1) {
+    hide();
+    return true;
+  }
+  set_counter(std::to_string(day) + "/30");
+  show();
+  return true;
+}
+
+void menu_goods_period::onClick() {
+  play_click();
+  // TODO: show_goods_period_reward_popup of shop_manager once the shop exists; it opens
+  // popup 90 with the day, which is what happens here.
+  ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_GOODS_PERIOD_REWARD,
+                                                    std::any(logic::services::registry::shop().goods_period_day()));
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

@@ -1,0 +1,23 @@
+#include "stages/world/game_ui/menu/menu_guide.h"
+
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+using ui::popup::gpu::popup_enums;
+
+std::shared_ptr<menu_guide> menu_guide::create(const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_guide>(in_texture);
+}
+
+menu_guide::menu_guide() : menu_abstract(menu_enum::TYPE_GUIDE) {}
+
+void menu_guide::init(const std::shared_ptr<platform::texture>& in_texture) { init_btn(in_texture, FACE_ICON); }
+
+void menu_guide::onClick() {
+  play_click();
+  open_popup(popup_enums::POPUP_GUIDE);
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

@@ -1,0 +1,19 @@
+#pragma once
+// The lobby menu of the guide pages (popup 47).
+#include <memory>
+
+#include "stages/world/game_ui/menu/menu_abstract.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+class menu_guide : public menu_abstract {
+ public:
+  static std::shared_ptr<menu_guide> create(const std::shared_ptr<platform::texture>& in_texture);
+
+ protected:
+  menu_guide();
+  void init(const std::shared_ptr<platform::texture>& in_texture) override;
+  void onClick() override;
+};
+
+}  // namespace vesk::stages::world::game_ui::menu

@@ -1,0 +1,27 @@
+#include "stages/world/game_ui/menu/menu_hero.h"
+
+#include "logic/lang/lang_enum.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+using ui::popup::gpu::popup_enums;
+
+std::shared_ptr<menu_hero> menu_hero::create(const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_hero>(in_texture);
+}
+
+menu_hero::menu_hero() : menu_abstract(menu_enum::TYPE_HERO) {}
+
+void menu_hero::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_LARGE);
+  init_text(logic::lang::lang_enum::HERO);
+}
+
+void menu_hero::onClick() {
+  open_popup(popup_enums::POPUP_HERO_MANAGE);
+  next_step_if_playing(TUTORIAL_REWARD_BOX, TUTORIAL_EQUIPMENT);
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

@@ -1,0 +1,40 @@
+#include "stages/world/game_ui/menu/menu_mission.h"
+
+#include "logic/lang/lang_enum.h"
+#include "logic/services/mission_service.h"
+#include "logic/services/registry.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+std::shared_ptr<menu_mission> menu_mission::create(const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_mission>(in_texture);
+}
+
+menu_mission::menu_mission() : menu_abstract(menu_enum::TYPE_MISSION) {}
+
+void menu_mission::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_SMALL);
+  init_text_type2(logic::lang::lang_enum::MISSION);
+  init_alarm();
+}
+
+bool menu_mission::add_event() {
+  if (!menu_abstract::add_event()) return false;
+  listen_refresh(logic::services::registry::missions().events(), "event_refresh");
+  return true;
+}
+
+bool menu_mission::refresh() {
+  set_visible_alarm(logic::services::registry::missions().has_enable_receive_reward());
+  return true;
+}
+
+void menu_mission::onClick() {
+  play_click();
+  open_popup(ui::popup::gpu::popup_enums::POPUP_MISSION_HOME);
+  next_step_if_playing(TUTORIAL_MISSION, TUTORIAL_MISSION);
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

@@ -1,0 +1,27 @@
+#include "stages/world/game_ui/menu/menu_ranking.h"
+
+#include "logic/lang/lang_enum.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+using ui::popup::gpu::popup_enums;
+
+std::shared_ptr<menu_ranking> menu_ranking::create(const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_ranking>(in_texture);
+}
+
+menu_ranking::menu_ranking() : menu_abstract(menu_enum::TYPE_RANKING) {}
+
+void menu_ranking::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_SMALL);
+  init_text_type2(logic::lang::lang_enum::RANKING);
+}
+
+void menu_ranking::onClick() {
+  play_click();
+  open_popup(popup_enums::POPUP_RANKING);
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

@@ -1,0 +1,24 @@
+#include "stages/world/game_ui/menu/menu_ranking_platform.h"
+
+#include "logic/leaderboard/leaderboard_manager.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+std::shared_ptr<menu_ranking_platform> menu_ranking_platform::create(
+    const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_ranking_platform>(in_texture);
+}
+
+menu_ranking_platform::menu_ranking_platform() : menu_abstract(menu_enum::TYPE_RANKING_PLATFORM) {}
+
+void menu_ranking_platform::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_ICON);
+}
+
+void menu_ranking_platform::onClick() {
+  play_click();
+  logic::leaderboard::leaderboard_manager::getInstance().dispatch_show();
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

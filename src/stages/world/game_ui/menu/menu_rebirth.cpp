@@ -1,0 +1,36 @@
+#include "stages/world/game_ui/menu/menu_rebirth.h"
+
+#include "logic/lang/lang_enum.h"
+#include "logic/services/rebirth_service.h"
+#include "logic/services/registry.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+using ui::popup::gpu::popup_enums;
+
+std::shared_ptr<menu_rebirth> menu_rebirth::create(const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_rebirth>(in_texture);
+}
+
+menu_rebirth::menu_rebirth() : menu_abstract(menu_enum::TYPE_REBIRTH) {}
+
+void menu_rebirth::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_SMALL);
+  init_text_type2(logic::lang::lang_enum::REBIRTH);
+  init_alarm();
+}
+
+void menu_rebirth::onClick() {
+  play_click();
+  open_popup(popup_enums::POPUP_REBIRTH);
+  next_step_if_playing(TUTORIAL_REBIRTH, TUTORIAL_REBIRTH);
+}
+
+bool menu_rebirth::refresh() {
+  set_visible_alarm(logic::services::registry::rebirth().earn_rebirth_point() >= 1);
+  return true;
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

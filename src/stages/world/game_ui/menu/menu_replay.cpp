@@ -1,0 +1,20 @@
+#include "stages/world/game_ui/menu/menu_replay.h"
+
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+using ui::popup::gpu::popup_enums;
+
+std::shared_ptr<menu_replay> menu_replay::create(const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_replay>(in_texture);
+}
+
+menu_replay::menu_replay() : menu_abstract(menu_enum::TYPE_REPLAY) {}
+
+void menu_replay::init(const std::shared_ptr<platform::texture>& in_texture) { init_btn(in_texture, FACE_ICON); }
+
+void menu_replay::onClick() { open_popup(popup_enums::POPUP_REPLAY); }
+
+}  // namespace vesk::stages::world::game_ui::menu

@@ -1,0 +1,25 @@
+#include "stages/world/game_ui/menu/menu_save.h"
+
+#include "logic/lang/lang_enum.h"
+#include "logic/network/Session.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+std::shared_ptr<menu_save> menu_save::create(const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_save>(in_texture);
+}
+
+menu_save::menu_save() : menu_abstract(menu_enum::TYPE_SAVE) {}
+
+void menu_save::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_SMALL);
+  init_text_type2(logic::lang::lang_enum::OPTION_SAVE);
+}
+
+void menu_save::onClick() {
+  play_click();
+  logic::network::Session::getInstance().sync_manual();
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

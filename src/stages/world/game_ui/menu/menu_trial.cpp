@@ -1,0 +1,33 @@
+#include "stages/world/game_ui/menu/menu_trial.h"
+
+#include "contents/dungeon/logic/dungeon_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace vesk::stages::world::game_ui::menu {
+
+std::shared_ptr<menu_trial> menu_trial::create(const std::shared_ptr<platform::texture>& in_texture) {
+  return make<menu_trial>(in_texture);
+}
+
+menu_trial::menu_trial() : menu_challenge_abstract(menu_enum::TYPE_TRIAL) {}
+
+void menu_trial::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_SMALL);
+  init_text_type2(logic::lang::lang_enum::TRIAL);
+  init_alarm();
+}
+
+bool menu_trial::refresh() {
+  const auto& d = contents::dungeon::logic::dungeon_manager::getInstance();
+  return refresh_challenge(d.did_clear_dragon() && !d.did_clear_trial(), d.is_enable_battle_trial(), DUNGEON_ID);
+}
+
+void menu_trial::onClick() {
+  play_click();
+  open_popup(ui::popup::gpu::popup_enums::POPUP_TRIAL_READY);
+  next_step_if_playing(TUTORIAL_TRIAL, TUTORIAL_TRIAL);
+}
+
+}  // namespace vesk::stages::world::game_ui::menu

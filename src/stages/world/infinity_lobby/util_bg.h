@@ -1,0 +1,12 @@
+#pragma once
+// The infinity lobby's background: always its own picture.
+#include "stages/ingame_abstract/util/util_bg_abstract.h"
+
+namespace vesk::stages::world::infinity_lobby {
+
+class util_bg : public ingame_abstract::util::util_bg_abstract {
+ public:
+  int refresh(int in_bg_type, int in_stage_lv, int in_excluded_type, bool in_is_boss_stage) override;
+};
+
+}  // namespace vesk::stages::world::infinity_lobby

@@ -1,0 +1,234 @@
+#include "stages/world/scene/ui_scene.h"
+
+#include "common_lib/font/font_finder.h"
+#include "common_lib/image/image_manager.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/logic/dungeon_manager.h"
+#include "logic/enums.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/placeholder.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture.h"
+#include "platform/display/texture_atlas.h"
+#include "sound/sound_enum.h"
+#include "sound/sound_manager.h"
+#include "stages/world/game_ui/btn_start.h"
+#include "stages/world/game_ui/menu/menu_abstract.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_factory.h"
+#include "ui/common/animal_buff_icon_group.h"
+#include "ui/common/buff_doll_icon_group.h"
+#include "ui/common/profile.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::stages::world::scene {
+
+using kit = ui::util::gpu::util;
+using game_ui::menu::menu_abstract;
+using game_ui::menu::menu_enum;
+
+namespace {
+constexpr double OFF_SCREEN_X = -500;
+constexpr double BOTTOM_Y = 615;
+constexpr double BOTTOM_LEFT_X = 12;
+constexpr double BOTTOM_SLOT = 114;
+constexpr double LEFT_X = 13;
+constexpr double LEFT_Y = 141;
+constexpr double SIDE_SLOT = 102;
+constexpr double RIGHT_Y = 146;
+constexpr double RIGHT_MARGIN = 94;
+constexpr int INFINITY_DUNGEON = 21;
+// The option button's size when the lobby atlas is a placeholder.
+constexpr int OPTION_PLACEHOLDER = 50;
+}  // namespace
+
+std::shared_ptr<ui_scene> ui_scene::create() {
+  auto s = platform::make_node<ui_scene>();
+  s->build();
+  return s;
+}
+
+ui_scene::ui_scene() = default;
+ui_scene::~ui_scene() = default;
+
+void ui_scene::build() {
+  init_profile();
+  init_title();
+  init_buff_icons();
+  init_menus();
+  init_option();
+  init_start();
+  add_event();
+}
+
+void ui_scene::init_profile() {
+  profile_ = ui::common::profile::create();
+  profile_->set_position(15, 16);
+  add_child(profile_);
+}
+
+void ui_scene::init_title() {
+  const double w = logic::enums::WIDTH;
+  txt_title_ = kit::init_text(this, (w - 500) / 2, 70, 500, 34, 20, 0xFFFFFF,
+                              common_lib::font::font_finder::getInstance().normal_font(), "center", "center");
+  txt_title_->set_outline(2, 0x000000);
+  // Chosen once: a change of lobby kind during the visit keeps it.
+  uint32_t key = logic::lang::lang_enum::DRAGON_ROOM1;
+  if (contents::dungeon::logic::dungeon_info_manager::getInstance().get_normal_dungeon_index() == INFINITY_DUNGEON)
+    key = logic::lang::lang_enum::INFINITY_LOBBY;
+  else if (logic::game::game_etc_manager::getInstance().is_trial_lobby())
+    key = logic::lang::lang_enum::TRIAL_ROOM_LOBBY;
+  kit::set_text(txt_title_.get(), logic::lang::lang_manager::getInstance().get_text(key));
+}
+
+void ui_scene::init_buff_icons() {
+  buff_doll_ = ui::common::buff_doll_icon_group::create();
+  buff_doll_->set_position(static_cast<float>(OFF_SCREEN_X), static_cast<float>(ICON_POS_Y));
+  add_child(buff_doll_);
+  animal_buff_ = ui::common::animal_buff_icon_group::create();
+  animal_buff_->set_position(static_cast<float>(ICON_POS_X_START), static_cast<float>(ICON_POS_Y + ICON_POS_X_STEP));
+  add_child(animal_buff_);
+}
+
+void ui_scene::add_menu(unsigned in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_x,
+                        double in_y, double in_scale) {
+  auto m = game_ui::menu::menu_factory::make(in_type, in_atlas);
+  if (!m) return;
+  m->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
+  m->set_scale(static_cast<float>(in_scale));
+  add_child(m);
+  menu_vec_.push_back(m);
+}
+
+void ui_scene::init_menus() {
+  auto atlas = common_lib::image::image_manager::getInstance().get_atlas(
+      common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME);
+  if (!atlas) return;
+  const double w = logic::enums::WIDTH;
+  // Bottom left, then bottom right.
+  const unsigned bottom_left[] = {menu_enum::TYPE_HERO,     menu_enum::TYPE_PET,   menu_enum::TYPE_SKILL,
+                                  menu_enum::TYPE_ARTIFACT, menu_enum::TYPE_GACHA, menu_enum::TYPE_SHOP};
+  for (int n = 0; n < 6; ++n) add_menu(bottom_left[n], atlas, BOTTOM_LEFT_X + BOTTOM_SLOT * n, BOTTOM_Y);
+  add_menu(menu_enum::TYPE_PVP, atlas, w - 555, BOTTOM_Y);
+  add_menu(menu_enum::TYPE_DUNGEON, atlas, w - 437, BOTTOM_Y);
+  // Left column, then the icon row's counters (placed by the row).
+  const unsigned left[] = {menu_enum::TYPE_NOTICE, menu_enum::TYPE_MISSION, menu_enum::TYPE_RANKING,
+                           menu_enum::TYPE_ALBUM};
+  for (int n = 0; n < 4; ++n) add_menu(left[n], atlas, LEFT_X, LEFT_Y + SIDE_SLOT * n);
+  add_menu(menu_enum::TYPE_GOODS_PERIOD, atlas, OFF_SCREEN_X, ICON_POS_Y);
+  add_menu(menu_enum::TYPE_REBIRTH_BUFF, atlas, OFF_SCREEN_X, ICON_POS_Y);
+  // Right column: the challenge still open takes slot 1.
+  const double right_x = w - RIGHT_MARGIN;
+  auto slot_y = [](int in_n) { return RIGHT_Y + SIDE_SLOT * in_n; };
+  const auto& dungeons = contents::dungeon::logic::dungeon_manager::getInstance();
+  const bool dragon = dungeons.did_clear_dragon();
+  const bool both = dragon && dungeons.did_clear_trial();
+  add_menu(menu_enum::TYPE_REBIRTH, atlas, right_x, slot_y(0));
+  if (!dragon)
+    add_menu(menu_enum::TYPE_DRAGON, atlas, right_x, slot_y(1));
+  else if (!both)
+    add_menu(menu_enum::TYPE_TRIAL, atlas, right_x, slot_y(1));
+  if (both)
+    add_menu(menu_enum::TYPE_ANIMAL, atlas, right_x, slot_y(2));
+  else
+    add_menu(menu_enum::TYPE_ANIMAL, atlas, w - 186, RIGHT_Y);
+  add_menu(menu_enum::TYPE_REWARD_BOX, atlas, right_x, slot_y(both ? 1 : 2));
+  // Top right.
+  add_menu(menu_enum::TYPE_GUIDE, atlas, w - 135, 15);
+  add_menu(menu_enum::TYPE_REPLAY, atlas, w - 70, 75);
+  add_menu(menu_enum::TYPE_PLATFORM, atlas, w - 140, 75, 0.7);
+}
+
+void ui_scene::init_option() {
+  auto atlas = common_lib::image::image_manager::getInstance().get_atlas(
+      common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME);
+  auto tex = atlas ? atlas->get_texture("menu/option") : nullptr;
+  if (tex && tex->is_placeholder())
+    tex = platform::placeholder::make_texture(tex->name(), OPTION_PLACEHOLDER, OPTION_PLACEHOLDER);
+  std::weak_ptr<ui_scene> weak = std::static_pointer_cast<ui_scene>(shared_from_this());
+  btn_option_ = kit::init_btn_using_texture(
+      this, tex, nullptr,
+      platform::weak_call(weak,
+                          [](ui_scene&, const platform::common_event&) {
+                            sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
+                            ui::popup::gpu::popup_manager::getInstance().show(
+                                ui::popup::gpu::popup_enums::POPUP_OPTION);
+                          }),
+      logic::enums::WIDTH - 66, 16, true);
+}
+
+void ui_scene::init_start() {
+  btn_start_ = game_ui::btn_start::create();
+  btn_start_->set_position(static_cast<float>(logic::enums::WIDTH - 255), static_cast<float>(BOTTOM_Y));
+  add_child(btn_start_);
+}
+
+void ui_scene::add_event() {
+  if (did_add_event_) return;
+  did_add_event_ = true;
+  std::weak_ptr<ui_scene> weak = std::static_pointer_cast<ui_scene>(shared_from_this());
+  icon_pos_listener_ = platform::listen(
+      logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_ICON_POS_REFRESH,
+      platform::weak_call(weak, [](ui_scene& in_self, const platform::common_event&) { in_self.refresh_icon_pos(); }));
+}
+
+void ui_scene::remove_event() {
+  if (!did_add_event_) return;
+  did_add_event_ = false;
+  icon_pos_listener_.reset();
+}
+
+bool ui_scene::reset() {
+  if (profile_) profile_->refresh_dps();
+  if (btn_start_) btn_start_->refresh();
+  for (auto& m : menu_vec_) m->refresh();
+  if (buff_doll_) buff_doll_->refresh();
+  if (animal_buff_) animal_buff_->refresh();
+  refresh_icon_pos();
+  set_visible(true);
+  return true;
+}
+
+bool ui_scene::refresh_stage() { return btn_start_ && btn_start_->refresh(); }
+
+menu_abstract* ui_scene::get_menu(unsigned in_type) const {
+  for (const auto& m : menu_vec_)
+    if (m->type() == static_cast<int>(in_type)) return m.get();
+  return nullptr;
+}
+
+void ui_scene::refresh_icon_pos() {
+  double x = ICON_POS_X_START;
+  // A hidden item keeps its last x.
+  for (unsigned type : {menu_enum::TYPE_GOODS_PERIOD, menu_enum::TYPE_REBIRTH_BUFF}) {
+    auto* m = get_menu(type);
+    if (!m || !m->visible()) continue;
+    m->set_x(static_cast<float>(x));
+    x += ICON_POS_X_STEP;
+  }
+  if (buff_doll_ && buff_doll_->visible()) buff_doll_->set_x(static_cast<float>(x));
+}
+
+void ui_scene::dispose() {
+  if (is_disposed()) return;
+  remove_event();
+  profile_ = platform::dispose(profile_);
+  btn_option_ = kit::clear_btn(btn_option_);
+  btn_start_ = platform::dispose(btn_start_);
+  buff_doll_ = platform::dispose(buff_doll_);
+  animal_buff_ = platform::dispose(animal_buff_);
+  for (auto& m : menu_vec_) m = platform::dispose(m);
+  menu_vec_.clear();
+  txt_title_ = kit::clear_text(txt_title_);
+  ui_sprite::dispose();
+}
+
+}  // namespace vesk::stages::world::scene

@@ -1,0 +1,294 @@
+#include "stages/world/tuto/util_tuto.h"
+
+#include <any>
+#include <nlohmann/json.hpp>
+
+#include "contents/dungeon/logic/dungeon_manager.h"
+#include "loading/loading_manager.h"
+#include "logic/services/loading_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
+#include "logic/user/user_data.h"
+#include "logic/util/rect.h"
+#include "logic/util/timeout_obj.h"
+#include "obj/hero/ui/hero.h"
+#include "obj/pet/ui/my_pet_list.h"
+#include "obj/unit/unit.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "sound/sound_enum.h"
+#include "sound/sound_manager.h"
+#include "stages/ingame_abstract/util/util_tuto_abstract.h"
+#include "stages/world/brain.h"
+#include "stages/world/game_ui/btn_start.h"
+#include "stages/world/game_ui/menu/menu_abstract.h"
+#include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/scene/character_scene.h"
+#include "stages/world/scene/deco_btm_scene.h"
+#include "stages/world/scene/deco_mid_scene.h"
+#include "stages/world/scene/deco_scene.h"
+#include "stages/world/scene/ui_scene.h"
+#include "stages/world/stage_world.h"
+#include "stages/world/world_enum.h"
+#include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_enum.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::stages::world::tuto {
+
+using game_ui::menu::menu_enum;
+using logic::services::registry;
+using tutorial::tutorial_enum;
+
+namespace {
+
+bool end_tuto() {
+  registry::tutorial().end();
+  return true;
+}
+
+bool next_step(double in_delay_ms = 0, std::any in_data = {}) {
+  return registry::tutorial().next_step(in_delay_ms, std::move(in_data));
+}
+
+int index_of(const nlohmann::json& in_info) {
+  if (in_info.is_number_integer()) return in_info.get<int>();
+  if (in_info.is_number()) return static_cast<int>(in_info.get<double>());
+  return -1;
+}
+
+// A pointing request for a thing that is missing ends the tutorial.
+bool point_rect(const std::unique_ptr<logic::util::rect>& in_rect) {
+  if (!in_rect) return end_tuto();
+  next_step(0, *in_rect);
+  return true;
+}
+
+bool point_unit(const std::shared_ptr<obj::unit::unit>& in_unit) {
+  if (!in_unit || !ingame_abstract::util::util_tuto_abstract::find_unit(in_unit)) return end_tuto();
+  return true;
+}
+
+std::shared_ptr<obj::unit::unit> pet_of(stage_world& in_stage, int in_index) {
+  auto list = in_stage.pet_list();
+  return list ? list->get_unit_using_index(in_index, false, false) : nullptr;
+}
+
+void lift_curtain() {
+  auto& overlay = loading::loading_manager::getInstance();
+  if (overlay.is_show_curtain()) overlay.hide_curtain(util_tuto::CURTAIN_OUT_SEC);
+}
+
+}  // namespace
+
+util_tuto::util_tuto() : timeout_(std::make_unique<logic::util::timeout_obj>()) {}
+util_tuto::~util_tuto() = default;
+
+bool util_tuto::check_tuto() {
+  auto& tuto = registry::tutorial();
+  if (tuto.is_playing(0)) return false;
+  auto& dungeons = contents::dungeon::logic::dungeon_manager::getInstance();
+  struct candidate {
+    int id;
+    bool condition;
+  };
+  const candidate chain[] = {
+      {tutorial_enum::TYPE_INTRO, true},
+      {tutorial_enum::TYPE_PET_TAKE_1, true},
+      {tutorial_enum::TYPE_REINFORCEMENT, logic::user::user_data::getInstance().rebirth_point() >= 1},
+      {tutorial_enum::TYPE_DRAGON_STONE, dungeons.is_enable_battle_dragon()},
+      {tutorial_enum::TYPE_DRAGON_CLEAR, dungeons.did_clear_dragon()},
+      {tutorial_enum::TYPE_TRIAL, dungeons.is_enable_battle_trial()},
+      {tutorial_enum::TYPE_TRIAL_CLEAR, dungeons.did_clear_trial()},
+  };
+  auto& done = tutorial::tutorial_data_manager::getInstance();
+  for (const auto& c : chain) {
+    // A refused start (balancing test, skipped since start-up) moves on to the next.
+    if (!done.is_exist(c.id) && c.condition && tuto.start(c.id)) return true;
+  }
+  return false;
+}
+
+bool util_tuto::after_show() {
+  auto& tuto = registry::tutorial();
+  return tuto.next_step_if_playing(tutorial_enum::TYPE_INTRO, tutorial_enum::TYPE_DRAGON_STONE) ||
+         tuto.next_step_if_playing(tutorial_enum::TYPE_TRIAL, tutorial_enum::TYPE_TRIAL);
+}
+
+bool util_tuto::on_hero_touch() {
+  return registry::tutorial().next_step_if_playing(tutorial_enum::TYPE_REINFORCEMENT,
+                                                   tutorial_enum::TYPE_REINFORCEMENT);
+}
+
+bool util_tuto::is_overlay_loaded() const { return registry::tutorial().is_tutorial_loaded(); }
+
+bool util_tuto::point_menu(stage_world& io_stage, unsigned in_menu_type, bool in_is_bottom) {
+  auto* menu = io_stage.ui_scene() ? io_stage.ui_scene()->get_menu(in_menu_type) : nullptr;
+  if (!menu) return end_tuto();
+  if (in_is_bottom) return point_rect(ui::util::gpu::util::get_rect(menu, 0, 0, MENU_RECT_OFFSET, MENU_RECT_OFFSET));
+  return point_rect(ui::util::gpu::util::get_rect(menu, MENU_RECT_OFFSET, MENU_RECT_OFFSET));
+}
+
+bool util_tuto::point_start_btn(stage_world& io_stage) {
+  auto btn = io_stage.ui_scene() ? io_stage.ui_scene()->btn_start() : nullptr;
+  if (!btn || !btn->btn()) return end_tuto();
+  return point_rect(ui::util::gpu::util::get_rect(btn->btn().get()));
+}
+
+bool util_tuto::point_zevi(stage_world& io_stage) {
+  auto rect = io_stage.deco_mid_scene() ? io_stage.deco_mid_scene()->get_zevi_rect() : std::nullopt;
+  if (!rect) return end_tuto();
+  next_step(0, *rect);
+  return true;
+}
+
+bool util_tuto::change_dimension(stage_world& io_stage) {
+  std::weak_ptr<stage_world> weak = std::static_pointer_cast<stage_world>(io_stage.shared_from_this());
+  registry::loading().show_curtain(platform::weak_call(weak,
+                                                       [](stage_world& in_stage) {
+                                                         // The room of the lobby kind decided again.
+                                                         in_stage.rebuild_lobby_kind();
+                                                         if (auto mid = in_stage.deco_mid_scene()) mid->remake();
+                                                         if (auto btm = in_stage.deco_btm_scene()) btm->remake();
+                                                         if (auto deco = in_stage.deco_scene()) deco->reset();
+                                                         if (auto ui = in_stage.ui_scene()) ui->reset();
+                                                         if (auto cs = in_stage.character_scene()) cs->hide();
+                                                         in_stage.hide_ui();
+                                                         next_step();
+                                                       }),
+                                   DIMENSION_CURTAIN_SEC, 0xFFFFFF, "");
+  return true;
+}
+
+bool util_tuto::state_change(int in_type, const nlohmann::json& in_additional_info, stage_world* in_stage) {
+  if (!in_stage) return false;
+  auto& stage = *in_stage;
+  auto cs = stage.character_scene();
+  auto mid = stage.deco_mid_scene();
+  auto* brain = stage.brain();
+  switch (in_type) {
+    case tutorial_enum::STATE_INTRO_INIT:
+      if (cs) cs->reset_for_intro_type1();
+      stage.hide_ui();
+      if (mid) {
+        mid->hide_zevi(0);
+        mid->hide_sleep();
+      }
+      next_step(10);
+      return true;
+    case tutorial_enum::STATE_INTRO_APPEAR:
+      lift_curtain();
+      sound::sound_manager::getInstance().play_bgm(sound::sound_enum::BGM_INGAME, sound::sound_enum::BGM_VOLUMN_INGAME);
+      next_step(2000);
+      return true;
+    case tutorial_enum::STATE_INTRO_CHARACTER_WALK:
+      if (brain) brain->change_state(world_enum::STATE_INTRO_MOVE);
+      return true;
+    case tutorial_enum::STATE_INTRO_ZEVI_SHOW:
+      if (mid) mid->show_zevi(ZEVI_FADE_SEC);
+      next_step(700);
+      return true;
+    case tutorial_enum::STATE_FIND_ZEVI:
+      return point_zevi(stage);
+    case tutorial_enum::STATE_FIND_HERO:
+      return point_unit(stage.hero());
+    case tutorial_enum::STATE_FIND_PET:
+      return point_unit(pet_of(stage, index_of(in_additional_info)));
+    case tutorial_enum::STATE_USE_SKILL_PET: {
+      auto pet = pet_of(stage, index_of(in_additional_info));
+      if (!pet || !pet->ani_skill_tuto()) return end_tuto();
+      return true;
+    }
+    case tutorial_enum::STATE_INTRO_ZEVI_HIDE:
+      if (mid) mid->hide_zevi(ZEVI_FADE_SEC);
+      next_step(700);
+      return true;
+    case tutorial_enum::STATE_INTRO_INIT_2:
+      if (cs) cs->reset_for_intro_type2();
+      stage.hide_ui();
+      next_step(10);
+      return true;
+    case tutorial_enum::STATE_HIDE_CURTAIN:
+      lift_curtain();
+      stage_world::play_next_bgm();
+      next_step(3000);
+      return true;
+    case tutorial_enum::STATE_INTRO_DNESS_MOVE:
+      if (brain) brain->change_state(world_enum::STATE_INTRO_DNESS_MOVE);
+      return true;
+    case tutorial_enum::STATE_INTRO_REVIVAL:
+      if (cs) cs->revival_for_intro();
+      return true;
+    case tutorial_enum::STATE_INTRO_RESET:
+      if (cs) cs->reset();
+      stage.show_ui(UI_SHOW_SEC);
+      // The opening over, the next due tutorial can start without leaving the lobby.
+      timeout_->set_timeout([this] { check_tuto(); }, CHECK_TUTO_DELAY_MS);
+      return true;
+    case tutorial_enum::STATE_INTRO_PET_MOVE_BACK:
+      if (brain) brain->change_state(world_enum::STATE_INTRO_PET_MOVE_BACK);
+      return true;
+    case tutorial_enum::STATE_FIND_GACHA_MENU:
+      return point_menu(stage, menu_enum::TYPE_GACHA, true);
+    case tutorial_enum::STATE_FIND_PET_MENU:
+      return point_menu(stage, menu_enum::TYPE_PET, true);
+    case tutorial_enum::STATE_FIND_HERO_MENU:
+      return point_menu(stage, menu_enum::TYPE_HERO, true);
+    case tutorial_enum::STATE_FIND_SKILL_MENU:
+      return point_menu(stage, menu_enum::TYPE_SKILL, true);
+    case tutorial_enum::STATE_FIND_ARTIFACT_MENU:
+      return point_menu(stage, menu_enum::TYPE_ARTIFACT, true);
+    case tutorial_enum::STATE_FIND_REWARD_BOX_BTN:
+      return point_menu(stage, menu_enum::TYPE_REWARD_BOX, false);
+    case tutorial_enum::STATE_FIND_REBIRTH_MENU:
+      return point_menu(stage, menu_enum::TYPE_REBIRTH, false);
+    case tutorial_enum::STATE_FIND_DRAGON_STONE_MENU:
+      return point_menu(stage, menu_enum::TYPE_DRAGON, false);
+    case tutorial_enum::STATE_FIND_TRIAL_MENU:
+      return point_menu(stage, menu_enum::TYPE_TRIAL, false);
+    case tutorial_enum::STATE_FIND_START_BTN:
+      return point_start_btn(stage);
+    case tutorial_enum::STATE_DRAGON_STONE_INIT:
+      if (cs) cs->refresh_pos(-100);
+      stage.hide_ui();
+      if (mid) mid->hide_zevi(0);
+      next_step(10);
+      return true;
+    case tutorial_enum::STATE_DRAGON_STONE_APPEAR:
+      lift_curtain();
+      stage_world::play_next_bgm();
+      next_step(2000);
+      return true;
+    case tutorial_enum::STATE_SHOW_UI:
+      stage.show_ui(UI_SHOW_SEC);
+      return true;
+    case tutorial_enum::STATE_CHANGE_DIMENSION:
+      return change_dimension(stage);
+    case tutorial_enum::STATE_TRIAL_INTRO_SHOW_CHARACTER:
+      if (cs) {
+        cs->show();
+        cs->ani_bright();
+      }
+      if (mid) {
+        mid->show_zevi(0);
+        mid->zevi_ani_bright();
+      }
+      return true;
+    case tutorial_enum::STATE_SHOW_ONLOOKER:
+      if (auto btm = stage.deco_btm_scene()) btm->show_onlooker(ONLOOKER_SHOW_SEC);
+      return true;
+    case tutorial_enum::STATE_HIDE_UI:
+      stage.hide_ui();
+      return true;
+    case tutorial_enum::STATE_HIDE_ONLOOKER:
+      if (auto btm = stage.deco_btm_scene()) btm->hide_onlooker();
+      return true;
+    case tutorial_enum::STATE_SHOW_CRYSTAL:
+      if (auto deco = stage.deco_scene()) deco->show_crystal();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace vesk::stages::world::tuto

@@ -1,0 +1,161 @@
+// The whole game in one process, headless on the fake clock and offline: boot, the
+// prologue's talk stage, the lobby, the main dungeon's battle through the start button,
+// the way back, and the lobby again, with a picture of each screen under screens/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common_lib/stage/stage_manager.h"
+#include "conf.h"
+#include "gpu_main.h"
+#include "logic/enums.h"
+#include "main_document.h"
+#include "platform/core/clock.h"
+#include "platform/core/device.h"
+#include "platform/core/event_loop.h"
+#include "platform/core/storage.h"
+#include "platform/core/trace.h"
+#include "platform/display/display_renderer.h"
+#include "platform/display/display_stage.h"
+#include "stages/ingame_abstract/brain_abstract.h"
+#include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "stages/world/brain.h"
+#include "stages/world/game_ui/btn_start.h"
+#include "stages/world/scene/ui_scene.h"
+#include "stages/world/stage_world.h"
+#include "support/harness.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup.h"
+#include "ui/util/gpu/text_button.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace vp = vesk::platform;
+using vesk::common_lib::stage::stage_manager;
+
+constexpr double FRAME_MS = 1000.0 / 60.0;
+
+class game_run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock_ = vp::install_fake_clock();
+    vesk::test::reset_all();
+    vp::seed_random(3);
+    dir_ = fs::path(VESK_BINARY_DIR) / "test-lobby" / "e2e";
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    ASSERT_TRUE(vp::local_storage::getInstance().open((dir_ / "game.db").string()));
+    vp::device_services::getInstance().clear();
+    vp::set_trace_sink([this](const std::string& in_line) {
+      if (in_line.find("change_stage") == std::string::npos) return;
+      changes_.push_back(in_line);
+      // With no talk tutorial the talk stage hands over within its own show, so its
+      // picture is taken as it leaves.
+      if (in_line.find("change_stage 4 -> 1") != std::string::npos) shot("e2e_2_talk.png");
+    });
+    stage_ = vp::display_stage::create(1360, 768);
+    doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [] {});
+    ASSERT_TRUE(doc_->init());
+    for (int i = 0; i < 10 && !doc_->root()->fonts_loaded(); ++i) vp::event_loop::getInstance().step_frame();
+    ASSERT_TRUE(doc_->root()->fonts_loaded());
+  }
+  void TearDown() override {
+    vp::set_trace_sink(nullptr);
+    doc_.reset();
+    stage_->dispose();
+    stage_.reset();
+    vesk::test::reset_all();
+    vp::local_storage::getInstance().clear();
+    vp::device_services::getInstance().clear();
+    vp::set_clock(nullptr);
+    fs::remove_all(dir_);
+  }
+
+  bool frames_until(const std::function<bool()>& in_done, double in_max_ms) {
+    for (double t = 0; t < in_max_ms; t += FRAME_MS) {
+      if (in_done()) return true;
+      vesk::test::frame(stage_.get(), FRAME_MS, false);
+    }
+    return in_done();
+  }
+  void run_ms(double in_ms) {
+    frames_until([] { return false; }, in_ms);
+  }
+  static unsigned stage_id() { return stage_manager::getInstance().current_stage_id(); }
+  static std::shared_ptr<vesk::stages::world::stage_world> world() {
+    return std::dynamic_pointer_cast<vesk::stages::world::stage_world>(stage_manager::getInstance().get_stage(1));
+  }
+  static bool lobby_idle() {
+    auto w = world();
+    return stage_id() == 1 && w && w->brain() && w->brain()->current_state_type() == 0;
+  }
+  static bool battle_running() {
+    auto s = std::dynamic_pointer_cast<vesk::stages::ingame_abstract::stage_ingame_abstract>(
+        stage_manager::getInstance().get_stage(20));
+    return stage_id() == 20 && s && s->brain_abstract() && s->brain_abstract()->is_battle_mode();
+  }
+  void shot(const std::string& in_name) {
+    fs::create_directories(fs::path(VESK_BINARY_DIR) / "screens");
+    EXPECT_TRUE(vp::render_stage_to_png(*stage_, (fs::path(VESK_BINARY_DIR) / "screens" / in_name).string()))
+        << in_name;
+  }
+
+  std::shared_ptr<vp::fake_clock> clock_;
+  std::vector<std::string> changes_;
+  fs::path dir_;
+  std::shared_ptr<vp::display_stage> stage_;
+  std::unique_ptr<vesk::main_document> doc_;
+};
+
+TEST_F(game_run, boot_talk_lobby_battle_back_lobby) {
+  EXPECT_EQ(stage_id(), 2u);
+  // The boot screen: of one picture every 100 ms while the login stage shows, the one
+  // with the most on it (the curtain closes over it at the end).
+  const fs::path screens = fs::path(VESK_BINARY_DIR) / "screens";
+  std::uintmax_t best = 0;
+  for (int i = 0; i < 600 && stage_id() == 2; ++i) {
+    run_ms(100);
+    shot("e2e_boot_probe.png");
+    if (const auto size = fs::file_size(screens / "e2e_boot_probe.png"); size > best) {
+      best = size;
+      fs::copy_file(screens / "e2e_boot_probe.png", screens / "e2e_1_boot.png", fs::copy_options::overwrite_existing);
+    }
+  }
+  fs::remove(screens / "e2e_boot_probe.png");
+
+  ASSERT_TRUE(frames_until(lobby_idle, 60000)) << "stage " << stage_id();
+  EXPECT_EQ(changes_,
+            (std::vector<std::string>{"[stage_manager] change_stage 0 -> 2", "[stage_manager] change_stage 2 -> 4",
+                                      "[stage_manager] change_stage 4 -> 1"}));
+  run_ms(3500);  // the curtain fades out over 3 s
+  shot("e2e_3_lobby.png");
+
+  world()->ui_scene()->btn_start()->on_tap();
+  ASSERT_TRUE(frames_until(battle_running, 60000)) << "stage " << stage_id();
+  run_ms(1500);
+  shot("e2e_4_battle.png");
+
+  // The back key asks whether to go back; yes leads to the lobby.
+  vp::device_services::getInstance().notify_back_key();
+  run_ms(600);
+  shot("e2e_5_back.png");
+  auto box = std::dynamic_pointer_cast<vesk::ui::popups::common::common_popup>(
+      vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON));
+  ASSERT_TRUE(box);
+  auto yes = box->btn(vesk::ui::popups::common::common_popup::BTN_OK);
+  ASSERT_TRUE(yes);
+  auto r = yes->get_bounds(stage_.get());
+  stage_->on_pointer_down(0, r.x + r.width / 2, r.y + r.height / 2);
+  stage_->on_pointer_up(0, r.x + r.width / 2, r.y + r.height / 2);
+  ASSERT_TRUE(frames_until(lobby_idle, 60000)) << "stage " << stage_id();
+  EXPECT_EQ(stage_manager::getInstance().prev_stage_id(), 20u);
+  run_ms(3500);
+  shot("e2e_6_lobby.png");
+}
+
+}  // namespace

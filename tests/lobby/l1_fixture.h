@@ -1,0 +1,163 @@
+#pragma once
+// Set-up of the lobby tests: fake clock, the save loaded into a store of this test, a
+// 1360 x 768 display with the layers and the stage registry (lobby 1, main dungeon 20,
+// infinity dungeon 21), the installed services and a frame pump. lobby() shows stage 1
+// and runs frames until its after-show sequence has run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common_lib/image/image_manager.h"
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/layer/layer_enum.h"
+#include "common_lib/stage/stage_manager.h"
+#include "contents/dungeon/logic/dungeon_info.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "logic/enums.h"
+#include "logic/game/boot_loader.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
+#include "platform/core/clock.h"
+#include "platform/core/event_dispatcher.h"
+#include "platform/core/storage.h"
+#include "platform/display/asset_store.h"
+#include "platform/display/display_renderer.h"
+#include "platform/display/display_stage.h"
+#include "platform/display/placeholder.h"
+#include "service_installer.h"
+#include "sound/sound_enum.h"
+#include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
+#include "stages/dungeon_expedition/stage_dungeon_expedition.h"
+#include "stages/dungeon_infinity/stage_dungeon_infinity.h"
+#include "stages/dungeon_pvp/stage_dungeon_pvp.h"
+#include "stages/dungeon_story/stage_dungeon_story.h"
+#include "stages/world/brain.h"
+#include "stages/world/stage_world.h"
+#include "support/harness.h"
+
+namespace l1_test {
+
+namespace vp = vesk::platform;
+using vesk::common_lib::stage::stage_manager;
+using vesk::stages::world::stage_world;
+
+constexpr double FRAME_MS = 1000.0 / 60.0;
+
+inline std::string screens_dir() { return std::string(VESK_BINARY_DIR) + "/screens/"; }
+
+// Counts the hub events of the given names as they are sent.
+struct event_log {
+  std::vector<std::string> names;
+  std::vector<vp::listener_handle> handles;
+  void watch(vp::event_dispatcher& in_sender, const std::vector<std::string>& in_names) {
+    for (const auto& n : in_names)
+      handles.push_back(vp::listen(in_sender, n, [this, n](const vp::common_event&) { names.push_back(n); }));
+  }
+  int count(const std::string& in_name) const {
+    int c = 0;
+    for (const auto& n : names) c += n == in_name;
+    return c;
+  }
+};
+
+class lobby_fixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock_ = vp::install_fake_clock();
+    vesk::test::reset_all();
+    vesk::sound::sound_enum::BGM_OUTGAME_INDEX = -1;
+    vp::seed_random(7);
+    vesk::logic::enums::set_screen_metrics(1360, 768, 768, 60);
+    vesk::service_installer::install();
+    vesk::logic::lang::lang_manager::getInstance().set_lang(0);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    db_path_ = std::filesystem::path(VESK_BINARY_DIR) / "test-lobby" /
+               (std::string(info->test_suite_name()) + "_" + info->name() + ".db");
+    std::filesystem::create_directories(db_path_.parent_path());
+    std::filesystem::remove(db_path_);
+    ASSERT_TRUE(vp::local_storage::getInstance().open(db_path_.string()));
+
+    display_ = vp::display_stage::create(1360, 768);
+    auto& layers = vesk::common_lib::layer::gpu::layer_manager::getInstance();
+    layers.init_layer();
+    display_->add_child(vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
+    auto& boot = vesk::logic::game::boot_loader::getInstance();
+    boot.set_state_data_load_complete();
+    boot.load_saved_data();
+    vesk::logic::game::game_manager::getInstance().set_gpu_root(
+        vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
+    vesk::common_lib::image::image_manager::getInstance().asset_store().add_atlas(
+        vesk::common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, vp::placeholder::make_atlas("common"));
+    auto& stages = stage_manager::getInstance();
+    stages.set_stage_factory([](unsigned in_id) -> std::shared_ptr<vesk::common_lib::stage::stage_abstract> {
+      if (in_id == 1) return stage_world::create();
+      if (in_id == 20) return vesk::stages::dungeon_story::stage_dungeon_story::create();
+      if (in_id == 21) return vesk::stages::dungeon_infinity::stage_dungeon_infinity::create();
+      // Stages the lobby is come back to from (the ones a test needs).
+      if (in_id == 28) return vesk::stages::dungeon_expedition::stage_dungeon_expedition::create();
+      if (in_id == 31) return vesk::stages::dungeon_bolteron::stage_dungeon_bolteron::create();
+      if (in_id == 34) return vesk::stages::dungeon_pvp::stage_dungeon_pvp::create();
+      return nullptr;
+    });
+    layers.add_obj(vesk::common_lib::layer::layer_enum::LAYER_STAGE, stage_manager::instance_ptr());
+    stages.build_stages();
+    vesk::test::start_clocks();
+  }
+
+  void TearDown() override {
+    vesk::test::reset_all();
+    vp::local_storage::getInstance().clear();
+    display_.reset();
+    vp::set_clock(nullptr);
+  }
+
+  static std::shared_ptr<stage_world> world() {
+    return std::dynamic_pointer_cast<stage_world>(stage_manager::getInstance().get_stage(1));
+  }
+  static int state() {
+    auto w = world();
+    return w && w->brain() ? w->brain()->current_state_type() : -1;
+  }
+  static unsigned current_stage() { return stage_manager::getInstance().current_stage_id(); }
+
+  void frame(double in_ms = FRAME_MS) { vesk::test::frame(display_.get(), in_ms); }
+  bool frames_until(const std::function<bool()>& in_done, double in_max_ms) {
+    for (double t = 0; t < in_max_ms; t += FRAME_MS) {
+      if (in_done()) return true;
+      frame();
+    }
+    return in_done();
+  }
+  void run_ms(double in_ms) {
+    for (double t = 0; t < in_ms; t += FRAME_MS) frame();
+  }
+
+  // Shows the lobby and lets it build and settle (its after-show sequence runs 10 ms in).
+  void lobby() {
+    ASSERT_TRUE(stage_manager::getInstance().change_stage(1));
+    ASSERT_TRUE(frames_until([] { return state() == 0; }, 5000)) << "lobby state " << state();
+    run_ms(100);
+  }
+
+  // Records of a dungeon: current stage and best stage ever.
+  static void set_dungeon(int in_id, int in_current, int in_best) {
+    auto item = vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().get_item(in_id);
+    ASSERT_NE(item, nullptr) << in_id;
+    item->reset_stage(in_current, in_best, in_best);
+  }
+
+  bool save_screen(const std::string& in_name) {
+    std::filesystem::create_directories(screens_dir());
+    return vp::render_stage_to_png(*display_, screens_dir() + in_name);
+  }
+
+  std::shared_ptr<vp::fake_clock> clock_;
+  std::shared_ptr<vp::display_stage> display_;
+  std::filesystem::path db_path_;
+};
+
+}  // namespace l1_test

@@ -1,0 +1,165 @@
+#pragma once
+// Set-up of the lobby overlay tests: fake clock, the save loaded into a store of this
+// test, a 1360 x 768 display with the layers, placeholder "common" and "outgame" atlases
+// (no art), and test doubles of the services the menus ask (each answering a field).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common_lib/image/image_manager.h"
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "contents/dungeon/logic/dungeon_info.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "logic/enums.h"
+#include "logic/game/boot_loader.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/event_service.h"
+#include "logic/services/mission_service.h"
+#include "logic/services/rebirth_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/reward_box_service.h"
+#include "logic/services/shop_service.h"
+#include "platform/core/clock.h"
+#include "platform/core/storage.h"
+#include "platform/display/asset_store.h"
+#include "platform/display/display_events.h"
+#include "platform/display/display_renderer.h"
+#include "platform/display/display_stage.h"
+#include "platform/display/placeholder.h"
+#include "service_installer.h"
+#include "support/fake_services.h"
+#include "support/harness.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace l2_test {
+
+namespace vp = vesk::platform;
+namespace svc = vesk::logic::services;
+
+constexpr double FRAME_MS = 1000.0 / 60.0;
+
+inline std::string screens_dir() { return std::string(VESK_BINARY_DIR) + "/screens/"; }
+
+// Service doubles that answer what the test set.
+struct rebirth_double : svc::rebirth_service {
+  double ratio = 0;
+  double earn = 0;
+  void set_buff_ratio(double in_ratio) override {
+    ratio = in_ratio;
+    events().dispatch_event_with("refresh_buff");
+  }
+  double buff_ratio() override { return ratio; }
+  double earn_rebirth_point() override { return earn; }
+};
+struct shop_double : svc::shop_service {
+  int32_t day = -1;
+  int32_t goods_period_day() override { return day; }
+};
+struct dungeon_double : svc::dungeon_service {
+  double remain = -1;
+  int32_t soul_stones = 0;
+  double get_remain_sec(int32_t) override { return remain; }
+  int32_t reserved_soul_stone() override { return soul_stones; }
+};
+struct reward_box_double : svc::reward_box_service {
+  bool ready = false;
+  bool full = false;
+  bool has_enable_receive_reward() override { return ready; }
+  bool is_full() override { return full; }
+};
+struct mission_double : svc::mission_service {
+  bool ready = false;
+  bool has_enable_receive_reward() override { return ready; }
+};
+struct event_double : svc::event_service {
+  bool has = false;
+  bool has_event() override { return has; }
+};
+struct equipment_double : svc::equipment_service {
+  bool card = false;
+  bool is_exist_card() override { return card; }
+};
+
+template <class T, class S>
+std::shared_ptr<T> install() {
+  auto s = std::make_shared<T>();
+  svc::registry::install<S>(s);
+  return s;
+}
+
+class l2_fixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock_ = vp::install_fake_clock();
+    vesk::test::reset_all();
+    vp::seed_random(7);
+    vesk::logic::enums::set_screen_metrics(1360, 768, 768, 60);
+    vesk::service_installer::install();
+    vesk::logic::lang::lang_manager::getInstance().set_lang(0);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    db_path_ = std::filesystem::path(VESK_BINARY_DIR) / "test-lobby" /
+               (std::string("l2_") + info->test_suite_name() + "_" + info->name() + ".db");
+    std::filesystem::create_directories(db_path_.parent_path());
+    std::filesystem::remove(db_path_);
+    ASSERT_TRUE(vp::local_storage::getInstance().open(db_path_.string()));
+    display_ = vp::display_stage::create(1360, 768);
+    auto& layers = vesk::common_lib::layer::gpu::layer_manager::getInstance();
+    layers.init_layer();
+    display_->add_child(vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
+    auto& boot = vesk::logic::game::boot_loader::getInstance();
+    boot.set_state_data_load_complete();
+    boot.load_saved_data();
+    vesk::logic::game::game_manager::getInstance().set_gpu_root(
+        vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
+    auto& store = vesk::common_lib::image::image_manager::getInstance().asset_store();
+    store.add_atlas(vesk::common_lib::image::image_manager::TEXTURE_ATLAS_COMMON,
+                    vp::placeholder::make_atlas("common"));
+    store.add_atlas(vesk::common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME,
+                    vp::placeholder::make_atlas("outgame"));
+    vesk::test::start_clocks();
+  }
+
+  void TearDown() override {
+    vesk::test::reset_all();
+    vp::local_storage::getInstance().clear();
+    display_.reset();
+    vp::display_object::collect_disposed();
+    vp::set_clock(nullptr);
+  }
+
+  static std::shared_ptr<vp::texture_atlas> outgame() {
+    return vesk::common_lib::image::image_manager::getInstance().get_atlas(
+        vesk::common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME);
+  }
+  // A tap on a button as the display tree sends it.
+  static void tap(vp::display_object& in_btn) { in_btn.dispatch_event_with(vp::display_events::TRIGGERED); }
+  static bool popup_open(unsigned in_kind) {
+    return vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(in_kind) != nullptr;
+  }
+  // Records of a dungeon: current stage and best stage ever.
+  static void set_dungeon(int in_id, int in_current, int in_best) {
+    auto item = vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().get_item(in_id);
+    ASSERT_NE(item, nullptr) << in_id;
+    item->reset_stage(in_current, in_best, in_best);
+  }
+  void frame(double in_ms = FRAME_MS) { vesk::test::frame(display_.get(), in_ms); }
+  void run_ms(double in_ms) {
+    for (double t = 0; t < in_ms; t += FRAME_MS) frame();
+  }
+  bool save_screen(const std::string& in_name) {
+    std::filesystem::create_directories(screens_dir());
+    return vp::render_stage_to_png(*display_, screens_dir() + in_name);
+  }
+
+  std::shared_ptr<vp::fake_clock> clock_;
+  std::shared_ptr<vp::display_stage> display_;
+  std::filesystem::path db_path_;
+};
+
+}  // namespace l2_test
