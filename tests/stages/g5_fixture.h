@@ -2,7 +2,7 @@
 // Set-up of the character bar tests: the HUD fixture's display stage and atlases, the
 // heroine's fresh record, owned pets at a level and star with a party of the current
 // stage, gold in the wallet, recorders of the level-up effects and the pet-level
-// mission, and the bar built and shown at its place in the battle HUD (114, 610).
+// mission, the pets' skill records, and the bar built and shown at its place in the battle HUD (114, 610).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -29,6 +29,7 @@
 #include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
 #include "stages/ingame_abstract/game_ui/character_info_item_abstract.h"
 #include "support/fake_services.h"
+#include "support/skill_tables.h"
 
 namespace g5_test {
 
@@ -39,6 +40,8 @@ class g5_fixture : public g4_test::g4_fixture {
  public:
   void SetUp() override {
     g4_fixture::SetUp();
+    // The pets' skill records, which the skill overlays read.
+    vesk::test::load_skill_tables();
     set_stage(20);
     using namespace vesk::obj;
     hero::logic::info::hero_info_manager::getInstance().reset();
@@ -57,6 +60,7 @@ class g5_fixture : public g4_test::g4_fixture {
   void TearDown() override {
     if (bar_) bar_->dispose();
     bar_.reset();
+    vesk::test::clear_skill_tables();
     g4_fixture::TearDown();
   }
 
@@ -106,6 +110,8 @@ class g5_fixture : public g4_test::g4_fixture {
     root_->add_child(bar_);
     bar_->set_visible(true);
     bar_->set_alpha(1);
+    // The frame clock settles: a hold counts from the next frame on.
+    frames(2, 10);
     return *bar;
   }
   game_ui::character_info_item_abstract& slot(std::size_t in_at) const { return *bar_->item_vec().at(in_at); }

@@ -1,5 +1,7 @@
 #include "stages/ingame_abstract/game_ui/character_info_pet_part.h"
 
+#include <algorithm>
+
 #include "common_lib/image/image_manager.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/battle/battle_manager.h"
@@ -47,7 +49,9 @@ void character_info_pet_part::init_overlay(platform::display_object_container& i
   const float w = io_slot.width();
   const float h = io_slot.height();
   mode_skill_ = mode_skill::create();
-  if (mode_skill_->width() > 0) mode_skill_->set_scale(w / mode_skill_->width());
+  const float ow = mode_skill_->width();
+  const float oh = mode_skill_->height();
+  if (ow > 0 && oh > 0) mode_skill_->set_scale(std::min(w / ow, h * (1 - OVERLAY_TOP) / oh));
   mode_skill_->set_y(h * OVERLAY_TOP);
   io_slot.add_child(mode_skill_);
   transcedence_lv_ = transcedence_lv::create();
