@@ -60,6 +60,7 @@ class g5_fixture : public g4_test::g4_fixture {
   void TearDown() override {
     if (bar_) bar_->dispose();
     bar_.reset();
+    vesk::obj::pet::logic::data::local_data::getInstance().clear();
     vesk::test::clear_skill_tables();
     g4_fixture::TearDown();
   }
