@@ -3,6 +3,7 @@
 // and the lock mode with its dark layer.
 #include <gtest/gtest.h>
 
+#include "g4_hud_kind.h"
 #include "g5_fixture.h"
 #include "platform/display/image.h"
 #include "stages/ingame_abstract/game_ui/character_info_item.h"
@@ -192,6 +193,90 @@ TEST_F(g5_lock_mode, a_bar_without_dark_layer_never_locks_but_still_asks_for_lev
   EXPECT_EQ(bar.mode(), 1);
   EXPECT_FALSE(bar.is_lock_mode());
   EXPECT_FALSE(item(1).is_arrow_visible());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace g5_test;
+
+// The main dungeon's scene: every HUD part, the normal bar with its dark layer.
+class main_scene : public g4_test::hud_scene<g4_test::full_hud> {
+ protected:
+  void init() override {
+    hud_scene::init();
+    if (auto bar = init_character_info()) bar->init_img_dark();
+  }
+};
+
+// A dungeon scene: its own bar kind through the hook.
+class dungeon_scene : public g4_test::hud_scene<g4_test::small_hud> {
+ protected:
+  std::shared_ptr<game_ui::character_info_abstract> make_character_info() override {
+    return game_ui::character_info_dungeon::create();
+  }
+  void init() override {
+    hud_scene::init();
+    init_character_info();
+  }
+};
+
+class g5_hud_scene : public g5_fixture {
+ public:
+  void TearDown() override {
+    if (scene_) scene_->dispose();
+    scene_.reset();
+    g5_fixture::TearDown();
+  }
+  template <class S>
+  vesk::stages::ingame_abstract::scene::ui_scene_abstract& make_scene() {
+    scene_ = vesk::platform::make_node<S>();
+    root_->add_child(scene_);
+    scene_->reset();
+    return *scene_;
+  }
+  std::shared_ptr<vesk::stages::ingame_abstract::scene::ui_scene_abstract> scene_;
+};
+
+TEST_F(g5_hud_scene, the_scene_builds_its_bar_through_the_hook_at_114_610_and_shows_it_with_the_hud) {
+  party({3, 8, -1});
+  set_gold(1e6);
+  auto& scene = make_scene<main_scene>();
+  auto* bar = scene.character_info();
+  ASSERT_NE(dynamic_cast<game_ui::character_info*>(bar), nullptr) << "the normal bar by default";
+  EXPECT_FLOAT_EQ(bar->x(), 114);
+  EXPECT_FLOAT_EQ(bar->y(), 610);
+  EXPECT_NE(bar->img_dark(), nullptr);
+  EXPECT_FALSE(bar->visible()) << "built hidden";
+  bar->reset();
+  send_mode(1);
+  scene.set_visible_ui(true);
+  frames(40, 10);
+  EXPECT_TRUE(bar->visible());
+  save_png("g5_hud_with_bar.png");
+  scene.set_visible_ui(false);
+  frames(40, 10);
+  EXPECT_FALSE(bar->visible());
+  // A battle tutorial keeps the normal bar hidden.
+  tutorial_ = 1;
+  scene.set_visible_ui(true);
+  frames(40, 10);
+  EXPECT_FALSE(bar->visible());
+}
+
+TEST_F(g5_hud_scene, a_kind_replaces_the_bar_through_the_hook) {
+  set_stage(28);
+  party({3, 8});
+  auto& scene = make_scene<dungeon_scene>();
+  auto* bar = dynamic_cast<game_ui::character_info_dungeon*>(scene.character_info());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->item_vec().size(), 2u) << "no heroine on an expedition";
+  bar->reset();
+  scene.set_visible_ui(true);
+  frames(40, 10);
+  EXPECT_TRUE(bar->visible());
+  save_png("g5_hud_dungeon_bar.png");
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "stages/ingame_abstract/game_ui/character_info_pet_part.h"
 
-#include <algorithm>
-
 #include "common_lib/image/image_manager.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/battle/battle_manager.h"
@@ -27,8 +25,7 @@ constexpr int SKILL_EXEMPT_B = 62;
 constexpr double STAR_STEP = 12;
 constexpr float STAR_SCALE = 0.25F;
 constexpr float MARGIN = 2;
-// The overlay covers the lower part of the slot, the badge sits in its top right corner.
-constexpr float OVERLAY_TOP = 0.6F;
+// The badge sits in the slot's top right corner.
 constexpr float BADGE_SCALE = 0.6F;
 }  // namespace
 
@@ -49,10 +46,11 @@ void character_info_pet_part::init_overlay(platform::display_object_container& i
   const float w = io_slot.width();
   const float h = io_slot.height();
   mode_skill_ = mode_skill::create();
+  // The overlay takes the slot's width under the picture, where the level-up panel of the
+  // other mode stands.
   const float ow = mode_skill_->width();
-  const float oh = mode_skill_->height();
-  if (ow > 0 && oh > 0) mode_skill_->set_scale(std::min(w / ow, h * (1 - OVERLAY_TOP) / oh));
-  mode_skill_->set_y(h * OVERLAY_TOP);
+  if (ow > 0) mode_skill_->set_scale(w / ow);
+  mode_skill_->set_y(h);
   io_slot.add_child(mode_skill_);
   transcedence_lv_ = transcedence_lv::create();
   const float badge_w = transcedence_lv_->width();
