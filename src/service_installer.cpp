@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -29,6 +30,7 @@
 #include "obj/game_obj/ui/util_game_obj.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/unit.h"
@@ -134,6 +136,13 @@ struct pets : logic::services::pet_service {
   int32_t data_length() override { return manager().data_length(); }
   bool check_exception_save(const nlohmann::json* in_records) override {
     return manager().check_exception_save(in_records);
+  }
+  std::vector<int32_t> get_party_data_vec(int32_t in_stage_id) override {
+    const auto* slots = obj::pet::logic::pet_manager::getInstance().get_party_data_vec(in_stage_id);
+    return slots ? *slots : std::vector<int32_t>{};
+  }
+  double get_level_up_cost_using_info(int32_t in_pet_index) override {
+    return obj::pet::logic::pet_manager::getInstance().get_level_up_cost(in_pet_index);
   }
 };
 

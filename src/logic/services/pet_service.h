@@ -16,14 +16,12 @@ class pet_service {
   // True when the pets group's "i" records must not be uploaded.
   virtual bool check_exception_save(const nlohmann::json* in_records);
   // The pet indexes of the party that fights on the stage (-1: the current one); an
-  // empty slot holds a negative index.
-  // TODO: pet_manager.get_party_data_vec once the pet parties exist; no party until then.
+  // empty slot holds a negative index. No party without the pets package.
   virtual std::vector<int32_t> get_party_data_vec(int32_t in_stage_id) {
     (void)in_stage_id;
     return {};
   }
-  // The gold of the pet's next level, 0 at its maximum level.
-  // TODO: pet_manager.get_level_up_cost_using_info once the pet parties exist.
+  // The gold of the pet's next level, 0 at its maximum level or for a pet not owned.
   virtual double get_level_up_cost_using_info(int32_t in_pet_index) {
     (void)in_pet_index;
     return 0;

@@ -50,8 +50,18 @@ void skill_item::build(const logic::ability::ability_stat_data* in_ability, int 
   } else if (auto row = skills.get_skill_hero_data_using_skill_index(index_)) {
     skill_data_.set_index(row->skill_index());
     skill_data_.set_target_type(row->target_type());
-    // TODO: the ratio, cooltime, duration and probability of the learned record or of
-    // the skill-shop row; the bar uses only the skill index.
+    // The learned record's values, else the skill-shop row's.
+    if (const auto learned = contents::skill::logic::info::skill_info_manager::getInstance().get_info(index_)) {
+      skill_data_.set_ratio(learned->ratio());
+      skill_data_.set_cooltime(learned->cooltime());
+      skill_data_.set_duration(learned->duration());
+      skill_data_.set_probability(learned->probability());
+    } else {
+      skill_data_.set_ratio(row->ratio());
+      skill_data_.set_cooltime(row->cooltime());
+      skill_data_.set_duration(row->duration());
+      skill_data_.set_probability(row->probability());
+    }
   }
   const auto record = skills.get_data(index_);
   if (record) use_type_ = record->use_type();

@@ -7,7 +7,7 @@
 #include "platform/display/display_events.h"
 #include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/game_ui/boss_stage.h"
-#include "stages/ingame_abstract/game_ui/character_info_abstract.h"
+#include "stages/ingame_abstract/game_ui/character_info.h"
 #include "stages/ingame_abstract/game_ui/game_speed_buff/game_speed_buff.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/game_ui/hud/slot_gold.h"
@@ -110,6 +110,19 @@ void ui_scene_abstract::init_boss_stage() {
   add_child(boss_stage_);
 }
 
+std::shared_ptr<game_ui::character_info_abstract> ui_scene_abstract::make_character_info() {
+  return game_ui::character_info::create();
+}
+
+std::shared_ptr<game_ui::character_info_abstract> ui_scene_abstract::init_character_info(double in_x, double in_y) {
+  if (character_info_) return character_info_;
+  character_info_ = make_character_info();
+  if (!character_info_) return nullptr;
+  place(*character_info_, in_x, in_y);
+  add_child(character_info_);
+  return character_info_;
+}
+
 void ui_scene_abstract::init_skill() {
   skill_ = game_ui::skill::create();
   place(*skill_, logic::enums::WIDTH - 370, 610);
@@ -146,7 +159,7 @@ void ui_scene_abstract::set_visible_ui(bool in_visible) {
   if (skill_passive_) skill_passive_->set_visible_ui(in_visible);
   if (slot_gold_buff_) slot_gold_buff_->set_visible_ui(in_visible);
   if (revival_time_) revival_time_->hide();
-  if (character_info_) character_info_->set_visible(in_visible);
+  if (character_info_) character_info_->set_visible_ui(in_visible);
   if (game_speed_buff_) game_speed_buff_->set_visible_ui(in_visible);
   // These only react to hiding: their own refresh shows them.
   if (!in_visible) {

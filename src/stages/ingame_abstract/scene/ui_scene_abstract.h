@@ -33,6 +33,8 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   static constexpr double ICON_POS_X_START = 105;
   static constexpr double ICON_POS_X_STEP = 55;
   static constexpr double DEFAULT_INFO_ICON_POS_Y = 100;
+  static constexpr double CHARACTER_INFO_X = 114;
+  static constexpr double CHARACTER_INFO_Y = 610;
 
   static std::shared_ptr<ui_scene_abstract> create(double in_info_icon_pos_y = 100);
   ~ui_scene_abstract() override;
@@ -66,6 +68,11 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   // The kind's hook: it assigns its bottom HUD and character bar and calls the creator
   // hooks it wants. Empty in the base.
   virtual void init() {}
+  // The kind's character bar; the normal bar (level-up and skill modes) in the base.
+  virtual std::shared_ptr<game_ui::character_info_abstract> make_character_info();
+  // Makes the bar through make_character_info, at 114, 610 unless the kind moves it.
+  std::shared_ptr<game_ui::character_info_abstract> init_character_info(double in_x = CHARACTER_INFO_X,
+                                                                        double in_y = CHARACTER_INFO_Y);
   void init_buff_doll();
   void init_skill_passive();
   void init_slot_gold_buff();
@@ -76,11 +83,6 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   void init_revival_time();
   void init_boss_stage();
   void init_skill();
-  // The character bar of the normal kind (a portrait per party member with its level-up
-  // or skill button); the kind adds it where its build order wants it.
-  // TODO: the character bar is built elsewhere; until it lands this answers null and
-  // the layer goes without one.
-  virtual std::shared_ptr<game_ui::character_info_abstract> make_character_info() { return nullptr; }
 
   std::shared_ptr<game_ui::hud::hud_btm_abstract> hud_btm_;
   std::shared_ptr<game_ui::character_info_abstract> character_info_;
