@@ -10,6 +10,7 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "loading/loading_manager.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/equipment_service.h"
@@ -24,9 +25,11 @@
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/hero/logic/hero_manager.h"
+#include "obj/hero/ui/hero.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/skill_obj/skill_obj_manager.h"
+#include "obj/team/team_abstract.h"
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_skill_target.h"
 #include "tutorial/tutorial_manager.h"
@@ -96,8 +99,22 @@ struct rewards : logic::services::reward_service {
 };
 
 struct heroine : logic::services::hero_service {
+  // The player's heroine on the battle field, if one fights now.
+  static obj::hero::ui::hero* battle_hero() {
+    auto side = logic::battle::battle_manager::getInstance().get_team(1);
+    auto unit = side ? side->hero() : nullptr;
+    return dynamic_cast<obj::hero::ui::hero*>(unit.get());
+  }
   bool reinforcement_lv_reset() override {
     return obj::hero::logic::hero_manager::getInstance().reinforcement_lv_reset();
+  }
+  double get_skill_cooltime(int in_slot, bool in_is_half) override {
+    auto* h = battle_hero();
+    return h ? h->get_skill_cooltime(in_slot, in_is_half) : -1;
+  }
+  bool check_use_skill_using_skill_index(int in_skill_index, bool in_is_manual, bool in_is_force) override {
+    auto* h = battle_hero();
+    return h && h->check_use_skill_using_skill_index(in_skill_index, in_is_manual, in_is_force);
   }
 };
 

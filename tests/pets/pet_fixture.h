@@ -1,8 +1,7 @@
 #pragma once
 // Pets on a headless field: the player and enemy sides of the battle fixture, the pet
 // table, owned pets and a party, and pet kinds whose models play on the fake clock
-// (a skill point 150 ms into the cast, its end at 300 ms) and whose skill fires as the
-// skill service would.
+// (the skill clock model) and whose skill fires as the skill service would.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -35,15 +34,7 @@ namespace pet_test {
 
 using namespace vesk::obj::pet;
 
-class skill_clock_model : public u2_test::clock_model {
- public:
-  using clock_model::clock_model;
-  bool ani_skill() override {
-    later(150, [](timed_model& m) { m.dispatch_model_event("skill", true, true); });
-    later(300, [](timed_model& m) { m.dispatch_model_event("skill_ani_end"); });
-    return true;
-  }
-};
+using u2_test::skill_clock_model;
 
 template <class K>
 class clock_pet : public K {
