@@ -17,6 +17,7 @@
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/brain.h"
 #include "obj/hero/ui/hero_enum.h"
+#include "obj/hero/ui/unit_model_hero.h"
 #include "obj/hero/ui/util/util_skill.h"
 #include "obj/team/team_abstract.h"
 #include "obj/unit/data/unit_data.h"
@@ -89,6 +90,10 @@ bool hero::init() {
   return true;
 }
 
+void hero::init_model(double in_origin_scale) {
+  model_ = unit_model_hero::create(in_origin_scale, team_, make_data_ ? make_data_->equipment_set_index() : -1);
+}
+
 void hero::init_brain(const std::string& in_name, int in_name_sub_type) {
   brain_ = std::make_unique<::vesk::obj::hero::ui::brain>(this, in_name, in_name_sub_type, team_);
   brain_->init();
@@ -111,8 +116,8 @@ bool hero::refresh_equipment() {
 
 void hero::onLoadedArmatureSet(const platform::common_event&) {
   if (!model_ || !make_data_) return;
-  // TODO: the heroine's body dresses her equipment set and costume; until the equipment
-  // sets exist the model keeps its plain textures.
+  // Her body dresses the worn items of her set (or her costume).
+  model_->init_body(this);
   if (brain_ && brain_->current_state_type() == -1)
     brain_->change_state(unit_enum::STATE_IDLE);
   else
@@ -216,9 +221,11 @@ bool hero::set_remain_skill_cooltime() { return util_skill_ && util_skill_->set_
 
 bool hero::refresh() { return ani_idle(); }
 
-bool hero::reset_texture() { return model_ && make_data_; }
+bool hero::reset_texture() { return model_ && make_data_ && model_->reset_texture(); }
 
-bool hero::reset_equip(int) { return model_ && make_data_; }
+bool hero::reset_equip(int in_except_type) {
+  return model_ && make_data_ && model_->reset_equip(in_except_type, make_data_->equipment_set_index());
+}
 
 bool hero::add_skill_cooltime(double in_sec) {
   // The base's default (-1) and any time below a second are refused, as is a unit

@@ -67,6 +67,7 @@ class hero : public ::vesk::obj::unit::unit {
  protected:
   bool init() override;
   void init_brain(const std::string& in_name, int in_name_sub_type) override;
+  void init_model(double in_origin_scale) override;
   void init_hp_gauge() override;
   bool check_enable_attack_sky() const override { return true; }
   bool cooltime_end(int in_type, int in_id) override;
