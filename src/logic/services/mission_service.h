@@ -34,6 +34,19 @@ class mission_service {
     (void)in_value;
     (void)in_is_save;
   }
+  // Adds to a mission's counter (35 pets obtained, 39 transcendences), announcing and
+  // saving when asked; false for a negative index or a value below 1.
+  // TODO: mission_info_manager.add_value once the missions exist.
+  virtual bool add_value(int32_t in_index, int32_t in_value, bool in_is_save, bool in_need_refresh) {
+    (void)in_index, (void)in_value, (void)in_is_save, (void)in_need_refresh;
+    return false;
+  }
+  // Adds 1 (saved, announced) to the star-up mission of a star (3: 36, 4: 41, 5: 42).
+  // TODO: mission_manager.add_pet_star_add_mission once the missions exist.
+  virtual bool add_pet_star_add_mission(int32_t in_star) {
+    (void)in_star;
+    return false;
+  }
 };
 
 }  // namespace vesk::logic::services
