@@ -11,6 +11,7 @@
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/game/save_data.h"
+#include "logic/global_buff/global_buff_manager.h"
 #include "logic/services/hero_service.h"
 #include "logic/services/registry.h"
 #include "obj/hero/logic/data/hero_make_data.h"
@@ -131,6 +132,26 @@ TEST_F(hero_skill, slots_fill_from_the_skill_set_outside_pvp_and_start_at_half) 
     EXPECT_DOUBLE_EQ(h->get_remain_cooltime(TYPE_SLOT_1), 10);
     EXPECT_DOUBLE_EQ(h->get_remain_cooltime(TYPE_SLOT_2), 10);
     EXPECT_EQ(reported(SKILL_A), std::vector<double>{10});
+  }
+}
+
+TEST_F(hero_skill, global_ability_51_grants_the_extra_slot_also_in_pvp) {
+  for (unsigned stage : {20u, 34u}) {
+    SCOPED_TRACE(stage);
+    set_stage(stage);
+    const vesk::logic::ability::ability_stat_data thunder(51, 2.5, 1, 30, 0);
+    ASSERT_TRUE(
+        vesk::logic::global_buff::global_buff_manager::getInstance().add(1, static_cast<int>(stage), 2, &thunder));
+    auto h = place();
+    const auto* extra = h->skill_slots()->get_item(100);
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->index(), 101);
+    EXPECT_EQ(extra->target_type(), 0);
+    EXPECT_DOUBLE_EQ(extra->ratio(), 2.5);
+    EXPECT_DOUBLE_EQ(h->get_skill_cooltime(100, false), 30);
+    EXPECT_DOUBLE_EQ(h->get_remain_cooltime(TYPE_ADDITIONAL), 15);
+    EXPECT_EQ(reported(101), std::vector<double>{15});
+    (void)vesk::logic::global_buff::global_buff_manager::getInstance().reset(1);
   }
 }
 
