@@ -20,6 +20,7 @@
 #include "obj/hero/ui/unit_model_hero.h"
 #include "obj/hero/ui/util/util_skill.h"
 #include "obj/team/team_abstract.h"
+#include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/data/unit_skill_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
@@ -29,6 +30,7 @@
 #include "obj/unit/ui/ui_scene.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
+#include "obj/unit/util/util_ability.h"
 #include "platform/core/event_loop.h"
 
 namespace vesk::obj::hero::ui {
@@ -298,8 +300,12 @@ bool hero::revival(double in_hp_ratio, bool in_is_show_notice) {
   set_normal_hp_gauge();
   add_ability_cooltime();
   reset_opponent_target();
-  // TODO: berserker mode end and the invincibility after revival (ability 78) of the
-  // ability service.
+  auto& abilities = ::vesk::obj::unit::util::util_ability::getInstance();
+  if (is_berserker_mode()) {
+    abilities.berserker_mode_end(this, -1);
+    remove_cooltime(::vesk::obj::unit::cooltime::cooltime_enum::TYPE_BUFF_BERSERKER_MODE);
+  }
+  abilities.invincible_after_revival(this);
   auto& battle = bm::battle_manager::getInstance();
   if (auto side = battle.get_team(team_)) side->remove_dead_index(unit_enum::UNIT_TYPE_HERO, hero_enum::INDEX);
   std::weak_ptr<::vesk::obj::unit::unit> weak = weak_unit();
