@@ -65,6 +65,7 @@ class hero_skill : public u2_test::u2_battle_fixture {
     ASSERT_TRUE(sets.equip_skill(sets.current_set_index(), 0, SKILL_A, false));
     ASSERT_TRUE(sets.equip_skill(sets.current_set_index(), 1, SKILL_B, false));
     listen_hub("hero_skill_remain_time");
+    listen_hub("event_character_dark_layer_visible");
     // Units build themselves once they are on a stage.
     stage_ = vesk::platform::display_stage::create(1360, 768);
     stage_->add_child(ground_);
@@ -184,7 +185,11 @@ TEST_F(hero_skill, the_automatic_heroine_casts_when_a_slot_is_ready) {
     cast = state(*h) == unit_enum::STATE_USE_SKILL;
   }
   ASSERT_TRUE(cast);
+  // Her skills 10 and 0 darken the field while she casts.
+  ASSERT_FALSE(sends("event_character_dark_layer_visible").empty());
+  EXPECT_EQ(std::any_cast<json>(sends("event_character_dark_layer_visible").back().data)["visible"], true);
   frames(1);
+  EXPECT_EQ(std::any_cast<json>(sends("event_character_dark_layer_visible").back().data)["visible"], false);
   // The cast slot restarts at its full cooltime; its current skill is cleared again.
   EXPECT_GT(std::max(h->get_remain_cooltime(TYPE_SLOT_1), h->get_remain_cooltime(TYPE_SLOT_2)), 18);
   EXPECT_EQ(h->skill_index(), -1);
