@@ -4,10 +4,14 @@
 
 #include "common_lib/data/embed_data.h"
 #include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/global_buff/global_buff_manager.h"
+#include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/util/util_stat.h"
+#include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/unit_manager.h"
 #include "pets/pet_fixture.h"
 
 namespace pet_test {
@@ -145,6 +149,23 @@ TEST_F(pet_field, a_pet_gives_its_side_its_base_ability_and_star_abilities_up_to
       if (heroine_has(a, 22)) given.push_back(a);
     EXPECT_EQ(given, r.given);
   }
+}
+
+}  // namespace
+}  // namespace pet_test
+
+namespace pet_test {
+namespace {
+
+TEST_F(pet_field, a_pet_kind_whose_skill_holds_a_global_ability_adds_it_to_the_part) {
+  auto& units = vesk::obj::unit::unit_manager::getInstance();
+  auto& pets = logic::pet_manager::getInstance();
+  // Pet 4's passive skill 36 (gold slime) holds ability 126, a bonus of expedition 30
+  // only; pet 5's active skill holds none.
+  EXPECT_TRUE(units.refresh_global_buff_skill(1, 2, pets.get_data(4)->base_stat(), 30));
+  EXPECT_FALSE(units.refresh_global_buff_skill(1, 2, pets.get_data(4)->base_stat(), 22));
+  EXPECT_FALSE(units.refresh_global_buff_skill(1, 2, pets.get_data(5)->base_stat(), 30));
+  EXPECT_FALSE(units.refresh_global_buff_skill(1, 2, nullptr, 30));
 }
 
 }  // namespace
