@@ -29,11 +29,13 @@
 #include "obj/game_obj/ui/game_obj_list.h"
 #include "obj/game_obj/ui/util_game_obj.h"
 #include "obj/hero/logic/hero_manager.h"
+#include "obj/hero/ui/hero.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/unit.h"
+#include "obj/team/team_abstract.h"
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_skill_target.h"
 #include "tutorial/tutorial_data_manager.h"
@@ -108,8 +110,22 @@ struct rewards : logic::services::reward_service {
 };
 
 struct heroine : logic::services::hero_service {
+  // The player's heroine on the battle field, if one fights now.
+  static obj::hero::ui::hero* battle_hero() {
+    auto side = logic::battle::battle_manager::getInstance().get_team(1);
+    auto unit = side ? side->hero() : nullptr;
+    return dynamic_cast<obj::hero::ui::hero*>(unit.get());
+  }
   bool reinforcement_lv_reset() override {
     return obj::hero::logic::hero_manager::getInstance().reinforcement_lv_reset();
+  }
+  double get_skill_cooltime(int in_slot, bool in_is_half) override {
+    auto* h = battle_hero();
+    return h ? h->get_skill_cooltime(in_slot, in_is_half) : -1;
+  }
+  bool check_use_skill_using_skill_index(int in_skill_index, bool in_is_manual, bool in_is_force) override {
+    auto* h = battle_hero();
+    return h && h->check_use_skill_using_skill_index(in_skill_index, in_is_manual, in_is_force);
   }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "conf.h"
+#include "heroes/pet_net_fixture.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
@@ -17,7 +18,6 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/util/unit_level_up_data.h"
 #include "platform/core/http.h"
-#include "server/net_test_env.h"
 #include "support/fake_services.h"
 
 namespace vesk::test {
@@ -28,11 +28,10 @@ using obj::pet::logic::pet_enum;
 using obj::pet::logic::pet_manager;
 using obj::pet::logic::info::pet_info_manager;
 
-class pet_growth : public net_test {
+class pet_growth : public pet_net_test {
  protected:
   void SetUp() override {
-    net_test::SetUp();
-    logic::lang::lang_manager::getInstance().set_lang(0);
+    pet_net_test::SetUp();
     refresh_ = platform::listen(manager(), pet_manager::EVENT_REFRESH, [this](const platform::common_event& in_e) {
       refreshed_.push_back(std::any_cast<int32_t>(in_e.object_));
     });
@@ -40,9 +39,6 @@ class pet_growth : public net_test {
       missions_.push_back({in_index, in_value});
     };
   }
-  static pet_manager& manager() { return pet_manager::getInstance(); }
-  static pet_info_manager& pets() { return pet_info_manager::getInstance(); }
-  static void own(const json& in_records) { ASSERT_TRUE(pets().load_info(&in_records)); }
   static void give_gold(double in_gold) {
     ASSERT_TRUE(logic::user::user_data::getInstance().gold_add(in_gold, "", false));
   }
@@ -51,24 +47,6 @@ class pet_growth : public net_test {
     return logic::formula::formula_manager::getInstance().get_level_up_cost(in_lv, in_star);
   }
 
-  // Signed in, with a transport that answers every request: server contents are
-  // available.
-  static void go_online() {
-    platform::http_client::getInstance().set_test_transport(
-        [](const std::string&, const std::string&, std::function<void(const platform::http_result&)> in_done) {
-          platform::http_result r;
-          r.ok = true;
-          r.status = 200;
-          r.body = "ok|1|";
-          in_done(r);
-        });
-    conf::select_mode(conf::MODE_RELEASE);
-    conf::set_server_base("http://127.0.0.1:9");
-    logic::network::server_info_manager::getInstance().push_ip("127.0.0.1:9");
-    ASSERT_TRUE(logic::network::Session::getInstance().network_check_start());
-    ASSERT_TRUE(pump_until([] { return logic::network::Session::getInstance().is_network_available(); }));
-    logic::network::Session::getInstance().set_did_login(true);
-  }
   platform::listener_handle refresh_;
   std::vector<int32_t> refreshed_;
   std::vector<std::pair<int32_t, int32_t>> missions_;

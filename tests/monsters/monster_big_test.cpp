@@ -285,8 +285,10 @@ class counted : public K, public cast_log {
 class mission_counter : public vesk::logic::services::mission_service {
  public:
   std::vector<std::pair<int, int>> added;
-  void add_mission_value(int32_t in_index, int32_t in_value, bool, bool) override {
+  using mission_service::add_value;
+  bool add_value(int32_t in_index, int32_t in_value, bool, bool) override {
     added.emplace_back(in_index, in_value);
+    return true;
   }
 };
 

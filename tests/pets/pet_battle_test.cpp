@@ -1,7 +1,12 @@
-// A seeded battle of the heroine and three pets (Roen, Devi with her chained strikes,
-// Momo with its sacrifice) against a wave of monsters, run to its end and replayed.
+// A seeded battle of the heroine (casting her two equipped skills) and three pets (Roen,
+// Devi with her chained strikes, Momo with its sacrifice) against a wave of monsters, run
+// to its end and replayed.
 #include <tuple>
 
+#include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
+#include "contents/skill/logic/skill_hero_data/local_data.h"
+#include "logic/game/save_data.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
@@ -21,9 +26,18 @@ using vesk::obj::hero::logic::info::hero_info_manager;
 class clock_hero : public vesk::obj::hero::ui::hero {
  public:
   using hero::hero;
+  int cast = 0;
+  bool use_skill() override {
+    if (!hero::use_skill()) return false;
+    ++cast;
+    return true;
+  }
 
  protected:
-  void init_model(double) override { model_ = vesk::platform::make_node<u2_test::clock_model>(); }
+  void init_model(double) override {
+    model_ = vesk::platform::make_node<u2_test::skill_clock_model>();
+    add_placeholder_box(*model_, "hero", 40, 90);
+  }
 };
 
 class pet_battle : public pet_field {
@@ -31,6 +45,16 @@ class pet_battle : public pet_field {
   void SetUp() override {
     pet_field::SetUp();
     (void)hero_info_manager::getInstance().reset();
+    // The heroine fights with two equipped active skills (20 s cooltime each).
+    namespace sk = vesk::contents::skill::logic;
+    ASSERT_TRUE(sk::skill_hero_data::local_data::getInstance().load_data());
+    auto& infos = sk::info::skill_info_manager::getInstance();
+    auto& sets = sk::set_info::skill_set_info_manager::getInstance();
+    for (int s : {10, 0}) ASSERT_NE(infos.add_item(s, false, true), nullptr);
+    ASSERT_TRUE(infos.refresh_stat(true));
+    ASSERT_TRUE(sets.equip_skill(sets.current_set_index(), 0, 10, false));
+    ASSERT_TRUE(sets.equip_skill(sets.current_set_index(), 1, 0, false));
+    vesk::logic::game::save_data::getInstance().set_control_type(0);
     // The pets' skills are active skills of the skill table.
     vesk::obj::unit::util::unit_neighbour_hooks::getInstance().skill_use_type = [](int) {
       return std::optional<int>(0);
@@ -49,11 +73,17 @@ class pet_battle : public pet_field {
         };
   }
 
+  void TearDown() override {
+    vesk::contents::skill::logic::skill_hero_data::local_data::getInstance().clear();
+    pet_field::TearDown();
+  }
+
   struct outcome {
     int frames;
     double hero_hp;
     std::vector<double> pet_hp;
     int momo_fired;
+    int hero_cast;
     bool operator==(const outcome&) const = default;
   };
 
@@ -81,7 +111,7 @@ class pet_battle : public pet_field {
       ++frames;
       if (frames == 60 * 4) save_png("pet_battle.png");
     }
-    outcome out{frames, h->hp(), {}, 0};
+    outcome out{frames, h->hp(), {}, 0, h->cast};
     for (const auto& p : list().data()) out.pet_hp.push_back(p->hp());
     auto momo = std::static_pointer_cast<clock_pet<ui::type::pet_momo>>(list().get_unit_using_index(19, false, false));
     out.momo_fired = momo ? momo->fired : -1;
@@ -100,6 +130,9 @@ TEST_F(pet_battle, the_heroine_and_three_pets_win_a_seeded_wave_and_it_replays) 
   ASSERT_EQ(first.pet_hp.size(), 3u);
   EXPECT_EQ(first.pet_hp[2], 0);
   EXPECT_FALSE(sends("pet_skill_remain_time").empty());
+  // Her slots start at half their cooltime (10 s): she casts once the fight lasts that long.
+  ASSERT_GT(first.frames, 11 * 60);
+  EXPECT_GE(first.hero_cast, 1);
 
   TearDown();
   SetUp();

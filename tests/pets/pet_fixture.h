@@ -1,8 +1,7 @@
 #pragma once
 // Pets on a headless field: the player and enemy sides of the battle fixture, the pet
 // table, owned pets and a party, and pet kinds whose models play on the fake clock
-// (a skill point 150 ms into the cast, its end at 300 ms) and whose skill fires as the
-// skill service would.
+// (the skill clock model) and whose skill fires as the skill service would.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -27,6 +26,8 @@
 #include "obj/pet/ui/type/skill_count_limit.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
+#include "platform/display/image.h"
+#include "platform/display/placeholder.h"
 #include "support/skill_tables.h"
 #include "units/u2_battle_fixture.h"
 #include "units/u2_clock_model.h"
@@ -35,15 +36,16 @@ namespace pet_test {
 
 using namespace vesk::obj::pet;
 
-class skill_clock_model : public u2_test::clock_model {
- public:
-  using clock_model::clock_model;
-  bool ani_skill() override {
-    later(150, [](timed_model& m) { m.dispatch_model_event("skill", true, true); });
-    later(300, [](timed_model& m) { m.dispatch_model_event("skill_ani_end"); });
-    return true;
-  }
-};
+using u2_test::skill_clock_model;
+
+// A placeholder box of the unit's size standing on the model's origin, so a rendered
+// field shows where the clock-driven units are.
+inline void add_placeholder_box(vesk::platform::display_object_container& in_model, const std::string& in_label,
+                                int in_width, int in_height) {
+  auto box = vesk::platform::image::create(vesk::platform::placeholder::make_texture(in_label, in_width, in_height));
+  box->set_position(static_cast<float>(-in_width / 2), static_cast<float>(-in_height));
+  in_model.add_child(box);
+}
 
 template <class K>
 class clock_pet : public K {
@@ -52,7 +54,10 @@ class clock_pet : public K {
   int fired = 0;
 
  protected:
-  void init_model(double in_scale) override { this->model_ = vesk::platform::make_node<skill_clock_model>(in_scale); }
+  void init_model(double in_scale) override {
+    this->model_ = vesk::platform::make_node<skill_clock_model>(in_scale);
+    add_placeholder_box(*this->model_, "pet_" + std::to_string(this->index()), 50, 80);
+  }
   bool fire_skill() override {
     if (this->is_dead()) return false;
     ++fired;

@@ -126,16 +126,26 @@ TEST_F(pet_field, pets_on_placeholders_draw) {
   list().set_factory(std::make_unique<ui::pet_factory>());
   own({49, 0, 42});
   double x = 200;
+  std::vector<std::shared_ptr<ui::pet>> made;
   for (int index : {49, 0, 42}) {
     auto p = list().make_item(index, false, true);
     ASSERT_NE(p, nullptr) << index;
     p->set_position(static_cast<float>(x), 475);
+    made.push_back(p);
     x += 160;
   }
   ui::enemy_pet_list enemies(sky_, ground_);
   auto foe = enemies.make_item(49, 5, 0, 0, 1, 1000, 475, true, 0, -1, -1, false);
   ASSERT_NE(foe, nullptr);
   run(300);
+  // The sprite pets' stand-in boxes stand on their unit's position, centred on it.
+  for (const auto& p : {made[1], made[2]}) {
+    SCOPED_TRACE(p->index());
+    ASSERT_NE(p->model(), nullptr);
+    const auto box = p->model()->get_bounds(stage_.get());
+    EXPECT_NEAR(box.y + box.height, 475, 1);
+    EXPECT_NEAR(box.x + box.width / 2, p->x(), 1);
+  }
   save_png("pet_units.png");
   enemies.clear();
 }

@@ -2,9 +2,16 @@
 // the PvP doubling, and refusals that leave the record untouched.
 #include <algorithm>
 
+#include "common_lib/data/embed_data.h"
 #include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
+#include "logic/global_buff/global_buff_ability_manager.h"
+#include "logic/global_buff/global_buff_manager.h"
+#include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/util/util_stat.h"
+#include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/unit_manager.h"
 #include "pets/pet_fixture.h"
 
 namespace pet_test {
@@ -98,6 +105,67 @@ TEST_F(pet_field, the_party_buffs_are_built_once_per_dungeon_unless_forced) {
   EXPECT_TRUE(pets.refresh_global_buff(false, 22, false));
   EXPECT_FALSE(pets.refresh_global_buff(false, 22, false));
   EXPECT_FALSE(pets.refresh_global_buff_item(-1, 1, 1, 22, 10, 0));
+}
+
+}  // namespace
+}  // namespace pet_test
+
+namespace pet_test {
+namespace {
+
+// A pet row whose base and star abilities serve the heroine: base 93, grade 3 128,
+// grade 4 76, grade 5 51 (the store keeps 128 and 76 as their local abilities 273 and 78).
+void load_buff_row() {
+  auto rows = nlohmann::json::parse(vesk::common_lib::data::embed_data::get("pet"));
+  auto& row = rows[5];
+  row["ab_i"] = 93;
+  row["ab3_i"] = 128;
+  row["ab4_i"] = 76;
+  row["ab5_i"] = 51;
+  for (const char* k : {"ab_r", "ab3_r", "ab4_r", "ab5_r"}) row[k] = 0.5;
+  for (const char* k : {"ab_p", "ab3_p", "ab4_p", "ab5_p"}) row[k] = 1;
+  ASSERT_TRUE(vesk::obj::pet::logic::data::local_data::getInstance().load_text(rows.dump()));
+}
+
+bool heroine_has(int in_ability, int in_dungeon) {
+  return vesk::logic::global_buff::global_buff_ability_manager::getInstance().get_ability_stat_data(
+             in_ability, 1, in_dungeon, 1, 0, -1, -1, -1) != nullptr;
+}
+
+TEST_F(pet_field, a_pet_gives_its_side_its_base_ability_and_star_abilities_up_to_its_star) {
+  load_buff_row();
+  auto& pets = logic::pet_manager::getInstance();
+  struct row {
+    int star;
+    std::vector<int> given;  // of 93, 273, 78, 51
+  };
+  // Pet 5 has 3 base stars: star 0 stands for those.
+  for (const auto& r : {row{1, {93}}, row{3, {93, 273}}, row{0, {93, 273}}, row{5, {93, 273, 78, 51}}}) {
+    SCOPED_TRACE(r.star);
+    (void)vesk::logic::global_buff::global_buff_manager::getInstance().reset_part(1, 22, 2);
+    ASSERT_TRUE(pets.refresh_global_buff_item(5, 1, r.star, 22, 10, 0));
+    std::vector<int> given;
+    for (int a : {93, 273, 78, 51})
+      if (heroine_has(a, 22)) given.push_back(a);
+    EXPECT_EQ(given, r.given);
+  }
+}
+
+}  // namespace
+}  // namespace pet_test
+
+namespace pet_test {
+namespace {
+
+TEST_F(pet_field, a_pet_kind_whose_skill_holds_a_global_ability_adds_it_to_the_part) {
+  auto& units = vesk::obj::unit::unit_manager::getInstance();
+  auto& pets = logic::pet_manager::getInstance();
+  // Pet 4's passive skill 36 (gold slime) holds ability 126, a bonus of expedition 30
+  // only; pet 5's active skill holds none.
+  EXPECT_TRUE(units.refresh_global_buff_skill(1, 2, pets.get_data(4)->base_stat(), 30));
+  EXPECT_FALSE(units.refresh_global_buff_skill(1, 2, pets.get_data(4)->base_stat(), 22));
+  EXPECT_FALSE(units.refresh_global_buff_skill(1, 2, pets.get_data(5)->base_stat(), 30));
+  EXPECT_FALSE(units.refresh_global_buff_skill(1, 2, nullptr, 30));
 }
 
 }  // namespace

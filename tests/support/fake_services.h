@@ -172,6 +172,16 @@ struct fake_mission : logic::services::mission_service {
     return on_set_value ? on_set_value(in_index, in_value, in_is_save)
                         : service::set_value(in_index, in_value, in_is_save);
   }
+  std::function<bool(int32_t, int32_t, bool, bool)> on_add_mission_value;
+  bool add_value(int32_t in_index, int32_t in_value, bool in_is_save, bool in_need_refresh) override {
+    return on_add_mission_value ? on_add_mission_value(in_index, in_value, in_is_save, in_need_refresh)
+                                : service::add_value(in_index, in_value, in_is_save, in_need_refresh);
+  }
+  std::function<bool(int32_t)> on_add_pet_star_add_mission;
+  bool add_pet_star_add_mission(int32_t in_star) override {
+    return on_add_pet_star_add_mission ? on_add_pet_star_add_mission(in_star)
+                                       : service::add_pet_star_add_mission(in_star);
+  }
 };
 
 struct fake_reward_box : logic::services::reward_box_service {

@@ -24,4 +24,15 @@ class clock_model : public vesk::test::timed_model {
   std::string bone, texture;
 };
 
+// The same with a skill animation: its skill point 150 ms into the cast, its end at 300 ms.
+class skill_clock_model : public clock_model {
+ public:
+  using clock_model::clock_model;
+  bool ani_skill() override {
+    later(150, [](timed_model& m) { m.dispatch_model_event("skill", true, true); });
+    later(300, [](timed_model& m) { m.dispatch_model_event("skill_ani_end"); });
+    return true;
+  }
+};
+
 }  // namespace u2_test

@@ -12,14 +12,12 @@ class hero_service {
   virtual bool reinforcement_lv_reset() { return false; }
   // The battle heroine's cooltime of a skill slot after her reductions (halved when
   // asked); -1 when she has no skill there.
-  // TODO: the heroine battle unit's get_skill_cooltime.
   virtual double get_skill_cooltime(int in_slot, bool in_is_half) {
     (void)in_slot;
     (void)in_is_half;
     return -1;
   }
   // Asks the battle heroine to cast a skill (manual, forced); false when she refuses.
-  // TODO: the heroine battle unit's check_use_skill_using_skill_index.
   virtual bool check_use_skill_using_skill_index(int in_skill_index, bool in_is_manual, bool in_is_force) {
     (void)in_skill_index;
     (void)in_is_manual;

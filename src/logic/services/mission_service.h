@@ -31,18 +31,23 @@ class mission_service {
   virtual void add_play_time(double in_seconds) { (void)in_seconds; }
   // Raises a mission to a value (the larger value is kept), saving when asked.
   // TODO: mission_info_manager.set_value once the missions exist.
-  // Adds to a mission's value (20 counts Tarak kills), saving and refreshing when asked.
-  // TODO: mission_info_manager.add_value once the missions exist.
-  virtual void add_mission_value(int32_t in_index, int32_t in_value, bool in_is_save, bool in_is_refresh) {
-    (void)in_index;
-    (void)in_value;
-    (void)in_is_save;
-    (void)in_is_refresh;
-  }
   virtual void set_value(int32_t in_index, int32_t in_value, bool in_is_save) {
     (void)in_index;
     (void)in_value;
     (void)in_is_save;
+  }
+  // Adds to a mission's counter (20 Tarak kills, 35 pets obtained, 39 transcendences), announcing and
+  // saving when asked; false for a negative index or a value below 1.
+  // TODO: mission_info_manager.add_value once the missions exist.
+  virtual bool add_value(int32_t in_index, int32_t in_value, bool in_is_save, bool in_need_refresh) {
+    (void)in_index, (void)in_value, (void)in_is_save, (void)in_need_refresh;
+    return false;
+  }
+  // Adds 1 (saved, announced) to the star-up mission of a star (3: 36, 4: 41, 5: 42).
+  // TODO: mission_manager.add_pet_star_add_mission once the missions exist.
+  virtual bool add_pet_star_add_mission(int32_t in_star) {
+    (void)in_star;
+    return false;
   }
   // has_enable_receive_reward of mission_info_manager or of daily_mission_info_manager:
   // a mission or daily mission whose goal is reached and whose reward is not taken.

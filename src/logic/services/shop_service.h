@@ -58,10 +58,19 @@ class shop_service {
     return {};
   }
   // shop_manager.get_item_data: pay type and price of a goods record; none without one.
-  // TODO: the shop's goods table; until it is installed the three goods of the skill
-  // rules answer their shipped prices (47 the passive slot, 51 and 57 the reset fees).
+  // TODO: the shop's goods table; until it is installed the goods of the skill and pet
+  // rules answer their shipped prices (47 the passive slot, 51 and 57 the reset fees; 11,
+  // 12 and 69 the normal, premium and all pet draws, 44 the rebirth-stone restore).
   virtual std::optional<goods_price> get_item_data(int32_t in_goods_index) {
     switch (in_goods_index) {
+      case 11:
+        return goods_price{1, 200};
+      case 12:
+        return goods_price{1, 300};
+      case 69:
+        return goods_price{1, 250};
+      case 44:
+        return goods_price{1, 1000};
       case 47:
         return goods_price{1, 2000};
       case 51:

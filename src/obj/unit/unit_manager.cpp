@@ -7,7 +7,10 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "contents/skill/logic/data/skill_data.h"
+#include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_container.h"
+#include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
@@ -375,12 +378,17 @@ bool unit_manager::refresh_gloabl_buff_ability_using_data(util::ability_containe
   return true;
 }
 
-bool unit_manager::refresh_global_buff_skill(int /*in_team*/, int /*in_part*/, const stat::unit_base_stat* in_base_stat,
-                                             int /*in_dungeon_index*/) const {
+bool unit_manager::refresh_global_buff_skill(int in_team, int in_part, const stat::unit_base_stat* in_base_stat,
+                                             int in_dungeon_index) const {
   if (!in_base_stat) return false;
-  // TODO: the skill record of the base stat's skill and global_buff_manager.add of its
-  // ability; without the skill tables and the global buff stores nothing is added.
-  return false;
+  const auto skill = contents::skill::logic::skill_manager::getInstance().get_data(in_base_stat->skill_index());
+  if (!skill || skill->ability_index() < 0) return false;
+  if (!logic::ability::ability_manager::getInstance().is_global_buff(skill->ability_index())) return false;
+  // The unit kind's own skill values, not the skill record's.
+  const logic::ability::ability_stat_data value(skill->ability_index(), in_base_stat->skill_ratio(),
+                                                in_base_stat->skill_probability(), in_base_stat->skill_cooltime(),
+                                                in_base_stat->skill_duration());
+  return logic::global_buff::global_buff_manager::getInstance().add(in_team, in_dungeon_index, in_part, &value);
 }
 
 bool unit_manager::refresh_enemy_global_buff(

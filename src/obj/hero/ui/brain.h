@@ -1,6 +1,7 @@
 #pragma once
 // The heroine's brain: the unit brain with her own dead state in slot 1 (a countdown
-// to revival, or the PvP variant that stays dead). Owned by her unit.
+// to revival, or the PvP variant that stays dead) and her own skill state in slot 6.
+// Owned by her unit.
 #include "obj/unit/state/brain_abstract.h"
 
 namespace vesk::obj::hero::ui {

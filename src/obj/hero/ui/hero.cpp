@@ -12,12 +12,17 @@
 #include "logic/game/save_data.h"
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/local_data.h"
+#include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/brain.h"
 #include "obj/hero/ui/hero_enum.h"
+#include "obj/hero/ui/unit_model_hero.h"
+#include "obj/hero/ui/util/util_skill.h"
 #include "obj/team/team_abstract.h"
+#include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/data/unit_skill_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
@@ -25,6 +30,7 @@
 #include "obj/unit/ui/ui_scene.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
+#include "obj/unit/util/util_ability.h"
 #include "platform/core/event_loop.h"
 
 namespace vesk::obj::hero::ui {
@@ -48,9 +54,12 @@ const logic::data::hero_data* row() { return logic::data::local_data::getInstanc
 hero::hero(logic::data::hero_make_data in_make_data)
     : unit(in_make_data.id(), in_make_data.index(), in_make_data.team(), in_make_data.make_type(),
            in_make_data.maker_id(), in_make_data.live_duration(), in_make_data.is_for_ui()),
-      make_data_(std::make_unique<logic::data::hero_make_data>(in_make_data)) {
+      make_data_(std::make_unique<logic::data::hero_make_data>(in_make_data)),
+      util_skill_(std::make_unique<util::util_skill>(this)) {
   set_touchable(false);
 }
+
+hero::~hero() = default;
 
 bool hero::init() {
   if (!make_data_ || did_init()) return false;
@@ -83,6 +92,10 @@ bool hero::init() {
   return true;
 }
 
+void hero::init_model(double in_origin_scale) {
+  model_ = unit_model_hero::create(in_origin_scale, team_, make_data_ ? make_data_->equipment_set_index() : -1);
+}
+
 void hero::init_brain(const std::string& in_name, int in_name_sub_type) {
   brain_ = std::make_unique<::vesk::obj::hero::ui::brain>(this, in_name, in_name_sub_type, team_);
   brain_->init();
@@ -105,8 +118,8 @@ bool hero::refresh_equipment() {
 
 void hero::onLoadedArmatureSet(const platform::common_event&) {
   if (!model_ || !make_data_) return;
-  // TODO: the heroine's body dresses her equipment set and costume; until the equipment
-  // sets exist the model keeps its plain textures.
+  // Her body dresses the worn items of her set (or her costume).
+  model_->init_body(this);
   if (brain_ && brain_->current_state_type() == -1)
     brain_->change_state(unit_enum::STATE_IDLE);
   else
@@ -139,8 +152,7 @@ bool hero::reset() {
   set_rotation(0);
   if (!reset_stat()) return false;
   reset_unit_attack();
-  // TODO: the heroine's skill slots (0, 1 and 100) start at half their cooltime once
-  // her skill slots exist.
+  if (util_skill_) util_skill_->reset_skill_cooltime_all();
   add_ability_cooltime();
   set_fps(MODEL_FPS);
   show();
@@ -187,31 +199,54 @@ bool hero::reset_skill_info() {
   return d->reset_skill();
 }
 
+bool hero::set_skill_info(const ::vesk::obj::unit::data::unit_skill_data& in_item) {
+  auto* d = data();
+  if (!d) return false;
+  d->set_skill_index(in_item.index());
+  d->set_skill_ratio(in_item.ratio());
+  d->set_skill_cooltime(in_item.cooltime());
+  d->set_skill_duration(in_item.duration());
+  d->set_skill_probability(in_item.probability());
+  d->set_skill_target_type(in_item.target_type());
+  return true;
+}
+
+double hero::get_skill_cooltime(int in_slot, bool in_is_half) const {
+  return util_skill_ ? util_skill_->get_skill_cooltime(in_slot, in_is_half) : -1;
+}
+
+bool hero::check_use_skill_using_skill_index(int in_skill_index, bool in_is_from_manual, bool in_is_force) {
+  return util_skill_ && util_skill_->check_use_skill_using_skill_index(in_skill_index, in_is_from_manual, in_is_force);
+}
+
+bool hero::set_remain_skill_cooltime() { return util_skill_ && util_skill_->set_remain_skill_cooltime(); }
+
 bool hero::refresh() { return ani_idle(); }
 
-bool hero::reset_texture() { return model_ && make_data_; }
+bool hero::reset_texture() { return model_ && make_data_ && model_->reset_texture(); }
 
-bool hero::reset_equip(int) { return model_ && make_data_; }
+bool hero::reset_equip(int in_except_type) {
+  return model_ && make_data_ && model_->reset_equip(in_except_type, make_data_->equipment_set_index());
+}
 
 bool hero::add_skill_cooltime(double in_sec) {
   // The base's default (-1) and any time below a second are refused, as is a unit
   // without a current skill.
-  if (in_sec < 1 || skill_index() < 0) return false;
-  // TODO: the slot of the current skill runs its own cooltime type (100, 101, 102) and
-  // reports it to the HUD once her skill slots exist; until then no skill is in a slot.
-  return false;
+  if (in_sec < 1 || skill_index() < 0 || !util_skill_) return false;
+  // The current skill's slot runs its own cooltime type (100, 101, 102).
+  const int type = logic::hero_manager::convert_skill_slot_to_cooltime_type(util_skill_->get_slot_type(skill_index()));
+  if (type < 0) return false;
+  return util_skill_->add_hero_skill_cooltime(type, in_sec);
 }
 
 bool hero::use_skill() {
-  // TODO: a used skill restarts its slot's full cooltime once her skill slots exist.
-  return unit::use_skill();
+  if (!unit::use_skill()) return false;
+  // The slot's full cooltime starts only once the skill has really been cast.
+  if (util_skill_) util_skill_->reset_skill_cooltime_after_use_skill();
+  return true;
 }
 
-bool hero::check_use_skill() {
-  // TODO: her skill slots report every ready slot to the HUD and, when skills are
-  // automatic, try one.
-  return false;
-}
+bool hero::check_use_skill() { return util_skill_ && util_skill_->check_use_skill(); }
 
 double hero::calc_revival_time() {
   if (common_lib::stage::stage_manager::is_dungeon_pvp(current_stage())) return -1;
@@ -244,8 +279,11 @@ bool hero::cooltime_1sec_passed(int in_type, int in_remain_sec) {
     if (team_ != unit_enum::TEAM_MY) return false;
     return bm::battle_manager::getInstance().dispatch_hero_revival_time_refresh(in_remain_sec, team_);
   }
-  // TODO: the whole-second ticks of her skill cooltimes (100 to 102) go to the HUD as
-  // "hero_skill_remain_time" once her skill slots exist.
+  const int slot = logic::hero_manager::convert_cooltime_type_to_skill_slot(in_type);
+  if (slot >= 0 && util_skill_) {
+    const int skill = util_skill_->get_skill_index(slot);
+    return skill >= 0 && util_skill_->dispatch_skill_remain_time(skill, in_remain_sec + 1, false);
+  }
   return unit::cooltime_1sec_passed(in_type, in_remain_sec);
 }
 
@@ -257,13 +295,17 @@ bool hero::revival(double in_hp_ratio, bool in_is_show_notice) {
   stat()->reset_buff(true, true);
   reset_buff();
   if (auto* abilities = ability_data()) abilities->reset_after_revival();
-  // TODO: her skill slots restore the cooltimes remembered at death.
+  if (util_skill_) util_skill_->reset_skill_cooltime_after_revival();
   hp_gauge_state_alpha();
   set_normal_hp_gauge();
   add_ability_cooltime();
   reset_opponent_target();
-  // TODO: berserker mode end and the invincibility after revival (ability 78) of the
-  // ability service.
+  auto& abilities = ::vesk::obj::unit::util::util_ability::getInstance();
+  if (is_berserker_mode()) {
+    abilities.berserker_mode_end(this, -1);
+    remove_cooltime(::vesk::obj::unit::cooltime::cooltime_enum::TYPE_BUFF_BERSERKER_MODE);
+  }
+  abilities.invincible_after_revival(this);
   auto& battle = bm::battle_manager::getInstance();
   if (auto side = battle.get_team(team_)) side->remove_dead_index(unit_enum::UNIT_TYPE_HERO, hero_enum::INDEX);
   std::weak_ptr<::vesk::obj::unit::unit> weak = weak_unit();
@@ -285,6 +327,7 @@ bool hero::revival(double in_hp_ratio, bool in_is_show_notice) {
 void hero::dispose() {
   did_load_model_ = false;
   make_data_.reset();
+  if (util_skill_) util_skill_->dispose();
   unit::dispose();
 }
 

@@ -9,7 +9,15 @@
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/unit/unit.h"
 
+namespace vesk::obj::unit::data {
+class unit_skill_data;
+}
+
 namespace vesk::obj::hero::ui {
+
+namespace util {
+class util_skill;
+}
 
 class hero : public ::vesk::obj::unit::unit {
  public:
@@ -23,6 +31,7 @@ class hero : public ::vesk::obj::unit::unit {
   static constexpr double REVIVAL_TIME_MIN = 1;
 
   explicit hero(logic::data::hero_make_data in_make_data);
+  ~hero() override;
 
   bool reset() override;
   bool battle_start() override;
@@ -39,6 +48,14 @@ class hero : public ::vesk::obj::unit::unit {
   // revival-time reduction, never below REVIVAL_TIME_MIN.
   double calc_revival_time();
   bool reset_skill_info();
+  // Copies a skill slot's values into her current skill.
+  bool set_skill_info(const ::vesk::obj::unit::data::unit_skill_data& in_item);
+  // Her skill slots: cooltime of a slot (-1 empty), and a cast asked by the skill
+  // button or the death and revival bookkeeping of her dead states.
+  double get_skill_cooltime(int in_slot, bool in_is_half) const;
+  bool check_use_skill_using_skill_index(int in_skill_index, bool in_is_from_manual, bool in_is_force);
+  bool set_remain_skill_cooltime();
+  util::util_skill* skill_slots() const { return util_skill_.get(); }
   bool refresh();
   bool reset_texture();
   bool reset_equip(int in_except_type);
@@ -50,6 +67,7 @@ class hero : public ::vesk::obj::unit::unit {
  protected:
   bool init() override;
   void init_brain(const std::string& in_name, int in_name_sub_type) override;
+  void init_model(double in_origin_scale) override;
   void init_hp_gauge() override;
   bool check_enable_attack_sky() const override { return true; }
   bool cooltime_end(int in_type, int in_id) override;
@@ -61,6 +79,7 @@ class hero : public ::vesk::obj::unit::unit {
   bool refresh_equipment();
 
   std::unique_ptr<logic::data::hero_make_data> make_data_;
+  std::unique_ptr<util::util_skill> util_skill_;
   bool is_refresh_auto_ = true;
   bool did_load_model_ = false;
 };

@@ -81,20 +81,24 @@ pet_manager& pet_manager::getInstance() {
 void pet_manager::clear() {
   temp_pick_type_ = -1;
   did_party_change_ = false;
-  refreshed_dungeons_.clear();
+  util_buff_.clear();
 }
 
 // ---- Draws and taking ----
-// TODO: the draws, the choice pick and taking a pet belong to the pet draw rules
-// (util_pick); until they exist nothing is drawn or taken.
-bool pet_manager::pick_normal() { return false; }
-bool pet_manager::pick_premium() { return false; }
-bool pet_manager::pick_all() { return false; }
-bool pet_manager::pick_normal_free() { return false; }
-bool pet_manager::pick_premium_free() { return false; }
-bool pet_manager::pick_choice(int32_t, int32_t) { return false; }
-bool pet_manager::take(int32_t, bool) { return false; }
-int32_t pet_manager::get_random_pet_index(int32_t) { return -1; }
+bool pet_manager::pick_normal() { return util_pick_.pick_normal(); }
+bool pet_manager::pick_premium() { return util_pick_.pick_premium(); }
+bool pet_manager::pick_all() { return util_pick_.pick_all(); }
+bool pet_manager::pick_normal_free() { return util_pick_.pick_normal_free(); }
+bool pet_manager::pick_premium_free() { return util_pick_.pick_premium_free(); }
+bool pet_manager::pick_choice(int32_t in_pet_index, int32_t in_pick_type) {
+  return util_pick_.pick_choice(in_pet_index, in_pick_type);
+}
+bool pet_manager::take(int32_t in_pet_index, bool in_need_show_popup) {
+  return util_pick_.take(in_pet_index, in_need_show_popup);
+}
+int32_t pet_manager::get_random_pet_index(int32_t in_pick_type) {
+  return util_pick_.get_random_pet_index(in_pick_type);
+}
 
 int32_t pet_manager::get_star_min(int32_t in_pick_type) {
   switch (in_pick_type) {
@@ -224,38 +228,25 @@ bool pet_manager::reinforcement_multi(int32_t in_pet_index, int32_t in_count) {
   return true;
 }
 
-// TODO: star up, transcendence and the two restores belong to the star-up,
-// transcendence and restore rules; until they exist they change nothing.
-bool pet_manager::star_add(int32_t) { return false; }
-bool pet_manager::transcedence(int32_t) { return false; }
-bool pet_manager::restore() { return false; }
-bool pet_manager::rebirth_stone_restore(int32_t) { return false; }
-
-int32_t pet_manager::get_star_add_cost(int32_t in_star) {
-  switch (in_star) {
-    case 1:
-      return 2;
-    case 2:
-      return 4;
-    case 3:
-      return 10;
-    case 4:
-      return 20;
-    default:
-      return -1;
-  }
+bool pet_manager::star_add(int32_t in_pet_index) { return util_star_add_.star_add(in_pet_index); }
+bool pet_manager::transcedence(int32_t in_pet_index) { return util_transcedence_.transcedence(in_pet_index); }
+bool pet_manager::restore() { return util_restore_.restore(); }
+bool pet_manager::rebirth_stone_restore(int32_t in_pet_index) {
+  return util_restore_.rebirth_stone_restore(in_pet_index);
 }
 
+int32_t pet_manager::get_star_add_cost(int32_t in_star) { return util::util_star_add::get_cost(in_star); }
+
 double pet_manager::get_transcedence_cost(int32_t in_transcedence_lv) {
-  return in_transcedence_lv < 1 ? 200 : 200 + 200.0 * in_transcedence_lv;
+  return util::util_transcedence::get_cost(in_transcedence_lv);
 }
 
 int32_t pet_manager::get_transcedence_card_count(int32_t in_transcedence_lv) {
-  return in_transcedence_lv < 1 ? 2 : 2 + 2 * in_transcedence_lv;
+  return util::util_transcedence::get_card_count(in_transcedence_lv);
 }
 
 bool pet_manager::is_enable_transcedence(double in_cost, int32_t in_card_count, const info::pet_info* in_info) const {
-  return in_info && in_info->star() >= 5 && wallet().has_cost(4, in_cost) && in_info->card_count() >= in_card_count;
+  return util_transcedence_.is_enable(in_cost, in_card_count, in_info);
 }
 
 bool pet_manager::show_rebirth_stone_restore_popup(int32_t in_pet_index, bool in_is_help) {
@@ -400,6 +391,16 @@ bool pet_manager::show_card_brief(int32_t in_pet_index, int32_t in_show_type,
       nlohmann::json{{"pet_index", in_pet_index}, {"show_type", in_show_type}, {"pet_index_vec", in_pet_index_vec}});
 }
 
+bool pet_manager::show_message(std::uint32_t in_text_key) const {
+  return show_message_text(::vesk::logic::lang::lang_manager::getInstance().get_text(in_text_key));
+}
+
+bool pet_manager::show_message_text(const std::string& in_text) const {
+  if (in_text.empty()) return false;
+  using ui::popup::gpu::common_popup_btn_data;
+  return popups().show_common_popup("", in_text, {common_popup_btn_data{common_popup_btn_data::INDEX_CONFIRM, {}, ""}});
+}
+
 void pet_manager::show_result_notice(int32_t in_pet_index, std::uint32_t in_text_key, int64_t in_value) const {
   namespace lu = ::vesk::logic::util;
   auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
@@ -500,58 +501,15 @@ bool pet_manager::is_enable_kai_dual() const {
 // ---- Global buffs and stats ----
 
 bool pet_manager::refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_index, bool in_need_force) {
-  if (in_dungeon_index < 0) return false;
-  const bool done =
-      std::find(refreshed_dungeons_.begin(), refreshed_dungeons_.end(), in_dungeon_index) != refreshed_dungeons_.end();
-  if (!in_need_force && done) return false;
-  if (!done) refreshed_dungeons_.push_back(in_dungeon_index);
-  ::vesk::logic::global_buff::global_buff_manager::getInstance().reset_part(1, in_dungeon_index, PART_PET);
-  const auto* party = get_party_data_vec(in_dungeon_index);
-  if (!party || party->empty()) return false;
-  auto& units = unit::unit_manager::getInstance();
-  for (int32_t pet : *party) {
-    const auto* info = owned(pet);
-    if (!info) continue;
-    refresh_global_buff_item(pet, 1, info->star(), in_dungeon_index,
-                             units.get_lv_using_dungeon(info->level(), in_dungeon_index), info->reinforcement_lv());
-  }
-  if (in_need_dispatch)
-    units.dispatch_refresh_stat(-1);
-  else
-    units.reset_did_refresh_stat();
-  return true;
+  return util_buff_.refresh_global_buff(in_need_dispatch, in_dungeon_index, in_need_force);
 }
 
-bool pet_manager::refresh_global_buff_enemy() {
-  ::vesk::logic::global_buff::global_buff_manager::getInstance().reset_part(2, DUNGEON_PVP, PART_PET);
-  const auto* party = dl::dungeon_info_manager::getInstance().get_party_data_enemy(DUNGEON_PVP);
-  if (!party || party->empty()) return false;
-  auto& pets = info::pet_info_manager::getInstance();
-  for (int32_t pet : *party) {
-    const auto* info = pet < 0 ? nullptr : pets.get_item_enemy(pet);
-    if (info) refresh_global_buff_item(pet, 2, info->star(), DUNGEON_PVP, 1, info->reinforcement_lv());
-  }
-  return true;
-}
+bool pet_manager::refresh_global_buff_enemy() { return util_buff_.refresh_global_buff_enemy(); }
 
 bool pet_manager::refresh_global_buff_item(int32_t in_pet_index, int32_t in_team, int32_t in_star,
                                            int32_t in_dungeon_index, int32_t in_lv, int32_t in_reinforcement_lv) {
-  auto row = get_data(in_pet_index);
-  if (!row) return false;
-  auto& store = ::vesk::logic::global_buff::global_buff_manager::getInstance();
-  unit::unit_manager::getInstance().refresh_global_buff_skill(in_team, PART_PET, row->base_stat(), in_dungeon_index);
-  store.add(in_team, in_dungeon_index, PART_PET, row->ability_data());
-  const int32_t star = in_star < 1 ? row->star() : in_star;
-  for (int32_t grade = 3; grade <= star; ++grade)
-    store.add(in_team, in_dungeon_index, PART_PET, row->get_ability_item(grade));
-  if (common_lib::stage::stage_manager::is_dungeon_expedition(in_dungeon_index) || in_lv < 1) return true;
-  if (const auto& by_lv = row->special_ability_using_lv())
-    for (const auto& a : *by_lv)
-      if (in_lv >= a.enable_lv()) store.add(in_team, in_dungeon_index, PART_PET, &a.ability());
-  if (const auto& by_reinforcement = row->special_ability_using_reinforcement_lv())
-    for (const auto& a : *by_reinforcement)
-      if (in_reinforcement_lv >= a.enable_lv()) store.add(in_team, in_dungeon_index, PART_PET, &a.ability());
-  return true;
+  return util_buff_.refresh_global_buff_item(in_pet_index, in_team, in_star, in_dungeon_index, in_lv,
+                                             in_reinforcement_lv);
 }
 
 bool pet_manager::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_stat,

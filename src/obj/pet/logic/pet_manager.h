@@ -13,7 +13,13 @@
 #include <vector>
 
 #include "obj/pet/logic/data/pet_make_data.h"
+#include "obj/pet/logic/util/util_buff.h"
+#include "obj/pet/logic/util/util_pick.h"
+#include "obj/pet/logic/util/util_restore.h"
+#include "obj/pet/logic/util/util_star_add.h"
 #include "obj/pet/logic/util/util_stat.h"
+#include "obj/pet/logic/util/util_str.h"
+#include "obj/pet/logic/util/util_transcedence.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::ability {
@@ -104,6 +110,26 @@ class pet_manager : public platform::event_dispatcher {
   bool dispatch_refresh_party_count();
   bool dispatch_refresh_party(int32_t in_dungeon_index, int32_t in_party_index);
 
+  // ---- Texts ----
+  std::string str_star(int32_t in_star) const { return util_str_.str_star(in_star); }
+  std::string str_type(int32_t in_pet_type) const { return util_str_.str_type(in_pet_type); }
+  std::string str_range_type(int32_t in_range, int32_t in_pet_type) const {
+    return util_str_.str_range_type(in_range, in_pet_type);
+  }
+  std::string str_name(int32_t in_pet_index) const { return util_str_.str_name(in_pet_index); }
+  std::string str_full_name(const std::string& in_job, const std::string& in_name) const {
+    return util_str_.str_full_name(in_job, in_name);
+  }
+  std::string str_full_name_count(const std::string& in_job, const std::string& in_name, int32_t in_count) const {
+    return util_str_.str_full_name_count(in_job, in_name, in_count);
+  }
+  std::string str_info_etc(const data::pet_data* in_data) const { return util_str_.str_info_etc(in_data); }
+  std::string str_pick_type(int32_t in_pick_type) const { return util_str_.str_pick_type(in_pick_type); }
+  // The common message box (no title, one confirm button) with a text-table text or a
+  // built text; an empty text shows nothing.
+  bool show_message(std::uint32_t in_text_key) const;
+  bool show_message_text(const std::string& in_text) const;
+
   // ---- Table, texts and pictures ----
   std::shared_ptr<data::pet_data> get_data(int32_t in_pet_index) const;
   std::string get_name(int32_t in_pet_index) const;
@@ -161,9 +187,14 @@ class pet_manager : public platform::event_dispatcher {
   void after_growth(int32_t in_pet_index, info::pet_info& in_info) const;
 
   util::util_stat util_stat_;
+  util::util_pick util_pick_;
+  util::util_star_add util_star_add_;
+  util::util_transcedence util_transcedence_;
+  util::util_restore util_restore_;
+  util::util_str util_str_;
+  util::util_buff util_buff_;
   int32_t temp_pick_type_ = -1;
   bool did_party_change_ = false;
-  std::vector<int32_t> refreshed_dungeons_;
 };
 
 }  // namespace vesk::obj::pet::logic

@@ -28,6 +28,7 @@
 #include "obj/unit/ui/ui_scene.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
+#include "obj/unit/util/util_ability.h"
 #include "platform/core/event_loop.h"
 
 namespace vesk::obj::pet::ui {
@@ -292,9 +293,12 @@ bool pet::revival(double in_hp_ratio, bool in_is_show_notice) {
   add_ability_cooltime();
   reset_opponent_target();
   if (index_ != PET_KEEPS_SKILL_COUNT) data()->set_use_skill_count(0);
-  if (is_berserker_mode()) remove_cooltime(cooltime_enum::TYPE_BUFF_BERSERKER_MODE);
-  // TODO: util_ability.berserker_mode_end (stats of the mode) and the after-revival
-  // invincibility (ability 78) of the skill service.
+  auto& abilities = ::vesk::obj::unit::util::util_ability::getInstance();
+  if (is_berserker_mode()) {
+    abilities.berserker_mode_end(this, -1);
+    remove_cooltime(cooltime_enum::TYPE_BUFF_BERSERKER_MODE);
+  }
+  abilities.invincible_after_revival(this);
   set_move();
   dispatch_loaded();
   if (in_is_show_notice) battle_manager::getInstance().show_revival_notice(shared_unit());

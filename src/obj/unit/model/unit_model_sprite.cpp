@@ -70,15 +70,20 @@ bool unit_model_sprite::set_atlas(const std::shared_ptr<platform::texture_atlas>
     if (clips_[i]) continue;
     auto frames = in_atlas->get_textures(CLIPS[i].prefix);
     // Missing art: every clip is a labelled box of the body's size that plays for a
-    // nominal second, so the unit shows and its animations still end.
-    if (frames.empty() && in_atlas->is_placeholder())
-      frames.assign(static_cast<std::size_t>(fps_),
-                    platform::placeholder::make_texture(filename_, offset_w_ > 0 ? static_cast<int>(offset_w_) : 60,
-                                                        offset_h_ > 0 ? static_cast<int>(offset_h_) : 90));
+    // nominal second, so the unit shows and its animations still end. The box stands on
+    // the unit's position (feet at the origin) whatever offsets the art would have had.
+    const int box_w = offset_w_ > 0 ? static_cast<int>(offset_w_) : 60;
+    const int box_h = offset_h_ > 0 ? static_cast<int>(offset_h_) : 90;
+    const bool is_box = frames.empty() && in_atlas->is_placeholder();
+    if (is_box)
+      frames.assign(static_cast<std::size_t>(fps_), platform::placeholder::make_texture(filename_, box_w, box_h));
     if (frames.empty()) continue;
     auto mc = platform::movie_clip::create(std::move(frames), static_cast<float>(fps_));
     mc->set_loop(i == IDLE);
-    place_art(*mc);
+    if (is_box)
+      mc->set_position(static_cast<float>(-box_w * 0.5), static_cast<float>(-box_h));
+    else
+      place_art(*mc);
     mc->set_visible(false);
     add_child(mc);
     clips_[i] = mc;

@@ -65,23 +65,6 @@ bool reward_owner_stand_in::add_berry(int32_t in_type, double in_value) {
   return true;
 }
 
-bool reward_owner_stand_in::take_pet(int32_t in_pet_index) {
-  if (in_pet_index < 0) return false;
-  if (!pets_.insert(in_pet_index).second) ++pet_cards_[in_pet_index];
-  return true;
-}
-
-int32_t reward_owner_stand_in::pet_card_count(int32_t in_pet_index) const {
-  auto it = pet_cards_.find(in_pet_index);
-  return it == pet_cards_.end() ? 0 : it->second;
-}
-
-bool reward_owner_stand_in::restore_pets() {
-  if (pets_.empty()) return false;
-  ++restore_count_;
-  return true;
-}
-
 bool reward_owner_stand_in::add_costume(int32_t in_costume_index) {
   return in_costume_index >= 0 && costumes_.insert(in_costume_index).second;
 }

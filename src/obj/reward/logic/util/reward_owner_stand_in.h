@@ -10,8 +10,6 @@
 //  - crafting resources: material_info_manager / ingredient_info_manager.take_item,
 //    soul_stone_info_manager.add (type 1 into the bolteron dungeon's reserved stones),
 //    berry_info_manager.add;
-//  - pets: pet_manager.take (a duplicate card for an owned pet, mission 35, save + sync),
-//    pet_manager.restore, pet_free_info_manager.add_count ("refresh_free_count");
 //  - costumes: styling_info_manager.add_item.
 // Nothing here is saved: the owners' save groups come with the owners.
 #include <cstdint>
@@ -52,12 +50,6 @@ class reward_owner_stand_in {
   bool add_berry(int32_t in_type, double in_value);
   const std::vector<std::pair<int32_t, double>>& berries() const { return berries_; }
 
-  bool take_pet(int32_t in_pet_index);
-  int32_t pet_card_count(int32_t in_pet_index) const;
-  bool is_pet_owned(int32_t in_pet_index) const { return pets_.count(in_pet_index) > 0; }
-  bool restore_pets();
-  int32_t restore_count() const { return restore_count_; }
-
   bool add_costume(int32_t in_costume_index);
   bool has_costume(int32_t in_costume_index) const { return costumes_.count(in_costume_index) > 0; }
 
@@ -69,9 +61,6 @@ class reward_owner_stand_in {
   std::map<std::pair<int32_t, int32_t>, int32_t> counts_;
   int32_t bolteron_reserved_stones_ = 0;
   std::vector<std::pair<int32_t, double>> berries_;
-  std::set<int32_t> pets_;
-  std::map<int32_t, int32_t> pet_cards_;
-  int32_t restore_count_ = 0;
   std::set<int32_t> costumes_;
 };
 

@@ -14,6 +14,7 @@
 #include "logic/services/reward_box_service.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/util/reward_owner_stand_in.h"
 
@@ -57,9 +58,8 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
     case reward_enum::TYPE_STAR_ADD_ITEM:
       return wallet.star_add_item_add(in_value, "take", in_is_save);
     case reward_enum::TYPE_PET:
-      if (!owners().take_pet(in_index)) return false;
-      sync();
-      return true;
+      // A new pet or a duplicate card, saved and uploaded; no result popup.
+      return ::vesk::obj::pet::logic::pet_manager::getInstance().take(in_index, false);
     case reward_enum::TYPE_SKILL:
       return contents::skill::logic::skill_manager::getInstance().take(in_index);
     case reward_enum::TYPE_EQUIPMENT:
@@ -92,7 +92,7 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
       return ::vesk::logic::game::save_data::getInstance().game_speed_buff(
           ::vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X, cut(in_value));
     case reward_enum::TYPE_PET_RESTORE:
-      return owners().restore_pets();
+      return ::vesk::obj::pet::logic::pet_manager::getInstance().restore();
     case reward_enum::TYPE_EVENT_NEW_YEAR:
     case reward_enum::TYPE_EVENT_RECORD_BOAST:
     case reward_enum::TYPE_EVENT_10000:

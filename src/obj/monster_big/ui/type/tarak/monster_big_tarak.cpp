@@ -56,7 +56,7 @@ void monster_big_tarak::on_appear_end() {
 
 bool monster_big_tarak::set_dead() {
   if (!monster_big_handed::set_dead()) return false;
-  ::vesk::logic::services::registry::missions().add_mission_value(MISSION_TARAK_HUNT, 1, true, true);
+  ::vesk::logic::services::registry::missions().add_value(MISSION_TARAK_HUNT, 1, true, true);
   return true;
 }
 
