@@ -23,10 +23,8 @@ void ui_scene::init() {
   init_menu_rebirth_buff();
   init_menu_goods_period();
   init_animal_buff();
-  // TODO: the character bar's dark layer (init_img_dark, shown in level-up lock mode)
-  // comes with the bar, which the base's make_character_info hook will make.
-  character_info_ = make_character_info();
-  if (character_info_) add_child(character_info_);
+  // The bar, then the dark layer behind it for the level-up lock mode.
+  if (auto bar = init_character_info()) bar->init_img_dark();
   init_game_speed_buff();
   init_revival_time();
   init_skill();
