@@ -291,6 +291,21 @@ TEST_F(g1_battle_run, a_second_entry_builds_fresh_and_hears_each_event_once) {
   EXPECT_NEAR(log().battle_time - before, vesk::logic::game::game_manager::getInstance().elapsed_time() * speed, 1e-9);
 }
 
+TEST_F(g1_battle_run, a_battle_left_while_loading_builds_nothing_afterwards) {
+  vesk::logic::game::game_manager::getInstance().set_game_type(0);
+  ASSERT_TRUE(vesk::logic::game::game_etc_manager::getInstance().next_stage());
+  auto s = stage();
+  ASSERT_EQ(s->brain_abstract(), nullptr) << "still loading";
+  ASSERT_TRUE(vesk::common_lib::stage::stage_manager::getInstance().change_stage(1));
+  for (int i = 0; i < 120; ++i) frame();
+  EXPECT_EQ(s->brain_abstract(), nullptr) << "the load went on after the stage left";
+  EXPECT_EQ(s->character_scene(), nullptr);
+  EXPECT_FALSE(started());
+  // The next entry builds and starts as usual.
+  vesk::loading::loading_manager::getInstance().hide_curtain(0);
+  enter();
+}
+
 TEST_F(g1_battle_run, at_x2_5_one_real_second_is_two_and_a_half_seconds_of_battle) {
   enter();
   auto s = stage();

@@ -201,7 +201,12 @@ bool stage_ingame_abstract::remove_event() {
 }
 
 void stage_ingame_abstract::hide() {
-  if (!brain_) return;
+  if (!brain_) {
+    // Left while still loading: stop the load, so that nothing of this battle (its
+    // contents, its sides) is built after the stage has gone.
+    dispose();
+    return;
+  }
   remove_event();
   set_visible(false);
   logic::save_data::save_data_manager::getInstance().sync(-1, true);
