@@ -100,7 +100,9 @@ TEST_F(d3_dungeon_select, opens_on_the_requested_tab_and_only_there) {
     EXPECT_EQ(current(*w), r.page);
     EXPECT_EQ(w->tabs()->select_type(), r.page);
     for (int p = 0; p < 4; ++p) EXPECT_EQ(w->page(p)->visible(), p == r.page) << p;
-    if (r.png) EXPECT_TRUE(capture(r.png));
+    if (r.png) {
+      EXPECT_TRUE(capture(r.png));
+    }
     if (r.page == -1) {
       tap_tab(*w, 1);
       EXPECT_EQ(current(*w), 1) << "a tap still selects a tab";

@@ -132,7 +132,9 @@ TEST_F(pet_star, transcendence_costs_rubies_and_cards_per_level) {
     }
     EXPECT_EQ(info->star(), r.star);
     EXPECT_EQ(info->reinforcement_lv(), 1);
-    if (wallet().ruby() > rubies) ASSERT_TRUE(wallet().ruby_sub(wallet().ruby() - rubies, ""));
+    if (wallet().ruby() > rubies) {
+      ASSERT_TRUE(wallet().ruby_sub(wallet().ruby() - rubies, ""));
+    }
   }
 }
 

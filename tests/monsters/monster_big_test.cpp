@@ -206,7 +206,9 @@ TEST_F(monster_bigs, battle_tutorials_keep_the_boss_alive_at_one_percent) {
     const double max_hp = boss->data()->max_hp();
     EXPECT_TRUE(boss->items()[0]->sub_hp(max_hp * 2));
     EXPECT_EQ(!boss->is_dead(), r.survives) << r.tutorial;
-    if (r.survives) EXPECT_DOUBLE_EQ(boss->hp(), max_hp * 0.01);
+    if (r.survives) {
+      EXPECT_DOUBLE_EQ(boss->hp(), max_hp * 0.01);
+    }
   }
 }
 
@@ -387,7 +389,9 @@ TEST_F(handed_bosses, appear_readies_the_hands_then_moves_unless_the_kind_holds_
         std::make_shared<running_tutorial>(r.tutorial));
     auto boss = reserve(r.index);
     ASSERT_TRUE(boss);
-    if (r.sleep) EXPECT_TRUE(boss->set_sleep() && boss->set_sleep()) << "always true";
+    if (r.sleep) {
+      EXPECT_TRUE(boss->set_sleep() && boss->set_sleep()) << "always true";
+    }
     // The base shows the boss idle; the appearance runs from there.
     boss->set_appear();
     if (r.held_state >= 0) {
@@ -473,9 +477,10 @@ TEST_F(handed_bosses, each_fights_a_seeded_battle_to_its_end_and_only_tarak_coun
     ASSERT_TRUE(boss);
     start_battle();
     fight_until([&] { return alive(1) == 0 || boss->is_dead(); }, 900);
-    if (index == 1)
+    if (index == 1) {
       EXPECT_TRUE(vesk::platform::render_stage_to_png(
           *stage_, std::string(VESK_BINARY_DIR) + "/screens/monster_big_dragon.png"));
+    }
     for (int i = 0; i < 120; ++i) frame();
     EXPECT_TRUE(boss->is_dead()) << index << " alive " << alive(1);
     EXPECT_GT(alive(1), 0) << index;

@@ -301,7 +301,9 @@ TEST_F(sword_volleys, joe_fires_ten_shots_at_each_target_first_and_roid_one_per_
   ASSERT_EQ(shots_.size(), 10u);
   for (std::size_t i = 0; i < shots_.size(); ++i) {
     const auto target = shots_[i].target.lock();
-    if (i < 3) EXPECT_EQ(target, three[i]) << i;
+    if (i < 3) {
+      EXPECT_EQ(target, three[i]) << i;
+    }
     EXPECT_NE(std::find(three.begin(), three.end(), target), three.end()) << i;
     EXPECT_NEAR(shots_[i].delay_ms, 1000.0 / 60 * static_cast<double>(i + 1), 1e-9) << "one frame apart";
     EXPECT_EQ(shots_[i].bullet_type, 41);

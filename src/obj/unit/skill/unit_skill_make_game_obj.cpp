@@ -26,8 +26,6 @@ bool unit_skill_make_game_obj::make_obj_internal(int in_index, double in_x, doub
   const game_obj::ui::util_game_obj::stats origin{st->origin_attack_add_infinity(),
                                                   st->origin_skill_attack_add_infinity(), st->origin_defence(),
                                                   st->origin_skill_defence(), unit_->max_hp()};
-  const game_obj::ui::util_game_obj::stats buffs{in_buffs.attack, in_buffs.skill_attack, in_buffs.defence,
-                                                 in_buffs.skill_defence, in_buffs.hp};
   return game_obj::ui::util_game_obj::getInstance().make_game_obj(
       in_index, unit_->id(), unit_->lv(), 0, 0, 0, in_x, in_y, list, origin, in_live_duration,
       std::move(in_additional_info), in_buffs, in_need_effect, in_use_stat_ratio, unit_);
