@@ -240,11 +240,14 @@ void stage_test::listen_panel(controller::controller_abstract& in_panel, bool in
        [](obj::team::team_abstract& t) { return t.set_skill_state(true); }},
       {controller::controller_abstract::EVENT_HURT, [](obj::team::team_abstract& t) { return t.set_hurt(false); }},
   };
-  for (const auto& [name, fn] : actions)
+  for (const auto& action : actions) {
+    // A named copy: a structured binding cannot be captured by every compiler in use.
+    const auto fn = action.second;
     listeners_.push_back(
-        platform::listen(in_panel, name, platform::weak_call(weak, [side, fn](stage_test& s, const auto&) {
+        platform::listen(in_panel, action.first, platform::weak_call(weak, [side, fn](stage_test& s, const auto&) {
                            if (auto* team = side(s)) fn(*team);
                          })));
+  }
 }
 
 void stage_test::on_make_effect(const platform::common_event& in_event) {
