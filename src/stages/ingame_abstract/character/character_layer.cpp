@@ -139,8 +139,10 @@ void character_layer::show_dark() {
   tween_ = platform::juggler::real_time().tween_to(img_dark_, speed_divided(SHOW_DURATION));
   tween_->fade_to(DARK_ALPHA_MAX);
   std::weak_ptr<platform::tween> weak = tween_;
-  tween_->on_complete([this, weak] {
-    if (weak.lock() == tween_) tween_.reset();
+  std::weak_ptr<platform::display_object> self = weak_from_this();
+  tween_->on_complete([this, weak, self] {
+    // The layer may be gone when the fade ends.
+    if (self.lock() && weak.lock() == tween_) tween_.reset();
   });
 }
 
@@ -151,9 +153,10 @@ void character_layer::hide_dark() {
   tween_->fade_to(0);
   std::weak_ptr<platform::tween> weak = tween_;
   std::weak_ptr<platform::image> img = img_dark_;
-  tween_->on_complete([this, weak, img] {
+  std::weak_ptr<platform::display_object> self = weak_from_this();
+  tween_->on_complete([this, weak, img, self] {
     if (auto i = img.lock()) i->set_visible(false);
-    if (weak.lock() == tween_) tween_.reset();
+    if (self.lock() && weak.lock() == tween_) tween_.reset();
   });
 }
 
