@@ -141,7 +141,7 @@ bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
       gm.dispatch_debug_msg("onLoadResult error");
       // A document that did not apply is a failure: callers that upload after a
       // successful load (the operator-reserved save) must not upload what is held now.
-      gm.dispatch_event("sync_complete");
+      gm.dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
       return false;
     } else {
       user.set_uid(uid);

@@ -1,6 +1,7 @@
 #include "obj/reward/ui/item/reward_gold.h"
 
 #include "common_lib/image/image_manager.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/movie_clip.h"
@@ -38,7 +39,8 @@ bool reward_gold::hide() {
 
 void reward_gold::on_complete_hide_effect() {
   sound::sound_manager::getInstance().play_effect(SOUND_GOLD_PICK);
-  ::vesk::logic::game::game_manager::getInstance().dispatch_event("stat_gold_shake");
+  ::vesk::logic::game::game_manager::getInstance().dispatch_event(
+      ::vesk::logic::game::game_enum::EVENT_STAT_GOLD_SHAKE);
 }
 
 void reward_gold::dispose() {

@@ -1,6 +1,7 @@
 #include "obj/reward/ui/item/reward_gold_img.h"
 
 #include "common_lib/image/image_manager.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "obj/reward/ui/item/reward_gold.h"
 #include "obj/reward/ui/item/reward_pictures.h"
@@ -20,7 +21,8 @@ void reward_gold_img::hide_effect(double in_delay) {
 
 void reward_gold_img::on_complete_hide_effect() {
   sound::sound_manager::getInstance().play_effect(8);
-  ::vesk::logic::game::game_manager::getInstance().dispatch_event("stat_gold_shake");
+  ::vesk::logic::game::game_manager::getInstance().dispatch_event(
+      ::vesk::logic::game::game_enum::EVENT_STAT_GOLD_SHAKE);
 }
 
 }  // namespace vesk::obj::reward::ui::item

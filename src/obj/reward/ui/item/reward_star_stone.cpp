@@ -1,5 +1,6 @@
 #include "obj/reward/ui/item/reward_star_stone.h"
 
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/reward/ui/item/reward_pictures.h"
@@ -11,7 +12,8 @@ void reward_star_stone::init() {
 }
 
 void reward_star_stone::on_complete_hide_effect() {
-  ::vesk::logic::game::game_manager::getInstance().dispatch_event("stat_star_stone_shake");
+  ::vesk::logic::game::game_manager::getInstance().dispatch_event(
+      ::vesk::logic::game::game_enum::EVENT_STAT_STAR_STONE_SHAKE);
 }
 
 }  // namespace vesk::obj::reward::ui::item
