@@ -127,6 +127,9 @@ struct heroine : logic::services::hero_service {
     auto* h = battle_hero();
     return h && h->check_use_skill_using_skill_index(in_skill_index, in_is_manual, in_is_force);
   }
+  double get_dps(int32_t in_dungeon_index) override {
+    return obj::hero::logic::hero_manager::getInstance().get_dps(in_dungeon_index);
+  }
 };
 
 struct dungeons : logic::services::dungeon_service {
@@ -159,6 +162,9 @@ struct pets : logic::services::pet_service {
   }
   double get_level_up_cost_using_info(int32_t in_pet_index) override {
     return obj::pet::logic::pet_manager::getInstance().get_level_up_cost(in_pet_index);
+  }
+  double get_dps(int32_t in_dungeon_index) override {
+    return obj::pet::logic::pet_manager::getInstance().get_dps(in_dungeon_index);
   }
 };
 

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common_lib/save_data/local_obj.h"
 #include "logic/ability/ability_container.h"
@@ -16,13 +18,13 @@
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
-#include "obj/hero/logic/util/hero_neighbour_hooks.h"
 #include "obj/unit/info/unit_berry_info.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
 #include "platform/core/event_dispatcher.h"
 #include "server/net_test_env.h"
 #include "service_installer.h"
+#include "support/fake_services.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace vesk::test {
@@ -33,20 +35,17 @@ using obj::hero::logic::hero_manager;
 using obj::hero::logic::data::save_data;
 using obj::hero::logic::info::hero_info;
 using obj::hero::logic::info::hero_info_manager;
-using obj::hero::logic::util::hero_neighbour_hooks;
 
 class heroine : public net_test {
  protected:
   void SetUp() override {
     net_test::SetUp();
     logic::lang::lang_manager::getInstance().set_lang(0);
-    hero_neighbour_hooks::getInstance().clear();
     hero_info_manager::getInstance().reset();
     hero_info_manager::getInstance().reset_enemy();
     tutorial::tutorial_manager::getInstance().clear();
   }
   void TearDown() override {
-    hero_neighbour_hooks::getInstance().clear();
     hero_info_manager::getInstance().reset();
     net_test::TearDown();
   }
@@ -62,7 +61,7 @@ class heroine : public net_test {
     return boot.did_load_saved_data();
   }
   static void set_best_rebirth_stage(int in_stage) {
-    hero_neighbour_hooks::getInstance().hero_max_lv_add = [in_stage] { return 5 * (in_stage / 100); };
+    fake<fake_rebirth>().on_hero_max_lv_add = [in_stage] { return 5 * (in_stage / 100); };
   }
 };
 
@@ -193,6 +192,28 @@ TEST_F(heroine, reinforcement_pays_rebirth_points_and_its_reset_refunds_them) {
   EXPECT_EQ(user.rebirth_point(), 1200 + 3300);
   EXPECT_FALSE(manager().reinforcement_lv_reset()) << "nothing to refund";
   EXPECT_EQ(user.rebirth_point(), 4500);
+}
+
+TEST_F(heroine, reinforcement_in_its_tutorial_is_free_and_moves_the_tutorial_on) {
+  auto& tuto = fake<fake_tutorial>();
+  tuto.on_is_playing = [](int in_type) { return in_type == hero_manager::TUTORIAL_REINFORCEMENT; };
+  std::vector<std::pair<int, int>> steps;
+  tuto.on_next_step_if_playing = [&steps](int in_a, int in_b) {
+    steps.emplace_back(in_a, in_b);
+    return true;
+  };
+  auto& user = logic::user::user_data::getInstance();
+  ASSERT_EQ(user.rebirth_point(), 0);
+  ASSERT_TRUE(manager().reinforcement());
+  EXPECT_EQ(info().reinforcement_lv(), 1);
+  EXPECT_EQ(user.rebirth_point(), 0);
+  const std::vector<std::pair<int, int>> want = {
+      {hero_manager::TUTORIAL_REINFORCEMENT, hero_manager::TUTORIAL_REINFORCEMENT}};
+  EXPECT_EQ(steps, want);
+
+  tuto.on_is_playing = {};
+  EXPECT_FALSE(manager().reinforcement()) << "out of the tutorial it costs rebirth points";
+  EXPECT_EQ(steps.size(), 1u);
 }
 
 TEST_F(heroine, login_repair_resets_reinforcement_above_the_cap) {

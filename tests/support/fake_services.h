@@ -91,6 +91,8 @@ struct fake_rebirth : logic::services::rebirth_service {
   void set_buff_ratio(double in_ratio) override {
     return on_set_buff_ratio ? on_set_buff_ratio(in_ratio) : service::set_buff_ratio(in_ratio);
   }
+  std::function<int32_t()> on_hero_max_lv_add;
+  int32_t hero_max_lv_add() override { return on_hero_max_lv_add ? on_hero_max_lv_add() : service::hero_max_lv_add(); }
 };
 
 struct fake_hero : logic::services::hero_service {
@@ -98,6 +100,10 @@ struct fake_hero : logic::services::hero_service {
   std::function<bool()> on_reinforcement_lv_reset;
   bool reinforcement_lv_reset() override {
     return on_reinforcement_lv_reset ? on_reinforcement_lv_reset() : service::reinforcement_lv_reset();
+  }
+  std::function<double(int32_t)> on_get_dps;
+  double get_dps(int32_t in_dungeon_index) override {
+    return on_get_dps ? on_get_dps(in_dungeon_index) : service::get_dps(in_dungeon_index);
   }
 };
 
@@ -108,6 +114,10 @@ struct fake_pet : logic::services::pet_service {
   std::function<bool(const nlohmann::json*)> on_check_exception_save;
   bool check_exception_save(const nlohmann::json* in_records) override {
     return on_check_exception_save ? on_check_exception_save(in_records) : service::check_exception_save(in_records);
+  }
+  std::function<double(int32_t)> on_get_dps;
+  double get_dps(int32_t in_dungeon_index) override {
+    return on_get_dps ? on_get_dps(in_dungeon_index) : service::get_dps(in_dungeon_index);
   }
 };
 

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "logic/battle/battle_manager.h"
-#include "logic/battle/battle_neighbour_hooks.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "obj/team/my_team.h"
+#include "support/fake_services.h"
 #include "u1_fixture.h"
 
 namespace {
@@ -167,9 +167,10 @@ TEST_F(u1_battle_manager, a_unit_disposed_before_its_pending_removal_is_skipped)
 }
 
 TEST_F(u1_battle_manager, team_dps_sums_the_heroine_and_the_pets) {
-  auto& hooks = vesk::logic::battle::battle_neighbour_hooks::getInstance();
-  hooks.hero_dps = [](int in_dungeon) { return in_dungeon == -1 ? 120.5 : 0.0; };
-  hooks.pet_dps = [](int) { return 30.25; };
+  vesk::test::fake<vesk::test::fake_hero>().on_get_dps = [](int32_t in_dungeon) {
+    return in_dungeon == -1 ? 120.5 : 0.0;
+  };
+  vesk::test::fake<vesk::test::fake_pet>().on_get_dps = [](int32_t) { return 30.25; };
   EXPECT_DOUBLE_EQ(battle_manager::getInstance().get_my_team_dps(-1), 150.75);
 }
 

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "logic/battle/battle_manager.h"
-#include "logic/battle/battle_neighbour_hooks.h"
 #include "obj/team/my_team.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/unit.h"
@@ -47,13 +46,11 @@ class u1_fixture : public u2_test::u2_fixture {
   void SetUp() override {
     u2_fixture::SetUp();
     vesk::logic::battle::battle_manager::getInstance().clear();
-    vesk::logic::battle::battle_neighbour_hooks::getInstance().clear();
     sky_ = vesk::platform::display_object_container::create();
     ground_ = vesk::platform::display_object_container::create();
   }
   void TearDown() override {
     vesk::logic::battle::battle_manager::getInstance().clear();
-    vesk::logic::battle::battle_neighbour_hooks::getInstance().clear();
     vesk::platform::juggler::reset_defaults();
     u2_fixture::TearDown();
   }

@@ -3,12 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/stage/stage_manager.h"
-#include "logic/battle/battle_neighbour_hooks.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
+#include "logic/services/hero_service.h"
+#include "logic/services/pet_service.h"
+#include "logic/services/registry.h"
 #include "logic/util/position.h"
 #include "obj/team/team_abstract.h"
 #include "obj/team/util/util_enemy_team.h"
@@ -276,8 +278,8 @@ bool battle_manager::is_5star_irene_exist(int in_team) const {
 }
 
 double battle_manager::get_my_team_dps(int in_dungeon_index) const {
-  auto& hooks = battle_neighbour_hooks::getInstance();
-  return hooks.hero_dps(in_dungeon_index) + hooks.pet_dps(in_dungeon_index);
+  using services = logic::services::registry;
+  return services::hero().get_dps(in_dungeon_index) + services::pets().get_dps(in_dungeon_index);
 }
 
 void battle_manager::clear() {

@@ -1,6 +1,7 @@
 #pragma once
 // Heroine records as the account answers need them. Provided by the heroine package
 // (installed by service_installer); the base answers as if the provider had nothing to do.
+#include <cstdint>
 
 namespace vesk::logic::services {
 
@@ -23,6 +24,13 @@ class hero_service {
     (void)in_is_manual;
     (void)in_is_force;
     return false;
+  }
+
+  // The heroine's damage per second in that dungeon (-1: the current stage); 0 without
+  // her record.
+  virtual double get_dps(int32_t in_dungeon_index) {
+    (void)in_dungeon_index;
+    return 0;
   }
 };
 

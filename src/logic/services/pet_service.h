@@ -26,6 +26,13 @@ class pet_service {
     (void)in_pet_index;
     return 0;
   }
+
+  // The summed damage per second of the party that fights in that dungeon (-1: the
+  // current stage); 0 without a party.
+  virtual double get_dps(int32_t in_dungeon_index) {
+    (void)in_dungeon_index;
+    return 0;
+  }
 };
 
 }  // namespace vesk::logic::services

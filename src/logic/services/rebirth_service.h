@@ -29,6 +29,10 @@ class rebirth_service {
   // The rebirth manager as a sender of its events ("refresh_buff").
   // TODO: the rebirth manager itself; the base's sender stays silent.
   virtual platform::event_dispatcher& events() { return events_; }
+  // rebirth_info_manager.hero_max_lv_add: the heroine's level cap bonus,
+  // 5 x floor(best rebirth stage / 100).
+  // TODO: the rebirth records keep the best rebirth stage; until then no bonus.
+  virtual int32_t hero_max_lv_add() { return 0; }
 
  private:
   platform::event_dispatcher events_;

@@ -10,6 +10,8 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util_lang.h"
 #include "obj/hero/logic/data/hero_data.h"
@@ -17,11 +19,9 @@
 #include "obj/hero/logic/data/save_data.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
-#include "obj/hero/logic/util/hero_neighbour_hooks.h"
 #include "obj/hero/logic/util/util_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/util/unit_level_up_data.h"
-#include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::obj::hero::logic {
@@ -77,7 +77,7 @@ bool hero_manager::level_up_auto(const unit::util::unit_level_up_data* in_data) 
 bool hero_manager::reinforcement() {
   auto* info = record();
   if (!info || info->is_reinforcement_lv_max()) return false;
-  auto& tuto = tutorial::tutorial_manager::getInstance();
+  auto& tuto = ::vesk::logic::services::registry::tutorial();
   const bool in_tutorial = tuto.is_playing(TUTORIAL_REINFORCEMENT);
   if (!in_tutorial) {
     const double cost = ::vesk::logic::formula::formula_manager::getInstance().get_reinforment_cost(
@@ -90,7 +90,7 @@ bool hero_manager::reinforcement() {
   show_result_notice(::vesk::logic::lang::lang_enum::UNIT_REINFORCEMENT_RESULT, info->reinforcement_lv());
   save();
   dispatch_refresh();
-  if (in_tutorial) util::hero_neighbour_hooks::getInstance().next_tutorial_step();
+  if (in_tutorial) tuto.next_step_if_playing(TUTORIAL_REINFORCEMENT, TUTORIAL_REINFORCEMENT);
   return true;
 }
 

@@ -4,10 +4,11 @@
 
 #include "conf.h"
 #include "logic/ability/ability_container.h"
+#include "logic/services/rebirth_service.h"
+#include "logic/services/registry.h"
 #include "logic/util/util.h"
 #include "obj/hero/logic/data/save_data.h"
 #include "obj/hero/logic/hero_manager.h"
-#include "obj/hero/logic/util/hero_neighbour_hooks.h"
 #include "obj/unit/info/unit_berry_info.h"
 #include "obj/unit/info/unit_styling_info.h"
 #include "obj/unit/stat/unit_stat.h"
@@ -40,8 +41,7 @@ void hero_info::refresh_lv_max() {
     lv_max_ = LV_MAX_BALANCING_TEST;
     return;
   }
-  const auto& add = util::hero_neighbour_hooks::getInstance().hero_max_lv_add;
-  lv_max_ = LV_MAX_BASE + (add ? add() : 0);
+  lv_max_ = LV_MAX_BASE + ::vesk::logic::services::registry::rebirth().hero_max_lv_add();
 }
 
 nlohmann::json hero_info::save() const {

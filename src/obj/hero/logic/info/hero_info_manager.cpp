@@ -7,7 +7,6 @@
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/data/save_data.h"
 #include "obj/hero/logic/info/hero_info.h"
-#include "obj/hero/logic/util/hero_neighbour_hooks.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::obj::hero::logic::info {
