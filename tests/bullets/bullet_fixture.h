@@ -1,24 +1,19 @@
 #pragma once
 // Two sides on a headless field with a bullet list wired the way the battle stage's
 // controller wires it: announced shots go to the list, arrivals to the impact. Frames
-// advance the list on battle time and the clocks on the fake clock.
+// are application frames; their battle work advances the list on battle time.
 #include <memory>
 #include <vector>
 
-#include "common_lib/image/image_manager.h"
 #include "conf.h"
-#include "contents/skill/logic/active_data/local_data.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/passive_data/local_data.h"
-#include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/bullet/logic/bullet_manager.h"
 #include "obj/bullet/logic/data/local_data.h"
 #include "obj/bullet/ui/bullet_list.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "platform/core/event_dispatcher.h"
-#include "platform/display/anim/juggler.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
+#include "support/skill_tables.h"
 #include "units/u2_battle_fixture.h"
 
 namespace bullet_test {
@@ -29,11 +24,10 @@ class bullet_fixture : public u2_test::u2_battle_fixture {
  public:
   void SetUp() override {
     u2_battle_fixture::SetUp();
-    load_skill_tables();
+    // The monster rows and the skill rows the skill objects and on-hit skills read.
+    ASSERT_TRUE(vesk::obj::monster::logic::data::local_data::getInstance().load_data());
+    vesk::test::load_skill_tables();
     vesk::conf::set_cdnurl(std::string(VESK_BINARY_DIR) + "/bullet_test_content/");
-    vesk::common_lib::image::image_manager::getInstance().clear();
-    vesk::platform::juggler::reset_defaults();
-    vesk::platform::skeleton_world_clock::getInstance().clear();
     list_ = vb::ui::bullet_list::create();
     sky_->add_child(list_);
     auto& bm = vb::logic::bullet_manager::getInstance();
@@ -56,29 +50,16 @@ class bullet_fixture : public u2_test::u2_battle_fixture {
     if (list_) list_->dispose();
     list_.reset();
     u2_battle_fixture::TearDown();
-    // Disposed nodes wait for this; left to process exit they would outlive the textures.
-    vesk::platform::display_object::collect_disposed();
   }
 
-  // The skill rows the skill objects and on-hit skills read (loaded once per process).
-  static void load_skill_tables() {
-    namespace sk = vesk::contents::skill::logic;
-    static const bool loaded = vesk::obj::monster::logic::data::local_data::getInstance().load_data() &&
-                               sk::active_data::local_data::getInstance().load_data() &&
-                               sk::passive_data::local_data::getInstance().load_data() &&
-                               sk::skill_monster_data::local_data::getInstance().load_data() &&
-                               sk::data::local_data::getInstance().load_data();
-    ASSERT_TRUE(loaded);
-  }
-
-  // One battle frame of the list and the clocks (the units stand still).
-  void step(double in_elapsed = FRAME) {
-    list_->update(in_elapsed);
-    run(in_elapsed * 1000, in_elapsed * 1000);
-    vesk::platform::juggler::main().advance_time(in_elapsed);
-    vesk::platform::juggler::real_time().advance_time(in_elapsed);
+  // The battle work of a frame on this field: the bullets, then the skeletal clock (the
+  // units stand still).
+  void battle_frame(double in_elapsed) override {
+    if (list_) list_->update(in_elapsed);
     vesk::platform::skeleton_world_clock::getInstance().advance_time(in_elapsed);
   }
+  // One application frame of the field.
+  void step(double in_elapsed = FRAME) { frame(in_elapsed); }
   void steps(double in_seconds) {
     for (double t = 0; t < in_seconds - 1e-9; t += FRAME) step();
   }

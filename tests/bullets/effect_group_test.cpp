@@ -22,6 +22,7 @@
 #include "obj/effect/ui/sprite_effect/sprite_effect.h"
 #include "obj/effect/ui/sprite_effect/sprite_effect_group.h"
 #include "obj/unit/ui/ui_scene.h"
+#include "platform/display/anim/juggler.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/movie_clip.h"
 #include "platform/display/quad.h"

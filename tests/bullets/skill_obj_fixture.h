@@ -55,11 +55,13 @@ class skill_obj_fixture : public bullet_fixture {
     return vs::skill_obj_manager::getInstance().make_skill(in_skill, in_from, in_targets, false, std::move(in_v),
                                                            in_target_type, 0);
   }
-  // A battle frame of the skill objects, then of the bullets and clocks.
-  void frame_all() {
-    if (skills_) skills_->update(FRAME);
-    step();
+  // The battle stage's order: the bullets, the skill objects, then the skeletal clock.
+  void battle_frame(double in_elapsed) override {
+    if (list_) list_->update(in_elapsed);
+    if (skills_) skills_->update(in_elapsed);
+    vesk::platform::skeleton_world_clock::getInstance().advance_time(in_elapsed);
   }
+  void frame_all() { step(); }
   // Seconds until the unit's hp first drops below in_hp (-1 within the limit: none).
   double time_until_hurt(const vesk::obj::unit::unit& in_u, double in_hp, double in_limit) {
     double t = 0;

@@ -455,7 +455,8 @@ TEST_F(animal_field, animals_on_placeholders_draw) {
   run(20);
   for (int i = 0; i < 10; ++i) frame();
   std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-  EXPECT_TRUE(vesk::platform::render_stage_to_png(*stage_, std::string(VESK_BINARY_DIR) + "/screens/animals.png"));
+  EXPECT_TRUE(
+      vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR) + "/screens/animals.png"));
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ class monster_bigs : public monster_test::kind_fixture {
     vesk::obj::monster_big::logic::data::local_data::getInstance().clear();
     body_layer_ = vesk::platform::make_node<vesk::platform::display_object_container>();
     obj_layer_ = vesk::platform::make_node<vesk::platform::display_object_container>();
-    stage_->add_child(obj_layer_);
-    stage_->add_child(body_layer_);
+    battle_root_->add_child(obj_layer_);
+    battle_root_->add_child(body_layer_);
   }
   void TearDown() override {
     kind_fixture::TearDown();
@@ -163,7 +163,8 @@ TEST_F(monster_bigs, bolteron_giant_fights_a_seeded_battle_to_its_end) {
   for (const char* e : {"unit_dead", "boss_gauge_init"}) listen_hub(e);
   start_battle();
   double sec = fight_until([] { return false; }, 5);
-  EXPECT_TRUE(vesk::platform::render_stage_to_png(*stage_, std::string(VESK_BINARY_DIR) + "/screens/monster_big.png"));
+  EXPECT_TRUE(
+      vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR) + "/screens/monster_big.png"));
   sec += fight_until([&] { return alive(1) == 0 || boss->is_dead(); }, 600);
   double my_hp = 0;
   for (const auto& m : mine) my_hp += m->hp() / m->max_hp();
@@ -419,8 +420,9 @@ TEST_F(handed_bosses, the_skill_hides_the_hands_for_four_seconds_and_appear_brin
   EXPECT_FALSE(boss->is_hurt_enable());
   ASSERT_TRUE(frames_until([&] { return !boss->hand_left()->visible(); }, 2)) << "the hands fade out";
   EXPECT_FALSE(boss->hand_left()->is_hurt_enable());
-  // Still in the skill state after 3.5 s; then appear, hand ready and on.
-  for (int i = 0; i < 60 * 3; ++i) frame();
+  // Still in the skill state after 3.5 s (the fade took about a second); then appear,
+  // hand ready and on.
+  for (int i = 0; i < 150; ++i) frame();
   EXPECT_EQ(state(*boss), unit_enum::STATE_USE_SKILL);
   ASSERT_TRUE(frames_until([&] { return state(*boss) == unit_enum::STATE_APPEAR; }, 1.5));
   EXPECT_GT(boss->brain()->get_remain_cooltime(1), 5) << "the full skill cooldown, not the 2 s retry";
@@ -479,7 +481,7 @@ TEST_F(handed_bosses, each_fights_a_seeded_battle_to_its_end_and_only_tarak_coun
     fight_until([&] { return alive(1) == 0 || boss->is_dead(); }, 900);
     if (index == 1) {
       EXPECT_TRUE(vesk::platform::render_stage_to_png(
-          *stage_, std::string(VESK_BINARY_DIR) + "/screens/monster_big_dragon.png"));
+          *battle_root_, std::string(VESK_BINARY_DIR) + "/screens/monster_big_dragon.png"));
     }
     for (int i = 0; i < 120; ++i) frame();
     EXPECT_TRUE(boss->is_dead()) << index << " alive " << alive(1);

@@ -1,7 +1,7 @@
 #pragma once
 // Monsters with their real models (placeholder art) on a headless field: the enemy side
-// with its monster list, the player side with its own, the skeletal and animation clocks
-// advanced with every battle frame, and shots landing as plain hits after their delays.
+// with its monster list, the player side with its own, the skeletal clock advanced with
+// every battle frame, and shots landing as plain hits after their delays.
 #include <memory>
 
 #include "common_lib/stage/stage_manager.h"
@@ -13,8 +13,6 @@
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "platform/core/event_loop.h"
-#include "platform/display/anim/juggler.h"
-#include "platform/display/display_stage.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
 #include "units/u2_battle_fixture.h"
 
@@ -46,22 +44,15 @@ class kind_fixture : public u2_test::u2_battle_fixture {
     u2_battle_fixture::SetUp();
     set_stage(20);
     vesk::obj::monster::logic::data::local_data::getInstance().clear();
-    vesk::platform::skeleton_world_clock::getInstance().clear();
-    // On a stage, so that a unit's first addition runs its init and loads its model.
-    stage_ = vesk::platform::display_stage::create(1360, 768);
-    stage_->add_child(sky_);
-    stage_->add_child(ground_);
+    // On the stage, so that a unit's first addition runs its init and loads its model.
+    battle_root_->add_child(sky_);
+    battle_root_->add_child(ground_);
     // The enemy side with its real monster list (the base fixture installs a plain one).
     vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
     enemy_->dispose();
     enemy_ = std::make_shared<vesk::obj::team::enemy_team>(sky_, ground_);
     vesk::logic::battle::battle_manager::getInstance().set_enemy_team(enemy_);
     land_shots_as_hits(hits_);
-  }
-  void TearDown() override {
-    u2_battle_fixture::TearDown();
-    vesk::platform::skeleton_world_clock::getInstance().clear();
-    stage_.reset();
   }
 
   vesk::obj::monster::ui::monster_list_abstract& list(int in_team) {
@@ -77,12 +68,10 @@ class kind_fixture : public u2_test::u2_battle_fixture {
     return m;
   }
 
-  void frame(double in_elapsed = FRAME) {
-    u2_battle_fixture::frame(in_elapsed);
+  // Both sides, then the skeletal clock of their models.
+  void battle_frame(double in_elapsed) override {
+    u2_battle_fixture::battle_frame(in_elapsed);
     vesk::platform::skeleton_world_clock::getInstance().advance_time(in_elapsed);
-    vesk::platform::juggler::main().advance_time(in_elapsed);
-    // Battle fades run on the unscaled juggler.
-    vesk::platform::juggler::real_time().advance_time(in_elapsed);
   }
   // Frames until in_done holds or in_max_sec of battle time have passed; the seconds run.
   template <class F>
@@ -105,7 +94,6 @@ class kind_fixture : public u2_test::u2_battle_fixture {
         .get_alive_unit_count(false, true);
   }
 
-  std::shared_ptr<vesk::platform::display_stage> stage_;
   int hits_ = 0;
 };
 

@@ -101,15 +101,13 @@ class pet_field : public u2_test::u2_battle_fixture {
     (void)logic::info::pet_info_manager::getInstance().reset();
     (void)logic::party_info::pet_party_info_manager::getInstance().reset();
     logic::pet_manager::getInstance().clear();
-    stage_ = vesk::platform::display_stage::create(1360, 768);
-    stage_->add_child(ground_);
-    stage_->add_child(sky_);
+    battle_root_->add_child(ground_);
+    battle_root_->add_child(sky_);
     list().set_factory(std::make_unique<clock_factory>());
     for (const char* e : {"unit_dead", "unit_add", "revival_complete", "pet_skill_remain_time"}) listen_hub(e);
   }
   void TearDown() override {
     u2_battle_fixture::TearDown();
-    stage_.reset();
     vesk::test::clear_skill_tables();
   }
 
@@ -151,10 +149,9 @@ class pet_field : public u2_test::u2_battle_fixture {
   }
   void save_png(const std::string& in_name) {
     std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-    EXPECT_TRUE(vesk::platform::render_stage_to_png(*stage_, std::string(VESK_BINARY_DIR) + "/screens/" + in_name));
+    EXPECT_TRUE(
+        vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR) + "/screens/" + in_name));
   }
-
-  std::shared_ptr<vesk::platform::display_stage> stage_;
 };
 
 }  // namespace pet_test

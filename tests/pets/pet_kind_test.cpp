@@ -63,6 +63,7 @@ TEST_F(pet_field, momo_dies_with_its_skill_and_revives_itself_once_per_reset) {
   const double wait = momo->ability_data()->get_ability_stat_data(129)->cooltime();
   for (int i = 0; i < wait * 60 + 30 && momo->is_dead(); ++i) frame();
   EXPECT_FALSE(momo->is_dead());
+  run(1);  // the send reaches its hearers a millisecond later
   EXPECT_EQ(sends("revival_complete").size(), 1u);
   // Dying again before a reset queues nothing.
   EXPECT_TRUE(momo->use_skill());

@@ -142,7 +142,7 @@ TEST_F(pet_field, pets_on_placeholders_draw) {
   for (const auto& p : {made[1], made[2]}) {
     SCOPED_TRACE(p->index());
     ASSERT_NE(p->model(), nullptr);
-    const auto box = p->model()->get_bounds(stage_.get());
+    const auto box = p->model()->get_bounds(battle_root_.get());
     EXPECT_NEAR(box.y + box.height, 475, 1);
     EXPECT_NEAR(box.x + box.width / 2, p->x(), 1);
   }

@@ -1,16 +1,21 @@
 #pragma once
 // Two sides on a headless field: the player side and the enemy side with fixture lists
 // (filled directly by the tests), registered in battle_manager, with helpers that put
-// units on the field and run battle frames on the fake clock.
+// units on the field and run battle frames on the fake clock. A battle frame is one
+// application frame over battle_root_, whose enter-frame listener does what the battle
+// stage does on enter-frame (battle_frame: both sides update).
 #include <memory>
 
 #include "logic/battle/battle_manager.h"
+#include "logic/game/game_manager.h"
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
+#include "platform/display/display_events.h"
 #include "platform/display/display_object_container.h"
+#include "platform/display/display_stage.h"
 #include "u2_fixture.h"
 #include "u2_unit_fixture.h"
 
@@ -38,16 +43,27 @@ class u2_battle_fixture : public u2_fixture {
     auto& bm = logic::battle::battle_manager::getInstance();
     bm.set_my_team(my_);
     bm.set_enemy_team(enemy_);
+    battle_root_ = platform::display_stage::create(1360, 768);
+    battle_listener_ = platform::listen(*battle_root_, platform::display_events::ENTER_FRAME,
+                                        [this](const platform::common_event& in_e) {
+                                          if (const auto* seconds = in_e.get<double>()) battle_frame(*seconds);
+                                        });
+    // The game's frame clock made and started now, so that the first battle frame moves
+    // the animation clocks by a whole frame.
+    logic::game::game_manager::getInstance().update_fps();
+    test::start_clocks();
   }
 
   void TearDown() override {
     using namespace vesk;
+    battle_listener_.reset();
     auto& bm = logic::battle::battle_manager::getInstance();
     if (enemy_) enemy_->dispose();
     if (my_) my_->dispose();
     bm.clear();
     enemy_.reset();
     my_.reset();
+    battle_root_.reset();
     u2_fixture::TearDown();
   }
 
@@ -71,13 +87,19 @@ class u2_battle_fixture : public u2_fixture {
     return field(enemy_monsters(), 2, in_index, in_sheet, in_x, in_y);
   }
 
-  // One battle frame: both sides update, then the timers due run.
-  void frame(double in_elapsed = FRAME) {
+  // One application frame of in_elapsed seconds: the timers due, the animation clocks,
+  // then the battle work of the frame.
+  void frame(double in_elapsed = FRAME) { vesk::test::frame(battle_root_.get(), in_elapsed * 1000); }
+
+  // What the battle stage runs on enter-frame; a fixture whose field holds more (bullets,
+  // skill objects, skeletal models) adds its parts in the stage's order.
+  virtual void battle_frame(double in_elapsed) {
     my_->update(in_elapsed, true);
     enemy_->update(in_elapsed, true);
-    run(in_elapsed * 1000, in_elapsed * 1000);
   }
 
+  std::shared_ptr<vesk::platform::display_stage> battle_root_;
+  vesk::platform::listener_handle battle_listener_;
   std::shared_ptr<vesk::platform::display_object_container> sky_, ground_;
   std::shared_ptr<vesk::obj::team::my_team> my_;
   std::shared_ptr<vesk::obj::team::enemy_team> enemy_;

@@ -22,15 +22,12 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/unit_manager.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
 #include "platform/core/clock.h"
-#include "platform/core/event_loop.h"
 #include "platform/display/display_object.h"
 #include "support/harness.h"
 #include "tutorial/tutorial_data_manager.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace u2_test {
 
@@ -47,6 +44,7 @@ class u2_fixture : public ::testing::Test {
     stages_built_ = false;
     clock_ = platform::install_fake_clock();
     test::reset_all();
+    test::start_clocks();
     platform::seed_random(7);
     obj::unit::util::unit_neighbour_hooks::getInstance().clear();
     obj::unit::unit_manager::getInstance().reset_db_names();
@@ -61,11 +59,7 @@ class u2_fixture : public ::testing::Test {
   void TearDown() override {
     using namespace vesk;
     hub_handles_.clear();
-    platform::event_loop::getInstance().clear();
-    ui::popup::gpu::popup_manager::getInstance().clear();
-    common_lib::stage::stage_manager::clear();
-    obj::unit::util::unit_neighbour_hooks::getInstance().clear();
-    obj::unit::attack::attack_neighbour_hooks::getInstance().clear();
+    test::reset_all();
     platform::set_clock(nullptr);
   }
 
@@ -80,16 +74,11 @@ class u2_fixture : public ::testing::Test {
     m.change_stage(in_id);
   }
 
-  // Moves the clock by in_ms and fires the timers due, in steps of at most in_step_ms.
+  // Application frames without a display: the timers due now, then frames of at most
+  // in_step_ms until in_ms have passed.
   void run(double in_ms, double in_step_ms = 1) {
-    auto& loop = vesk::platform::event_loop::getInstance();
-    loop.run_timers();
-    for (double t = 0; t < in_ms;) {
-      const double step = std::min(in_step_ms, in_ms - t);
-      clock_->advance(step);
-      t += step;
-      loop.run_timers();
-    }
+    vesk::test::frame(nullptr, 0);
+    vesk::test::run_for(nullptr, in_ms, in_step_ms);
   }
 
   // Records every send of a hub event from now on: the payload's data and the time.

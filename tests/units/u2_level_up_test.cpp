@@ -8,6 +8,7 @@
 #include "obj/unit/util/unit_level_up_data.h"
 #include "obj/unit/util/unit_neighbour_hooks.h"
 #include "obj/unit/util/util_level_up.h"
+#include "platform/core/event_loop.h"
 #include "u2_fixture.h"
 
 namespace {

@@ -7,18 +7,29 @@
 #include "obj/effect/logic/info/particle/effect_base_info_particle.h"
 #include "obj/effect/logic/info/particle/util_effect_particle.h"
 #include "obj/effect/logic/info/sprite/util_effect_sprite.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::obj::effect::logic {
 
 effect_info_manager& effect_info_manager::getInstance() {
   static effect_info_manager instance;
+  // A process reset empties the catalogue; the next use fills it again, so that its
+  // paths follow the content address set after the reset.
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.filled_ = false; });
+  (void)joined;
+  if (!instance.filled_) instance.fill();
   return instance;
 }
 
 effect_info_manager::effect_info_manager()
     : util_sprite_(std::make_unique<info::sprite::util_effect_sprite>()),
       util_particle_(std::make_unique<info::particle::util_effect_particle>()),
-      util_db_(std::make_unique<info::db::util_effect_db>()) {
+      util_db_(std::make_unique<info::db::util_effect_db>()) {}
+
+void effect_info_manager::fill() {
+  base_items_.clear();
+  items_.clear();
+  filled_ = true;
   util_sprite_->init(this);
   util_particle_->init(this);
   util_db_->init(this);

@@ -1,7 +1,8 @@
 #pragma once
 // The effect catalogue: base infos (one per asset) by base type and infos (one per
 // effect id) by id, filled with the built-in definitions when first used (sprite,
-// then particle, then skeletal). Process-wide; never cleared.
+// then particle, then skeletal). Process-wide; a process reset empties it until its
+// next use.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,7 +42,9 @@ class effect_info_manager {
 
  private:
   effect_info_manager();
+  void fill();
 
+  bool filled_ = false;
   std::map<int32_t, std::shared_ptr<info::effect_base_info>> base_items_;
   std::map<int32_t, std::shared_ptr<info::effect_info>> items_;
   std::unique_ptr<info::sprite::util_effect_sprite> util_sprite_;
