@@ -20,11 +20,6 @@
 
 namespace vesk::stages::dungeon_infinity {
 
-std::shared_ptr<ingame_abstract::state::state_bridge> brain::get_bridge_state() const {
-  return std::dynamic_pointer_cast<ingame_abstract::state::state_bridge>(
-      get_state(dungeon_infinity_enum::STATE_BRIDGE));
-}
-
 dungeon_infinity::game_data* brain::run_data() const {
   return dynamic_cast<dungeon_infinity::game_data*>(brain_abstract::game_data());
 }

@@ -5,29 +5,17 @@
 #include <memory>
 
 #include "stages/dungeon_infinity/dungeon_infinity_enum.h"
-#include "stages/ingame_abstract/brain_abstract.h"
+#include "stages/ingame_abstract/dungeon_normal/brain_dungeon_normal_abstract.h"
 
 namespace vesk::stages::dungeon_infinity {
 
 class game_data;
 
-class brain : public ingame_abstract::brain_abstract {
+class brain : public ingame_abstract::dungeon_normal::brain_dungeon_normal_abstract {
  public:
-  explicit brain(common_lib::state::state_owner* in_owner) : brain_abstract(in_owner) { construct(); }
+  explicit brain(common_lib::state::state_owner* in_owner) : brain_dungeon_normal_abstract(in_owner) { construct(); }
 
-  bool is_battle_mode() const override { return current_state_type() == dungeon_infinity_enum::STATE_BATTLE; }
-  bool is_idle_mode() const override { return current_state_type() == dungeon_infinity_enum::STATE_IDLE; }
   bool is_tuto_mode() const override { return false; }
-
-  bool set_start_game_state() override { return change_state(dungeon_infinity_enum::STATE_INTRO_RUN); }
-  bool set_battle_state() override { return change_state(dungeon_infinity_enum::STATE_BATTLE); }
-  bool set_monster_appear_state() override { return change_state(dungeon_infinity_enum::STATE_MONSTER_APPEAR); }
-  bool set_monster_appear_again_state() override {
-    return change_state(dungeon_infinity_enum::STATE_MONSTER_APPEAR_AGAIN);
-  }
-  bool set_idle_state() override { return change_state(dungeon_infinity_enum::STATE_IDLE); }
-  bool set_make_monster_state() override { return change_state(dungeon_infinity_enum::STATE_MAKE_MONSTER); }
-  std::shared_ptr<ingame_abstract::state::state_bridge> get_bridge_state() const override;
 
   dungeon_infinity::game_data* run_data() const;
 

@@ -1,32 +1,14 @@
 #pragma once
-// State numbers and constants of the infinity dungeon (stage 21).
+// State numbers and constants of the infinity dungeon (stage 21): the normal
+// dungeons' shared numbers, then its reset formation, with no tutorial states.
+#include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
 
 namespace vesk::stages::dungeon_infinity {
 
-struct dungeon_infinity_enum {
-  static constexpr int STATE_START = 0;
-  static constexpr int STATE_IDLE = 0;
-  static constexpr int STATE_BATTLE = 1;
-  static constexpr int STATE_MAKE_MONSTER = 2;
-  static constexpr int STATE_MONSTER_APPEAR = 3;
-  static constexpr int STATE_BRIDGE = 4;
-  static constexpr int STATE_RUN = 5;
-  static constexpr int STATE_RESULT = 6;
-  static constexpr int STATE_STAGE_CLEAR = 7;
-  static constexpr int STATE_STAGE_CLEAR_MOVE = 8;
-  static constexpr int STATE_STAGE_FAIL = 9;
-  static constexpr int STATE_STAGE_FAIL_MOVE = 10;
-  static constexpr int STATE_INTRO_RUN = 11;
-  static constexpr int STATE_MONSTER_APPEAR_MOVE = 12;
-  static constexpr int STATE_MONSTER_APPEAR_AGAIN = 13;
-  static constexpr int STATE_BOSS_READY = 14;
+struct dungeon_infinity_enum : ingame_abstract::dungeon_normal::dungeon_normal_enum {
   static constexpr int STATE_RESET_FORMATION = 15;
   static constexpr int STATE_END = 16;
 
-  // Running speed, pixels per battle second.
-  static constexpr double RUN_VEL = 1000;
-  // Start count above which the save is synced.
-  static constexpr int PLAY_COUNT_FOR_SYNC = 30;
   // The dungeon id of the infinity dungeon's records.
   static constexpr int DUNGEON_ID = 21;
 };

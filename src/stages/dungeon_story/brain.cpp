@@ -28,10 +28,6 @@ bool brain::is_tuto_mode() const {
   return t == dungeon_story_enum::STATE_TUTO || t == dungeon_story_enum::STATE_TUTO_RESET_FORMATION;
 }
 
-std::shared_ptr<ingame_abstract::state::state_bridge> brain::get_bridge_state() const {
-  return std::dynamic_pointer_cast<ingame_abstract::state::state_bridge>(get_state(dungeon_story_enum::STATE_BRIDGE));
-}
-
 bool brain::set_tuto_state(int in_next_state) {
   auto tuto = std::dynamic_pointer_cast<ingame_abstract::state::state_tuto>(get_state(dungeon_story_enum::STATE_TUTO));
   if (!tuto) return false;

@@ -3,120 +3,23 @@
 #include <memory>
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "contents/offline_mode/logic/offline_mode_connect_manager.h"
-#include "logic/enums.h"
-#include "logic/game/game_enum.h"
-#include "logic/game/game_manager.h"
-#include "logic/lang/lang_enum.h"
-#include "logic/lang/lang_manager.h"
-#include "logic/save_data/save_data_manager.h"
-#include "platform/core/event_dispatcher.h"
-#include "stages/dungeon_story/brain.h"
-#include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
-#include "stages/dungeon_story/state/state_battle.h"
-#include "stages/dungeon_story/util/util_bg_manager.h"
-#include "stages/dungeon_story/util/util_reward.h"
 #include "stages/dungeon_story/util/util_tuto.h"
-#include "stages/ingame_abstract/game_data_abstract.h"
-#include "stages/ingame_abstract/scene/ui_scene_abstract.h"
-#include "tutorial/tutorial_data_manager.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::dungeon_story {
 
 namespace {
-using logic::game::game_enum;
-// The finished-tutorial id that marks the review prompt as shown.
-constexpr int REVIEW_TUTORIAL_ID = 1000;
 constexpr int REVIEW_MIN_STAGE = 205;
 constexpr int STORY_DUNGEON = 20;
 }  // namespace
 
-void controller::init_util_reward() { set_util_reward(std::make_shared<dungeon_story::util::util_reward>()); }
-
 void controller::init_util_tuto() { set_util_tuto(std::make_shared<dungeon_story::util::util_tuto>()); }
-
-void controller::set_visible_ui(bool in_visible, bool in_during_game) {
-  auto* s = stage();
-  const auto& ui = s ? s->ui_scene_abstract() : nullptr;
-  if (!ui) return;
-  if (in_during_game)
-    ui->set_visible_sprite(in_visible);
-  else
-    ui->set_visible_ui(in_visible);
-}
-
-void controller::init_util_bg_manager() {
-  auto planner = std::make_shared<dungeon_story::util::util_bg_manager>();
-  planner->init();
-  set_util_bg_manager(planner);
-}
 
 stage_dungeon_story* controller::stage_concrete() const { return dynamic_cast<stage_dungeon_story*>(stage()); }
 
-bool controller::add_event() {
-  if (!controller_abstract::add_event()) return false;
-  auto& hub = logic::game::game_manager::getInstance();
-  keep_listener(platform::listen(hub, game_enum::EVENT_START, [this](const auto&) { onStart(); }));
-  keep_listener(platform::listen(hub, game_enum::EVENT_STAGE_PASS, [this](const auto&) { onStagePass(); }));
-  return true;
+bool controller::is_review_due() const {
+  return contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(STORY_DUNGEON) >=
+         REVIEW_MIN_STAGE;
 }
-
-bool controller::remove_event() { return controller_abstract::remove_event(); }
-
-void controller::onStart() {
-  (void)start_game(true);
-  if (++play_count_ > dungeon_story_enum::PLAY_COUNT_FOR_SYNC) {
-    play_count_ = 0;
-    logic::save_data::save_data_manager::getInstance().sync(-1, false);
-    contents::offline_mode::logic::offline_mode_connect_manager::getInstance().game_end_time_update();
-  }
-}
-
-bool controller::set_clear() {
-  auto* s = stage();
-  auto* b = s ? dynamic_cast<brain*>(s->brain_abstract()) : nullptr;
-  if (!b || !b->is_battle_mode()) return false;
-  auto battle = std::dynamic_pointer_cast<state::state_battle>(b->current_state());
-  return battle && battle->set_clear(s);
-}
-
-bool controller::set_fail() {
-  auto* s = stage();
-  auto* b = s ? dynamic_cast<brain*>(s->brain_abstract()) : nullptr;
-  if (!b) return false;
-  auto battle = std::dynamic_pointer_cast<state::state_battle>(b->current_state());
-  return battle && b->is_battle_mode() && battle->set_fail(s);
-}
-
-bool controller::process_after_all_reserved_unit_loaded() {
-  auto* s = stage();
-  auto* b = s ? s->brain_abstract() : nullptr;
-  auto* data = s ? s->game_data_abstract() : nullptr;
-  if (!b || !data || b->is_battle_mode()) return false;
-  if (data->act() < 2 || data->is_boss_appear_act()) return b->set_monster_appear_state();
-  return b->set_monster_appear_again_state();
-}
-
-bool controller::start_game(bool in_need_hide) {
-  const bool started = controller_abstract::start_game(in_need_hide);
-  if (started) check_review();
-  return started;
-}
-
-bool controller::check_review() {
-  auto& done = tutorial::tutorial_data_manager::getInstance();
-  if (done.is_exist(REVIEW_TUTORIAL_ID)) return false;
-  if (contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(STORY_DUNGEON) < REVIEW_MIN_STAGE)
-    return false;
-  done.add(REVIEW_TUTORIAL_ID);
-  auto& texts = logic::lang::lang_manager::getInstance();
-  return ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
-      texts.get_text(logic::lang::lang_enum::OPTION_REVIEW), texts.get_text(logic::lang::lang_enum::REVIEW_CONFIRM),
-      [] { logic::game::game_manager::getInstance().show_webpage(logic::enums::market_url()); }, true);
-}
-
-std::string controller::loading_img_path() const { return game_enum::loading_img_path(); }
 
 }  // namespace vesk::stages::dungeon_story

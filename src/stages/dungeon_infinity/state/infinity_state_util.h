@@ -1,9 +1,9 @@
 #pragma once
-// What the infinity dungeon's states share: their stage from the state owner, the
-// hand-over to the appear move, and the small steps several states take alike. The
-// player side's walks off the screen and home are the main progression's.
+// The infinity dungeon's states reach their stage from the state owner; the steps they
+// share with the main progression are the normal dungeons' (normal_state_util).
 #include "common_lib/state/state.h"
 #include "stages/dungeon_infinity/stage_dungeon_infinity.h"
+#include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
 
 namespace vesk::stages::dungeon_infinity::state {
 
@@ -11,13 +11,7 @@ inline stage_dungeon_infinity* stage_of(common_lib::state::state_owner* in_owner
   return dynamic_cast<stage_dungeon_infinity*>(in_owner);
 }
 
-// Hands the approach's duration and velocity to the appear-move state and enters it.
-bool hand_over_to_appear_move(common_lib::state::state_owner* in_owner, double in_duration, double in_vel);
-
-// Removes the player side's field objects that cannot move.
-bool remove_not_enable_move_items(stage_dungeon_infinity& in_stage);
-
-// Sends "event_refresh_speed" on the game's hub.
-void refresh_speed();
+using ingame_abstract::dungeon_normal::state::refresh_speed;
+using ingame_abstract::dungeon_normal::state::remove_not_enable_move_items;
 
 }  // namespace vesk::stages::dungeon_infinity::state

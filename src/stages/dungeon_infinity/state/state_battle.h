@@ -1,36 +1,17 @@
 #pragma once
-// Battle: one battle frame per frame, the periodic end check and the 1200 s limit;
-// the controller hands the framework's clear and fail decisions to it.
-#include "common_lib/state/state.h"
-#include "stages/ingame_abstract/util/util_check_game_end.h"
-#include "stages/ingame_abstract/util/util_check_stage_fail.h"
-
-namespace vesk::stages::ingame_abstract {
-class stage_ingame_abstract;
-}
+// Battle of the infinity dungeon: the normal dungeons' battle, with the boss act
+// reached through reset formation 15, and with automatic control the pets check their
+// skills as soon as each battle starts.
+#include "stages/ingame_abstract/dungeon_normal/state/state_battle_abstract.h"
 
 namespace vesk::stages::dungeon_infinity::state {
 
-class state_battle : public common_lib::state::state {
+class state_battle : public ingame_abstract::dungeon_normal::state::state_battle_abstract {
  public:
-  static constexpr double CLEAR_BRIDGE_S = 1;
-  static constexpr double BOSS_ACT_BRIDGE_S = 0.5;
-  static constexpr double NEXT_ACT_BRIDGE_S = 0.1;
-  static constexpr double CLEAR_WORD_FADE_S = 1;
-  static constexpr double NEXT_STAGE_FADE_S = 0.3;
+  state_battle();
 
-  void enter(common_lib::state::state_owner* in_owner) override;
-  void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner* in_owner) override;
-  void dispose() override {}
-  // The act's last enemy is down: the party moves on, the act advances, the next
-  // state follows through the bridge. False without the stage or its run data.
-  bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage);
-  bool set_fail(ingame_abstract::stage_ingame_abstract* in_stage);
-
- private:
-  ingame_abstract::util::util_check_game_end check_game_end_;
-  ingame_abstract::util::util_check_stage_fail check_stage_fail_;
+ protected:
+  void on_battle_start(ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage) override;
 };
 
 }  // namespace vesk::stages::dungeon_infinity::state

@@ -1,16 +1,10 @@
 #pragma once
-// Appear again (act 2 of a stage without boss): the wave is set at its start x and
-// comes on with the scroll, without an approach walk of the party.
-#include "common_lib/state/state.h"
+// Appear again of the infinity dungeon: the normal dungeons' appear again as it stands.
+#include "stages/ingame_abstract/dungeon_normal/state/state_monster_appear_again_abstract.h"
 
 namespace vesk::stages::dungeon_infinity::state {
 
-class state_monster_appear_again : public common_lib::state::state {
- public:
-  void enter(common_lib::state::state_owner* in_owner) override;
-  void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner*) override {}
-  void dispose() override {}
+class state_monster_appear_again : public ingame_abstract::dungeon_normal::state::state_monster_appear_again_abstract {
 };
 
 }  // namespace vesk::stages::dungeon_infinity::state

@@ -1,22 +1,10 @@
 #pragma once
-// Reset formation, between act 1 and the boss act: the ground scrolls on while the
-// party walks to its new home places for 1 battle second, then the run state.
-#include "common_lib/state/state.h"
+// Reset formation of the infinity dungeon (state 15): the normal dungeons' reset
+// formation, with no tutorial.
+#include "stages/ingame_abstract/dungeon_normal/state/state_reset_formation_abstract.h"
 
 namespace vesk::stages::dungeon_infinity::state {
 
-class state_reset_formation : public common_lib::state::state {
- public:
-  static constexpr double DURATION = 1;
-
-  void enter(common_lib::state::state_owner* in_owner) override;
-  void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner* in_owner) override;
-  void dispose() override {}
-
- private:
-  double time_ = 0;
-  double vel_ = 0;
-};
+class state_reset_formation : public ingame_abstract::dungeon_normal::state::state_reset_formation_abstract {};
 
 }  // namespace vesk::stages::dungeon_infinity::state

@@ -1,18 +1,9 @@
 #pragma once
-// Clear walk: the party runs off to the right; once every unit is past the right edge,
-// the result state.
-#include "common_lib/state/state.h"
+// Clear walk of the infinity dungeon: the normal dungeons' clear walk as it stands.
+#include "stages/ingame_abstract/dungeon_normal/state/state_stage_clear_move_abstract.h"
 
 namespace vesk::stages::dungeon_infinity::state {
 
-class state_stage_clear_move : public common_lib::state::state {
- public:
-  static constexpr double OFF_SCREEN_MARGIN = 50;
-
-  void enter(common_lib::state::state_owner*) override {}
-  void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner* in_owner) override;
-  void dispose() override {}
-};
+class state_stage_clear_move : public ingame_abstract::dungeon_normal::state::state_stage_clear_move_abstract {};
 
 }  // namespace vesk::stages::dungeon_infinity::state

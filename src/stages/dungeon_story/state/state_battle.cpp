@@ -1,116 +1,16 @@
 #include "stages/dungeon_story/state/state_battle.h"
 
-#include "logic/battle/battle_manager.h"
-#include "logic/game/game_enum.h"
-#include "logic/game/game_manager.h"
-#include "obj/bullet/ui/bullet_list.h"
-#include "obj/team/enemy_team.h"
-#include "obj/team/my_team.h"
-#include "obj/team/util/util_my_team.h"
-#include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
-#include "stages/dungeon_story/game_data.h"
-#include "stages/dungeon_story/game_ui/word/next_stage.h"
-#include "stages/dungeon_story/game_ui/word/result_clear.h"
-#include "stages/dungeon_story/scene/ui_scene.h"
-#include "stages/dungeon_story/state/story_state_util.h"
 #include "stages/ingame_abstract/controller_abstract.h"
-#include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
-#include "stages/ingame_abstract/game_ui/skill.h"
-#include "stages/ingame_abstract/scene/character_scene.h"
+#include "stages/ingame_abstract/dungeon_normal/stage_dungeon_normal_abstract.h"
 
 namespace vesk::stages::dungeon_story::state {
 
-namespace {
+state_battle::state_battle() : state_battle_abstract(dungeon_story_enum::STATE_RESET_FORMATION) {}
 
-constexpr double CLEAR_BRIDGE_S = 1;
-constexpr double BOSS_ACT_BRIDGE_S = 0.5;
-constexpr double NEXT_ACT_BRIDGE_S = 0.1;
-constexpr double CLEAR_WORD_FADE_S = 1;
-constexpr double NEXT_STAGE_FADE_S = 0.3;
-
-void refresh_speed() {
-  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_REFRESH_SPEED);
-}
-
-}  // namespace
-
-void state_battle::enter(common_lib::state::state_owner* in_owner) {
-  auto* stage = stage_of(in_owner);
-  auto* data = stage ? stage->game_data() : nullptr;
-  if (!data || !stage->controller()) return;
-  check_game_end_.reset();
-  check_stage_fail_.reset();
-  auto& bm = logic::battle::battle_manager::getInstance();
-  if (auto cs = stage->character_scene(); cs && cs->my_team() && cs->enemy_team()) {
-    bm.set_is_battle_enabled(true);
-    cs->my_team()->battle_start();
-    cs->enemy_team()->battle_start();
-  }
-  if (auto* skill = stage->skill()) skill->refresh(true);
-  if (data->act() == 1 && !data->is_boss_appear_act()) {
-    if (auto* hud = stage->hud_btm(); hud && !hud->check_touch_rewrad_star_stone_apepar())
-      hud->check_touch_rewrad_gold_apepar();
-  }
-  data->set_is_battle_clear(false);
-  stage->controller()->reset_camera();
-  bm.sort_character_all(-1);
-  refresh_speed();
-}
-
-void state_battle::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
-  auto* stage = stage_of(in_owner);
-  auto* data = stage ? stage->game_data() : nullptr;
-  auto* c = stage ? stage->controller() : nullptr;
-  if (!data || !c) return;
-  stage->update_game(in_elapsed, true);
-  c->check_slime_exception(in_elapsed);
-  const double real_s = logic::game::game_manager::getInstance().elapsed_time();
-  if (check_game_end_.update(real_s, data->is_game_end_ing())) {
-    if (c->is_failed(false)) {
-      if (set_fail(stage)) return;
-    } else if (c->is_clear(false)) {
-      if (set_clear(stage)) return;
-    }
-  }
-  if (!data->is_game_end_ing() && check_stage_fail_.update(real_s)) set_fail(stage);
-}
-
-void state_battle::exit(common_lib::state::state_owner* in_owner) {
-  logic::battle::battle_manager::getInstance().set_is_battle_enabled(false);
-  if (auto* stage = stage_of(in_owner); stage && stage->game_data()) stage->game_data()->set_is_game_end_ing(false);
-  refresh_speed();
-}
-
-bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
-  auto* stage = dynamic_cast<stage_dungeon_story*>(in_stage);
-  auto* data = stage ? stage->game_data() : nullptr;
-  auto* b = stage ? stage->brain() : nullptr;
-  if (!data || !b) return false;
-  obj::team::util::util_my_team::getInstance().set_move_state();
-  if (auto cs = stage->character_scene(); cs && cs->bullet_list()) cs->bullet_list()->reset();
-  data->set_act(data->act() + 1);
-  data->set_is_battle_clear(true);
-  if (data->is_stage_clear()) {
-    if (auto cs = stage->character_scene(); cs && cs->enemy_team()) cs->enemy_team()->hide_all();
-    if (auto* ui = stage->ui_scene()) {
-      if (ui->result_clear()) ui->result_clear()->show(CLEAR_WORD_FADE_S);
-      if (auto* banner = ui->next_stage()) {
-        banner->set_info(data->stage_level() + 1);
-        banner->show(NEXT_STAGE_FADE_S);
-      }
-    }
-    return b->set_bridge_state(dungeon_story_enum::STATE_STAGE_CLEAR, CLEAR_BRIDGE_S);
-  }
-  if (data->is_boss_appear_act())
-    return b->set_bridge_state(dungeon_story_enum::STATE_RESET_FORMATION, BOSS_ACT_BRIDGE_S);
-  return b->set_bridge_state(dungeon_story_enum::STATE_MAKE_MONSTER, NEXT_ACT_BRIDGE_S);
-}
-
-bool state_battle::set_fail(ingame_abstract::stage_ingame_abstract* in_stage) {
-  auto* stage = dynamic_cast<stage_dungeon_story*>(in_stage);
-  auto* b = stage ? stage->brain() : nullptr;
-  return b && b->change_state(dungeon_story_enum::STATE_STAGE_FAIL);
+void state_battle::after_battle_frame(ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage,
+                                      double in_elapsed) {
+  if (auto* c = in_stage.controller()) c->check_slime_exception(in_elapsed);
 }
 
 }  // namespace vesk::stages::dungeon_story::state

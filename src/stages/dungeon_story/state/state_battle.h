@@ -1,30 +1,18 @@
 #pragma once
-// Battle: one battle frame per frame, the periodic end check and the 1200 s limit;
-// the controller hands the framework's clear and fail decisions to it.
-#include "common_lib/state/state.h"
-#include "stages/ingame_abstract/util/util_check_game_end.h"
-#include "stages/ingame_abstract/util/util_check_stage_fail.h"
-
-namespace vesk::stages::ingame_abstract {
-class stage_ingame_abstract;
-}
+// Battle of the main progression: the normal dungeons' battle, with the boss act
+// reached through reset formation 17, and the controller's slime check after each
+// battle frame.
+#include "stages/ingame_abstract/dungeon_normal/state/state_battle_abstract.h"
 
 namespace vesk::stages::dungeon_story::state {
 
-class state_battle : public common_lib::state::state {
+class state_battle : public ingame_abstract::dungeon_normal::state::state_battle_abstract {
  public:
-  void enter(common_lib::state::state_owner* in_owner) override;
-  void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner* in_owner) override;
-  void dispose() override {}
-  // The last enemy's death: the party moves on, the act advances, the next state
-  // follows through the bridge. False without the stage or its run data.
-  bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage);
-  bool set_fail(ingame_abstract::stage_ingame_abstract* in_stage);
+  state_battle();
 
- private:
-  ingame_abstract::util::util_check_game_end check_game_end_;
-  ingame_abstract::util::util_check_stage_fail check_stage_fail_;
+ protected:
+  void after_battle_frame(ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage,
+                          double in_elapsed) override;
 };
 
 }  // namespace vesk::stages::dungeon_story::state

@@ -1,49 +1,17 @@
 #include "stages/dungeon_story/state/state_boss_ready.h"
 
-#include "logic/game/game_etc_manager.h"
-#include "logic/services/expedition_service.h"
-#include "logic/services/registry.h"
-#include "obj/unit/unit_enum.h"
-#include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/state/story_state_util.h"
 #include "stages/ingame_abstract/controller_abstract.h"
-#include "stages/ingame_abstract/game_ui/boss_stage.h"
 
 namespace vesk::stages::dungeon_story::state {
 
-namespace {
-constexpr int BUBBLE_TYPE_SURPRISE = 2;
-}  // namespace
-
-void state_boss_ready::enter(common_lib::state::state_owner*) {
-  time_ = 0;
-  step_ = 0;
-  logic::services::registry::expeditions().stop_timer();
-  logic::game::game_etc_manager::getInstance().bubble_show(BUBBLE_TYPE_SURPRISE, obj::unit::unit_enum::TEAM_MY, -1, -1);
-}
-
-void state_boss_ready::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
-  auto* stage = stage_of(in_owner);
-  auto* b = stage ? stage->brain() : nullptr;
-  if (!b) return;
-  time_ += in_elapsed;
-  if (step_ == 0) {
-    if (time_ < STEP1_DURATION) return;
-    time_ = 0;
-    step_ = 1;
-    if (auto* word = stage->boss_stage()) word->show();
-  } else if (step_ == 1) {
-    if (time_ < STEP2_DURATION) return;
-    time_ = 0;
-    step_ = 2;
-  } else {
-    if (stage->controller() && stage->controller()->check_tuto_start_before_battle()) {
-      b->set_tuto_state(dungeon_story_enum::STATE_BATTLE);
-      return;
-    }
-    b->set_battle_state();
-  }
+bool state_boss_ready::start_tuto_before_battle(
+    ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage) {
+  auto* c = in_stage.controller();
+  if (!c || !c->check_tuto_start_before_battle()) return false;
+  enter_tuto(in_stage, dungeon_story_enum::STATE_BATTLE);
+  return true;
 }
 
 }  // namespace vesk::stages::dungeon_story::state

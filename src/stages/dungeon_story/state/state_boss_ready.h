@@ -1,23 +1,13 @@
 #pragma once
-// Boss ready: the party shows its surprise, the boss word comes after 1.5 battle
-// seconds, and the battle 2 seconds later.
-#include "common_lib/state/state.h"
+// Boss ready of the main progression: the normal dungeons' boss ready; a tutorial due
+// before the battle takes over at its end.
+#include "stages/ingame_abstract/dungeon_normal/state/state_boss_ready_abstract.h"
 
 namespace vesk::stages::dungeon_story::state {
 
-class state_boss_ready : public common_lib::state::state {
- public:
-  static constexpr double STEP1_DURATION = 1.5;
-  static constexpr double STEP2_DURATION = 2;
-
-  void enter(common_lib::state::state_owner* in_owner) override;
-  void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner*) override {}
-  void dispose() override {}
-
- private:
-  double time_ = 0;
-  int step_ = -1;
+class state_boss_ready : public ingame_abstract::dungeon_normal::state::state_boss_ready_abstract {
+ protected:
+  bool start_tuto_before_battle(ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage) override;
 };
 
 }  // namespace vesk::stages::dungeon_story::state

@@ -1,26 +1,16 @@
 #pragma once
-// Intro run: the party runs in from the left while the land scrolls, the start word
-// comes after half a battle second divided by the game speed, then the run state.
-#include "common_lib/state/state.h"
+// Intro run of the main progression: the normal dungeons' intro run, the bottom HUD
+// naming the story mode; an intro tutorial takes over once the party has arrived.
+#include <cstdint>
+
+#include "stages/ingame_abstract/dungeon_normal/state/state_intro_run_abstract.h"
 
 namespace vesk::stages::dungeon_story::state {
 
-class state_intro_run : public common_lib::state::state {
- public:
-  void enter(common_lib::state::state_owner* in_owner) override;
-  void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner* in_owner) override;
-  void dispose() override {}
-  static constexpr double SHOW_GAME_START_UI_TIME = 0.5;
-  static constexpr double MAX_STEP = 100;
-  static constexpr double GAME_START_FADE_S = 1;
-
- private:
-  double time_ = 0;
-  double speed_ = 0;
-  double show_game_start_ui_time_ = 0;
-  bool did_show_game_start_ui_ = false;
-  double hero_goal_x_ = 0;
+class state_intro_run : public ingame_abstract::dungeon_normal::state::state_intro_run_abstract {
+ protected:
+  std::uint32_t mode_text() const override;
+  bool start_tuto_after_intro(ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage) override;
 };
 
 }  // namespace vesk::stages::dungeon_story::state

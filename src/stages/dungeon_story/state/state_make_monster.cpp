@@ -3,19 +3,12 @@
 #include <array>
 #include <vector>
 
-#include "logic/battle/battle_manager.h"
 #include "logic/converter/boss/converter_boss_stage_lv_manager.h"
-#include "logic/game/game_manager.h"
 #include "obj/monster/logic/data/monster_enum.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/team/enemy_team.h"
-#include "obj/unit/unit_enum.h"
-#include "platform/core/trace.h"
-#include "stages/dungeon_story/brain.h"
-#include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/game_data.h"
-#include "stages/dungeon_story/state/story_state_util.h"
-#include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/dungeon_normal/stage_dungeon_normal_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 
 namespace vesk::stages::dungeon_story::state {
@@ -25,9 +18,6 @@ namespace {
 using me = obj::monster::logic::data::monster_enum;
 
 constexpr const char* TAG = "dungeon_story state_make_monster";
-constexpr int UNIT_TYPE_MONSTER = 2;
-constexpr int UNIT_TYPE_MONSTER_BIG = 4;
-constexpr int UNIT_TYPE_PET = 1;
 constexpr int INDEX_TARAK = 0;
 constexpr int LAST_STAGE = 2000;
 
@@ -88,57 +78,24 @@ std::vector<state_make_monster::entry> state_make_monster::plan_wave(const game_
   return out;
 }
 
-bool state_make_monster::make_wave(common_lib::state::state_owner* in_owner, bool in_use_loader) {
-  auto* stage = stage_of(in_owner);
-  auto* data = stage ? stage->game_data() : nullptr;
-  auto cs = stage ? stage->character_scene() : nullptr;
-  if (!data || !cs || !cs->enemy_team()) return false;
-  const int s = game_data::stage();
-  const auto wave = plan_wave(*data, s);
-  if (wave.empty()) return false;
-  const int lv = game_data::enemy_level_of(s);
-  constexpr int team = obj::unit::unit_enum::TEAM_ENEMY;
-  for (const auto& e : wave) {
-    if (e.unit_type == UNIT_TYPE_MONSTER_BIG) {
-      // TODO: the big boss's layer data (body scene and object layer) comes with the
-      // big monsters; it is reserved bare until then.
-      cs->enemy_team()->add_reserve_item(e.unit_type, e.index, lv, 0, 0, 0);
-      continue;
-    }
-    util_make_monster_.add_reserve(team, e.unit_type, e.index, lv, 0, 0, 0, e.ingame_type, e.change_unit_type,
-                                   e.change_unit_index, -1, -1, -1);
-  }
-  return util_make_monster_.load_enemy(stage, in_use_loader);
+state_make_monster::state_make_monster() : state_make_monster_abstract(TAG, "make monster error!") {}
+
+int state_make_monster::wave_stage(const ingame_abstract::game_data_abstract&) const { return game_data::stage(); }
+
+std::vector<state_make_monster::entry> state_make_monster::wave_of(const ingame_abstract::game_data_abstract& in_data,
+                                                                   int in_stage) const {
+  const auto* data = dynamic_cast<const game_data*>(&in_data);
+  return data ? plan_wave(*data, in_stage) : std::vector<entry>{};
 }
 
-void state_make_monster::enter(common_lib::state::state_owner* in_owner) {
-  auto* stage = stage_of(in_owner);
-  auto* b = stage ? stage->brain() : nullptr;
-  if (!b) return;
-  speed_ = logic::battle::battle_manager::getInstance().game_speed_multiply(dungeon_story_enum::RUN_VEL);
-  time_ = 0;
-  is_move_land_ = b->prev_state_type() == dungeon_story_enum::STATE_RUN;
-  util_make_monster_.reset_enemy();
-  // A wave that cannot be built is traced; the state stays and the rebuild retries.
-  if (!make_wave(in_owner, true)) platform::trace(TAG, "make monster error!");
-}
+int state_make_monster::enemy_level_of_stage(int in_stage) const { return game_data::enemy_level_of(in_stage); }
 
-void state_make_monster::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
-  auto* stage = stage_of(in_owner);
-  if (!stage || !stage->controller()) return;
-  if (is_move_land_) {
-    stage->controller()->move_land(-speed_ * in_elapsed);
-    stage->update_bg(in_elapsed);
-    stage->update_bg_effect(in_elapsed);
-  }
-  time_ += logic::game::game_manager::getInstance().elapsed_time();
-  if (time_ <= TIME_LIMIT) return;
-  time_ = 0;
-  if (auto cs = stage->character_scene(); cs && cs->enemy_team()) {
-    cs->enemy_team()->clear_items();
-    cs->enemy_team()->reset_reserve_data();
-  }
-  if (!make_wave(in_owner, false)) platform::trace(TAG, "make monster error!");
+void state_make_monster::reserve_big(ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage,
+                                     const entry& in_entry, int in_lv) {
+  // TODO: the big boss's layer data (body scene and object layer) comes with the
+  // big monsters; it is reserved bare until then.
+  if (auto cs = in_stage.character_scene(); cs && cs->enemy_team())
+    cs->enemy_team()->add_reserve_item(in_entry.unit_type, in_entry.index, in_lv, 0, 0, 0);
 }
 
 }  // namespace vesk::stages::dungeon_story::state

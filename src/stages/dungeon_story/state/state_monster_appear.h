@@ -1,20 +1,9 @@
 #pragma once
-// Monster appear: the wave is set beyond the right edge, the party sent home, the
-// buff doll may come out; the approach itself is the appear-move state.
-#include "common_lib/state/state.h"
+// Monster appear of the main progression: the normal dungeons' monster appear as it stands.
+#include "stages/ingame_abstract/dungeon_normal/state/state_monster_appear_abstract.h"
 
 namespace vesk::stages::dungeon_story::state {
 
-class state_monster_appear : public common_lib::state::state {
- public:
-  void enter(common_lib::state::state_owner* in_owner) override;
-  void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner* in_owner) override;
-  void dispose() override {}
-  static constexpr double VEL_OFFSET = 0.7;
-
- private:
-  double duration_ = 0;
-};
+class state_monster_appear : public ingame_abstract::dungeon_normal::state::state_monster_appear_abstract {};
 
 }  // namespace vesk::stages::dungeon_story::state

@@ -1,85 +1,17 @@
 #include "stages/dungeon_story/state/state_monster_appear_move.h"
 
-#include "logic/battle/battle_manager.h"
-#include "logic/enums.h"
-#include "obj/reward/ui/reward_list.h"
-#include "obj/team/enemy_team.h"
-#include "obj/team/my_team.h"
-#include "obj/unit/unit.h"
-#include "obj/unit/unit_list.h"
-#include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
-#include "stages/dungeon_story/game_data.h"
 #include "stages/dungeon_story/state/story_state_util.h"
 #include "stages/ingame_abstract/controller_abstract.h"
-#include "stages/ingame_abstract/game_ui/buff_doll.h"
-#include "stages/ingame_abstract/scene/character_scene.h"
 
 namespace vesk::stages::dungeon_story::state {
 
-namespace {
-constexpr double BIG_BOSS_HERO_OFFSET = 100;
-constexpr double BIG_BOSS_PET_X = 512;
-}  // namespace
-
-void state_monster_appear_move::enter(common_lib::state::state_owner* in_owner) {
-  auto* stage = stage_of(in_owner);
-  auto* b = stage ? stage->brain() : nullptr;
-  if (!b) return;
-  time_ = 0;
-  const bool again = b->prev_state_type() == dungeon_story_enum::STATE_MONSTER_APPEAR_AGAIN;
-  is_move_my_team_ = again;
-  is_move_home_ = !again;
-  is_move_buff_doll_ = !again;
-  if (auto cs = stage->character_scene(); cs && cs->enemy_team()) {
-    if (auto boss = cs->enemy_team()->get_boss()) show_boss_notice(*boss);
-  }
-}
-
-void state_monster_appear_move::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
-  auto* stage = stage_of(in_owner);
-  auto* b = stage ? stage->brain() : nullptr;
-  auto* data = stage ? stage->game_data() : nullptr;
-  auto cs = stage ? stage->character_scene() : nullptr;
-  if (!b || !data || !cs || !stage->controller()) return;
-  time_ += in_elapsed;
-  if (time_ <= duration_) {
-    const double d = vel_ * in_elapsed;
-    if (d == 0) return;
-    if (is_move_my_team_ && cs->my_team()) cs->my_team()->move(d);
-    if (is_move_home_ && cs->my_team()) cs->my_team()->move_home(in_elapsed, false, true, false);
-    if (cs->enemy_team()) cs->enemy_team()->move(d);
-    if (const auto& rewards = stage->reward_list()) rewards->move(d);
-    stage->controller()->move_land(d);
-    stage->update_bg(in_elapsed);
-    stage->update_bg_effect(in_elapsed);
-    if (const auto& doll = stage->buff_doll(); doll && is_move_buff_doll_)
-      doll->set_x(static_cast<float>(doll->x() + d));
-    return;
-  }
-  if (data->is_boss_appear_act()) {
-    b->change_state(dungeon_story_enum::STATE_BOSS_READY);
-    return;
-  }
-  if (stage->controller()->check_tuto_start_before_battle()) {
-    b->set_tuto_state(dungeon_story_enum::STATE_BATTLE);
-    return;
-  }
-  b->set_battle_state();
-}
-
-void state_monster_appear_move::exit(common_lib::state::state_owner* in_owner) {
-  auto* stage = stage_of(in_owner);
-  auto cs = stage ? stage->character_scene() : nullptr;
-  if (!cs) return;
-  if (cs->enemy_team()) cs->enemy_team()->set_idle();
-  const auto& big = logic::battle::battle_manager::getInstance().enemy_monster_big();
-  if (!big) return;
-  if (auto my = cs->my_team()) {
-    if (my->hero()) my->hero()->set_x(static_cast<float>(logic::enums::WIDTH / 2.0 - BIG_BOSS_HERO_OFFSET));
-    if (my->pet_list()) my->pet_list()->set_pos_x(BIG_BOSS_PET_X);
-  }
-  big->set_home_pos(big->x(), big->y(), true);
+bool state_monster_appear_move::start_tuto_before_battle(
+    ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage) {
+  auto* c = in_stage.controller();
+  if (!c || !c->check_tuto_start_before_battle()) return false;
+  enter_tuto(in_stage, dungeon_story_enum::STATE_BATTLE);
+  return true;
 }
 
 }  // namespace vesk::stages::dungeon_story::state

@@ -1,22 +1,13 @@
 #pragma once
-// Reset formation, before the boss act of a two-act boss stage: the ground scrolls for
-// one battle second while the party walks back into its formation, then the run state.
-#include "common_lib/state/state.h"
+// Reset formation of the main progression (state 17): the normal dungeons' reset
+// formation; the act-2 intro tutorial takes over when the walk is over.
+#include "stages/ingame_abstract/dungeon_normal/state/state_reset_formation_abstract.h"
 
 namespace vesk::stages::dungeon_story::state {
 
-class state_reset_formation : public common_lib::state::state {
- public:
-  static constexpr double DURATION = 1;
-
-  void enter(common_lib::state::state_owner* in_owner) override;
-  void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner* in_owner) override;
-  void dispose() override {}
-
- private:
-  double time_ = 0;
-  double vel_ = 0;
+class state_reset_formation : public ingame_abstract::dungeon_normal::state::state_reset_formation_abstract {
+ protected:
+  bool start_tuto_after_walk(ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage) override;
 };
 
 }  // namespace vesk::stages::dungeon_story::state

@@ -1,22 +1,14 @@
 #pragma once
-// Run: the ground, the rewards and the buff doll pass under the standing party for
-// 0.3 battle seconds, then the wave state.
-#include "common_lib/state/state.h"
+// Run of the main progression: the normal dungeons' run, for 0.3 battle seconds.
+#include "stages/ingame_abstract/dungeon_normal/state/state_run_abstract.h"
 
 namespace vesk::stages::dungeon_story::state {
 
-class state_run : public common_lib::state::state {
+class state_run : public ingame_abstract::dungeon_normal::state::state_run_abstract {
  public:
-  void enter(common_lib::state::state_owner* in_owner) override;
-  void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner* in_owner) override;
-  void dispose() override {}
   static constexpr double DURATION = 0.3;
 
- private:
-  double time_ = 0;
-  double vel_ = 0;
-  double duration_ = 0;
+  state_run() : state_run_abstract(DURATION) {}
 };
 
 }  // namespace vesk::stages::dungeon_story::state

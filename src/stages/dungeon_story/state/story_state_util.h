@@ -1,12 +1,9 @@
 #pragma once
-// What the main progression states share: their stage from the state owner, and the
-// player side's walk off the screen.
+// What the main progression states share beyond the normal dungeons' steps: their
+// stage from the state owner and the hand-over to a tutorial.
 #include "common_lib/state/state.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
-
-namespace vesk::obj::unit {
-class unit;
-}
+#include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
 
 namespace vesk::stages::dungeon_story::state {
 
@@ -14,23 +11,11 @@ inline stage_dungeon_story* stage_of(common_lib::state::state_owner* in_owner) {
   return dynamic_cast<stage_dungeon_story*>(in_owner);
 }
 
-// Moves every unit of the player side (the dead included) by in_dx; true while one of
-// them is still on screen: left edge left of in_limit when walking right, right edge
-// right of in_limit when walking left.
-bool move_my_side_off(double in_dx, double in_limit);
+using ingame_abstract::dungeon_normal::state::move_my_side_off;
+using ingame_abstract::dungeon_normal::state::remove_not_enable_move_items;
 
-// Gives every unit of the player side the return velocity that brings it home in
-// in_duration battle seconds (its side's move_home then walks it).
-bool send_my_side_home(double in_duration);
-
-// The player side's field objects that cannot walk die with a death effect.
-bool remove_not_enable_move_items(stage_dungeon_story& in_stage);
-
-// The notice "보스 몬스터 {0}{1} 출현했습니다!" with the boss's big picture on the right,
-// in red, for the notice's default time; refused while a tutorial runs.
-bool show_boss_notice(const obj::unit::unit& in_boss);
-
-// Hands the approach's duration and velocity to the appear-move state and enters it.
-bool hand_over_to_appear_move(common_lib::state::state_owner* in_owner, double in_duration, double in_vel);
+// Parks the brain in the tutorial state, which enters in_next_state when the tutorial
+// ends.
+void enter_tuto(ingame_abstract::stage_ingame_abstract& in_stage, int in_next_state);
 
 }  // namespace vesk::stages::dungeon_story::state

@@ -1,11 +1,6 @@
 #include "stages/ingame_abstract/scene/character_scene.h"
 
 #include "common_lib/stage/stage_manager.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/info/skill_info.h"
-#include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
@@ -20,6 +15,7 @@
 #include "obj/unit/unit_list.h"
 #include "platform/display/display_events.h"
 #include "stages/ingame_abstract/character/character_layer.h"
+#include "stages/ingame_abstract/util/util_skill_monster.h"
 #include "stages/world/game_ui/deco/figure_abstract.h"
 #include "stages/world/game_ui/deco/zevi.h"
 #include "tutorial/tutorial_manager.h"
@@ -29,9 +25,6 @@ namespace vesk::stages::ingame_abstract::scene {
 namespace {
 constexpr int TUTORIAL_OPENING = 1;
 constexpr int TUTORIAL_OPENING_PARTY[] = {15, 8, 1, 3};
-constexpr int MONSTER_SKILL_MAKE_TYPE = 3;
-constexpr int MONSTER_SKILL_MAKER_ID = 9999;
-constexpr double OFF_SCREEN = -1000;
 }  // namespace
 
 std::shared_ptr<character_scene> character_scene::create() { return platform::make_node<character_scene>(); }
@@ -121,16 +114,10 @@ bool character_scene::reset_before_start() {
 }
 
 bool character_scene::make_monster_skill_obj() {
-  const int skill_index = obj::hero::logic::hero_manager::getInstance().monster_skill_index();
-  if (skill_index < 0) return false;
-  const auto info = contents::skill::logic::info::skill_info_manager::getInstance().get_info(skill_index);
-  const auto data = contents::skill::logic::skill_manager::getInstance().get_data(skill_index);
-  if (!info || !data || !data->monster_data()) return false;
   // The player side's monster list is a monster list kind once the monster lists are in.
   auto list = std::dynamic_pointer_cast<obj::monster::ui::monster_list_abstract>(my_team_->monster_list());
-  if (!list) return false;
-  return list->make_item(data->monster_data()->monster_index(), info->level(), 0, OFF_SCREEN, OFF_SCREEN, true, -1,
-                         MONSTER_SKILL_MAKE_TYPE, MONSTER_SKILL_MAKER_ID, nullptr, false, {}, 0) != nullptr;
+  return list && util::util_skill_monster::make(
+                     *list, obj::hero::logic::hero_manager::getInstance().monster_skill_index(), false);
 }
 
 bool character_scene::init_tuto_zevi() {

@@ -16,18 +16,12 @@ namespace vesk::stages::ingame_abstract::state {
 void state_tuto::enter(common_lib::state::state_owner* in_owner) {
   auto* stage = dynamic_cast<stage_ingame_abstract*>(in_owner);
   if (!stage) return;
-  did_tuto_end_ = false;
+  tuto_end_.watch();
   tuto_state_util::face_right_without_buffs();
-  if (!did_add_event_) {
-    did_add_event_ = true;
-    tuto_end_listener_ =
-        platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_TUTORIAL_END,
-                         [this](const auto&) { did_tuto_end_ = true; });
-  }
   logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_REFRESH_SPEED);
   // No tutorial runs: its end will never be sent, so hand over now rather than wait.
   if (!logic::services::registry::tutorial().is_playing(0)) {
-    did_tuto_end_ = true;
+    tuto_end_.set_ended(true);
     if (auto* brain = stage->brain_abstract()) brain->change_state(next_state_type_);
   }
 }
@@ -36,26 +30,20 @@ void state_tuto::execute(common_lib::state::state_owner* in_owner, double in_ela
   auto* stage = dynamic_cast<stage_ingame_abstract*>(in_owner);
   if (!stage) return;
   stage->update_bg(in_elapsed);
-  if (!did_tuto_end_) return;
+  if (!tuto_end_.ended()) return;
   if (auto* brain = stage->brain_abstract()) brain->change_state(next_state_type_);
 }
 
 void state_tuto::exit(common_lib::state::state_owner* in_owner) {
   if (!dynamic_cast<stage_ingame_abstract*>(in_owner)) return;
-  remove_event();
+  tuto_end_.stop();
   next_state_type_ = -1;
 }
 
 void state_tuto::dispose() {
-  remove_event();
+  tuto_end_.stop();
   next_state_type_ = -1;
-  did_tuto_end_ = false;
-}
-
-void state_tuto::remove_event() {
-  if (!did_add_event_) return;
-  did_add_event_ = false;
-  tuto_end_listener_.reset();
+  tuto_end_.set_ended(false);
 }
 
 }  // namespace vesk::stages::ingame_abstract::state

@@ -3,7 +3,7 @@
 // changes the brain to a given state. Entered while no tutorial runs, it hands over
 // on its first frame instead of waiting for an end that never comes.
 #include "common_lib/state/state.h"
-#include "platform/core/event_dispatcher.h"
+#include "stages/ingame_abstract/state/tuto_end_watch.h"
 
 namespace vesk::stages::ingame_abstract::state {
 
@@ -16,15 +16,11 @@ class state_tuto : public common_lib::state::state {
 
   void set_next_state_type(int in_v) { next_state_type_ = in_v; }
   int next_state_type() const { return next_state_type_; }
-  bool did_tuto_end() const { return did_tuto_end_; }
+  bool did_tuto_end() const { return tuto_end_.ended(); }
 
  private:
-  void remove_event();
-
   int next_state_type_ = -1;
-  bool did_add_event_ = false;
-  bool did_tuto_end_ = false;
-  platform::listener_handle tuto_end_listener_;
+  tuto_end_watch tuto_end_;
 };
 
 }  // namespace vesk::stages::ingame_abstract::state

@@ -20,14 +20,8 @@ void state_tuto_reset_formation::enter(common_lib::state::state_owner* in_owner)
   auto* stage = dynamic_cast<stage_ingame_abstract*>(in_owner);
   if (!stage || !stage->controller()) return;
   total_time_ = 0;
-  did_tuto_end_ = false;
+  tuto_end_.watch();
   tuto_state_util::face_right_without_buffs();
-  if (!did_add_event_) {
-    did_add_event_ = true;
-    tuto_end_listener_ =
-        platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_TUTORIAL_END,
-                         [this](const auto&) { did_tuto_end_ = true; });
-  }
   // The formation is renewed around the heroine on the side's home line, and every
   // living unit walks from where it stands to its new home in DURATION seconds.
   if (const auto& team = logic::battle::battle_manager::getInstance().my_team()) {
@@ -45,7 +39,7 @@ void state_tuto_reset_formation::execute(common_lib::state::state_owner* in_owne
   if (!stage) return;
   auto* brain = stage->brain_abstract();
   if (!brain) return;
-  if (did_tuto_end_ && brain->change_state(next_state_type_when_tuto_end_)) return;
+  if (tuto_end_.ended() && brain->change_state(next_state_type_when_tuto_end_)) return;
   total_time_ += in_elapsed;
   stage->update_bg(in_elapsed);
   if (const auto& team = logic::battle::battle_manager::getInstance().my_team()) {
@@ -62,20 +56,14 @@ void state_tuto_reset_formation::exit(common_lib::state::state_owner* in_owner) 
   if (!dynamic_cast<stage_ingame_abstract*>(in_owner)) return;
   // Nothing happens when no tutorial runs.
   logic::services::registry::tutorial().next_step(0, {});
-  remove_event();
+  tuto_end_.stop();
   next_state_type_when_tuto_end_ = -1;
 }
 
 void state_tuto_reset_formation::dispose() {
-  remove_event();
+  tuto_end_.stop();
   next_state_type_when_tuto_end_ = -1;
-  did_tuto_end_ = false;
-}
-
-void state_tuto_reset_formation::remove_event() {
-  if (!did_add_event_) return;
-  did_add_event_ = false;
-  tuto_end_listener_.reset();
+  tuto_end_.set_ended(false);
 }
 
 }  // namespace vesk::stages::ingame_abstract::state

@@ -4,7 +4,7 @@
 // tutorial state (15); a tutorial that ends during the walk goes straight on to the
 // state set as next.
 #include "common_lib/state/state.h"
-#include "platform/core/event_dispatcher.h"
+#include "stages/ingame_abstract/state/tuto_end_watch.h"
 
 namespace vesk::stages::ingame_abstract::state {
 
@@ -22,13 +22,9 @@ class state_tuto_reset_formation : public common_lib::state::state {
   int next_state_type_when_tuto_end() const { return next_state_type_when_tuto_end_; }
 
  private:
-  void remove_event();
-
   double total_time_ = 0;
   int next_state_type_when_tuto_end_ = -1;
-  bool did_add_event_ = false;
-  bool did_tuto_end_ = false;
-  platform::listener_handle tuto_end_listener_;
+  tuto_end_watch tuto_end_;
 };
 
 }  // namespace vesk::stages::ingame_abstract::state

@@ -1,10 +1,5 @@
 #include "stages/world/scene/character_scene.h"
 
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/info/skill_info.h"
-#include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/ui/hero.h"
@@ -16,14 +11,12 @@
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit_enum.h"
 #include "platform/display/display_events.h"
+#include "stages/ingame_abstract/util/util_skill_monster.h"
 
 namespace vesk::stages::world::scene {
 
 namespace {
 using obj::unit::unit_enum;
-constexpr int MONSTER_SKILL_MAKE_TYPE = 3;
-constexpr int MONSTER_SKILL_MAKER_ID = 9999;
-constexpr double OFF_SCREEN = -1000;
 constexpr double FPS_NORMAL = 24;
 constexpr double INTRO_HERO_X = -100;
 constexpr double REST_OFFSET_X = 100;
@@ -91,12 +84,7 @@ bool character_scene::refresh_monster(int in_skill_index) {
   monster_list_->clear_items(false);
   const int skill_index =
       in_skill_index >= 0 ? in_skill_index : obj::hero::logic::hero_manager::getInstance().monster_skill_index();
-  if (skill_index < 0) return false;
-  const auto info = contents::skill::logic::info::skill_info_manager::getInstance().get_info(skill_index);
-  const auto data = contents::skill::logic::skill_manager::getInstance().get_data(skill_index);
-  if (!info || !data || !data->monster_data()) return false;
-  return monster_list_->make_item(data->monster_data()->monster_index(), info->level(), 0, OFF_SCREEN, OFF_SCREEN, true,
-                                  -1, MONSTER_SKILL_MAKE_TYPE, MONSTER_SKILL_MAKER_ID, nullptr, true, {}, 0) != nullptr;
+  return ingame_abstract::util::util_skill_monster::make(*monster_list_, skill_index, true);
 }
 
 bool character_scene::refresh_pos(double in_hero_x) {

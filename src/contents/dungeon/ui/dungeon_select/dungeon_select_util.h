@@ -8,10 +8,14 @@
 #include <string>
 
 namespace vesk::platform {
+struct common_event;
 class display_object_container;
 class image;
 class texture_atlas;
 }  // namespace vesk::platform
+namespace vesk::ui::util::gpu {
+class text_button;
+}
 
 namespace vesk::contents::dungeon::ui::dungeon_select {
 
@@ -23,6 +27,17 @@ class dungeon_select_util {
                                               const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                               const std::string& in_name, double in_x, double in_y, double in_w,
                                               double in_h);
+  // The action button of a list card of in_card_width: the atlas's "list/btn_enter",
+  // 230 wide, centred at in_y, with a white caption; null without the picture.
+  static std::shared_ptr<::vesk::ui::util::gpu::text_button> card_btn(
+      platform::display_object_container* in_parent, const std::shared_ptr<platform::texture_atlas>& in_atlas,
+      std::function<void(const platform::common_event&)> in_on_click, double in_card_width, double in_y);
+  // The star-stone icon (33 x 34) at (x, y), a stand-in without the picture.
+  static std::shared_ptr<platform::image> star_stone_icon(platform::display_object_container* in_parent, double in_x,
+                                                          double in_y);
+  // The price of shop goods 28 (the paid entry), thousands separated; empty without a
+  // cost record.
+  static std::string admission_fee_text();
   // The text wrapped in the green highlight (33FF00) of html texts.
   static std::string green(const std::string& in_text);
   // The checks before leaving for a dungeon: false while a dungeon is shown, and false

@@ -1,15 +1,10 @@
 #include "contents/dungeon/ui/dungeon_result/obj/btn_challenge.h"
 
-#include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
-#include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
-#include "logic/services/registry.h"
-#include "logic/services/shop_service.h"
 #include "platform/display/image.h"
-#include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -35,11 +30,7 @@ std::shared_ptr<btn_challenge> btn_challenge::create(const std::shared_ptr<platf
       "", 0, 0, 0, 8, WIDTH, 36, 24, 0xFFFFFF);
   out->txt_cost_ = kit::init_text(out.get(), 0, 44, WIDTH, 28, 18, 0xFFFF99, texts::font(), "center", "center");
   out->txt_cost_->set_touchable(false);
-  auto icon = texts::common_texture("goods/star_stone");
-  out->img_icon_ = kit::init_img_using_texture(
-      out.get(), icon ? icon : platform::placeholder::make_texture("goods/star_stone", 33, 34), 60, 41);
-  out->img_icon_->set_width(33);
-  out->img_icon_->set_height(34);
+  out->img_icon_ = select_util::star_stone_icon(out.get(), 60, 41);
   out->img_icon_->set_touchable(false);
   return out;
 }
@@ -53,9 +44,8 @@ bool btn_challenge::set_info(int32_t, uint32_t in_free_count, uint32_t in_free_m
   if (free) {
     cost = lang_manager::fill("{0}({1}/{2})", {select_util::text(lang_enum::FREE), std::to_string(in_free_count),
                                                std::to_string(in_free_max)});
-  } else if (const auto price = ::vesk::logic::services::registry::shop().calc_product_cost_info(
-                 logic::dungeon_manager::GOODS_ADMISSION_FEE)) {
-    cost = ::vesk::logic::game::UserCurrency::thousandsSeperate(price->second);
+  } else {
+    cost = select_util::admission_fee_text();
   }
   kit::set_text(txt_cost_.get(), cost);
   kit::set_visible(img_icon_.get(), !free && !cost.empty());

@@ -41,13 +41,9 @@ void item::init() {
   txt_stage_ = kit::init_text(l, 10, 60, WIDTH - 20, 30, 18, 0xFFFF99, texts::font(), "center", "center");
   txt_condition_ = kit::init_text(l, 10, 330, WIDTH - 20, 40, 16, 0xFF4040, texts::font(), "center", "center");
   std::weak_ptr<item> weak = weak_from_this();
-  if (auto tex = atlas_ ? atlas_->get_texture("list/btn_enter") : nullptr) {
-    btn_enter_ = kit::init_text_btn(
-        l, tex, nullptr, true,
-        platform::weak_call(weak, [](item& in_self, const platform::common_event&) { in_self.on_enter(); }), "",
-        (WIDTH - 230) / 2, 370, 0, 14, 230, 28, 20, 0xFFFFFF);
-    texts::fit_placeholder(btn_enter_->btn().get(), atlas_, 230, 56);
-  }
+  btn_enter_ = dungeon_select_util::card_btn(
+      l, atlas_, platform::weak_call(weak, [](item& in_self, const platform::common_event&) { in_self.on_enter(); }),
+      WIDTH, 370);
   btn_direct_ = contents::obj::btn_direct_enter::create(
       atlas_ ? atlas_->get_texture("list/btn_direct") : nullptr,
       platform::weak_call(weak, [](item& in_self) { in_self.on_direct_enter(); }));

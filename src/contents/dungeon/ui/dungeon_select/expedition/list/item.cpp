@@ -34,14 +34,10 @@ void item::init() {
   img_bg_ = dungeon_select_util::img(l, atlas_, "list/bg_expedition", 0, 0, WIDTH, HEIGHT);
   txt_name_ = kit::init_text(l, 10, 20, WIDTH - 20, 36, 24, 0xFFFFFF, texts::font(), "center", "center");
   txt_state_ = kit::init_text(l, 10, 330, WIDTH - 20, 60, 16, 0xFFFF99, texts::font(), "center", "center");
-  if (auto tex = atlas_ ? atlas_->get_texture("list/btn_enter") : nullptr) {
-    std::weak_ptr<item> weak = weak_from_this();
-    btn_action_ = kit::init_text_btn(
-        l, tex, nullptr, true,
-        platform::weak_call(weak, [](item& in_self, const platform::common_event&) { in_self.on_action(); }), "",
-        (WIDTH - 230) / 2, 440, 0, 14, 230, 28, 20, 0xFFFFFF);
-    texts::fit_placeholder(btn_action_->btn().get(), atlas_, 230, 56);
-  }
+  std::weak_ptr<item> weak = weak_from_this();
+  btn_action_ = dungeon_select_util::card_btn(
+      l, atlas_, platform::weak_call(weak, [](item& in_self, const platform::common_event&) { in_self.on_action(); }),
+      WIDTH, 440);
 }
 
 bool item::set_info(const std::any& in_data) {

@@ -1,13 +1,7 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/contents/obj/btn_direct_enter.h"
 
-#include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
-#include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
-#include "logic/services/registry.h"
-#include "logic/services/shop_service.h"
-#include "platform/display/image.h"
-#include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -30,16 +24,9 @@ std::shared_ptr<btn_direct_enter> btn_direct_enter::create(const std::shared_ptr
       dungeon_select_util::text(::vesk::logic::lang::lang_enum::DIRECT_ENTER), 0, 0, 0, 15, 110, 30, 22, 0xFFFFFF);
   out->btn_->set_text_halign("right");
   // The currency of goods 28 is the star stone (pay type 1).
-  auto icon = texts::common_texture("goods/star_stone");
-  out->img_icon_ = kit::init_img_using_texture(
-      out.get(), icon ? icon : platform::placeholder::make_texture("goods/star_stone", 33, 34));
-  out->img_icon_->set_position(118, 13);
-  out->img_icon_->set_width(33);
-  out->img_icon_->set_height(34);
+  out->img_icon_ = dungeon_select_util::star_stone_icon(out.get(), 118, 13);
   out->txt_price_ = kit::init_text(out.get(), 154, 0, 76, HEIGHT, 22, 0xFFFFFF, texts::font(), "left", "center");
-  const auto cost =
-      ::vesk::logic::services::registry::shop().calc_product_cost_info(logic::dungeon_manager::GOODS_ADMISSION_FEE);
-  kit::set_text(out->txt_price_.get(), cost ? ::vesk::logic::game::UserCurrency::thousandsSeperate(cost->second) : "");
+  kit::set_text(out->txt_price_.get(), dungeon_select_util::admission_fee_text());
   return out;
 }
 

@@ -1,29 +1,29 @@
-#include "stages/dungeon_infinity/state/state_boss_ready.h"
+#include "stages/ingame_abstract/dungeon_normal/state/state_boss_ready_abstract.h"
 
 #include "logic/game/game_etc_manager.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/registry.h"
 #include "obj/unit/unit_enum.h"
-#include "stages/dungeon_infinity/brain.h"
-#include "stages/dungeon_infinity/state/infinity_state_util.h"
+#include "stages/ingame_abstract/brain_abstract.h"
+#include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
 #include "stages/ingame_abstract/game_ui/boss_stage.h"
 
-namespace vesk::stages::dungeon_infinity::state {
+namespace vesk::stages::ingame_abstract::dungeon_normal::state {
 
 namespace {
 constexpr int BUBBLE_TYPE_SURPRISE = 2;
 }  // namespace
 
-void state_boss_ready::enter(common_lib::state::state_owner*) {
+void state_boss_ready_abstract::enter(common_lib::state::state_owner*) {
   time_ = 0;
   step_ = 0;
   logic::services::registry::expeditions().stop_timer();
   logic::game::game_etc_manager::getInstance().bubble_show(BUBBLE_TYPE_SURPRISE, obj::unit::unit_enum::TEAM_MY, -1, -1);
 }
 
-void state_boss_ready::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
+void state_boss_ready_abstract::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
   auto* stage = stage_of(in_owner);
-  auto* b = stage ? stage->brain() : nullptr;
+  auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
   time_ += in_elapsed;
   if (step_ == 0) {
@@ -36,8 +36,9 @@ void state_boss_ready::execute(common_lib::state::state_owner* in_owner, double 
     time_ = 0;
     step_ = 2;
   } else {
+    if (start_tuto_before_battle(*stage)) return;
     b->set_battle_state();
   }
 }
 
-}  // namespace vesk::stages::dungeon_infinity::state
+}  // namespace vesk::stages::ingame_abstract::dungeon_normal::state

@@ -1,27 +1,26 @@
-#include "stages/dungeon_story/state/state_run.h"
+#include "stages/ingame_abstract/dungeon_normal/state/state_run_abstract.h"
 
 #include "obj/reward/ui/reward_list.h"
-#include "stages/dungeon_story/brain.h"
-#include "stages/dungeon_story/dungeon_story_enum.h"
-#include "stages/dungeon_story/state/story_state_util.h"
+#include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
+#include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
 #include "stages/ingame_abstract/game_ui/buff_doll.h"
 
-namespace vesk::stages::dungeon_story::state {
+namespace vesk::stages::ingame_abstract::dungeon_normal::state {
 
-void state_run::enter(common_lib::state::state_owner* in_owner) {
+void state_run_abstract::enter(common_lib::state::state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
   if (!stage || !stage->controller()) return;
   time_ = 0;
-  vel_ = -dungeon_story_enum::RUN_VEL;
-  duration_ = DURATION;
+  vel_ = -dungeon_normal_enum::RUN_VEL;
   remove_not_enable_move_items(*stage);
   stage->controller()->gain_all_reward();
 }
 
-void state_run::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
+void state_run_abstract::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
   auto* stage = stage_of(in_owner);
-  auto* b = stage ? stage->brain() : nullptr;
+  auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b || !stage->controller()) return;
   time_ += in_elapsed;
   const double d = vel_ * in_elapsed;
@@ -33,8 +32,8 @@ void state_run::execute(common_lib::state::state_owner* in_owner, double in_elap
   if (time_ >= duration_) b->set_make_monster_state();
 }
 
-void state_run::exit(common_lib::state::state_owner* in_owner) {
+void state_run_abstract::exit(common_lib::state::state_owner* in_owner) {
   if (auto* stage = stage_of(in_owner); stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
 }
 
-}  // namespace vesk::stages::dungeon_story::state
+}  // namespace vesk::stages::ingame_abstract::dungeon_normal::state

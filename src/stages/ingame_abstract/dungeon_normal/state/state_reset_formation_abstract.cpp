@@ -1,34 +1,33 @@
-#include "stages/dungeon_infinity/state/state_reset_formation.h"
+#include "stages/ingame_abstract/dungeon_normal/state/state_reset_formation_abstract.h"
 
 #include "obj/reward/ui/reward_list.h"
 #include "obj/team/my_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit_enum.h"
-#include "stages/dungeon_infinity/brain.h"
-#include "stages/dungeon_infinity/dungeon_infinity_enum.h"
-#include "stages/dungeon_infinity/state/infinity_state_util.h"
-#include "stages/dungeon_story/state/story_state_util.h"
+#include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
+#include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 
-namespace vesk::stages::dungeon_infinity::state {
+namespace vesk::stages::ingame_abstract::dungeon_normal::state {
 
-void state_reset_formation::enter(common_lib::state::state_owner* in_owner) {
+void state_reset_formation_abstract::enter(common_lib::state::state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
   if (!stage || !stage->controller()) return;
   time_ = 0;
-  vel_ = -dungeon_infinity_enum::RUN_VEL;
+  vel_ = -dungeon_normal_enum::RUN_VEL;
   remove_not_enable_move_items(*stage);
   stage->controller()->gain_all_reward();
   auto& side = obj::team::util::util_my_team::getInstance();
   side.refresh_start_pos(true, side.home_pos_x(), true, true);
-  dungeon_story::state::send_my_side_home(DURATION);
+  send_my_side_home(DURATION);
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->set_dir(obj::unit::unit_enum::DIR_RIGHT);
 }
 
-void state_reset_formation::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
+void state_reset_formation_abstract::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
   auto* stage = stage_of(in_owner);
-  auto* b = stage ? stage->brain() : nullptr;
+  auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b || !stage->controller()) return;
   time_ += in_elapsed;
   const double d = vel_ * in_elapsed;
@@ -37,11 +36,13 @@ void state_reset_formation::execute(common_lib::state::state_owner* in_owner, do
   stage->update_ui_scene(in_elapsed, false);
   stage->update_bg(in_elapsed);
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move_home(in_elapsed, true, true, false);
-  if (time_ >= DURATION) b->change_state(dungeon_infinity_enum::STATE_RUN);
+  if (time_ < DURATION) return;
+  if (start_tuto_after_walk(*stage)) return;
+  b->change_state(dungeon_normal_enum::STATE_RUN);
 }
 
-void state_reset_formation::exit(common_lib::state::state_owner*) {
+void state_reset_formation_abstract::exit(common_lib::state::state_owner*) {
   obj::team::util::util_my_team::getInstance().refresh_pos(false);
 }
 
-}  // namespace vesk::stages::dungeon_infinity::state
+}  // namespace vesk::stages::ingame_abstract::dungeon_normal::state

@@ -1,0 +1,84 @@
+#include "stages/ingame_abstract/dungeon_normal/state/state_intro_run_abstract.h"
+
+#include <algorithm>
+#include <string>
+
+#include "logic/battle/battle_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/expedition_service.h"
+#include "logic/services/registry.h"
+#include "obj/team/my_team.h"
+#include "obj/team/util/util_my_team.h"
+#include "obj/unit/unit.h"
+#include "stages/dungeon_story/game_ui/word/game_start.h"
+#include "stages/dungeon_story/scene/ui_scene.h"
+#include "stages/ingame_abstract/brain_abstract.h"
+#include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
+#include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
+#include "stages/ingame_abstract/game_data_abstract.h"
+#include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
+#include "stages/ingame_abstract/scene/character_scene.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::stages::ingame_abstract::dungeon_normal::state {
+
+void state_intro_run_abstract::enter(common_lib::state::state_owner* in_owner) {
+  auto* stage = stage_of(in_owner);
+  if (!stage || !stage->controller()) return;
+  auto& bm = logic::battle::battle_manager::getInstance();
+  auto& side = obj::team::util::util_my_team::getInstance();
+  time_ = 0;
+  speed_ = dungeon_normal_enum::RUN_VEL;
+  show_game_start_ui_time_ = bm.game_speed_divide(SHOW_GAME_START_UI_TIME);
+  did_show_game_start_ui_ = false;
+  hero_goal_x_ = side.home_pos_x();
+  side.refresh_pos(false);
+  side.refresh_start_pos(true, side.start_pos_x());
+  // The bottom HUD names the mode and the stage, the level in yellow.
+  if (auto* hud = stage->hud_btm()) {
+    auto& texts = logic::lang::lang_manager::getInstance();
+    hud->set_profile_text(texts.get_text(mode_text()));
+    const int level = stage->game_data_abstract() ? stage->game_data_abstract()->stage_level() : 0;
+    hud->set_profile_text_btm(
+        logic::lang::lang_manager::fill(texts.get_text(logic::lang::lang_enum::STAGE),
+                                        {ui::util::gpu::util::str_html_text(std::to_string(level), "FFFF00")}));
+  }
+  bm.set_is_battle_both_side(false);
+  logic::services::registry::expeditions().start_timer();
+  stage->controller()->gain_all_reward();
+  refresh_speed();
+  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_PLAY_BGM);
+}
+
+void state_intro_run_abstract::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
+  auto* stage = stage_of(in_owner);
+  auto* b = stage ? stage->brain_abstract() : nullptr;
+  if (!b || !stage->controller()) return;
+  time_ += in_elapsed;
+  if (!did_show_game_start_ui_ && time_ >= show_game_start_ui_time_) {
+    if (auto* ui = stage->ui_scene(); ui && ui->game_start()) ui->game_start()->show(GAME_START_FADE_S);
+    did_show_game_start_ui_ = true;
+  }
+  stage->update_bg(in_elapsed);
+  stage->update_bg_effect(in_elapsed);
+  const auto hero = obj::team::util::util_my_team::getInstance().hero();
+  if (!hero || hero->x() < hero_goal_x_) {
+    const double step = std::min(speed_ * in_elapsed, MAX_STEP);
+    if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move(step);
+    stage->controller()->move_land(-step);
+    return;
+  }
+  if (!did_show_game_start_ui_) return;
+  if (start_tuto_after_intro(*stage)) return;
+  b->change_state(dungeon_normal_enum::STATE_RUN);
+}
+
+void state_intro_run_abstract::exit(common_lib::state::state_owner* in_owner) {
+  if (auto* stage = stage_of(in_owner); stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
+}
+
+}  // namespace vesk::stages::ingame_abstract::dungeon_normal::state
