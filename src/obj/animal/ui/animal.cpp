@@ -13,18 +13,11 @@
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "obj/unit/state/brain_abstract.h"
-#include "obj/unit/unit_enum.h"
-#include "platform/core/event_loop.h"
 
 namespace vesk::obj::animal::ui {
 
-namespace {
-using ::vesk::obj::unit::unit_enum;
-}  // namespace
-
 animal::animal(logic::data::animal_make_data in_make_data)
-    : unit(in_make_data.id(), in_make_data.index(), in_make_data.team(), 0, -1, -1, false),
+    : unit_kind(in_make_data.id(), in_make_data.index(), in_make_data.team(), 0, -1, -1, false),
       make_data_(std::make_unique<logic::data::animal_make_data>(in_make_data)) {
   set_touchable(false);
 }
@@ -35,40 +28,19 @@ bool animal::init() {
   if (!record || !record->base_stat()) return false;
   if (!unit::init()) return false;
   const auto& base = *record->base_stat();
-  const double scale = base.origin_scale();
-  init_model(scale);
-  add_model();
-  init_brain(record->name(), record->name_sub_type());
-  add_event();
-  data()->set_base_info(&base);
+  init_using_base_stat(base, base.origin_scale(), record->name(), record->name_sub_type());
   data()->set_lv_info(make_data_->lv(), 0, 0, 0);
-  set_rect(base.offset_width() * scale, base.offset_height() * scale);
-  init_armature_set(record->armature_name(), base);
+  // The sprite model finds its atlas by the name alone; an animal's file is not counted.
+  init_armature_using_base_stat("", record->armature_name(), base, false);
   return true;
-}
-
-bool animal::init_armature_set(const std::string& in_file_name,
-                               const ::vesk::obj::unit::stat::unit_base_stat& in_base) {
-  armature_name_ = in_file_name;
-  return model_ && model_->init_armature_set("", in_file_name, in_base.offset_x(), in_base.offset_y(),
-                                             in_base.offset_width(), in_base.offset_height());
 }
 
 void animal::onLoadedArmatureSet(const platform::common_event&) {
   if (!model_) return;
   model_->init_body(this);
-  if (brain_ && brain_->current_state_type() < 0)
-    brain_->change_state(unit_enum::STATE_IDLE);
-  else
-    ani_idle();
+  idle_after_load();
   did_init_ = true;
-  std::weak_ptr<::vesk::obj::unit::unit> weak = weak_unit();
-  platform::event_loop::getInstance().set_timeout(
-      [weak] {
-        if (auto self = std::static_pointer_cast<animal>(weak.lock()); self && self->make_data_)
-          self->dispatch_loaded();
-      },
-      1);
+  dispatch_loaded_later();
 }
 
 bool animal::reset() {

@@ -4,22 +4,18 @@
 // heroine's stat times its owned attack ratio, plus its chosen buff and reached special
 // abilities. Buff animals only stand as figures. Owned by its animal list.
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "obj/animal/logic/data/animal_make_data.h"
-#include "obj/unit/unit.h"
+#include "obj/unit/unit_kind.h"
 
 namespace vesk::logic::ability {
 class ability_stat_lv_data;
 }
-namespace vesk::obj::unit::stat {
-class unit_base_stat;
-}
 
 namespace vesk::obj::animal::ui {
 
-class animal : public ::vesk::obj::unit::unit {
+class animal : public ::vesk::obj::unit::unit_kind {
  public:
   explicit animal(logic::data::animal_make_data in_make_data);
 
@@ -36,7 +32,6 @@ class animal : public ::vesk::obj::unit::unit {
  private:
   bool refresh_ability(int in_lv, const std::vector<::vesk::logic::ability::ability_stat_lv_data>& in_specials,
                        const ::vesk::logic::ability::ability_stat_data* in_default);
-  bool init_armature_set(const std::string& in_file_name, const ::vesk::obj::unit::stat::unit_base_stat& in_base);
 
   std::unique_ptr<logic::data::animal_make_data> make_data_;
 };

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "obj/game_obj/logic/data/game_obj_make_data.h"
-#include "obj/unit/unit.h"
+#include "obj/unit/unit_kind.h"
 
 namespace vesk::obj::game_obj::logic::data {
 class game_obj_data;
@@ -18,7 +18,7 @@ class unit_base_stat;
 
 namespace vesk::obj::game_obj::ui {
 
-class game_obj : public ::vesk::obj::unit::unit {
+class game_obj : public ::vesk::obj::unit::unit_kind {
  public:
   // Seconds a refused skill start waits before it is tried again.
   static constexpr double SKILL_RETRY_SEC = 2;

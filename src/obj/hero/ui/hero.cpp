@@ -52,8 +52,8 @@ const logic::data::hero_data* row() { return logic::data::local_data::getInstanc
 }  // namespace
 
 hero::hero(logic::data::hero_make_data in_make_data)
-    : unit(in_make_data.id(), in_make_data.index(), in_make_data.team(), in_make_data.make_type(),
-           in_make_data.maker_id(), in_make_data.live_duration(), in_make_data.is_for_ui()),
+    : unit_kind(in_make_data.id(), in_make_data.index(), in_make_data.team(), in_make_data.make_type(),
+                in_make_data.maker_id(), in_make_data.live_duration(), in_make_data.is_for_ui()),
       make_data_(std::make_unique<logic::data::hero_make_data>(in_make_data)),
       util_skill_(std::make_unique<util::util_skill>(this)) {
   set_touchable(false);
@@ -67,28 +67,18 @@ bool hero::init() {
   if (!record || !record->base_stat()) return false;
   if (!unit::init()) return false;
   const auto& base = *record->base_stat();
-  const double scale = base.origin_scale();
-  init_model(scale);
-  add_model();
-  init_brain(record->name(), record->name_sub_type());
-  add_event();
-
-  data()->set_base_info(&base);
+  init_using_base_stat(base, base.origin_scale(), record->name(), record->name_sub_type());
   data()->set_lv_info(make_data_->level(), make_data_->reinforcement_level(), 0, hero_enum::STAR);
-  set_rect(base.offset_width() * scale, base.offset_height() * scale);
   init_hp_gauge();
   if (ui_) ui_->init_bubble_msg(-BUBBLE_WIDTH * 0.5, -(height() + BUBBLE_HEIGHT + BUBBLE_GAP));
   set_equipment_sub_list_pos(-base.offset_x(), -height());
   refresh_equipment();
   is_enable_attack_sky_ = true;
 
-  armature_name_ = record->armature_name();
-  if (!model_) return true;
-  const std::string path =
-      conf::cdnurl() + ::vesk::logic::enums::IMG_BASE_PATH + "skeleton/character/" + armature_name_ + ".skel";
-  model_->init_armature_set(path, armature_name_, base.offset_x(), base.offset_y(), base.offset_width(),
-                            base.offset_height());
-  ::vesk::obj::unit::unit_manager::getInstance().add_db_name(armature_name_);
+  const auto& file_name = record->armature_name();
+  init_armature_using_base_stat(
+      conf::cdnurl() + ::vesk::logic::enums::IMG_BASE_PATH + "skeleton/character/" + file_name + ".skel", file_name,
+      base);
   return true;
 }
 
@@ -101,13 +91,7 @@ void hero::init_brain(const std::string& in_name, int in_name_sub_type) {
   brain_->init();
 }
 
-void hero::init_hp_gauge() {
-  if (is_for_ui_) return;
-  if (team_ == unit_enum::TEAM_MY)
-    init_hp_gauge_my();
-  else
-    init_hp_gauge_enemy();
-}
+void hero::init_hp_gauge() { init_hp_gauge_of_team(); }
 
 bool hero::refresh_equipment() {
   // TODO: the stone decoration (armour base 135) and the weapon companions of the worn
@@ -120,23 +104,15 @@ void hero::onLoadedArmatureSet(const platform::common_event&) {
   if (!model_ || !make_data_) return;
   // Her body dresses the worn items of her set (or her costume).
   model_->init_body(this);
-  if (brain_ && brain_->current_state_type() == -1)
-    brain_->change_state(unit_enum::STATE_IDLE);
-  else
-    ani_idle();
+  idle_after_load();
   did_init_ = true;
   if (!did_load_model_) {
     did_load_model_ = true;
     dispatch_event_with(EVENT_UNIT_MODEL_LOADED);
   }
+  dispatch_loaded_later();
   std::weak_ptr<::vesk::obj::unit::unit> weak = weak_unit();
-  auto& loop = platform::event_loop::getInstance();
-  loop.set_timeout(
-      [weak] {
-        if (auto self = std::static_pointer_cast<hero>(weak.lock()); self && self->make_data_) self->dispatch_loaded();
-      },
-      1);
-  loop.set_timeout(
+  platform::event_loop::getInstance().set_timeout(
       [weak] {
         auto self = std::static_pointer_cast<hero>(weak.lock());
         if (!self || !self->make_data_) return;
@@ -167,9 +143,7 @@ bool hero::reset_stat() {
   auto* st = stat();
   auto* abilities = ability_data();
   if (!st || !abilities || !record->stat()) return false;
-  st->clone(record->stat());
-  abilities->copy(record->ability_data());
-  check_has_teleport();
+  take_stat_and_ability(record->stat(), record->ability_data());
   // With the heal skill equipped she heals by hand: the automatic heal leaves her copy.
   auto& sets = contents::skill::logic::set_info::skill_set_info_manager::getInstance();
   auto set = team_ == unit_enum::TEAM_MY ? sets.get_info(-1) : sets.get_info_enemy(-1);
@@ -291,10 +265,7 @@ bool hero::revival(double in_hp_ratio, bool in_is_show_notice) {
   if (!make_data_ || !data() || !stat() || !is_dead() || in_hp_ratio <= 0) return false;
   if (!revival_hp(in_hp_ratio)) return false;
   unclocking();
-  reset_cooltime();
-  stat()->reset_buff(true, true);
-  reset_buff();
-  if (auto* abilities = ability_data()) abilities->reset_after_revival();
+  reset_buff_for_revival();
   if (util_skill_) util_skill_->reset_skill_cooltime_after_revival();
   hp_gauge_state_alpha();
   set_normal_hp_gauge();

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "obj/hero/logic/data/hero_make_data.h"
-#include "obj/unit/unit.h"
+#include "obj/unit/unit_kind.h"
 
 namespace vesk::obj::unit::data {
 class unit_skill_data;
@@ -19,7 +19,7 @@ namespace util {
 class util_skill;
 }
 
-class hero : public ::vesk::obj::unit::unit {
+class hero : public ::vesk::obj::unit::unit_kind {
  public:
   static constexpr const char* EVENT_UNIT_MODEL_LOADED = "event_unit_model_loaded";
   static constexpr int ABILITY_HERO_REVIVAL_TIME_REDUCE = 25;

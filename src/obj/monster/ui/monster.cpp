@@ -13,7 +13,6 @@
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
-#include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
 #include "obj/monster/logic/data/monster_data.h"
@@ -21,7 +20,6 @@
 #include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/team/util/util_team_abstract.h"
-#include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/stat/stat_manager.h"
@@ -30,9 +28,7 @@
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/ui/ui_scene.h"
 #include "obj/unit/unit_enum.h"
-#include "obj/unit/unit_manager.h"
 #include "obj/unit/util/util_skill.h"
-#include "platform/core/event_loop.h"
 
 namespace vesk::obj::monster::ui {
 
@@ -40,13 +36,9 @@ namespace {
 
 using logic::data::monster_enum;
 using ::vesk::obj::unit::unit_enum;
-using ::vesk::obj::unit::cooltime::cooltime_enum;
 
 constexpr int STAGE_TIME_ATTACK = 33;
-constexpr int BUFF_ID_INFINITY = 9992;
 constexpr int ABILITY_TELEPORT = 184;
-constexpr int ABILITY_ATTACK_HURT_DAMAGE_REDUCE = 363;
-constexpr int ABILITY_SUMMON_CRITICAL_PROB_ADD = 464;
 constexpr int ABILITY_SHIELD_SUMMON_MINI_MARTIN_TYPE = 467;
 constexpr int SKILL_SHIELD = 3;
 constexpr int SKILL_SLOT_MONSTER = 2;
@@ -63,8 +55,8 @@ double reserved_hp_of(const logic::data::monster_make_data& in_data) {
 }  // namespace
 
 monster::monster(logic::data::monster_make_data in_make_data)
-    : unit(in_make_data.id(), in_make_data.index(), in_make_data.team(), in_make_data.make_type(),
-           in_make_data.maker_id(), in_make_data.live_duration(), in_make_data.is_for_ui()),
+    : unit_kind(in_make_data.id(), in_make_data.index(), in_make_data.team(), in_make_data.make_type(),
+                in_make_data.maker_id(), in_make_data.live_duration(), in_make_data.is_for_ui()),
       is_ingame_boss_(in_make_data.ingame_type() == monster_enum::INGAME_TYPE_BOSS),
       reserved_hp_(reserved_hp_of(in_make_data)),
       make_data_(std::make_unique<logic::data::monster_make_data>(std::move(in_make_data))) {
@@ -87,14 +79,8 @@ bool monster::init() {
   if ((index_ == monster_enum::INDEX_DWARF || index_ == monster_enum::INDEX_DWARF_DARK) &&
       team_ == unit_enum::TEAM_ENEMY && current_stage() == STAGE_TIME_ATTACK)
     scale = 1.3;
-  init_model(scale);
-  add_model();
-  init_brain(record->name(), record->name_sub_type());
-  add_event();
-
-  data()->set_base_info(&base);
+  init_using_base_stat(base, scale, record->name(), record->name_sub_type());
   data()->set_lv_info(make_data_->level(), 0, 0, 0);
-  set_rect(base.offset_width() * scale, base.offset_height() * scale);
   init_hp_gauge();
   if (ui_) ui_->hide_hp_gauge();
   is_enable_attack_sky_ = check_enable_attack_sky();
@@ -106,13 +92,8 @@ bool monster::init() {
 
 bool monster::init_armature_set(const std::string& in_file_name,
                                 const ::vesk::obj::unit::stat::unit_base_stat& in_base_stat) {
-  armature_name_ = in_file_name;
-  if (!model_) return false;
-  const auto path = logic::util::monster_manager::getInstance().file_path(index_, in_file_name);
-  const bool started = model_->init_armature_set(path, in_file_name, in_base_stat.offset_x(), in_base_stat.offset_y(),
-                                                 in_base_stat.offset_width(), in_base_stat.offset_height());
-  ::vesk::obj::unit::unit_manager::getInstance().add_db_name(in_file_name);
-  return started;
+  return init_armature_using_base_stat(logic::util::monster_manager::getInstance().file_path(index_, in_file_name),
+                                       in_file_name, in_base_stat);
 }
 
 void monster::onLoadedArmatureSet(const platform::common_event&) {
@@ -120,32 +101,19 @@ void monster::onLoadedArmatureSet(const platform::common_event&) {
   if (auto record = row()) model_->init_body(this, record->bone_name(), record->texture_name());
   if (brain_) brain_->change_state(unit_enum::STATE_IDLE);
   did_init_ = true;
-  // The list hears "loaded" 1 ms later; a unit disposed by then sends nothing.
-  std::weak_ptr<::vesk::obj::unit::unit> weak = weak_unit();
-  platform::event_loop::getInstance().set_timeout(
-      [weak] {
-        if (auto self = std::static_pointer_cast<monster>(weak.lock()); self && self->make_data_)
-          self->dispatch_loaded();
-      },
-      1);
+  dispatch_loaded_later();
 }
 
 void monster::init_hp_gauge() {
-  if (is_for_ui_ || is_boss()) return;
-  if (team_ == unit_enum::TEAM_MY)
-    init_hp_gauge_my();
-  else
-    init_hp_gauge_enemy();
+  // A boss's gauge is the stage's.
+  if (!is_boss()) init_hp_gauge_of_team();
 }
 
 bool monster::reset() {
   auto record = row();
   if (!record || !unit::reset()) return false;
   reset_stat(*record);
-  reset_unit_attack();
-  const int cooltime = skill_cooltime();
-  if (cooltime > 0) add_skill_cooltime(cooltime / 2.0);
-  add_ability_cooltime();
+  reset_attack_and_cooltime();
   if (is_boss()) ::vesk::logic::battle::battle_manager::getInstance().dispatch_init_boss_gauge(shared_unit());
   return true;
 }
@@ -153,16 +121,9 @@ bool monster::reset() {
 bool monster::reset_stat(const logic::data::monster_data& in_row) {
   if (!refresh_stat(in_row)) return false;
   refresh_ability(in_row);
+  refresh_team_buff_stat();
   auto* st = stat();
   const int stage = current_stage();
-  if (maker_id_ == -1) {
-    ::vesk::obj::unit::unit_manager::getInstance().refresh_buff_stat(team_, stage, unit_type(), index_, st,
-                                                                     ability_data());
-  } else {
-    const double crit = ::vesk::logic::global_buff::global_buff_ability_manager::getInstance().get_ratio(
-        ABILITY_SUMMON_CRITICAL_PROB_ADD, stage, team_, 999, 1, -1, -1);
-    st->buff_critical_prob(crit, BUFF_ID_INFINITY);
-  }
   data()->reset_hp(st->hp());
   if (reserved_hp_ >= 1 && reserved_hp_ <= data()->max_hp()) data()->set_hp(reserved_hp_);
   if (team_ == unit_enum::TEAM_ENEMY && stage == STAGE_TIME_ATTACK) st->set_origin_move_speed(0);
@@ -184,17 +145,10 @@ bool monster::refresh_stat(const logic::data::monster_data& in_row) {
 }
 
 bool monster::refresh_ability(const logic::data::monster_data& in_row) {
-  auto* abilities = ability_data();
-  if (!abilities) return false;
-  abilities->reset();
-  if (const auto* own = in_row.ability_data()) abilities->refresh_ability(own, false);
-  ::vesk::obj::unit::unit_manager::getInstance().refresh_global_buff_ability(this, current_stage());
-  can_teleport_ = abilities->has_ability(ABILITY_TELEPORT);
+  if (!reset_ability_using_row(in_row.ability_data())) return false;
+  can_teleport_ = ability_data()->has_ability(ABILITY_TELEPORT);
   if (make_type_ == unit_enum::MAKE_TYPE_SUMMON && make_data_ && make_data_->attack_hurt_damage_reduce_summon() > 0)
-    abilities->refresh_ability(
-        ::vesk::logic::ability::ability_stat_data(ABILITY_ATTACK_HURT_DAMAGE_REDUCE,
-                                                  make_data_->attack_hurt_damage_reduce_summon(), 1),
-        false);
+    add_summon_hurt_damage_reduce(make_data_->attack_hurt_damage_reduce_summon());
   return true;
 }
 
@@ -231,27 +185,16 @@ bool monster::check_shield_from_maker() {
                                                                                  TARGET_TYPE_MYSELF, 0, true);
 }
 
-bool monster::cooltime_end(int in_type, int in_id) {
-  if (in_type != cooltime_enum::TYPE_SKILL) return unit::cooltime_end(in_type, in_id);
-  if (!set_skill_state()) add_skill_cooltime(SKILL_RETRY_SEC);
-  return true;
-}
+bool monster::cooltime_end(int in_type, int in_id) { return cooltime_end_retry_skill(in_type, in_id, SKILL_RETRY_SEC); }
 
-bool monster::set_skill_state(bool in_is_force) {
-  if (skill_index() < 0) return false;
-  if (!in_is_force && is_exist_cooltime(cooltime_enum::TYPE_SKILL)) return false;
-  return unit::set_skill_state(in_is_force);
-}
+bool monster::set_skill_state(bool in_is_force) { return set_skill_state_after_cooltime(in_is_force); }
 
 bool monster::revival(double in_hp_ratio, bool in_is_show_notice) {
   if (!data() || !stat() || hp() > 0) return false;
   if (!revival_hp(in_hp_ratio)) return false;
   show();
   ani_idle();
-  reset_cooltime();
-  stat()->reset_buff(true, true);
-  reset_buff();
-  if (auto* abilities = ability_data()) abilities->reset_after_revival();
+  reset_buff_for_revival();
   hp_gauge_state_alpha();
   add_skill_cooltime();
   set_normal_hp_gauge();

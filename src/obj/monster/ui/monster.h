@@ -8,7 +8,7 @@
 #include <string>
 
 #include "obj/monster/logic/data/monster_make_data.h"
-#include "obj/unit/unit.h"
+#include "obj/unit/unit_kind.h"
 
 namespace vesk::obj::monster::logic::data {
 class monster_data;
@@ -19,7 +19,7 @@ class unit_base_stat;
 
 namespace vesk::obj::monster::ui {
 
-class monster : public ::vesk::obj::unit::unit {
+class monster : public ::vesk::obj::unit::unit_kind {
  public:
   // Seconds a refused skill start waits before it is tried again.
   static constexpr double SKILL_RETRY_SEC = 2;

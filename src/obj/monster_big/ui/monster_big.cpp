@@ -45,7 +45,7 @@ int current_stage() { return static_cast<int>(common_lib::stage::stage_manager::
 }  // namespace
 
 monster_big::monster_big(int in_index, logic::data::monster_big_layer_data in_layer_data, int in_lv, bool in_is_for_ui)
-    : unit(DEFAULT_ID, in_index, unit_enum::TEAM_ENEMY, 0, -1, -1, in_is_for_ui),
+    : unit_kind(DEFAULT_ID, in_index, unit_enum::TEAM_ENEMY, 0, -1, -1, in_is_for_ui),
       layer_data_(std::move(in_layer_data)),
       temp_lv_(in_lv) {
   set_touchable(false);
@@ -62,13 +62,8 @@ bool monster_big::init() {
   const double scale = base.origin_scale();
   items_.clear();
   util_monster_big_ = std::make_unique<util::util_monster_big>();
-  init_model(scale);
-  add_model();
-  init_brain(row->name(), row->name_sub_type());
-  add_event();
-  data()->set_base_info(&base);
+  init_using_base_stat(base, scale, row->name(), row->name_sub_type());
   data()->set_lv_info(temp_lv_, 0, 0, 0);
-  set_rect(base.offset_width() * scale, base.offset_height() * scale);
   reset_last_item_id();
   is_enable_attack_sky_ = check_enable_attack_sky();
   armature_name_ = row->armature_name();

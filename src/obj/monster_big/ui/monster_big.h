@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "obj/monster_big/logic/data/monster_big_layer_data.h"
-#include "obj/unit/unit.h"
+#include "obj/unit/unit_kind.h"
 
 namespace vesk::obj::monster_big_obj::ui {
 class monster_big_obj;
@@ -21,7 +21,7 @@ namespace util {
 class util_monster_big;
 }
 
-class monster_big : public ::vesk::obj::unit::unit {
+class monster_big : public ::vesk::obj::unit::unit_kind {
  public:
   using part_ptr = std::shared_ptr<::vesk::obj::monster_big_obj::ui::monster_big_obj>;
   static constexpr int DEFAULT_ID = 2000;

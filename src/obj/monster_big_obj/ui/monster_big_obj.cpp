@@ -11,7 +11,6 @@
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
-#include "platform/core/event_loop.h"
 
 namespace vesk::obj::monster_big_obj::ui {
 
@@ -19,7 +18,7 @@ using ::vesk::obj::unit::unit_enum;
 
 monster_big_obj::monster_big_obj(int in_id, int in_index, int in_team, bool in_is_for_ui,
                                  const std::shared_ptr<::vesk::obj::monster_big::ui::monster_big>& in_owner)
-    : unit(in_id, in_index, in_team, 0, -1, -1, in_is_for_ui), owner_(in_owner) {
+    : unit_kind(in_id, in_index, in_team, 0, -1, -1, in_is_for_ui), owner_(in_owner) {
   set_touchable(false);
 }
 
@@ -61,14 +60,8 @@ void monster_big_obj::onLoadedArmatureSet(const platform::common_event&) {
   if (brain_) brain_->change_state(unit_enum::STATE_IDLE);
   reset_model_scale();
   did_init_ = true;
-  // The owner counts the report, 1 ms after the model; a part disposed by then sends none.
-  std::weak_ptr<::vesk::obj::unit::unit> weak = weak_unit();
-  platform::event_loop::getInstance().set_timeout(
-      [weak] {
-        if (auto self = std::static_pointer_cast<monster_big_obj>(weak.lock()); self && !self->is_disposed())
-          self->dispatch_loaded();
-      },
-      1);
+  // The owner counts the report.
+  dispatch_loaded_later();
 }
 
 bool monster_big_obj::refresh_hp_gauge() {

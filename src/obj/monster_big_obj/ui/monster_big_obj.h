@@ -5,7 +5,7 @@
 // makes, shows, resets and disposes its parts; nobody updates them.
 #include <memory>
 
-#include "obj/unit/unit.h"
+#include "obj/unit/unit_kind.h"
 
 namespace vesk::obj::monster_big::ui {
 class monster_big;
@@ -13,7 +13,7 @@ class monster_big;
 
 namespace vesk::obj::monster_big_obj::ui {
 
-class monster_big_obj : public ::vesk::obj::unit::unit {
+class monster_big_obj : public ::vesk::obj::unit::unit_kind {
  public:
   monster_big_obj(int in_id, int in_index, int in_team, bool in_is_for_ui,
                   const std::shared_ptr<::vesk::obj::monster_big::ui::monster_big>& in_owner);

@@ -20,16 +20,13 @@
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/info/pet_equipment_info.h"
-#include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/ui/ui_scene.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
 #include "obj/unit/util/util_ability.h"
-#include "platform/core/event_loop.h"
 
 namespace vesk::obj::pet::ui {
 
@@ -70,8 +67,8 @@ bool is_pvp_stage() { return common_lib::stage::stage_manager::getInstance().is_
 }  // namespace
 
 pet::pet(logic::data::pet_make_data in_make_data)
-    : unit(in_make_data.id(), in_make_data.index(), in_make_data.team(), in_make_data.make_type(),
-           in_make_data.maker_id(), in_make_data.live_duration(), in_make_data.is_for_ui()),
+    : unit_kind(in_make_data.id(), in_make_data.index(), in_make_data.team(), in_make_data.make_type(),
+                in_make_data.maker_id(), in_make_data.live_duration(), in_make_data.is_for_ui()),
       make_data_(std::make_unique<logic::data::pet_make_data>(in_make_data)) {
   set_touchable(false);
 }
@@ -84,31 +81,20 @@ bool pet::init() {
   if (!record || !record->base_stat()) return false;
   if (!unit::init()) return false;
   const auto& base = *record->base_stat();
-  const double scale = base.origin_scale();
-  init_model(scale);
-  add_model();
-  init_brain(record->name(), record->name_sub_type());
-  add_event();
+  init_using_base_stat(base, base.origin_scale(), record->name(), record->name_sub_type(), record->type());
   // TODO: hear "equip" of the equipment service (unit_type 1, this pet's index) and
   // rebuild the companions once that service sends it.
-
-  data()->set_base_info(&base, record->type());
   data()->set_lv_info(make_data_->lv(), make_data_->reinforcement_lv(), make_data_->transcedence_lv(),
                       make_data_->star());
-  set_rect(base.offset_width() * scale, base.offset_height() * scale);
   init_hp_gauge();
   if (ui_) ui_->init_bubble_msg(BUBBLE_X, -(height() + BUBBLE_GAP));
   set_equipment_sub_list_pos(EQUIPMENT_SUB_X_RATIO * base.offset_x(), -height());
   refresh_equipment();
   is_enable_attack_sky_ = check_enable_attack_sky();
 
-  armature_name_ = record->armature_name();
-  if (!model_) return true;
-  const std::string path =
-      conf::cdnurl() + ::vesk::logic::enums::IMG_BASE_PATH + "skeleton/pet/" + armature_name_ + ".skel";
-  model_->init_armature_set(path, armature_name_, base.offset_x(), base.offset_y(), base.offset_width(),
-                            base.offset_height());
-  ::vesk::obj::unit::unit_manager::getInstance().add_db_name(armature_name_);
+  const auto& file_name = record->armature_name();
+  init_armature_using_base_stat(
+      conf::cdnurl() + ::vesk::logic::enums::IMG_BASE_PATH + "skeleton/pet/" + file_name + ".skel", file_name, base);
   return true;
 }
 
@@ -117,13 +103,7 @@ void pet::init_brain(const std::string& in_name, int in_name_sub_type) {
   brain_->init();
 }
 
-void pet::init_hp_gauge() {
-  if (is_for_ui_) return;
-  if (team_ == unit_enum::TEAM_MY)
-    init_hp_gauge_my();
-  else
-    init_hp_gauge_enemy();
-}
+void pet::init_hp_gauge() { init_hp_gauge_of_team(); }
 
 bool pet::show_hp_gauge() { return !is_for_ui_ && ui_ && ui_->show_hp_gauge(); }
 
@@ -137,10 +117,7 @@ bool pet::refresh_equipment() {
 void pet::onLoadedArmatureSet(const platform::common_event&) {
   if (!model_ || !make_data_) return;
   // Only pet 49 has a skeletal model; the model builds the generic unit body for it.
-  if (brain_ && brain_->current_state_type() == -1)
-    brain_->change_state(unit_enum::STATE_IDLE);
-  else
-    ani_idle();
+  idle_after_load();
   if (team_ == unit_enum::TEAM_ENEMY) {
     set_dir(unit_enum::DIR_LEFT);
     // Enemy pets outside PvP show as dark silhouettes.
@@ -149,12 +126,7 @@ void pet::onLoadedArmatureSet(const platform::common_event&) {
     set_dir(unit_enum::DIR_RIGHT);
   }
   did_init_ = true;
-  std::weak_ptr<::vesk::obj::unit::unit> weak = weak_unit();
-  platform::event_loop::getInstance().set_timeout(
-      [weak] {
-        if (auto self = std::static_pointer_cast<pet>(weak.lock()); self && self->make_data_) self->dispatch_loaded();
-      },
-      1);
+  dispatch_loaded_later();
 }
 
 bool pet::reset() {
@@ -198,9 +170,7 @@ bool pet::reset_stat_using_info(bool in_is_enemy) {
   auto* abilities = ability_data();
   if (!record || !row() || !st || !abilities) return false;
   if (!record->refresh_stat(true, current_stage(), lv(), team_) || !record->stat()) return false;
-  st->clone(record->stat());
-  abilities->copy(record->ability_data());
-  check_has_teleport();
+  take_stat_and_ability(record->stat(), record->ability_data());
   data()->reset_hp(st->hp());
   return true;
 }
@@ -214,16 +184,14 @@ bool pet::reset_stat_using_table() {
   st->set_using_base_stat(record->base_stat());
   ::vesk::obj::unit::stat::stat_manager::getInstance().refresh_stat(st, record->base_stat(), lv(), reinforcement_lv(),
                                                                     star(), transcedence_lv());
-  abilities->reset();
-  if (const auto* own = record->ability_data()) abilities->refresh_ability(own, false);
-  auto& units = ::vesk::obj::unit::unit_manager::getInstance();
-  units.refresh_global_buff_ability(this, current_stage());
+  reset_ability_using_row(record->ability_data());
   for (int grade = STAR_ABILITY_GRADE_MIN; grade <= star(); ++grade) {
     if (const auto* item = record->get_ability_item(grade)) abilities->refresh_ability(item, false);
   }
   (void)abilities->has_ability(ABILITY_TELEPORT);
   check_has_teleport();
-  units.refresh_buff_stat(team_, current_stage(), unit_type(), index_, st, abilities);
+  ::vesk::obj::unit::unit_manager::getInstance().refresh_buff_stat(team_, current_stage(), unit_type(), index_, st,
+                                                                   abilities);
   data()->reset_hp(st->hp());
   return true;
 }
@@ -283,10 +251,7 @@ bool pet::revival(double in_hp_ratio, bool in_is_show_notice) {
   if (!data() || !stat() || !is_dead()) return false;
   if (!revival_hp(in_hp_ratio)) return false;
   show();
-  reset_cooltime();
-  stat()->reset_buff(true, true);
-  reset_buff();
-  if (auto* abilities = ability_data()) abilities->reset_after_revival();
+  reset_buff_for_revival();
   hp_gauge_state_alpha();
   add_skill_cooltime();
   set_normal_hp_gauge();

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "obj/pet/logic/data/pet_make_data.h"
-#include "obj/unit/unit.h"
+#include "obj/unit/unit_kind.h"
 
 namespace vesk::obj::pet::logic::data {
 class pet_data;
@@ -15,7 +15,7 @@ class pet_data;
 
 namespace vesk::obj::pet::ui {
 
-class pet : public ::vesk::obj::unit::unit {
+class pet : public ::vesk::obj::unit::unit_kind {
  public:
   // Seconds a refused skill start waits before it is tried again.
   static constexpr double SKILL_RETRY_SEC = 2;

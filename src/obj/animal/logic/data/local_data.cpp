@@ -15,7 +15,7 @@ local_data& local_data::getInstance() {
   return instance;
 }
 
-local_data::local_data() : local_data_abstract("animal local data", "animal") {}
+local_data::local_data() : local_data_on_demand("animal local data", "animal") {}
 
 common_lib::data::data_struct::object_ptr local_data::make_data(const nlohmann::json& in_data) {
   if (!in_data.is_object()) return nullptr;
@@ -24,16 +24,11 @@ common_lib::data::data_struct::object_ptr local_data::make_data(const nlohmann::
   return record;
 }
 
-void local_data::ensure_loaded() {
-  // The merging rows look their animals up through here while they load.
-  if (loaded_ || loading_) return;
-  loading_ = true;
-  if (load_data()) {
-    animal_active_local_data::getInstance().load_data();
-    animal_buff_local_data::getInstance().load_data();
-    animal_buff_attack_local_data::getInstance().load_data();
-  }
-  loading_ = false;
+// The merging rows look their animals up through here while they load.
+void local_data::load_merged() {
+  animal_active_local_data::getInstance().load_data();
+  animal_buff_local_data::getInstance().load_data();
+  animal_buff_attack_local_data::getInstance().load_data();
 }
 
 std::shared_ptr<animal_data> local_data::get_data(int32_t in_index) {
@@ -47,22 +42,6 @@ std::vector<int32_t> local_data::index_vec() {
   auto out = local_data_abstract::index_vec();
   std::sort(out.begin(), out.end());
   return out;
-}
-
-bool local_data::load_data() {
-  loaded_ = true;
-  return local_data_abstract::load_data();
-}
-
-bool local_data::load_text(std::string_view in_text) {
-  loaded_ = true;
-  return local_data_abstract::load_text(in_text);
-}
-
-void local_data::clear() {
-  loaded_ = false;
-  data_.reset();
-  remove_event_listeners();
 }
 
 }  // namespace vesk::obj::animal::logic::data

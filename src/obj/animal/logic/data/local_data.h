@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "common_lib/data/local_data_abstract.h"
+#include "common_lib/data/local_data_on_demand.h"
 
 namespace vesk::obj::animal::logic::data {
 
 class animal_data;
 
-class local_data : public common_lib::data::local_data_abstract {
+class local_data : public common_lib::data::local_data_on_demand {
  public:
   static local_data& getInstance();
 
@@ -22,20 +22,12 @@ class local_data : public common_lib::data::local_data_abstract {
   // The animal indexes in table order.
   std::vector<int32_t> index_vec();
 
-  // Each marks the table as loaded; the merging tables follow load_data only.
-  bool load_data();
-  bool load_text(std::string_view in_text);
-  void clear();
-
  protected:
   common_lib::data::data_struct::object_ptr make_data(const nlohmann::json& in_data) override;
 
  private:
   local_data();
-  void ensure_loaded();
-
-  bool loading_ = false;
-  bool loaded_ = false;
+  void load_merged() override;
 };
 
 }  // namespace vesk::obj::animal::logic::data

@@ -16,7 +16,7 @@ local_data& local_data::getInstance() {
   return instance;
 }
 
-local_data::local_data() : local_data_abstract("monster local data", "monster") {}
+local_data::local_data() : local_data_on_demand("monster local data", "monster") {}
 
 common_lib::data::data_struct::object_ptr local_data::make_data(const nlohmann::json& in_data) {
   if (!in_data.is_object()) return nullptr;
@@ -25,13 +25,8 @@ common_lib::data::data_struct::object_ptr local_data::make_data(const nlohmann::
   return record;
 }
 
-void local_data::ensure_loaded() {
-  // The special-ability rows look their monsters up through here while they merge.
-  if (loaded_ || loading_) return;
-  loading_ = true;
-  if (load_data()) monster_special_ability_local_data::getInstance().load_data();
-  loading_ = false;
-}
+// The special-ability rows look their monsters up through here while they merge.
+void local_data::load_merged() { monster_special_ability_local_data::getInstance().load_data(); }
 
 std::shared_ptr<monster_data> local_data::get_data(int32_t in_index) {
   if (in_index < 0) return nullptr;
@@ -94,22 +89,6 @@ std::optional<std::vector<int>> local_data::get_normal_index_vec_for_summon(int 
     out.push_back(record->index());
   }
   return out;
-}
-
-bool local_data::load_data() {
-  loaded_ = true;
-  return local_data_abstract::load_data();
-}
-
-bool local_data::load_text(std::string_view in_text) {
-  loaded_ = true;
-  return local_data_abstract::load_text(in_text);
-}
-
-void local_data::clear() {
-  loaded_ = false;
-  data_.reset();
-  remove_event_listeners();
 }
 
 }  // namespace vesk::obj::monster::logic::data

@@ -7,13 +7,13 @@
 #include <optional>
 #include <vector>
 
-#include "common_lib/data/local_data_abstract.h"
+#include "common_lib/data/local_data_on_demand.h"
 
 namespace vesk::obj::monster::logic::data {
 
 class monster_data;
 
-class local_data : public common_lib::data::local_data_abstract {
+class local_data : public common_lib::data::local_data_on_demand {
  public:
   static local_data& getInstance();
 
@@ -27,22 +27,14 @@ class local_data : public common_lib::data::local_data_abstract {
   std::optional<std::vector<int>> get_normal_index_vec();
   std::optional<std::vector<int>> get_normal_index_vec_for_summon(int in_pos_type, int in_range_type);
 
-  // Both mark the table as loaded, so an empty table stays empty.
-  bool load_data();
-  bool load_text(std::string_view in_text);
-  void clear();
-
  protected:
   common_lib::data::data_struct::object_ptr make_data(const nlohmann::json& in_data) override;
 
  private:
   local_data();
-  void ensure_loaded();
+  void load_merged() override;
   // Records in table order (positions without a record are skipped).
   std::vector<std::shared_ptr<monster_data>> records();
-
-  bool loading_ = false;
-  bool loaded_ = false;
 };
 
 }  // namespace vesk::obj::monster::logic::data
