@@ -1,6 +1,6 @@
 #pragma once
 // Set-up shared by the brain, side and unit-service tests: a fake clock, a fresh hub
-// and event loop, the 1360-wide logical screen, the text table, cleared stand-in hooks,
+// and event loop, the 1360-wide logical screen, the text table, the real services of the unit kinds,
 // a stage registry of empty stages (so a test can pick the current stage id), and a
 // recorder of hub events.
 #include <gtest/gtest.h>
@@ -22,9 +22,8 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/unit_manager.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
+#include "obj_service_installer.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/display_object.h"
@@ -48,7 +47,7 @@ class u2_fixture : public ::testing::Test {
     clock_ = platform::install_fake_clock();
     test::reset_all();
     platform::seed_random(7);
-    obj::unit::util::unit_neighbour_hooks::getInstance().clear();
+    obj_service_installer::install();
     obj::unit::unit_manager::getInstance().reset_db_names();
     logic::global_buff::global_buff_manager::getInstance().reset(1);
     logic::global_buff::global_buff_manager::getInstance().reset(2);
@@ -64,8 +63,7 @@ class u2_fixture : public ::testing::Test {
     platform::event_loop::getInstance().clear();
     ui::popup::gpu::popup_manager::getInstance().clear();
     common_lib::stage::stage_manager::clear();
-    obj::unit::util::unit_neighbour_hooks::getInstance().clear();
-    obj::unit::attack::attack_neighbour_hooks::getInstance().clear();
+    logic::services::registry::reset();
     platform::set_clock(nullptr);
   }
 
