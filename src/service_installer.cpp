@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,11 @@
 #include "obj/game_obj/ui/game_obj_list.h"
 #include "obj/game_obj/ui/util_game_obj.h"
 #include "obj/hero/logic/hero_manager.h"
+#include "obj/hero/logic/info/hero_info.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/hero.h"
+#include "obj/pet/logic/data/pet_data.h"
+#include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/reward/logic/reward_manager.h"
@@ -38,6 +43,7 @@
 #include "obj/unit/unit.h"
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_skill_target.h"
+#include "obj_service_installer.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_layer_service.h"
@@ -130,6 +136,17 @@ struct heroine : logic::services::hero_service {
   double get_dps(int32_t in_dungeon_index) override {
     return obj::hero::logic::hero_manager::getInstance().get_dps(in_dungeon_index);
   }
+  std::optional<logic::services::unit_level_record> get_level_record() override {
+    const auto* info = obj::hero::logic::info::hero_info_manager::getInstance().info();
+    if (!info) return std::nullopt;
+    return logic::services::unit_level_record{info->level(), info->lv_max(),
+                                              obj::hero::logic::hero_manager::STAR_FOR_LEVEL_UP_COST,
+                                              info->is_level_up_lock()};
+  }
+  bool level_up_auto(const obj::unit::util::unit_level_up_data& in_data) override {
+    return obj::hero::logic::hero_manager::getInstance().level_up_auto(&in_data);
+  }
+  void save() override { obj::hero::logic::hero_manager::getInstance().save(); }
 };
 
 struct dungeons : logic::services::dungeon_service {
@@ -145,6 +162,10 @@ struct dungeons : logic::services::dungeon_service {
   }
   bool infinity_tower_restore() override {
     return contents::dungeon::logic::dungeon_manager::getInstance().infinity_tower_restore();
+  }
+  std::vector<int32_t> get_party_data_enemy(int32_t in_dungeon_index) override {
+    const auto* slots = records().get_party_data_enemy(in_dungeon_index);
+    return slots ? *slots : std::vector<int32_t>{};
   }
 };
 
@@ -166,6 +187,25 @@ struct pets : logic::services::pet_service {
   double get_dps(int32_t in_dungeon_index) override {
     return obj::pet::logic::pet_manager::getInstance().get_dps(in_dungeon_index);
   }
+  int32_t get_type(int32_t in_pet_index) override {
+    auto row = obj::pet::logic::pet_manager::getInstance().get_data(in_pet_index);
+    return row ? row->type() : -1;
+  }
+  bool check_is_party(int32_t in_pet_index, int32_t in_dungeon_index) override {
+    return obj::pet::logic::pet_manager::getInstance().check_is_party(in_pet_index, in_dungeon_index, -1);
+  }
+  // TODO: get_stat, the pet's stat refreshed for a dungeon and side (and the PvP
+  // opponent's copy), is not answered yet: the party abilities that add a pet's attack
+  // or hit points count nothing.
+  std::optional<logic::services::unit_level_record> get_level_record(int32_t in_pet_index) override {
+    const auto* info = manager().get_item(in_pet_index);
+    if (!info) return std::nullopt;
+    return logic::services::unit_level_record{info->level(), info->lv_max(), info->star(), info->is_level_up_lock()};
+  }
+  bool level_up_auto(const obj::unit::util::unit_level_up_data& in_data) override {
+    return obj::pet::logic::pet_manager::getInstance().level_up_auto(&in_data);
+  }
+  void save() override { manager().save(); }
 };
 
 struct skill_targets : logic::services::skill_target_service {
@@ -219,6 +259,7 @@ void service_installer::install() {
   registry::install<logic::services::skill_target_service>(std::make_shared<skill_targets>());
   registry::install<logic::services::skill_obj_service>(std::make_shared<skill_objs>());
   registry::install<logic::services::game_obj_service>(std::make_shared<game_objs>());
+  obj_service_installer::install();
   // The popups the server, save and wallet packages ask for, and the data error popup.
   ui::popup::gpu::popup_layer_service::install();
 }

@@ -10,9 +10,11 @@
 #include "logic/ability/ability_stat_minmax_data.h"
 #include "logic/ability/local_data.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
 #include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/stat/unit_stat_ratio.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
+#include "obj_service_installer.h"
+#include "support/fake_services.h"
 
 using namespace vesk::logic::ability;
 
@@ -30,9 +32,10 @@ class ability_text : public ::testing::Test {
  protected:
   void SetUp() override {
     vesk::logic::lang::lang_manager::getInstance().set_lang(0);
-    local_data::getInstance().clear();  // descriptions are read with the rows
+    local_data::getInstance().clear();       // descriptions are read with the rows
+    vesk::obj_service_installer::install();  // the units' names
   }
-  void TearDown() override { vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear(); }
+  void TearDown() override { vesk::logic::services::registry::reset(); }
   static std::string desc(int id) { return ability_manager::getInstance().str_desc(id); }
   static std::string fill(std::string t, const std::vector<std::pair<std::string, std::string>>& in_values) {
     for (const auto& [k, v] : in_values) {
@@ -82,7 +85,7 @@ TEST_F(ability_text, range_texts) {
 
 TEST_F(ability_text, summon_ids_show_the_summoned_share) {
   auto rec = std::make_shared<summon_row>();
-  vesk::obj::unit::util::unit_neighbour_hooks::getInstance().unit_local_data =
+  vesk::test::fake<vesk::test::fake_unit_record>().on_get_unit_local_data =
       [rec](int kind, int index) -> const vesk::obj::unit::data::unit_local_data* {
     return kind == 2 && index == 9 ? rec.get() : nullptr;
   };

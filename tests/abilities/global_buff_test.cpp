@@ -11,7 +11,7 @@
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
+#include "support/fake_services.h"
 
 using namespace vesk::logic::global_buff;
 using vesk::logic::ability::ability_container;
@@ -27,16 +27,13 @@ class global_buff_fixture : public ::testing::Test {
   void SetUp() override {
     reset_all();
     // Pet types: 7 magic, 45 (raccoon group) attack, 3 attack.
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().pet_type = [](int pet) -> std::optional<int> {
+    vesk::test::fake<vesk::test::fake_pet>().on_get_type = [](int pet) {
       if (pet == 7) return 1;
       if (pet == 45 || pet == 3) return 0;
-      return std::nullopt;
+      return -1;
     };
   }
-  void TearDown() override {
-    reset_all();
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
-  }
+  void TearDown() override { reset_all(); }
   static void reset_all() {
     global_buff_manager::getInstance().reset(1);
     global_buff_manager::getInstance().reset(2);

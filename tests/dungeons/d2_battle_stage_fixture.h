@@ -22,7 +22,6 @@
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/team/enemy_team.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "platform/core/clock.h"
 #include "platform/core/storage.h"
 #include "platform/core/trace.h"
@@ -33,6 +32,7 @@
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "stages/world/stage_world.h"
+#include "support/fake_services.h"
 #include "support/harness.h"
 
 namespace d2_test {
@@ -87,7 +87,6 @@ class battle_stage_fixture : public ::testing::Test {
 
   void TearDown() override {
     vesk::platform::set_trace_sink(nullptr);
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
     vesk::test::reset_all();
     vesk::platform::local_storage::getInstance().clear();
     display_.reset();

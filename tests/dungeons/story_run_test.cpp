@@ -25,7 +25,6 @@
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
 #include "obj/unit/unit.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "platform/core/clock.h"
 #include "platform/core/storage.h"
 #include "platform/display/asset_store.h"
@@ -39,6 +38,7 @@
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/world/stage_world.h"
+#include "support/fake_services.h"
 #include "support/harness.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -95,7 +95,6 @@ class story_run : public ::testing::Test {
   }
 
   void TearDown() override {
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
     vesk::test::reset_all();
     vp::local_storage::getInstance().clear();
     display_.reset();
@@ -217,7 +216,7 @@ TEST_F(story_run, the_review_prompt_comes_once_from_stage_205_on) {
 TEST_F(story_run, a_wave_that_never_loads_is_built_again_after_thirty_seconds) {
   // The monsters are asked for but never made: the wave never reports loaded.
   int asked = 0;
-  vesk::obj::unit::util::unit_neighbour_hooks::getInstance().make_reserved_item =
+  vesk::test::fake<vesk::test::fake_enemy_side>().on_make_reserved_item =
       [&asked](vesk::obj::unit::unit_list&, const vesk::obj::unit::data::unit_reserve_data&) {
         ++asked;
         return true;

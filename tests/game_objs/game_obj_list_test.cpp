@@ -11,12 +11,15 @@
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
+#include "logic/services/enemy_side_service.h"
+#include "logic/services/registry.h"
 #include "obj/game_obj/ui/game_obj.h"
 #include "obj/game_obj/ui/util_game_obj.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_enum.h"
+#include "service_installer.h"
 #include "support/fake_services.h"
 
 namespace {
@@ -44,13 +47,13 @@ TEST_F(game_obj_lists, ids_count_from_1001_and_refused_builds) {
   EXPECT_EQ(list_->making_count(), 0);
   EXPECT_EQ(make(0)->id(), 1001);
 
-  // The enemy side asks the unit service for its list of unit type 3.
-  auto& hooks = vesk::obj::unit::util::unit_neighbour_hooks::getInstance();
-  hooks.clear();
-  auto enemy_list = std::dynamic_pointer_cast<game_obj_list>(hooks.make_enemy_list(3, sky_, ground_, 2, 1000));
+  // The enemy side asks the enemy-side service for its list of unit type 3.
+  vesk::service_installer::install();
+  auto& enemy_side = vesk::logic::services::registry::enemy_side();
+  auto enemy_list = std::dynamic_pointer_cast<game_obj_list>(enemy_side.make_unit_list(3, sky_, ground_, 2, 1000));
   ASSERT_TRUE(enemy_list);
   EXPECT_EQ(enemy_list->team(), 2);
-  EXPECT_TRUE(hooks.make_reserved_item(*enemy_list, vesk::obj::unit::data::unit_reserve_data(3, 9, 1, 0, 0, 0)));
+  EXPECT_TRUE(enemy_side.make_reserved_item(*enemy_list, vesk::obj::unit::data::unit_reserve_data(3, 9, 1, 0, 0, 0)));
   list_->clear();
   EXPECT_FALSE(make(0));
 }

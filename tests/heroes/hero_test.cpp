@@ -20,7 +20,6 @@
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/unit/info/unit_berry_info.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "platform/core/event_dispatcher.h"
 #include "server/net_test_env.h"
 #include "service_installer.h"
@@ -329,13 +328,13 @@ TEST_F(heroine, save_side_and_unit_service_reach_the_real_record) {
   info.set_level(40);
   info.set_reinforcement_lv(2);
   info.set_level_up_lock(true);
-  const auto record = obj::unit::util::unit_neighbour_hooks::getInstance().hero_record();
+  vesk::service_installer::install();
+  const auto record = logic::services::registry::hero().get_level_record();
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->level, 40);
   EXPECT_EQ(record->lv_max, 100);
   EXPECT_TRUE(record->is_level_up_lock);
 
-  vesk::service_installer::install();
   EXPECT_TRUE(logic::services::registry::hero().reinforcement_lv_reset());
   EXPECT_EQ(info.reinforcement_lv(), 0);
   EXPECT_EQ(logic::user::user_data::getInstance().rebirth_point(), 2100);

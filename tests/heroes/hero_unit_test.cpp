@@ -19,7 +19,6 @@
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/hero.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
@@ -27,6 +26,7 @@
 #include "obj/unit/stat/util/util_hurt.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/display_stage.h"
+#include "support/fake_services.h"
 #include "units/u2_battle_fixture.h"
 #include "units/u2_clock_model.h"
 
@@ -54,7 +54,7 @@ class hero_unit : public u2_test::u2_battle_fixture {
     set_stage(20);
     (void)hero_info_manager::getInstance().reset();
     // No bullet service here: a shot lands after its delays as a normal hit.
-    vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().make_bullet =
+    vesk::test::fake<vesk::test::fake_bullet>().on_make_bullet =
         [](const vesk::obj::unit::attack::attack_shot& in_shot) {
           vesk::platform::event_loop::getInstance().set_timeout(
               [in_shot] {

@@ -18,9 +18,9 @@
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "server/net_test_env.h"
 #include "service_installer.h"
+#include "support/fake_services.h"
 
 namespace vesk::test {
 namespace {
@@ -205,13 +205,14 @@ TEST_F(owned_pets, unit_service_and_full_reset_reach_the_owned_pets) {
   using obj::pet::logic::info::pet_info_manager;
   const json records = {{"4", {{"l", 12}, {"st", 2}, {"lv_l", true}}}};
   ASSERT_TRUE(pet_info_manager::getInstance().load_info(&records));
-  const auto record = obj::unit::util::unit_neighbour_hooks::getInstance().pet_record(4);
+  vesk::service_installer::install();
+  const auto record = logic::services::registry::pets().get_level_record(4);
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->level, 12);
   EXPECT_EQ(record->star, 2);
   EXPECT_EQ(record->lv_max, 300);
   EXPECT_TRUE(record->is_level_up_lock);
-  EXPECT_FALSE(obj::unit::util::unit_neighbour_hooks::getInstance().pet_record(5).has_value());
+  EXPECT_FALSE(logic::services::registry::pets().get_level_record(5).has_value());
 
   ASSERT_TRUE(logic::game::boot_loader::getInstance().reset_saved_data(false, false));
   EXPECT_EQ(pet_info_manager::getInstance().data_length(), 0);

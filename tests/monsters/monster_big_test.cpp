@@ -32,10 +32,10 @@
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "obj/unit/util/util_unit.h"
 #include "platform/core/clock.h"
 #include "platform/display/display_renderer.h"
+#include "support/fake_services.h"
 #include "support/skill_tables.h"
 
 namespace {
@@ -224,7 +224,7 @@ class sided_boss : public vesk::obj::monster_big::ui::type::bolteron_giant::mons
 };
 
 TEST_F(monster_bigs, unique_ability_choice_follows_the_halves_holding_a_hurtable_unit) {
-  vesk::obj::unit::util::unit_neighbour_hooks::getInstance().make_monster_big =
+  vesk::test::fake<vesk::test::fake_enemy_side>().on_make_monster_big =
       [this](const vesk::obj::unit::data::unit_reserve_data& in_entry) -> std::shared_ptr<vesk::obj::unit::unit> {
     return std::make_shared<sided_boss>(
         in_entry.index(), vesk::obj::monster_big::logic::data::monster_big_layer_data(body_layer_, obj_layer_),
@@ -312,7 +312,7 @@ class handed_bosses : public monster_bigs {
   // The kind built through the side's own factory unless a right-half ability is forced.
   std::shared_ptr<monster_big_handed> reserve(int in_index, int in_right_ability = -2) {
     if (in_right_ability != -2) {
-      vesk::obj::unit::util::unit_neighbour_hooks::getInstance().make_monster_big =
+      vesk::test::fake<vesk::test::fake_enemy_side>().on_make_monster_big =
           [this, in_right_ability](
               const vesk::obj::unit::data::unit_reserve_data& in_entry) -> std::shared_ptr<vesk::obj::unit::unit> {
         vesk::obj::monster_big::logic::data::monster_big_layer_data layers(body_layer_, obj_layer_);

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "logic/lang/lang_manager.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/unit_record_service.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/save_data.h"
 #include "obj/monster/logic/info/monster_info_manager.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
+#include "service_installer.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -32,7 +36,7 @@ class monster_kills : public ::testing::Test {
   void TearDown() override {
     monster_info_manager::hooks() = {};
     counts.reset();
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
+    vesk::logic::services::registry::reset();
   }
 
   monster_info_manager& counts = monster_info_manager::getInstance();
@@ -98,15 +102,16 @@ TEST_F(monster_kills, save_group_round_trip) {
 }
 
 TEST_F(monster_kills, unit_death_hook_counts_through_the_service) {
-  auto& hooks = vesk::obj::unit::util::unit_neighbour_hooks::getInstance();
-  hooks.clear();
-  EXPECT_TRUE(hooks.monster_add_count(9, 1, false));
+  using vesk::logic::services::registry;
+  vesk::service_installer::install();
+  EXPECT_TRUE(registry::monsters().add_count(9, 1, false));
   EXPECT_EQ(counts.get_count(9), 1);
-  EXPECT_NE(hooks.unit_local_data(2, 9), nullptr);
-  EXPECT_NE(hooks.unit_local_data(1, 9), nullptr) << "pets answer from the pet table";
-  EXPECT_EQ(hooks.unit_local_data(1, 99), nullptr);
-  EXPECT_EQ(hooks.material_index(2, 14), 13);
-  EXPECT_EQ(hooks.material_index(2, 0), -1);
+  auto& records = registry::unit_records();
+  EXPECT_NE(records.get_unit_local_data(2, 9), nullptr);
+  EXPECT_NE(records.get_unit_local_data(1, 9), nullptr) << "pets answer from the pet table";
+  EXPECT_EQ(records.get_unit_local_data(1, 99), nullptr);
+  EXPECT_EQ(records.get_material_index(2, 14), 13);
+  EXPECT_EQ(records.get_material_index(2, 0), -1);
 }
 
 }  // namespace

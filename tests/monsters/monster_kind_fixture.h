@@ -9,11 +9,11 @@
 #include "obj/monster/ui/enemy_monster_list.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/monster/ui/my_monster_list.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
+#include "support/fake_services.h"
 #include "units/u2_battle_fixture.h"
 
 namespace monster_test {
@@ -22,7 +22,7 @@ namespace monster_test {
 // counted in io_hits.
 inline void land_shots_as_hits(int& io_hits) {
   io_hits = 0;
-  vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().make_bullet =
+  vesk::test::fake<vesk::test::fake_bullet>().on_make_bullet =
       [&io_hits](const vesk::obj::unit::attack::attack_shot& in_shot) {
         vesk::platform::event_loop::getInstance().set_timeout(
             [&io_hits, in_shot] {
@@ -48,7 +48,7 @@ class kind_fixture : public u2_test::u2_battle_fixture {
     battle_root_->add_child(sky_);
     battle_root_->add_child(ground_);
     // The enemy side with its real monster list (the base fixture installs a plain one).
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
+    vesk::test::fake<vesk::test::fake_enemy_side>().on_make_unit_list = nullptr;
     enemy_->dispose();
     enemy_ = std::make_shared<vesk::obj::team::enemy_team>(sky_, ground_);
     vesk::logic::battle::battle_manager::getInstance().set_enemy_team(enemy_);

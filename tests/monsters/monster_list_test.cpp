@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "monster_kind_fixture.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_reserve_data.h"
@@ -12,13 +14,13 @@
 #include "obj/monster/ui/enemy_monster_list.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/monster/ui/my_monster_list.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -147,15 +149,15 @@ TEST_F(monster_lists, summon_takes_the_makers_stat_times_its_ratios) {
   EXPECT_DOUBLE_EQ(summon->max_hp(), 2000);
   EXPECT_EQ(enemy_list_->get_unit_count_using_maker_id(maker->id()), 1);
 
-  // Without the maker's stat it takes its row at the maker's level; through the attack hook too.
+  // Without the maker's stat it takes its row at the maker's level; through the monster service too.
   ASSERT_TRUE(service.make_monster_using_summon(0, 850, 475, maker.get(), enemy_list_.get(), 0, 0, 0, 0, 0, -1, false));
   auto own = std::static_pointer_cast<vesk::obj::monster::ui::monster>(enemy_list_->data().back());
   loaded(own);
   EXPECT_EQ(own->data()->lv(), 12);
   EXPECT_LT(own->stat()->attack(), 500);
-  EXPECT_TRUE(vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().make_monster_using_summon(
-      *maker, 0, 800, 475, *enemy_list_, -0.5, 0, 0, 0, 0));
-  EXPECT_EQ(vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().monster_type(*maker), 0);
+  auto& monsters = vesk::logic::services::registry::monsters();
+  EXPECT_TRUE(monsters.make_monster_using_summon(*maker, 0, 800, 475, *enemy_list_, -0.5, 0, 0, 0, 0));
+  EXPECT_EQ(monsters.get_monster_type(*maker), 0);
 
   EXPECT_FALSE(service.make_monster_using_summon(0, 850, 475, nullptr, enemy_list_.get(), 0, 0, 0, 0, 0, -1, true));
   EXPECT_FALSE(

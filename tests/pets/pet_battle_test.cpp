@@ -13,10 +13,10 @@
 #include "obj/hero/ui/hero.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "pets/pet_fixture.h"
+#include "support/fake_services.h"
 
 namespace pet_test {
 namespace {
@@ -56,11 +56,9 @@ class pet_battle : public pet_field {
     ASSERT_TRUE(sets.equip_skill(sets.current_set_index(), 1, 0, false));
     vesk::logic::game::save_data::getInstance().set_control_type(0);
     // The pets' skills are active skills of the skill table.
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().skill_use_type = [](int) {
-      return std::optional<int>(0);
-    };
+    vesk::test::fake<vesk::test::fake_skill>().on_get_use_type = [](int) { return std::optional<int>(0); };
     // No bullet service here: a shot lands after its delays as a normal hit.
-    vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().make_bullet =
+    vesk::test::fake<vesk::test::fake_bullet>().on_make_bullet =
         [](const vesk::obj::unit::attack::attack_shot& in_shot) {
           vesk::platform::event_loop::getInstance().set_timeout(
               [in_shot] {

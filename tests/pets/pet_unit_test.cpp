@@ -7,8 +7,8 @@
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "pets/pet_fixture.h"
+#include "support/fake_services.h"
 
 namespace pet_test {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(pet_field, player_pets_fight_with_their_record_enemy_pets_with_the_table)
 }
 
 TEST_F(pet_field, manual_control_waits_for_the_portrait) {
-  vesk::obj::unit::util::unit_neighbour_hooks::getInstance().skill_use_type = [](int) { return std::optional<int>(0); };
+  vesk::test::fake<vesk::test::fake_skill>().on_get_use_type = [](int) { return std::optional<int>(0); };
   own({0});
   vesk::logic::game::save_data::getInstance().set_control_type(1);
   auto roen = made(0);

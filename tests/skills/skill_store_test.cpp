@@ -26,9 +26,11 @@
 #include "contents/skill/logic/skill_manager.h"
 #include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/lang/lang_manager.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
+#include "logic/services/registry.h"
 #include "platform/core/event_dispatcher.h"
 #include "server/net_test_env.h"
+#include "service_installer.h"
+#include "support/fake_services.h"
 
 namespace sk = vesk::contents::skill::logic;
 using nlohmann::json;
@@ -65,7 +67,7 @@ class skill_store : public vesk::test::net_test {
              sk::skill_hero_data::local_data::getInstance().load_data();
     }();
     ASSERT_TRUE(loaded);
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
+    vesk::service_installer::install();
     skills().reset();
     skills().reset_enemy();
     sets().reset();
@@ -74,7 +76,7 @@ class skill_store : public vesk::test::net_test {
   void TearDown() override {
     skills().reset();
     sets().reset();
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
+    vesk::logic::services::registry::reset();
     vesk::common_lib::stage::stage_manager::clear();
     net_test::TearDown();
   }

@@ -20,20 +20,19 @@
 #include "obj/monster/ui/monster_list_abstract.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/team/enemy_team.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/attack/unit_attack_abstract.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/skill/unit_skill_abstract.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_list.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_ability_after_attack.h"
 #include "obj/unit/util/util_ability_after_hurt.h"
 #include "obj/unit/util/util_skill.h"
 #include "platform/display/display_stage.h"
 #include "skills/skill_tables_loaded.h"
+#include "support/fake_services.h"
 #include "units/u2_battle_fixture.h"
 
 namespace {
@@ -56,7 +55,7 @@ class summon_abilities : public u2_test::u2_battle_fixture {
     stage_->add_child(sky_);
     stage_->add_child(ground_);
     // The enemy side with its real monster list.
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
+    vesk::test::fake<vesk::test::fake_enemy_side>().on_make_unit_list = nullptr;
     enemy_->dispose();
     enemy_ = std::make_shared<vesk::obj::team::enemy_team>(sky_, ground_);
     vesk::logic::battle::battle_manager::getInstance().set_enemy_team(enemy_);
@@ -276,14 +275,14 @@ class sword_volleys : public summon_abilities {
  protected:
   void SetUp() override {
     summon_abilities::SetUp();
-    vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().make_bullet =
+    vesk::test::fake<vesk::test::fake_bullet>().on_make_bullet =
         [this](const vesk::obj::unit::attack::attack_shot& in_shot) {
           shots_.push_back(in_shot);
           return true;
         };
   }
   void TearDown() override {
-    vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().make_bullet = nullptr;
+    vesk::test::fake<vesk::test::fake_bullet>().on_make_bullet = nullptr;
     summon_abilities::TearDown();
   }
   std::vector<vesk::obj::unit::attack::attack_shot> shots_;
@@ -432,7 +431,7 @@ TEST_F(object_abilities, once_only_revival_brings_a_unit_back_at_full_hp_a_singl
 
 TEST_F(object_abilities, a_shock_ability_gives_a_plain_swing_the_shock_skill) {
   std::vector<vesk::obj::unit::attack::attack_shot> shots;
-  vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().make_bullet =
+  vesk::test::fake<vesk::test::fake_bullet>().on_make_bullet =
       [&](const vesk::obj::unit::attack::attack_shot& in_shot) {
         shots.push_back(in_shot);
         return true;
@@ -455,7 +454,7 @@ TEST_F(object_abilities, a_shock_ability_gives_a_plain_swing_the_shock_skill) {
   ASSERT_TRUE(shots[0].skill_effect_data);
   EXPECT_EQ(shots[0].skill_effect_data->buff_index(), 2);
   EXPECT_DOUBLE_EQ(shots[0].skill_effect_data->duration(), 3);
-  vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().make_bullet = nullptr;
+  vesk::test::fake<vesk::test::fake_bullet>().on_make_bullet = nullptr;
 }
 
 }  // namespace

@@ -30,7 +30,6 @@
 #include "obj/team/my_team.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_list.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/storage.h"
@@ -111,7 +110,7 @@ class g1_battle_run : public ::testing::Test {
     log() = {};
     rows_ = json::parse(MONSTER_ROWS);
     // The waves' monsters are built from the rows above with a model without art.
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().make_reserved_item =
+    vesk::test::fake<vesk::test::fake_enemy_side>().on_make_reserved_item =
         [this](vesk::obj::unit::unit_list& in_list, const vesk::obj::unit::data::unit_reserve_data& in_e) {
           auto m = vp::make_node<u2_test::row_unit>(in_e.type(), in_e.index(), 2, rows_[in_e.index()], in_e.lv());
           m->start(1000, 475);
@@ -132,7 +131,6 @@ class g1_battle_run : public ::testing::Test {
   }
 
   void TearDown() override {
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
     log() = {};
     scenery_handles_.clear();
     vesk::test::reset_all();

@@ -11,9 +11,9 @@
 #include "logic/battle/battle_manager.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/unit_list.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "support/fake_services.h"
 #include "support/skill_tables.h"
 #include "units/u2_battle_fixture.h"
 
@@ -91,9 +91,7 @@ class g2_fixture : public u2_test::u2_battle_fixture {
   void SetUp() override {
     u2_battle_fixture::SetUp();
     // Every skill is an active skill that may be used.
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().skill_use_type = [](int) -> std::optional<int> {
-      return 0;
-    };
+    vesk::test::fake<vesk::test::fake_skill>().on_get_use_type = [](int) -> std::optional<int> { return 0; };
     load_skill_tables();
     stage_ = vesk::platform::make_node<g2_bare_stage>();
     controller_ = stage_->make_controller();

@@ -13,10 +13,10 @@
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_enum.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/util/util_revival.h"
 #include "stages/ingame_abstract/util/util_revival_opponent.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(g2_revival, with_the_heroine_dead_the_heroine_revival_comes_first_then_th
   auto one_caster = put(enemy_monsters(), 2, 2, skill_enum::INDEX_REVIVAL);
   // The side's heroine has fallen: she is its hero and on its dead stack.
   std::shared_ptr<g2_unit> heroine;
-  vesk::obj::unit::util::unit_neighbour_hooks::getInstance().make_hero =
+  vesk::test::fake<vesk::test::fake_enemy_side>().on_make_hero =
       [&heroine](const vesk::obj::unit::data::unit_reserve_data&, int in_team) {
         heroine = vesk::platform::make_node<g2_unit>(unit_enum::UNIT_TYPE_HERO, -1, 9999, in_team, u2_test::sheet{});
         heroine->start(300, 475);

@@ -20,6 +20,7 @@
 #include "stages/ingame_abstract/game_ui/character_info_abstract.h"
 #include "stages/ingame_abstract/game_ui/revival_time/revival_time.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "support/fake_services.h"
 #include "units/u2_fixture.h"
 
 namespace g2_test {
@@ -121,7 +122,7 @@ class g2_stage_fixture : public u2_test::u2_fixture {
     logic::battle::battle_manager::getInstance().clear();
     obj::team::util::util_my_team::getInstance().reinit();
     obj::team::util::util_enemy_team::getInstance().reinit();
-    obj::unit::util::unit_neighbour_hooks::getInstance().skill_use_type = [](int) -> std::optional<int> { return 0; };
+    vesk::test::fake<vesk::test::fake_skill>().on_get_use_type = [](int) -> std::optional<int> { return 0; };
     load_skill_tables();
     root_ = platform::display_stage::create(1360, 768);
     stage_ = make_stage();

@@ -17,8 +17,8 @@
 #include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_manager.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "stages/ingame_abstract/util/asset_loader.h"
+#include "support/fake_services.h"
 
 namespace g3_test {
 namespace {
@@ -40,7 +40,7 @@ class g3_asset_loader_test : public g3_fixture {
  protected:
   void SetUp() override {
     g3_fixture::SetUp();
-    vesk::obj::unit::util::unit_neighbour_hooks::getInstance().unit_local_data =
+    vesk::test::fake<vesk::test::fake_unit_record>().on_get_unit_local_data =
         [this](int in_type, int in_index) -> const vesk::obj::unit::data::unit_local_data* {
       auto it = rows_.find({in_type, in_index});
       return it == rows_.end() ? nullptr : it->second.get();

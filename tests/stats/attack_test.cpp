@@ -8,7 +8,7 @@
 #include "common_lib/event/common_event.h"
 #include "logic/game/game_manager.h"
 #include "obj/bullet/logic/bullet_manager.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
+#include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/attack/make/unit_attack_make_skeleton.h"
 #include "obj/unit/attack/unit_attack_all.h"
 #include "obj/unit/attack/unit_attack_defence.h"
@@ -22,6 +22,7 @@
 #include "obj/unit/util/util_attack.h"
 #include "obj/unit/util/util_unit.h"
 #include "platform/display/anim/juggler.h"
+#include "support/fake_services.h"
 #include "units/u2_battle_fixture.h"
 
 using namespace vesk;
@@ -35,15 +36,12 @@ class attack_test : public u2_test::u2_battle_fixture {
  protected:
   void SetUp() override {
     u2_battle_fixture::SetUp();
-    attack_neighbour_hooks::getInstance().make_bullet = [this](const attack_shot& in_shot) {
+    vesk::test::fake<vesk::test::fake_bullet>().on_make_bullet = [this](const attack_shot& in_shot) {
       shots_.push_back(in_shot);
       return true;
     };
   }
-  void TearDown() override {
-    attack_neighbour_hooks::getInstance().clear();
-    u2_battle_fixture::TearDown();
-  }
+  void TearDown() override { u2_battle_fixture::TearDown(); }
 
   // A player-side attacker of that kind (no model: swings land at once).
   std::shared_ptr<u2_test::fixture_unit> attacker(int in_type, int in_index, u2_test::sheet in_sheet = {},
@@ -226,7 +224,7 @@ TEST_F(attack_test, critical_probability_halves_off_the_main_target) {
 }
 
 TEST_F(attack_test, default_bullet_hook_sends_the_shot_after_its_dispatch_delay) {
-  attack_neighbour_hooks::getInstance().clear();
+  vesk::test::fake<vesk::test::fake_bullet>().on_make_bullet = nullptr;
   auto pet = attacker(1, 5, {.attack = 50});
   auto foe = enemy(3, {}, 600);
   std::vector<obj::bullet::logic::data::bullet_obj_ptr> heard;
@@ -245,7 +243,7 @@ TEST_F(attack_test, default_bullet_hook_sends_the_shot_after_its_dispatch_delay)
   weak.from = pet;
   weak.target = foe;
   weak.attack = 0.5;
-  EXPECT_FALSE(attack_neighbour_hooks::getInstance().make_bullet(weak)) << "an attack below 1";
+  EXPECT_FALSE(vesk::logic::services::registry::bullets().make_bullet(weak)) << "an attack below 1";
 }
 
 TEST_F(attack_test, facing_reach_and_stepping) {

@@ -13,12 +13,12 @@
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_manager.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_buff_restore.h"
 #include "platform/core/clock.h"
+#include "support/fake_services.h"
 #include "units/u2_battle_fixture.h"
 
 using namespace vesk;
@@ -31,10 +31,7 @@ namespace {
 
 class buff_unit_test : public u2_test::u2_battle_fixture {
  protected:
-  void TearDown() override {
-    obj::unit::attack::attack_neighbour_hooks::getInstance().clear();
-    u2_battle_fixture::TearDown();
-  }
+  void TearDown() override { u2_battle_fixture::TearDown(); }
   static skill_effect_data effect(int in_buff, double in_duration, double in_ratio, double in_prob = 1,
                                   int in_skill = -1) {
     return skill_effect_data(in_skill, in_duration, in_ratio, in_prob, in_buff, nullptr, 0, false, 0, 0, true);
@@ -88,7 +85,7 @@ TEST_F(buff_unit_test, bosses_resist_reducible_debuffs) {
   const auto stun = effect(15, 2, 1);
   EXPECT_FALSE(b.do_buff(big.get(), nullptr, &stun)) << "a big boss is immune";
   auto boss = enemy(3, {}, 600);
-  obj::unit::attack::attack_neighbour_hooks::getInstance().monster_type = [&](const obj::unit::unit& in_u) {
+  vesk::test::fake<vesk::test::fake_monster>().on_get_monster_type = [&](const obj::unit::unit& in_u) {
     return &in_u == boss.get() ? 1 : -1;
   };
   platform::seed_random(11);

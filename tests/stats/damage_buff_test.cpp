@@ -14,11 +14,11 @@
 #include "obj/unit/stat/stat_enum.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "obj/unit/stat/util/stat_neighbour_hooks.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_buff_restore.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/stat/util/util_splash.h"
+#include "support/fake_services.h"
 
 using namespace vesk::obj::unit::stat;
 using namespace vesk::obj::unit::stat::util;
@@ -88,7 +88,6 @@ TEST(damage, reductions_follow_the_attacker) {
     v.is_shield_pet_lala = rows[i].lala;
     EXPECT_NEAR(h.calc_reduce_ratio(v, 0, rows[i].attacker), rows[i].expected, 1e-12) << "row " << i;
   }
-  stat_neighbour_hooks::getInstance().clear();
 }
 
 TEST(damage, reduce_rule_of_the_victim_kind) {

@@ -10,13 +10,15 @@
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
+#include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/stat/buff_enum.h"
 #include "obj/unit/stat/stat_container.h"
 #include "obj/unit/stat/stat_data.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat_ratio.h"
-#include "obj/unit/stat/util/stat_neighbour_hooks.h"
+#include "support/fake_services.h"
 
 using namespace vesk::obj::unit::stat;
 using nlohmann::json;
@@ -39,7 +41,8 @@ ability_container abilities(const std::vector<std::pair<int, double>>& in_items)
   return c;
 }
 
-// Pets of a fixture party: pet type, range type and final attack; hooks cleared after.
+// Pets of a fixture party: pet type, range type and final attack, answered by test
+// doubles of the pet and unit-record services (taken out again after each test).
 class party_fixture : public ::testing::Test {
  protected:
   struct pet {
@@ -48,22 +51,27 @@ class party_fixture : public ::testing::Test {
     double attack;
     double hp = 1;
   };
+  // A unit record whose base stat the test sets.
+  struct sheet_row : vesk::obj::unit::data::unit_local_data {
+    unit_base_stat& sheet() { return *base_stat_; }
+  };
   void SetUp() override {
-    auto& h = util::stat_neighbour_hooks::getInstance();
-    h.party = [this](int32_t) {
+    auto& pets = vesk::test::fake<vesk::test::fake_pet>();
+    pets.on_get_party_data_vec = [this](int32_t) {
       std::vector<int32_t> v;
       for (auto& [i, p] : pets_) v.push_back(i);
       v.push_back(-1);
       return v;
     };
-    h.pet_type_of = [this](int32_t i) { return pets_.count(i) ? pets_[i].type : -1; };
-    h.base_stat_of = [this](int32_t t, int32_t i) -> const unit_base_stat* {
+    pets.on_get_type = [this](int32_t i) { return pets_.count(i) ? pets_[i].type : -1; };
+    vesk::test::fake<vesk::test::fake_unit_record>().on_get_unit_local_data =
+        [this](int t, int i) -> const vesk::obj::unit::data::unit_local_data* {
       if (t != 1 || !pets_.count(i)) return &other_;
-      sheets_[i].set_range(pets_[i].range);
+      sheets_[i].sheet().set_range(pets_[i].range);
       return &sheets_[i];
     };
-    h.is_party = [this](int32_t i, int32_t) { return pets_.count(i) > 0; };
-    h.pet_stat = [this](int32_t i, int32_t, int32_t, bool) -> const unit_stat* {
+    pets.on_check_is_party = [this](int32_t i, int32_t) { return pets_.count(i) > 0; };
+    pets.on_get_stat = [this](int32_t i, int32_t, int32_t, bool) -> const unit_stat* {
       if (!pets_.count(i)) return nullptr;
       ++rebuilds_;
       auto& s = stats_[i];
@@ -75,11 +83,11 @@ class party_fixture : public ::testing::Test {
       return &s;
     };
   }
-  void TearDown() override { util::stat_neighbour_hooks::getInstance().clear(); }
+  void TearDown() override { vesk::logic::services::registry::reset(); }
   std::map<int, pet> pets_;
-  std::map<int, unit_base_stat> sheets_;
+  std::map<int, sheet_row> sheets_;
   std::map<int, unit_stat> stats_;
-  unit_base_stat other_;
+  sheet_row other_;
   ability_container own_;
   int rebuilds_ = 0;
 };

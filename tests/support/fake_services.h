@@ -1,6 +1,7 @@
 #pragma once
 // Test doubles of the services in logic/services: each method runs its std::function when
-// one is set and otherwise answers as the null service does. fake<F>() installs a double
+// one is set and otherwise answers as the null service does; a double with a base member
+// (the unit kinds' services) passes such calls to the service installed before it instead. fake<F>() installs a double
 // on first use; the harness's reset_all() takes it out again.
 #include <any>
 #include <cstdint>
@@ -13,12 +14,15 @@
 #include <vector>
 
 #include "logic/services/buff_doll_service.h"
+#include "logic/services/bullet_service.h"
 #include "logic/services/crafting_service.h"
 #include "logic/services/dungeon_service.h"
+#include "logic/services/enemy_side_service.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/hero_service.h"
 #include "logic/services/loading_service.h"
 #include "logic/services/mission_service.h"
+#include "logic/services/monster_service.h"
 #include "logic/services/offline_mode_service.h"
 #include "logic/services/pet_deck_service.h"
 #include "logic/services/pet_service.h"
@@ -28,8 +32,10 @@
 #include "logic/services/reward_box_service.h"
 #include "logic/services/reward_service.h"
 #include "logic/services/shop_service.h"
+#include "logic/services/skill_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
+#include "logic/services/unit_record_service.h"
 
 namespace vesk::test {
 
@@ -105,6 +111,16 @@ struct fake_hero : logic::services::hero_service {
   double get_dps(int32_t in_dungeon_index) override {
     return on_get_dps ? on_get_dps(in_dungeon_index) : service::get_dps(in_dungeon_index);
   }
+  std::function<std::optional<logic::services::unit_level_record>()> on_get_level_record;
+  std::optional<logic::services::unit_level_record> get_level_record() override {
+    return on_get_level_record ? on_get_level_record() : service::get_level_record();
+  }
+  std::function<bool(const obj::unit::util::unit_level_up_data&)> on_level_up_auto;
+  bool level_up_auto(const obj::unit::util::unit_level_up_data& in_data) override {
+    return on_level_up_auto ? on_level_up_auto(in_data) : service::level_up_auto(in_data);
+  }
+  std::function<void()> on_save;
+  void save() override { return on_save ? on_save() : service::save(); }
 };
 
 struct fake_pet : logic::services::pet_service {
@@ -119,6 +135,35 @@ struct fake_pet : logic::services::pet_service {
   double get_dps(int32_t in_dungeon_index) override {
     return on_get_dps ? on_get_dps(in_dungeon_index) : service::get_dps(in_dungeon_index);
   }
+  std::function<std::vector<int32_t>(int32_t)> on_get_party_data_vec;
+  std::vector<int32_t> get_party_data_vec(int32_t in_stage_id) override {
+    return on_get_party_data_vec ? on_get_party_data_vec(in_stage_id) : service::get_party_data_vec(in_stage_id);
+  }
+  std::function<int32_t(int32_t)> on_get_type;
+  int32_t get_type(int32_t in_pet_index) override {
+    return on_get_type ? on_get_type(in_pet_index) : service::get_type(in_pet_index);
+  }
+  std::function<bool(int32_t, int32_t)> on_check_is_party;
+  bool check_is_party(int32_t in_pet_index, int32_t in_dungeon_index) override {
+    return on_check_is_party ? on_check_is_party(in_pet_index, in_dungeon_index)
+                             : service::check_is_party(in_pet_index, in_dungeon_index);
+  }
+  std::function<const obj::unit::stat::unit_stat*(int32_t, int32_t, int32_t, bool)> on_get_stat;
+  const obj::unit::stat::unit_stat* get_stat(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_team,
+                                             bool in_is_enemy) override {
+    return on_get_stat ? on_get_stat(in_pet_index, in_dungeon_index, in_team, in_is_enemy)
+                       : service::get_stat(in_pet_index, in_dungeon_index, in_team, in_is_enemy);
+  }
+  std::function<std::optional<logic::services::unit_level_record>(int32_t)> on_get_level_record;
+  std::optional<logic::services::unit_level_record> get_level_record(int32_t in_pet_index) override {
+    return on_get_level_record ? on_get_level_record(in_pet_index) : service::get_level_record(in_pet_index);
+  }
+  std::function<bool(const obj::unit::util::unit_level_up_data&)> on_level_up_auto;
+  bool level_up_auto(const obj::unit::util::unit_level_up_data& in_data) override {
+    return on_level_up_auto ? on_level_up_auto(in_data) : service::level_up_auto(in_data);
+  }
+  std::function<void()> on_save;
+  void save() override { return on_save ? on_save() : service::save(); }
 };
 
 struct fake_pet_deck : logic::services::pet_deck_service {
@@ -159,6 +204,11 @@ struct fake_dungeon : logic::services::dungeon_service {
   void set_take_soul_stone(int32_t in_count) override {
     if (on_set_take_soul_stone) on_set_take_soul_stone(in_count);
   }
+  std::function<std::vector<int32_t>(int32_t)> on_get_party_data_enemy;
+  std::vector<int32_t> get_party_data_enemy(int32_t in_dungeon_index) override {
+    return on_get_party_data_enemy ? on_get_party_data_enemy(in_dungeon_index)
+                                   : service::get_party_data_enemy(in_dungeon_index);
+  }
 };
 
 struct fake_buff_doll : logic::services::buff_doll_service {
@@ -187,6 +237,8 @@ struct fake_mission : logic::services::mission_service {
     return on_add_mission_value ? on_add_mission_value(in_index, in_value, in_is_save, in_need_refresh)
                                 : service::add_value(in_index, in_value, in_is_save, in_need_refresh);
   }
+  std::function<void()> on_save;
+  void save() override { return on_save ? on_save() : service::save(); }
   std::function<bool(int32_t)> on_add_pet_star_add_mission;
   bool add_pet_star_add_mission(int32_t in_star) override {
     return on_add_pet_star_add_mission ? on_add_pet_star_add_mission(in_star)
@@ -325,6 +377,147 @@ struct fake_offline_mode : logic::services::offline_mode_service {
   bool game_end_time_update() override { return on_game_end_time_update ? on_game_end_time_update() : false; }
 };
 
+struct fake_unit_record : logic::services::unit_record_service {
+  using service = logic::services::unit_record_service;
+  std::shared_ptr<service> base;  // the service installed before the fake
+  std::function<const obj::unit::data::unit_local_data*(int, int)> on_get_unit_local_data;
+  const obj::unit::data::unit_local_data* get_unit_local_data(int in_unit_type, int in_unit_index) override {
+    return on_get_unit_local_data ? on_get_unit_local_data(in_unit_type, in_unit_index)
+                                  : (base ? base->get_unit_local_data(in_unit_type, in_unit_index)
+                                          : service::get_unit_local_data(in_unit_type, in_unit_index));
+  }
+  std::function<std::string(int, int)> on_get_pic_big;
+  std::string get_pic_big(int in_unit_type, int in_unit_index) override {
+    return on_get_pic_big ? on_get_pic_big(in_unit_type, in_unit_index)
+                          : (base ? base->get_pic_big(in_unit_type, in_unit_index)
+                                  : service::get_pic_big(in_unit_type, in_unit_index));
+  }
+  std::function<std::string(int, int)> on_get_pic;
+  std::string get_pic(int in_unit_type, int in_unit_index) override {
+    return on_get_pic
+               ? on_get_pic(in_unit_type, in_unit_index)
+               : (base ? base->get_pic(in_unit_type, in_unit_index) : service::get_pic(in_unit_type, in_unit_index));
+  }
+  std::function<int(int, int)> on_get_material_index;
+  int get_material_index(int in_unit_type, int in_unit_index) override {
+    return on_get_material_index ? on_get_material_index(in_unit_type, in_unit_index)
+                                 : (base ? base->get_material_index(in_unit_type, in_unit_index)
+                                         : service::get_material_index(in_unit_type, in_unit_index));
+  }
+};
+
+struct fake_monster : logic::services::monster_service {
+  using service = logic::services::monster_service;
+  std::shared_ptr<service> base;  // the service installed before the fake
+  std::function<bool(int, int, bool)> on_add_count;
+  bool add_count(int in_index, int in_count, bool in_need_save) override {
+    return on_add_count ? on_add_count(in_index, in_count, in_need_save)
+                        : (base ? base->add_count(in_index, in_count, in_need_save)
+                                : service::add_count(in_index, in_count, in_need_save));
+  }
+  std::function<int(const obj::unit::unit&)> on_get_monster_type;
+  int get_monster_type(const obj::unit::unit& in_unit) override {
+    return on_get_monster_type ? on_get_monster_type(in_unit)
+                               : (base ? base->get_monster_type(in_unit) : service::get_monster_type(in_unit));
+  }
+  std::function<bool(obj::unit::unit&, int, double, double, obj::unit::unit_list&, double, double, double, double,
+                     double)>
+      on_make_monster_using_summon;
+  bool make_monster_using_summon(obj::unit::unit& in_maker, int in_monster_index, double in_x, double in_y,
+                                 obj::unit::unit_list& in_list, double in_atk, double in_skill_atk, double in_def,
+                                 double in_skill_def, double in_hp) override {
+    return on_make_monster_using_summon
+               ? on_make_monster_using_summon(in_maker, in_monster_index, in_x, in_y, in_list, in_atk, in_skill_atk,
+                                              in_def, in_skill_def, in_hp)
+               : (base ? base->make_monster_using_summon(in_maker, in_monster_index, in_x, in_y, in_list, in_atk,
+                                                         in_skill_atk, in_def, in_skill_def, in_hp)
+                       : service::make_monster_using_summon(in_maker, in_monster_index, in_x, in_y, in_list, in_atk,
+                                                            in_skill_atk, in_def, in_skill_def, in_hp));
+  }
+};
+
+struct fake_bullet : logic::services::bullet_service {
+  using service = logic::services::bullet_service;
+  std::shared_ptr<service> base;  // the service installed before the fake
+  std::function<bool(const obj::unit::attack::attack_shot&)> on_make_bullet;
+  bool make_bullet(const obj::unit::attack::attack_shot& in_shot) override {
+    return on_make_bullet ? on_make_bullet(in_shot)
+                          : (base ? base->make_bullet(in_shot) : service::make_bullet(in_shot));
+  }
+};
+
+struct fake_enemy_side : logic::services::enemy_side_service {
+  using service = logic::services::enemy_side_service;
+  std::shared_ptr<service> base;  // the service installed before the fake
+  using unit_ptr = std::shared_ptr<obj::unit::unit>;
+  using layer_ptr = std::shared_ptr<platform::display_object_container>;
+  std::function<std::shared_ptr<obj::unit::unit_list>(int, layer_ptr, layer_ptr, int, int)> on_make_unit_list;
+  std::shared_ptr<obj::unit::unit_list> make_unit_list(int in_unit_type, layer_ptr in_layer_sky,
+                                                       layer_ptr in_layer_ground, int in_team,
+                                                       int in_first_id) override {
+    if (on_make_unit_list) return on_make_unit_list(in_unit_type, in_layer_sky, in_layer_ground, in_team, in_first_id);
+    if (base) return base->make_unit_list(in_unit_type, in_layer_sky, in_layer_ground, in_team, in_first_id);
+    return service::make_unit_list(in_unit_type, in_layer_sky, in_layer_ground, in_team, in_first_id);
+  }
+  std::function<bool(obj::unit::unit_list&, const obj::unit::data::unit_reserve_data&)> on_make_reserved_item;
+  bool make_reserved_item(obj::unit::unit_list& in_list, const obj::unit::data::unit_reserve_data& in_entry) override {
+    return on_make_reserved_item
+               ? on_make_reserved_item(in_list, in_entry)
+               : (base ? base->make_reserved_item(in_list, in_entry) : service::make_reserved_item(in_list, in_entry));
+  }
+  std::function<unit_ptr(const obj::unit::data::unit_reserve_data&, int)> on_make_hero;
+  unit_ptr make_hero(const obj::unit::data::unit_reserve_data& in_entry, int in_team) override {
+    return on_make_hero ? on_make_hero(in_entry, in_team)
+                        : (base ? base->make_hero(in_entry, in_team) : service::make_hero(in_entry, in_team));
+  }
+  std::function<unit_ptr(const obj::unit::data::unit_reserve_data&)> on_make_monster_big;
+  unit_ptr make_monster_big(const obj::unit::data::unit_reserve_data& in_entry) override {
+    return on_make_monster_big ? on_make_monster_big(in_entry)
+                               : (base ? base->make_monster_big(in_entry) : service::make_monster_big(in_entry));
+  }
+  std::function<std::vector<unit_ptr>(const obj::unit::unit&)> on_monster_big_items;
+  std::vector<unit_ptr> monster_big_items(const obj::unit::unit& in_monster_big) override {
+    return on_monster_big_items
+               ? on_monster_big_items(in_monster_big)
+               : (base ? base->monster_big_items(in_monster_big) : service::monster_big_items(in_monster_big));
+  }
+  std::function<bool(const obj::unit::unit&)> on_monster_big_need_dispose;
+  bool monster_big_need_dispose(const obj::unit::unit& in_monster_big) override {
+    return on_monster_big_need_dispose ? on_monster_big_need_dispose(in_monster_big)
+                                       : (base ? base->monster_big_need_dispose(in_monster_big)
+                                               : service::monster_big_need_dispose(in_monster_big));
+  }
+  std::function<bool(obj::unit::unit&)> on_monster_big_add_child;
+  bool monster_big_add_child(obj::unit::unit& in_monster_big) override {
+    return on_monster_big_add_child
+               ? on_monster_big_add_child(in_monster_big)
+               : (base ? base->monster_big_add_child(in_monster_big) : service::monster_big_add_child(in_monster_big));
+  }
+};
+
+struct fake_skill : logic::services::skill_service {
+  using service = logic::services::skill_service;
+  std::shared_ptr<service> base;  // the service installed before the fake
+  std::function<bool(int)> on_is_skill_learned;
+  bool is_skill_learned(int in_skill_index) override {
+    return on_is_skill_learned
+               ? on_is_skill_learned(in_skill_index)
+               : (base ? base->is_skill_learned(in_skill_index) : service::is_skill_learned(in_skill_index));
+  }
+  std::function<std::optional<int>(int)> on_get_use_type;
+  std::optional<int> get_use_type(int in_skill_index) override {
+    return on_get_use_type ? on_get_use_type(in_skill_index)
+                           : (base ? base->get_use_type(in_skill_index) : service::get_use_type(in_skill_index));
+  }
+  std::function<bool(obj::unit::unit&, const std::vector<std::shared_ptr<obj::unit::unit>>&)> on_use_iron_ball;
+  bool use_iron_ball(obj::unit::unit& in_unit,
+                     const std::vector<std::shared_ptr<obj::unit::unit>>& in_targets) override {
+    return on_use_iron_ball
+               ? on_use_iron_ball(in_unit, in_targets)
+               : (base ? base->use_iron_ball(in_unit, in_targets) : service::use_iron_ball(in_unit, in_targets));
+  }
+};
+
 // The double of F's service: the one installed, or a fresh one installed now. It stays
 // installed (and the reference valid) until the registry is reset.
 template <class F>
@@ -332,6 +525,7 @@ F& fake() {
   auto& current = logic::services::registry::get<typename F::service>();
   if (auto* installed = dynamic_cast<F*>(&current)) return *installed;
   auto made = std::make_shared<F>();
+  if constexpr (requires { made->base; }) made->base = logic::services::registry::installed<typename F::service>();
   logic::services::registry::install<typename F::service>(made);
   return *made;
 }

@@ -12,10 +12,10 @@
 #include "obj/team/my_team.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "platform/display/display_events.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/display_stage.h"
+#include "support/fake_services.h"
 #include "u2_fixture.h"
 #include "u2_unit_fixture.h"
 
@@ -33,10 +33,10 @@ class u2_battle_fixture : public u2_fixture {
     obj::team::util::util_enemy_team::getInstance().reinit();
     sky_ = platform::make_node<platform::display_object_container>();
     ground_ = platform::make_node<platform::display_object_container>();
-    obj::unit::util::unit_neighbour_hooks::getInstance().make_enemy_list =
+    vesk::test::fake<vesk::test::fake_enemy_side>().on_make_unit_list =
         [](int, std::shared_ptr<platform::display_object_container> in_sky,
-           std::shared_ptr<platform::display_object_container> in_ground, int in_team, int in_default_id) {
-          return std::make_shared<fixture_list>(std::move(in_sky), std::move(in_ground), in_team, in_default_id);
+           std::shared_ptr<platform::display_object_container> in_ground, int in_team, int in_first_id) {
+          return std::make_shared<fixture_list>(std::move(in_sky), std::move(in_ground), in_team, in_first_id);
         };
     my_ = std::make_shared<obj::team::my_team>(sky_, ground_);
     enemy_ = std::make_shared<obj::team::enemy_team>(sky_, ground_);

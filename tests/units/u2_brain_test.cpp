@@ -3,8 +3,8 @@
 #include "obj/unit/cooltime/cooltime.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "skills/skill_tables_loaded.h"
+#include "support/fake_services.h"
 #include "u2_battle_fixture.h"
 
 namespace {
@@ -47,8 +47,9 @@ TEST_F(u2_brain, acceptance_rules) {
 }
 
 TEST_F(u2_brain, skill_state_takes_passive_like_skills_while_disabled) {
-  auto& h = vesk::obj::unit::util::unit_neighbour_hooks::getInstance();
-  h.skill_use_type = [](int in_i) -> std::optional<int> { return in_i == 45 ? 1 : 0; };
+  vesk::test::fake<vesk::test::fake_skill>().on_get_use_type = [](int in_i) -> std::optional<int> {
+    return in_i == 45 ? 1 : 0;
+  };
   ASSERT_TRUE(vesk::test::skill_tables_loaded());
   u->data()->set_skill_index(45);
   b->change_state(unit_enum::STATE_STUN);

@@ -5,7 +5,6 @@
 
 #include "common_lib/data/embed_data.h"
 #include "obj/team/data/unit_index_lv_data.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/info/unit_berry_info.h"
@@ -13,7 +12,6 @@
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/unit_enum.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "support/fake_services.h"
 #include "u2_battle_fixture.h"
 #include "u2_row_unit.h"
@@ -23,7 +21,6 @@ namespace {
 using nlohmann::json;
 using u2_test::row_unit;
 using vesk::obj::unit::unit_enum;
-using hooks = vesk::obj::unit::util::unit_neighbour_hooks;
 
 // Five monster rows of the monster table's form: melee and ranged, ground and sky.
 const char* MONSTER_ROWS = R"([
@@ -46,27 +43,27 @@ class u2_fight : public u2_test::u2_battle_fixture {
     hits_ = 0;
     // The wave maker's units: monsters from their rows at the entry's level, loaded at
     // once (reported 1 ms later, as the list kinds do).
-    hooks::getInstance().make_reserved_item = [this](vesk::obj::unit::unit_list& in_list,
-                                                     const vesk::obj::unit::data::unit_reserve_data& in_e) {
-      auto m = vesk::platform::make_node<row_unit>(in_e.type(), in_e.index(), 2, rows_[in_e.index()], in_e.lv());
-      m->start(900, 475);
-      in_list.add_made_unit(m, false);
-      std::weak_ptr<vesk::obj::team::enemy_team> side = enemy_;
-      const int type = in_e.type(), index = in_e.index();
-      vesk::platform::event_loop::getInstance().set_timeout(
-          [side, type, index] {
-            if (auto s = side.lock()) s->loaded_reserve_item(type, index);
-          },
-          1);
-      return true;
-    };
-    hooks::getInstance().monster_add_count = [this](int in_index, int in_count, bool) {
+    vesk::test::fake<vesk::test::fake_enemy_side>().on_make_reserved_item =
+        [this](vesk::obj::unit::unit_list& in_list, const vesk::obj::unit::data::unit_reserve_data& in_e) {
+          auto m = vesk::platform::make_node<row_unit>(in_e.type(), in_e.index(), 2, rows_[in_e.index()], in_e.lv());
+          m->start(900, 475);
+          in_list.add_made_unit(m, false);
+          std::weak_ptr<vesk::obj::team::enemy_team> side = enemy_;
+          const int type = in_e.type(), index = in_e.index();
+          vesk::platform::event_loop::getInstance().set_timeout(
+              [side, type, index] {
+                if (auto s = side.lock()) s->loaded_reserve_item(type, index);
+              },
+              1);
+          return true;
+        };
+    vesk::test::fake<vesk::test::fake_monster>().on_add_count = [this](int in_index, int in_count, bool) {
       kills_[in_index] += in_count;
       return true;
     };
     // The bullet service is not built: a shot lands after its delays through the
     // damage service, as a normal attack (damage type 0).
-    vesk::obj::unit::attack::attack_neighbour_hooks::getInstance().make_bullet =
+    vesk::test::fake<vesk::test::fake_bullet>().on_make_bullet =
         [this](const vesk::obj::unit::attack::attack_shot& in_shot) {
           vesk::platform::event_loop::getInstance().set_timeout(
               [this, in_shot] {

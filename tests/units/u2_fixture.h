@@ -1,6 +1,6 @@
 #pragma once
 // Set-up shared by the brain, side and unit-service tests: a fake clock, a fresh hub
-// and event loop, the 1360-wide logical screen, the text table, cleared stand-in hooks,
+// and event loop, the 1360-wide logical screen, the text table, the real services of the unit kinds,
 // a stage registry of empty stages (so a test can pick the current stage id), and a
 // recorder of hub events.
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "obj/unit/unit_manager.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
+#include "obj_service_installer.h"
 #include "platform/core/clock.h"
 #include "platform/display/display_object.h"
 #include "support/harness.h"
@@ -46,7 +46,7 @@ class u2_fixture : public ::testing::Test {
     test::reset_all();
     test::start_clocks();
     platform::seed_random(7);
-    obj::unit::util::unit_neighbour_hooks::getInstance().clear();
+    obj_service_installer::install();
     obj::unit::unit_manager::getInstance().reset_db_names();
     logic::global_buff::global_buff_manager::getInstance().reset(1);
     logic::global_buff::global_buff_manager::getInstance().reset(2);

@@ -6,17 +6,16 @@
 #include "logic/formula/formula_manager.h"
 #include "obj/unit/unit_manager.h"
 #include "obj/unit/util/unit_level_up_data.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "obj/unit/util/util_level_up.h"
 #include "platform/core/event_loop.h"
+#include "support/fake_services.h"
 #include "u2_fixture.h"
 
 namespace {
 
 using vesk::obj::unit::unit_manager;
 using vesk::obj::unit::util::unit_level_up_data;
-using hooks = vesk::obj::unit::util::unit_neighbour_hooks;
-using record = hooks::level_record;
+using record = vesk::logic::services::unit_level_record;
 
 // A heroine (level 10, cap 20) and two party pets (level 5; caps 20 and 6; stars 2 and
 // 1) priced by the level-up formula; applying a candidate pays its whole cost from the
@@ -28,14 +27,15 @@ class u2_level_up : public u2_test::u2_fixture {
     vesk::tutorial::tutorial_data_manager::getInstance().add(2);
     vesk::logic::game::save_data::getInstance().set_is_level_up_auto(true);
     set_stage(20);
-    auto& h = hooks::getInstance();
-    h.hero_record = [this]() -> std::optional<record> { return hero_; };
-    h.pet_record = [this](int in_i) -> std::optional<record> {
+    auto& hero = vesk::test::fake<vesk::test::fake_hero>();
+    auto& pets = vesk::test::fake<vesk::test::fake_pet>();
+    hero.on_get_level_record = [this]() -> std::optional<record> { return hero_; };
+    pets.on_get_level_record = [this](int in_i) -> std::optional<record> {
       auto it = pets_.find(in_i);
       if (it == pets_.end()) return std::nullopt;
       return it->second;
     };
-    h.party_data_vec = [this](int in_d) {
+    pets.on_get_party_data_vec = [this](int in_d) {
       party_dungeons_.push_back(in_d);
       return party_;
     };
@@ -46,11 +46,11 @@ class u2_level_up : public u2_test::u2_fixture {
       in_r.level = in_d.lv();
       return true;
     };
-    h.hero_level_up_auto = [this, apply](const unit_level_up_data& in_d) { return apply(in_d, *hero_); };
-    h.pet_level_up_auto = [this, apply](const unit_level_up_data& in_d) { return apply(in_d, pets_[in_d.index()]); };
-    h.hero_save = [this] { saves_.push_back({"hero", clock_->now_ms()}); };
-    h.pet_save = [this] { saves_.push_back({"pet", clock_->now_ms()}); };
-    h.mission_save = [this] { saves_.push_back({"mission", clock_->now_ms()}); };
+    hero.on_level_up_auto = [this, apply](const unit_level_up_data& in_d) { return apply(in_d, *hero_); };
+    pets.on_level_up_auto = [this, apply](const unit_level_up_data& in_d) { return apply(in_d, pets_[in_d.index()]); };
+    hero.on_save = [this] { saves_.push_back({"hero", clock_->now_ms()}); };
+    pets.on_save = [this] { saves_.push_back({"pet", clock_->now_ms()}); };
+    vesk::test::fake<vesk::test::fake_mission>().on_save = [this] { saves_.push_back({"mission", clock_->now_ms()}); };
     listen_hub("level_refresh");
   }
   static double cost(int in_lv, int in_star) {

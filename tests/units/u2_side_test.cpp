@@ -3,7 +3,7 @@
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
+#include "support/fake_services.h"
 #include "u2_battle_fixture.h"
 
 namespace {
@@ -91,7 +91,7 @@ TEST_F(u2_side, enemy_side_keeps_one_big_boss_and_answers_its_queries) {
 
 TEST_F(u2_side, big_boss_stands_in_the_vectors_as_its_live_shown_parts) {
   using vesk::platform::make_node;
-  auto& h = vesk::obj::unit::util::unit_neighbour_hooks::getInstance();
+  auto& h = vesk::test::fake<vesk::test::fake_enemy_side>();
   auto boss = make_node<u2_test::fixture_unit>(4, 2000, 1, 2, u2_test::sheet{});
   boss->start(1000, 475);
   std::vector<std::shared_ptr<vesk::obj::unit::unit>> parts;
@@ -101,8 +101,8 @@ TEST_F(u2_side, big_boss_stands_in_the_vectors_as_its_live_shown_parts) {
     parts.push_back(p);
   }
   parts[1]->hide();
-  h.make_monster_big = [&](const vesk::obj::unit::data::unit_reserve_data&) { return boss; };
-  h.monster_big_items = [&](const vesk::obj::unit::unit&) { return parts; };
+  h.on_make_monster_big = [&](const vesk::obj::unit::data::unit_reserve_data&) { return boss; };
+  h.on_monster_big_items = [&](const vesk::obj::unit::unit&) { return parts; };
   auto before = enemy(1, {}, 800);
   ASSERT_TRUE(enemy_->make_reserved_monster_big(reserve(4, 0)));
   EXPECT_FALSE(enemy_->make_reserved_monster_big(reserve(4, 1)));  // one at a time

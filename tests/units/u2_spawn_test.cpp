@@ -5,12 +5,10 @@
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_enum.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
+#include "support/fake_services.h"
 #include "u2_battle_fixture.h"
 
 namespace {
-
-using hooks = vesk::obj::unit::util::unit_neighbour_hooks;
 
 // Reserved monsters are built in the fixture list and report their load when the test
 // says so, in any order.
@@ -18,11 +16,11 @@ class u2_spawn : public u2_test::u2_battle_fixture {
  public:
   void SetUp() override {
     u2_battle_fixture::SetUp();
-    hooks::getInstance().make_reserved_item = [this](vesk::obj::unit::unit_list& in_list,
-                                                     const vesk::obj::unit::data::unit_reserve_data& in_e) {
-      built_.push_back(static_cast<u2_test::fixture_list&>(in_list).add(in_e.type(), in_e.index(), {}, 900, 475));
-      return true;
-    };
+    vesk::test::fake<vesk::test::fake_enemy_side>().on_make_reserved_item =
+        [this](vesk::obj::unit::unit_list& in_list, const vesk::obj::unit::data::unit_reserve_data& in_e) {
+          built_.push_back(static_cast<u2_test::fixture_list&>(in_list).add(in_e.type(), in_e.index(), {}, 900, 475));
+          return true;
+        };
     listen_hub("all_reserved_unit_loaded");
   }
   void report(int in_i) { enemy_->loaded_reserve_item(2, built_[in_i]->index()); }
@@ -53,7 +51,7 @@ TEST_F(u2_spawn, completion_comes_after_the_last_load_report) {
 
 TEST_F(u2_spawn, dead_enemies_are_counted_stacked_and_rewarded) {
   std::vector<int> counted;
-  hooks::getInstance().monster_add_count = [&](int in_i, int in_n, bool in_save) {
+  vesk::test::fake<vesk::test::fake_monster>().on_add_count = [&](int in_i, int in_n, bool in_save) {
     EXPECT_EQ(in_n, 1);
     EXPECT_FALSE(in_save);
     counted.push_back(in_i);
@@ -94,7 +92,7 @@ TEST_F(u2_spawn, dead_enemies_are_counted_stacked_and_rewarded) {
 
 TEST_F(u2_spawn, pvp_kills_are_not_counted) {
   int counted = 0;
-  hooks::getInstance().monster_add_count = [&](int, int, bool) { return ++counted, true; };
+  vesk::test::fake<vesk::test::fake_monster>().on_add_count = [&](int, int, bool) { return ++counted, true; };
   set_stage(34);
   enemy(7, {}, 800)->dead(true);
   EXPECT_EQ(counted, 0);

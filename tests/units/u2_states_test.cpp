@@ -5,8 +5,8 @@
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/state/state_dead_my_team.h"
 #include "obj/unit/unit_enum.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "skills/skill_tables_loaded.h"
+#include "support/fake_services.h"
 #include "u2_battle_fixture.h"
 
 namespace {
@@ -71,8 +71,7 @@ TEST_F(u2_states, flat_move_flattens_one_unit_per_check_and_shakes_for_the_run) 
 }
 
 TEST_F(u2_states, a_skill_without_an_end_leaves_after_two_seconds_of_real_time) {
-  auto& h = vesk::obj::unit::util::unit_neighbour_hooks::getInstance();
-  h.skill_use_type = [](int) -> std::optional<int> { return 1; };
+  vesk::test::fake<vesk::test::fake_skill>().on_get_use_type = [](int) -> std::optional<int> { return 1; };
   ASSERT_TRUE(vesk::test::skill_tables_loaded());
   listen_hub("event_character_dark_layer_visible");
   auto u = loose(1, 1, 1, {}, 300);

@@ -7,7 +7,6 @@
 #include "obj/unit/info/unit_berry_info.h"
 #include "obj/unit/info/unit_skill_info.h"
 #include "obj/unit/info/unit_styling_info.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "support/fake_services.h"
 #include "u2_fixture.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -20,7 +19,6 @@ using nlohmann::json;
 using vesk::obj::unit::info::unit_berry_info;
 using vesk::obj::unit::info::unit_skill_info;
 using vesk::obj::unit::info::unit_styling_info;
-using hooks = vesk::obj::unit::util::unit_neighbour_hooks;
 using vesk::ui::popup::gpu::popup_enums;
 using vesk::ui::popup::gpu::popup_manager;
 
@@ -29,8 +27,8 @@ class u2_unit_info : public u2_test::u2_fixture {
   void SetUp() override {
     u2_fixture::SetUp();
     // Skills 12 and 40 are learned; 40 is passive (use type 1), 12 active.
-    hooks::getInstance().is_skill_learned = [](int in_i) { return in_i == 12 || in_i == 40; };
-    hooks::getInstance().skill_use_type = [](int in_i) -> std::optional<int> {
+    vesk::test::fake<vesk::test::fake_skill>().on_is_skill_learned = [](int in_i) { return in_i == 12 || in_i == 40; };
+    vesk::test::fake<vesk::test::fake_skill>().on_get_use_type = [](int in_i) -> std::optional<int> {
       if (in_i == 12) return 0;
       if (in_i == 40) return 1;
       return std::nullopt;

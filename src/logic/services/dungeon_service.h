@@ -3,6 +3,7 @@
 // need them. Provided by the dungeon records (installed by service_installer); the base
 // answers as if no record existed.
 #include <cstdint>
+#include <vector>
 
 namespace vesk::logic::services {
 
@@ -41,6 +42,12 @@ class dungeon_service {
   // dungeon_time_attack_manager.update_reset_req_time: the lobby's own play-time total,
   // which asks for the week check past 600 s. TODO: the time-attack records.
   virtual void time_attack_update_reset_req_time(double in_seconds) { (void)in_seconds; }
+  // dungeon_info_manager.get_party_data_enemy: the PvP opponent's party of a dungeon, a
+  // pet index per slot; empty without a record.
+  virtual std::vector<int32_t> get_party_data_enemy(int32_t in_dungeon_index) {
+    (void)in_dungeon_index;
+    return {};
+  }
 };
 
 }  // namespace vesk::logic::services

@@ -1,7 +1,15 @@
 #pragma once
-// Heroine records as the account answers need them. Provided by the heroine package
-// (installed by service_installer); the base answers as if the provider had nothing to do.
+// Heroine records as the account answers and the automatic level-up need them. Provided
+// by the heroine package (installed by service_installer); the base answers as if the
+// provider had nothing to do.
 #include <cstdint>
+#include <optional>
+
+#include "logic/services/unit_level_record.h"
+
+namespace vesk::obj::unit::util {
+class unit_level_up_data;
+}
 
 namespace vesk::logic::services {
 
@@ -32,6 +40,15 @@ class hero_service {
     (void)in_dungeon_index;
     return 0;
   }
+  // hero_info_manager.info: the heroine's level, cap and lock; empty without a record.
+  virtual std::optional<unit_level_record> get_level_record() { return std::nullopt; }
+  // hero_manager.level_up_auto: applies the levels an automatic level-up run paid for.
+  virtual bool level_up_auto(const obj::unit::util::unit_level_up_data& in_data) {
+    (void)in_data;
+    return false;
+  }
+  // hero_manager.save: writes the heroine's group.
+  virtual void save() {}
 };
 
 }  // namespace vesk::logic::services

@@ -1,9 +1,20 @@
 #pragma once
-// Owned pets as the save synchronisation needs them. Provided by the pets package
-// (installed by service_installer); the base answers as if no pet were owned.
+// Owned pets and their parties as the save synchronisation, the units and the stat
+// calculation need them. Provided by the pets package (installed by service_installer);
+// the base answers as if no pet were owned.
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <vector>
+
+#include "logic/services/unit_level_record.h"
+
+namespace vesk::obj::unit::util {
+class unit_level_up_data;
+}
+namespace vesk::obj::unit::stat {
+class unit_stat;
+}
 
 namespace vesk::logic::services {
 
@@ -33,6 +44,36 @@ class pet_service {
     (void)in_dungeon_index;
     return 0;
   }
+  // pet_manager.get_data(index)->type; -1 when the pet kind has no record.
+  virtual int32_t get_type(int32_t in_pet_index) {
+    (void)in_pet_index;
+    return -1;
+  }
+  // pet_manager.check_is_party(pet, dungeon, current party): the pet fights there.
+  virtual bool check_is_party(int32_t in_pet_index, int32_t in_dungeon_index) {
+    (void)in_pet_index, (void)in_dungeon_index;
+    return false;
+  }
+  // The pet's record stat refreshed for the dungeon and side (the opponent's copy for
+  // side 2 when in_is_enemy); null when the pet is not owned.
+  virtual const obj::unit::stat::unit_stat* get_stat(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_team,
+                                                     bool in_is_enemy) {
+    (void)in_pet_index, (void)in_dungeon_index, (void)in_team, (void)in_is_enemy;
+    return nullptr;
+  }
+  // pet_info_manager.get_item(index): the owned pet's level, cap, star and lock; empty
+  // for a pet not owned.
+  virtual std::optional<unit_level_record> get_level_record(int32_t in_pet_index) {
+    (void)in_pet_index;
+    return std::nullopt;
+  }
+  // pet_manager.level_up_auto: applies the levels an automatic level-up run paid for.
+  virtual bool level_up_auto(const obj::unit::util::unit_level_up_data& in_data) {
+    (void)in_data;
+    return false;
+  }
+  // pet_info_manager.save: writes the pets group.
+  virtual void save() {}
 };
 
 }  // namespace vesk::logic::services

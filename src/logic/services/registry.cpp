@@ -3,8 +3,10 @@
 #include <tuple>
 
 #include "logic/services/buff_doll_service.h"
+#include "logic/services/bullet_service.h"
 #include "logic/services/crafting_service.h"
 #include "logic/services/dungeon_service.h"
+#include "logic/services/enemy_side_service.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/event_service.h"
 #include "logic/services/expedition_service.h"
@@ -13,6 +15,7 @@
 #include "logic/services/loading_service.h"
 #include "logic/services/material_service.h"
 #include "logic/services/mission_service.h"
+#include "logic/services/monster_service.h"
 #include "logic/services/offline_mode_service.h"
 #include "logic/services/pet_deck_service.h"
 #include "logic/services/pet_service.h"
@@ -28,6 +31,7 @@
 #include "logic/services/stage_service.h"
 #include "logic/services/story_service.h"
 #include "logic/services/tutorial_service.h"
+#include "logic/services/unit_record_service.h"
 
 namespace vesk::logic::services {
 
@@ -47,7 +51,8 @@ using all_slots =
                slot<stage_service>, slot<popup_service>, slot<offline_mode_service>, slot<equipment_service>,
                slot<skill_obj_service>, slot<material_service>, slot<skill_target_service>, slot<skill_service>,
                slot<crafting_service>, slot<game_obj_service>, slot<ranking_service>, slot<event_service>,
-               slot<story_service>>;
+               slot<story_service>, slot<unit_record_service>, slot<monster_service>, slot<bullet_service>,
+               slot<enemy_side_service>>;
 
 all_slots& slots() {
   static all_slots instance;
@@ -62,6 +67,11 @@ S& registry::get() {
 }
 
 template <class S>
+std::shared_ptr<S> registry::installed() {
+  return std::get<slot<S>>(slots()).installed;
+}
+
+template <class S>
 void registry::install(std::shared_ptr<S> in_service) {
   std::get<slot<S>>(slots()).installed = std::move(in_service);
 }
@@ -70,8 +80,9 @@ void registry::reset() {
   std::apply([](auto&... in_slot) { ((in_slot.installed = nullptr), ...); }, slots());
 }
 
-#define VESK_SERVICE(S)           \
-  template S& registry::get<S>(); \
+#define VESK_SERVICE(S)                                 \
+  template S& registry::get<S>();                       \
+  template std::shared_ptr<S> registry::installed<S>(); \
   template void registry::install<S>(std::shared_ptr<S>);
 VESK_SERVICE(shop_service)
 VESK_SERVICE(reward_service)
@@ -99,6 +110,10 @@ VESK_SERVICE(game_obj_service)
 VESK_SERVICE(ranking_service)
 VESK_SERVICE(event_service)
 VESK_SERVICE(story_service)
+VESK_SERVICE(unit_record_service)
+VESK_SERVICE(monster_service)
+VESK_SERVICE(bullet_service)
+VESK_SERVICE(enemy_side_service)
 #undef VESK_SERVICE
 
 }  // namespace vesk::logic::services

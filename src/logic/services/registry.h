@@ -35,12 +35,19 @@ class crafting_service;
 class game_obj_service;
 class ranking_service;
 class event_service;
+class unit_record_service;
+class monster_service;
+class bullet_service;
+class enemy_side_service;
 
 class registry {
  public:
   // The installed service of that interface, or its null one.
   template <class S>
   static S& get();
+  // The installed service of that interface; empty while the null one answers.
+  template <class S>
+  static std::shared_ptr<S> installed();
   // Installs a service; an empty pointer puts the null one back.
   template <class S>
   static void install(std::shared_ptr<S> in_service);
@@ -72,6 +79,10 @@ class registry {
   static game_obj_service& game_objs() { return get<game_obj_service>(); }
   static ranking_service& ranking() { return get<ranking_service>(); }
   static event_service& events() { return get<event_service>(); }
+  static unit_record_service& unit_records() { return get<unit_record_service>(); }
+  static monster_service& monsters() { return get<monster_service>(); }
+  static bullet_service& bullets() { return get<bullet_service>(); }
+  static enemy_side_service& enemy_side() { return get<enemy_side_service>(); }
 };
 
 }  // namespace vesk::logic::services

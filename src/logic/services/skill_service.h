@@ -1,7 +1,12 @@
 #pragma once
-// The skill rules units call outside their own skill use. Provided by the skills
-// package. The base answers as if the provider had nothing to do.
-// TODO: the skills package installs its real service in the registry once it is built.
+// The skill rules and records units call outside their own skill use. Provided by the
+// skills package (the learned skills and skill records installed by the shell). The base
+// answers as if the provider had nothing to do.
+// TODO: the berserker mode, the after-revival invincibility and the iron ball come with
+// the skills package's rules.
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace vesk::obj::unit {
 class unit;
@@ -27,6 +32,23 @@ class skill_service {
   // The after-revival invincibility (ability 78) when the unit holds it.
   virtual bool invincible_after_revival(::vesk::obj::unit::unit& in_unit) {
     (void)in_unit;
+    return false;
+  }
+  // skill_info_manager.get_info(index) != null: the player has learned the skill.
+  virtual bool is_skill_learned(int in_skill_index) {
+    (void)in_skill_index;
+    return false;
+  }
+  // skill_manager.get_data(index)->use_type (0 active); empty without a record.
+  virtual std::optional<int> get_use_type(int in_skill_index) {
+    (void)in_skill_index;
+    return std::nullopt;
+  }
+  // The iron ball (skill 67) on the targets, with the attacker's skill attack values.
+  // TODO: util_skill.use_skill_using_target; nothing is thrown yet.
+  virtual bool use_iron_ball(::vesk::obj::unit::unit& in_unit,
+                             const std::vector<std::shared_ptr<::vesk::obj::unit::unit>>& in_targets) {
+    (void)in_unit, (void)in_targets;
     return false;
   }
 };

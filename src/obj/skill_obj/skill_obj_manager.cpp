@@ -10,11 +10,12 @@
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_enum.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/services/pet_service.h"
+#include "logic/services/registry.h"
 #include "obj/buff/logic/buff_manager.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "obj/unit/stat/util/stat_neighbour_hooks.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/unit.h"
@@ -276,8 +277,8 @@ double skill_obj_manager::get_ratio(int32_t in_skill_index, const logic::ability
   if (stage == STAGE_INFINITY_TOWER) v += r(ability_enum::TYPE_SKILL_DAMAGE_ADD_WHEN_INFINITY_TOWER);
   const double party = r(ability_enum::TYPE_SKILL_DAMAGE_ADD_WHEN_LION_LIME_ARE_PARTY);
   if (party > 0) {
-    const auto& is_party = unit::stat::util::stat_neighbour_hooks::getInstance().is_party;
-    if (is_party && is_party(PET_LIME, stage) && is_party(PET_LION, stage)) v += party;
+    auto& pets = ::vesk::logic::services::registry::pets();
+    if (pets.check_is_party(PET_LIME, stage) && pets.check_is_party(PET_LION, stage)) v += party;
   }
   return v;
 }

@@ -1,13 +1,14 @@
 #include "obj/team/enemy_team.h"
 
 #include "logic/battle/battle_manager.h"
+#include "logic/services/enemy_side_service.h"
+#include "logic/services/registry.h"
 #include "obj/pet/ui/enemy_pet_list.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_list.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "platform/display/display_object_container.h"
 #include "tutorial/tutorial_data_manager.h"
 
@@ -15,10 +16,21 @@ namespace vesk::obj::team {
 
 namespace {
 using unit::unit_enum;
-using hooks = unit::util::unit_neighbour_hooks;
+using ::vesk::logic::services::registry;
 using util_t = util::util_team_abstract;
 
 constexpr int PET_MOMO = 19;
+
+// The side's list of a unit type; a type without its own list kind gets a plain list.
+std::shared_ptr<unit::unit_list> make_list(int in_unit_type,
+                                           const std::shared_ptr<platform::display_object_container>& in_layer_sky,
+                                           const std::shared_ptr<platform::display_object_container>& in_layer_ground,
+                                           int in_default_id) {
+  auto list = registry::enemy_side().make_unit_list(in_unit_type, in_layer_sky, in_layer_ground, unit_enum::TEAM_ENEMY,
+                                                    in_default_id);
+  return list ? list
+              : std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_ENEMY, in_default_id);
+}
 }  // namespace
 
 enemy_team::enemy_team(const std::shared_ptr<platform::display_object_container>& in_layer_sky,
@@ -34,12 +46,9 @@ void enemy_team::init(const std::shared_ptr<platform::display_object_container>&
   team_abstract::init(in_layer_sky, in_layer_ground);
   util_team_ = &util::util_enemy_team::getInstance();
   layer_ground_ = in_layer_ground;
-  auto& h = hooks::getInstance();
-  monster_list_ =
-      h.make_enemy_list(unit_enum::UNIT_TYPE_MONSTER, in_layer_sky, in_layer_ground, unit_enum::TEAM_ENEMY, 0);
-  pet_list_ = h.make_enemy_list(unit_enum::UNIT_TYPE_PET, in_layer_sky, in_layer_ground, unit_enum::TEAM_ENEMY, 500);
-  game_obj_list_ =
-      h.make_enemy_list(unit_enum::UNIT_TYPE_GAME_OBJ, in_layer_sky, in_layer_ground, unit_enum::TEAM_ENEMY, 1000);
+  monster_list_ = make_list(unit_enum::UNIT_TYPE_MONSTER, in_layer_sky, in_layer_ground, 0);
+  pet_list_ = make_list(unit_enum::UNIT_TYPE_PET, in_layer_sky, in_layer_ground, 500);
+  game_obj_list_ = make_list(unit_enum::UNIT_TYPE_GAME_OBJ, in_layer_sky, in_layer_ground, 1000);
   init_util_reserve_data();
   auto& bm = logic::battle::battle_manager::getInstance();
   bm.set_enemy_monster_list(monster_list_);
@@ -52,7 +61,7 @@ void enemy_team::init(const std::shared_ptr<platform::display_object_container>&
 bool enemy_team::make_reserved_hero(const unit::data::unit_reserve_data& in_record) {
   if (!layer_ground_) return false;
   remove_hero();
-  hero_ = hooks::getInstance().make_hero(in_record, unit_enum::TEAM_ENEMY);
+  hero_ = registry::enemy_side().make_hero(in_record, unit_enum::TEAM_ENEMY);
   if (!hero_) return false;
   layer_ground_->add_child(hero_);
   logic::battle::battle_manager::getInstance().set_enemy_hero(hero_);
@@ -61,21 +70,21 @@ bool enemy_team::make_reserved_hero(const unit::data::unit_reserve_data& in_reco
 }
 
 bool enemy_team::make_reserved_monster(const unit::data::unit_reserve_data& in_record) {
-  return monster_list_ && hooks::getInstance().make_reserved_item(*monster_list_, in_record);
+  return monster_list_ && registry::enemy_side().make_reserved_item(*monster_list_, in_record);
 }
 
 bool enemy_team::make_reserved_pet(const unit::data::unit_reserve_data& in_record) {
-  return pet_list_ && hooks::getInstance().make_reserved_item(*pet_list_, in_record);
+  return pet_list_ && registry::enemy_side().make_reserved_item(*pet_list_, in_record);
 }
 
 bool enemy_team::make_reserved_game_obj(const unit::data::unit_reserve_data& in_record) {
-  return game_obj_list_ && hooks::getInstance().make_reserved_item(*game_obj_list_, in_record);
+  return game_obj_list_ && registry::enemy_side().make_reserved_item(*game_obj_list_, in_record);
 }
 
 bool enemy_team::make_reserved_monster_big(const unit::data::unit_reserve_data& in_record) {
   if (monster_big_) return false;  // one big boss at a time
   if (in_record.index() < 0 || in_record.index() > 3) return false;
-  auto boss = hooks::getInstance().make_monster_big(in_record);
+  auto boss = registry::enemy_side().make_monster_big(in_record);
   if (!boss) return false;
   // Its load is reported to the spawn queue like any reserved unit's.
   const int index = boss->index();
@@ -93,7 +102,7 @@ bool enemy_team::add_child_reserved_units() {
   if (monster_list_) monster_list_->add_child_reserved_units();
   if (pet_list_) pet_list_->add_child_reserved_units();
   if (game_obj_list_) game_obj_list_->add_child_reserved_units();
-  if (monster_big_) hooks::getInstance().monster_big_add_child(*monster_big_);
+  if (monster_big_) registry::enemy_side().monster_big_add_child(*monster_big_);
   return true;
 }
 
@@ -188,7 +197,7 @@ bool enemy_team::update(double in_elapsed, bool in_need_update_cooltime) {
   team_abstract::update(in_elapsed, in_need_update_cooltime);
   // A dead big boss leaves the field once the story scene after stage 2000 has been
   // seen; before that it stays until the stage clears the side.
-  if (monster_big_ && hooks::getInstance().monster_big_need_dispose(*monster_big_) &&
+  if (monster_big_ && registry::enemy_side().monster_big_need_dispose(*monster_big_) &&
       tutorial::tutorial_data_manager::getInstance().is_exist(TUTORIAL_STAGE_2000_CLEAR))
     remove_monster_big();
   return true;
@@ -226,7 +235,7 @@ enemy_team::unit_ptr enemy_team::get_boss() const {
 
 std::vector<enemy_team::unit_ptr> enemy_team::monster_big_obj_items() const {
   if (!monster_big_ || monster_big_->is_dead()) return {};
-  return hooks::getInstance().monster_big_items(*monster_big_);
+  return registry::enemy_side().monster_big_items(*monster_big_);
 }
 
 bool enemy_team::remove_unit_in_list(const unit_ptr& in_unit) {

@@ -17,7 +17,9 @@
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/services/dungeon_service.h"
+#include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/unit_record_service.h"
 #include "obj/game_obj/logic/util/game_obj_manager.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
@@ -33,14 +35,13 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "obj/unit/util/util_level_up.h"
 
 namespace vesk::obj::unit {
 
 namespace {
 
-using hooks = util::unit_neighbour_hooks;
+using ::vesk::logic::services::registry;
 
 constexpr int DUNGEON_DRAGON = 23;
 constexpr int DUNGEON_TRIAL = 26;
@@ -67,7 +68,7 @@ const data::unit_local_data* unit_manager::get_unit_local_data(int in_unit_type,
     case 4:
     case 5:
     case 7:
-      return hooks::getInstance().unit_local_data(in_unit_type, in_unit_index);
+      return registry::unit_records().get_unit_local_data(in_unit_type, in_unit_index);
     default:
       return nullptr;
   }
@@ -84,23 +85,22 @@ int unit_manager::get_unit_sub_type(const unit* in_unit) const {
 
 int unit_manager::get_unit_sub_type2(int in_unit_type, int in_unit_index) const {
   if (in_unit_type != 1) return -1;
-  auto type = hooks::getInstance().pet_type(in_unit_index);
-  return type ? *type : -1;
+  return registry::pets().get_type(in_unit_index);
 }
 
 int unit_manager::get_material_index(int in_unit_type, int in_unit_index) const {
   if (in_unit_type != 2 && in_unit_type != 4) return -1;
-  return hooks::getInstance().material_index(in_unit_type, in_unit_index);
+  return registry::unit_records().get_material_index(in_unit_type, in_unit_index);
 }
 
 std::string unit_manager::get_pic_big(int in_unit_type, int in_unit_index) const {
   if (in_unit_type != 0 && in_unit_type != 1 && in_unit_type != 2 && in_unit_type != 4) return "";
-  return hooks::getInstance().pic_big(in_unit_type, in_unit_index);
+  return registry::unit_records().get_pic_big(in_unit_type, in_unit_index);
 }
 
 std::string unit_manager::get_pic(int in_unit_type, int in_unit_index) const {
   if (in_unit_type != 0 && in_unit_type != 2 && in_unit_type != 4) return "";
-  return hooks::getInstance().pic(in_unit_type, in_unit_index);
+  return registry::unit_records().get_pic(in_unit_type, in_unit_index);
 }
 
 // --- log labels ---------------------------------------------------------------------

@@ -2,20 +2,21 @@
 
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
+#include "logic/services/enemy_side_service.h"
+#include "logic/services/registry.h"
 #include "obj/monster_big/ui/monster_big.h"
 #include "obj/team/enemy_team.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_list.h"
 #include "obj/unit/unit_manager.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 
 namespace vesk::obj::team::util {
 
 namespace {
 using unit::unit_enum;
 using unit::unit_manager;
-using hooks = unit::util::unit_neighbour_hooks;
+using ::vesk::logic::services::registry;
 }  // namespace
 
 util_enemy_team& util_enemy_team::getInstance() {
@@ -56,7 +57,7 @@ std::unique_ptr<util_team_abstract::unit_vec> util_enemy_team::get_unit_vec(bool
 bool util_enemy_team::expand_alive_unit(const unit_ptr& in_unit, const unit::unit* in_except_unit,
                                         unit_vec& io_out) const {
   if (in_unit->unit_type() != unit_enum::UNIT_TYPE_MONSTER_BIG) return false;
-  for (const auto& part : hooks::getInstance().monster_big_items(*in_unit))
+  for (const auto& part : registry::enemy_side().monster_big_items(*in_unit))
     push_target_vec(part, in_except_unit, false, io_out);
   return true;
 }
@@ -65,7 +66,7 @@ void util_enemy_team::push_extra_list_units(const unit::unit* in_except_unit, bo
                                             unit_vec& io_out) const {
   auto* s = side();
   if (!s || !s->monster_big()) return;
-  for (const auto& part : hooks::getInstance().monster_big_items(*s->monster_big()))
+  for (const auto& part : registry::enemy_side().monster_big_items(*s->monster_big()))
     push_target_vec(part, in_except_unit, in_is_find_dead_unit, io_out);
 }
 

@@ -3,9 +3,10 @@
 
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/attack/unit_attack_all.h"
 #include "obj/unit/attack/unit_attack_each.h"
 #include "obj/unit/attack/unit_attack_each_using_bullet.h"
@@ -94,8 +95,7 @@ bool unit_attack_joe::attack_start(bool in_is_remove_targets, int in_skill_index
   std::vector<unit_ptr> balls;
   for (const auto& t : targets())
     if (t && std::find(balls.begin(), balls.end(), t) == balls.end()) balls.push_back(t);
-  const auto& h = attack_neighbour_hooks::getInstance();
-  if (h.use_iron_ball && unit_ && !balls.empty()) h.use_iron_ball(*unit_, balls);
+  if (unit_ && !balls.empty()) ::vesk::logic::services::registry::skills().use_iron_ball(*unit_, balls);
   if (in_is_remove_targets && attack_target_vec_) attack_target_vec_->clear();
   return true;
 }

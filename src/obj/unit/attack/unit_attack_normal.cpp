@@ -3,10 +3,12 @@
 #include "contents/skill/logic/skill_effect_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/services/bullet_service.h"
+#include "logic/services/registry.h"
 #include "logic/util/util.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
+#include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/unit_bullet_info.h"
 #include "obj/unit/stat/unit_stat.h"
@@ -133,8 +135,7 @@ bool unit_attack_normal::attack_direct(int in_skill_index, double in_attack, dou
     s.shake_time = unit_->data()->shake_time();
     s.is_main_target = main;
     s.delay_ms = dispatch;
-    const auto& h = attack_neighbour_hooks::getInstance();
-    any = (h.make_bullet && h.make_bullet(s)) || any;
+    any = ::vesk::logic::services::registry::bullets().make_bullet(s) || any;
     delay += attack_interval_;
     dispatch += FRAME_MS;
   }

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "logic/game/game_etc_manager.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
+#include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
 
 namespace vesk::obj::unit::info {
 
 namespace {
-using hooks = util::unit_neighbour_hooks;
+using ::vesk::logic::services::registry;
 }
 
 unit_skill_info::unit_skill_info() {
@@ -46,7 +47,7 @@ bool unit_skill_info::equip(int in_slot, int in_skill_index) {
   if (in_skill_index < 0) return false;
   auto it = slots_.find(in_slot);
   if (it == slots_.end() || it->second == in_skill_index) return false;
-  if (!hooks::getInstance().is_skill_learned(in_skill_index)) return false;
+  if (!registry::skills().is_skill_learned(in_skill_index)) return false;
   logic::game::game_etc_manager::getInstance().set_did_change_pvp_info(true);
   it->second = in_skill_index;
   return true;
@@ -79,13 +80,13 @@ bool unit_skill_info::clone(const unit_skill_info* in_source) {
 }
 
 bool unit_skill_info::check_exception(bool in_is_pvp) {
-  auto& h = hooks::getInstance();
+  auto& skills = registry::skills();
   bool removed = false;
   for (auto& [slot, skill] : slots_) {
     if (skill < 0) continue;
-    bool drop = !h.is_skill_learned(skill);
+    bool drop = !skills.is_skill_learned(skill);
     if (!drop && in_is_pvp) {
-      std::optional<int> use_type = h.skill_use_type(skill);
+      std::optional<int> use_type = skills.get_use_type(skill);
       drop = !use_type || *use_type == 0;
     }
     if (drop) removed = unequip(slot) || removed;

@@ -1,13 +1,16 @@
 #include "obj/unit/stat/stat_manager.h"
 
 #include "logic/global_buff/global_buff_stat_manager.h"
+#include "logic/services/pet_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/unit_record_service.h"
 #include "logic/util/util.h"
+#include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/stat/buff_enum.h"
 #include "obj/unit/stat/stat_data.h"
 #include "obj/unit/stat/stat_enum.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "obj/unit/stat/util/stat_neighbour_hooks.h"
 #include "obj/unit/stat/util/util_ability_stat.h"
 
 namespace vesk::obj::unit::stat {
@@ -28,12 +31,13 @@ bool stat_manager::refresh_stat(unit_stat* in_stat, const unit_base_stat* in_bas
 bool stat_manager::global_buff(int32_t in_dungeon_index, int32_t in_team, int32_t in_unit_type, int32_t in_unit_index,
                                unit_stat* in_stat) const {
   if (!in_stat) return false;
-  const auto& h = util::stat_neighbour_hooks::getInstance();
-  const unit_base_stat* base = h.base_stat_of ? h.base_stat_of(in_unit_type, in_unit_index) : nullptr;
+  const auto* record =
+      ::vesk::logic::services::registry::unit_records().get_unit_local_data(in_unit_type, in_unit_index);
+  const unit_base_stat* base = record ? record->base_stat() : nullptr;
   if (!base) return false;
   int32_t sub_type = -1;
   if (in_unit_type == 1) {
-    sub_type = h.pet_type_of ? h.pet_type_of(in_unit_index) : -1;
+    sub_type = ::vesk::logic::services::registry::pets().get_type(in_unit_index);
     if (sub_type < 0) return false;
   }
   const auto& store = logic::global_buff::global_buff_stat_manager::getInstance();

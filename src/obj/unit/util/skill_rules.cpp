@@ -2,8 +2,9 @@
 
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/converter/ability/converter_cooltime_ability_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
 #include "obj/unit/skill/unit_skill_abstract.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "obj/unit/util/util_skill.h"
 
 namespace vesk::obj::unit::util {
@@ -14,13 +15,13 @@ bool skill_rules::is_active_but_passive(int in_skill_index, bool in_is_check_sta
 
 bool skill_rules::is_active_skill(int in_skill_index) {
   if (in_skill_index < 0) return false;
-  auto use_type = unit_neighbour_hooks::getInstance().skill_use_type(in_skill_index);
+  auto use_type = logic::services::registry::skills().get_use_type(in_skill_index);
   return use_type && *use_type == 0;
 }
 
 bool skill_rules::is_enable_use(unit* in_unit, int in_skill_index) {
   if (!in_unit || in_skill_index < 0) return false;
-  if (!unit_neighbour_hooks::getInstance().skill_use_type(in_skill_index).has_value()) return false;
+  if (!logic::services::registry::skills().get_use_type(in_skill_index).has_value()) return false;
   const auto skill = util_skill::getInstance().make_unit_skill(in_unit, in_skill_index);
   return skill && skill->is_enable_use();
 }

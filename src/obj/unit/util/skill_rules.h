@@ -3,7 +3,7 @@
 // active, which are used like passives, whether a skill may be used now, which
 // skills darken the field, and the cooltime type that an ability's cooldown runs on.
 // The fixed lists come from skill_manager, active skills from the skill records
-// (unit_neighbour_hooks.skill_use_type), cooltime types from the cooltime converter.
+// (the skill service's get_use_type), cooltime types from the cooltime converter.
 // Whether a skill may be used now is the answer of its unit-skill kind.
 namespace vesk::obj::unit {
 class unit;

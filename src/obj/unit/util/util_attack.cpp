@@ -2,7 +2,10 @@
 
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
+#include "logic/services/bullet_service.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
+#include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/attack/make/unit_attack_make_golem_stone.h"
 #include "obj/unit/attack/make/unit_attack_make_skeleton.h"
 #include "obj/unit/attack/make/unit_attack_make_slime.h"
@@ -34,8 +37,7 @@ double ability(const unit* in_unit, int in_id) {
 }
 
 int monster_type(const unit* in_unit) {
-  const auto& h = attack_neighbour_hooks::getInstance();
-  return in_unit && h.monster_type ? h.monster_type(*in_unit) : -1;
+  return in_unit ? ::vesk::logic::services::registry::monsters().get_monster_type(*in_unit) : -1;
 }
 
 bool is_boss_type(int in_monster_type) { return in_monster_type == 1 || in_monster_type == 3; }
@@ -177,8 +179,7 @@ bool util_attack::attack_using_bullet(
   s.is_main_target = in_is_main_target;
   s.delay_ms = in_delay_ms;
   s.is_skill_attack = in_is_skill_attack;
-  const auto& h = attack_neighbour_hooks::getInstance();
-  return h.make_bullet && h.make_bullet(s);
+  return ::vesk::logic::services::registry::bullets().make_bullet(s);
 }
 
 bool util_attack::make_attack_effect(unit* in_unit, int in_delay_frame) const {

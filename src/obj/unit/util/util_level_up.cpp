@@ -4,14 +4,18 @@
 #include "logic/formula/formula_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
+#include "logic/services/hero_service.h"
+#include "logic/services/mission_service.h"
+#include "logic/services/pet_service.h"
+#include "logic/services/registry.h"
 #include "logic/user/user_data.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "platform/core/event_loop.h"
 #include "tutorial/tutorial_data_manager.h"
 
 namespace vesk::obj::unit::util {
 
 namespace {
+using ::vesk::logic::services::registry;
 constexpr int TUTORIAL_LEVEL_UP = 2;
 constexpr int DUNGEON_MAIN = 20;
 constexpr int UNIT_TYPE_HERO = 0;
@@ -33,13 +37,13 @@ bool util_level_up::level_up_auto() {
 }
 
 std::vector<unit_level_up_data> util_level_up::make_level_up_enable_unit_vec() const {
-  auto& hooks = unit_neighbour_hooks::getInstance();
   std::vector<unit_level_up_data> out;
-  if (auto hero = hooks.hero_record(); hero && !hero->is_level_up_lock && hero->level < hero->lv_max)
+  if (auto hero = registry::hero().get_level_record(); hero && !hero->is_level_up_lock && hero->level < hero->lv_max)
     out.emplace_back(UNIT_TYPE_HERO, HERO_INDEX, hero->level, hero->lv_max, HERO_STAR);
-  for (int pet_index : hooks.party_data_vec(DUNGEON_MAIN)) {
+  auto& pets = registry::pets();
+  for (int pet_index : pets.get_party_data_vec(DUNGEON_MAIN)) {
     if (pet_index < 0) continue;
-    auto pet = hooks.pet_record(pet_index);
+    auto pet = pets.get_level_record(pet_index);
     if (!pet || pet->is_level_up_lock || pet->level >= pet->lv_max) continue;
     out.emplace_back(UNIT_TYPE_PET, pet_index, pet->level, pet->lv_max, pet->star);
   }
@@ -78,17 +82,16 @@ bool util_level_up::level_up_auto_calc_internal(unit_level_up_data& in_data) {
 }
 
 void util_level_up::level_up_auto_do(const std::vector<unit_level_up_data>& in_vec) {
-  auto& hooks = unit_neighbour_hooks::getInstance();
   for (const auto& data : in_vec) {
     if (data.type() == UNIT_TYPE_HERO)
-      hooks.hero_level_up_auto(data);
+      registry::hero().level_up_auto(data);
     else
-      hooks.pet_level_up_auto(data);
+      registry::pets().level_up_auto(data);
   }
   auto& loop = platform::event_loop::getInstance();
-  loop.set_timeout([] { unit_neighbour_hooks::getInstance().hero_save(); }, FRAME_MS);
-  loop.set_timeout([] { unit_neighbour_hooks::getInstance().pet_save(); }, FRAME_MS * 2);
-  loop.set_timeout([] { unit_neighbour_hooks::getInstance().mission_save(); }, FRAME_MS * 3);
+  loop.set_timeout([] { registry::hero().save(); }, FRAME_MS);
+  loop.set_timeout([] { registry::pets().save(); }, FRAME_MS * 2);
+  loop.set_timeout([] { registry::missions().save(); }, FRAME_MS * 3);
   dispatch_refresh_lv();
 }
 

@@ -15,6 +15,8 @@
 #include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
+#include "logic/services/pet_service.h"
+#include "logic/services/registry.h"
 #include "obj/buff/logic/data/buff_data.h"
 #include "obj/buff/logic/data/local_data.h"
 #include "obj/bullet/logic/bullet_manager.h"
@@ -30,7 +32,6 @@
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
-#include "obj/unit/util/unit_neighbour_hooks.h"
 #include "platform/core/trace.h"
 
 namespace vesk::stages::ingame_abstract::util {
@@ -89,10 +90,8 @@ bool asset_loader::load_basic_asset() {
   for (int slot = 0; slot < HERO_SKILL_SLOTS; ++slot) load_skill(sets.get_skill_index(set, slot));
 
   // The party of the current stage; empty slots are -1.
-  auto& hooks = obj::unit::util::unit_neighbour_hooks::getInstance();
-  if (hooks.party_data_vec)
-    for (int pet : hooks.party_data_vec(-1))
-      if (pet >= 0) load_unit(unit_enum::UNIT_TYPE_PET, pet);
+  for (int pet : logic::services::registry::pets().get_party_data_vec(-1))
+    if (pet >= 0) load_unit(unit_enum::UNIT_TYPE_PET, pet);
 
   auto& effects = obj::effect::logic::effect_info_manager::getInstance();
   for (const auto& info : effects.get_db_base_info_vec()) {

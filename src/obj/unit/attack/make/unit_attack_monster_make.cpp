@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "logic/battle/battle_manager.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "obj/team/util/util_team_abstract.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/unit.h"
@@ -54,16 +55,15 @@ bool unit_attack_monster_make::make_obj(double in_atk, double in_skill_atk, doub
   auto* side = bm.get_util_team(unit_->team());
   const auto* record = um.get_unit_local_data(2, monster_index_);
   const stat::unit_base_stat* base = record ? record->base_stat() : nullptr;
-  const auto& h = attack_neighbour_hooks::getInstance();
+  auto& monsters = ::vesk::logic::services::registry::monsters();
   for (int i = 0; i < free; ++i) {
     if (!side || !base) continue;  // no home position can be found: skip this summon
     const bool up = i % 2 == 0;
     const double start = up ? upper - 10 : lower + 10;
     const auto pos = side->find_home_pos(base->pos_type(), base->range(), base->range_offset(), std::trunc(x),
                                          std::trunc(start), up ? -1 : 1);
-    if (h.make_monster_using_summon)
-      h.make_monster_using_summon(*unit_, monster_index_, x, pos.y, *list, in_atk, in_skill_atk, in_def, in_skill_def,
-                                  in_hp);
+    monsters.make_monster_using_summon(*unit_, monster_index_, x, pos.y, *list, in_atk, in_skill_atk, in_def,
+                                       in_skill_def, in_hp);
     (up ? upper : lower) = pos.y;
   }
   return true;

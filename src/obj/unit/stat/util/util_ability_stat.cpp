@@ -5,15 +5,20 @@
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/converter/ability/converter_ability_stat_manager.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/pet_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/unit_record_service.h"
 #include "logic/util/util.h"
+#include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/stat/stat_enum.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "obj/unit/stat/util/stat_neighbour_hooks.h"
 
 namespace vesk::obj::unit::stat::util {
 
 using ::vesk::logic::converter::ability::converter_ability_stat_manager;
+using ::vesk::logic::services::registry;
 
 namespace {
 
@@ -29,10 +34,7 @@ constexpr int32_t ABILITY_ATK_ADD_PET_RACCOON_IN_PARTY = 402;
 constexpr int32_t ABILITY_HP_ADD_PET_LION_IN_PARTY = 403;
 constexpr int32_t ABILITY_ATK_ADD_USING_PET_SHORT_RANGE_ATTACK_TYPE_TOTAL = 469;
 
-bool is_party(int32_t in_pet, int32_t in_dungeon) {
-  const auto& h = stat_neighbour_hooks::getInstance();
-  return h.is_party && h.is_party(in_pet, in_dungeon);
-}
+bool is_party(int32_t in_pet, int32_t in_dungeon) { return registry::pets().check_is_party(in_pet, in_dungeon); }
 
 bool is_expedition(int32_t in_dungeon) {
   return in_dungeon == 28 || in_dungeon == 29 || in_dungeon == 30 || in_dungeon == 32;
@@ -88,27 +90,22 @@ void add_spread(stat_container& io_sum, int32_t in_id, int32_t in_stat_type, dou
 }
 
 std::vector<int32_t> party_of(int32_t in_dungeon, int32_t in_team) {
-  if (in_team == 2) {
-    const auto& h = stat_neighbour_hooks::getInstance();
-    return h.enemy_party ? h.enemy_party(in_dungeon) : std::vector<int32_t>{};
-  }
-  const auto& h = stat_neighbour_hooks::getInstance();
-  return h.party ? h.party(in_dungeon) : std::vector<int32_t>{};
+  if (in_team == 2) return registry::dungeons().get_party_data_enemy(in_dungeon);
+  return registry::pets().get_party_data_vec(in_dungeon);
 }
 
 bool pet_matches(int32_t in_pet, int32_t in_pet_type, int32_t in_range_type) {
-  const auto& h = stat_neighbour_hooks::getInstance();
-  const int32_t type = h.pet_type_of ? h.pet_type_of(in_pet) : -1;
+  const int32_t type = registry::pets().get_type(in_pet);
   if (type < 0) return false;
   if (in_pet_type != -1 && type != in_pet_type) return false;
   if (in_range_type == -1) return true;
-  const unit_base_stat* base = h.base_stat_of ? h.base_stat_of(UNIT_TYPE_PET, in_pet) : nullptr;
+  const auto* record = registry::unit_records().get_unit_local_data(UNIT_TYPE_PET, in_pet);
+  const unit_base_stat* base = record ? record->base_stat() : nullptr;
   return base && base->range() == in_range_type;
 }
 
 const unit_stat* pet_stat(int32_t in_pet, int32_t in_dungeon, int32_t in_team, bool in_enemy) {
-  const auto& h = stat_neighbour_hooks::getInstance();
-  return h.pet_stat ? h.pet_stat(in_pet, in_dungeon, in_team, in_enemy) : nullptr;
+  return registry::pets().get_stat(in_pet, in_dungeon, in_team, in_enemy);
 }
 
 }  // namespace

@@ -12,8 +12,9 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/converter/buff/converter_cooltime_buff_manager.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "logic/util/util.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/model/util_model.h"
@@ -129,8 +130,7 @@ const nlohmann::json* buff_row(int in_index) {
 }
 
 int monster_type_of(const unit* in_unit) {
-  const auto& h = attack::attack_neighbour_hooks::getInstance();
-  return in_unit && h.monster_type ? h.monster_type(*in_unit) : -1;
+  return in_unit ? ::vesk::logic::services::registry::monsters().get_monster_type(*in_unit) : -1;
 }
 
 bool is_big_boss_kind(const unit* in_unit) { return in_unit->unit_type() == 4 || in_unit->unit_type() == 5; }

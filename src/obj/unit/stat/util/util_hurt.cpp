@@ -8,9 +8,10 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/converter/ability/converter_pet_ability_sniper_manager.h"
 #include "logic/log/log.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "logic/util/util.h"
 #include "obj/effect/logic/effect_manager.h"
-#include "obj/unit/attack/attack_neighbour_hooks.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/model/util_model.h"
@@ -163,8 +164,7 @@ constexpr unsigned TWINKLE_COLOR = 0xFF0000;
 unit* main_of(unit* in_unit) { return ::vesk::obj::unit::util::util_unit::getInstance().get_main_unit(in_unit); }
 
 int32_t monster_type_of(const unit* in_unit) {
-  const auto& h = attack::attack_neighbour_hooks::getInstance();
-  return in_unit && h.monster_type ? h.monster_type(*in_unit) : -1;
+  return in_unit ? ::vesk::logic::services::registry::monsters().get_monster_type(*in_unit) : -1;
 }
 
 double game_speed_divide(double in_value) {

@@ -1,0 +1,23 @@
+#pragma once
+// The shots of the attack kinds. Provided by the bullet package (bullet_manager,
+// installed by the shell); the base fires nothing.
+
+namespace vesk::obj::unit::attack {
+struct attack_shot;
+}
+
+namespace vesk::logic::services {
+
+class bullet_service {
+ public:
+  virtual ~bullet_service() = default;
+
+  // bullet_manager.make_bullet: packs the shot into a bullet and announces it; false
+  // when no bullet was made.
+  virtual bool make_bullet(const obj::unit::attack::attack_shot& in_shot) {
+    (void)in_shot;
+    return false;
+  }
+};
+
+}  // namespace vesk::logic::services

@@ -1,0 +1,194 @@
+#include "obj_service_installer.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contents/skill/logic/data/skill_data.h"
+#include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/skill_manager.h"
+#include "logic/services/bullet_service.h"
+#include "logic/services/enemy_side_service.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
+#include "logic/services/unit_record_service.h"
+#include "obj/animal/logic/data/animal_data.h"
+#include "obj/animal/logic/util/animal_manager.h"
+#include "obj/bullet/logic/bullet_manager.h"
+#include "obj/game_obj/logic/data/game_obj_data.h"
+#include "obj/game_obj/logic/util/game_obj_manager.h"
+#include "obj/game_obj/ui/game_obj_list.h"
+#include "obj/hero/logic/data/hero_data.h"
+#include "obj/hero/logic/data/local_data.h"
+#include "obj/hero/logic/hero_manager.h"
+#include "obj/monster/logic/data/monster_data.h"
+#include "obj/monster/logic/info/monster_info_manager.h"
+#include "obj/monster/logic/util/monster_manager.h"
+#include "obj/monster/ui/enemy_monster_list.h"
+#include "obj/monster_big/logic/data/monster_big_data.h"
+#include "obj/monster_big/logic/util/monster_big_manager.h"
+#include "obj/monster_big/ui/monster_big.h"
+#include "obj/monster_big/ui/type/bolteron_giant/monster_big_bolteron_giant.h"
+#include "obj/monster_big/ui/type/dragon/monster_big_dragon.h"
+#include "obj/monster_big/ui/type/gullam/monster_big_gullam.h"
+#include "obj/monster_big/ui/type/tarak/monster_big_tarak.h"
+#include "obj/monster_big_obj/logic/data/monster_big_obj_data.h"
+#include "obj/monster_big_obj/logic/util/monster_big_obj_manager.h"
+#include "obj/pet/logic/data/pet_data.h"
+#include "obj/pet/logic/pet_manager.h"
+#include "obj/pet/ui/enemy_pet_list.h"
+#include "obj/unit/attack/attack_shot.h"
+#include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/unit.h"
+#include "obj/unit/unit_list.h"
+
+namespace vesk {
+
+namespace {
+
+using logic::services::registry;
+using obj::unit::unit;
+using obj::unit::unit_list;
+using obj::unit::data::unit_reserve_data;
+
+// The heroine (0), pets (1), monsters (2), field objects (3), big bosses (4), their
+// parts (5) and animals (7) answer from their records.
+struct unit_records : logic::services::unit_record_service {
+  const obj::unit::data::unit_local_data* get_unit_local_data(int in_unit_type, int in_unit_index) override {
+    switch (in_unit_type) {
+      case 0:
+        return obj::hero::logic::data::local_data::getInstance().get_data();
+      case 1:
+        return obj::pet::logic::pet_manager::getInstance().get_data(in_unit_index).get();
+      case 2:
+        return obj::monster::logic::util::monster_manager::getInstance().get_data(in_unit_index).get();
+      case 3:
+        return obj::game_obj::logic::util::game_obj_manager::getInstance().get_data(in_unit_index).get();
+      case 4:
+        return obj::monster_big::logic::util::monster_big_manager::getInstance().get_data(in_unit_index).get();
+      case 5:
+        return obj::monster_big_obj::logic::util::monster_big_obj_manager::getInstance().get_data(in_unit_index).get();
+      case 7:
+        return obj::animal::logic::util::animal_manager::getInstance().get_data(in_unit_index).get();
+      default:
+        return nullptr;
+    }
+  }
+  std::string get_pic_big(int in_unit_type, int in_unit_index) override {
+    if (in_unit_type == 0) return obj::hero::logic::hero_manager::getInstance().get_pic_big();
+    if (in_unit_type == 1) return obj::pet::logic::pet_manager::getInstance().get_pic_big(in_unit_index);
+    if (in_unit_type == 2) return obj::monster::logic::util::monster_manager::getInstance().get_pic_big(in_unit_index);
+    return {};
+  }
+  std::string get_pic(int in_unit_type, int in_unit_index) override {
+    if (in_unit_type == 0) return obj::hero::logic::hero_manager::getInstance().get_pic();
+    if (in_unit_type == 2) return obj::monster::logic::util::monster_manager::getInstance().get_pic(in_unit_index);
+    return {};
+  }
+  int get_material_index(int in_unit_type, int in_unit_index) override {
+    if (in_unit_type != 2) return -1;
+    auto record = obj::monster::logic::util::monster_manager::getInstance().get_data(in_unit_index);
+    return record ? record->material_index() : -1;
+  }
+};
+
+struct monsters : logic::services::monster_service {
+  bool add_count(int in_index, int in_count, bool in_need_save) override {
+    return obj::monster::logic::info::monster_info_manager::getInstance().add_count(in_index, in_count, in_need_save);
+  }
+  int get_monster_type(const unit& in_unit) override {
+    return obj::monster::logic::util::monster_manager::getInstance().get_monster_type(&in_unit);
+  }
+  bool make_monster_using_summon(unit& in_maker, int in_monster_index, double in_x, double in_y, unit_list& in_list,
+                                 double in_atk, double in_skill_atk, double in_def, double in_skill_def,
+                                 double in_hp) override {
+    return obj::monster::logic::util::monster_manager::getInstance().make_monster_using_summon(
+        in_monster_index, in_x, in_y, &in_maker, &in_list, in_atk, in_skill_atk, in_def, in_skill_def, in_hp, -1, true);
+  }
+};
+
+struct bullets : logic::services::bullet_service {
+  bool make_bullet(const obj::unit::attack::attack_shot& in_shot) override {
+    return obj::bullet::logic::bullet_manager::getInstance().make_bullet(in_shot);
+  }
+};
+
+struct enemy_side : logic::services::enemy_side_service {
+  std::shared_ptr<unit_list> make_unit_list(int in_unit_type,
+                                            std::shared_ptr<platform::display_object_container> in_sky,
+                                            std::shared_ptr<platform::display_object_container> in_ground, int in_team,
+                                            int) override {
+    if (in_unit_type == 2)
+      return std::make_shared<obj::monster::ui::enemy_monster_list>(std::move(in_sky), std::move(in_ground));
+    if (in_unit_type == 1)
+      return std::make_shared<obj::pet::ui::enemy_pet_list>(std::move(in_sky), std::move(in_ground));
+    if (in_unit_type == 3)
+      return std::make_shared<obj::game_obj::ui::game_obj_list>(std::move(in_sky), std::move(in_ground), in_team);
+    return nullptr;
+  }
+  bool make_reserved_item(unit_list& in_list, const unit_reserve_data& in_entry) override {
+    if (auto* pets = dynamic_cast<obj::pet::ui::enemy_pet_list*>(&in_list)) return pets->make_reserved_item(&in_entry);
+    if (auto* objects = dynamic_cast<obj::game_obj::ui::game_obj_list*>(&in_list))
+      return objects->make_reserved_item(in_entry);
+    auto* monsters = dynamic_cast<obj::monster::ui::enemy_monster_list*>(&in_list);
+    return monsters && monsters->make_reserved_item(in_entry);
+  }
+  std::shared_ptr<unit> make_monster_big(const unit_reserve_data& in_entry) override {
+    namespace type = obj::monster_big::ui::type;
+    using layers = obj::monster_big::logic::data::monster_big_layer_data;
+    const auto* layer_data = std::any_cast<layers>(&in_entry.additional_info());
+    if (!layer_data) return nullptr;
+    switch (in_entry.index()) {
+      case 0:
+        return std::make_shared<type::tarak::monster_big_tarak>(in_entry.index(), *layer_data, in_entry.lv(), false);
+      case 1:
+        return std::make_shared<type::dragon::monster_big_dragon>(in_entry.index(), *layer_data, in_entry.lv(), false);
+      case 2:
+        return std::make_shared<type::gullam::monster_big_gullam>(in_entry.index(), *layer_data, in_entry.lv(), false);
+      case 3:
+        return std::make_shared<type::bolteron_giant::monster_big_bolteron_giant>(in_entry.index(), *layer_data,
+                                                                                  in_entry.lv(), false);
+      default:
+        return nullptr;
+    }
+  }
+  std::vector<std::shared_ptr<unit>> monster_big_items(const unit& in_monster_big) override {
+    std::vector<std::shared_ptr<unit>> out;
+    if (const auto* boss = dynamic_cast<const obj::monster_big::ui::monster_big*>(&in_monster_big))
+      out.assign(boss->items().begin(), boss->items().end());
+    return out;
+  }
+  bool monster_big_need_dispose(const unit& in_monster_big) override {
+    const auto* boss = dynamic_cast<const obj::monster_big::ui::monster_big*>(&in_monster_big);
+    return boss && boss->need_dispose();
+  }
+  bool monster_big_add_child(unit& in_monster_big) override {
+    auto* boss = dynamic_cast<obj::monster_big::ui::monster_big*>(&in_monster_big);
+    return boss && boss->add_child_reserved_units();
+  }
+};
+
+// The learned skills and the skill records; the skill rules keep the base answers.
+struct skills : logic::services::skill_service {
+  bool is_skill_learned(int in_skill_index) override {
+    return contents::skill::logic::info::skill_info_manager::getInstance().get_info(in_skill_index) != nullptr;
+  }
+  std::optional<int> get_use_type(int in_skill_index) override {
+    const auto row = contents::skill::logic::skill_manager::getInstance().get_data(in_skill_index);
+    return row ? std::optional<int>(row->use_type()) : std::nullopt;
+  }
+};
+
+}  // namespace
+
+void obj_service_installer::install() {
+  registry::install<logic::services::unit_record_service>(std::make_shared<unit_records>());
+  registry::install<logic::services::monster_service>(std::make_shared<monsters>());
+  registry::install<logic::services::bullet_service>(std::make_shared<bullets>());
+  registry::install<logic::services::enemy_side_service>(std::make_shared<enemy_side>());
+  registry::install<logic::services::skill_service>(std::make_shared<skills>());
+}
+
+}  // namespace vesk

@@ -1,0 +1,12 @@
+#pragma once
+// Installs the services the unit kinds' packages provide to the unit package: the kinds'
+// records and portraits, the monster rules, the shots, the enemy side's lists and big
+// bosses, and the learned skills. service_installer::install() calls it.
+namespace vesk {
+
+class obj_service_installer {
+ public:
+  static void install();
+};
+
+}  // namespace vesk
