@@ -116,6 +116,16 @@ TEST_F(save_groups, boot_load_is_one_group_per_millisecond) {
   EXPECT_FALSE(save_data_manager::getInstance().load_data_from_local(nullptr));
 }
 
+TEST_F(save_groups, local_load_cleared_midway_stops_and_never_calls_back) {
+  bool done = false;
+  ASSERT_TRUE(save_data_manager::getInstance().load_data_from_local([&] { done = true; }));
+  advance(10);
+  // The clear drops the loader the chain runs on while its next step is still queued.
+  save_data_manager::getInstance().clear();
+  for (int i = 0; i < 60; ++i) advance(1);
+  EXPECT_FALSE(done);
+}
+
 TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   // A good record, a record that is not cipher text and one whose JSON is cut short.
   raw("artifact").set_raw(json{{"i", {{"0", {{"l", 3}}}}}});

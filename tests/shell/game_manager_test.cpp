@@ -216,4 +216,28 @@ TEST_F(game_manager_test, init_state_walk_of_tables_saves_and_atlases) {
   EXPECT_EQ(boot().state_init_etc(), boot_loader::STATE_INIT_ETC_DATA_LOAD_COMPLETE);
 }
 
+TEST_F(game_manager_test, a_clear_drops_the_table_load_and_save_answer_still_on_their_way) {
+  vesk::platform::event_dispatcher table;
+  int loads = 0, saves = 0;
+  boot().register_table_loader("bullet_unit", {&table, [&] { ++loads; }});
+  auto s = vesk::platform::listen(hub(), "event_saved_data_load_complete", [&](const auto&) { ++saves; });
+  ASSERT_TRUE(boot().load_data());
+  boot().clear();
+  auto& loop = vesk::platform::event_loop::getInstance();
+  clock_->advance(10);
+  loop.run_timers();
+  EXPECT_EQ(loads, 0) << "the first table's load was queued before the clear";
+
+  std::function<void(std::vector<std::string>)> done;
+  boot().set_saved_data_loader([&](auto in_done) { done = std::move(in_done); });
+  boot().set_state_data_load_complete();
+  ASSERT_TRUE(boot().load_saved_data());
+  boot().clear();
+  ASSERT_TRUE(done);
+  done({});
+  EXPECT_FALSE(boot().did_load_saved_data());
+  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(boot().state_init_etc(), boot_loader::STATE_INIT_ETC_NOT);
+}
+
 }  // namespace

@@ -416,6 +416,16 @@ TEST_F(popup_test, hide_all_include_show_vec_hides_the_stacked_kinds_one_frame_l
   EXPECT_EQ(pm().get_popup(20), nullptr);
 }
 
+TEST_F(popup_test, hide_all_include_show_vec_from_before_a_clear_leaves_the_next_popups_alone) {
+  pm().show(20);
+  pump(700);
+  ASSERT_TRUE(pm().hide_all_include_show_vec());
+  pm().clear();
+  pm().show(20);
+  pump(700);
+  EXPECT_TRUE(pm().is_show(20)) << "the hide was asked of the registry before its clear";
+}
+
 TEST_F(popup_test, hide_all_disposes_the_currency_bar_too) {
   pm().show(1);
   pump(20);

@@ -174,17 +174,15 @@ void boot_loader::start_queue() {
     loader.dispatcher = &check;
     loader.load = [&check] { check.load(); };
   }
-  uint64_t gen = generation_;
-  loader_listeners_.push_back(platform::listen(*loader.dispatcher, EVENT_LOADED_DATA, [this, table, gen](const auto&) {
-    if (generation_ != gen) return;
-    loader_listeners_.clear();
-    loaded_tables_.push_back(table);
-    if (!load_data_vec_.empty()) load_data_vec_.erase(load_data_vec_.begin());
-    start_queue();
-  }));
   loader_listeners_.push_back(
-      platform::listen(*loader.dispatcher, EVENT_LOAD_DATA_FAIL, [this, table, gen](const auto&) {
-        if (generation_ != gen) return;
+      platform::listen(*loader.dispatcher, EVENT_LOADED_DATA, life_.guard([this, table](const auto&) {
+        loader_listeners_.clear();
+        loaded_tables_.push_back(table);
+        if (!load_data_vec_.empty()) load_data_vec_.erase(load_data_vec_.begin());
+        start_queue();
+      })));
+  loader_listeners_.push_back(
+      platform::listen(*loader.dispatcher, EVENT_LOAD_DATA_FAIL, life_.guard([this, table](const auto&) {
         // The failed table stays first in the queue and the state stays 1: the game
         // cannot go on past a table that does not parse.
         failed_table_ = table;
@@ -196,19 +194,13 @@ void boot_loader::start_queue() {
           platform::trace_error(TAG, "DATA_ERROR: " + table);
           hub().dispatch_event(game_enum::EVENT_EXIT_GAME);
         }
-      }));
-  auto load = loader.load;
-  platform::event_loop::getInstance().set_timeout(
-      [load, gen] {
-        if (boot_loader::getInstance().generation_ == gen) load();
-      },
-      3);
+      })));
+  platform::event_loop::getInstance().set_timeout(life_.guard(loader.load), 3);
 }
 
 bool boot_loader::load_saved_data() {
   if (state_init_etc_ == STATE_INIT_ETC_DATA_LOAD_COMPLETE) {
-    auto done = [this, gen = generation_](std::vector<std::string> in_failed) {
-      if (generation_ != gen) return;
+    std::function<void(std::vector<std::string>)> done = life_.guard([this](std::vector<std::string> in_failed) {
       for (auto& g : in_failed) {
         platform::trace_warning(TAG, "save group unreadable, kept out of saving : " + g);
         unreadable_save_groups_.insert(g);
@@ -216,7 +208,7 @@ bool boot_loader::load_saved_data() {
       did_load_saved_data_ = true;
       state_init_etc_ = STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE;
       hub().dispatch_event(game_enum::EVENT_SAVED_DATA_LOAD_COMPLETE);
-    };
+    });
     if (saved_data_loader_)
       saved_data_loader_(done);
     else
@@ -237,13 +229,13 @@ void boot_loader::atlas_loading() {
     bool all_present = true;
     if (common_atlas_loader_) {
       atlas_waiting_ = true;
-      all_present = common_atlas_loader_([this, gen = generation_] {
-        if (generation_ != gen || !atlas_waiting_) return;
+      all_present = common_atlas_loader_(life_.guard([this] {
+        if (!atlas_waiting_) return;
         atlas_waiting_ = false;
         platform::trace(TAG, "onLoadedAtlasImg");
         state_init_etc_ = STATE_INIT_ETC_ATLAS_LOAD_COMPLETE;
         atlas_complete();
-      });
+      }));
       if (all_present) atlas_waiting_ = false;
     }
     if (all_present) {
@@ -304,7 +296,7 @@ bool boot_loader::reset_saved_data(bool in_is_change_stage, bool in_need_change_
 }
 
 void boot_loader::clear() {
-  ++generation_;
+  life_.renew();
   did_load_saved_data_ = false;
   state_init_etc_ = STATE_INIT_ETC_NOT;
   load_data_vec_.clear();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 
 namespace vesk::logic::game {
 
@@ -88,8 +89,8 @@ class boot_loader {
 
   bool did_load_saved_data_ = false;
   int state_init_etc_ = STATE_INIT_ETC_NOT;
-  // Queued loads of an earlier life (before clear()) are dropped.
-  uint64_t generation_ = 0;
+  // Guards the queued loads and their answers; clear() drops those of an earlier life.
+  platform::owner_token life_;
   std::vector<std::string> load_data_vec_;
   std::vector<std::string> loaded_tables_;
   std::string failed_table_;

@@ -38,13 +38,10 @@ bool game_manager::dispatch_event(const std::string& in_name, std::any in_data, 
     platform::event_dispatcher::dispatch_event(std::move(ev));
     return true;
   }
-  uint64_t gen = generation_;
-  platform::event_loop::getInstance().set_timeout(
-      [ev = std::move(ev), gen]() mutable {
-        auto& hub = game_manager::getInstance();
-        if (hub.generation_ == gen) hub.platform::event_dispatcher::dispatch_event(std::move(ev));
-      },
-      in_delay_ms);
+  auto later = life_.guard([ev = std::move(ev)]() mutable {
+    game_manager::getInstance().platform::event_dispatcher::dispatch_event(std::move(ev));
+  });
+  platform::event_loop::getInstance().set_timeout(std::move(later), in_delay_ms);
   return true;
 }
 
@@ -101,7 +98,7 @@ bool game_manager::show_login_stage() {
 
 void game_manager::clear() {
   remove_event_listeners();
-  ++generation_;
+  life_.renew();
   frame_calc_.reset();
   gpu_root_.reset();
   asset_manager_.reset();

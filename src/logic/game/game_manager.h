@@ -19,6 +19,7 @@
 #include "common_lib/event/common_event.h"
 #include "common_lib/event/hub_event.h"
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 
 namespace vesk::logic::util {
 class frame_calculator;
@@ -132,8 +133,8 @@ class game_manager : public platform::event_dispatcher {
   double server_time_offset_ = 0;
   std::function<void(double)> tween_clock_;
   double tween_clock_speed_ = 1;
-  // Delayed events of an earlier life of the hub (before clear()) are dropped.
-  uint64_t generation_ = 0;
+  // Guards the delayed events; clear() drops those of an earlier life of the hub.
+  platform::owner_token life_;
 };
 
 }  // namespace vesk::logic::game

@@ -164,21 +164,17 @@ bool http_connect::send_packet(packet_data& in_packet) {
   in_packet.did_send = true;
   if (conf::is_debug()) platform::trace(TAG, "[http S] " + in_packet.url + "|" + in_packet.origin_data);
   start_reply_timer();
-  const uint64_t gen = generation_;
   // The loader id is known only after post() returns, and the client never completes
   // inside post(), so the record is matched by the id captured through this slot.
   auto id_slot = std::make_shared<uint64_t>(0);
-  *id_slot = platform::http_client::getInstance().post(
-      in_packet.url, in_packet.body,
-      [gen, id_slot](const platform::http_result& in_r) {
-        auto& self = http_connect::getInstance();
-        if (gen != self.generation_) return;
-        if (in_r.ok)
-          self.on_complete(*id_slot, in_r.body);
-        else
-          self.on_error(*id_slot, in_r.error);
-      },
-      client_options());
+  auto on_reply = life_.guard([id_slot](const platform::http_result& in_r) {
+    auto& self = http_connect::getInstance();
+    if (in_r.ok)
+      self.on_complete(*id_slot, in_r.body);
+    else
+      self.on_error(*id_slot, in_r.error);
+  });
+  *id_slot = platform::http_client::getInstance().post(in_packet.url, in_packet.body, on_reply, client_options());
   in_packet.loader = *id_slot;
   return true;
 }
@@ -241,15 +237,12 @@ bool http_connect::set_on_drop(uint64_t in_id, std::function<void()> in_fn) {
 
 void http_connect::start_reply_timer() {
   stop_reply_timer();
-  const uint64_t gen = generation_;
-  reply_timer_ = platform::event_loop::getInstance().set_timeout(
-      [gen] {
-        auto& self = http_connect::getInstance();
-        if (gen != self.generation_) return;
-        self.reply_timer_ = 0;
-        self.offline_switch("con response");
-      },
-      REPLY_TIMEOUT_MS);
+  auto on_timeout = life_.guard([] {
+    auto& self = http_connect::getInstance();
+    self.reply_timer_ = 0;
+    self.offline_switch("con response");
+  });
+  reply_timer_ = platform::event_loop::getInstance().set_timeout(on_timeout, REPLY_TIMEOUT_MS);
 }
 
 void http_connect::stop_reply_timer() {
@@ -260,15 +253,12 @@ void http_connect::stop_reply_timer() {
 void http_connect::start_probe_timer() {
   stop_probe_timer();
   if (conf::is_debug()) platform::trace(TAG, "start_connection_check_timer");
-  const uint64_t gen = generation_;
-  probe_timer_ = platform::event_loop::getInstance().set_timeout(
-      [gen] {
-        auto& self = http_connect::getInstance();
-        if (gen != self.generation_) return;
-        self.probe_timer_ = 0;
-        self.probe();
-      },
-      PROBE_INTERVAL_MS);
+  auto on_timeout = life_.guard([] {
+    auto& self = http_connect::getInstance();
+    self.probe_timer_ = 0;
+    self.probe();
+  });
+  probe_timer_ = platform::event_loop::getInstance().set_timeout(on_timeout, PROBE_INTERVAL_MS);
 }
 
 void http_connect::stop_probe_timer() {
@@ -283,29 +273,25 @@ void http_connect::probe() {
   const std::string address = server_info_manager::getInstance().ip();
   if (address.empty()) return;
   const std::string url = make_url(address, "state_check");
-  const uint64_t gen = generation_;
-  platform::http_client::getInstance().post(
-      url, std::string(),
-      [gen](const platform::http_result& in_r) {
-        auto& self = http_connect::getInstance();
-        if (gen != self.generation_) return;
-        if (in_r.ok) {
-          if (conf::is_debug()) platform::trace(TAG, "onConnectionCheckComplete");
-          self.reset();
-          self.stop_reply_timer();
-          self.stop_probe_timer();
-          Session::getInstance().connect_again("con");
-        } else {
-          if (conf::is_debug()) platform::trace(TAG, "onConnectionCheckError");
-          self.stop_reply_timer();
-          self.start_probe_timer();
-        }
-      },
-      client_options());
+  auto on_reply = life_.guard([](const platform::http_result& in_r) {
+    auto& self = http_connect::getInstance();
+    if (in_r.ok) {
+      if (conf::is_debug()) platform::trace(TAG, "onConnectionCheckComplete");
+      self.reset();
+      self.stop_reply_timer();
+      self.stop_probe_timer();
+      Session::getInstance().connect_again("con");
+    } else {
+      if (conf::is_debug()) platform::trace(TAG, "onConnectionCheckError");
+      self.stop_reply_timer();
+      self.start_probe_timer();
+    }
+  });
+  platform::http_client::getInstance().post(url, std::string(), on_reply, client_options());
 }
 
 void http_connect::clear() {
-  ++generation_;
+  life_.renew();
   queue_.clear();
   answering_id_ = 0;
   stop_reply_timer();

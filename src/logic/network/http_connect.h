@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/owner_token.h"
+
 namespace vesk::logic::network {
 
 // Name/value pairs of a form, in the order given.
@@ -115,8 +117,9 @@ class http_connect {
   std::list<packet_data> queue_;
   uint64_t reply_timer_ = 0;
   uint64_t probe_timer_ = 0;
-  // Bumped by clear() so that answers of an earlier test or run are ignored.
-  uint64_t generation_ = 0;
+  // Guards the replies and timers; clear() renews it so that answers of an earlier test
+  // or run are ignored.
+  platform::owner_token life_;
   uint64_t last_id_ = 0;
   uint64_t answering_id_ = 0;
   std::string scheme_ = "http";

@@ -24,7 +24,7 @@ void reachability_monitor::start(const std::string& in_url, double in_interval_m
 }
 
 void reachability_monitor::stop() {
-  ++generation_;
+  run_.renew();
   running_ = false;
   if (timer_) event_loop::getInstance().clear_timeout(timer_);
   if (probe_) http_client::getInstance().cancel(probe_);
@@ -34,33 +34,28 @@ void reachability_monitor::stop() {
 
 void reachability_monitor::probe() {
   timer_ = 0;
-  uint64_t generation = generation_;
   http_options opts;
   // A probe never outlives a short wait: the answer matters more than its body.
   opts.connect_timeout_ms = 5000;
   opts.total_timeout_ms = 10000;
-  probe_ = http_client::getInstance().post(
-      url_, "",
-      [generation](const http_result& in_r) {
-        // A reply with any status proves the network and the server are there.
-        reachability_monitor::getInstance().on_answer(generation, in_r.ok || in_r.status > 0);
-      },
-      opts);
+  auto on_reply = run_.guard([](const http_result& in_r) {
+    // A reply with any status proves the network and the server are there.
+    reachability_monitor::getInstance().on_answer(in_r.ok || in_r.status > 0);
+  });
+  probe_ = http_client::getInstance().post(url_, "", on_reply, opts);
 }
 
-void reachability_monitor::on_answer(uint64_t in_generation, bool in_reachable) {
-  if (in_generation != generation_ || !running_) return;
+void reachability_monitor::on_answer(bool in_reachable) {
+  if (!running_) return;
   probe_ = 0;
   bool changed = !known_ || available_ != in_reachable;
   known_ = true;
   available_ = in_reachable;
-  uint64_t generation = generation_;
-  timer_ = event_loop::getInstance().set_timeout(
-      [generation] {
-        auto& self = reachability_monitor::getInstance();
-        if (self.generation_ == generation && self.running_) self.probe();
-      },
-      interval_ms_);
+  auto on_timeout = run_.guard([] {
+    auto& self = reachability_monitor::getInstance();
+    if (self.running_) self.probe();
+  });
+  timer_ = event_loop::getInstance().set_timeout(on_timeout, interval_ms_);
   // Last: a listener may stop or restart the monitor.
   if (changed) dispatch_event_with(in_reachable ? EVENT_AVAILABLE : EVENT_UNAVAILABLE);
 }

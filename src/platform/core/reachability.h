@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 
 namespace vesk::platform {
 
@@ -32,15 +33,16 @@ class reachability_monitor : public event_dispatcher {
  private:
   reachability_monitor() = default;
   void probe();
-  void on_answer(uint64_t in_generation, bool in_reachable);
+  void on_answer(bool in_reachable);
 
   std::string url_;
   double interval_ms_ = 0;
   bool running_ = false;
   bool known_ = false;
   bool available_ = false;
-  // Bumped by start/stop so answers and timers of an older run are ignored.
-  uint64_t generation_ = 0;
+  // Guards the probe answers and timers; start/stop renew it so those of an older run
+  // are ignored.
+  owner_token run_;
   uint64_t timer_ = 0;
   uint64_t probe_ = 0;
 };

@@ -14,8 +14,7 @@
 //     restart must silence what is still on its way.
 // So: in a shared_ptr, weak_call; otherwise a member handle. Never a bare
 // std::shared_ptr<bool> "alive" token or a hand-counted generation: owner_token is
-// that, in one place. (Some process-wide managers still count generations across
-// clear(); they go over to owner_token as they are touched.)
+// that, in one place.
 // A raw `this` in a delayed call is only right when the object outlives the process
 // (a singleton that is cleared, never rebuilt).
 #include <functional>

@@ -14,12 +14,8 @@ bool util_load_from_local::load(std::function<void()> in_callback, std::size_t i
     return true;
   }
   if (auto* group = items[in_index].instance()) group->load();
-  const uint64_t gen = generation_;
   platform::event_loop::getInstance().set_timeout(
-      [this, gen, cb = std::move(in_callback), next = in_index + 1]() mutable {
-        if (gen != generation_) return;
-        load(std::move(cb), next);
-      },
+      chain_.guard([this, cb = std::move(in_callback), next = in_index + 1]() mutable { load(std::move(cb), next); }),
       1);
   return true;
 }

@@ -2,8 +2,9 @@
 // The boot load of every save group from local storage: one group per 1 ms step in
 // registry order, then the callback 1 ms after the last. Owned by save_data_manager.
 #include <cstddef>
-#include <cstdint>
 #include <functional>
+
+#include "platform/core/owner_token.h"
 
 namespace vesk::logic::save_data::util {
 
@@ -12,10 +13,11 @@ class util_load_from_local {
   // False (nothing happens) without a callback or with an empty registry.
   bool load(std::function<void()> in_callback, std::size_t in_index = 0);
   // Drops a chain in progress (tests).
-  void clear() { ++generation_; }
+  void clear() { chain_.renew(); }
 
  private:
-  uint64_t generation_ = 0;
+  // Guards the steps of the chain in progress.
+  platform::owner_token chain_;
 };
 
 }  // namespace vesk::logic::save_data::util

@@ -145,14 +145,8 @@ bool popup_manager::set_visible_item(unsigned in_kind, bool in_visible) {
 
 bool popup_manager::hide_all_include_show_vec() {
   if (show_popup_index_vec_.empty()) return false;
-  const uint64_t gen = generation_;
-  for (unsigned kind : show_popup_index_vec_) {
-    platform::event_loop::getInstance().set_timeout(
-        [this, kind, gen] {
-          if (gen == generation_) hide(kind);
-        },
-        ONE_FRAME_MS);
-  }
+  for (unsigned kind : show_popup_index_vec_)
+    platform::event_loop::getInstance().set_timeout(life_.guard([this, kind] { hide(kind); }), ONE_FRAME_MS);
   return true;
 }
 
@@ -200,7 +194,7 @@ bool popup_manager::remove_show_vec(unsigned in_kind) {
 
 void popup_manager::clear() {
   hide_all();
-  ++generation_;
+  life_.renew();
 }
 
 }  // namespace vesk::ui::popup::gpu

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/owner_token.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
 
 namespace vesk::ui::popup::gpu {
@@ -58,8 +59,8 @@ class popup_manager {
 
   std::map<unsigned, std::shared_ptr<popup>> popups_;
   std::vector<unsigned> show_popup_index_vec_;
-  // Timers of hide_all_include_show_vec from an earlier life of the registry are dropped.
-  uint64_t generation_ = 0;
+  // Guards the timers of hide_all_include_show_vec; clear() drops those of an earlier life.
+  platform::owner_token life_;
 };
 
 }  // namespace vesk::ui::popup::gpu

@@ -10,6 +10,7 @@
 #include "logic/network/util/util_platform.h"
 #include "logic/user/user_data.h"
 #include "platform/core/event_loop.h"
+#include "platform/core/owner_token.h"
 
 namespace vesk::ui::popups::option::obj {
 
@@ -17,17 +18,17 @@ namespace {
 
 int g_reset_count = 0;
 account_reset::sender_fn g_sender;
-// Requests of an earlier test life (before clear) never reset.
-uint64_t g_generation = 0;
+// Guards the answers and timers of the requests; clear() renews it so that those of an
+// earlier test life never reset.
+platform::owner_token g_life;
 
 struct pending_reset {
   bool done = false;
   uint64_t timer = 0;
-  uint64_t generation = 0;
 };
 
 void run_once(const std::shared_ptr<pending_reset>& in_state) {
-  if (in_state->done || in_state->generation != g_generation) return;
+  if (in_state->done) return;
   in_state->done = true;
   if (in_state->timer) platform::event_loop::getInstance().clear_timeout(in_state->timer);
   in_state->timer = 0;
@@ -42,19 +43,19 @@ bool account_reset::start() {
   logic::log::log_connect_manager::getInstance().log_add("account reset " + user.uid());
 
   auto state = std::make_shared<pending_reset>();
-  state->generation = g_generation;
   const int32_t type = logic::network::util::util_platform::platform_type();
   const std::string id = user.platform_user_id();
   // Session reserves the save version for the next sign-in and refuses without a link;
   // its completion comes on the answer, the refusal or the transport dropping the request.
-  const bool sent = g_sender ? g_sender(type, id, [state] { run_once(state); })
+  const bool sent = g_sender ? g_sender(type, id, g_life.guard([state] { run_once(state); }))
                              : logic::network::Session::getInstance().platform_remove_req(
-                                   type, id, [state](bool) { run_once(state); });
+                                   type, id, g_life.guard([state](bool) { run_once(state); }));
   if (!sent) {
     run_once(state);
     return false;
   }
-  state->timer = platform::event_loop::getInstance().set_timeout([state] { run_once(state); }, ANSWER_TIMEOUT_MS);
+  state->timer =
+      platform::event_loop::getInstance().set_timeout(g_life.guard([state] { run_once(state); }), ANSWER_TIMEOUT_MS);
   return true;
 }
 
@@ -65,7 +66,7 @@ int account_reset::reset_count() { return g_reset_count; }
 void account_reset::clear() {
   g_reset_count = 0;
   g_sender = nullptr;
-  ++g_generation;
+  g_life.renew();
 }
 
 }  // namespace vesk::ui::popups::option::obj
