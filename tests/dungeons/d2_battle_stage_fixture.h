@@ -32,7 +32,7 @@
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "stages/world/stage_world.h"
-#include "support/fake_services.h"
+#include "support/game_boot.h"
 #include "support/harness.h"
 
 namespace d2_test {
@@ -47,50 +47,23 @@ class battle_stage_fixture : public ::testing::Test {
       : stage_id_(in_stage_id), game_type_(in_game_type), make_(std::move(in_make)) {}
 
   void SetUp() override {
-    namespace vp = vesk::platform;
-    clock_ = vp::install_fake_clock();
-    vesk::test::reset_all();
-    vp::seed_random(7);
-    vesk::logic::enums::set_screen_metrics(1360, 768, 768, 60);
-    vesk::service_installer::install();
-    vesk::logic::lang::lang_manager::getInstance().set_lang(0);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     db_path_ = std::filesystem::path(VESK_BINARY_DIR) / "test-dungeons" /
                (std::string(info->test_suite_name()) + "." + info->name() + ".db");
-    std::filesystem::create_directories(db_path_.parent_path());
-    std::filesystem::remove(db_path_);
-    ASSERT_TRUE(vp::local_storage::getInstance().open(db_path_.string()));
-
-    display_ = vp::display_stage::create(1360, 768);
-    auto& layers = vesk::common_lib::layer::gpu::layer_manager::getInstance();
-    layers.init_layer();
-    display_->add_child(vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
-    auto& boot = vesk::logic::game::boot_loader::getInstance();
-    boot.set_state_data_load_complete();
-    boot.load_saved_data();
-    vesk::logic::game::game_manager::getInstance().set_gpu_root(
-        vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
-    vesk::common_lib::image::image_manager::getInstance().asset_store().add_atlas(
-        vesk::common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, vp::placeholder::make_atlas("common"));
-
-    auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
-    stages.set_stage_factory([this](unsigned in_id) -> std::shared_ptr<vesk::common_lib::stage::stage_abstract> {
+    clock_ = vesk::test::boot_process(db_path_);
+    ASSERT_TRUE(clock_);
+    display_ = vesk::test::boot_display();
+    vesk::test::boot_stages([this](unsigned in_id) -> std::shared_ptr<vesk::common_lib::stage::stage_abstract> {
       if (in_id == stage_id_) return make_();
       if (in_id == 1) return vesk::stages::world::stage_world::create();
       return nullptr;
     });
-    layers.add_obj(vesk::common_lib::layer::layer_enum::LAYER_STAGE,
-                   vesk::common_lib::stage::stage_manager::instance_ptr());
-    stages.build_stages();
     vesk::test::start_clocks();
   }
 
   void TearDown() override {
     vesk::platform::set_trace_sink(nullptr);
-    vesk::test::reset_all();
-    vesk::platform::local_storage::getInstance().clear();
-    display_.reset();
-    vesk::platform::set_clock(nullptr);
+    vesk::test::shut_down(display_);
   }
 
   vesk::stages::ingame_abstract::stage_ingame_abstract* battle_stage() const {

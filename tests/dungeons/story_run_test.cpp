@@ -39,6 +39,7 @@
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/world/stage_world.h"
 #include "support/fake_services.h"
+#include "support/game_boot.h"
 #include "support/harness.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -58,47 +59,21 @@ constexpr int STORY = 20;
 class story_run : public ::testing::Test {
  protected:
   void SetUp() override {
-    clock_ = vp::install_fake_clock();
-    vesk::test::reset_all();
-    vp::seed_random(7);
-    vesk::logic::enums::set_screen_metrics(1360, 768, 768, 60);
-    vesk::service_installer::install();
-    vesk::logic::lang::lang_manager::getInstance().set_lang(0);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     db_path_ = std::filesystem::path(VESK_BINARY_DIR) / "test-dungeons" / (std::string(info->name()) + ".db");
-    std::filesystem::create_directories(db_path_.parent_path());
-    std::filesystem::remove(db_path_);
-    ASSERT_TRUE(vp::local_storage::getInstance().open(db_path_.string()));
-
-    display_ = vp::display_stage::create(1360, 768);
-    auto& layers = vesk::common_lib::layer::gpu::layer_manager::getInstance();
-    layers.init_layer();
-    display_->add_child(vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
-    auto& boot = vesk::logic::game::boot_loader::getInstance();
-    boot.set_state_data_load_complete();
-    boot.load_saved_data();
-    vesk::logic::game::game_manager::getInstance().set_gpu_root(
-        vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
-    vesk::common_lib::image::image_manager::getInstance().asset_store().add_atlas(
-        vesk::common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, vp::placeholder::make_atlas("common"));
-
-    auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
-    stages.set_stage_factory([](unsigned in_id) -> std::shared_ptr<vesk::common_lib::stage::stage_abstract> {
+    clock_ = vesk::test::boot_process(db_path_);
+    ASSERT_TRUE(clock_);
+    display_ = vesk::test::boot_display();
+    vesk::test::boot_stages([](unsigned in_id) -> std::shared_ptr<vesk::common_lib::stage::stage_abstract> {
       if (in_id == STORY) return stage_dungeon_story::create();
       if (in_id == 1) return vesk::stages::world::stage_world::create();
       return nullptr;
     });
-    layers.add_obj(vesk::common_lib::layer::layer_enum::LAYER_STAGE,
-                   vesk::common_lib::stage::stage_manager::instance_ptr());
-    stages.build_stages();
     vesk::test::start_clocks();
   }
 
   void TearDown() override {
-    vesk::test::reset_all();
-    vp::local_storage::getInstance().clear();
-    display_.reset();
-    vp::set_clock(nullptr);
+    vesk::test::shut_down(display_);
   }
 
   std::shared_ptr<stage_dungeon_story> stage() const {

@@ -37,6 +37,7 @@
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/world/brain.h"
 #include "stages/world/stage_world.h"
+#include "support/game_boot.h"
 #include "support/harness.h"
 
 namespace l1_test {
@@ -67,33 +68,14 @@ struct event_log {
 class lobby_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    clock_ = vp::install_fake_clock();
-    vesk::test::reset_all();
-    vesk::sound::sound_enum::BGM_OUTGAME_INDEX = -1;
-    vp::seed_random(7);
-    vesk::logic::enums::set_screen_metrics(1360, 768, 768, 60);
-    vesk::service_installer::install();
-    vesk::logic::lang::lang_manager::getInstance().set_lang(0);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     db_path_ = std::filesystem::path(VESK_BINARY_DIR) / "test-lobby" /
                (std::string(info->test_suite_name()) + "_" + info->name() + ".db");
-    std::filesystem::create_directories(db_path_.parent_path());
-    std::filesystem::remove(db_path_);
-    ASSERT_TRUE(vp::local_storage::getInstance().open(db_path_.string()));
-
-    display_ = vp::display_stage::create(1360, 768);
-    auto& layers = vesk::common_lib::layer::gpu::layer_manager::getInstance();
-    layers.init_layer();
-    display_->add_child(vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
-    auto& boot = vesk::logic::game::boot_loader::getInstance();
-    boot.set_state_data_load_complete();
-    boot.load_saved_data();
-    vesk::logic::game::game_manager::getInstance().set_gpu_root(
-        vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
-    vesk::common_lib::image::image_manager::getInstance().asset_store().add_atlas(
-        vesk::common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, vp::placeholder::make_atlas("common"));
-    auto& stages = stage_manager::getInstance();
-    stages.set_stage_factory([](unsigned in_id) -> std::shared_ptr<vesk::common_lib::stage::stage_abstract> {
+    clock_ = vesk::test::boot_process(db_path_);
+    vesk::sound::sound_enum::BGM_OUTGAME_INDEX = -1;
+    ASSERT_TRUE(clock_);
+    display_ = vesk::test::boot_display();
+    vesk::test::boot_stages([](unsigned in_id) -> std::shared_ptr<vesk::common_lib::stage::stage_abstract> {
       if (in_id == 1) return stage_world::create();
       if (in_id == 20) return vesk::stages::dungeon_story::stage_dungeon_story::create();
       if (in_id == 21) return vesk::stages::dungeon_infinity::stage_dungeon_infinity::create();
@@ -103,17 +85,10 @@ class lobby_fixture : public ::testing::Test {
       if (in_id == 34) return vesk::stages::dungeon_pvp::stage_dungeon_pvp::create();
       return nullptr;
     });
-    layers.add_obj(vesk::common_lib::layer::layer_enum::LAYER_STAGE, stage_manager::instance_ptr());
-    stages.build_stages();
     vesk::test::start_clocks();
   }
 
-  void TearDown() override {
-    vesk::test::reset_all();
-    vp::local_storage::getInstance().clear();
-    display_.reset();
-    vp::set_clock(nullptr);
-  }
+  void TearDown() override { vesk::test::shut_down(display_); }
 
   static std::shared_ptr<stage_world> world() {
     return std::dynamic_pointer_cast<stage_world>(stage_manager::getInstance().get_stage(1));

@@ -34,6 +34,7 @@
 #include "platform/display/placeholder.h"
 #include "service_installer.h"
 #include "support/fake_services.h"
+#include "support/game_boot.h"
 #include "support/harness.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -96,41 +97,20 @@ std::shared_ptr<T> install() {
 class l2_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    clock_ = vp::install_fake_clock();
-    vesk::test::reset_all();
-    vp::seed_random(7);
-    vesk::logic::enums::set_screen_metrics(1360, 768, 768, 60);
-    vesk::service_installer::install();
-    vesk::logic::lang::lang_manager::getInstance().set_lang(0);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     db_path_ = std::filesystem::path(VESK_BINARY_DIR) / "test-lobby" /
                (std::string("l2_") + info->test_suite_name() + "_" + info->name() + ".db");
-    std::filesystem::create_directories(db_path_.parent_path());
-    std::filesystem::remove(db_path_);
-    ASSERT_TRUE(vp::local_storage::getInstance().open(db_path_.string()));
-    display_ = vp::display_stage::create(1360, 768);
-    auto& layers = vesk::common_lib::layer::gpu::layer_manager::getInstance();
-    layers.init_layer();
-    display_->add_child(vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
-    auto& boot = vesk::logic::game::boot_loader::getInstance();
-    boot.set_state_data_load_complete();
-    boot.load_saved_data();
-    vesk::logic::game::game_manager::getInstance().set_gpu_root(
-        vesk::common_lib::layer::gpu::layer_manager::instance_ptr());
-    auto& store = vesk::common_lib::image::image_manager::getInstance().asset_store();
-    store.add_atlas(vesk::common_lib::image::image_manager::TEXTURE_ATLAS_COMMON,
-                    vp::placeholder::make_atlas("common"));
-    store.add_atlas(vesk::common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME,
-                    vp::placeholder::make_atlas("outgame"));
+    clock_ = vesk::test::boot_process(db_path_);
+    ASSERT_TRUE(clock_);
+    display_ = vesk::test::boot_display();
+    vesk::common_lib::image::image_manager::getInstance().asset_store().add_atlas(
+        vesk::common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME, vp::placeholder::make_atlas("outgame"));
     vesk::test::start_clocks();
   }
 
   void TearDown() override {
-    vesk::test::reset_all();
-    vp::local_storage::getInstance().clear();
-    display_.reset();
+    vesk::test::shut_down(display_);
     vp::display_object::collect_disposed();
-    vp::set_clock(nullptr);
   }
 
   static std::shared_ptr<vp::texture_atlas> outgame() {
