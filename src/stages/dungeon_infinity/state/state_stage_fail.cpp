@@ -1,51 +1,20 @@
 #include "stages/dungeon_infinity/state/state_stage_fail.h"
 
-#include <algorithm>
-
-#include "common_lib/stage/stage_manager.h"
-#include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "logic/game/game_etc_manager.h"
-#include "obj/bullet/ui/bullet_list.h"
-#include "obj/team/enemy_team.h"
-#include "obj/team/my_team.h"
-#include "obj/unit/unit_enum.h"
-#include "stages/dungeon_infinity/brain.h"
-#include "stages/dungeon_infinity/dungeon_infinity_enum.h"
-#include "stages/dungeon_infinity/game_data.h"
-#include "stages/dungeon_infinity/state/infinity_state_util.h"
-#include "stages/dungeon_story/game_ui/word/result_fail.h"
-#include "stages/dungeon_story/scene/ui_scene.h"
 #include "stages/ingame_abstract/controller_abstract.h"
-#include "stages/ingame_abstract/scene/character_scene.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "stages/ingame_abstract/dungeon_normal/stage_dungeon_normal_abstract.h"
+#include "stages/ingame_abstract/game_data_abstract.h"
 
 namespace vesk::stages::dungeon_infinity::state {
 
-void state_stage_fail::enter(common_lib::state::state_owner* in_owner) {
-  auto* stage = stage_of(in_owner);
-  auto* b = stage ? stage->brain() : nullptr;
-  auto* data = stage ? stage->game_data() : nullptr;
-  auto* c = stage ? stage->controller() : nullptr;
-  if (!b || !data || !c) return;
-  stage->set_touchable(false);
-  c->reset_skill_obj();
-  if (auto cs = stage->character_scene()) {
-    if (cs->bullet_list()) cs->bullet_list()->reset();
-    if (cs->enemy_team()) cs->enemy_team()->hide_all();
-    if (cs->my_team()) cs->my_team()->set_dir(obj::unit::unit_enum::DIR_LEFT);
-  }
-  c->set_visible_ui(false, false);
-  const int d = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
-  const int s = data->stage_level();
-  const int back = std::max(1, s - 1);
-  if (back != s) contents::dungeon::logic::dungeon_info_manager::getInstance().set_current_stage(d, back, true);
-  c->save_basic_info();
-  if (auto* ui = stage->ui_scene(); ui && ui->result_fail()) ui->result_fail()->show(FAIL_WORD_FADE_S);
-  logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
-  refresh_speed();
-  ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_STAT);
-  b->set_bridge_state(dungeon_infinity_enum::STATE_STAGE_FAIL_MOVE, WALK_BRIDGE_S);
+std::optional<int> state_stage_fail::failed_stage(
+    ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage) const {
+  const auto* data = in_stage.game_data_abstract();
+  if (!data) return std::nullopt;
+  return data->stage_level();
+}
+
+void state_stage_fail::on_fail_start(ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage) {
+  if (auto* c = in_stage.controller()) c->reset_skill_obj();
 }
 
 }  // namespace vesk::stages::dungeon_infinity::state

@@ -1,16 +1,18 @@
 #pragma once
-// Stage clear: the run's rewards are granted and the basic info saved, then the walk
-// on after half a battle second.
-#include "common_lib/state/state.h"
+// Stage clear of the main progression: the normal dungeons' stage clear, counted in
+// the stage-clear mission (0); a clear tutorial due at the stage takes over the walk.
+#include "stages/ingame_abstract/dungeon_normal/state/state_stage_clear_abstract.h"
 
 namespace vesk::stages::dungeon_story::state {
 
-class state_stage_clear : public common_lib::state::state {
+class state_stage_clear : public ingame_abstract::dungeon_normal::state::state_stage_clear_abstract {
  public:
-  void enter(common_lib::state::state_owner* in_owner) override;
-  void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner* in_owner) override;
-  void dispose() override {}
+  static constexpr int MISSION_STAGE_CLEAR = 0;
+
+  state_stage_clear() : state_stage_clear_abstract(MISSION_STAGE_CLEAR) {}
+
+ protected:
+  bool start_clear_tuto(ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage) override;
 };
 
 }  // namespace vesk::stages::dungeon_story::state
