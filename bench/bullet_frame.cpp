@@ -2,65 +2,18 @@
 // pictures, frame animations) advanced on battle time, none arriving meanwhile.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "logic/enums.h"
-#include "obj/bullet/logic/bullet_manager.h"
 #include "obj/bullet/ui/bullet_list.h"
-#include "obj/unit/data/unit_data.h"
-#include "obj/unit/stat/unit_base_stat.h"
-#include "obj/unit/stat/unit_stat.h"
-#include "obj/unit/unit.h"
-#include "platform/core/clock.h"
-#include "platform/core/event_dispatcher.h"
-#include "platform/core/event_loop.h"
-#include "platform/display/display_object.h"
+#include "support/shot_field.h"
 
 namespace {
 
 using namespace vesk;
 
-class bench_shooter : public obj::unit::unit {
- public:
-  explicit bench_shooter(int in_team) : unit(in_team, 1, in_team, 0, -1, -1, false) {}
-  int unit_type() const override { return 2; }
-  void start(double in_x, double in_y) {
-    init();
-    init_brain("s", 0);
-    data()->set_base_info(&base_);
-    set_rect(40, 60);
-    set_position(static_cast<float>(in_x), static_cast<float>(in_y));
-    reset();
-    stat()->set_origin_hp(1e12);
-    data()->reset_hp(1e12);
-  }
-
- private:
-  obj::unit::stat::unit_base_stat base_;
-};
-
 void BM_BulletListFrame_200_shots(benchmark::State& state) {
-  auto clock = platform::install_fake_clock();
-  logic::enums::WIDTH = 1360;
-  auto from = platform::make_node<bench_shooter>(1);
-  auto to = platform::make_node<bench_shooter>(2);
-  from->start(100, 400);
-  to->start(5e8, 400);  // far enough that no shot lands during the measurement
-  auto list = obj::bullet::ui::bullet_list::create();
-  auto& bm = obj::bullet::logic::bullet_manager::getInstance();
-  auto h = platform::listen(bm, obj::bullet::logic::bullet_manager::EVENT_MAKE_BULLET, [&](const auto& in_e) {
-    list->make_item(*in_e.template get<obj::bullet::logic::data::bullet_obj_ptr>());
-  });
-  const int types[] = {0, 7, 40, 45};
-  for (int i = 0; i < 200; ++i)
-    bm.make_bullet(from, to, 10, 10, 0, types[i % 4], 0, 0, -1, nullptr, 0, 0, 0, false, 0, 0, false, false, 0, false);
-  for (auto _ : state) list->update(1.0 / 60);
-  state.counters["live"] = static_cast<double>(list->vec().size());
-  h.reset();
-  list->dispose();
-  platform::display_object::collect_disposed();
-  platform::event_loop::getInstance().clear();
-  platform::set_clock(nullptr);
+  bench::shot_field field(200);
+  auto& list = field.list();
+  for (auto _ : state) list.update(1.0 / 60);
+  state.counters["live"] = static_cast<double>(list.vec().size());
 }
 BENCHMARK(BM_BulletListFrame_200_shots)->Unit(benchmark::kMicrosecond);
 

@@ -20,7 +20,6 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
-#include "obj/bullet/logic/bullet_manager.h"
 #include "obj/bullet/ui/bullet_list.h"
 #include "obj/effect/ui/effect_group.h"
 #include "obj/effect/ui/sprite_effect/sprite_effect_group.h"
@@ -30,7 +29,6 @@
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
 #include "obj/unit/data/unit_data.h"
-#include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -47,6 +45,7 @@
 #include "stages/dungeon_infinity/stage_dungeon_infinity.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/ingame_abstract/util/util_make_monster.h"
+#include "support/shot_field.h"
 
 namespace {
 
@@ -60,27 +59,7 @@ constexpr int PETS = 5;
 constexpr int MONSTERS = 30;
 constexpr int SHOTS = 200;
 constexpr int EFFECTS = 100;
-constexpr double UNBREAKABLE_HP = 1e12;
-
-// The far target of the shots in flight: no shot lands during the measurement.
-class far_target : public obj::unit::unit {
- public:
-  far_target() : unit(2, 1, obj::unit::unit_enum::TEAM_ENEMY, 0, -1, -1, false) {}
-  int unit_type() const override { return 2; }
-  void start() {
-    init();
-    init_brain("far", 0);
-    data()->set_base_info(&base_);
-    set_rect(40, 60);
-    set_position(5e8F, 400);
-    reset();
-    stat()->set_origin_hp(UNBREAKABLE_HP);
-    data()->reset_hp(UNBREAKABLE_HP);
-  }
-
- private:
-  obj::unit::stat::unit_base_stat base_;
-};
+constexpr double UNBREAKABLE_HP = bench::bench_unit::UNBREAKABLE_HP;
 
 // The real stage 21 entered from the game-type map and run to its first battle, then
 // filled up to the full field. Built once for the process (the benchmark runner calls
@@ -161,13 +140,10 @@ class full_field {
       maker.add_reserve(obj::unit::unit_enum::TEAM_ENEMY, 2, kinds[i % 5], 1, 0, 0, 0, 0, -1, -1, -1, -1, -1);
     cs->enemy_team()->make_reserved_item();
     heal();
-    target_ = platform::make_node<far_target>();
-    target_->start();
-    auto& bm = obj::bullet::logic::bullet_manager::getInstance();
-    const int types[] = {0, 7, 40, 45};
-    for (int i = 0; i < SHOTS; ++i)
-      bm.make_bullet(cs->my_team()->hero(), target_, 10, 10, 0, types[i % 4], 0, 0, -1, nullptr, 0, 0, 0, false, 0, 0,
-                     false, false, 0, false);
+    // The far target of the shots in flight: no shot lands during the measurement.
+    target_ = platform::make_node<bench::bench_unit>(obj::unit::unit_enum::TEAM_ENEMY);
+    target_->start(bench::FAR_X, 400, "far");
+    bench::fire_shots(cs->my_team()->hero(), target_, SHOTS);
     scene_ = platform::make_node<platform::display_object_container>();
     // Let the sides meet and settle into their cycles.
     for (int i = 0; i < 120; ++i) frame();
@@ -192,7 +168,7 @@ class full_field {
 
   std::shared_ptr<platform::fake_clock> clock_;
   std::shared_ptr<platform::display_stage> display_;
-  std::shared_ptr<far_target> target_;
+  std::shared_ptr<bench::bench_unit> target_;
   std::shared_ptr<platform::display_object_container> scene_;
   int next_effect_ = 0;
   bool ok_ = false;

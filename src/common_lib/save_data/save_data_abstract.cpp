@@ -54,6 +54,12 @@ void save_data_abstract::restore_unreadable(const std::string& in_text) {
   unreadable_text_ = in_text;
 }
 
+const nlohmann::json* save_data_abstract::find_member(const nlohmann::json& in_obj, const char* in_key) {
+  if (!in_obj.is_object()) return nullptr;
+  auto it = in_obj.find(in_key);
+  return it == in_obj.end() ? nullptr : &*it;
+}
+
 bool save_data_abstract::fields_fit(const nlohmann::json& in_record, std::initializer_list<field_rule> in_rules) {
   if (!in_record.is_object()) return false;
   for (const auto& rule : in_rules) {

@@ -72,6 +72,8 @@ class save_data_abstract {
   // may also be null (not-a-number is written as null). A record that is not an
   // object fails.
   static bool fields_fit(const nlohmann::json& in_record, std::initializer_list<field_rule> in_rules);
+  // The member in_key of an info object; null when in_obj is no object or lacks it.
+  static const nlohmann::json* find_member(const nlohmann::json& in_obj, const char* in_key);
 
   // Hook for groups that must be told whether the boot load has finished; base asks
   // game_manager.did_load_saved_data.

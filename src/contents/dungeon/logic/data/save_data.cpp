@@ -6,14 +6,6 @@
 
 namespace vesk::contents::dungeon::logic::data {
 
-namespace {
-const nlohmann::json* info_of(const nlohmann::json& in_obj) {
-  if (!in_obj.is_object()) return nullptr;
-  auto it = in_obj.find(save_data::KEY_INFO);
-  return it == in_obj.end() ? nullptr : &*it;
-}
-}  // namespace
-
 save_data& save_data::getInstance() {
   static save_data instance;
   return instance;
@@ -23,7 +15,7 @@ save_data::save_data() : save_data_abstract(DATA_NAME) {}
 
 bool save_data::set_info(const nlohmann::json& in_obj) {
   if (in_obj.is_null()) return false;
-  (void)dungeon_info_manager::getInstance().load_info(info_of(in_obj));
+  (void)dungeon_info_manager::getInstance().load_info(find_member(in_obj, KEY_INFO));
   return true;
 }
 
@@ -33,7 +25,7 @@ nlohmann::json save_data::make_info_obj() const {
 
 bool save_data::set_info_enemy(const nlohmann::json& in_obj) {
   if (in_obj.is_null()) return false;
-  (void)dungeon_info_manager::getInstance().load_info_enemy(info_of(in_obj));
+  (void)dungeon_info_manager::getInstance().load_info_enemy(find_member(in_obj, KEY_INFO));
   return true;
 }
 

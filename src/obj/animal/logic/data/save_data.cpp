@@ -6,14 +6,6 @@
 
 namespace vesk::obj::animal::logic::data {
 
-namespace {
-const nlohmann::json* info_of(const nlohmann::json& in_obj) {
-  if (!in_obj.is_object()) return nullptr;
-  auto it = in_obj.find(save_data::KEY_INFO);
-  return it == in_obj.end() ? nullptr : &*it;
-}
-}  // namespace
-
 save_data& save_data::getInstance() {
   static save_data instance;
   return instance;
@@ -23,7 +15,7 @@ save_data::save_data() : save_data_abstract(DATA_NAME) {}
 
 bool save_data::set_info(const nlohmann::json& in_obj) {
   if (in_obj.is_null()) return false;
-  if (const auto* info = info_of(in_obj)) (void)info::animal_info_manager::getInstance().load_info(*info);
+  if (const auto* info = find_member(in_obj, KEY_INFO)) (void)info::animal_info_manager::getInstance().load_info(*info);
   return true;
 }
 
@@ -35,7 +27,8 @@ nlohmann::json save_data::make_info_obj() const {
 
 bool save_data::set_info_enemy(const nlohmann::json& in_obj) {
   if (in_obj.is_null()) return false;
-  if (const auto* info = info_of(in_obj)) (void)info::animal_info_manager::getInstance().load_info_enemy(*info);
+  if (const auto* info = find_member(in_obj, KEY_INFO))
+    (void)info::animal_info_manager::getInstance().load_info_enemy(*info);
   return true;
 }
 

@@ -15,9 +15,8 @@ save_data_shop::save_data_shop() : save_data_abstract(DATA_NAME) {}
 
 bool save_data_shop::set_info(const nlohmann::json& in_obj) {
   if (in_obj.is_null()) return false;
-  if (in_obj.is_object())
-    if (auto it = in_obj.find(KEY_INFO); it != in_obj.end())
-      (void)info::animal_shop_info_manager::getInstance().load_info(*it);
+  if (const auto* found = find_member(in_obj, KEY_INFO))
+    (void)info::animal_shop_info_manager::getInstance().load_info(*found);
   return true;
 }
 

@@ -15,9 +15,7 @@ save_data::save_data() : save_data_abstract(DATA_NAME) {}
 
 bool save_data::set_info(const nlohmann::json& in_obj) {
   if (in_obj.is_null()) return false;
-  if (in_obj.is_object()) {
-    if (auto it = in_obj.find(KEY_INFO); it != in_obj.end()) (void)info::hero_info_manager::getInstance().load(&*it);
-  }
+  if (const auto* found = find_member(in_obj, KEY_INFO)) (void)info::hero_info_manager::getInstance().load(found);
   return true;
 }
 
@@ -28,10 +26,8 @@ nlohmann::json save_data::make_info_obj() const {
 }
 
 bool save_data::set_info_enemy(const nlohmann::json& in_obj) {
-  if (in_obj.is_null() || !in_obj.is_object()) return false;
-  auto it = in_obj.find(KEY_INFO);
-  if (it == in_obj.end()) return false;
-  return info::hero_info_manager::getInstance().load_enemy(&*it);
+  const auto* found = find_member(in_obj, KEY_INFO);
+  return found && info::hero_info_manager::getInstance().load_enemy(found);
 }
 
 bool save_data::reset_info_enemy() { return info::hero_info_manager::getInstance().reset_enemy(); }

@@ -15,10 +15,8 @@ save_data::save_data() : save_data_abstract(DATA_NAME) {}
 
 bool save_data::set_info(const nlohmann::json& in_obj) {
   if (in_obj.is_null()) return false;
-  if (in_obj.is_object()) {
-    auto it = in_obj.find(KEY_INFO);
-    if (it != in_obj.end()) (void)info::monster_info_manager::getInstance().load_info(*it);
-  }
+  if (const auto* found = find_member(in_obj, KEY_INFO))
+    (void)info::monster_info_manager::getInstance().load_info(*found);
   return true;
 }
 

@@ -16,9 +16,8 @@ save_party_data::save_party_data() : save_data_abstract(DATA_NAME) {}
 bool save_party_data::set_info(const nlohmann::json& in_obj) {
   if (!in_obj.is_object()) return false;
   auto& parties = party_info::pet_party_info_manager::getInstance();
-  if (auto it = in_obj.find(KEY_ETC_INFO); it != in_obj.end()) (void)parties.load_etc_info(&*it);
-  auto it = in_obj.find(KEY_INFO);
-  (void)parties.load_info(it == in_obj.end() ? nullptr : &*it);
+  if (const auto* etc = find_member(in_obj, KEY_ETC_INFO)) (void)parties.load_etc_info(etc);
+  (void)parties.load_info(find_member(in_obj, KEY_INFO));
   return true;
 }
 
