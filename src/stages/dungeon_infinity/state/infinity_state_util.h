@@ -12,6 +12,5 @@ inline stage_dungeon_infinity* stage_of(common_lib::state::state_owner* in_owner
 }
 
 using ingame_abstract::dungeon_normal::state::refresh_speed;
-using ingame_abstract::dungeon_normal::state::remove_not_enable_move_items;
 
 }  // namespace vesk::stages::dungeon_infinity::state

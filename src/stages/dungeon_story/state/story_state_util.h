@@ -12,7 +12,6 @@ inline stage_dungeon_story* stage_of(common_lib::state::state_owner* in_owner) {
 }
 
 using ingame_abstract::dungeon_normal::state::move_my_side_off;
-using ingame_abstract::dungeon_normal::state::remove_not_enable_move_items;
 
 // Parks the brain in the tutorial state, which enters in_next_state when the tutorial
 // ends.
