@@ -72,9 +72,7 @@ class story_run : public ::testing::Test {
     vesk::test::start_clocks();
   }
 
-  void TearDown() override {
-    vesk::test::shut_down(display_);
-  }
+  void TearDown() override { vesk::test::shut_down(display_); }
 
   std::shared_ptr<stage_dungeon_story> stage() const {
     return std::dynamic_pointer_cast<stage_dungeon_story>(
