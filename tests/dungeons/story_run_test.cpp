@@ -165,6 +165,16 @@ TEST_F(story_run, a_one_act_boss_stage_gets_ready_for_its_boss_before_the_battle
   EXPECT_EQ(stage()->character_scene()->enemy_team()->unit_items_alive().size(), 10u);
 }
 
+TEST_F(story_run, the_last_stage_brings_tarak_onto_the_field) {
+  dungeon_info_manager::getInstance().set_current_stage(STORY, 2000, false);
+  hero_info_manager::getInstance().info()->set_level(3000);
+  enter();
+  // The first act's monsters fall; the boss act brings the big boss with its body.
+  auto enemies = stage()->character_scene()->enemy_team();
+  ASSERT_TRUE(frames_until([&] { return enemies->monster_big() != nullptr; }, 240000)) << "state " << state();
+  EXPECT_FALSE(enemies->monster_big()->is_dead());
+}
+
 TEST_F(story_run, the_review_prompt_comes_once_from_stage_205_on) {
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
   auto& done = vesk::tutorial::tutorial_data_manager::getInstance();

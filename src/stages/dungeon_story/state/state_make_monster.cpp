@@ -90,12 +90,4 @@ std::vector<state_make_monster::entry> state_make_monster::wave_of(const ingame_
 
 int state_make_monster::enemy_level_of_stage(int in_stage) const { return game_data::enemy_level_of(in_stage); }
 
-void state_make_monster::reserve_big(ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage,
-                                     const entry& in_entry, int in_lv) {
-  // TODO: the big boss's layer data (body scene and object layer) comes with the
-  // big monsters; it is reserved bare until then.
-  if (auto cs = in_stage.character_scene(); cs && cs->enemy_team())
-    cs->enemy_team()->add_reserve_item(in_entry.unit_type, in_entry.index, in_lv, 0, 0, 0);
-}
-
 }  // namespace vesk::stages::dungeon_story::state

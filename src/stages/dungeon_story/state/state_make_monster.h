@@ -27,8 +27,6 @@ class state_make_monster : public ingame_abstract::dungeon_normal::state::state_
   int wave_stage(const ingame_abstract::game_data_abstract& in_data) const override;
   std::vector<entry> wave_of(const ingame_abstract::game_data_abstract& in_data, int in_stage) const override;
   int enemy_level_of_stage(int in_stage) const override;
-  void reserve_big(ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage, const entry& in_entry,
-                   int in_lv) override;
 };
 
 }  // namespace vesk::stages::dungeon_story::state

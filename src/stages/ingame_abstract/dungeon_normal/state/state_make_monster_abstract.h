@@ -53,9 +53,9 @@ class state_make_monster_abstract : public common_lib::state::state {
   virtual std::vector<entry> wave_of(const game_data_abstract& in_data, int in_stage) const = 0;
   // The one level of every monster of stage in_stage.
   virtual int enemy_level_of_stage(int in_stage) const = 0;
-  // Reserves a big monster of the wave: by default with its layer data (the stage's
-  // big-boss body scene and the character layer's big-monster object layer).
-  virtual void reserve_big(stage_dungeon_normal_abstract& in_stage, const entry& in_entry, int in_lv);
+  // Reserves a big monster of the wave with its layer data (the stage's big-boss body
+  // scene and the character layer's big-monster object layer).
+  void reserve_big(stage_dungeon_normal_abstract& in_stage, const entry& in_entry, int in_lv);
 
  private:
   bool make_wave(common_lib::state::state_owner* in_owner, bool in_use_loader);
