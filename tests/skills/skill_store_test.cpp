@@ -75,7 +75,6 @@ class skill_store : public vesk::test::net_test {
     skills().reset();
     sets().reset();
     vesk::obj::unit::util::unit_neighbour_hooks::getInstance().clear();
-    vesk::common_lib::stage::stage_manager::clear();
     net_test::TearDown();
   }
   static skill_info_manager& skills() { return skill_info_manager::getInstance(); }
