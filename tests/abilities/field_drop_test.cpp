@@ -14,6 +14,7 @@
 #include "platform/core/event_loop.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/display_object.h"
+#include "support/harness.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 using vesk::obj::reward::ui::reward_list;
@@ -26,7 +27,8 @@ class field_drops : public ::testing::Test {
  protected:
   void SetUp() override {
     clock_ = vp::install_fake_clock();
-    vp::event_loop::getInstance().clear();
+    vesk::test::reset_all();
+    vesk::test::start_clocks();
     vesk::logic::game::save_data::getInstance().clear();  // game speed 1
     vp::seed_random(3);
     layer_ = vp::make_node<reward_list>();
@@ -36,23 +38,14 @@ class field_drops : public ::testing::Test {
   void TearDown() override {
     layer_ = vp::dispose(layer_);
     hub_ids_.clear();
-    // The take notices opened toasts: their windows go before the clocks do.
-    vesk::ui::popup::gpu::popup_manager::getInstance().clear();
-    vp::juggler::reset_defaults();
-    vp::event_loop::getInstance().clear();
-    vp::display_object::collect_disposed();
+    // The take notices opened toasts: their windows go with the process reset.
+    vesk::test::reset_all();
   }
   void listen(const std::string& in_name) {
     hub_ids_.push_back(vp::listen(vesk::logic::game::game_manager::getInstance(), in_name,
                                   [this, in_name](const vp::common_event&) { ++hub_[in_name]; }));
   }
-  void run(double in_ms) {
-    for (double left = in_ms; left > 0; left -= 10) {
-      clock_->advance(10);
-      vp::event_loop::getInstance().run_timers();
-      vp::juggler::real_time().advance_time(0.01);
-    }
-  }
+  void run(double in_ms) { vesk::test::run_for(nullptr, in_ms, 10); }
   std::shared_ptr<vp::fake_clock> clock_;
   std::shared_ptr<reward_list> layer_;
   std::map<std::string, int> hub_;

@@ -15,11 +15,11 @@
 #include "obj/effect/ui/damage_effect/damage_miss_effect.h"
 #include "obj/effect/ui/damage_effect/damage_string_effect.h"
 #include "platform/core/clock.h"
-#include "platform/display/anim/juggler.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/quad.h"
 #include "platform/display/text_field.h"
+#include "support/harness.h"
 
 using namespace vesk;
 using obj::effect::ui::buff_effect::buff_effect;
@@ -34,8 +34,9 @@ class damage_text_test : public ::testing::Test {
  protected:
   void SetUp() override {
     clock_ = platform::install_fake_clock();
+    test::reset_all();
+    test::start_clocks();
     platform::seed_random(11);
-    platform::juggler::reset_defaults();
     logic::game::save_data::getInstance().clear();
     scene_ = platform::make_node<platform::display_object_container>();
   }
@@ -43,14 +44,11 @@ class damage_text_test : public ::testing::Test {
     damage_.dispose();
     buff_.dispose();
     scene_.reset();
-    platform::juggler::reset_defaults();
+    test::reset_all();
     platform::set_clock(nullptr);
-    platform::display_object::collect_disposed();
   }
   // Real time passes; the battle's game speed is not involved.
-  void pass(double in_seconds) {
-    for (double t = 0; t < in_seconds - 1e-9; t += 0.01) platform::juggler::real_time().advance_time(0.01);
-  }
+  void pass(double in_seconds) { test::run_for(nullptr, in_seconds * 1000, 10); }
   template <class T>
   std::vector<std::shared_ptr<T>> shown() const {
     std::vector<std::shared_ptr<T>> out;

@@ -22,7 +22,6 @@
 #include "obj/effect/ui/sprite_effect/sprite_effect.h"
 #include "obj/effect/ui/sprite_effect/sprite_effect_group.h"
 #include "obj/unit/ui/ui_scene.h"
-#include "platform/display/anim/juggler.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/movie_clip.h"
 #include "platform/display/quad.h"
@@ -116,7 +115,7 @@ TEST_F(effect_group_test, effect_2_lingers_a_third_of_a_second_over_the_game_spe
     vesk::logic::game::save_data::getInstance().game_speed_set(speed);
     ASSERT_TRUE(group_->make(2, scene_, 0, 0, 0, 0, 0, 0));
     auto e = last_child<eu::sprite_effect::sprite_effect>(*scene_);
-    vesk::platform::juggler::main().advance_time(0.5);  // the clip's last frame
+    step(0.5);  // the clip's last frame
     const double end = clock_->now_ms();
     while (e->visible() && clock_->now_ms() - end < 1000) run(1);
     EXPECT_NEAR(clock_->now_ms() - end, ms, 1.5) << speed;
@@ -163,8 +162,8 @@ TEST_F(effect_group_test, the_skill_background_washes_rises_holds_and_fades_in_r
   auto bg = eu::skill_bg_effect::skill_bg_effect::create();
   const auto& flash = bg->flash();
   EXPECT_FALSE(flash->visible());
-  auto advance = [](double in_s) {
-    for (double t = 0; t < in_s - 1e-9; t += 0.01) vesk::platform::juggler::real_time().advance_time(0.01);
+  auto advance = [this](double in_s) {
+    for (double t = 0; t < in_s - 1e-9; t += 0.01) step(0.01);
   };
   ASSERT_TRUE(bg->alpha_ani(0x0000FF, 0.3, 1, 0.3));  // the kenji wash at speed 1
   advance(0.3);
@@ -205,7 +204,7 @@ TEST_F(effect_group_test, picture_of_effects) {
   ASSERT_TRUE(group_->make(15, scene_, 900, 550, 0, 1, 0, 0));
   ASSERT_TRUE(group_->make_damage_string(scene_, 700, 600, 1234, 0, -1, 1));
   for (int i = 0; i < 3; ++i) run(1);
-  vesk::platform::skeleton_world_clock::getInstance().advance_time(0.1);
+  step(0.1);
   std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
   EXPECT_TRUE(vesk::platform::capture_png(*field, std::string(VESK_BINARY_DIR) + "/screens/effects.png"));
 }

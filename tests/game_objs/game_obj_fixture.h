@@ -23,16 +23,14 @@ class game_obj_fixture : public u2_test::u2_battle_fixture {
     set_stage(20);
     vesk::obj::game_obj::logic::data::local_data::getInstance().clear();
     vesk::common_lib::skeleton_loader::skeleton_factory::getInstance().clear();
-    stage_ = vesk::platform::display_stage::create(1360, 768);
-    stage_->add_child(sky_);
-    stage_->add_child(ground_);
+    battle_root_->add_child(sky_);
+    battle_root_->add_child(ground_);
     list_ = std::dynamic_pointer_cast<game_obj_list>(my_->game_obj_list());
     listen_hub("unit_add");
   }
   void TearDown() override {
     list_.reset();
     u2_battle_fixture::TearDown();
-    stage_.reset();
   }
 
   std::shared_ptr<game_obj> make(int in_index, int in_maker_id = -1, bool in_use_ratio = false,
@@ -47,7 +45,6 @@ class game_obj_fixture : public u2_test::u2_battle_fixture {
         vesk::platform::common_event("loaded", std::static_pointer_cast<vesk::obj::unit::unit>(in_unit)));
   }
 
-  std::shared_ptr<vesk::platform::display_stage> stage_;
   std::shared_ptr<game_obj_list> list_;
 };
 

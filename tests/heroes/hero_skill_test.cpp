@@ -67,14 +67,12 @@ class hero_skill : public u2_test::u2_battle_fixture {
     listen_hub("hero_skill_remain_time");
     listen_hub("event_character_dark_layer_visible");
     // Units build themselves once they are on a stage.
-    stage_ = vesk::platform::display_stage::create(1360, 768);
-    stage_->add_child(ground_);
-    stage_->add_child(sky_);
+    battle_root_->add_child(ground_);
+    battle_root_->add_child(sky_);
   }
   void TearDown() override {
     vesk::logic::game::save_data::getInstance().set_control_type(0);
     u2_battle_fixture::TearDown();
-    stage_.reset();
     sk::skill_hero_data::local_data::getInstance().clear();
     vesk::test::clear_skill_tables();
   }
@@ -104,8 +102,6 @@ class hero_skill : public u2_test::u2_battle_fixture {
     for (int i = 0; i < static_cast<int>(in_seconds * 60); ++i) frame();
   }
   static int state(const hero& in_h) { return in_h.brain()->current_state_type(); }
-
-  std::shared_ptr<vesk::platform::display_stage> stage_;
 };
 
 TEST_F(hero_skill, slots_fill_from_the_skill_set_outside_pvp_and_start_at_half) {

@@ -65,17 +65,13 @@ class hero_unit : public u2_test::u2_battle_fixture {
               in_shot.delay_ms + in_shot.delay * 1000);
           return true;
         };
-    stage_ = vesk::platform::display_stage::create(1360, 768);
-    stage_->add_child(ground_);
-    stage_->add_child(sky_);
+    battle_root_->add_child(ground_);
+    battle_root_->add_child(sky_);
     for (const char* e :
          {"unit_dead", "unit_add", "revival_complete", "event_revival_hero", "hero_revival_time_refresh"})
       listen_hub(e);
   }
-  void TearDown() override {
-    u2_battle_fixture::TearDown();
-    stage_.reset();
-  }
+  void TearDown() override { u2_battle_fixture::TearDown(); }
 
   // The heroine of the player's record, on the field and reset for a fight.
   std::shared_ptr<clock_hero> place(double in_x = 300) {
@@ -93,8 +89,6 @@ class hero_unit : public u2_test::u2_battle_fixture {
     in_hero.data()->set_hp(0);
     in_hero.dead(true);
   }
-
-  std::shared_ptr<vesk::platform::display_stage> stage_;
 };
 
 TEST_F(hero_unit, the_player_side_makes_her_from_her_record) {

@@ -34,16 +34,12 @@ class pet_list : public u2_test::u2_battle_fixture {
     // Skeletal loads cut short by an earlier test's cleared timers start afresh.
     vesk::common_lib::skeleton_loader::skeleton_factory::getInstance().clear();
     // On a stage, so that a unit's first addition builds it.
-    stage_ = vesk::platform::display_stage::create(1360, 768);
-    stage_->add_child(sky_);
-    stage_->add_child(ground_);
+    battle_root_->add_child(sky_);
+    battle_root_->add_child(ground_);
     (void)pet_party_info_manager::getInstance().reset();
     for (const char* e : {"unit_add", "revival_complete"}) listen_hub(e);
   }
-  void TearDown() override {
-    u2_battle_fixture::TearDown();
-    stage_.reset();
-  }
+  void TearDown() override { u2_battle_fixture::TearDown(); }
   my_pet_list& pets() { return static_cast<my_pet_list&>(*my_->pet_list()); }
   static void own(const json& in_records) { ASSERT_TRUE(pet_info_manager::getInstance().load_info(&in_records)); }
   static void party(std::initializer_list<int> in_slots) {
@@ -51,8 +47,6 @@ class pet_list : public u2_test::u2_battle_fixture {
     int slot = 0;
     for (int pet : in_slots) ASSERT_TRUE(info->party_set(slot++, pet, true));
   }
-
-  std::shared_ptr<vesk::platform::display_stage> stage_;
 };
 
 TEST_F(pet_list, the_party_builds_the_owned_pets_only) {
@@ -124,9 +118,10 @@ TEST_F(pet_list, the_fighting_party_is_drawn_on_the_field) {
   run(1000);
   for (const auto& u : pets().data()) EXPECT_TRUE(u->did_init()) << u->index();
   // A field-coloured backdrop, so that dark stand-ins show.
-  stage_->set_color(0x6E8C5A);
+  battle_root_->set_color(0x6E8C5A);
   std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-  EXPECT_TRUE(vesk::platform::render_stage_to_png(*stage_, std::string(VESK_BINARY_DIR) + "/screens/pet_list.png"));
+  EXPECT_TRUE(
+      vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR) + "/screens/pet_list.png"));
 }
 
 }  // namespace

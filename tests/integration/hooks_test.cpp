@@ -85,13 +85,8 @@ class hooks_test : public shell_test::shell_fixture {
     ASSERT_EQ(stages.current_stage_id(), 1u);
     popup_manager::getInstance().hide_all();
   }
-  void frame() {
-    clock_->advance(1000.0 / 60);
-    vesk::platform::event_loop::getInstance().step_frame();
-    vesk::platform::http_client::getInstance().poll();
-    stage_->advance_frame(1.0 / 60);
-    vesk::platform::display_object::collect_disposed();
-  }
+  // The application's frame; the document's root runs the game's frame clock itself.
+  void frame() { vesk::test::frame(stage_.get(), 1000.0 / 60, false); }
   void frames(int in_count) {
     for (int i = 0; i < in_count; ++i) frame();
   }
@@ -247,13 +242,8 @@ TEST_F(hooks_test, the_updaters_download_confirmation_is_the_common_box_and_any_
   boot();
   vesk::conf::set_server_base(server.base());
   vesk::update::data_update::set_server_url(server.base());
-  auto step_until = [&](auto in_done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!in_done() && std::chrono::steady_clock::now() < deadline) {
-      frame();
-      std::this_thread::yield();
-    }
-    return in_done();
+  auto step_until = [&](const std::function<bool()>& in_done) {
+    return vesk::test::pump_until(in_done, 10000, [&] { frame(); });
   };
   // The boot watched no server; watch this one from now on.
   reset_network();

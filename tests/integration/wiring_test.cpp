@@ -57,11 +57,8 @@ class wiring_test : public shell_test::shell_fixture {
     doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [this] { ++quits_; });
     ASSERT_TRUE(doc_->init());
   }
-  void frame() {
-    clock_->advance(1000.0 / 60);
-    vesk::platform::event_loop::getInstance().step_frame();
-    stage_->advance_frame(1.0 / 60);
-  }
+  // The application's frame; the document's root runs the game's frame clock itself.
+  void frame() { vesk::test::frame(stage_.get(), 1000.0 / 60, false); }
   void frames_until(const std::function<bool()>& in_done, int in_max) {
     for (int i = 0; i < in_max && !in_done(); ++i) frame();
   }
@@ -113,11 +110,9 @@ TEST_F(wiring_test, ane_init_is_answered_by_the_platform_handler) {
   auto h = vesk::platform::listen(game_manager::getInstance(), game_enum::EVENT_ANE_INIT_COMPLETE,
                                   [&](const auto&) { ++completes; });
   game_manager::getInstance().dispatch_event(game_enum::EVENT_ANE_INIT);
-  clock_->advance(49);
-  vesk::platform::event_loop::getInstance().run_timers();
+  vesk::test::frame(stage_.get(), 49, false);
   EXPECT_EQ(completes, 0);
-  clock_->advance(1);
-  vesk::platform::event_loop::getInstance().run_timers();
+  vesk::test::frame(stage_.get(), 1, false);
   EXPECT_EQ(completes, 1);
 }
 

@@ -61,7 +61,7 @@ class game_run : public ::testing::Test {
     stage_ = vp::display_stage::create(1360, 768);
     doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [] {});
     ASSERT_TRUE(doc_->init());
-    for (int i = 0; i < 10 && !doc_->root()->fonts_loaded(); ++i) vp::event_loop::getInstance().step_frame();
+    for (int i = 0; i < 10 && !doc_->root()->fonts_loaded(); ++i) vesk::test::frame(nullptr, 0, false);
     ASSERT_TRUE(doc_->root()->fonts_loaded());
   }
   void TearDown() override {

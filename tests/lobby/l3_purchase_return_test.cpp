@@ -12,6 +12,7 @@
 #include "platform/core/event_loop.h"
 #include "platform/core/storage.h"
 #include "platform/display/display_stage.h"
+#include "support/harness.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -46,9 +47,8 @@ class l3_purchase_return : public shell_test::shell_fixture {
     vesk::platform::local_storage::getInstance().clear();
   }
   void frame() {
-    clock_->advance(1000.0 / 60);
-    vesk::platform::event_loop::getInstance().step_frame();
-    stage_->advance_frame(1.0 / 60);
+    // The document's root runs the game's frame clock itself.
+    vesk::test::frame(stage_.get(), 1000.0 / 60, false);
   }
   void frames_until(const std::function<bool()>& in_done, int in_max) {
     for (int i = 0; i < in_max && !in_done(); ++i) frame();

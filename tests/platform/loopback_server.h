@@ -19,6 +19,8 @@
 #include <string>
 #include <thread>
 
+#include "support/harness.h"
+
 namespace vesk::test {
 
 class loopback_server {
@@ -186,15 +188,10 @@ class loopback_server {
 };
 
 // Polls until in_done() holds or a few seconds of wall time pass: the only wait on a
-// real socket the tests allow. Returns in_done().
+// real socket the tests allow (the harness's wall-clock pump). Returns in_done().
 template <class Step, class Done>
 bool pump_until(Step in_step, Done in_done, std::chrono::milliseconds in_bound = std::chrono::seconds(5)) {
-  auto deadline = std::chrono::steady_clock::now() + in_bound;
-  while (!in_done() && std::chrono::steady_clock::now() < deadline) {
-    in_step();
-    std::this_thread::yield();
-  }
-  return in_done();
+  return vesk::test::pump_until(in_done, static_cast<double>(in_bound.count()), in_step);
 }
 
 }  // namespace vesk::test

@@ -91,7 +91,7 @@ void popups_fixture::SetUp() {
   effects_ = std::make_shared<effect_recorder>();
   sound::sound_output::set_current(effects_);
   sound::sound_manager::getInstance().load_effect(0, "sound/effect/btn_click.mp3");
-  platform::event_loop::getInstance().run_timers();
+  test::frame(nullptr, 0);
 }
 
 void popups_fixture::TearDown() {
@@ -109,11 +109,10 @@ void popups_fixture::reset_all() {
 }
 
 void popups_fixture::run(double in_ms, double in_step_ms) {
-  auto& loop = platform::event_loop::getInstance();
-  loop.run_timers();
+  // What fell due before and after the frames runs on loop turns without a display.
+  test::frame(nullptr, 0);
   test::run_for(stage_.get(), in_ms, in_step_ms);
-  loop.run_timers();
-  platform::display_object::collect_disposed();
+  test::frame(nullptr, 0);
 }
 
 void popups_fixture::tap(const platform::display_object& in_obj) {

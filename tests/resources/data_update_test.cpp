@@ -18,6 +18,7 @@
 #include "resources/resource_fixture.h"
 #include "resources/zip_builder.h"
 #include "support/fake_services.h"
+#include "support/harness.h"
 
 namespace vesk::update {
 namespace {
@@ -153,16 +154,11 @@ class data_update_test : public test::resource_test {
   }
   // One loop step: 1 ms of fake time, timers, frame callbacks and the HTTP client.
   void step() {
-    clock_->advance(1);
-    platform::event_loop::getInstance().step_frame();
+    test::frame(nullptr, 1);
     platform::http_client::getInstance().poll();
-    std::this_thread::yield();
   }
-  template <class F>
-  bool step_until(F in_done, std::chrono::milliseconds in_bound = std::chrono::seconds(5)) {
-    auto deadline = std::chrono::steady_clock::now() + in_bound;
-    while (!in_done() && std::chrono::steady_clock::now() < deadline) step();
-    return in_done();
+  bool step_until(const std::function<bool()>& in_done, std::chrono::milliseconds in_bound = std::chrono::seconds(5)) {
+    return test::pump_until(in_done, static_cast<double>(in_bound.count()), [this] { step(); });
   }
   bool confirm_shown() const { return !confirms_.empty(); }
   void press_confirm() {

@@ -10,7 +10,6 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
-#include "platform/display/anim/juggler.h"
 #include "platform/display/font_registry.h"
 #include "resources/resource_fixture.h"
 #include "sound/sound_enum.h"
@@ -169,7 +168,7 @@ class sound_test : public test::resource_test {
     resource_test::SetUp();
     out_ = std::make_shared<recording_output>();
     sound::sound_output::set_current(out_);
-    platform::juggler::reset_defaults();
+    test::start_clocks();
     sound::sound_manager::getInstance().clear();
     logic::game::save_data::getInstance().set_use_bgm(true);
     logic::game::save_data::getInstance().set_use_effect(true);
@@ -177,14 +176,13 @@ class sound_test : public test::resource_test {
   void TearDown() override {
     sound::sound_manager::getInstance().clear();
     sound::sound_output::set_current(nullptr);
-    platform::juggler::reset_defaults();
     logic::game::save_data::getInstance().set_use_bgm(true);
     logic::game::save_data::getInstance().set_use_effect(true);
     resource_test::TearDown();
   }
   sound::sound_manager& sm() { return sound::sound_manager::getInstance(); }
   void seconds(double in_s) {
-    for (int i = 0; i < static_cast<int>(in_s * 10 + 0.5); ++i) platform::juggler::real_time().advance_time(0.1);
+    for (int i = 0; i < static_cast<int>(in_s * 10 + 0.5); ++i) test::frame(nullptr, 100);
   }
   std::shared_ptr<recording_output> out_;
 };

@@ -85,11 +85,11 @@ class resource_test : public ::testing::Test {
   }
   // Runs due timers until nothing is due now (local file reads land on the next pass).
   void pump(int in_passes = 8) {
-    for (int i = 0; i < in_passes; ++i) platform::event_loop::getInstance().run_timers();
+    for (int i = 0; i < in_passes; ++i) test::frame(nullptr, 0);
   }
   void advance(double in_ms) {
-    clock_->advance(in_ms);
-    pump();
+    test::frame(nullptr, in_ms);
+    pump(7);
   }
 
   std::shared_ptr<platform::fake_clock> clock_;

@@ -6,6 +6,7 @@
 #include "platform/core/event_loop.h"
 #include "platform/core/files.h"
 #include "resources/zip_builder.h"
+#include "support/harness.h"
 #include "update/util_unzip.h"
 
 namespace vesk::update {
@@ -41,8 +42,7 @@ class ZipReaderTest : public ::testing::Test {
     }));
     int ticks = 0;
     while (!done && ticks < 1000) {
-      clock_->advance(1);
-      platform::event_loop::getInstance().run_timers();
+      test::frame(nullptr, 1);
       ++ticks;
     }
     EXPECT_TRUE(done);

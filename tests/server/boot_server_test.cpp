@@ -17,6 +17,7 @@
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
 #include "shell/shell_fixture.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -60,9 +61,8 @@ class server_boot : public shell_test::shell_fixture {
     const double frame_ms = 1000.0 / 60;
     for (double t = 0; t < in_max_s * 1000; t += frame_ms) {
       if (stages.current_stage_id() == 1) return t / 1000;
-      clock_->advance(frame_ms);
-      vesk::platform::event_loop::getInstance().step_frame();
-      stage_->advance_frame(frame_ms / 1000);
+      // The document's root runs the game's frame clock itself.
+      vesk::test::frame(stage_.get(), frame_ms, false);
       // A loopback answer takes real time; the fake clock waits for it.
       vesk::test::pump_until([&] { return http.in_flight() == 0; }, 2000);
     }

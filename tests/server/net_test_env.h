@@ -57,11 +57,8 @@ class net_test : public ::testing::Test {
     platform::local_storage::getInstance().clear();
     platform::set_clock(nullptr);
   }
-  // Moves the fake clock and fires what fell due.
-  void advance(double in_ms) {
-    clock_->advance(in_ms);
-    platform::event_loop::getInstance().run_timers();
-  }
+  // One application frame of in_ms without a display: what fell due, the pollers.
+  void advance(double in_ms) { test::frame(nullptr, in_ms); }
 
   std::shared_ptr<platform::fake_clock> clock_;
   std::filesystem::path db_path_;

@@ -104,7 +104,7 @@ class boot_test : public shell_test::shell_fixture {
     stage_->add_child(root_);
     root_->start();
     // The hub starts once the font service answered (its package is missing here).
-    for (int i = 0; i < 10 && !root_->fonts_loaded(); ++i) vesk::platform::event_loop::getInstance().step_frame();
+    for (int i = 0; i < 10 && !root_->fonts_loaded(); ++i) vesk::test::frame(nullptr, 0, false);
     ASSERT_TRUE(root_->fonts_loaded());
   }
   void TearDown() override {
@@ -113,12 +113,9 @@ class boot_test : public shell_test::shell_fixture {
     stage_.reset();
     shell_fixture::TearDown();
   }
-  // One frame of 1/60 s of the fake clock: timers, then the frame broadcast.
-  void frame() {
-    clock_->advance(1000.0 / 60);
-    vesk::platform::event_loop::getInstance().step_frame();
-    stage_->advance_frame(1.0 / 60);
-  }
+  // One application frame of 1/60 s: timers, then the frame broadcast (the root runs the
+  // game's frame clock itself).
+  void frame() { vesk::test::frame(stage_.get(), 1000.0 / 60, false); }
   void frames_until(const std::function<bool()>& in_done, int in_max) {
     for (int i = 0; i < in_max && !in_done(); ++i) frame();
   }

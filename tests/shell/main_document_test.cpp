@@ -20,8 +20,7 @@ class main_document_test : public shell_test::shell_fixture {
     stage_ = vesk::platform::display_stage::create(1360, 768);
     doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [this] { ++quits_; });
     ASSERT_TRUE(doc_->init());
-    for (int i = 0; i < 10 && !doc_->root()->fonts_loaded(); ++i)
-      vesk::platform::event_loop::getInstance().step_frame();
+    for (int i = 0; i < 10 && !doc_->root()->fonts_loaded(); ++i) vesk::test::frame(nullptr, 0, false);
     ASSERT_TRUE(doc_->root()->fonts_loaded());
   }
   void TearDown() override {
@@ -31,10 +30,8 @@ class main_document_test : public shell_test::shell_fixture {
     vesk::platform::device_services::getInstance().clear();
     shell_fixture::TearDown();
   }
-  void run(double in_ms) {
-    clock_->advance(in_ms);
-    vesk::platform::event_loop::getInstance().run_timers();
-  }
+  // A loop turn in_ms later without a display frame.
+  void run(double in_ms) { vesk::test::frame(nullptr, in_ms, false); }
   std::shared_ptr<vesk::platform::display_stage> stage_;
   std::unique_ptr<vesk::main_document> doc_;
   int quits_ = 0;

@@ -32,7 +32,6 @@ class skill_fixture : public net_test {
   }
   void TearDown() override {
     reset_skills();
-    common_lib::stage::stage_manager::clear();
     net_test::TearDown();
   }
   static void load_tables(const char* in_monster_text = nullptr) {

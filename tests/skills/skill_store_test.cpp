@@ -76,8 +76,6 @@ class skill_store : public vesk::test::net_test {
   void TearDown() override {
     skills().reset();
     sets().reset();
-    vesk::logic::services::registry::reset();
-    vesk::common_lib::stage::stage_manager::clear();
     net_test::TearDown();
   }
   static skill_info_manager& skills() { return skill_info_manager::getInstance(); }

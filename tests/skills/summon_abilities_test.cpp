@@ -51,9 +51,8 @@ class summon_abilities : public u2_test::u2_battle_fixture {
     ASSERT_TRUE(vesk::test::skill_tables_loaded());
     set_stage(20);
     vesk::common_lib::skeleton_loader::skeleton_factory::getInstance().clear();
-    stage_ = vesk::platform::display_stage::create(1360, 768);
-    stage_->add_child(sky_);
-    stage_->add_child(ground_);
+    battle_root_->add_child(sky_);
+    battle_root_->add_child(ground_);
     // The enemy side with its real monster list.
     vesk::test::fake<vesk::test::fake_enemy_side>().on_make_unit_list = nullptr;
     enemy_->dispose();
@@ -65,7 +64,6 @@ class summon_abilities : public u2_test::u2_battle_fixture {
   void TearDown() override {
     list_.reset();
     u2_battle_fixture::TearDown();
-    stage_.reset();
   }
   std::shared_ptr<monster> maker(double in_x) {
     auto m = list_->make_item(2, 5, 0, in_x, 475, true, -1, 0, -1, nullptr, false, {}, 0);
@@ -92,7 +90,6 @@ class summon_abilities : public u2_test::u2_battle_fixture {
     return list_->get_same_unit_count(in_index, in_maker->id());
   }
 
-  std::shared_ptr<vesk::platform::display_stage> stage_;
   std::shared_ptr<enemy_monster_list> list_;
 };
 

@@ -81,10 +81,7 @@ class g1_controller : public ::testing::Test {
   void send(const char* in_name, std::any in_data = {}) {
     vesk::logic::game::game_manager::getInstance().dispatch_event(in_name, std::move(in_data));
   }
-  void run(double in_ms) {
-    clock_->advance(in_ms);
-    vesk::platform::event_loop::getInstance().run_timers();
-  }
+  void run(double in_ms) { vesk::test::frame(nullptr, in_ms); }
 
   std::shared_ptr<vesk::platform::fake_clock> clock_;
   std::shared_ptr<bare_stage> stage_;

@@ -12,7 +12,6 @@
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
-#include "platform/display/anim/juggler.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
 #include "stages/ingame_abstract/game_ui/hud/touch_reward_gold.h"
@@ -47,16 +46,12 @@ class g2_touch_reward : public u2_test::u2_fixture {
     listen_hub(game_enum::EVENT_PAUSE);
     listen_hub(game_enum::EVENT_RESUME);
   }
-  void TearDown() override {
-    vesk::platform::juggler::reset_defaults();
-    u2_fixture::TearDown();
-  }
   // Shows-up count over in_tries stage starts.
-  static int appearances(hud::touch_reward_abstract& io_reward, int in_tries) {
+  int appearances(hud::touch_reward_abstract& io_reward, int in_tries) {
     int shown = 0;
     for (int i = 0; i < in_tries; ++i) {
       io_reward.reset();
-      vesk::platform::juggler::real_time().advance_time(1);
+      run(1000, 1000);
       if (io_reward.check_appear()) ++shown;
     }
     return shown;
@@ -95,7 +90,7 @@ TEST_F(g2_touch_reward, the_first_tap_on_gold_asks_for_a_60_drop_shower_and_hide
   run(2);
   ASSERT_EQ(sends(battle_manager::EVENT_MAKE_REWARD_GOLD_SHOWER).size(), 1u);
   EXPECT_EQ(std::any_cast<int>(sends(battle_manager::EVENT_MAKE_REWARD_GOLD_SHOWER)[0].data), 60);
-  vesk::platform::juggler::real_time().advance_time(1);
+  run(1000, 1000);
   EXPECT_FALSE(gold->visible());
 }
 
@@ -103,11 +98,10 @@ TEST_F(g2_touch_reward, an_untouched_button_goes_after_ten_seconds_of_real_time)
   auto gold = hud::touch_reward_gold::create();
   dungeon_->stage = 30;
   while (!gold->check_appear()) gold->reset();
-  vesk::platform::juggler::real_time().advance_time(1);
-  run(9990, 10);
+  run(9990, 10);  // the fade-in runs on these frames too
   EXPECT_TRUE(gold->visible());
   run(20, 10);
-  vesk::platform::juggler::real_time().advance_time(1);
+  run(1000, 1000);
   EXPECT_FALSE(gold->visible());
   EXPECT_TRUE(sends(battle_manager::EVENT_MAKE_REWARD_GOLD_SHOWER).empty());
 }

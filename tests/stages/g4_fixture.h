@@ -28,7 +28,6 @@ class g4_fixture : public u2_test::u2_fixture {
     u2_fixture::SetUp();
     using namespace vesk;
     auto& images = common_lib::image::image_manager::getInstance();
-    images.clear();
     images.init_common();
     images.init_game();
     for (int i = 0; i < 50 && !images.get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_INGAME); ++i) run(10);
@@ -55,8 +54,6 @@ class g4_fixture : public u2_test::u2_fixture {
   void TearDown() override {
     root_.reset();
     vesk::platform::display_object::collect_disposed();
-    vesk::common_lib::image::image_manager::getInstance().clear();
-    vesk::test::reset_all();
     u2_fixture::TearDown();
   }
 

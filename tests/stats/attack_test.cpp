@@ -21,7 +21,6 @@
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/util/util_attack.h"
 #include "obj/unit/util/util_unit.h"
-#include "platform/display/anim/juggler.h"
 #include "support/fake_services.h"
 #include "units/u2_battle_fixture.h"
 
@@ -283,7 +282,7 @@ TEST_F(attack_test, teleport_gap_and_landing) {
   EXPECT_FALSE(a->is_teleport_ing());
   EXPECT_FLOAT_EQ(a->x(), 300) << "cut off: the unit keeps its x";
   ASSERT_TRUE(uu.teleport(a.get(), b.get()));
-  platform::juggler::real_time().advance_time(0.25);
+  run(250, 250);
   EXPECT_FALSE(a->is_teleport_ing()) << "the jump ends when the model arrives";
 }
 

@@ -16,7 +16,6 @@
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/stat/util/util_splash.h"
-#include "platform/display/anim/juggler.h"
 #include "units/u2_battle_fixture.h"
 
 using namespace vesk;
@@ -111,7 +110,7 @@ TEST_F(hurt_test, bullet_impact_and_knock_back) {
   ASSERT_TRUE(util_hurt::getInstance().hurt_using_bullet(foe.get(), 0, &s));
   EXPECT_DOUBLE_EQ(foe->hp(), 900);
   EXPECT_TRUE(foe->is_model_moving()) << "pushed back by its model";
-  platform::juggler::real_time().advance_time(0.2);
+  run(200, 200);
   EXPECT_FALSE(foe->is_model_moving());
   EXPECT_FALSE(util_hurt::getInstance().hurt_using_bullet(foe.get(), 0, nullptr));
 

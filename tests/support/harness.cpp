@@ -75,12 +75,15 @@ void run_for(platform::display_stage* in_stage, double in_ms, double in_step_ms,
     frame(in_stage, left < in_step_ms ? left : in_step_ms, in_game_clock);
 }
 
-bool pump_until(const std::function<bool()>& in_done, double in_wall_ms) {
+bool pump_until(const std::function<bool()>& in_done, double in_wall_ms, const std::function<void()>& in_step) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(in_wall_ms);
   while (true) {
     if (in_done()) return true;
     if (std::chrono::steady_clock::now() >= deadline) return false;
-    platform::event_loop::getInstance().step_frame();
+    if (in_step)
+      in_step();
+    else
+      platform::event_loop::getInstance().step_frame();
     std::this_thread::yield();
   }
 }

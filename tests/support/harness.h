@@ -27,9 +27,11 @@ void frame(platform::display_stage* in_stage, double in_ms, bool in_game_clock =
 // Frames of in_step_ms (the last one shorter) until in_ms have passed.
 void run_for(platform::display_stage* in_stage, double in_ms, double in_step_ms, bool in_game_clock = true);
 
-// Steps the event loop (HTTP completions arrive through it) until in_done holds or
-// in_wall_ms of real time pass; never sleeps longer than a millisecond at a time.
-bool pump_until(const std::function<bool()>& in_done, double in_wall_ms = 5000);
+// Steps the event loop (HTTP completions arrive through it), or runs in_step when given
+// (a test's own frame, or a platform piece polled by itself), until in_done holds or
+// in_wall_ms of real time pass; only yields between steps, never sleeps.
+bool pump_until(const std::function<bool()>& in_done, double in_wall_ms = 5000,
+                const std::function<void()>& in_step = nullptr);
 // Steps the event loop for in_wall_ms of real time (to show that nothing arrives).
 void pump_for(double in_wall_ms);
 

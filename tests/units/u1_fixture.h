@@ -10,7 +10,6 @@
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
-#include "platform/display/anim/juggler.h"
 #include "platform/display/display_object_container.h"
 #include "u2_fixture.h"
 
@@ -51,7 +50,6 @@ class u1_fixture : public u2_test::u2_fixture {
   }
   void TearDown() override {
     vesk::logic::battle::battle_manager::getInstance().clear();
-    vesk::platform::juggler::reset_defaults();
     u2_fixture::TearDown();
   }
 

@@ -14,7 +14,6 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
-#include "platform/display/anim/juggler.h"
 #include "platform/display/image.h"
 #include "u1_fixture.h"
 
@@ -244,9 +243,9 @@ TEST_F(u1_unit, a_faded_hide_answers_at_once_and_hides_when_the_fade_ends) {
   auto u = make_unit(2, 1, 2);
   EXPECT_TRUE(u->hide(true));
   EXPECT_TRUE(u->visible());
-  vesk::platform::juggler::real_time().advance_time(0.3);
+  run(300, 300);
   EXPECT_TRUE(u->visible());
-  vesk::platform::juggler::real_time().advance_time(0.11);  // 1 s / 2.5
+  run(110, 110);  // 1 s / 2.5
   EXPECT_FALSE(u->visible());
   EXPECT_FALSE(u->hide(true));
 
@@ -254,7 +253,7 @@ TEST_F(u1_unit, a_faded_hide_answers_at_once_and_hides_when_the_fade_ends) {
   auto gone = make_unit(2, 2, 2);
   gone->hide(true);
   gone->dispose();
-  vesk::platform::juggler::real_time().advance_time(1);
+  run(1000, 1000);
   EXPECT_TRUE(u->show());
   EXPECT_FLOAT_EQ(u->alpha(), 1);
 }

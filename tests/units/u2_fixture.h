@@ -18,7 +18,6 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
-#include "logic/global_buff/global_buff_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
@@ -48,8 +47,6 @@ class u2_fixture : public ::testing::Test {
     platform::seed_random(7);
     obj_service_installer::install();
     obj::unit::unit_manager::getInstance().reset_db_names();
-    logic::global_buff::global_buff_manager::getInstance().reset(1);
-    logic::global_buff::global_buff_manager::getInstance().reset(2);
     logic::enums::WIDTH = 1360;
     logic::game::game_etc_manager::getInstance().set_sky_pos_y_min(200);
     logic::game::game_etc_manager::getInstance().set_ground_pos_y_min(400);

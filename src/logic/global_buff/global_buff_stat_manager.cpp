@@ -8,6 +8,7 @@
 #include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/unit_manager.h"
+#include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
 namespace vesk::logic::global_buff {
@@ -22,6 +23,12 @@ constexpr int32_t PET = 1;
 
 global_buff_stat_manager& global_buff_stat_manager::getInstance() {
   static global_buff_stat_manager instance;
+  // A process reset empties both sides' buffs.
+  static const bool joined = vesk::platform::reset_registry::join([] {
+    (void)instance.reset(global_buff_enum::TEAM_MY);
+    (void)instance.reset(global_buff_enum::TEAM_ENEMY);
+  });
+  (void)joined;
   return instance;
 }
 
