@@ -92,14 +92,18 @@ std::shared_ptr<display_stage> make_frame_stage(const std::shared_ptr<texture_at
   return stage;
 }
 
-void BM_headless_frame_2000_sprites_100_texts(benchmark::State& state) {
-  display_renderer renderer;
+// The software renderer both frame benches draw on; without one the bench is skipped.
+bool init_headless(display_renderer& in_renderer, benchmark::State& state) {
   display_renderer::config cfg;
   cfg.headless = true;
-  if (!renderer.init(cfg)) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  if (in_renderer.init(cfg)) return true;
+  state.SkipWithError("no software renderer");
+  return false;
+}
+
+void BM_headless_frame_2000_sprites_100_texts(benchmark::State& state) {
+  display_renderer renderer;
+  if (!init_headless(renderer, state)) return;
   auto atlas = make_atlas();
   auto stage = make_frame_stage(atlas);
   renderer.render(*stage);  // first frame rasterises the texts and uploads the textures
@@ -179,12 +183,7 @@ struct raw_frame {
 // Counters: tree_ms and raw_ms a frame, and tree_over_raw (goal: 1.5 or less).
 void BM_headless_frame_tree_against_raw_sdl(benchmark::State& state) {
   display_renderer renderer;
-  display_renderer::config cfg;
-  cfg.headless = true;
-  if (!renderer.init(cfg)) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  if (!init_headless(renderer, state)) return;
   auto atlas = make_atlas();
   auto stage = make_frame_stage(atlas);
   const auto px = atlas_pixels();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "conf.h"
+#include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "logic/util/timeout_obj.h"
@@ -21,6 +22,8 @@ namespace vesk::obj::unit {
 namespace {
 using logic::battle::battle_manager;
 constexpr double RESERVED_UNIT_ADD_INTERVAL_MS = 10;
+constexpr int ABILITY_AGRO = 60;
+constexpr int ABILITY_AGRO_SKY = 277;
 }  // namespace
 
 unit_list::unit_list(std::shared_ptr<platform::display_object_container> in_layer_sky,
@@ -371,6 +374,14 @@ bool unit_list::revival_opponent(const unit_ptr& in_unit) {
   add_child(in_unit);
   battle_manager::getInstance().sort_character_all(in_unit->pos_type());
   return true;
+}
+
+void unit_list::retarget_other_side_for_agro(const unit& in_loaded) const {
+  const auto* abilities = in_loaded.ability_data();
+  if (!abilities || (!abilities->has_ability(ABILITY_AGRO) && !abilities->has_ability(ABILITY_AGRO_SKY))) return;
+  if (auto other = battle_manager::getInstance().get_team(team_ == unit_enum::TEAM_MY ? unit_enum::TEAM_ENEMY
+                                                                                      : unit_enum::TEAM_MY))
+    other->reset_target();
 }
 
 }  // namespace vesk::obj::unit

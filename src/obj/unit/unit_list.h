@@ -110,6 +110,9 @@ class unit_list : public platform::event_dispatcher {
   void listen_loaded(const unit_ptr& in_unit);
   // Stops hearing the unit's "loaded" (a finished unit's later "loaded" is not the list's).
   void unlisten_loaded(const unit* in_unit);
+  // A loaded unit with an agro ability draws the aim of the other side, which looks for
+  // its targets again.
+  void retarget_other_side_for_agro(const unit& in_loaded) const;
 
   std::vector<unit_ptr> items_;
   std::shared_ptr<platform::display_object_container> layer_sky_;

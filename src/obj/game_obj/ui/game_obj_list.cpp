@@ -22,8 +22,6 @@ namespace {
 using ::vesk::logic::battle::battle_manager;
 using ::vesk::obj::unit::unit_enum;
 
-constexpr int ABILITY_AGRO = 60;
-constexpr int ABILITY_AGRO_SKY = 277;
 constexpr int TUTORIAL_INTRO = 1;
 constexpr int TUTORIAL_TRIAL_INTRO = 31;
 constexpr double MOVE_SPEED_MIN = 0.1;
@@ -97,10 +95,7 @@ void game_obj_list::onLoadedUnit(const platform::common_event& in_event) {
   loaded->show_hp_gauge();
   loaded->start_move();
   loaded->refresh_hp_gauge_pos();
-  if (const auto* abilities = loaded->ability_data();
-      abilities && (abilities->has_ability(ABILITY_AGRO) || abilities->has_ability(ABILITY_AGRO_SKY)))
-    if (auto other = bm.get_team(team_ == unit_enum::TEAM_MY ? unit_enum::TEAM_ENEMY : unit_enum::TEAM_MY))
-      other->reset_target();
+  retarget_other_side_for_agro(*loaded);
   if (--making_count_ <= 0) {
     making_count_ = 0;
     bm.sort_character_all(::vesk::obj::unit::unit_manager::getInstance().get_unit_pos_type(loaded.get()));

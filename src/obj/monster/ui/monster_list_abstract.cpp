@@ -22,8 +22,6 @@ namespace {
 using ::vesk::logic::battle::battle_manager;
 using ::vesk::obj::unit::unit_enum;
 
-constexpr int ABILITY_AGRO = 60;
-constexpr int ABILITY_AGRO_SKY = 277;
 constexpr double HOME_ROW_SEARCH_STEP = -10;
 
 }  // namespace
@@ -95,10 +93,7 @@ void monster_list_abstract::onLoadedUnit(const platform::common_event& in_event)
   } else {
     loaded->start_move();
   }
-  if (const auto* abilities = loaded->ability_data();
-      abilities && (abilities->has_ability(ABILITY_AGRO) || abilities->has_ability(ABILITY_AGRO_SKY)))
-    if (auto other = bm.get_team(team_ == unit_enum::TEAM_MY ? unit_enum::TEAM_ENEMY : unit_enum::TEAM_MY))
-      other->reset_target();
+  retarget_other_side_for_agro(*loaded);
   bm.sort_character_all(::vesk::obj::unit::unit_manager::getInstance().get_unit_pos_type(loaded.get()));
 }
 

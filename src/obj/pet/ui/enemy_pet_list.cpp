@@ -21,9 +21,6 @@ namespace {
 using ::vesk::logic::battle::battle_manager;
 using ::vesk::obj::unit::unit_enum;
 
-constexpr int ABILITY_AGRO = 60;
-constexpr int ABILITY_AGRO_SKY = 277;
-
 }  // namespace
 
 enemy_pet_list::enemy_pet_list(std::shared_ptr<platform::display_object_container> in_layer_sky,
@@ -85,9 +82,7 @@ void enemy_pet_list::onLoadedUnit(const platform::common_event& in_event) {
   loaded->reset();
   loaded->show_hp_gauge();
   loaded->start_move();
-  if (const auto* abilities = loaded->ability_data();
-      abilities && (abilities->has_ability(ABILITY_AGRO) || abilities->has_ability(ABILITY_AGRO_SKY)))
-    if (auto other = bm.get_team(unit_enum::TEAM_MY)) other->reset_target();
+  retarget_other_side_for_agro(*loaded);
   bm.sort_character_all(::vesk::obj::unit::unit_manager::getInstance().get_unit_pos_type(loaded.get()));
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "logic/ability/ability_stat_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/util/util.h"
 #include "obj/bullet/logic/bullet_unit_data/bullet_unit_data.h"
@@ -37,6 +38,18 @@ void unit_local_data::set_name(const std::string& in_text_key) { name_ = text_of
 std::string unit_local_data::text_of_key(const std::string& in_text_key) {
   if (in_text_key.empty() || in_text_key == "-") return "";
   return logic::lang::lang_manager::getInstance().get_text_using_str(in_text_key);
+}
+
+std::optional<::vesk::logic::ability::ability_stat_data> unit_local_data::read_ability(const nlohmann::json& in_row,
+                                                                                       const std::string& in_prefix) {
+  using ::vesk::logic::util::util;
+  const int32_t id = util::get_int_value(in_row, in_prefix + "i", -1);
+  const double ratio = util::get_num_value(in_row, in_prefix + "r", -1);
+  const double probability = util::get_num_value(in_row, in_prefix + "p", -1);
+  if (id < 0 || ratio <= 0 || probability <= 0) return std::nullopt;
+  return ::vesk::logic::ability::ability_stat_data(id, ratio, probability,
+                                                   util::get_num_value(in_row, in_prefix + "c", -1),
+                                                   util::get_num_value(in_row, in_prefix + "d", -1));
 }
 
 bool unit_local_data::set_base_stat(const nlohmann::json& in_row) {

@@ -10,6 +10,9 @@
 #include <optional>
 #include <string>
 
+namespace vesk::logic::ability {
+class ability_stat_data;
+}
 namespace vesk::obj::unit::stat {
 class unit_base_stat;
 class unit_stat_ratio;
@@ -72,6 +75,11 @@ class unit_local_data {
   // Answered by the bullet-unit table reader; tests may install their own rows.
   using bullet_unit_row_source = std::function<std::optional<nlohmann::json>(int in_bullet_type)>;
   static bullet_unit_row_source& bullet_unit_rows();
+
+  // One ability of a row from the five keys in_prefix + "i", "r", "p", "c", "d"; none
+  // unless its id is 0 or more and its ratio and probability above 0.
+  static std::optional<::vesk::logic::ability::ability_stat_data> read_ability(const nlohmann::json& in_row,
+                                                                               const std::string& in_prefix);
 
   virtual ~unit_local_data();
   unit_local_data(const unit_local_data&) = delete;

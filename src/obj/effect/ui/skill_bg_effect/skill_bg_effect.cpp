@@ -4,6 +4,7 @@
 
 #include "obj/effect/ui/skill_bg_effect/img_alpha_ani.h"
 #include "obj/effect/ui/skill_bg_effect/skill_bg_effect_data.h"
+#include "platform/core/dispose_list.h"
 
 namespace vesk::obj::effect::ui::skill_bg_effect {
 
@@ -38,18 +39,11 @@ bool skill_bg_effect::make(const std::string& in_filename, const std::string& in
 
 bool skill_bg_effect::remove_item(const std::shared_ptr<skill_bg_effect_data>& in_item) {
   if (!in_item || item_vec_.empty()) return false;
-  auto it = std::find(item_vec_.begin(), item_vec_.end(), in_item);
-  if (it == item_vec_.end()) return false;
-  auto keep = *it;
-  item_vec_.erase(it);
-  keep->dispose();
-  return true;
+  return platform::dispose_item(item_vec_, in_item);
 }
 
 void skill_bg_effect::dispose() {
-  auto items = std::move(item_vec_);
-  item_vec_.clear();
-  for (const auto& i : items) i->dispose();
+  platform::dispose_all(item_vec_);
   if (flash_) {
     flash_->dispose();
     flash_.reset();

@@ -32,13 +32,8 @@ bool monster_data::load(const nlohmann::json& in_row) {
   set_armature_name(util::get_str_value(in_row, KEY_FILE));
 
   ability_items_.clear();
-  const int ability_index = util::get_int_value(in_row, KEY_ABILITY_INDEX, -1);
-  const double ability_ratio = util::get_num_value(in_row, KEY_ABILITY_RATIO, -1);
-  const double ability_probability = util::get_num_value(in_row, KEY_ABILITY_PROBABILITY, -1);
-  if (ability_index >= 0 && ability_ratio > 0 && ability_probability > 0)
-    ability_items_.emplace(0, ability_stat_data(ability_index, ability_ratio, ability_probability,
-                                                util::get_num_value(in_row, KEY_ABILITY_COOLTIME, -1),
-                                                util::get_num_value(in_row, KEY_ABILITY_DURATION, -1)));
+  // The "ab_" keys (KEY_ABILITY_INDEX and the rest).
+  if (auto own = read_ability(in_row, "ab_")) ability_items_.emplace(0, *own);
 
   profile_path_ = picture_path("overview_img/pic/monster/", index());
   pic_big_ = picture_path("overview_img/pic/monster/big/", index());

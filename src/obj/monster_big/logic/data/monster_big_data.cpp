@@ -20,13 +20,7 @@ bool monster_big_data::load(const nlohmann::json& in_row) {
   set_base_stat(in_row);
   set_armature_name(util::get_str_value(in_row, "f"));
   ability_items_.clear();
-  const int index = util::get_int_value(in_row, "ab_i", -1);
-  const double ratio = util::get_num_value(in_row, "ab_r", -1);
-  const double probability = util::get_num_value(in_row, "ab_p", -1);
-  if (index >= 0 && ratio > 0 && probability > 0)
-    ability_items_.emplace(
-        0, ::vesk::logic::ability::ability_stat_data(index, ratio, probability, util::get_num_value(in_row, "ab_c", -1),
-                                                     util::get_num_value(in_row, "ab_d", -1)));
+  if (auto own = read_ability(in_row, "ab_")) ability_items_.emplace(0, *own);
   material_index_ = util::get_int_value(in_row, "m_i", -1);
   const std::string base = conf::cdnurl() + ::vesk::logic::enums::IMG_BASE_PATH + "overview_img/pic/monster_big/";
   profile_path_ = base + std::to_string(index_) + ".png";

@@ -4,7 +4,6 @@
 
 #include "conf.h"
 #include "logic/enums.h"
-#include "logic/lang/lang_manager.h"
 #include "logic/util/util.h"
 #include "obj/unit/stat/unit_base_stat.h"
 
@@ -15,27 +14,11 @@ namespace {
 using ::vesk::logic::ability::ability_stat_data;
 using ::vesk::logic::util::util;
 
-std::string text_of(const std::string& in_key) {
-  if (in_key.empty() || in_key == "-") return "";
-  return ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
-}
-
-// One ability of a row from the five keys prefix + "i", "r", "p", "d", "c"; none
-// unless its id is 0 or more and its ratio and probability above 0.
-std::optional<ability_stat_data> read_ability(const nlohmann::json& in_row, const std::string& in_prefix) {
-  const int32_t id = util::get_int_value(in_row, in_prefix + "i", -1);
-  const double ratio = util::get_num_value(in_row, in_prefix + "r", -1);
-  const double probability = util::get_num_value(in_row, in_prefix + "p", -1);
-  if (id < 0 || ratio <= 0 || probability <= 0) return std::nullopt;
-  return ability_stat_data(id, ratio, probability, util::get_num_value(in_row, in_prefix + "c", -1),
-                           util::get_num_value(in_row, in_prefix + "d", -1));
-}
-
 pet_data::ability_lv_list read_unlock_list(const nlohmann::json& in_row, const char* in_list) {
   pet_data::ability_lv_list items;
   for (int n = 1; n <= pet_data::SPECIAL_ABILITY_COUNT; ++n) {
     const std::string prefix = std::string(in_list) + "_ab" + std::to_string(n) + "_";
-    const auto ability = read_ability(in_row, prefix);
+    const auto ability = pet_data::read_ability(in_row, prefix);
     const int32_t enable_lv = util::get_int_value(in_row, prefix + "l", -1);
     if (!ability || enable_lv < 1) continue;
     items.emplace_back(ability->index(), ability->ratio(), ability->probability(), ability->cooltime(),
@@ -48,7 +31,7 @@ pet_data::ability_lv_list read_unlock_list(const nlohmann::json& in_row, const c
 
 bool pet_data::load(const nlohmann::json& in_row) {
   if (!in_row.is_object()) return false;
-  job_ = text_of(util::get_str_value(in_row, KEY_JOB));
+  job_ = text_of_key(util::get_str_value(in_row, KEY_JOB));
   set_base_info(in_row);
   set_base_stat(in_row);
   set_armature_name(util::get_str_value(in_row, KEY_FILE));

@@ -7,6 +7,7 @@
 #include "logic/battle/battle_manager.h"
 #include "obj/skill_obj/item/type_each/skill_obj_each_data.h"
 #include "obj/unit/unit.h"
+#include "platform/core/dispose_list.h"
 #include "sound/sound_manager.h"
 #include "ui/gpu/decoration.h"
 #include "ui/util/skeleton/util.h"
@@ -101,19 +102,10 @@ skill_obj_each::item_ptr skill_obj_each::get_item_using_deco(const ui::gpu::deco
   return nullptr;
 }
 
-bool skill_obj_each::remove_item(const item_ptr& in_item) {
-  auto it = std::find(item_vec_.begin(), item_vec_.end(), in_item);
-  if (it == item_vec_.end()) return false;
-  auto keep = *it;
-  item_vec_.erase(it);
-  keep->dispose();
-  return true;
-}
+bool skill_obj_each::remove_item(const item_ptr& in_item) { return platform::dispose_item(item_vec_, in_item); }
 
 void skill_obj_each::dispose() {
-  auto items = std::move(item_vec_);
-  item_vec_.clear();
-  for (const auto& i : items) i->dispose();
+  platform::dispose_all(item_vec_);
   skill_obj_abstract::dispose();
 }
 

@@ -8,6 +8,7 @@
 #include "obj/effect/ui/util_effect_frames.h"
 #include "obj/skill_obj/item/type_each_sprite/skill_obj_each_sprite_data.h"
 #include "obj/unit/unit.h"
+#include "platform/core/dispose_list.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/color_matrix_filter.h"
 #include "platform/display/display_events.h"
@@ -105,14 +106,7 @@ bool skill_obj_each_sprite::check_complete() {
   return true;
 }
 
-bool skill_obj_each_sprite::remove_item(const item_ptr& in_item) {
-  auto it = std::find(item_vec_.begin(), item_vec_.end(), in_item);
-  if (it == item_vec_.end()) return false;
-  auto keep = *it;
-  item_vec_.erase(it);
-  keep->dispose();
-  return true;
-}
+bool skill_obj_each_sprite::remove_item(const item_ptr& in_item) { return platform::dispose_item(item_vec_, in_item); }
 
 skill_obj_each_sprite::item_ptr skill_obj_each_sprite::get_item_using_mc(const platform::movie_clip* in_mc) const {
   for (const auto& i : item_vec_)
@@ -121,9 +115,7 @@ skill_obj_each_sprite::item_ptr skill_obj_each_sprite::get_item_using_mc(const p
 }
 
 void skill_obj_each_sprite::dispose() {
-  auto items = std::move(item_vec_);
-  item_vec_.clear();
-  for (const auto& i : items) i->dispose();
+  platform::dispose_all(item_vec_);
   scale_x_ = scale_y_ = 1;
   tint_color_ = 0xFFFFFF;
   tint_value_ = 0;
