@@ -175,4 +175,15 @@ TEST_F(game_obj_lists, slime_takes_its_own_summon_bonus_and_the_others_the_gener
   store.reset(1);
 }
 
+TEST_F(game_obj_lists, a_loaded_agro_object_makes_the_other_side_look_for_targets_again) {
+  auto foe = enemy(1, {}, 900);
+  auto guard = make(19);
+  loaded(guard);
+  ASSERT_TRUE(foe->set_attack_target(guard));
+  loaded(make(19));
+  EXPECT_EQ(foe->target_id(), guard->id()) << "an object without agro leaves the other side's aim alone";
+  loaded(make(1, 4, true, stats{100, 0, 100, 0, 100}));
+  EXPECT_EQ(foe->target_id(), -1) << "the ghost's agro makes the other side look again";
+}
+
 }  // namespace
