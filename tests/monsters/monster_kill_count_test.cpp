@@ -27,14 +27,13 @@ class monster_kills : public ::testing::Test {
     vesk::logic::lang::lang_manager::getInstance().set_lang(0);
     vesk::obj::monster::logic::data::local_data::getInstance().clear();
     counts.reset();
-    auto& h = monster_info_manager::hooks();
-    h.add_monster_hunt_mission = [this](int index, int count) { hunt[index] += count; };
-    h.daily_mission_add_value = [this](int mission, int value) { daily[mission] += value; };
-    h.mission_save = [this] { ++mission_saves; };
-    h.daily_mission_save = [this] { ++daily_saves; };
+    auto& missions = vesk::test::fake<vesk::test::fake_mission>();
+    missions.on_add_monster_hunt_mission = [this](int index, int count) { hunt[index] += count; };
+    missions.on_add_value = [this](int mission, int value) { daily[mission] += value; };
+    missions.on_save = [this] { ++mission_saves; };
+    missions.on_daily_mission_save = [this] { ++daily_saves; };
   }
   void TearDown() override {
-    monster_info_manager::hooks() = {};
     counts.reset();
     vesk::logic::services::registry::reset();
   }

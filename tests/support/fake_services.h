@@ -237,6 +237,15 @@ struct fake_mission : logic::services::mission_service {
     return on_add_mission_value ? on_add_mission_value(in_index, in_value, in_is_save, in_need_refresh)
                                 : service::add_value(in_index, in_value, in_is_save, in_need_refresh);
   }
+  std::function<void(int32_t, int32_t)> on_add_monster_hunt_mission;
+  void add_monster_hunt_mission(int32_t in_monster_index, int32_t in_count) override {
+    return on_add_monster_hunt_mission ? on_add_monster_hunt_mission(in_monster_index, in_count)
+                                       : service::add_monster_hunt_mission(in_monster_index, in_count);
+  }
+  std::function<void()> on_daily_mission_save;
+  void daily_mission_save() override {
+    return on_daily_mission_save ? on_daily_mission_save() : service::daily_mission_save();
+  }
   std::function<void()> on_save;
   void save() override { return on_save ? on_save() : service::save(); }
   std::function<bool(int32_t)> on_add_pet_star_add_mission;

@@ -49,6 +49,15 @@ class mission_service {
     (void)in_star;
     return false;
   }
+  // mission_manager.add_monster_hunt_mission: a stage's kills of a monster kind for the
+  // hunt missions.
+  // TODO: the hunt missions once the missions exist.
+  virtual void add_monster_hunt_mission(int32_t in_monster_index, int32_t in_count) {
+    (void)in_monster_index, (void)in_count;
+  }
+  // Writes the daily-mission group.
+  // TODO: the daily missions' save once they exist.
+  virtual void daily_mission_save() {}
   // has_enable_receive_reward of mission_info_manager or of daily_mission_info_manager:
   // a mission or daily mission whose goal is reached and whose reward is not taken.
   // TODO: the mission records; none yet.

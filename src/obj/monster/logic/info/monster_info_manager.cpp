@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "logic/services/mission_service.h"
+#include "logic/services/registry.h"
 #include "obj/monster/logic/data/save_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "platform/core/reset_registry.h"
@@ -16,11 +18,6 @@ monster_info_manager& monster_info_manager::getInstance() {
   return instance;
 }
 
-monster_info_manager::mission_hooks& monster_info_manager::hooks() {
-  static mission_hooks instance;
-  return instance;
-}
-
 bool monster_info_manager::add_count(int in_index, int in_count, bool in_need_save) {
   if (in_index < 0 || in_count < 1) return false;
   total_counts_[in_index] += in_count;
@@ -30,15 +27,14 @@ bool monster_info_manager::add_count(int in_index, int in_count, bool in_need_sa
 }
 
 bool monster_info_manager::add_mission() {
-  auto& h = hooks();
+  auto& missions = ::vesk::logic::services::registry::missions();
   for (const auto& [index, count] : stage_counts_) {
-    if (h.add_monster_hunt_mission) h.add_monster_hunt_mission(index, count);
+    missions.add_monster_hunt_mission(index, count);
     const bool is_boss = util::monster_manager::getInstance().is_boss(index);
-    if (h.daily_mission_add_value)
-      h.daily_mission_add_value(is_boss ? DAILY_MISSION_BOSS_KILL : DAILY_MISSION_KILL, count);
+    missions.add_value(is_boss ? DAILY_MISSION_BOSS_KILL : DAILY_MISSION_KILL, count);
   }
-  if (h.mission_save) h.mission_save();
-  if (h.daily_mission_save) h.daily_mission_save();
+  missions.save();
+  missions.daily_mission_save();
   stage_counts_.clear();
   return true;
 }

@@ -3,7 +3,6 @@
 // the "monster" group) and the count of the current stage (memory only), which the
 // end of a stage hands to the hunt missions and the daily missions 3 (ordinary kills)
 // and 4 (boss kills). Process-wide.
-#include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 
@@ -14,21 +13,12 @@ class monster_info_manager {
   static constexpr int DAILY_MISSION_KILL = 3;
   static constexpr int DAILY_MISSION_BOSS_KILL = 4;
 
-  // TODO: the mission service (hunt missions, daily missions and their save groups)
-  // installs these; until then the flush reaches nothing. Tests install fixtures.
-  struct mission_hooks {
-    std::function<void(int in_monster_index, int in_count)> add_monster_hunt_mission;
-    std::function<void(int in_mission, int in_value)> daily_mission_add_value;
-    std::function<void()> mission_save;
-    std::function<void()> daily_mission_save;
-  };
-
   static monster_info_manager& getInstance();
-  static mission_hooks& hooks();
 
   // False for a negative index or a count below 1.
   bool add_count(int in_index, int in_count, bool in_need_save);
-  // Hands the stage counts to the missions, saves both mission groups and empties them.
+  // Hands the stage counts to the hunt and daily missions (the mission service), saves
+  // both mission groups and empties them.
   bool add_mission();
   int get_count(int in_index) const;
   bool save();
