@@ -12,6 +12,8 @@
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/raw_save_data.h"
 #include "logic/services/registry.h"
@@ -56,6 +58,9 @@ void reset_all() {
   platform::juggler::reset_defaults();
   platform::event_loop::getInstance().clear();
   platform::display_object::collect_disposed();
+  // The hub loads the text table when it is first made; a process reset has to load
+  // it again, or every later text of the process reads as empty.
+  logic::lang::lang_manager::getInstance().set_lang(logic::lang::lang_enum::LANG_KOR);
 }
 
 void start_clocks() {

@@ -11,7 +11,8 @@ namespace vesk::test {
 
 // Puts every process-wide manager back to its start: the installed services, every
 // manager of the reset registry (newest first) and the static slots that are not
-// managers (build settings, screen metrics, layer and stage slots, animation clocks).
+// managers (build settings, screen metrics, layer and stage slots, animation clocks,
+// the text table the hub loads when it is made).
 // The fake clock and the local store stay as the fixture set them.
 void reset_all();
 
