@@ -84,10 +84,6 @@ bool record_reader::get_bool(const char* in_key, bool in_default) {
   const auto* v = member(in_key);
   if (!v) return in_default;
   if (v->is_boolean()) return v->get<bool>();
-  if (v->is_number()) {
-    const double d = v->get<double>();
-    if (d == 0 || d == 1) return d == 1;
-  }
   fail(std::string("\"") + in_key + "\" is no boolean");
   return in_default;
 }

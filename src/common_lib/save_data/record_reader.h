@@ -29,7 +29,6 @@ class record_reader {
   int32_t get_int(const char* in_key, int32_t in_default, int32_t in_min = I32_MIN, int32_t in_max = I32_MAX);
   double get_num(const char* in_key, double in_default, double in_min = -std::numeric_limits<double>::max(),
                  double in_max = std::numeric_limits<double>::max());
-  // true and false; 0 and 1 as written by older clients.
   bool get_bool(const char* in_key, bool in_default);
   std::string get_str(const char* in_key, const std::string& in_default = "");
   // The member when it is an object (or null when missing or null); fails on any other kind.
