@@ -24,12 +24,15 @@ TEST(command_line_test, bad_arguments_are_refused_with_a_short_message) {
   fs::create_directories(dir);
   // A data folder that cannot be made: its parent is a file.
   std::ofstream(dir / "a-file") << "x";
+  // A writable data folder whose store cannot be written: storage.db is a folder.
+  fs::create_directories(dir / "blocked-store" / "storage.db");
   const std::string ok_data = " --data-dir '" + (dir / "data").string() + "'";
   const refusal cases[] = {
       {"negative frames", "--frames -1" + ok_data, "--frames"},
       {"frames not a number", "--frames lots" + ok_data, "--frames"},
       {"unknown mode", "--mode fast" + ok_data, "valid modes: local, local_mobile"},
       {"unwritable data folder", "--data-dir '" + (dir / "a-file" / "data").string() + "'", "cannot save into"},
+      {"unwritable store", "--data-dir '" + (dir / "blocked-store").string() + "'", "cannot save into the store"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
