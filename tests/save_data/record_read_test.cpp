@@ -104,6 +104,14 @@ TEST_F(record_read, a_record_with_a_field_of_the_wrong_kind_is_kept_aside) {
       {"pet_v2", "pet_data", {{"i", {{"0", 7}}}}},
       {"pet_party", "p_p_d", {{"i", {{"0", {{"0", "pet"}}}}}}},
       {"pet_party", "p_p_d", {{"i", json::object()}, {"e_i", {{"c_p_", true}}}}},
+      {"pet_free", "pet_free_data", {{"i", {{"0", {{"t", 1}, {"c", "2"}}}}}}},
+      {"pet_fix_free", "pet_fix_free_data", {{"i", {{"0", {{"c", json::array()}}}}}}},
+      {"skill_etc", "skill_etc_data", {{"h_ps", 1}}},
+      {"animal", "animal_data", {{"i", {{"0", {{"i", 0}, {"l", "max"}}}}}}},
+      {"animal_shop", "animal_shop_data", {{"i", {{"0", {{"a_i", 1}, {"d_b", "yes"}}}}}}},
+      {"monster", "monster_data", {{"i", {{"5", "many"}}}}},
+      {"ad", "ad_cooltime_data", {{"i", {{"3", "soon"}}}}},
+      {"user", "user_data", {{"i", {{"uid", "t1000000000000001"}, {"s_v", true}}}}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.record.dump());
@@ -119,6 +127,22 @@ TEST_F(record_read, a_record_with_a_field_of_the_wrong_kind_is_kept_aside) {
     EXPECT_EQ(local_obj().load(r.data_name, "/", "e"), text);
     EXPECT_EQ(local_obj().load(r.data_name, "/", "e_unreadable"), text);
     g.clear_unreadable();
+  }
+}
+
+TEST_F(record_read, every_group_reads_back_what_it_writes) {
+  // Some records beyond the defaults, through the groups' own readers.
+  store("hero_data", {{"i", {{"l", 12}, {"r_l", 3}, {"lv_l", true}, {"b_i", {{"a_a", 0.5}}}, {"st_i", {{"e_i", 2}}}}}});
+  store("pet_data", {{"i", {{"0", {{"i", 0}, {"st", 3}, {"l", 9}, {"t_l", 1}, {"r_l", 2}, {"c_c", 4}}}}}});
+  store("d_d", {{"i", {{"20", {{"i", 20}, {"c_s", 6}, {"m_s_t", 6}, {"m_s_a", 9}, {"p_c", 2}}}}}});
+  for (const char* key : {"hero", "pet_v2", "dungeon"}) ASSERT_TRUE(group(key).load()) << key;
+  for (const auto& item : save_obj_info_manager::getInstance().items()) {
+    auto* g = item.instance();
+    if (!g) continue;
+    const json info = g->make_info();
+    if (info.is_null()) continue;
+    EXPECT_TRUE(g->load_using_obj(&info)) << item.key();
+    EXPECT_EQ(g->make_info(), info) << item.key();
   }
 }
 

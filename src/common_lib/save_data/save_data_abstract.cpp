@@ -87,31 +87,6 @@ const nlohmann::json* save_data_abstract::find_member(const nlohmann::json& in_o
   return it == in_obj.end() ? nullptr : &*it;
 }
 
-bool save_data_abstract::fields_fit(const nlohmann::json& in_record, std::initializer_list<field_rule> in_rules) {
-  if (!in_record.is_object()) return false;
-  for (const auto& rule : in_rules) {
-    auto it = in_record.find(rule.key);
-    if (it == in_record.end()) continue;
-    bool fits = false;
-    switch (rule.kind) {
-      case field_kind::text:
-        fits = it->is_string();
-        break;
-      case field_kind::number:
-        fits = it->is_number() || it->is_null();
-        break;
-      case field_kind::boolean:
-        fits = it->is_boolean();
-        break;
-      case field_kind::object:
-        fits = it->is_object();
-        break;
-    }
-    if (!fits) return false;
-  }
-  return true;
-}
-
 bool save_data_abstract::apply_text(const std::string& in_text, bool in_use_cipher, bool in_mark_unreadable) {
   try {
     const std::string plain = in_use_cipher ? logic::util::util_crypt::getInstance().decrypt(in_text) : in_text;

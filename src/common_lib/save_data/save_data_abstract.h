@@ -1,12 +1,12 @@
 #pragma once
 // Base of every save group: turns one feature's live records into its info object (a
 // JSON object) and back, and keeps that object ciphered in local storage under the
-// group's data name, property "e". A stored record that is present but cannot be read
-// (bad cipher, bad JSON, fields of the wrong kinds) is never replaced by defaults: the group remembers it as
-// unreadable, keeps the raw text aside in storage, refuses every save and keeps
-// the upload from being built until a valid record replaces it. Groups are singletons
-// reached through their class's getInstance(); they live for the process.
-#include <initializer_list>
+// group's data name, property "e". Groups read their records through record_reader. A
+// stored record that is present but cannot be read (bad cipher, bad JSON, fields of the
+// wrong kinds) is never replaced by defaults: the group remembers it as unreadable,
+// keeps the raw text aside in storage, refuses every save and keeps the upload from
+// being built until a valid record replaces it. Groups are singletons reached through
+// their class's getInstance(); they live for the process.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -68,15 +68,6 @@ class save_data_abstract {
   void restore_unreadable(const std::string& in_text);
 
  protected:
-  enum class field_kind { text, number, boolean, object };
-  struct field_rule {
-    const char* key;
-    field_kind kind;
-  };
-  // True when every listed field that in_record holds has its kind; a number field
-  // may also be null (not-a-number is written as null). A record that is not an
-  // object fails.
-  static bool fields_fit(const nlohmann::json& in_record, std::initializer_list<field_rule> in_rules);
   // The member in_key of an info object; null when in_obj is no object or lacks it.
   static const nlohmann::json* find_member(const nlohmann::json& in_obj, const char* in_key);
 

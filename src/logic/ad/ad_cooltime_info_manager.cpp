@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/save_data/record_reader.h"
 #include "logic/ad/ad_enum.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/ad/data/save_data.h"
@@ -60,17 +61,22 @@ nlohmann::json ad_cooltime_info_manager::save_info() const {
 bool ad_cooltime_info_manager::load_info(const nlohmann::json* in_obj) {
   if (in_obj == nullptr || in_obj->is_null()) return false;
   table_.clear();
-  if (!in_obj->is_object()) return true;
-  for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
-    if (it->is_null() || !it->is_number()) continue;
-    const std::string& key = it.key();
-    uint32_t type = 0;
-    auto [ptr, ec] = std::from_chars(key.data(), key.data() + key.size(), type);
-    if (ec != std::errc() || ptr != key.data() + key.size() || type > INT32_MAX) continue;
-    remove_item(static_cast<int32_t>(type), false);
-    table_.emplace_back(static_cast<int32_t>(type), it->get<double>());
+  if (!in_obj->is_object()) return false;
+  common_lib::save_data::record_reader r(in_obj);
+  for (auto it = in_obj->begin(); it != in_obj->end() && r.ok(); ++it) {
+    if (it->is_null()) continue;
+    int32_t type = 0;
+    if (!r.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, type)) break;
+    if (!it->is_number()) {
+      r.fail("the cooltime of " + it.key() + " is no number");
+      break;
+    }
+    remove_item(type, false);
+    table_.emplace_back(type, it->get<double>());
   }
-  return true;
+  // A record that does not read leaves no cooltime running, never half of them.
+  if (!r.ok()) table_.clear();
+  return r.ok();
 }
 
 bool ad_cooltime_info_manager::reset() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/record_reader.h"
 #include "logic/user/goods/goods_enum.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/util_goods.h"
@@ -16,17 +17,17 @@ save_data& save_data::getInstance() {
 save_data::save_data() : save_data_abstract(DATA_NAME) {}
 
 bool save_data::record_fits(const nlohmann::json& in_record) {
-  using kind = field_kind;
-  if (!fields_fit(in_record, {{"uid", kind::text},
-                              {"s_v", kind::number},
-                              {"is_s_f", kind::boolean},
-                              {"is_recent_login_offline", kind::boolean},
-                              {"l_s_t", kind::number},
-                              {"ss_t", kind::number}}))
-    return false;
-  for (int32_t type = goods::goods_enum::TYPE_START; type < goods::goods_enum::TYPE_END; ++type)
-    if (!fields_fit(in_record, {{util::util_goods::record_key(type), kind::number}})) return false;
-  return true;
+  if (!in_record.is_object()) return false;
+  common_lib::save_data::record_reader r(in_record);
+  (void)r.get_str("uid");
+  (void)r.get_num("s_v", -1);
+  (void)r.get_bool("is_s_f", false);
+  (void)r.get_bool("is_recent_login_offline", false);
+  (void)r.get_num("l_s_t", -1);
+  (void)r.get_num("ss_t", -1);
+  for (int32_t type = goods::goods_enum::TYPE_START; type < goods::goods_enum::TYPE_END && r.ok(); ++type)
+    (void)r.get_num(util::util_goods::record_key(type), 0);
+  return r.ok();
 }
 
 bool save_data::set_info(const nlohmann::json& in_obj) {

@@ -20,8 +20,7 @@ bool save_data::set_info(const nlohmann::json& in_obj) {
     auto it = in_obj.find(KEY_INFO);
     if (it != in_obj.end()) info = &*it;
   }
-  (void)ad_cooltime_info_manager::getInstance().load_info(info);
-  return true;
+  return !info || info->is_null() || ad_cooltime_info_manager::getInstance().load_info(info);
 }
 
 nlohmann::json save_data::make_info_obj() const {

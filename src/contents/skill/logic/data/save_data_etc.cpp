@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/record_reader.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 
 namespace vesk::contents::skill::logic::data {
@@ -15,11 +16,9 @@ save_data_etc::save_data_etc() : save_data_abstract(DATA_NAME) {}
 
 bool save_data_etc::set_info(const nlohmann::json& in_obj) {
   if (in_obj.is_null()) return false;
-  bool value = false;
-  if (in_obj.is_object()) {
-    const auto it = in_obj.find(KEY_HAS_PASSIVE_SLOT);
-    if (it != in_obj.end()) value = it->is_boolean() ? it->get<bool>() : (it->is_number() && it->get<double>() != 0);
-  }
+  common_lib::save_data::record_reader r(in_obj);
+  const bool value = r.get_bool(KEY_HAS_PASSIVE_SLOT, false);
+  if (!r.ok()) return false;
   info::skill_info_manager::getInstance().set_has_passive_slot(value, false);
   return true;
 }

@@ -15,9 +15,8 @@ save_data_shop::save_data_shop() : save_data_abstract(DATA_NAME) {}
 
 bool save_data_shop::set_info(const nlohmann::json& in_obj) {
   if (in_obj.is_null()) return false;
-  if (const auto* found = find_member(in_obj, KEY_INFO))
-    (void)info::animal_shop_info_manager::getInstance().load_info(*found);
-  return true;
+  const auto* found = find_member(in_obj, KEY_INFO);
+  return !found || found->is_null() || info::animal_shop_info_manager::getInstance().load_info(*found);
 }
 
 nlohmann::json save_data_shop::make_info_obj() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/record_reader.h"
 #include "logic/util/util.h"
 #include "obj/animal/logic/data/animal_data.h"
 #include "obj/animal/logic/data/animal_enum.h"
@@ -21,10 +22,17 @@ nlohmann::json animal_info::save() const {
 
 bool animal_info::load(const nlohmann::json& in_record) {
   if (!in_record.is_object()) return false;
-  index_ = util::get_int_value(in_record, "i", -1);
-  lv_ = util::get_int_value(in_record, "l", -1);
-  select_buff_ability_index_ = util::get_int_value(in_record, "s_b_i", -1);
-  piece_ = std::max(0, util::get_int_value(in_record, "p", 0));
+  using reader_t = common_lib::save_data::record_reader;
+  reader_t r(in_record);
+  const int32_t index = r.get_int("i", -1, -1);
+  const int32_t lv = r.get_int("l", -1, -1, reader_t::LEVEL_CAP);
+  const int32_t buff = r.get_int("s_b_i", -1, -1);
+  const int32_t piece = r.get_int("p", 0, 0);
+  if (!r.ok()) return false;
+  index_ = index;
+  lv_ = lv;
+  select_buff_ability_index_ = buff;
+  piece_ = piece;
   refresh();
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/record_reader.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -56,12 +57,16 @@ nlohmann::json animal_info_manager::save_info() const {
 bool animal_info_manager::load_into(store& out_store, const nlohmann::json& in_obj) {
   if (!in_obj.is_object()) return false;
   out_store.clear();
-  for (const auto& [key, record] : in_obj.items()) {
-    if (record.is_null()) continue;
+  common_lib::save_data::record_reader r(in_obj);
+  for (auto it = in_obj.begin(); it != in_obj.end() && r.ok(); ++it) {
+    if (it->is_null()) continue;
     auto info = std::make_shared<animal_info>(-1);
-    if (info->load(record) && info->index() >= 0) out_store.add(std::move(info));
+    if (!r.require(info->load(*it), "animal " + it.key())) break;
+    if (info->index() >= 0) out_store.add(std::move(info));
   }
-  return true;
+  // A record that does not read leaves no animal of it, never half of it.
+  if (!r.ok()) out_store.clear();
+  return r.ok();
 }
 
 bool animal_info_manager::load_info(const nlohmann::json& in_obj) { return load_into(data_, in_obj); }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/record_reader.h"
 #include "logic/util/util.h"
 #include "obj/animal/logic/util/animal_manager.h"
 
@@ -23,12 +24,17 @@ nlohmann::json animal_shop_info::save() const {
 }
 
 bool animal_shop_info::load(const nlohmann::json& in_record) {
-  using ::vesk::logic::util::util;
   if (!in_record.is_object()) return false;
-  animal_index_ = util::get_int_value(in_record, "a_i", -1);
-  cost_type_ = util::get_int_value(in_record, "c_t", -1);
-  value_ = util::get_int_value(in_record, "v", 1);
-  did_buy_ = util::get_bool_value(in_record, "d_b", false);
+  common_lib::save_data::record_reader r(in_record);
+  const int32_t animal = r.get_int("a_i", -1, -1);
+  const int32_t cost_type = r.get_int("c_t", -1, -1);
+  const int32_t value = r.get_int("v", 1, 0);
+  const bool did_buy = r.get_bool("d_b", false);
+  if (!r.ok()) return false;
+  animal_index_ = animal;
+  cost_type_ = cost_type;
+  value_ = value;
+  did_buy_ = did_buy;
   refresh_cost();
   return true;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/record_reader.h"
 #include "conf.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -117,18 +118,18 @@ nlohmann::json animal_shop_info_manager::save_info() const {
 bool animal_shop_info_manager::load_info(const nlohmann::json& in_obj) {
   if (!in_obj.is_object()) return false;
   clear();
-  for (const auto& [key, record] : in_obj.items()) {
-    if (record.is_null()) continue;
-    int index = -1;
-    try {
-      index = std::stoi(key);
-    } catch (const std::exception&) {
-      continue;
-    }
+  common_lib::save_data::record_reader r(in_obj);
+  for (auto it = in_obj.begin(); it != in_obj.end() && r.ok(); ++it) {
+    if (it->is_null()) continue;
+    int32_t index = -1;
+    if (!r.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, index)) break;
     auto offer = std::make_shared<animal_shop_info>(index, -1, -1, 1);
-    if (offer->load(record)) add(std::move(offer));
+    if (!r.require(offer->load(*it), "offer " + it.key())) break;
+    add(std::move(offer));
   }
-  return true;
+  // A record that does not read leaves no offer of it, never half of it.
+  if (!r.ok()) clear();
+  return r.ok();
 }
 
 void animal_shop_info_manager::clear() {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/save_data/record_reader.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "obj/monster/logic/data/save_data.h"
@@ -55,18 +56,22 @@ nlohmann::json monster_info_manager::save_info() const {
 bool monster_info_manager::load_info(const nlohmann::json& in_obj) {
   if (in_obj.is_null()) return false;
   std::map<int, int> loaded;
+  using reader_t = common_lib::save_data::record_reader;
+  reader_t r(in_obj);
   if (in_obj.is_object())
-    for (const auto& [key, value] : in_obj.items()) {
-      if (!value.is_number()) continue;
-      try {
-        const int index = std::stoi(key);
-        if (index >= 0) loaded[index] = value.get<int>();
-      } catch (const std::exception&) {
-        // A key that is no index is skipped.
-      }
+    for (auto it = in_obj.begin(); it != in_obj.end() && r.ok(); ++it) {
+      if (it->is_null()) continue;
+      int32_t index = -1;
+      int32_t count = 0;
+      if (!r.read_key(it.key(), 0, reader_t::I32_MAX, index)) break;
+      // Kill counts only grow: a negative one is taken as none.
+      if (!r.read_int(*it, reader_t::I32_MIN, reader_t::I32_MAX, count)) break;
+      loaded[index] = std::max(count, 0);
     }
+  // A record that does not read leaves no counts, never half of them.
+  if (!r.ok()) loaded.clear();
   total_counts_ = std::move(loaded);
-  return true;
+  return r.ok();
 }
 
 void monster_info_manager::reset() {

@@ -15,9 +15,8 @@ save_fix_free_data::save_fix_free_data() : save_data_abstract(DATA_NAME) {}
 
 bool save_fix_free_data::set_info(const nlohmann::json& in_obj) {
   if (!in_obj.is_object()) return false;
-  if (const auto* found = find_member(in_obj, KEY_INFO))
-    (void)pet_fix_free::pet_fix_free_info_manager::getInstance().load_info(found);
-  return true;
+  const auto* found = find_member(in_obj, KEY_INFO);
+  return !found || found->is_null() || pet_fix_free::pet_fix_free_info_manager::getInstance().load_info(found);
 }
 
 nlohmann::json save_fix_free_data::make_info_obj() const {

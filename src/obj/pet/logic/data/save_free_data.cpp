@@ -15,9 +15,8 @@ save_free_data::save_free_data() : save_data_abstract(DATA_NAME) {}
 
 bool save_free_data::set_info(const nlohmann::json& in_obj) {
   if (!in_obj.is_object()) return false;
-  if (const auto* found = find_member(in_obj, KEY_INFO))
-    (void)pet_free::pet_free_info_manager::getInstance().load_info(found);
-  return true;
+  const auto* found = find_member(in_obj, KEY_INFO);
+  return !found || found->is_null() || pet_free::pet_free_info_manager::getInstance().load_info(found);
 }
 
 nlohmann::json save_free_data::make_info_obj() const {

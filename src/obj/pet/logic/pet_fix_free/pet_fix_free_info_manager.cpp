@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/save_data/record_reader.h"
 #include "obj/pet/logic/data/save_fix_free_data.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_fix_free/pet_fix_free_info.h"
@@ -67,13 +68,16 @@ nlohmann::json pet_fix_free_info_manager::save_info() const {
 
 bool pet_fix_free_info_manager::load_info(const nlohmann::json* in_obj) {
   if (!in_obj || !in_obj->is_object()) return false;
-  for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
-    char* end = nullptr;
-    const long kind = std::strtol(it.key().c_str(), &end, 10);
-    if (end == it.key().c_str() || *end != '\0' || kind < 0) continue;
-    if (auto item = items_.get<pet_fix_free_info>(static_cast<int32_t>(kind))) item->load(&*it);
+  common_lib::save_data::record_reader r(in_obj);
+  for (auto it = in_obj->begin(); it != in_obj->end() && r.ok(); ++it) {
+    if (it->is_null()) continue;
+    int32_t kind = -1;
+    if (!r.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, kind)) break;
+    if (auto item = items_.get<pet_fix_free_info>(kind)) (void)r.require(item->load(&*it), "fixed ticket " + it.key());
   }
-  return true;
+  // A record that does not read leaves the counters at their start, never half of it.
+  if (!r.ok()) (void)reset(false);
+  return r.ok();
 }
 
 }  // namespace vesk::obj::pet::logic::pet_fix_free

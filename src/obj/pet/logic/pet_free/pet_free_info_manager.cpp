@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/save_data/record_reader.h"
 #include "logic/log/log.h"
 #include "obj/pet/logic/data/save_free_data.h"
 #include "obj/pet/logic/pet_free/pet_free_info.h"
@@ -80,16 +81,18 @@ nlohmann::json pet_free_info_manager::save_info() const {
 bool pet_free_info_manager::load_info(const nlohmann::json* in_obj) {
   if (!in_obj || !in_obj->is_object()) return false;
   items_.reset();
-  for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
+  common_lib::save_data::record_reader r(in_obj);
+  for (auto it = in_obj->begin(); it != in_obj->end() && r.ok(); ++it) {
     if (it->is_null()) continue;
-    char* end = nullptr;
-    const long key = std::strtol(it.key().c_str(), &end, 10);
-    if (end == it.key().c_str() || *end != '\0' || key < 0) continue;
-    auto item = std::make_shared<pet_free_info>(static_cast<int32_t>(key));
-    item->load(&*it);
-    items_.add(static_cast<int32_t>(key), item);
+    int32_t key = -1;
+    if (!r.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, key)) break;
+    auto item = std::make_shared<pet_free_info>(key);
+    if (!r.require(item->load(&*it), "free ticket " + it.key())) break;
+    items_.add(key, item);
   }
-  return true;
+  // A record that does not read leaves no ticket of it, never half of them.
+  if (!r.ok()) items_.reset();
+  return r.ok();
 }
 
 }  // namespace vesk::obj::pet::logic::pet_free
