@@ -264,12 +264,12 @@ TEST_F(heroine, save_group_round_trips_exact_keys_through_the_cipher) {
   ASSERT_TRUE(save_data::getInstance().load());
   EXPECT_EQ(save_data::getInstance().make_info_obj(), expected);
 
-  // Missing keys take their defaults; the setters' guards do not apply on load.
+  // Missing keys take their defaults; a level below 1 is held to 1 on load.
   const json partial = {{"i", {{"l", 0}}}};
   ASSERT_TRUE(save_data::getInstance().load_using_obj(&partial));
-  EXPECT_EQ(info().level(), 0);
+  EXPECT_EQ(info().level(), 1);
   info().set_level(0);
-  EXPECT_EQ(info().level(), 0) << "setter refuses below 1, value unchanged";
+  EXPECT_EQ(info().level(), 1) << "setter refuses below 1, value unchanged";
   EXPECT_EQ(info().reinforcement_lv(), 0) << "a missing key takes its default";
   EXPECT_EQ(info().berry_info()->hp_add_ratio(), 0.25) << "a missing nested record is left as it was";
   EXPECT_EQ(info().styling_index(), 6);

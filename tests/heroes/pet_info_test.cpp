@@ -73,7 +73,7 @@ TEST_F(owned_pets, damaged_record_loads_within_the_setters_bounds) {
   const row rows[] = {
       {{{"i", 7}, {"l", 120}, {"st", 0}}, 120, 1, 0, 0, 0},
       {{{"i", 7}, {"l", 0}, {"st", -2}, {"r_l", -5}, {"t_l", -3}, {"c_c", -1}}, 1, 1, 0, 0, 0},
-      {{{"i", 7}, {"l", "x"}, {"st", 4}, {"r_l", 12}, {"t_l", 1}, {"c_c", 9}}, 1, 4, 12, 1, 9},
+      {{{"i", 7}, {"l", 5}, {"st", 9}, {"r_l", 12}, {"t_l", 40}, {"c_c", 9}}, 5, 5, 12, 10, 9},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.stored.dump());
@@ -91,6 +91,11 @@ TEST_F(owned_pets, damaged_record_loads_within_the_setters_bounds) {
   }
   pet_info morgan = make(pet_enum::INDEX_MORGAN);
   EXPECT_FALSE(morgan.load(nullptr));
+  // A field of the wrong kind: the record does not read and nothing of it is taken.
+  const json wrong = {{"i", 7}, {"l", "x"}, {"st", 4}};
+  const json before = morgan.save();
+  EXPECT_FALSE(morgan.load(&wrong));
+  EXPECT_EQ(morgan.save(), before);
 }
 
 TEST_F(owned_pets, record_saves_its_slots_as_objects_and_integers) {
@@ -130,7 +135,10 @@ TEST_F(owned_pets, store_adds_once_loads_by_key_and_drops_unknown_pets) {
   EXPECT_EQ(pets().add_item(65, false), nullptr) << "no such pet";
   EXPECT_EQ(pets().data_length(), 1);
 
-  load({{"8", {{"i", 8}, {"l", 4}}}, {"1", {{"l", 9}}}, {"99", {{"l", 2}}}, {"x", {{"l", 2}}}, {"5", nullptr}});
+  const json bad_key = {{"8", {{"i", 8}, {"l", 4}}}, {"x", {{"l", 2}}}};
+  EXPECT_FALSE(pets().load_info(&bad_key)) << "a key that is no pet index does not read";
+  EXPECT_EQ(pets().data_length(), 0) << "and leaves no pet of it";
+  load({{"8", {{"i", 8}, {"l", 4}}}, {"1", {{"l", 9}}}, {"99", {{"l", 2}}}, {"5", nullptr}});
   EXPECT_EQ(pets().index_vec(), (std::vector<int32_t>{1, 8}));
   EXPECT_EQ(pets().get_level(1), 9);
   EXPECT_EQ(pets().get_item(1)->index(), 1) << "a record without its own index keeps its key";

@@ -211,7 +211,7 @@ TEST_F(ads, cooldown_table_keeps_one_entry_per_type) {
   EXPECT_EQ(cool.get_end_sec(3), -1);
   EXPECT_FALSE(cool.get_item(-1).has_value());
 
-  nlohmann::json stored = {{"1", 100.5}, {"3", nullptr}, {"x", 5}, {"2", 7}};
+  nlohmann::json stored = {{"1", 100.5}, {"3", nullptr}, {"2", 7}};
   EXPECT_FALSE(cool.load_info(nullptr));
   ASSERT_TRUE(cool.load_info(&stored));
   EXPECT_EQ(cool.get_end_sec(1), 100.5);
@@ -220,6 +220,10 @@ TEST_F(ads, cooldown_table_keeps_one_entry_per_type) {
   EXPECT_FALSE(cool.get_item(0).has_value()) << "loading replaces the table";
   EXPECT_TRUE(cool.remove_item(1, false));
   EXPECT_FALSE(cool.remove_item(1, false));
+  // A key that is no advert type does not read: no cooltime of the record is kept.
+  const nlohmann::json bad_key = {{"1", 100.5}, {"x", 5}};
+  EXPECT_FALSE(cool.load_info(&bad_key));
+  EXPECT_FALSE(cool.get_item(1).has_value());
 }
 
 TEST_F(ads, offer_wall_and_reward_switch_replies) {
