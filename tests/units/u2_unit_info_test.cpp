@@ -103,10 +103,13 @@ TEST_F(u2_unit_info, styling_record) {
 
 TEST_F(u2_unit_info, berry_ratios_load_add_and_save) {
   unit_berry_info b;
-  json rec = json::parse(R"({"a_a":0.1,"d_a":"x","h_a":0.02})");
+  json wrong = json::parse(R"({"a_a":0.5,"d_a":"x"})");
+  EXPECT_FALSE(b.load(&wrong)) << "a ratio that is no number does not read";
+  EXPECT_DOUBLE_EQ(b.atk_add_ratio(), 0) << "and nothing of it is taken";
+  json rec = json::parse(R"({"a_a":0.1,"d_a":null,"h_a":0.02})");
   ASSERT_TRUE(b.load(&rec));
   EXPECT_DOUBLE_EQ(b.atk_add_ratio(), 0.1);
-  EXPECT_DOUBLE_EQ(b.def_add_ratio(), 0);  // not a number
+  EXPECT_DOUBLE_EQ(b.def_add_ratio(), 0);  // null: not-a-number as written
   EXPECT_FALSE(b.add_hp_ratio(0));
   EXPECT_FALSE(b.add_hp_ratio(-0.01));
   EXPECT_TRUE(b.add_hp_ratio(0.01));
