@@ -264,8 +264,8 @@ void data_update::on_all_files_failed() {
   // An archive that arrived but was refused is no network fault: the player is told
   // that the content was damaged and will be fetched again.
   if (last_archive_damaged_) {
-    logic::network::Session::getInstance().show_error_popup(logic::lang::lang_manager::getInstance().get_text_using_str("CONTENT_DAMAGED"),
-                                                            guard(std::move(again)));
+    logic::network::Session::getInstance().show_error_popup(
+        logic::lang::lang_manager::getInstance().get_text_using_str("CONTENT_DAMAGED"), guard(std::move(again)));
     return;
   }
   show_network_error(std::move(again));

@@ -204,7 +204,8 @@ TEST_F(pet_parties, save_group_round_trips_exact_keys_through_the_cipher) {
 }
 
 TEST_F(pet_parties, a_damaged_record_gets_its_missing_parties_back_and_a_valid_current_index) {
-  const json damaged = {{"i", {{"0", {{"0", 3}, {"1", nullptr}, {"9", 5}}}, {"1", {{"5", 8}}}}}, {"e_i", {{"c_p_", 7}}}};
+  const json damaged = {{"i", {{"0", {{"0", 3}, {"1", nullptr}, {"9", 5}}}, {"1", {{"5", 8}}}}},
+                        {"e_i", {{"c_p_", 7}}}};
   ASSERT_TRUE(obj::pet::logic::data::save_party_data::getInstance().set_info(damaged));
   EXPECT_EQ(*parties().get_party_data(0), (std::vector<int32_t>{3, -1, -1, -1, -1, -1}))
       << "stored slots stay, a null reads as empty, slot 9 is outside";

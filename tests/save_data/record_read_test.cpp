@@ -15,6 +15,7 @@
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "platform/core/json_util.h"
+#include "save_data/group_records.h"
 #include "server/net_test_env.h"
 
 namespace vesk::test {
@@ -25,28 +26,17 @@ using common_lib::save_data::record_reader;
 using logic::save_data::info::save_obj_info_manager;
 using nlohmann::json;
 
-common_lib::save_data::save_data_abstract& group(const std::string& in_key) {
-  return *save_obj_info_manager::getInstance().get_item(in_key)->instance();
-}
-
-std::string store(const std::string& in_data_name, const json& in_record) {
-  const std::string text = logic::util::util_crypt::getInstance().encrypt(platform::dump_json(in_record));
-  EXPECT_TRUE(local_obj().save(in_data_name, "/", "e", text));
-  return text;
-}
-
 TEST(record_reader, reads_kinds_and_clamps_ranges) {
-  const json rec = {{"n", 7},     {"f", 3.0},   {"half", 2.5},   {"big", 1e20},       {"neg", -5},
-                    {"s", "six"}, {"b", true},  {"one", 1},      {"null", nullptr},   {"u", 4294967295u},
-                    {"o", {{"x", 1}}}, {"a", {1, 2}}};
+  const json rec = {{"n", 7},    {"f", 3.0}, {"half", 2.5},     {"big", 1e20},      {"neg", -5},       {"s", "six"},
+                    {"b", true}, {"one", 1}, {"null", nullptr}, {"u", 4294967295u}, {"o", {{"x", 1}}}, {"a", {1, 2}}};
   struct int_case {
     const char* key;
     int32_t want;
     bool ok;
   };
-  const int_case ints[] = {{"n", 7, true},    {"f", 3, true},      {"missing", -1, true}, {"null", -1, true},
-                           {"big", 100, true}, {"neg", 0, true},   {"u", 100, true},      {"half", -1, false},
-                           {"s", -1, false},   {"b", -1, false},   {"o", -1, false}};
+  const int_case ints[] = {{"n", 7, true},     {"f", 3, true},   {"missing", -1, true}, {"null", -1, true},
+                           {"big", 100, true}, {"neg", 0, true}, {"u", 100, true},      {"half", -1, false},
+                           {"s", -1, false},   {"b", -1, false}, {"o", -1, false}};
   for (const auto& c : ints) {
     record_reader r(rec);
     EXPECT_EQ(r.get_int(c.key, -1, 0, 100), c.want) << c.key;
@@ -60,12 +50,12 @@ TEST(record_reader, reads_kinds_and_clamps_ranges) {
   EXPECT_NE(r.get_array("a"), nullptr);
   EXPECT_TRUE(r.ok());
   // Kinds the game never writes for these fields.
-  for (auto read : std::vector<bool (*)(record_reader&)>{
-           [](record_reader& x) { return (void)x.get_bool("one", false), x.ok(); },
-           [](record_reader& x) { return (void)x.get_str("n"), x.ok(); },
-           [](record_reader& x) { return (void)x.get_num("s", 0), x.ok(); },
-           [](record_reader& x) { return (void)x.get_object("a"), x.ok(); },
-           [](record_reader& x) { return (void)x.get_array("o"), x.ok(); }}) {
+  for (auto read :
+       std::vector<bool (*)(record_reader&)>{[](record_reader& x) { return (void)x.get_bool("one", false), x.ok(); },
+                                             [](record_reader& x) { return (void)x.get_str("n"), x.ok(); },
+                                             [](record_reader& x) { return (void)x.get_num("s", 0), x.ok(); },
+                                             [](record_reader& x) { return (void)x.get_object("a"), x.ok(); },
+                                             [](record_reader& x) { return (void)x.get_array("o"), x.ok(); }}) {
     record_reader bad(rec);
     EXPECT_FALSE(read(bad));
     EXPECT_FALSE(bad.why().empty());

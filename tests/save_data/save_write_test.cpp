@@ -14,6 +14,7 @@
 #include "obj/hero/logic/info/hero_info.h"
 #include "platform/core/json_util.h"
 #include "platform/core/trace.h"
+#include "save_data/group_records.h"
 #include "server/net_test_env.h"
 
 namespace vesk::test {
@@ -23,18 +24,6 @@ using common_lib::save_data::local_obj;
 using common_lib::save_data::save_data_abstract;
 using logic::save_data::info::save_obj_info_manager;
 using nlohmann::json;
-
-save_data_abstract& group(const std::string& in_key) {
-  return *save_obj_info_manager::getInstance().get_item(in_key)->instance();
-}
-
-// The record as stored, deciphered.
-json stored(const std::string& in_data_name) {
-  json out;
-  (void)platform::parse_json(
-      logic::util::util_crypt::getInstance().decrypt(local_obj().load(in_data_name, "/", "e")), out);
-  return out;
-}
 
 class save_write : public net_test {
  protected:

@@ -14,7 +14,7 @@ bool whole_number(const nlohmann::json& in_value, int64_t& out_value) {
   if (in_value.is_number_unsigned()) {
     const uint64_t u = in_value.get<uint64_t>();
     out_value = u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max()
-                                                                              : static_cast<int64_t>(u);
+                                                                               : static_cast<int64_t>(u);
     return true;
   }
   if (in_value.is_number_integer()) {
@@ -25,7 +25,7 @@ bool whole_number(const nlohmann::json& in_value, int64_t& out_value) {
     const double d = in_value.get<double>();
     if (!std::isfinite(d) || d != std::floor(d)) return false;
     // Far outside 32 bits either way; the clamp that follows only needs the side.
-    out_value = d >= 9.0e18 ? std::numeric_limits<int64_t>::max()
+    out_value = d >= 9.0e18    ? std::numeric_limits<int64_t>::max()
                 : d <= -9.0e18 ? std::numeric_limits<int64_t>::min()
                                : static_cast<int64_t>(d);
     return true;
@@ -139,6 +139,19 @@ bool record_reader::read_key(const std::string& in_key, int32_t in_min, int32_t 
   }
   out_value = static_cast<int32_t>(value);
   return true;
+}
+
+bool record_reader::for_each_indexed(const char* in_what,
+                                     const std::function<bool(int32_t, const nlohmann::json&)>& in_read,
+                                     int32_t in_max) {
+  if (!record_ || !record_->is_object()) return ok_;
+  for (auto it = record_->begin(); it != record_->end() && ok_; ++it) {
+    if (it->is_null()) continue;
+    int32_t index = -1;
+    if (!read_key(it.key(), 0, in_max, index)) break;
+    if (!in_read(index, *it)) fail(std::string(in_what) + " " + it.key().substr(0, 40) + " does not read");
+  }
+  return ok_;
 }
 
 }  // namespace vesk::common_lib::save_data

@@ -7,6 +7,7 @@
 // ok() turns false and why() names the first such field. The group then treats the
 // record as unreadable instead of saving defaults over it. A reader lives for one load.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -39,6 +40,13 @@ class record_reader {
   // read) unless it is a whole number in [in_min, in_max].
   bool read_int(const nlohmann::json& in_value, int32_t in_min, int32_t in_max, int32_t& out_value);
   bool read_key(const std::string& in_key, int32_t in_min, int32_t in_max, int32_t& out_value);
+
+  // The members of the record, which are keyed by a decimal index in [0, in_max], in
+  // their stored order, nulls skipped: each is handed to in_read. Stops at a key that is
+  // no such index and at a member in_read refuses (answering false; named by in_what).
+  // True when every member read.
+  bool for_each_indexed(const char* in_what, const std::function<bool(int32_t, const nlohmann::json&)>& in_read,
+                        int32_t in_max = I32_MAX);
 
   // Takes in a part's own result (a nested record read by its owner).
   bool require(bool in_ok, const std::string& in_what);

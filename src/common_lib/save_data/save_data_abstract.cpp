@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "common_lib/save_data/local_obj.h"
 #include "logic/game/boot_loader.h"
@@ -189,7 +189,8 @@ void save_data_abstract::note_write(bool in_ok) {
     dirty_ = true;
     if (write_error_shown) return;
     write_error_shown = true;
-    platform::trace_warning(TAG, "cannot save " + data_name_ + ": " + platform::local_storage::getInstance().last_error());
+    platform::trace_warning(TAG,
+                            "cannot save " + data_name_ + ": " + platform::local_storage::getInstance().last_error());
     (void)logic::services::registry::popups().show_popup(2, "LOCAL_SAVE_FAIL", "", nullptr);
     return;
   }

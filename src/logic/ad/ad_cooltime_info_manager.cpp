@@ -63,17 +63,12 @@ bool ad_cooltime_info_manager::load_info(const nlohmann::json* in_obj) {
   table_.clear();
   if (!in_obj->is_object()) return false;
   common_lib::save_data::record_reader r(in_obj);
-  for (auto it = in_obj->begin(); it != in_obj->end() && r.ok(); ++it) {
-    if (it->is_null()) continue;
-    int32_t type = 0;
-    if (!r.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, type)) break;
-    if (!it->is_number()) {
-      r.fail("the cooltime of " + it.key() + " is no number");
-      break;
-    }
-    remove_item(type, false);
-    table_.emplace_back(type, it->get<double>());
-  }
+  r.for_each_indexed("the cooltime of", [&](int32_t in_type, const nlohmann::json& in_end) {
+    if (!in_end.is_number()) return false;
+    remove_item(in_type, false);
+    table_.emplace_back(in_type, in_end.get<double>());
+    return true;
+  });
   // A record that does not read leaves no cooltime running, never half of them.
   if (!r.ok()) table_.clear();
   return r.ok();

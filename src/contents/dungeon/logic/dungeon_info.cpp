@@ -3,19 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/record_reader.h"
-
 #include "common_lib/stage/stage_manager.h"
 #include "contents/expedition/logic/info/expedition_info.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
-#include "logic/util/util.h"
 #include "obj/pet/logic/party_info/pet_party_info.h"
 
 namespace vesk::contents::dungeon::logic {
 
-namespace {
-using ::vesk::logic::util::util;
-}
+namespace {}
 
 dungeon_info::dungeon_info(int32_t in_index, bool in_use_party, int32_t in_party_size, std::string in_name,
                            int32_t in_enter_enable_stage_lv)

@@ -1,10 +1,8 @@
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/record_reader.h"
-
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/dungeon/logic/data/save_data.h"
@@ -227,12 +225,10 @@ nlohmann::json dungeon_info_manager::save_info() const {
 bool dungeon_info_manager::load_into(common_lib::data::data_struct& in_store, const nlohmann::json* in_obj) {
   if (!in_obj || !in_obj->is_object()) return false;
   common_lib::save_data::record_reader r(in_obj);
-  for (auto it = in_obj->begin(); it != in_obj->end() && r.ok(); ++it) {
-    if (it->is_null()) continue;
-    int32_t id = -1;
-    if (!r.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, id)) break;
-    if (auto info = in_store.get<dungeon_info>(id)) (void)r.require(info->load(&*it), "dungeon " + it.key());
-  }
+  r.for_each_indexed("dungeon", [&](int32_t in_id, const nlohmann::json& in_record) {
+    const auto info = in_store.get<dungeon_info>(in_id);
+    return !info || info->load(&in_record);
+  });
   // A record that does not read leaves the defaults in place, never half of it.
   if (!r.ok()) make_defaults(in_store);
   return r.ok();

@@ -30,14 +30,14 @@ bool unit_skill_info::load(const nlohmann::json* in_record) {
   reader_t r(in_record);
   std::map<int, int> slots = slots_;
   for (auto& [slot, skill] : slots) skill = -1;
-  for (auto it = in_record->begin(); it != in_record->end() && r.ok(); ++it) {
-    int32_t slot = 0;
-    int32_t skill = -1;
-    if (!r.read_key(it.key(), 0, reader_t::I32_MAX, slot)) break;
-    if (!it->is_null() && !r.read_int(*it, -1, reader_t::I32_MAX, skill)) break;
-    slots[slot] = skill;
-  }
-  if (!r.ok()) return false;
+  // A null slot stays empty.
+  if (!r.for_each_indexed("skill slot", [&](int32_t in_slot, const nlohmann::json& in_skill) {
+        int32_t skill = -1;
+        if (!r.read_int(in_skill, -1, reader_t::I32_MAX, skill)) return false;
+        slots[in_slot] = skill;
+        return true;
+      }))
+    return false;
   slots_ = std::move(slots);
   return true;
 }

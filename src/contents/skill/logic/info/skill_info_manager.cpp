@@ -38,14 +38,12 @@ nlohmann::json skill_info_manager::save_info() const {
 bool skill_info_manager::load_into(common_lib::data::data_struct& in_store, const nlohmann::json& in_data) {
   if (!in_data.is_object()) return false;
   common_lib::save_data::record_reader r(in_data);
-  for (auto it = in_data.begin(); it != in_data.end() && r.ok(); ++it) {
-    if (it->is_null()) continue;
-    int32_t index = -1;
-    if (!r.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, index)) break;
-    auto item = std::make_shared<skill_info>(index);
-    if (!r.require(item->load(&*it), "skill " + it.key())) break;
-    in_store.add(index, item);
-  }
+  r.for_each_indexed("skill", [&](int32_t in_index, const nlohmann::json& in_record) {
+    auto item = std::make_shared<skill_info>(in_index);
+    if (!item->load(&in_record)) return false;
+    in_store.add(in_index, item);
+    return true;
+  });
   // A record that does not read leaves no skill learned, never half of it.
   if (!r.ok()) in_store.reset();
   return r.ok();

@@ -64,17 +64,14 @@ bool skill_set_info_manager::load_info(const nlohmann::json* in_data) {
     if (auto set = data_.get<skill_set_info>(i)) set->reset();
   if (!in_data->is_object()) return in_data->is_null();
   common_lib::save_data::record_reader r(in_data);
-  for (auto it = in_data->begin(); it != in_data->end() && r.ok(); ++it) {
-    int32_t index = -1;
-    if (it->is_null()) continue;
-    if (!r.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, index)) break;
-    auto set = data_.get<skill_set_info>(index);
+  r.for_each_indexed("skill set", [&](int32_t in_index, const nlohmann::json& in_record) {
+    auto set = data_.get<skill_set_info>(in_index);
     if (!set) {
-      set = std::make_shared<skill_set_info>(index);
-      data_.add(index, set);
+      set = std::make_shared<skill_set_info>(in_index);
+      data_.add(in_index, set);
     }
-    (void)r.require(set->load(&*it), "skill set " + it.key());
-  }
+    return set->load(&in_record);
+  });
   if (!r.ok()) make_empty_sets();
   return r.ok();
 }

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/record_reader.h"
-#include "logic/util/util.h"
 #include "obj/animal/logic/data/animal_data.h"
 #include "obj/animal/logic/data/animal_enum.h"
 #include "obj/animal/logic/util/animal_manager.h"
@@ -12,7 +11,6 @@
 namespace vesk::obj::animal::logic::info {
 
 using data::animal_enum;
-using ::vesk::logic::util::util;
 
 animal_info::animal_info(int in_index) : index_(in_index) { refresh(); }
 

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/record_reader.h"
-#include "logic/util/util.h"
 #include "obj/animal/logic/util/animal_manager.h"
 
 namespace vesk::obj::animal::logic::info {

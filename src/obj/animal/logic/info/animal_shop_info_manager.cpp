@@ -119,14 +119,12 @@ bool animal_shop_info_manager::load_info(const nlohmann::json& in_obj) {
   if (!in_obj.is_object()) return false;
   clear();
   common_lib::save_data::record_reader r(in_obj);
-  for (auto it = in_obj.begin(); it != in_obj.end() && r.ok(); ++it) {
-    if (it->is_null()) continue;
-    int32_t index = -1;
-    if (!r.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, index)) break;
-    auto offer = std::make_shared<animal_shop_info>(index, -1, -1, 1);
-    if (!r.require(offer->load(*it), "offer " + it.key())) break;
+  r.for_each_indexed("offer", [&](int32_t in_index, const nlohmann::json& in_record) {
+    auto offer = std::make_shared<animal_shop_info>(in_index, -1, -1, 1);
+    if (!offer->load(in_record)) return false;
     add(std::move(offer));
-  }
+    return true;
+  });
   // A record that does not read leaves no offer of it, never half of it.
   if (!r.ok()) clear();
   return r.ok();

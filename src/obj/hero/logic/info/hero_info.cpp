@@ -17,7 +17,6 @@
 
 namespace vesk::obj::hero::logic::info {
 
-
 hero_info::hero_info()
     : berry_(std::make_unique<unit::info::unit_berry_info>()),
       styling_(std::make_unique<unit::info::unit_styling_info>()),

@@ -59,15 +59,13 @@ bool monster_info_manager::load_info(const nlohmann::json& in_obj) {
   using reader_t = common_lib::save_data::record_reader;
   reader_t r(in_obj);
   if (in_obj.is_object())
-    for (auto it = in_obj.begin(); it != in_obj.end() && r.ok(); ++it) {
-      if (it->is_null()) continue;
-      int32_t index = -1;
+    r.for_each_indexed("the kill count of", [&](int32_t in_index, const nlohmann::json& in_count) {
       int32_t count = 0;
-      if (!r.read_key(it.key(), 0, reader_t::I32_MAX, index)) break;
+      if (!r.read_int(in_count, reader_t::I32_MIN, reader_t::I32_MAX, count)) return false;
       // Kill counts only grow: a negative one is taken as none.
-      if (!r.read_int(*it, reader_t::I32_MIN, reader_t::I32_MAX, count)) break;
-      loaded[index] = std::max(count, 0);
-    }
+      loaded[in_index] = std::max(count, 0);
+      return true;
+    });
   // A record that does not read leaves no counts, never half of them.
   if (!r.ok()) loaded.clear();
   total_counts_ = std::move(loaded);

@@ -8,7 +8,6 @@
 #include "conf.h"
 #include "logic/ability/ability_container.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
-#include "logic/util/util.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "obj/pet/logic/pet_enum.h"
@@ -19,8 +18,6 @@
 #include "tutorial/tutorial_manager.h"
 
 namespace vesk::obj::pet::logic::info {
-
-namespace u = ::vesk::logic::util;
 
 pet_info::pet_info(const data::pet_data* in_row)
     : equipment_(std::make_unique<unit::info::pet_equipment_info>()),

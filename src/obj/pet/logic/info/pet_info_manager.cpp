@@ -17,21 +17,15 @@ namespace vesk::obj::pet::logic::info {
 namespace {
 
 // Stored keys in ascending pet index, so that a load gives a stable order.
-std::vector<std::pair<int32_t, const nlohmann::json*>> stored_pets(const nlohmann::json& in_obj,
-                                                                   common_lib::save_data::record_reader& io_reader) {
+// The reader's record is the group's object of pets.
+std::vector<std::pair<int32_t, const nlohmann::json*>> stored_pets(common_lib::save_data::record_reader& io_reader) {
   std::vector<std::pair<int32_t, const nlohmann::json*>> out;
-  if (!in_obj.is_object()) return out;
-  for (auto it = in_obj.begin(); it != in_obj.end(); ++it) {
-    if (it->is_null()) continue;
-    int32_t index = -1;
-    if (!io_reader.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, index)) break;
-    // A pet's record is an object; anything else is no pet of this group.
-    if (!it->is_object()) {
-      io_reader.fail("pet " + it.key() + " is no object");
-      break;
-    }
-    out.emplace_back(index, &*it);
-  }
+  // A pet's record is an object; anything else is no pet of this group.
+  io_reader.for_each_indexed("pet", [&](int32_t in_index, const nlohmann::json& in_record) {
+    if (!in_record.is_object()) return false;
+    out.emplace_back(in_index, &in_record);
+    return true;
+  });
   std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return out;
 }
@@ -126,7 +120,7 @@ bool pet_info_manager::load_info(const nlohmann::json* in_obj) {
   if (!in_obj || in_obj->is_null()) return false;
   items_.clear();
   common_lib::save_data::record_reader r(in_obj);
-  for (const auto& [index, value] : stored_pets(*in_obj, r)) {
+  for (const auto& [index, value] : stored_pets(r)) {
     if (!r.ok()) break;
     if (auto* item = add_item(index, false)) {
       const auto record = keyed(*value, index);
@@ -143,7 +137,7 @@ bool pet_info_manager::load_info_enemy(const nlohmann::json* in_obj) {
   enemy_.clear();
   has_enemy_ = true;
   common_lib::save_data::record_reader r(in_obj);
-  for (const auto& [index, value] : stored_pets(*in_obj, r)) {
+  for (const auto& [index, value] : stored_pets(r)) {
     auto row = data::local_data::getInstance().get_data_using_index(index);
     if (!row || !row->base_stat() || find(enemy_, index)) continue;
     auto item = std::make_unique<pet_info>(row.get());

@@ -84,14 +84,14 @@ bool pet_party_info::load(const nlohmann::json* in_obj) {
   using reader_t = common_lib::save_data::record_reader;
   reader_t r(in_obj);
   std::vector<int32_t> slots(slots_.size(), -1);
-  for (auto it = in_obj->begin(); it != in_obj->end() && r.ok(); ++it) {
-    int32_t slot = -1;
-    int32_t pet = -1;
-    if (!r.read_key(it.key(), 0, reader_t::I32_MAX, slot)) break;
-    if (!it->is_null() && !r.read_int(*it, -1, reader_t::I32_MAX, pet)) break;
-    if (slot < static_cast<int32_t>(slots.size())) slots[static_cast<std::size_t>(slot)] = pet;
-  }
-  if (!r.ok()) return false;
+  // A null slot stays empty; slots past the party's size name nothing.
+  if (!r.for_each_indexed("party slot", [&](int32_t in_slot, const nlohmann::json& in_pet) {
+        int32_t pet = -1;
+        if (!r.read_int(in_pet, -1, reader_t::I32_MAX, pet)) return false;
+        if (in_slot < static_cast<int32_t>(slots.size())) slots[static_cast<std::size_t>(in_slot)] = pet;
+        return true;
+      }))
+    return false;
   for (std::size_t i = 0; i < slots.size(); ++i) (void)party_set(static_cast<int32_t>(i), slots[i], true);
   return true;
 }

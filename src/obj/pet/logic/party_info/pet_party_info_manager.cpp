@@ -130,14 +130,12 @@ bool pet_party_info_manager::load_info(const nlohmann::json* in_obj) {
   using reader_t = common_lib::save_data::record_reader;
   reader_t r(in_obj);
   parties_.reset();
-  for (auto it = in_obj->begin(); it != in_obj->end() && r.ok(); ++it) {
-    if (it->is_null()) continue;
-    int32_t index = -1;
-    if (!r.read_key(it.key(), 0, reader_t::I32_MAX, index)) break;
-    auto info = std::make_shared<pet_party_info>(index, SLOT_COUNT, false);
-    if (!r.require(info->load(&*it), "party " + it.key())) break;
-    parties_.add(index, info);
-  }
+  r.for_each_indexed("party", [&](int32_t in_index, const nlohmann::json& in_record) {
+    auto info = std::make_shared<pet_party_info>(in_index, SLOT_COUNT, false);
+    if (!info->load(&in_record)) return false;
+    parties_.add(in_index, info);
+    return true;
+  });
   // A record that does not read leaves the empty parties, never half of it.
   if (!r.ok()) parties_.reset();
   repair();

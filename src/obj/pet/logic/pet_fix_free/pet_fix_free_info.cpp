@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/record_reader.h"
-#include "logic/util/util.h"
 
 namespace vesk::obj::pet::logic::pet_fix_free {
 

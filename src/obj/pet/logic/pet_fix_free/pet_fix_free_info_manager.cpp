@@ -1,6 +1,5 @@
 #include "obj/pet/logic/pet_fix_free/pet_fix_free_info_manager.h"
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -69,12 +68,10 @@ nlohmann::json pet_fix_free_info_manager::save_info() const {
 bool pet_fix_free_info_manager::load_info(const nlohmann::json* in_obj) {
   if (!in_obj || !in_obj->is_object()) return false;
   common_lib::save_data::record_reader r(in_obj);
-  for (auto it = in_obj->begin(); it != in_obj->end() && r.ok(); ++it) {
-    if (it->is_null()) continue;
-    int32_t kind = -1;
-    if (!r.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, kind)) break;
-    if (auto item = items_.get<pet_fix_free_info>(kind)) (void)r.require(item->load(&*it), "fixed ticket " + it.key());
-  }
+  r.for_each_indexed("fixed ticket", [&](int32_t in_kind, const nlohmann::json& in_record) {
+    const auto item = items_.get<pet_fix_free_info>(in_kind);
+    return !item || item->load(&in_record);
+  });
   // A record that does not read leaves the counters at their start, never half of it.
   if (!r.ok()) (void)reset(false);
   return r.ok();

@@ -1,6 +1,5 @@
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -82,14 +81,12 @@ bool pet_free_info_manager::load_info(const nlohmann::json* in_obj) {
   if (!in_obj || !in_obj->is_object()) return false;
   items_.reset();
   common_lib::save_data::record_reader r(in_obj);
-  for (auto it = in_obj->begin(); it != in_obj->end() && r.ok(); ++it) {
-    if (it->is_null()) continue;
-    int32_t key = -1;
-    if (!r.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, key)) break;
-    auto item = std::make_shared<pet_free_info>(key);
-    if (!r.require(item->load(&*it), "free ticket " + it.key())) break;
-    items_.add(key, item);
-  }
+  r.for_each_indexed("free ticket", [&](int32_t in_key, const nlohmann::json& in_record) {
+    auto item = std::make_shared<pet_free_info>(in_key);
+    if (!item->load(&in_record)) return false;
+    items_.add(in_key, item);
+    return true;
+  });
   // A record that does not read leaves no ticket of it, never half of them.
   if (!r.ok()) items_.reset();
   return r.ok();
