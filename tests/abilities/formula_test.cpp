@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "common_lib/save_data/record_reader.h"
-
 #include "logic/formula/formula_manager.h"
 #include "logic/formula/util/util_gold.h"
 #include "logic/formula/util/util_rebirth_point.h"

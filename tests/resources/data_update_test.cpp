@@ -125,13 +125,12 @@ class data_update_test : public test::resource_test {
     data_update::set_server_url(server_.base());
     data_update::set_confirm_popup(
         [this](const std::string&, std::function<void()> in_on_close) { confirms_.push_back(std::move(in_on_close)); });
-    vesk::test::fake<vesk::test::fake_popup>().on_show_popup = [this](int, const std::string&,
-                                                                      const std::string& in_text,
-                                                                      std::function<void()> in_confirm) {
-      error_popups_.push_back(std::move(in_confirm));
-      error_texts_.push_back(in_text);
-      return true;
-    };
+    vesk::test::fake<vesk::test::fake_popup>().on_show_popup =
+        [this](int, const std::string&, const std::string& in_text, std::function<void()> in_confirm) {
+          error_popups_.push_back(std::move(in_confirm));
+          error_texts_.push_back(in_text);
+          return true;
+        };
     completes_ =
         platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_RESOURCE_LOAD_COMPLETE,
                          [this](const platform::common_event&) { ++complete_count_; });
