@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "platform/core/json_util.h"
+#include "platform/core/storage.h"
 #include "save_data/group_records.h"
 #include "server/net_test_env.h"
 
@@ -166,6 +169,34 @@ TEST_F(record_read, tampered_values_are_clamped_and_the_heroine_repair_is_quick)
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LT(seconds, 1.0);
   EXPECT_EQ(heroes.info()->reinforcement_lv(), 0);
+}
+
+// The real game started on a store whose heroine holds the highest int as her
+// reinforcement level (a tampered save): it once summed refunds for minutes at every
+// start; now the login repair resets the level with its refund and the boot goes on.
+TEST(tampered_save_boot, the_game_starts_and_repairs_the_heroine_quickly) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(VESK_BINARY_DIR) / "test-tmp" / "tampered-boot";
+  fs::remove_all(dir);
+  auto& store_db = platform::local_storage::getInstance();
+  ASSERT_TRUE(store_db.open((dir / "storage.db").string()));
+  store("hero_data", {{"i", {{"l", 5}, {"r_l", 2147483647}}}});
+  store_db.clear();
+
+  const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '" + std::string(VESK_GAME_BINARY) +
+                          "' --headless --frames 240 --mode local --data-dir '" + dir.string() + "' > '" +
+                          (dir / "out.txt").string() + "' 2>&1";
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // 240 frames are paced at 60 a second: four seconds of frames, and no more than one
+  // second besides.
+  EXPECT_LT(seconds, 5.0);
+
+  ASSERT_TRUE(store_db.open((dir / "storage.db").string()));
+  const json hero = stored("hero_data");
+  store_db.clear();
+  EXPECT_EQ(hero["i"]["r_l"], 0) << hero.dump();
 }
 
 }  // namespace
