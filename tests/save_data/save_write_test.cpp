@@ -79,9 +79,10 @@ TEST_F(save_write, a_failed_write_is_logged_and_shown_once_and_retried_with_the_
   EXPECT_TRUE(hero.is_dirty());
   EXPECT_TRUE(dungeon.is_dirty());
   EXPECT_EQ(shown_, std::vector<std::string>{"2 LOCAL_SAVE_FAIL"}) << "shown once, not at every save";
-  EXPECT_EQ(lines_with("cannot save hero_data"), 1);
-  EXPECT_EQ(lines_with("readonly"), 1) << "the store's own reason is logged";
-  EXPECT_EQ(lines_with("cannot save d_d"), 0);
+  EXPECT_FALSE(hero.save(true));
+  EXPECT_EQ(lines_with("cannot save hero_data"), 1) << "logged when the group's writes start failing";
+  EXPECT_EQ(lines_with("cannot save d_d"), 1);
+  EXPECT_EQ(lines_with("readonly"), 2) << "with the store's own reason";
 
   refuse_writes(false);
   EXPECT_TRUE(game.save(true));

@@ -185,12 +185,15 @@ void save_data_abstract::clear_write_failures() {
 void save_data_abstract::note_write(bool in_ok) {
   auto& dirty = dirty_groups();
   if (!in_ok) {
-    if (!dirty_) dirty.push_back(this);
+    // Each group's first failed write is logged; the player is told once.
+    if (!dirty_) {
+      dirty.push_back(this);
+      platform::trace_warning(TAG,
+                              "cannot save " + data_name_ + ": " + platform::local_storage::getInstance().last_error());
+    }
     dirty_ = true;
     if (write_error_shown) return;
     write_error_shown = true;
-    platform::trace_warning(TAG,
-                            "cannot save " + data_name_ + ": " + platform::local_storage::getInstance().last_error());
     (void)logic::services::registry::popups().show_popup(2, "LOCAL_SAVE_FAIL", "", nullptr);
     return;
   }

@@ -76,8 +76,8 @@ class save_data_abstract {
   virtual bool did_load_saved_data() const;
 
  private:
-  // After a write of this group: a failure is logged and shown once until a write
-  // succeeds again, and leaves the group dirty; a success retries the dirty groups.
+  // After a write of this group: a failure leaves the group dirty (logged when it turns
+  // dirty; shown once until writes succeed again); a success retries the dirty groups.
   void note_write(bool in_ok);
   bool apply_text(const std::string& in_text, bool in_use_cipher, bool in_mark_unreadable);
   void mark_unreadable(const std::string& in_text, const std::string& in_why);
