@@ -238,6 +238,31 @@ def save_seeds():
     put("save_document", "not_object", "[1,2,3]")
 
 
+def record_reader_seeds():
+    # First byte: group index * 2, plus 1 when the JSON is the record's "i" member.
+    seeds = [
+        ("user", 0, 0, {"i": {"uid": "t1234567890123456", "s_v": 3, "g": 50, "is_s_f": False}}),
+        ("game", 1, 0, {"u_b": False, "gs_ti": 300, "gs_ty": 2, "p_r_r": -1}),
+        ("dungeon", 2, 1, {"20": {"i": 20, "c_s": 6, "m_s_t": 6, "m_s_a": 9, "p_c": 2, "d_s_p": False}}),
+        ("dungeon_party", 2, 1, {"26": {"i": 26, "c_s": 1, "p_i": {"0": 3, "1": -1}, "e_i": {"h": 5.5}}}),
+        ("hero", 13, 1, {"l": 12, "r_l": 2147483647, "lv_l": True, "b_i": {"a_a": 0.5}, "st_i": {"e_i": 2}}),
+        ("skill", 15, 1, {"3": {"l": 4}, "7": {"l": 1e12}}),
+        ("skill_etc", 16, 0, {"h_ps": True}),
+        ("skill_set", 17, 0, {"i": {"0": {"s_i": {"0": 3, "1": -1}}}, "e_i": {"c_s_i": 0}}),
+        ("pet", 18, 1, {"0": {"i": 0, "st": 99, "l": -3, "t_l": 50, "r_l": 5, "c_c": 4, "lv_l": False}}),
+        ("pet_free", 19, 1, {"0": {"t": 1, "c": 2}}),
+        ("pet_party", 20, 0, {"i": {"0": {"0": 3, "5": 8}}, "e_i": {"c_p_": 1}}),
+        ("pet_fix_free", 22, 1, {"0": {"c": 3}}),
+        ("monster", 31, 1, {"5": 120, "6": -4}),
+        ("ad", 34, 1, {"0": 1767225600.5, "3": None}),
+        ("animal", 42, 1, {"0": {"i": 0, "l": 3, "s_b_i": 1, "p": 7}}),
+        ("animal_shop", 43, 1, {"0": {"a_i": 1, "c_t": 0, "v": 30, "d_b": False}}),
+        ("wrong_kind", 2, 1, {"20": {"i": 20, "c_s": "six"}}),
+    ]
+    for name, index, wrapped, record in seeds:
+        put("record_reader", name, bytes([index * 2 + wrapped]) + json.dumps(record, separators=(",", ":")).encode())
+
+
 def main():
     zip_seeds()
     skpk_seeds()
@@ -248,6 +273,7 @@ def main():
     reply_seeds()
     reply_handler_seeds()
     save_seeds()
+    record_reader_seeds()
     return 0
 
 
