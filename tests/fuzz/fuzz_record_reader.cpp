@@ -8,7 +8,6 @@
 
 #include "common_lib/save_data/save_data_abstract.h"
 #include "fuzz_support.h"
-#include "logic/save_data/info/save_obj_info_manager.h"
 #include "platform/core/json_util.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/storage.h"
@@ -41,10 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!platform::parse_json(fuzz::as_text(data + 1, size - 1), doc)) return 0;
   platform::reset_registry::getInstance().reset_all();
   fuzz::reset_save_state();
-  const auto& items = logic::save_data::info::save_obj_info_manager::getInstance().items();
-  if (items.empty()) fuzz::fail("no save groups registered");
-  const auto& item = items[(data[0] >> 1) % items.size()];
-  save_data_abstract* group = item.instance();
+  save_data_abstract* group = fuzz::group_of(data[0]);
   if (!group) return 0;
   const nlohmann::json record = (data[0] & 1) ? nlohmann::json{{"i", doc}} : doc;
 

@@ -7,7 +7,6 @@
 #include "common_lib/save_data/local_obj.h"
 #include "common_lib/save_data/save_data_abstract.h"
 #include "fuzz_support.h"
-#include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/util/util_crypt.h"
 #include "platform/core/storage.h"
 #include "save_reset.h"
@@ -23,10 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   fuzz::reset_save_state();
-  const auto& items = logic::save_data::info::save_obj_info_manager::getInstance().items();
-  if (items.empty()) fuzz::fail("no save groups registered");
-  const auto& item = items[(data[0] >> 1) % items.size()];
-  save_data_abstract* group = item.instance();
+  save_data_abstract* group = fuzz::group_of(data[0]);
   if (!group) return 0;
   const std::string payload(fuzz::as_text(data + 1, size - 1));
   const std::string stored = (data[0] & 1) ? logic::util::util_crypt::getInstance().encrypt(payload) : payload;
