@@ -170,3 +170,31 @@ TEST_F(buff_unit_test, wind_pressure_dazzle_death_and_skill_immunity) {
   ASSERT_TRUE(util_buff::getInstance().do_buff(doomed.get(), caster.get(), &from_skill));
   EXPECT_TRUE(doomed->is_dead());
 }
+
+TEST_F(buff_unit_test, heal_and_cleanse_undoes_every_debuff_timer_by_its_own_id) {
+  auto u = enemy(3, {.hp = 1000, .attack = 100, .attack_speed = 1.2, .move_speed = 100}, 600);
+  u->stat()->set_origin_defence(80);
+  auto& b = util_buff::getInstance();
+  const auto slow = effect(13, 5, 0.5), speed_down = effect(14, 5, 0.25), tiny = effect(20, 5, 0.2),
+             tinier = effect(20, 5, 0.3);
+  for (const auto* e : {&slow, &speed_down, &tiny, &tinier}) ASSERT_TRUE(b.do_buff(u.get(), nullptr, e));
+  ASSERT_DOUBLE_EQ(u->stat()->attack(), 50);
+  ASSERT_DOUBLE_EQ(u->stat()->move_speed(), 50);
+  run(30);
+  ASSERT_DOUBLE_EQ(u->model_scale(), 0.5);
+
+  u->sub_hp(500);
+  const auto cleanse = effect(21, 0, 0.1);
+  ASSERT_TRUE(b.do_buff(u.get(), nullptr, &cleanse));
+  EXPECT_DOUBLE_EQ(u->hp(), 600) << "the heal comes first";
+  EXPECT_DOUBLE_EQ(u->stat()->attack(), 100) << "both tiny timers give their cut back";
+  EXPECT_DOUBLE_EQ(u->stat()->defence(), 80);
+  EXPECT_DOUBLE_EQ(u->stat()->attack_speed(), 1.2);
+  EXPECT_DOUBLE_EQ(u->stat()->move_speed(), 100);
+  for (int type :
+       {cooltime_enum::TYPE_BUFF_TIME_SLOW, cooltime_enum::TYPE_BUFF_ATTACK_SPEED_DOWN, cooltime_enum::TYPE_BUFF_TINY})
+    EXPECT_FALSE(u->is_exist_cooltime(type)) << type;
+  run(30);
+  EXPECT_DOUBLE_EQ(u->model_scale(), 1) << "the unit grows back";
+  EXPECT_FALSE(u->recover_status(13)) << "nothing left to cleanse";
+}

@@ -858,9 +858,12 @@ bool unit::recover_status(int in_buff_type) {
   if (in_buff_type < 0) return false;
   const int type =
       logic::converter::buff::converter_cooltime_buff_manager::getInstance().get_cooltime_type(in_buff_type);
-  if (type < 0 || !remove_cooltime(type)) return false;
+  if (type < 0 || !brain_ || !brain_->cooltime()) return false;
+  // Each timer's stat entries carry that timer's id: undo them one timer at a time.
+  const std::vector<int> ids = brain_->cooltime()->item_ids(type);
+  if (ids.empty() || !remove_cooltime(type)) return false;
   buff_hide(in_buff_type);
-  restore_buff(in_buff_type, -1);
+  for (int id : ids) restore_buff(in_buff_type, id);
   return true;
 }
 
