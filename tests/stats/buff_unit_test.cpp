@@ -198,3 +198,18 @@ TEST_F(buff_unit_test, heal_and_cleanse_undoes_every_debuff_timer_by_its_own_id)
   EXPECT_DOUBLE_EQ(u->model_scale(), 1) << "the unit grows back";
   EXPECT_FALSE(u->recover_status(13)) << "nothing left to cleanse";
 }
+
+TEST_F(buff_unit_test, a_buff_reset_takes_every_mark_down_at_once) {
+  auto u = enemy(3, {.attack = 100}, 600);
+  const auto up = effect(5, 30, 0.2), defence = effect(7, 30, 0.2);
+  for (const auto* e : {&up, &defence}) ASSERT_TRUE(util_buff::getInstance().do_buff(u.get(), nullptr, e));
+  ASSERT_NE(u->buff_get(5), nullptr);
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full);
+    ASSERT_TRUE(util_buff::getInstance().do_buff(u.get(), nullptr, &up));
+    ASSERT_TRUE(full ? u->reset_buff_all() : u->reset());
+    EXPECT_EQ(u->buff_get(5), nullptr);
+    EXPECT_EQ(u->buff_get(7), nullptr);
+    EXPECT_DOUBLE_EQ(u->stat()->attack(), 100);
+  }
+}

@@ -26,6 +26,11 @@ namespace vesk::obj::equipment_sub::ui {
 class equipment_sub_list;
 }
 
+namespace vesk::ui::effect {
+class effect_tint;
+class effect_bright;
+}  // namespace vesk::ui::effect
+
 namespace vesk::obj::unit {
 namespace state {
 class brain_abstract;
@@ -375,10 +380,13 @@ class unit : public platform::display_object_container {
   std::vector<platform::listener_handle> brain_listeners_;
   platform::listener_handle touch_listener_;
   platform::listener_handle ui_dispose_listener_;
-  double tint_value_ = 0;
-  unsigned tint_color_ = 0;
-  double bright_value_ = 0;
-  bool has_bright_ = false;
+  // The colour effects on the current model, made on first use and disposed with it.
+  ::vesk::ui::effect::effect_tint* effect_tint();
+  ::vesk::ui::effect::effect_bright* effect_bright();
+  void clear_effects();
+
+  std::unique_ptr<::vesk::ui::effect::effect_tint> effect_tint_;
+  std::unique_ptr<::vesk::ui::effect::effect_bright> effect_bright_;
 };
 
 }  // namespace vesk::obj::unit
