@@ -21,10 +21,15 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
+#include "logic/global_buff/global_buff_ability_manager.h"
+#include "logic/global_buff/global_buff_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
 #include "obj/bullet/logic/bullet_manager.h"
 #include "obj/bullet/ui/bullet_list.h"
+#include "obj/pet/logic/data/local_data.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/reward/ui/reward_list.h"
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
@@ -262,6 +267,24 @@ TEST_F(g1_battle_run, a_second_entry_builds_fresh_and_hears_each_event_once) {
   frame();
   const double speed = s->game_data_abstract()->game_speed();
   EXPECT_NEAR(log().battle_time - before, vesk::logic::game::game_manager::getInstance().elapsed_time() * speed, 1e-9);
+}
+
+// A pet's global ability that changed since the party's last rebuild (a level or a
+// reinforcement reached) counts from the next battle's start.
+TEST_F(g1_battle_run, a_battle_start_rebuilds_the_party_pets_global_buffs_for_its_stage) {
+  auto rows = json::parse(vesk::common_lib::data::embed_data::get("pet"));
+  rows[5]["ab_i"] = 93;
+  rows[5]["ab_r"] = 0.5;
+  rows[5]["ab_p"] = 1;
+  ASSERT_TRUE(vesk::obj::pet::logic::data::local_data::getInstance().load_text(rows.dump()));
+  ASSERT_NE(vesk::obj::pet::logic::info::pet_info_manager::getInstance().add_item(5, false), nullptr);
+  (void)vesk::obj::pet::logic::party_info::pet_party_info_manager::getInstance().party_add(0, 5);
+  auto& store = vesk::logic::global_buff::global_buff_ability_manager::getInstance();
+  const auto heroine_has_93 = [&store] { return store.get_ability_stat_data(93, 1, 20, 1, 0, -1, -1, -1) != nullptr; };
+  (void)vesk::logic::global_buff::global_buff_manager::getInstance().reset_part(1, 20, 2);
+  ASSERT_FALSE(heroine_has_93());
+  enter();
+  EXPECT_TRUE(heroine_has_93());
 }
 
 TEST_F(g1_battle_run, a_battle_left_while_loading_builds_nothing_afterwards) {

@@ -14,7 +14,8 @@
 #include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
-#include "tutorial/tutorial_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 
 namespace vesk::obj::pet::logic::info {
 
@@ -111,7 +112,7 @@ bool pet_info::refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t 
   int32_t lv = unit::unit_manager::getInstance().get_lv_using_dungeon(in_lv >= 1 ? in_lv : level_, in_dungeon_index);
   int32_t reinforcement_lv = reinforcement_lv_;
   int32_t transcedence_lv = transcedence_lv_;
-  const auto& tuto = tutorial::tutorial_manager::getInstance();
+  auto& tuto = ::vesk::logic::services::registry::tutorial();
   if (tuto.is_playing(1) || tuto.is_playing(31)) {
     lv = 1;
     reinforcement_lv = 0;
