@@ -219,6 +219,27 @@ TEST_F(animals, owned_set_is_saved_and_refuses_what_it_cannot_do) {
   EXPECT_EQ(owned().get_item(0)->lv(), 1);
 }
 
+TEST_F(animals, stored_sets_come_back_in_the_order_they_were_added) {
+  for (int index : {5, 0, 3}) ASSERT_TRUE(owned().add_item(index, false, false));
+  auto& group = data::save_data::getInstance();
+  const std::string text = group.make_save_str(false);
+  owned().clear();
+  ASSERT_TRUE(group.load_internal(text, false));
+  EXPECT_EQ(owned().index_vec(), (std::vector<int>{5, 0, 3}));
+
+  // The shop's 48 offers (numbers past 9, in drawn order) likewise.
+  auto& shop = info::animal_shop_info_manager::getInstance();
+  shop.clear();
+  ASSERT_TRUE(shop.remake());
+  const auto drawn = shop.index_vec();
+  auto& shop_group = data::save_data_shop::getInstance();
+  const std::string shop_text = shop_group.make_save_str(false);
+  shop.clear();
+  ASSERT_TRUE(shop_group.load_internal(shop_text, false));
+  EXPECT_EQ(shop.index_vec(), drawn);
+  shop.clear();
+}
+
 TEST_F(animals, buying_checks_the_stage_and_the_soul_stones) {
   crafting_->stones = 5000;
   dungeons_->best = 1999;

@@ -315,6 +315,30 @@ TEST_F(monster_kinds, miguel_speaks_every_six_to_ten_seconds_and_cloaking_never_
   EXPECT_TRUE(miguel->is_exist_cooltime(cooltime_enum::TYPE_SOUND)) << "armed again after speaking";
 }
 
+TEST_F(monster_kinds, cloaked_miguel_casts_at_once_without_its_skill_animation) {
+  vesk::test::load_skill_tables();
+  auto miguel = make(2, 10, 5, 900);
+  miguel->data()->set_skill_index(3);  // the shield, on itself
+  miguel->data()->set_skill_target_type(3);
+  miguel->data()->set_skill_duration(3);
+  miguel->data()->set_skill_probability(1);
+  miguel->add_cooltime(cooltime_enum::TYPE_BUFF_CLOCKING, 5, true, true, false, true);
+  miguel->set_did_use_skill(false);
+  EXPECT_TRUE(miguel->ani_skill());
+  EXPECT_TRUE(miguel->did_use_skill()) << "the skill is used by the request itself";
+  EXPECT_FALSE(miguel->model()->is_skill_ani_ing());
+
+  // Uncloaked it animates, and the cast waits for the animation's skill point.
+  auto plain = make(2, 10, 5, 950);
+  plain->data()->set_skill_index(3);
+  plain->data()->set_skill_target_type(3);
+  plain->set_did_use_skill(false);
+  EXPECT_TRUE(plain->ani_skill());
+  EXPECT_FALSE(plain->did_use_skill());
+  EXPECT_TRUE(plain->model()->is_skill_ani_ing());
+  vesk::test::clear_skill_tables();
+}
+
 TEST_F(monster_kinds, droy_wears_its_stone_and_a_drooby_whose_skill_fails_stays) {
   auto droy = make(2, 69, 5, 900);
   bool stone = false;

@@ -10,6 +10,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
 #include "monster_kind_fixture.h"
+#include "obj/effect/ui/bubble_msg_effect.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/data/monster_make_data.h"
@@ -20,6 +21,7 @@
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_hurt.h"
+#include "obj/unit/ui/ui_scene.h"
 #include "platform/core/event_loop.h"
 #include "support/fake_services.h"
 #include "support/timed_model.h"
@@ -43,7 +45,9 @@ class clock_monster : public monster {
   clock_model* clock() const { return static_cast<clock_model*>(model_.get()); }
 
  protected:
-  void init_model(double in_scale) override { model_ = vesk::platform::make_node<clock_model>(in_scale); }
+  void init_model(double in_scale) override {
+    model_ = vesk::platform::make_node<u2_test::skill_clock_model>(in_scale);
+  }
 };
 
 monster_make_data order(int in_id, int in_index, int in_level, int in_team, int in_ingame_type = 0,
@@ -209,6 +213,23 @@ TEST_F(monster_unit, first_skill_try_waits_half_the_skill_cooltime) {
   EXPECT_DOUBLE_EQ(king->get_remain_cooltime(1), 6);
   auto ball = place(order(2, 0, 5, 2), 950);  // no skill: no skill timer
   EXPECT_FALSE(ball->is_exist_cooltime(1));
+}
+
+TEST_F(monster_unit, skill_animation_needs_no_target_and_the_bubble_sits_above_the_hit_box) {
+  // Nobody on the player side: the skeleton king's cast still animates, its skill
+  // looks for targets only when it is used.
+  auto king = place(order(1, 14, 5, 2), 900);
+  king->data()->set_skill_index(21);  // gunfire on the other side
+  king->data()->set_skill_target_type(0);
+  const double before = king->get_remain_cooltime(1);
+  EXPECT_TRUE(king->ani_skill());
+  EXPECT_DOUBLE_EQ(king->get_remain_cooltime(1), before) << "no 2 s wait armed";
+
+  const auto& bubble = king->ui()->bubble_msg();
+  ASSERT_TRUE(bubble) << "monsters carry a speech bubble";
+  EXPECT_FLOAT_EQ(bubble->x(), -39.5f);
+  EXPECT_FLOAT_EQ(bubble->y(), static_cast<float>(-(king->height() + 98)));
+  EXPECT_FALSE(bubble->visible());
 }
 
 TEST_F(monster_unit, time_attack_dungeon_keeps_enemies_still_and_draws_dwarves_larger) {

@@ -954,7 +954,6 @@ bool unit::set_skill_state(bool in_is_force) {
 bool unit::ani_skill() {
   if (!model_) return false;
   // An automatic skill with nobody to hit waits 2 s instead of casting into the void.
-  // TODO: a cloaked Miguel casts at once without the animation (monster kinds).
   if (is_skill_auto() && !util::util_skill::getInstance().has_target(skill_index(), this, skill_target_type())) {
     if (conf::is_debug()) platform::trace("unit", "use skill target null. try again after 2 sec");
     add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);

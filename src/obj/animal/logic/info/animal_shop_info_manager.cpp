@@ -108,15 +108,16 @@ bool animal_shop_info_manager::reset() {
 
 bool animal_shop_info_manager::save() { return data::save_data_shop::getInstance().save(); }
 
-nlohmann::json animal_shop_info_manager::save_info() const {
-  nlohmann::json obj = nlohmann::json::object();
-  for (int index : index_vec_) obj[std::to_string(index)] = items_.at(index)->save();
+nlohmann::ordered_json animal_shop_info_manager::save_info() const {
+  nlohmann::ordered_json obj = nlohmann::ordered_json::object();
+  for (int index : index_vec_) obj[std::to_string(index)] = nlohmann::ordered_json(items_.at(index)->save());
   return obj;
 }
 
-bool animal_shop_info_manager::load_info(const nlohmann::json& in_obj) {
+bool animal_shop_info_manager::load_info(const nlohmann::ordered_json& in_obj) {
   if (!in_obj.is_object()) return false;
   clear();
+  // The keys come in store order, the order the offers were drawn in.
   for (const auto& [key, record] : in_obj.items()) {
     if (record.is_null()) continue;
     int index = -1;
@@ -126,9 +127,13 @@ bool animal_shop_info_manager::load_info(const nlohmann::json& in_obj) {
       continue;
     }
     auto offer = std::make_shared<animal_shop_info>(index, -1, -1, 1);
-    if (offer->load(record)) add(std::move(offer));
+    if (offer->load(nlohmann::json(record))) add(std::move(offer));
   }
   return true;
+}
+
+bool animal_shop_info_manager::load_info(const nlohmann::json& in_obj) {
+  return load_info(nlohmann::ordered_json(in_obj));
 }
 
 void animal_shop_info_manager::clear() {
