@@ -23,6 +23,7 @@
 #include "sound/sound_enum.h"
 #include "stages/dungeon_dragon/bg/bg_list.h"
 #include "stages/world/brain.h"
+#include "stages/world/game_ui/btn_start.h"
 #include "stages/world/infinity_lobby/util_bg_manager.h"
 #include "stages/world/scene/character_scene.h"
 #include "stages/world/scene/deco_btm_scene.h"
@@ -255,6 +256,51 @@ TEST_F(world_stage, a_dungeon_entry_from_the_lobby_needs_idle_and_darkens_the_ro
   EXPECT_NEAR(bg->bright(), -0.73, 0.01);
   EXPECT_FALSE(world()->ui_scene()->visible());
   EXPECT_FALSE(world()->deco_btm_scene()->visible());
+}
+
+// Left for the main dungeon while it still waits for its atlas (the headless start's
+// old race): the lobby stops its build and never shows itself over the battle.
+TEST_F(world_stage, a_lobby_left_while_it_builds_never_shows_itself_over_the_next_stage) {
+  auto& stages = stage_manager::getInstance();
+  ASSERT_TRUE(stages.change_stage(1));
+  ASSERT_EQ(world()->brain(), nullptr) << "the outgame atlas arrives on a later frame";
+  ASSERT_TRUE(stages.change_stage(20));
+  run_ms(3000);
+  EXPECT_EQ(current_stage(), 20u);
+  EXPECT_FALSE(world()->visible());
+  EXPECT_EQ(world()->brain(), nullptr);
+  // Coming back builds and shows it as ever.
+  ASSERT_TRUE(stages.change_stage(1));
+  ASSERT_TRUE(frames_until([] { return state() == 0; }, 5000));
+  EXPECT_TRUE(world()->visible());
+}
+
+TEST_F(world_stage, the_headless_start_presses_start_once_the_lobby_has_arrived) {
+  EXPECT_FALSE(world()->press_start()) << "not built";
+  stage_world::press_start_once_arrived();
+  ASSERT_TRUE(stage_manager::getInstance().change_stage(1));
+  int pressed_in = -1;
+  auto btn_clicked = [] {
+    auto w = world();
+    return w && w->ui_scene() && w->ui_scene()->btn_start() && w->ui_scene()->btn_start()->did_click();
+  };
+  ASSERT_TRUE(frames_until(
+      [&] {
+        if (pressed_in < 0 && btn_clicked()) pressed_in = state();
+        return pressed_in >= 0;
+      },
+      5000));
+  // Pressed in the idle lobby: the exit walk follows, then the main dungeon.
+  EXPECT_EQ(pressed_in, static_cast<int>(vesk::stages::world::world_enum::STATE_MOVE));
+  ASSERT_TRUE(frames_until([] { return current_stage() == 20; }, 10000));
+  run_ms(1000);
+  EXPECT_FALSE(world()->visible());
+  // Once only: the next lobby is left alone.
+  ASSERT_TRUE(stage_manager::getInstance().change_stage(1));
+  ASSERT_TRUE(frames_until([] { return state() == 0; }, 5000));
+  run_ms(500);
+  EXPECT_EQ(state(), 0);
+  EXPECT_FALSE(btn_clicked());
 }
 
 }  // namespace
