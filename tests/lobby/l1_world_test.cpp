@@ -7,6 +7,7 @@
 #include "back_btn_manager.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "l1_fixture.h"
 #include "logic/game/game_enum.h"
@@ -34,6 +35,7 @@
 #include "support/skill_tables.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/gpu/decoration.h"
+#include "ui/gpu/particle_obj.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
@@ -242,6 +244,24 @@ TEST_F(world_stage, the_crystal_of_the_dragon_room_asks_before_the_trial_intro_s
 namespace l1_test {
 namespace {
 
+TEST_F(world_stage, the_dragon_room_lights_its_sky_over_the_screen_width_until_a_dungeon_entry) {
+  lobby();
+  auto btm = world()->deco_btm_scene();
+  const auto light = btm->light();
+  ASSERT_NE(light, nullptr);
+  EXPECT_NE(light->full_path().find("worldmap_light"), std::string::npos);
+  ASSERT_TRUE(light->is_loaded());
+  EXPECT_EQ(light->emitter_x(), 0);
+  EXPECT_EQ(light->emitter_y(), 0);
+  EXPECT_EQ(light->emitter_x_variance(), vesk::logic::enums::WIDTH);
+  EXPECT_EQ(light->emitter_y_variance(), 500);
+  EXPECT_TRUE(light->is_playing());
+  EXPECT_TRUE(light->visible());
+  game_manager::getInstance().dispatch_event("enter_dungeon_dragon");
+  EXPECT_FALSE(light->visible()) << "hidden at once with the layer's fade";
+  EXPECT_FALSE(light->is_playing());
+}
+
 TEST_F(world_stage, a_dungeon_entry_from_the_lobby_needs_idle_and_darkens_the_room) {
   lobby();
   ASSERT_TRUE(world()->brain()->change_state(vesk::stages::world::world_enum::STATE_INTRO_MOVE));
@@ -405,7 +425,7 @@ TEST_F(world_stage, a_pet_refresh_changes_only_the_pet_it_names_and_minus_one_re
 namespace l1_test {
 namespace {
 
-TEST_F(world_stage, equipping_a_monster_skill_brings_its_monster_and_another_skill_takes_it_away) {
+TEST_F(world_stage, equipping_a_monster_skill_brings_its_monster_and_another_skill_or_set_takes_it_away) {
   vesk::test::load_skill_tables();
   namespace sk = vesk::contents::skill::logic;
   auto& skills = sk::skill_manager::getInstance();
@@ -433,6 +453,13 @@ TEST_F(world_stage, equipping_a_monster_skill_brings_its_monster_and_another_ski
   equip(plain, plain);
   EXPECT_EQ(count(), 1) << "a plain skill over a plain one changes nothing";
   equip(MONSTER_SKILL, plain);
+  EXPECT_EQ(count(), 0);
+  // A change of skill set brings the new set's monster skill, here none.
+  equip(-1, MONSTER_SKILL);
+  ASSERT_EQ(count(), 1);
+  auto& sets = sk::set_info::skill_set_info_manager::getInstance();
+  ASSERT_EQ(sets.get_skill_index(1, 0), -1);
+  sets.set_current_set_index(1);
   EXPECT_EQ(count(), 0);
   vesk::test::clear_skill_tables();
 }

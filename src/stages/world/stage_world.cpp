@@ -12,6 +12,7 @@
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/skill/logic/data/skill_data.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
@@ -482,7 +483,11 @@ bool stage_world::add_event() {
       changed = s.character_scene_->clear_monster(false);
     if (changed) s.character_scene_->refresh_pos();
   });
-  // TODO: the skill sets' "set_change" (skill_set_info_manager) comes with the skill sets.
+  on(contents::skill::logic::set_info::skill_set_info_manager::getInstance(),
+     contents::skill::logic::set_info::skill_set_info_manager::EVENT_SET_CHANGE, [](stage_world& s, ev) {
+       // The new set's monster skill (or none) decides the monster beside the party.
+       if (s.character_scene_ && s.character_scene_->refresh_monster(-1)) s.character_scene_->refresh_pos();
+     });
   on(tutorial::tutorial_manager::getInstance(), tutorial::tutorial_manager::EVENT_CHANGE_TUTO_STATE,
      [](stage_world& s, ev e) {
        const json* d = json_of(e);
