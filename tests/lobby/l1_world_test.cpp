@@ -25,6 +25,7 @@
 #include "stages/dungeon_dragon/bg/bg_list.h"
 #include "stages/world/brain.h"
 #include "stages/world/game_ui/btn_start.h"
+#include "stages/world/game_ui/deco/duran.h"
 #include "stages/world/infinity_lobby/util_bg_manager.h"
 #include "stages/world/scene/character_scene.h"
 #include "stages/world/scene/deco_btm_scene.h"
@@ -166,13 +167,20 @@ TEST_F(world_stage, the_infinity_lobby_chooser) {
     EXPECT_EQ(t, -1);
 }
 
-TEST_F(world_stage, the_infinity_lobby_shows_its_background_and_smoke) {
+TEST_F(world_stage, the_infinity_lobby_shows_its_background_smoke_and_walking_duran) {
   set_dungeon(21, 40, 40);
   lobby();
   EXPECT_EQ(stage_world::current_lobby_kind(), stage_world::lobby_kind::infinity_lobby);
   ASSERT_TRUE(world()->bg_manager());
   EXPECT_EQ(world()->bg_manager()->bg_type(), 309);
   EXPECT_EQ(world()->bg_manager()->field_type(), 301);
+  // Duran walks from the left edge along y 230.
+  const auto duran = world()->deco_btm_scene()->duran();
+  ASSERT_NE(duran, nullptr);
+  EXPECT_EQ(duran->y(), 230);
+  EXPECT_TRUE(duran->visible());
+  EXPECT_GT(duran->x(), 0);
+  EXPECT_LT(duran->x(), 50);
   EXPECT_TRUE(save_screen("l1_lobby_infinity.png"));
 }
 

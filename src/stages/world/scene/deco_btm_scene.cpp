@@ -37,6 +37,7 @@ constexpr double PLANET_SMALL_Y = 30;
 constexpr double PLANET_TOP_Y = 20;
 constexpr double CHAIN_Y = 0;
 constexpr double CHAIN_R_FROM_RIGHT = 250;
+constexpr double DURAN_Y = 230;
 }  // namespace
 
 std::shared_ptr<deco_btm_scene> deco_btm_scene::create() {
@@ -115,6 +116,7 @@ void deco_btm_scene::on_atlas(const std::shared_ptr<platform::texture_atlas>& in
     planet_->set_scale(static_cast<float>(PLANET_SMALL_SCALE));
     planet_->set_position(static_cast<float>(PLANET_SMALL_X), static_cast<float>(PLANET_SMALL_Y));
     duran_ = game_ui::deco::duran::create();
+    duran_->set_position(0, static_cast<float>(DURAN_Y));
     add_child(duran_);
   } else {
     planet_->set_position(static_cast<float>((logic::enums::WIDTH - planet_->width()) * 0.5),
