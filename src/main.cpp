@@ -8,19 +8,16 @@
 #include <string>
 #include <system_error>
 
-#include "common_lib/stage/stage_enum.h"
-#include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "logic/game/lobby_start.h"
 #include "main_document.h"
 #include "platform/core/analytics.h"
-#include "platform/core/event_loop.h"
 #include "platform/core/files.h"
 #include "platform/core/trace.h"
 #include "platform/display/application.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/sound/audio_device.h"
 #include "sound/sound_manager.h"
+#include "stages/world/stage_world.h"
 #include "update/data_update.h"
 
 namespace {
@@ -60,19 +57,6 @@ bool is_writable_folder(const fs::path& in_folder, std::string& out_why) {
   fs::remove(probe, ec);
   if (!ok || !closed) out_why = "cannot write files there";
   return ok && closed;
-}
-
-// Watches the frames until the lobby is the current stage, then does once what its
-// start button does.
-void press_lobby_start_once_arrived() {
-  auto& loop = vesk::platform::event_loop::getInstance();
-  auto id = std::make_shared<vesk::platform::event_loop::frame_id>();
-  *id = loop.add_frame_callback([id] {
-    const auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
-    if (stages.current_stage_id() != vesk::common_lib::stage::stage_enum::ID_WORLD || !stages.current_stage()) return;
-    vesk::platform::event_loop::getInstance().remove_frame_callback(*id);
-    vesk::logic::game::lobby_start::start_normal_dungeon();
-  });
 }
 
 }  // namespace
@@ -158,7 +142,7 @@ int main(int argc, char** argv) {
   auto& stage = application.stage();
   vesk::main_document document(stage, config.width, config.height, 60, [&application] { application.request_quit(); });
   if (!document.init()) return 1;
-  if (start_dungeon) press_lobby_start_once_arrived();
+  if (start_dungeon) vesk::stages::world::stage_world::press_start_once_arrived();
   int rc = application.run();
   // Stop the sounds and free them while the mixer is still open.
   vesk::sound::sound_manager::getInstance().clear();

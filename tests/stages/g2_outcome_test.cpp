@@ -104,6 +104,17 @@ TEST_F(g2_outcome, no_enemy_death_clears_outside_battle_mode_or_while_the_player
   EXPECT_EQ(controller().clears_, 0);
 }
 
+// The kind decides: a wiped-out side outside battle mode still asks it, and its
+// refusal fails nothing.
+TEST_F(g2_outcome, a_wiped_out_side_outside_battle_mode_asks_the_kind_which_refuses) {
+  stage_->brain()->battle_mode_ = false;
+  put(enemies(), 2, 5);
+  kill(put(pets(), 1, 1));
+  run(5);
+  EXPECT_EQ(controller().fail_asks_, 1);
+  EXPECT_EQ(controller().fails_, 0);
+}
+
 TEST_F(g2_outcome, a_player_death_fails_the_battle_once_only_when_the_side_is_wiped_out) {
   auto caster = put(pets(), 1, 1, skill_enum::INDEX_REVIVAL);
   auto other = put(pets(), 1, 2);

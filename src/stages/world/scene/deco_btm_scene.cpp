@@ -6,6 +6,9 @@
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_etc_manager.h"
+#include "obj/effect/logic/effect_enum.h"
+#include "obj/effect/logic/effect_info_manager.h"
+#include "obj/effect/logic/info/particle/effect_base_info_particle.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/texture_atlas.h"
@@ -14,6 +17,7 @@
 #include "stages/world/stage_world.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/gpu/decoration.h"
+#include "ui/gpu/particle_obj.h"
 #include "ui/util/skeleton/util.h"
 
 namespace vesk::stages::world::scene {
@@ -33,6 +37,7 @@ constexpr double PLANET_SMALL_Y = 30;
 constexpr double PLANET_TOP_Y = 20;
 constexpr double CHAIN_Y = 0;
 constexpr double CHAIN_R_FROM_RIGHT = 250;
+constexpr double DURAN_Y = 230;
 }  // namespace
 
 std::shared_ptr<deco_btm_scene> deco_btm_scene::create() {
@@ -50,8 +55,7 @@ void deco_btm_scene::build() {
   if (k == kind::dragon_room) {
     particle_scene_ = platform::display_object_container::create();
     add_child(particle_scene_);
-    // TODO: the room's light (base effect 18, the "worldmap_light" particle over the screen
-    // width and 500 px from the top) comes with the effect base table's particle records.
+    make_light();
     chain_l_ = deco_util::init_deco(this, "skeleton/worldmap/dragon_chain_l", "dragon_chain_l", 0, CHAIN_Y, false);
     chain_r_ = deco_util::init_deco(this, "skeleton/worldmap/dragon_chain_r", "dragon_chain_r",
                                     logic::enums::WIDTH - CHAIN_R_FROM_RIGHT, CHAIN_Y, false);
@@ -74,6 +78,28 @@ void deco_btm_scene::build() {
   atlas_ns::texture_atlas_loader::getInstance().load(ATLAS_NAME, base + ATLAS_FOLDER, base + "ctex/", on_atlas_, false);
 }
 
+void deco_btm_scene::make_light() {
+  auto base = std::dynamic_pointer_cast<obj::effect::logic::info::particle::effect_base_info_particle>(
+      obj::effect::logic::effect_info_manager::getInstance().get_base_item(
+          obj::effect::logic::effect_enum::BASE_TYPE_WORLDMAP_LIGHT));
+  if (!base) return;
+  light_ = ui::gpu::particle_obj::create(base->path(), base->filename());
+  light_->set_touchable(false);
+  light_loaded_ = platform::listen(*light_, ui::gpu::particle_obj::EVENT_LOADED,
+                                   [this](const platform::common_event&) { on_light_loaded(); });
+  add_child(light_);
+}
+
+void deco_btm_scene::on_light_loaded() {
+  light_loaded_.reset();
+  if (!light_) return;
+  light_->set_emitter_x(0);
+  light_->set_emitter_x_variance(logic::enums::WIDTH);
+  light_->set_emitter_y(0);
+  light_->set_emitter_y_variance(LIGHT_HEIGHT);
+  light_->show();
+}
+
 void deco_btm_scene::on_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   on_atlas_.reset();
   if (!in_atlas) return;
@@ -90,6 +116,7 @@ void deco_btm_scene::on_atlas(const std::shared_ptr<platform::texture_atlas>& in
     planet_->set_scale(static_cast<float>(PLANET_SMALL_SCALE));
     planet_->set_position(static_cast<float>(PLANET_SMALL_X), static_cast<float>(PLANET_SMALL_Y));
     duran_ = game_ui::deco::duran::create();
+    duran_->set_position(0, static_cast<float>(DURAN_Y));
     add_child(duran_);
   } else {
     planet_->set_position(static_cast<float>((logic::enums::WIDTH - planet_->width()) * 0.5),
@@ -115,6 +142,7 @@ void deco_btm_scene::refresh() {
     case kind::dragon_room:
       for (auto* chain : {chain_l_.get(), chain_r_.get()})
         if (chain) chain->set_visible(true);
+      if (light_ && light_->is_loaded()) light_->show();
       break;
   }
 }
@@ -133,6 +161,7 @@ bool deco_btm_scene::hide(double in_delay, double in_duration) {
     if (chain) chain->set_visible(false);
   hide_onlooker();
   hide_duran();
+  if (light_) light_->hide();
   return true;
 }
 
@@ -180,6 +209,8 @@ void deco_btm_scene::clear_contents() {
     in_node->dispose();
     in_node.reset();
   };
+  light_loaded_.reset();
+  light_ = platform::dispose(light_);
   chain_l_ = deco_util::clear_deco(chain_l_);
   chain_r_ = deco_util::clear_deco(chain_r_);
   drop(planet_);

@@ -1,11 +1,12 @@
 #pragma once
 // The lobby's bottom decoration layer, above the background and below the field: what
 // tells the lobby kinds apart (the chains of the dragon room, the planet and onlooker of
-// the trial room, the planet and walking figure of the infinity lobby) and a back layer
-// for weather particles. Made with the lobby, rebuilt by remake() when the kind changes.
+// the trial room, the planet and walking figure of the infinity lobby, the light of the
+// dragon room) and a back layer for weather particles. Made with the lobby, rebuilt by remake() when the kind changes.
 #include <memory>
 
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loading_data.h"
+#include "platform/core/event_dispatcher.h"
 #include "ui/common/ui_sprite.h"
 
 namespace vesk::platform {
@@ -14,7 +15,8 @@ class texture_atlas;
 }  // namespace vesk::platform
 namespace vesk::ui::gpu {
 class decoration;
-}
+class particle_obj;
+}  // namespace vesk::ui::gpu
 namespace vesk::stages::world::game_ui::deco {
 class duran;
 class onlooker;
@@ -25,6 +27,8 @@ namespace vesk::stages::world::scene {
 class deco_btm_scene : public ui::common::ui_sprite {
  public:
   static constexpr const char* ATLAS_NAME = "outgame_trial";
+  // The dragon room's light emits over the screen width and this many px from the top.
+  static constexpr double LIGHT_HEIGHT = 500;
 
   static std::shared_ptr<deco_btm_scene> create();
   ~deco_btm_scene() override;
@@ -46,6 +50,8 @@ class deco_btm_scene : public ui::common::ui_sprite {
   const std::shared_ptr<ui::gpu::decoration>& chain_l() const { return chain_l_; }
   const std::shared_ptr<ui::gpu::decoration>& chain_r() const { return chain_r_; }
   const std::shared_ptr<platform::image>& planet() const { return planet_; }
+  // The dragon room's light; null in the other kinds or without its particle record.
+  const std::shared_ptr<ui::gpu::particle_obj>& light() const { return light_; }
 
  protected:
   deco_btm_scene();
@@ -54,6 +60,8 @@ class deco_btm_scene : public ui::common::ui_sprite {
   void build();
   void clear_contents();
   void on_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas);
+  void make_light();
+  void on_light_loaded();
   // After the atlas arrives and after every show that did show.
   void refresh();
 
@@ -64,6 +72,8 @@ class deco_btm_scene : public ui::common::ui_sprite {
   std::shared_ptr<game_ui::deco::onlooker> onlooker_;
   std::shared_ptr<ui::gpu::decoration> chain_l_;
   std::shared_ptr<ui::gpu::decoration> chain_r_;
+  std::shared_ptr<ui::gpu::particle_obj> light_;
+  platform::listener_handle light_loaded_;
   common_lib::file_loader::texture_atlas::atlas_callback on_atlas_;
 };
 
