@@ -55,8 +55,8 @@ class game_run {
       close(out[1]);
       const std::string data = in_data.string();
       // A cap far beyond the run, so that a game that never gets there still ends.
-      std::vector<const char*> args{VESK_GAME_BINARY, "--headless", "--mode", "local", "--data-dir", data.c_str(),
-                                    "--start-dungeon", "--seed", "20", "--frames", "60000"};
+      std::vector<const char*> args{VESK_GAME_BINARY,  "--headless", "--mode", "local",    "--data-dir", data.c_str(),
+                                    "--start-dungeon", "--seed",     "20",     "--frames", "60000"};
       if (in_pace == pace::fast) args.push_back("--fast");
       args.push_back(nullptr);
       execv(VESK_GAME_BINARY, const_cast<char* const*>(args.data()));

@@ -15,7 +15,7 @@ class stepped_clock;
 
 struct application_config {
   bool headless = false;
-  int frames = -1;         // stop after this many frames; -1 = until quit
+  int frames = -1;  // stop after this many frames; -1 = until quit
   // Headless only: every frame is one nominal frame (1000/60 ms) on a stepped clock and
   // no frame waits, so the run goes as fast as the machine allows with the frame times
   // of a paced run.
