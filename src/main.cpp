@@ -1,6 +1,7 @@
 // Entry point of the game binary: reads the command line, selects the build mode,
 // and runs the application loop with the game's document object.
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include "conf.h"
 #include "main_document.h"
 #include "platform/core/analytics.h"
+#include "platform/core/clock.h"
+#include "platform/core/event_loop.h"
 #include "platform/core/files.h"
 #include "platform/core/trace.h"
 #include "platform/display/application.h"
@@ -72,7 +75,14 @@ int main(int argc, char** argv) {
   std::string content_server;
   std::string assets_dir;
   bool start_dungeon = false;
-  app.add_flag("--headless", headless, "Run with no window (dummy video driver, software renderer)");
+  bool fast = false;
+  std::uint64_t seed = 0;
+  auto* headless_flag =
+      app.add_flag("--headless", headless, "Run with no window (dummy video driver, software renderer)");
+  app.add_flag("--fast", fast,
+               "Headless only: step the frame clock 1000/60 ms a frame without waiting, as fast as the machine allows")
+      ->needs(headless_flag);
+  auto* seed_option = app.add_option("--seed", seed, "Seed the random source, so that a run can be repeated");
   app.add_option("--frames", frames, "Stop after N frames")
       ->check(CLI::Validator(
           [](std::string& in_text) -> std::string {
@@ -106,6 +116,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   vesk::conf::set_server_base(server);
+  if (*seed_option) vesk::platform::seed_random(seed);
   vesk::platform::set_trace_enabled(vesk::conf::is_debug());
   if (!data_dir.empty()) vesk::platform::set_data_root(data_dir);
   // A game that cannot save would lose the player's progress: it does not start.
@@ -130,6 +141,7 @@ int main(int argc, char** argv) {
   vesk::platform::application application;
   vesk::platform::application_config config;
   config.headless = headless;
+  config.fast = fast;
   config.frames = frames == 0 ? -1 : frames;
   config.screenshot = screenshot;
   if (!application.init(config)) return 1;

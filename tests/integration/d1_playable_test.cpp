@@ -2,7 +2,8 @@
 // boots, arrives in the lobby, presses start (--start-dungeon) and runs the main
 // dungeon by itself. Ten stages are cleared without a loss with the enemy counts and
 // gold of their waves, the dungeon save group then reads 11 / 11 / 11 with ten plays,
-// and a restart of the game continues at stage 11 with that record intact.
+// and a restart of the game continues at stage 11 with that record intact. These runs
+// use --fast; one run at real speed shows that pacing changes none of what is saved.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,6 +19,8 @@
 #include "contents/dungeon/logic/data/save_data.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "logic/formula/formula_manager.h"
+#include "logic/user/save_data.h"
+#include "logic/user/user_data.h"
 #include "platform/core/storage.h"
 #include "support/harness.h"
 
@@ -37,9 +40,11 @@ struct stage_start {
 // The game's trace lines of one run, read from its output until in_stop matches a
 // line; the game is then killed (every save is its own committed transaction, so the
 // kill loses nothing). A run that ends by itself ends the reading too.
+enum class pace { fast, real_time };
+
 class game_run {
  public:
-  game_run(const fs::path& in_data, const std::regex& in_stop) {
+  game_run(const fs::path& in_data, const std::regex& in_stop, pace in_pace = pace::fast) {
     int out[2];
     if (pipe(out) != 0) return;
     pid_ = fork();
@@ -50,8 +55,11 @@ class game_run {
       close(out[1]);
       const std::string data = in_data.string();
       // A cap far beyond the run, so that a game that never gets there still ends.
-      execl(VESK_GAME_BINARY, VESK_GAME_BINARY, "--headless", "--mode", "local", "--data-dir", data.c_str(),
-            "--start-dungeon", "--frames", "60000", static_cast<char*>(nullptr));
+      std::vector<const char*> args{VESK_GAME_BINARY,  "--headless", "--mode", "local",    "--data-dir", data.c_str(),
+                                    "--start-dungeon", "--seed",     "20",     "--frames", "60000"};
+      if (in_pace == pace::fast) args.push_back("--fast");
+      args.push_back(nullptr);
+      execv(VESK_GAME_BINARY, const_cast<char* const*>(args.data()));
       _exit(127);
     }
     close(out[1]);
@@ -95,27 +103,36 @@ class game_run {
   std::vector<std::string> lines_;
 };
 
-// The main dungeon's record as the game saved it.
+// The main dungeon's record and the player's gold as the game saved them.
 struct record {
   int current, best_this_run, best_all_time, play_count;
+  double gold;
+  bool operator==(const record&) const = default;
 };
 record saved_record(const fs::path& in_data) {
   vesk::test::reset_all();
   auto& storage = vesk::platform::local_storage::getInstance();
   EXPECT_TRUE(storage.open((in_data / "storage.db").string()));
   EXPECT_TRUE(vesk::contents::dungeon::logic::data::save_data::getInstance().load());
+  EXPECT_TRUE(vesk::logic::user::save_data::getInstance().load());
   const auto& records = dungeon_info_manager::getInstance();
   record r{records.get_current_stage(STORY), records.get_max_stage_this_time(STORY),
-           records.get_max_stage_all_time(STORY), records.get_play_count(STORY)};
+           records.get_max_stage_all_time(STORY), records.get_play_count(STORY),
+           vesk::logic::user::user_data::getInstance().gold()};
   storage.close();
   vesk::test::reset_all();
   return r;
 }
 
-TEST(playable, ten_stages_run_by_themselves_and_the_save_carries_on_after_a_restart) {
-  const fs::path data = fs::path(VESK_BINARY_DIR) / "test-tmp" / "playable";
+fs::path fresh_folder(const std::string& in_name) {
+  const fs::path data = fs::path(VESK_BINARY_DIR) / "test-tmp" / in_name;
   fs::remove_all(data);
   fs::create_directories(data);
+  return data;
+}
+
+TEST(playable, ten_stages_run_by_themselves_and_the_save_carries_on_after_a_restart) {
+  const fs::path data = fresh_folder("playable");
 
   const game_run first(data, std::regex(R"(\[dungeon_story\] cleared stage 10:)"));
   ASSERT_TRUE(first.stopped()) << "the run never cleared stage 10";
@@ -145,6 +162,22 @@ TEST(playable, ten_stages_run_by_themselves_and_the_save_carries_on_after_a_rest
   const record restarted = saved_record(data);
   EXPECT_EQ(restarted.current, 11);
   EXPECT_EQ(restarted.play_count, 10);
+}
+
+// The one run at real speed: paced at 60 frames a second it saves what the fast run
+// with the same seed saves, up to the first stage cleared.
+TEST(playable, a_paced_run_saves_what_a_fast_run_saves) {
+  const std::regex cleared_first(R"(\[dungeon_story\] cleared stage 1:)");
+  const fs::path fast_data = fresh_folder("playable-fast");
+  const game_run fast(fast_data, cleared_first, pace::fast);
+  const fs::path paced_data = fresh_folder("playable-paced");
+  const game_run paced(paced_data, cleared_first, pace::real_time);
+  ASSERT_TRUE(fast.stopped());
+  ASSERT_TRUE(paced.stopped());
+  const record fast_record = saved_record(fast_data);
+  EXPECT_EQ(fast_record.current, 2);
+  EXPECT_GT(fast_record.gold, 0);
+  EXPECT_EQ(saved_record(paced_data), fast_record);
 }
 
 }  // namespace

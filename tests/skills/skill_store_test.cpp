@@ -60,14 +60,13 @@ class skill_store : public vesk::test::net_test {
   void SetUp() override {
     net_test::SetUp();
     vesk::logic::lang::lang_manager::getInstance().set_lang(0);
-    static const bool loaded = [] {
-      return sk::active_data::local_data::getInstance().load_data() &&
-             sk::passive_data::local_data::getInstance().load_data() &&
-             sk::skill_monster_data::local_data::getInstance().load_data() &&
-             sk::data::local_data::getInstance().load_data() &&
-             sk::skill_hero_data::local_data::getInstance().load_data();
-    }();
-    ASSERT_TRUE(loaded);
+    // Loaded for every test: other tests of the process empty these tables, so a load
+    // kept from the first test would leave later ones without their rows.
+    ASSERT_TRUE(sk::active_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(sk::passive_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(sk::skill_monster_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(sk::data::local_data::getInstance().load_data());
+    ASSERT_TRUE(sk::skill_hero_data::local_data::getInstance().load_data());
     vesk::service_installer::install();
     skills().reset();
     skills().reset_enemy();
