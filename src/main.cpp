@@ -15,6 +15,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/files.h"
+#include "platform/core/storage.h"
 #include "platform/core/trace.h"
 #include "platform/display/application.h"
 #include "platform/display/display_stage.h"
@@ -128,6 +129,15 @@ int main(int argc, char** argv) {
   // Warnings and errors are kept in every mode, for a player to hand over.
   (void)vesk::platform::open_log_file(vesk::platform::data_root() / vesk::platform::LOG_FILE_NAME);
   vesk::platform::analytics_client::getInstance().set_log_path(vesk::platform::data_root().string());
+  // The store itself must take writes too (opened after the log, so that a damaged file
+  // moved aside is logged): a read-only storage.db in a writable folder opens, then fails
+  // every save.
+  auto& store = vesk::platform::local_storage::getInstance();
+  if (!store.check_writable()) {
+    std::fprintf(stderr, "cannot save into the store %s: %s\n", (vesk::platform::data_root() / "storage.db").c_str(),
+                 store.last_error().c_str());
+    return 2;
+  }
   const fs::path content = content_folder(assets_dir);
   vesk::conf::set_baseurl(content.string() + "/");
   vesk::platform::trace("main", "content folder " + content.string());

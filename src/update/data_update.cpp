@@ -231,14 +231,19 @@ void data_update::load_all_files() {
               return;
             }
             platform::trace_warning(TAG, "bad archive : " + in_error);
+            last_archive_damaged_ = true;
             on_all_files_failed();
           }));
-          if (!started) on_all_files_failed();
+          if (!started) {
+            last_archive_damaged_ = true;
+            on_all_files_failed();
+          }
         }),
         10);
   });
   auto on_fail = guard([this](const std::string&) {
     platform::trace_warning(TAG, "failed loaded all files!");
+    last_archive_damaged_ = false;
     on_all_files_failed();
   });
   fl::file_loader::getInstance().load_obj(
@@ -252,10 +257,18 @@ void data_update::on_all_files_failed() {
     timeout_obj_.set_timeout(guard([this] { load_all_files(); }), 100);
     return;
   }
-  show_network_error([this] {
+  auto again = [this] {
     loaded_all_files_fail_count_ = 0;
     load_all_files();
-  });
+  };
+  // An archive that arrived but was refused is no network fault: the player is told
+  // that the content was damaged and will be fetched again.
+  if (last_archive_damaged_) {
+    logic::network::Session::getInstance().show_error_popup(logic::lang::lang_manager::getInstance().get_text_using_str("CONTENT_DAMAGED"),
+                                                            guard(std::move(again)));
+    return;
+  }
+  show_network_error(std::move(again));
 }
 
 void data_update::check_load_part_file() {

@@ -81,6 +81,8 @@ class data_update {
   uint32_t current_version_ = 0;
   uint32_t server_version_ = 0;
   int loaded_all_files_fail_count_ = 0;
+  // The last full archive arrived but could not be installed (not a network failure).
+  bool last_archive_damaged_ = false;
   uint64_t run_ = 0;
   bool waiting_reply_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

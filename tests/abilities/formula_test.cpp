@@ -1,6 +1,10 @@
 // The economy curves as tables of levels, stars and stages.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "common_lib/save_data/record_reader.h"
+
 #include "logic/formula/formula_manager.h"
 #include "logic/formula/util/util_gold.h"
 #include "logic/formula/util/util_rebirth_point.h"
@@ -60,4 +64,30 @@ TEST(formula, reinforcement_curves_and_rebirth_points) {
   const double next = f.get_earn_rebirth_point(110);
   EXPECT_GT(next, first);
   for (int stage = 111; stage <= 119; ++stage) EXPECT_EQ(f.get_earn_rebirth_point(stage), next) << stage;
+}
+
+// The block walk as the curve is defined: the reference the closed form must match.
+double reinforcement_cost_by_walk(int lv) {
+  if (lv < 0) return 0;
+  if (lv == 0) return 1000;
+  double rise = 100, low = 1000;
+  for (int i = 0; i <= lv / 6; ++i) {
+    if (i > 0) low += rise;
+    rise += 500;
+  }
+  if (lv % 6 == 0) return low;
+  const double t = static_cast<double>(lv % 6) / 6;
+  return std::ceil((1 - t) * low + t * (low + rise));
+}
+
+TEST(formula, reinforcement_cost_matches_the_block_walk_and_totals_stay_bounded) {
+  for (int lv = 0; lv <= 30000; ++lv)
+    ASSERT_EQ(util_rebirth_point::calc_reinforcement_cost(lv), reinforcement_cost_by_walk(lv)) << lv;
+  for (int lv : {109, 217, 433, 451, 999'999})
+    EXPECT_EQ(util_rebirth_point::calc_reinforcement_cost(lv), reinforcement_cost_by_walk(lv)) << lv;
+  // A tampered level walks no further than the highest level a record may hold.
+  auto& f = formula_manager::getInstance();
+  const double at_cap = f.get_total_rebirth_point(vesk::common_lib::save_data::record_reader::LEVEL_CAP, 3);
+  EXPECT_GT(at_cap, 0);
+  EXPECT_EQ(f.get_total_rebirth_point(2'147'483'647, 3), at_cap);
 }

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "platform/core/http.h"
@@ -123,9 +125,11 @@ class data_update_test : public test::resource_test {
     data_update::set_server_url(server_.base());
     data_update::set_confirm_popup(
         [this](const std::string&, std::function<void()> in_on_close) { confirms_.push_back(std::move(in_on_close)); });
-    vesk::test::fake<vesk::test::fake_popup>().on_show_popup = [this](int, const std::string&, const std::string&,
+    vesk::test::fake<vesk::test::fake_popup>().on_show_popup = [this](int, const std::string&,
+                                                                      const std::string& in_text,
                                                                       std::function<void()> in_confirm) {
       error_popups_.push_back(std::move(in_confirm));
+      error_texts_.push_back(in_text);
       return true;
     };
     completes_ =
@@ -181,6 +185,7 @@ class data_update_test : public test::resource_test {
 
   content_server server_;
   std::vector<std::function<void()>> error_popups_;
+  std::vector<std::string> error_texts_;
   std::vector<std::function<void()>> confirms_;
   platform::listener_handle completes_;
   int complete_count_ = 0;
@@ -260,6 +265,10 @@ TEST_F(data_update_test, a_bad_archive_is_retried_then_held_at_the_error_popup) 
   ASSERT_TRUE(step_until([this] { return confirm_shown(); }));
   press_confirm();
   ASSERT_TRUE(step_until([this] { return !error_popups_.empty(); }));
+  // The archive arrived: the player is told it was damaged, not that the network is down.
+  const std::string damaged = logic::lang::lang_manager::getInstance().get_text_using_str("CONTENT_DAMAGED");
+  ASSERT_FALSE(damaged.empty());
+  EXPECT_EQ(error_texts_.back(), damaged);
   EXPECT_EQ(server_.asked().size(), 4u);
   EXPECT_EQ(complete_count_, 0);
   EXPECT_EQ(stored("version/version.json"), "<missing>");
@@ -310,6 +319,8 @@ TEST_F(data_update_test, a_lost_version_request_ends_at_the_error_popup) {
   ASSERT_TRUE(step_until([this] { return server_.version_requests() == 1; }));
   clock_->advance(data_update::VERSION_REPLY_LIMIT_MS);
   ASSERT_TRUE(step_until([this] { return !error_popups_.empty(); }, std::chrono::seconds(2)));
+  EXPECT_EQ(error_texts_.back(),
+            logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::NETWORK_ERROR));
   EXPECT_EQ(complete_count_, 0);
 }
 

@@ -24,6 +24,8 @@ TEST(command_line_test, bad_arguments_are_refused_with_a_short_message) {
   fs::create_directories(dir);
   // A data folder that cannot be made: its parent is a file.
   std::ofstream(dir / "a-file") << "x";
+  // A writable data folder whose store cannot be written: storage.db is a folder.
+  fs::create_directories(dir / "blocked-store" / "storage.db");
   const std::string ok_data = " --data-dir '" + (dir / "data").string() + "'";
   const refusal cases[] = {
       {"negative frames", "--headless --frames -1" + ok_data, "--frames"},
@@ -33,6 +35,8 @@ TEST(command_line_test, bad_arguments_are_refused_with_a_short_message) {
        "cannot save into"},
       // A window is paced by the display; only a headless run can go fast.
       {"fast with a window", "--fast --frames 1" + ok_data, "--fast requires --headless"},
+      {"unwritable store", "--headless --data-dir '" + (dir / "blocked-store").string() + "'",
+       "cannot save into the store"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

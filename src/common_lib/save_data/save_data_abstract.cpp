@@ -1,13 +1,18 @@
 #include "common_lib/save_data/save_data_abstract.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/local_obj.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_manager.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "logic/util/util_crypt.h"
 #include "platform/core/json_util.h"
+#include "platform/core/storage.h"
 #include "platform/core/trace.h"
 
 namespace vesk::common_lib::save_data {
@@ -34,8 +39,30 @@ bool save_data_abstract::did_load_saved_data() const {
   return logic::game::boot_loader::getInstance().did_load_saved_data();
 }
 
+namespace {
+// A damaged record's bytes (a parse error quotes them) as a short printable line for
+// the log: bytes outside printable ASCII and the backslash become \xNN.
+std::string log_excerpt(const std::string& in_text) {
+  constexpr std::size_t MAX_BYTES = 120;
+  static constexpr char HEX[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < in_text.size() && i < MAX_BYTES; ++i) {
+    const auto c = static_cast<unsigned char>(in_text[i]);
+    if (c >= 0x20 && c < 0x7f && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += HEX[c >> 4];
+      out += HEX[c & 15];
+    }
+  }
+  if (in_text.size() > MAX_BYTES) out += "... (" + std::to_string(in_text.size()) + " bytes)";
+  return out;
+}
+}  // namespace
+
 void save_data_abstract::mark_unreadable(const std::string& in_text, const std::string& in_why) {
-  platform::trace_warning(TAG, "load error : " + data_name_ + " " + in_why);
+  platform::trace_warning(TAG, "load error : " + data_name_ + " " + log_excerpt(in_why));
   if (!unreadable_) {
     // Kept aside once, as first found: a later forced save of downloaded data must not
     // lose the only copy of what the device held.
@@ -158,7 +185,57 @@ std::string save_data_abstract::make_save_str(bool in_use_cipher) const {
 }
 
 bool save_data_abstract::save_local(const std::string& in_text) {
-  return local_->save(data_name_, PATH, KEY_ENCRYPT, in_text);
+  const bool ok = local_->save(data_name_, PATH, KEY_ENCRYPT, in_text);
+  note_write(ok);
+  return ok;
+}
+
+namespace {
+// Groups live for the process, so plain pointers stay valid.
+std::vector<save_data_abstract*>& dirty_groups() {
+  static std::vector<save_data_abstract*> groups;
+  return groups;
+}
+bool write_error_shown = false;
+bool retrying = false;
+}  // namespace
+
+void save_data_abstract::clear_write_failures() {
+  for (auto* g : dirty_groups()) g->dirty_ = false;
+  dirty_groups().clear();
+  write_error_shown = false;
+}
+
+void save_data_abstract::note_write(bool in_ok) {
+  auto& dirty = dirty_groups();
+  if (!in_ok) {
+    if (!dirty_) dirty.push_back(this);
+    dirty_ = true;
+    if (write_error_shown) return;
+    write_error_shown = true;
+    platform::trace_warning(TAG, "cannot save " + data_name_ + ": " + platform::local_storage::getInstance().last_error());
+    (void)logic::services::registry::popups().show_popup(2, "LOCAL_SAVE_FAIL", "", nullptr);
+    return;
+  }
+  if (dirty_) {
+    dirty_ = false;
+    dirty.erase(std::remove(dirty.begin(), dirty.end(), this), dirty.end());
+  }
+  if (dirty.empty() || retrying) return;
+  // The store takes writes again: the groups whose last write failed write what they
+  // hold now.
+  retrying = true;
+  const std::vector<save_data_abstract*> pending = dirty;
+  for (auto* g : pending) {
+    if (g->unreadable_) continue;
+    const std::string text = g->make_save_str(true);
+    if (!text.empty()) (void)g->save_local(text);
+  }
+  retrying = false;
+  if (dirty.empty()) {
+    write_error_shown = false;
+    platform::trace_warning(TAG, "saves are written again");
+  }
 }
 
 }  // namespace vesk::common_lib::save_data

@@ -59,6 +59,11 @@ class save_data_abstract {
   const std::string& unreadable_text() const { return unreadable_text_; }
   // Forget the unreadable state (all saved data reset on purpose).
   void clear_unreadable();
+  // The last write of this group's record failed; the next write of any group retries it.
+  bool is_dirty() const { return dirty_; }
+  // Forgets every failed write and lets the save error show again (tests).
+  static void clear_write_failures();
+
   // Puts back an unreadable state taken before (a rolled-back download): the group
   // again refuses saves and uploads; the copy kept aside is not written again.
   void restore_unreadable(const std::string& in_text);
@@ -85,12 +90,16 @@ class save_data_abstract {
   virtual bool did_load_saved_data() const;
 
  private:
+  // After a write of this group: a failure is logged and shown once until a write
+  // succeeds again, and leaves the group dirty; a success retries the dirty groups.
+  void note_write(bool in_ok);
   bool apply_text(const std::string& in_text, bool in_use_cipher, bool in_mark_unreadable);
   void mark_unreadable(const std::string& in_text, const std::string& in_why);
 
   std::string data_name_;
   std::unique_ptr<local_obj> local_;
   bool unreadable_ = false;
+  bool dirty_ = false;
   std::string unreadable_text_;
 };
 

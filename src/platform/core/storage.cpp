@@ -281,6 +281,19 @@ bool local_storage::set_many(const std::vector<std::pair<std::string, std::strin
   return true;
 }
 
+bool local_storage::check_writable() {
+  if (!ensure_open()) return false;
+  if (!impl_->step_done(impl_->begin_.get())) {
+    last_error_ = "cannot start a write: " + impl_->error_text();
+    return false;
+  }
+  const bool ok = impl_->put("|storage|write-probe", "");
+  if (!ok) last_error_ = "cannot write: " + impl_->error_text();
+  impl_->step_done(impl_->rollback_.get());
+  if (ok) last_error_.clear();
+  return ok;
+}
+
 bool local_storage::remove(const std::string& in_name) {
   if (!ensure_open()) return false;
   sqlite3_stmt* stmt = impl_->remove_.get();

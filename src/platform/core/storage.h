@@ -33,6 +33,9 @@ class local_storage {
   // True when the name is gone afterwards (also when it was never there).
   bool remove(const std::string& in_name);
   std::vector<std::string> names() const;
+  // Proves that the store takes writes (a file that opens may still be read-only): a
+  // probe write in a transaction that is rolled back. False with last_error() set.
+  bool check_writable();
 
   // Text of the last failure (empty after a success).
   const std::string& last_error() const { return last_error_; }

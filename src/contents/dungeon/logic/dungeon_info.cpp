@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/record_reader.h"
+
 #include "common_lib/stage/stage_manager.h"
 #include "contents/expedition/logic/info/expedition_info.h"
 #include "logic/services/rebirth_service.h"
@@ -43,16 +45,27 @@ nlohmann::json dungeon_info::save() const {
 
 bool dungeon_info::load(const nlohmann::json* in_obj) {
   if (!in_obj || in_obj->is_null() || !in_obj->is_object()) return false;
-  const auto& o = *in_obj;
-  index_ = util::get_int_value(o, KEY_INDEX, -1);
-  current_stage_ = util::get_int_value(o, KEY_CURRENT_STAGE, 0);
-  max_stage_this_time_ = util::get_int_value(o, KEY_MAX_STAGE_THIS_TIME, 0);
-  max_stage_all_time_ = util::get_int_value(o, KEY_MAX_STAGE_ALL_TIME, 0);
-  play_count_ = util::get_int_value(o, KEY_PLAY_COUNT, 0);
-  did_set_party_ = util::get_bool_value(o, KEY_DID_SET_PARTY, false);
-  if (auto it = o.find(KEY_PARTY_INFO); it != o.end() && party_info_) party_info_->load(&*it);
-  if (auto it = o.find(KEY_EXPEDITION_INFO); it != o.end() && expedition_info_) expedition_info_->load(&*it);
-  return true;
+  using reader_t = common_lib::save_data::record_reader;
+  reader_t r(in_obj);
+  const int32_t index = r.get_int(KEY_INDEX, -1, -1);
+  const int32_t current = r.get_int(KEY_CURRENT_STAGE, 0, 0, reader_t::LEVEL_CAP);
+  const int32_t this_time = r.get_int(KEY_MAX_STAGE_THIS_TIME, 0, 0, reader_t::LEVEL_CAP);
+  const int32_t all_time = r.get_int(KEY_MAX_STAGE_ALL_TIME, 0, 0, reader_t::LEVEL_CAP);
+  const int32_t play_count = r.get_int(KEY_PLAY_COUNT, 0, 0);
+  const bool did_set_party = r.get_bool(KEY_DID_SET_PARTY, false);
+  const auto* party = r.get_object(KEY_PARTY_INFO);
+  const auto* expedition = r.get_object(KEY_EXPEDITION_INFO);
+  if (!r.ok()) return false;
+  index_ = index;
+  current_stage_ = current;
+  max_stage_this_time_ = this_time;
+  max_stage_all_time_ = all_time;
+  play_count_ = play_count;
+  did_set_party_ = did_set_party;
+  bool parts_ok = true;
+  if (party && party_info_) parts_ok = party_info_->load(party) && parts_ok;
+  if (expedition && expedition_info_) parts_ok = expedition_info_->load(expedition) && parts_ok;
+  return parts_ok;
 }
 
 bool dungeon_info::set_current_stage(int32_t in_value, bool) {

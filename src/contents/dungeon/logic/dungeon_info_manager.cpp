@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/record_reader.h"
+
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/dungeon/logic/data/save_data.h"
@@ -224,14 +226,16 @@ nlohmann::json dungeon_info_manager::save_info() const {
 
 bool dungeon_info_manager::load_into(common_lib::data::data_struct& in_store, const nlohmann::json* in_obj) {
   if (!in_obj || !in_obj->is_object()) return false;
-  for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
+  common_lib::save_data::record_reader r(in_obj);
+  for (auto it = in_obj->begin(); it != in_obj->end() && r.ok(); ++it) {
     if (it->is_null()) continue;
-    char* end = nullptr;
-    const unsigned long id = std::strtoul(it.key().c_str(), &end, 10);
-    if (end == it.key().c_str() || *end != '\0' || id > 0x7fffffffUL) continue;
-    if (auto info = in_store.get<dungeon_info>(static_cast<int32_t>(id))) info->load(&*it);
+    int32_t id = -1;
+    if (!r.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, id)) break;
+    if (auto info = in_store.get<dungeon_info>(id)) (void)r.require(info->load(&*it), "dungeon " + it.key());
   }
-  return true;
+  // A record that does not read leaves the defaults in place, never half of it.
+  if (!r.ok()) make_defaults(in_store);
+  return r.ok();
 }
 
 bool dungeon_info_manager::load_info(const nlohmann::json* in_obj) { return load_into(items_, in_obj); }

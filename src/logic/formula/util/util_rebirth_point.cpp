@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common_lib/save_data/record_reader.h"
 #include "logic/formula/util/util_gold.h"
 
 namespace vesk::logic::formula::util {
@@ -23,13 +24,11 @@ constexpr double ADDEND = 6000;
 double util_rebirth_point::calc_reinforcement_cost(int32_t in_lv) {
   if (in_lv < 0) return 0;
   if (in_lv == 0) return COST_AT_0;
-  const int32_t b = in_lv / LEVELS_PER_BLOCK;
-  double rise = FIRST_RISE;
-  double low = COST_AT_0;
-  for (int32_t i = 0; i <= b; ++i) {
-    if (i > 0) low += rise;
-    rise += RISE_GROWTH;
-  }
+  // The block start is 1000 plus the rises of blocks 1 to b, each 100 + 500 i; summed in
+  // closed form, which is exact in 64-bit reals for every int level.
+  const double b = in_lv / LEVELS_PER_BLOCK;
+  const double low = COST_AT_0 + FIRST_RISE * b + RISE_GROWTH * (b * (b + 1) / 2);
+  const double rise = FIRST_RISE + RISE_GROWTH * (b + 1);
   const int32_t m = in_lv % LEVELS_PER_BLOCK;
   if (m == 0) return low;
   const double high = low + rise;
@@ -46,8 +45,11 @@ double util_rebirth_point::get_reinforment_cost(int32_t in_lv, int32_t in_star) 
 
 double util_rebirth_point::get_total_rebirth_point(int32_t in_lv, int32_t in_star) const {
   if (in_star < 1 || in_lv < 1) return 0;
+  // Summed level by level (each cost is rounded on its own), so the walk is held to the
+  // highest level a record may hold.
+  const int32_t top = std::min(in_lv, common_lib::save_data::record_reader::LEVEL_CAP);
   double sum = 0;
-  for (int32_t i = 0; i < in_lv; ++i) sum += get_reinforment_cost(i, in_star);
+  for (int32_t i = 0; i < top; ++i) sum += get_reinforment_cost(i, in_star);
   return sum;
 }
 

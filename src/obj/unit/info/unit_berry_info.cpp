@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/record_reader.h"
 #include "conf.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -38,13 +39,11 @@ nlohmann::json unit_berry_info::save() const {
 
 bool unit_berry_info::load(const nlohmann::json* in_record) {
   if (!in_record) return false;
-  for (int i = 0; i < 5; ++i) {
-    ratios_[i] = 0;
-    if (in_record->is_object()) {
-      auto it = in_record->find(KEYS[i]);
-      if (it != in_record->end() && it->is_number()) ratios_[i] = it->get<double>();
-    }
-  }
+  common_lib::save_data::record_reader r(in_record);
+  std::array<double, 5> ratios{};
+  for (std::size_t i = 0; i < ratios.size(); ++i) ratios[i] = r.get_num(KEYS[i], 0, 0);
+  if (!r.ok()) return false;
+  for (std::size_t i = 0; i < ratios.size(); ++i) ratios_[i] = ratios[i];
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/save_data/record_reader.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
@@ -25,16 +26,19 @@ nlohmann::json unit_skill_info::save() const {
 
 bool unit_skill_info::load(const nlohmann::json* in_record) {
   if (!in_record || !in_record->is_object()) return false;
-  reset();
-  for (const auto& [key, value] : in_record->items()) {
-    int slot = 0;
-    try {
-      slot = std::stoi(key);
-    } catch (...) {
-      continue;  // a key that is no slot number names nothing
-    }
-    slots_[slot] = value.is_number() ? value.get<int>() : -1;
+  using reader_t = common_lib::save_data::record_reader;
+  reader_t r(in_record);
+  std::map<int, int> slots = slots_;
+  for (auto& [slot, skill] : slots) skill = -1;
+  for (auto it = in_record->begin(); it != in_record->end() && r.ok(); ++it) {
+    int32_t slot = 0;
+    int32_t skill = -1;
+    if (!r.read_key(it.key(), 0, reader_t::I32_MAX, slot)) break;
+    if (!it->is_null() && !r.read_int(*it, -1, reader_t::I32_MAX, skill)) break;
+    slots[slot] = skill;
   }
+  if (!r.ok()) return false;
+  slots_ = std::move(slots);
   return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "logic/util/util.h"
+#include "common_lib/save_data/record_reader.h"
 
 namespace vesk::obj::unit::info {
 
@@ -10,7 +10,10 @@ nlohmann::json unit_styling_info::save() const { return nlohmann::json{{"e_i", e
 
 bool unit_styling_info::load(const nlohmann::json* in_record) {
   if (!in_record) return false;
-  equip_index_ = logic::util::util::get_int_value(*in_record, "e_i", -1);
+  common_lib::save_data::record_reader r(in_record);
+  const int32_t index = r.get_int("e_i", -1, -1);
+  if (!r.ok()) return false;
+  equip_index_ = index;
   return true;
 }
 

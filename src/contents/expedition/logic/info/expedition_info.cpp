@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "logic/util/util.h"
+#include "common_lib/save_data/record_reader.h"
 
 namespace vesk::contents::expedition::logic::info {
 
@@ -15,11 +15,16 @@ nlohmann::json expedition_info::save() const {
 
 bool expedition_info::load(const nlohmann::json* in_obj) {
   if (!in_obj || !in_obj->is_object()) return false;
-  using ::vesk::logic::util::util;
-  hp_ = util::get_num_value(*in_obj, KEY_HP, -1);
-  refresh_time_ = util::get_num_value(*in_obj, KEY_REFRESH_TIME, -1);
-  daily_cooltime_end_ = util::get_num_value(*in_obj, KEY_DAILY_COOLTIME_END, -1);
-  reserved_gold_ = util::get_num_value(*in_obj, KEY_RESERVED_GOLD, 0);
+  common_lib::save_data::record_reader r(in_obj);
+  const double hp = r.get_num(KEY_HP, -1);
+  const double refresh_time = r.get_num(KEY_REFRESH_TIME, -1);
+  const double cooltime_end = r.get_num(KEY_DAILY_COOLTIME_END, -1);
+  const double reserved_gold = r.get_num(KEY_RESERVED_GOLD, 0, 0);
+  if (!r.ok()) return false;
+  hp_ = hp;
+  refresh_time_ = refresh_time;
+  daily_cooltime_end_ = cooltime_end;
+  reserved_gold_ = reserved_gold;
   return true;
 }
 

@@ -21,8 +21,8 @@ const nlohmann::json* save_data::member_of(const nlohmann::json& in_obj, const c
 
 bool save_data::set_info(const nlohmann::json& in_obj) {
   if (in_obj.is_null()) return false;
-  (void)info::skill_info_manager::getInstance().load_info(member_of(in_obj, KEY_INFO));
-  return true;
+  const auto* info = member_of(in_obj, KEY_INFO);
+  return !info || info->is_null() || info::skill_info_manager::getInstance().load_info(info);
 }
 
 nlohmann::json save_data::make_info_obj() const {

@@ -17,9 +17,11 @@ save_data_set::save_data_set() : save_data_abstract(DATA_NAME) {}
 bool save_data_set::set_info(const nlohmann::json& in_obj) {
   if (in_obj.is_null()) return false;
   auto& sets = set_info::skill_set_info_manager::getInstance();
-  (void)sets.load_etc_info(save_data::member_of(in_obj, KEY_ETC_INFO));
-  (void)sets.load_info(save_data::member_of(in_obj, KEY_INFO));
-  return true;
+  const auto* etc = save_data::member_of(in_obj, KEY_ETC_INFO);
+  const auto* info = save_data::member_of(in_obj, KEY_INFO);
+  const bool etc_ok = !etc || etc->is_null() || sets.load_etc_info(etc);
+  const bool info_ok = !info || sets.load_info(info);
+  return info_ok && etc_ok;
 }
 
 nlohmann::json save_data_set::make_info_obj() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/record_reader.h"
 #include "conf.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_enum.h"
@@ -28,12 +29,10 @@ nlohmann::json skill_info::save() const { return nlohmann::json{{"l", level_}}; 
 
 bool skill_info::load(const nlohmann::json* in_record) {
   if (!in_record) return false;
-  level_ = 1;
-  if (in_record->is_object()) {
-    const auto it = in_record->find("l");
-    if (it != in_record->end() && it->is_number()) level_ = static_cast<int32_t>(it->get<double>());
-  }
-  level_ = std::max(level_, 1);
+  common_lib::save_data::record_reader r(in_record);
+  const int32_t level = r.get_int("l", 1, 1, common_lib::save_data::record_reader::LEVEL_CAP);
+  if (!r.ok()) return false;
+  level_ = level;
   refresh_stat(true, false);
   return true;
 }

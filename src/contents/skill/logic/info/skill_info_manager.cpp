@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/save_data/record_reader.h"
 #include "conf.h"
 #include "contents/skill/logic/data/save_data.h"
 #include "contents/skill/logic/data/save_data_etc.h"
@@ -34,27 +35,26 @@ nlohmann::json skill_info_manager::save_info() const {
   return out;
 }
 
-void skill_info_manager::load_into(common_lib::data::data_struct& in_store, const nlohmann::json& in_data) {
-  if (!in_data.is_object()) return;
-  for (const auto& [key, record] : in_data.items()) {
+bool skill_info_manager::load_into(common_lib::data::data_struct& in_store, const nlohmann::json& in_data) {
+  if (!in_data.is_object()) return false;
+  common_lib::save_data::record_reader r(in_data);
+  for (auto it = in_data.begin(); it != in_data.end() && r.ok(); ++it) {
+    if (it->is_null()) continue;
     int32_t index = -1;
-    try {
-      index = std::stoi(key);
-    } catch (...) {
-      continue;  // a member name that is no skill index names nothing
-    }
-    if (index < 0 || record.is_null()) continue;
+    if (!r.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, index)) break;
     auto item = std::make_shared<skill_info>(index);
-    item->load(&record);
+    if (!r.require(item->load(&*it), "skill " + it.key())) break;
     in_store.add(index, item);
   }
+  // A record that does not read leaves no skill learned, never half of it.
+  if (!r.ok()) in_store.reset();
+  return r.ok();
 }
 
 bool skill_info_manager::load_info(const nlohmann::json* in_data) {
   if (!in_data) return false;
   data_.reset();
-  load_into(data_, *in_data);
-  return true;
+  return load_into(data_, *in_data);
 }
 
 bool skill_info_manager::load_info_enemy(const nlohmann::json* in_data) {
@@ -63,8 +63,7 @@ bool skill_info_manager::load_info_enemy(const nlohmann::json* in_data) {
     data_enemy_ = std::make_unique<common_lib::data::data_struct>();
   else
     data_enemy_->reset();
-  load_into(*data_enemy_, *in_data);
-  return true;
+  return load_into(*data_enemy_, *in_data);
 }
 
 bool skill_info_manager::reset_enemy() {

@@ -49,7 +49,7 @@ class skill_info_manager {
 
  private:
   skill_info_manager() = default;
-  static void load_into(common_lib::data::data_struct& in_store, const nlohmann::json& in_data);
+  static bool load_into(common_lib::data::data_struct& in_store, const nlohmann::json& in_data);
 
   common_lib::data::data_struct data_;
   bool has_passive_slot_ = false;

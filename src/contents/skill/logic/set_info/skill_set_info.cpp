@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/record_reader.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
@@ -15,13 +16,14 @@ nlohmann::json skill_set_info::save() const { return nlohmann::json{{"s_i", info
 
 bool skill_set_info::load(const nlohmann::json* in_record) {
   if (!in_record) return false;
-  const nlohmann::json* slots = nullptr;
-  if (in_record->is_object()) {
-    const auto it = in_record->find("s_i");
-    if (it != in_record->end()) slots = &*it;
+  common_lib::save_data::record_reader r(in_record);
+  const auto* slots = r.get_object("s_i");
+  if (!r.ok()) return false;
+  if (!slots) {
+    (void)info_.reset();
+    return true;
   }
-  info_.load(slots);
-  return true;
+  return info_.load(slots);
 }
 
 bool skill_set_info::unequip_skill_using_slot(int32_t in_slot) { return info_.unequip(in_slot); }

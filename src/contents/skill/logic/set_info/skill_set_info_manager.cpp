@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/save_data/record_reader.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/skill/logic/data/save_data_set.h"
@@ -61,18 +62,21 @@ bool skill_set_info_manager::load_info(const nlohmann::json* in_data) {
   if (!in_data) return false;
   for (int32_t i : data_.index_vec())
     if (auto set = data_.get<skill_set_info>(i)) set->reset();
-  if (!in_data->is_object()) return true;
-  for (const auto& [key, record] : in_data->items()) {
-    const int32_t index = read_index(key);
-    if (index < 0 || record.is_null()) continue;
+  if (!in_data->is_object()) return in_data->is_null();
+  common_lib::save_data::record_reader r(in_data);
+  for (auto it = in_data->begin(); it != in_data->end() && r.ok(); ++it) {
+    int32_t index = -1;
+    if (it->is_null()) continue;
+    if (!r.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, index)) break;
     auto set = data_.get<skill_set_info>(index);
     if (!set) {
       set = std::make_shared<skill_set_info>(index);
       data_.add(index, set);
     }
-    set->load(&record);
+    (void)r.require(set->load(&*it), "skill set " + it.key());
   }
-  return true;
+  if (!r.ok()) make_empty_sets();
+  return r.ok();
 }
 
 bool skill_set_info_manager::load_info_enemy(const nlohmann::json* in_data) {
@@ -88,7 +92,8 @@ bool skill_set_info_manager::load_info_enemy(const nlohmann::json* in_data) {
     const int32_t index = read_index(key);
     if (index < 0 || record.is_null()) continue;
     auto set = std::make_shared<skill_set_info>(index);
-    set->load(&record);
+    // An opponent's set that does not read is left out: the battle goes on without it.
+    if (!set->load(&record)) continue;
     for (int32_t slot = skill_enum::SLOT_START; slot < skill_enum::SLOT_END; ++slot) {
       const int32_t skill = set->get_skill_index(slot);
       if (skill < 0) continue;
@@ -111,11 +116,9 @@ nlohmann::json skill_set_info_manager::save_etc_info() const { return nlohmann::
 
 bool skill_set_info_manager::load_etc_info(const nlohmann::json* in_data) {
   if (!in_data) return false;
-  int32_t index = 0;
-  if (in_data->is_object()) {
-    const auto it = in_data->find("c_s_i");
-    if (it != in_data->end() && it->is_number()) index = static_cast<int32_t>(it->get<double>());
-  }
+  common_lib::save_data::record_reader r(in_data);
+  const int32_t index = r.get_int("c_s_i", 0);
+  if (!r.ok()) return false;
   // An index naming no set would make every equip into the set in use fail.
   current_set_index_ = data_.get<skill_set_info>(index) ? index : 0;
   return true;

@@ -15,8 +15,8 @@ save_data::save_data() : save_data_abstract(DATA_NAME) {}
 
 bool save_data::set_info(const nlohmann::json& in_obj) {
   if (in_obj.is_null()) return false;
-  if (const auto* found = find_member(in_obj, KEY_INFO)) (void)info::hero_info_manager::getInstance().load(found);
-  return true;
+  const auto* found = find_member(in_obj, KEY_INFO);
+  return !found || found->is_null() || info::hero_info_manager::getInstance().load(found);
 }
 
 nlohmann::json save_data::make_info_obj() const {

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/record_reader.h"
 #include "conf.h"
 #include "logic/ability/ability_container.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
-#include "logic/util/util.h"
 #include "obj/hero/logic/data/save_data.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/unit/info/unit_berry_info.h"
@@ -17,7 +17,6 @@
 
 namespace vesk::obj::hero::logic::info {
 
-namespace u = ::vesk::logic::util;
 
 hero_info::hero_info()
     : berry_(std::make_unique<unit::info::unit_berry_info>()),
@@ -56,16 +55,31 @@ nlohmann::json hero_info::save() const {
 
 bool hero_info::load(const nlohmann::json* in_obj) {
   if (!in_obj || in_obj->is_null()) return false;
-  level_ = u::util::get_int_value(*in_obj, KEY_LV, 1);
-  reinforcement_lv_ = u::util::get_int_value(*in_obj, KEY_REINFORCEMENT_LV, 0);
-  is_level_up_lock_ = u::util::get_bool_value(*in_obj, KEY_LEVEL_UP_LOCK, false);
-  if (in_obj->is_object()) {
-    if (auto it = in_obj->find(KEY_BERRY); it != in_obj->end() && it->is_object()) berry_->load(&*it);
-    if (auto it = in_obj->find(KEY_STYLING); it != in_obj->end() && it->is_object()) styling_->load(&*it);
+  using reader_t = common_lib::save_data::record_reader;
+  reader_t r(in_obj);
+  const int32_t level = r.get_int(KEY_LV, 1, 1, reader_t::LEVEL_CAP);
+  const int32_t reinforcement_lv = r.get_int(KEY_REINFORCEMENT_LV, 0, 0, reader_t::LEVEL_CAP);
+  const bool lock = r.get_bool(KEY_LEVEL_UP_LOCK, false);
+  const auto* berry = r.get_object(KEY_BERRY);
+  const auto* styling = r.get_object(KEY_STYLING);
+  if (r.ok()) {
+    level_ = level;
+    reinforcement_lv_ = reinforcement_lv;
+    is_level_up_lock_ = lock;
+    if (berry) (void)r.require(berry_->load(berry), KEY_BERRY);
+    if (styling) (void)r.require(styling_->load(styling), KEY_STYLING);
+  }
+  if (!r.ok()) {
+    // Nothing of a record that does not read stays: the heroine starts from her defaults.
+    level_ = 1;
+    reinforcement_lv_ = 0;
+    is_level_up_lock_ = false;
+    (void)berry_->reset();
+    (void)styling_->reset();
   }
   refresh_lv_max();
   apply_balancing_test();
-  return true;
+  return r.ok();
 }
 
 bool hero_info::refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t in_team, int32_t in_set_index) {

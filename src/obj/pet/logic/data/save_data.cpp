@@ -15,8 +15,8 @@ save_data::save_data() : save_data_abstract(DATA_NAME) {}
 
 bool save_data::set_info(const nlohmann::json& in_obj) {
   if (in_obj.is_null()) return false;
-  (void)info::pet_info_manager::getInstance().load_info(find_member(in_obj, KEY_INFO));
-  return true;
+  const auto* info = find_member(in_obj, KEY_INFO);
+  return !info || info->is_null() || info::pet_info_manager::getInstance().load_info(info);
 }
 
 nlohmann::json save_data::make_info_obj() const {

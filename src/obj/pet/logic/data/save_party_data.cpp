@@ -16,9 +16,12 @@ save_party_data::save_party_data() : save_data_abstract(DATA_NAME) {}
 bool save_party_data::set_info(const nlohmann::json& in_obj) {
   if (!in_obj.is_object()) return false;
   auto& parties = party_info::pet_party_info_manager::getInstance();
-  if (const auto* etc = find_member(in_obj, KEY_ETC_INFO)) (void)parties.load_etc_info(etc);
-  (void)parties.load_info(find_member(in_obj, KEY_INFO));
-  return true;
+  const auto* etc = find_member(in_obj, KEY_ETC_INFO);
+  const auto* info = find_member(in_obj, KEY_INFO);
+  const bool etc_ok = !etc || etc->is_null() || parties.load_etc_info(etc);
+  // The parties load even when missing: their defaults come back that way.
+  const bool info_ok = parties.load_info(info) || !info;
+  return etc_ok && info_ok;
 }
 
 nlohmann::json save_party_data::make_info_obj() const {

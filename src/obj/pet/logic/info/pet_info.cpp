@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/record_reader.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/ability/ability_container.h"
@@ -10,6 +11,7 @@
 #include "logic/util/util.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
+#include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/unit_stat.h"
@@ -83,15 +85,25 @@ nlohmann::json pet_info::save() const {
 bool pet_info::load(const nlohmann::json* in_obj) {
   if (!in_obj || in_obj->is_null()) return false;
   const auto& o = *in_obj;
-  index_ = u::util::get_int_value(o, KEY_INDEX, 0);
-  // A damaged record must not lock a pet out of its stat build and growth for ever:
-  // each count is held to its setter's lower bound.
-  card_count_ = std::max(0, u::util::get_int_value(o, KEY_CARD_COUNT, 0));
-  star_ = std::max(1, u::util::get_int_value(o, KEY_STAR, 0));
-  level_ = std::max(1, u::util::get_int_value(o, KEY_LV, 0));
-  reinforcement_lv_ = std::max(0, u::util::get_int_value(o, KEY_REINFORCEMENT_LV, 0));
-  transcedence_lv_ = std::max(0, u::util::get_int_value(o, KEY_TRANSCEDENCE_LV, 0));
-  is_level_up_lock_ = u::util::get_bool_value(o, KEY_LEVEL_UP_LOCK, false);
+  using reader_t = common_lib::save_data::record_reader;
+  reader_t r(in_obj);
+  // Each value is held to the range its setters keep, so that a damaged record can
+  // neither lock a pet out of its stat build and growth nor make them run for ever.
+  const int32_t index = r.get_int(KEY_INDEX, 0, 0);
+  const int32_t card_count = r.get_int(KEY_CARD_COUNT, 0, 0);
+  const int32_t star = r.get_int(KEY_STAR, 1, 1, logic::pet_enum::STAR_MAX);
+  const int32_t level = r.get_int(KEY_LV, 1, 1, reader_t::LEVEL_CAP);
+  const int32_t reinforcement_lv = r.get_int(KEY_REINFORCEMENT_LV, 0, 0, reader_t::LEVEL_CAP);
+  const int32_t transcedence_lv = r.get_int(KEY_TRANSCEDENCE_LV, 0, 0, logic::pet_enum::TRANSCEDENCE_LV_MAX);
+  const bool lock = r.get_bool(KEY_LEVEL_UP_LOCK, false);
+  if (!r.ok()) return false;
+  index_ = index;
+  card_count_ = card_count;
+  star_ = star;
+  level_ = level;
+  reinforcement_lv_ = reinforcement_lv;
+  transcedence_lv_ = transcedence_lv;
+  is_level_up_lock_ = lock;
   if (o.is_object()) {
     const auto member = [&](const char* in_key) -> const nlohmann::json* {
       auto it = o.find(in_key);

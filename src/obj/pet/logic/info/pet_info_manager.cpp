@@ -1,12 +1,10 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 
+#include "common_lib/save_data/record_reader.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/data/save_data.h"
@@ -18,22 +16,21 @@ namespace vesk::obj::pet::logic::info {
 
 namespace {
 
-// A stored key as a pet index: decimal digits only, within the int range.
-std::optional<int32_t> key_to_index(const std::string& in_key) {
-  if (in_key.empty() || in_key.size() > 10 || !std::all_of(in_key.begin(), in_key.end(), ::isdigit))
-    return std::nullopt;
-  const long long v = std::strtoll(in_key.c_str(), nullptr, 10);
-  if (v > 2147483647LL) return std::nullopt;
-  return static_cast<int32_t>(v);
-}
-
 // Stored keys in ascending pet index, so that a load gives a stable order.
-std::vector<std::pair<int32_t, const nlohmann::json*>> stored_pets(const nlohmann::json& in_obj) {
+std::vector<std::pair<int32_t, const nlohmann::json*>> stored_pets(const nlohmann::json& in_obj,
+                                                                   common_lib::save_data::record_reader& io_reader) {
   std::vector<std::pair<int32_t, const nlohmann::json*>> out;
   if (!in_obj.is_object()) return out;
   for (auto it = in_obj.begin(); it != in_obj.end(); ++it) {
     if (it->is_null()) continue;
-    if (auto index = key_to_index(it.key())) out.emplace_back(*index, &*it);
+    int32_t index = -1;
+    if (!io_reader.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, index)) break;
+    // A pet's record is an object; anything else is no pet of this group.
+    if (!it->is_object()) {
+      io_reader.fail("pet " + it.key() + " is no object");
+      break;
+    }
+    out.emplace_back(index, &*it);
   }
   std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return out;
@@ -128,24 +125,31 @@ nlohmann::json pet_info_manager::save_info() const {
 bool pet_info_manager::load_info(const nlohmann::json* in_obj) {
   if (!in_obj || in_obj->is_null()) return false;
   items_.clear();
-  for (const auto& [index, value] : stored_pets(*in_obj))
+  common_lib::save_data::record_reader r(in_obj);
+  for (const auto& [index, value] : stored_pets(*in_obj, r)) {
+    if (!r.ok()) break;
     if (auto* item = add_item(index, false)) {
       const auto record = keyed(*value, index);
-      item->load(&record);
+      (void)r.require(item->load(&record), "pet " + std::to_string(index));
     }
-  return true;
+  }
+  // A record that does not read leaves no pet of it, never half of it.
+  if (!r.ok()) items_.clear();
+  return r.ok();
 }
 
 bool pet_info_manager::load_info_enemy(const nlohmann::json* in_obj) {
   if (!in_obj || in_obj->is_null()) return false;
   enemy_.clear();
   has_enemy_ = true;
-  for (const auto& [index, value] : stored_pets(*in_obj)) {
+  common_lib::save_data::record_reader r(in_obj);
+  for (const auto& [index, value] : stored_pets(*in_obj, r)) {
     auto row = data::local_data::getInstance().get_data_using_index(index);
     if (!row || !row->base_stat() || find(enemy_, index)) continue;
     auto item = std::make_unique<pet_info>(row.get());
     const auto record = keyed(*value, index);
-    item->load(&record);
+    // An opponent's pet that does not read stays out of the battle.
+    if (!item->load(&record)) continue;
     enemy_.push_back(std::move(item));
   }
   return true;
@@ -172,8 +176,10 @@ bool pet_info_manager::check_exception_save(const nlohmann::json* in_obj) const 
   int32_t count = 0;
   for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
     if (it->is_null()) continue;
-    const auto index = key_to_index(it.key());
-    const pet_info* item = index ? get_item(*index) : nullptr;
+    common_lib::save_data::record_reader keys(in_obj);
+    int32_t index = -1;
+    const pet_info* item =
+        keys.read_key(it.key(), 0, common_lib::save_data::record_reader::I32_MAX, index) ? get_item(index) : nullptr;
     if (!item) return true;
     const int32_t stored_lv = it->is_object() && it->contains(pet_info::KEY_LV) && (*it)[pet_info::KEY_LV].is_number()
                                   ? (*it)[pet_info::KEY_LV].get<int32_t>()

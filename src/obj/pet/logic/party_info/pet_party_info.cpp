@@ -1,11 +1,10 @@
 #include "obj/pet/logic/party_info/pet_party_info.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "logic/util/util.h"
+#include "common_lib/save_data/record_reader.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
 
@@ -82,14 +81,18 @@ nlohmann::json pet_party_info::save() const {
 
 bool pet_party_info::load(const nlohmann::json* in_obj) {
   if (!in_obj || !in_obj->is_object()) return false;
-  for (auto& s : slots_) s = -1;
-  for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
-    char* end = nullptr;
-    const long slot = std::strtol(it.key().c_str(), &end, 10);
-    if (end == it.key().c_str() || *end != '\0') continue;
-    const int32_t pet = it->is_number() ? ::vesk::logic::util::util::get_int_value(*in_obj, it.key(), -1) : -1;
-    (void)party_set(static_cast<int32_t>(slot), pet, true);
+  using reader_t = common_lib::save_data::record_reader;
+  reader_t r(in_obj);
+  std::vector<int32_t> slots(slots_.size(), -1);
+  for (auto it = in_obj->begin(); it != in_obj->end() && r.ok(); ++it) {
+    int32_t slot = -1;
+    int32_t pet = -1;
+    if (!r.read_key(it.key(), 0, reader_t::I32_MAX, slot)) break;
+    if (!it->is_null() && !r.read_int(*it, -1, reader_t::I32_MAX, pet)) break;
+    if (slot < static_cast<int32_t>(slots.size())) slots[static_cast<std::size_t>(slot)] = pet;
   }
+  if (!r.ok()) return false;
+  for (std::size_t i = 0; i < slots.size(); ++i) (void)party_set(static_cast<int32_t>(i), slots[i], true);
   return true;
 }
 

@@ -1,10 +1,9 @@
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "logic/util/util.h"
+#include "common_lib/save_data/record_reader.h"
 #include "obj/pet/logic/data/save_party_data.h"
 #include "obj/pet/logic/party_info/pet_party_info.h"
 #include "obj/pet/logic/pet_enum.h"
@@ -128,18 +127,21 @@ bool pet_party_info_manager::load_info(const nlohmann::json* in_obj) {
     repair();
     return false;
   }
+  using reader_t = common_lib::save_data::record_reader;
+  reader_t r(in_obj);
   parties_.reset();
-  for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
+  for (auto it = in_obj->begin(); it != in_obj->end() && r.ok(); ++it) {
     if (it->is_null()) continue;
-    char* end = nullptr;
-    const long index = std::strtol(it.key().c_str(), &end, 10);
-    if (end == it.key().c_str() || *end != '\0' || index < 0) continue;
-    auto info = std::make_shared<pet_party_info>(static_cast<int32_t>(index), SLOT_COUNT, false);
-    info->load(&*it);
-    parties_.add(static_cast<int32_t>(index), info);
+    int32_t index = -1;
+    if (!r.read_key(it.key(), 0, reader_t::I32_MAX, index)) break;
+    auto info = std::make_shared<pet_party_info>(index, SLOT_COUNT, false);
+    if (!r.require(info->load(&*it), "party " + it.key())) break;
+    parties_.add(index, info);
   }
+  // A record that does not read leaves the empty parties, never half of it.
+  if (!r.ok()) parties_.reset();
   repair();
-  return true;
+  return r.ok();
 }
 
 void pet_party_info_manager::repair() {
@@ -155,7 +157,10 @@ nlohmann::json pet_party_info_manager::save_etc_info() const {
 
 bool pet_party_info_manager::load_etc_info(const nlohmann::json* in_obj) {
   if (!in_obj || !in_obj->is_object()) return false;
-  current_party_index_ = ::vesk::logic::util::util::get_int_value(*in_obj, KEY_CURRENT_PARTY, 0);
+  common_lib::save_data::record_reader r(in_obj);
+  const int32_t current = r.get_int(KEY_CURRENT_PARTY, 0, 0);
+  if (!r.ok()) return false;
+  current_party_index_ = current;
   return true;
 }
 

@@ -1,0 +1,158 @@
+// How save groups read their records: the typed reader's kinds and ranges, records of
+// the wrong kinds kept aside as unreadable (defaults in memory, never overwritten), and
+// tampered values clamped so that nothing at boot walks them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "common_lib/save_data/local_obj.h"
+#include "common_lib/save_data/record_reader.h"
+#include "contents/dungeon/logic/dungeon_info.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "obj/hero/logic/info/hero_info.h"
+#include "obj/pet/logic/info/pet_info.h"
+#include "platform/core/json_util.h"
+#include "server/net_test_env.h"
+
+namespace vesk::test {
+namespace {
+
+using common_lib::save_data::local_obj;
+using common_lib::save_data::record_reader;
+using logic::save_data::info::save_obj_info_manager;
+using nlohmann::json;
+
+common_lib::save_data::save_data_abstract& group(const std::string& in_key) {
+  return *save_obj_info_manager::getInstance().get_item(in_key)->instance();
+}
+
+std::string store(const std::string& in_data_name, const json& in_record) {
+  const std::string text = logic::util::util_crypt::getInstance().encrypt(platform::dump_json(in_record));
+  EXPECT_TRUE(local_obj().save(in_data_name, "/", "e", text));
+  return text;
+}
+
+TEST(record_reader, reads_kinds_and_clamps_ranges) {
+  const json rec = {{"n", 7},     {"f", 3.0},   {"half", 2.5},   {"big", 1e20},       {"neg", -5},
+                    {"s", "six"}, {"b", true},  {"one", 1},      {"null", nullptr},   {"u", 4294967295u},
+                    {"o", {{"x", 1}}}, {"a", {1, 2}}};
+  struct int_case {
+    const char* key;
+    int32_t want;
+    bool ok;
+  };
+  const int_case ints[] = {{"n", 7, true},    {"f", 3, true},      {"missing", -1, true}, {"null", -1, true},
+                           {"big", 100, true}, {"neg", 0, true},   {"u", 100, true},      {"half", -1, false},
+                           {"s", -1, false},   {"b", -1, false},   {"o", -1, false}};
+  for (const auto& c : ints) {
+    record_reader r(rec);
+    EXPECT_EQ(r.get_int(c.key, -1, 0, 100), c.want) << c.key;
+    EXPECT_EQ(r.ok(), c.ok) << c.key;
+  }
+  record_reader r(rec);
+  EXPECT_EQ(r.get_num("half", 0, 0, 2), 2);
+  EXPECT_TRUE(r.get_bool("b", false));
+  EXPECT_EQ(r.get_str("s"), "six");
+  EXPECT_NE(r.get_object("o"), nullptr);
+  EXPECT_NE(r.get_array("a"), nullptr);
+  EXPECT_TRUE(r.ok());
+  // Kinds the game never writes for these fields.
+  for (auto read : std::vector<bool (*)(record_reader&)>{
+           [](record_reader& x) { return (void)x.get_bool("one", false), x.ok(); },
+           [](record_reader& x) { return (void)x.get_str("n"), x.ok(); },
+           [](record_reader& x) { return (void)x.get_num("s", 0), x.ok(); },
+           [](record_reader& x) { return (void)x.get_object("a"), x.ok(); },
+           [](record_reader& x) { return (void)x.get_array("o"), x.ok(); }}) {
+    record_reader bad(rec);
+    EXPECT_FALSE(read(bad));
+    EXPECT_FALSE(bad.why().empty());
+  }
+  int32_t v = 0;
+  for (const char* key : {"", "-1", " 12", "12abc", "99999999999", "1e3"}) {
+    record_reader keys(rec);
+    EXPECT_FALSE(keys.read_key(key, 0, record_reader::I32_MAX, v)) << key;
+  }
+  record_reader keys(rec);
+  EXPECT_TRUE(keys.read_key("2147483647", 0, record_reader::I32_MAX, v));
+  EXPECT_EQ(v, 2147483647);
+  EXPECT_FALSE(record_reader(json(5)).ok()) << "a record that is no object";
+  EXPECT_TRUE(record_reader(nullptr).ok());
+}
+
+using record_read = net_test;
+
+// Each group's record with one field of the wrong kind: kept aside whole, defaults in
+// memory, never written over.
+TEST_F(record_read, a_record_with_a_field_of_the_wrong_kind_is_kept_aside) {
+  struct row {
+    const char* key;
+    const char* data_name;
+    json record;
+  };
+  const std::vector<row> rows = {
+      {"dungeon", "d_d", {{"i", {{"20", {{"i", 20}, {"c_s", "six"}, {"m_s_t", 30}, {"m_s_a", 30}}}}}}},
+      {"dungeon", "d_d", {{"i", {{"twenty", {{"i", 20}, {"c_s", 6}}}}}}},
+      {"hero", "hero_data", {{"i", {{"l", "ten"}, {"r_l", 3}}}}},
+      {"hero", "hero_data", {{"i", {{"l", 10}, {"b_i", {{"a_a", "lots"}}}}}}},
+      {"skill", "skill_data", {{"i", {{"3", {{"l", "three"}}}}}}},
+      {"skill", "skill_data", {{"i", {{"3x", {{"l", 3}}}}}}},
+      {"skill_set", "sk_s_d", {{"i", {{"0", {{"s_i", {{"0", 1.5}}}}}}}}},
+      {"pet_v2", "pet_data", {{"i", {{"0", {{"i", 0}, {"st", "five"}, {"l", 3}}}}}}},
+      {"pet_v2", "pet_data", {{"i", {{"0", 7}}}}},
+      {"pet_party", "p_p_d", {{"i", {{"0", {{"0", "pet"}}}}}}},
+      {"pet_party", "p_p_d", {{"i", json::object()}, {"e_i", {{"c_p_", true}}}}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.record.dump());
+    auto& g = group(r.key);
+    reset_net_singletons();
+    g.clear_unreadable();
+    const json defaults = g.make_info();
+    const std::string text = store(r.data_name, r.record);
+    EXPECT_FALSE(g.load());
+    EXPECT_TRUE(g.is_unreadable());
+    EXPECT_EQ(g.make_info(), defaults) << "nothing of the record is taken";
+    EXPECT_FALSE(g.save(true)) << "never written over";
+    EXPECT_EQ(local_obj().load(r.data_name, "/", "e"), text);
+    EXPECT_EQ(local_obj().load(r.data_name, "/", "e_unreadable"), text);
+    g.clear_unreadable();
+  }
+}
+
+TEST_F(record_read, tampered_values_are_clamped_and_the_heroine_repair_is_quick) {
+  const int32_t cap = record_reader::LEVEL_CAP;
+  store("hero_data", {{"i", {{"l", 0}, {"r_l", 2147483647}}}});
+  store("d_d", {{"i", {{"20", {{"i", 20}, {"c_s", 1e12}, {"m_s_t", -4}, {"m_s_a", 2147483647}}}}}});
+  store("pet_data", {{"i", {{"0", {{"i", 0}, {"st", 99}, {"l", -3}, {"t_l", 50}, {"r_l", 5}}}}}});
+  ASSERT_TRUE(group("hero").load());
+  ASSERT_TRUE(group("dungeon").load());
+  ASSERT_TRUE(group("pet_v2").load());
+  auto& heroes = obj::hero::logic::info::hero_info_manager::getInstance();
+  EXPECT_EQ(heroes.info()->level(), 1);
+  EXPECT_EQ(heroes.info()->reinforcement_lv(), cap);
+  const auto stage = contents::dungeon::logic::dungeon_info_manager::getInstance().get_item(20);
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->current_stage(), cap);
+  EXPECT_EQ(stage->max_stage_this_time(), 0);
+  EXPECT_EQ(stage->max_stage_all_time(), cap);
+  const auto* pet = obj::pet::logic::info::pet_info_manager::getInstance().get_item(0);
+  ASSERT_NE(pet, nullptr);
+  EXPECT_EQ(pet->star(), 5);
+  EXPECT_EQ(pet->level(), 1);
+  EXPECT_EQ(pet->transcedence_lv(), 10);
+  EXPECT_EQ(pet->reinforcement_lv(), 5);
+
+  // The login repair resets a reinforcement above the cap with its refund; with the
+  // tampered level it once summed for minutes.
+  const auto start = std::chrono::steady_clock::now();
+  heroes.check_exception();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 1.0);
+  EXPECT_EQ(heroes.info()->reinforcement_lv(), 0);
+}
+
+}  // namespace
+}  // namespace vesk::test
