@@ -405,6 +405,12 @@ bool unit_manager::refresh_enemy_global_buff(
   logic::global_buff::global_buff_manager::getInstance().reset_part(2, stage, PART_ENEMY);
   if (!in_items || in_items->empty()) return false;
   auto& store = logic::global_buff::global_buff_manager::getInstance();
+  // A monster, field object or big boss gives its skill's side buff and its own ability.
+  auto add_kind = [&](const auto& in_row) {
+    if (!in_row) return;
+    refresh_global_buff_skill(2, PART_ENEMY, in_row->base_stat(), stage);
+    store.add(2, stage, PART_ENEMY, in_row->get_ability_item(0));
+  };
   for (const auto& item : *in_items) {
     if (!item) continue;
     const int index = item->index();
@@ -415,22 +421,13 @@ bool unit_manager::refresh_enemy_global_buff(
                                                                         item->reinforcement_lv());
         break;
       case 2:
-        if (auto row = monster::logic::util::monster_manager::getInstance().get_data(index)) {
-          refresh_global_buff_skill(2, PART_ENEMY, row->base_stat(), stage);
-          store.add(2, stage, PART_ENEMY, row->ability_data());
-        }
+        add_kind(monster::logic::util::monster_manager::getInstance().get_data(index));
         break;
       case 3:
-        if (auto row = game_obj::logic::util::game_obj_manager::getInstance().get_data(index)) {
-          refresh_global_buff_skill(2, PART_ENEMY, row->base_stat(), stage);
-          store.add(2, stage, PART_ENEMY, row->get_ability_item(0));
-        }
+        add_kind(game_obj::logic::util::game_obj_manager::getInstance().get_data(index));
         break;
       case 4:
-        if (auto row = monster_big::logic::util::monster_big_manager::getInstance().get_data(index)) {
-          refresh_global_buff_skill(2, PART_ENEMY, row->base_stat(), stage);
-          store.add(2, stage, PART_ENEMY, row->ability_data());
-        }
+        add_kind(monster_big::logic::util::monster_big_manager::getInstance().get_data(index));
         break;
       default:
         break;
