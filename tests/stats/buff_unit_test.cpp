@@ -13,11 +13,14 @@
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_manager.h"
+#include "obj/skill_obj/skill_obj_data.h"
+#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_buff_restore.h"
 #include "platform/core/clock.h"
+#include "skills/skill_tables_loaded.h"
 #include "support/fake_services.h"
 #include "units/u2_battle_fixture.h"
 
@@ -212,4 +215,24 @@ TEST_F(buff_unit_test, a_buff_reset_takes_every_mark_down_at_once) {
     EXPECT_EQ(u->buff_get(7), nullptr);
     EXPECT_DOUBLE_EQ(u->stat()->attack(), 100);
   }
+}
+
+TEST_F(buff_unit_test, a_pochi_shield_casts_the_heal_of_ability_326_on_its_holder) {
+  ASSERT_TRUE(vesk::test::skill_tables_loaded());
+  std::vector<int> made;
+  auto h =
+      platform::listen(obj::skill_obj::skill_obj_manager::getInstance(),
+                       obj::skill_obj::skill_obj_manager::EVENT_MAKE_SKILL, [&](const platform::common_event& in_e) {
+                         if (const auto* d = std::any_cast<obj::skill_obj::skill_obj_ptr>(&in_e.object_))
+                           made.push_back((*d)->skill_index());
+                       });
+  auto plain = enemy(3, {.hp = 1000}, 600);
+  auto healer = enemy(4, {.hp = 1000}, 650);
+  ASSERT_TRUE(healer->ability_data()->refresh_ability(logic::ability::ability_stat_data(326, 0.1, 1, -1, -1)));
+  const auto shield = effect(28, 3, 0);
+  ASSERT_TRUE(util_buff::getInstance().do_buff(plain.get(), nullptr, &shield));
+  EXPECT_TRUE(made.empty()) << "no ability 326, only the shield";
+  ASSERT_TRUE(util_buff::getInstance().do_buff(healer.get(), nullptr, &shield));
+  EXPECT_EQ(made, std::vector<int>{4}) << "the heal skill of ability 326";
+  EXPECT_TRUE(healer->is_exist_cooltime(cooltime_enum::TYPE_BUFF_SHIELD_PET_POCHI));
 }

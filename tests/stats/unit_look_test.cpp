@@ -102,6 +102,16 @@ TEST_F(unit_look_test, brightness_shows_on_the_model_and_every_reset_and_battle_
   EXPECT_FALSE(bare->set_bright(0.5));
 }
 
+TEST_F(unit_look_test, a_tint_set_after_a_cleared_one_shows_again) {
+  auto u = enemy(3, {}, 600);
+  ASSERT_TRUE(u->set_tint(0, 1));
+  expect_pixel(white_through(*u), white_tinted(0, 1), "black");
+  ASSERT_TRUE(u->set_tint(0xFFFFFF, 0));
+  EXPECT_EQ(u->model()->filter(), nullptr);
+  ASSERT_TRUE(u->set_tint(unit_enum::DEAD_COLOR, unit_enum::DEAD_COLOR_VALUE));
+  expect_pixel(white_through(*u), white_tinted(unit_enum::DEAD_COLOR, unit_enum::DEAD_COLOR_VALUE), "cyan");
+}
+
 TEST_F(unit_look_test, disposing_a_unit_hands_back_the_children_it_does_not_own) {
   auto u = enemy(3, {}, 600);
   auto effect = platform::make_node<platform::display_object_container>();

@@ -81,6 +81,8 @@ class unit : public platform::display_object_container {
   bool reset_model(bool in_need_reset_scale);
   virtual bool show(bool in_use_tween = false);
   virtual bool hide(bool in_use_tween = false);
+  // Stops every tween running on the unit itself (not on its model).
+  bool kill_tween();
   bool set_tint(unsigned in_color, double in_value);
   virtual bool ani_tint(unsigned in_color, double in_duration, double in_value, bool in_is_force, bool in_is_restore,
                         bool in_is_reset_after);
@@ -324,7 +326,6 @@ class unit : public platform::display_object_container {
   virtual bool reset_model_scale();
   bool reset_unit_attack();
   virtual bool ani_after_show();
-  bool kill_tween();
   bool clear_model(bool in_remove_from_cache);
   virtual bool set_model_dir(int in_default_dir, int in_dir);
   virtual int calc_atk(const std::shared_ptr<unit>& in_target) const;
