@@ -208,6 +208,28 @@ TEST_F(skill_obj_kinds_test, spear_rain_drops_fifteen_spears_lands_once_and_comp
   EXPECT_EQ(hits(*c_), 1);
 }
 
+TEST_F(skill_obj_kinds_test, spears_and_the_fire_trail_move_on_the_display_roots_frames_alone) {
+  battle_listener_.reset();  // no battle work on these frames: only the root's frame event
+  ASSERT_TRUE(cast(71, a_, {b_}, fixed(27, 10)));
+  for (int i = 0; i < 600 && !skills_->obj_vec().empty(); ++i) frame_all();
+  EXPECT_TRUE(skills_->obj_vec().empty()) << "every spear landed and went";
+  run(50);
+  EXPECT_EQ(hits(*b_), 1);
+
+  auto stage = vesk::platform::display_stage::create(1360, 768);
+  stage->add_child(effect_scene_);
+  auto pet = loose(1, 7, 1, {.hp = HP, .width = 100}, 300);
+  pet->data()->set_target_dir(2);
+  ASSERT_TRUE(cast(60, pet, {b_}, fixed(27, 10)));
+  auto* line = dynamic_cast<vs::item::type_one_particle::skill_obj_fire_line*>(skills_->obj_vec().at(0).get());
+  ASSERT_TRUE(line);
+  while (!line->particle_obj()->is_loaded()) frame_all();
+  for (int i = 0; i < 45; ++i) frame_all();
+  EXPECT_NEAR(line->particle_obj()->emitter_x_variance(), 1260 * 0.5, 1260 * 0.05);
+  skills_->reset();
+  stage->remove_child(effect_scene_.get());
+}
+
 TEST_F(skill_obj_kinds_test, poison_wind_lands_after_two_seconds_of_game_time_with_or_without_its_picture) {
   auto stage = vesk::platform::display_stage::create(1360, 768);
   stage->add_child(effect_scene_);  // particles load once on the display tree (placeholders here)

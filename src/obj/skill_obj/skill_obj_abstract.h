@@ -35,8 +35,6 @@ class skill_obj_abstract : public platform::event_dispatcher, public std::enable
   ~skill_obj_abstract() override;
 
   virtual void init() {}
-  // Battle seconds of one frame, for the kinds that move per frame (nothing here).
-  virtual void update(double in_elapsed) { (void)in_elapsed; }
   // The whole-list effect, once: false when already asked for.
   virtual bool do_effect();
   void dispatch_complete();

@@ -28,12 +28,6 @@ bool skill_obj_list::make_item(const skill_obj_ptr& in_data, const container_ptr
   return true;
 }
 
-void skill_obj_list::update(double in_elapsed) {
-  const auto snapshot = obj_vec_;
-  for (const auto& o : snapshot)
-    if (!o->is_disposed()) o->update(in_elapsed);
-}
-
 void skill_obj_list::on_complete(skill_obj_abstract* in_obj) {
   for (std::size_t i = 0; i < obj_vec_.size(); ++i) {
     if (obj_vec_[i].get() != in_obj) continue;
