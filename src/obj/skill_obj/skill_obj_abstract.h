@@ -43,6 +43,8 @@ class skill_obj_abstract : public platform::event_dispatcher, public std::enable
   const row_ptr& data() const { return data_; }
   const skill_obj_ptr& obj_data() const { return obj_data_; }
   bool did_do_effect() const { return did_do_effect_; }
+  // The object has reported completion (possibly inside its init, before any listener).
+  bool did_complete() const { return did_complete_; }
 
  protected:
   template <class T>
@@ -63,6 +65,7 @@ class skill_obj_abstract : public platform::event_dispatcher, public std::enable
   row_ptr data_;
   skill_obj_ptr obj_data_;
   bool did_do_effect_ = false;
+  bool did_complete_ = false;
 
  private:
   static void schedule(double in_ms, std::function<void()> in_fn);
