@@ -230,6 +230,7 @@ TEST_F(skill_obj_kinds_test, dragons_claw_strikes_three_times_each_then_once_mor
 }
 
 TEST_F(skill_obj_kinds_test, spear_rain_drops_fifteen_spears_lands_once_and_completes_when_all_are_gone) {
+  battle_listener_.reset();  // no battle work on these frames: the spears fall on the root's frames alone
   ASSERT_TRUE(cast(71, a_, {b_, c_}, fixed(27, 10)));
   auto* rain = dynamic_cast<vs::item::type_one_sprite::skill_obj_spear_rain*>(skills_->obj_vec().at(0).get());
   ASSERT_TRUE(rain);
@@ -244,28 +245,6 @@ TEST_F(skill_obj_kinds_test, spear_rain_drops_fifteen_spears_lands_once_and_comp
   run(50);
   EXPECT_EQ(hits(*b_), 1);
   EXPECT_EQ(hits(*c_), 1);
-}
-
-TEST_F(skill_obj_kinds_test, spears_and_the_fire_trail_move_on_the_display_roots_frames_alone) {
-  battle_listener_.reset();  // no battle work on these frames: only the root's frame event
-  ASSERT_TRUE(cast(71, a_, {b_}, fixed(27, 10)));
-  for (int i = 0; i < 600 && !skills_->obj_vec().empty(); ++i) frame_all();
-  EXPECT_TRUE(skills_->obj_vec().empty()) << "every spear landed and went";
-  run(50);
-  EXPECT_EQ(hits(*b_), 1);
-
-  auto stage = vesk::platform::display_stage::create(1360, 768);
-  stage->add_child(effect_scene_);
-  auto pet = loose(1, 7, 1, {.hp = HP, .width = 100}, 300);
-  pet->data()->set_target_dir(2);
-  ASSERT_TRUE(cast(60, pet, {b_}, fixed(27, 10)));
-  auto* line = dynamic_cast<vs::item::type_one_particle::skill_obj_fire_line*>(skills_->obj_vec().at(0).get());
-  ASSERT_TRUE(line);
-  while (!line->particle_obj()->is_loaded()) frame_all();
-  for (int i = 0; i < 45; ++i) frame_all();
-  EXPECT_NEAR(line->particle_obj()->emitter_x_variance(), 1260 * 0.5, 1260 * 0.05);
-  skills_->reset();
-  stage->remove_child(effect_scene_.get());
 }
 
 TEST_F(skill_obj_kinds_test, poison_wind_lands_after_two_seconds_of_game_time_with_or_without_its_picture) {
@@ -305,6 +284,8 @@ TEST_F(skill_obj_kinds_test, fire_line_dashes_the_caster_across_and_arrow_rain_a
   stage->add_child(effect_scene_);
   // A player-side fighter 100 wide at x 300 facing right: the dash ends at the enemy
   // start line (1460) + 100; the trail grows to dx behind it; then it waits at -100 - 100.
+  // No battle work on these frames: the trail grows on the display root's frames alone.
+  battle_listener_.reset();
   auto pet = loose(1, 7, 1, {.hp = HP, .width = 100}, 300);
   pet->data()->set_target_dir(2);
   ASSERT_TRUE(cast(60, pet, {b_}, fixed(27, 10)));
