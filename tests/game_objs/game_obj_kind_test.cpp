@@ -9,7 +9,6 @@
 #include "game_objs/game_obj_fixture.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/services/registry.h"
-#include "logic/services/skill_service.h"
 #include "obj/game_obj/logic/data/game_obj_ghost_info.h"
 #include "obj/game_obj/ui/type/game_obj_drum.h"
 #include "obj/game_obj/ui/type/game_obj_ghost.h"
@@ -20,6 +19,7 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
+#include "support/berserker_counter.h"
 
 namespace {
 
@@ -71,20 +71,8 @@ TEST_F(game_obj_kinds, ghost_copies_its_unit_and_takes_its_own_share_of_the_make
   EXPECT_EQ(monster_ghost->armature_name(), "monster_golem");
 }
 
-// Counts the berserker starts the skill rules are asked for, with their values.
-class berserker_skills : public vesk::logic::services::skill_service {
- public:
-  bool berserker_mode_start(vesk::obj::unit::unit&, double in_prob, double in_duration) override {
-    EXPECT_DOUBLE_EQ(in_prob, 1);
-    EXPECT_DOUBLE_EQ(in_duration, 99999);
-    ++starts;
-    return true;
-  }
-  int starts = 0;
-};
-
 TEST_F(game_obj_kinds, pobi_ghost_turns_berserk_by_its_makers_probability) {
-  auto skills = std::make_shared<berserker_skills>();
+  auto skills = std::make_shared<vesk::test::berserker_counter>();
   vesk::logic::services::registry::install<vesk::logic::services::skill_service>(skills);
   struct {
     std::any info;

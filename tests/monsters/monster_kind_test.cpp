@@ -47,6 +47,7 @@
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "platform/display/display_renderer.h"
+#include "support/berserker_counter.h"
 #include "support/skill_tables.h"
 
 namespace {
@@ -270,19 +271,8 @@ TEST_F(monster_kinds, expedition_monster_always_faces_left) {
   EXPECT_EQ(skull->data()->target_dir(), unit_enum::DIR_LEFT);
 }
 
-class counting_skills : public vesk::logic::services::skill_service {
- public:
-  bool berserker_mode_start(vesk::obj::unit::unit&, double in_prob, double in_duration) override {
-    EXPECT_DOUBLE_EQ(in_prob, 1);
-    EXPECT_DOUBLE_EQ(in_duration, 99999);
-    ++starts;
-    return true;
-  }
-  int starts = 0;
-};
-
 TEST_F(monster_kinds, black_slime_berserker_is_drawn_once_and_restarts_after_reset_and_revival) {
-  auto skills = std::make_shared<counting_skills>();
+  auto skills = std::make_shared<vesk::test::berserker_counter>();
   vesk::logic::services::registry::install<vesk::logic::services::skill_service>(skills);
   auto always = make(2, 19, 5, 900, 475, 1.0, 1, 3);
   EXPECT_TRUE(std::static_pointer_cast<type::monster_slime_black>(always)->is_use_berkerser_mode());

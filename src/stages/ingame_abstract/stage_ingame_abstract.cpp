@@ -271,12 +271,8 @@ void stage_ingame_abstract::on_enter_frame() {
   // is held for the call.
   auto brain = brain_;
   brain->update_state_machine(elapsed * data->game_speed());
-  if (auto* still = game_data_abstract()) {
-    // The skill objects that move per frame (falling spears, a dashing fire line) run
-    // on battle time too.
-    if (skill_obj_) skill_obj_->update(elapsed * still->game_speed());
+  if (auto* still = game_data_abstract())
     platform::skeleton_world_clock::getInstance().advance_time(elapsed * still->game_speed_skeleton());
-  }
   logic::services::registry::missions().add_play_time(elapsed);
 }
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "obj/animal/logic/data/util_ordered_info.h"
 #include "obj/animal/logic/info/animal_shop_info_manager.h"
-#include "platform/core/json_util.h"
 
 namespace vesk::obj::animal::logic::data {
 
@@ -29,17 +29,14 @@ nlohmann::json save_data_shop::make_info_obj() const {
 }
 
 std::string save_data_shop::make_info_text() const {
-  nlohmann::ordered_json obj = nlohmann::ordered_json::object();
-  obj[KEY_INFO] = info::animal_shop_info_manager::getInstance().save_info();
-  return platform::dump_json(obj);
+  return util_ordered_info::make_text(KEY_INFO, info::animal_shop_info_manager::getInstance().save_info());
 }
 
 bool save_data_shop::set_info_text(const std::string& in_text, const nlohmann::json& in_obj) {
   // The parsed object has lost the order of its keys; the text still holds it.
-  nlohmann::ordered_json ordered;
-  if (!platform::parse_json(in_text, ordered) || !ordered.is_object()) return set_info(in_obj);
-  if (auto it = ordered.find(KEY_INFO); it != ordered.end())
-    (void)info::animal_shop_info_manager::getInstance().load_info(*it);
+  nlohmann::ordered_json records;
+  if (!util_ordered_info::read_member(in_text, KEY_INFO, records)) return set_info(in_obj);
+  if (!records.is_null()) (void)info::animal_shop_info_manager::getInstance().load_info(records);
   return true;
 }
 
