@@ -179,6 +179,9 @@ struct skills : logic::services::skill_service {
     const auto row = contents::skill::logic::skill_manager::getInstance().get_data(in_skill_index);
     return row ? std::optional<int>(row->use_type()) : std::nullopt;
   }
+  std::string str_name(int in_skill_index) override {
+    return contents::skill::logic::skill_manager::getInstance().str_name(in_skill_index);
+  }
 };
 
 }  // namespace

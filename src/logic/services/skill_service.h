@@ -6,6 +6,7 @@
 // the skills package's rules.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vesk::obj::unit {
@@ -38,6 +39,11 @@ class skill_service {
   virtual bool is_skill_learned(int in_skill_index) {
     (void)in_skill_index;
     return false;
+  }
+  // skill_manager.str_name: the skill's display name; "" without a record.
+  virtual std::string str_name(int in_skill_index) {
+    (void)in_skill_index;
+    return {};
   }
   // skill_manager.get_data(index)->use_type (0 active); empty without a record.
   virtual std::optional<int> get_use_type(int in_skill_index) {
