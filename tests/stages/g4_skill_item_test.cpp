@@ -1,7 +1,6 @@
 // The skill bar's buttons: which skill a slot shows, when its button may be pressed and
 // its overlay shows, where the buttons stand, and the heroine's cast on a tap.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -38,8 +37,8 @@ namespace game_ui = vesk::stages::ingame_abstract::game_ui;
 using vesk::contents::skill::logic::info::skill_info_manager;
 using vesk::contents::skill::logic::set_info::skill_set_info_manager;
 
-constexpr int ACTIVE = 10;   // an active skill
-constexpr int MONSTER = 14;  // a monster skill
+constexpr int ACTIVE = 10;          // an active skill
+constexpr int MONSTER = 14;         // a monster skill
 constexpr int THUNDER_SKILL = 101;  // the skill ability 51 grants
 constexpr double FULL = 10;         // the heroine's cooltime of every slot
 
@@ -56,7 +55,8 @@ class g4_skill_item : public g4_test::g4_fixture {
       const auto record = vesk::contents::skill::logic::skill_manager::getInstance().get_data(s);
       ASSERT_NE(record, nullptr) << s;
       std::filesystem::create_directories(std::filesystem::path(record->icon_file_path()).parent_path());
-      ASSERT_TRUE(vesk::platform::capture_png(*vesk::platform::quad::create(90, 90, 0x406080), record->icon_file_path()));
+      ASSERT_TRUE(
+          vesk::platform::capture_png(*vesk::platform::quad::create(90, 90, 0x406080), record->icon_file_path()));
       // Loaded once, as a battle finds them: a cached icon makes its button at once.
       (void)vesk::common_lib::file_loader::file_loader::getInstance().load_img(record->icon_file_path(), nullptr);
     }
