@@ -7,13 +7,13 @@
 #include "common_lib/data/embed_data.h"
 #include "common_lib/event/common_event.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/skill_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/log/log_data.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
@@ -295,7 +295,8 @@ TEST(reward_texts, pets_and_skills_are_named_from_their_records) {
   EXPECT_EQ(m.str_reward(11, 0, 1), lang.get_text_using_str("PET") + " '로엔'");
   const std::string skill = vesk::contents::skill::logic::skill_manager::getInstance().str_name(14);
   ASSERT_FALSE(skill.empty());
-  EXPECT_EQ(m.str_reward(13, 14, 1), vesk::logic::lang::lang_manager::fill(lang.get_text_using_str("SKILL_REWARD"), {skill}));
+  EXPECT_EQ(m.str_reward(13, 14, 1),
+            vesk::logic::lang::lang_manager::fill(lang.get_text_using_str("SKILL_REWARD"), {skill}));
   EXPECT_EQ(m.str_reward(11, 9999, 1), "");
   EXPECT_EQ(m.str_reward(13, 9999, 1), "");
   vesk::test::clear_skill_tables();

@@ -118,8 +118,9 @@ TEST_F(pet_growth, reinforcement_pays_rebirth_points_and_is_free_in_its_tutorial
   ASSERT_TRUE(manager().reinforcement(2));
   EXPECT_DOUBLE_EQ(user.rebirth_point(), 5) << "free in the tutorial";
   EXPECT_EQ(pets().get_item(2)->reinforcement_lv(), 2);
-  EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{
-                       {pet_manager::TUTORIAL_REINFORCEMENT, pet_manager::TUTORIAL_REINFORCEMENT}}));
+  EXPECT_EQ(
+      steps,
+      (std::vector<std::pair<int, int>>{{pet_manager::TUTORIAL_REINFORCEMENT, pet_manager::TUTORIAL_REINFORCEMENT}}));
 }
 
 TEST_F(pet_growth, automatic_level_up_applies_a_paid_level_without_saving_or_events) {

@@ -89,8 +89,8 @@ TEST_F(pet_field, in_a_battle_tutorial_player_pets_fight_from_the_table_at_their
   ASSERT_TRUE(row && row->base_stat());
   vesk::obj::unit::stat::unit_stat table;
   table.set_using_base_stat(row->base_stat());
-  vesk::obj::unit::stat::stat_manager::getInstance().refresh_stat(&table, row->base_stat(), 30, mine->reinforcement_lv(),
-                                                                  mine->star(), mine->transcedence_lv());
+  vesk::obj::unit::stat::stat_manager::getInstance().refresh_stat(
+      &table, row->base_stat(), 30, mine->reinforcement_lv(), mine->star(), mine->transcedence_lv());
   EXPECT_EQ(mine->lv(), 30);
   EXPECT_DOUBLE_EQ(mine->stat()->attack(), table.attack());
   EXPECT_DOUBLE_EQ(mine->max_hp(), table.hp());

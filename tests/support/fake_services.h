@@ -103,6 +103,17 @@ struct fake_rebirth : logic::services::rebirth_service {
 
 struct fake_hero : logic::services::hero_service {
   using service = logic::services::hero_service;
+  std::function<double(int, bool)> on_get_skill_cooltime;
+  double get_skill_cooltime(int in_slot, bool in_is_half) override {
+    return on_get_skill_cooltime ? on_get_skill_cooltime(in_slot, in_is_half)
+                                 : service::get_skill_cooltime(in_slot, in_is_half);
+  }
+  std::function<bool(int, bool, bool)> on_check_use_skill_using_skill_index;
+  bool check_use_skill_using_skill_index(int in_skill_index, bool in_is_manual, bool in_is_force) override {
+    return on_check_use_skill_using_skill_index
+               ? on_check_use_skill_using_skill_index(in_skill_index, in_is_manual, in_is_force)
+               : service::check_use_skill_using_skill_index(in_skill_index, in_is_manual, in_is_force);
+  }
   std::function<bool()> on_reinforcement_lv_reset;
   bool reinforcement_lv_reset() override {
     return on_reinforcement_lv_reset ? on_reinforcement_lv_reset() : service::reinforcement_lv_reset();

@@ -179,6 +179,7 @@ nlohmann::json save_data_abstract::make_info() const { return make_info_obj(); }
 std::string save_data_abstract::make_info_text() const { return platform::dump_json(make_info_obj()); }
 
 std::string save_data_abstract::make_save_str(bool in_use_cipher) const {
+  // The group's own text: a group may write its members in an order of its own.
   const std::string text = make_info_text();
   if (text.empty() || text == "null") return {};
   return in_use_cipher ? logic::util::util_crypt::getInstance().encrypt(text) : text;

@@ -8,6 +8,8 @@
 #include "conf.h"
 #include "logic/ability/ability_container.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/util/util.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
@@ -16,8 +18,6 @@
 #include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
-#include "logic/services/registry.h"
-#include "logic/services/tutorial_service.h"
 
 namespace vesk::obj::pet::logic::info {
 

@@ -77,18 +77,22 @@ nlohmann::json pet_free_info_manager::save_info() const {
   return obj;
 }
 
-bool pet_free_info_manager::load_info(const nlohmann::json* in_obj) {
+bool pet_free_info_manager::load_info(const nlohmann::json* in_obj, const std::vector<std::string>* in_order) {
   if (!in_obj || !in_obj->is_object()) return false;
   items_.reset();
-  for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
-    if (it->is_null()) continue;
+  const auto add = [this](const std::string& in_key, const nlohmann::json& in_record) {
+    if (in_record.is_null()) return;
     char* end = nullptr;
-    const long key = std::strtol(it.key().c_str(), &end, 10);
-    if (end == it.key().c_str() || *end != '\0' || key < 0) continue;
+    const long key = std::strtol(in_key.c_str(), &end, 10);
+    if (end == in_key.c_str() || *end != '\0' || key < 0 || items_.get_obj(static_cast<int32_t>(key))) return;
     auto item = std::make_shared<pet_free_info>(static_cast<int32_t>(key));
-    item->load(&*it);
+    item->load(&in_record);
     items_.add(static_cast<int32_t>(key), item);
-  }
+  };
+  if (in_order)
+    for (const auto& key : *in_order)
+      if (const auto it = in_obj->find(key); it != in_obj->end()) add(key, *it);
+  for (auto it = in_obj->begin(); it != in_obj->end(); ++it) add(it.key(), *it);
   return true;
 }
 
