@@ -31,12 +31,6 @@ class save_data_abstract {
   // --- overridable, in the contract's order ---
   virtual void init();
   virtual bool set_info(const nlohmann::json& in_obj);
-  // Reads the stored text's object; in_text is that object's JSON text, for groups that
-  // read their members in the order they stand (the object sorts its keys).
-  virtual bool set_info_text(const std::string& in_text, const nlohmann::json& in_obj) {
-    (void)in_text;
-    return set_info(in_obj);
-  }
   virtual nlohmann::json make_info_obj() const;
   virtual bool set_info_enemy(const nlohmann::json& in_obj);
   virtual bool reset_info_enemy();
