@@ -85,7 +85,8 @@ class g1_battle_run : public ::testing::Test {
     display_->set_color(0x203040);
     // The shell's registry: the test kind behind the normal dungeon's id.
     vesk::test::boot_stages([](unsigned in_id) -> std::shared_ptr<vesk::common_lib::stage::stage_abstract> {
-      if (in_id == 20) return g1_test::test_stage::create();
+      // The PvP id too, for what a start does differently there.
+      if (in_id == 20 || in_id == 34) return g1_test::test_stage::create();
       if (in_id == 1) return vesk::stages::world::stage_world::create();
       return nullptr;
     });
@@ -387,6 +388,52 @@ TEST_F(g1_battle_run, a_start_on_scenery_already_loaded_runs_at_once) {
   ASSERT_TRUE(s->controller()->start_game(true));
   EXPECT_EQ(log().steps, std::vector<std::string>{"start"});
   EXPECT_TRUE(s->visible());
+}
+
+TEST_F(g1_battle_run, a_start_shows_the_currency_bar_two_frames_later_but_hides_it_in_pvp_and_leaves_it_in_tutorials) {
+  using vesk::ui::popup::gpu::popup_enums;
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
+  struct row {
+    const char* what;
+    unsigned stage;
+    int tutorial;
+    bool shown_before, shown_after;
+  };
+  const row rows[] = {
+      {"main dungeon", 20, 0, false, true},      {"opening tutorial", 20, 1, false, false},
+      {"trial intro", 20, 31, true, true},       {"pvp", 34, 0, true, false},
+      {"pvp in a tutorial", 34, 31, true, true},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    if (stages.current_stage_id() != r.stage) {
+      vesk::test::fake<vesk::test::fake_tutorial>().on_is_playing = nullptr;
+      log().steps.clear();
+      log().on_contents = nullptr;  // the fixture watches the scenery of stage 20 only
+      ASSERT_TRUE(stages.change_stage(r.stage));
+      ASSERT_TRUE(frames_until([this] { return started(); }, 10000));
+      frames_until([] { return false; }, 100);
+    }
+    auto s = std::dynamic_pointer_cast<vesk::stages::ingame_abstract::stage_ingame_abstract>(stages.current_stage());
+    ASSERT_TRUE(s);
+    vesk::test::fake<vesk::test::fake_tutorial>().on_is_playing = [&r](int in_type) {
+      return r.tutorial != 0 && (in_type == 0 || in_type == r.tutorial);
+    };
+    if (r.shown_before)
+      popups.show(popup_enums::POPUP_STAT);
+    else
+      popups.hide(popup_enums::POPUP_STAT);
+    ASSERT_EQ(popups.is_show(popup_enums::POPUP_STAT), r.shown_before);
+    ASSERT_TRUE(s->controller()->start_game(true));
+    frame();
+    EXPECT_EQ(popups.is_show(popup_enums::POPUP_STAT), r.stage == 34 && r.tutorial == 0 ? false : r.shown_before)
+        << "one frame in";
+    frame();
+    frame();
+    EXPECT_EQ(popups.is_show(popup_enums::POPUP_STAT), r.shown_after);
+  }
+  vesk::test::fake<vesk::test::fake_tutorial>().on_is_playing = nullptr;
 }
 
 TEST_F(g1_battle_run, the_shake_event_follows_the_game_effect_option_and_its_stop_always_stops) {

@@ -7,6 +7,7 @@
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
+#include "conf.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
@@ -374,7 +375,9 @@ void controller_abstract::onRefreshSpeed() {
   double speed = settings.game_speed();
   double speed_skeleton = settings.game_speed_skeleton();
   if (data->is_game_end_ing()) {
-    speed = speed_skeleton = settings.game_speed_type() == 0 ? SLOW_MOTION_NORMAL : SLOW_MOTION_FAST;
+    // The fast-test build keeps its saved speed through the end sequence.
+    if (!conf::is_fast_test())
+      speed = speed_skeleton = settings.game_speed_type() == 0 ? SLOW_MOTION_NORMAL : SLOW_MOTION_FAST;
   } else if (brain && brain->is_origin_speed_mode()) {
     speed = speed_skeleton = 1;
   }

@@ -7,11 +7,10 @@
 #include "logic/enums.h"
 #include "logic/game/game_etc_manager.h"
 #include "obj/effect/logic/effect_enum.h"
-#include "obj/effect/logic/effect_info_manager.h"
-#include "obj/effect/logic/info/particle/effect_base_info_particle.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/texture_atlas.h"
+#include "stages/ingame_abstract/util/util_screen_light.h"
 #include "stages/world/game_ui/deco/duran.h"
 #include "stages/world/game_ui/deco/onlooker.h"
 #include "stages/world/stage_world.h"
@@ -46,16 +45,20 @@ std::shared_ptr<deco_btm_scene> deco_btm_scene::create() {
   return made;
 }
 
-deco_btm_scene::deco_btm_scene() { set_touchable(false); }
+deco_btm_scene::deco_btm_scene() : light_(std::make_unique<ingame_abstract::util::util_screen_light>()) {
+  set_touchable(false);
+}
 
 deco_btm_scene::~deco_btm_scene() = default;
+
+const std::shared_ptr<ui::gpu::particle_obj>& deco_btm_scene::light() const { return light_->light(); }
 
 void deco_btm_scene::build() {
   const kind k = stage_world::current_lobby_kind();
   if (k == kind::dragon_room) {
     particle_scene_ = platform::display_object_container::create();
     add_child(particle_scene_);
-    make_light();
+    light_->make(obj::effect::logic::effect_enum::BASE_TYPE_WORLDMAP_LIGHT, LIGHT_HEIGHT, *this);
     chain_l_ = deco_util::init_deco(this, "skeleton/worldmap/dragon_chain_l", "dragon_chain_l", 0, CHAIN_Y, false);
     chain_r_ = deco_util::init_deco(this, "skeleton/worldmap/dragon_chain_r", "dragon_chain_r",
                                     logic::enums::WIDTH - CHAIN_R_FROM_RIGHT, CHAIN_Y, false);
@@ -76,28 +79,6 @@ void deco_btm_scene::build() {
           });
   const std::string base = conf::cdnurl() + logic::enums::IMG_BASE_PATH;
   atlas_ns::texture_atlas_loader::getInstance().load(ATLAS_NAME, base + ATLAS_FOLDER, base + "ctex/", on_atlas_, false);
-}
-
-void deco_btm_scene::make_light() {
-  auto base = std::dynamic_pointer_cast<obj::effect::logic::info::particle::effect_base_info_particle>(
-      obj::effect::logic::effect_info_manager::getInstance().get_base_item(
-          obj::effect::logic::effect_enum::BASE_TYPE_WORLDMAP_LIGHT));
-  if (!base) return;
-  light_ = ui::gpu::particle_obj::create(base->path(), base->filename());
-  light_->set_touchable(false);
-  light_loaded_ = platform::listen(*light_, ui::gpu::particle_obj::EVENT_LOADED,
-                                   [this](const platform::common_event&) { on_light_loaded(); });
-  add_child(light_);
-}
-
-void deco_btm_scene::on_light_loaded() {
-  light_loaded_.reset();
-  if (!light_) return;
-  light_->set_emitter_x(0);
-  light_->set_emitter_x_variance(logic::enums::WIDTH);
-  light_->set_emitter_y(0);
-  light_->set_emitter_y_variance(LIGHT_HEIGHT);
-  light_->show();
 }
 
 void deco_btm_scene::on_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
@@ -142,7 +123,7 @@ void deco_btm_scene::refresh() {
     case kind::dragon_room:
       for (auto* chain : {chain_l_.get(), chain_r_.get()})
         if (chain) chain->set_visible(true);
-      if (light_ && light_->is_loaded()) light_->show();
+      if (const auto& light = light_->light(); light && light->is_loaded()) light->show();
       break;
   }
 }
@@ -161,7 +142,7 @@ bool deco_btm_scene::hide(double in_delay, double in_duration) {
     if (chain) chain->set_visible(false);
   hide_onlooker();
   hide_duran();
-  if (light_) light_->hide();
+  if (const auto& light = light_->light()) light->hide();
   return true;
 }
 
@@ -209,8 +190,7 @@ void deco_btm_scene::clear_contents() {
     in_node->dispose();
     in_node.reset();
   };
-  light_loaded_.reset();
-  light_ = platform::dispose(light_);
+  light_->clear();
   chain_l_ = deco_util::clear_deco(chain_l_);
   chain_r_ = deco_util::clear_deco(chain_r_);
   drop(planet_);

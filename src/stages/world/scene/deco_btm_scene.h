@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loading_data.h"
-#include "platform/core/event_dispatcher.h"
 #include "ui/common/ui_sprite.h"
 
 namespace vesk::platform {
@@ -17,6 +16,9 @@ namespace vesk::ui::gpu {
 class decoration;
 class particle_obj;
 }  // namespace vesk::ui::gpu
+namespace vesk::stages::ingame_abstract::util {
+class util_screen_light;
+}
 namespace vesk::stages::world::game_ui::deco {
 class duran;
 class onlooker;
@@ -51,7 +53,7 @@ class deco_btm_scene : public ui::common::ui_sprite {
   const std::shared_ptr<ui::gpu::decoration>& chain_r() const { return chain_r_; }
   const std::shared_ptr<platform::image>& planet() const { return planet_; }
   // The dragon room's light; null in the other kinds or without its particle record.
-  const std::shared_ptr<ui::gpu::particle_obj>& light() const { return light_; }
+  const std::shared_ptr<ui::gpu::particle_obj>& light() const;
 
  protected:
   deco_btm_scene();
@@ -60,8 +62,6 @@ class deco_btm_scene : public ui::common::ui_sprite {
   void build();
   void clear_contents();
   void on_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas);
-  void make_light();
-  void on_light_loaded();
   // After the atlas arrives and after every show that did show.
   void refresh();
 
@@ -72,8 +72,7 @@ class deco_btm_scene : public ui::common::ui_sprite {
   std::shared_ptr<game_ui::deco::onlooker> onlooker_;
   std::shared_ptr<ui::gpu::decoration> chain_l_;
   std::shared_ptr<ui::gpu::decoration> chain_r_;
-  std::shared_ptr<ui::gpu::particle_obj> light_;
-  platform::listener_handle light_loaded_;
+  std::unique_ptr<ingame_abstract::util::util_screen_light> light_;
   common_lib::file_loader::texture_atlas::atlas_callback on_atlas_;
 };
 
