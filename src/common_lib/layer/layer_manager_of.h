@@ -28,8 +28,8 @@ class layer_manager_of : public layer_stack {
   layer_manager_of() = default;
 
  private:
-  // Never destroyed, like the design's managers: the stack's tree is not torn down at
-  // exit after the stores its disposal reaches.
+  // Never destroyed, as a process-wide manager: the stack's tree is not torn down at exit
+  // after the stores its disposal reaches.
   static std::shared_ptr<layer_manager_of>& slot() {
     static platform::never_destroyed<std::shared_ptr<layer_manager_of>> instance;
     return instance.get();

@@ -9,8 +9,8 @@
 namespace vesk::common_lib::stage {
 
 namespace {
-// Never destroyed, like the design's managers: the stages are not torn down at exit
-// after the stores their disposal reaches.
+// Never destroyed, as a process-wide manager: the stages are not torn down at exit after
+// the stores their disposal reaches.
 std::shared_ptr<stage_manager>& slot() {
   static platform::never_destroyed<std::shared_ptr<stage_manager>> instance;
   return instance.get();

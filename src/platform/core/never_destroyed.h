@@ -4,7 +4,7 @@
 // to be freed, the layer stacks, the stage registry) use it: static objects are torn down
 // at exit in the reverse order of their making, and a tree torn down after a store it
 // disposes into would write into freed memory. Left alone, the tree simply ends with
-// the process, as the design's managers do.
+// the process, as the process-wide managers do.
 #include <new>
 #include <utility>
 
