@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "logic/util/timeout_obj.h"
+#include "platform/core/owner_token.h"
 
 namespace vesk::update {
 
@@ -81,9 +82,10 @@ class data_update {
   uint32_t current_version_ = 0;
   uint32_t server_version_ = 0;
   int loaded_all_files_fail_count_ = 0;
-  uint64_t run_ = 0;
   bool waiting_reply_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // The current run's calls (renewed by each update) and the updater's own.
+  platform::owner_token run_;
+  platform::owner_token life_;
 };
 
 }  // namespace vesk::update
