@@ -1,6 +1,8 @@
 #include "ui/common/pic/pic_ring_pet_with_bg.h"
 
 #include "common_lib/image/image_manager.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/registry.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/image.h"
@@ -31,9 +33,8 @@ void pic_ring_pet_with_bg::build() {
   bg_->set_pic_width(89);
   bg_->set_pic_height(102);
   add_child(bg_);
-  // TODO: equipment_manager.get_pic_bg_tex once the equipment model exists.
-  if (auto equipment = common_lib::image::image_manager::getInstance().get_atlas("equipment"))
-    bg_->set_pic_using_texture(equipment->get_texture("bg"));
+  // The equipment model's item frame.
+  bg_->set_pic_using_texture(logic::services::registry::equipment().get_pic_bg_tex());
 
   icon_ = pic::create();
   icon_->set_pic_width(70);
