@@ -55,7 +55,7 @@ using popup_enums = vesk::ui::popup::gpu::popup_enums;
 constexpr int INFINITY_ID = 21;
 constexpr int GAME_TYPE_INFINITY = 2;
 
-struct recording_ranking : vesk::logic::services::ranking_service {
+struct recording_ranking : vesk::logic::services::null_ranking_service {
   std::vector<int> stages;
   bool ranking_infinity_set(int32_t in_stage) override {
     stages.push_back(in_stage);

@@ -49,12 +49,12 @@ using json = nlohmann::json;
 info::animal_info_manager& owned() { return info::animal_info_manager::getInstance(); }
 util::animal_manager& service() { return util::animal_manager::getInstance(); }
 
-class fake_dungeons : public vesk::logic::services::dungeon_service {
+class fake_dungeons : public vesk::logic::services::null_dungeon_service {
  public:
   int32_t get_max_stage_all_time(int32_t in_index) override { return in_index == 21 ? best : 0; }
   int32_t best = 0;
 };
-class fake_crafting : public vesk::logic::services::crafting_service {
+class fake_crafting : public vesk::logic::services::null_crafting_service {
  public:
   bool soul_stone_sub(int in_type, int in_count) override {
     if (in_type != 0 || in_count < 1 || in_count > stones) return false;

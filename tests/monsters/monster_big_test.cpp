@@ -207,7 +207,7 @@ TEST_F(monster_bigs, bolteron_giant_fights_a_seeded_battle_to_its_end) {
 }
 
 // A tutorial that runs the given tutorial types.
-class running_tutorial : public vesk::logic::services::tutorial_service {
+class running_tutorial : public vesk::logic::services::null_tutorial_service {
  public:
   explicit running_tutorial(int in_type) : type_(in_type) {}
   bool is_playing(int in_type) override { return in_type == type_; }
@@ -309,7 +309,7 @@ class counted : public K, public cast_log {
   int right_ability_;
 };
 
-class mission_counter : public vesk::logic::services::mission_service {
+class mission_counter : public vesk::logic::services::null_mission_service {
  public:
   std::vector<std::pair<int, int>> added;
   using mission_service::add_value;

@@ -42,7 +42,7 @@ constexpr const char* SHOP = R"([
   {"i":7,"s_i":39,"c_t":1,"c":800,"c_v":80,"m_l":30},
   {"i":8,"s_i":68,"c_t":1,"c":600,"c_v":100,"m_l":30}])";
 
-struct materials : vesk::logic::services::material_service {
+struct materials : vesk::logic::services::null_material_service {
   std::map<int32_t, int32_t> held;
   int32_t get_count(int32_t in_index) override { return held[in_index]; }
   bool use_item(int32_t in_index, int32_t in_count) override {
@@ -56,7 +56,7 @@ struct materials : vesk::logic::services::material_service {
   }
 };
 
-struct tutorial : vesk::logic::services::tutorial_service {
+struct tutorial : vesk::logic::services::null_tutorial_service {
   int playing = 0;
   int ended = 0;
   bool is_playing(int in_type) override { return playing != 0 && (in_type == 0 || in_type == playing); }

@@ -225,7 +225,7 @@ TEST_F(g2_outcome, a_revival_during_the_slow_end_sequence_restores_the_normal_sp
 
 // --- stage pass ---------------------------------------------------------------------
 
-struct fake_dungeons : vesk::logic::services::dungeon_service {
+struct fake_dungeons : vesk::logic::services::null_dungeon_service {
   int current = 0;
   int best = 0;
   int set_to = -1;

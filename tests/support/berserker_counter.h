@@ -7,7 +7,7 @@
 
 namespace vesk::test {
 
-class berserker_counter : public logic::services::skill_service {
+class berserker_counter : public logic::services::null_skill_service {
  public:
   bool berserker_mode_start(obj::unit::unit&, double in_prob, double in_duration) override {
     EXPECT_DOUBLE_EQ(in_prob, 1);

@@ -523,7 +523,7 @@ bool controller_abstract::clear() {
   util_bg_manager_.reset();
   if (util_reward_) util_reward_->clear();
   util_reward_.reset();
-  life_token_.reset();
+  life_token_.renew();
   stage_ = nullptr;
   return true;
 }
@@ -669,12 +669,8 @@ bool controller_abstract::enter_worldmap() {
   stage_->set_touchable(false);
   save_basic_info();
   // The curtain outlives nothing it does not check: the battle may be torn down first.
-  std::weak_ptr<int> alive = life_token_;
-  loading::loading_manager::getInstance().show_curtain(
-      [this, alive] {
-        if (alive.lock()) enter_worldmap_internal();
-      },
-      1, 0, loading_img_path());
+  loading::loading_manager::getInstance().show_curtain(life_token_.guard([this] { enter_worldmap_internal(); }), 1, 0,
+                                                       loading_img_path());
   return true;
 }
 
