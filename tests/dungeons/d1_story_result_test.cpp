@@ -35,7 +35,7 @@ constexpr int TRIAL = 26;
 constexpr int TUTO_TRIAL_INTRO = 31;
 
 // A story feature without stories that notes the stages it was asked about.
-struct story_log : vesk::logic::services::story_service {
+struct story_log : vesk::logic::services::null_story_service {
   std::vector<int> asked;
   bool check_start(int32_t in_stage, bool) override {
     asked.push_back(in_stage);
