@@ -118,7 +118,9 @@ void conf::set_is_fast_test(bool in_on) { current().is_fast_test = in_on; }
 bool conf::is_fps_test() { return current().is_fps_test; }
 bool conf::is_server_log_enable() { return current().is_server_log_enable; }
 bool conf::is_story_test() { return current().is_story_test; }
+void conf::set_is_story_test(bool in_on) { current().is_story_test = in_on; }
 bool conf::is_stage_jump() { return current().is_stage_jump; }
+void conf::set_is_stage_jump(bool in_on) { current().is_stage_jump = in_on; }
 bool conf::is_mobile() { return current().is_mobile; }
 bool conf::is_play_store() { return current().is_play_store; }
 std::string conf::domain_name() { return current().domain_name; }

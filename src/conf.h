@@ -86,7 +86,9 @@ class conf {
   static bool is_fps_test();
   static bool is_server_log_enable();
   static bool is_story_test();
+  static void set_is_story_test(bool in_on);  // tests of the story-test switch
   static bool is_stage_jump();
+  static void set_is_stage_jump(bool in_on);  // tests of the stage-jump switch
   static bool is_mobile();
   static bool is_play_store();
   static std::string domain_name();

@@ -1,6 +1,7 @@
 // Entry point of the game binary: reads the command line, selects the build mode,
 // and runs the application loop with the game's document object.
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,12 +9,10 @@
 #include <string>
 #include <system_error>
 
-#include "common_lib/stage/stage_enum.h"
-#include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "logic/game/lobby_start.h"
 #include "main_document.h"
 #include "platform/core/analytics.h"
+#include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/files.h"
 #include "platform/core/storage.h"
@@ -22,6 +21,7 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/sound/audio_device.h"
 #include "sound/sound_manager.h"
+#include "stages/world/stage_world.h"
 #include "update/data_update.h"
 
 namespace {
@@ -63,19 +63,6 @@ bool is_writable_folder(const fs::path& in_folder, std::string& out_why) {
   return ok && closed;
 }
 
-// Watches the frames until the lobby is the current stage, then does once what its
-// start button does.
-void press_lobby_start_once_arrived() {
-  auto& loop = vesk::platform::event_loop::getInstance();
-  auto id = std::make_shared<vesk::platform::event_loop::frame_id>();
-  *id = loop.add_frame_callback([id] {
-    const auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
-    if (stages.current_stage_id() != vesk::common_lib::stage::stage_enum::ID_WORLD || !stages.current_stage()) return;
-    vesk::platform::event_loop::getInstance().remove_frame_callback(*id);
-    vesk::logic::game::lobby_start::start_normal_dungeon();
-  });
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,7 +76,14 @@ int main(int argc, char** argv) {
   std::string content_server;
   std::string assets_dir;
   bool start_dungeon = false;
-  app.add_flag("--headless", headless, "Run with no window (dummy video driver, software renderer)");
+  bool fast = false;
+  std::uint64_t seed = 0;
+  auto* headless_flag =
+      app.add_flag("--headless", headless, "Run with no window (dummy video driver, software renderer)");
+  app.add_flag("--fast", fast,
+               "Headless only: step the frame clock 1000/60 ms a frame without waiting, as fast as the machine allows")
+      ->needs(headless_flag);
+  auto* seed_option = app.add_option("--seed", seed, "Seed the random source, so that a run can be repeated");
   app.add_option("--frames", frames, "Stop after N frames")
       ->check(CLI::Validator(
           [](std::string& in_text) -> std::string {
@@ -123,6 +117,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   vesk::conf::set_server_base(server);
+  if (*seed_option) vesk::platform::seed_random(seed);
   vesk::platform::set_trace_enabled(vesk::conf::is_debug());
   if (!data_dir.empty()) vesk::platform::set_data_root(data_dir);
   // A game that cannot save would lose the player's progress: it does not start.
@@ -156,6 +151,7 @@ int main(int argc, char** argv) {
   vesk::platform::application application;
   vesk::platform::application_config config;
   config.headless = headless;
+  config.fast = fast;
   config.frames = frames == 0 ? -1 : frames;
   config.screenshot = screenshot;
   if (!application.init(config)) return 1;
@@ -168,7 +164,7 @@ int main(int argc, char** argv) {
   auto& stage = application.stage();
   vesk::main_document document(stage, config.width, config.height, 60, [&application] { application.request_quit(); });
   if (!document.init()) return 1;
-  if (start_dungeon) press_lobby_start_once_arrived();
+  if (start_dungeon) vesk::stages::world::stage_world::press_start_once_arrived();
   int rc = application.run();
   // Stop the sounds and free them while the mixer is still open.
   vesk::sound::sound_manager::getInstance().clear();

@@ -7,6 +7,7 @@
 
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/skill_effect_data.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/services/bullet_service.h"
 #include "logic/services/enemy_side_service.h"
@@ -41,8 +42,11 @@
 #include "obj/pet/ui/enemy_pet_list.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
+#include "obj/unit/util/util_ability.h"
+#include "obj/unit/util/util_skill.h"
 
 namespace vesk {
 
@@ -128,6 +132,8 @@ struct enemy_side : logic::services::enemy_side_service {
       return std::make_shared<obj::game_obj::ui::game_obj_list>(std::move(in_sky), std::move(in_ground), in_team);
     return nullptr;
   }
+  // TODO: the opponent's heroine of the PvP dungeon; none is made yet.
+  std::shared_ptr<unit> make_hero(const unit_reserve_data&, int) override { return nullptr; }
   bool make_reserved_item(unit_list& in_list, const unit_reserve_data& in_entry) override {
     if (auto* pets = dynamic_cast<obj::pet::ui::enemy_pet_list*>(&in_list)) return pets->make_reserved_item(&in_entry);
     if (auto* objects = dynamic_cast<obj::game_obj::ui::game_obj_list*>(&in_list))
@@ -170,14 +176,36 @@ struct enemy_side : logic::services::enemy_side_service {
   }
 };
 
-// The learned skills and the skill records; the skill rules keep the base answers.
+// The learned skills, the skill records and the unit rules of berserker mode, the
+// after-revival invincibility and the iron ball.
 struct skills : logic::services::skill_service {
+  static const obj::unit::util::util_ability& abilities() { return obj::unit::util::util_ability::getInstance(); }
+  bool berserker_mode_start(unit& in_unit, double in_prob, double in_duration) override {
+    return abilities().berserker_mode_start(&in_unit, in_prob, in_duration);
+  }
+  bool berserker_mode_end(unit& in_unit, int in_skill_index) override {
+    return abilities().berserker_mode_end(&in_unit, in_skill_index);
+  }
+  bool invincible_after_revival(unit& in_unit) override { return abilities().invincible_after_revival(&in_unit); }
+  // Skill 67 as an ability of the attacker: no notice, forced, no retry when it finds nobody.
+  bool use_iron_ball(unit& in_unit, const std::vector<std::shared_ptr<unit>>& in_targets) override {
+    constexpr int IRON_BALL = 67;
+    const auto* stats = in_unit.stat();
+    auto effect = std::make_shared<const contents::skill::logic::skill_effect_data>(
+        IRON_BALL, 0, 0.7, 1, -1, nullptr, 0, false, stats ? stats->skill_attack() : 0,
+        stats ? stats->origin_skill_attack_add_infinity() : 0, true);
+    return obj::unit::util::util_skill::getInstance().use_skill_using_target(&in_unit, IRON_BALL, in_targets, false,
+                                                                             std::move(effect), 0, true, 0, true);
+  }
   bool is_skill_learned(int in_skill_index) override {
     return contents::skill::logic::info::skill_info_manager::getInstance().get_info(in_skill_index) != nullptr;
   }
   std::optional<int> get_use_type(int in_skill_index) override {
     const auto row = contents::skill::logic::skill_manager::getInstance().get_data(in_skill_index);
     return row ? std::optional<int>(row->use_type()) : std::nullopt;
+  }
+  std::string str_name(int in_skill_index) override {
+    return contents::skill::logic::skill_manager::getInstance().str_name(in_skill_index);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "service_installer.h"
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -7,10 +8,13 @@
 #include <vector>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/dungeon/logic/dungeon_connect_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
+#include "contents/offline_mode/logic/offline_mode_connect_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
+#include "contents/shop/logic/shop_goods_service.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/formula/formula_manager.h"
@@ -44,6 +48,7 @@
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_skill_target.h"
 #include "obj_service_installer.h"
+#include "platform/core/event_dispatcher.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_layer_service.h"
@@ -80,6 +85,10 @@ struct shell_tutorial : logic::services::tutorial_service {
   bool start(int in_type) override { return tutorial::tutorial_manager::getInstance().start(in_type); }
   bool is_tutorial_loaded() override { return tutorial::tutorial_manager::getInstance().is_tutorial_loaded(); }
   bool is_exist(int in_id) override { return tutorial::tutorial_data_manager::getInstance().is_exist(in_id); }
+  // TODO: tutorial_manager.next_step and next_step_if_playing; the engine's stand-in has
+  // no steps to move on.
+  bool next_step(double, std::any) override { return false; }
+  bool next_step_if_playing(int, int) override { return false; }
 };
 
 struct offline_mode : logic::services::offline_mode_service {
@@ -91,6 +100,9 @@ struct offline_mode : logic::services::offline_mode_service {
   }
   bool need_take_reward() override { return manager().need_take_reward(); }
   bool check_take_reward() override { return manager().check_take_reward(); }
+  bool game_end_time_update() override {
+    return contents::offline_mode::logic::offline_mode_connect_manager::getInstance().game_end_time_update();
+  }
 };
 
 struct equipment : logic::services::equipment_service {
@@ -104,6 +116,26 @@ struct equipment : logic::services::equipment_service {
   std::string get_symbol_armor_path(int32_t in_equipment_index) override {
     return manager().get_symbol_armor_path(in_equipment_index);
   }
+  // TODO: equipment_manager.refresh_global_buff once the equipment sets exist.
+  bool refresh_global_buff(bool, int32_t, bool) override { return false; }
+  // TODO: the weapon companion of an equipment record ("e_s_i"), which the records do not read yet.
+  int32_t get_equipment_sub_index(int32_t) override { return -1; }
+  // TODO: equipment_set_info_manager.get_inventory_index (and _enemy).
+  int32_t get_inventory_index(int32_t, int32_t, int32_t) override { return -1; }
+  // TODO: equipment_info_manager.get_info_using_inventory_index with the base record's dress.
+  int32_t get_dress_index_using_inventory_index(int32_t, int32_t) override { return -1; }
+  // TODO: styling_manager.get_data of the styling room.
+  int32_t get_styling_dress_index(int32_t) override { return -1; }
+  // TODO: stat_obj_manager.inventory_obj_count and inventory_max_count.
+  int32_t inventory_obj_count() override { return 0; }
+  int32_t inventory_max_count() override { return 0; }
+  // TODO: equipment_card_info_manager.is_exist of the equipment pick cards.
+  bool is_exist_card() override { return false; }
+  // TODO: the equipment pick cards send "refresh_free_count" from equipment_manager.
+  platform::event_dispatcher& events() override { return events_; }
+
+ private:
+  platform::event_dispatcher events_;
 };
 
 struct rewards : logic::services::reward_service {
@@ -163,6 +195,18 @@ struct dungeons : logic::services::dungeon_service {
   bool infinity_tower_restore() override {
     return contents::dungeon::logic::dungeon_manager::getInstance().infinity_tower_restore();
   }
+  // TODO: dungeon_story_cooltime_info_manager.get_remain_sec of the dragon hunt and trial.
+  double get_remain_sec(int32_t) override { return -1; }
+  // TODO: dungeon_bolteron_info_manager.reserved_soul_stone, take_soul_stone and
+  // set_take_soul_stone of the bolteron records.
+  int32_t reserved_soul_stone() override { return 0; }
+  int32_t take_soul_stone() override { return 0; }
+  void set_take_soul_stone(int32_t) override {}
+  bool dungeon_time_attack_reset() override {
+    return contents::dungeon::logic::dungeon_connect_manager::getInstance().dungeon_time_attack_reset();
+  }
+  // TODO: dungeon_time_attack_manager.update_reset_req_time of the time-attack records.
+  void time_attack_update_reset_req_time(double) override {}
   std::vector<int32_t> get_party_data_enemy(int32_t in_dungeon_index) override {
     const auto* slots = records().get_party_data_enemy(in_dungeon_index);
     return slots ? *slots : std::vector<int32_t>{};
@@ -197,6 +241,7 @@ struct pets : logic::services::pet_service {
   // TODO: get_stat, the pet's stat refreshed for a dungeon and side (and the PvP
   // opponent's copy), is not answered yet: the party abilities that add a pet's attack
   // or hit points count nothing.
+  const obj::unit::stat::unit_stat* get_stat(int32_t, int32_t, int32_t, bool) override { return nullptr; }
   std::optional<logic::services::unit_level_record> get_level_record(int32_t in_pet_index) override {
     const auto* info = manager().get_item(in_pet_index);
     if (!info) return std::nullopt;
@@ -259,6 +304,7 @@ void service_installer::install() {
   registry::install<logic::services::skill_target_service>(std::make_shared<skill_targets>());
   registry::install<logic::services::skill_obj_service>(std::make_shared<skill_objs>());
   registry::install<logic::services::game_obj_service>(std::make_shared<game_objs>());
+  contents::shop::logic::shop_goods_service::install();
   obj_service_installer::install();
   // The popups the server, save and wallet packages ask for, and the data error popup.
   ui::popup::gpu::popup_layer_service::install();

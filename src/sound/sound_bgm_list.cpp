@@ -1,5 +1,6 @@
 #include "sound/sound_bgm_list.h"
 
+#include "platform/core/weak_call.h"
 #include "sound/sound_enum.h"
 
 namespace vesk::sound {
@@ -24,9 +25,9 @@ bool sound_bgm_list::play(unsigned in_index, double in_level, bool in_fade) {
     item->set_volumn(volumn_);
   } else {
     std::weak_ptr<sound_item> weak = item;
-    item->fade_in(sound_enum::FADE_DURATION, volumn_, [this, weak] {
-      if (auto it = weak.lock(); it && it == current_bgm_) it->set_volumn(volumn_);
-    });
+    item->fade_in(sound_enum::FADE_DURATION, volumn_, platform::weak_call(weak, [this](sound_item& in_item) {
+                    if (&in_item == current_bgm_.get()) in_item.set_volumn(volumn_);
+                  }));
   }
   return true;
 }
@@ -48,16 +49,15 @@ bool sound_bgm_list::stop(bool in_fade, double in_duration) {
     prev_bgm_.reset();
   } else {
     std::weak_ptr<sound_item> weak = prev_bgm_;
-    prev_bgm_->fade_out(in_duration, [this, weak] {
-      if (auto it = weak.lock()) on_fade_out_end(it);
-    });
+    prev_bgm_->fade_out(in_duration,
+                        platform::weak_call(weak, [this](sound_item& in_item) { on_fade_out_end(in_item); }));
   }
   return true;
 }
 
-void sound_bgm_list::on_fade_out_end(const std::shared_ptr<sound_item>& in_item) {
-  in_item->stop();
-  if (prev_bgm_ == in_item) prev_bgm_.reset();
+void sound_bgm_list::on_fade_out_end(sound_item& in_item) {
+  in_item.stop();
+  if (prev_bgm_.get() == &in_item) prev_bgm_.reset();
   unsigned next = reserved_bgm_index_;
   reserved_bgm_index_ = NONE;
   if (next == NONE) return;

@@ -27,7 +27,7 @@ class sound_bgm_list : public sound_list_abstract {
   void clear() override;
 
  private:
-  void on_fade_out_end(const std::shared_ptr<sound_item>& in_item);
+  void on_fade_out_end(sound_item& in_item);
 
   unsigned current_bgm_index_ = NONE;
   unsigned reserved_bgm_index_ = NONE;

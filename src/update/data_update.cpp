@@ -90,7 +90,7 @@ std::string data_update::check_file_url() { return conf::cdnurl() + logic::enums
 
 data_update::data_update() : unzip_(std::make_unique<util_unzip>()) {}
 
-data_update::~data_update() { alive_.reset(); }
+data_update::~data_update() = default;
 
 void data_update::trace(const std::string& in_text) const {
   if (conf::is_debug()) logic::log::log::getInstance().print_trace(TAG, in_text);
@@ -98,16 +98,11 @@ void data_update::trace(const std::string& in_text) const {
 
 template <class F>
 auto data_update::guard(F&& in_fn) {
-  std::weak_ptr<bool> alive = alive_;
-  uint64_t run = run_;
-  return [this, alive, run, fn = std::forward<F>(in_fn)](auto&&... in_args) {
-    if (!alive.lock() || run != run_) return;
-    fn(std::forward<decltype(in_args)>(in_args)...);
-  };
+  return run_.guard(std::forward<F>(in_fn));
 }
 
 bool data_update::update() {
-  ++run_;
+  run_.renew();
   timeout_obj_.clear_timeout();
   reply_timer_.clear_timeout();
   waiting_reply_ = false;
@@ -303,13 +298,8 @@ void data_update::check_load_part_file() {
 
 void data_update::complete_update_resource_file() {
   const uint32_t version = server_version_;
-  std::weak_ptr<bool> alive = alive_;
   // Not tied to the run: a new run right after must not lose the write.
-  save_timer_.set_timeout(
-      [this, alive, version] {
-        if (alive.lock()) save_version(version);
-      },
-      100);
+  save_timer_.set_timeout(life_.guard([this, version] { save_version(version); }), 100);
   complete();
 }
 

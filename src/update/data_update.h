@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "logic/util/timeout_obj.h"
+#include "platform/core/owner_token.h"
 
 namespace vesk::update {
 
@@ -83,9 +84,10 @@ class data_update {
   int loaded_all_files_fail_count_ = 0;
   // The last full archive arrived but could not be installed (not a network failure).
   bool last_archive_damaged_ = false;
-  uint64_t run_ = 0;
   bool waiting_reply_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // The current run's calls (renewed by each update) and the updater's own.
+  platform::owner_token run_;
+  platform::owner_token life_;
 };
 
 }  // namespace vesk::update

@@ -31,10 +31,10 @@ uint16_t read_u16(std::string_view b, std::size_t at) {
 
 }  // namespace
 
-util_unzip::util_unzip() : alive_(std::make_shared<bool>(true)) {}
+util_unzip::util_unzip() = default;
 
 util_unzip::~util_unzip() {
-  *alive_ = false;
+  life_.renew();
   if (timer_) platform::event_loop::getInstance().clear_timeout(timer_);
   if (!staged_.empty()) drop_staging();
 }
@@ -153,12 +153,7 @@ void util_unzip::read_data_from_bytes() {
     finish(false, error);
     return;
   }
-  std::weak_ptr<bool> alive = alive_;
-  timer_ = platform::event_loop::getInstance().set_timeout(
-      [this, alive] {
-        if (auto a = alive.lock(); a && *a) read_data_from_bytes();
-      },
-      INTERVAL);
+  timer_ = platform::event_loop::getInstance().set_timeout(life_.guard([this] { read_data_from_bytes(); }), INTERVAL);
 }
 
 bool util_unzip::read_data_from_bytes_internal(bytes_data& in_entry, std::string& out_error) {

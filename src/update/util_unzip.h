@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/owner_token.h"
 #include "update/bytes_data.h"
 
 namespace vesk::update {
@@ -56,8 +57,8 @@ class util_unzip {
   callback callback_;
   bool cleared_ = false;
   uint64_t timer_ = 0;
-  // Checked by the pending tick: the reader may be gone when it fires.
-  std::shared_ptr<bool> alive_;
+  // Guards the pending tick: the reader may be gone when it fires.
+  platform::owner_token life_;
 };
 
 }  // namespace vesk::update

@@ -151,6 +151,16 @@ TEST(ability_stat_data, save_and_load) {
   expect_values(&b, {0.1, 0.5, 3.5, -1});
 }
 
+TEST(ability_manager, abilities_read_as_values_answer_their_readers) {
+  local_data::getInstance().clear();
+  // Bleeding on cast reads the held value; the cast changers and the skeleton king's
+  // endless life read the ratio, with its usability roll (probability 1 here).
+  ability_container c;
+  for (int id : {98, 295, 162, 169, 347, 353, 375, 381, 385}) ASSERT_TRUE(c.refresh_ability({id, 1, 1, -1, -1})) << id;
+  for (int id : {98, 295}) EXPECT_NE(c.get_ability_stat_data(id), nullptr) << id;
+  for (int id : {162, 169, 347, 353, 375, 381, 385}) EXPECT_DOUBLE_EQ(c.get_ratio(id, true), 1) << id;
+}
+
 TEST(ability_manager, table_bindings) {
   // Descriptions are looked up when the rows load: texts first.
   vesk::logic::lang::lang_manager::getInstance().set_lang(0);

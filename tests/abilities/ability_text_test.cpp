@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/ability/ability_stat_minmax_data.h"
@@ -15,6 +16,7 @@
 #include "obj/unit/stat/unit_stat_ratio.h"
 #include "obj_service_installer.h"
 #include "support/fake_services.h"
+#include "support/skill_tables.h"
 
 using namespace vesk::logic::ability;
 
@@ -81,6 +83,22 @@ TEST_F(ability_text, range_texts) {
   EXPECT_EQ(m.str_ability_minmax_using_data(&r), fill(desc(27), {{"{0}", "2"}}));
   EXPECT_EQ(m.str_ability_minmax_using_data(nullptr), "");
   EXPECT_EQ(m.str_ability_minmax(-3, 0, 0, 0, 0, 0, 0, 0, 0), "");
+}
+
+TEST_F(ability_text, the_skill_placeholder_takes_the_named_skills_name) {
+  vesk::test::load_skill_tables();
+  // A row whose description has a {4}: ability 0 of this table.
+  ASSERT_TRUE(local_data::getInstance().load_text(R"([{"i":0,"d":"PET_COMPOSE_ACTION_DESC"}])"));
+  const std::string name = vesk::contents::skill::logic::skill_manager::getInstance().str_name(14);
+  ASSERT_FALSE(name.empty());
+  auto& m = ability_manager::getInstance();
+  const std::string text = m.str_ability(0, 1, 1, 1, 1, 14, "");
+  EXPECT_EQ(text.substr(text.size() - name.size()), name) << text;
+  EXPECT_EQ(text.find("{4}"), std::string::npos);
+  const std::string none = m.str_ability(0, 1, 1, 1, 1, -1, "");
+  EXPECT_EQ(none.find(name), std::string::npos);
+  EXPECT_EQ(none.find("{4}"), std::string::npos);
+  vesk::test::clear_skill_tables();
 }
 
 TEST_F(ability_text, summon_ids_show_the_summoned_share) {

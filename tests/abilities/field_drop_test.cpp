@@ -109,6 +109,28 @@ TEST_F(field_drops, other_drops_wait_for_a_tap_and_go_away) {
   EXPECT_FALSE(layer_->move(1));
 }
 
+TEST_F(field_drops, only_drops_out_of_flight_drift_with_the_field) {
+  ASSERT_TRUE(layer_->make(4, 0, 5, 300, 100, 300, 200, false, 0));  // an arc
+  ASSERT_TRUE(layer_->make(4, 0, 5, 400, 100, 400, 100, false, 0));  // a fade-in where it stands
+  auto arc = layer_->data()[0];
+  auto faded = layer_->data()[1];
+  run(100);
+  const double mid_arc = arc->x();
+  ASSERT_TRUE(layer_->move(-50));
+  EXPECT_DOUBLE_EQ(arc->x(), mid_arc) << "a drop in its arc keeps to its path";
+  EXPECT_DOUBLE_EQ(faded->x(), 350) << "a fade-in is no flight";
+  run(800);
+  ASSERT_FALSE(arc->is_tweening());
+  const double landed = arc->x();
+  ASSERT_TRUE(layer_->move(-50));
+  EXPECT_DOUBLE_EQ(arc->x(), landed - 50) << "a landed drop follows the field";
+  ASSERT_TRUE(arc->touch_reward(0));
+  run(100);
+  const double rising = arc->x();
+  ASSERT_TRUE(layer_->move(-50));
+  EXPECT_DOUBLE_EQ(arc->x(), rising) << "nor does one on its pickup flight";
+}
+
 TEST(field_drop_events, the_manager_asks_the_stage_for_drops) {
   auto& m = vesk::obj::reward::logic::reward_manager::getInstance();
   std::vector<nlohmann::json> sent;

@@ -7,12 +7,14 @@
 #include "common_lib/data/embed_data.h"
 #include "common_lib/event/common_event.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/skill_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/log/log_data.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
+#include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
@@ -21,9 +23,11 @@
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/reward/logic/util/reward_owner_stand_in.h"
 #include "obj/reward/logic/util/util_pic.h"
+#include "obj_service_installer.h"
 #include "service_installer.h"
 #include "skills/skill_tables_loaded.h"
 #include "support/fake_services.h"
+#include "support/skill_tables.h"
 
 using namespace vesk::obj::reward::logic;
 using vesk::logic::user::user_data;
@@ -276,3 +280,27 @@ TEST(reward_tables, material_rows_name_their_texts) {
   EXPECT_EQ(rows[0]["n"], "MATERIAL_15");
   EXPECT_EQ(rows[17]["n"], "MATERIAL_17");
 }
+
+namespace {
+
+// Pets (11) and skills (13) are named from their records; an index without one shows
+// nothing rather than a number.
+TEST(reward_texts, pets_and_skills_are_named_from_their_records) {
+  auto& lang = vesk::logic::lang::lang_manager::getInstance();
+  lang.set_lang(0);
+  vesk::obj_service_installer::install();
+  vesk::test::load_skill_tables();
+  ASSERT_TRUE(vesk::obj::pet::logic::data::local_data::getInstance().load_data());
+  const auto& m = reward_manager::getInstance();
+  EXPECT_EQ(m.str_reward(11, 0, 1), lang.get_text_using_str("PET") + " '로엔'");
+  const std::string skill = vesk::contents::skill::logic::skill_manager::getInstance().str_name(14);
+  ASSERT_FALSE(skill.empty());
+  EXPECT_EQ(m.str_reward(13, 14, 1),
+            vesk::logic::lang::lang_manager::fill(lang.get_text_using_str("SKILL_REWARD"), {skill}));
+  EXPECT_EQ(m.str_reward(11, 9999, 1), "");
+  EXPECT_EQ(m.str_reward(13, 9999, 1), "");
+  vesk::test::clear_skill_tables();
+  vesk::logic::services::registry::reset();
+}
+
+}  // namespace

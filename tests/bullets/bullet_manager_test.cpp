@@ -117,6 +117,29 @@ TEST_F(bullet_manager_test, impact_hurts_runs_the_on_hit_skill_and_shakes) {
   EXPECT_FALSE(vb::logic::bullet_manager::getInstance().attack(nullptr));
 }
 
+TEST_F(bullet_manager_test, a_dodged_shot_still_runs_its_on_hit_skill_and_shakes) {
+  listen_hub(vesk::logic::battle::battle_manager::EVENT_SHAKE);
+  auto a = unit_of(0, 0, 1, 200);
+  auto b = make_node<fixture_unit>(2, next_id_++, 3, 2, u2_test::sheet{.hp = 1e6});
+  b->start(600, 475);
+  b->stat()->set_origin_dodge_prob(1);  // dodges 80 % of the shots (the cap)
+  // The on-hit skill's fixed 30 cannot be dodged.
+  auto on_hit = std::make_shared<const vesk::contents::skill::logic::skill_effect_data>(27, -1, 1, 1, -1, nullptr, 30,
+                                                                                        false, 0, 0, false);
+  auto& bm = vb::logic::bullet_manager::getInstance();
+  int dodged = 0, shots = 0;
+  for (; shots < 10; ++shots) {
+    const double hp = b->hp();
+    ASSERT_TRUE(bm.make_bullet(a, b, 1, 1, 0, -1, 0, 0, 27, on_hit, 0, 0, 0, false, 0, 0.4, false, true, 0, false));
+    const double lost = hp - b->hp();
+    EXPECT_TRUE(lost == 30 || lost == 31) << lost;
+    dodged += lost == 30;
+  }
+  EXPECT_GT(dodged, 0) << "no shot was dodged";
+  EXPECT_EQ(sends(vesk::logic::battle::battle_manager::EVENT_SHAKE).size(), static_cast<size_t>(shots))
+      << "every impact shakes, dodged or not";
+}
+
 TEST_F(bullet_manager_test, the_hit_shows_the_effect_of_its_damage_type) {
   listen_hub(vesk::logic::battle::battle_manager::EVENT_MAKE_EFFECT);
   auto gunner = unit_of(1, 10, 1, 200);  // pet 10 shoots gun hits (type 5)

@@ -20,7 +20,7 @@ namespace es = vesk::obj::equipment_sub;
 namespace {
 
 // The skill-target choice, answering one unit.
-class one_target : public vesk::logic::services::skill_target_service {
+class one_target : public vesk::logic::services::null_skill_target_service {
  public:
   explicit one_target(std::weak_ptr<vesk::obj::unit::unit> in_u) : u_(std::move(in_u)) {}
   std::vector<unit_ptr> find_target(int, vesk::obj::unit::unit*, int, int, int, int, bool) override {

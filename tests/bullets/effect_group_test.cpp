@@ -12,8 +12,11 @@
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
+#include "obj/effect/logic/info/particle/effect_base_info_particle.h"
+#include "obj/effect/logic/info/particle/effect_info_particle.h"
 #include "obj/effect/ui/bubble_msg_effect.h"
 #include "obj/effect/ui/effect_abstract.h"
+#include "obj/effect/ui/particle_effect/particle_effect.h"
 #include "obj/effect/ui/skeleton_effect/skeleton_effect.h"
 #include "obj/effect/ui/skeleton_effect/skeleton_effect_group.h"
 #include "obj/effect/ui/skill_bg_effect/img_alpha_ani.h"
@@ -23,9 +26,11 @@
 #include "obj/effect/ui/sprite_effect/sprite_effect_group.h"
 #include "obj/unit/ui/ui_scene.h"
 #include "platform/display/display_renderer.h"
+#include "platform/display/display_stage.h"
 #include "platform/display/movie_clip.h"
 #include "platform/display/quad.h"
 #include "ui/gpu/decoration.h"
+#include "ui/gpu/particle_obj.h"
 
 using namespace bullet_test;
 namespace eu = vesk::obj::effect::ui;
@@ -107,6 +112,41 @@ TEST_F(effect_group_test, the_death_effect_fits_the_parents_width_under_its_cap)
     steps(0.1);
     EXPECT_EQ(scene_->num_children(), 1) << "the one effect, pooled and taken again";
   }
+}
+
+TEST_F(effect_group_test, a_particle_effect_is_sized_for_its_parent_under_its_cap) {
+  namespace pi = vesk::obj::effect::logic::info::particle;
+  auto stage = vesk::platform::display_stage::create(1360, 768);
+  stage->add_child(scene_);  // particles load once on the display tree
+  // Without art the definition's start and end sizes are both 10.
+  struct row {
+    double max_scale, parent_width, scale_offset, info_scale_offset, size;
+  };
+  for (const row r : {row{1.5, 100, 1, 0, 15}, row{-1, 100, 0.2, 4, 20}, row{-1, 100, 0, 0.5, 50}, row{-1, 0, 1, 1, 10},
+                      row{3, 40, 0, 0, 10}}) {
+    SCOPED_TRACE(r.parent_width);
+    const pi::effect_base_info_particle base(900, "particle/none/", "none", -1, 0, 0, -1, r.max_scale);
+    const pi::effect_info_particle info(900, 900, true, 0x00FF00, r.info_scale_offset);
+    auto parent = make_node<display_object_container>();
+    if (r.parent_width > 0) parent->add_child(vesk::platform::quad::create(r.parent_width, 10, 0));
+    scene_->add_child(parent);
+    auto e = eu::particle_effect::particle_effect::create(900, base);
+    parent->add_child(e);
+    ASSERT_TRUE(e->set_info(parent.get(), &info, r.scale_offset));
+    e->show(0);
+    for (int i = 0; i < 10 && !e->particle_obj()->is_loaded(); ++i) step();
+    ASSERT_TRUE(e->particle_obj()->is_loaded());
+    EXPECT_DOUBLE_EQ(e->start_size(), r.size);
+    EXPECT_DOUBLE_EQ(e->end_size(), r.size);
+    EXPECT_DOUBLE_EQ(e->particle_obj()->start_size(), r.size);
+    EXPECT_EQ(e->particle_obj()->start_color(), 0xFF00FF00u) << "the info's colour";
+    EXPECT_TRUE(e->visible());
+    e->hide();
+    EXPECT_FALSE(e->particle_obj()->is_playing());
+    e->dispose();
+    e->dispose();  // a second disposal finds nothing left
+  }
+  stage->remove_child(scene_.get());
 }
 
 TEST_F(effect_group_test, effect_2_lingers_a_third_of_a_second_over_the_game_speed) {

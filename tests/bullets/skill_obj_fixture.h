@@ -8,6 +8,7 @@
 #include "contents/skill/logic/skill_effect_data.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "obj/skill_obj/skill_obj_list.h"
 #include "obj/skill_obj/skill_obj_manager.h"
@@ -24,6 +25,8 @@ class skill_obj_fixture : public bullet_fixture {
     vesk::logic::enums::HEIGHT = 768;
     effect_scene_ = vesk::platform::make_node<vesk::platform::display_object_container>();
     skills_ = std::make_unique<vs::skill_obj_list>();
+    // The field is the GPU root here: its frames move the falling spears and the fire trail.
+    vesk::logic::game::game_manager::getInstance().set_gpu_root(battle_root_);
     handles_.push_back(vesk::platform::listen(vs::skill_obj_manager::getInstance(),
                                               vs::skill_obj_manager::EVENT_MAKE_SKILL,
                                               [this](const vesk::platform::common_event& in_e) {
@@ -34,6 +37,7 @@ class skill_obj_fixture : public bullet_fixture {
   void TearDown() override {
     handles_.clear();
     skills_.reset();
+    vesk::logic::game::game_manager::getInstance().set_gpu_root(nullptr);
     effect_scene_.reset();
     vesk::logic::game::save_data::getInstance().game_speed_set(vesk::logic::game::game_enum::GAME_SPEED_TYPE_1X);
     bullet_fixture::TearDown();
@@ -55,10 +59,10 @@ class skill_obj_fixture : public bullet_fixture {
     return vs::skill_obj_manager::getInstance().make_skill(in_skill, in_from, in_targets, false, std::move(in_v),
                                                            in_target_type, 0);
   }
-  // The battle stage's order: the bullets, the skill objects, then the skeletal clock.
+  // The battle stage's order: the bullets, then the skeletal clock. The skill objects
+  // that move per frame follow the GPU root's frames themselves.
   void battle_frame(double in_elapsed) override {
     if (list_) list_->update(in_elapsed);
-    if (skills_) skills_->update(in_elapsed);
     vesk::platform::skeleton_world_clock::getInstance().advance_time(in_elapsed);
   }
   void frame_all() { step(); }

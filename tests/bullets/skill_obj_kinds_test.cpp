@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "bullets/skill_obj_fixture.h"
+#include "logic/game/game_etc_manager.h"
 #include "obj/skill_obj/item/type_each/skill_obj_each.h"
 #include "obj/skill_obj/item/type_each/skill_obj_each_data.h"
 #include "obj/skill_obj/item/type_one_particle/skill_obj_arrow_rain.h"
@@ -147,6 +148,43 @@ TEST_F(skill_obj_kinds_test, the_fireball_line_side_walks_from_the_aimed_edge_to
   EXPECT_TRUE(skills_->obj_vec().empty());
 }
 
+TEST_F(skill_obj_kinds_test, the_fireball_line_walks_from_before_its_caster_to_the_far_start_line) {
+  const double y = vesk::logic::game::game_etc_manager::getInstance().ground_pos_y_mid() - 30;
+  const auto columns = [&] {
+    std::vector<double> xs;
+    for (const auto& e : effects())
+      if (e.y == y) xs.push_back(e.x);
+    hub_.clear();
+    return xs;
+  };
+  struct row {
+    double x;
+    int dir;
+    std::vector<double> xs;
+  };
+  // Facing right: from centre x + 500, 150 px a step, until past 1460; facing left: from
+  // centre x - 400 until below -100. Standing near the edge it faces: no column at all.
+  for (const row& r :
+       {row{200, 2, {700, 850, 1000, 1150, 1300, 1450}}, row{1000, 1, {600, 450, 300, 150, 0}}, row{1000, 2, {}}}) {
+    SCOPED_TRACE(r.x);
+    auto caster = loose(1, 9, 1, {.hp = HP}, r.x);
+    caster->data()->set_target_dir(r.dir);
+    const int before = hits(*b_);
+    ASSERT_TRUE(cast(61, caster, {b_}, fixed(61, 10)));
+    const double hit = time_until_hurt(*b_, b_->hp(), 2);
+    EXPECT_NEAR(hit, r.xs.empty() ? 0 : 0.5, 0.05) << "the hit 0.5 s after the start, or at once without a line";
+    EXPECT_GE(time_until_done(2), 0);
+    EXPECT_EQ(columns(), r.xs);
+    EXPECT_EQ(hits(*b_), before + 1) << "one hit";
+  }
+  // Without a caster: the hit at once and done.
+  const int before = hits(*b_);
+  ASSERT_TRUE(cast(61, nullptr, {b_}, fixed(61, 10)));
+  run(50);
+  EXPECT_EQ(hits(*b_), before + 1);
+  EXPECT_TRUE(skills_->obj_vec().empty());
+}
+
 TEST_F(skill_obj_kinds_test, pink_flare_three_goes_to_each_target_then_repeats_the_last) {
   ASSERT_TRUE(cast(12, a_, {b_, c_}, fixed(27, 10)));
   for (int i = 0; i < 400 && !skills_->obj_vec().empty(); ++i) frame_all();
@@ -192,6 +230,7 @@ TEST_F(skill_obj_kinds_test, dragons_claw_strikes_three_times_each_then_once_mor
 }
 
 TEST_F(skill_obj_kinds_test, spear_rain_drops_fifteen_spears_lands_once_and_completes_when_all_are_gone) {
+  battle_listener_.reset();  // no battle work on these frames: the spears fall on the root's frames alone
   ASSERT_TRUE(cast(71, a_, {b_, c_}, fixed(27, 10)));
   auto* rain = dynamic_cast<vs::item::type_one_sprite::skill_obj_spear_rain*>(skills_->obj_vec().at(0).get());
   ASSERT_TRUE(rain);
@@ -245,6 +284,8 @@ TEST_F(skill_obj_kinds_test, fire_line_dashes_the_caster_across_and_arrow_rain_a
   stage->add_child(effect_scene_);
   // A player-side fighter 100 wide at x 300 facing right: the dash ends at the enemy
   // start line (1460) + 100; the trail grows to dx behind it; then it waits at -100 - 100.
+  // No battle work on these frames: the trail grows on the display root's frames alone.
+  battle_listener_.reset();
   auto pet = loose(1, 7, 1, {.hp = HP, .width = 100}, 300);
   pet->data()->set_target_dir(2);
   ASSERT_TRUE(cast(60, pet, {b_}, fixed(27, 10)));

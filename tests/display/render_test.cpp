@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -266,6 +267,30 @@ TEST_F(application_test, deactivation_suspends_frame_logic_and_reports_to_the_de
   EXPECT_TRUE(device_services::getInstance().active());
   app.run_frame(1 / 60.0);
   EXPECT_EQ(frames_seen, 2);
+}
+
+// Ten seconds of frames on the stepped clock: every frame is one nominal frame, timers
+// fire by frame count, the calendar moves with the frames, and no frame waits.
+TEST_F(application_test, fast_headless_run_steps_a_nominal_frame_without_waiting) {
+  application app;
+  application_config cfg;
+  cfg.headless = true;
+  cfg.fast = true;
+  cfg.frames = 600;
+  const auto wall_start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(app.init(cfg));
+  const int64_t epoch_start = current_clock().epoch_ms();
+  std::vector<double> steps;
+  app.set_frame_hook([&](double in_seconds) { steps.push_back(in_seconds); });
+  std::size_t timer_frame = 0;
+  event_loop::getInstance().set_timeout([&] { timer_frame = steps.size() + 1; }, 5000);
+
+  EXPECT_EQ(app.run(), 0);
+  ASSERT_EQ(steps.size(), 600u);
+  for (double s : steps) ASSERT_NEAR(s, 1 / 60.0, 1e-9);
+  EXPECT_EQ(timer_frame, 300u) << "the 5 s timer fires in the frame that reaches 5 s";
+  EXPECT_NEAR(static_cast<double>(current_clock().epoch_ms() - epoch_start), 10000, 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - wall_start, std::chrono::seconds(5)) << "a paced run takes 10 s";
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(story_rewards, the_walk_back_leaves_to_the_left_and_records_the_clear) {
 }
 
 // A story feature that has a story for every stage.
-struct story_always : vesk::logic::services::story_service {
+struct story_always : vesk::logic::services::null_story_service {
   std::vector<int> asked;
   bool check_start(int32_t in_stage, bool) override {
     asked.push_back(in_stage);

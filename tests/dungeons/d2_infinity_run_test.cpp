@@ -37,6 +37,7 @@
 #include "stages/dungeon_infinity/state/state_monster_appear_move.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/common/profile.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -54,7 +55,7 @@ using popup_enums = vesk::ui::popup::gpu::popup_enums;
 constexpr int INFINITY_ID = 21;
 constexpr int GAME_TYPE_INFINITY = 2;
 
-struct recording_ranking : vesk::logic::services::ranking_service {
+struct recording_ranking : vesk::logic::services::null_ranking_service {
   std::vector<int> stages;
   bool ranking_infinity_set(int32_t in_stage) override {
     stages.push_back(in_stage);
@@ -180,6 +181,26 @@ TEST_F(infinity_run, a_fail_goes_one_stage_back_saved_at_once_and_stage_one_stay
     ASSERT_TRUE(until_state(e::STATE_BATTLE));
     EXPECT_EQ(stage()->game_data()->stage_level(), r.back);
   }
+}
+
+TEST_F(infinity_run, during_a_game_the_hud_switches_at_once_without_a_fade) {
+  enter();
+  ASSERT_TRUE(until_state(e::STATE_BATTLE));
+  auto* c = dynamic_cast<vesk::stages::dungeon_infinity::controller*>(stage()->controller());
+  ASSERT_NE(c, nullptr);
+  const auto& hud = stage()->ui_scene_abstract();
+  ASSERT_TRUE(hud && hud->visible());
+  c->set_visible_ui(false, true);
+  EXPECT_FALSE(hud->visible());
+  c->set_visible_ui(true, true);
+  EXPECT_TRUE(hud->visible());
+  EXPECT_EQ(hud->alpha(), 1);
+  // A fade left running by an earlier switch does not undo the switch later.
+  hud->hide(0, 0.3);
+  c->set_visible_ui(true, true);
+  frames_until([] { return false; }, 500);
+  EXPECT_TRUE(hud->visible());
+  EXPECT_EQ(hud->alpha(), 1);
 }
 
 TEST_F(infinity_run, the_clear_at_the_front_reports_and_grants_the_animal_of_its_stage) {

@@ -11,6 +11,7 @@
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/contents/obj/btn_direct_enter.h"
 #include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/berry_inven.h"
 #include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/list/item.h"
@@ -112,6 +113,25 @@ TEST_F(d3_select_widgets, the_countdown_runs_below_the_maximum_and_hides_when_fu
   EXPECT_EQ(c->marks()->marks(), std::vector<bool>(5, true));
   c->dispose();
   ASSERT_TRUE(pool.set_info(1, 5, 600)) << "nothing listens once disposed";
+}
+
+TEST_F(d3_select_widgets, with_server_contents_a_free_entry_is_tested_without_spending_and_spent_for_real) {
+  go_online();
+  server_->on_reply("dungeon_cooltime_sub_req", {"1"});
+  auto& pool = dungeon_cooltime_manager::getInstance();
+  auto& rules = contents::dungeon::logic::dungeon_manager::getInstance();
+  ASSERT_TRUE(pool.set_info(2, 5, 100));
+  ASSERT_TRUE(pool.is_enable_use());
+  // No price is known and the wallet is empty: only the free entry can answer.
+  EXPECT_TRUE(rules.use_admission_fee(false));
+  EXPECT_EQ(pool.count(), 2u);
+  EXPECT_TRUE(rules.use_admission_fee(true));
+  EXPECT_EQ(pool.count(), 1u);
+  ASSERT_TRUE(test::pump_until([this] { return server_->count("dungeon_cooltime_sub_req") == 1; }));
+  EXPECT_TRUE(rules.use_admission_fee(true));
+  EXPECT_EQ(pool.count(), 0u);
+  EXPECT_FALSE(rules.use_admission_fee(false)) << "the pool is empty and no price is known";
+  ASSERT_TRUE(test::pump_until([this] { return server_->count("dungeon_cooltime_sub_req") == 2; }));
 }
 
 TEST_F(d3_select_widgets, answers_without_time_left_ask_again_but_only_a_few_times_in_a_row) {

@@ -14,6 +14,7 @@
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/enums.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
@@ -22,6 +23,8 @@
 #include "logic/lang/lang_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/skill_obj/skill_obj_list.h"
+#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
 #include "obj/unit/unit.h"
@@ -41,6 +44,7 @@
 #include "support/fake_services.h"
 #include "support/game_boot.h"
 #include "support/harness.h"
+#include "support/skill_tables.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -140,6 +144,26 @@ TEST_F(story_run, a_failed_stage_drops_one_stage_and_the_run_starts_again_there)
   EXPECT_EQ(records.get_play_count(STORY), 0);
   ASSERT_TRUE(frames_until([this] { return state() == dungeon_story_enum::STATE_BATTLE; }, 30000));
   EXPECT_EQ(stage()->character_scene()->enemy_team()->unit_items_alive().size(), 6u);
+}
+
+TEST_F(story_run, a_fail_throws_away_the_skill_objects_still_on_the_field) {
+  vesk::test::load_skill_tables();
+  enter();
+  auto s = stage();
+  auto hero = s->character_scene()->my_team()->hero();
+  const auto targets = s->character_scene()->enemy_team()->unit_items_alive();
+  ASSERT_TRUE(hero && !targets.empty());
+  constexpr int SPEAR_RAIN = 71;  // falls over many frames
+  auto values = std::make_shared<const vesk::contents::skill::logic::skill_effect_data>(27, -1, 1, 1, -1, nullptr, 1,
+                                                                                        false, 0, 0, false);
+  ASSERT_TRUE(vesk::obj::skill_obj::skill_obj_manager::getInstance().make_skill(SPEAR_RAIN, hero, {targets[0]}, false,
+                                                                                std::move(values), 0, 0));
+  ASSERT_EQ(s->skill_obj()->obj_vec().size(), 1u);
+  auto* c = dynamic_cast<vesk::stages::dungeon_story::controller*>(s->controller());
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(c->set_fail());  // the fail state runs at once, then bridges to the walk
+  EXPECT_TRUE(s->skill_obj()->obj_vec().empty());
+  vesk::test::clear_skill_tables();
 }
 
 TEST_F(story_run, the_thirty_first_start_of_a_stay_syncs_and_counts_again_from_zero) {

@@ -8,6 +8,7 @@
 
 #include "game_objs/game_obj_fixture.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/services/registry.h"
 #include "obj/game_obj/logic/data/game_obj_ghost_info.h"
 #include "obj/game_obj/ui/type/game_obj_drum.h"
 #include "obj/game_obj/ui/type/game_obj_ghost.h"
@@ -18,6 +19,7 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
+#include "support/berserker_counter.h"
 
 namespace {
 
@@ -70,17 +72,23 @@ TEST_F(game_obj_kinds, ghost_copies_its_unit_and_takes_its_own_share_of_the_make
 }
 
 TEST_F(game_obj_kinds, pobi_ghost_turns_berserk_by_its_makers_probability) {
+  auto skills = std::make_shared<vesk::test::berserker_counter>();
+  vesk::logic::services::registry::install<vesk::logic::services::skill_service>(skills);
   struct {
     std::any info;
     bool berserk;
   } cases[] = {{1.0, true}, {1, true}, {-0.5, false}, {std::string("1"), false}, {std::any{}, false}};
   for (auto& c : cases) {
+    skills->starts = 0;
     auto pobi =
         std::static_pointer_cast<game_obj_pobi_ghost>(make(13, 4, true, stats{100, 100, 100, 100, 100}, -1, 0, c.info));
     EXPECT_EQ(pobi->is_berserker(), c.berserk);
     EXPECT_EQ(pobi->armature_name(), "pet_pobi");
     loaded(pobi);
-    EXPECT_EQ(pobi->is_berserker_mode(), c.berserk) << "berserker mode again after the list's reset";
+    EXPECT_EQ(skills->starts > 0, c.berserk) << "the berserker rule runs after the list's reset";
+    const int before = skills->starts;
+    pobi->reset();
+    EXPECT_EQ(skills->starts, before + (c.berserk ? 1 : 0)) << "and again at every reset";
   }
 }
 

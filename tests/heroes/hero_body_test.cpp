@@ -25,7 +25,7 @@ using vesk::obj::unit::model::dress_data;
 
 // Part p of a set holds item 10 + p, whose base record's dress is 100 + item; costume 0
 // has dress 200, other costumes none.
-struct worn_items : vesk::logic::services::equipment_service {
+struct worn_items : vesk::logic::services::null_equipment_service {
   std::vector<std::pair<int, int>> asked;  // (set, team)
   int32_t get_inventory_index(int32_t in_set, int32_t in_part, int32_t in_team) override {
     asked.emplace_back(in_set, in_team);

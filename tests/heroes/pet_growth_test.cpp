@@ -97,6 +97,32 @@ TEST_F(pet_growth, level_up_is_refused_without_gold_or_pet) {
   EXPECT_FALSE(manager().level_up(-1, false, false));
 }
 
+TEST_F(pet_growth, reinforcement_pays_rebirth_points_and_is_free_in_its_tutorial_which_moves_on) {
+  own({{"2", {{"l", 40}, {"st", 3}}}});
+  auto& user = logic::user::user_data::getInstance();
+  EXPECT_FALSE(manager().reinforcement(2)) << "no rebirth points";
+  const double price = logic::formula::formula_manager::getInstance().get_reinforment_cost(0, 3);
+  ASSERT_TRUE(user.rebirth_point_add(price + 5, "", false));
+  ASSERT_TRUE(manager().reinforcement(2));
+  EXPECT_DOUBLE_EQ(user.rebirth_point(), 5);
+  EXPECT_EQ(pets().get_item(2)->reinforcement_lv(), 1);
+  EXPECT_EQ(missions_.back(), (std::pair<int32_t, int32_t>{pet_manager::MISSION_PET_REINFORCEMENT, 1}));
+
+  auto& tuto = fake<fake_tutorial>();
+  tuto.on_is_playing = [](int in_type) { return in_type == pet_manager::TUTORIAL_REINFORCEMENT; };
+  std::vector<std::pair<int, int>> steps;
+  tuto.on_next_step_if_playing = [&steps](int in_a, int in_b) {
+    steps.emplace_back(in_a, in_b);
+    return true;
+  };
+  ASSERT_TRUE(manager().reinforcement(2));
+  EXPECT_DOUBLE_EQ(user.rebirth_point(), 5) << "free in the tutorial";
+  EXPECT_EQ(pets().get_item(2)->reinforcement_lv(), 2);
+  EXPECT_EQ(
+      steps,
+      (std::vector<std::pair<int, int>>{{pet_manager::TUTORIAL_REINFORCEMENT, pet_manager::TUTORIAL_REINFORCEMENT}}));
+}
+
 TEST_F(pet_growth, automatic_level_up_applies_a_paid_level_without_saving_or_events) {
   own({{"1", {{"l", 3}}}});
   give_gold(500);

@@ -333,6 +333,18 @@ TEST_F(pet_parties, free_tickets_count_clamp_and_report_the_asked_value) {
   EXPECT_EQ(tickets.get_count(4), 3);
 }
 
+TEST_F(pet_parties, free_tickets_keep_the_order_their_types_were_first_given_across_a_reload) {
+  ASSERT_TRUE(boot_load());
+  auto& tickets = obj::pet::logic::pet_free::pet_free_info_manager::getInstance();
+  for (int type : {5, 2, 0}) ASSERT_TRUE(tickets.add_count(type, 1));
+  const json empty = json::object();
+  ASSERT_TRUE(tickets.load_info(&empty));
+  ASSERT_TRUE(tickets.index_vec().empty());
+  ASSERT_TRUE(obj::pet::logic::data::save_free_data::getInstance().load());
+  EXPECT_EQ(tickets.index_vec(), (std::vector<int32_t>{5, 2, 0}));
+  EXPECT_EQ(tickets.get_count(2), 1);
+}
+
 TEST_F(pet_parties, paid_pick_counters_of_three_kinds) {
   ASSERT_TRUE(boot_load());
   auto& counters = obj::pet::logic::pet_fix_free::pet_fix_free_info_manager::getInstance();

@@ -20,7 +20,9 @@ using obj::pet::logic::data::pet_data;
 
 class pet_table : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  // Each test starts from an unloaded table: a suite-wide reset left the table that an
+  // earlier test had loaded to the next one, in whatever order the tests ran.
+  void SetUp() override {
     logic::lang::lang_manager::getInstance().set_lang(0);
     local_data::getInstance().clear();
   }

@@ -2,7 +2,9 @@
 // boots, arrives in the lobby, presses start (--start-dungeon) and runs the main
 // dungeon by itself. Ten stages are cleared without a loss with the enemy counts and
 // gold of their waves, the dungeon save group then reads 11 / 11 / 11 with ten plays,
-// and a restart of the game continues at stage 11 with that record intact.
+// and a restart of the game continues at stage 11 with that record intact. These runs
+// use --fast; one run at real speed shows that pacing changes none of what is saved.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -37,11 +39,16 @@ struct stage_start {
 // The game's trace lines of one run, read from its output until in_stop matches a
 // line; the game is then killed (every save is its own committed transaction, so the
 // kill loses nothing). A run that ends by itself ends the reading too.
+enum class pace { fast, real_time };
+
 class game_run {
  public:
-  game_run(const fs::path& in_data, const std::regex& in_stop) {
+  game_run(const fs::path& in_data, const std::regex& in_stop, pace in_pace = pace::fast) {
     int out[2];
     if (pipe(out) != 0) return;
+    // A small pipe holds a fast game back: once the reading stops at in_stop, the game
+    // blocks within a few lines of output instead of playing on until the kill lands.
+    (void)fcntl(out[0], F_SETPIPE_SZ, 4096);
     pid_ = fork();
     if (pid_ == 0) {
       dup2(out[1], STDOUT_FILENO);
@@ -50,8 +57,11 @@ class game_run {
       close(out[1]);
       const std::string data = in_data.string();
       // A cap far beyond the run, so that a game that never gets there still ends.
-      execl(VESK_GAME_BINARY, VESK_GAME_BINARY, "--headless", "--mode", "local", "--data-dir", data.c_str(),
-            "--start-dungeon", "--frames", "60000", static_cast<char*>(nullptr));
+      std::vector<const char*> args{VESK_GAME_BINARY,  "--headless", "--mode", "local",    "--data-dir", data.c_str(),
+                                    "--start-dungeon", "--seed",     "20",     "--frames", "60000"};
+      if (in_pace == pace::fast) args.push_back("--fast");
+      args.push_back(nullptr);
+      execv(VESK_GAME_BINARY, const_cast<char* const*>(args.data()));
       _exit(127);
     }
     close(out[1]);
@@ -98,6 +108,7 @@ class game_run {
 // The main dungeon's record as the game saved it.
 struct record {
   int current, best_this_run, best_all_time, play_count;
+  bool operator==(const record&) const = default;
 };
 record saved_record(const fs::path& in_data) {
   vesk::test::reset_all();
@@ -112,10 +123,15 @@ record saved_record(const fs::path& in_data) {
   return r;
 }
 
-TEST(playable, ten_stages_run_by_themselves_and_the_save_carries_on_after_a_restart) {
-  const fs::path data = fs::path(VESK_BINARY_DIR) / "test-tmp" / "playable";
+fs::path fresh_folder(const std::string& in_name) {
+  const fs::path data = fs::path(VESK_BINARY_DIR) / "test-tmp" / in_name;
   fs::remove_all(data);
   fs::create_directories(data);
+  return data;
+}
+
+TEST(playable, ten_stages_run_by_themselves_and_the_save_carries_on_after_a_restart) {
+  const fs::path data = fresh_folder("playable");
 
   const game_run first(data, std::regex(R"(\[dungeon_story\] cleared stage 10:)"));
   ASSERT_TRUE(first.stopped()) << "the run never cleared stage 10";
@@ -145,6 +161,24 @@ TEST(playable, ten_stages_run_by_themselves_and_the_save_carries_on_after_a_rest
   const record restarted = saved_record(data);
   EXPECT_EQ(restarted.current, 11);
   EXPECT_EQ(restarted.play_count, 10);
+}
+
+// The one run at real speed: paced at 60 frames a second it saves the record that the
+// fast run with the same seed saves, up to the first stage cleared. (The gold is not
+// compared: the kinds of drops are rolled, and real frame times vary the rolls made.)
+TEST(playable, a_paced_run_saves_what_a_fast_run_saves) {
+  const std::regex cleared_first(R"(\[dungeon_story\] cleared stage 1:)");
+  const fs::path fast_data = fresh_folder("playable-fast");
+  const game_run fast(fast_data, cleared_first, pace::fast);
+  const fs::path paced_data = fresh_folder("playable-paced");
+  const game_run paced(paced_data, cleared_first, pace::real_time);
+  ASSERT_TRUE(fast.stopped());
+  ASSERT_TRUE(paced.stopped());
+  EXPECT_EQ(paced.cleared(), fast.cleared());
+  EXPECT_EQ(paced.starts().size(), fast.starts().size());
+  const record fast_record = saved_record(fast_data);
+  EXPECT_EQ(fast_record, (record{2, 2, 2, 1}));
+  EXPECT_EQ(saved_record(paced_data), fast_record);
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_P(binary_boot_test, boots_headless_and_exits_cleanly) {
     ASSERT_TRUE(vesk::platform::write_file(dir / "data" / "storage.db", "not a database"));
   }
   std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 90 '" +
-                    std::string(VESK_GAME_BINARY) + "' --headless " + c.args + " --assets-dir '" +
+                    std::string(VESK_GAME_BINARY) + "' --headless --fast " + c.args + " --assets-dir '" +
                     (dir / "assets").string() + "' --data-dir '" + (dir / "data").string() + "' --screenshot '" +
                     shot.string() + "' 2> stderr.txt > stdout.txt";
   int rc = std::system(cmd.c_str());

@@ -7,6 +7,7 @@
 #include "back_btn_manager.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "l1_fixture.h"
 #include "logic/game/game_enum.h"
@@ -23,6 +24,8 @@
 #include "sound/sound_enum.h"
 #include "stages/dungeon_dragon/bg/bg_list.h"
 #include "stages/world/brain.h"
+#include "stages/world/game_ui/btn_start.h"
+#include "stages/world/game_ui/deco/duran.h"
 #include "stages/world/infinity_lobby/util_bg_manager.h"
 #include "stages/world/scene/character_scene.h"
 #include "stages/world/scene/deco_btm_scene.h"
@@ -33,6 +36,7 @@
 #include "support/skill_tables.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/gpu/decoration.h"
+#include "ui/gpu/particle_obj.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
@@ -163,13 +167,20 @@ TEST_F(world_stage, the_infinity_lobby_chooser) {
     EXPECT_EQ(t, -1);
 }
 
-TEST_F(world_stage, the_infinity_lobby_shows_its_background_and_smoke) {
+TEST_F(world_stage, the_infinity_lobby_shows_its_background_smoke_and_walking_duran) {
   set_dungeon(21, 40, 40);
   lobby();
   EXPECT_EQ(stage_world::current_lobby_kind(), stage_world::lobby_kind::infinity_lobby);
   ASSERT_TRUE(world()->bg_manager());
   EXPECT_EQ(world()->bg_manager()->bg_type(), 309);
   EXPECT_EQ(world()->bg_manager()->field_type(), 301);
+  // Duran walks from the left edge along y 230.
+  const auto duran = world()->deco_btm_scene()->duran();
+  ASSERT_NE(duran, nullptr);
+  EXPECT_EQ(duran->y(), 230);
+  EXPECT_TRUE(duran->visible());
+  EXPECT_GT(duran->x(), 0);
+  EXPECT_LT(duran->x(), 50);
   EXPECT_TRUE(save_screen("l1_lobby_infinity.png"));
 }
 
@@ -241,6 +252,24 @@ TEST_F(world_stage, the_crystal_of_the_dragon_room_asks_before_the_trial_intro_s
 namespace l1_test {
 namespace {
 
+TEST_F(world_stage, the_dragon_room_lights_its_sky_over_the_screen_width_until_a_dungeon_entry) {
+  lobby();
+  auto btm = world()->deco_btm_scene();
+  const auto light = btm->light();
+  ASSERT_NE(light, nullptr);
+  EXPECT_NE(light->full_path().find("worldmap_light"), std::string::npos);
+  ASSERT_TRUE(light->is_loaded());
+  EXPECT_EQ(light->emitter_x(), 0);
+  EXPECT_EQ(light->emitter_y(), 0);
+  EXPECT_EQ(light->emitter_x_variance(), vesk::logic::enums::WIDTH);
+  EXPECT_EQ(light->emitter_y_variance(), 500);
+  EXPECT_TRUE(light->is_playing());
+  EXPECT_TRUE(light->visible());
+  game_manager::getInstance().dispatch_event("enter_dungeon_dragon");
+  EXPECT_FALSE(light->visible()) << "hidden at once with the layer's fade";
+  EXPECT_FALSE(light->is_playing());
+}
+
 TEST_F(world_stage, a_dungeon_entry_from_the_lobby_needs_idle_and_darkens_the_room) {
   lobby();
   ASSERT_TRUE(world()->brain()->change_state(vesk::stages::world::world_enum::STATE_INTRO_MOVE));
@@ -255,6 +284,51 @@ TEST_F(world_stage, a_dungeon_entry_from_the_lobby_needs_idle_and_darkens_the_ro
   EXPECT_NEAR(bg->bright(), -0.73, 0.01);
   EXPECT_FALSE(world()->ui_scene()->visible());
   EXPECT_FALSE(world()->deco_btm_scene()->visible());
+}
+
+// Left for the main dungeon while it still waits for its atlas (the headless start's
+// old race): the lobby stops its build and never shows itself over the battle.
+TEST_F(world_stage, a_lobby_left_while_it_builds_never_shows_itself_over_the_next_stage) {
+  auto& stages = stage_manager::getInstance();
+  ASSERT_TRUE(stages.change_stage(1));
+  ASSERT_EQ(world()->brain(), nullptr) << "the outgame atlas arrives on a later frame";
+  ASSERT_TRUE(stages.change_stage(20));
+  run_ms(3000);
+  EXPECT_EQ(current_stage(), 20u);
+  EXPECT_FALSE(world()->visible());
+  EXPECT_EQ(world()->brain(), nullptr);
+  // Coming back builds and shows it as ever.
+  ASSERT_TRUE(stages.change_stage(1));
+  ASSERT_TRUE(frames_until([] { return state() == 0; }, 5000));
+  EXPECT_TRUE(world()->visible());
+}
+
+TEST_F(world_stage, the_headless_start_presses_start_once_the_lobby_has_arrived) {
+  EXPECT_FALSE(world()->press_start()) << "not built";
+  stage_world::press_start_once_arrived();
+  ASSERT_TRUE(stage_manager::getInstance().change_stage(1));
+  int pressed_in = -1;
+  auto btn_clicked = [] {
+    auto w = world();
+    return w && w->ui_scene() && w->ui_scene()->btn_start() && w->ui_scene()->btn_start()->did_click();
+  };
+  ASSERT_TRUE(frames_until(
+      [&] {
+        if (pressed_in < 0 && btn_clicked()) pressed_in = state();
+        return pressed_in >= 0;
+      },
+      5000));
+  // Pressed in the idle lobby: the exit walk follows, then the main dungeon.
+  EXPECT_EQ(pressed_in, static_cast<int>(vesk::stages::world::world_enum::STATE_MOVE));
+  ASSERT_TRUE(frames_until([] { return current_stage() == 20; }, 10000));
+  run_ms(1000);
+  EXPECT_FALSE(world()->visible());
+  // Once only: the next lobby is left alone.
+  ASSERT_TRUE(stage_manager::getInstance().change_stage(1));
+  ASSERT_TRUE(frames_until([] { return state() == 0; }, 5000));
+  run_ms(500);
+  EXPECT_EQ(state(), 0);
+  EXPECT_FALSE(btn_clicked());
 }
 
 }  // namespace
@@ -359,7 +433,7 @@ TEST_F(world_stage, a_pet_refresh_changes_only_the_pet_it_names_and_minus_one_re
 namespace l1_test {
 namespace {
 
-TEST_F(world_stage, equipping_a_monster_skill_brings_its_monster_and_another_skill_takes_it_away) {
+TEST_F(world_stage, equipping_a_monster_skill_brings_its_monster_and_another_skill_or_set_takes_it_away) {
   vesk::test::load_skill_tables();
   namespace sk = vesk::contents::skill::logic;
   auto& skills = sk::skill_manager::getInstance();
@@ -387,6 +461,13 @@ TEST_F(world_stage, equipping_a_monster_skill_brings_its_monster_and_another_ski
   equip(plain, plain);
   EXPECT_EQ(count(), 1) << "a plain skill over a plain one changes nothing";
   equip(MONSTER_SKILL, plain);
+  EXPECT_EQ(count(), 0);
+  // A change of skill set brings the new set's monster skill, here none.
+  equip(-1, MONSTER_SKILL);
+  ASSERT_EQ(count(), 1);
+  auto& sets = sk::set_info::skill_set_info_manager::getInstance();
+  ASSERT_EQ(sets.get_skill_index(1, 0), -1);
+  sets.set_current_set_index(1);
   EXPECT_EQ(count(), 0);
   vesk::test::clear_skill_tables();
 }

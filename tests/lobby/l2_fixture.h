@@ -48,7 +48,7 @@ constexpr double FRAME_MS = 1000.0 / 60.0;
 inline std::string screens_dir() { return std::string(VESK_BINARY_DIR) + "/screens/"; }
 
 // Service doubles that answer what the test set.
-struct rebirth_double : svc::rebirth_service {
+struct rebirth_double : svc::null_rebirth_service {
   double ratio = 0;
   double earn = 0;
   void set_buff_ratio(double in_ratio) override {
@@ -58,31 +58,31 @@ struct rebirth_double : svc::rebirth_service {
   double buff_ratio() override { return ratio; }
   double earn_rebirth_point() override { return earn; }
 };
-struct shop_double : svc::shop_service {
+struct shop_double : svc::null_shop_service {
   int32_t day = -1;
   int32_t goods_period_day() override { return day; }
 };
-struct dungeon_double : svc::dungeon_service {
+struct dungeon_double : svc::null_dungeon_service {
   double remain = -1;
   int32_t soul_stones = 0;
   double get_remain_sec(int32_t) override { return remain; }
   int32_t reserved_soul_stone() override { return soul_stones; }
 };
-struct reward_box_double : svc::reward_box_service {
+struct reward_box_double : svc::null_reward_box_service {
   bool ready = false;
   bool full = false;
   bool has_enable_receive_reward() override { return ready; }
   bool is_full() override { return full; }
 };
-struct mission_double : svc::mission_service {
+struct mission_double : svc::null_mission_service {
   bool ready = false;
   bool has_enable_receive_reward() override { return ready; }
 };
-struct event_double : svc::event_service {
+struct event_double : svc::null_event_service {
   bool has = false;
   bool has_event() override { return has; }
 };
-struct equipment_double : svc::equipment_service {
+struct equipment_double : svc::null_equipment_service {
   bool card = false;
   bool is_exist_card() override { return card; }
 };

@@ -24,7 +24,7 @@ using vesk::ui::popup::gpu::popup_manager;
 
 // The story feature as the story stage sees it: the reserved index, the next stage of
 // each story, and the stories recorded as shown.
-struct fake_story : vesk::logic::services::story_service {
+struct fake_story : vesk::logic::services::null_story_service {
   int reserved_show_index() override { return reserved; }
   void set_reserved_show_index(int in_index) override { reserved = in_index; }
   int get_stage_id(int in_index) override {

@@ -49,12 +49,12 @@ using json = nlohmann::json;
 info::animal_info_manager& owned() { return info::animal_info_manager::getInstance(); }
 util::animal_manager& service() { return util::animal_manager::getInstance(); }
 
-class fake_dungeons : public vesk::logic::services::dungeon_service {
+class fake_dungeons : public vesk::logic::services::null_dungeon_service {
  public:
   int32_t get_max_stage_all_time(int32_t in_index) override { return in_index == 21 ? best : 0; }
   int32_t best = 0;
 };
-class fake_crafting : public vesk::logic::services::crafting_service {
+class fake_crafting : public vesk::logic::services::null_crafting_service {
  public:
   bool soul_stone_sub(int in_type, int in_count) override {
     if (in_type != 0 || in_count < 1 || in_count > stones) return false;
@@ -217,6 +217,27 @@ TEST_F(animals, owned_set_is_saved_and_refuses_what_it_cannot_do) {
   EXPECT_TRUE(owned().reset());
   EXPECT_EQ(owned().index_vec(), (std::vector<int>{0}));
   EXPECT_EQ(owned().get_item(0)->lv(), 1);
+}
+
+TEST_F(animals, stored_sets_come_back_in_the_order_they_were_added) {
+  for (int index : {5, 0, 3}) ASSERT_TRUE(owned().add_item(index, false, false));
+  auto& group = data::save_data::getInstance();
+  const std::string text = group.make_save_str(false);
+  owned().clear();
+  ASSERT_TRUE(group.load_internal(text, false));
+  EXPECT_EQ(owned().index_vec(), (std::vector<int>{5, 0, 3}));
+
+  // The shop's 48 offers (numbers past 9, in drawn order) likewise.
+  auto& shop = info::animal_shop_info_manager::getInstance();
+  shop.clear();
+  ASSERT_TRUE(shop.remake());
+  const auto drawn = shop.index_vec();
+  auto& shop_group = data::save_data_shop::getInstance();
+  const std::string shop_text = shop_group.make_save_str(false);
+  shop.clear();
+  ASSERT_TRUE(shop_group.load_internal(shop_text, false));
+  EXPECT_EQ(shop.index_vec(), drawn);
+  shop.clear();
 }
 
 TEST_F(animals, buying_checks_the_stage_and_the_soul_stones) {

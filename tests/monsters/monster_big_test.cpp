@@ -155,6 +155,30 @@ TEST_F(monster_bigs, bolteron_giant_loads_with_its_head_as_one_and_its_head_take
   EXPECT_TRUE(enemy_->monster_big_obj_items().empty());
 }
 
+TEST_F(monster_bigs, bolteron_giant_keeps_attacking_and_its_skill_state_lasts_its_own_duration) {
+  auto boss = reserve_boss(3, 1);
+  ASSERT_TRUE(boss);
+  auto head = boss->items()[0];
+  // The end of a strike: the cooldown starts, the head is home, and the boss stays in
+  // its attack state to strike again.
+  boss->brain()->change_state(unit_enum::STATE_ATTACK);
+  head->set_x(900);
+  boss->model()->dispatch_event(vesk::platform::common_event(unit_enum::EVENT_ATTACK_ANI_END));
+  EXPECT_EQ(boss->brain()->current_state_type(), unit_enum::STATE_ATTACK);
+  EXPECT_FALSE(boss->is_attack_cooltime_ok());
+  EXPECT_DOUBLE_EQ(head->x(), 670);
+
+  // The end of the skill animation leaves the skill state alone: it lasts its 2 s (at
+  // game speed 1).
+  boss->set_idle();
+  ASSERT_TRUE(boss->set_skill_state(true));
+  ASSERT_EQ(boss->brain()->current_state_type(), unit_enum::STATE_USE_SKILL);
+  boss->model()->dispatch_event(vesk::platform::common_event(unit_enum::EVENT_SKILL_ANI_END));
+  EXPECT_EQ(boss->brain()->current_state_type(), unit_enum::STATE_USE_SKILL);
+  const double sec = fight_until([&] { return boss->brain()->current_state_type() != unit_enum::STATE_USE_SKILL; }, 5);
+  EXPECT_NEAR(sec, 2, 0.05);
+}
+
 TEST_F(monster_bigs, bolteron_giant_fights_a_seeded_battle_to_its_end) {
   std::vector<monster_ptr> mine;
   for (int i = 0; i < 5; ++i) mine.push_back(make(1, 2, 40, 200 + 40 * i, 470 + 4 * i));
@@ -183,7 +207,7 @@ TEST_F(monster_bigs, bolteron_giant_fights_a_seeded_battle_to_its_end) {
 }
 
 // A tutorial that runs the given tutorial types.
-class running_tutorial : public vesk::logic::services::tutorial_service {
+class running_tutorial : public vesk::logic::services::null_tutorial_service {
  public:
   explicit running_tutorial(int in_type) : type_(in_type) {}
   bool is_playing(int in_type) override { return in_type == type_; }
@@ -285,7 +309,7 @@ class counted : public K, public cast_log {
   int right_ability_;
 };
 
-class mission_counter : public vesk::logic::services::mission_service {
+class mission_counter : public vesk::logic::services::null_mission_service {
  public:
   std::vector<std::pair<int, int>> added;
   using mission_service::add_value;

@@ -16,7 +16,6 @@
 #include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
-#include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
 #include "monster_kind_fixture.h"
 #include "obj/monster/logic/data/monster_make_data.h"
@@ -47,6 +46,7 @@
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "platform/display/display_renderer.h"
+#include "support/fake_services.h"
 #include "support/skill_tables.h"
 
 namespace {
@@ -270,37 +270,36 @@ TEST_F(monster_kinds, expedition_monster_always_faces_left) {
   EXPECT_EQ(skull->data()->target_dir(), unit_enum::DIR_LEFT);
 }
 
-class counting_skills : public vesk::logic::services::skill_service {
- public:
-  bool berserker_mode_start(vesk::obj::unit::unit&, double in_prob, double in_duration) override {
+TEST_F(monster_kinds, black_slime_berserker_is_drawn_once_and_restarts_after_reset_and_revival) {
+  // Counts the starts and hands them on to the installed skill rules.
+  auto& skills = vesk::test::fake<vesk::test::fake_skill>();
+  int starts = 0;
+  skills.on_berserker_mode_start = [&](vesk::obj::unit::unit& in_unit, double in_prob, double in_duration) {
     EXPECT_DOUBLE_EQ(in_prob, 1);
     EXPECT_DOUBLE_EQ(in_duration, 99999);
     ++starts;
-    return true;
-  }
-  int starts = 0;
-};
-
-TEST_F(monster_kinds, black_slime_berserker_is_drawn_once_and_restarts_after_reset_and_revival) {
-  auto skills = std::make_shared<counting_skills>();
-  vesk::logic::services::registry::install<vesk::logic::services::skill_service>(skills);
+    return skills.base && skills.base->berserker_mode_start(in_unit, in_prob, in_duration);
+  };
   auto always = make(2, 19, 5, 900, 475, 1.0, 1, 3);
   EXPECT_TRUE(std::static_pointer_cast<type::monster_slime_black>(always)->is_use_berkerser_mode());
-  const int after_load = skills->starts;
+  const int after_load = starts;
   EXPECT_GE(after_load, 1);
+  EXPECT_TRUE(always->is_berserker_mode()) << "the skill rules started it";
   always->reset();
-  EXPECT_EQ(skills->starts, after_load + 1);
+  EXPECT_EQ(starts, after_load + 1);
+  EXPECT_TRUE(always->is_berserker_mode());
   always->sub_hp(always->max_hp() * 2);
   run(10);
   EXPECT_TRUE(always->revival(1, false));
-  EXPECT_EQ(skills->starts, after_load + 2);
+  EXPECT_EQ(starts, after_load + 2);
 
-  skills->starts = 0;
+  starts = 0;
   for (std::any p : {std::any(0.0), std::any(-1.0), std::any()}) {
     auto never = make(2, 19, 5, 950, 475, p, 1, 3);
     EXPECT_FALSE(std::static_pointer_cast<type::monster_slime_black>(never)->is_use_berkerser_mode());
+    EXPECT_FALSE(never->is_berserker_mode());
   }
-  EXPECT_EQ(skills->starts, 0);
+  EXPECT_EQ(starts, 0);
 }
 
 TEST_F(monster_kinds, miguel_speaks_every_six_to_ten_seconds_and_cloaking_never_fades_it) {
@@ -313,6 +312,30 @@ TEST_F(monster_kinds, miguel_speaks_every_six_to_ten_seconds_and_cloaking_never_
   start_battle();
   fight_until([&] { return miguel->get_remain_cooltime(cooltime_enum::TYPE_SOUND) > first; }, 12);
   EXPECT_TRUE(miguel->is_exist_cooltime(cooltime_enum::TYPE_SOUND)) << "armed again after speaking";
+}
+
+TEST_F(monster_kinds, cloaked_miguel_casts_at_once_without_its_skill_animation) {
+  vesk::test::load_skill_tables();
+  auto miguel = make(2, 10, 5, 900);
+  miguel->data()->set_skill_index(3);  // the shield, on itself
+  miguel->data()->set_skill_target_type(3);
+  miguel->data()->set_skill_duration(3);
+  miguel->data()->set_skill_probability(1);
+  miguel->add_cooltime(cooltime_enum::TYPE_BUFF_CLOCKING, 5, true, true, false, true);
+  miguel->set_did_use_skill(false);
+  EXPECT_TRUE(miguel->ani_skill());
+  EXPECT_TRUE(miguel->did_use_skill()) << "the skill is used by the request itself";
+  EXPECT_FALSE(miguel->model()->is_skill_ani_ing());
+
+  // Uncloaked it animates, and the cast waits for the animation's skill point.
+  auto plain = make(2, 10, 5, 950);
+  plain->data()->set_skill_index(3);
+  plain->data()->set_skill_target_type(3);
+  plain->set_did_use_skill(false);
+  EXPECT_TRUE(plain->ani_skill());
+  EXPECT_FALSE(plain->did_use_skill());
+  EXPECT_TRUE(plain->model()->is_skill_ani_ing());
+  vesk::test::clear_skill_tables();
 }
 
 TEST_F(monster_kinds, droy_wears_its_stone_and_a_drooby_whose_skill_fails_stays) {

@@ -20,7 +20,11 @@
 #include "obj/unit/unit_enum.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
+#include "platform/display/text_field.h"
 #include "support/fake_services.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/notice/notice_with_talk_img.h"
 
 namespace {
 
@@ -114,6 +118,16 @@ TEST_F(monster_lists, revival_finds_the_dead_copy_behind_a_living_one) {
   EXPECT_DOUBLE_EQ(fallen->hp(), fallen->max_hp());
   run(5);
   EXPECT_EQ(sends("revival_complete").size(), 1u);
+  // The stage's revival rule announces the monster's return.
+  run(500);  // the toast builds its contents a moment after it was asked for
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  auto notice = std::dynamic_pointer_cast<vesk::ui::popups::notice::notice_with_talk_img>(
+      popups.get_popup(vesk::ui::popup::gpu::popup_enums::POPUP_NOTICE_WITH_TALK_IMG));
+  ASSERT_TRUE(notice) << "no revival notice";
+  ASSERT_TRUE(notice->txt_msg());
+  EXPECT_NE(notice->txt_msg()->text().find(fallen->name()), std::string::npos);
+  EXPECT_NE(notice->txt_msg()->text().find("부활했습니다"), std::string::npos);
+  popups.clear();
 }
 
 TEST_F(monster_lists, revival_without_a_copy_makes_one_at_the_start_line) {

@@ -4,24 +4,32 @@
 // a seeded battle.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
-#include "logic/services/registry.h"
-#include "logic/services/skill_service.h"
+#include "logic/ability/ability_container.h"
+#include "logic/ability/ability_stat_data.h"
 #include "monster_kind_fixture.h"
+#include "obj/effect/ui/bubble_msg_effect.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/data/monster_make_data.h"
 #include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/monster/ui/monster_factory.h"
+#include "obj/skill_obj/skill_obj_data.h"
+#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_hurt.h"
+#include "obj/unit/ui/ui_scene.h"
+#include "obj/unit/util/util_ability.h"
 #include "platform/core/event_loop.h"
 #include "support/fake_services.h"
+#include "support/skill_tables.h"
 #include "support/timed_model.h"
 #include "units/u2_battle_fixture.h"
 #include "units/u2_clock_model.h"
@@ -41,9 +49,17 @@ class clock_monster : public monster {
   // The test layers are not on a stage: the first addition does not run init.
   using monster::init;
   clock_model* clock() const { return static_cast<clock_model*>(model_.get()); }
+  bool ani_tint(unsigned in_color, double in_duration, double in_value, bool in_is_force, bool in_is_restore,
+                bool in_is_reset_after) override {
+    tints.push_back(in_value);
+    return monster::ani_tint(in_color, in_duration, in_value, in_is_force, in_is_restore, in_is_reset_after);
+  }
+  std::vector<double> tints{0};
 
  protected:
-  void init_model(double in_scale) override { model_ = vesk::platform::make_node<clock_model>(in_scale); }
+  void init_model(double in_scale) override {
+    model_ = vesk::platform::make_node<u2_test::skill_clock_model>(in_scale);
+  }
 };
 
 monster_make_data order(int in_id, int in_index, int in_level, int in_team, int in_ingame_type = 0,
@@ -178,20 +194,7 @@ TEST_F(monster_unit, seeded_fight_between_monsters_runs_to_its_end) {
   EXPECT_EQ(fight(), first);
 }
 
-// Records the skill rules a revival asks for.
-class revival_skills : public vesk::logic::services::skill_service {
- public:
-  bool berserker_mode_end(vesk::obj::unit::unit&, int in_skill_index) override {
-    ended += in_skill_index == -1;
-    return true;
-  }
-  bool invincible_after_revival(vesk::obj::unit::unit&) override { return ++invincible > 0; }
-  int ended = 0, invincible = 0;
-};
-
 TEST_F(monster_unit, revival_of_a_dead_monster_only) {
-  auto skills = std::make_shared<revival_skills>();
-  vesk::logic::services::registry::install<vesk::logic::services::skill_service>(skills);
   auto ball = place(order(1, 0, 5, 2), 900);
   EXPECT_FALSE(ball->revival(1, false));
   ball->sub_hp(ball->max_hp() * 2);
@@ -199,8 +202,30 @@ TEST_F(monster_unit, revival_of_a_dead_monster_only) {
   EXPECT_FALSE(ball->revival(0, false));
   EXPECT_TRUE(ball->revival(0.5, false));
   EXPECT_NEAR(ball->hp(), ball->max_hp() * 0.5, 1);
-  EXPECT_EQ(skills->ended, 1) << "a revived monster leaves its berserker buff";
-  EXPECT_EQ(skills->invincible, 1);
+}
+
+// The installed skill rules, not a stand-in: a revived monster leaves its berserker look
+// and casts the invincibility of ability 78.
+TEST_F(monster_unit, a_revived_monster_leaves_berserker_mode_and_turns_invincible) {
+  vesk::test::load_skill_tables();
+  std::vector<int> made;
+  auto handle = vesk::platform::listen(
+      vesk::obj::skill_obj::skill_obj_manager::getInstance(), vesk::obj::skill_obj::skill_obj_manager::EVENT_MAKE_SKILL,
+      [&made](const vesk::platform::common_event& in_e) {
+        if (const auto* d = std::any_cast<vesk::obj::skill_obj::skill_obj_ptr>(&in_e.object_))
+          made.push_back((*d)->skill_index());
+      });
+  auto ball = place(order(1, 0, 5, 2), 900);
+  ball->ability_data()->refresh_ability(vesk::logic::ability::ability_stat_data(78, 1, 1, -1, 3), false);
+  ASSERT_TRUE(vesk::obj::unit::util::util_ability::getInstance().berserker_mode_start(ball.get(), 1, 60));
+  ASSERT_DOUBLE_EQ(ball->tints.back(), 1);
+  ball->sub_hp(ball->max_hp() * 2);
+  ASSERT_TRUE(ball->is_dead());
+  made.clear();
+  ASSERT_TRUE(ball->revival(1, false));
+  EXPECT_DOUBLE_EQ(ball->tints.back(), 0) << "the berserker tint is gone";
+  EXPECT_EQ(made.size(), 1u) << "the after-revival invincibility";
+  vesk::test::clear_skill_tables();
 }
 
 TEST_F(monster_unit, first_skill_try_waits_half_the_skill_cooltime) {
@@ -209,6 +234,23 @@ TEST_F(monster_unit, first_skill_try_waits_half_the_skill_cooltime) {
   EXPECT_DOUBLE_EQ(king->get_remain_cooltime(1), 6);
   auto ball = place(order(2, 0, 5, 2), 950);  // no skill: no skill timer
   EXPECT_FALSE(ball->is_exist_cooltime(1));
+}
+
+TEST_F(monster_unit, skill_animation_needs_no_target_and_the_bubble_sits_above_the_hit_box) {
+  // Nobody on the player side: the skeleton king's cast still animates, its skill
+  // looks for targets only when it is used.
+  auto king = place(order(1, 14, 5, 2), 900);
+  king->data()->set_skill_index(21);  // gunfire on the other side
+  king->data()->set_skill_target_type(0);
+  const double before = king->get_remain_cooltime(1);
+  EXPECT_TRUE(king->ani_skill());
+  EXPECT_DOUBLE_EQ(king->get_remain_cooltime(1), before) << "no 2 s wait armed";
+
+  const auto& bubble = king->ui()->bubble_msg();
+  ASSERT_TRUE(bubble) << "monsters carry a speech bubble";
+  EXPECT_FLOAT_EQ(bubble->x(), -39.5f);
+  EXPECT_FLOAT_EQ(bubble->y(), static_cast<float>(-(king->height() + 98)));
+  EXPECT_FALSE(bubble->visible());
 }
 
 TEST_F(monster_unit, time_attack_dungeon_keeps_enemies_still_and_draws_dwarves_larger) {

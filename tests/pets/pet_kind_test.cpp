@@ -10,6 +10,7 @@
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "pets/pet_fixture.h"
+#include "service_installer.h"
 
 namespace pet_test {
 namespace {
@@ -72,6 +73,19 @@ TEST_F(pet_field, momo_dies_with_its_skill_and_revives_itself_once_per_reset) {
   EXPECT_EQ(sends("revival_complete").size(), 1u);
 }
 
+// Through the game's own skill targeting: ability 345 takes the nearest ordinary
+// opponent with Momo, never a boss.
+TEST_F(pet_field, momo_with_ability_345_takes_one_opponent_with_it) {
+  vesk::service_installer::install();
+  own({19});
+  auto momo = std::static_pointer_cast<clock_pet<ui::type::pet_momo>>(made(19));
+  momo->ability_data()->refresh_ability(vesk::logic::ability::ability_stat_data(345, 1, 1), false);
+  auto foe = enemy(0, u2_test::sheet{.hp = 6000}, 700);
+  EXPECT_TRUE(momo->use_skill());
+  EXPECT_TRUE(momo->is_dead());
+  EXPECT_TRUE(foe->is_dead()) << "the opponent falls with Momo";
+}
+
 TEST_F(pet_field, raccoon_cannot_be_hurt_while_casting) {
   own({45});
   auto raccoon = made(45);
@@ -112,7 +126,7 @@ TEST_F(pet_field, devi_strikes_three_times_before_her_attack_cooltime) {
 namespace pet_test {
 namespace {
 
-class guard_maker : public vesk::logic::services::game_obj_service {
+class guard_maker : public vesk::logic::services::null_game_obj_service {
  public:
   bool make_game_obj(const vesk::logic::services::game_obj_make_order& in_order) override {
     orders.push_back(in_order);

@@ -7,6 +7,8 @@
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_enum.h"
 #include "pets/pet_fixture.h"
+#include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "stages/ingame_abstract/util/util_revival.h"
 
 namespace pet_test {
 namespace {
@@ -148,6 +150,24 @@ TEST_F(pet_field, pets_on_placeholders_draw) {
   }
   save_png("pet_units.png");
   enemies.clear();
+}
+
+// The one-unit revival of an enemy pet goes through the enemy pet list, which makes
+// the pet anew at the start line when none is left to revive.
+TEST_F(enemy_pets, the_one_unit_revival_remakes_a_fallen_pet_through_its_list) {
+  struct bare_stage : vesk::stages::ingame_abstract::stage_ingame_abstract {
+    bare_stage() : stage_ingame_abstract("bare_stage") {}
+  };
+  auto stage = vesk::platform::make_node<bare_stage>();
+  vesk::logic::battle::battle_manager::getInstance().set_enemy_pet_list(pets_);
+  enemy_->add_dead_index(unit_enum::UNIT_TYPE_PET, 12, 9);
+  vesk::stages::ingame_abstract::util::util_revival revival;
+  EXPECT_TRUE(revival.revival_one_enemy_team(stage.get()));
+  auto remade = pets_->get_unit_using_index(12, false, false);
+  ASSERT_NE(remade, nullptr);
+  EXPECT_EQ(remade->lv(), 9);
+  EXPECT_DOUBLE_EQ(remade->x(), vesk::obj::team::util::util_enemy_team::getInstance().start_pos_x());
+  EXPECT_FALSE(enemy_->has_dead_unit());
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/game/save_data.h"
+#include "obj/pet/logic/data/pet_data.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "pets/pet_fixture.h"
@@ -73,6 +75,25 @@ TEST_F(pet_field, player_pets_fight_with_their_record_enemy_pets_with_the_table)
   EXPECT_DOUBLE_EQ(mine->stat()->attack(), record->stat()->attack());
   EXPECT_DOUBLE_EQ(mine->max_hp(), record->stat()->hp());
   EXPECT_EQ(mine->lv(), 30);
+}
+
+// The battle tutorials (1 and 31) fight with table pets at the unit's own level, not
+// with the record's bare level-1 build.
+TEST_F(pet_field, in_a_battle_tutorial_player_pets_fight_from_the_table_at_their_level) {
+  own({0}, 30);
+  vesk::test::fake<vesk::test::fake_tutorial>().on_is_playing = [](int in_type) {
+    return in_type == 0 || in_type == 31;
+  };
+  auto mine = made(0);
+  const auto row = logic::pet_manager::getInstance().get_data(0);
+  ASSERT_TRUE(row && row->base_stat());
+  vesk::obj::unit::stat::unit_stat table;
+  table.set_using_base_stat(row->base_stat());
+  vesk::obj::unit::stat::stat_manager::getInstance().refresh_stat(
+      &table, row->base_stat(), 30, mine->reinforcement_lv(), mine->star(), mine->transcedence_lv());
+  EXPECT_EQ(mine->lv(), 30);
+  EXPECT_DOUBLE_EQ(mine->stat()->attack(), table.attack());
+  EXPECT_DOUBLE_EQ(mine->max_hp(), table.hp());
 }
 
 TEST_F(pet_field, manual_control_waits_for_the_portrait) {

@@ -18,12 +18,15 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/server_info_manager.h"
+#include "logic/services/offline_mode_service.h"
+#include "logic/services/registry.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
+#include "service_installer.h"
 #include "support/fake_services.h"
 
 namespace {
@@ -238,6 +241,14 @@ TEST_F(connect_offline, reserved_rewards_skip_bad_triples_and_are_applied_once) 
   reserve_ledger::getInstance().clear();
   users.on_reward_reserve({"h", "2", "5", "100", "2", "5", "100"});
   EXPECT_EQ(grants.size(), 2u);
+}
+
+// The time-away service the game installs tells the server when play was last seen, as
+// the lobby asks on each show.
+TEST_F(connect_online, the_installed_time_away_service_sends_the_play_time) {
+  vesk::service_installer::install();
+  EXPECT_TRUE(vesk::logic::services::registry::offline_mode().game_end_time_update());
+  EXPECT_TRUE(wait_count(vesk::logic::network::PacketIDManager::PACKET_GAME_END_TIME_UPDATE_REQ, 1));
 }
 
 TEST_F(connect_online, reserved_reward_reset_is_resent_at_the_next_login) {

@@ -332,7 +332,7 @@ TEST(game_binary_test, boots_headless_to_the_lobby_offline) {
     // where the game was started.
     std::string cmd = "cd '" + std::string(VESK_BINARY_DIR) +
                       "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '" + std::string(VESK_GAME_BINARY) +
-                      "' --headless --frames 600 --mode local --assets-dir '" + (dir / "assets").string() +
+                      "' --headless --fast --frames 600 --mode local --assets-dir '" + (dir / "assets").string() +
                       "' --data-dir '" + (dir / "data").string() + "' --screenshot '" + shot.string() + "' 2> '" +
                       (dir / "stderr.txt").string() + "' > '" + (dir / "stdout.txt").string() + "'";
     out_rc = std::system(cmd.c_str());

@@ -28,17 +28,21 @@ TEST(command_line_test, bad_arguments_are_refused_with_a_short_message) {
   fs::create_directories(dir / "blocked-store" / "storage.db");
   const std::string ok_data = " --data-dir '" + (dir / "data").string() + "'";
   const refusal cases[] = {
-      {"negative frames", "--frames -1" + ok_data, "--frames"},
-      {"frames not a number", "--frames lots" + ok_data, "--frames"},
-      {"unknown mode", "--mode fast" + ok_data, "valid modes: local, local_mobile"},
-      {"unwritable data folder", "--data-dir '" + (dir / "a-file" / "data").string() + "'", "cannot save into"},
-      {"unwritable store", "--data-dir '" + (dir / "blocked-store").string() + "'", "cannot save into the store"},
+      {"negative frames", "--headless --frames -1" + ok_data, "--frames"},
+      {"frames not a number", "--headless --frames lots" + ok_data, "--frames"},
+      {"unknown mode", "--headless --mode fast" + ok_data, "valid modes: local, local_mobile"},
+      {"unwritable data folder", "--headless --data-dir '" + (dir / "a-file" / "data").string() + "'",
+       "cannot save into"},
+      // A window is paced by the display; only a headless run can go fast.
+      {"fast with a window", "--fast --frames 1" + ok_data, "--fast requires --headless"},
+      {"unwritable store", "--headless --data-dir '" + (dir / "blocked-store").string() + "'",
+       "cannot save into the store"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path err_file = dir / "stderr.txt";
     const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 '" + std::string(VESK_GAME_BINARY) +
-                            "' --headless " + c.args + " > /dev/null 2> '" + err_file.string() + "'";
+                            "' " + c.args + " > /dev/null 2> '" + err_file.string() + "'";
     const int rc = std::system(cmd.c_str());
     std::ifstream in(err_file);
     std::stringstream err;

@@ -10,6 +10,8 @@
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
+#include "logic/global_buff/global_buff_manager.h"
+#include "logic/global_buff/global_buff_stat_manager.h"
 #include "logic/network/Session.h"
 #include "logic/services/material_service.h"
 #include "logic/services/registry.h"
@@ -17,6 +19,7 @@
 #include "logic/user/user_data.h"
 #include "platform/core/event_dispatcher.h"
 #include "skills/skill_fixture.h"
+#include "stages/login/boot_services.h"
 
 namespace sk = vesk::contents::skill::logic;
 using nlohmann::json;
@@ -33,13 +36,13 @@ constexpr const char* SHOP = R"([
   {"i":1,"s_i":17,"c_t":1,"c":100,"c_v":20,"m_l":50},
   {"i":2,"s_i":0,"c_t":1,"c":500,"c_v":100,"m_l":40,"b_c1":1,"b_v1":999999},
   {"i":3,"s_i":3,"c_t":1,"c":500,"c_v":100,"m_l":30},
-  {"i":4,"s_i":80,"c_t":1,"c":700,"c_v":70,"m_l":30},
+  {"i":4,"s_i":80,"c_t":1,"c":700,"c_v":70,"r":0.1,"m_l":30},
   {"i":5,"s_i":4,"c_t":1,"c":100,"c_v":20,"m_l":30},
   {"i":6,"s_i":9,"c_t":4,"c":500,"c_v":50,"m_l":30},
   {"i":7,"s_i":39,"c_t":1,"c":800,"c_v":80,"m_l":30},
   {"i":8,"s_i":68,"c_t":1,"c":600,"c_v":100,"m_l":30}])";
 
-struct materials : vesk::logic::services::material_service {
+struct materials : vesk::logic::services::null_material_service {
   std::map<int32_t, int32_t> held;
   int32_t get_count(int32_t in_index) override { return held[in_index]; }
   bool use_item(int32_t in_index, int32_t in_count) override {
@@ -53,7 +56,7 @@ struct materials : vesk::logic::services::material_service {
   }
 };
 
-struct tutorial : vesk::logic::services::tutorial_service {
+struct tutorial : vesk::logic::services::null_tutorial_service {
   int playing = 0;
   int ended = 0;
   bool is_playing(int in_type) override { return playing != 0 && (in_type == 0 || in_type == playing); }
@@ -246,6 +249,38 @@ TEST_F(skill_rules, login_repairs_refund_clocking_all_and_an_overlevelled_shield
   EXPECT_DOUBLE_EQ(stones(), 600 + 700);
   EXPECT_NE(learned().get_info(3), nullptr) << "a shield at level 10 stays";
   EXPECT_FALSE(skills().check_exception());
+}
+
+// The enter-game step 13 on the game's own services: the refunds, the set repair, the
+// forced skill rebuild and the skill part of the global buffs, in that order.
+TEST_F(skill_rules, enter_game_step_13_repairs_and_rebuilds_the_skills) {
+  show_stage(1);
+  ASSERT_NE(learned().add_item(68, false, true), nullptr);
+  ASSERT_TRUE(sets().equip_skill(0, 0, 68, false));
+  ASSERT_NE(learned().add_item(3, false, true), nullptr);
+  const json level_11 = {{"l", 11}};
+  ASSERT_TRUE(learned().get_info(3)->load(&level_11)) << "an older build sold the shield past level 10";
+  ASSERT_NE(learned().add_item(10, false, true), nullptr);
+  ASSERT_TRUE(sets().equip_skill(1, 0, 10, false));
+  ASSERT_TRUE(learned().remove_item(10));
+  // Skill 80 (ability 194) as loaded from a save: not derived yet, its buff not filed.
+  ASSERT_NE(learned().add_item(80, false, false), nullptr);
+  ASSERT_TRUE(sets().equip_skill(0, 1, 80, false));
+  vesk::logic::global_buff::global_buff_manager::getInstance().reset(1);
+  ASSERT_DOUBLE_EQ(learned().get_info(80)->ratio(), 0);
+
+  vesk::stages::login::boot_services::get().enter_game_step(13);
+
+  EXPECT_EQ(learned().get_info(68), nullptr);
+  EXPECT_EQ(learned().get_info(3), nullptr) << "a shield above level 10 is refunded";
+  EXPECT_DOUBLE_EQ(stones(), 600 + (500 + 600 + 700 + 800 + 900 + 1000 + 1100 + 1200 + 1300 + 1400 + 1500));
+  EXPECT_EQ(sets().get_skill_index(0, 0), -1);
+  EXPECT_EQ(sets().get_skill_index(1, 0), -1) << "a skill no longer learned leaves its slot";
+  const double ratio = learned().get_info(80)->ratio();
+  EXPECT_DOUBLE_EQ(ratio, 0.1) << "derived from its row";
+  const auto* filed = vesk::logic::global_buff::global_buff_stat_manager::getInstance().get_ability(1, 1, 194);
+  ASSERT_NE(filed, nullptr);
+  EXPECT_DOUBLE_EQ(filed->ratio(), ratio);
 }
 
 }  // namespace

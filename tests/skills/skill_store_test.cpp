@@ -27,6 +27,7 @@
 #include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
+#include "obj/hero/logic/hero_manager.h"
 #include "platform/core/event_dispatcher.h"
 #include "server/net_test_env.h"
 #include "service_installer.h"
@@ -59,14 +60,13 @@ class skill_store : public vesk::test::net_test {
   void SetUp() override {
     net_test::SetUp();
     vesk::logic::lang::lang_manager::getInstance().set_lang(0);
-    static const bool loaded = [] {
-      return sk::active_data::local_data::getInstance().load_data() &&
-             sk::passive_data::local_data::getInstance().load_data() &&
-             sk::skill_monster_data::local_data::getInstance().load_data() &&
-             sk::data::local_data::getInstance().load_data() &&
-             sk::skill_hero_data::local_data::getInstance().load_data();
-    }();
-    ASSERT_TRUE(loaded);
+    // Loaded for every test: other tests of the process empty these tables, so a load
+    // kept from the first test would leave later ones without their rows.
+    ASSERT_TRUE(sk::active_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(sk::passive_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(sk::skill_monster_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(sk::data::local_data::getInstance().load_data());
+    ASSERT_TRUE(sk::skill_hero_data::local_data::getInstance().load_data());
     vesk::service_installer::install();
     skills().reset();
     skills().reset_enemy();
@@ -174,6 +174,21 @@ TEST_F(skill_store, equips_pass_the_set_checks) {
   ASSERT_TRUE(skills().remove_item(3));
   EXPECT_TRUE(sets().check_exception());
   EXPECT_EQ(sets().get_skill_index(0, 0), -1);
+}
+
+TEST_F(skill_store, the_heroines_monster_skill_is_slot_two_of_the_set_in_use) {
+  auto& hero = vesk::obj::hero::logic::hero_manager::getInstance();
+  for (int s : {10, 14}) ASSERT_NE(skills().add_item(s, false, true), nullptr);
+  EXPECT_EQ(hero.monster_skill_index(), -1);
+  ASSERT_TRUE(sets().equip_skill(-1, 0, 10));
+  EXPECT_EQ(hero.monster_skill_index(), -1) << "an active skill in slot 0 is no monster skill";
+  ASSERT_TRUE(sets().equip_skill(-1, 2, 14));
+  EXPECT_EQ(hero.monster_skill_index(), 14);
+  sets().set_current_set_index(1);
+  EXPECT_EQ(hero.monster_skill_index(), -1);
+  ASSERT_TRUE(sets().equip_skill(3, 2, 14));
+  show_stage(34);
+  EXPECT_EQ(hero.monster_skill_index(), 14) << "the arena's set";
 }
 
 TEST_F(skill_store, the_current_set_changes_only_to_a_set_that_exists) {

@@ -3,6 +3,7 @@
 // count and the ability-driven changes of a unit's own cast.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"
 #include "obj/skill_obj/skill_obj_data.h"
 #include "obj/skill_obj/skill_obj_manager.h"
@@ -95,6 +97,38 @@ TEST_F(skill_battle, a_heal_takes_the_lowest_health_ratio_and_nobody_when_all_ar
   EXPECT_EQ(heal(), unit_vec{b}) << "equal ratios: the later one";
   b->data()->set_hp(150);
   EXPECT_EQ(heal(), unit_vec{a});
+}
+
+// A unit whose hp carries a fraction, as a big boss's part reports its share.
+class fractional_unit : public u2_test::fixture_unit {
+ public:
+  using fixture_unit::fixture_unit;
+  double hp() const override { return fixture_unit::hp() + fraction; }
+  double fraction = 0;
+};
+
+TEST_F(skill_battle, a_support_prefers_short_range_then_the_lower_whole_hp) {
+  const auto put = [&](int in_index, int in_range, double in_x, double in_hp) {
+    auto u = vesk::platform::make_node<fractional_unit>(2, -1, in_index, 2, sheet{.range = in_range});
+    u->start(in_x, 475);
+    enemy_monsters().add_made_unit(u, true);
+    vesk::logic::battle::battle_manager::getInstance().dispatch_unit_add(u);
+    u->data()->set_hp(std::floor(in_hp));
+    u->fraction = in_hp - std::floor(in_hp);
+    return u;
+  };
+  // The walk meets the unit at 600 first.
+  auto first = put(1, 0, 600, 50.7);
+  auto second = put(2, 0, 700, 50.2);
+  // A long-range unit at 10 hp never replaces a short-range one.
+  put(3, 1, 800, 10);
+  const auto support = [&] { return search(sk::skill_enum::ACTION_TYPE_SUB, sk::skill_enum::TARGET_TYPE_ONE); };
+  EXPECT_EQ(support(), unit_vec{first}) << "50.7 and 50.2 are the same whole hp: the first met stays";
+  me_->data()->set_target_id(second->id());
+  EXPECT_EQ(support(), unit_vec{second}) << "equal whole hp: the source's own target wins";
+  me_->data()->set_target_id(-1);
+  first->data()->set_hp(49);
+  EXPECT_EQ(support(), unit_vec{first});
 }
 
 class skill_use : public vesk::test::skill_battle_fixture {

@@ -21,10 +21,15 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
+#include "logic/global_buff/global_buff_ability_manager.h"
+#include "logic/global_buff/global_buff_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
 #include "obj/bullet/logic/bullet_manager.h"
 #include "obj/bullet/ui/bullet_list.h"
+#include "obj/pet/logic/data/local_data.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/reward/ui/reward_list.h"
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
@@ -80,7 +85,8 @@ class g1_battle_run : public ::testing::Test {
     display_->set_color(0x203040);
     // The shell's registry: the test kind behind the normal dungeon's id.
     vesk::test::boot_stages([](unsigned in_id) -> std::shared_ptr<vesk::common_lib::stage::stage_abstract> {
-      if (in_id == 20) return g1_test::test_stage::create();
+      // The PvP id too, for what a start does differently there.
+      if (in_id == 20 || in_id == 34) return g1_test::test_stage::create();
       if (in_id == 1) return vesk::stages::world::stage_world::create();
       return nullptr;
     });
@@ -264,6 +270,24 @@ TEST_F(g1_battle_run, a_second_entry_builds_fresh_and_hears_each_event_once) {
   EXPECT_NEAR(log().battle_time - before, vesk::logic::game::game_manager::getInstance().elapsed_time() * speed, 1e-9);
 }
 
+// A pet's global ability that changed since the party's last rebuild (a level or a
+// reinforcement reached) counts from the next battle's start.
+TEST_F(g1_battle_run, a_battle_start_rebuilds_the_party_pets_global_buffs_for_its_stage) {
+  auto rows = json::parse(vesk::common_lib::data::embed_data::get("pet"));
+  rows[5]["ab_i"] = 93;
+  rows[5]["ab_r"] = 0.5;
+  rows[5]["ab_p"] = 1;
+  ASSERT_TRUE(vesk::obj::pet::logic::data::local_data::getInstance().load_text(rows.dump()));
+  ASSERT_NE(vesk::obj::pet::logic::info::pet_info_manager::getInstance().add_item(5, false), nullptr);
+  (void)vesk::obj::pet::logic::party_info::pet_party_info_manager::getInstance().party_add(0, 5);
+  auto& store = vesk::logic::global_buff::global_buff_ability_manager::getInstance();
+  const auto heroine_has_93 = [&store] { return store.get_ability_stat_data(93, 1, 20, 1, 0, -1, -1, -1) != nullptr; };
+  (void)vesk::logic::global_buff::global_buff_manager::getInstance().reset_part(1, 20, 2);
+  ASSERT_FALSE(heroine_has_93());
+  enter();
+  EXPECT_TRUE(heroine_has_93());
+}
+
 TEST_F(g1_battle_run, a_battle_left_while_loading_builds_nothing_afterwards) {
   vesk::logic::game::game_manager::getInstance().set_game_type(0);
   ASSERT_TRUE(vesk::logic::game::game_etc_manager::getInstance().next_stage());
@@ -364,6 +388,52 @@ TEST_F(g1_battle_run, a_start_on_scenery_already_loaded_runs_at_once) {
   ASSERT_TRUE(s->controller()->start_game(true));
   EXPECT_EQ(log().steps, std::vector<std::string>{"start"});
   EXPECT_TRUE(s->visible());
+}
+
+TEST_F(g1_battle_run, a_start_shows_the_currency_bar_two_frames_later_but_hides_it_in_pvp_and_leaves_it_in_tutorials) {
+  using vesk::ui::popup::gpu::popup_enums;
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
+  struct row {
+    const char* what;
+    unsigned stage;
+    int tutorial;
+    bool shown_before, shown_after;
+  };
+  const row rows[] = {
+      {"main dungeon", 20, 0, false, true},      {"opening tutorial", 20, 1, false, false},
+      {"trial intro", 20, 31, true, true},       {"pvp", 34, 0, true, false},
+      {"pvp in a tutorial", 34, 31, true, true},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    if (stages.current_stage_id() != r.stage) {
+      vesk::test::fake<vesk::test::fake_tutorial>().on_is_playing = nullptr;
+      log().steps.clear();
+      log().on_contents = nullptr;  // the fixture watches the scenery of stage 20 only
+      ASSERT_TRUE(stages.change_stage(r.stage));
+      ASSERT_TRUE(frames_until([this] { return started(); }, 10000));
+      frames_until([] { return false; }, 100);
+    }
+    auto s = std::dynamic_pointer_cast<vesk::stages::ingame_abstract::stage_ingame_abstract>(stages.current_stage());
+    ASSERT_TRUE(s);
+    vesk::test::fake<vesk::test::fake_tutorial>().on_is_playing = [&r](int in_type) {
+      return r.tutorial != 0 && (in_type == 0 || in_type == r.tutorial);
+    };
+    if (r.shown_before)
+      popups.show(popup_enums::POPUP_STAT);
+    else
+      popups.hide(popup_enums::POPUP_STAT);
+    ASSERT_EQ(popups.is_show(popup_enums::POPUP_STAT), r.shown_before);
+    ASSERT_TRUE(s->controller()->start_game(true));
+    frame();
+    EXPECT_EQ(popups.is_show(popup_enums::POPUP_STAT), r.stage == 34 && r.tutorial == 0 ? false : r.shown_before)
+        << "one frame in";
+    frame();
+    frame();
+    EXPECT_EQ(popups.is_show(popup_enums::POPUP_STAT), r.shown_after);
+  }
+  vesk::test::fake<vesk::test::fake_tutorial>().on_is_playing = nullptr;
 }
 
 TEST_F(g1_battle_run, the_shake_event_follows_the_game_effect_option_and_its_stop_always_stops) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "conf.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -124,6 +125,17 @@ TEST_F(g1_controller, speed_follows_the_end_sequence_the_idle_mode_and_the_saved
     EXPECT_DOUBLE_EQ(data_->game_speed_skeleton(), r.speed);
     EXPECT_DOUBLE_EQ(tween_speed, r.speed);
   }
+  // The fast-test build keeps its saved speed through the end sequence.
+  vesk::conf::set_is_fast_test(true);
+  settings.game_speed_set(0);
+  data_->set_is_game_end_ing(true);
+  stage_->brain->idle = false;
+  send(game_enum::EVENT_REFRESH_SPEED);
+  EXPECT_GT(settings.game_speed(), 2.5);
+  EXPECT_DOUBLE_EQ(data_->game_speed(), settings.game_speed());
+  EXPECT_DOUBLE_EQ(data_->game_speed_skeleton(), settings.game_speed_skeleton());
+  vesk::conf::set_is_fast_test(false);
+  settings.game_speed_set(0);
 }
 
 TEST_F(g1_controller, a_start_whose_planner_refuses_waits_for_nothing) {

@@ -104,6 +104,17 @@ TEST_F(g2_outcome, no_enemy_death_clears_outside_battle_mode_or_while_the_player
   EXPECT_EQ(controller().clears_, 0);
 }
 
+// The kind decides: a wiped-out side outside battle mode still asks it, and its
+// refusal fails nothing.
+TEST_F(g2_outcome, a_wiped_out_side_outside_battle_mode_asks_the_kind_which_refuses) {
+  stage_->brain()->battle_mode_ = false;
+  put(enemies(), 2, 5);
+  kill(put(pets(), 1, 1));
+  run(5);
+  EXPECT_EQ(controller().fail_asks_, 1);
+  EXPECT_EQ(controller().fails_, 0);
+}
+
 TEST_F(g2_outcome, a_player_death_fails_the_battle_once_only_when_the_side_is_wiped_out) {
   auto caster = put(pets(), 1, 1, skill_enum::INDEX_REVIVAL);
   auto other = put(pets(), 1, 2);
@@ -149,7 +160,7 @@ TEST_F(g2_outcome, the_revival_countdown_shows_whole_seconds_rounded_up_and_hide
   EXPECT_EQ(stage_->countdown_->times_, (std::vector<double>{3, 4, 0}));
 }
 
-TEST_F(g2_outcome, one_revival_spends_exactly_one_dead_unit_and_a_failed_one_none) {
+TEST_F(g2_outcome, one_revival_spends_exactly_one_dead_unit_even_when_it_fails) {
   put(pets(), 1, 1);
   put(enemies(), 2, 9);
   auto first = put(enemies(), 2, 5);
@@ -172,12 +183,14 @@ TEST_F(g2_outcome, one_revival_spends_exactly_one_dead_unit_and_a_failed_one_non
   EXPECT_FALSE(second->is_dead());
   EXPECT_FALSE(enemy().has_dead_unit());
 
-  // An entry whose unit the list cannot bring back (no such monster) stays.
+  // An entry whose unit the list cannot bring back (no such monster) is passed over;
+  // the entry below it stays for the next revival.
+  enemy().add_dead_index(unit_enum::UNIT_TYPE_MONSTER, 5, 1);
   enemy().add_dead_index(unit_enum::UNIT_TYPE_MONSTER, 900, 1);
   hub_send(game_enum::EVENT_REVIVAL_ONE, 2);
   run(5);
   ASSERT_TRUE(enemy().has_dead_unit());
-  EXPECT_EQ(enemy().get_last_dead_index()->index(), 900);
+  EXPECT_EQ(enemy().get_last_dead_index()->index(), 5);
 }
 
 TEST_F(g2_outcome, the_players_last_dead_pet_comes_back_and_leaves_the_dead_stack) {
@@ -212,7 +225,7 @@ TEST_F(g2_outcome, a_revival_during_the_slow_end_sequence_restores_the_normal_sp
 
 // --- stage pass ---------------------------------------------------------------------
 
-struct fake_dungeons : vesk::logic::services::dungeon_service {
+struct fake_dungeons : vesk::logic::services::null_dungeon_service {
   int current = 0;
   int best = 0;
   int set_to = -1;

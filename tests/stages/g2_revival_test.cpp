@@ -148,6 +148,19 @@ TEST_F(g2_revival, while_the_kind_allows_no_revival_only_the_enemy_side_revives)
   EXPECT_EQ(enemy_caster->brain()->current_state_type(), USE_SKILL);
 }
 
+TEST_F(g2_revival, a_unit_that_cannot_come_back_does_not_hold_up_the_ones_that_fell_before) {
+  auto fallen = put(*enemy_->pet_list(), 1, 3);
+  kill(fallen);
+  // The last entry names a pet its list can neither find nor make.
+  enemy_->add_dead_index(unit_enum::UNIT_TYPE_PET, 99, 1);
+  EXPECT_FALSE(revival_.revival_one_enemy_team(stage_.get()));
+  EXPECT_TRUE(fallen->is_dead());
+  EXPECT_TRUE(revival_.revival_one_enemy_team(stage_.get()));
+  EXPECT_FALSE(fallen->is_dead());
+  EXPECT_FALSE(enemy_->has_dead_unit());
+  EXPECT_FALSE(revival_.revival_one_enemy_team(stage_.get())) << "an empty stack refuses";
+}
+
 TEST_F(g2_revival, a_heroine_revival_with_no_health_is_ignored) {
   EXPECT_FALSE(revival_.revival_hero(stage_.get(), 0, 1));
   EXPECT_FALSE(revival_.revival_hero(stage_.get(), -0.5, 2));

@@ -48,9 +48,13 @@ class g2_outcome_controller : public g2_controller {
     if (auto* brain = static_cast<g2_brain*>(stage()->brain_abstract())) brain->battle_mode_ = false;
     return clear_answer_;
   }
+  // Like a kind, only its battle state takes the failure: asked outside it, false.
   bool set_fail() override {
+    ++fail_asks_;
+    auto* brain = static_cast<g2_brain*>(stage()->brain_abstract());
+    if (!brain || !brain->battle_mode_) return false;
     ++fails_;
-    if (auto* brain = static_cast<g2_brain*>(stage()->brain_abstract())) brain->battle_mode_ = false;
+    brain->battle_mode_ = false;
     return fail_answer_;
   }
   using controller_abstract::add_event;
@@ -58,6 +62,7 @@ class g2_outcome_controller : public g2_controller {
   using controller_abstract::set_util_reward;
   int clears_ = 0;
   int fails_ = 0;
+  int fail_asks_ = 0;
   bool clear_answer_ = true;
   bool fail_answer_ = true;
 };

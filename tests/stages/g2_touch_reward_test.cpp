@@ -23,11 +23,11 @@ using vesk::logic::battle::battle_manager;
 using vesk::logic::game::game_enum;
 namespace hud = vesk::stages::ingame_abstract::game_ui::hud;
 
-struct fake_dungeon : vesk::logic::services::dungeon_service {
+struct fake_dungeon : vesk::logic::services::null_dungeon_service {
   int stage = 0;
   int32_t get_current_stage(int32_t) override { return stage; }
 };
-struct fake_rebirth : vesk::logic::services::rebirth_service {
+struct fake_rebirth : vesk::logic::services::null_rebirth_service {
   int count = 0;
   int rebirth_count() override { return count; }
 };

@@ -24,7 +24,7 @@ using vesk::stages::ingame_abstract::util::util_tuto_abstract;
 
 // The tutorial engine as the battle sees it: records the steps it is moved on with
 // and the ends.
-struct fake_tutorial : vesk::logic::services::tutorial_service {
+struct fake_tutorial : vesk::logic::services::null_tutorial_service {
   bool end() override {
     ++ends;
     return true;

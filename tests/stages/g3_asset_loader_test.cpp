@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common_lib/file_loader/texture_atlas/texture_atlas_loader_queue.h"
 #include "common_lib/skeleton_loader/skeleton_loader_queue.h"
 #include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
@@ -14,6 +15,7 @@
 #include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "g3_fixture.h"
 #include "logic/util/util.h"
+#include "obj/animal/logic/info/animal_info_manager.h"
 #include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_manager.h"
@@ -123,6 +125,18 @@ TEST_F(g3_asset_loader_test, the_basic_load_ends_on_missing_files) {
   EXPECT_EQ(reports_, (std::vector<int>{asset_loader::LOAD_TYPE_NORMAL}));
   EXPECT_TRUE(loader_->did_load_skeleton());
   EXPECT_TRUE(loader_->did_load_texture_atlas());
+}
+
+TEST_F(g3_asset_loader_test, the_basic_load_takes_the_owned_animals_sprite_sheets_but_never_animal_0) {
+  auto& animals = vesk::obj::animal::logic::info::animal_info_manager::getInstance();
+  animals.clear();
+  for (int i : {0, 2, 3}) add_row(7, i, -1, "animal_" + std::to_string(i));
+  for (int i : {0, 3}) ASSERT_TRUE(animals.add_item(i, false, false));
+  ASSERT_TRUE(loader_->load_basic_asset());
+  EXPECT_EQ(loader_->texture_atlas_loader()->size(), 1u) << "animal 3 only: 0 stays home, 2 is not owned";
+  pump(2000);
+  EXPECT_EQ(reports_, (std::vector<int>{asset_loader::LOAD_TYPE_NORMAL}));
+  animals.clear();
 }
 
 TEST_F(g3_asset_loader_test, release_and_dispose) {

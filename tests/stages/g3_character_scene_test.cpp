@@ -3,12 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/event/common_event.h"
+#include "common_lib/stage/stage_abstract.h"
+#include "common_lib/stage/stage_manager.h"
 #include "g3_fixture.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "obj/animal/logic/info/animal_info_manager.h"
 #include "obj/bullet/ui/bullet_list.h"
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
+#include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
 #include "platform/display/image.h"
 #include "platform/display/skeleton/armature.h"
@@ -21,6 +27,7 @@
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/ingame_abstract/scene/scene.h"
 #include "stages/ingame_abstract/scene/scene_enum.h"
+#include "support/fake_services.h"
 #include "units/u2_unit_fixture.h"
 
 namespace g3_test {
@@ -106,6 +113,73 @@ TEST_F(g3_character_scene_test, a_new_fight_starts_without_the_last_fights_enemi
   EXPECT_FALSE(cs->character_layer()->img_dark()->visible());
   EXPECT_EQ(cs->character_layer()->show_dark_call_count(), 0);
   cs->dispose();
+}
+
+// A stage of the registry to make its id the current one; the scene reads it.
+class bare_stage : public vesk::common_lib::stage::stage_abstract {};
+
+class g3_character_reset_test : public g3_character_scene_test {
+ protected:
+  void SetUp() override {
+    g3_character_scene_test::SetUp();
+    auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
+    stages.set_stage_factory([](unsigned) { return vesk::platform::make_node<bare_stage>(); });
+    stages.build_stages();
+    cs_ = scene::character_scene::create();
+    stage_->add_child(cs_);
+    handle_ = vesk::platform::listen(vesk::logic::game::game_manager::getInstance(), battle_manager::EVENT_UNIT_ADD,
+                                     [this](const vesk::platform::common_event& in_e) {
+                                       using unit_ptr = std::shared_ptr<vesk::obj::unit::unit>;
+                                       if (const auto* u = vesk::common_lib::event::event_data_as<unit_ptr>(in_e))
+                                         if (*u && (*u)->unit_type() == 0) ++heroine_adds_;
+                                     });
+  }
+  void TearDown() override {
+    handle_.reset();
+    if (cs_) cs_->dispose();
+    cs_.reset();
+    g3_character_scene_test::TearDown();
+  }
+  std::shared_ptr<scene::character_scene> cs_;
+  vesk::platform::listener_handle handle_;
+  int heroine_adds_ = 0;
+};
+
+TEST_F(g3_character_reset_test, each_start_announces_the_heroine_and_fields_the_animals_where_the_stage_has_them) {
+  auto& animals = vesk::obj::animal::logic::info::animal_info_manager::getInstance();
+  ASSERT_TRUE(animals.add_item(2, false, false));
+  const auto& animal_list = cs_->my_team()->animal_list();
+  ASSERT_NE(animal_list, nullptr);
+  struct row {
+    unsigned stage;
+    bool heroine, animals;
+  };
+  for (const row r : {row{20, true, true}, row{34, true, false}, row{28, false, false}, row{33, false, false}}) {
+    SCOPED_TRACE(r.stage);
+    ASSERT_TRUE(vesk::common_lib::stage::stage_manager::getInstance().change_stage(r.stage));
+    animal_list->clear_items(false);
+    heroine_adds_ = 0;
+    ASSERT_TRUE(cs_->reset_before_start());
+    EXPECT_EQ(heroine_adds_, r.heroine ? 1 : 0);
+    EXPECT_EQ(animal_list->unit_count(), r.animals ? 1 : 0);
+  }
+  animals.clear();
+}
+
+TEST_F(g3_character_reset_test, the_opening_tutorial_fights_with_its_own_party_owned_or_not) {
+  ASSERT_TRUE(vesk::common_lib::stage::stage_manager::getInstance().change_stage(20));
+  auto& tuto = vesk::test::fake<vesk::test::fake_tutorial>();
+  tuto.on_is_playing = [](int in_type) { return in_type == 0 || in_type == 1; };
+  ASSERT_TRUE(cs_->reset_before_start());
+  const auto& pets = cs_->my_team()->pet_list();
+  std::vector<int> indexes;
+  for (const auto& p : pets->data())
+    if (p) indexes.push_back(p->index());
+  EXPECT_EQ(indexes, (std::vector<int>{15, 8, 1, 3}));
+  // Outside it the stage's party (none here) takes the field again.
+  tuto.on_is_playing = nullptr;
+  ASSERT_TRUE(cs_->reset_before_start());
+  EXPECT_EQ(pets->unit_count(), 0);
 }
 
 // The battle field on placeholders: scenery strips, weather in front of and behind the

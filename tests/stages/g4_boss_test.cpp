@@ -129,10 +129,13 @@ TEST_F(g4_boss, an_expedition_boss_counts_its_hp_up_over_a_second) {
                                                 vesk::logic::game::UserCurrency::thousandsSeperate(max_hp));
 }
 
-TEST_F(g4_boss, hiding_the_hud_hides_gauge_and_word_and_showing_it_again_shows_neither) {
+TEST_F(g4_boss, the_word_takes_its_place_once_loaded_and_hiding_the_hud_hides_gauge_and_word_for_good) {
   boss_ = make_boss(2, 1);
   auto& gauge = gauge_for(boss_);
   auto* word = scene_->boss_stage();
+  frames(10, 10);  // the word's file arrives and places it
+  EXPECT_EQ(word->x(), 790);
+  EXPECT_EQ(word->y(), 350);
   word->show();
   EXPECT_TRUE(word->visible());
   scene_->set_visible_ui(false);

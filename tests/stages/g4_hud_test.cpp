@@ -47,7 +47,7 @@ using vesk::logic::game::game_enum;
 namespace hud = vesk::stages::ingame_abstract::game_ui::hud;
 using scene_t = g4_test::hud_scene<g4_test::full_hud>;
 
-struct fake_boxes : vesk::logic::services::reward_box_service {
+struct fake_boxes : vesk::logic::services::null_reward_box_service {
   bool ready = false;
   bool full = false;
   bool has_enable_receive_reward() override { return ready; }

@@ -161,8 +161,8 @@ TEST_F(w_skill_wiring, a_launched_skill_runs_on_the_stage_clock_hits_shows_its_n
     ASSERT_TRUE(rain);
     ASSERT_FALSE(rain->spear_vec().empty());
     EXPECT_EQ(rain->spear_vec()[0]->parent(), &layer);
-    // The spears fall only while the stage's frames advance them: the hit comes once
-    // the first has landed, its number from the effect group on the effect scene.
+    // The spears fall with the display root's frames: the hit comes once they have
+    // landed, its number from the effect group on the effect scene.
     int hit_frame = -1;
     for (int i = 0; i < 120 && hit_frame < 0; ++i) {
       frame();

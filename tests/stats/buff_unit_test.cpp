@@ -13,11 +13,14 @@
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_manager.h"
+#include "obj/skill_obj/skill_obj_data.h"
+#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_buff_restore.h"
 #include "platform/core/clock.h"
+#include "skills/skill_tables_loaded.h"
 #include "support/fake_services.h"
 #include "units/u2_battle_fixture.h"
 
@@ -169,4 +172,67 @@ TEST_F(buff_unit_test, wind_pressure_dazzle_death_and_skill_immunity) {
   auto doomed = enemy(6, {}, 720);
   ASSERT_TRUE(util_buff::getInstance().do_buff(doomed.get(), caster.get(), &from_skill));
   EXPECT_TRUE(doomed->is_dead());
+}
+
+TEST_F(buff_unit_test, heal_and_cleanse_undoes_every_debuff_timer_by_its_own_id) {
+  auto u = enemy(3, {.hp = 1000, .attack = 100, .attack_speed = 1.2, .move_speed = 100}, 600);
+  u->stat()->set_origin_defence(80);
+  auto& b = util_buff::getInstance();
+  const auto slow = effect(13, 5, 0.5), speed_down = effect(14, 5, 0.25), tiny = effect(20, 5, 0.2),
+             tinier = effect(20, 5, 0.3);
+  for (const auto* e : {&slow, &speed_down, &tiny, &tinier}) ASSERT_TRUE(b.do_buff(u.get(), nullptr, e));
+  ASSERT_DOUBLE_EQ(u->stat()->attack(), 50);
+  ASSERT_DOUBLE_EQ(u->stat()->move_speed(), 50);
+  run(30);
+  ASSERT_DOUBLE_EQ(u->model_scale(), 0.5);
+
+  u->sub_hp(500);
+  const auto cleanse = effect(21, 0, 0.1);
+  ASSERT_TRUE(b.do_buff(u.get(), nullptr, &cleanse));
+  EXPECT_DOUBLE_EQ(u->hp(), 600) << "the heal comes first";
+  EXPECT_DOUBLE_EQ(u->stat()->attack(), 100) << "both tiny timers give their cut back";
+  EXPECT_DOUBLE_EQ(u->stat()->defence(), 80);
+  EXPECT_DOUBLE_EQ(u->stat()->attack_speed(), 1.2);
+  EXPECT_DOUBLE_EQ(u->stat()->move_speed(), 100);
+  for (int type :
+       {cooltime_enum::TYPE_BUFF_TIME_SLOW, cooltime_enum::TYPE_BUFF_ATTACK_SPEED_DOWN, cooltime_enum::TYPE_BUFF_TINY})
+    EXPECT_FALSE(u->is_exist_cooltime(type)) << type;
+  run(30);
+  EXPECT_DOUBLE_EQ(u->model_scale(), 1) << "the unit grows back";
+  EXPECT_FALSE(u->recover_status(13)) << "nothing left to cleanse";
+}
+
+TEST_F(buff_unit_test, a_buff_reset_takes_every_mark_down_at_once) {
+  auto u = enemy(3, {.attack = 100}, 600);
+  const auto up = effect(5, 30, 0.2), defence = effect(7, 30, 0.2);
+  for (const auto* e : {&up, &defence}) ASSERT_TRUE(util_buff::getInstance().do_buff(u.get(), nullptr, e));
+  ASSERT_NE(u->buff_get(5), nullptr);
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full);
+    ASSERT_TRUE(util_buff::getInstance().do_buff(u.get(), nullptr, &up));
+    ASSERT_TRUE(full ? u->reset_buff_all() : u->reset());
+    EXPECT_EQ(u->buff_get(5), nullptr);
+    EXPECT_EQ(u->buff_get(7), nullptr);
+    EXPECT_DOUBLE_EQ(u->stat()->attack(), 100);
+  }
+}
+
+TEST_F(buff_unit_test, a_pochi_shield_casts_the_heal_of_ability_326_on_its_holder) {
+  ASSERT_TRUE(vesk::test::skill_tables_loaded());
+  std::vector<int> made;
+  auto h =
+      platform::listen(obj::skill_obj::skill_obj_manager::getInstance(),
+                       obj::skill_obj::skill_obj_manager::EVENT_MAKE_SKILL, [&](const platform::common_event& in_e) {
+                         if (const auto* d = std::any_cast<obj::skill_obj::skill_obj_ptr>(&in_e.object_))
+                           made.push_back((*d)->skill_index());
+                       });
+  auto plain = enemy(3, {.hp = 1000}, 600);
+  auto healer = enemy(4, {.hp = 1000}, 650);
+  ASSERT_TRUE(healer->ability_data()->refresh_ability(logic::ability::ability_stat_data(326, 0.1, 1, -1, -1)));
+  const auto shield = effect(28, 3, 0);
+  ASSERT_TRUE(util_buff::getInstance().do_buff(plain.get(), nullptr, &shield));
+  EXPECT_TRUE(made.empty()) << "no ability 326, only the shield";
+  ASSERT_TRUE(util_buff::getInstance().do_buff(healer.get(), nullptr, &shield));
+  EXPECT_EQ(made, std::vector<int>{4}) << "the heal skill of ability 326";
+  EXPECT_TRUE(healer->is_exist_cooltime(cooltime_enum::TYPE_BUFF_SHIELD_PET_POCHI));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "obj/buff/ui/buff_list.h"
+#include "obj/effect/ui/particle_effect/particle_effect.h"
 #include "obj/unit/deco/magic_circle.h"
 #include "obj/unit/ui/gauge/stat_gauge_normal.h"
 #include "obj/unit/ui/touch_gauge/touch_gauge.h"
@@ -13,6 +14,7 @@
 #include "obj/unit/ui/ui_scene.h"
 #include "platform/display/fill_bar.h"
 #include "platform/display/quad.h"
+#include "ui/gpu/particle_obj.h"
 #include "ui/ui_fixture.h"
 
 using namespace vesk;
@@ -74,7 +76,17 @@ TEST_F(overlay_test, gauges_marks_and_circle_are_drawn) {
   EXPECT_EQ(mine.top->buff_count(), 2);
   EXPECT_LT(mine.top->buff_get(5)->y(), mine.top->buff_get(3)->y());
   ASSERT_TRUE(mine.btm->magic_circle_show(90));
-  EXPECT_TRUE(mine.btm->get_magic_circle()->visible());
+  const auto& circle = mine.btm->get_magic_circle();
+  EXPECT_TRUE(circle->visible());
+  // The circle is particle effect 108, sized for the 90-wide body: the definition's
+  // sizes (10 without art) x 90 / 10 x 4, at most x 2.
+  ASSERT_TRUE(circle->effect());
+  EXPECT_EQ(circle->effect()->type(), 108);
+  pump(100);
+  ASSERT_TRUE(circle->effect()->particle_obj()->is_loaded());
+  EXPECT_DOUBLE_EQ(circle->effect()->start_size(), 20);
+  EXPECT_DOUBLE_EQ(circle->effect()->end_size(), 20);
+  EXPECT_TRUE(circle->effect()->particle_obj()->is_playing());
 
   ASSERT_TRUE(save_stage("stats_unit_overlays.png"));
   const auto px = platform::capture_pixels(*stage_);

@@ -10,6 +10,7 @@
 #include "platform/display/image.h"
 #include "ui/common/pic/pic.h"
 #include "ui/common/pic/pic_equipment_with_bg.h"
+#include "ui/common/pic/pic_ring_pet_with_bg.h"
 #include "ui_fixture.h"
 
 using namespace ui_test;
@@ -109,6 +110,8 @@ TEST_F(equipment_pic_test, layout_frame_and_picture) {
   EXPECT_FLOAT_EQ(w->pic_bg()->img_pic()->width(), 89);
   EXPECT_FLOAT_EQ(w->pic_bg()->img_pic()->height(), 102);
   EXPECT_EQ(w->equipment_index(), -1);
+  // The ring pet picture wears the same frame, from the equipment model.
+  EXPECT_EQ(shown(vesk::ui::common::pic::pic_ring_pet_with_bg::create()->bg()), equipment_->get_texture("bg"));
 
   EXPECT_TRUE(w->set_info(0, 5, 0));
   EXPECT_EQ(w->equipment_index(), 0);

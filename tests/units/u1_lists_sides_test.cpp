@@ -211,6 +211,12 @@ TEST_F(u1_lists_sides, a_side_arms_an_ability_cooltime_only_for_a_cooldown_of_a_
   EXPECT_FALSE(mine->check_add_ability_cooltime(nullptr));
   EXPECT_TRUE(mine->check_add_ability_cooltime(&revival));
   EXPECT_DOUBLE_EQ(mine->cooltime()->remain_time(cooltime_enum::TYPE_ABILITY_REVIVAL_MOMO), 3);
+  // Every ability goes to the cooltime type the ability-to-cooltime pairing gives it.
+  const vesk::logic::ability::ability_stat_data paired(135, 0, 0, 4);
+  EXPECT_TRUE(mine->check_add_ability_cooltime(&paired));
+  EXPECT_DOUBLE_EQ(mine->cooltime()->remain_time(49), 4);
+  const vesk::logic::ability::ability_stat_data unpaired(22, 0, 0, 4);
+  EXPECT_FALSE(mine->check_add_ability_cooltime(&unpaired));
 }
 
 TEST_F(u1_lists_sides, a_maker_removes_its_summons_by_killing_the_living_ones) {

@@ -116,3 +116,19 @@ TEST_F(u2_states, dead_player_body_walks_to_the_resting_strip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(u2_states, entering_the_move_state_stops_a_fade_running_on_the_unit) {
+  auto u = loose(1, 1, 1, {}, 300);
+  ASSERT_TRUE(u->brain()->change_state(unit_enum::STATE_IDLE));
+  ASSERT_TRUE(u->hide(true));
+  run(200);
+  ASSERT_TRUE(u->brain()->change_state(unit_enum::STATE_MOVE));
+  const float alpha = u->alpha();
+  run(1500);
+  EXPECT_TRUE(u->visible()) << "the fade's end no longer hides it";
+  EXPECT_FLOAT_EQ(u->alpha(), alpha);
+}
+
+}  // namespace

@@ -101,9 +101,17 @@ TEST_F(u2_unit_manager_f, files_names_and_levels) {
 
 }  // namespace
 
+#include <nlohmann/json.hpp>
+
+#include "common_lib/data/embed_data.h"
+#include "logic/global_buff/global_buff_manager.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
+#include "obj/game_obj/logic/data/local_data.h"
+#include "obj/monster/logic/data/local_data.h"
+#include "obj/monster_big/logic/data/local_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/stat/unit_stat.h"
+#include "support/skill_tables.h"
 #include "u2_battle_fixture.h"
 
 namespace {
@@ -131,6 +139,53 @@ TEST_F(u2_unit_manager_battle, enemy_global_buffs_are_emptied_even_for_an_empty_
   EXPECT_FALSE(unit_manager::getInstance().refresh_enemy_global_buff(&none));
   EXPECT_EQ(store.get_ability(2, 20, 40), nullptr);
   EXPECT_FALSE(unit_manager::getInstance().refresh_enemy_global_buff(nullptr));
+}
+
+// Loads a unit table from the embedded one with row 0's own ability and skill replaced.
+template <class T>
+void load_row_0(T& in_loader, const char* in_table, int in_ability, int in_skill) {
+  auto rows = nlohmann::json::parse(vesk::common_lib::data::embed_data::get(in_table));
+  auto& row = rows[0];
+  row["sk_i"] = in_skill;
+  row["ab_i"] = in_ability;
+  row["ab_r"] = 0.2;
+  row["ab_p"] = 1;
+  ASSERT_TRUE(in_loader.load_text(rows.dump()));
+}
+
+TEST_F(u2_unit_manager_battle, enemy_global_buffs_come_from_every_kind_on_the_spawn_list) {
+  namespace gb = vesk::logic::global_buff;
+  using vesk::obj::unit::data::unit_reserve_data;
+  set_stage(20);
+  vesk::test::load_skill_tables();
+  // Row 0 of the monster, field-object and big-boss tables gets an own ability and a
+  // passive skill that act as side buffs (skill 22 holds 196, skill 80 holds 194); pet
+  // 45's own ability is the side buff 158.
+  load_row_0(vesk::obj::monster::logic::data::local_data::getInstance(), "monster", 159, 22);
+  load_row_0(vesk::obj::game_obj::logic::data::local_data::getInstance(), "game_object", 248, -1);
+  load_row_0(vesk::obj::monster_big::logic::data::local_data::getInstance(), "monster_big", 263, 80);
+  auto& store = gb::global_buff_stat_manager::getInstance();
+  (void)gb::global_buff_manager::getInstance().reset(2);
+  std::vector<std::shared_ptr<unit_reserve_data>> items = {
+      std::make_shared<unit_reserve_data>(0, 9999, 10, 0, 0, 1), std::make_shared<unit_reserve_data>(2, 0, 10, 0, 0, 1),
+      std::make_shared<unit_reserve_data>(3, 0, 10, 0, 0, 1),    std::make_shared<unit_reserve_data>(4, 0, 10, 0, 0, 1),
+      std::make_shared<unit_reserve_data>(1, 45, 10, 0, 0, 1),   nullptr};
+  ASSERT_TRUE(unit_manager::getInstance().refresh_enemy_global_buff(&items));
+  for (int ability : {196, 159, 248, 194, 263, 158}) EXPECT_NE(store.get_ability(2, 20, ability), nullptr) << ability;
+  EXPECT_EQ(store.get_ability(1, 20, 158), nullptr) << "the enemy side's only";
+
+  // A new list empties the enemy part; the pets' part stays.
+  std::vector<std::shared_ptr<unit_reserve_data>> monster_only = {items[1]};
+  ASSERT_TRUE(unit_manager::getInstance().refresh_enemy_global_buff(&monster_only));
+  EXPECT_NE(store.get_ability(2, 20, 196), nullptr);
+  for (int ability : {248, 194, 263}) EXPECT_EQ(store.get_ability(2, 20, ability), nullptr) << ability;
+  EXPECT_NE(store.get_ability(2, 20, 158), nullptr);
+
+  (void)gb::global_buff_manager::getInstance().reset(2);
+  vesk::obj::monster::logic::data::local_data::getInstance().clear();
+  vesk::obj::game_obj::logic::data::local_data::getInstance().clear();
+  vesk::obj::monster_big::logic::data::local_data::getInstance().clear();
+  vesk::test::clear_skill_tables();
 }
 
 TEST_F(u2_unit_manager_battle, screen_halves_and_spawn_x) {

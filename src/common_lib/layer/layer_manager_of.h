@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common_lib/layer/layer_stack.h"
+#include "platform/core/never_destroyed.h"
 
 namespace vesk::common_lib::layer {
 
@@ -27,9 +28,11 @@ class layer_manager_of : public layer_stack {
   layer_manager_of() = default;
 
  private:
+  // Never destroyed, as a process-wide manager: the stack's tree is not torn down at exit
+  // after the stores its disposal reaches.
   static std::shared_ptr<layer_manager_of>& slot() {
-    static std::shared_ptr<layer_manager_of> instance;
-    return instance;
+    static platform::never_destroyed<std::shared_ptr<layer_manager_of>> instance;
+    return instance.get();
   }
 };
 

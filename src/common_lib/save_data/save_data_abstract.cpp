@@ -30,6 +30,7 @@ void save_data_abstract::init() {
 }
 
 bool save_data_abstract::set_info(const nlohmann::json&) { return false; }
+bool save_data_abstract::set_info_text(const std::string&, const nlohmann::json& in_obj) { return set_info(in_obj); }
 nlohmann::json save_data_abstract::make_info_obj() const { return nullptr; }
 bool save_data_abstract::set_info_enemy(const nlohmann::json&) { return false; }
 bool save_data_abstract::reset_info_enemy() { return false; }
@@ -102,7 +103,7 @@ bool save_data_abstract::apply_text(const std::string& in_text, bool in_use_ciph
     }
     // A group answers false for a record that does not hold its fields as it writes
     // them: defaults in its place would lose the record.
-    const bool ok = set_info(obj);
+    const bool ok = set_info_text(plain, obj);
     if (ok) {
       clear_unreadable();
     } else if (in_mark_unreadable) {
@@ -153,10 +154,9 @@ nlohmann::json save_data_abstract::make_info() const { return make_info_obj(); }
 std::string save_data_abstract::make_info_text() const { return platform::dump_json(make_info_obj()); }
 
 std::string save_data_abstract::make_save_str(bool in_use_cipher) const {
-  const nlohmann::json obj = make_info_obj();
-  if (obj.is_null()) return {};
-  const std::string text = platform::dump_json(obj);
-  if (text.empty()) return {};
+  // The group's own text: a group may write its members in an order of its own.
+  const std::string text = make_info_text();
+  if (text.empty() || text == "null") return {};
   return in_use_cipher ? logic::util::util_crypt::getInstance().encrypt(text) : text;
 }
 

@@ -45,7 +45,8 @@ class save_data_abstract {
   bool save(bool in_force = false);
   nlohmann::json make_info() const;
   // The info object as JSON text ("null" when there is none); groups that hold their
-  // object may write it without making a copy first.
+  // object may write it without making a copy first, and groups whose objects keep
+  // their keys in insertion order write them in that order. Saves write this text.
   virtual std::string make_info_text() const;
   // Empty when the info object is null or its text is empty.
   std::string make_save_str(bool in_use_cipher = true) const;
@@ -70,6 +71,10 @@ class save_data_abstract {
  protected:
   // The member in_key of an info object; null when in_obj is no object or lacks it.
   static const nlohmann::json* find_member(const nlohmann::json& in_obj, const char* in_key);
+
+  // A stored record read back: its text and the object parsed from it. The base hands
+  // the object to set_info; groups whose key order matters read the text again.
+  virtual bool set_info_text(const std::string& in_text, const nlohmann::json& in_obj);
 
   // Hook for groups that must be told whether the boot load has finished; base asks
   // game_manager.did_load_saved_data.

@@ -16,22 +16,16 @@ void trace(const std::string& in_text) {
 }  // namespace
 
 skeleton_loader_queue::skeleton_loader_queue() {
-  std::weak_ptr<bool> alive = alive_;
   on_file_cb_ = file_loader::make_callback<void(const std::string&, const std::string&)>(
-      [this, alive](const std::string& in_url, const std::string& in_bytes) {
-        if (alive.lock()) on_file(in_url, in_bytes);
-      });
-  on_fail_cb_ = file_loader::make_callback<void(const std::string&)>([this, alive](const std::string& in_url) {
-    if (alive.lock()) on_file_failed(in_url);
-  });
+      life_.guard([this](const std::string& in_url, const std::string& in_bytes) { on_file(in_url, in_bytes); }));
+  on_fail_cb_ = file_loader::make_callback<void(const std::string&)>(
+      life_.guard([this](const std::string& in_url) { on_file_failed(in_url); }));
   on_finish_cb_ = file_loader::make_callback<void(const std::shared_ptr<platform::armature>&)>(
-      [this, alive](const std::shared_ptr<platform::armature>&) {
-        if (alive.lock()) finish_head();
-      });
+      life_.guard([this](const std::shared_ptr<platform::armature>&) { finish_head(); }));
 }
 
 skeleton_loader_queue::~skeleton_loader_queue() {
-  alive_.reset();
+  life_.renew();
   file_loader::file_loader::getInstance().reset_callback(on_file_cb_);
 }
 

@@ -12,6 +12,7 @@
 #include "common_lib/skeleton_loader/load_data.h"
 #include "common_lib/skeleton_loader/skeleton_loader_data.h"
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 
 namespace vesk::common_lib::skeleton_loader {
 
@@ -42,7 +43,7 @@ class skeleton_loader_queue : public platform::event_dispatcher {
   std::vector<skeleton_loader_data> load_data_vec_;
   std::vector<skeleton_loader_data> loaded_data_vec_;
   bool dead_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  platform::owner_token life_;
   file_loader::data_callback on_file_cb_;
   file_loader::fail_callback on_fail_cb_;
   armature_callback on_finish_cb_;

@@ -2,15 +2,18 @@
 
 #include <string>
 
+#include "platform/core/never_destroyed.h"
 #include "platform/core/trace.h"
 #include "platform/display/display_events.h"
 
 namespace vesk::common_lib::stage {
 
 namespace {
+// Never destroyed, as a process-wide manager: the stages are not torn down at exit after
+// the stores their disposal reaches.
 std::shared_ptr<stage_manager>& slot() {
-  static std::shared_ptr<stage_manager> instance;
-  return instance;
+  static platform::never_destroyed<std::shared_ptr<stage_manager>> instance;
+  return instance.get();
 }
 }  // namespace
 

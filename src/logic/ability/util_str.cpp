@@ -7,6 +7,8 @@
 #include "logic/converter/ability/converter_pet_ability_sniper_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
 #include "logic/util/util.h"
 #include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/unit_manager.h"
@@ -61,13 +63,13 @@ std::string util_str::str_summon(int32_t in_index) const {
 
 std::string util_str::fill_names(std::string in_text, const std::string& in_v0, const std::string& in_v1,
                                  const std::string& in_v2, const std::string& in_v3, int32_t in_index,
-                                 int32_t /*in_skill_index*/, const std::string& in_color) const {
+                                 int32_t in_skill_index, const std::string& in_color) const {
   in_text = replace_first(in_text, "{0}", colored(in_v0, in_color));
   in_text = replace_first(in_text, "{1}", colored(in_v1, in_color));
   in_text = replace_first(in_text, "{2}", colored(in_v2, in_color));
   in_text = replace_first(in_text, "{3}", colored(in_v3, in_color));
-  // TODO: skill_manager.str_name of the skill index once the skills exist.
-  in_text = replace_first(in_text, "{4}", colored("", in_color));
+  const std::string skill = in_skill_index < 0 ? std::string() : services::registry::skills().str_name(in_skill_index);
+  in_text = replace_first(in_text, "{4}", colored(skill, in_color));
   // The pet whose attacks the id cuts; its name from the unit service's pet record.
   const int32_t pet = converter::ability::converter_pet_ability_sniper_manager::getInstance().get_pet_index(in_index);
   return replace_first(in_text, "{5}", pet >= 0 ? obj::unit::unit_manager::getInstance().get_unit_name(1, pet) : "");

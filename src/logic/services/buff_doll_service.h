@@ -1,6 +1,6 @@
 #pragma once
 // Buff dolls granted by adverts. Provided by the buff doll feature.
-// The base answers as if the provider had nothing to do.
+// The null stand-in answers as if the provider had nothing to do.
 // TODO: the buff doll feature installs its real service in the registry once it is built.
 #include <cstdint>
 
@@ -11,16 +11,23 @@ class buff_doll_service {
   virtual ~buff_doll_service() = default;
 
   // A new doll of a type (0 gold, 1 knight); false when none can be made.
-  virtual bool add_item(int32_t in_type) {
-    (void)in_type;
-    return false;
-  }
+  virtual bool add_item(int32_t in_type) = 0;
   // TODO: the buff-doll clock comes with the buff doll feature. start_timer runs it only
   // while a doll is active; sub_remain_time takes the seconds it counted since the last
   // call off the active dolls and stops it when none remains.
-  virtual bool start_timer() { return false; }
-  virtual bool stop_timer() { return false; }
-  virtual bool sub_remain_time() { return false; }
+  virtual bool start_timer() = 0;
+  virtual bool stop_timer() = 0;
+  virtual bool sub_remain_time() = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_buff_doll_service : public buff_doll_service {
+ public:
+  bool add_item(int32_t) override { return false; }
+  bool start_timer() override { return false; }
+  bool stop_timer() override { return false; }
+  bool sub_remain_time() override { return false; }
 };
 
 }  // namespace vesk::logic::services

@@ -1,6 +1,6 @@
 #pragma once
 // The shots of the attack kinds. Provided by the bullet package (bullet_manager,
-// installed by the shell); the base fires nothing.
+// installed by the shell); the null stand-in fires nothing.
 
 namespace vesk::obj::unit::attack {
 struct attack_shot;
@@ -14,10 +14,14 @@ class bullet_service {
 
   // bullet_manager.make_bullet: packs the shot into a bullet and announces it; false
   // when no bullet was made.
-  virtual bool make_bullet(const obj::unit::attack::attack_shot& in_shot) {
-    (void)in_shot;
-    return false;
-  }
+  virtual bool make_bullet(const obj::unit::attack::attack_shot& in_shot) = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_bullet_service : public bullet_service {
+ public:
+  bool make_bullet(const obj::unit::attack::attack_shot&) override { return false; }
 };
 
 }  // namespace vesk::logic::services

@@ -1,7 +1,7 @@
 #pragma once
 // Dungeon records as the save synchronisation, the time-away reward and the gold advert
-// need them. Provided by the dungeon records (installed by service_installer); the base
-// answers as if no record existed.
+// need them. Provided by the dungeon records (installed by service_installer); the null
+// stand-in answers as if no record existed.
 #include <cstdint>
 #include <vector>
 
@@ -11,43 +11,56 @@ class dungeon_service {
  public:
   virtual ~dungeon_service() = default;
 
-  // 21 when the infinity dungeon has begun, else 20.
-  virtual int32_t get_normal_dungeon_index() { return 20; }
+  // 21 when the infinity dungeon has begun, else 20; -1 without the dungeon records.
+  virtual int32_t get_normal_dungeon_index() = 0;
   // Current stage of a dungeon (24 is the infinity tower); 0 without a record.
-  virtual int32_t get_current_stage(int32_t in_index);
+  virtual int32_t get_current_stage(int32_t in_index) = 0;
   // Best stage ever reached, and since the last rebirth; 0 without a record.
-  virtual int32_t get_max_stage_all_time(int32_t) { return 0; }
-  virtual int32_t get_max_stage_this_time(int32_t) { return 0; }
+  virtual int32_t get_max_stage_all_time(int32_t) = 0;
+  virtual int32_t get_max_stage_this_time(int32_t) = 0;
   // Sets a dungeon's current stage; false without a record or for the same stage.
-  virtual bool set_current_stage(int32_t, int32_t, bool) { return false; }
+  virtual bool set_current_stage(int32_t, int32_t, bool) = 0;
   // Cuts the infinity tower back to stage 1000; false when it is not above.
-  virtual bool infinity_tower_restore() { return false; }
+  virtual bool infinity_tower_restore() = 0;
   // dungeon_story_cooltime_info_manager.get_remain_sec: seconds left of the cooldown of
   // dungeon 23 or 26, negative once passed, -1 when none is recorded.
   // TODO: the dragon hunt and trial cooldown records; none yet.
-  virtual double get_remain_sec(int32_t in_dungeon_id) {
-    (void)in_dungeon_id;
-    return -1;
-  }
+  virtual double get_remain_sec(int32_t in_dungeon_id) = 0;
   // dungeon_bolteron_info_manager.reserved_soul_stone: soul stones held for the next
   // return. TODO: the bolteron records; none yet.
-  virtual int32_t reserved_soul_stone() { return 0; }
+  virtual int32_t reserved_soul_stone() = 0;
   // dungeon_bolteron_info_manager.take_soul_stone: soul stones a bolteron return granted,
   // shown once in the lobby and then reset. TODO: the bolteron records; none yet.
-  virtual int32_t take_soul_stone() { return 0; }
-  virtual void set_take_soul_stone(int32_t) {}
+  virtual int32_t take_soul_stone() = 0;
+  virtual void set_take_soul_stone(int32_t) = 0;
   // dungeon_connect_manager.dungeon_time_attack_reset: the time-attack week check.
   // TODO: the time-attack connection; nothing is asked yet.
-  virtual bool dungeon_time_attack_reset() { return false; }
+  virtual bool dungeon_time_attack_reset() = 0;
   // dungeon_time_attack_manager.update_reset_req_time: the lobby's own play-time total,
   // which asks for the week check past 600 s. TODO: the time-attack records.
-  virtual void time_attack_update_reset_req_time(double in_seconds) { (void)in_seconds; }
+  virtual void time_attack_update_reset_req_time(double in_seconds) = 0;
   // dungeon_info_manager.get_party_data_enemy: the PvP opponent's party of a dungeon, a
   // pet index per slot; empty without a record.
-  virtual std::vector<int32_t> get_party_data_enemy(int32_t in_dungeon_index) {
-    (void)in_dungeon_index;
-    return {};
-  }
+  virtual std::vector<int32_t> get_party_data_enemy(int32_t in_dungeon_index) = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_dungeon_service : public dungeon_service {
+ public:
+  int32_t get_normal_dungeon_index() override { return -1; }
+  int32_t get_current_stage(int32_t) override { return 0; }
+  int32_t get_max_stage_all_time(int32_t) override { return 0; }
+  int32_t get_max_stage_this_time(int32_t) override { return 0; }
+  bool set_current_stage(int32_t, int32_t, bool) override { return false; }
+  bool infinity_tower_restore() override { return false; }
+  double get_remain_sec(int32_t) override { return -1; }
+  int32_t reserved_soul_stone() override { return 0; }
+  int32_t take_soul_stone() override { return 0; }
+  void set_take_soul_stone(int32_t) override {}
+  bool dungeon_time_attack_reset() override { return false; }
+  void time_attack_update_reset_req_time(double) override {}
+  std::vector<int32_t> get_party_data_enemy(int32_t) override { return {}; }
 };
 
 }  // namespace vesk::logic::services

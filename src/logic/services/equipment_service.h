@@ -1,6 +1,6 @@
 #pragma once
 // The equipment pictures the item widgets show. Provided by the equipment model
-// (contents/equipment), installed at start-up; the base has no picture.
+// (contents/equipment), installed at start-up; the null stand-in has no picture.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,50 +18,59 @@ class equipment_service {
   virtual ~equipment_service() = default;
 
   // The frame "bg" of the equipment atlas; none while that atlas is not loaded.
-  virtual std::shared_ptr<platform::texture> get_pic_bg_tex() { return nullptr; }
+  virtual std::shared_ptr<platform::texture> get_pic_bg_tex() = 0;
   // The picture of a base index; none for a negative index or a missing picture.
-  virtual std::shared_ptr<platform::texture> get_pic_tex(int32_t) { return nullptr; }
+  virtual std::shared_ptr<platform::texture> get_pic_tex(int32_t) = 0;
   // The set symbol picture of an item's base; "" when it has none.
-  virtual std::string get_symbol_armor_path(int32_t) { return {}; }
+  virtual std::string get_symbol_armor_path(int32_t) = 0;
   // Rebuilds the equipment part of the player's global buffs for a dungeon.
   // TODO: equipment_manager.refresh_global_buff once the equipment sets exist.
-  virtual bool refresh_global_buff(bool, int32_t, bool) { return false; }
+  virtual bool refresh_global_buff(bool, int32_t, bool) = 0;
   // TODO: the weapon companion an equipment record names ("e_s_i" of the equipment
   // table); the records do not read it yet, so no item brings a companion (-1).
-  virtual int32_t get_equipment_sub_index(int32_t) { return -1; }
+  virtual int32_t get_equipment_sub_index(int32_t) = 0;
   // The inventory index worn in a part (0 weapon, 1 shield, 2 armour) of one of the
   // heroine's equipment sets (-1: the PvP set in stage 34, else the set in use; side 2
   // reads the opponent's sets, where -1 means set 0); -1 when nothing is worn.
   // TODO: equipment_set_info_manager.get_inventory_index (and _enemy) once the
   // equipment sets exist.
-  virtual int32_t get_inventory_index(int32_t in_set_index, int32_t in_part, int32_t in_team) {
-    (void)in_set_index, (void)in_part, (void)in_team;
-    return -1;
-  }
+  virtual int32_t get_inventory_index(int32_t in_set_index, int32_t in_part, int32_t in_team) = 0;
   // The dress index of the base record of an item of the side's inventory; -1 when the
   // item or its base record is missing.
   // TODO: equipment_info_manager.get_info_using_inventory_index (and its opponent copy)
   // with the base record's dress index.
-  virtual int32_t get_dress_index_using_inventory_index(int32_t in_inventory_index, int32_t in_team) {
-    (void)in_inventory_index, (void)in_team;
-    return -1;
-  }
+  virtual int32_t get_dress_index_using_inventory_index(int32_t in_inventory_index, int32_t in_team) = 0;
   // The dress of a costume (styling record); -1 when the record or its dress is missing.
   // TODO: styling_manager.get_data of the styling room, whose records name their dress.
-  virtual int32_t get_styling_dress_index(int32_t in_styling_index) {
-    (void)in_styling_index;
-    return -1;
-  }
+  virtual int32_t get_styling_dress_index(int32_t in_styling_index) = 0;
   // Items held in the equipment inventory and its size.
   // TODO: stat_obj_manager.inventory_obj_count and inventory_max_count.
-  virtual int32_t inventory_obj_count() { return 0; }
-  virtual int32_t inventory_max_count() { return 0; }
+  virtual int32_t inventory_obj_count() = 0;
+  virtual int32_t inventory_max_count() = 0;
   // equipment_card_info_manager.is_exist: some kind of equipment pick card is held.
   // TODO: the equipment pick cards; none yet.
-  virtual bool is_exist_card() { return false; }
+  virtual bool is_exist_card() = 0;
   // equipment_manager as a sender of its pick events ("refresh_free_count").
-  // TODO: the equipment pick cards send it; the base's sender stays silent.
-  virtual platform::event_dispatcher& events() { return events_; }
+  // TODO: the equipment pick cards send it; the null stand-in's sender stays silent.
+  virtual platform::event_dispatcher& events() = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_equipment_service : public equipment_service {
+ public:
+  std::shared_ptr<platform::texture> get_pic_bg_tex() override { return nullptr; }
+  std::shared_ptr<platform::texture> get_pic_tex(int32_t) override { return nullptr; }
+  std::string get_symbol_armor_path(int32_t) override { return {}; }
+  bool refresh_global_buff(bool, int32_t, bool) override { return false; }
+  int32_t get_equipment_sub_index(int32_t) override { return -1; }
+  int32_t get_inventory_index(int32_t, int32_t, int32_t) override { return -1; }
+  int32_t get_dress_index_using_inventory_index(int32_t, int32_t) override { return -1; }
+  int32_t get_styling_dress_index(int32_t) override { return -1; }
+  int32_t inventory_obj_count() override { return 0; }
+  int32_t inventory_max_count() override { return 0; }
+  bool is_exist_card() override { return false; }
+  platform::event_dispatcher& events() override { return events_; }
 
  private:
   platform::event_dispatcher events_;

@@ -1,6 +1,6 @@
 #pragma once
 // The built-in event rewards the lobby's notice menu asks about. Provided by the events
-// feature (event_manager). The base answers as if the provider had nothing to do.
+// feature (event_manager). The null stand-in answers as if the provider had nothing to do.
 // TODO: the events feature installs its real service in the registry once it is built.
 #include "platform/core/event_dispatcher.h"
 
@@ -12,17 +12,27 @@ class event_service {
 
   // event_manager.has_event: a built-in event reward not yet taken.
   // TODO: the event rewards; none yet.
-  virtual bool has_event() { return false; }
+  virtual bool has_event() = 0;
   // event_manager as a sender of its events ("refresh").
-  // TODO: the event manager itself; the base's sender stays silent.
-  virtual platform::event_dispatcher& events() { return events_; }
+  // TODO: the event manager itself; the null stand-in's sender stays silent.
+  virtual platform::event_dispatcher& events() = 0;
 
   // attendance_connect_manager.refresh: the attendance reward check of each lobby show.
   // TODO: the attendance feature; nothing is asked yet.
-  virtual bool attendance_refresh() { return false; }
+  virtual bool attendance_refresh() = 0;
   // pvp_connect_manager.reward_take: the PvP season reward check of each lobby show.
   // TODO: the PvP connection; nothing is asked yet.
-  virtual bool pvp_reward_take() { return false; }
+  virtual bool pvp_reward_take() = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_event_service : public event_service {
+ public:
+  bool has_event() override { return false; }
+  platform::event_dispatcher& events() override { return events_; }
+  bool attendance_refresh() override { return false; }
+  bool pvp_reward_take() override { return false; }
 
  private:
   platform::event_dispatcher events_;

@@ -1,6 +1,6 @@
 #pragma once
 // Summoned field objects (guards, totems and the like) that other units make.
-// Provided by the field-object package (installed by the shell). The base makes nothing.
+// Provided by the field-object package (installed by the shell). The null stand-in makes nothing.
 
 namespace vesk::obj::unit {
 class unit;
@@ -34,11 +34,15 @@ class game_obj_service {
  public:
   virtual ~game_obj_service() = default;
 
-  // util_game_obj.make_game_obj on the owner's side; the base makes none.
-  virtual bool make_game_obj(const game_obj_make_order& in_order) {
-    (void)in_order;
-    return false;
-  }
+  // util_game_obj.make_game_obj on the owner's side; the null stand-in makes none.
+  virtual bool make_game_obj(const game_obj_make_order& in_order) = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_game_obj_service : public game_obj_service {
+ public:
+  bool make_game_obj(const game_obj_make_order&) override { return false; }
 };
 
 }  // namespace vesk::logic::services

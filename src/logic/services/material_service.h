@@ -13,24 +13,26 @@ class material_service {
   virtual ~material_service() = default;
 
   // True when the material has its table record.
-  virtual bool has_data(int in_index) { return in_index >= 0; }
+  virtual bool has_data(int in_index) = 0;
   // Tells the material slots that in_count more of the material are on their way.
-  virtual void dispatch_slot_count_add(int in_index, int in_count) { (void)in_index, (void)in_count; }
+  virtual void dispatch_slot_count_add(int in_index, int in_count) = 0;
   // material_info_manager.get_count: how many of a material the player holds.
-  virtual int32_t get_count(int32_t in_index) {
-    (void)in_index;
-    return 0;
-  }
+  virtual int32_t get_count(int32_t in_index) = 0;
   // material_info_manager.use_item: takes that many; false when short.
-  virtual bool use_item(int32_t in_index, int32_t in_count) {
-    (void)in_index, (void)in_count;
-    return false;
-  }
+  virtual bool use_item(int32_t in_index, int32_t in_count) = 0;
   // material_info_manager.take_item: credits that many, saving when asked.
-  virtual bool take_item(int32_t in_index, int32_t in_count, bool in_need_save) {
-    (void)in_index, (void)in_count, (void)in_need_save;
-    return false;
-  }
+  virtual bool take_item(int32_t in_index, int32_t in_count, bool in_need_save) = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_material_service : public material_service {
+ public:
+  bool has_data(int in_index) override { return in_index >= 0; }
+  void dispatch_slot_count_add(int, int) override {}
+  int32_t get_count(int32_t) override { return 0; }
+  bool use_item(int32_t, int32_t) override { return false; }
+  bool take_item(int32_t, int32_t, bool) override { return false; }
 };
 
 }  // namespace vesk::logic::services

@@ -1,6 +1,6 @@
 #pragma once
 // The time-away reward as the platform handlers and the server clock answer need it.
-// Provided by contents/offline_mode, installed at start-up; the base does nothing.
+// Provided by contents/offline_mode, installed at start-up; the null stand-in does nothing.
 namespace vesk::logic::services {
 
 class offline_mode_service {
@@ -9,14 +9,24 @@ class offline_mode_service {
 
   // Whether coming back from the background asks for the time-away reward; a handler
   // that hands the screen to the device (store, advert, sign-in) turns it off.
-  virtual void set_check_take_reward_when_comback_from_background(bool) {}
+  virtual void set_check_take_reward_when_comback_from_background(bool) = 0;
   // True when a reward check waits for the server clock.
-  virtual bool need_take_reward() { return false; }
+  virtual bool need_take_reward() = 0;
   // Asks the server for the time away; false when not asked.
-  virtual bool check_take_reward() { return false; }
+  virtual bool check_take_reward() = 0;
   // offline_mode_connect_manager.game_end_time_update: tells the server when play was
   // last seen. TODO: the time-away connection; nothing is sent yet.
-  virtual bool game_end_time_update() { return false; }
+  virtual bool game_end_time_update() = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_offline_mode_service : public offline_mode_service {
+ public:
+  void set_check_take_reward_when_comback_from_background(bool) override {}
+  bool need_take_reward() override { return false; }
+  bool check_take_reward() override { return false; }
+  bool game_end_time_update() override { return false; }
 };
 
 }  // namespace vesk::logic::services

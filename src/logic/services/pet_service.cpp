@@ -2,7 +2,7 @@
 
 namespace vesk::logic::services {
 
-int32_t pet_service::data_length() { return 0; }
-bool pet_service::check_exception_save(const nlohmann::json*) { return false; }
+int32_t null_pet_service::data_length() { return 0; }
+bool null_pet_service::check_exception_save(const nlohmann::json*) { return false; }
 
 }  // namespace vesk::logic::services

@@ -1,7 +1,7 @@
 #pragma once
 // Owned pets and their parties as the save synchronisation, the units and the stat
 // calculation need them. Provided by the pets package (installed by service_installer);
-// the base answers as if no pet were owned.
+// the null stand-in answers as if no pet were owned.
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -23,57 +23,50 @@ class pet_service {
   virtual ~pet_service() = default;
 
   // The number of owned pets.
-  virtual int32_t data_length();
+  virtual int32_t data_length() = 0;
   // True when the pets group's "i" records must not be uploaded.
-  virtual bool check_exception_save(const nlohmann::json* in_records);
+  virtual bool check_exception_save(const nlohmann::json* in_records) = 0;
   // The pet indexes of the party that fights on the stage (-1: the current one); an
   // empty slot holds a negative index. No party without the pets package.
-  virtual std::vector<int32_t> get_party_data_vec(int32_t in_stage_id) {
-    (void)in_stage_id;
-    return {};
-  }
+  virtual std::vector<int32_t> get_party_data_vec(int32_t in_stage_id) = 0;
   // The gold of the pet's next level, 0 at its maximum level or for a pet not owned.
-  virtual double get_level_up_cost_using_info(int32_t in_pet_index) {
-    (void)in_pet_index;
-    return 0;
-  }
+  virtual double get_level_up_cost_using_info(int32_t in_pet_index) = 0;
 
   // The summed damage per second of the party that fights in that dungeon (-1: the
   // current stage); 0 without a party.
-  virtual double get_dps(int32_t in_dungeon_index) {
-    (void)in_dungeon_index;
-    return 0;
-  }
+  virtual double get_dps(int32_t in_dungeon_index) = 0;
   // pet_manager.get_data(index)->type; -1 when the pet kind has no record.
-  virtual int32_t get_type(int32_t in_pet_index) {
-    (void)in_pet_index;
-    return -1;
-  }
+  virtual int32_t get_type(int32_t in_pet_index) = 0;
   // pet_manager.check_is_party(pet, dungeon, current party): the pet fights there.
-  virtual bool check_is_party(int32_t in_pet_index, int32_t in_dungeon_index) {
-    (void)in_pet_index, (void)in_dungeon_index;
-    return false;
-  }
+  virtual bool check_is_party(int32_t in_pet_index, int32_t in_dungeon_index) = 0;
   // The pet's record stat refreshed for the dungeon and side (the opponent's copy for
   // side 2 when in_is_enemy); null when the pet is not owned.
   virtual const obj::unit::stat::unit_stat* get_stat(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_team,
-                                                     bool in_is_enemy) {
-    (void)in_pet_index, (void)in_dungeon_index, (void)in_team, (void)in_is_enemy;
-    return nullptr;
-  }
+                                                     bool in_is_enemy) = 0;
   // pet_info_manager.get_item(index): the owned pet's level, cap, star and lock; empty
   // for a pet not owned.
-  virtual std::optional<unit_level_record> get_level_record(int32_t in_pet_index) {
-    (void)in_pet_index;
-    return std::nullopt;
-  }
+  virtual std::optional<unit_level_record> get_level_record(int32_t in_pet_index) = 0;
   // pet_manager.level_up_auto: applies the levels an automatic level-up run paid for.
-  virtual bool level_up_auto(const obj::unit::util::unit_level_up_data& in_data) {
-    (void)in_data;
-    return false;
-  }
+  virtual bool level_up_auto(const obj::unit::util::unit_level_up_data& in_data) = 0;
   // pet_info_manager.save: writes the pets group.
-  virtual void save() {}
+  virtual void save() = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_pet_service : public pet_service {
+ public:
+  int32_t data_length() override;
+  bool check_exception_save(const nlohmann::json* in_records) override;
+  std::vector<int32_t> get_party_data_vec(int32_t) override { return {}; }
+  double get_level_up_cost_using_info(int32_t) override { return 0; }
+  double get_dps(int32_t) override { return 0; }
+  int32_t get_type(int32_t) override { return -1; }
+  bool check_is_party(int32_t, int32_t) override { return false; }
+  const obj::unit::stat::unit_stat* get_stat(int32_t, int32_t, int32_t, bool) override { return nullptr; }
+  std::optional<unit_level_record> get_level_record(int32_t) override { return std::nullopt; }
+  bool level_up_auto(const obj::unit::util::unit_level_up_data&) override { return false; }
+  void save() override {}
 };
 
 }  // namespace vesk::logic::services

@@ -6,15 +6,16 @@
 
 namespace vesk::logic::services {
 
-bool popup_service::show_popup(int in_kind, const std::string& in_text_key, const std::string&, std::function<void()>) {
+bool null_popup_service::show_popup(int in_kind, const std::string& in_text_key, const std::string&,
+                                    std::function<void()>) {
   platform::trace("session", "popup " + std::to_string(in_kind) + " " + in_text_key + " (no popup layer)");
   return false;
 }
 
-bool popup_service::show(int, const nlohmann::json&) { return false; }
-bool popup_service::is_show(int) { return false; }
-void popup_service::hide(int) {}
-void popup_service::hide_all() {}
-bool popup_service::show_notice(const std::string&) { return false; }
+bool null_popup_service::show(int, const nlohmann::json&) { return false; }
+bool null_popup_service::is_show(int) { return false; }
+void null_popup_service::hide(int) {}
+void null_popup_service::hide_all() {}
+bool null_popup_service::show_notice(const std::string&) { return false; }
 
 }  // namespace vesk::logic::services

@@ -18,15 +18,28 @@ class popup_service {
   // (for kind 2 also when the box closes another way); kinds with their own buttons
   // ignore it.
   virtual bool show_popup(int in_kind, const std::string& in_text_key, const std::string& in_text,
-                          std::function<void()> in_on_confirm);
+                          std::function<void()> in_on_confirm) = 0;
   // A popup of a kind with a record as its argument (43, the time-away result); false
   // when that kind has no window yet.
-  virtual bool show(int in_kind, const nlohmann::json& in_record);
-  virtual bool is_show(int in_kind);
-  virtual void hide(int in_kind);
-  virtual void hide_all();
+  virtual bool show(int in_kind, const nlohmann::json& in_record) = 0;
+  virtual bool is_show(int in_kind) = 0;
+  virtual void hide(int in_kind) = 0;
+  virtual void hide_all() = 0;
   // A short toast (kind 7) with a text already made; false when refused or not shown.
-  virtual bool show_notice(const std::string& in_text);
+  virtual bool show_notice(const std::string& in_text) = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_popup_service : public popup_service {
+ public:
+  bool show_popup(int in_kind, const std::string& in_text_key, const std::string& in_text,
+                  std::function<void()> in_on_confirm) override;
+  bool show(int in_kind, const nlohmann::json& in_record) override;
+  bool is_show(int in_kind) override;
+  void hide(int in_kind) override;
+  void hide_all() override;
+  bool show_notice(const std::string& in_text) override;
 };
 
 }  // namespace vesk::logic::services

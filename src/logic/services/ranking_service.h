@@ -1,6 +1,6 @@
 #pragma once
 // The ranking boards' records. Provided by the ranking feature.
-// The base answers as if the provider had nothing to do.
+// The null stand-in answers as if the provider had nothing to do.
 // TODO: the ranking feature installs its real service in the registry once it is built.
 #include <cstdint>
 
@@ -13,17 +13,19 @@ class ranking_service {
   // Records the infinity dungeon's next stage on its board; refused without a platform
   // user id or below stage 1.
   // TODO: ranking_connect_manager.ranking_infinity_set.
-  virtual bool ranking_infinity_set(int32_t in_stage) {
-    (void)in_stage;
-    return false;
-  }
+  virtual bool ranking_infinity_set(int32_t in_stage) = 0;
   // Records the main dungeon's next stage on the story board; refused without a
   // platform user id.
   // TODO: ranking_connect_manager.ranking_story_set.
-  virtual bool ranking_story_set(int32_t in_stage) {
-    (void)in_stage;
-    return false;
-  }
+  virtual bool ranking_story_set(int32_t in_stage) = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_ranking_service : public ranking_service {
+ public:
+  bool ranking_infinity_set(int32_t) override { return false; }
+  bool ranking_story_set(int32_t) override { return false; }
 };
 
 }  // namespace vesk::logic::services

@@ -1,6 +1,6 @@
 #pragma once
 // The rebirth buff the server grants. Provided by the rebirth feature.
-// The base answers as if the provider had nothing to do.
+// The null stand-in answers as if the provider had nothing to do.
 // TODO: the rebirth feature installs its real service in the registry once it is built.
 
 #include <cstdint>
@@ -14,25 +14,38 @@ class rebirth_service {
   virtual ~rebirth_service() = default;
 
   // Sets the buff as a fraction (clamped to 0..1).
-  virtual void set_buff_ratio(double in_ratio) { (void)in_ratio; }
+  virtual void set_buff_ratio(double in_ratio) = 0;
   // Rebirths the player has done (rebirth_info_manager.rebirth_count); none yet.
-  virtual int rebirth_count() { return 0; }
+  virtual int rebirth_count() = 0;
   // The stage a rebirth restarts the normal dungeon at (1 without the rebirth records).
   // TODO: rebirth_manager.start_stage (from the infinity dungeon's best ever).
-  virtual int32_t start_stage() { return 1; }
+  virtual int32_t start_stage() = 0;
   // rebirth_manager.buff_ratio: the server-granted rebirth buff (0..1).
   // TODO: the rebirth manager keeps the ratio set_buff_ratio gives; none yet.
-  virtual double buff_ratio() { return 0; }
+  virtual double buff_ratio() = 0;
   // rebirth_info_manager.earn_rebirth_point: the points a rebirth would give now.
   // TODO: the rebirth records and their formula; none yet.
-  virtual double earn_rebirth_point() { return 0; }
+  virtual double earn_rebirth_point() = 0;
   // The rebirth manager as a sender of its events ("refresh_buff").
-  // TODO: the rebirth manager itself; the base's sender stays silent.
-  virtual platform::event_dispatcher& events() { return events_; }
+  // TODO: the rebirth manager itself; the null stand-in's sender stays silent.
+  virtual platform::event_dispatcher& events() = 0;
   // rebirth_info_manager.hero_max_lv_add: the heroine's level cap bonus,
   // 5 x floor(best rebirth stage / 100).
   // TODO: the rebirth records keep the best rebirth stage; until then no bonus.
-  virtual int32_t hero_max_lv_add() { return 0; }
+  virtual int32_t hero_max_lv_add() = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_rebirth_service : public rebirth_service {
+ public:
+  void set_buff_ratio(double) override {}
+  int rebirth_count() override { return 0; }
+  int32_t start_stage() override { return 1; }
+  double buff_ratio() override { return 0; }
+  double earn_rebirth_point() override { return 0; }
+  platform::event_dispatcher& events() override { return events_; }
+  int32_t hero_max_lv_add() override { return 0; }
 
  private:
   platform::event_dispatcher events_;

@@ -1,6 +1,8 @@
 #include "logic/services/registry.h"
 
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/bullet_service.h"
@@ -37,9 +39,51 @@ namespace vesk::logic::services {
 
 namespace {
 
+// The null stand-in of each interface, which answers while nothing is installed.
+template <class S>
+struct null_of;
+#define VESK_NULL_OF(S)                     \
+  template <>                               \
+  struct null_of<S> {                       \
+    using type = null_##S;                  \
+    static constexpr const char* name = #S; \
+  };
+VESK_NULL_OF(shop_service)
+VESK_NULL_OF(reward_service)
+VESK_NULL_OF(rebirth_service)
+VESK_NULL_OF(hero_service)
+VESK_NULL_OF(pet_service)
+VESK_NULL_OF(pet_deck_service)
+VESK_NULL_OF(dungeon_service)
+VESK_NULL_OF(buff_doll_service)
+VESK_NULL_OF(mission_service)
+VESK_NULL_OF(reward_box_service)
+VESK_NULL_OF(expedition_service)
+VESK_NULL_OF(tutorial_service)
+VESK_NULL_OF(loading_service)
+VESK_NULL_OF(stage_service)
+VESK_NULL_OF(popup_service)
+VESK_NULL_OF(offline_mode_service)
+VESK_NULL_OF(equipment_service)
+VESK_NULL_OF(skill_obj_service)
+VESK_NULL_OF(skill_target_service)
+VESK_NULL_OF(material_service)
+VESK_NULL_OF(skill_service)
+VESK_NULL_OF(crafting_service)
+VESK_NULL_OF(game_obj_service)
+VESK_NULL_OF(ranking_service)
+VESK_NULL_OF(event_service)
+VESK_NULL_OF(story_service)
+VESK_NULL_OF(unit_record_service)
+VESK_NULL_OF(monster_service)
+VESK_NULL_OF(bullet_service)
+VESK_NULL_OF(enemy_side_service)
+#undef VESK_NULL_OF
+
 template <class S>
 struct slot {
-  S null_service;
+  static constexpr const char* name = null_of<S>::name;
+  typename null_of<S>::type null_service;
   std::shared_ptr<S> installed;
   S& get() { return installed ? *installed : null_service; }
 };
@@ -78,6 +122,20 @@ void registry::install(std::shared_ptr<S> in_service) {
 
 void registry::reset() {
   std::apply([](auto&... in_slot) { ((in_slot.installed = nullptr), ...); }, slots());
+}
+
+std::vector<std::string> registry::uninstalled() {
+  std::vector<std::string> out;
+  std::apply(
+      [&out](auto&... in_slot) {
+        (
+            [&] {
+              if (!in_slot.installed) out.emplace_back(in_slot.name);
+            }(),
+            ...);
+      },
+      slots());
+  return out;
 }
 
 #define VESK_SERVICE(S)                                 \

@@ -1,11 +1,13 @@
 #pragma once
-// The one place where the game reaches the services of other packages: one small
-// interface per providing service, each declared next to its callers. A service that is
-// not installed is its base class, which answers as if the provider had nothing to do.
-// The shell installs the services it provides once at start-up (main_document); a
-// package built later installs its own real service here and nothing else changes.
-// reset() puts every null service back (tests). Process-wide.
+// The one place where the game reaches the services of other packages: one pure
+// interface per providing service, with its null stand-in beside it in the same header.
+// A service that is not installed answers through its null stand-in, as if the provider
+// were absent. The shell installs the services it provides once at start-up
+// (main_document); a package built later installs its own real service here and nothing
+// else changes. reset() puts every null stand-in back (tests). Process-wide.
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vesk::logic::services {
 
@@ -52,6 +54,8 @@ class registry {
   template <class S>
   static void install(std::shared_ptr<S> in_service);
   static void reset();
+  // The interfaces answered by their null stand-ins now, by name ("shop_service").
+  static std::vector<std::string> uninstalled();
 
   static shop_service& shop() { return get<shop_service>(); }
   static reward_service& rewards() { return get<reward_service>(); }

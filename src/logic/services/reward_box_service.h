@@ -1,7 +1,7 @@
 #pragma once
 // Reward boxes held by the player. Provided by the reward box feature; until then the
 // player holds no box and has no free slot.
-// The base answers as if the provider had nothing to do.
+// The null stand-in answers as if the provider had nothing to do.
 // TODO: the reward box feature installs its real service in the registry once it is built.
 #include <cstdint>
 
@@ -14,31 +14,36 @@ class reward_box_service {
   virtual ~reward_box_service() = default;
 
   // The advert's wait reduction of one box.
-  virtual bool cooltime_reduce_after_ad(int32_t in_box_index) {
-    (void)in_box_index;
-    return false;
-  }
+  virtual bool cooltime_reduce_after_ad(int32_t in_box_index) = 0;
   // True when some box can be opened now.
   // TODO: the reward box feature's has_enable_receive_reward.
-  virtual bool has_enable_receive_reward() { return false; }
+  virtual bool has_enable_receive_reward() = 0;
   // True when the box inventory is full.
   // TODO: the reward box feature's is_full.
-  virtual bool is_full() { return false; }
+  virtual bool is_full() = 0;
   // Free box slots.
-  virtual int32_t remain_count() { return 0; }
+  virtual int32_t remain_count() = 0;
   // Boxes of a grade; false when none fits.
-  virtual bool add(int32_t in_grade, int32_t in_count, bool in_is_offline_reward) {
-    (void)in_grade;
-    (void)in_count;
-    (void)in_is_offline_reward;
-    return false;
-  }
+  virtual bool add(int32_t in_grade, int32_t in_count, bool in_is_offline_reward) = 0;
   // Boxes held now.
   // TODO: reward_box_info_manager.count of the reward box feature.
-  virtual int32_t count() { return 0; }
+  virtual int32_t count() = 0;
   // reward_box_manager as a sender of its events ("event_refresh").
-  // TODO: the reward box manager itself; the base's sender stays silent.
-  virtual platform::event_dispatcher& events() { return events_; }
+  // TODO: the reward box manager itself; the null stand-in's sender stays silent.
+  virtual platform::event_dispatcher& events() = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_reward_box_service : public reward_box_service {
+ public:
+  bool cooltime_reduce_after_ad(int32_t) override { return false; }
+  bool has_enable_receive_reward() override { return false; }
+  bool is_full() override { return false; }
+  int32_t remain_count() override { return 0; }
+  bool add(int32_t, int32_t, bool) override { return false; }
+  int32_t count() override { return 0; }
+  platform::event_dispatcher& events() override { return events_; }
 
  private:
   platform::event_dispatcher events_;

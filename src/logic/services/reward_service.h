@@ -1,7 +1,7 @@
 #pragma once
 // Reward grants and the economy formulas the account answers and the time-away reward
 // use. Provided by the rewards and economy package (installed by service_installer);
-// the base answers as if the provider had nothing to do.
+// the null stand-in answers as if the provider had nothing to do.
 #include <cstdint>
 
 namespace vesk::logic::services {
@@ -11,15 +11,17 @@ class reward_service {
   virtual ~reward_service() = default;
 
   // One grant (type, index, value, force); false when nothing was granted.
-  virtual bool take(int32_t in_type, int32_t in_index, double in_value, bool in_is_force) {
-    (void)in_type;
-    (void)in_index;
-    (void)in_value;
-    (void)in_is_force;
-    return false;
-  }
+  virtual bool take(int32_t in_type, int32_t in_index, double in_value, bool in_is_force) = 0;
   // Gold value of a stage; -1 below stage 1.
-  virtual double get_earn_gold_using_stage(int32_t in_stage) { return in_stage < 1 ? -1.0 : 0.0; }
+  virtual double get_earn_gold_using_stage(int32_t in_stage) = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_reward_service : public reward_service {
+ public:
+  bool take(int32_t, int32_t, double, bool) override { return false; }
+  double get_earn_gold_using_stage(int32_t in_stage) override { return in_stage < 1 ? -1.0 : 0.0; }
 };
 
 }  // namespace vesk::logic::services

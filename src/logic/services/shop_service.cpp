@@ -4,7 +4,7 @@
 
 namespace vesk::logic::services {
 
-std::string shop_service::str_cost(int32_t /*in_pay_type*/, double in_price, bool /*in_with_word*/) {
+std::string null_shop_service::str_cost(int32_t /*in_pay_type*/, double in_price, bool /*in_with_word*/) {
   return game::UserCurrency::thousandsSeperate(in_price);
 }
 

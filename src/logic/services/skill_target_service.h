@@ -1,7 +1,7 @@
 #pragma once
 // What attack delivery asks of the skill package: the skill-target choice and the
 // bleeding that some skills lay when cast. Provided by the skill package (installed by
-// service_installer); the base answers as if it found nothing to do.
+// service_installer); the null stand-in answers as if it found nothing to do.
 #include <memory>
 #include <vector>
 
@@ -17,21 +17,22 @@ class skill_target_service {
   virtual ~skill_target_service() = default;
 
   // util_skill_target.find_target of the skill package (installed by service_installer);
-  // the base finds nobody (weapon companions then fire nothing).
+  // the null stand-in finds nobody (weapon companions then fire nothing).
   virtual std::vector<unit_ptr> find_target(int in_team, obj::unit::unit* in_from, int in_skill_index,
                                             int in_action_type, int in_target_type, int in_target_team,
-                                            bool in_is_for_use) {
-    (void)in_team, (void)in_from, (void)in_skill_index, (void)in_action_type, (void)in_target_type,
-        (void)in_target_team, (void)in_is_for_use;
-    return {};
-  }
+                                            bool in_is_for_use) = 0;
   // util_ability.use_bleeding_when_skill_use of the skill package (installed by
-  // service_installer); the base lays no bleeding.
+  // service_installer); the null stand-in lays no bleeding.
   virtual bool use_bleeding_when_skill_use(obj::unit::unit* in_from, const std::vector<unit_ptr>& in_targets,
-                                           int in_ability_index) {
-    (void)in_from, (void)in_targets, (void)in_ability_index;
-    return false;
-  }
+                                           int in_ability_index) = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_skill_target_service : public skill_target_service {
+ public:
+  std::vector<unit_ptr> find_target(int, obj::unit::unit*, int, int, int, int, bool) override { return {}; }
+  bool use_bleeding_when_skill_use(obj::unit::unit*, const std::vector<unit_ptr>&, int) override { return false; }
 };
 
 }  // namespace vesk::logic::services

@@ -1,6 +1,6 @@
 #pragma once
 // The picture stories shown between stages and after some stages of the main dungeon.
-// Provided by the story feature; the base answers as if there were no stories.
+// Provided by the story feature; the null stand-in answers as if there were no stories.
 // TODO: story_manager and story_data_manager of the story feature install the real
 // service (the story records, the reserved index and the "story_data" save group).
 #include <cstdint>
@@ -12,21 +12,28 @@ class story_service {
   virtual ~story_service() = default;
 
   // The story reserved for the story stage; -1 when none.
-  virtual int reserved_show_index() { return -1; }
-  virtual void set_reserved_show_index(int) {}
+  virtual int reserved_show_index() = 0;
+  virtual void set_reserved_show_index(int) = 0;
   // The stage that story leads to afterwards; -1 for an index without a story record.
-  virtual int get_stage_id(int) { return -1; }
+  virtual int get_stage_id(int) = 0;
   // Records the story as shown (writing the save group when asked); false when it was
   // recorded already.
-  virtual bool push_data(int, bool) { return false; }
+  virtual bool push_data(int, bool) = 0;
   // Shows the story of the stage (by changing to the story stage) when it exists and
   // has not been seen, in_tuto_test turning the feature's tutorial test on. True when
   // the story is shown.
-  virtual bool check_start(int32_t in_stage, bool in_tuto_test) {
-    (void)in_stage;
-    (void)in_tuto_test;
-    return false;
-  }
+  virtual bool check_start(int32_t in_stage, bool in_tuto_test) = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_story_service : public story_service {
+ public:
+  int reserved_show_index() override { return -1; }
+  void set_reserved_show_index(int) override {}
+  int get_stage_id(int) override { return -1; }
+  bool push_data(int, bool) override { return false; }
+  bool check_start(int32_t, bool) override { return false; }
 };
 
 }  // namespace vesk::logic::services

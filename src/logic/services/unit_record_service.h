@@ -2,7 +2,7 @@
 // The table records of the unit kinds as the unit package reads them: the record of a
 // kind and index, its portraits and its boss material. Provided by the kinds' managers
 // (the heroine, pet, monster, field-object, big-boss and animal records, installed by
-// the shell); the base answers as if no record existed.
+// the shell); the null stand-in answers as if no record existed.
 #include <string>
 
 namespace vesk::obj::unit::data {
@@ -17,24 +17,22 @@ class unit_record_service {
 
   // unit_manager.get_unit_local_data: the record of a unit kind (0 heroine, 1 pet,
   // 2 monster, 3 field object, 4 big boss, 5 big-boss part, 7 animal); null without one.
-  virtual const obj::unit::data::unit_local_data* get_unit_local_data(int in_unit_type, int in_unit_index) {
-    (void)in_unit_type, (void)in_unit_index;
-    return nullptr;
-  }
+  virtual const obj::unit::data::unit_local_data* get_unit_local_data(int in_unit_type, int in_unit_index) = 0;
   // The portrait paths of the kind's manager; "" without a record.
-  virtual std::string get_pic_big(int in_unit_type, int in_unit_index) {
-    (void)in_unit_type, (void)in_unit_index;
-    return {};
-  }
-  virtual std::string get_pic(int in_unit_type, int in_unit_index) {
-    (void)in_unit_type, (void)in_unit_index;
-    return {};
-  }
+  virtual std::string get_pic_big(int in_unit_type, int in_unit_index) = 0;
+  virtual std::string get_pic(int in_unit_type, int in_unit_index) = 0;
   // The boss-material index of a monster or big-boss record; -1 without one.
-  virtual int get_material_index(int in_unit_type, int in_unit_index) {
-    (void)in_unit_type, (void)in_unit_index;
-    return -1;
-  }
+  virtual int get_material_index(int in_unit_type, int in_unit_index) = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_unit_record_service : public unit_record_service {
+ public:
+  const obj::unit::data::unit_local_data* get_unit_local_data(int, int) override { return nullptr; }
+  std::string get_pic_big(int, int) override { return {}; }
+  std::string get_pic(int, int) override { return {}; }
+  int get_material_index(int, int) override { return -1; }
 };
 
 }  // namespace vesk::logic::services

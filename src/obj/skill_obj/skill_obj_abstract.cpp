@@ -21,6 +21,7 @@ bool skill_obj_abstract::do_effect() {
 void skill_obj_abstract::dispatch_complete() {
   // The list drops its hold inside this send; the object lives until the send is over.
   auto keep = shared_from_this();
+  did_complete_ = true;
   dispatch_event_with(EVENT_ANI_COMPLETE);
 }
 

@@ -35,8 +35,6 @@ class skill_obj_abstract : public platform::event_dispatcher, public std::enable
   ~skill_obj_abstract() override;
 
   virtual void init() {}
-  // Battle seconds of one frame, for the kinds that move per frame (nothing here).
-  virtual void update(double in_elapsed) { (void)in_elapsed; }
   // The whole-list effect, once: false when already asked for.
   virtual bool do_effect();
   void dispatch_complete();
@@ -45,6 +43,8 @@ class skill_obj_abstract : public platform::event_dispatcher, public std::enable
   const row_ptr& data() const { return data_; }
   const skill_obj_ptr& obj_data() const { return obj_data_; }
   bool did_do_effect() const { return did_do_effect_; }
+  // The object has reported completion (possibly inside its init, before any listener).
+  bool did_complete() const { return did_complete_; }
 
  protected:
   template <class T>
@@ -65,6 +65,7 @@ class skill_obj_abstract : public platform::event_dispatcher, public std::enable
   row_ptr data_;
   skill_obj_ptr obj_data_;
   bool did_do_effect_ = false;
+  bool did_complete_ = false;
 
  private:
   static void schedule(double in_ms, std::function<void()> in_fn);

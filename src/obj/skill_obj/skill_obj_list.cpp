@@ -25,13 +25,10 @@ bool skill_obj_list::make_item(const skill_obj_ptr& in_data, const container_ptr
   handles_.push_back(platform::listen(*obj, skill_obj_abstract::EVENT_ANI_COMPLETE,
                                       [this, raw](const platform::common_event&) { on_complete(raw); }));
   obj_vec_.push_back(std::move(obj));
+  // A kind with nothing to show (no caster, a line already past its end) completes
+  // inside its init, before the list listened: it leaves at once all the same.
+  if (raw->did_complete()) on_complete(raw);
   return true;
-}
-
-void skill_obj_list::update(double in_elapsed) {
-  const auto snapshot = obj_vec_;
-  for (const auto& o : snapshot)
-    if (!o->is_disposed()) o->update(in_elapsed);
 }
 
 void skill_obj_list::on_complete(skill_obj_abstract* in_obj) {

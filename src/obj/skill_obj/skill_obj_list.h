@@ -1,9 +1,8 @@
 #pragma once
 // The live skill objects of one battle stage. The stage makes it with its contents,
 // hands it every launch record the controller hears (make_item, with the container of
-// the record's layer), advances it each battle frame (update) and disposes it with
-// itself; reset() throws every live object away (a failed run, a cleared stage). An
-// object leaves the list when it reports completion.
+// the record's layer) and disposes it with itself; reset() throws every live object away (a failed run, a cleared
+// stage). An object leaves the list when it reports completion.
 #include <memory>
 #include <vector>
 
@@ -33,7 +32,6 @@ class skill_obj_list {
   // A skill without an object resolves at once (the manager's answer).
   bool make_item(const skill_obj_ptr& in_data, const container_ptr& in_container);
   // Battle seconds (already times the game speed) for the kinds that move per frame.
-  void update(double in_elapsed);
   bool reset();
   void dispose();
   const std::vector<obj_ptr>& obj_vec() const { return obj_vec_; }

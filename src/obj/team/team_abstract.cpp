@@ -6,6 +6,7 @@
 #include "conf.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/converter/ability/converter_cooltime_ability_manager.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "obj/team/data/team_unit_dist_data.h"
@@ -198,11 +199,10 @@ bool team_abstract::update_cooltime(double in_elapsed, int in_type) {
 
 bool team_abstract::check_add_ability_cooltime(const logic::ability::ability_stat_data* in_ability) {
   if (!cooltime_ || !in_ability || in_ability->cooltime() < 1) return false;
-  // TODO: converter_cooltime_ability_manager (skills) maps every ability to its cooltime
-  // type; the side answers the one pairing it acts on meanwhile.
-  constexpr int ABILITY_MOMO_REVIVAL_AFTER_SKILL_USE = 129;
-  if (in_ability->index() != ABILITY_MOMO_REVIVAL_AFTER_SKILL_USE) return false;
-  return add_cooltime(cooltime_enum::TYPE_ABILITY_REVIVAL_MOMO, in_ability->cooltime(), false, true) >= 0;
+  const int type = logic::converter::ability::converter_cooltime_ability_manager::getInstance().get_cooltime_type(
+      in_ability->index());
+  if (type < 0) return false;
+  return add_cooltime(type, in_ability->cooltime(), false, true) >= 0;
 }
 
 bool team_abstract::end_cooltime(int in_type, int) {

@@ -48,6 +48,8 @@
 #include "platform/display/image.h"
 #include "platform/display/texture.h"
 #include "platform/display/touch.h"
+#include "ui/effect/effect_bright.h"
+#include "ui/effect/effect_tint.h"
 #include "ui/util/gpu/util.h"
 
 // TODO: the ability services are not built yet: every operation that needs
@@ -429,28 +431,46 @@ bool unit::kill_tween() {
   platform::juggler::real_time().remove_tweens(weak_from_this());
   return true;
 }
-bool unit::set_tint(unsigned in_color, double in_value) {
-  tint_color_ = in_color;
-  tint_value_ = in_value;
-  return model_ != nullptr;
+::vesk::ui::effect::effect_tint* unit::effect_tint() {
+  if (!effect_tint_ && model_) effect_tint_ = std::make_unique<::vesk::ui::effect::effect_tint>(model_);
+  return effect_tint_.get();
 }
-bool unit::ani_tint(unsigned in_color, double, double in_value, bool, bool, bool) {
-  return set_tint(in_color, in_value);
+::vesk::ui::effect::effect_bright* unit::effect_bright() {
+  if (!effect_bright_ && model_) effect_bright_ = std::make_unique<::vesk::ui::effect::effect_bright>(model_);
+  return effect_bright_.get();
+}
+void unit::clear_effects() {
+  if (effect_tint_) effect_tint_->dispose();
+  effect_tint_.reset();
+  clear_effect_bright();
+}
+bool unit::set_tint(unsigned in_color, double in_value) {
+  auto* tint = effect_tint();
+  return tint && tint->reset(in_color, in_value);
+}
+bool unit::ani_tint(unsigned in_color, double in_duration, double in_value, bool in_is_force, bool in_is_restore,
+                    bool in_is_reset_after) {
+  auto* tint = effect_tint();
+  return tint && tint->play(in_color, in_duration, in_value, in_is_force, in_is_restore, in_is_reset_after);
 }
 bool unit::set_bright(double in_value) {
-  bright_value_ = in_value;
-  has_bright_ = true;
-  return model_ != nullptr;
+  auto* bright = effect_bright();
+  return bright && bright->reset(in_value);
 }
-bool unit::ani_bright(double, double in_value, bool, bool) { return set_bright(in_value); }
+bool unit::ani_bright(double in_duration, double in_value, bool in_is_force, bool in_is_restore) {
+  auto* bright = effect_bright();
+  return bright && bright->play(in_duration, in_value, in_is_force, in_is_restore);
+}
 bool unit::clear_effect_bright() {
-  if (!has_bright_) return false;
-  has_bright_ = false;
-  bright_value_ = 0;
+  if (!effect_bright_) return false;
+  effect_bright_->dispose();
+  effect_bright_.reset();
   return true;
 }
 bool unit::clear_model(bool in_remove_from_cache) {
   if (!model_) return false;
+  // The colour effects belong to this model; a later model gets its own.
+  clear_effects();
   remove_model_event();
   model_->kill_tween();
   model_->clear(in_remove_from_cache);
@@ -476,6 +496,10 @@ void unit::dispose() {
   if (brain_) brain_->clear();
   brain_.reset();
   clear_model(true);
+  clear_effects();
+  // What is left are children other parts put on the unit (pooled battle effects, skill
+  // pieces): their owners take them back, so they leave intact instead of being disposed.
+  while (num_children() > 0) remove_child_at(num_children() - 1, false);
   id_ = -1;
   index_ = -1;
   team_ = 0;
@@ -858,16 +882,19 @@ bool unit::recover_status(int in_buff_type) {
   if (in_buff_type < 0) return false;
   const int type =
       logic::converter::buff::converter_cooltime_buff_manager::getInstance().get_cooltime_type(in_buff_type);
-  if (type < 0 || !remove_cooltime(type)) return false;
+  if (type < 0 || !brain_ || !brain_->cooltime()) return false;
+  // Each timer's stat entries carry that timer's id: undo them one timer at a time.
+  const std::vector<int> ids = brain_->cooltime()->item_ids(type);
+  if (ids.empty() || !remove_cooltime(type)) return false;
   buff_hide(in_buff_type);
-  restore_buff(in_buff_type, -1);
+  for (int id : ids) restore_buff(in_buff_type, id);
   return true;
 }
 
 bool unit::reset_buff() {
   if (!brain_ || !ui_ || !stat()) return false;
   stat()->reset_buff(true, true);
-  // TODO: the buff list's own reset once the marks exist (the overhead display hides them).
+  ui_->buff_reset();
   if (ui_btm_) ui_btm_->magic_circle_hide();
   return true;
 }
@@ -876,6 +903,8 @@ bool unit::reset_buff_all() {
   unclocking();
   reset_buff();
   if (brain_) brain_->reset_buff_cooltime();
+  // The berserker timer went with the buff timers without its end: restore its look here.
+  ::vesk::obj::unit::util::util_ability::getInstance().berserker_mode_end(this, -1);
   return true;
 }
 
@@ -925,7 +954,6 @@ bool unit::set_skill_state(bool in_is_force) {
 bool unit::ani_skill() {
   if (!model_) return false;
   // An automatic skill with nobody to hit waits 2 s instead of casting into the void.
-  // TODO: a cloaked Miguel casts at once without the animation (monster kinds).
   if (is_skill_auto() && !util::util_skill::getInstance().has_target(skill_index(), this, skill_target_type())) {
     if (conf::is_debug()) platform::trace("unit", "use skill target null. try again after 2 sec");
     add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);

@@ -26,6 +26,11 @@ namespace vesk::obj::equipment_sub::ui {
 class equipment_sub_list;
 }
 
+namespace vesk::ui::effect {
+class effect_tint;
+class effect_bright;
+}  // namespace vesk::ui::effect
+
 namespace vesk::obj::unit {
 namespace state {
 class brain_abstract;
@@ -76,6 +81,8 @@ class unit : public platform::display_object_container {
   bool reset_model(bool in_need_reset_scale);
   virtual bool show(bool in_use_tween = false);
   virtual bool hide(bool in_use_tween = false);
+  // Stops every tween running on the unit itself (not on its model).
+  bool kill_tween();
   bool set_tint(unsigned in_color, double in_value);
   virtual bool ani_tint(unsigned in_color, double in_duration, double in_value, bool in_is_force, bool in_is_restore,
                         bool in_is_reset_after);
@@ -319,7 +326,6 @@ class unit : public platform::display_object_container {
   virtual bool reset_model_scale();
   bool reset_unit_attack();
   virtual bool ani_after_show();
-  bool kill_tween();
   bool clear_model(bool in_remove_from_cache);
   virtual bool set_model_dir(int in_default_dir, int in_dir);
   virtual int calc_atk(const std::shared_ptr<unit>& in_target) const;
@@ -375,10 +381,13 @@ class unit : public platform::display_object_container {
   std::vector<platform::listener_handle> brain_listeners_;
   platform::listener_handle touch_listener_;
   platform::listener_handle ui_dispose_listener_;
-  double tint_value_ = 0;
-  unsigned tint_color_ = 0;
-  double bright_value_ = 0;
-  bool has_bright_ = false;
+  // The colour effects on the current model, made on first use and disposed with it.
+  ::vesk::ui::effect::effect_tint* effect_tint();
+  ::vesk::ui::effect::effect_bright* effect_bright();
+  void clear_effects();
+
+  std::unique_ptr<::vesk::ui::effect::effect_tint> effect_tint_;
+  std::unique_ptr<::vesk::ui::effect::effect_bright> effect_bright_;
 };
 
 }  // namespace vesk::obj::unit

@@ -79,6 +79,9 @@ bool unit_kind::take_stat_and_ability(const stat::unit_stat* in_stat,
   auto* abilities = ability_data();
   if (!st || !abilities) return false;
   st->clone(in_stat);
+  // The record's abilities replace the unit's: copy merges, so without the reset every
+  // reset would add them again and an ability the record lost would stay.
+  abilities->reset();
   abilities->copy(in_ability);
   check_has_teleport();
   return true;

@@ -33,8 +33,8 @@ class unit_kind : public unit {
   // The field gauge of the unit's side; none for a unit shown on a screen.
   void init_hp_gauge_of_team();
 
-  // Stat and abilities taken whole from an owned record (heroine, owned pets), the
-  // teleport ability looked up again.
+  // Stat and abilities taken whole from an owned record (heroine, owned pets): the
+  // unit's abilities become a copy of the record's; the teleport ability looked up again.
   bool take_stat_and_ability(const stat::unit_stat* in_stat,
                              const ::vesk::logic::ability::ability_container* in_ability);
   // The abilities rebuilt from the row's own ability and the stage's global buffs.

@@ -20,15 +20,21 @@
 #include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/unit_record_service.h"
+#include "obj/game_obj/logic/data/game_obj_data.h"
 #include "obj/game_obj/logic/util/game_obj_manager.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/monster/logic/data/monster_data.h"
+#include "obj/monster/logic/util/monster_manager.h"
+#include "obj/monster_big/logic/data/monster_big_data.h"
+#include "obj/monster_big/logic/util/monster_big_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/data/unit_local_data.h"
+#include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/stat/buff_enum.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
@@ -398,10 +404,35 @@ bool unit_manager::refresh_enemy_global_buff(
   // The enemy part is emptied first, so that a null or empty list leaves it empty.
   logic::global_buff::global_buff_manager::getInstance().reset_part(2, stage, PART_ENEMY);
   if (!in_items || in_items->empty()) return false;
-  // TODO: per entry, a pet kind's buffs (pet_manager.refresh_global_buff_item, star 0,
-  // the entry's levels) and for monsters, field objects and big bosses their skill's
-  // global buff (refresh_global_buff_skill) and the kind's own ability from its table
-  // record; the pet, skill and monster records are not built yet.
+  auto& store = logic::global_buff::global_buff_manager::getInstance();
+  // A monster, field object or big boss gives its skill's side buff and its own ability.
+  auto add_kind = [&](const auto& in_row) {
+    if (!in_row) return;
+    refresh_global_buff_skill(2, PART_ENEMY, in_row->base_stat(), stage);
+    store.add(2, stage, PART_ENEMY, in_row->get_ability_item(0));
+  };
+  for (const auto& item : *in_items) {
+    if (!item) continue;
+    const int index = item->index();
+    switch (item->type()) {
+      case 1:
+        // Star 0: the pet kind's own star. These land in the pet part, which stays.
+        pet::logic::pet_manager::getInstance().refresh_global_buff_item(index, 2, 0, stage, item->lv(),
+                                                                        item->reinforcement_lv());
+        break;
+      case 2:
+        add_kind(monster::logic::util::monster_manager::getInstance().get_data(index));
+        break;
+      case 3:
+        add_kind(game_obj::logic::util::game_obj_manager::getInstance().get_data(index));
+        break;
+      case 4:
+        add_kind(monster_big::logic::util::monster_big_manager::getInstance().get_data(index));
+        break;
+      default:
+        break;
+    }
+  }
   return true;
 }
 

@@ -41,6 +41,12 @@ int64_t real_clock::epoch_ms() const {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+stepped_clock::stepped_clock(double in_step_ms) : step_ms_(in_step_ms) {
+  const real_clock real;
+  start_ = real.now_ms();
+  epoch_ = real.epoch_ms();
+}
+
 local_date fake_clock::local_date_of(int64_t in_epoch_ms) const {
   std::time_t secs = static_cast<std::time_t>(in_epoch_ms / 1000);
   std::tm t{};

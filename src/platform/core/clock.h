@@ -52,6 +52,25 @@ class fake_clock final : public clock {
   int64_t epoch_;
 };
 
+// The clock of a run that goes as fast as the machine allows: it starts at the real
+// clock's readings and moves only when the frame loop steps it, one frame at a time,
+// so timers and frame times follow the frames and not the wall clock. The time is
+// counted in whole steps, so no rounding piles up over a long run. Local dates are read
+// in the machine's time zone, as on the real clock.
+class stepped_clock final : public clock {
+ public:
+  explicit stepped_clock(double in_step_ms);
+  double now_ms() const override { return start_ + static_cast<double>(steps_) * step_ms_; }
+  int64_t epoch_ms() const override { return epoch_ + static_cast<int64_t>(static_cast<double>(steps_) * step_ms_); }
+  void step() { ++steps_; }
+
+ private:
+  double step_ms_;
+  double start_;
+  int64_t epoch_;
+  int64_t steps_ = 0;
+};
+
 // The clock everything reads. Defaults to a real_clock.
 clock& current_clock();
 // Installs a clock (tests install a fake one); null restores the real clock.

@@ -10,11 +10,14 @@ std::string_view strip_bom(std::string_view in_text) {
   return in_text;
 }
 
-bool parse_json(std::string_view in_text, nlohmann::json& out_, std::string* out_error) {
+namespace {
+
+template <class J>
+bool parse_into(std::string_view in_text, J& out_, std::string* out_error) {
   std::string_view text = strip_bom(in_text);
   try {
     // No comments, no trailing text: anything but one complete value is refused.
-    nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, true, false);
+    J parsed = J::parse(text.begin(), text.end(), nullptr, true, false);
     out_ = std::move(parsed);
     if (out_error) out_error->clear();
     return true;
@@ -24,8 +27,21 @@ bool parse_json(std::string_view in_text, nlohmann::json& out_, std::string* out
   }
 }
 
-std::string dump_json(const nlohmann::json& in_value) {
-  return in_value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+template <class J>
+std::string dump(const J& in_value) {
+  return in_value.dump(-1, ' ', false, J::error_handler_t::replace);
 }
+
+}  // namespace
+
+bool parse_json(std::string_view in_text, nlohmann::json& out_, std::string* out_error) {
+  return parse_into(in_text, out_, out_error);
+}
+bool parse_json(std::string_view in_text, nlohmann::ordered_json& out_, std::string* out_error) {
+  return parse_into(in_text, out_, out_error);
+}
+
+std::string dump_json(const nlohmann::json& in_value) { return dump(in_value); }
+std::string dump_json(const nlohmann::ordered_json& in_value) { return dump(in_value); }
 
 }  // namespace vesk::platform

@@ -14,6 +14,8 @@ namespace vesk::platform {
 namespace {
 // Finger ids are 64-bit; the stage wants small ints and keeps 0 for the mouse.
 int finger_id(SDL_FingerID in_id) { return 1 + static_cast<int>(static_cast<uint64_t>(in_id) % 1000000); }
+// One nominal frame: the headless pace, and the step of a fast run's clock.
+constexpr double FRAME_MS = 1000.0 / 60.0;
 }  // namespace
 
 application::application() = default;
@@ -27,6 +29,11 @@ application::~application() {
 
 bool application::init(const application_config& in_config) {
   config_ = in_config;
+  if (config_.fast && config_.headless) {
+    // Installed before anything of the game reads the clock, so every timer counts on it.
+    fast_clock_ = std::make_shared<stepped_clock>(FRAME_MS);
+    set_clock(fast_clock_);
+  }
   if (config_.width <= 0) config_.width = 1360;
   if (config_.height <= 0) config_.height = 768;
   if (config_.headless && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -132,7 +139,6 @@ void application::run_frame(double in_seconds) {
 
 int application::run() {
   if (!initialized_ || !renderer_ || !renderer_->initialized()) return 1;
-  const double frame_ms = 1000.0 / 60.0;
   double last = current_clock().now_ms();
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 next_tick = SDL_GetPerformanceCounter();
@@ -148,6 +154,7 @@ int application::run() {
       else
         SDL_EnableScreenSaver();
     }
+    if (fast_clock_) fast_clock_->step();
     double now = current_clock().now_ms();
     double dt = (now - last) / 1000.0;
     last = now;
@@ -160,12 +167,15 @@ int application::run() {
     } else {
       // Software drawing is slow: only the frame a picture is asked of is drawn.
       if (last_frame && !config_.screenshot.empty()) renderer_->render(*stage_);
-      next_tick += static_cast<Uint64>(freq * frame_ms / 1000.0);
-      Uint64 now_tick = SDL_GetPerformanceCounter();
-      if (next_tick > now_tick) {
-        SDL_Delay(static_cast<Uint32>((next_tick - now_tick) * 1000 / freq));
-      } else {
-        next_tick = now_tick;  // behind: do not try to catch up
+      // A fast run never waits: its clock only moves with the frames.
+      if (!fast_clock_) {
+        next_tick += static_cast<Uint64>(freq * FRAME_MS / 1000.0);
+        Uint64 now_tick = SDL_GetPerformanceCounter();
+        if (next_tick > now_tick) {
+          SDL_Delay(static_cast<Uint32>((next_tick - now_tick) * 1000 / freq));
+        } else {
+          next_tick = now_tick;  // behind: do not try to catch up
+        }
       }
     }
     if (last_frame) break;

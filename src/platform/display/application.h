@@ -11,10 +11,15 @@ namespace vesk::platform {
 
 class display_stage;
 class display_renderer;
+class stepped_clock;
 
 struct application_config {
   bool headless = false;
-  int frames = -1;         // stop after this many frames; -1 = until quit
+  int frames = -1;  // stop after this many frames; -1 = until quit
+  // Headless only: every frame is one nominal frame (1000/60 ms) on a stepped clock and
+  // no frame waits, so the run goes as fast as the machine allows with the frame times
+  // of a paced run.
+  bool fast = false;
   std::string screenshot;  // PNG of the last frame when not empty
   int width = 1360;        // logical screen
   int height = 768;
@@ -28,7 +33,8 @@ class application {
   application(const application&) = delete;
   application& operator=(const application&) = delete;
 
-  // Starts SDL, the renderer, fonts and the stage. False on failure (traced).
+  // Starts SDL, the renderer, fonts and the stage, and for a fast headless run installs
+  // its stepped clock as the process clock. False on failure (traced).
   bool init(const application_config& in_config);
   // Runs frames until quit or the frame limit; 0 on success, non-zero when the screenshot
   // could not be written or init did not succeed.
@@ -62,6 +68,7 @@ class application {
   std::shared_ptr<display_stage> stage_;
   std::unique_ptr<display_renderer> renderer_;
   std::function<void(double)> frame_hook_;
+  std::shared_ptr<stepped_clock> fast_clock_;  // installed by init for a fast run
   bool initialized_ = false;
   bool quit_ = false;
   bool active_ = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/never_destroyed.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/display_stage.h"
 
@@ -11,9 +12,11 @@ namespace vesk::platform {
 namespace {
 // Disposed nodes wait here until the end of the frame, so walks and dispatches that
 // still hold a raw pointer to one never touch freed memory.
+// Never destroyed: nodes held by other static objects are disposed while those are torn
+// down at exit, which may come after this list would have been destroyed.
 std::vector<std::shared_ptr<display_object>>& pending_free() {
-  static std::vector<std::shared_ptr<display_object>> list;
-  return list;
+  static never_destroyed<std::vector<std::shared_ptr<display_object>>> list;
+  return list.get();
 }
 
 // Local-to-root-parent matrix: the product of every local matrix up to the root.

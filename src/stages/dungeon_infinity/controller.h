@@ -1,6 +1,7 @@
 #pragma once
 // The controller of the infinity dungeon: the normal dungeons' controller, with the
-// review prompt due at the first start with a current stage of 1 or more. It makes no
+// review prompt due at the first start with a current stage of 1 or more, and a HUD
+// that switches at once during a game. It makes no
 // tutorial util, so tutorial state changes reach nothing in this stage.
 #include "stages/ingame_abstract/dungeon_normal/controller_dungeon_normal_abstract.h"
 
@@ -14,6 +15,9 @@ class controller : public ingame_abstract::dungeon_normal::controller_dungeon_no
       : controller_dungeon_normal_abstract(in_stage) {}
 
   stage_dungeon_infinity* stage_concrete() const;
+  // During a game the whole HUD layer turns on or off at once (no fade); outside one,
+  // the layer shows or hides its parts.
+  void set_visible_ui(bool in_visible, bool in_during_game) override;
 
  protected:
   bool is_review_due() const override;

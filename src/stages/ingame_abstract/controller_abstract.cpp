@@ -7,6 +7,7 @@
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
+#include "conf.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
@@ -374,7 +375,9 @@ void controller_abstract::onRefreshSpeed() {
   double speed = settings.game_speed();
   double speed_skeleton = settings.game_speed_skeleton();
   if (data->is_game_end_ing()) {
-    speed = speed_skeleton = settings.game_speed_type() == 0 ? SLOW_MOTION_NORMAL : SLOW_MOTION_FAST;
+    // The fast-test build keeps its saved speed through the end sequence.
+    if (!conf::is_fast_test())
+      speed = speed_skeleton = settings.game_speed_type() == 0 ? SLOW_MOTION_NORMAL : SLOW_MOTION_FAST;
   } else if (brain && brain->is_origin_speed_mode()) {
     speed = speed_skeleton = 1;
   }
@@ -520,7 +523,7 @@ bool controller_abstract::clear() {
   util_bg_manager_.reset();
   if (util_reward_) util_reward_->clear();
   util_reward_.reset();
-  life_token_.reset();
+  life_token_.renew();
   stage_ = nullptr;
   return true;
 }
@@ -666,12 +669,8 @@ bool controller_abstract::enter_worldmap() {
   stage_->set_touchable(false);
   save_basic_info();
   // The curtain outlives nothing it does not check: the battle may be torn down first.
-  std::weak_ptr<int> alive = life_token_;
-  loading::loading_manager::getInstance().show_curtain(
-      [this, alive] {
-        if (alive.lock()) enter_worldmap_internal();
-      },
-      1, 0, loading_img_path());
+  loading::loading_manager::getInstance().show_curtain(life_token_.guard([this] { enter_worldmap_internal(); }), 1, 0,
+                                                       loading_img_path());
   return true;
 }
 

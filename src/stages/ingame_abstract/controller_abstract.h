@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 
 namespace vesk::logic::util {
 class timeout_obj;
@@ -205,9 +206,9 @@ class controller_abstract {
   bool did_add_event_ = false;
   std::vector<platform::listener_handle> listeners_;
   // Watched by the leaving curtain's callback, which may outlive the controller.
-  std::shared_ptr<int> life_token_ = std::make_shared<int>(0);
-  // Shower drops made by timers check it: they are not made once it was reset.
-  std::shared_ptr<int> reward_timer_token_ = std::make_shared<int>(0);
+  platform::owner_token life_token_;
+  // Guards the shower drops waiting on timers: they are not made once it was renewed.
+  platform::owner_token reward_timer_token_;
 };
 
 }  // namespace vesk::stages::ingame_abstract

@@ -120,10 +120,9 @@ bool controller_abstract::check_slime_exception(double in_elapsed_s) {
 }
 
 bool controller_abstract::check_fail() {
-  // Only a battle fails: once the kind has handled the failure the brain has left battle
-  // mode, so units dying together fail it once.
-  auto* brain = stage_ ? stage_->brain_abstract() : nullptr;
-  if (!brain || !brain->is_battle_mode() || !is_failed(true)) return false;
+  // The kind decides whether its current state can fail (its battle state hands the
+  // failure on, any other answers false), so units dying together fail it once.
+  if (!is_failed(true)) return false;
   return set_fail();
 }
 

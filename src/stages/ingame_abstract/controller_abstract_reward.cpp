@@ -47,21 +47,20 @@ double uniform(double in_min, double in_max) { return in_min + platform::random(
 
 // Shower drops are made one per frame, each falling straight from above the screen into
 // the ground band. A drop whose controller was cleared, or whose field is gone, is not made.
-void rain(const std::shared_ptr<obj::reward::ui::reward_list>& in_list, const std::weak_ptr<int>& in_token, int in_type,
-          double in_value, int in_count) {
+void rain(const std::shared_ptr<obj::reward::ui::reward_list>& in_list, const platform::owner_token& in_token,
+          int in_type, double in_value, int in_count) {
   std::weak_ptr<obj::reward::ui::reward_list> weak_list = in_list;
   for (int i = 0; i < in_count; ++i) {
-    platform::event_loop::getInstance().set_timeout(
-        [weak_list, in_token, in_type, in_value] {
-          auto list = weak_list.lock();
-          if (!list || in_token.expired()) return;
-          const auto& etc = logic::game::game_etc_manager::getInstance();
-          const double x = platform::random() * logic::enums::WIDTH;
-          const double y = uniform(etc.ground_pos_y_min(), etc.ground_pos_y_max()) - SHOWER_LAND_RAISE;
-          const double delay = battle_manager::getInstance().game_speed_divide(uniform(0, SHOWER_MAX_DELAY_S));
-          list->make(in_type, 1, in_value, x, SHOWER_START_Y, x, y, true, delay, {});
-        },
-        battle_manager::FRAME_MS * (i + 1));
+    platform::event_loop::getInstance().set_timeout(in_token.guard([weak_list, in_type, in_value] {
+      auto list = weak_list.lock();
+      if (!list) return;
+      const auto& etc = logic::game::game_etc_manager::getInstance();
+      const double x = platform::random() * logic::enums::WIDTH;
+      const double y = uniform(etc.ground_pos_y_min(), etc.ground_pos_y_max()) - SHOWER_LAND_RAISE;
+      const double delay = battle_manager::getInstance().game_speed_divide(uniform(0, SHOWER_MAX_DELAY_S));
+      list->make(in_type, 1, in_value, x, SHOWER_START_Y, x, y, true, delay, {});
+    }),
+                                                    battle_manager::FRAME_MS * (i + 1));
   }
 }
 
@@ -98,7 +97,7 @@ void controller_abstract::add_event_reward() {
 
 void controller_abstract::clear_reward() {
   // A fresh token: the drops waiting on the old one are not made.
-  reward_timer_token_ = std::make_shared<int>(0);
+  reward_timer_token_.renew();
   if (util_reward_) util_reward_->clear();
 }
 

@@ -18,6 +18,7 @@
 #include "logic/services/registry.h"
 #include "logic/util/timeout_obj.h"
 #include "obj/effect/ui/effect_group.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "obj/reward/ui/reward_list.h"
 #include "obj/skill_obj/skill_obj_list.h"
 #include "obj/team/enemy_team.h"
@@ -159,10 +160,13 @@ void stage_ingame_abstract::show() {
 bool stage_ingame_abstract::reset_after_show() {
   if (!controller_) return false;
   add_event();
-  // The battle's global buffs follow the current stage.
+  // The battle's global buffs follow the current stage: abilities gated by a pet's level
+  // or reinforcement take effect here, not at the next party change.
+  const auto stage_id = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   contents::skill::logic::skill_manager::getInstance().refresh_global_buff(false);
-  // TODO: the equipment, ring-pet and pet global buffs (forced, without stat refresh)
-  // come with their packages.
+  // TODO: the equipment and ring-pet global buffs (forced, without stat refresh) come
+  // with their packages.
+  (void)obj::pet::logic::pet_manager::getInstance().refresh_global_buff(false, stage_id, true);
   logic::game::game_manager::getInstance().reset_time();
   reset_rect_pos();
   logic::game::save_data::getInstance().game_speed_refresh(false);
@@ -267,12 +271,8 @@ void stage_ingame_abstract::on_enter_frame() {
   // is held for the call.
   auto brain = brain_;
   brain->update_state_machine(elapsed * data->game_speed());
-  if (auto* still = game_data_abstract()) {
-    // The skill objects that move per frame (falling spears, a dashing fire line) run
-    // on battle time too.
-    if (skill_obj_) skill_obj_->update(elapsed * still->game_speed());
+  if (auto* still = game_data_abstract())
     platform::skeleton_world_clock::getInstance().advance_time(elapsed * still->game_speed_skeleton());
-  }
   logic::services::registry::missions().add_play_time(elapsed);
 }
 

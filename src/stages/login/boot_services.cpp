@@ -5,6 +5,9 @@
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
+#include "contents/skill/logic/skill_manager.h"
 #include "logic/ad/ad_connect_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
@@ -154,6 +157,17 @@ class default_boot_services final : public boot_services {
       case 11:
         (void)obj::pet::logic::pet_manager::getInstance().refresh_global_buff(false, 20, true);
         break;
+      case 13: {
+        // Refunds the skills no longer sold as they were (popup 94), empties set slots of
+        // skills no longer learned, then rebuilds the skill stats and the skill part of the
+        // global buffs for the stage shown.
+        auto& learned = contents::skill::logic::info::skill_info_manager::getInstance();
+        (void)learned.check_exception();
+        (void)contents::skill::logic::set_info::skill_set_info_manager::getInstance().check_exception();
+        (void)learned.refresh_stat(true);
+        (void)contents::skill::logic::skill_manager::getInstance().refresh_global_buff(false);
+        break;
+      }
       case 19: {
         // Main-dungeon repair: once the infinity dungeon is reached the main progression
         // counts as passed.
@@ -185,8 +199,8 @@ class default_boot_services final : public boot_services {
         check_animal_take();
         break;
       default:
-        // TODO: steps 3, 6, 7, 9, 10 and 12 to 18 call the equipment, ring-pet, artifact,
-        // skill, buff-doll, animal, reward-box and daily-mission services; none of those
+        // TODO: steps 3, 6, 7, 9, 10, 12 and 14 to 18 call the equipment, ring-pet, artifact,
+        // buff-doll, animal, reward-box and daily-mission services; none of those
         // services exists yet.
         break;
     }

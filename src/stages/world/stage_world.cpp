@@ -7,10 +7,12 @@
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "common_lib/image/image_manager.h"
 #include "common_lib/skeleton_loader/skeleton_loader_queue.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/skill/logic/data/skill_data.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
@@ -39,6 +41,7 @@
 #include "obj/pet/ui/my_pet_list.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
+#include "platform/core/event_loop.h"
 #include "platform/core/trace.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/asset_store.h"
@@ -52,6 +55,7 @@
 #include "stages/ingame_abstract/field/field_list_abstract.h"
 #include "stages/ingame_abstract/util/util_bg_manager_abstract.h"
 #include "stages/world/brain.h"
+#include "stages/world/game_ui/btn_start.h"
 #include "stages/world/infinity_lobby/util_bg_manager.h"
 #include "stages/world/scene/character_scene.h"
 #include "stages/world/scene/deco_btm_scene.h"
@@ -330,7 +334,17 @@ void stage_world::show_internal() {
 }
 
 void stage_world::hide() {
-  if (!brain_) return;
+  if (!brain_) {
+    // Still waiting for the outgame atlas: the build stops here, and the next show
+    // starts it again.
+    if (loading_state() == LOADING) {
+      atlas_listener_.reset();
+      loaded_atlas_ = false;
+      set_visible(false);
+      reset_load();
+    }
+    return;
+  }
   set_visible(false);
   remove_event();
   logic::save_data::save_data_manager::getInstance().sync(-1, true);
@@ -469,7 +483,11 @@ bool stage_world::add_event() {
       changed = s.character_scene_->clear_monster(false);
     if (changed) s.character_scene_->refresh_pos();
   });
-  // TODO: the skill sets' "set_change" (skill_set_info_manager) comes with the skill sets.
+  on(contents::skill::logic::set_info::skill_set_info_manager::getInstance(),
+     contents::skill::logic::set_info::skill_set_info_manager::EVENT_SET_CHANGE, [](stage_world& s, ev) {
+       // The new set's monster skill (or none) decides the monster beside the party.
+       if (s.character_scene_ && s.character_scene_->refresh_monster(-1)) s.character_scene_->refresh_pos();
+     });
   on(tutorial::tutorial_manager::getInstance(), tutorial::tutorial_manager::EVENT_CHANGE_TUTO_STATE,
      [](stage_world& s, ev e) {
        const json* d = json_of(e);
@@ -583,6 +601,31 @@ bool stage_world::shake_stop() {
   if (!shake_) return false;
   shake_->stop();
   return true;
+}
+
+bool stage_world::is_arrived() const {
+  return did_add_event_ && visible() && brain_ &&
+         brain_->current_state_type() == static_cast<int>(world_enum::STATE_IDLE) && ui_scene_ &&
+         ui_scene_->btn_start();
+}
+
+bool stage_world::press_start() {
+  if (!is_arrived()) return false;
+  ui_scene_->btn_start()->on_tap();
+  return ui_scene_->btn_start()->did_click();
+}
+
+void stage_world::press_start_once_arrived() {
+  auto& loop = platform::event_loop::getInstance();
+  auto id = std::make_shared<platform::event_loop::frame_id>();
+  *id = loop.add_frame_callback([id] {
+    const auto& stages = common_lib::stage::stage_manager::getInstance();
+    if (stages.current_stage_id() != common_lib::stage::stage_enum::ID_WORLD) return;
+    auto world = std::dynamic_pointer_cast<stage_world>(stages.current_stage());
+    if (!world || !world->is_arrived()) return;
+    platform::event_loop::getInstance().remove_frame_callback(*id);
+    world->press_start();
+  });
 }
 
 bool stage_world::play_next_bgm() {

@@ -70,7 +70,9 @@ class stage_world : public common_lib::stage::stage_abstract {
   ~stage_world() override;
 
   void show() override;
-  // Nothing when never built; else invisible, listeners off, forced save upload, dispose.
+  // A lobby still building stops its build, so it never shows itself later over the next
+  // stage; a built one turns invisible, drops its listeners, uploads the save with force
+  // and disposes.
   void hide() override;
   void dispose() override;
   const char* tag() const override { return "stage_world"; }
@@ -90,6 +92,14 @@ class stage_world : public common_lib::stage::stage_abstract {
   bool hide_ui();
   // Lobby music: switches between the two lobby tunes on every call.
   static bool play_next_bgm();
+  // Built, shown and idle: the start button takes a press.
+  bool is_arrived() const;
+  // Presses the start button as a player would; false before the lobby has arrived, or
+  // when the button refused the press (a story gate's message).
+  bool press_start();
+  // The headless start option: from the next frames on, presses the lobby's start once,
+  // on the first frame the lobby has arrived.
+  static void press_start_once_arrived();
 
   // The background chooser made anew for the lobby kind of now and its backgrounds shown
   // (the trial introduction's change of room); false while not built.

@@ -1,6 +1,7 @@
 #include "ui/common/arrow_btn_abstract.h"
 
 #include "common_lib/font/font_finder.h"
+#include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "ui/util/gpu/util.h"
@@ -13,10 +14,8 @@ void arrow_btn_abstract::construct(const std::shared_ptr<platform::texture>& in_
   std::weak_ptr<display_object> weak = weak_from_this();
   btn_ = kit::init_btn_using_texture(
       this, in_texture, nullptr,
-      [this, weak](const platform::common_event&) {
-        if (weak.lock()) dispatch_event_with(EVENT_CLICK);
-      },
-      0, 0, true);
+      platform::weak_call(weak, [this](auto&, const platform::common_event&) { dispatch_event_with(EVENT_CLICK); }), 0,
+      0, true);
   if (btn_) btn_->set_scale_when_down(1);
   init_text();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/weak_call.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/arrow_btn_left.h"
 #include "ui/common/arrow_btn_right.h"
@@ -26,19 +27,17 @@ void page_arrow::build(const std::shared_ptr<platform::texture_atlas>& in_atlas,
   if (auto tex = in_atlas->get_texture("arrow/left")) {
     arrow_left_ = arrow_btn_left::create(tex);
     arrow_left_->set_position(static_cast<float>(in_left_x), static_cast<float>(in_left_y));
-    child_listeners_.push_back(
-        platform::listen(*arrow_left_, arrow_btn_abstract::EVENT_CLICK, [this, weak](const platform::common_event&) {
-          if (weak.lock()) go_to(prev_page());
-        }));
+    child_listeners_.push_back(platform::listen(
+        *arrow_left_, arrow_btn_abstract::EVENT_CLICK,
+        platform::weak_call(weak, [this](auto&, const platform::common_event&) { go_to(prev_page()); })));
     add_child(arrow_left_);
   }
   if (auto tex = in_atlas->get_texture("arrow/right")) {
     arrow_right_ = arrow_btn_right::create(tex);
     arrow_right_->set_position(static_cast<float>(in_right_x), static_cast<float>(in_right_y));
-    child_listeners_.push_back(
-        platform::listen(*arrow_right_, arrow_btn_abstract::EVENT_CLICK, [this, weak](const platform::common_event&) {
-          if (weak.lock()) go_to(next_page());
-        }));
+    child_listeners_.push_back(platform::listen(
+        *arrow_right_, arrow_btn_abstract::EVENT_CLICK,
+        platform::weak_call(weak, [this](auto&, const platform::common_event&) { go_to(next_page()); })));
     add_child(arrow_right_);
   }
 }

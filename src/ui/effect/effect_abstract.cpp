@@ -32,19 +32,16 @@ void effect_abstract::unuse_filter() {
 }
 
 void effect_abstract::kill_tween() {
-  platform::juggler::real_time().remove_tweens(token_);
+  platform::juggler::real_time().remove_tweens(tween_key_);
   is_ani_ing_ = false;
 }
 
 void effect_abstract::tween_value(double in_target, double in_seconds, void (effect_abstract::*in_done)()) {
-  platform::juggler::real_time().remove_tweens(token_);
-  auto t = platform::juggler::real_time().tween_to(token_, in_seconds);
-  std::weak_ptr<int> alive = token_;
+  platform::juggler::real_time().remove_tweens(tween_key_);
+  auto t = platform::juggler::real_time().tween_to(tween_key_, in_seconds);
   t->animate(
       "value", in_target, [this] { return value_; }, [this](double in_v) { set_value(in_v); });
-  t->on_complete([this, alive, in_done] {
-    if (alive.lock()) (this->*in_done)();
-  });
+  t->on_complete(life_.guard([this, in_done] { (this->*in_done)(); }));
 }
 
 void effect_abstract::dispose() {

@@ -5,6 +5,8 @@
 // owner holds the effect; the object is held weakly.
 #include <memory>
 
+#include "platform/core/owner_token.h"
+
 namespace vesk::platform {
 class display_object;
 class color_matrix_filter;
@@ -42,8 +44,10 @@ class effect_abstract {
   double duration_ = 0;
   bool is_ani_ing_ = false;
   bool is_restore_ani_ = false;
-  // The tweens target this token, so that kill_tween cancels exactly this effect's tweens.
-  std::shared_ptr<int> token_ = std::make_shared<int>(0);
+  // The tweens' target, so that kill_tween cancels exactly this effect's tweens; it is
+  // no alive check: life_ guards their completion.
+  std::shared_ptr<char> tween_key_ = std::make_shared<char>(0);
+  platform::owner_token life_;
 };
 
 }  // namespace vesk::ui::effect

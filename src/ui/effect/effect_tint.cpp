@@ -47,7 +47,11 @@ bool effect_tint::reset(uint32_t in_color, double in_value) {
   set_value(in_value);
   value_origin_ = in_value;
   is_restore_ani_ = false;
-  if (in_value == 0) unuse_filter();
+  // A tint set after one was cleared puts the filter back on the object.
+  if (in_value == 0)
+    unuse_filter();
+  else
+    use_filter();
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common_lib/file_loader/particle/particle_loader.h"
+#include "platform/core/weak_call.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/display_events.h"
 #include "platform/display/particle/particle_system.h"
@@ -50,9 +51,8 @@ void particle_obj::on_loaded(const std::shared_ptr<platform::particle_system>& i
     ps_ = in_system;
     std::weak_ptr<display_object> weak = weak_from_this();
     complete_listener_ =
-        platform::listen(*ps_, platform::display_events::COMPLETE, [this, weak](const platform::common_event&) {
-          if (weak.lock()) on_complete();
-        });
+        platform::listen(*ps_, platform::display_events::COMPLETE,
+                         platform::weak_call(weak, [this](auto&, const platform::common_event&) { on_complete(); }));
     add_child(ps_);
   }
   dispatch_event_with(EVENT_LOADED);

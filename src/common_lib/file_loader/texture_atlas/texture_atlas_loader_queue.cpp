@@ -7,15 +7,14 @@
 namespace vesk::common_lib::file_loader::texture_atlas {
 
 texture_atlas_loader_queue::texture_atlas_loader_queue() {
-  std::weak_ptr<bool> alive = alive_;
   handler_ = make_callback<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>(
-      [this, alive](const std::string& in_filename, const std::shared_ptr<platform::texture_atlas>&) {
-        if (alive.lock()) on_loaded(in_filename);
-      });
+      life_.guard([this](const std::string& in_filename, const std::shared_ptr<platform::texture_atlas>&) {
+        on_loaded(in_filename);
+      }));
 }
 
 texture_atlas_loader_queue::~texture_atlas_loader_queue() {
-  *alive_ = false;
+  life_.renew();
   texture_atlas_loader::getInstance().reset_callback(handler_);
 }
 

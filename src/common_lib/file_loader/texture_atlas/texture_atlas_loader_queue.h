@@ -9,6 +9,7 @@
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loading_data.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 
 namespace vesk::common_lib::file_loader::texture_atlas {
 
@@ -31,7 +32,7 @@ class texture_atlas_loader_queue : public platform::event_dispatcher {
   bool cleared_ = false;
   atlas_callback handler_;
   logic::util::timeout_obj timeout_obj_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  platform::owner_token life_;
 };
 
 }  // namespace vesk::common_lib::file_loader::texture_atlas

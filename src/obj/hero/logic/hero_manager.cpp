@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "conf.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
+#include "contents/skill/logic/skill_enum.h"
 #include "logic/enums.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/game/UserCurrency.h"
@@ -185,6 +187,12 @@ int32_t hero_manager::convert_skill_slot_to_cooltime_type(int32_t in_skill_slot)
 bool hero_manager::show_manage_pvp(int32_t in_set_index) {
   if (in_set_index < 0) return false;
   return ui::popup::gpu::popup_manager::getInstance().show(POPUP_MANAGE_PVP, in_set_index);
+}
+
+int32_t hero_manager::monster_skill_index() const {
+  using contents::skill::logic::skill_enum;
+  return contents::skill::logic::set_info::skill_set_info_manager::getInstance().get_skill_index(
+      -1, skill_enum::SLOT_MONSTER_SKILL);
 }
 
 int32_t hero_manager::level() const {

@@ -65,8 +65,8 @@ class hero_manager : public platform::event_dispatcher {
   static int32_t convert_cooltime_type_to_skill_slot(int32_t in_cooltime_type);
   static int32_t convert_skill_slot_to_cooltime_type(int32_t in_skill_slot);
   bool show_manage_pvp(int32_t in_set_index);
-  // TODO: slot 2 of the current skill set once the skill sets exist.
-  int32_t monster_skill_index() const { return -1; }
+  // The skill in slot 2 (the monster skill) of the skill set in use; -1 when empty.
+  int32_t monster_skill_index() const;
   int32_t level() const;
   double reset_pos_x() const;
   double level_up_cost() const;

@@ -43,6 +43,9 @@ constexpr int ABILITY_SHIELD_SUMMON_MINI_MARTIN_TYPE = 467;
 constexpr int SKILL_SHIELD = 3;
 constexpr int SKILL_SLOT_MONSTER = 2;
 constexpr int TARGET_TYPE_MYSELF = 3;
+// The speech bubble sits this far left of the unit and this far above its hit box.
+constexpr double BUBBLE_X = -39.5;
+constexpr double BUBBLE_GAP = 98;
 
 int current_stage() { return static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id()); }
 
@@ -84,8 +87,7 @@ bool monster::init() {
   init_hp_gauge();
   if (ui_) ui_->hide_hp_gauge();
   is_enable_attack_sky_ = check_enable_attack_sky();
-  // TODO: the speech bubble of the unit's UI layer (x -39.5, above the hit box) once
-  // the UI layer offers one.
+  if (ui_) ui_->init_bubble_msg(BUBBLE_X, -(height() + BUBBLE_GAP));
   init_armature_set(record->armature_name(), base);
   return true;
 }
@@ -188,6 +190,14 @@ bool monster::check_shield_from_maker() {
 bool monster::cooltime_end(int in_type, int in_id) { return cooltime_end_retry_skill(in_type, in_id, SKILL_RETRY_SEC); }
 
 bool monster::set_skill_state(bool in_is_force) { return set_skill_state_after_cooltime(in_is_force); }
+
+bool monster::ani_skill() {
+  if (!model_) return false;
+  // A cloaked Miguel casts at once, without moving. No target test: the skill looks for
+  // its targets when it is used, and a skill state that used none waits 2 s.
+  if (is_clocking_and_no_motion()) return use_skill();
+  return model_->ani_skill();
+}
 
 bool monster::revival(double in_hp_ratio, bool in_is_show_notice) {
   if (!data() || !stat() || hp() > 0) return false;

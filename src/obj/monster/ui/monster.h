@@ -29,6 +29,7 @@ class monster : public ::vesk::obj::unit::unit_kind {
   bool reset() override;
   bool revival(double in_hp_ratio, bool in_is_show_notice) override;
   bool set_skill_state(bool in_is_force = false) override;
+  bool ani_skill() override;
   void dispose() override;
 
   int type() const { return type_; }

@@ -100,7 +100,7 @@ void monster_list_abstract::onLoadedUnit(const platform::common_event& in_event)
 bool monster_list_abstract::revival(int in_index, int in_lv) {
   // Only a dead copy of the index is revived: a living first copy must not hide a
   // dead one further on (the caller has already taken the dead-stack entry).
-  if (auto dead = get_unit_using_index(in_index, false, true)) return revival_unit(dead, false);
+  if (auto dead = get_unit_using_index(in_index, false, true)) return revival_unit(dead, true);
 
   auto& bm = battle_manager::getInstance();
   auto* util_team = bm.get_util_team(team_);

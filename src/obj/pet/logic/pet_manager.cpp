@@ -22,6 +22,7 @@
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util_lang.h"
 #include "obj/pet/logic/data/local_data.h"
@@ -38,7 +39,6 @@
 #include "obj/unit/util/unit_level_up_data.h"
 #include "platform/core/clock.h"
 #include "platform/core/reset_registry.h"
-#include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::obj::pet::logic {
@@ -194,7 +194,8 @@ bool pet_manager::level_up_auto(const unit::util::unit_level_up_data* in_data) {
 bool pet_manager::reinforcement(int32_t in_pet_index) {
   auto* info = owned(in_pet_index);
   if (!info || info->is_reinforcement_lv_max()) return false;
-  const bool in_tutorial = tutorial::tutorial_manager::getInstance().is_playing(TUTORIAL_REINFORCEMENT);
+  auto& tuto = ::vesk::logic::services::registry::tutorial();
+  const bool in_tutorial = tuto.is_playing(TUTORIAL_REINFORCEMENT);
   if (!in_tutorial) {
     const double cost = formulas().get_reinforment_cost(info->reinforcement_lv(), info->star());
     if (cost < 1) return false;
@@ -206,7 +207,7 @@ bool pet_manager::reinforcement(int32_t in_pet_index) {
   save_pets();
   ::vesk::logic::services::registry::missions().set_value(MISSION_PET_REINFORCEMENT, info->reinforcement_lv(), true);
   dispatch_refresh(in_pet_index);
-  // TODO: the reinforcement tutorial (50) moves on one step once tutorial steps exist.
+  if (in_tutorial) tuto.next_step_if_playing(TUTORIAL_REINFORCEMENT, TUTORIAL_REINFORCEMENT);
   return true;
 }
 

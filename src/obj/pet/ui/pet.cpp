@@ -40,7 +40,9 @@ constexpr int ABILITY_TELEPORT = 184;
 constexpr int ABILITY_SKILL_FIRST_COOLTIME_CUT = 362;
 constexpr double FIRST_COOLTIME_CUT = 0.5;
 constexpr double FIRST_COOLTIME_CUT_MAX = 0.8;
-constexpr int TUTORIAL_BATTLE = 1;
+// The battle tutorials (the opening and the trial introduction) fight with table pets.
+constexpr int TUTORIAL_INTRO = 1;
+constexpr int TUTORIAL_TRIAL_INTRO = 31;
 constexpr int STAR_ABILITY_GRADE_MIN = 3;
 constexpr int PET_KEEPS_SKILL_COUNT = 57;
 constexpr double BUBBLE_X = -39.5;
@@ -153,7 +155,9 @@ double pet::first_skill_cooltime() const {
 
 bool pet::reset_stat() {
   bool done = false;
-  if (team_ == unit_enum::TEAM_MY && !::vesk::logic::services::registry::tutorial().is_playing(TUTORIAL_BATTLE))
+  auto& tutorial = ::vesk::logic::services::registry::tutorial();
+  const bool battle_tuto = tutorial.is_playing(TUTORIAL_INTRO) || tutorial.is_playing(TUTORIAL_TRIAL_INTRO);
+  if (team_ == unit_enum::TEAM_MY && !battle_tuto)
     done = reset_stat_using_info(false);
   else if (team_ == unit_enum::TEAM_ENEMY && is_pvp_stage())
     done = reset_stat_using_info(true);

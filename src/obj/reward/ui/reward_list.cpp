@@ -59,7 +59,9 @@ void reward_list::recycle(const std::shared_ptr<item::reward_abstract>& in_item)
 
 bool reward_list::move(double in_dx) {
   if (data_.empty()) return false;
-  for (auto& d : data_) d->set_x(d->x() + in_dx);
+  // A drop in flight (fall, arc, pickup) keeps to its own path; landed drops follow the field.
+  for (auto& d : data_)
+    if (!d->is_tweening()) d->set_x(d->x() + in_dx);
   return true;
 }
 

@@ -68,6 +68,15 @@ bool cooltime::remove_item(int in_type) {
   return true;
 }
 
+std::vector<int> cooltime::item_ids(int in_type) const {
+  std::vector<int> ids;
+  if (disposed_) return ids;
+  for (const auto& item : vec_) {
+    if (item && item->type() == in_type) ids.push_back(item->id());
+  }
+  return ids;
+}
+
 bool cooltime::reset() {
   drop_items_if([](const cooltime_info&, int) { return true; }, 0);
   use_count_dic_.clear();

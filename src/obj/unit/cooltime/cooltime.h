@@ -37,6 +37,8 @@ class cooltime : public platform::event_dispatcher, public std::enable_shared_fr
   double remain_time(int in_type) const;
   // Silently drops every item of the type; false when there was none.
   bool remove_item(int in_type);
+  // The ids of the running items of the type, in creation order.
+  std::vector<int> item_ids(int in_type) const;
   // Advances every item (in_type -1) or those of one type; false when disposed or empty.
   bool update(double in_elapsed_time, int in_type = -1);
   // Advances only the buff-type items; true when one was advanced.

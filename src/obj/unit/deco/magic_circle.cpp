@@ -1,27 +1,31 @@
 #include "obj/unit/deco/magic_circle.h"
 
-#include <algorithm>
-
 #include "logic/battle/battle_manager.h"
-#include "platform/display/quad.h"
+#include "obj/effect/logic/effect_enum.h"
+#include "obj/effect/logic/effect_info_manager.h"
+#include "obj/effect/logic/info/particle/effect_base_info_particle.h"
+#include "obj/effect/logic/info/particle/effect_info_particle.h"
+#include "obj/effect/ui/particle_effect/particle_effect.h"
 
 namespace vesk::obj::unit::deco {
 
-namespace {
-constexpr double PARTICLE_SIZE = 64;  // the placeholder particle's start and end size
-}
-
 std::shared_ptr<magic_circle> magic_circle::create(double in_unit_width) {
+  namespace info = ::vesk::obj::effect::logic::info::particle;
   std::shared_ptr<magic_circle> c(new magic_circle());
   c->set_touchable(false);
-  const double scale = std::min(std::max(in_unit_width, 1.0) / PARTICLE_SIZE * SCALE_OFFSET, MAX_SCALE);
-  const float w = static_cast<float>(PARTICLE_SIZE * scale), h = w * 0.25f;
-  auto disc = platform::quad::create(w, h, 0x60C0FF);
-  disc->set_alpha(0.6f);
-  disc->set_position(-w * 0.5f, -h * 0.5f);
-  c->effect_ = disc;
-  c->add_child(disc);
   c->set_visible(false);
+  const int32_t type = ::vesk::obj::effect::logic::effect_enum::TYPE_PARTICLE_MAGIC_CIRCLE;
+  auto& catalogue = ::vesk::obj::effect::logic::effect_info_manager::getInstance();
+  const auto item = std::dynamic_pointer_cast<info::effect_info_particle>(catalogue.get_item(type));
+  const auto base =
+      item ? std::dynamic_pointer_cast<info::effect_base_info_particle>(catalogue.get_base_item(item->base_type()))
+           : nullptr;
+  if (!base) return c;
+  // The effect's own scale offset and its base's cap size it for the body width.
+  c->effect_ = ::vesk::obj::effect::ui::particle_effect::particle_effect::create(type, *base);
+  c->effect_->set_info(in_unit_width, item.get(), 0);
+  c->effect_->set_position(0, 0);
+  c->add_child(c->effect_);
   return c;
 }
 
@@ -29,17 +33,21 @@ bool magic_circle::show() {
   const double speed = logic::battle::battle_manager::getInstance().game_speed_multiply(1);
   life_span_factor_ = speed > 0 ? 1 / speed : 1;
   set_visible(true);
-  if (effect_) effect_->set_visible(true);
+  if (effect_) {
+    effect_->set_life_span(life_span_factor_);
+    effect_->show(0);
+  }
   return true;
 }
 
 bool magic_circle::hide() {
   set_visible(false);
-  if (effect_) effect_->set_visible(false);
+  if (effect_) effect_->hide();
   return true;
 }
 
 void magic_circle::dispose() {
+  if (effect_) effect_->dispose();
   effect_.reset();
   display_object_container::dispose();
 }

@@ -1,32 +1,34 @@
 #pragma once
-// The magic circle under a unit that shows buff marks: one particle effect sized for
-// the unit's body width, its life span following the game speed.
-// TODO: the particle effect (effect type 108, the "magic_circle" particle) belongs to
-// the attack-delivery subsystem; until it exists the circle is a flat placeholder disc
-// of the same size.
+// The magic circle under a unit that shows buff marks: the particle effect 108 (the
+// "magic_circle" particle, endless) sized for the unit's body width, its particles'
+// life span following the game speed. Owned by the unit's under-unit scene, made once
+// and then only shown and hidden.
 #include <memory>
 
 #include "platform/display/display_object_container.h"
+
+namespace vesk::obj::effect::ui::particle_effect {
+class particle_effect;
+}
 
 namespace vesk::obj::unit::deco {
 
 class magic_circle : public platform::display_object_container {
  public:
-  // Particle sizes: body width / particle size x 4, at most x 2.
-  static constexpr double SCALE_OFFSET = 4;
-  static constexpr double MAX_SCALE = 2;
+  // Without the effect's definition the circle stays empty.
   static std::shared_ptr<magic_circle> create(double in_unit_width);
   bool show();
   bool hide();
   // The particle life-span factor: 1 / game speed, set at each show.
   double life_span_factor() const { return life_span_factor_; }
+  const std::shared_ptr<::vesk::obj::effect::ui::particle_effect::particle_effect>& effect() const { return effect_; }
   void dispose() override;
 
  protected:
   magic_circle() = default;
 
  private:
-  std::shared_ptr<platform::display_object> effect_;
+  std::shared_ptr<::vesk::obj::effect::ui::particle_effect::particle_effect> effect_;
   double life_span_factor_ = 1;
 };
 

@@ -35,10 +35,7 @@ bool util_model::move(const std::shared_ptr<unit_model_abstract>& in_model, doub
   auto t = platform::tween::create(in_model, in_duration, platform::transition::linear);
   t->move_to(pos_x_reserve_ + in_dx, pos_y_reserve_ + in_dy);
   std::weak_ptr<unit_model_abstract> weak = in_model;
-  std::weak_ptr<int> alive = alive_;
-  t->on_complete([this, weak, alive] {
-    if (alive.lock()) move_complete(weak);
-  });
+  t->on_complete(life_.guard([this, weak] { move_complete(weak); }));
   move_juggler().add(t);
   return true;
 }
@@ -51,11 +48,9 @@ void util_model::move_complete(const std::weak_ptr<unit_model_abstract>& in_mode
       model->kill_tween();
       auto t = platform::tween::create(model, move_duration_, platform::transition::linear);
       t->move_to(pos_x_reserve_, pos_y_reserve_);
-      std::weak_ptr<int> alive = alive_;
-      t->on_complete([this, in_model, alive] {
-        if (!alive.lock()) return;
+      t->on_complete(life_.guard([this, in_model] {
         if (auto m = in_model.lock()) reset(m.get());
-      });
+      }));
       move_juggler().add(t);
       return;
     }

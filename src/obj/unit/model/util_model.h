@@ -4,6 +4,8 @@
 // made in the unit's init with the unit as its owner; holds model and owner weakly.
 #include <memory>
 
+#include "platform/core/owner_token.h"
+
 namespace vesk::platform {
 class display_object;
 }
@@ -45,7 +47,7 @@ class util_model {
   int state_after_move_ = STATE_AFTER_MOVE_NONE;
   std::weak_ptr<platform::display_object> owner_;
   // Guards the tween callbacks against this utility going away first.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::owner_token life_;
 };
 
 }  // namespace vesk::obj::unit::model

@@ -24,6 +24,9 @@ state_move::state_move()
 
 void state_move::on_enter(unit& in_unit) {
   if (!in_unit.ani_walk()) in_unit.ani_idle();
+  // A fade still running on the unit (a hide begun before a revival) must not finish
+  // on a unit that walks again.
+  in_unit.kill_tween();
 }
 
 void state_move::on_execute(unit& in_unit, double in_elapsed) {

@@ -80,6 +80,7 @@ std::shared_ptr<platform::display_object> ui_scene::buff_get(int in_buff_type) c
 }
 bool ui_scene::buff_show(int in_buff_type) { return buff_list_ && buff_list_->show_buff(in_buff_type); }
 bool ui_scene::buff_hide(int in_buff_type) { return buff_list_ && buff_list_->hide_buff(in_buff_type); }
+bool ui_scene::buff_reset() { return buff_list_ && buff_list_->reset(); }
 int ui_scene::buff_count() const { return buff_list_ ? buff_list_->buff_count() : 0; }
 
 bool ui_scene::buff_shield_hurt() {

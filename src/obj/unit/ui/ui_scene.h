@@ -61,6 +61,8 @@ class ui_scene : public platform::display_object_container {
   std::shared_ptr<platform::display_object> buff_get(int in_buff_type) const;
   bool buff_show(int in_buff_type);
   bool buff_hide(int in_buff_type);
+  // Every mark leaves at once (back to the pool, no fade); false when none showed.
+  bool buff_reset();
   const std::shared_ptr<::vesk::obj::buff::ui::buff_list>& get_buff_list() const { return buff_list_; }
   int buff_count() const;
   // The hit of the shield mark (shield, else Pochi, else Lala) with its sound.

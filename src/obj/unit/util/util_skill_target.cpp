@@ -181,7 +181,8 @@ util_skill_target::unit_vec util_skill_target::pick_one(const unit_vec& in_list,
         if (short_u) kept = u;
         continue;
       }
-      if (u->hp() < kept->hp() || (u->hp() == kept->hp() && wins_tie(*u, in_from))) kept = u;
+      if (whole(u->hp()) < whole(kept->hp()) || (whole(u->hp()) == whole(kept->hp()) && wins_tie(*u, in_from)))
+        kept = u;
     }
   }
   return kept ? unit_vec{kept} : unit_vec{};

@@ -1,6 +1,5 @@
 #include "stages/dungeon_infinity/state/state_stage_fail.h"
 
-#include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/dungeon_normal/stage_dungeon_normal_abstract.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 
@@ -11,10 +10,6 @@ std::optional<int> state_stage_fail::failed_stage(
   const auto* data = in_stage.game_data_abstract();
   if (!data) return std::nullopt;
   return data->stage_level();
-}
-
-void state_stage_fail::on_fail_start(ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage) {
-  if (auto* c = in_stage.controller()) c->reset_skill_obj();
 }
 
 }  // namespace vesk::stages::dungeon_infinity::state

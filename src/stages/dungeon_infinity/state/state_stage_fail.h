@@ -1,6 +1,6 @@
 #pragma once
 // Stage fail of the infinity dungeon: the normal dungeons' stage fail at the run's
-// stage, with the live skill objects removed first.
+// stage.
 #include "stages/ingame_abstract/dungeon_normal/state/state_stage_fail_abstract.h"
 
 namespace vesk::stages::dungeon_infinity::state {
@@ -10,7 +10,6 @@ class state_stage_fail : public ingame_abstract::dungeon_normal::state::state_st
   // The run data's stage; none without the run data.
   std::optional<int> failed_stage(
       ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage) const override;
-  void on_fail_start(ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract& in_stage) override;
 };
 
 }  // namespace vesk::stages::dungeon_infinity::state

@@ -1,17 +1,19 @@
 #include "stages/dungeon_story/scene/bg_deco_scene.h"
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "logic/enums.h"
 #include "logic/game/game_etc_manager.h"
 #include "obj/effect/logic/effect_enum.h"
-#include "obj/effect/logic/effect_info_manager.h"
-#include "obj/effect/logic/info/particle/effect_base_info_particle.h"
 #include "stages/dungeon_story/bg_deco/bg_deco_list.h"
+#include "stages/ingame_abstract/util/util_screen_light.h"
 #include "ui/gpu/particle_obj.h"
 
 namespace vesk::stages::dungeon_story::scene {
 
+bg_deco_scene::bg_deco_scene() : light_(std::make_unique<ingame_abstract::util::util_screen_light>()) {}
+
 bg_deco_scene::~bg_deco_scene() = default;
+
+const std::shared_ptr<ui::gpu::particle_obj>& bg_deco_scene::devildom_light() const { return light_->light(); }
 
 void bg_deco_scene::build() {
   set_touchable(false);
@@ -32,42 +34,20 @@ bool bg_deco_scene::reset() {
 void bg_deco_scene::reset_light() {
   const int stage = contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage();
   if (stage < DEVILDOM_STAGE_MIN) {
-    light_loaded_.reset();
-    light_ = platform::dispose(light_);
+    light_->clear();
     return;
   }
-  if (!light_) {
-    make_light();
+  const auto& light = light_->light();
+  if (!light) {
+    light_->make(obj::effect::logic::effect_enum::BASE_TYPE_DEVILDOM_LIGHT, LIGHT_HEIGHT, *this);
     return;
   }
-  light_->set_visible(true);
-  if (light_->is_loaded() && !light_->is_playing()) light_->show();
-}
-
-void bg_deco_scene::make_light() {
-  auto base = std::dynamic_pointer_cast<obj::effect::logic::info::particle::effect_base_info_particle>(
-      obj::effect::logic::effect_info_manager::getInstance().get_base_item(
-          obj::effect::logic::effect_enum::BASE_TYPE_DEVILDOM_LIGHT));
-  if (!base) return;
-  light_ = ui::gpu::particle_obj::create(base->path(), base->filename());
-  light_loaded_ = platform::listen(*light_, ui::gpu::particle_obj::EVENT_LOADED,
-                                   [this](const platform::common_event&) { on_light_loaded(); });
-  add_child(light_);
-}
-
-void bg_deco_scene::on_light_loaded() {
-  light_loaded_.reset();
-  if (!light_) return;
-  light_->set_emitter_x(0);
-  light_->set_emitter_x_variance(logic::enums::WIDTH);
-  light_->set_emitter_y(0);
-  light_->set_emitter_y_variance(LIGHT_HEIGHT);
-  light_->show();
+  light->set_visible(true);
+  if (light->is_loaded() && !light->is_playing()) light->show();
 }
 
 void bg_deco_scene::dispose() {
-  light_loaded_.reset();
-  light_ = platform::dispose(light_);
+  light_->clear();
   bg_deco_ = platform::dispose(bg_deco_);
   particle_ = platform::dispose(particle_);
   layer_abstract::dispose();

@@ -4,11 +4,13 @@
 // whole layer refuses touches. Owned by its stage.
 #include <memory>
 
-#include "platform/core/event_dispatcher.h"
 #include "stages/dungeon_story/scene/layer_abstract.h"
 
 namespace vesk::stages::ingame_abstract::bg_deco {
 class bg_deco_list_abstract;
+}
+namespace vesk::stages::ingame_abstract::util {
+class util_screen_light;
 }
 namespace vesk::ui::gpu {
 class particle_obj;
@@ -28,22 +30,19 @@ class bg_deco_scene : public layer_abstract {
   // the back weather request. False before the build.
   bool reset();
   const std::shared_ptr<platform::display_object_container>& particle() const { return particle_; }
-  const std::shared_ptr<ui::gpu::particle_obj>& devildom_light() const { return light_; }
+  const std::shared_ptr<ui::gpu::particle_obj>& devildom_light() const;
   void dispose() override;
 
  protected:
-  bg_deco_scene() = default;
+  bg_deco_scene();
   void build() override;
 
  private:
   void reset_light();
-  void make_light();
-  void on_light_loaded();
 
   std::shared_ptr<ingame_abstract::bg_deco::bg_deco_list_abstract> bg_deco_;
   std::shared_ptr<platform::display_object_container> particle_;
-  std::shared_ptr<ui::gpu::particle_obj> light_;
-  platform::listener_handle light_loaded_;
+  std::unique_ptr<ingame_abstract::util::util_screen_light> light_;
 };
 
 }  // namespace vesk::stages::dungeon_story::scene

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common_lib/stage/stage_manager.h"
+#include "conf.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/game/game_enum.h"
@@ -30,6 +31,16 @@ constexpr int STAGE_400 = 400;
 constexpr int DEVILDOM_FIRST_STAGE = 1001;
 constexpr int LAST_STAGE = 2000;
 constexpr double EXIT_DELAY_MS = 10;
+constexpr int STORY_TEST_STEP = 100;
+constexpr int STAGE_JUMP_STEP = 10;
+
+// The stage after a clear of in_stage; the stage-jump build goes on to the next
+// multiple of 10 above it.
+int next_stage(int in_stage) {
+  if (!conf::is_stage_jump()) return in_stage + 1;
+  const int up = in_stage + STAGE_JUMP_STEP;
+  return up - up % STAGE_JUMP_STEP;
+}
 
 }  // namespace
 
@@ -38,17 +49,28 @@ void state_result::enter(common_lib::state::state_owner* in_owner) {
   if (!stage) return;
   did_leave_ = false;
   const int d = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
-  const int s = game_data::stage();
-  const int n = s + 1;
+  const int cleared = game_data::stage();
+  int s = cleared;
+  int n = next_stage(s);
   auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
   if (s > 1 && s >= records.get_max_stage_all_time(d)) {
     logic::services::registry::ranking().ranking_story_set(n);
     logic::leaderboard::leaderboard_manager::getInstance().stage_clear(s);
   }
+  // The story-test build walks the story stages: 100, then every further 100th; the
+  // stage so changed is also the one whose story is looked at below.
+  if (conf::is_story_test()) {
+    if (s < STORY_TEST_STEP) {
+      n = STORY_TEST_STEP;
+    } else {
+      if (s % STORY_TEST_STEP != 0) s = STORY_TEST_STEP;
+      n = s + STORY_TEST_STEP;
+    }
+  }
   records.set_current_stage(d, n, false);
   records.add_play_count(d, false);
   records.save();
-  platform::trace("dungeon_story", "cleared stage " + std::to_string(s) + ": next " + std::to_string(n) +
+  platform::trace("dungeon_story", "cleared stage " + std::to_string(cleared) + ": next " + std::to_string(n) +
                                        ", play count " + std::to_string(records.get_play_count(d)));
   // Either the stage-400 tutorial or the story pictures of S may lead on from here.
   auto& engine = tutorial::tutorial_manager::getInstance();

@@ -1,6 +1,7 @@
 #include "stages/dungeon_story/util/util_reward.h"
 
 #include "common_lib/stage/stage_manager.h"
+#include "conf.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/services/rebirth_service.h"
@@ -54,9 +55,12 @@ bool util_reward::check_make_reward_box(ingame_abstract::stage_ingame_abstract* 
 }
 
 int util_reward::reward_box_grade(int in_stage_level) const {
-  if (!logic::services::registry::tutorial().is_exist(TUTORIAL_REWARD_BOX)) return GRADE_D;
-  if (logic::services::registry::rebirth().rebirth_count() == 0 && in_stage_level <= FIRST_RUN_GRADE_C_STAGE)
-    return in_stage_level == FIRST_RUN_GRADE_C_STAGE ? GRADE_C : GRADE_D;
+  // The test builds draw every grade by chance, without the beginner's rules.
+  if (!conf::is_test()) {
+    if (!logic::services::registry::tutorial().is_exist(TUTORIAL_REWARD_BOX)) return GRADE_D;
+    if (logic::services::registry::rebirth().rebirth_count() == 0 && in_stage_level <= FIRST_RUN_GRADE_C_STAGE)
+      return in_stage_level == FIRST_RUN_GRADE_C_STAGE ? GRADE_C : GRADE_D;
+  }
   const double chance =
       GRADE_C_PROB + logic::global_buff::global_buff_ability_manager::getInstance().get_ratio(
                          ABILITY_REWARD_BOX_GRADE_C_PROB_ADD,

@@ -129,7 +129,7 @@ void bg_abstract::load() {
   clear_imgs();
   release_atlas();
   report_timer_->clear_timeout();
-  request_token_ = std::make_shared<int>(type_);
+  request_token_.renew();
   const std::string file = get_img_filename(type_);
   if (file.empty()) {
     // No atlas for this id: loaded with no pictures, reported on the next turn so that
@@ -139,23 +139,25 @@ void bg_abstract::load() {
   }
   const std::string base = conf::cdnurl() + logic::enums::IMG_BASE_PATH;
   std::weak_ptr<platform::display_object> weak = weak_from_this();
-  std::weak_ptr<int> token = request_token_;
+  // True when the answer was taken by this request's bg.
+  auto take = request_token_.guard(
+      [weak](const std::string& in_name, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+        auto self = std::static_pointer_cast<bg_abstract>(weak.lock());
+        if (!self || self->is_disposed()) return false;
+        self->on_atlas(in_name, in_atlas);
+        return true;
+      });
   auto callback =
       common_lib::file_loader::make_callback<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>(
-          [weak, token](const std::string& in_name, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-            auto self = std::static_pointer_cast<bg_abstract>(weak.lock());
-            if (!self || self->is_disposed() || !token.lock()) {
-              if (in_atlas) atlas_loader::getInstance().release_atlas(in_atlas);
-              return;
-            }
-            self->on_atlas(in_name, in_atlas);
+          [take](const std::string& in_name, const std::shared_ptr<platform::texture_atlas>& in_atlas) mutable {
+            if (!take(in_name, in_atlas) && in_atlas) atlas_loader::getInstance().release_atlas(in_atlas);
           });
   if (!atlas_loader::getInstance().load(file, base + atlas_folder(), base + "ctex/", callback, false))
     report_timer_->set_timeout([this] { complete_load(); }, REPORT_DELAY_MS);
 }
 
 void bg_abstract::on_atlas(const std::string& /*in_name*/, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  request_token_.reset();
+  request_token_.renew();
   if (!in_atlas) {
     // An atlas that cannot be had counts as done: loaded, with no pictures.
     complete_load();
@@ -270,7 +272,7 @@ void bg_abstract::dispose() {
   if (is_disposed()) return;
   added_handle_.reset();
   report_timer_->clear_timeout();
-  request_token_.reset();
+  request_token_.renew();
   clear_imgs();
   release_atlas();
   type_ = -1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 #include "platform/display/display_object_container.h"
 
 namespace vesk::platform {
@@ -76,7 +77,7 @@ class bg_abstract : public platform::display_object_container {
   platform::listener_handle added_handle_;
   std::unique_ptr<logic::util::timeout_obj> report_timer_;
   // Ties atlas answers to the request they belong to; a stale answer is given back.
-  std::shared_ptr<int> request_token_;
+  platform::owner_token request_token_;
 };
 
 }  // namespace vesk::stages::ingame_abstract::bg

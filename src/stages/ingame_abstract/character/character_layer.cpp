@@ -15,6 +15,7 @@
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "platform/core/trace.h"
+#include "platform/core/weak_call.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/anim/tween.h"
 #include "platform/display/image.h"
@@ -140,10 +141,10 @@ void character_layer::show_dark() {
   tween_->fade_to(DARK_ALPHA_MAX);
   std::weak_ptr<platform::tween> weak = tween_;
   std::weak_ptr<platform::display_object> self = weak_from_this();
-  tween_->on_complete([this, weak, self] {
-    // The layer may be gone when the fade ends.
-    if (self.lock() && weak.lock() == tween_) tween_.reset();
-  });
+  // The layer may be gone when the fade ends.
+  tween_->on_complete(platform::weak_call(self, [this, weak](auto&) {
+    if (weak.lock() == tween_) tween_.reset();
+  }));
 }
 
 void character_layer::hide_dark() {
@@ -154,9 +155,11 @@ void character_layer::hide_dark() {
   std::weak_ptr<platform::tween> weak = tween_;
   std::weak_ptr<platform::image> img = img_dark_;
   std::weak_ptr<platform::display_object> self = weak_from_this();
-  tween_->on_complete([this, weak, img, self] {
+  tween_->on_complete([img, on_layer = platform::weak_call(self, [this, weak](auto&) {
+                              if (weak.lock() == tween_) tween_.reset();
+                            })]() {
     if (auto i = img.lock()) i->set_visible(false);
-    if (self.lock() && weak.lock() == tween_) tween_.reset();
+    on_layer();
   });
 }
 

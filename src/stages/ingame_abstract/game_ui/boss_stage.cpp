@@ -1,6 +1,5 @@
 #include "stages/ingame_abstract/game_ui/boss_stage.h"
 
-#include "logic/enums.h"
 #include "ui/gpu/decoration.h"
 #include "ui/util/skeleton/util.h"
 
@@ -25,7 +24,7 @@ void boss_stage::build() {
 
 void boss_stage::on_loaded() {
   if (deco_) deco_->hide();
-  set_x(static_cast<float>(logic::enums::WIDTH / 2 + POS_X_FROM_CENTRE));
+  set_x(static_cast<float>(POS_X));
   set_y(static_cast<float>(POS_Y));
 }
 

@@ -14,8 +14,9 @@ namespace vesk::stages::ingame_abstract::game_ui {
 
 class boss_stage : public platform::display_object_container {
  public:
-  static constexpr double POS_X_FROM_CENTRE = 150;
-  static constexpr double POS_Y = 250;
+  // Its place once its file has loaded: right of the screen's centre.
+  static constexpr double POS_X = 790;
+  static constexpr double POS_Y = 350;
 
   static std::shared_ptr<boss_stage> create();
 

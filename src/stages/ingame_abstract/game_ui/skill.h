@@ -15,7 +15,7 @@ class skill_item;
 class skill : public ui::common::ui_sprite {
  public:
   static constexpr float SCALE_OFFSET = 1.1F;
-  static constexpr float ITEM_STEP_X = 110;
+  static constexpr float ITEM_STEP_X = 100;
   static constexpr int SLOT_ADDITIONAL_1 = 100;
   static constexpr int INDEX_CLOCKING_ALL = 68;
   static constexpr int ABILITY_SKILL_THUNDER_BLACK_EQUIP_HERO = 51;

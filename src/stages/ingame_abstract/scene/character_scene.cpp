@@ -18,7 +18,6 @@
 #include "stages/ingame_abstract/util/util_skill_monster.h"
 #include "stages/world/game_ui/deco/figure_abstract.h"
 #include "stages/world/game_ui/deco/zevi.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace vesk::stages::ingame_abstract::scene {
 
@@ -92,7 +91,7 @@ bool character_scene::reset_before_start() {
       if (!common_lib::stage::stage_manager::is_dungeon_pvp(stage_id)) my_team_->refresh_animal();
     }
     auto pets = std::dynamic_pointer_cast<obj::pet::ui::my_pet_list>(my_team_->pet_list());
-    if (tutorial::tutorial_manager::getInstance().is_playing(TUTORIAL_OPENING)) {
+    if (logic::services::registry::tutorial().is_playing(TUTORIAL_OPENING)) {
       // The opening tutorial fights with its own party, owned or not.
       if (pets) {
         pets->clear_items(false);

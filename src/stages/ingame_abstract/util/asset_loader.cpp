@@ -17,6 +17,7 @@
 #include "logic/enums.h"
 #include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
+#include "obj/animal/logic/info/animal_info_manager.h"
 #include "obj/buff/logic/data/buff_data.h"
 #include "obj/buff/logic/data/local_data.h"
 #include "obj/bullet/logic/bullet_manager.h"
@@ -122,8 +123,9 @@ bool asset_loader::load_basic_asset() {
             [](const std::string&, const std::shared_ptr<platform::particle_system>&) {}));
   }
 
-  // TODO: the owned animals (index above 0, as unit type 7) come with the animal
-  // subsystem; none is owned until then.
+  // The player's animals; animal 0, which every player owns, never takes the field.
+  for (int animal : obj::animal::logic::info::animal_info_manager::getInstance().index_vec())
+    if (animal > 0) load_unit(unit_enum::UNIT_TYPE_ANIMAL, animal);
   return check_start_load();
 }
 

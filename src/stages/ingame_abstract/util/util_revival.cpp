@@ -5,6 +5,8 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "obj/monster/ui/monster_list_abstract.h"
+#include "obj/pet/ui/enemy_pet_list.h"
+#include "obj/pet/ui/my_pet_list.h"
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/team/team_abstract.h"
 #include "obj/team/util/util_enemy_team.h"
@@ -65,12 +67,13 @@ bool util_revival::set_unit_revival(stage_ingame_abstract* in_stage, int in_unit
 
 bool util_revival::revival_in_list(const list_ptr& in_list, int in_unit_type, int in_index, int in_lv) {
   if (!in_list) return false;
-  if (auto* monsters = dynamic_cast<obj::monster::ui::monster_list_abstract*>(in_list.get())) {
+  // The lists of each kind revive a unit still in the list, or make a new one of that
+  // index and level at the side's start line.
+  if (auto* monsters = dynamic_cast<obj::monster::ui::monster_list_abstract*>(in_list.get()))
     return monsters->revival(in_index, in_lv);
-  }
-  // TODO: the pet list kinds (heroine and pets) bring their own revival, which also
-  // makes a new pet when none is left in the list. Until then a dead unit still in the
-  // list comes back at full health, and the entry is taken off as the kinds do.
+  if (auto* pets = dynamic_cast<obj::pet::ui::my_pet_list*>(in_list.get())) return pets->revival(in_index);
+  if (auto* pets = dynamic_cast<obj::pet::ui::enemy_pet_list*>(in_list.get())) return pets->revival(in_index, in_lv);
+  // A plain list: a dead unit still in it comes back at full health.
   auto dead = in_list->get_unit_using_index(in_index, false, true);
   if (!dead || !dead->revival(1, true)) return false;
   auto& bm = battle_manager::getInstance();
@@ -80,42 +83,43 @@ bool util_revival::revival_in_list(const list_ptr& in_list, int in_unit_type, in
   return true;
 }
 
-bool util_revival::revival_one_my_team(stage_ingame_abstract* in_stage) {
-  if (!is_revival_enable(in_stage)) return false;
+bool util_revival::revival_last_dead(stage_ingame_abstract* in_stage, int in_team) {
   auto& bm = battle_manager::getInstance();
-  const auto& side = bm.my_team();
+  const auto side = bm.get_team(in_team);
   if (!side) return false;
   const auto entry = side->get_last_dead_index();
   if (!entry) return false;
+  const bool mine = in_team == unit_enum::TEAM_MY;
+  bool revived = false;
   switch (entry->type()) {
     case unit_enum::UNIT_TYPE_HERO:
-      return revival_hero(in_stage, 1, unit_enum::TEAM_MY);
+      revived = revival_hero(in_stage, 1, in_team);
+      break;
     case unit_enum::UNIT_TYPE_PET:
-      return revival_in_list(in_stage->pet_list(), entry->type(), entry->index(), entry->lv());
+      revived = revival_in_list(mine ? in_stage->pet_list() : bm.enemy_pet_list(), entry->type(), entry->index(),
+                                entry->lv());
+      break;
     case unit_enum::UNIT_TYPE_MONSTER:
-      return revival_in_list(bm.my_monster_list(), entry->type(), entry->index(), entry->lv());
+      revived = revival_in_list(mine ? bm.my_monster_list() : in_stage->monster_list(), entry->type(), entry->index(),
+                                entry->lv());
+      break;
     default:
-      return false;
+      break;
   }
+  // The entry is spent whatever happened: a unit that cannot come back must not stand
+  // before the units that fell earlier. A revived unit's list has taken it off already.
+  if (!revived && side->get_last_dead_index() == entry) (void)side->pop_dead_index();
+  return revived;
+}
+
+bool util_revival::revival_one_my_team(stage_ingame_abstract* in_stage) {
+  if (!is_revival_enable(in_stage)) return false;
+  return revival_last_dead(in_stage, unit_enum::TEAM_MY);
 }
 
 bool util_revival::revival_one_enemy_team(stage_ingame_abstract* in_stage) {
   if (!in_stage) return false;
-  auto& bm = battle_manager::getInstance();
-  const auto& side = bm.enemy_team();
-  if (!side) return false;
-  const auto entry = side->get_last_dead_index();
-  if (!entry) return false;
-  switch (entry->type()) {
-    case unit_enum::UNIT_TYPE_HERO:
-      return revival_hero(in_stage, 1, unit_enum::TEAM_ENEMY);
-    case unit_enum::UNIT_TYPE_PET:
-      return revival_in_list(bm.enemy_pet_list(), entry->type(), entry->index(), entry->lv());
-    case unit_enum::UNIT_TYPE_MONSTER:
-      return revival_in_list(in_stage->monster_list(), entry->type(), entry->index(), entry->lv());
-    default:
-      return false;
-  }
+  return revival_last_dead(in_stage, unit_enum::TEAM_ENEMY);
 }
 
 bool util_revival::check_revival_skill_use_my_team(stage_ingame_abstract* in_stage, int in_unit_type, int in_unit_index,

@@ -30,9 +30,9 @@ class util_revival {
   bool revival_complete(stage_ingame_abstract* in_stage, const unit_ptr& in_unit);
   // Asks the character bar to show the slot revived.
   bool set_unit_revival(stage_ingame_abstract* in_stage, int in_unit_type, int in_unit_index, double in_hp_ratio);
-  // Revive the side's most recently dead unit. The dead-stack entry is only looked
-  // at: the reviver takes it off when the unit is back, so a failed revival spends
-  // nothing and one revival never spends two entries.
+  // Revive the side's most recently dead unit. Its dead-stack entry is spent either
+  // way: the list takes it off when the unit is back, and a failed revival drops it, so
+  // the next revival goes on to the unit that fell before.
   bool revival_one_my_team(stage_ingame_abstract* in_stage);
   bool revival_one_enemy_team(stage_ingame_abstract* in_stage);
   // On a death: a living ally with skill 44 (while the side's heroine is dead) or 25
@@ -47,6 +47,7 @@ class util_revival {
 
  private:
   bool check_revival_skill_use(int in_team);
+  bool revival_last_dead(stage_ingame_abstract* in_stage, int in_team);
   // Revives a unit of the list by index (and level); the list removes the dead-stack
   // entry and announces the revival.
   static bool revival_in_list(const list_ptr& in_list, int in_unit_type, int in_index, int in_lv);

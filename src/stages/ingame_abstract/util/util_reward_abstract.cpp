@@ -36,13 +36,13 @@ double uniform(double in_min, double in_max) { return in_min + platform::random(
 
 }  // namespace
 
-util_reward_abstract::util_reward_abstract() : stage_id_(current_stage_id()), timer_token_(std::make_shared<int>(0)) {}
+util_reward_abstract::util_reward_abstract() : stage_id_(current_stage_id()) {}
 
 util_reward_abstract::~util_reward_abstract() = default;
 
 void util_reward_abstract::clear() {
   stage_id_ = -1;
-  timer_token_ = std::make_shared<int>(0);
+  timer_token_.renew();
 }
 
 bool util_reward_abstract::is_enable() const { return stage_id_ != -1 && current_stage_id() == stage_id_; }
@@ -62,16 +62,14 @@ bool util_reward_abstract::make_reward_gold(stage_ingame_abstract* in_stage, dou
   if (!list) return true;
   // The coins show the gold only: each is worth 1 and pays nothing when touched.
   std::weak_ptr<obj::reward::ui::reward_list> weak_list = list;
-  std::weak_ptr<int> token = timer_token_;
   const int stage_id = stage_id_;
   for (int i = 0; i < in_count; ++i) {
-    platform::event_loop::getInstance().set_timeout(
-        [weak_list, token, stage_id, in_src_x, in_src_y] {
-          auto live = weak_list.lock();
-          if (!live || token.expired() || current_stage_id() != stage_id) return;
-          make_drop(*live, TYPE_GOLD, 1, 1, in_src_x, in_src_y, -1, -1, false, 0, {});
-        },
-        battle_manager::FRAME_MS * (i + 1));
+    platform::event_loop::getInstance().set_timeout(timer_token_.guard([weak_list, stage_id, in_src_x, in_src_y] {
+      auto live = weak_list.lock();
+      if (!live || current_stage_id() != stage_id) return;
+      make_drop(*live, TYPE_GOLD, 1, 1, in_src_x, in_src_y, -1, -1, false, 0, {});
+    }),
+                                                    battle_manager::FRAME_MS * (i + 1));
   }
   return true;
 }

@@ -8,6 +8,8 @@
 #include <any>
 #include <memory>
 
+#include "platform/core/owner_token.h"
+
 namespace vesk::obj::reward::logic {
 class reward_data;
 }
@@ -94,8 +96,8 @@ class util_reward_abstract {
                         double in_delay, const std::any& in_additional_info);
 
   int stage_id_;
-  // Coins waiting for their frame hold it weakly; clear() drops it.
-  std::shared_ptr<int> timer_token_;
+  // Guards the coins waiting for their frame; clear() renews it, dropping them.
+  platform::owner_token timer_token_;
 };
 
 }  // namespace vesk::stages::ingame_abstract::util

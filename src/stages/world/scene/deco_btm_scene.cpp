@@ -6,14 +6,17 @@
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_etc_manager.h"
+#include "obj/effect/logic/effect_enum.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/texture_atlas.h"
+#include "stages/ingame_abstract/util/util_screen_light.h"
 #include "stages/world/game_ui/deco/duran.h"
 #include "stages/world/game_ui/deco/onlooker.h"
 #include "stages/world/stage_world.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/gpu/decoration.h"
+#include "ui/gpu/particle_obj.h"
 #include "ui/util/skeleton/util.h"
 
 namespace vesk::stages::world::scene {
@@ -33,6 +36,7 @@ constexpr double PLANET_SMALL_Y = 30;
 constexpr double PLANET_TOP_Y = 20;
 constexpr double CHAIN_Y = 0;
 constexpr double CHAIN_R_FROM_RIGHT = 250;
+constexpr double DURAN_Y = 230;
 }  // namespace
 
 std::shared_ptr<deco_btm_scene> deco_btm_scene::create() {
@@ -41,17 +45,20 @@ std::shared_ptr<deco_btm_scene> deco_btm_scene::create() {
   return made;
 }
 
-deco_btm_scene::deco_btm_scene() { set_touchable(false); }
+deco_btm_scene::deco_btm_scene() : light_(std::make_unique<ingame_abstract::util::util_screen_light>()) {
+  set_touchable(false);
+}
 
 deco_btm_scene::~deco_btm_scene() = default;
+
+const std::shared_ptr<ui::gpu::particle_obj>& deco_btm_scene::light() const { return light_->light(); }
 
 void deco_btm_scene::build() {
   const kind k = stage_world::current_lobby_kind();
   if (k == kind::dragon_room) {
     particle_scene_ = platform::display_object_container::create();
     add_child(particle_scene_);
-    // TODO: the room's light (base effect 18, the "worldmap_light" particle over the screen
-    // width and 500 px from the top) comes with the effect base table's particle records.
+    light_->make(obj::effect::logic::effect_enum::BASE_TYPE_WORLDMAP_LIGHT, LIGHT_HEIGHT, *this);
     chain_l_ = deco_util::init_deco(this, "skeleton/worldmap/dragon_chain_l", "dragon_chain_l", 0, CHAIN_Y, false);
     chain_r_ = deco_util::init_deco(this, "skeleton/worldmap/dragon_chain_r", "dragon_chain_r",
                                     logic::enums::WIDTH - CHAIN_R_FROM_RIGHT, CHAIN_Y, false);
@@ -90,6 +97,7 @@ void deco_btm_scene::on_atlas(const std::shared_ptr<platform::texture_atlas>& in
     planet_->set_scale(static_cast<float>(PLANET_SMALL_SCALE));
     planet_->set_position(static_cast<float>(PLANET_SMALL_X), static_cast<float>(PLANET_SMALL_Y));
     duran_ = game_ui::deco::duran::create();
+    duran_->set_position(0, static_cast<float>(DURAN_Y));
     add_child(duran_);
   } else {
     planet_->set_position(static_cast<float>((logic::enums::WIDTH - planet_->width()) * 0.5),
@@ -115,6 +123,7 @@ void deco_btm_scene::refresh() {
     case kind::dragon_room:
       for (auto* chain : {chain_l_.get(), chain_r_.get()})
         if (chain) chain->set_visible(true);
+      if (const auto& light = light_->light(); light && light->is_loaded()) light->show();
       break;
   }
 }
@@ -133,6 +142,7 @@ bool deco_btm_scene::hide(double in_delay, double in_duration) {
     if (chain) chain->set_visible(false);
   hide_onlooker();
   hide_duran();
+  if (const auto& light = light_->light()) light->hide();
   return true;
 }
 
@@ -180,6 +190,7 @@ void deco_btm_scene::clear_contents() {
     in_node->dispose();
     in_node.reset();
   };
+  light_->clear();
   chain_l_ = deco_util::clear_deco(chain_l_);
   chain_r_ = deco_util::clear_deco(chain_r_);
   drop(planet_);

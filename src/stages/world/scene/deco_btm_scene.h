@@ -1,8 +1,8 @@
 #pragma once
 // The lobby's bottom decoration layer, above the background and below the field: what
 // tells the lobby kinds apart (the chains of the dragon room, the planet and onlooker of
-// the trial room, the planet and walking figure of the infinity lobby) and a back layer
-// for weather particles. Made with the lobby, rebuilt by remake() when the kind changes.
+// the trial room, the planet and walking figure of the infinity lobby, the light of the
+// dragon room) and a back layer for weather particles. Made with the lobby, rebuilt by remake() when the kind changes.
 #include <memory>
 
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loading_data.h"
@@ -14,6 +14,10 @@ class texture_atlas;
 }  // namespace vesk::platform
 namespace vesk::ui::gpu {
 class decoration;
+class particle_obj;
+}  // namespace vesk::ui::gpu
+namespace vesk::stages::ingame_abstract::util {
+class util_screen_light;
 }
 namespace vesk::stages::world::game_ui::deco {
 class duran;
@@ -25,6 +29,8 @@ namespace vesk::stages::world::scene {
 class deco_btm_scene : public ui::common::ui_sprite {
  public:
   static constexpr const char* ATLAS_NAME = "outgame_trial";
+  // The dragon room's light emits over the screen width and this many px from the top.
+  static constexpr double LIGHT_HEIGHT = 500;
 
   static std::shared_ptr<deco_btm_scene> create();
   ~deco_btm_scene() override;
@@ -46,6 +52,8 @@ class deco_btm_scene : public ui::common::ui_sprite {
   const std::shared_ptr<ui::gpu::decoration>& chain_l() const { return chain_l_; }
   const std::shared_ptr<ui::gpu::decoration>& chain_r() const { return chain_r_; }
   const std::shared_ptr<platform::image>& planet() const { return planet_; }
+  // The dragon room's light; null in the other kinds or without its particle record.
+  const std::shared_ptr<ui::gpu::particle_obj>& light() const;
 
  protected:
   deco_btm_scene();
@@ -64,6 +72,7 @@ class deco_btm_scene : public ui::common::ui_sprite {
   std::shared_ptr<game_ui::deco::onlooker> onlooker_;
   std::shared_ptr<ui::gpu::decoration> chain_l_;
   std::shared_ptr<ui::gpu::decoration> chain_r_;
+  std::unique_ptr<ingame_abstract::util::util_screen_light> light_;
   common_lib::file_loader::texture_atlas::atlas_callback on_atlas_;
 };
 

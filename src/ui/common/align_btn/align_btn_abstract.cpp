@@ -1,6 +1,7 @@
 #include "ui/common/align_btn/align_btn_abstract.h"
 
 #include "logic/lang/lang_manager.h"
+#include "platform/core/weak_call.h"
 #include "ui/common/align_btn/align_list.h"
 #include "ui/common/align_btn/btn_align.h"
 #include "ui/common/align_btn/btn_sort.h"
@@ -19,26 +20,24 @@ void align_btn_abstract::construct(const std::shared_ptr<platform::texture>& in_
   btn_align_ = btn_align::create(in_align_tex);
   add_child(btn_align_);
   child_listeners_.push_back(
-      platform::listen(*btn_align_, btn_align::EVENT_CLICK, [this, weak](const platform::common_event&) {
-        if (weak.lock()) on_click_align();
-      }));
+      platform::listen(*btn_align_, btn_align::EVENT_CLICK,
+                       platform::weak_call(weak, [this](auto&, const platform::common_event&) { on_click_align(); })));
 
   btn_sort_ = btn_sort::create(in_sort_tex);
   btn_sort_->set_position(93, -15);
   add_child(btn_sort_);
   child_listeners_.push_back(
-      platform::listen(*btn_sort_, btn_sort::EVENT_REFRESH, [this, weak](const platform::common_event&) {
-        if (weak.lock()) send_refresh();
-      }));
+      platform::listen(*btn_sort_, btn_sort::EVENT_REFRESH,
+                       platform::weak_call(weak, [this](auto&, const platform::common_event&) { send_refresh(); })));
 
   if (in_selected_tex && in_normal_tex) {
     align_list_ = align_list::create(in_selected_tex, in_normal_tex);
     add_child(align_list_);
     child_listeners_.push_back(
-        platform::listen(*align_list_, align_list::EVENT_CLICK, [this, weak](const platform::common_event& in_e) {
-          if (!weak.lock()) return;
-          if (const int* kind = in_e.get<int>()) on_choose(*kind);
-        }));
+        platform::listen(*align_list_, align_list::EVENT_CLICK,
+                         platform::weak_call(weak, [this](auto&, const platform::common_event& in_e) {
+                           if (const int* kind = in_e.get<int>()) on_choose(*kind);
+                         })));
   }
   init_types();
 }

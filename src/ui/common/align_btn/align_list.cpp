@@ -1,5 +1,6 @@
 #include "ui/common/align_btn/align_list.h"
 
+#include "platform/core/weak_call.h"
 #include "ui/common/align_btn/align_list_btn.h"
 #include "ui/util/gpu/util.h"
 
@@ -30,14 +31,14 @@ void align_list::open(const std::map<int, std::string>& in_types, int in_current
     auto entry = align_list_btn::create(type, caption, tex_normal_, tex_selected_, type == in_current);
     entry->set_y(static_cast<float>((FIRST_Y + k * STEP_Y) * direction_));
     child_listeners_.push_back(
-        platform::listen(*entry, align_list_btn::EVENT_CLICK, [this, weak](const platform::common_event& in_e) {
-          if (!weak.lock()) return;
-          const int* chosen = in_e.get<int>();
-          if (!chosen) return;
-          const int kind = *chosen;
-          dispatch_event_with(EVENT_CLICK, kind);
-          close();
-        }));
+        platform::listen(*entry, align_list_btn::EVENT_CLICK,
+                         platform::weak_call(weak, [this](auto&, const platform::common_event& in_e) {
+                           const int* chosen = in_e.get<int>();
+                           if (!chosen) return;
+                           const int kind = *chosen;
+                           dispatch_event_with(EVENT_CLICK, kind);
+                           close();
+                         })));
     add_child(entry);
     entries_.push_back(entry);
     ++k;

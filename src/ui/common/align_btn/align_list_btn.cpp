@@ -1,6 +1,7 @@
 #include "ui/common/align_btn/align_list_btn.h"
 
 #include "common_lib/font/font_finder.h"
+#include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "ui/util/gpu/util.h"
@@ -24,9 +25,8 @@ void align_list_btn::build(const std::string& in_caption, const std::shared_ptr<
   std::weak_ptr<display_object> weak = weak_from_this();
   btn_ = kit::init_btn_using_texture(
       this, in_normal, nullptr,
-      [this, weak](const platform::common_event&) {
-        if (weak.lock()) dispatch_event_with(EVENT_CLICK, type_);
-      },
+      platform::weak_call(weak,
+                          [this](auto&, const platform::common_event&) { dispatch_event_with(EVENT_CLICK, type_); }),
       0, 0, true);
   if (btn_) {
     btn_->set_scale_when_down(1);

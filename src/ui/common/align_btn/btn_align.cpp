@@ -1,6 +1,7 @@
 #include "ui/common/align_btn/btn_align.h"
 
 #include "common_lib/font/font_finder.h"
+#include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "ui/util/gpu/util.h"
@@ -19,10 +20,8 @@ void btn_align::build(const std::shared_ptr<platform::texture>& in_texture) {
   std::weak_ptr<display_object> weak = weak_from_this();
   btn_ = kit::init_btn_using_texture(
       this, in_texture, nullptr,
-      [this, weak](const platform::common_event&) {
-        if (weak.lock()) dispatch_event_with(EVENT_CLICK);
-      },
-      0, -15, true);
+      platform::weak_call(weak, [this](auto&, const platform::common_event&) { dispatch_event_with(EVENT_CLICK); }), 0,
+      -15, true);
   if (btn_) btn_->set_scale_when_down(1);
   txt_ = kit::init_text(this, 2, 0, 98, 28, 16, 0xFFFFFF, common_lib::font::font_finder::getInstance().normal_font(),
                         "center", "center");

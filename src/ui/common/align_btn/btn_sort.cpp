@@ -1,6 +1,7 @@
 #include "ui/common/align_btn/btn_sort.h"
 
 #include "logic/align/align_enum.h"
+#include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "ui/util/gpu/util.h"
 
@@ -17,10 +18,7 @@ std::shared_ptr<btn_sort> btn_sort::create(const std::shared_ptr<platform::textu
 void btn_sort::build(const std::shared_ptr<platform::texture>& in_texture) {
   std::weak_ptr<display_object> weak = weak_from_this();
   btn_ = kit::init_btn_using_texture(
-      this, in_texture, nullptr,
-      [this, weak](const platform::common_event&) {
-        if (weak.lock()) toggle();
-      },
+      this, in_texture, nullptr, platform::weak_call(weak, [this](auto&, const platform::common_event&) { toggle(); }),
       0, 0, true);
   if (btn_) btn_->set_scale_when_down(1);
 }

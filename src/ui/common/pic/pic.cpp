@@ -3,6 +3,7 @@
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/file_loader/file_loader_one_by_one.h"
 #include "common_lib/file_loader/loaded_bitmap.h"
+#include "platform/core/weak_call.h"
 #include "platform/display/color_matrix_filter.h"
 #include "platform/display/image.h"
 #include "platform/display/texture.h"
@@ -41,13 +42,10 @@ pic::~pic() = default;
 
 void pic::init_handlers() {
   std::weak_ptr<display_object> weak = weak_from_this();
-  on_loaded_ = make_callback<void(const std::string&, const bitmap_ptr&)>(
-      [this, weak](const std::string& in_url, const bitmap_ptr& in_bitmap) {
-        if (weak.lock()) on_loaded(in_url, in_bitmap);
-      });
-  on_failed_ = make_callback<void(const std::string&)>([this, weak](const std::string& in_url) {
-    if (weak.lock()) on_failed(in_url);
-  });
+  on_loaded_ = make_callback<void(const std::string&, const bitmap_ptr&)>(platform::weak_call(
+      weak, [this](auto&, const std::string& in_url, const bitmap_ptr& in_bitmap) { on_loaded(in_url, in_bitmap); }));
+  on_failed_ = make_callback<void(const std::string&)>(
+      platform::weak_call(weak, [this](auto&, const std::string& in_url) { on_failed(in_url); }));
 }
 
 bool pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_direct) {

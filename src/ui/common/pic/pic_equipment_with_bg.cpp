@@ -3,6 +3,7 @@
 #include "common_lib/image/image_manager.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
+#include "platform/core/weak_call.h"
 #include "platform/display/anim/juggler.h"
 #include "ui/common/pic/pic.h"
 #include "ui/util/gpu/util.h"
@@ -36,10 +37,10 @@ void pic_equipment_with_bg::build() {
   pic_->set_position(9, 17);
   add_child(pic_);
   std::weak_ptr<display_object> weak = weak_from_this();
-  child_listeners_.push_back(
-      platform::listen(*pic_, pic::EVENT_LOAD_COMPLETE, [this, weak](const platform::common_event&) {
-        if (weak.lock() && !is_disposed()) on_pic_loaded();
-      }));
+  child_listeners_.push_back(platform::listen(*pic_, pic::EVENT_LOAD_COMPLETE,
+                                              platform::weak_call(weak, [this](auto&, const platform::common_event&) {
+                                                if (!is_disposed()) on_pic_loaded();
+                                              })));
 
   pic_grade_ = pic::create();
   add_child(pic_grade_);
@@ -113,11 +114,11 @@ void pic_equipment_with_bg::start_ani() {
   // A second start for the same picture replaces the first fade of each child.
   stop_tweens();
   std::weak_ptr<display_object> weak = weak_from_this();
-  tween_clock().tween_to(pic_, SHOW_ANI_TIME)->fade_to(1).on_complete([this, weak] {
-    if (!weak.lock() || is_disposed()) return;
+  tween_clock().tween_to(pic_, SHOW_ANI_TIME)->fade_to(1).on_complete(platform::weak_call(weak, [this](auto&) {
+    if (is_disposed()) return;
     is_ani_ = false;
     dispatch_event_with(EVENT_SHOW_ANI_COMPLETE);
-  });
+  }));
   tween_clock().tween_to(pic_grade_, SHOW_ANI_TIME)->fade_to(1);
   tween_clock().tween_to(pic_symbol_, SHOW_ANI_TIME)->fade_to(1);
 }

@@ -1,6 +1,9 @@
 #include "ui/common/pic/pic_ring_pet_with_bg.h"
 
 #include "common_lib/image/image_manager.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/registry.h"
+#include "platform/core/weak_call.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/image.h"
 #include "platform/display/texture_atlas.h"
@@ -30,9 +33,8 @@ void pic_ring_pet_with_bg::build() {
   bg_->set_pic_width(89);
   bg_->set_pic_height(102);
   add_child(bg_);
-  // TODO: equipment_manager.get_pic_bg_tex once the equipment model exists.
-  if (auto equipment = common_lib::image::image_manager::getInstance().get_atlas("equipment"))
-    bg_->set_pic_using_texture(equipment->get_texture("bg"));
+  // The equipment model's item frame.
+  bg_->set_pic_using_texture(logic::services::registry::equipment().get_pic_bg_tex());
 
   icon_ = pic::create();
   icon_->set_pic_width(70);
@@ -41,9 +43,8 @@ void pic_ring_pet_with_bg::build() {
   add_child(icon_);
   std::weak_ptr<display_object> weak = weak_from_this();
   child_listeners_.push_back(
-      platform::listen(*icon_, pic::EVENT_LOAD_COMPLETE, [this, weak](const platform::common_event&) {
-        if (weak.lock()) on_icon_loaded();
-      }));
+      platform::listen(*icon_, pic::EVENT_LOAD_COMPLETE,
+                       platform::weak_call(weak, [this](auto&, const platform::common_event&) { on_icon_loaded(); })));
 
   symbol_ = pic::create();
   add_child(symbol_);
@@ -91,11 +92,12 @@ void pic_ring_pet_with_bg::try_reveal() {
   clock.remove_tweens(icon_);
   clock.remove_tweens(symbol_);
   std::weak_ptr<display_object> weak = weak_from_this();
-  clock.tween_to(icon_, SHOW_ANI_TIME, platform::transition::linear)->fade_to(1).on_complete([this, weak] {
-    if (!weak.lock()) return;
-    is_ani_asked_ = false;
-    dispatch_event_with(EVENT_SHOW_ANI_COMPLETE);
-  });
+  clock.tween_to(icon_, SHOW_ANI_TIME, platform::transition::linear)
+      ->fade_to(1)
+      .on_complete(platform::weak_call(weak, [this](auto&) {
+        is_ani_asked_ = false;
+        dispatch_event_with(EVENT_SHOW_ANI_COMPLETE);
+      }));
   clock.tween_to(symbol_, SHOW_ANI_TIME, platform::transition::linear)->fade_to(1);
 }
 

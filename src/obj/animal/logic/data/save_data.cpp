@@ -1,7 +1,9 @@
 #include "obj/animal/logic/data/save_data.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
 
+#include "obj/animal/logic/data/util_ordered_info.h"
 #include "obj/animal/logic/info/animal_info_manager.h"
 
 namespace vesk::obj::animal::logic::data {
@@ -21,8 +23,20 @@ bool save_data::set_info(const nlohmann::json& in_obj) {
 
 nlohmann::json save_data::make_info_obj() const {
   nlohmann::json obj = nlohmann::json::object();
-  obj[KEY_INFO] = info::animal_info_manager::getInstance().save_info();
+  obj[KEY_INFO] = nlohmann::json(info::animal_info_manager::getInstance().save_info());
   return obj;
+}
+
+std::string save_data::make_info_text() const {
+  return util_ordered_info::make_text(KEY_INFO, info::animal_info_manager::getInstance().save_info());
+}
+
+bool save_data::set_info_text(const std::string& in_text, const nlohmann::json& in_obj) {
+  // The parsed object has lost the order of its keys; the text still holds it.
+  nlohmann::ordered_json records;
+  if (!util_ordered_info::read_member(in_text, KEY_INFO, records)) return set_info(in_obj);
+  if (!records.is_null()) (void)info::animal_info_manager::getInstance().load_info(records);
+  return true;
 }
 
 bool save_data::set_info_enemy(const nlohmann::json& in_obj) {

@@ -3,6 +3,7 @@
 // the one member "i" maps each offer number, as decimal text, to its record. The offers
 // themselves are animal_shop_info_manager's. No copy for an opponent.
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "common_lib/save_data/save_data_abstract.h"
 
@@ -17,6 +18,11 @@ class save_data_shop : public common_lib::save_data::save_data_abstract {
 
   bool set_info(const nlohmann::json& in_obj) override;
   nlohmann::json make_info_obj() const override;
+  // The records in the order they were added (the plain info object sorts its keys).
+  std::string make_info_text() const override;
+
+ protected:
+  bool set_info_text(const std::string& in_text, const nlohmann::json& in_obj) override;
 
  private:
   save_data_shop();

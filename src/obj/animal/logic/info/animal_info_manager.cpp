@@ -48,20 +48,21 @@ std::shared_ptr<animal_info> animal_info_manager::get_item(int in_index) const {
 
 bool animal_info_manager::save() { return data::save_data::getInstance().save(); }
 
-nlohmann::json animal_info_manager::save_info() const {
-  nlohmann::json obj = nlohmann::json::object();
-  for (int index : data_.index_vec) obj[std::to_string(index)] = data_.items.at(index)->save();
+nlohmann::ordered_json animal_info_manager::save_info() const {
+  nlohmann::ordered_json obj = nlohmann::ordered_json::object();
+  for (int index : data_.index_vec) obj[std::to_string(index)] = nlohmann::ordered_json(data_.items.at(index)->save());
   return obj;
 }
 
-bool animal_info_manager::load_into(store& out_store, const nlohmann::json& in_obj) {
+bool animal_info_manager::load_into(store& out_store, const nlohmann::ordered_json& in_obj) {
   if (!in_obj.is_object()) return false;
   out_store.clear();
-  common_lib::save_data::record_reader r(in_obj);
-  for (auto it = in_obj.begin(); it != in_obj.end() && r.ok(); ++it) {
-    if (it->is_null()) continue;
+  // The keys come in the order they were saved: that is the order the animals were added.
+  common_lib::save_data::record_reader r(nullptr);
+  for (const auto& [key, record] : in_obj.items()) {
+    if (record.is_null()) continue;
     auto info = std::make_shared<animal_info>(-1);
-    if (!r.require(info->load(*it), "animal " + it.key())) break;
+    if (!r.require(info->load(nlohmann::json(record)), "animal " + key.substr(0, 40))) break;
     if (info->index() >= 0) out_store.add(std::move(info));
   }
   // A record that does not read leaves no animal of it, never half of it.
@@ -69,12 +70,13 @@ bool animal_info_manager::load_into(store& out_store, const nlohmann::json& in_o
   return r.ok();
 }
 
-bool animal_info_manager::load_info(const nlohmann::json& in_obj) { return load_into(data_, in_obj); }
+bool animal_info_manager::load_info(const nlohmann::ordered_json& in_obj) { return load_into(data_, in_obj); }
+bool animal_info_manager::load_info(const nlohmann::json& in_obj) { return load_info(nlohmann::ordered_json(in_obj)); }
 
 bool animal_info_manager::load_info_enemy(const nlohmann::json& in_obj) {
   if (!in_obj.is_object()) return false;
   if (!data_enemy_) data_enemy_ = std::make_unique<store>();
-  return load_into(*data_enemy_, in_obj);
+  return load_into(*data_enemy_, nlohmann::ordered_json(in_obj));
 }
 
 bool animal_info_manager::reset_enemy() {

@@ -27,7 +27,10 @@ class animal_info_manager {
   bool add_item(int in_index, bool in_need_save = true, bool in_need_refresh_global_buff = true);
   std::shared_ptr<animal_info> get_item(int in_index) const;
   bool save();
-  nlohmann::json save_info() const;
+  // Keyed by animal index in decimal, in insertion order.
+  nlohmann::ordered_json save_info() const;
+  // The records in the order of the object's keys.
+  bool load_info(const nlohmann::ordered_json& in_obj);
   bool load_info(const nlohmann::json& in_obj);
   bool load_info_enemy(const nlohmann::json& in_obj);
   bool reset_enemy();
@@ -47,7 +50,7 @@ class animal_info_manager {
 
  private:
   animal_info_manager() = default;
-  static bool load_into(store& out_store, const nlohmann::json& in_obj);
+  static bool load_into(store& out_store, const nlohmann::ordered_json& in_obj);
 
   store data_;
   std::unique_ptr<store> data_enemy_;

@@ -109,25 +109,32 @@ bool animal_shop_info_manager::reset() {
 
 bool animal_shop_info_manager::save() { return data::save_data_shop::getInstance().save(); }
 
-nlohmann::json animal_shop_info_manager::save_info() const {
-  nlohmann::json obj = nlohmann::json::object();
-  for (int index : index_vec_) obj[std::to_string(index)] = items_.at(index)->save();
+nlohmann::ordered_json animal_shop_info_manager::save_info() const {
+  nlohmann::ordered_json obj = nlohmann::ordered_json::object();
+  for (int index : index_vec_) obj[std::to_string(index)] = nlohmann::ordered_json(items_.at(index)->save());
   return obj;
 }
 
-bool animal_shop_info_manager::load_info(const nlohmann::json& in_obj) {
+bool animal_shop_info_manager::load_info(const nlohmann::ordered_json& in_obj) {
   if (!in_obj.is_object()) return false;
   clear();
-  common_lib::save_data::record_reader r(in_obj);
-  r.for_each_indexed("offer", [&](int32_t in_index, const nlohmann::json& in_record) {
-    auto offer = std::make_shared<animal_shop_info>(in_index, -1, -1, 1);
-    if (!offer->load(in_record)) return false;
+  // The keys come in store order, the order the offers were drawn in.
+  common_lib::save_data::record_reader r(nullptr);
+  for (const auto& [key, record] : in_obj.items()) {
+    if (record.is_null()) continue;
+    int32_t index = -1;
+    if (!r.read_key(key, 0, common_lib::save_data::record_reader::I32_MAX, index)) break;
+    auto offer = std::make_shared<animal_shop_info>(index, -1, -1, 1);
+    if (!r.require(offer->load(nlohmann::json(record)), "offer " + key.substr(0, 40))) break;
     add(std::move(offer));
-    return true;
-  });
+  }
   // A record that does not read leaves no offer of it, never half of it.
   if (!r.ok()) clear();
   return r.ok();
+}
+
+bool animal_shop_info_manager::load_info(const nlohmann::json& in_obj) {
+  return load_info(nlohmann::ordered_json(in_obj));
 }
 
 void animal_shop_info_manager::clear() {

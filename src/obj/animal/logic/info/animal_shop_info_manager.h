@@ -35,7 +35,10 @@ class animal_shop_info_manager : public platform::event_dispatcher {
   std::shared_ptr<animal_shop_info> get_item(int in_index) const;
   bool reset();
   bool save();
-  nlohmann::json save_info() const;
+  // Keyed by offer number in decimal, in store order.
+  nlohmann::ordered_json save_info() const;
+  // The offers in the order of the object's keys.
+  bool load_info(const nlohmann::ordered_json& in_obj);
   bool load_info(const nlohmann::json& in_obj);
   const std::vector<int>& index_vec() const { return index_vec_; }
 

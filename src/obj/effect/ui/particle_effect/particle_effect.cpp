@@ -56,7 +56,13 @@ void particle_effect::on_loaded() {
 bool particle_effect::set_info(const platform::display_object_container* in_parent,
                                const logic::info::particle::effect_info_particle* in_info, double in_scale_offset) {
   if (!in_parent || !in_info) return false;
-  parent_width_ = in_parent->width();
+  return set_info(in_parent->width(), in_info, in_scale_offset);
+}
+
+bool particle_effect::set_info(double in_parent_width, const logic::info::particle::effect_info_particle* in_info,
+                               double in_scale_offset) {
+  if (!in_info) return false;
+  parent_width_ = in_parent_width;
   use_color_ = in_info->use_color();
   color_ = in_info->color();
   scale_offset_ = in_scale_offset > 0 ? in_scale_offset : in_info->scale_offset();

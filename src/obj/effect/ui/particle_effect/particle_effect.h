@@ -24,6 +24,9 @@ class particle_effect : public effect_abstract {
                                                  const logic::info::particle::effect_base_info_particle& in_base_info);
   bool set_info(const platform::display_object_container* in_parent,
                 const logic::info::particle::effect_info_particle* in_info, double in_scale_offset);
+  // The same for a parent of that width (a unit's body, which its display bounds exceed).
+  bool set_info(double in_parent_width, const logic::info::particle::effect_info_particle* in_info,
+                double in_scale_offset);
   bool set_life_span(double in_factor);
   void show(double in_delay) override;
   void hide() override;

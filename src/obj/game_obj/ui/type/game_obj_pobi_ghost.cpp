@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "obj/unit/cooltime/cooltime_enum.h"
+#include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "platform/core/clock.h"
@@ -45,10 +46,7 @@ bool game_obj_pobi_ghost::reset() {
 }
 
 void game_obj_pobi_ghost::start_berserker_mode() {
-  // TODO: util_ability.berserker_mode (unit, probability 1, 99999 s) of the ability
-  // service also applies the mode's stats; until it exists only the mode's timer runs.
-  add_cooltime(::vesk::obj::unit::cooltime::cooltime_enum::TYPE_BUFF_BERSERKER_MODE, BERSERKER_SEC, true, true, false,
-               true);
+  ::vesk::logic::services::registry::skills().berserker_mode_start(*this, BERSERKER_PROB, BERSERKER_SEC);
 }
 
 void game_obj_pobi_ghost::dispose() {

@@ -7,6 +7,7 @@ namespace vesk::obj::game_obj::ui::type {
 
 class game_obj_pobi_ghost : public game_obj {
  public:
+  static constexpr double BERSERKER_PROB = 1;
   static constexpr double BERSERKER_SEC = 99999;
 
   explicit game_obj_pobi_ghost(logic::data::game_obj_make_data in_make_data);

@@ -8,6 +8,9 @@
 #include "conf.h"
 #include "logic/ability/ability_container.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
+#include "logic/util/util.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "obj/pet/logic/pet_enum.h"
@@ -15,7 +18,6 @@
 #include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace vesk::obj::pet::logic::info {
 
@@ -120,7 +122,7 @@ bool pet_info::refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t 
   int32_t lv = unit::unit_manager::getInstance().get_lv_using_dungeon(in_lv >= 1 ? in_lv : level_, in_dungeon_index);
   int32_t reinforcement_lv = reinforcement_lv_;
   int32_t transcedence_lv = transcedence_lv_;
-  const auto& tuto = tutorial::tutorial_manager::getInstance();
+  auto& tuto = ::vesk::logic::services::registry::tutorial();
   if (tuto.is_playing(1) || tuto.is_playing(31)) {
     lv = 1;
     reinforcement_lv = 0;

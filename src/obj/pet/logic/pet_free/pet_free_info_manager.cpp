@@ -77,16 +77,24 @@ nlohmann::json pet_free_info_manager::save_info() const {
   return obj;
 }
 
-bool pet_free_info_manager::load_info(const nlohmann::json* in_obj) {
+bool pet_free_info_manager::load_info(const nlohmann::json* in_obj, const std::vector<std::string>* in_order) {
   if (!in_obj || !in_obj->is_object()) return false;
   items_.reset();
   common_lib::save_data::record_reader r(in_obj);
-  r.for_each_indexed("free ticket", [&](int32_t in_key, const nlohmann::json& in_record) {
-    auto item = std::make_shared<pet_free_info>(in_key);
-    if (!item->load(&in_record)) return false;
-    items_.add(in_key, item);
-    return true;
-  });
+  // The members in the order their types were first given when that order is known,
+  // then any the order does not name.
+  const auto add = [&](const std::string& in_key, const nlohmann::json& in_record) {
+    if (!r.ok() || in_record.is_null()) return;
+    int32_t key = -1;
+    if (!r.read_key(in_key, 0, common_lib::save_data::record_reader::I32_MAX, key) || items_.get_obj(key)) return;
+    auto item = std::make_shared<pet_free_info>(key);
+    if (!r.require(item->load(&in_record), "free ticket " + in_key.substr(0, 40))) return;
+    items_.add(key, item);
+  };
+  if (in_order)
+    for (const auto& key : *in_order)
+      if (const auto it = in_obj->find(key); it != in_obj->end()) add(key, *it);
+  for (auto it = in_obj->begin(); it != in_obj->end(); ++it) add(it.key(), *it);
   // A record that does not read leaves no ticket of it, never half of them.
   if (!r.ok()) items_.reset();
   return r.ok();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <vector>
 
 #include "common_lib/data/data_struct.h"
@@ -27,7 +28,9 @@ class pet_free_info_manager {
   const std::vector<int32_t>& index_vec() const { return items_.index_vec(); }
 
   nlohmann::json save_info() const;
-  bool load_info(const nlohmann::json* in_obj);
+  // One record per member; with in_order, the members named there come first, in that
+  // order (the order they stood in the stored text).
+  bool load_info(const nlohmann::json* in_obj, const std::vector<std::string>* in_order = nullptr);
 
  private:
   pet_free_info_manager() = default;

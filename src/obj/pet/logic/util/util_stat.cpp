@@ -2,13 +2,14 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "logic/ability/ability_container.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace vesk::obj::pet::logic::util {
 
@@ -34,7 +35,7 @@ bool util_stat::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_sta
   in_stat->set_using_base_stat(row->base_stat());
   unit::stat::stat_manager::getInstance().refresh_stat(in_stat, row->base_stat(), in_lv, in_reinforcement_lv, in_star,
                                                        in_transcedence_lv);
-  const auto& tuto = tutorial::tutorial_manager::getInstance();
+  auto& tuto = ::vesk::logic::services::registry::tutorial();
   if (tuto.is_playing(TUTORIAL_BATTLE) || tuto.is_playing(TUTORIAL_BATTLE_2)) return true;
 
   // 2. Item values.

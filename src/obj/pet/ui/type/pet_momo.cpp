@@ -4,7 +4,7 @@
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/services/registry.h"
-#include "logic/services/skill_obj_service.h"
+#include "logic/services/skill_target_service.h"
 #include "obj/team/team_abstract.h"
 
 namespace vesk::obj::pet::ui::type {
@@ -36,8 +36,8 @@ bool pet_momo::use_skill() {
   if (abilities) {
     const auto* kill = abilities->get_ability_stat_data(ABILITY_KILL);
     if (kill && kill->is_enable_use()) {
-      auto targets = ::vesk::logic::services::registry::skill_objs().find_target(
-          team_for_find_target(), this, -1, ACTION_TYPE_ATTACK, TARGET_TYPE_NOT_BOSS, TARGET_SIDE_OPPONENT);
+      auto targets = ::vesk::logic::services::registry::skill_targets().find_target(
+          team_for_find_target(), this, -1, ACTION_TYPE_ATTACK, TARGET_TYPE_NOT_BOSS, TARGET_SIDE_OPPONENT, true);
       if (!targets.empty() && targets.front()) targets.front()->dead(false);
     }
   }

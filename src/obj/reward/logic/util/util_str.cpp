@@ -4,9 +4,13 @@
 
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
 #include "logic/util/util.h"
 #include "obj/reward/logic/reward_enum.h"
+#include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/stat/stat_manager.h"
+#include "obj/unit/unit_manager.h"
 
 namespace vesk::obj::reward::logic::util {
 
@@ -14,6 +18,8 @@ namespace {
 
 using ::vesk::logic::game::UserCurrency;
 using ::vesk::logic::lang::lang_manager;
+
+constexpr int UNIT_TYPE_PET = 1;
 
 std::string text(const char* in_key) { return lang_manager::getInstance().get_text_using_str(in_key); }
 std::string whole(double in_v) { return std::to_string(static_cast<int64_t>(std::trunc(in_v))); }
@@ -71,8 +77,8 @@ std::string util_str::str_reward(int32_t in_type, int32_t in_index, double in_va
       return text("EVENT_ART_TITLE");
     case reward_enum::TYPE_EVENT_TOP:
       return text("EVENT_TOP_TITLE");
-    // TODO: the names of equipment (5), ingredients (6), materials (8), pets (11), equipment cards (12), skills (13)
-    // and ring pets (18) come from their owners' tables; until those exist the row names the kind of good.
+    // TODO: the names of equipment (5), ingredients (6), materials (8), equipment cards (12) and ring pets (18)
+    // come from their owners' tables; until those exist the row names the kind of good.
     case reward_enum::TYPE_INGREDIENT:
     case reward_enum::TYPE_MATERIAL:
       return fill(text("INGREDIENT_VALUE"), {"#" + std::to_string(in_index), whole(in_value)});
@@ -83,10 +89,14 @@ std::string util_str::str_reward(int32_t in_type, int32_t in_index, double in_va
           "{0}+{1}%", {::vesk::obj::unit::stat::stat_manager::getInstance().str_name(in_index), percent(in_value)});
       return fill("{0}({1})", {text("BERRY"), inner});
     }
-    case reward_enum::TYPE_PET:
-      return text("PET") + " '#" + std::to_string(in_index) + "'";
-    case reward_enum::TYPE_SKILL:
-      return fill(text("SKILL_REWARD"), {"#" + std::to_string(in_index)});
+    case reward_enum::TYPE_PET: {
+      const auto* row = obj::unit::unit_manager::getInstance().get_unit_local_data(UNIT_TYPE_PET, in_index);
+      return row ? fill("{0} '{1}'", {text("PET"), row->name()}) : "";
+    }
+    case reward_enum::TYPE_SKILL: {
+      const std::string name = ::vesk::logic::services::registry::skills().str_name(in_index);
+      return name.empty() ? "" : fill(text("SKILL_REWARD"), {name});
+    }
     case reward_enum::TYPE_EQUIPMENT_CARD:
     case reward_enum::TYPE_EQUIPMENT:
     case reward_enum::TYPE_RING_PET:

@@ -103,14 +103,12 @@ void reward_abstract::hide_effect_move(double in_delay, double in_x, double in_y
 bool reward_abstract::alpha_ani() {
   kill_tween();
   set_alpha(0);
-  is_tweening_ = true;
+  // A fade-in stays in place, so the drop keeps following the field meanwhile.
+  is_tweening_ = false;
   std::weak_ptr<display_object> weak = weak_from_this();
   auto t = tween::create(shared_from_this(), speed_divide(rnd::rand_number(1, 0.5)), transition::sine_out);
   t->fade_to(1).on_complete([weak] {
-    if (auto self = std::static_pointer_cast<reward_abstract>(weak.lock())) {
-      self->is_tweening_ = false;
-      self->on_complete_move();
-    }
+    if (auto self = std::static_pointer_cast<reward_abstract>(weak.lock())) self->on_complete_move();
   });
   juggler::real_time().add(t);
   return true;

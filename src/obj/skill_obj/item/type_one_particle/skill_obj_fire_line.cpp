@@ -4,10 +4,13 @@
 
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/unit.h"
+#include "platform/display/display_events.h"
+#include "platform/display/display_object_container.h"
 #include "sound/sound_manager.h"
 #include "ui/gpu/particle_obj.h"
 
@@ -47,20 +50,26 @@ bool skill_obj_fire_line::dash() {
   from->model_move(dx_, 0, dash_time_, 0, true);
   particle_obj_->set_emitter_x_variance(0);
   dash_elapsed_ = 0;
+  // The trail grows on the frames of the GPU display root, in real time like the dash.
+  if (auto root = ::vesk::logic::game::game_manager::getInstance().gpu_root())
+    frame_listener_ = platform::listen(*root, platform::display_events::ENTER_FRAME,
+                                       [this](const platform::common_event&) { on_enter_frame(); });
   sound::sound_manager::getInstance().play_effect(SOUND_SKILL_FIREBALL);
   if (!dash_timeout_obj_.set_timeout([this] { dash_end(); }, dash_time_ * 1000)) dash_end();
   return true;
 }
 
-void skill_obj_fire_line::update(double in_elapsed) {
+void skill_obj_fire_line::on_enter_frame() {
   if (dash_elapsed_ < 0 || !particle_obj_ || dash_time_ <= 0) return;
-  // The battle frame is already in game time; the dash's length is real time.
-  const double speed = ::vesk::logic::battle::battle_manager::getInstance().game_speed_multiply(1);
-  dash_elapsed_ = std::min(dash_time_, dash_elapsed_ + in_elapsed / speed);
+  const double elapsed = ::vesk::logic::game::game_manager::getInstance().elapsed_time();
+  dash_elapsed_ = std::min(dash_time_, dash_elapsed_ + elapsed);
   particle_obj_->set_emitter_x_variance(dx_ * dash_elapsed_ / dash_time_);
 }
 
+void skill_obj_fire_line::stop_following_frames() { frame_listener_.reset(); }
+
 void skill_obj_fire_line::dash_end() {
+  stop_following_frames();
   dash_elapsed_ = -1;
   if (particle_obj_) particle_obj_->set_emitter_x_variance(dx_);
   do_effect();
@@ -75,6 +84,7 @@ void skill_obj_fire_line::dash_end() {
 
 void skill_obj_fire_line::dispose() {
   dash_timeout_obj_.clear_timeout();
+  stop_following_frames();
   dash_elapsed_ = -1;
   skill_obj_one_particle::dispose();
 }

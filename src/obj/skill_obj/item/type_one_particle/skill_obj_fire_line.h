@@ -3,7 +3,10 @@
 // stretching behind it along the ground; when the dash ends (1.5 s of game time) the
 // effect lands on the whole list, the caster is put at the entry of its own side, and
 // the object completes 1000 ms later.
+#include <memory>
+
 #include "obj/skill_obj/item/type_one_particle/skill_obj_one_particle.h"
+#include "platform/core/event_dispatcher.h"
 
 namespace vesk::obj::skill_obj::item::type_one_particle {
 
@@ -13,7 +16,6 @@ class skill_obj_fire_line : public skill_obj_one_particle {
   static constexpr int SOUND_SKILL_FIREBALL = 18;
 
   using skill_obj_one_particle::skill_obj_one_particle;
-  void update(double in_elapsed) override;
   void dispose() override;
   double dx() const { return dx_; }
 
@@ -23,8 +25,11 @@ class skill_obj_fire_line : public skill_obj_one_particle {
 
  private:
   bool dash();
+  void on_enter_frame();
+  void stop_following_frames();
   void dash_end();
 
+  platform::listener_handle frame_listener_;
   ::vesk::logic::util::timeout_obj dash_timeout_obj_;
   double dx_ = 0;
   double dash_time_ = 0;

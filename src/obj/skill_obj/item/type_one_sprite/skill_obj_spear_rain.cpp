@@ -2,17 +2,31 @@
 
 #include <algorithm>
 
+#include "logic/battle/battle_manager.h"
 #include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
 #include "logic/util/util.h"
 #include "obj/skill_obj/item/type_one_sprite/spear_item.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/unit.h"
+#include "platform/display/display_events.h"
+#include "platform/display/display_object_container.h"
 
 namespace vesk::obj::skill_obj::item::type_one_sprite {
 
 bool skill_obj_spear_rain::do_process() {
+  follow_frames();
   make_spear();
   return true;
+}
+
+void skill_obj_spear_rain::follow_frames() {
+  if (frame_listener_.active()) return;
+  // Held by its listener only: the root lives with the display stage.
+  auto root = ::vesk::logic::game::game_manager::getInstance().gpu_root();
+  if (!root) return;
+  frame_listener_ = platform::listen(*root, platform::display_events::ENTER_FRAME,
+                                     [this](const platform::common_event&) { on_enter_frame(); });
 }
 
 void skill_obj_spear_rain::make_spear() {
@@ -34,12 +48,15 @@ void skill_obj_spear_rain::make_spear() {
   timeout_obj_->set_timeout([this] { make_spear(); }, scaled(INTERVAL_MS));
 }
 
-void skill_obj_spear_rain::update(double in_elapsed) {
-  if (in_elapsed <= 0) return;
+void skill_obj_spear_rain::on_enter_frame() {
+  const double elapsed = ::vesk::logic::game::game_manager::getInstance().elapsed_time();
+  if (elapsed <= 0) return;
+  // The frame's real time, taken to game time: the spears fall faster at higher speeds.
+  const double step = ::vesk::logic::battle::battle_manager::getInstance().game_speed_multiply(elapsed);
   const auto spears = spear_vec_;
   for (const auto& s : spears) {
     if (is_disposed()) return;
-    s->update(in_elapsed);
+    s->update(step);
   }
 }
 
@@ -55,6 +72,7 @@ void skill_obj_spear_rain::on_state_change() {
 }
 
 void skill_obj_spear_rain::dispose() {
+  frame_listener_.reset();
   spear_handles_.clear();
   for (const auto& s : spear_vec_) s->remove_from_parent(true);
   spear_vec_.clear();

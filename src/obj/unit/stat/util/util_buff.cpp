@@ -7,6 +7,7 @@
 #include "common_lib/data/embed_data.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/skill/logic/skill_effect_data.h"
+#include "contents/skill/logic/skill_enum.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -114,6 +115,8 @@ int32_t util_buff::dps_tick_count(double in_duration) {
 namespace vesk::obj::unit::stat::util {
 
 namespace {
+
+constexpr int ABILITY_SKILL_HEAL_WHEN_SHIELD_PET_POCHI = 326;
 
 const nlohmann::json& buff_rows() {
   static const nlohmann::json rows = [] {
@@ -286,8 +289,14 @@ bool util_buff::do_buff_internal(unit* in_target, unit* in_from, const skill_eff
       in_target->set_stun();
       return true;
     case 3:
-    case 28:
       return true;  // the running timer is the shield
+    case 28:
+      // The timer is the shield; a holder of ability 326 also casts that ability's heal.
+      if (const auto* a = in_target->ability_data())
+        if (const auto* heal = a->get_ability_stat_data(ABILITY_SKILL_HEAL_WHEN_SHIELD_PET_POCHI))
+          ::vesk::obj::unit::util::util_ability::getInstance().use_skill(
+              in_target, heal, contents::skill::logic::skill_enum::TARGET_TYPE_MYSELF, false, false);
+      return true;
     case 4:
     case 13:
     case 14:

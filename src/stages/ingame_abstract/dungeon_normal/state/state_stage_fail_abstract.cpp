@@ -29,13 +29,12 @@ void state_stage_fail_abstract::enter(common_lib::state::state_owner* in_owner) 
   const auto failed = failed_stage(*stage);
   if (!failed) return;
   stage->set_touchable(false);
-  on_fail_start(*stage);
-  if (auto cs = stage->character_scene()) {
-    if (cs->bullet_list()) cs->bullet_list()->reset();
-    if (cs->enemy_team()) cs->enemy_team()->hide_all();
-    if (cs->my_team()) cs->my_team()->set_dir(obj::unit::unit_enum::DIR_LEFT);
-  }
+  auto cs = stage->character_scene();
+  if (cs && cs->bullet_list()) cs->bullet_list()->reset();
+  c->reset_skill_obj();
   c->set_visible_ui(false, false);
+  if (cs && cs->enemy_team()) cs->enemy_team()->hide_all();
+  if (cs && cs->my_team()) cs->my_team()->set_dir(obj::unit::unit_enum::DIR_LEFT);
   const int d = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   const int s = *failed;
   const int back = std::max(1, s - 1);

@@ -1,7 +1,8 @@
 #pragma once
-// Stage fail of the normal dungeons: the field is cleared, the player is set one stage
-// back (at least 1, saved; the bests stay), the basic info saved, the fail word shown,
-// then the fail walk after half a battle second. The rewards gathered in the run are
+// Stage fail of the normal dungeons: the field is cleared (bullets, skill objects, the
+// battle UI, the enemies), the player is set one stage back (at least 1, saved; the
+// bests stay), the basic info saved, the fail word shown, then the fail walk after
+// half a battle second. The rewards gathered in the run are
 // not paid. The kind says which stage failed and adds its own steps.
 #include <optional>
 
@@ -26,8 +27,6 @@ class state_stage_fail_abstract : public common_lib::state::state {
  protected:
   // The stage that failed; none (nothing happens) without what it is read from.
   virtual std::optional<int> failed_stage(stage_dungeon_normal_abstract& in_stage) const = 0;
-  // Once the stage stops taking touches, before the field is cleared.
-  virtual void on_fail_start(stage_dungeon_normal_abstract&) {}
   // After the stat popup is hidden, before the walk is bridged to.
   virtual void after_fail(stage_dungeon_normal_abstract&) {}
 };

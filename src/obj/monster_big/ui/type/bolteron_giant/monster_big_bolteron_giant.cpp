@@ -7,14 +7,11 @@
 #include "obj/monster_big_obj/logic/data/monster_big_obj_enum.h"
 #include "obj/monster_big_obj/ui/type/bolteron_giant_head/monster_big_obj_bolteron_giant_head.h"
 #include "obj/unit/data/unit_data.h"
-#include "obj/unit/model/unit_model_abstract.h"
-#include "obj/unit/unit_enum.h"
 
 namespace vesk::obj::monster_big::ui::type::bolteron_giant {
 
 namespace {
 using ::vesk::obj::monster_big_obj::ui::type::bolteron_giant_head::monster_big_obj_bolteron_giant_head;
-using ::vesk::obj::unit::unit_enum;
 constexpr double SCREEN_HEIGHT = 768;
 }  // namespace
 
@@ -32,17 +29,11 @@ void monster_big_bolteron_giant::init_brain(const std::string& in_name, int in_n
   brain_->init();
 }
 
-bool monster_big_bolteron_giant::add_model_event() {
-  if (!monster_big::add_model_event()) return false;
-  // Every attack ends with the head back home.
-  attack_end_listener_ = platform::listen(*model_, unit_enum::EVENT_ATTACK_ANI_END,
-                                          [this](const platform::common_event&) { reset_obj_pos(); });
-  return true;
-}
-
-bool monster_big_bolteron_giant::remove_model_event() {
-  attack_end_listener_.reset();
-  return monster_big::remove_model_event();
+void monster_big_bolteron_giant::onAttackAniEnd(const platform::common_event&) {
+  // The boss stays in its attack state and strikes again once its cooldown allows,
+  // while its target holds; the head goes back home after every strike.
+  add_attack_cooltime();
+  reset_obj_pos();
 }
 
 bool monster_big_bolteron_giant::add_child_reserved_units() { return add_body_and_items(); }
@@ -87,7 +78,6 @@ bool monster_big_bolteron_giant::add_pos_x(double in_dx) {
 
 void monster_big_bolteron_giant::dispose() {
   head_.reset();
-  attack_end_listener_.reset();
   monster_big::dispose();
 }
 

@@ -31,14 +31,14 @@ class monster_big_bolteron_giant : public monster_big {
  protected:
   bool init() override;
   void init_brain(const std::string& in_name, int in_name_sub_type) override;
-  bool add_model_event() override;
-  bool remove_model_event() override;
+  void onAttackAniEnd(const platform::common_event& in_event) override;
+  // The skill state ends by its own duration, not with the skill animation.
+  void onSkillAniEnd(const platform::common_event&) override {}
   bool ani_after_show() override;
 
  private:
   std::shared_ptr<::vesk::obj::monster_big_obj::ui::type::bolteron_giant_head::monster_big_obj_bolteron_giant_head>
       head_;
-  platform::listener_handle attack_end_listener_;
 };
 
 }  // namespace vesk::obj::monster_big::ui::type::bolteron_giant
