@@ -35,8 +35,7 @@ bool save_data::set_info_text(const std::string& in_text, const nlohmann::json& 
   // The parsed object has lost the order of its keys; the text still holds it.
   nlohmann::ordered_json records;
   if (!util_ordered_info::read_member(in_text, KEY_INFO, records)) return set_info(in_obj);
-  if (!records.is_null()) (void)info::animal_info_manager::getInstance().load_info(records);
-  return true;
+  return records.is_null() || info::animal_info_manager::getInstance().load_info(records);
 }
 
 bool save_data::set_info_enemy(const nlohmann::json& in_obj) {

@@ -29,9 +29,8 @@ bool save_free_data::set_info_text(const std::string& in_text, const nlohmann::j
   if (const auto it = ordered.is_object() ? ordered.find(KEY_INFO) : ordered.end();
       it != ordered.end() && it->is_object())
     for (const auto& member : it->items()) order.push_back(member.key());
-  if (const auto* found = find_member(in_obj, KEY_INFO))
-    (void)pet_free::pet_free_info_manager::getInstance().load_info(found, &order);
-  return true;
+  const auto* found = find_member(in_obj, KEY_INFO);
+  return !found || found->is_null() || pet_free::pet_free_info_manager::getInstance().load_info(found, &order);
 }
 
 std::string save_free_data::make_info_text() const {
