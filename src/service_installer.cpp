@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/dungeon/dungeon_installer.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
+#include "contents/offline_mode/offline_mode_installer.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/formula/formula_manager.h"
@@ -47,6 +49,7 @@
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_layer_service.h"
+#include "ui/popups/popups_installer.h"
 
 namespace vesk {
 
@@ -260,6 +263,10 @@ void service_installer::install() {
   registry::install<logic::services::skill_obj_service>(std::make_shared<skill_objs>());
   registry::install<logic::services::game_obj_service>(std::make_shared<game_objs>());
   obj_service_installer::install();
+  // Each feature adds its own windows, save groups and resets.
+  ui::popups::popups_installer::install();
+  contents::dungeon::dungeon_installer::install();
+  contents::offline_mode::offline_mode_installer::install();
   // The popups the server, save and wallet packages ask for, and the data error popup.
   ui::popup::gpu::popup_layer_service::install();
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/save_data.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
@@ -13,7 +14,6 @@
 #include "stages/ingame_abstract/bg_particle/bg_particle_item.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "ui/gpu/decoration.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/ad_empty/ad_empty.h"
 #include "ui/popups/ban/ban.h"
@@ -39,7 +39,7 @@
 namespace vesk::popups_test {
 namespace {
 
-using ui::popup::gpu::popup_enums;
+using common_lib::popup::popup_enums;
 using ui::popup::gpu::popup_manager;
 namespace pp = ui::popups;
 

@@ -3,15 +3,15 @@
 #include <any>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::logic::notice {
 
 namespace {
-using ui::popup::gpu::popup_enums;
+using common_lib::popup::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 bool show_kind(unsigned in_kind, nlohmann::json in_arg) {

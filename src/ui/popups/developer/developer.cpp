@@ -1,6 +1,7 @@
 #include "ui/popups/developer/developer.h"
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/popup/popup_enums.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
@@ -11,7 +12,6 @@
 #include "platform/display/text_field.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "ui/gpu/decoration.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/developer/obj/name_group.h"
 #include "ui/popups/popups_util.h"
@@ -21,8 +21,8 @@
 namespace vesk::ui::popups::developer {
 
 using kit = ui::util::gpu::util;
+using common_lib::popup::popup_enums;
 using logic::lang::lang_enum;
-using ui::popup::gpu::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ui/popups/pause/pause.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_etc_manager.h"
@@ -14,7 +15,6 @@
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_factory.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/pause/obj/option_item_bgm.h"
 #include "ui/popups/pause/obj/option_item_damage.h"
@@ -27,8 +27,8 @@
 namespace vesk::ui::popups::pause {
 
 using kit = ui::util::gpu::util;
+using common_lib::popup::popup_enums;
 using logic::lang::lang_enum;
-using ui::popup::gpu::popup_enums;
 
 namespace {
 constexpr double WIDTH = 900;

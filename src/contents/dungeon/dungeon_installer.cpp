@@ -1,0 +1,17 @@
+#include "contents/dungeon/dungeon_installer.h"
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "ui/popup/gpu/popup_factory.h"
+
+namespace vesk::contents::dungeon {
+
+void dungeon_installer::install() {
+  using common_lib::popup::popup_enums;
+  auto& factory = vesk::ui::popup::gpu::popup_factory::getInstance();
+  factory.add_kind<ui::dungeon_select::dungeon_select>(popup_enums::POPUP_DUNGEON_SELECT);
+  factory.add_kind<ui::dungeon_result::dungeon_result>(popup_enums::POPUP_DUNGEON_RESULT);
+}
+
+}  // namespace vesk::contents::dungeon
