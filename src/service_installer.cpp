@@ -13,6 +13,7 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "contents/offline_mode/offline_mode_installer.h"
+#include "contents/skill/skill_installer.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/formula/formula_manager.h"
@@ -29,16 +30,20 @@
 #include "logic/services/skill_target_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
+#include "obj/animal/animal_installer.h"
 #include "obj/game_obj/ui/game_obj_list.h"
 #include "obj/game_obj/ui/util_game_obj.h"
+#include "obj/hero/hero_installer.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/hero.h"
+#include "obj/monster/monster_installer.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/pet/pet_installer.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/team/team_abstract.h"
@@ -267,6 +272,11 @@ void service_installer::install() {
   ui::popups::popups_installer::install();
   contents::dungeon::dungeon_installer::install();
   contents::offline_mode::offline_mode_installer::install();
+  contents::skill::skill_installer::install();
+  obj::hero::hero_installer::install();
+  obj::pet::pet_installer::install();
+  obj::monster::monster_installer::install();
+  obj::animal::animal_installer::install();
   // The popups the server, save and wallet packages ask for, and the data error popup.
   ui::popup::gpu::popup_layer_service::install();
 }

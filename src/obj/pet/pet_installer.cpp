@@ -1,0 +1,19 @@
+#include "obj/pet/pet_installer.h"
+
+#include "logic/save_data/info/save_obj_info_manager.h"
+#include "obj/pet/logic/data/save_data.h"
+#include "obj/pet/logic/data/save_fix_free_data.h"
+#include "obj/pet/logic/data/save_free_data.h"
+#include "obj/pet/logic/data/save_party_data.h"
+
+namespace vesk::obj::pet {
+
+void pet_installer::install() {
+  auto& groups = vesk::logic::save_data::info::save_obj_info_manager::getInstance();
+  groups.bind("pet_v2", logic::data::save_data::getInstance());
+  groups.bind("pet_free", logic::data::save_free_data::getInstance());
+  groups.bind("pet_party", logic::data::save_party_data::getInstance());
+  groups.bind("pet_fix_free", logic::data::save_fix_free_data::getInstance());
+}
+
+}  // namespace vesk::obj::pet
