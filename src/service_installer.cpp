@@ -52,6 +52,7 @@
 #include "obj/unit/util/util_skill_target.h"
 #include "obj_service_installer.h"
 #include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_installer.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_layer_service.h"
 #include "ui/popups/popups_installer.h"
@@ -270,6 +271,7 @@ void service_installer::install() {
   obj_service_installer::install();
   // Each feature adds its own windows, save groups and resets.
   ui::popups::popups_installer::install();
+  tutorial::tutorial_installer::install();
   contents::dungeon::dungeon_installer::install();
   contents::offline_mode::offline_mode_installer::install();
   contents::skill::skill_installer::install();

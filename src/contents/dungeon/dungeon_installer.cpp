@@ -2,8 +2,10 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/data/save_data.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "ui/popup/gpu/popup_factory.h"
 
@@ -16,6 +18,8 @@ void dungeon_installer::install() {
   factory.add_kind<ui::dungeon_result::dungeon_result>(popup_enums::POPUP_DUNGEON_RESULT);
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("dungeon",
                                                                           logic::data::save_data::getInstance());
+  vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
+      "dungeon", [] { logic::dungeon_info_manager::getInstance().reset(); });
 }
 
 }  // namespace vesk::contents::dungeon

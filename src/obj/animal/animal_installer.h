@@ -1,5 +1,5 @@
 #pragma once
-// Wires the animals into the layers below: the save groups. service_installer::install()
+// Wires the animals into the layers below: the save groups and the reset of saved data. service_installer::install()
 // calls it at start-up; calling it again changes nothing.
 namespace vesk::obj::animal {
 
