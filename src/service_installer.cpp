@@ -119,6 +119,9 @@ struct rewards : logic::services::reward_service {
   bool take(int32_t in_type, int32_t in_index, double in_value, bool in_is_force) override {
     return obj::reward::logic::reward_manager::getInstance().take(in_type, in_index, in_value, {}, in_is_force);
   }
+  std::string str_reward(int32_t in_type, int32_t in_index, double in_value) override {
+    return obj::reward::logic::reward_manager::getInstance().str_reward(in_type, in_index, in_value);
+  }
   double get_earn_gold_using_stage(int32_t in_stage) override {
     return logic::formula::formula_manager::getInstance().get_earn_gold_using_stage(in_stage);
   }

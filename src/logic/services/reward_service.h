@@ -3,6 +3,7 @@
 // use. Provided by the rewards and economy package (installed by service_installer);
 // the base answers as if the provider had nothing to do.
 #include <cstdint>
+#include <string>
 
 namespace vesk::logic::services {
 
@@ -17,6 +18,11 @@ class reward_service {
     (void)in_value;
     (void)in_is_force;
     return false;
+  }
+  // reward_manager.str_reward: one reward's text (name and amount); "" without the rewards.
+  virtual std::string str_reward(int32_t in_type, int32_t in_index, double in_value) {
+    (void)in_type, (void)in_index, (void)in_value;
+    return {};
   }
   // Gold value of a stage; -1 below stage 1.
   virtual double get_earn_gold_using_stage(int32_t in_stage) { return in_stage < 1 ? -1.0 : 0.0; }

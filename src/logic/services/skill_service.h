@@ -6,6 +6,7 @@
 // the skills package's rules.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vesk::obj::unit {
@@ -13,6 +14,13 @@ class unit;
 }
 
 namespace vesk::logic::services {
+
+// What a skill's picture shows of its record.
+struct skill_picture {
+  std::string icon_file_path;
+  bool is_passive = false;  // use type passive
+  bool is_passive_slot_only = false;
+};
 
 class skill_service {
  public:
@@ -43,6 +51,16 @@ class skill_service {
   virtual std::optional<int> get_use_type(int in_skill_index) {
     (void)in_skill_index;
     return std::nullopt;
+  }
+  // skill_manager.get_data(index) as its picture shows it; empty without a record.
+  virtual std::optional<skill_picture> get_picture(int in_skill_index) {
+    (void)in_skill_index;
+    return std::nullopt;
+  }
+  // skill_manager.get_empty_img_path: the empty look of a slot; "" without the skills.
+  virtual std::string get_empty_img_path(int in_slot_index) {
+    (void)in_slot_index;
+    return {};
   }
   // The iron ball (skill 67) on the targets, with the attacker's skill attack values.
   // TODO: util_skill.use_skill_using_target; nothing is thrown yet.

@@ -3,6 +3,7 @@
 // kind and index, its portraits and its boss material. Provided by the kinds' managers
 // (the heroine, pet, monster, field-object, big-boss and animal records, installed by
 // the shell); the base answers as if no record existed.
+#include <optional>
 #include <string>
 
 namespace vesk::obj::unit::data {
@@ -10,6 +11,17 @@ class unit_local_data;
 }
 
 namespace vesk::logic::services {
+
+// The stat ratios of a unit kind's record (a summoned unit's share of its maker's stats).
+struct unit_record_ratios {
+  double attack = 0, defence = 0, skill_attack = 0, skill_defence = 0, hp = 0;
+};
+
+// Where a unit kind fights: its position type and range, from the record's base stat.
+struct unit_placement {
+  int pos_type = 0;
+  int range = 0;
+};
 
 class unit_record_service {
  public:
@@ -20,6 +32,26 @@ class unit_record_service {
   virtual const obj::unit::data::unit_local_data* get_unit_local_data(int in_unit_type, int in_unit_index) {
     (void)in_unit_type, (void)in_unit_index;
     return nullptr;
+  }
+  // unit_manager.get_unit_name: the record's name; "" without one.
+  virtual std::string get_unit_name(int in_unit_type, int in_unit_index) {
+    (void)in_unit_type, (void)in_unit_index;
+    return {};
+  }
+  // unit_manager.get_unit_sub_type2: a pet's type; -1 for the other kinds or no record.
+  virtual int get_unit_sub_type2(int in_unit_type, int in_unit_index) {
+    (void)in_unit_type, (void)in_unit_index;
+    return -1;
+  }
+  // The record's stat ratios; empty without a record.
+  virtual std::optional<unit_record_ratios> get_ratios(int in_unit_type, int in_unit_index) {
+    (void)in_unit_type, (void)in_unit_index;
+    return std::nullopt;
+  }
+  // The record's base stat placement; empty without a record or base stat.
+  virtual std::optional<unit_placement> get_placement(int in_unit_type, int in_unit_index) {
+    (void)in_unit_type, (void)in_unit_index;
+    return std::nullopt;
   }
   // The portrait paths of the kind's manager; "" without a record.
   virtual std::string get_pic_big(int in_unit_type, int in_unit_index) {
