@@ -51,6 +51,7 @@
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_skill_target.h"
 #include "obj_service_installer.h"
+#include "stages/world/world_installer.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_installer.h"
 #include "tutorial/tutorial_manager.h"
@@ -275,6 +276,7 @@ void service_installer::install() {
   // Each feature adds its own windows, save groups and resets.
   ui::popups::popups_installer::install();
   tutorial::tutorial_installer::install();
+  stages::world::world_installer::install();
   contents::dungeon::dungeon_installer::install();
   contents::offline_mode::offline_mode_installer::install();
   contents::skill::skill_installer::install();

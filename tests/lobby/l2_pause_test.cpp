@@ -39,9 +39,12 @@ class l2_pause_test : public l2_fixture {
     return std::dynamic_pointer_cast<vesk::ui::popups::pause::pause>(
         popups.get_popup(vesk::common_lib::popup::popup_enums::POPUP_PAUSE));
   }
+  static vesk::stages::world::game_ui::menu::menu_abstract* menu(const vesk::ui::popups::pause::pause::menu_ptr& in_m) {
+    return dynamic_cast<vesk::stages::world::game_ui::menu::menu_abstract*>(in_m.get());
+  }
   static std::vector<int> kinds(const vesk::ui::popups::pause::pause& in_pause) {
     std::vector<int> out;
-    for (const auto& m : in_pause.menus()) out.push_back(m->type());
+    for (const auto& m : in_pause.menus()) out.push_back(menu(m)->type());
     return out;
   }
 };
@@ -56,11 +59,11 @@ TEST_F(l2_pause_test, the_grid_holds_the_lobby_menus_with_the_last_cell_by_dunge
     expected.push_back(last);
     EXPECT_EQ(kinds(*p), expected);
     // The dungeon selection stays shut on a side dungeon.
-    auto dungeon = p->menus()[6];
+    auto* dungeon = menu(p->menus()[6]);
     ASSERT_TRUE(dungeon->btn());
     tap(*dungeon->btn());
     EXPECT_FALSE(popup_open(vesk::common_lib::popup::popup_enums::POPUP_DUNGEON_SELECT));
-    tap(*p->menus()[0]->btn());
+    tap(*menu(p->menus()[0])->btn());
     EXPECT_TRUE(popup_open(vesk::common_lib::popup::popup_enums::POPUP_HERO_MANAGE));
   }
   EXPECT_TRUE(save_screen("lobby_pause_grid.png"));

@@ -131,9 +131,12 @@ TEST_F(notices_test, each_popup_is_drawn_headless) {
       EXPECT_TRUE(credits->deco_left()->filename().ends_with("skeleton/dev/programmer.skpack"));
       EXPECT_EQ(credits->deco_left()->parent(), credits->deco_right()->parent());
       // The smoke: one weather item of type 3 in the effect layer.
-      ASSERT_TRUE(credits->weather() && credits->weather()->items().size() == 1u);
-      EXPECT_EQ(credits->weather()->items()[0]->type(), 3);
-      EXPECT_EQ(credits->weather()->items()[0]->parent(), credits->effect_layer().get());
+      ASSERT_TRUE(credits->weather());
+      ASSERT_EQ(credits->effect_layer()->num_children(), 1);
+      auto* item = dynamic_cast<vesk::stages::ingame_abstract::bg_particle::bg_particle_item*>(
+          credits->effect_layer()->get_child_at(0).get());
+      ASSERT_TRUE(item);
+      EXPECT_EQ(item->type(), 3);
     }
     close_all();
   }
