@@ -1,9 +1,9 @@
 #include "back_btn_manager.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "tutorial/tutorial_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk {
@@ -16,7 +16,7 @@ back_btn_manager& back_btn_manager::getInstance() {
 bool back_btn_manager::touch_back_btn() {
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
   auto& hub = logic::game::game_manager::getInstance();
-  if (popups.is_show(ui::popup::gpu::popup_enums::POPUP_STORY)) {
+  if (popups.is_show(common_lib::popup::popup_enums::POPUP_STORY)) {
     hub.dispatch_event(logic::game::game_enum::EVENT_SKIP);
     return true;
   }

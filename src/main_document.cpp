@@ -6,6 +6,7 @@
 #include "back_btn_manager.h"
 #include "common_lib/image/image_manager.h"
 #include "common_lib/layer/layer_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
@@ -32,7 +33,6 @@
 #include "service_installer.h"
 #include "sound/sound_manager.h"
 #include "tutorial/tutorial_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "update/data_update.h"
 
@@ -183,7 +183,7 @@ void main_document::check_offline_mode_reward() {
 void main_document::send_packet_after_activate() {
   if (common_lib::stage::stage_manager::getInstance().current_stage_id() == common_lib::stage::stage_enum::ID_LOGIN)
     return;
-  ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_DUNGEON_SELECT);
+  ui::popup::gpu::popup_manager::getInstance().hide(common_lib::popup::popup_enums::POPUP_DUNGEON_SELECT);
   // TODO: expedition_manager.start_timer() and event_manager.check_event_complete() once
   // those services exist.
   logic::user::user_connect_manager::getInstance().send_my_info_req();
@@ -197,7 +197,7 @@ void main_document::check_purchase_ing() {
   // The purchase went on while the game was away: the shop opens again on its last tab.
   purchase_timer_->set_timeout(
       [] {
-        ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_SHOP,
+        ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_SHOP,
                                                           std::any(logic::services::registry::shop().reserved_tab()));
       },
       100);

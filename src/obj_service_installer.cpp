@@ -8,6 +8,7 @@
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/skill_effect_data.h"
+#include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/services/bullet_service.h"
 #include "logic/services/enemy_side_service.h"
@@ -41,10 +42,13 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/pet/ui/enemy_pet_list.h"
 #include "obj/unit/attack/attack_shot.h"
+#include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
+#include "obj/unit/unit_manager.h"
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_skill.h"
 
@@ -79,6 +83,23 @@ struct unit_records : logic::services::unit_record_service {
       default:
         return nullptr;
     }
+  }
+  std::string get_unit_name(int in_unit_type, int in_unit_index) override {
+    return obj::unit::unit_manager::getInstance().get_unit_name(in_unit_type, in_unit_index);
+  }
+  int get_unit_sub_type2(int in_unit_type, int in_unit_index) override {
+    return obj::unit::unit_manager::getInstance().get_unit_sub_type2(in_unit_type, in_unit_index);
+  }
+  std::optional<logic::services::unit_record_ratios> get_ratios(int in_unit_type, int in_unit_index) override {
+    const auto* rec = get_unit_local_data(in_unit_type, in_unit_index);
+    if (!rec) return std::nullopt;
+    return logic::services::unit_record_ratios{rec->attack_ratio(), rec->defence_ratio(), rec->skill_attack_ratio(),
+                                               rec->skill_defence_ratio(), rec->hp_ratio()};
+  }
+  std::optional<logic::services::unit_placement> get_placement(int in_unit_type, int in_unit_index) override {
+    const auto* rec = get_unit_local_data(in_unit_type, in_unit_index);
+    if (!rec || !rec->base_stat()) return std::nullopt;
+    return logic::services::unit_placement{rec->base_stat()->pos_type(), rec->base_stat()->range()};
   }
   std::string get_pic_big(int in_unit_type, int in_unit_index) override {
     if (in_unit_type == 0) return obj::hero::logic::hero_manager::getInstance().get_pic_big();
@@ -206,6 +227,16 @@ struct skills : logic::services::skill_service {
   }
   std::string str_name(int in_skill_index) override {
     return contents::skill::logic::skill_manager::getInstance().str_name(in_skill_index);
+  }
+  std::optional<logic::services::skill_picture> get_picture(int in_skill_index) override {
+    const auto row = contents::skill::logic::skill_manager::getInstance().get_data(in_skill_index);
+    if (!row) return std::nullopt;
+    return logic::services::skill_picture{row->icon_file_path(),
+                                          row->use_type() == contents::skill::logic::skill_enum::USE_TYPE_PASSIVE,
+                                          row->is_passive_slot_only()};
+  }
+  std::string get_empty_img_path(int in_slot_index) override {
+    return contents::skill::logic::skill_manager::getInstance().get_empty_img_path(in_slot_index);
   }
 };
 

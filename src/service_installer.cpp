@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/dungeon/dungeon_installer.h"
 #include "contents/dungeon/logic/dungeon_connect_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
+#include "contents/offline_mode/offline_mode_installer.h"
 #include "contents/shop/logic/shop_goods_service.h"
+#include "contents/skill/skill_installer.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/formula/formula_manager.h"
@@ -31,16 +34,20 @@
 #include "logic/services/skill_target_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
+#include "obj/animal/animal_installer.h"
 #include "obj/game_obj/ui/game_obj_list.h"
 #include "obj/game_obj/ui/util_game_obj.h"
+#include "obj/hero/hero_installer.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/hero.h"
+#include "obj/monster/monster_installer.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/pet/pet_installer.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/team/team_abstract.h"
@@ -49,9 +56,12 @@
 #include "obj/unit/util/util_skill_target.h"
 #include "obj_service_installer.h"
 #include "platform/core/event_dispatcher.h"
+#include "stages/world/world_installer.h"
 #include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_installer.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_layer_service.h"
+#include "ui/popups/popups_installer.h"
 
 namespace vesk {
 
@@ -141,6 +151,9 @@ struct equipment : logic::services::equipment_service {
 struct rewards : logic::services::reward_service {
   bool take(int32_t in_type, int32_t in_index, double in_value, bool in_is_force) override {
     return obj::reward::logic::reward_manager::getInstance().take(in_type, in_index, in_value, {}, in_is_force);
+  }
+  std::string str_reward(int32_t in_type, int32_t in_index, double in_value) override {
+    return obj::reward::logic::reward_manager::getInstance().str_reward(in_type, in_index, in_value);
   }
   double get_earn_gold_using_stage(int32_t in_stage) override {
     return logic::formula::formula_manager::getInstance().get_earn_gold_using_stage(in_stage);
@@ -306,6 +319,17 @@ void service_installer::install() {
   registry::install<logic::services::game_obj_service>(std::make_shared<game_objs>());
   contents::shop::logic::shop_goods_service::install();
   obj_service_installer::install();
+  // Each feature adds its own windows, save groups and resets.
+  ui::popups::popups_installer::install();
+  tutorial::tutorial_installer::install();
+  stages::world::world_installer::install();
+  contents::dungeon::dungeon_installer::install();
+  contents::offline_mode::offline_mode_installer::install();
+  contents::skill::skill_installer::install();
+  obj::hero::hero_installer::install();
+  obj::pet::pet_installer::install();
+  obj::monster::monster_installer::install();
+  obj::animal::animal_installer::install();
   // The popups the server, save and wallet packages ask for, and the data error popup.
   ui::popup::gpu::popup_layer_service::install();
 }

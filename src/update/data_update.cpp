@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/file_loader/file_loader.h"
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
@@ -27,7 +28,7 @@ namespace fl = common_lib::file_loader;
 namespace {
 
 // The message box with one confirm button.
-constexpr int POPUP_COMMON = 2;
+using common_lib::popup::popup_enums;
 
 std::string& server_url_slot() {
   static std::string url = logic::enums::CDN_SERVER_URL;
@@ -59,7 +60,8 @@ uint32_t version_of(const nlohmann::json& in_doc) {
 
 data_update::confirm_popup_fn default_confirm_popup() {
   return [](const std::string& in_text, std::function<void()> in_on_close) {
-    (void)logic::services::registry::popups().show_popup(POPUP_COMMON, "", in_text, std::move(in_on_close));
+    (void)logic::services::registry::popups().show_popup(popup_enums::POPUP_COMMON, "", in_text,
+                                                         std::move(in_on_close));
   };
 }
 

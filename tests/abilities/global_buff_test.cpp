@@ -10,7 +10,10 @@
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/unit_record_service.h"
 #include "obj/unit/stat/unit_base_stat.h"
+#include "obj_service_installer.h"
 #include "support/fake_services.h"
 
 using namespace vesk::logic::global_buff;
@@ -26,6 +29,7 @@ class global_buff_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_all();
+    vesk::obj_service_installer::install();  // the unit records answer the pet types below
     // Pet types: 7 magic, 45 (raccoon group) attack, 3 attack.
     vesk::test::fake<vesk::test::fake_pet>().on_get_type = [](int pet) {
       if (pet == 7) return 1;
@@ -33,7 +37,10 @@ class global_buff_fixture : public ::testing::Test {
       return -1;
     };
   }
-  void TearDown() override { reset_all(); }
+  void TearDown() override {
+    reset_all();
+    vesk::logic::services::registry::reset();
+  }
   static void reset_all() {
     global_buff_manager::getInstance().reset(1);
     global_buff_manager::getInstance().reset(2);
@@ -45,9 +52,7 @@ class global_buff_fixture : public ::testing::Test {
   // One stat of a unit summed over both store sides, as the unit stat rebuild does.
   static double stat(int unit_side, int dungeon, int stat_id, int unit_type, int unit_index, int pet_type, int pos,
                      int range) {
-    unit_base_stat b;
-    b.set_pos_type(pos);
-    b.set_range(range);
+    const vesk::logic::services::unit_placement b{pos, range};
     const auto& m = global_buff_stat_manager::getInstance();
     return m.get_ratio_using_data(1, dungeon, stat_id, unit_side, unit_type, pet_type, unit_index, &b) +
            m.get_ratio_using_data(2, dungeon, stat_id, unit_side, unit_type, pet_type, unit_index, &b);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/data/save_data.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "d2_battle_stage_fixture.h"
@@ -40,7 +41,6 @@
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/common/profile.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace {
@@ -50,7 +50,7 @@ using vesk::contents::dungeon::logic::dungeon_info_manager;
 using vesk::stages::dungeon_infinity::dungeon_infinity_enum;
 using vesk::stages::dungeon_infinity::stage_dungeon_infinity;
 using e = dungeon_infinity_enum;
-using popup_enums = vesk::ui::popup::gpu::popup_enums;
+using popup_enums = vesk::common_lib::popup::popup_enums;
 
 constexpr int INFINITY_ID = 21;
 constexpr int GAME_TYPE_INFINITY = 2;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
@@ -20,7 +21,6 @@
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "support/fake_services.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
@@ -28,12 +28,12 @@
 namespace vesk::popups_test {
 namespace {
 
+using common_lib::popup::popup_enums;
 using contents::dungeon::logic::dungeon_cooltime_manager;
 using contents::dungeon::logic::dungeon_manager;
 using contents::dungeon::ui::dungeon_result::dungeon_result;
 using contents::dungeon::ui::dungeon_result::obj::reward_group;
 using nlohmann::json;
-using ui::popup::gpu::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 json gold(double in_value) { return json{{"t", 2}, {"i", 0}, {"v", in_value}}; }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -31,7 +32,6 @@
 #include "support/fake_services.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/gpu/list/list.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
@@ -40,9 +40,9 @@ namespace vesk::popups_test {
 namespace {
 
 namespace sel = contents::dungeon::ui::dungeon_select;
+using common_lib::popup::popup_enums;
 using contents::dungeon::logic::dungeon_cooltime_manager;
 using contents::dungeon::logic::dungeon_info_manager;
-using ui::popup::gpu::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 class d3_dungeon_select : public popups_fixture {

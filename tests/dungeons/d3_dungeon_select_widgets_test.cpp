@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_cooltime_enum.h"
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
@@ -34,7 +35,6 @@
 #include "support/fake_services.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/list/list.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
@@ -44,9 +44,9 @@ namespace {
 
 namespace fc = contents::dungeon::ui::dungeon_select::obj::free_count;
 namespace po = contents::dungeon::ui::dungeon_select::obj::party_overview;
+using common_lib::popup::popup_enums;
 using contents::dungeon::logic::dungeon_cooltime_manager;
 using contents::dungeon::logic::dungeon_info_manager;
-using ui::popup::gpu::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 class d3_select_widgets : public popups_fixture {

@@ -12,6 +12,7 @@
 #include "common_lib/image/image_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/skill/logic/skill_effect_data.h"
@@ -46,7 +47,6 @@
 #include "support/harness.h"
 #include "support/skill_tables.h"
 #include "tutorial/tutorial_data_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace {
@@ -204,20 +204,20 @@ TEST_F(story_run, the_review_prompt_comes_once_from_stage_205_on) {
   auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
   dungeon_info_manager::getInstance().set_current_stage(STORY, 204, false);
   enter();
-  EXPECT_FALSE(popups.is_show(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_FALSE(popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM));
   EXPECT_FALSE(done.is_exist(1000));
 
   dungeon_info_manager::getInstance().set_current_stage(STORY, 205, false);
   auto& hub = vesk::logic::game::game_manager::getInstance();
   hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
   frames_until([] { return false; }, 200);
-  EXPECT_TRUE(popups.is_show(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_TRUE(popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM));
   EXPECT_TRUE(done.is_exist(1000));
-  popups.hide(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM);
+  popups.hide(vesk::common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM);
   frames_until([] { return false; }, 200);
   hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
   frames_until([] { return false; }, 200);
-  EXPECT_FALSE(popups.is_show(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_FALSE(popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM));
 }
 
 TEST_F(story_run, a_wave_that_never_loads_is_built_again_after_thirty_seconds) {

@@ -18,6 +18,7 @@
 #include "platform/core/json_util.h"
 #include "platform/core/storage.h"
 #include "save_reset.h"
+#include "service_installer.h"
 
 using namespace vesk;
 using logic::save_data::raw_save_data;
@@ -60,6 +61,7 @@ void download(const std::string& in_text, bool in_force) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (!platform::local_storage::getInstance().open(":memory:")) fuzz::fail("cannot open a store in memory");
+  service_installer::install();  // the features bind their own save groups
   auto& hub = logic::game::game_manager::getInstance();
   hub.hold(platform::listen(hub, logic::game::game_enum::EVENT_DEBUG_TEXT, [](const platform::common_event& in_e) {
     if (const auto* r = in_e.get<common_lib::event::debug_record>()) last_debug = r->msg;

@@ -10,12 +10,14 @@
 #include "logic/util/util_crypt.h"
 #include "platform/core/storage.h"
 #include "save_reset.h"
+#include "service_installer.h"
 
 using namespace vesk;
 using common_lib::save_data::save_data_abstract;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (!platform::local_storage::getInstance().open(":memory:")) fuzz::fail("cannot open a store in memory");
+  service_installer::install();  // the features bind their own save groups
   return 0;
 }
 

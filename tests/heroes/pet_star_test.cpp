@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "heroes/pet_net_fixture.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "support/fake_services.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::test {

@@ -14,6 +14,7 @@
 
 #include "../shell/shell_fixture.h"
 #include "back_btn_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/http_connect.h"
 #include "logic/services/popup_service.h"
@@ -27,7 +28,6 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/sound/audio_device.h"
 #include "platform/display/text_field.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popups/ban/ban.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common_confirm/common_confirm.h"
@@ -38,8 +38,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using vesk::common_lib::popup::popup_enums;
 using vesk::logic::network::Session;
-using vesk::ui::popup::gpu::popup_enums;
 using vesk::ui::popup::gpu::popup_manager;
 using vesk::ui::popups::common::common_popup;
 

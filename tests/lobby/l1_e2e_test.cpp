@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "gpu_main.h"
@@ -27,7 +28,6 @@
 #include "stages/world/scene/ui_scene.h"
 #include "stages/world/stage_world.h"
 #include "support/harness.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/util/gpu/text_button.h"
@@ -145,7 +145,7 @@ TEST_F(game_run, boot_talk_lobby_battle_back_lobby) {
   run_ms(600);
   shot("e2e_5_back.png");
   auto box = std::dynamic_pointer_cast<vesk::ui::popups::common::common_popup>(
-      vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON));
+      vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(vesk::common_lib::popup::popup_enums::POPUP_COMMON));
   ASSERT_TRUE(box);
   auto yes = box->btn(vesk::ui::popups::common::common_popup::BTN_OK);
   ASSERT_TRUE(yes);

@@ -1,5 +1,6 @@
 // The lobby's start button: its gates at stages 1,000 / 1,001 and 2,000 / 2,001, the game
 // type it picks, the one accepted tap per visit and the stage line.
+#include "common_lib/popup/popup_enums.h"
 #include "l1_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -10,17 +11,16 @@
 #include "stages/world/game_ui/btn_start.h"
 #include "support/fake_services.h"
 #include "tutorial/tutorial_data_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace l1_test {
 namespace {
 
+using vesk::common_lib::popup::popup_enums;
 using vesk::logic::game::game_enum;
 using vesk::logic::game::game_manager;
 using vesk::logic::lang::lang_enum;
 using vesk::stages::world::game_ui::btn_start;
-using vesk::ui::popup::gpu::popup_enums;
 using vesk::ui::popup::gpu::popup_manager;
 
 constexpr int TUTO_TRIAL_INTRO = 31;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "back_btn_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
@@ -37,7 +38,6 @@
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/gpu/decoration.h"
 #include "ui/gpu/particle_obj.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common_confirm/common_confirm.h"
@@ -46,9 +46,9 @@
 namespace l1_test {
 namespace {
 
+using vesk::common_lib::popup::popup_enums;
 using vesk::logic::game::game_enum;
 using vesk::logic::game::game_manager;
-using vesk::ui::popup::gpu::popup_enums;
 using vesk::ui::popup::gpu::popup_manager;
 
 class world_stage : public lobby_fixture {

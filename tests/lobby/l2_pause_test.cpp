@@ -1,13 +1,13 @@
 // The pause popup's grid holds the lobby's menus: the bolteron return in the bolteron
 // dungeon, the rebirth menu elsewhere; the dungeon menu does nothing on a side dungeon.
 #include "common_lib/layer/layer_enum.h"
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "l2_fixture.h"
 #include "platform/display/button.h"
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
 #include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popups/pause/pause.h"
 
 namespace l2_test {
@@ -34,14 +34,17 @@ class l2_pause_test : public l2_fixture {
     popups.clear();
     EXPECT_TRUE(stage_manager::getInstance().change_stage(in_stage));
     run_ms(200);
-    EXPECT_TRUE(popups.show(vesk::ui::popup::gpu::popup_enums::POPUP_PAUSE));
+    EXPECT_TRUE(popups.show(vesk::common_lib::popup::popup_enums::POPUP_PAUSE));
     run_ms(500);
     return std::dynamic_pointer_cast<vesk::ui::popups::pause::pause>(
-        popups.get_popup(vesk::ui::popup::gpu::popup_enums::POPUP_PAUSE));
+        popups.get_popup(vesk::common_lib::popup::popup_enums::POPUP_PAUSE));
+  }
+  static vesk::stages::world::game_ui::menu::menu_abstract* menu(const vesk::ui::popups::pause::pause::menu_ptr& in_m) {
+    return dynamic_cast<vesk::stages::world::game_ui::menu::menu_abstract*>(in_m.get());
   }
   static std::vector<int> kinds(const vesk::ui::popups::pause::pause& in_pause) {
     std::vector<int> out;
-    for (const auto& m : in_pause.menus()) out.push_back(m->type());
+    for (const auto& m : in_pause.menus()) out.push_back(menu(m)->type());
     return out;
   }
 };
@@ -56,12 +59,12 @@ TEST_F(l2_pause_test, the_grid_holds_the_lobby_menus_with_the_last_cell_by_dunge
     expected.push_back(last);
     EXPECT_EQ(kinds(*p), expected);
     // The dungeon selection stays shut on a side dungeon.
-    auto dungeon = p->menus()[6];
+    auto* dungeon = menu(p->menus()[6]);
     ASSERT_TRUE(dungeon->btn());
     tap(*dungeon->btn());
-    EXPECT_FALSE(popup_open(vesk::ui::popup::gpu::popup_enums::POPUP_DUNGEON_SELECT));
-    tap(*p->menus()[0]->btn());
-    EXPECT_TRUE(popup_open(vesk::ui::popup::gpu::popup_enums::POPUP_HERO_MANAGE));
+    EXPECT_FALSE(popup_open(vesk::common_lib::popup::popup_enums::POPUP_DUNGEON_SELECT));
+    tap(*menu(p->menus()[0])->btn());
+    EXPECT_TRUE(popup_open(vesk::common_lib::popup::popup_enums::POPUP_HERO_MANAGE));
   }
   EXPECT_TRUE(save_screen("lobby_pause_grid.png"));
 }

@@ -2,6 +2,7 @@
 // build, and a picture of the whole overlay with nothing overlapping.
 #include <algorithm>
 
+#include "common_lib/popup/popup_enums.h"
 #include "l2_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
@@ -12,7 +13,6 @@
 #include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/scene/ui_scene.h"
 #include "ui/common/profile.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace l2_test {
 namespace {
@@ -171,7 +171,7 @@ TEST_F(l2_ui_scene_test, the_overlay_on_placeholders_has_every_control_in_its_pl
     }
   EXPECT_TRUE(save_screen("lobby_ui_scene.png"));
   tap(*s->btn_option());
-  EXPECT_TRUE(popup_open(vesk::ui::popup::gpu::popup_enums::POPUP_OPTION));
+  EXPECT_TRUE(popup_open(vesk::common_lib::popup::popup_enums::POPUP_OPTION));
 }
 
 }  // namespace

@@ -8,21 +8,21 @@
 #include <memory>
 
 #include "../shell/shell_fixture.h"
+#include "common_lib/popup/popup_enums.h"
 #include "main_document.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/storage.h"
 #include "platform/display/display_stage.h"
 #include "support/harness.h"
 #include "ui/popup/gpu/popup.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popup/gpu/popup_stand_in.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using vesk::common_lib::popup::popup_enums;
 using vesk::common_lib::stage::stage_manager;
-using vesk::ui::popup::gpu::popup_enums;
 using vesk::ui::popup::gpu::popup_manager;
 
 class l3_purchase_return : public shell_test::shell_fixture {

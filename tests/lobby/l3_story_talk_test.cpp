@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "l3_fixture.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"
@@ -31,7 +32,6 @@
 #include "stages/world/game_ui/deco/zuzur.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/shake.h"
 
@@ -282,7 +282,7 @@ TEST_F(l3_talk, the_back_key_asks_to_quit_and_a_second_shake_restarts_with_its_o
   hub.dispatch_event(vesk::logic::game::game_enum::EVENT_TOUCH_BACK_BTN);
   pump(100);
   EXPECT_TRUE(
-      vesk::ui::popup::gpu::popup_manager::getInstance().is_show(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON));
+      vesk::ui::popup::gpu::popup_manager::getInstance().is_show(vesk::common_lib::popup::popup_enums::POPUP_COMMON));
   hub.dispatch_event(vesk::logic::battle::battle_manager::EVENT_SHAKE, 2.0);
   EXPECT_TRUE(talk()->shake()->is_playing());
   EXPECT_DOUBLE_EQ(talk()->shake()->duration(), 2);

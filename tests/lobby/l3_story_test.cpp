@@ -8,18 +8,18 @@
 #include <memory>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "l3_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/story_service.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popup/gpu/popup_stand_in.h"
 
 namespace {
 
-using vesk::ui::popup::gpu::popup_enums;
+using vesk::common_lib::popup::popup_enums;
 using vesk::ui::popup::gpu::popup_manager;
 
 // The story feature as the story stage sees it: the reserved index, the next stage of

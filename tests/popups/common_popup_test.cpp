@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_enum.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
@@ -20,8 +20,8 @@
 namespace vesk::popups_test {
 namespace {
 
+using common_lib::popup::popup_enums;
 using ui::popup::gpu::common_popup_btn_data;
-using ui::popup::gpu::popup_enums;
 using ui::popup::gpu::popup_manager;
 using ui::popups::common::common_popup;
 using ui::popups::common_confirm::common_confirm;

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -13,14 +14,13 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
 namespace {
 
-using ui::popup::gpu::popup_enums;
+using common_lib::popup::popup_enums;
 using ui::popup::gpu::popup_manager;
 using ui::popups::data_save::data_save;
 using state = data_save::state;

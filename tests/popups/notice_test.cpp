@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "fixtures/tiny_png.h"
 #include "logic/notice/notice_manager.h"
@@ -14,7 +15,6 @@
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
 #include "tutorial/tutorial_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/notice/notice_daily_mission.h"
 #include "ui/popups/notice/notice_with_talk_img.h"
@@ -22,8 +22,8 @@
 namespace vesk::popups_test {
 namespace {
 
+using common_lib::popup::popup_enums;
 using logic::notice::notice_manager;
-using ui::popup::gpu::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 class notice_test : public popups_fixture {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/save_data.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
@@ -13,7 +14,6 @@
 #include "stages/ingame_abstract/bg_particle/bg_particle_item.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "ui/gpu/decoration.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/ad_empty/ad_empty.h"
 #include "ui/popups/ban/ban.h"
@@ -39,7 +39,7 @@
 namespace vesk::popups_test {
 namespace {
 
-using ui::popup::gpu::popup_enums;
+using common_lib::popup::popup_enums;
 using ui::popup::gpu::popup_manager;
 namespace pp = ui::popups;
 
@@ -131,9 +131,12 @@ TEST_F(notices_test, each_popup_is_drawn_headless) {
       EXPECT_TRUE(credits->deco_left()->filename().ends_with("skeleton/dev/programmer.skpack"));
       EXPECT_EQ(credits->deco_left()->parent(), credits->deco_right()->parent());
       // The smoke: one weather item of type 3 in the effect layer.
-      ASSERT_TRUE(credits->weather() && credits->weather()->items().size() == 1u);
-      EXPECT_EQ(credits->weather()->items()[0]->type(), 3);
-      EXPECT_EQ(credits->weather()->items()[0]->parent(), credits->effect_layer().get());
+      ASSERT_TRUE(credits->weather());
+      ASSERT_EQ(credits->effect_layer()->num_children(), 1);
+      auto* item = dynamic_cast<vesk::stages::ingame_abstract::bg_particle::bg_particle_item*>(
+          credits->effect_layer()->get_child_at(0).get());
+      ASSERT_TRUE(item);
+      EXPECT_EQ(item->type(), 3);
     }
     close_all();
   }

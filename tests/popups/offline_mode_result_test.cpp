@@ -6,21 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
 namespace {
 
+using common_lib::popup::popup_enums;
 using contents::offline_mode::ui::offline_mode_result;
-using ui::popup::gpu::popup_enums;
 
 class offline_mode_result_test : public popups_fixture {
  public:

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -16,7 +17,6 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common_confirm/common_confirm.h"
@@ -29,8 +29,8 @@
 namespace vesk::popups_test {
 namespace {
 
+using common_lib::popup::popup_enums;
 using logic::game::save_data;
-using ui::popup::gpu::popup_enums;
 using ui::popup::gpu::popup_manager;
 using ui::popups::option::option;
 using ui::popups::option::obj::account_reset;

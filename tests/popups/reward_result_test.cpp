@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/reward/logic/reward_data.h"
@@ -14,16 +15,15 @@
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
 #include "ui/common/list_obj.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::popups_test {
 namespace {
 
+using common_lib::popup::popup_enums;
 using obj::reward::logic::reward_data;
 using obj::reward::logic::reward_manager;
 using obj::reward::logic::util::reward_owner_stand_in;
-using ui::popup::gpu::popup_enums;
 using ui::popup::gpu::popup_manager;
 using ui::popups::reward_result::reward_result;
 

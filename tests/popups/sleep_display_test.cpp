@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common_lib/popup/popup_enums.h"
 #include "popups_fixture.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::popups_test {
 namespace {
 
-using ui::popup::gpu::popup_enums;
+using common_lib::popup::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 class sleep_display_test : public popups_fixture {

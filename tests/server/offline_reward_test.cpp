@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
@@ -81,7 +82,8 @@ class offline_reward : public vesk::test::net_test {
     return vesk::logic::lang::lang_manager::fill(lang.get_text_using_str("NOTE_GOLD_TAKE"), {in_amount});
   }
   static std::shared_ptr<offline_mode_result> make_window() {
-    return vesk::platform::make_node<offline_mode_result>(offline_mode_result::POPUP_KIND, false);
+    return vesk::platform::make_node<offline_mode_result>(
+        vesk::common_lib::popup::popup_enums::POPUP_OFFLINE_MODE_RESULT, false);
   }
 
   int32_t stage_ = 10, best_ever_ = 10, best_run_ = 10, free_slots_ = 10, boxes_ = 0;

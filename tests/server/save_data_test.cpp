@@ -11,6 +11,7 @@
 #include "logic/save_data/util/util_save.h"
 #include "platform/core/json_util.h"
 #include "server/net_test_env.h"
+#include "service_installer.h"
 
 namespace vesk::test {
 namespace {
@@ -66,6 +67,28 @@ TEST(save_registry, forty_nine_groups_in_order) {
   EXPECT_EQ(reg.get_item(""), nullptr);
   EXPECT_EQ(reg.get_item("nope"), nullptr);
   EXPECT_EQ(reg.get_item_using_index(49), nullptr);
+}
+
+// Every row starts as the stand-in that keeps its record; the features bind their own
+// groups from their installers, and a group whose record name is not the row's is refused.
+TEST(save_registry, features_bind_their_own_groups_to_their_rows) {
+  auto& reg = save_obj_info_manager::getInstance();
+  vesk::service_installer::install();
+  for (const char* key : {"user", "game", "ad", "dungeon", "hero", "skill", "skill_etc", "skill_set", "pet_v2",
+                          "pet_free", "pet_party", "pet_fix_free", "monster", "animal", "animal_shop"})
+    EXPECT_EQ(dynamic_cast<raw_save_data*>(reg.get_item(key)->instance()), nullptr) << key;
+  EXPECT_NE(dynamic_cast<raw_save_data*>(reg.get_item("equip_ring")->instance()), nullptr);
+
+  auto* hero = reg.get_item("hero")->instance();
+  raw_save_data wrong("not_hero_data", {"i"}, true);
+  EXPECT_FALSE(reg.bind("hero", wrong));
+  EXPECT_FALSE(reg.bind("nope", wrong));
+  EXPECT_EQ(reg.get_item("hero")->instance(), hero);
+  raw_save_data same_record("hero_data", {"i"}, true);
+  ASSERT_TRUE(reg.bind("hero", same_record));
+  EXPECT_EQ(reg.get_item("hero")->instance(), &same_record);
+  EXPECT_EQ(reg.items()[13].key(), "hero");  // the order stays
+  ASSERT_TRUE(reg.bind("hero", *hero));
 }
 
 TEST_F(save_groups, local_record_round_trip_through_the_cipher) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/network/util/util_account.h"
 #include "logic/network/util/util_maintenance.h"
@@ -89,7 +90,7 @@ TEST_F(session, login_notexist_asks_first_time_login_and_failure_ends_game) {
   int popups = 0, exits = 0;
   vesk::test::fake<vesk::test::fake_popup>().on_show_popup = [&](int kind, const std::string& key, const std::string&,
                                                                  std::function<void()> ok) {
-    EXPECT_EQ(kind, Session::POPUP_COMMON);
+    EXPECT_EQ(kind, vesk::common_lib::popup::popup_enums::POPUP_COMMON);
     EXPECT_EQ(key, "LOGIN_FAIL");
     ++popups;
     if (ok) ok();

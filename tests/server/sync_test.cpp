@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/local_obj.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -185,7 +186,7 @@ TEST_F(sync, in_game_rule_duplicate_or_upload) {
   server_version_ = 5;
   ASSERT_TRUE(save_data_manager::getInstance().sync(-1, true));
   ASSERT_TRUE(drive([&] { return events_["sync_complete"] == 1; }));
-  EXPECT_EQ(popups_, (std::vector<int>{Session::POPUP_DUPLICATE}));
+  EXPECT_EQ(popups_, (std::vector<int>{vesk::common_lib::popup::popup_enums::POPUP_DUPLICATE}));
   EXPECT_EQ(user.save_version(), 4);
   EXPECT_TRUE(Session::getInstance().is_disable_force()) << "offline until a re-login";
   EXPECT_EQ(server_->count("save_data_save4_req"), 0u);
@@ -474,7 +475,7 @@ TEST_F(sync, cloud_save_upload_asks_the_version_first_on_mobile_rows) {
       EXPECT_TRUE(ok);
     } else {
       EXPECT_EQ(answers, 0) << "no answer: the popup's time limit reports the failure";
-      EXPECT_EQ(popups_, (std::vector<int>{Session::POPUP_DUPLICATE}));
+      EXPECT_EQ(popups_, (std::vector<int>{vesk::common_lib::popup::popup_enums::POPUP_DUPLICATE}));
     }
   }
 }

@@ -216,6 +216,23 @@ TEST_F(game_manager_test, init_state_walk_of_tables_saves_and_atlases) {
   EXPECT_EQ(boot().state_init_etc(), boot_loader::STATE_INIT_ETC_DATA_LOAD_COMPLETE);
 }
 
+// The features join their resets of saved data from their installers: each runs once per
+// full reset, in the order of joining, joining again replaces, and clear() keeps them.
+TEST_F(game_manager_test, the_full_reset_runs_every_joined_feature_reset_once) {
+  std::vector<std::string> ran;
+  boot().join_saved_data_reset("test_a", [&] { ran.push_back("a"); });
+  boot().join_saved_data_reset("test_b", [&] { ran.push_back("b"); });
+  boot().join_saved_data_reset("test_a", [&] { ran.push_back("a2"); });
+  boot().clear();
+  ASSERT_TRUE(boot().reset_saved_data(false, false));
+  EXPECT_EQ(ran, (std::vector<std::string>{"a2", "b"}));
+  boot().join_saved_data_reset("test_a", nullptr);
+  boot().join_saved_data_reset("test_b", nullptr);
+  ran.clear();
+  ASSERT_TRUE(boot().reset_saved_data(false, false));
+  EXPECT_TRUE(ran.empty());
+}
+
 TEST_F(game_manager_test, a_clear_drops_the_table_load_and_save_answer_still_on_their_way) {
   vesk::platform::event_dispatcher table;
   int loads = 0, saves = 0;

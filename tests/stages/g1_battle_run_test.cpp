@@ -12,6 +12,7 @@
 #include "common_lib/image/image_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "g1_test_kind.h"
 #include "loading/loading_manager.h"
@@ -52,7 +53,6 @@
 #include "support/fake_services.h"
 #include "support/game_boot.h"
 #include "support/harness.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/shake.h"
 #include "units/u2_row_unit.h"
@@ -363,14 +363,14 @@ TEST_F(g1_battle_run, under_the_sleep_screen_the_battle_closes_the_popups_and_ru
   ASSERT_TRUE(frames_until([this] { return stage()->brain_abstract()->is_battle_mode(); }, 5000));
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
   ASSERT_TRUE(popups.show_common_popup("", "?", {}));
-  ASSERT_TRUE(popups.show(vesk::ui::popup::gpu::popup_enums::POPUP_SLEEP_DISPLAY));
+  ASSERT_TRUE(popups.show(vesk::common_lib::popup::popup_enums::POPUP_SLEEP_DISPLAY));
   vesk::logic::game::game_manager::getInstance().dispatch_event(vesk::logic::game::game_enum::EVENT_PAUSE);
   // Once its loading circle is gone the pause is lifted, the message box still open.
   const double battle = log().battle_time;
   ASSERT_TRUE(frames_until([&] { return !s->game_data_abstract()->is_pause(); }, 2000));
   EXPECT_DOUBLE_EQ(log().battle_time, battle);
   EXPECT_TRUE(popups.is_sleeping());
-  ASSERT_TRUE(frames_until([&] { return !popups.is_show(vesk::ui::popup::gpu::popup_enums::POPUP_COMMON); }, 2000));
+  ASSERT_TRUE(frames_until([&] { return !popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_COMMON); }, 2000));
   EXPECT_GT(log().battle_time, battle);
   EXPECT_FALSE(s->game_data_abstract()->is_pause());
 }

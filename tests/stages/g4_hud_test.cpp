@@ -3,6 +3,7 @@
 // revival countdown, the boss gauge's lifetime and every button of the bar.
 #include <gtest/gtest.h>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
@@ -223,7 +224,8 @@ TEST_F(g4_hud, the_plain_buttons_open_their_popup_or_send_the_back_event) {
   show_ui();
   tap(*bar().btn_pause());
   tap(*bar().btn_sleep());
-  EXPECT_EQ(popups_, (std::vector<int>{hud::hud_btm_abstract::POPUP_PAUSE, hud::hud_btm_abstract::POPUP_SLEEP}));
+  EXPECT_EQ(popups_, (std::vector<int>{vesk::common_lib::popup::popup_enums::POPUP_PAUSE,
+                                       vesk::common_lib::popup::popup_enums::POPUP_SLEEP_DISPLAY}));
   EXPECT_TRUE(sends(game_enum::EVENT_TOUCH_BACK_BTN).empty());
   tap(*bar().btn_back());
   EXPECT_EQ(sends(game_enum::EVENT_TOUCH_BACK_BTN).size(), 1u);
@@ -318,7 +320,7 @@ TEST_F(g4_hud, the_reward_box_button_opens_the_inventory_and_its_badge_follows_w
   EXPECT_FALSE(btn.alarm()->visible());
   tutorial_ = hud::btn_reward_box::TUTORIAL_REWARD_BOX;
   tap(*btn.btn());
-  EXPECT_EQ(popups_, std::vector<int>{hud::btn_reward_box::POPUP_REWARD_BOX_INVEN});
+  EXPECT_EQ(popups_, std::vector<int>{vesk::common_lib::popup::popup_enums::POPUP_REWARD_BOX_INVEN});
   EXPECT_EQ(steps_.size(), 1u);
   boxes_->ready = true;
   run(60000, 100);

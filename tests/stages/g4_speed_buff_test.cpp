@@ -2,6 +2,7 @@
 // on real time, its end at x2, saving, and grants heard while it counts.
 #include <gtest/gtest.h>
 
+#include "common_lib/popup/popup_enums.h"
 #include "g4_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
@@ -58,7 +59,7 @@ TEST_F(g4_speed_buff, a_tap_follows_the_owned_buff_and_the_current_speed) {
     icon_->set_visible_ui(true);
     tap(*icon_->btn());
     if (r.want_speed < 0) {
-      EXPECT_EQ(popups_, std::vector<int>{gsb::game_speed_buff::POPUP_GAME_SPEED_BUFF});
+      EXPECT_EQ(popups_, std::vector<int>{vesk::common_lib::popup::popup_enums::POPUP_GAME_SPEED_BUFF});
       EXPECT_EQ(settings().game_speed_type(), r.speed);
     } else {
       EXPECT_TRUE(popups_.empty());

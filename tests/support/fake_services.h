@@ -36,6 +36,8 @@
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
 #include "logic/services/unit_record_service.h"
+#include "obj/unit/data/unit_local_data.h"
+#include "obj/unit/stat/unit_base_stat.h"
 
 namespace vesk::test {
 
@@ -418,6 +420,30 @@ struct fake_unit_record : logic::services::null_unit_record_service {
     return on_get_unit_local_data ? on_get_unit_local_data(in_unit_type, in_unit_index)
                                   : (base ? base->get_unit_local_data(in_unit_type, in_unit_index)
                                           : null::get_unit_local_data(in_unit_type, in_unit_index));
+  }
+  // A record given through on_get_unit_local_data also answers its name, ratios and
+  // placement, as the real service reads them from the record.
+  std::string get_unit_name(int in_unit_type, int in_unit_index) override {
+    if (!on_get_unit_local_data) return base ? base->get_unit_name(in_unit_type, in_unit_index) : std::string();
+    const auto* rec = get_unit_local_data(in_unit_type, in_unit_index);
+    return rec ? rec->name() : std::string();
+  }
+  int get_unit_sub_type2(int in_unit_type, int in_unit_index) override {
+    return base ? base->get_unit_sub_type2(in_unit_type, in_unit_index)
+                : service::get_unit_sub_type2(in_unit_type, in_unit_index);
+  }
+  std::optional<logic::services::unit_record_ratios> get_ratios(int in_unit_type, int in_unit_index) override {
+    if (!on_get_unit_local_data) return base ? base->get_ratios(in_unit_type, in_unit_index) : std::nullopt;
+    const auto* rec = get_unit_local_data(in_unit_type, in_unit_index);
+    if (!rec) return std::nullopt;
+    return logic::services::unit_record_ratios{rec->attack_ratio(), rec->defence_ratio(), rec->skill_attack_ratio(),
+                                               rec->skill_defence_ratio(), rec->hp_ratio()};
+  }
+  std::optional<logic::services::unit_placement> get_placement(int in_unit_type, int in_unit_index) override {
+    if (!on_get_unit_local_data) return base ? base->get_placement(in_unit_type, in_unit_index) : std::nullopt;
+    const auto* rec = get_unit_local_data(in_unit_type, in_unit_index);
+    if (!rec || !rec->base_stat()) return std::nullopt;
+    return logic::services::unit_placement{rec->base_stat()->pos_type(), rec->base_stat()->range()};
   }
   std::function<std::string(int, int)> on_get_pic_big;
   std::string get_pic_big(int in_unit_type, int in_unit_index) override {

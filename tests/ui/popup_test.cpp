@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
@@ -15,7 +16,6 @@
 #include "logic/util/util.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_stand_in.h"
 #include "ui/popups/ad_empty/ad_empty.h"
@@ -54,7 +54,7 @@
 #include "ui_fixture.h"
 
 using namespace vesk;
-using ui::popup::gpu::popup_enums;
+using common_lib::popup::popup_enums;
 using ui::popup::gpu::popup_factory;
 using ui::popup::gpu::popup_manager;
 
@@ -105,6 +105,30 @@ TEST_F(popup_test, factory_knows_exactly_the_140_kinds) {
   EXPECT_TRUE(a->is_auto_remove());
   EXPECT_FALSE(popup_factory::getInstance().make_popup(1)->is_auto_remove());
   EXPECT_EQ(a->type(), 5);
+}
+
+// A feature adds its window from its installer; an empty maker takes it back to the
+// stand-in, and an id that is not a kind gets no maker.
+TEST_F(popup_test, a_kind_opens_the_window_its_feature_added) {
+  auto& factory = popup_factory::getInstance();
+  factory.add_kind(popup_enums::POPUP_GH, {});
+  EXPECT_FALSE(factory.is_built(popup_enums::POPUP_GH));
+  EXPECT_TRUE(dynamic_cast<ui::popup::gpu::popup_stand_in*>(factory.make_popup(popup_enums::POPUP_GH).get()));
+
+  factory.add_kind<ui::popups::gh::gh>(popup_enums::POPUP_GH);
+  EXPECT_TRUE(factory.is_built(popup_enums::POPUP_GH));
+  auto w = factory.make_popup(popup_enums::POPUP_GH);
+  EXPECT_TRUE(dynamic_cast<ui::popups::gh::gh*>(w.get()));
+  EXPECT_EQ(w->type(), static_cast<int>(popup_enums::POPUP_GH));
+
+  bool made = false;
+  factory.add_kind(1000, [&](int) -> std::shared_ptr<ui::popup::gpu::popup> {
+    made = true;
+    return nullptr;
+  });
+  EXPECT_FALSE(factory.is_built(1000));
+  EXPECT_EQ(factory.make_popup(1000), nullptr);
+  EXPECT_FALSE(made);
 }
 
 // Every kind's atlas, grouped by picture set: the window classes borrow each other's sets
@@ -212,7 +236,7 @@ TEST_F(popup_test, every_window_loads_the_atlas_of_its_row) {
 // Each kind with its own window is made as that class, and no such kind is a stand-in.
 TEST_F(popup_test, factory_makes_each_built_kind_as_its_class) {
   namespace pp = ui::popups;
-  using E = ui::popup::gpu::popup_enums;
+  using E = common_lib::popup::popup_enums;
   struct row {
     unsigned kind;
     bool (*is)(const ui::popup::gpu::popup*);

@@ -4,13 +4,13 @@
 // disposed while something still waits for them.
 #include <gtest/gtest.h>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/ability/ability_stat_data.h"
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/cooltime/cooltime.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/unit_enum.h"
 #include "u1_fixture.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace {
@@ -109,7 +109,7 @@ TEST_F(u1_lists_sides, a_side_holding_more_units_than_its_lists_leaves_the_battl
   make_pet(*mine, 1);
   listen_hub("exit_ingame");
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
-  constexpr unsigned FORCED_EXIT = vesk::ui::popup::gpu::popup_enums::POPUP_EXIT_FORCE;
+  constexpr unsigned FORCED_EXIT = vesk::common_lib::popup::popup_enums::POPUP_EXIT_FORCE;
   EXPECT_EQ(popups.get_popup(FORCED_EXIT), nullptr);
   // The heroine the side made from her record, announced as the battle start does.
   ASSERT_NE(mine->hero(), nullptr);
@@ -188,9 +188,9 @@ TEST_F(u1_lists_sides, the_heroine_counts_for_the_side_and_is_updated_while_hidd
   EXPECT_EQ(hero->parent(), ground_.get());
   make_pet(*mine, 1);
   // The heroine counts for the side: no forced exit.
-  EXPECT_EQ(
-      vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(vesk::ui::popup::gpu::popup_enums::POPUP_EXIT_FORCE),
-      nullptr);
+  EXPECT_EQ(vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(
+                vesk::common_lib::popup::popup_enums::POPUP_EXIT_FORCE),
+            nullptr);
   hero->reset_with_hp(100);
   hero->set_move();
   hero->add_cooltime(cooltime_enum::TYPE_SKILL, 5, false, true, false, true);

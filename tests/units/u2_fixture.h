@@ -27,6 +27,7 @@
 #include "platform/display/display_object.h"
 #include "support/harness.h"
 #include "tutorial/tutorial_data_manager.h"
+#include "ui/popups/popups_installer.h"
 
 namespace u2_test {
 
@@ -46,6 +47,7 @@ class u2_fixture : public ::testing::Test {
     test::start_clocks();
     platform::seed_random(7);
     obj_service_installer::install();
+    ui::popups::popups_installer::install();  // the notices the unit records open
     obj::unit::unit_manager::getInstance().reset_db_names();
     logic::enums::WIDTH = 1360;
     logic::game::game_etc_manager::getInstance().set_sky_pos_y_min(200);

@@ -3,23 +3,23 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_etc_manager.h"
 #include "obj/unit/info/unit_berry_info.h"
 #include "obj/unit/info/unit_skill_info.h"
 #include "obj/unit/info/unit_styling_info.h"
 #include "support/fake_services.h"
 #include "u2_fixture.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/hero_berry_reset/hero_berry_reset.h"
 
 namespace {
 
 using nlohmann::json;
+using vesk::common_lib::popup::popup_enums;
 using vesk::obj::unit::info::unit_berry_info;
 using vesk::obj::unit::info::unit_skill_info;
 using vesk::obj::unit::info::unit_styling_info;
-using vesk::ui::popup::gpu::popup_enums;
 using vesk::ui::popup::gpu::popup_manager;
 
 class u2_unit_info : public u2_test::u2_fixture {

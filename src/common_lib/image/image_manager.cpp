@@ -2,8 +2,9 @@
 
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "conf.h"
-#include "loading/loading_manager.h"
 #include "logic/enums.h"
+#include "logic/services/loading_service.h"
+#include "logic/services/registry.h"
 #include "platform/core/reset_registry.h"
 #include "platform/display/asset_store.h"
 #include "platform/display/texture.h"
@@ -93,7 +94,7 @@ bool image_manager::init_atlas_effect() {
 void image_manager::load_atlas(const std::string& in_name) {
   if (!is_group(in_name)) return;
   ++loading_count_;
-  loading::loading_manager::getInstance().show_circle(false);
+  logic::services::registry::loading().show_circle();
   const std::string folder = conf::cdnurl() + logic::enums::IMG_BASE_PATH;
   // Not held: the store owns the group once it is delivered.
   file_loader::texture_atlas::texture_atlas_loader::getInstance().load(in_name, folder + "atlas/", folder + "ctex/",
@@ -106,7 +107,7 @@ void image_manager::on_atlas(const std::string& in_name, const std::shared_ptr<p
   --loading_count_;
   if (loading_count_ > 0) return;
   loading_count_ = 0;
-  loading::loading_manager::getInstance().hide_circle();
+  logic::services::registry::loading().hide_circle();
   dispatch_event_with(EVENT_COMPLETE_LOAD, std::any{});
 }
 

@@ -1,6 +1,7 @@
 #include "common_lib/stage/stage_abstract.h"
 
-#include "loading/loading_manager.h"
+#include "logic/services/loading_service.h"
+#include "logic/services/registry.h"
 
 namespace vesk::common_lib::stage {
 
@@ -15,7 +16,7 @@ bool stage_abstract::check_loading() {
 
 void stage_abstract::complete_load() {
   loading_state_ = COMPLETE_LOAD;
-  loading::loading_manager::getInstance().hide_circle();
+  logic::services::registry::loading().hide_circle();
 }
 
 // A stage is disposed many times over the run: its contents go, the stage object

@@ -1,5 +1,6 @@
 #include "handler/unityads/unityads_handler.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/log/log.h"
 #include "logic/network/http_connect.h"
@@ -11,7 +12,7 @@
 namespace vesk::handler::unityads {
 
 namespace {
-constexpr int POPUP_AD_EMPTY = 49;
+using common_lib::popup::popup_enums;
 }
 
 void unityads_handler::begin(int32_t in_ad_type, int32_t in_additional_index) {
@@ -48,7 +49,7 @@ bool unityads_handler::take_reward() {
   auto& ads = logic::ad::ad_manager::getInstance();
   if (is_empty_) {
     ads.set_is_enable_show_ad(false);
-    vesk::logic::services::registry::popups().show_popup(POPUP_AD_EMPTY, "AD_FAIL_EMPTY", "", nullptr);
+    vesk::logic::services::registry::popups().show_popup(popup_enums::POPUP_AD_EMPTY, "AD_FAIL_EMPTY", "", nullptr);
   } else {
     ads.set_is_enable_show_ad(true);
   }

@@ -9,9 +9,8 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
+#include "logic/services/unit_record_service.h"
 #include "logic/util/util.h"
-#include "obj/unit/data/unit_local_data.h"
-#include "obj/unit/unit_manager.h"
 
 namespace vesk::logic::ability {
 
@@ -51,12 +50,11 @@ constexpr summon SUMMONS[] = {{21, 2, 9},  {30, 2, 16}, {35, 3, 1},  {47, 2, 16}
 std::string util_str::str_summon(int32_t in_index) const {
   for (const auto& s : SUMMONS) {
     if (s.id != in_index) continue;
-    const auto* unit = obj::unit::unit_manager::getInstance().get_unit_local_data(s.unit_kind, s.unit_index);
+    const auto unit = services::registry::unit_records().get_ratios(s.unit_kind, s.unit_index);
     if (!unit) return "";
-    return lang::lang_manager::fill(
-        lang::lang_manager::getInstance().get_text_using_str("SUMMON_RATIO"),
-        {percent(unit->attack_ratio()), percent(unit->defence_ratio()), percent(unit->skill_attack_ratio()),
-         percent(unit->skill_defence_ratio()), percent(unit->hp_ratio())});
+    return lang::lang_manager::fill(lang::lang_manager::getInstance().get_text_using_str("SUMMON_RATIO"),
+                                    {percent(unit->attack), percent(unit->defence), percent(unit->skill_attack),
+                                     percent(unit->skill_defence), percent(unit->hp)});
   }
   return "";
 }
@@ -72,7 +70,7 @@ std::string util_str::fill_names(std::string in_text, const std::string& in_v0, 
   in_text = replace_first(in_text, "{4}", colored(skill, in_color));
   // The pet whose attacks the id cuts; its name from the unit service's pet record.
   const int32_t pet = converter::ability::converter_pet_ability_sniper_manager::getInstance().get_pet_index(in_index);
-  return replace_first(in_text, "{5}", pet >= 0 ? obj::unit::unit_manager::getInstance().get_unit_name(1, pet) : "");
+  return replace_first(in_text, "{5}", pet >= 0 ? services::registry::unit_records().get_unit_name(1, pet) : "");
 }
 
 std::string util_str::str_ability(int32_t in_index, double in_ratio, double in_probability, double in_cooltime,

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "logic/ad/ad_cooltime_info_manager.h"
 #include "logic/ad/ad_enum.h"
@@ -26,8 +27,7 @@
 namespace vesk::logic::ad {
 
 namespace {
-constexpr int POPUP_COMMON = 2;
-constexpr int POPUP_GAME_SPEED_BUFF = 22;
+using common_lib::popup::popup_enums;
 constexpr const char* REASON_AD_SHOW = "ad show";
 }  // namespace
 
@@ -85,7 +85,7 @@ bool ad_manager::show_ad_complete(int64_t in_ad_type, int32_t in_additional_inde
     case ad_enum::TYPE_GAME_SPEED_3X: {
       auto& game_group = game::save_data::getInstance();
       if (game_group.game_speed_util().game_speed_buff(2, 900)) (void)game_group.save();
-      services::registry::popups().hide(POPUP_GAME_SPEED_BUFF);
+      services::registry::popups().hide(popup_enums::POPUP_GAME_SPEED_BUFF);
       break;
     }
     case ad_enum::TYPE_OFFLINE_MODE_GOLD_X2:
@@ -112,7 +112,7 @@ bool ad_manager::show_ad_fail() {
   is_enable_show_ad_ = false;
   if (services::registry::stages().current_stage_id() == STAGE_ID_LOGIN) return true;
   dispatch_refresh_cooltime(-1);
-  services::registry::popups().show_popup(POPUP_COMMON, "AD_FAIL_UNKNOWN", "", nullptr);
+  services::registry::popups().show_popup(popup_enums::POPUP_COMMON, "AD_FAIL_UNKNOWN", "", nullptr);
   return true;
 }
 

@@ -6,9 +6,6 @@
 
 #include "common_lib/data/embed_data.h"
 #include "common_lib/event/common_event.h"
-#include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "logic/ad/ad_cooltime_info_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
@@ -18,20 +15,9 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util.h"
-#include "obj/animal/logic/info/animal_info_manager.h"
-#include "obj/animal/logic/info/animal_shop_info_manager.h"
-#include "obj/hero/logic/hero_manager.h"
-#include "obj/hero/logic/info/hero_info_manager.h"
-#include "obj/monster/logic/info/monster_info_manager.h"
-#include "obj/pet/logic/info/pet_info_manager.h"
-#include "obj/pet/logic/party_info/pet_party_info_manager.h"
-#include "obj/pet/logic/pet_fix_free/pet_fix_free_info_manager.h"
-#include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
-#include "tutorial/tutorial_data_manager.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace vesk::logic::game {
 
@@ -262,30 +248,17 @@ bool boot_loader::reset_saved_data(bool in_is_change_stage, bool in_need_change_
   // read are writable again, so that the resets below save their defaults.
   logic::save_data::info::save_obj_info_manager::getInstance().clear_unreadable_all();
   unreadable_save_groups_.clear();
-  tutorial::tutorial_manager::getInstance().end();
   user::user_data::getInstance().reset();
-  tutorial::tutorial_data_manager::getInstance().reset();
   game::save_data::getInstance().reset(true);
   game_connect_manager::getInstance().reset();
   ad::ad_cooltime_info_manager::getInstance().reset();
   global_buff::global_buff_manager::getInstance().reset(1);
   global_buff::global_buff_manager::getInstance().reset(2);
-  obj::hero::logic::info::hero_info_manager::getInstance().reset();
-  obj::hero::logic::hero_manager::getInstance().reset();
-  obj::monster::logic::info::monster_info_manager::getInstance().reset();
-  contents::skill::logic::info::skill_info_manager::getInstance().reset();
-  contents::skill::logic::set_info::skill_set_info_manager::getInstance().reset();
-  obj::pet::logic::info::pet_info_manager::getInstance().reset();
-  obj::pet::logic::pet_free::pet_free_info_manager::getInstance().reset();
-  obj::pet::logic::party_info::pet_party_info_manager::getInstance().reset();
-  obj::pet::logic::pet_fix_free::pet_fix_free_info_manager::getInstance().reset(true);
-  contents::dungeon::logic::dungeon_info_manager::getInstance().reset();
-  obj::animal::logic::info::animal_info_manager::getInstance().reset();
-  obj::animal::logic::info::animal_shop_info_manager::getInstance().reset();
-  // TODO: the resets of the equipment, ring-pet, story,
-  // shop, mission, attendance, material, artifact, rebirth, buff, reward-box,
-  // buff-doll, berry, styling, soul-stone, bolteron, preset, time-attack, album,
-  // PvP and expedition records join this list as those services are built.
+  // The features' own records (the tutorial, heroine, pets, skills, monsters, dungeons,
+  // animals; the others join as they are built). A copy: a reset may join another.
+  const auto resets = saved_data_resets_;
+  for (const auto& [owner, reset] : resets)
+    if (reset) reset();
   if (reset_steps_) reset_steps_();
   if (in_need_change_state) {
     did_load_saved_data_ = false;
@@ -293,6 +266,15 @@ bool boot_loader::reset_saved_data(bool in_is_change_stage, bool in_need_change_
   }
   if (in_is_change_stage) hub().show_login_stage();
   return true;
+}
+
+void boot_loader::join_saved_data_reset(const std::string& in_owner, std::function<void()> in_reset) {
+  for (auto& [owner, reset] : saved_data_resets_) {
+    if (owner != in_owner) continue;
+    reset = std::move(in_reset);
+    return;
+  }
+  saved_data_resets_.emplace_back(in_owner, std::move(in_reset));
 }
 
 void boot_loader::clear() {

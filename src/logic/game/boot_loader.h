@@ -74,9 +74,13 @@ class boot_loader {
   void set_common_atlas_loader(common_atlas_loader in_loader) { common_atlas_loader_ = std::move(in_loader); }
   // Shows the data error and leaves the game when confirmed.
   void set_data_error_handler(std::function<void()> in_handler) { data_error_handler_ = std::move(in_handler); }
-  // Resets of saved features that the hub does not call itself; they run after the
-  // hub's own list (tutorial, player record, tutorials done, game options, basic-info
-  // counters, advert cooldowns).
+  // A feature's reset of its saved records, joined from its installer: the full reset of
+  // saved data runs the hub's own list (player record, game options, basic-info counters,
+  // advert cooldowns, global buffs) and then every joined reset in the order of joining.
+  // Joining again under the same owner replaces that owner's reset. The joined resets are
+  // wiring: clear() keeps them.
+  void join_saved_data_reset(const std::string& in_owner, std::function<void()> in_reset);
+  // One more step after the joined resets (tests).
   void set_reset_steps(std::function<void()> in_steps) { reset_steps_ = std::move(in_steps); }
 
   // Back to before the boot (tests): states, loaders, hooks; loads still queued are dropped.
@@ -102,6 +106,7 @@ class boot_loader {
   bool atlas_waiting_ = false;
   std::function<void()> data_error_handler_;
   std::function<void()> reset_steps_;
+  std::vector<std::pair<std::string, std::function<void()>>> saved_data_resets_;
 };
 
 }  // namespace vesk::logic::game

@@ -7,9 +7,8 @@
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/converter/ability/converter_ability_global_local_manager.h"
-#include "obj/unit/data/unit_local_data.h"
-#include "obj/unit/stat/unit_base_stat.h"
-#include "obj/unit/unit_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/unit_record_service.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
@@ -114,7 +113,7 @@ global_buff_audience global_buff_ability_manager::query(int32_t in_team_type, in
                                                         int32_t in_range_type) const {
   return {in_team_type,  in_unit_type,
           in_unit_index, in_pos_type,
-          in_range_type, obj::unit::unit_manager::getInstance().get_unit_sub_type2(in_unit_type, in_unit_index)};
+          in_range_type, services::registry::unit_records().get_unit_sub_type2(in_unit_type, in_unit_index)};
 }
 
 double global_buff_ability_manager::get_ratio(int32_t in_ability_index, int32_t in_dungeon_index, int32_t in_team,
@@ -165,10 +164,10 @@ bool global_buff_ability_manager::refresh_unit(int32_t in_team, int32_t in_dunge
                                                int32_t in_unit_type, int32_t in_unit_index,
                                                ability::ability_container* in_dest) const {
   if (!in_dest || in_dungeon_index < 0) return false;
-  const auto* record = obj::unit::unit_manager::getInstance().get_unit_local_data(in_unit_type, in_unit_index);
-  if (!record || !record->base_stat()) return false;
-  return refresh(in_team, in_dungeon_index, in_team_type, in_unit_type, in_unit_index, record->base_stat()->pos_type(),
-                 record->base_stat()->range(), in_dest);
+  const auto place = services::registry::unit_records().get_placement(in_unit_type, in_unit_index);
+  if (!place) return false;
+  return refresh(in_team, in_dungeon_index, in_team_type, in_unit_type, in_unit_index, place->pos_type, place->range,
+                 in_dest);
 }
 
 double global_buff_ability_manager::get_gold_add_ratio_using_goldy_gold(int32_t /*in_dungeon_index*/) const {

@@ -5,9 +5,8 @@
 #include "conf.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/converter/ability/converter_ability_stat_manager.h"
-#include "obj/unit/data/unit_local_data.h"
-#include "obj/unit/stat/unit_base_stat.h"
-#include "obj/unit/unit_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/unit_record_service.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
@@ -72,9 +71,9 @@ global_buff_audience global_buff_stat_manager::audience_of(int32_t in_team, int3
   else if (in(id, {153, 156, 185, 164, 167, 176}))
     pets(0, 0, -1);
   else if (id == 9)
-    a.team_type = obj::unit::unit_manager::get_opponent_team(in_team);
+    a.team_type = (in_team == 1 ? 2 : 1);
   else if (id == 190) {
-    a.team_type = obj::unit::unit_manager::get_opponent_team(in_team);
+    a.team_type = (in_team == 1 ? 2 : 1);
     a.pos_type = 1;
   } else if (id == 272)
     pet(16);
@@ -122,12 +121,12 @@ bool global_buff_stat_manager::add_ratio(int32_t in_team, int32_t in_dungeon_ind
 double global_buff_stat_manager::get_ratio_using_data(int32_t in_team, int32_t in_dungeon_index, int32_t in_stat_id,
                                                       int32_t in_team_type, int32_t in_unit_type,
                                                       int32_t in_unit_sub_type, int32_t in_unit_index,
-                                                      const obj::unit::stat::unit_base_stat* in_base_stat) const {
-  if (in_dungeon_index < 0 || !in_base_stat) return 0;
+                                                      const services::unit_placement* in_placement) const {
+  if (in_dungeon_index < 0 || !in_placement) return 0;
   auto* parts = tree_.find_dungeon(in_team, in_dungeon_index);
   if (!parts) return 0;
-  global_buff_audience q{in_team_type,          in_unit_type,    in_unit_index, in_base_stat->pos_type(),
-                         in_base_stat->range(), in_unit_sub_type};
+  global_buff_audience q{in_team_type,           in_unit_type,        in_unit_index,
+                         in_placement->pos_type, in_placement->range, in_unit_sub_type};
   double sum = 0;
   for (const auto& part : *parts)
     for (const auto& record : part.items())
@@ -142,12 +141,11 @@ double global_buff_stat_manager::get_ratio_using_data(int32_t in_team, int32_t i
 
 double global_buff_stat_manager::get_ratio(int32_t in_team, int32_t in_dungeon_index, int32_t in_stat_id,
                                            int32_t in_team_type, int32_t in_unit_type, int32_t in_unit_index) const {
-  const auto& units = obj::unit::unit_manager::getInstance();
-  const auto* record = units.get_unit_local_data(in_unit_type, in_unit_index);
-  if (!record || !record->base_stat()) return 0;
+  auto& units = services::registry::unit_records();
+  const auto place = units.get_placement(in_unit_type, in_unit_index);
+  if (!place) return 0;
   return get_ratio_using_data(in_team, in_dungeon_index, in_stat_id, in_team_type, in_unit_type,
-                              units.get_unit_sub_type2(in_unit_type, in_unit_index), in_unit_index,
-                              record->base_stat());
+                              units.get_unit_sub_type2(in_unit_type, in_unit_index), in_unit_index, &*place);
 }
 
 const ability::ability_stat_data* global_buff_stat_manager::get_ability(int32_t in_team, int32_t in_dungeon_index,

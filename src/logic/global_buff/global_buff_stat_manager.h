@@ -8,8 +8,8 @@
 #include "logic/global_buff/global_buff_stat.h"
 #include "logic/global_buff/global_buff_tree.h"
 
-namespace vesk::obj::unit::stat {
-class unit_base_stat;
+namespace vesk::logic::services {
+struct unit_placement;
 }
 
 namespace vesk::logic::global_buff {
@@ -21,10 +21,10 @@ class global_buff_stat_manager {
   bool add_ratio(int32_t in_team, int32_t in_dungeon_index, int32_t in_container_type, int32_t in_ability_index,
                  double in_ratio);
   // The summed ratio of one stat for one unit, from store side in_team; the unit's
-  // position and range come from its base stat record.
+  // position and range come from its base stat record (null: 0).
   double get_ratio_using_data(int32_t in_team, int32_t in_dungeon_index, int32_t in_stat_id, int32_t in_team_type,
                               int32_t in_unit_type, int32_t in_unit_sub_type, int32_t in_unit_index,
-                              const obj::unit::stat::unit_base_stat* in_base_stat) const;
+                              const services::unit_placement* in_placement) const;
   // As above, reading the unit kind's table record and pet type; 0 without a record.
   double get_ratio(int32_t in_team, int32_t in_dungeon_index, int32_t in_stat_id, int32_t in_team_type,
                    int32_t in_unit_type, int32_t in_unit_index) const;

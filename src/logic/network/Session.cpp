@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
@@ -189,7 +190,8 @@ bool Session::save_data_req(const std::string& in_document) {
 // --- popups and gate ---
 
 void Session::show_error_popup(const std::string& in_text, std::function<void()> in_callback) {
-  show_popup_kind(POPUP_COMMON, in_text.empty() ? "ERROR_RETRY" : "", in_text, std::move(in_callback));
+  show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON, in_text.empty() ? "ERROR_RETRY" : "", in_text,
+                  std::move(in_callback));
 }
 
 bool Session::show_popup_kind(int in_kind, const std::string& in_key, const std::string& in_text,
@@ -198,10 +200,11 @@ bool Session::show_popup_kind(int in_kind, const std::string& in_key, const std:
 }
 
 void Session::show_reconnect_popup() {
-  show_popup_kind(POPUP_COMMON_CONFIRM, "NETWORK_CONNECT_CONFIRM", "", [] {
+  show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, "NETWORK_CONNECT_CONFIRM", "", [] {
     auto& session = Session::getInstance();
     if (!session.is_network_available()) {
-      session.show_popup_kind(POPUP_COMMON, "NETWORK_ERROR", "", [] { Session::getInstance().show_reconnect_popup(); });
+      session.show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON, "NETWORK_ERROR", "",
+                              [] { Session::getInstance().show_reconnect_popup(); });
       return;
     }
     session.re_login();
@@ -219,8 +222,9 @@ bool Session::is_server_contents_enable(bool in_show_connect_popup) {
 
 bool Session::sync_manual() {
   if (!is_server_contents_enable(true)) return false;
-  show_popup_kind(POPUP_COMMON_CONFIRM, "SAVE_CONFIRM", "",
-                  [] { Session::getInstance().show_popup_kind(POPUP_DATA_SAVE, "", "", nullptr); });
+  show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, "SAVE_CONFIRM", "", [] {
+    Session::getInstance().show_popup_kind(common_lib::popup::popup_enums::POPUP_DATA_SAVE, "", "", nullptr);
+  });
   return true;
 }
 
@@ -228,7 +232,7 @@ void Session::show_duplicate_popup() {
   // Another device plays this account: offline until a re-login, whether or not a
   // popup layer is there to say so.
   set_network_disable(false, "duplicate");
-  show_popup_kind(POPUP_DUPLICATE, "", "", nullptr);
+  show_popup_kind(common_lib::popup::popup_enums::POPUP_DUPLICATE, "", "", nullptr);
 }
 
 }  // namespace vesk::logic::network

@@ -35,10 +35,6 @@ class Session : public platform::event_dispatcher {
   static constexpr const char* EVENT_SERVER_LOGIN_COMPLETE = "server_login_complete";
 
   // Popup kinds this class asks for.
-  static constexpr int POPUP_COMMON = 2;
-  static constexpr int POPUP_COMMON_CONFIRM = 3;
-  static constexpr int POPUP_DUPLICATE = 14;
-  static constexpr int POPUP_DATA_SAVE = 65;
 
   static Session& getInstance();
   ~Session() override;

@@ -1,21 +1,20 @@
 #include "logic/notice/notice_manager.h"
 
-#include <any>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
+#include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::logic::notice {
 
 namespace {
-using ui::popup::gpu::popup_enums;
-using ui::popup::gpu::popup_manager;
+using common_lib::popup::popup_enums;
 
-bool show_kind(unsigned in_kind, nlohmann::json in_arg) {
-  return popup_manager::getInstance().show(in_kind, std::any(std::move(in_arg)));
+// The toasts are windows of the popup layer, reached through its service.
+bool show_kind(unsigned in_kind, const nlohmann::json& in_arg) {
+  return services::registry::popups().show(static_cast<int>(in_kind), in_arg);
 }
 }  // namespace
 
@@ -64,6 +63,12 @@ bool notice_manager::show_notice_daily_mission_complete(const std::string& in_ms
                    {{KEY_MSG, in_msg}, {KEY_TXT_COLOR, in_color}, {KEY_DURATION, in_duration}});
 }
 
-bool notice_manager::hide_notice() { return popup_manager::getInstance().hide(popup_enums::POPUP_NOTICE); }
+bool notice_manager::hide_notice() {
+  auto& popups = services::registry::popups();
+  const int kind = static_cast<int>(popup_enums::POPUP_NOTICE);
+  const bool shown = popups.is_show(kind);
+  popups.hide(kind);
+  return shown;
+}
 
 }  // namespace vesk::logic::notice

@@ -6,7 +6,8 @@
 // TODO: each owning feature replaces its stand-in with its own save group class (the
 // dungeon, equipment, rebirth, hero, skill, pet, tutorial, story, reward box, mission,
 // crafting, monster, buff doll, berry, ring pet, styling, animal, soul stone, bolteron,
-// time attack, album and PvP shop records), and the registry then names that class.
+// time attack, album and PvP shop records) and binds it from its installer
+// (save_obj_info_manager::bind).
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>

@@ -3,6 +3,7 @@
 // use. Provided by the rewards and economy package (installed by service_installer);
 // the null stand-in answers as if the provider had nothing to do.
 #include <cstdint>
+#include <string>
 
 namespace vesk::logic::services {
 
@@ -12,6 +13,8 @@ class reward_service {
 
   // One grant (type, index, value, force); false when nothing was granted.
   virtual bool take(int32_t in_type, int32_t in_index, double in_value, bool in_is_force) = 0;
+  // reward_manager.str_reward: one reward's text (name and amount); "" without the rewards.
+  virtual std::string str_reward(int32_t in_type, int32_t in_index, double in_value) = 0;
   // Gold value of a stage; -1 below stage 1.
   virtual double get_earn_gold_using_stage(int32_t in_stage) = 0;
 };
@@ -21,6 +24,7 @@ class reward_service {
 class null_reward_service : public reward_service {
  public:
   bool take(int32_t, int32_t, double, bool) override { return false; }
+  std::string str_reward(int32_t, int32_t, double) override { return {}; }
   double get_earn_gold_using_stage(int32_t in_stage) override { return in_stage < 1 ? -1.0 : 0.0; }
 };
 

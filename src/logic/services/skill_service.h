@@ -14,6 +14,13 @@ class unit;
 
 namespace vesk::logic::services {
 
+// What a skill's picture shows of its record.
+struct skill_picture {
+  std::string icon_file_path;
+  bool is_passive = false;  // use type passive
+  bool is_passive_slot_only = false;
+};
+
 class skill_service {
  public:
   virtual ~skill_service() = default;
@@ -31,6 +38,10 @@ class skill_service {
   virtual std::string str_name(int in_skill_index) = 0;
   // skill_manager.get_data(index)->use_type (0 active); empty without a record.
   virtual std::optional<int> get_use_type(int in_skill_index) = 0;
+  // skill_manager.get_data(index) as its picture shows it; empty without a record.
+  virtual std::optional<skill_picture> get_picture(int in_skill_index) = 0;
+  // skill_manager.get_empty_img_path: the empty look of a slot; "" without the skills.
+  virtual std::string get_empty_img_path(int in_slot_index) = 0;
   // The iron ball (skill 67) on the targets, with the attacker's skill attack values.
   virtual bool use_iron_ball(::vesk::obj::unit::unit& in_unit,
                              const std::vector<std::shared_ptr<::vesk::obj::unit::unit>>& in_targets) = 0;
@@ -46,6 +57,8 @@ class null_skill_service : public skill_service {
   bool is_skill_learned(int) override { return false; }
   std::string str_name(int) override { return {}; }
   std::optional<int> get_use_type(int) override { return std::nullopt; }
+  std::optional<skill_picture> get_picture(int) override { return std::nullopt; }
+  std::string get_empty_img_path(int) override { return {}; }
   bool use_iron_ball(::vesk::obj::unit::unit&, const std::vector<std::shared_ptr<::vesk::obj::unit::unit>>&) override {
     return false;
   }

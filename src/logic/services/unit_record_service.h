@@ -3,6 +3,7 @@
 // kind and index, its portraits and its boss material. Provided by the kinds' managers
 // (the heroine, pet, monster, field-object, big-boss and animal records, installed by
 // the shell); the null stand-in answers as if no record existed.
+#include <optional>
 #include <string>
 
 namespace vesk::obj::unit::data {
@@ -11,6 +12,17 @@ class unit_local_data;
 
 namespace vesk::logic::services {
 
+// The stat ratios of a unit kind's record (a summoned unit's share of its maker's stats).
+struct unit_record_ratios {
+  double attack = 0, defence = 0, skill_attack = 0, skill_defence = 0, hp = 0;
+};
+
+// Where a unit kind fights: its position type and range, from the record's base stat.
+struct unit_placement {
+  int pos_type = 0;
+  int range = 0;
+};
+
 class unit_record_service {
  public:
   virtual ~unit_record_service() = default;
@@ -18,6 +30,14 @@ class unit_record_service {
   // unit_manager.get_unit_local_data: the record of a unit kind (0 heroine, 1 pet,
   // 2 monster, 3 field object, 4 big boss, 5 big-boss part, 7 animal); null without one.
   virtual const obj::unit::data::unit_local_data* get_unit_local_data(int in_unit_type, int in_unit_index) = 0;
+  // unit_manager.get_unit_name: the record's name; "" without one.
+  virtual std::string get_unit_name(int in_unit_type, int in_unit_index) = 0;
+  // unit_manager.get_unit_sub_type2: a pet's type; -1 for the other kinds or no record.
+  virtual int get_unit_sub_type2(int in_unit_type, int in_unit_index) = 0;
+  // The record's stat ratios; empty without a record.
+  virtual std::optional<unit_record_ratios> get_ratios(int in_unit_type, int in_unit_index) = 0;
+  // The record's base stat placement; empty without a record or base stat.
+  virtual std::optional<unit_placement> get_placement(int in_unit_type, int in_unit_index) = 0;
   // The portrait paths of the kind's manager; "" without a record.
   virtual std::string get_pic_big(int in_unit_type, int in_unit_index) = 0;
   virtual std::string get_pic(int in_unit_type, int in_unit_index) = 0;
@@ -30,6 +50,10 @@ class unit_record_service {
 class null_unit_record_service : public unit_record_service {
  public:
   const obj::unit::data::unit_local_data* get_unit_local_data(int, int) override { return nullptr; }
+  std::string get_unit_name(int, int) override { return {}; }
+  int get_unit_sub_type2(int, int) override { return -1; }
+  std::optional<unit_record_ratios> get_ratios(int, int) override { return std::nullopt; }
+  std::optional<unit_placement> get_placement(int, int) override { return std::nullopt; }
   std::string get_pic_big(int, int) override { return {}; }
   std::string get_pic(int, int) override { return {}; }
   int get_material_index(int, int) override { return -1; }

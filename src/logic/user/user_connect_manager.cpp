@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
@@ -29,7 +30,7 @@ using util::answer_reader;
 using util::reserve_ledger;
 
 namespace {
-constexpr int POPUP_BAN = 16;
+using common_lib::popup::popup_enums;
 
 network::form_fields uid_db_idx(bool in_zero_for_negative = false) {
   int32_t db_idx = network::Session::getInstance().db_idx();
@@ -97,7 +98,7 @@ void user_connect_manager::on_ban(const std::vector<std::string>& in_answer) {
   // Only a clear non-zero number bans: an error page or an empty field is no verdict.
   if (!flag || *flag == 0) return;
   is_banned_ = true;
-  services::registry::popups().show_popup(POPUP_BAN, "BAN_DESC", "",
+  services::registry::popups().show_popup(popup_enums::POPUP_BAN, "BAN_DESC", "",
                                           [] { game::game_etc_manager::getInstance().exit_game(); });
   // TODO: the ban popup does these two itself once it exists; they matter more than its picture.
   network::Session::getInstance().set_network_disable(false, "ban");

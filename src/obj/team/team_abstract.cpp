@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -21,7 +22,6 @@
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_list.h"
 #include "platform/core/trace.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::obj::team {
@@ -112,7 +112,7 @@ void team_abstract::on_unit_add(const platform::common_event& in_event) {
     platform::trace(tag_, line);
     if (conf::is_debug()) throw std::logic_error("onUnitAdd error! count is different");
     logic::game::game_etc_manager::getInstance().exit_ingame(EXIT_INGAME_DELAY_MS);
-    ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_EXIT_FORCE);
+    ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_EXIT_FORCE);
   }
 }
 

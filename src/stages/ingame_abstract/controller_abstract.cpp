@@ -5,6 +5,7 @@
 #include "common_lib/event/common_event.h"
 #include "common_lib/file_loader/file_loader_one_by_one.h"
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
@@ -64,7 +65,6 @@
 #include "stages/ingame_abstract/util/util_tuto_abstract.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::ingame_abstract {
@@ -616,10 +616,10 @@ bool controller_abstract::start_game(bool in_need_hide) {
   if (!tutorial.is_playing(1) && !tutorial.is_playing(31)) {
     auto& popups = ui::popup::gpu::popup_manager::getInstance();
     if (common_lib::stage::stage_manager::is_dungeon_pvp(static_cast<int>(stage_id)))
-      popups.hide(ui::popup::gpu::popup_enums::POPUP_STAT);
+      popups.hide(common_lib::popup::popup_enums::POPUP_STAT);
     else
       loop.set_timeout(
-          [] { ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_STAT); },
+          [] { ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_STAT); },
           2 * logic::battle::battle_manager::FRAME_MS);
   }
   if (!brain->set_start_game_state()) return false;

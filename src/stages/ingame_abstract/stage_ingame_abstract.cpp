@@ -4,6 +4,7 @@
 #include "common_lib/file_loader/particle/particle_loader.h"
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/skill/logic/skill_manager.h"
@@ -43,7 +44,6 @@
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 #include "stages/ingame_abstract/util/asset_loader.h"
 #include "tutorial/tutorial_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/shake.h"
 
@@ -440,7 +440,7 @@ void stage_ingame_abstract::dispose() {
   loaded_atlas_ = false;
   gpu_main_.reset();
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
-  popups.remove_item(ui::popup::gpu::popup_enums::POPUP_PAUSE);
+  popups.remove_item(common_lib::popup::popup_enums::POPUP_PAUSE);
   common_lib::file_loader::particle::particle_loader::getInstance().dispose();
   common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance().dispose();
   logic::services::registry::buff_dolls().stop_timer();

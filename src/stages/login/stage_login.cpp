@@ -4,6 +4,7 @@
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/file_loader/particle/particle_loader.h"
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
@@ -23,7 +24,6 @@
 #include "stages/login/brain.h"
 #include "stages/login/loading_gauge.h"
 #include "stages/login/login_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::login {
@@ -103,7 +103,7 @@ void stage_login::show() {
   if (loading_gauge_) loading_gauge_->start();
   set_visible(true);
   set_alpha(0);
-  ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_STAT);
+  ui::popup::gpu::popup_manager::getInstance().hide(common_lib::popup::popup_enums::POPUP_STAT);
   stop_fade();
   auto self = std::static_pointer_cast<stage_login>(shared_from_this());
   std::weak_ptr<stage_login> weak = self;

@@ -1,5 +1,6 @@
 #include "stages/story/stage_story.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "loading/loading_manager.h"
@@ -13,14 +14,13 @@
 #include "platform/core/trace.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::story {
 
+using common_lib::popup::popup_enums;
 using logic::game::game_enum;
 using logic::game::game_manager;
-using ui::popup::gpu::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 stage_story::stage_story() = default;

@@ -5,6 +5,7 @@
 #include "common_lib/event/common_event.h"
 #include "common_lib/file_loader/particle/particle_loader.h"
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/skeleton_loader/skeleton_loader_queue.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
@@ -37,7 +38,6 @@
 #include "stages/story_talk/util/util_tuto.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/shake.h"
 
@@ -81,7 +81,7 @@ void stage_story_talk::show() {
   if (visible()) return;
   set_visible(true);
   add_event();
-  ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_STAT);
+  ui::popup::gpu::popup_manager::getInstance().hide(common_lib::popup::popup_enums::POPUP_STAT);
   logic::game::save_data::getInstance().game_speed_refresh(true);
   play_bgm();
   reset_scene();

@@ -6,6 +6,7 @@
 #include "common_lib/file_loader/particle/particle_loader.h"
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/skeleton_loader/skeleton_loader_queue.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
@@ -66,7 +67,6 @@
 #include "stages/world/world_enum.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/shake.h"
 
@@ -74,10 +74,10 @@ namespace vesk::stages::world {
 
 namespace {
 using json = nlohmann::json;
+using common_lib::popup::popup_enums;
 using logic::game::game_enum;
 using logic::game::game_manager;
 using logic::services::registry;
-using ui::popup::gpu::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 constexpr int DUNGEON_INFINITY = 21;
@@ -99,11 +99,7 @@ bool is_time_away_stage(unsigned in_id) {
 }
 constexpr unsigned STAGE_PVP = 34;
 constexpr unsigned STAGE_BOLTERON = 31;
-constexpr unsigned POPUP_HERO_CARD = 30;
-constexpr unsigned POPUP_MONSTER_SKILL_CARD = 32;
-constexpr unsigned POPUP_PVP_SELECT = 125;
-constexpr unsigned POPUP_BOLTERON_RETURN = 109;
-constexpr unsigned POPUP_SOUL_STONE = 110;
+using common_lib::popup::popup_enums;
 constexpr int PET_CARD_SHOW_TYPE_PARTY = 3;
 
 const json* json_of(const platform::common_event& in_e) { return common_lib::event::event_data_as<json>(in_e); }
@@ -319,15 +315,15 @@ void stage_world::show_internal() {
     registry::shop().goods_period_refresh();
   }
   auto& popups = popup_manager::getInstance();
-  if (prev == STAGE_PVP) popups.show(POPUP_PVP_SELECT);
+  if (prev == STAGE_PVP) popups.show(popup_enums::POPUP_PVP_SELECT);
   // The story-test check runs only with the build's story-test switch, which no build has.
   if (prev == STAGE_BOLTERON && contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(
                                     static_cast<int32_t>(STAGE_BOLTERON)) > BOLTERON_RETURN_STAGE)
-    popups.show(POPUP_BOLTERON_RETURN);
+    popups.show(popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
   auto& dungeons = registry::dungeons();
   if (const int stones = dungeons.take_soul_stone(); stones >= 1) {
     dungeons.set_take_soul_stone(0);
-    popups.show(POPUP_SOUL_STONE, stones);
+    popups.show(popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT, stones);
   }
   dungeons.dungeon_time_attack_reset();
   registry::events().pvp_reward_take();
@@ -556,7 +552,7 @@ void stage_world::on_touch_unit(const unit_ptr& in_unit) {
   switch (in_unit->unit_type()) {
     case obj::unit::unit_enum::UNIT_TYPE_HERO:
       if (util_tuto_) util_tuto_->on_hero_touch();
-      popup_manager::getInstance().show(POPUP_HERO_CARD);
+      popup_manager::getInstance().show(popup_enums::POPUP_HERO_CARD);
       break;
     case obj::unit::unit_enum::UNIT_TYPE_PET:
       obj::pet::logic::pet_manager::getInstance().show_card(
@@ -565,7 +561,7 @@ void stage_world::on_touch_unit(const unit_ptr& in_unit) {
       break;
     case obj::unit::unit_enum::UNIT_TYPE_MONSTER:
       if (const int skill = obj::hero::logic::hero_manager::getInstance().monster_skill_index(); skill >= 0)
-        popup_manager::getInstance().show(POPUP_MONSTER_SKILL_CARD, skill);
+        popup_manager::getInstance().show(popup_enums::POPUP_MONSTER_SKILL_CARD, skill);
       break;
     default:
       break;

@@ -4,6 +4,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_manager.h"
 #include "logic/util/util.h"
 #include "platform/display/button.h"
@@ -12,7 +13,6 @@
 #include "platform/display/text_field.h"
 #include "platform/display/touch.h"
 #include "sound/sound_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_text.h"
 #include "ui/util/gpu/shake.h"
@@ -113,7 +113,7 @@ void stat_abstract::listen_shake() {
 
 void stat_abstract::open_shop(int in_tab) {
   sound::sound_manager::getInstance().play_effect(0);
-  popup::gpu::popup_manager::getInstance().show(popup::gpu::popup_enums::POPUP_SHOP, std::any(in_tab));
+  popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_SHOP, std::any(in_tab));
 }
 
 void stat_abstract::dispose() {

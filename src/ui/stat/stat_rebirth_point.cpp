@@ -2,11 +2,11 @@
 
 #include <any>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"
 #include "sound/sound_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/shake.h"
 #include "ui/util/gpu/util.h"
@@ -33,7 +33,7 @@ bool stat_rebirth_point::refresh() {
 
 void stat_rebirth_point::onClickPlus() {
   sound::sound_manager::getInstance().play_effect(0);
-  popup::gpu::popup_manager::getInstance().show(popup::gpu::popup_enums::POPUP_REBIRTH);
+  popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_REBIRTH);
 }
 
 }  // namespace vesk::ui::stat

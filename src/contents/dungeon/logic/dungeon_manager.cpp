@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
@@ -97,18 +98,20 @@ bool dungeon_manager::party_remove_expedition(int32_t in_pet_index) { return par
 bool dungeon_manager::show_result(int32_t in_dungeon_index, const nlohmann::json& in_rewards, int32_t in_act) {
   if (in_dungeon_index < 0) return false;
   return ui::popup::gpu::popup_manager::getInstance().show(
-      POPUP_DUNGEON_RESULT,
+      common_lib::popup::popup_enums::POPUP_DUNGEON_RESULT,
       nlohmann::json{{"dungeon_index", in_dungeon_index}, {"reward", in_rewards}, {"act", in_act}});
 }
 
 bool dungeon_manager::show_dungeon_dragon_result(const nlohmann::json& in_rewards, bool in_is_succ) {
   return ui::popup::gpu::popup_manager::getInstance().show(
-      POPUP_DUNGEON_DRAGON_RESULT, nlohmann::json{{"reward", in_rewards}, {"is_succ", in_is_succ}});
+      common_lib::popup::popup_enums::POPUP_DUNGEON_DRAGON_RESULT,
+      nlohmann::json{{"reward", in_rewards}, {"is_succ", in_is_succ}});
 }
 
 bool dungeon_manager::show_dungeon_trial_result(const nlohmann::json& in_rewards, int32_t in_act, bool in_is_succ) {
   return ui::popup::gpu::popup_manager::getInstance().show(
-      POPUP_DUNGEON_TRIAL_RESULT, nlohmann::json{{"reward", in_rewards}, {"act", in_act}, {"is_succ", in_is_succ}});
+      common_lib::popup::popup_enums::POPUP_DUNGEON_TRIAL_RESULT,
+      nlohmann::json{{"reward", in_rewards}, {"act", in_act}, {"is_succ", in_is_succ}});
 }
 
 bool dungeon_manager::is_enable_enter(int32_t in_stage_id) const {

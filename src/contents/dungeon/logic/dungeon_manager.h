@@ -12,9 +12,6 @@ namespace vesk::contents::dungeon::logic {
 
 class dungeon_manager {
  public:
-  static constexpr int32_t POPUP_DUNGEON_RESULT = 9;
-  static constexpr int32_t POPUP_DUNGEON_DRAGON_RESULT = 86;
-  static constexpr int32_t POPUP_DUNGEON_TRIAL_RESULT = 89;
   static constexpr int32_t GOODS_ADMISSION_FEE = 28;
   static constexpr const char* REASON_ADMISSION_FEE = "dragon_direct_enter";
 

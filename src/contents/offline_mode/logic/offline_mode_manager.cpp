@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
@@ -26,7 +27,7 @@ namespace vesk::contents::offline_mode::logic {
 namespace {
 constexpr const char* TAG = "offline_mode_mgr";
 // The time-away result window.
-constexpr int POPUP_OFFLINE_MODE_RESULT = 43;
+using common_lib::popup::popup_enums;
 
 void trace(const std::string& in_text) { vesk::logic::log::log::getInstance().print_trace(TAG, in_text); }
 
@@ -66,7 +67,8 @@ bool offline_mode_manager::check_take_reward() {
 }
 
 bool offline_mode_manager::take_reward(double in_sec) {
-  if (vesk::logic::services::registry::popups().is_show(POPUP_OFFLINE_MODE_RESULT) || (result_ && result_->is_show()))
+  if (vesk::logic::services::registry::popups().is_show(popup_enums::POPUP_OFFLINE_MODE_RESULT) ||
+      (result_ && result_->is_show()))
     return false;
   double sec = in_sec;
   if (!(sec >= 1)) return false;
@@ -132,11 +134,12 @@ bool offline_mode_manager::take_reward(double in_sec) {
 }
 
 bool offline_mode_manager::show_result(const nlohmann::json& in_record) {
-  if (vesk::logic::services::registry::popups().show(POPUP_OFFLINE_MODE_RESULT, in_record)) return true;
+  if (vesk::logic::services::registry::popups().show(popup_enums::POPUP_OFFLINE_MODE_RESULT, in_record)) return true;
   // Without a popup system nobody can press the window's buttons: its rules close it at
   // once, which pays the single gold.
   if (result_) result_->dispose();
-  result_ = platform::make_node<ui::offline_mode_result>(ui::offline_mode_result::POPUP_KIND, false);
+  result_ = platform::make_node<ui::offline_mode_result>(
+      vesk::common_lib::popup::popup_enums::POPUP_OFFLINE_MODE_RESULT, false);
   result_->open_record(&in_record);
   result_->close_record();
   return true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "loading/loading_manager.h"
 #include "logic/ad/ad_enum.h"

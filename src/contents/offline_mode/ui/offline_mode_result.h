@@ -26,7 +26,6 @@ namespace vesk::contents::offline_mode::ui {
 
 class offline_mode_result : public vesk::ui::popup::gpu::popup {
  public:
-  static constexpr int32_t POPUP_KIND = 43;
   static constexpr const char* REASON_SINGLE = "offline_mode";
   static constexpr const char* REASON_DOUBLE = "offline_gold_x2";
 

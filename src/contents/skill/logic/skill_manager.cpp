@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
@@ -32,7 +33,6 @@
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::skill::logic {
@@ -354,7 +354,7 @@ bool skill_manager::restore(int32_t in_skill_index) {
   skill_info_manager::getInstance().remove_item(in_skill_index);
   user_data::getInstance().star_stone_add(total, "skill restore", true);
   ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      ::vesk::ui::popup::gpu::popup_enums::POPUP_HERO_SKILL_RESTORE, total);
+      ::vesk::common_lib::popup::popup_enums::POPUP_HERO_SKILL_RESTORE, total);
   return true;
 }
 
@@ -471,7 +471,7 @@ void skill_manager::buy_passive_slot() {
 bool skill_manager::show_home_pvp(int32_t in_set_index) {
   if (in_set_index < 0) return false;
   return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      ::vesk::ui::popup::gpu::popup_enums::POPUP_SKILL_HOME_PVP, in_set_index);
+      ::vesk::common_lib::popup::popup_enums::POPUP_SKILL_HOME_PVP, in_set_index);
 }
 
 void skill_manager::dispatch_refresh_ingame(int32_t in_unit_type, int32_t in_unit_index) {

@@ -1,5 +1,6 @@
 #include "logic/network/util/util_login.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
@@ -39,7 +40,7 @@ void util_login::on_answer(const std::vector<std::string>& in_fields) {
     login_first_time_req();
     return;
   }
-  services::registry::popups().show_popup(Session::POPUP_COMMON, "LOGIN_FAIL", "",
+  services::registry::popups().show_popup(vesk::common_lib::popup::popup_enums::POPUP_COMMON, "LOGIN_FAIL", "",
                                           [] { game::game_etc_manager::getInstance().exit_game(); });
 }
 

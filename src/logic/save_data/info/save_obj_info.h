@@ -2,6 +2,7 @@
 // One entry of the save-group registry: the group's name in the upload document and
 // the group itself (a process-lifetime singleton, not owned).
 #include <string>
+#include <utility>
 
 namespace vesk::common_lib::save_data {
 class save_data_abstract;
@@ -17,6 +18,8 @@ class save_obj_info {
   common_lib::save_data::save_data_abstract* instance() const { return instance_; }
   // The group also takes a PvP opponent's copy.
   bool has_enemy() const { return has_enemy_; }
+  // The owning feature's own group replaces the stand-in (save_obj_info_manager::bind).
+  void bind(common_lib::save_data::save_data_abstract* in_instance) { instance_ = in_instance; }
 
  private:
   std::string key_;

@@ -1,24 +1,85 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
 #include "common_lib/save_data/save_data_abstract.h"
-#include "contents/dungeon/logic/data/save_data.h"
-#include "contents/skill/logic/data/save_data.h"
-#include "contents/skill/logic/data/save_data_etc.h"
-#include "contents/skill/logic/data/save_data_set.h"
 #include "logic/ad/data/save_data.h"
 #include "logic/game/save_data.h"
 #include "logic/save_data/raw_save_data.h"
 #include "logic/user/save_data.h"
-#include "obj/animal/logic/data/save_data.h"
-#include "obj/animal/logic/data/save_data_shop.h"
-#include "obj/hero/logic/data/save_data.h"
-#include "obj/monster/logic/data/save_data.h"
-#include "obj/pet/logic/data/save_data.h"
-#include "obj/pet/logic/data/save_fix_free_data.h"
-#include "obj/pet/logic/data/save_free_data.h"
-#include "obj/pet/logic/data/save_party_data.h"
+#include "platform/core/trace.h"
 
 namespace vesk::logic::save_data::info {
+
+namespace {
+
+constexpr const char* TAG = "save_obj_info_manager";
+
+struct group_row {
+  std::string_view key;
+  std::string_view data_name;
+  std::initializer_list<const char*> top_keys;
+  bool has_enemy;
+};
+
+// Registry order: key, data name of the local record, top keys of the info object (kept
+// by the stand-in), takes a PvP opponent's copy. The rows are fixed: the upload document,
+// the stored records and the order of every walk depend on them.
+const std::array<group_row, save_obj_info_manager::GROUP_COUNT> rows{{
+    {"user", "user_data", {"i"}, false},
+    {"game", "game_data", {}, false},
+    {"dungeon", "d_d", {"i"}, true},
+    {"dungeon_story_cooltime", "dsc_d", {"i"}, false},
+    {"equip_ring", "equipment_ring_data", {"i"}, true},
+    {"equip_armor", "equipment_armor_data", {"i"}, true},
+    {"equip_shield", "equipment_shield_data", {"i"}, true},
+    {"equip_weapon", "equipment_weapon_data", {"i"}, true},
+    {"equip_card", "equipment_card_data", {"c_i"}, false},
+    {"equip_fix_grade", "equipment_fix_data", {"i"}, false},
+    {"equip_etc", "equipment_etc_data", {"m_c"}, false},
+    {"equip_deck", "equipment_deck_data", {"i"}, false},
+    {"rebirth", "rebirth_data", {"i"}, false},
+    {"hero", "hero_data", {"i"}, true},
+    {"equip_set", "equip_s_d", {"i", "e_i"}, true},
+    {"skill", "skill_data", {"i"}, true},
+    {"skill_etc", "skill_etc_data", {"h_ps"}, false},
+    {"skill_set", "sk_s_d", {"i", "e_i"}, true},
+    {"pet_v2", "pet_data", {"i"}, true},
+    {"pet_free", "pet_free_data", {"i"}, false},
+    {"pet_party", "p_p_d", {"i", "e_i"}, false},
+    {"pet_deck", "pet_deck_data", {"i"}, true},
+    {"pet_fix_free", "pet_fix_free_data", {"i"}, false},
+    {"tuto", "tutorial_data", {"i"}, false},
+    {"story", "story_data", {"i"}, false},
+    {"reward", "reward_box_data", {"i"}, false},
+    {"reward_box", "reward_box_etc_data", {"m_c"}, false},
+    {"daily_m", "daily_mission_data", {"i"}, false},
+    {"mission", "ach_data", {"i"}, false},
+    {"ingredient", "ingredient_data", {"i"}, false},
+    {"artifact", "artifact_data", {"i"}, true},
+    {"monster", "monster_data", {"i"}, false},
+    {"material", "material_data", {"i"}, false},
+    {"buff_doll", "buff_doll_data", {"i"}, false},
+    {"ad", "ad_cooltime_data", {"i"}, false},
+    {"berry", "berry_data", {"i"}, false},
+    {"ring_pet", "ring_pet_data", {"i"}, true},
+    {"ring_pet_fix_grade", "ring_pet_fix_data", {"i"}, false},
+    {"ring_pet_etc", "ring_pet_etc_data", {"m_c"}, false},
+    {"ring_pet_card", "ring_pet_card_data", {"c_i"}, false},
+    {"ring_pet_m", "ring_pet_m", {"i"}, false},
+    {"styling", "styling_data", {"i"}, false},
+    {"animal", "animal_data", {"i"}, true},
+    {"animal_shop", "animal_shop_data", {"i"}, false},
+    {"soul_stone", "bol_s", {"i"}, false},
+    {"dungeon_b", "du_b_d", {"i"}, false},
+    {"dungeon_ta", "du_ta", {"i"}, false},
+    {"equip_album", "equipment_album_data", {"i"}, true},
+    {"pvp_shop", "pvp_shop", {"i"}, false},
+}};
+
+}  // namespace
 
 save_obj_info_manager& save_obj_info_manager::getInstance() {
   static save_obj_info_manager instance;
@@ -27,57 +88,31 @@ save_obj_info_manager& save_obj_info_manager::getInstance() {
 
 save_obj_info_manager::save_obj_info_manager() {
   items_.reserve(GROUP_COUNT);
-  // Registry order: key, group, takes a PvP opponent's copy. The stand-ins keep their
-  // records as loaded until the owning feature's own group replaces them.
-  items_.emplace_back("user", &user::save_data::getInstance(), false);
-  items_.emplace_back("game", &game::save_data::getInstance(), false);
-  items_.emplace_back("dungeon", &contents::dungeon::logic::data::save_data::getInstance(), true);
-  items_.emplace_back("dungeon_story_cooltime", &raw_save_data::get("dsc_d", {"i"}, false), false);
-  items_.emplace_back("equip_ring", &raw_save_data::get("equipment_ring_data", {"i"}, true), true);
-  items_.emplace_back("equip_armor", &raw_save_data::get("equipment_armor_data", {"i"}, true), true);
-  items_.emplace_back("equip_shield", &raw_save_data::get("equipment_shield_data", {"i"}, true), true);
-  items_.emplace_back("equip_weapon", &raw_save_data::get("equipment_weapon_data", {"i"}, true), true);
-  items_.emplace_back("equip_card", &raw_save_data::get("equipment_card_data", {"c_i"}, false), false);
-  items_.emplace_back("equip_fix_grade", &raw_save_data::get("equipment_fix_data", {"i"}, false), false);
-  items_.emplace_back("equip_etc", &raw_save_data::get("equipment_etc_data", {"m_c"}, false), false);
-  items_.emplace_back("equip_deck", &raw_save_data::get("equipment_deck_data", {"i"}, false), false);
-  items_.emplace_back("rebirth", &raw_save_data::get("rebirth_data", {"i"}, false), false);
-  items_.emplace_back("hero", &obj::hero::logic::data::save_data::getInstance(), true);
-  items_.emplace_back("equip_set", &raw_save_data::get("equip_s_d", {"i", "e_i"}, true), true);
-  items_.emplace_back("skill", &contents::skill::logic::data::save_data::getInstance(), true);
-  items_.emplace_back("skill_etc", &contents::skill::logic::data::save_data_etc::getInstance(), false);
-  items_.emplace_back("skill_set", &contents::skill::logic::data::save_data_set::getInstance(), true);
-  items_.emplace_back("pet_v2", &obj::pet::logic::data::save_data::getInstance(), true);
-  items_.emplace_back("pet_free", &obj::pet::logic::data::save_free_data::getInstance(), false);
-  items_.emplace_back("pet_party", &obj::pet::logic::data::save_party_data::getInstance(), false);
-  items_.emplace_back("pet_deck", &raw_save_data::get("pet_deck_data", {"i"}, true), true);
-  items_.emplace_back("pet_fix_free", &obj::pet::logic::data::save_fix_free_data::getInstance(), false);
-  items_.emplace_back("tuto", &raw_save_data::get("tutorial_data", {"i"}, false), false);
-  items_.emplace_back("story", &raw_save_data::get("story_data", {"i"}, false), false);
-  items_.emplace_back("reward", &raw_save_data::get("reward_box_data", {"i"}, false), false);
-  items_.emplace_back("reward_box", &raw_save_data::get("reward_box_etc_data", {"m_c"}, false), false);
-  items_.emplace_back("daily_m", &raw_save_data::get("daily_mission_data", {"i"}, false), false);
-  items_.emplace_back("mission", &raw_save_data::get("ach_data", {"i"}, false), false);
-  items_.emplace_back("ingredient", &raw_save_data::get("ingredient_data", {"i"}, false), false);
-  items_.emplace_back("artifact", &raw_save_data::get("artifact_data", {"i"}, true), true);
-  items_.emplace_back("monster", &obj::monster::logic::data::save_data::getInstance(), false);
-  items_.emplace_back("material", &raw_save_data::get("material_data", {"i"}, false), false);
-  items_.emplace_back("buff_doll", &raw_save_data::get("buff_doll_data", {"i"}, false), false);
-  items_.emplace_back("ad", &ad::data::save_data::getInstance(), false);
-  items_.emplace_back("berry", &raw_save_data::get("berry_data", {"i"}, false), false);
-  items_.emplace_back("ring_pet", &raw_save_data::get("ring_pet_data", {"i"}, true), true);
-  items_.emplace_back("ring_pet_fix_grade", &raw_save_data::get("ring_pet_fix_data", {"i"}, false), false);
-  items_.emplace_back("ring_pet_etc", &raw_save_data::get("ring_pet_etc_data", {"m_c"}, false), false);
-  items_.emplace_back("ring_pet_card", &raw_save_data::get("ring_pet_card_data", {"c_i"}, false), false);
-  items_.emplace_back("ring_pet_m", &raw_save_data::get("ring_pet_m", {"i"}, false), false);
-  items_.emplace_back("styling", &raw_save_data::get("styling_data", {"i"}, false), false);
-  items_.emplace_back("animal", &obj::animal::logic::data::save_data::getInstance(), true);
-  items_.emplace_back("animal_shop", &obj::animal::logic::data::save_data_shop::getInstance(), false);
-  items_.emplace_back("soul_stone", &raw_save_data::get("bol_s", {"i"}, false), false);
-  items_.emplace_back("dungeon_b", &raw_save_data::get("du_b_d", {"i"}, false), false);
-  items_.emplace_back("dungeon_ta", &raw_save_data::get("du_ta", {"i"}, false), false);
-  items_.emplace_back("equip_album", &raw_save_data::get("equipment_album_data", {"i"}, true), true);
-  items_.emplace_back("pvp_shop", &raw_save_data::get("pvp_shop", {"i"}, false), false);
+  // Every group starts as the stand-in that keeps its record as loaded; the owning
+  // feature binds its own group from its installer.
+  for (const auto& row : rows) {
+    const std::string data_name(row.data_name);
+    auto& stand_in = raw_save_data::get(data_name, std::vector<std::string>(row.top_keys.begin(), row.top_keys.end()),
+                                        row.has_enemy);
+    items_.emplace_back(std::string(row.key), &stand_in, row.has_enemy);
+  }
+  // The groups of the core's own records.
+  bind("user", user::save_data::getInstance());
+  bind("game", game::save_data::getInstance());
+  bind("ad", ad::data::save_data::getInstance());
+}
+
+bool save_obj_info_manager::bind(const std::string& in_key, common_lib::save_data::save_data_abstract& in_group) {
+  for (auto& item : items_) {
+    if (item.key() != in_key) continue;
+    // The group must be the one whose local record the row names, or the player's
+    // stored record would be read by the wrong class.
+    if (!item.instance() || item.instance()->data_name() != in_group.data_name()) break;
+    item.bind(&in_group);
+    return true;
+  }
+  platform::trace_warning(TAG, "bind refused : " + in_key + " " + in_group.data_name());
+  return false;
 }
 
 const save_obj_info* save_obj_info_manager::get_item(const std::string& in_key) const {

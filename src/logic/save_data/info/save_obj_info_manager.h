@@ -1,7 +1,9 @@
 #pragma once
 // The registry of the forty-nine save groups in their fixed order: the order of the
 // boot load, of the upload document and of every walk over all groups (download, PvP
-// reset). Obtains every group when first used. Process-wide singleton.
+// reset). It keeps the rows (key, local record name, opponent flag); each row starts as a
+// stand-in that keeps the record as loaded, until the owning feature binds its own group
+// from its installer. Process-wide singleton.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -21,6 +23,9 @@ class save_obj_info_manager {
   static save_obj_info_manager& getInstance();
 
   const std::vector<save_obj_info>& items() const { return items_; }
+  // Puts the feature's own group in the row of in_key (a process-lifetime singleton);
+  // false, and nothing changes, for an unknown key or a group with another record name.
+  bool bind(const std::string& in_key, common_lib::save_data::save_data_abstract& in_group);
   // Null for empty text or no match.
   const save_obj_info* get_item(const std::string& in_key) const;
   // Null past the end.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_enum.h"
@@ -105,7 +106,8 @@ bool hero_manager::reinforcement_lv_reset() {
   info->set_reinforcement_lv(0);
   save();
   ::vesk::logic::user::user_data::getInstance().rebirth_point_add(refund, "");
-  ui::popup::gpu::popup_manager::getInstance().show(POPUP_REINFORCEMENT_LV_RESET, refund);
+  ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_HERO_REINFORCEMENT_LV_RESET,
+                                                    refund);
   return true;
 }
 
@@ -186,7 +188,8 @@ int32_t hero_manager::convert_skill_slot_to_cooltime_type(int32_t in_skill_slot)
 
 bool hero_manager::show_manage_pvp(int32_t in_set_index) {
   if (in_set_index < 0) return false;
-  return ui::popup::gpu::popup_manager::getInstance().show(POPUP_MANAGE_PVP, in_set_index);
+  return ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_HERO_MANAGE_PVP,
+                                                           in_set_index);
 }
 
 int32_t hero_manager::monster_skill_index() const {

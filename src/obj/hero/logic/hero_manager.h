@@ -38,8 +38,6 @@ class hero_manager : public platform::event_dispatcher {
   static constexpr int32_t TABLE_INDEX = 9999;
   static constexpr int32_t STAR_FOR_LEVEL_UP_COST = 3;
   static constexpr int32_t TUTORIAL_REINFORCEMENT = 50;
-  static constexpr int32_t POPUP_REINFORCEMENT_LV_RESET = 77;
-  static constexpr int32_t POPUP_MANAGE_PVP = 126;
   static constexpr const char* REASON_LEVEL_UP = "hero level up";
   static constexpr const char* REASON_REINFORCEMENT = "hero reinforcement";
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/image/image_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -251,7 +252,7 @@ bool pet_manager::is_enable_transcedence(double in_cost, int32_t in_card_count, 
 }
 
 bool pet_manager::show_rebirth_stone_restore_popup(int32_t in_pet_index, bool in_is_help) {
-  return popups().show(POPUP_PET_REBIRTH_STONE_RESTORE,
+  return popups().show(common_lib::popup::popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE,
                        nlohmann::json{{"pet_index", in_pet_index}, {"is_help", in_is_help}});
 }
 
@@ -365,12 +366,13 @@ std::optional<data::pet_make_data> pet_manager::make_default_make_data(int32_t i
 // ---- Popups ----
 
 bool pet_manager::show_manage(int32_t in_member_change_pet_index, int32_t in_member_change_party_index) {
-  return popups().show(POPUP_PET_MANAGE, nlohmann::json{{"member_change_pet_index", in_member_change_pet_index},
-                                                        {"member_change_party_index", in_member_change_party_index}});
+  return popups().show(common_lib::popup::popup_enums::POPUP_PET_MANAGE,
+                       nlohmann::json{{"member_change_pet_index", in_member_change_pet_index},
+                                      {"member_change_party_index", in_member_change_party_index}});
 }
 
 bool pet_manager::show_manage_dungeon(int32_t in_dungeon_index) {
-  return popups().show(POPUP_PET_MANAGE_DUNGEON, in_dungeon_index);
+  return popups().show(common_lib::popup::popup_enums::POPUP_PET_MANAGE_DUNGEON, in_dungeon_index);
 }
 
 bool pet_manager::show_card(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index,
@@ -378,17 +380,18 @@ bool pet_manager::show_card(int32_t in_pet_index, int32_t in_dungeon_index, int3
   if (in_pet_index < 0) return false;
   const int32_t party =
       in_party_index == -1 ? pet_party_info_manager::getInstance().current_party_index() : in_party_index;
-  return popups().show(POPUP_PET_CARD, nlohmann::json{{"pet_index", in_pet_index},
-                                                      {"dungeon_index", in_dungeon_index},
-                                                      {"party_index", party},
-                                                      {"show_type", in_show_type}});
+  return popups().show(common_lib::popup::popup_enums::POPUP_PET_CARD,
+                       nlohmann::json{{"pet_index", in_pet_index},
+                                      {"dungeon_index", in_dungeon_index},
+                                      {"party_index", party},
+                                      {"show_type", in_show_type}});
 }
 
 bool pet_manager::show_card_brief(int32_t in_pet_index, int32_t in_show_type,
                                   const std::vector<int32_t>& in_pet_index_vec) {
   if (in_pet_index < 0) return false;
   return popups().show(
-      POPUP_PET_CARD_BRIEF,
+      common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF,
       nlohmann::json{{"pet_index", in_pet_index}, {"show_type", in_show_type}, {"pet_index_vec", in_pet_index_vec}});
 }
 

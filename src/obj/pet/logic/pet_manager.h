@@ -59,11 +59,6 @@ class pet_manager : public platform::event_dispatcher {
   static constexpr int32_t TUTORIAL_REINFORCEMENT = 50;
   static constexpr int32_t MISSION_PET_REINFORCEMENT = 37;
   static constexpr int32_t MISSION_PET_LEVEL_UP = 38;
-  static constexpr int32_t POPUP_PET_MANAGE = 19;
-  static constexpr int32_t POPUP_PET_CARD = 21;
-  static constexpr int32_t POPUP_PET_CARD_BRIEF = 46;
-  static constexpr int32_t POPUP_PET_MANAGE_DUNGEON = 52;
-  static constexpr int32_t POPUP_PET_REBIRTH_STONE_RESTORE = 82;
   static constexpr int32_t PART_PET = 2;
 
   static pet_manager& getInstance();

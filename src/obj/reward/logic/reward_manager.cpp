@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
 #include "logic/save_data/save_data_manager.h"
@@ -16,7 +17,7 @@
 namespace vesk::obj::reward::logic {
 
 namespace {
-constexpr unsigned POPUP_REWARD_RESULT = 56;
+using common_lib::popup::popup_enums;
 }
 
 reward_manager& reward_manager::getInstance() {
@@ -155,7 +156,7 @@ bool reward_manager::show_result(const std::string& in_title, const reward_list&
                       {reward_data::KEY_INDEX, r->index()},
                       {reward_data::KEY_VALUE, r->value()}});
   nlohmann::json arg = {{"title", in_title}, {"reward", rows}};
-  return ui::popup::gpu::popup_manager::getInstance().show(POPUP_REWARD_RESULT, std::any(arg));
+  return ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_REWARD_RESULT, std::any(arg));
 }
 
 }  // namespace vesk::obj::reward::logic

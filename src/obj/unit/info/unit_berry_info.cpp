@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/record_reader.h"
 #include "conf.h"
 #include "logic/lang/lang_enum.h"
@@ -10,7 +11,6 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
 #include "obj/unit/stat/stat_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::obj::unit::info {
@@ -90,7 +90,7 @@ bool unit_berry_info::check_exception(bool in_is_infinity_tower_restore) {
   }
   if (!lowered) return false;
   last_message_ = msg;
-  ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_HERO_BERRY_RESET, msg);
+  ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_HERO_BERRY_RESET, msg);
   return true;
 }
 

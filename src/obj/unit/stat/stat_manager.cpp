@@ -40,12 +40,13 @@ bool stat_manager::global_buff(int32_t in_dungeon_index, int32_t in_team, int32_
     sub_type = ::vesk::logic::services::registry::pets().get_type(in_unit_index);
     if (sub_type < 0) return false;
   }
+  const ::vesk::logic::services::unit_placement place{base->pos_type(), base->range()};
   const auto& store = logic::global_buff::global_buff_stat_manager::getInstance();
   for (int32_t s = stat_enum::INDEX_START; s < stat_enum::INDEX_END; ++s)
     for (int32_t store_side : {1, 2})
       in_stat->buff_stat(s,
                          store.get_ratio_using_data(store_side, in_dungeon_index, s, in_team, in_unit_type, sub_type,
-                                                    in_unit_index, base),
+                                                    in_unit_index, &place),
                          buff_enum::ID_TYPE_INFINITY);
   return true;
 }

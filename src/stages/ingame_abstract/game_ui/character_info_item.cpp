@@ -1,6 +1,7 @@
 #include "stages/ingame_abstract/game_ui/character_info_item.h"
 
 #include "common_lib/image/image_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -21,7 +22,6 @@
 #include "stages/ingame_abstract/game_ui/character_info_abstract.h"
 #include "stages/ingame_abstract/game_ui/mode_level_up.h"
 #include "stages/ingame_abstract/game_ui/tween_scale.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace vesk::stages::ingame_abstract::game_ui {
 
@@ -177,7 +177,7 @@ bool character_info_item::check_unlock() {
   if (!is_locking() || mode() == character_info_abstract::MODE_SKILL) return false;
   auto self = std::static_pointer_cast<character_info_item>(shared_from_this());
   return logic::services::registry::popups().show_popup(
-      static_cast<int>(ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM), "UNLOCK_CONFIRM",
+      static_cast<int>(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM), "UNLOCK_CONFIRM",
       with_name(logic::lang::lang_enum::UNLOCK_CONFIRM, unit_type_, unit_index_),
       platform::weak_call(self, [](character_info_item& in_self) { in_self.check_lock_toggle(true); }));
 }

@@ -14,8 +14,6 @@ namespace vesk::stages::ingame_abstract::game_ui {
 
 class skill_passive : public ui::common::ui_sprite {
  public:
-  static constexpr int POPUP_SKILL_DETAIL = 91;
-
   static std::shared_ptr<skill_passive> create();
 
   // Shows the equipped passive skill, or empties and hides the icon; false without the

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
@@ -15,7 +16,6 @@
 #include "obj/unit/unit_list.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -159,9 +159,9 @@ bool util_tuto_abstract::state_change(int in_type, const nlohmann::json& in_addi
       const bool show = in_type == STATE_SHOW_UI;
       auto& popups = ui::popup::gpu::popup_manager::getInstance();
       if (show) {
-        popups.show(ui::popup::gpu::popup_enums::POPUP_STAT);
+        popups.show(common_lib::popup::popup_enums::POPUP_STAT);
       } else {
-        popups.hide(ui::popup::gpu::popup_enums::POPUP_STAT);
+        popups.hide(common_lib::popup::popup_enums::POPUP_STAT);
       }
       in_controller->set_visible_ui(show, true);
       ok = true;

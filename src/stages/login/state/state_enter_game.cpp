@@ -1,5 +1,6 @@
 #include "stages/login/state/state_enter_game.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
@@ -9,7 +10,6 @@
 #include "platform/core/trace.h"
 #include "stages/login/boot_services.h"
 #include "stages/login/stage_login.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace vesk::stages::login::state {
 
@@ -37,7 +37,7 @@ bool state_enter_game::do_process() {
     case 0:
       if (!services.check_version()) {
         services.reset_save_version_for_newer_save();
-        services.show_popup(ui::popup::gpu::popup_enums::POPUP_VERSION_LOW, false);
+        services.show_popup(common_lib::popup::popup_enums::POPUP_VERSION_LOW, false);
         send_hub(game_enum::EVENT_LOGIN_FAIL);
         did_do_next_stage_ = true;
         return false;
@@ -46,7 +46,7 @@ bool state_enter_game::do_process() {
       break;
     case 1:
       if (services.need_major_update()) {
-        services.show_popup(ui::popup::gpu::popup_enums::POPUP_UPDATE_CONFIRM, false);
+        services.show_popup(common_lib::popup::popup_enums::POPUP_UPDATE_CONFIRM, false);
         send_hub(game_enum::EVENT_LOGIN_FAIL);
         did_do_next_stage_ = true;
         return false;

@@ -1,6 +1,7 @@
 #include "stages/login/state/state_save_data_load.h"
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/game/boot_loader.h"
@@ -8,7 +9,6 @@
 #include "logic/game/game_manager.h"
 #include "stages/login/boot_services.h"
 #include "stages/login/stage_login.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace vesk::stages::login::state {
 

@@ -1,13 +1,13 @@
 #include "stages/login/state/state_server_login.h"
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "stages/login/boot_services.h"
 #include "stages/login/stage_login.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace vesk::stages::login::state {
 

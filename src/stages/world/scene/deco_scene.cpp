@@ -1,5 +1,6 @@
 #include "stages/world/scene/deco_scene.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/enums.h"
 #include "logic/game/UserCurrency.h"
@@ -15,7 +16,6 @@
 #include "stages/world/stage_world.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/gpu/decoration.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/skeleton/util.h"
 
@@ -108,7 +108,7 @@ void deco_scene::on_crystal_touch() {
     std::vector<common_popup_btn_data> buttons;
     buttons.push_back(
         {common_popup_btn_data::INDEX_CONFIRM,
-         [] { ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_REBIRTH); },
+         [] { ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_REBIRTH); },
          lang.get_text(logic::lang::lang_enum::CONFIRM)});
     popups.show_common_popup("", text, std::move(buttons));
     return;

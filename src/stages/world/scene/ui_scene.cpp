@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/enums.h"
@@ -25,7 +26,6 @@
 #include "ui/common/animal_buff_icon_group.h"
 #include "ui/common/buff_doll_icon_group.h"
 #include "ui/common/profile.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -160,7 +160,7 @@ void ui_scene::init_option() {
                           [](ui_scene&, const platform::common_event&) {
                             sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
                             ui::popup::gpu::popup_manager::getInstance().show(
-                                ui::popup::gpu::popup_enums::POPUP_OPTION);
+                                common_lib::popup::popup_enums::POPUP_OPTION);
                           }),
       logic::enums::WIDTH - 66, 16, true);
 }

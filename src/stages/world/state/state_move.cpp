@@ -1,5 +1,6 @@
 #include "stages/world/state/state_move.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/enums.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit.h"
@@ -7,7 +8,6 @@
 #include "stages/world/brain.h"
 #include "stages/world/stage_world.h"
 #include "stages/world/world_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::world::state {
@@ -21,7 +21,7 @@ void state_move::on_enter(stage_world& in_world) {
   in_world.set_touchable(false);
   if (auto hero = in_world.hero()) hero->set_fps(RUN_FPS);
   if (auto pets = in_world.pet_list()) pets->set_fps(RUN_FPS);
-  ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_STAT);
+  ui::popup::gpu::popup_manager::getInstance().hide(common_lib::popup::popup_enums::POPUP_STAT);
 }
 
 void state_move::on_execute(stage_world& in_world, double in_elapsed) {

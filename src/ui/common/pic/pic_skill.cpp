@@ -1,11 +1,10 @@
 #include "ui/common/pic/pic_skill.h"
 
 #include "common_lib/font/font_finder.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
 #include "platform/display/text_field.h"
 #include "ui/common/pic/pic.h"
 #include "ui/util/gpu/util.h"
@@ -34,26 +33,26 @@ void pic_skill::build() {
 }
 
 std::string pic_skill::get_empty_img_path(int in_slot_index) {
-  return contents::skill::logic::skill_manager::getInstance().get_empty_img_path(in_slot_index);
+  return logic::services::registry::get<logic::services::skill_service>().get_empty_img_path(in_slot_index);
 }
 
 bool pic_skill::set_info(int in_skill_index, bool in_show_passive) {
-  const auto data = contents::skill::logic::skill_manager::getInstance().get_data(in_skill_index);
-  return set_info_using_data(data.get(), in_show_passive);
+  const auto data = logic::services::registry::get<logic::services::skill_service>().get_picture(in_skill_index);
+  return set_info_using_data(data ? &*data : nullptr, in_show_passive);
 }
 
-bool pic_skill::set_info_using_data(const contents::skill::logic::data::skill_data* in_data, bool in_show_passive) {
+bool pic_skill::set_info_using_data(const logic::services::skill_picture* in_data, bool in_show_passive) {
   if (!in_data) {
     reset();
     return false;
   }
   // A record without an icon leaves the picture as it was.
-  if (pic_ && !in_data->icon_file_path().empty()) pic_->set_pic_using_url("", in_data->icon_file_path());
-  if (in_show_passive && in_data->use_type() == contents::skill::logic::skill_enum::USE_TYPE_PASSIVE) {
+  if (pic_ && !in_data->icon_file_path.empty()) pic_->set_pic_using_url("", in_data->icon_file_path);
+  if (in_show_passive && in_data->is_passive) {
     const auto& lang = logic::lang::lang_manager::getInstance();
     kit::set_text(txt_passive_.get(),
-                  lang.get_text(in_data->is_passive_slot_only() ? logic::lang::lang_enum::SKILL_PASSIVE_SLOT_ONLY
-                                                                : logic::lang::lang_enum::SKILL_PASSIVE));
+                  lang.get_text(in_data->is_passive_slot_only ? logic::lang::lang_enum::SKILL_PASSIVE_SLOT_ONLY
+                                                              : logic::lang::lang_enum::SKILL_PASSIVE));
     kit::set_visible(txt_passive_.get(), true);
   } else {
     kit::set_visible(txt_passive_.get(), false);

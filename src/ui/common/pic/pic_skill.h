@@ -10,8 +10,8 @@ namespace vesk::platform {
 class text_field;
 }
 
-namespace vesk::contents::skill::logic::data {
-class skill_data;
+namespace vesk::logic::services {
+struct skill_picture;
 }
 
 namespace vesk::ui::common::pic {
@@ -26,7 +26,7 @@ class pic_skill : public platform::display_object_container {
 
   // Looks the skill up; a skill without record gives the empty look and false.
   bool set_info(int in_skill_index, bool in_show_passive);
-  bool set_info_using_data(const contents::skill::logic::data::skill_data* in_data, bool in_show_passive);
+  bool set_info_using_data(const logic::services::skill_picture* in_data, bool in_show_passive);
   bool reset();
   bool reset_loading();
   double width() const { return 104; }

@@ -2,6 +2,7 @@
 
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
@@ -18,13 +19,14 @@
 #include "platform/display/touch.h"
 #include "ui/common/list_obj.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_alpha.h"
 #include "ui/tween/tween_enum.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::popup::gpu {
+
+using common_lib::popup::popup_enums;
 
 using logic::enums;
 using tween::tween_enum;

@@ -3,40 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
-#include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
-#include "contents/offline_mode/ui/offline_mode_result.h"
 #include "ui/popup/gpu/popup.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_stand_in.h"
-#include "ui/popups/ad_empty/ad_empty.h"
-#include "ui/popups/ban/ban.h"
-#include "ui/popups/common/common_popup.h"
-#include "ui/popups/common_confirm/common_confirm.h"
-#include "ui/popups/data_save/data_save.h"
-#include "ui/popups/data_sync/data_sync.h"
-#include "ui/popups/data_sync_from_server/data_sync_from_server.h"
-#include "ui/popups/developer/developer.h"
-#include "ui/popups/duplicate/duplicate.h"
-#include "ui/popups/exit_force/exit_force.h"
-#include "ui/popups/game_speed_buff/game_speed_buff.h"
-#include "ui/popups/gh/gh.h"
-#include "ui/popups/goods_period_reward/goods_period_reward.h"
-#include "ui/popups/hero_berry_reset/hero_berry_reset.h"
-#include "ui/popups/hero_reinforcement_lv_reset/hero_reinforcement_lv_reset.h"
-#include "ui/popups/hero_skill_restore/hero_skill_restore.h"
-#include "ui/popups/notice/notice.h"
-#include "ui/popups/notice/notice_daily_mission.h"
-#include "ui/popups/notice/notice_mission.h"
-#include "ui/popups/notice/notice_with_talk_img.h"
-#include "ui/popups/option/option.h"
-#include "ui/popups/pause/pause.h"
-#include "ui/popups/reward_result/reward_result.h"
-#include "ui/popups/sleep_display/sleep_display.h"
-#include "ui/popups/update_confirm/update_confirm.h"
-#include "ui/popups/update_notice/update_notice.h"
-#include "ui/popups/version_low/version_low.h"
-#include "ui/stat/stat.h"
 
 namespace vesk::ui::popup::gpu {
 
@@ -343,83 +311,26 @@ std::vector<unsigned> popup_factory::kind_ids() {
   return out;
 }
 
-bool popup_factory::is_built(unsigned in_kind) const {
-  auto window = make_popup(in_kind);
-  return window && !dynamic_cast<popup_stand_in*>(window.get());
+void popup_factory::add_kind(unsigned in_kind, maker in_maker) {
+  if (!get_info(in_kind)) return;
+  if (in_maker)
+    makers_[in_kind] = std::move(in_maker);
+  else
+    makers_.erase(in_kind);
 }
+
+bool popup_factory::is_built(unsigned in_kind) const { return makers_.count(in_kind) > 0; }
 
 std::shared_ptr<popup> popup_factory::make_popup(unsigned in_kind) const {
   const popup_kind_info* info = get_info(in_kind);
   if (!info) return nullptr;
-  const int kind = static_cast<int>(in_kind);
-  switch (in_kind) {
-    case popup_enums::POPUP_STAT:
-      return platform::make_node<stat::stat>(kind, false);
-    case popup_enums::POPUP_COMMON:
-      return platform::make_node<popups::common::common_popup>(kind, true);
-    case popup_enums::POPUP_COMMON_CONFIRM:
-      return platform::make_node<popups::common_confirm::common_confirm>(kind, true);
-    case popup_enums::POPUP_NOTICE:
-      return platform::make_node<popups::notice::notice>(kind, true);
-    case popup_enums::POPUP_NOTICE_WITH_TALK_IMG:
-      return platform::make_node<popups::notice::notice_with_talk_img>(kind, true);
-    case popup_enums::POPUP_NOTICE_MISSION:
-      return platform::make_node<popups::notice::notice_mission>(kind, true);
-    case popup_enums::POPUP_NOTICE_DAILY_MISSION:
-      return platform::make_node<popups::notice::notice_daily_mission>(kind, true);
-    case popup_enums::POPUP_SLEEP_DISPLAY:
-      return platform::make_node<popups::sleep_display::sleep_display>();
-    case popup_enums::POPUP_PAUSE:
-      return platform::make_node<popups::pause::pause>(kind, true);
-    case popup_enums::POPUP_OPTION:
-      return platform::make_node<popups::option::option>(kind, true);
-    case popup_enums::POPUP_DEVELOPER:
-      return platform::make_node<popups::developer::developer>(kind, true);
-    case popup_enums::POPUP_DATA_SYNC:
-      return platform::make_node<popups::data_sync::data_sync>(kind, true);
-    case popup_enums::POPUP_DUPLICATE:
-      return platform::make_node<popups::duplicate::duplicate>(kind, true);
-    case popup_enums::POPUP_DATA_SYNC_FROM_SERVER:
-      return platform::make_node<popups::data_sync_from_server::data_sync_from_server>(kind, true);
-    case popup_enums::POPUP_DUNGEON_SELECT:
-      return platform::make_node<contents::dungeon::ui::dungeon_select::dungeon_select>(kind, true);
-    case popup_enums::POPUP_DUNGEON_RESULT:
-      return platform::make_node<contents::dungeon::ui::dungeon_result::dungeon_result>(kind, true);
-    case popup_enums::POPUP_OFFLINE_MODE_RESULT:
-      return platform::make_node<contents::offline_mode::ui::offline_mode_result>(kind, true);
-    case popup_enums::POPUP_BAN:
-      return platform::make_node<popups::ban::ban>(kind, true);
-    case popup_enums::POPUP_UPDATE_NOTICE:
-      return platform::make_node<popups::update_notice::update_notice>(kind, true);
-    case popup_enums::POPUP_GAME_SPEED_BUFF:
-      return platform::make_node<popups::game_speed_buff::game_speed_buff>(kind, true);
-    case popup_enums::POPUP_AD_EMPTY:
-      return platform::make_node<popups::ad_empty::ad_empty>(kind, true);
-    case popup_enums::POPUP_GH:
-      return platform::make_node<popups::gh::gh>(kind, true);
-    case popup_enums::POPUP_REWARD_RESULT:
-      return platform::make_node<popups::reward_result::reward_result>(kind, true);
-    case popup_enums::POPUP_DATA_SAVE:
-      return platform::make_node<popups::data_save::data_save>(kind, true);
-    case popup_enums::POPUP_VERSION_LOW:
-      return platform::make_node<popups::version_low::version_low>(kind, true);
-    case popup_enums::POPUP_EXIT_FORCE:
-      return platform::make_node<popups::exit_force::exit_force>(kind, true);
-    case popup_enums::POPUP_UPDATE_CONFIRM:
-      return platform::make_node<popups::update_confirm::update_confirm>(kind, true);
-    case popup_enums::POPUP_HERO_REINFORCEMENT_LV_RESET:
-      return platform::make_node<popups::hero_reinforcement_lv_reset::hero_reinforcement_lv_reset>(kind, true);
-    case popup_enums::POPUP_GOODS_PERIOD_REWARD:
-      return platform::make_node<popups::goods_period_reward::goods_period_reward>(kind, true);
-    case popup_enums::POPUP_HERO_SKILL_RESTORE:
-      return platform::make_node<popups::hero_skill_restore::hero_skill_restore>(kind, true);
-    case popup_enums::POPUP_HERO_BERRY_RESET:
-      return platform::make_node<popups::hero_berry_reset::hero_berry_reset>(kind, true);
-    default:
-      // TODO: each kind's own window comes with its subsystem; until then a minimal
-      // window of the kind (its options, layer and atlas, a title and a close button).
-      return platform::make_node<popup_stand_in>(*info, true);
+  auto it = makers_.find(in_kind);
+  if (it != makers_.end()) {
+    if (auto window = it->second(static_cast<int>(in_kind))) return window;
   }
+  // A kind whose feature is not built yet: a minimal window of the kind (its options,
+  // layer and atlas, a title and a close button).
+  return platform::make_node<popup_stand_in>(*info, true);
 }
 
 }  // namespace vesk::ui::popup::gpu

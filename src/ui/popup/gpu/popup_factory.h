@@ -1,9 +1,16 @@
 #pragma once
-// Makes a new window object of a popup kind; knows every kind's class, display layer and
-// own atlas. Holds no state. The popup manager is its only caller of make_popup.
+// Makes a new window object of a popup kind; knows every kind's display layer and own
+// atlas. Each feature adds the makers of its own windows from its installer (add_kind), so
+// the factory names no window class; a kind without a maker opens as the minimal stand-in.
+// The popup manager is its only caller of make_popup. Process-wide; the makers stay for
+// the process.
+#include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "platform/display/display_object.h"
 #include "ui/popup/gpu/popup_kind_info.h"
 
 namespace vesk::ui::popup::gpu {
@@ -12,13 +19,25 @@ class popup;
 
 class popup_factory {
  public:
+  // Makes the window of a kind from its id.
+  using maker = std::function<std::shared_ptr<popup>(int in_kind)>;
+
   static popup_factory& getInstance();
 
-  // A new window of the kind, made with (kind, true), the currency bar (1) with (1, false);
-  // attached to nothing yet. Null for an id that is not a kind.
+  // The maker of a kind's own window (an empty maker takes it back); ignored for an id
+  // that is not a kind. A later call for the same kind replaces the earlier one.
+  void add_kind(unsigned in_kind, maker in_maker);
+  // The usual maker: a new T made with (kind, true).
+  template <class T>
+  void add_kind(unsigned in_kind) {
+    add_kind(in_kind, [](int in_id) -> std::shared_ptr<popup> { return platform::make_node<T>(in_id, true); });
+  }
+
+  // A new window of the kind from its maker, else the stand-in; attached to nothing yet.
+  // Null for an id that is not a kind.
   std::shared_ptr<popup> make_popup(unsigned in_kind) const;
 
-  // True when the kind has its own window (not the minimal stand-in of a later feature).
+  // True when a feature added the kind's own window (not the minimal stand-in).
   bool is_built(unsigned in_kind) const;
 
   static const popup_kind_info* get_info(unsigned in_kind);
@@ -28,6 +47,7 @@ class popup_factory {
 
  private:
   popup_factory() = default;
+  std::map<unsigned, maker> makers_;
 };
 
 }  // namespace vesk::ui::popup::gpu

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
@@ -13,11 +14,12 @@
 #include "logic/notice/notice_manager.h"
 #include "logic/services/registry.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::ui::popup::gpu {
+
+using common_lib::popup::popup_enums;
 
 namespace {
 

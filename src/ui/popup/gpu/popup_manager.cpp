@@ -3,18 +3,20 @@
 #include <algorithm>
 
 #include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 #include "ui/popup/gpu/common_confirm_data.h"
 #include "ui/popup/gpu/common_popup_data.h"
 #include "ui/popup/gpu/popup.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/tween/tween_enum.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::popup::gpu {
+
+using common_lib::popup::popup_enums;
 
 namespace {
 constexpr double ONE_FRAME_MS = 1000.0 / 60.0;

@@ -1,9 +1,9 @@
 #include "ui/popups/data_sync/data_sync.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "loading/loading_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/data_sync/contents/contents_abstract.h"
 #include "ui/popups/data_sync/contents/contents_enum.h"
@@ -42,7 +42,7 @@ bool data_sync::show(const std::any& in_arg) {
 
 void data_sync::set_contents(int in_type) {
   if (in_type < 0) {
-    ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_DATA_SYNC);
+    ui::popup::gpu::popup_manager::getInstance().hide(common_lib::popup::popup_enums::POPUP_DATA_SYNC);
     return;
   }
   if (contents_ && contents_->type() == in_type) return;

@@ -1,6 +1,7 @@
 #include "ui/popups/developer/developer.h"
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/popup/popup_enums.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
@@ -9,9 +10,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "ui/gpu/decoration.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/developer/obj/name_group.h"
 #include "ui/popups/popups_util.h"
@@ -21,8 +20,8 @@
 namespace vesk::ui::popups::developer {
 
 using kit = ui::util::gpu::util;
+using common_lib::popup::popup_enums;
 using logic::lang::lang_enum;
-using ui::popup::gpu::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 namespace {
@@ -116,10 +115,21 @@ bool developer::remove_event() {
   return true;
 }
 
+namespace {
+std::function<std::unique_ptr<developer::weather_list>()>& weather_maker_slot() {
+  static std::function<std::unique_ptr<developer::weather_list>()> maker;
+  return maker;
+}
+}  // namespace
+
+void developer::set_weather_maker(std::function<std::unique_ptr<weather_list>()> in_maker) {
+  weather_maker_slot() = std::move(in_maker);
+}
+
 bool developer::refresh() {
   if (!layer_effect_) return false;
-  if (!weather_) weather_ = std::make_unique<stages::ingame_abstract::bg_particle::bg_particle_list>();
-  weather_->refresh(3);
+  if (!weather_ && weather_maker_slot()) weather_ = weather_maker_slot()();
+  if (weather_) weather_->refresh(3);
   logic::game::game_etc_manager::getInstance().dispatch_bg_particle_reset(layer_effect_, false);
   return true;
 }

@@ -6,6 +6,7 @@
 // without their art).
 // The smoke is the battle's weather list of type 3: it answers every "bg_particle_set"
 // while the popup shows, so other lists may fill the same layer too.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +20,6 @@ class text_field;
 
 namespace vesk::ui::gpu {
 class decoration;
-}
-namespace vesk::stages::ingame_abstract::bg_particle {
-class bg_particle_list;
 }
 
 namespace vesk::ui::popups::developer {
@@ -42,7 +40,19 @@ class developer : public ui::popup::gpu::popup {
   const std::shared_ptr<obj::name_group>& names() const { return name_group_; }
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   // The smoke items, one per announced layer.
-  const stages::ingame_abstract::bg_particle::bg_particle_list* weather() const { return weather_.get(); }
+  // The weather list as this window drives it; the battle's list stands behind it.
+  class weather_list {
+   public:
+    virtual ~weather_list() = default;
+    virtual bool refresh(unsigned in_type) = 0;
+    virtual bool check_make_item(const std::shared_ptr<platform::display_object_container>& in_container,
+                                 bool in_is_front) = 0;
+    virtual void dispose() = 0;
+  };
+  // Makes the weather list; the world stage sets it from its installer. Without one the
+  // window shows no smoke.
+  static void set_weather_maker(std::function<std::unique_ptr<weather_list>()> in_maker);
+  const weather_list* weather() const { return weather_.get(); }
   // The left (programming) and right (graphics) figures.
   const std::shared_ptr<ui::gpu::decoration>& deco_left() const { return deco_left_; }
   const std::shared_ptr<ui::gpu::decoration>& deco_right() const { return deco_right_; }
@@ -68,7 +78,7 @@ class developer : public ui::popup::gpu::popup {
   std::vector<std::shared_ptr<platform::text_field>> txt_vec_;
   std::shared_ptr<obj::name_group> name_group_;
   std::shared_ptr<platform::button> btn_close_;
-  std::unique_ptr<stages::ingame_abstract::bg_particle::bg_particle_list> weather_;
+  std::unique_ptr<weather_list> weather_;
   platform::listener_handle particle_handle_;
   bool is_closing_ = false;
 };

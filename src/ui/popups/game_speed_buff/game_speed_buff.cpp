@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common_lib/popup/popup_enums.h"
 #include "loading/loading_manager.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/game/UserCurrency.h"
@@ -19,7 +20,6 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -28,9 +28,9 @@
 namespace vesk::ui::popups::game_speed_buff {
 
 using kit = ui::util::gpu::util;
+using common_lib::popup::popup_enums;
 using logic::lang::lang_enum;
 using logic::lang::lang_manager;
-using ui::popup::gpu::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 namespace {

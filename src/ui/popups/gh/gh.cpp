@@ -1,5 +1,6 @@
 #include "ui/popups/gh/gh.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -7,7 +8,6 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/option/option_links.h"
 #include "ui/popups/popups_util.h"
@@ -17,8 +17,8 @@
 namespace vesk::ui::popups::gh {
 
 using kit = ui::util::gpu::util;
+using common_lib::popup::popup_enums;
 using logic::lang::lang_enum;
-using ui::popup::gpu::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 gh::gh(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/image/image_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
 #include "logic/notice/notice_manager.h"
@@ -10,7 +11,6 @@
 #include "platform/display/anim/juggler.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -18,7 +18,7 @@
 namespace vesk::ui::popups::notice {
 
 using kit = ui::util::gpu::util;
-using ui::popup::gpu::popup_enums;
+using common_lib::popup::popup_enums;
 using nm = logic::notice::notice_manager;
 
 notice_abstract::notice_abstract(int in_type, bool in_is_auto_remove)

@@ -1,5 +1,6 @@
 #include "ui/popups/option/option.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "loading/loading_manager.h"
 #include "logic/ad/ad_manager.h"
@@ -12,7 +13,6 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/option/btn/btn_account_reset.h"
 #include "ui/popups/option/btn/btn_cafe.h"
@@ -100,7 +100,7 @@ void option::init_contents() {
       g, atlas_, "banner_gh", "",
       [](const platform::common_event&) {
         popups_util::play_click();
-        ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_GH);
+        ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_GH);
       },
       360, 372, true);
   if (btn_banner_ && atlas_ && atlas_->is_placeholder()) {

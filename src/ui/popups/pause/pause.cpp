@@ -1,5 +1,6 @@
 #include "ui/popups/pause/pause.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_etc_manager.h"
@@ -11,10 +12,6 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
-#include "stages/world/game_ui/menu/menu_abstract.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
-#include "stages/world/game_ui/menu/menu_factory.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/pause/obj/option_item_bgm.h"
 #include "ui/popups/pause/obj/option_item_damage.h"
@@ -27,8 +24,8 @@
 namespace vesk::ui::popups::pause {
 
 using kit = ui::util::gpu::util;
+using common_lib::popup::popup_enums;
 using logic::lang::lang_enum;
-using ui::popup::gpu::popup_enums;
 
 namespace {
 constexpr double WIDTH = 900;
@@ -104,30 +101,28 @@ void pause::init_contents() {
   refresh_pos_except_stat();
 }
 
+namespace {
+pause::menu_maker& menu_maker_slot() {
+  static pause::menu_maker maker;
+  return maker;
+}
+}  // namespace
+
+void pause::set_menu_maker(menu_maker in_maker) { menu_maker_slot() = std::move(in_maker); }
+
 void pause::init_menus() {
-  using stages::world::game_ui::menu::menu_enum;
+  const auto& maker = menu_maker_slot();
+  if (!maker) return;
   const bool bolteron = common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_BOLTERON;
-  struct cell {
-    unsigned menu_kind;
-    int place;  // 0..3 big row 1, 4..7 big row 2, 8..12 small row
-  };
-  const cell cells[] = {
-      {menu_enum::TYPE_HERO, 0},    {menu_enum::TYPE_PET, 1},
-      {menu_enum::TYPE_SKILL, 2},   {menu_enum::TYPE_ARTIFACT, 3},
-      {menu_enum::TYPE_GACHA, 4},   {menu_enum::TYPE_SHOP, 5},
-      {menu_enum::TYPE_DUNGEON, 7}, {menu_enum::TYPE_NOTICE, 8},
-      {menu_enum::TYPE_MISSION, 9}, {menu_enum::TYPE_RANKING, 10},
-      {menu_enum::TYPE_ALBUM, 11},  {bolteron ? menu_enum::TYPE_DUNGEON_BOLTERON_RETURN : menu_enum::TYPE_REBIRTH, 12},
-  };
-  for (const auto& c : cells) {
-    auto m = stages::world::game_ui::menu::menu_factory::make(c.menu_kind, atlas_);
-    if (!m) continue;
+  for (const auto& c : maker(bolteron, atlas_)) {
+    if (!c.menu) continue;
     const bool big = c.place < 8;
     const double x = big ? 60 + 200.0 * (c.place % 4) : 50 + 165.0 * (c.place - 8);
     const double y = big ? 180 + 125.0 * (c.place / 4) : 440;
-    m->set_position(static_cast<float>(x), static_cast<float>(y));
-    group_->add_child(m);
-    menu_vec_.push_back(m);
+    c.menu->set_position(static_cast<float>(x), static_cast<float>(y));
+    group_->add_child(c.menu);
+    menu_vec_.push_back(c.menu);
+    menu_refresh_vec_.push_back(c.refresh);
   }
 }
 
@@ -149,7 +144,8 @@ bool pause::refresh() {
   kit::set_text(txt_title_.get(),
                 logic::user::user_data::getInstance().is_save_force_when_login() ? "-" + title : title);
   for (auto& item : item_vec_) item->refresh();
-  for (auto& m : menu_vec_) m->refresh();
+  for (auto& refresh_menu : menu_refresh_vec_)
+    if (refresh_menu) refresh_menu();
   return true;
 }
 
@@ -176,6 +172,7 @@ void pause::dispose() {
   txt_vec_.clear();
   item_vec_.clear();
   menu_vec_.clear();
+  menu_refresh_vec_.clear();
   txt_title_ = kit::clear_text(txt_title_);
   btn_close_ = kit::clear_btn(btn_close_);
   btn_save_ = kit::clear_text_btn(btn_save_);

@@ -5,6 +5,7 @@
 // The grid holds the lobby's own menus (their badges, taps and the tutorials they
 // advance), refreshed on every opening.
 // TODO: pointing requests of a tutorial (control rectangles) are not answered here yet.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,15 +21,24 @@ class text_button;
 namespace vesk::ui::popups::pause::obj {
 class option_item_abstract;
 }
-namespace vesk::stages::world::game_ui::menu {
-class menu_abstract;
-}
 
 namespace vesk::ui::popups::pause {
 
 class pause : public ui::popup::gpu::popup {
  public:
-  using menu_ptr = std::shared_ptr<stages::world::game_ui::menu::menu_abstract>;
+  using menu_ptr = std::shared_ptr<platform::display_object>;
+  // One menu of the grid and its cell: 0..3 big row 1, 4..7 big row 2, 8..12 small row.
+  struct menu_cell {
+    menu_ptr menu;
+    int place = 0;
+    std::function<void()> refresh;  // brings the menu's face up to date (holds it weakly)
+  };
+  // Makes the grid's menus from the window's atlas (in_bolteron: the bolteron dungeon
+  // runs); the lobby's menus come from the world stage, which sets it from its installer.
+  // Without one the grid stays empty.
+  using menu_maker =
+      std::function<std::vector<menu_cell>(bool in_bolteron, const std::shared_ptr<platform::texture_atlas>& in_atlas)>;
+  static void set_menu_maker(menu_maker in_maker);
 
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
@@ -53,6 +63,7 @@ class pause : public ui::popup::gpu::popup {
   std::vector<std::shared_ptr<platform::text_field>> txt_vec_;
   std::vector<std::shared_ptr<obj::option_item_abstract>> item_vec_;
   std::vector<menu_ptr> menu_vec_;
+  std::vector<std::function<void()>> menu_refresh_vec_;
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::button> btn_close_;
   std::shared_ptr<util::gpu::text_button> btn_save_;

@@ -4,8 +4,8 @@
 
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
-#include "obj/reward/logic/reward_data.h"
-#include "obj/reward/logic/reward_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/reward_service.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -68,10 +68,9 @@ bool reward_result::show(const std::any& in_arg) {
         if (e.is_string()) {
           reward_vec_.push_back(e.get<std::string>());
         } else if (e.is_object()) {
-          using obj::reward::logic::reward_data;
-          reward_vec_.push_back(obj::reward::logic::reward_manager::getInstance().str_reward(
-              e.value(reward_data::KEY_TYPE, -1), e.value(reward_data::KEY_INDEX, -1),
-              e.value(reward_data::KEY_VALUE, 0.0)));
+          // A reward record: type "t", index "i", value "v".
+          reward_vec_.push_back(
+              logic::services::registry::rewards().str_reward(e.value("t", -1), e.value("i", -1), e.value("v", 0.0)));
         }
       }
   }

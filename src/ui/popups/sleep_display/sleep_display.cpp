@@ -1,6 +1,7 @@
 #include "ui/popups/sleep_display/sleep_display.h"
 
 #include "common_lib/image/image_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
@@ -11,7 +12,6 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/touch.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -23,7 +23,7 @@ using kit = ui::util::gpu::util;
 std::shared_ptr<sleep_display> sleep_display::create() { return platform::make_node<sleep_display>(); }
 
 sleep_display::sleep_display()
-    : popup(static_cast<int>(ui::popup::gpu::popup_enums::POPUP_SLEEP_DISPLAY), true, true, true),
+    : popup(static_cast<int>(common_lib::popup::popup_enums::POPUP_SLEEP_DISPLAY), true, true, true),
       timeout_obj_(std::make_unique<logic::util::timeout_obj>()) {}
 
 sleep_display::~sleep_display() = default;

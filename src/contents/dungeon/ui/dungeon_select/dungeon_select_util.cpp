@@ -1,5 +1,6 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/game/UserCurrency.h"
@@ -13,7 +14,6 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/texture_atlas.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -81,7 +81,7 @@ bool dungeon_select_util::enter(int in_game_type) {
   ::vesk::logic::game::game_manager::getInstance().set_game_type(in_game_type);
   (void)::vesk::logic::game::game_etc_manager::getInstance().show_curtain_before_next_stage();
   return ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(
-      ::vesk::ui::popup::gpu::popup_enums::POPUP_DUNGEON_SELECT);
+      ::vesk::common_lib::popup::popup_enums::POPUP_DUNGEON_SELECT);
 }
 
 bool dungeon_select_util::confirm_paid_entry(const std::string& in_title, std::function<void()> in_on_paid_ok) {

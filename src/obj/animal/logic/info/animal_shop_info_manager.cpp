@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/record_reader.h"
 #include "conf.h"
 #include "logic/lang/lang_enum.h"
@@ -22,7 +23,7 @@
 namespace vesk::obj::animal::logic::info {
 
 namespace {
-constexpr int POPUP_COMMON = 2;
+using common_lib::popup::popup_enums;
 using ::vesk::logic::lang::lang_enum;
 using ::vesk::logic::lang::lang_manager;
 }  // namespace
@@ -60,7 +61,7 @@ bool animal_shop_info_manager::remake() {
 void animal_shop_info_manager::show_fail(std::uint32_t in_text_id) {
   const std::string text = lang_manager::getInstance().get_text(in_text_id);
   if (text.empty()) return;
-  ::vesk::logic::services::registry::popups().show_popup(POPUP_COMMON, "", text, nullptr);
+  ::vesk::logic::services::registry::popups().show_popup(popup_enums::POPUP_COMMON, "", text, nullptr);
 }
 
 bool animal_shop_info_manager::buy(int in_index) {

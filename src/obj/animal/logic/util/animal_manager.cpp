@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
@@ -26,12 +27,10 @@ namespace vesk::obj::animal::logic::util {
 
 namespace {
 
+using common_lib::popup::popup_enums;
 using ::vesk::logic::lang::lang_enum;
 using ::vesk::logic::lang::lang_manager;
 using ::vesk::logic::services::registry;
-
-constexpr int POPUP_COMMON = 2;
-constexpr int POPUP_ANIMAL_HOME = 101;
 constexpr int ANIMAL_HOME_TAB_SHOP = 1;
 
 std::string text(std::uint32_t in_id) { return lang_manager::getInstance().get_text(in_id); }
@@ -113,8 +112,9 @@ void animal_manager::show_piece_short(int in_index) const {
   auto record = get_data(in_index);
   if (!record || record->name().empty()) return;
   registry::popups().show_popup(
-      POPUP_COMMON, "", lang_manager::fill(text(lang_enum::ANIMAL_PIECE_NOT_ENOUGH), {record->name()}), [] {
-        registry::popups().show(POPUP_ANIMAL_HOME, nlohmann::json{{"tab", ANIMAL_HOME_TAB_SHOP}});
+      popup_enums::POPUP_COMMON, "", lang_manager::fill(text(lang_enum::ANIMAL_PIECE_NOT_ENOUGH), {record->name()}),
+      [] {
+        registry::popups().show(popup_enums::POPUP_ANIMAL_HOME, nlohmann::json{{"tab", ANIMAL_HOME_TAB_SHOP}});
       });
 }
 

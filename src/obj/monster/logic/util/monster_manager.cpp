@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/ability/ability_container.h"
@@ -188,9 +189,9 @@ bool monster_manager::make_monster_using_summon(int in_index, double in_x, doubl
 }
 
 bool monster_manager::show_brief_popup_using_vec(const std::vector<team::data::unit_index_lv_data>& in_units) const {
-  constexpr unsigned POPUP_MONSTER_BRIEF = 4;
+  using common_lib::popup::popup_enums;
   if (in_units.empty()) return false;
-  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(POPUP_MONSTER_BRIEF, in_units);
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_MONSTER_BRIEF, in_units);
 }
 
 bool monster_manager::show_brief_popup(int in_index, int in_lv) const {

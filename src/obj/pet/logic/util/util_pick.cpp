@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "logic/achievement/achievement_enum.h"
 #include "logic/achievement/achievement_manager.h"
@@ -148,7 +149,8 @@ bool util_pick::take(int32_t in_pet_index, bool in_need_show_popup) {
     manager.party_remove(-1, in_pet_index);
   else if (was_owned)
     tutorials.start(TUTORIAL_PET_CARD);
-  if (in_need_show_popup) ui::popup::gpu::popup_manager::getInstance().show(POPUP_PICK_RESULT, in_pet_index);
+  if (in_need_show_popup)
+    ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_PET_PICK, in_pet_index);
   return true;
 }
 

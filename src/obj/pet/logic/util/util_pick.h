@@ -16,7 +16,6 @@ class util_pick {
   static constexpr int32_t GOODS_PICK_PREMIUM = 12;
   static constexpr int32_t GOODS_PICK_ALL = 69;
   static constexpr int32_t MISSION_PET_TAKE = 35;
-  static constexpr int32_t POPUP_PICK_RESULT = 20;
   static constexpr int32_t TUTORIAL_PET_TAKE_1 = 4;
   static constexpr int32_t TUTORIAL_PET_TAKE_2 = 5;
   static constexpr int32_t TUTORIAL_PET_CARD = 14;

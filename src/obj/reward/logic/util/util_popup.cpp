@@ -3,16 +3,16 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/util/reward_owner_stand_in.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::obj::reward::logic::util {
 
 namespace {
 
-using ui::popup::gpu::popup_enums;
+using common_lib::popup::popup_enums;
 
 bool show(unsigned in_kind, const std::any& in_arg = {}) {
   return ui::popup::gpu::popup_manager::getInstance().show(in_kind, in_arg);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "logic/game/game_etc_manager.h"
@@ -16,7 +17,6 @@
 #include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
 #include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {
@@ -43,7 +43,7 @@ void state_stage_fail_abstract::enter(common_lib::state::state_owner* in_owner) 
   if (auto* ui = stage->ui_scene(); ui && ui->result_fail()) ui->result_fail()->show(FAIL_WORD_FADE_S);
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
   refresh_speed();
-  ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_STAT);
+  ui::popup::gpu::popup_manager::getInstance().hide(common_lib::popup::popup_enums::POPUP_STAT);
   after_fail(*stage);
   b->set_bridge_state(dungeon_normal_enum::STATE_STAGE_FAIL_MOVE, WALK_BRIDGE_S);
 }

@@ -1,5 +1,6 @@
 #include "stages/ingame_abstract/dungeon_normal/state/state_stage_fail_move_abstract.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
@@ -7,7 +8,6 @@
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
 #include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {
@@ -32,7 +32,7 @@ void state_stage_fail_move_abstract::execute(common_lib::state::state_owner* in_
 
 void state_stage_fail_move_abstract::exit(common_lib::state::state_owner* in_owner) {
   if (auto* stage = stage_of(in_owner)) stage->set_touchable(true);
-  ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_STAT);
+  ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_STAT);
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
 }
 

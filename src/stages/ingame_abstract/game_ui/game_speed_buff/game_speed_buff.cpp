@@ -5,6 +5,7 @@
 
 #include "common_lib/font/bitmap_font_gpu.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
@@ -174,7 +175,8 @@ void game_speed_buff::on_tap() {
   int target = -1;
   if (owned != -1) target = settings().game_speed_type() == game_enum::GAME_SPEED_TYPE_1X ? owned : 0;
   if (target == -1 || target == game_enum::GAME_SPEED_TYPE_2X) {
-    logic::services::registry::popups().show(POPUP_GAME_SPEED_BUFF, nlohmann::json::object());
+    logic::services::registry::popups().show(common_lib::popup::popup_enums::POPUP_GAME_SPEED_BUFF,
+                                             nlohmann::json::object());
     return;
   }
   if (!settings().game_speed_set(target)) return;

@@ -25,7 +25,6 @@ namespace vesk::stages::ingame_abstract::game_ui::game_speed_buff {
 class game_speed_buff : public ui::common::ui_sprite {
  public:
   static constexpr double TICK_MS = 1000;
-  static constexpr int POPUP_GAME_SPEED_BUFF = 22;
   static constexpr int TUTORIAL_SPEED_BUFF = 3;
   static constexpr int TUTORIAL_INTRO = 1;
   static constexpr int TUTORIAL_TRIAL_INTRO = 31;

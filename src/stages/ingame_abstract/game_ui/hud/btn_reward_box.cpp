@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
@@ -36,7 +37,8 @@ void btn_reward_box::arm_timer() {
 
 void btn_reward_box::on_click() {
   play_click();
-  logic::services::registry::popups().show(POPUP_REWARD_BOX_INVEN, nlohmann::json::object());
+  logic::services::registry::popups().show(common_lib::popup::popup_enums::POPUP_REWARD_BOX_INVEN,
+                                           nlohmann::json::object());
   auto& tuto = logic::services::registry::tutorial();
   if (tuto.is_playing(TUTORIAL_REWARD_BOX)) tuto.next_step(0, {});
 }

@@ -13,7 +13,6 @@ namespace vesk::stages::ingame_abstract::game_ui::hud {
 class btn_reward_box : public btn_abstract {
  public:
   static constexpr double REFRESH_MS = 60000;
-  static constexpr int POPUP_REWARD_BOX_INVEN = 18;
   static constexpr int TUTORIAL_REWARD_BOX = 6;
 
   // The badge shown or hidden.

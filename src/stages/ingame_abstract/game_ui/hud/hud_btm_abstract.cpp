@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/image/image_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -136,7 +137,7 @@ void hud_btm_abstract::on_option() {
     }
   }
   sound::sound_manager::getInstance().play_effect(0);
-  logic::services::registry::popups().show(POPUP_PAUSE, nlohmann::json::object());
+  logic::services::registry::popups().show(common_lib::popup::popup_enums::POPUP_PAUSE, nlohmann::json::object());
 }
 
 void hud_btm_abstract::on_back() {
@@ -146,7 +147,8 @@ void hud_btm_abstract::on_back() {
 
 void hud_btm_abstract::on_sleep() {
   sound::sound_manager::getInstance().play_effect(0);
-  logic::services::registry::popups().show(POPUP_SLEEP, nlohmann::json::object());
+  logic::services::registry::popups().show(common_lib::popup::popup_enums::POPUP_SLEEP_DISPLAY,
+                                           nlohmann::json::object());
 }
 
 bool hud_btm_abstract::reset() {

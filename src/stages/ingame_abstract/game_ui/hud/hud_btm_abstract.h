@@ -41,8 +41,6 @@ using btn_lv_up_lock_ptr = std::shared_ptr<btn_lv_up_lock>;
 class hud_btm_abstract : public ui::common::ui_sprite {
  public:
   static constexpr float BTN_SCALE = 1.3F;
-  static constexpr int POPUP_PAUSE = 0;
-  static constexpr int POPUP_SLEEP = 136;
   static constexpr int TUTORIAL_INTRO = 1;
   static constexpr int TUTORIAL_TRIAL_INTRO = 31;
 

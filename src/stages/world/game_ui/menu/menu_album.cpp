@@ -1,12 +1,12 @@
 #include "stages/world/game_ui/menu/menu_album.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace vesk::stages::world::game_ui::menu {
 
-using ui::popup::gpu::popup_enums;
+using common_lib::popup::popup_enums;
 
 std::shared_ptr<menu_album> menu_album::create(const std::shared_ptr<platform::texture>& in_texture) {
   return make<menu_album>(in_texture);

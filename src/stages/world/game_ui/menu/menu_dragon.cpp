@@ -1,9 +1,9 @@
 #include "stages/world/game_ui/menu/menu_dragon.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace vesk::stages::world::game_ui::menu {
 
@@ -26,7 +26,7 @@ bool menu_dragon::refresh() {
 
 void menu_dragon::onClick() {
   play_click();
-  open_popup(ui::popup::gpu::popup_enums::POPUP_DRAGON_STONE);
+  open_popup(common_lib::popup::popup_enums::POPUP_DRAGON_STONE);
   next_step_if_playing(TUTORIAL_DRAGON_STONE, TUTORIAL_DRAGON_STONE);
 }
 

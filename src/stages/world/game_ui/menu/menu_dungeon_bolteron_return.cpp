@@ -1,10 +1,10 @@
 #include "stages/world/game_ui/menu/menu_dungeon_bolteron_return.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace vesk::stages::world::game_ui::menu {
 
@@ -28,7 +28,7 @@ bool menu_dungeon_bolteron_return::refresh() {
 
 void menu_dungeon_bolteron_return::onClick() {
   play_click();
-  open_popup(ui::popup::gpu::popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
+  open_popup(common_lib::popup::popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
 }
 
 }  // namespace vesk::stages::world::game_ui::menu

@@ -1,12 +1,12 @@
 #include "stages/world/game_ui/menu/menu_gacha.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace vesk::stages::world::game_ui::menu {
 
@@ -37,7 +37,7 @@ bool menu_gacha::refresh() {
 
 void menu_gacha::onClick() {
   play_click();
-  open_popup(ui::popup::gpu::popup_enums::POPUP_PICK_SHOP_HOME);
+  open_popup(common_lib::popup::popup_enums::POPUP_PICK_SHOP_HOME);
   // Tutorials 4 and 5 (pet draws) and 13 (equipment) pass this menu; one runs at most.
   if (!next_step_if_playing(TUTORIAL_PET_TAKE_1, TUTORIAL_PET_TAKE_2))
     next_step_if_playing(TUTORIAL_EQUIPMENT, TUTORIAL_EQUIPMENT);

@@ -1,11 +1,11 @@
 #include "stages/world/game_ui/menu/menu_guide.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace vesk::stages::world::game_ui::menu {
 
-using ui::popup::gpu::popup_enums;
+using common_lib::popup::popup_enums;
 
 std::shared_ptr<menu_guide> menu_guide::create(const std::shared_ptr<platform::texture>& in_texture) {
   return make<menu_guide>(in_texture);

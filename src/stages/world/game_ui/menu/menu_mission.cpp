@@ -1,10 +1,10 @@
 #include "stages/world/game_ui/menu/menu_mission.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace vesk::stages::world::game_ui::menu {
 
@@ -33,7 +33,7 @@ bool menu_mission::refresh() {
 
 void menu_mission::onClick() {
   play_click();
-  open_popup(ui::popup::gpu::popup_enums::POPUP_MISSION_HOME);
+  open_popup(common_lib::popup::popup_enums::POPUP_MISSION_HOME);
   next_step_if_playing(TUTORIAL_MISSION, TUTORIAL_MISSION);
 }
 

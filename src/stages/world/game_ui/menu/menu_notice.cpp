@@ -2,11 +2,11 @@
 
 #include <any>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/event_service.h"
 #include "logic/services/registry.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::world::game_ui::menu {
@@ -38,7 +38,7 @@ void menu_notice::onClick() {
   play_click();
   // TODO: show_event of event_manager (no tab) once the events feature exists; it opens
   // popup 13 with tab -1, which is what happens here.
-  ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_EVENT, std::any(-1));
+  ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_EVENT, std::any(-1));
 }
 
 }  // namespace vesk::stages::world::game_ui::menu

@@ -3,15 +3,15 @@
 #include <any>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::world::game_ui::menu {
 
-using ui::popup::gpu::popup_enums;
+using common_lib::popup::popup_enums;
 
 std::shared_ptr<menu_pet> menu_pet::create(const std::shared_ptr<platform::texture>& in_texture) {
   return make<menu_pet>(in_texture);

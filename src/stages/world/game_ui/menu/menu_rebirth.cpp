@@ -1,14 +1,14 @@
 #include "stages/world/game_ui/menu/menu_rebirth.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace vesk::stages::world::game_ui::menu {
 
-using ui::popup::gpu::popup_enums;
+using common_lib::popup::popup_enums;
 
 std::shared_ptr<menu_rebirth> menu_rebirth::create(const std::shared_ptr<platform::texture>& in_texture) {
   return make<menu_rebirth>(in_texture);

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/core/weak_call.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace vesk::stages::world::game_ui::menu {
 
@@ -63,7 +63,7 @@ bool menu_rebirth_buff::refresh() {
 
 void menu_rebirth_buff::onClick() {
   play_click();
-  open_popup(ui::popup::gpu::popup_enums::POPUP_REBIRTH_BUFF);
+  open_popup(common_lib::popup::popup_enums::POPUP_REBIRTH_BUFF);
 }
 
 void menu_rebirth_buff::dispose() {

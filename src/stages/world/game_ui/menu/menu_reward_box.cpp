@@ -1,11 +1,11 @@
 #include "stages/world/game_ui/menu/menu_reward_box.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
 #include "platform/core/weak_call.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace vesk::stages::world::game_ui::menu {
 
@@ -54,7 +54,7 @@ bool menu_reward_box::refresh() {
 
 void menu_reward_box::onClick() {
   play_click();
-  open_popup(ui::popup::gpu::popup_enums::POPUP_REWARD_BOX_INVEN);
+  open_popup(common_lib::popup::popup_enums::POPUP_REWARD_BOX_INVEN);
   next_step_if_playing(TUTORIAL_REWARD_BOX, TUTORIAL_REWARD_BOX);
 }
 

@@ -1,9 +1,9 @@
 #include "stages/world/game_ui/menu/menu_trial.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 
 namespace vesk::stages::world::game_ui::menu {
 
@@ -26,7 +26,7 @@ bool menu_trial::refresh() {
 
 void menu_trial::onClick() {
   play_click();
-  open_popup(ui::popup::gpu::popup_enums::POPUP_TRIAL_READY);
+  open_popup(common_lib::popup::popup_enums::POPUP_TRIAL_READY);
   next_step_if_playing(TUTORIAL_TRIAL, TUTORIAL_TRIAL);
 }
 

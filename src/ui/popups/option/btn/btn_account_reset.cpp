@@ -1,8 +1,8 @@
 #include "ui/popups/option/btn/btn_account_reset.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/option/obj/account_reset.h"
 #include "ui/popups/popups_util.h"
@@ -35,7 +35,7 @@ void btn_account_reset::ask_again() {
 
 void btn_account_reset::run_reset() {
   obj::account_reset::start();
-  ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_OPTION);
+  ui::popup::gpu::popup_manager::getInstance().hide(common_lib::popup::popup_enums::POPUP_OPTION);
 }
 
 }  // namespace vesk::ui::popups::option::btn

@@ -1,7 +1,7 @@
 #include "ui/popups/option/btn/btn_credit.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 
@@ -10,7 +10,7 @@ namespace vesk::ui::popups::option::btn {
 btn_credit::btn_credit() : btn_abstract(TYPE, "btn_credit", popups_util::text(logic::lang::lang_enum::OPTION_DEV)) {}
 
 void btn_credit::onClick() {
-  ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_DEVELOPER);
+  ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_DEVELOPER);
 }
 
 }  // namespace vesk::ui::popups::option::btn

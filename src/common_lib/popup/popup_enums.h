@@ -1,7 +1,8 @@
 #pragma once
 // The 140 popup kinds: the key of every window call (show, hide, queries, layer and
-// back-key stack). Ids 0 to 136 follow one another; 1001 to 1003 stand apart.
-namespace vesk::ui::popup::gpu {
+// back-key stack). Ids 0 to 136 follow one another; 1001 to 1003 stand apart. Kept below
+// the screens so that every layer names a kind by its constant.
+namespace vesk::common_lib::popup {
 
 struct popup_enums {
   static constexpr unsigned POPUP_PAUSE = 0;
@@ -146,4 +147,4 @@ struct popup_enums {
   static constexpr unsigned POPUP_RING_PET_ALBUM = 1003;
 };
 
-}  // namespace vesk::ui::popup::gpu
+}  // namespace vesk::common_lib::popup

@@ -1,0 +1,12 @@
+#pragma once
+// Wires the dungeon feature into the layers below it: the dungeon selection and result
+// windows, the dungeon records' save group and their reset of saved data. service_installer::install() calls it at
+// start-up; calling it again changes nothing.
+namespace vesk::contents::dungeon {
+
+class dungeon_installer {
+ public:
+  static void install();
+};
+
+}  // namespace vesk::contents::dungeon

@@ -1,0 +1,11 @@
+#pragma once
+// Wires the time-away reward into the layers below it: its result window.
+// service_installer::install() calls it at start-up; calling it again changes nothing.
+namespace vesk::contents::offline_mode {
+
+class offline_mode_installer {
+ public:
+  static void install();
+};
+
+}  // namespace vesk::contents::offline_mode
