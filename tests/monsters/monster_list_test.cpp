@@ -22,7 +22,7 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/text_field.h"
 #include "support/fake_services.h"
-#include "ui/popup/gpu/popup_enums.h"
+#include "common_lib/popup/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/notice/notice_with_talk_img.h"
 
@@ -122,7 +122,7 @@ TEST_F(monster_lists, revival_finds_the_dead_copy_behind_a_living_one) {
   run(500);  // the toast builds its contents a moment after it was asked for
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
   auto notice = std::dynamic_pointer_cast<vesk::ui::popups::notice::notice_with_talk_img>(
-      popups.get_popup(vesk::ui::popup::gpu::popup_enums::POPUP_NOTICE_WITH_TALK_IMG));
+      popups.get_popup(vesk::common_lib::popup::popup_enums::POPUP_NOTICE_WITH_TALK_IMG));
   ASSERT_TRUE(notice) << "no revival notice";
   ASSERT_TRUE(notice->txt_msg());
   EXPECT_NE(notice->txt_msg()->text().find(fallen->name()), std::string::npos);

@@ -391,7 +391,7 @@ TEST_F(g1_battle_run, a_start_on_scenery_already_loaded_runs_at_once) {
 }
 
 TEST_F(g1_battle_run, a_start_shows_the_currency_bar_two_frames_later_but_hides_it_in_pvp_and_leaves_it_in_tutorials) {
-  using vesk::ui::popup::gpu::popup_enums;
+  using vesk::common_lib::popup::popup_enums;
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
   auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
   struct row {

@@ -430,7 +430,7 @@ struct fake_unit_record : logic::services::null_unit_record_service {
   }
   int get_unit_sub_type2(int in_unit_type, int in_unit_index) override {
     return base ? base->get_unit_sub_type2(in_unit_type, in_unit_index)
-                : service::get_unit_sub_type2(in_unit_type, in_unit_index);
+                : null::get_unit_sub_type2(in_unit_type, in_unit_index);
   }
   std::optional<logic::services::unit_record_ratios> get_ratios(int in_unit_type, int in_unit_index) override {
     if (!on_get_unit_local_data) return base ? base->get_ratios(in_unit_type, in_unit_index) : std::nullopt;
