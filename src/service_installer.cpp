@@ -319,6 +319,12 @@ void service_installer::install() {
   registry::install<logic::services::game_obj_service>(std::make_shared<game_objs>());
   contents::shop::logic::shop_goods_service::install();
   obj_service_installer::install();
+  install_features();
+  // The popups the server, save and wallet packages ask for, and the data error popup.
+  ui::popup::gpu::popup_layer_service::install();
+}
+
+void service_installer::install_features() {
   // Each feature adds its own windows, save groups and resets.
   ui::popups::popups_installer::install();
   tutorial::tutorial_installer::install();
@@ -330,8 +336,6 @@ void service_installer::install() {
   obj::pet::pet_installer::install();
   obj::monster::monster_installer::install();
   obj::animal::animal_installer::install();
-  // The popups the server, save and wallet packages ask for, and the data error popup.
-  ui::popup::gpu::popup_layer_service::install();
 }
 
 }  // namespace vesk

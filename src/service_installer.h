@@ -10,6 +10,9 @@ namespace vesk {
 class service_installer {
  public:
   static void install();
+  // The features' own registrations: their popup windows, save groups, resets and
+  // menus. Installs no service; the test harness runs it after each process reset.
+  static void install_features();
 };
 
 }  // namespace vesk

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/services/monster_service.h"
 #include "logic/services/registry.h"
 #include "monster_kind_fixture.h"
@@ -22,7 +23,7 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/text_field.h"
 #include "support/fake_services.h"
-#include "common_lib/popup/popup_enums.h"
+#include "ui/popup/gpu/popup_layer_service.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/notice/notice_with_talk_img.h"
 
@@ -36,6 +37,7 @@ class monster_lists : public monster_test::kind_fixture {
  public:
   void SetUp() override {
     kind_fixture::SetUp();
+    vesk::ui::popup::gpu::popup_layer_service::install();  // notices reach their windows
     enemy_list_ = std::dynamic_pointer_cast<enemy_monster_list>(enemy_->monster_list());
     for (const char* e : {"unit_add", "revival_complete"}) listen_hub(e);
   }

@@ -24,6 +24,7 @@
 #include "platform/display/application.h"
 #include "platform/display/display_object.h"
 #include "platform/display/placeholder.h"
+#include "service_installer.h"
 #include "sound/sound_output.h"
 #include "stages/login/boot_services.h"
 #include "ui/popups/data_save/data_save.h"
@@ -61,6 +62,9 @@ void reset_all() {
   // The hub loads the text table when it is first made; a process reset has to load
   // it again, or every later text of the process reads as empty.
   logic::lang::lang_manager::getInstance().set_lang(logic::lang::lang_enum::LANG_KOR);
+  // The features register their windows and save groups as the game does at start, so a
+  // test finds the real group and window of every built feature.
+  service_installer::install_features();
 }
 
 void start_clocks() {
