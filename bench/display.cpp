@@ -111,8 +111,9 @@ void BM_headless_frame_2000_sprites_100_texts(benchmark::State& state) {
 }
 BENCHMARK(BM_headless_frame_2000_sprites_100_texts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The same frame drawn by hand on a software renderer of its own: one SDL_RenderGeometry
-// call for all sprites (one atlas) and one per text picture, as a floor for the tree.
+// The same frame drawn by hand on a software renderer of its own from textures in its
+// native format (ARGB8888): one SDL_RenderGeometry call for all sprites (one atlas) and
+// one per text picture, as a floor for the tree.
 struct raw_frame {
   SDL_Surface* target = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -136,7 +137,10 @@ struct raw_frame {
     if (!renderer) return false;
     SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(in_atlas_px.data()), 512, 512, 32,
                                                         512 * 4, SDL_PIXELFORMAT_RGBA8888);
-    atlas = a ? SDL_CreateTextureFromSurface(renderer, a) : nullptr;
+    // Textures in the target's own format: the fast path of the software renderer.
+    SDL_Surface* native = a ? SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    atlas = native ? SDL_CreateTextureFromSurface(renderer, native) : nullptr;
+    if (native) SDL_FreeSurface(native);
     if (a) SDL_FreeSurface(a);
     if (!atlas) return false;
     SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
@@ -151,7 +155,9 @@ struct raw_frame {
     TTF_Font* font = TTF_OpenFont(font_registry::getInstance().resolve_outline_font("notosans").c_str(), 18);
     if (!font) return false;
     for (int i = 0; i < kTexts; ++i) {
-      SDL_Surface* s = TTF_RenderUTF8_Blended(font, text_of(i).c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* blended = TTF_RenderUTF8_Blended(font, text_of(i).c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* s = blended ? SDL_ConvertSurfaceFormat(blended, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+      if (blended) SDL_FreeSurface(blended);
       if (!s) continue;
       texts.push_back(SDL_CreateTextureFromSurface(renderer, s));
       SDL_SetTextureBlendMode(texts.back(), SDL_BLENDMODE_BLEND);
@@ -180,7 +186,7 @@ struct raw_frame {
 };
 
 // Both in one run, frame after frame, so that the machine's load weighs on both alike.
-// Counters: tree_ms and raw_ms a frame, and tree_over_raw (goal: 1.5 or less).
+// Counters: tree_ms and raw_ms a frame, and tree_over_raw (goal: 1.3 or less).
 void BM_headless_frame_tree_against_raw_sdl(benchmark::State& state) {
   display_renderer renderer;
   if (!init_headless(renderer, state)) return;
