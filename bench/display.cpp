@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -217,5 +218,36 @@ void BM_headless_frame_tree_against_raw_sdl(benchmark::State& state) {
   state.counters["tree_over_raw"] = direct > 0 ? tree / direct : 0;
 }
 BENCHMARK(BM_headless_frame_tree_against_raw_sdl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same 2,000 sprites and 100 texts in a window, drawn by SDL's software renderer and by
+// its OpenGL one (vsync off). Process CPU time counts the rasteriser's own threads, so
+// under a software OpenGL (an X server without a GPU, such as Xvfb) this shows which of
+// the two costs less. Skipped without a display.
+void window_frame(benchmark::State& state, const char* in_driver) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    state.SkipWithError("no display");
+    return;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, in_driver);
+  display_renderer renderer;
+  display_renderer::config cfg;
+  cfg.headless = false;
+  cfg.vsync = false;
+  const bool ok = renderer.init(cfg);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+  if (!ok) {
+    state.SkipWithError("no window renderer");
+    return;
+  }
+  auto atlas = make_atlas();
+  auto stage = make_frame_stage(atlas);
+  renderer.render(*stage);
+  for (auto _ : state) renderer.render(*stage);
+  renderer.shutdown();
+}
+void BM_window_frame_software(benchmark::State& state) { window_frame(state, "software"); }
+void BM_window_frame_opengl(benchmark::State& state) { window_frame(state, "opengl"); }
+BENCHMARK(BM_window_frame_software)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_window_frame_opengl)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
