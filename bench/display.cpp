@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -111,8 +112,9 @@ void BM_headless_frame_2000_sprites_100_texts(benchmark::State& state) {
 }
 BENCHMARK(BM_headless_frame_2000_sprites_100_texts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The same frame drawn by hand on a software renderer of its own: one SDL_RenderGeometry
-// call for all sprites (one atlas) and one per text picture, as a floor for the tree.
+// The same frame drawn by hand on a software renderer of its own from textures in its
+// native format (ARGB8888): one SDL_RenderGeometry call for all sprites (one atlas) and
+// one per text picture, as a floor for the tree.
 struct raw_frame {
   SDL_Surface* target = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -136,7 +138,10 @@ struct raw_frame {
     if (!renderer) return false;
     SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(in_atlas_px.data()), 512, 512, 32,
                                                         512 * 4, SDL_PIXELFORMAT_RGBA8888);
-    atlas = a ? SDL_CreateTextureFromSurface(renderer, a) : nullptr;
+    // Textures in the target's own format: the fast path of the software renderer.
+    SDL_Surface* native = a ? SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    atlas = native ? SDL_CreateTextureFromSurface(renderer, native) : nullptr;
+    if (native) SDL_FreeSurface(native);
     if (a) SDL_FreeSurface(a);
     if (!atlas) return false;
     SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
@@ -151,7 +156,9 @@ struct raw_frame {
     TTF_Font* font = TTF_OpenFont(font_registry::getInstance().resolve_outline_font("notosans").c_str(), 18);
     if (!font) return false;
     for (int i = 0; i < kTexts; ++i) {
-      SDL_Surface* s = TTF_RenderUTF8_Blended(font, text_of(i).c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* blended = TTF_RenderUTF8_Blended(font, text_of(i).c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* s = blended ? SDL_ConvertSurfaceFormat(blended, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+      if (blended) SDL_FreeSurface(blended);
       if (!s) continue;
       texts.push_back(SDL_CreateTextureFromSurface(renderer, s));
       SDL_SetTextureBlendMode(texts.back(), SDL_BLENDMODE_BLEND);
@@ -180,7 +187,7 @@ struct raw_frame {
 };
 
 // Both in one run, frame after frame, so that the machine's load weighs on both alike.
-// Counters: tree_ms and raw_ms a frame, and tree_over_raw (goal: 1.5 or less).
+// Counters: tree_ms and raw_ms a frame, and tree_over_raw (goal: 1.3 or less).
 void BM_headless_frame_tree_against_raw_sdl(benchmark::State& state) {
   display_renderer renderer;
   if (!init_headless(renderer, state)) return;
@@ -211,5 +218,36 @@ void BM_headless_frame_tree_against_raw_sdl(benchmark::State& state) {
   state.counters["tree_over_raw"] = direct > 0 ? tree / direct : 0;
 }
 BENCHMARK(BM_headless_frame_tree_against_raw_sdl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same 2,000 sprites and 100 texts in a window, drawn by SDL's software renderer and by
+// its OpenGL one (vsync off). Process CPU time counts the rasteriser's own threads, so
+// under a software OpenGL (an X server without a GPU, such as Xvfb) this shows which of
+// the two costs less. Skipped without a display.
+void window_frame(benchmark::State& state, const char* in_driver) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    state.SkipWithError("no display");
+    return;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, in_driver);
+  display_renderer renderer;
+  display_renderer::config cfg;
+  cfg.headless = false;
+  cfg.vsync = false;
+  const bool ok = renderer.init(cfg);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+  if (!ok) {
+    state.SkipWithError("no window renderer");
+    return;
+  }
+  auto atlas = make_atlas();
+  auto stage = make_frame_stage(atlas);
+  renderer.render(*stage);
+  for (auto _ : state) renderer.render(*stage);
+  renderer.shutdown();
+}
+void BM_window_frame_software(benchmark::State& state) { window_frame(state, "software"); }
+void BM_window_frame_opengl(benchmark::State& state) { window_frame(state, "opengl"); }
+BENCHMARK(BM_window_frame_software)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_window_frame_opengl)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

@@ -3,9 +3,12 @@
 // its brain in the battle state: HUD, both sides, shots, scenery, land) with the
 // heroine, 5 pets and 30 monsters fighting (none can fall), 200 shots in flight and
 // 100 effects playing. Placeholder art, fake clock, seeded random, offline.
-// The figure to hold: under 1 ms, that is under 6 % of the 16.7 ms frame.
+// The figure to hold: under 120 us. Two size series on the same field follow it, a
+// series' time must grow linearly with its size: 0, 100, 300 and 1,000 effects with 30 monsters, then 30, 100 and 300
+// monsters with shots scaled alike (200 per 30) and 100 effects (also fitted to a line).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -59,6 +62,7 @@ constexpr int PETS = 5;
 constexpr int MONSTERS = 30;
 constexpr int SHOTS = 200;
 constexpr int EFFECTS = 100;
+constexpr int SETTLE_FRAMES = 120;
 constexpr double UNBREAKABLE_HP = bench::bench_unit::UNBREAKABLE_HP;
 
 // The real stage 21 entered from the game-type map and run to its first battle, then
@@ -103,6 +107,20 @@ class full_field {
     if (ok_) fill();
   }
 
+  // Grows the field to in_monsters monsters and in_shots shots, and brings the effects on
+  // screen to in_effects (fewer by letting the extra ones finish), then lets it settle.
+  // The field never sheds monsters or shots: false when asked for fewer than it has.
+  bool resize(int in_monsters, int in_shots, int in_effects) {
+    if (!ok_ || static_cast<int>(enemies()) > in_monsters || fired_ > in_shots) return false;
+    add_monsters(in_monsters);
+    bench::fire_shots(stage()->character_scene()->my_team()->hero(), target_, in_shots - fired_);
+    fired_ = in_shots;
+    effects_wanted_ = in_effects;
+    for (int i = 0; i < 60 * 10 && static_cast<int>(effects()) > in_effects; ++i) frame();
+    for (int i = 0; i < SETTLE_FRAMES; ++i) frame();
+    return true;
+  }
+
   bool ok() const { return ok_; }
   int state() const {
     auto s = stage();
@@ -132,21 +150,38 @@ class full_field {
     auto cs = s->character_scene();
     auto pets = std::dynamic_pointer_cast<obj::pet::ui::my_pet_list>(cs->my_team()->pet_list());
     for (int i = 0; pets && pets->unit_count() < PETS && i < 40; ++i) pets->make_item(i, true, true, 50);
+    scene_ = platform::make_node<platform::display_object_container>();
     // Twenty more monsters of the stage's hundred beside the ten of the wave.
-    stages::ingame_abstract::util::util_make_monster maker;
-    cs->enemy_team()->reset_reserve_data();
-    const int kinds[] = {0, 9, 60, 53, 62};
-    for (int i = 0; static_cast<int>(enemies()) + i < MONSTERS; ++i)
-      maker.add_reserve(obj::unit::unit_enum::TEAM_ENEMY, 2, kinds[i % 5], 1, 0, 0, 0, 0, -1, -1, -1, -1, -1);
-    cs->enemy_team()->make_reserved_item();
-    heal();
+    add_monsters(MONSTERS);
     // The far target of the shots in flight: no shot lands during the measurement.
     target_ = platform::make_node<bench::bench_unit>(obj::unit::unit_enum::TEAM_ENEMY);
     target_->start(bench::FAR_X, 400, "far");
     bench::fire_shots(cs->my_team()->hero(), target_, SHOTS);
-    scene_ = platform::make_node<platform::display_object_container>();
+    fired_ = SHOTS;
     // Let the sides meet and settle into their cycles.
-    for (int i = 0; i < 120; ++i) frame();
+    for (int i = 0; i < SETTLE_FRAMES; ++i) frame();
+  }
+  // The side makes a reserve at once but puts its monsters on the field one a frame, and
+  // a monster still waiting for its turn falls to the first hit that reaches it (it
+  // leaves the side's living units for good): so a reserve of 1,000 left 311 to 411
+  // standing. The monsters come in waves of MONSTERS instead, each on the field before
+  // the next is made, and the few a wave still loses are made again.
+  void add_monsters(int in_total) {
+    auto cs = stage()->character_scene();
+    stages::ingame_abstract::util::util_make_monster maker;
+    const int kinds[] = {0, 9, 60, 53, 62};
+    for (int waves = 0; static_cast<int>(enemies()) < in_total && waves < 2 * in_total / MONSTERS + 4; ++waves) {
+      cs->enemy_team()->reset_reserve_data();
+      const int wave = std::min(MONSTERS, in_total - static_cast<int>(enemies()));
+      for (int i = 0; i < wave; ++i)
+        maker.add_reserve(obj::unit::unit_enum::TEAM_ENEMY, 2, kinds[(made_ + i) % 5], 1, 0, 0, 0, 0, -1, -1, -1, -1,
+                          -1);
+      made_ += wave;
+      cs->enemy_team()->make_reserved_item();
+      heal();
+      for (int i = 0; i < 2 * MONSTERS && !cs->enemy_team()->monster_list()->not_add_child_units().empty(); ++i)
+        frame();
+    }
   }
   // Every fighter back to a life no hit of a frame can take (part of the measured
   // frame: 36 assignments).
@@ -162,8 +197,8 @@ class full_field {
   void top_up_effects() {
     auto* effects = stage() ? stage()->effect() : nullptr;
     if (!effects) return;
-    while (effects->sprite()->active_count() < EFFECTS)
-      effects->make(next_effect_++ % 2 ? 0 : 4, scene_, 13.0 * (next_effect_ % 100), 300, 0, 0, 0, 0);
+    while (static_cast<int>(effects->sprite()->active_count()) < effects_wanted_)
+      if (!effects->make(next_effect_++ % 2 ? 0 : 4, scene_, 13.0 * (next_effect_ % 100), 300, 0, 0, 0, 0)) return;
   }
 
   std::shared_ptr<platform::fake_clock> clock_;
@@ -171,6 +206,9 @@ class full_field {
   std::shared_ptr<bench::bench_unit> target_;
   std::shared_ptr<platform::display_object_container> scene_;
   int next_effect_ = 0;
+  int effects_wanted_ = EFFECTS;
+  int fired_ = 0;
+  int made_ = 0;
   bool ok_ = false;
 };
 
@@ -180,12 +218,7 @@ full_field& field() {
   return *instance;
 }
 
-void BM_DungeonBattleLogicFrame_full_field(benchmark::State& state) {
-  auto& f = field();
-  if (!f.ok()) {
-    state.SkipWithError("the stage did not reach its battle");
-    return;
-  }
+void run_frames(benchmark::State& state, full_field& f) {
   for (auto _ : state) f.frame();
   state.counters["my_units"] = static_cast<double>(f.my_units());
   state.counters["monsters"] = static_cast<double>(f.enemies());
@@ -193,6 +226,54 @@ void BM_DungeonBattleLogicFrame_full_field(benchmark::State& state) {
   state.counters["effects"] = static_cast<double>(f.effects());
   state.counters["in_battle"] = f.state() == dungeon_infinity_enum::STATE_BATTLE ? 1 : 0;
 }
-BENCHMARK(BM_DungeonBattleLogicFrame_full_field)->Unit(benchmark::kMicrosecond);
+
+bool ready(benchmark::State& state, full_field& f, int in_monsters, int in_shots, int in_effects) {
+  if (!f.ok()) {
+    state.SkipWithError("the stage did not reach its battle");
+    return false;
+  }
+  if (!f.resize(in_monsters, in_shots, in_effects)) {
+    state.SkipWithError("the field has more monsters or shots than asked for (run the series in order)");
+    return false;
+  }
+  return true;
+}
+
+void BM_DungeonBattleLogicFrame_full_field(benchmark::State& state) {
+  auto& f = field();
+  if (ready(state, f, MONSTERS, SHOTS, EFFECTS)) run_frames(state, f);
+}
+BENCHMARK(BM_DungeonBattleLogicFrame_full_field)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// 30 monsters and 200 shots; the argument is the effects kept on screen.
+void BM_DungeonBattleLogicFrame_effects(benchmark::State& state) {
+  auto& f = field();
+  const int n = static_cast<int>(state.range(0));
+  if (!ready(state, f, MONSTERS, SHOTS, n)) return;
+  run_frames(state, f);
+}
+BENCHMARK(BM_DungeonBattleLogicFrame_effects)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+
+// 100 effects; the argument is the monsters, with shots scaled alike.
+void BM_DungeonBattleLogicFrame_monsters(benchmark::State& state) {
+  auto& f = field();
+  const int n = static_cast<int>(state.range(0));
+  if (!ready(state, f, n, SHOTS * n / MONSTERS, EFFECTS)) return;
+  run_frames(state, f);
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_DungeonBattleLogicFrame_monsters)
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

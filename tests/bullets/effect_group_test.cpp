@@ -99,6 +99,26 @@ TEST_F(effect_group_test, bombs_of_two_ids_share_their_pooled_effect_and_keep_th
   EXPECT_EQ(group_->sprite()->made_count(), 1u);
 }
 
+TEST_F(effect_group_test, pooled_effects_come_back_earliest_first_and_once_each) {
+  auto* sprites = group_->sprite();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(group_->make(0, scene_, 10.0 * i, 0, 0, 0, 0, 0));
+  std::vector<std::shared_ptr<eu::effect_abstract>> made;
+  for (int i = 0; i < 3; ++i) made.push_back(std::dynamic_pointer_cast<eu::effect_abstract>(scene_->get_child_at(i)));
+  EXPECT_EQ(sprites->active_count(), 3u);
+  steps(0.05);
+  ASSERT_EQ(sprites->pool_size(), 3u);
+  EXPECT_EQ(sprites->active_count(), 0u);
+  // A stray second completion must not pool the effect twice (it would be handed out to
+  // two requests at once).
+  made[0]->dispatch_event_with(eu::effect_abstract::EVENT_COMPLETE);
+  EXPECT_EQ(sprites->pool_size(), 3u);
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(group_->make(0, scene_, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(sprites->made_count(), 4u) << "three from the pool, one new";
+  EXPECT_EQ(sprites->pool_size(), 0u);
+  EXPECT_EQ(sprites->active_count(), 4u);
+  for (const auto& e : made) EXPECT_TRUE(e->visible());
+}
+
 TEST_F(effect_group_test, the_death_effect_fits_the_parents_width_under_its_cap) {
   // Built 32 wide without art: scale = width / 32, doubled below 1, capped at 6.
   struct row {

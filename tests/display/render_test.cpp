@@ -26,6 +26,7 @@
 #include "platform/display/render_support.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture.h"
+#include "platform/display/texture_data.h"
 
 using namespace vesk::platform;
 namespace fs = std::filesystem;
@@ -150,6 +151,34 @@ TEST(render_test, headless_scene_has_the_expected_colours) {
       EXPECT_NEAR(g, e, 8) << p.what << " at " << p.x << "," << p.y << std::hex << " got 0x" << got;
     }
   }
+}
+
+TEST(render_test, textures_reach_the_software_renderer_in_its_own_format_with_their_colours) {
+  // Copies in another format send the software renderer to its slow generic blitter.
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(target);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  ASSERT_TRUE(r);
+  auto t = texture::from_pixels(4, 1, {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0x11223344u});
+  ASSERT_TRUE(t);
+  SDL_Texture* gpu = t->data()->gpu_texture(r, 9001, 0);
+  ASSERT_TRUE(gpu);
+  Uint32 format = 0;
+  SDL_QueryTexture(gpu, &format, nullptr, nullptr, nullptr);
+  EXPECT_EQ(format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)) << SDL_GetPixelFormatName(format);
+  EXPECT_EQ(t->data()->pixel(3, 0), 0x11223344u) << "the kept pixels stay 0xRRGGBBAA";
+  SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(r, gpu, nullptr, nullptr);
+  SDL_RenderPresent(r);
+  const auto* px = static_cast<const uint32_t*>(target->pixels);
+  EXPECT_EQ(px[0], 0xFFFF0000u);
+  EXPECT_EQ(px[1], 0xFF00FF00u);
+  EXPECT_EQ(px[2], 0xFF0000FFu);
+  EXPECT_EQ(px[3], 0x44112233u);
+  t.reset();
+  SDL_DestroyRenderer(r);
+  texture_data::renderer_destroyed(9001);
+  SDL_FreeSurface(target);
 }
 
 TEST(render_test, text_is_rasterised_once_and_redrawn_until_it_changes) {

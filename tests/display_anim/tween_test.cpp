@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -246,6 +248,70 @@ TEST_F(tween_test, juggler_holds_other_animatables_weakly) {
   c.reset();
   clock_.advance_time(0.5);  // freed: simply leaves
   EXPECT_EQ(clock_.num_objects(), 0);
+}
+
+struct logged : animatable {
+  std::vector<int>* log = nullptr;
+  int id = 0;
+  std::function<void()> on_step;
+  void advance_time(double) override {
+    log->push_back(id);
+    if (on_step) on_step();
+  }
+};
+
+TEST_F(tween_test, membership_and_order_survive_many_removals_and_re_adds) {
+  std::vector<int> log;
+  std::vector<std::shared_ptr<logged>> objs;
+  for (int i = 0; i < 100; ++i) {
+    objs.push_back(std::make_shared<logged>());
+    objs.back()->log = &log;
+    objs.back()->id = i;
+    clock_.add(std::static_pointer_cast<animatable>(objs.back()));
+  }
+  // Removing the even ones outside a step compacts the list on the way.
+  for (int i = 0; i < 100; i += 2) EXPECT_TRUE(clock_.remove(objs[i].get()));
+  EXPECT_FALSE(clock_.remove(objs[0].get()));
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(clock_.contains(objs[i].get()), i % 2 == 1) << i;
+  EXPECT_EQ(clock_.num_objects(), 50);
+  clock_.add(std::static_pointer_cast<animatable>(objs[4]));
+  clock_.add(std::static_pointer_cast<animatable>(objs[4]));  // already here: kept once
+  // During a step: 1 takes 3 off (never moves this step) and puts 0 back (moves next step).
+  objs[1]->on_step = [&] {
+    clock_.remove(objs[3].get());
+    clock_.add(std::static_pointer_cast<animatable>(objs[0]));
+  };
+  clock_.advance_time(0.1);
+  std::vector<int> want;
+  for (int i = 1; i < 100; i += 2)
+    if (i != 3) want.push_back(i);
+  want.push_back(4);
+  EXPECT_EQ(log, want);
+  objs[1]->on_step = nullptr;
+  log.clear();
+  clock_.advance_time(0.1);
+  want.push_back(0);
+  EXPECT_EQ(log, want);
+}
+
+TEST_F(tween_test, an_address_freed_while_held_weakly_can_be_added_again) {
+  // Two owners in turn for the same object address, as when a freed node's memory is
+  // handed to a new one.
+  std::vector<int> log;
+  logged obj;
+  obj.log = &log;
+  auto first = std::make_shared<int>(1);
+  clock_.add(std::shared_ptr<animatable>(first, &obj));
+  first.reset();
+  EXPECT_FALSE(clock_.contains(&obj));
+  auto second = std::make_shared<int>(2);
+  clock_.add(std::shared_ptr<animatable>(second, &obj));
+  EXPECT_TRUE(clock_.contains(&obj));
+  clock_.advance_time(0.1);
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_TRUE(clock_.remove(&obj));
+  clock_.advance_time(0.1);
+  EXPECT_EQ(log.size(), 1u);
 }
 
 }  // namespace

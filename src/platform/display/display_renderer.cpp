@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/trace.h"
@@ -37,6 +39,22 @@ Uint8 to_byte(float in_v) {
   if (!(in_v > 0)) return 0;
   if (in_v >= 1) return 255;
   return static_cast<Uint8>(in_v * 255 + 0.5f);
+}
+
+// The name of the CPU rasteriser behind an OpenGL renderer (llvmpipe, softpipe, ...),
+// empty for a GPU or another kind of renderer. Its context is current after creation.
+std::string cpu_opengl(SDL_Renderer* in_renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(in_renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return {};
+  using get_string_fn = const unsigned char* (*)(unsigned);
+  auto get_string = reinterpret_cast<get_string_fn>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+  const unsigned char* name = get_string ? get_string(GL_RENDERER_NAME) : nullptr;
+  if (!name) return {};
+  const std::string text(reinterpret_cast<const char*>(name));
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (text.find(cpu) != std::string::npos) return text;
+  return {};
 }
 
 // Turns screen-space triangles into SDL_RenderGeometry calls, batching runs that share
@@ -297,12 +315,29 @@ bool display_renderer::init(const config& in_config) {
   }
   Uint32 flags = SDL_RENDERER_ACCELERATED | (in_config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
+  std::string why;
+  // Without a GPU, OpenGL is rasterised on the CPU and costs far more than the software
+  // renderer, which copies upright sprites as rectangles. A driver the user named
+  // (SDL_RENDER_DRIVER) is kept.
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (impl_->renderer && !(asked && *asked)) {
+    const std::string gl = cpu_opengl(impl_->renderer);
+    if (!gl.empty()) {
+      SDL_DestroyRenderer(impl_->renderer);
+      impl_->renderer = nullptr;
+      why = " (no GPU: OpenGL runs on " + gl + ")";
+    }
+  }
   if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl_->renderer) {
     trace("display", std::string("no renderer: ") + SDL_GetError());
     shutdown();
     return false;
   }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(impl_->renderer, &info) == 0)
+    // Not a fault, but the one line that tells a slow machine's log how it draws.
+    trace_warning("display", std::string("renderer: ") + info.name + why);
   // The logical screen keeps its aspect inside any window size: SDL adds the bands.
   SDL_RenderSetLogicalSize(impl_->renderer, w, h);
   return true;

@@ -8,6 +8,16 @@
 namespace vesk::platform {
 
 namespace {
+// The first format with alpha the renderer lists (its preferred one), else RGBA8888.
+uint32_t native_format(SDL_Renderer* in_renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(in_renderer, &info) == 0)
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+      if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) && !SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i]))
+        return info.texture_formats[i];
+  return SDL_PIXELFORMAT_RGBA8888;
+}
+
 std::set<uint64_t>& dead_renderers() {
   // Never destroyed: pictures held by other process-wide objects (the placeholder sheet,
   // caches) are freed during exit and still look it up.
@@ -83,7 +93,13 @@ SDL_Texture* texture_data::gpu_texture(SDL_Renderer* in_renderer, uint64_t in_re
   if (!it->tex[in_variant]) {
     SDL_Surface* s = variant_surface(in_variant);
     if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(in_renderer, s);
+    // The copy is made in the renderer's own format, converted here once: the software
+    // renderer blends other formats onto its surface through a generic blitter about ten
+    // times slower. The pixels kept here stay 0xRRGGBBAA for pixel().
+    const uint32_t native = native_format(in_renderer);
+    SDL_Surface* conv = native != s->format->format ? SDL_ConvertSurfaceFormat(s, native, 0) : nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(in_renderer, conv ? conv : s);
+    if (conv) SDL_FreeSurface(conv);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     it->tex[in_variant] = t;
   }

@@ -1,7 +1,5 @@
 #include "obj/effect/ui/effect_part_group_abstract.h"
 
-#include <algorithm>
-
 #include "obj/effect/ui/effect_abstract.h"
 #include "platform/display/display_object_container.h"
 
@@ -11,39 +9,49 @@ effect_part_group_abstract::~effect_part_group_abstract() { dispose(); }
 
 std::shared_ptr<effect_abstract> effect_part_group_abstract::pop(int32_t in_base_type) {
   if (in_base_type < 0) return nullptr;
-  for (auto it = pool_.begin(); it != pool_.end(); ++it) {
-    if ((*it)->base_type() != in_base_type) continue;
-    auto found = std::move(*it);
-    pool_.erase(it);
-    return found;
+  auto bucket = pool_.find(in_base_type);
+  if (bucket == pool_.end()) return nullptr;
+  auto& waiting = bucket->second;
+  while (!waiting.empty()) {
+    effect_abstract* e = waiting.front();
+    waiting.pop_front();
+    --pooled_count_;
+    pooled_[e] = false;
+    // Disposed by its container meanwhile: base type -1, left out for good.
+    if (e->base_type() == in_base_type) return std::static_pointer_cast<effect_abstract>(e->shared_from_this());
   }
   return nullptr;
 }
 
 void effect_part_group_abstract::adopt(const std::shared_ptr<effect_abstract>& in_effect) {
-  if (!in_effect) return;
+  if (!in_effect || pooled_.contains(in_effect.get())) return;
   made_.push_back(in_effect);
+  pooled_.emplace(in_effect.get(), false);
   effect_abstract* raw = in_effect.get();
   child_listeners_.push_back(
       platform::listen(*in_effect, effect_abstract::EVENT_COMPLETE, [this, raw](const platform::common_event&) {
         raw->hide();
         remove_item_using_obj(raw);
-        for (const auto& e : made_)
-          if (e.get() == raw) pool_.push_back(e);
+        take_back(raw);
       }));
+}
+
+void effect_part_group_abstract::take_back(effect_abstract* in_effect) {
+  auto it = pooled_.find(in_effect);
+  if (it == pooled_.end() || it->second || in_effect->base_type() < 0) return;
+  it->second = true;
+  pool_[in_effect->base_type()].push_back(in_effect);
+  ++pooled_count_;
 }
 
 bool effect_part_group_abstract::item_push(const std::shared_ptr<effect_abstract>& in_effect) {
   if (!in_effect) return false;
-  active_.push_back(in_effect.get());
+  active_.insert(in_effect.get());
   return true;
 }
 
 bool effect_part_group_abstract::remove_item_using_obj(const effect_abstract* in_effect) {
-  auto it = std::find(active_.begin(), active_.end(), in_effect);
-  if (it == active_.end()) return false;
-  active_.erase(it);
-  return true;
+  return active_.erase(in_effect) > 0;
 }
 
 bool effect_part_group_abstract::add_child(platform::display_object_container& in_container,
@@ -59,6 +67,8 @@ bool effect_part_group_abstract::add_child(platform::display_object_container& i
 
 void effect_part_group_abstract::dispose() {
   pool_.clear();
+  pooled_.clear();
+  pooled_count_ = 0;
   active_.clear();
   auto made = std::move(made_);
   made_.clear();

@@ -4,7 +4,10 @@
 // leaves the active list and goes back to the pool. Every effect the group made is
 // disposed once with the group (an effect bears a second dispose by its container).
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/event_dispatcher.h"
@@ -33,7 +36,7 @@ class effect_part_group_abstract {
   // on top (layer -1) or to child position in_layer_index.
   static bool add_child(platform::display_object_container& in_container,
                         const std::shared_ptr<effect_abstract>& in_effect, int32_t in_layer_index);
-  std::size_t pool_size() const { return pool_.size(); }
+  std::size_t pool_size() const { return pooled_count_; }
   std::size_t made_count() const { return made_.size(); }
   std::size_t active_count() const { return active_.size(); }
   // Disposes every effect made (pooled or on screen); harmless a second time.
@@ -42,9 +45,18 @@ class effect_part_group_abstract {
  private:
   // Listeners on the parts this object owns; they go away with it.
   std::vector<platform::listener_handle> child_listeners_;
-  std::vector<std::shared_ptr<effect_abstract>> pool_;
+  // Back in the pool from a completion of the effect; a second completion before it is
+  // handed out again pools it no second time.
+  void take_back(effect_abstract* in_effect);
+
+  // Every effect made, in the order made (they are disposed in that order).
   std::vector<std::shared_ptr<effect_abstract>> made_;
-  std::vector<effect_abstract*> active_;
+  // Which of them sit in the pool.
+  std::unordered_map<const effect_abstract*, bool> pooled_;
+  // The pooled effects of each base type, earliest first.
+  std::unordered_map<int32_t, std::deque<effect_abstract*>> pool_;
+  std::size_t pooled_count_ = 0;
+  std::unordered_set<const effect_abstract*> active_;
 };
 
 }  // namespace vesk::obj::effect::ui

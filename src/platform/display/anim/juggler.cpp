@@ -27,10 +27,17 @@ void juggler::reset_defaults() {
 
 juggler::~juggler() {
   for (auto& e : entries_)
-    if (e.as_tween && e.as_tween->juggler_ == this) e.as_tween->juggler_ = nullptr;
+    if (e->as_tween && e->as_tween->juggler_ == this) e->as_tween->juggler_ = nullptr;
 }
 
-void juggler::add_entry(entry in_entry) { entries_.push_back(std::move(in_entry)); }
+void juggler::add_entry(const animatable* in_object, entry in_entry) {
+  // An entry still indexed under this address is a finished call or a gone object:
+  // the new one takes its place.
+  if (auto it = index_.find(in_object); it != index_.end()) forget(*it->second);
+  in_entry.key = in_object;
+  entries_.push_back(std::make_unique<entry>(std::move(in_entry)));
+  index_.emplace(in_object, entries_.back().get());
+}
 
 void juggler::add(const std::shared_ptr<tween>& in_tween) {
   if (!in_tween || in_tween->juggler_ == this) return;
@@ -39,7 +46,7 @@ void juggler::add(const std::shared_ptr<tween>& in_tween) {
   entry e;
   e.strong = in_tween;
   e.as_tween = in_tween.get();
-  add_entry(std::move(e));
+  add_entry(in_tween.get(), std::move(e));
   if (in_tween->has_target_) by_target_[in_tween->target_].push_back(in_tween.get());
 }
 
@@ -48,7 +55,7 @@ void juggler::add(const std::shared_ptr<delayed_call>& in_call) {
   entry e;
   e.strong = in_call;
   e.as_call = in_call.get();
-  add_entry(std::move(e));
+  add_entry(in_call.get(), std::move(e));
 }
 
 void juggler::add(const std::shared_ptr<animatable>& in_object) {
@@ -58,11 +65,30 @@ void juggler::add(const std::shared_ptr<animatable>& in_object) {
   if (contains(in_object.get())) return;
   entry e;
   e.weak = in_object;
-  e.node = std::dynamic_pointer_cast<display_object>(in_object);
-  add_entry(std::move(e));
+  e.node = dynamic_cast<display_object*>(in_object.get());
+  add_entry(in_object.get(), std::move(e));
+}
+
+const juggler::entry* juggler::find_live(const animatable* in_object) const {
+  auto it = index_.find(in_object);
+  if (it == index_.end()) return nullptr;
+  const entry* e = it->second;
+  // A weakly held object may be gone and its address taken by a newer object.
+  if (!e->strong && e->weak.lock().get() != in_object) return nullptr;
+  return e;
+}
+
+juggler::entry* juggler::find_entry(const animatable* in_object) {
+  auto it = index_.find(in_object);
+  if (it == index_.end()) return nullptr;
+  entry* e = it->second;
+  if (e->strong || e->weak.lock().get() == in_object) return e;
+  forget(*e);
+  return nullptr;
 }
 
 void juggler::forget(entry& in_entry) {
+  if (in_entry.dead) return;
   if (in_entry.as_tween) {
     tween* t = in_entry.as_tween;
     if (t->juggler_ == this) t->juggler_ = nullptr;
@@ -74,39 +100,36 @@ void juggler::forget(entry& in_entry) {
       }
     }
   }
+  if (auto it = index_.find(in_entry.key); it != index_.end() && it->second == &in_entry) index_.erase(it);
   in_entry.dead = true;
   in_entry.as_tween = nullptr;
   in_entry.as_call = nullptr;
+  ++dead_count_;
   // The object itself is released in compact(), never in the middle of its own step.
-}
-
-static const animatable* entry_object(const std::shared_ptr<animatable>& in_strong,
-                                      const std::weak_ptr<animatable>& in_weak) {
-  if (in_strong) return in_strong.get();
-  auto p = in_weak.lock();
-  return p.get();
 }
 
 bool juggler::remove(const animatable* in_object) {
   if (!in_object) return false;
-  for (auto& e : entries_) {
-    if (e.dead || entry_object(e.strong, e.weak) != in_object) continue;
-    forget(e);
-    if (depth_ == 0) compact();
-    return true;
+  entry* e = find_entry(in_object);
+  if (!e) return false;
+  forget(*e);
+  if (depth_ == 0) {
+    // Outside a step the object is let go at once; the emptied entry waits for the
+    // next compaction, which runs when the dead outnumber the living.
+    auto released = std::move(e->strong);
+    e->weak.reset();
+    if (dead_count_ > 16 && dead_count_ * 2 > entries_.size()) compact();
   }
-  return false;
+  return true;
 }
 
 bool juggler::contains(const animatable* in_object) const {
   if (!in_object) return false;
-  for (const auto& e : entries_) {
-    if (e.dead) continue;
-    if (e.as_tween && e.as_tween->is_complete()) continue;
-    if (e.as_call && e.as_call->is_complete()) continue;
-    if (entry_object(e.strong, e.weak) == in_object) return true;
-  }
-  return false;
+  const entry* e = find_live(in_object);
+  if (!e) return false;
+  if (e->as_tween && e->as_tween->is_complete()) return false;
+  if (e->as_call && e->as_call->is_complete()) return false;
+  return true;
 }
 
 void juggler::remove_tweens(const std::weak_ptr<void>& in_target) {
@@ -129,22 +152,25 @@ std::shared_ptr<delayed_call> juggler::delay_call(std::function<void()> in_fn, d
 
 void juggler::purge() {
   for (auto& e : entries_) {
-    if (e.dead) continue;
-    if (e.as_tween) e.as_tween->kill();
-    forget(e);
+    if (e->dead) continue;
+    if (e->as_tween) e->as_tween->kill();
+    forget(*e);
   }
   by_target_.clear();
+  index_.clear();
   if (depth_ == 0) compact();
 }
 
 int juggler::num_objects() const {
   int n = 0;
   for (const auto& e : entries_) {
-    if (e.dead) continue;
-    if (e.as_tween && e.as_tween->is_complete()) continue;
-    if (e.as_call && e.as_call->is_complete()) continue;
-    if (!e.strong && e.weak.expired()) continue;
-    if (auto node = e.node.lock(); node && node->is_disposed()) continue;
+    if (e->dead) continue;
+    if (e->as_tween && e->as_tween->is_complete()) continue;
+    if (e->as_call && e->as_call->is_complete()) continue;
+    if (!e->strong) {
+      auto p = e->weak.lock();
+      if (!p || (e->node && e->node->is_disposed())) continue;
+    }
     ++n;
   }
   return n;
@@ -162,7 +188,20 @@ void juggler::take_over(tween* in_starting) {
 }
 
 void juggler::compact() {
-  std::erase_if(entries_, [](const entry& e) { return e.dead; });
+  if (dead_count_ == 0) return;
+  // The dead are let go after the list is whole again: freeing an object may reach back
+  // into this juggler.
+  std::vector<std::unique_ptr<entry>> dead;
+  dead.reserve(dead_count_);
+  size_t kept = 0;
+  for (auto& e : entries_) {
+    if (e->dead)
+      dead.push_back(std::move(e));
+    else
+      entries_[kept++] = std::move(e);
+  }
+  entries_.resize(kept);
+  dead_count_ = 0;
 }
 
 void juggler::advance_time(double in_seconds) {
@@ -173,30 +212,26 @@ void juggler::advance_time(double in_seconds) {
   // Objects added during this step sit beyond n and first move on the next step.
   const size_t n = entries_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (entries_[i].dead) continue;
+    // The entry stays where it is through the step even when the list grows.
+    entry& e = *entries_[i];
+    if (e.dead) continue;
     // Owned entries stay in the list (only marked) until compact(), so the plain pointer
     // lives through the step; others are locked for it.
     std::shared_ptr<animatable> locked;
-    animatable* obj = entries_[i].strong.get();
+    animatable* obj = e.strong.get();
     if (!obj) {
-      locked = entries_[i].weak.lock();
+      locked = e.weak.lock();
       obj = locked.get();
+      if (!obj || (e.node && e.node->is_disposed())) {
+        forget(e);
+        continue;
+      }
     }
-    if (!obj) {
-      forget(entries_[i]);
-      continue;
-    }
-    if (auto node = entries_[i].node.lock(); node && node->is_disposed()) {
-      forget(entries_[i]);
-      continue;
-    }
-    if (tween* t = entries_[i].as_tween; t && t->is_complete()) {
-      forget(entries_[i]);
+    if (tween* t = e.as_tween; t && t->is_complete()) {
+      forget(e);
       continue;
     }
     obj->advance_time(dt);
-    // The vector may have grown during the step; index again.
-    entry& e = entries_[i];
     if (e.dead) continue;
     if ((e.as_tween && e.as_tween->is_complete()) || (e.as_call && e.as_call->is_complete())) forget(e);
   }

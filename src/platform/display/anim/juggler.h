@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/anim/delayed_call.h"
@@ -85,21 +86,33 @@ class juggler : public animatable {
   struct entry {
     std::shared_ptr<animatable> strong;
     std::weak_ptr<animatable> weak;
-    // Set for display nodes: a disposed node leaves at once, before it is freed.
-    std::weak_ptr<display_object> node;
+    // Set for display nodes (the same object as weak): a disposed node leaves at once,
+    // before it is freed. Only read while weak is locked.
+    display_object* node = nullptr;
+    const animatable* key = nullptr;
     tween* as_tween = nullptr;
     delayed_call* as_call = nullptr;
     bool dead = false;
   };
 
-  void add_entry(entry in_entry);
+  void add_entry(const animatable* in_object, entry in_entry);
+  // The live entry of in_object, or null; a weakly held entry whose object is gone (its
+  // address may now belong to another object) is forgotten on the way.
+  entry* find_entry(const animatable* in_object);
+  const entry* find_live(const animatable* in_object) const;
   void forget(entry& in_entry);
   void compact();
   // Called by a tween when it starts: older running tweens of the same target give up
   // the properties it moves.
   void take_over(tween* in_starting);
 
-  std::vector<entry> entries_;
+  // Each entry lives on the heap so that index_ and a step in progress keep pointing at
+  // it while the list grows or is compacted; the list keeps the order objects came in.
+  std::vector<std::unique_ptr<entry>> entries_;
+  // The entry of every object not yet forgotten, by the object's address.
+  std::unordered_map<const animatable*, entry*> index_;
+  // Forgotten entries still in entries_; compacted away once they are many or a step ends.
+  size_t dead_count_ = 0;
   std::map<std::weak_ptr<void>, std::vector<tween*>, std::owner_less<>> by_target_;
   double time_scale_ = 1;
   double elapsed_time_ = 0;
