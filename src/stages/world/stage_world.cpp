@@ -330,8 +330,15 @@ void stage_world::show_internal() {
 }
 
 void stage_world::hide() {
-  if (!brain_) return;
   set_visible(false);
+  if (!brain_) {
+    // Left while its atlas still loads: the load runs on (its count belongs to the
+    // image manager), but its arrival must not build and show the lobby over the stage
+    // that follows. The next arrival starts the build again.
+    atlas_listener_.reset();
+    reset_load();
+    return;
+  }
   remove_event();
   logic::save_data::save_data_manager::getInstance().sync(-1, true);
   dispose();
