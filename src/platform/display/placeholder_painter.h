@@ -17,7 +17,9 @@ class texture;
 
 class placeholder_painter {
  public:
-  enum class kind { picture, panel, button, icon, gauge, line };
+  // backdrop: a scenery layer ("bg_type4/1", "field_.../2"), drawn as a calm gradient
+  // from sky to ground by its depth (far sky layers high and light, near ground low).
+  enum class kind { picture, panel, button, icon, gauge, line, backdrop };
 
   // The kind a name suggests for a box of in_screen_w x in_screen_h pixels.
   static kind kind_of(const std::string& in_name, float in_screen_w, float in_screen_h);
