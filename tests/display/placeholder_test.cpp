@@ -83,6 +83,7 @@ TEST_F(placeholder_test, a_label_keeps_its_pixel_size_however_the_node_is_stretc
   const uint32_t fill = palette::of_name(name), rim = palette::mix(fill, 0x000000, 0.35f);
   point text = placeholder_painter::label_size(name);
   ASSERT_GT(text.x, 0) << "no label font";
+  placeholder_painter::set_show_all_labels(true);  // names are written only for art work
   struct row {
     float sx, sy;
   } rows[] = {{1, 1}, {3, 2}, {0.8f, 4}};
@@ -99,6 +100,26 @@ TEST_F(placeholder_test, a_label_keeps_its_pixel_size_however_the_node_is_stretc
     EXPECT_GE(box.x, text.x - 6) << r.sx << "x" << r.sy;
     EXPECT_LE(box.y, text.y) << r.sx << "x" << r.sy;
     EXPECT_GE(box.y, 4) << r.sx << "x" << r.sy;
+  }
+  placeholder_painter::set_show_all_labels(false);
+}
+
+// Without the art-work switch no word of a name shows: a picture carries its one-letter
+// mark, a panel nothing but its border.
+TEST_F(placeholder_test, no_word_of_a_name_shows_unless_every_label_is_asked_for) {
+  const point word = placeholder_painter::label_size("banner");
+  ASSERT_GT(word.x, 0) << "no label font";
+  struct row {
+    const char* name;
+    float w, h;
+  } rows[] = {{"popup/banner", 240, 120}, {"popups/option/frame", 300, 200}};
+  for (const auto& r : rows) {
+    const uint32_t fill = palette::of_name(r.name), rim = palette::mix(fill, 0x000000, 0.35f);
+    auto root = display_object_container::create();
+    root->add_child(image::create(placeholder::make_texture(r.name, r.w, r.h)));
+    auto px = capture_pixels(*root);
+    point box = odd_pixels_box(px, {fill, rim, palette::PANEL, palette::PANEL_BORDER});
+    EXPECT_LT(box.x, word.x) << r.name;
   }
 }
 

@@ -189,6 +189,7 @@ void placeholder_painter::paint(render_support& in_support, const texture& in_te
   kind k = in_forced ? *in_forced : kind_of(name, W, H);
   if (k == kind::icon && !whole) k = kind::picture;
   auto px = [&](float in_pixels) { return point{in_pixels / p.sx, in_pixels / p.sy}; };
+  bool named = false;  // the name is written on it already
 
   switch (k) {
     case kind::line:  // a separator never carries its name
@@ -198,12 +199,7 @@ void placeholder_painter::paint(render_support& in_support, const texture& in_te
       point b = px(2);
       p.fill(in_box, palette::PANEL_BORDER);
       p.fill(inset(in_box, b.x, b.y, sides), palette::PANEL);
-      // The name sits small in the bottom right corner, where captions rarely go.
-      point ls = label_size(name);
-      if (whole && ls.x > 0 && ls.x + 24 <= W && ls.y + 16 <= H) {
-        point at{in_box.right() - (ls.x + 6) / p.sx, in_box.bottom() - (ls.y + 4) / p.sy};
-        p.label_at(name, at, palette::mix(palette::PANEL, palette::PANEL_BORDER, 0.45f));
-      }
+      // No name on a panel: its captions sit on it (every label shows the name at the top).
       break;
     }
     case kind::button: {
@@ -268,13 +264,15 @@ void placeholder_painter::paint(render_support& in_support, const texture& in_te
       p.fill(in_box, palette::mix(c, 0x000000, 0.35f));
       p.fill(inset(in_box, one.x, one.y, sides), c);
       if (whole) {
+        // A one-letter mark; the name itself only when every label is asked for.
         uint32_t lc = palette::mix(c, palette::text_on(c), 0.55f);
-        if (!p.label_centred(last_part(name), in_box, lc, 8)) p.mark_centred(mark_of(name), in_box, lc);
+        named = show_all_labels() && p.label_centred(last_part(name), in_box, lc, 8);
+        if (!named) p.mark_centred(mark_of(name), in_box, lc);
       }
       break;
     }
   }
-  if (show_all_labels() && whole) p.label_at(name, {in_box.x + 2 / p.sx, in_box.y + 1 / p.sy}, 0xFFFF80);
+  if (show_all_labels() && whole && !named) p.label_at(name, {in_box.x + 2 / p.sx, in_box.y + 1 / p.sy}, 0xFFFF80);
 }
 
 }  // namespace vesk::platform
