@@ -262,4 +262,19 @@ TEST_F(placeholder_test, stand_in_particles_are_round_dots) {
   EXPECT_EQ(px.at(px.width - 2, px.height - 2) & 0xFF, 0u);
 }
 
+// An on/off choice on stand-ins: the slot is an empty ring and the check a dot that sits
+// inside it, so the chosen one reads at a glance.
+TEST_F(placeholder_test, a_checked_slot_shows_a_dot_inside_a_ring) {
+  auto root = display_object_container::create();
+  root->add_child(image::create(placeholder::make_texture("slot_20", 40, 40)));
+  const auto empty = capture_pixels(*root);
+  root->add_child(image::create(placeholder::make_texture("check", 40, 40)));
+  const auto checked = capture_pixels(*root);
+  ASSERT_EQ(empty.width, 40);
+  EXPECT_EQ(rgb_of(empty.at(20, 20)), palette::TRACK);
+  EXPECT_EQ(rgb_of(empty.at(20, 3)), palette::PANEL_BORDER);
+  EXPECT_EQ(rgb_of(checked.at(20, 20)), palette::GAUGE);
+  EXPECT_EQ(rgb_of(checked.at(20, 3)), palette::PANEL_BORDER);  // the ring still shows
+}
+
 }  // namespace

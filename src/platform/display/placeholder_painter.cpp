@@ -240,6 +240,23 @@ void placeholder_painter::paint(render_support& in_support, const texture& in_te
       break;
     }
     case kind::icon: {
+      const auto last_words = words_of(last_part(name));
+      if (has_word(last_words, {"check", "checked", "slot"})) {
+        // A choice: the slot an empty ring, the check a bright dot that sits inside it.
+        float d = std::min(W, H);
+        rectangle r{in_box.x + (W - d) / 2 / p.sx, in_box.y + (H - d) / 2 / p.sy, d / p.sx, d / p.sy};
+        auto shrink = [&](float in_share) {
+          const float m = d * (1 - in_share) / 2;
+          return rectangle{r.x + m / p.sx, r.y + m / p.sy, r.width - 2 * m / p.sx, r.height - 2 * m / p.sy};
+        };
+        if (has_word(last_words, {"slot"})) {
+          p.disc(r, palette::PANEL_BORDER);
+          p.disc(shrink(0.7f), palette::TRACK);
+        } else {
+          p.disc(shrink(0.5f), palette::GAUGE);
+        }
+        break;
+      }
       uint32_t c = palette::currency(name);
       if (!c) c = palette::of_name(name);
       float d = std::min(W, H);
