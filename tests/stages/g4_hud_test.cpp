@@ -369,6 +369,19 @@ TEST_F(g4_hud, the_automatic_level_up_button_flips_the_stored_setting_and_says_s
   EXPECT_EQ(notices_.size(), 2u);
 }
 
+// On stand-ins the speed caption sits inside its round button, clear of its neighbours.
+TEST_F(g4_hud, the_speed_caption_stand_in_keeps_inside_its_button) {
+  build();
+  show_ui();
+  const auto& speed = *scene_->game_speed_buff();
+  ASSERT_TRUE(speed.btn() && speed.img());
+  const auto b = speed.btn()->get_bounds(nullptr), c = speed.img()->get_bounds(nullptr);
+  EXPECT_GE(c.x, b.x);
+  EXPECT_GE(c.y, b.y);
+  EXPECT_LE(c.right(), b.right());
+  EXPECT_LE(c.bottom(), b.bottom());
+}
+
 TEST_F(g4_hud, the_lock_button_asks_the_character_bar_to_toggle_its_lock) {
   build();
   show_ui();
