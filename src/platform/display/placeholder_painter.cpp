@@ -284,7 +284,8 @@ void placeholder_painter::paint(render_support& in_support, const texture& in_te
         // A one-letter mark; the name itself only when every label is asked for.
         uint32_t lc = palette::mix(c, palette::text_on(c), 0.55f);
         named = show_all_labels() && p.label_centred(last_part(name), in_box, lc, 8);
-        if (!named) p.mark_centred(mark_of(name), in_box, lc);
+        // A long strip (a tab, a bar) carries its owner's caption: no mark under it.
+        if (!named && std::max(W, H) <= 2 * std::min(W, H)) p.mark_centred(mark_of(name), in_box, lc);
       }
       break;
     }
