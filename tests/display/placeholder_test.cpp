@@ -14,6 +14,7 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/image.h"
 #include "platform/display/nine_slice_image.h"
+#include "platform/display/particle/particle_system.h"
 #include "platform/display/placeholder_painter.h"
 #include "platform/display/placeholder_palette.h"
 #include "platform/display/texture.h"
@@ -58,13 +59,21 @@ TEST_F(placeholder_test, the_name_and_the_size_on_screen_choose_the_shape) {
     float w, h;
     kind expected;
   } rows[] = {
-      {"bg", 420, 440, kind::panel},          {"popups/option/frame", 300, 200, kind::panel},
-      {"btn_yes", 200, 40, kind::button},     {"btn/btn_close6_24", 64, 64, kind::button},
-      {"goods/gold", 64, 64, kind::icon},     {"reward_icon/ruby", 90, 90, kind::icon},
-      {"guage/hp", 120, 12, kind::gauge},     {"line", 400, 2, kind::line},
+      {"bg", 420, 440, kind::panel},
+      {"popups/option/frame", 300, 200, kind::panel},
+      {"btn_yes", 200, 40, kind::button},
+      {"btn/btn_close6_24", 64, 64, kind::button},
+      {"goods/gold", 64, 64, kind::icon},
+      {"reward_icon/ruby", 90, 90, kind::icon},
+      {"guage/hp", 120, 12, kind::gauge},
+      {"line", 400, 2, kind::line},
       {"banner_gh", 400, 3, kind::line},  // squashed to a separator
       {"check", 40, 40, kind::icon},      // a small picture
       {"banner_gh", 240, 120, kind::picture},
+      {"gauge/bg", 64, 8, kind::gauge},  // a gauge's track, not a panel
+      {"bg_type4/1", 512, 768, kind::backdrop},
+      {"field_infinity_lobby/2", 512, 220, kind::backdrop},
+      {"bg_type4/1", 64, 64, kind::icon},  // too small to be scenery
   };
   for (const auto& r : rows) EXPECT_EQ(placeholder_painter::kind_of(r.name, r.w, r.h), r.expected) << r.name;
 }
@@ -74,6 +83,7 @@ TEST_F(placeholder_test, a_label_keeps_its_pixel_size_however_the_node_is_stretc
   const uint32_t fill = palette::of_name(name), rim = palette::mix(fill, 0x000000, 0.35f);
   point text = placeholder_painter::label_size(name);
   ASSERT_GT(text.x, 0) << "no label font";
+  placeholder_painter::set_show_all_labels(true);  // names are written only for art work
   struct row {
     float sx, sy;
   } rows[] = {{1, 1}, {3, 2}, {0.8f, 4}};
@@ -90,6 +100,26 @@ TEST_F(placeholder_test, a_label_keeps_its_pixel_size_however_the_node_is_stretc
     EXPECT_GE(box.x, text.x - 6) << r.sx << "x" << r.sy;
     EXPECT_LE(box.y, text.y) << r.sx << "x" << r.sy;
     EXPECT_GE(box.y, 4) << r.sx << "x" << r.sy;
+  }
+  placeholder_painter::set_show_all_labels(false);
+}
+
+// Without the art-work switch no word of a name shows: a picture carries its one-letter
+// mark, a panel nothing but its border.
+TEST_F(placeholder_test, no_word_of_a_name_shows_unless_every_label_is_asked_for) {
+  const point word = placeholder_painter::label_size("banner");
+  ASSERT_GT(word.x, 0) << "no label font";
+  struct row {
+    const char* name;
+    float w, h;
+  } rows[] = {{"popup/banner", 240, 120}, {"popups/option/frame", 300, 200}};
+  for (const auto& r : rows) {
+    const uint32_t fill = palette::of_name(r.name), rim = palette::mix(fill, 0x000000, 0.35f);
+    auto root = display_object_container::create();
+    root->add_child(image::create(placeholder::make_texture(r.name, r.w, r.h)));
+    auto px = capture_pixels(*root);
+    point box = odd_pixels_box(px, {fill, rim, palette::PANEL, palette::PANEL_BORDER});
+    EXPECT_LT(box.x, word.x) << r.name;
   }
 }
 
@@ -179,6 +209,72 @@ TEST_F(placeholder_test, the_registries_stay_bounded_under_a_stream_of_new_names
     placeholder::report_missing("texture", "t" + std::to_string(i));
   EXPECT_EQ(placeholder::reported_count(), static_cast<int>(placeholder::kMaxReported));
   EXPECT_EQ(lines.size(), placeholder::kMaxReported + 1);  // and one line saying the rest go untraced
+}
+
+TEST_F(placeholder_test, a_gauge_without_a_size_is_a_bar_and_other_names_a_square) {
+  auto gauge = placeholder::make_texture("gauge/type1");
+  EXPECT_EQ(gauge->width(), placeholder::NOMINAL_GAUGE_W);
+  EXPECT_EQ(gauge->height(), placeholder::NOMINAL_GAUGE_H);
+  auto picture = placeholder::make_texture("unit/portrait");
+  EXPECT_EQ(picture->width(), 64);
+  EXPECT_EQ(picture->height(), 64);
+  EXPECT_EQ(placeholder::make_texture("gauge/type1", 64, 64)->height(), 64);  // an asked size stands
+}
+
+// Scenery stand-ins are a smooth vertical blend with no label: far layers light at the
+// horizon, near ones darker at the bottom, and no saturated colour anywhere.
+TEST_F(placeholder_test, scenery_is_a_calm_gradient_by_depth) {
+  for (const char* name : {"bg_type4/1", "field_type2/3"}) {
+    auto root = display_object_container::create();
+    root->add_child(image::create(placeholder::make_texture(name, 300, 400)));
+    auto px = capture_pixels(*root);
+    ASSERT_EQ(px.width, 300) << name;
+    double prev = -1;
+    bool monotone = true;
+    for (int y = 0; y < 400; y += 20) {
+      const uint32_t c = rgb_of(px.at(150, y));
+      EXPECT_EQ(c, rgb_of(px.at(10, y))) << name << " row " << y << " is not one colour";
+      const int r = c >> 16 & 0xFF, g = c >> 8 & 0xFF, b = c & 0xFF;
+      EXPECT_LT(std::max({r, g, b}) - std::min({r, g, b}), 80) << name << " row " << y;
+      const double l = palette::luminance(c);
+      if (prev >= 0 && (std::string(name).starts_with("bg") ? l < prev - 1e-3 : l > prev + 1e-3)) monotone = false;
+      prev = l;
+    }
+    EXPECT_TRUE(monotone) << name;
+  }
+}
+
+// A particle whose texture is missing is a round dot: its corners stay empty.
+TEST_F(placeholder_test, stand_in_particles_are_round_dots) {
+  particle_config c;
+  c.source_x = c.source_y = 20;
+  c.start_size = c.finish_size = 30;
+  c.max_particles = 1;
+  auto ps = particle_system::create(c, nullptr);
+  ps->start(10);
+  ps->advance_time(0.1);
+  auto root = display_object_container::create();
+  root->add_child(ps);
+  auto px = capture_pixels(*root);
+  ASSERT_GE(px.width, 28);
+  EXPECT_NE(px.at(px.width / 2, px.height / 2) & 0xFF, 0u);
+  EXPECT_EQ(px.at(1, 1) & 0xFF, 0u);
+  EXPECT_EQ(px.at(px.width - 2, px.height - 2) & 0xFF, 0u);
+}
+
+// An on/off choice on stand-ins: the slot is an empty ring and the check a dot that sits
+// inside it, so the chosen one reads at a glance.
+TEST_F(placeholder_test, a_checked_slot_shows_a_dot_inside_a_ring) {
+  auto root = display_object_container::create();
+  root->add_child(image::create(placeholder::make_texture("slot_20", 40, 40)));
+  const auto empty = capture_pixels(*root);
+  root->add_child(image::create(placeholder::make_texture("check", 40, 40)));
+  const auto checked = capture_pixels(*root);
+  ASSERT_EQ(empty.width, 40);
+  EXPECT_EQ(rgb_of(empty.at(20, 20)), palette::TRACK);
+  EXPECT_EQ(rgb_of(empty.at(20, 3)), palette::PANEL_BORDER);
+  EXPECT_EQ(rgb_of(checked.at(20, 20)), palette::GAUGE);
+  EXPECT_EQ(rgb_of(checked.at(20, 3)), palette::PANEL_BORDER);  // the ring still shows
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "gpu_main.h"
 #include "logic/enums.h"
+#include "logic/game/lobby_start.h"
 #include "main_document.h"
 #include "platform/core/clock.h"
 #include "platform/core/device.h"
@@ -22,6 +24,7 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
 #include "stages/ingame_abstract/brain_abstract.h"
+#include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "stages/world/brain.h"
 #include "stages/world/game_ui/btn_start.h"
@@ -156,6 +159,40 @@ TEST_F(game_run, boot_talk_lobby_battle_back_lobby) {
   EXPECT_EQ(stage_manager::getInstance().prev_stage_id(), 20u);
   run_ms(3500);
   shot("e2e_6_lobby.png");
+}
+
+// The headless start option presses start as soon as the lobby is the current stage,
+// while the lobby is still loading: the lobby that finishes loading after it was left
+// must stay hidden, so that the battle is what the frame shows.
+TEST_F(game_run, a_start_while_the_lobby_still_loads_shows_the_battle) {
+  ASSERT_TRUE(frames_until([] { return stage_id() == 1; }, 60000)) << "stage " << stage_id();
+  ASSERT_FALSE(lobby_idle());
+  EXPECT_TRUE(vesk::logic::game::lobby_start::start_normal_dungeon());
+  ASSERT_TRUE(frames_until(battle_running, 60000)) << "stage " << stage_id();
+  run_ms(4000);
+  ASSERT_TRUE(world());
+  EXPECT_FALSE(world()->visible());
+  const auto px = vp::capture_pixels(*stage_);
+  ASSERT_GT(px.width, 0);
+  int lit = 0;
+  for (uint32_t p : px.rgba) lit += (p >> 8) != 0;
+  EXPECT_GT(lit, static_cast<int>(px.rgba.size()) / 2);
+  shot("e2e_start_while_loading.png");
+}
+
+// A battle further on (stage 15, where the scenery changes), pictured as the player sees it.
+TEST_F(game_run, a_battle_at_stage_15_is_drawn) {
+  ASSERT_TRUE(frames_until(lobby_idle, 60000)) << "stage " << stage_id();
+  run_ms(3500);
+  ASSERT_TRUE(vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().set_current_stage(20, 15, false));
+  world()->ui_scene()->btn_start()->on_tap();
+  ASSERT_TRUE(frames_until(battle_running, 60000)) << "stage " << stage_id();
+  run_ms(1500);
+  auto s = std::dynamic_pointer_cast<vesk::stages::ingame_abstract::stage_ingame_abstract>(
+      stage_manager::getInstance().get_stage(20));
+  ASSERT_TRUE(s && s->game_data_abstract());
+  EXPECT_EQ(s->game_data_abstract()->stage_level(), 15);
+  shot("e2e_battle_stage_15.png");
 }
 
 }  // namespace

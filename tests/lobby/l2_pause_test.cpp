@@ -9,6 +9,7 @@
 #include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "ui/popups/pause/pause.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace l2_test {
 namespace {
@@ -67,6 +68,14 @@ TEST_F(l2_pause_test, the_grid_holds_the_lobby_menus_with_the_last_cell_by_dunge
     EXPECT_TRUE(popup_open(vesk::common_lib::popup::popup_enums::POPUP_HERO_MANAGE));
   }
   EXPECT_TRUE(save_screen("lobby_pause_grid.png"));
+}
+
+TEST_F(l2_pause_test, the_save_button_keeps_clear_of_the_close_button) {
+  auto p = open_pause(31u);
+  ASSERT_TRUE(p && p->btn_save() && p->btn_close());
+  const auto save = p->btn_save()->btn()->get_bounds(nullptr);
+  const auto close_btn = p->btn_close()->get_bounds(nullptr);
+  EXPECT_LT(save.right(), close_btn.x);
 }
 
 }  // namespace

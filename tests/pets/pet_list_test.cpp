@@ -140,12 +140,13 @@ TEST_F(pet_field, pets_on_placeholders_draw) {
   auto foe = enemies.make_item(49, 5, 0, 0, 1, 1000, 475, true, 0, -1, -1, false);
   ASSERT_NE(foe, nullptr);
   run(300);
-  // The sprite pets' stand-in boxes stand on their unit's position, centred on it.
+  // The sprite pets' stand-in figures stand on their unit's position, centred on it (the
+  // figure's shadow reaches a few pixels below its feet).
   for (const auto& p : {made[1], made[2]}) {
     SCOPED_TRACE(p->index());
     ASSERT_NE(p->model(), nullptr);
     const auto box = p->model()->get_bounds(battle_root_.get());
-    EXPECT_NEAR(box.y + box.height, 475, 1);
+    EXPECT_NEAR(box.y + box.height, 475, 4);
     EXPECT_NEAR(box.x + box.width / 2, p->x(), 1);
   }
   save_png("pet_units.png");

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common_lib/data/embed_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/core/trace.h"
@@ -156,6 +158,42 @@ TEST_F(LangTest, FillReplacesTheFirstOccurrenceOfEachPlaceholderInOrder) {
                                           c.values[6], c.values[7]});
     }
     EXPECT_EQ(got, c.want) << c.text;
+  }
+}
+
+TEST_F(LangTest, FillKeepsThePairedParticleThatFollowsTheFilledValue) {
+  const std::pair<std::string_view, std::string_view> cases[][2] = {
+      {{"{0}을(를) 모으세요.", "베리"}, {"", "베리를 모으세요."}},
+      {{"{0}을(를) 모으세요.", "골드 <font color='#33FF00'>루비</font>"},
+       {"", "골드 <font color='#33FF00'>루비</font>를 모으세요."}},
+      {{"{0}(으)로 돌아가시겠습니까?", "드래곤의 방"}, {"", "드래곤의 방으로 돌아가시겠습니까?"}},
+      {{"{0}(으)로 가요", "마을"}, {"", "마을로 가요"}},
+      {{"{0}(으)로 가요", "스피"}, {"", "스피로 가요"}},
+      {{"유물 '{0}'을(를) 획득했습니다.", "황금의 손"}, {"", "유물 '황금의 손'을 획득했습니다."}},
+      {{"{0}이(가) 올랐습니다.", "스킬 114"}, {"", "스킬 114가 올랐습니다."}},
+      {{"{0}이(가) 올랐습니다.", "레벨 3"}, {"", "레벨 3이 올랐습니다."}},
+      {{"{0}과(와)의 대결", "라쿤"}, {"", "라쿤과의 대결"}},
+      {{"{0}은(는) 안 됩니다.", "DPS"}, {"", "DPS은(는) 안 됩니다."}},
+      {{"{0} 을(를)", "베리"}, {"", "베리 을(를)"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lang_manager::fill(c[0].first, {c[0].second}), c[1].second) << c[0].first;
+}
+
+// The particle form each named record carries follows its Korean name's last syllable
+// (1: it ends in a vowel).
+TEST_F(LangTest, NamedRecordsCarryTheParticleFormOfTheirNames) {
+  ASSERT_TRUE(texts().set_lang(lang_enum::LANG_KOR));
+  for (const char* table : {"skill", "animal", "pet", "monster", "hero", "artifact"}) {
+    if (!vesk::common_lib::data::embed_data::has(table)) continue;
+    const auto rows = nlohmann::json::parse(vesk::common_lib::data::embed_data::get(table));
+    for (const auto& row : rows) {
+      if (!row.is_object() || !row.contains("n_s_t") || !row.contains("n") || !row["n"].is_string()) continue;
+      const std::string name = texts().get_text_using_str(row["n"].get<std::string>());
+      const std::string filled = lang_manager::fill("{0}을(를)", {name});
+      if (filled == name + "을(를)") continue;  // not a Korean ending
+      const bool vowel = filled.substr(name.size()) == "를";
+      EXPECT_EQ(row["n_s_t"].get<int>() == 1, vowel) << table << " " << row["n"] << " " << name;
+    }
   }
 }
 

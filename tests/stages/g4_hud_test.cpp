@@ -40,6 +40,7 @@
 #include "stages/ingame_abstract/game_ui/revival_time/revival_time.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
 #include "stages/ingame_abstract/game_ui/skill_passive.h"
+#include "tutorial/tutorial_data_manager.h"
 #include "ui/common/alarm.h"
 
 namespace {
@@ -340,14 +341,27 @@ TEST_F(g4_hud, the_automatic_level_up_button_flips_the_stored_setting_and_says_s
   auto& settings = vesk::logic::game::save_data::getInstance();
   auto& texts = vesk::logic::lang::lang_manager::getInstance();
   auto& btn = *bar().btn_lv_up_auto();
+  using vesk::logic::lang::lang_enum;
+  // Before the level-up tutorial has been seen the automatic level-up cannot work: the
+  // button stays off, whatever the stored setting, and says so.
   EXPECT_FALSE(settings.is_level_up_auto());
+  tap(*btn.btn());
+  EXPECT_FALSE(settings.is_level_up_auto());
+  EXPECT_FLOAT_EQ(btn.img_icon()->alpha(), 0.3F);
+  settings.set_is_level_up_auto(true);
+  btn.refresh();
+  EXPECT_FLOAT_EQ(btn.img_icon()->alpha(), 0.3F);
+  settings.set_is_level_up_auto(false);
+  ASSERT_EQ(notices_.size(), 1u);
+  EXPECT_EQ(notices_[0], "자동 레벨업 " + texts.get_text(lang_enum::DISABLE));
+  notices_.clear();
+  vesk::tutorial::tutorial_data_manager::getInstance().add(2);
   tap(*btn.btn());
   EXPECT_TRUE(settings.is_level_up_auto());
   EXPECT_FLOAT_EQ(btn.img_icon()->alpha(), 1.0F);
   tap(*btn.btn());
   EXPECT_FALSE(settings.is_level_up_auto());
   EXPECT_FLOAT_EQ(btn.img_icon()->alpha(), 0.3F);
-  using vesk::logic::lang::lang_enum;
   ASSERT_EQ(notices_.size(), 2u);
   EXPECT_EQ(notices_[0], "자동 레벨업 " + texts.get_text(lang_enum::ENABLE));
   EXPECT_EQ(notices_[1], "자동 레벨업 " + texts.get_text(lang_enum::DISABLE));
@@ -355,6 +369,19 @@ TEST_F(g4_hud, the_automatic_level_up_button_flips_the_stored_setting_and_says_s
   tutorial_ = 2;
   tap(*btn.btn());
   EXPECT_EQ(notices_.size(), 2u);
+}
+
+// On stand-ins the speed caption sits inside its round button, clear of its neighbours.
+TEST_F(g4_hud, the_speed_caption_stand_in_keeps_inside_its_button) {
+  build();
+  show_ui();
+  const auto& speed = *scene_->game_speed_buff();
+  ASSERT_TRUE(speed.btn() && speed.img());
+  const auto b = speed.btn()->get_bounds(nullptr), c = speed.img()->get_bounds(nullptr);
+  EXPECT_GE(c.x, b.x);
+  EXPECT_GE(c.y, b.y);
+  EXPECT_LE(c.right(), b.right());
+  EXPECT_LE(c.bottom(), b.bottom());
 }
 
 TEST_F(g4_hud, the_lock_button_asks_the_character_bar_to_toggle_its_lock) {

@@ -91,6 +91,17 @@ TEST_F(g5_level_up, a_tap_levels_once_with_its_effect_and_a_slot_that_cannot_pay
   EXPECT_EQ(effects().size(), 2u);
 }
 
+// The price under the portrait belongs to the slot: a tap on it levels as the slot does.
+TEST_F(g5_level_up, a_tap_on_the_price_levels_up_as_a_tap_on_the_slot_does) {
+  set_gold(pet_cost(1) + pet_cost(2) - 1);
+  build_level_up();
+  auto& heroine_slot = item(0);
+  ASSERT_TRUE(heroine_slot.panel() && heroine_slot.panel()->visible());
+  tap(*heroine_slot.panel());
+  EXPECT_EQ(heroine().level(), 2);
+  EXPECT_DOUBLE_EQ(gold(), pet_cost(2) - 1);
+}
+
 TEST_F(g5_level_up, a_hold_repeats_after_half_a_second_then_every_50_ms_with_the_effect_every_twentieth) {
   set_gold(1e15);
   build_level_up();

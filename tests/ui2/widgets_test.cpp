@@ -183,6 +183,15 @@ TEST_F(widgets_test, profile_captions_hide_with_empty_texts_and_show_the_dps) {
   EXPECT_FALSE(plate->img_btm_bg()->visible());
   plate->set_text_btm("stage 33");
   EXPECT_TRUE(plate->img_btm_bg()->visible());
+  // Without art each caption still sits on its plate, clear of the portrait.
+  for (const auto& [bg, txt] :
+       {std::pair{plate->img_top_bg(), plate->txt_top()}, {plate->img_btm_bg(), plate->txt_btm()}}) {
+    const auto b = bg->get_bounds(plate.get()), t = txt->get_bounds(plate.get());
+    EXPECT_LE(b.x, t.x);
+    EXPECT_GE(b.right(), t.x + 100);
+    EXPECT_LE(b.y, t.y + t.height / 2);
+    EXPECT_GE(b.bottom(), t.y + t.height / 2);
+  }
   EXPECT_TRUE(capture(*plate, "profile"));
 
   EXPECT_FALSE(plate->refresh_dps_value(0.5));  // no damage yet: captions unchanged

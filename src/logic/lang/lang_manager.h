@@ -36,7 +36,10 @@ class lang_manager {
 
   // Replaces the first occurrence of "{0}", then of "{1}", ... with the values
   // in order, each in the text as it stands after the previous replacement. A
-  // placeholder that occurs twice is filled only where it first occurs.
+  // placeholder that occurs twice is filled only where it first occurs. A paired
+  // particle right after a filled value ("{0}을(를)", "{0}(으)로") keeps the one form
+  // that follows the value's last syllable (or digit, read in Korean); after a value
+  // that ends otherwise (Latin letters) it stays as written.
   static std::string fill(std::string_view in_text, std::initializer_list<std::string_view> in_values);
 
   // Forgets every text and key and sets the language type back to 0 (tests).

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/core/trace.h"
+#include "platform/display/placeholder_painter.h"
 #include "platform/display/placeholder_sheet.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
@@ -68,6 +69,11 @@ void placeholder::clear() {
 }
 
 std::shared_ptr<texture> placeholder::make_texture(const std::string& in_label, int in_width, int in_height) {
+  if (in_width < 0 || in_height < 0) {
+    const bool gauge = placeholder_painter::kind_of(in_label, 64, 64) == placeholder_painter::kind::gauge;
+    if (in_width < 0) in_width = gauge ? NOMINAL_GAUGE_W : 64;
+    if (in_height < 0) in_height = gauge ? NOMINAL_GAUGE_H : 64;
+  }
   return shared(in_label, std::clamp(in_width, 1, 2048), std::clamp(in_height, 1, 2048), false);
 }
 

@@ -19,8 +19,12 @@ class placeholder {
   static constexpr std::size_t kMaxShared = 1024;
   static constexpr std::size_t kMaxReported = 4096;
 
-  // The same object for the same label and size while anyone holds it.
-  static std::shared_ptr<texture> make_texture(const std::string& in_label, int in_width = 64, int in_height = 64);
+  // The same object for the same label and size while anyone holds it. Without a size
+  // the name gives the nominal one: a gauge is a bar (NOMINAL_GAUGE_W x NOMINAL_GAUGE_H),
+  // anything else 64 x 64.
+  static constexpr int NOMINAL_GAUGE_W = 64;
+  static constexpr int NOMINAL_GAUGE_H = 8;
+  static std::shared_ptr<texture> make_texture(const std::string& in_label, int in_width = -1, int in_height = -1);
   // The pressed face of a stand-in button (in_up itself when it is no stand-in).
   static std::shared_ptr<texture> pressed_of(const std::shared_ptr<texture>& in_up);
   static std::shared_ptr<texture_atlas> make_atlas(const std::string& in_name);

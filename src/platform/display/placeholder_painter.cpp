@@ -78,6 +78,21 @@ struct painter_state {
     const auto& d = placeholder_sheet::getInstance().disc();
     if (d) rs.draw_quad(d.get(), in_r, {0, 0, d->width(), d->height()}, palette::multiply(in_rgb, tint));
   }
+  // A vertical blend from in_top to in_bottom over in_r.
+  void gradient(const rectangle& in_r, uint32_t in_top, uint32_t in_bottom) const {
+    const auto& w = placeholder_sheet::getInstance().white();
+    if (!w || in_r.width <= 0 || in_r.height <= 0) return;
+    auto channel = [](uint32_t in_rgb, int in_shift) { return static_cast<float>((in_rgb >> in_shift) & 0xFF) / 255; };
+    const uint32_t t = palette::multiply(in_top, tint), b = palette::multiply(in_bottom, tint);
+    const float u = w->width() / 2, v = w->height() / 2;
+    auto vert = [&](float in_x, float in_y, uint32_t in_c) {
+      return render_vertex{in_x, in_y, u, v, channel(in_c, 16), channel(in_c, 8), channel(in_c, 0), 1};
+    };
+    const render_vertex quad[4] = {vert(in_r.x, in_r.y, t), vert(in_r.right(), in_r.y, t),
+                                   vert(in_r.right(), in_r.bottom(), b), vert(in_r.x, in_r.bottom(), b)};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    rs.draw_mesh(w.get(), quad, 4, idx, 6);
+  }
   void label_at(const std::string& in_text, point in_origin, uint32_t in_rgb, bool in_mark = false) const {
     placeholder_painter::draw_label(rs, in_text, in_origin, palette::multiply(in_rgb, tint), in_mark);
   }
@@ -146,6 +161,13 @@ placeholder_painter::kind placeholder_painter::kind_of(const std::string& in_nam
   if (std::min(in_screen_w, in_screen_h) <= 4 || has_word(last, {"line", "separator", "divider", "sep"}))
     return kind::line;
   if (has_word(words, {"btn", "button"})) return kind::button;
+  // Scenery: a large picture of a background or field atlas.
+  if (auto slash = in_name.find('/'); slash != std::string::npos && std::max(in_screen_w, in_screen_h) >= 200) {
+    auto folder = words_of(in_name.substr(0, slash));
+    if (!folder.empty() && (folder[0] == "bg" || folder[0] == "field")) return kind::backdrop;
+  }
+  // A gauge's track ("gauge/bg") is part of the gauge, not a panel.
+  if (has_word(words, {"gauge", "guage"})) return kind::gauge;
   if (has_word(last, {"bg", "frame", "popup", "panel", "board", "window", "box", "back", "base"})) return kind::panel;
   if (has_word(words, {"gauge", "guage", "bar", "hp", "exp", "progress"})) return kind::gauge;
   if (has_word(words, {"icon", "goods", "badge", "coin", "mark"}) || palette::currency(in_name) != 0) return kind::icon;
@@ -167,6 +189,7 @@ void placeholder_painter::paint(render_support& in_support, const texture& in_te
   kind k = in_forced ? *in_forced : kind_of(name, W, H);
   if (k == kind::icon && !whole) k = kind::picture;
   auto px = [&](float in_pixels) { return point{in_pixels / p.sx, in_pixels / p.sy}; };
+  bool named = false;  // the name is written on it already
 
   switch (k) {
     case kind::line:  // a separator never carries its name
@@ -176,12 +199,7 @@ void placeholder_painter::paint(render_support& in_support, const texture& in_te
       point b = px(2);
       p.fill(in_box, palette::PANEL_BORDER);
       p.fill(inset(in_box, b.x, b.y, sides), palette::PANEL);
-      // The name sits small in the bottom right corner, where captions rarely go.
-      point ls = label_size(name);
-      if (whole && ls.x > 0 && ls.x + 24 <= W && ls.y + 16 <= H) {
-        point at{in_box.right() - (ls.x + 6) / p.sx, in_box.bottom() - (ls.y + 4) / p.sy};
-        p.label_at(name, at, palette::mix(palette::PANEL, palette::PANEL_BORDER, 0.45f));
-      }
+      // No name on a panel: its captions sit on it (every label shows the name at the top).
       break;
     }
     case kind::button: {
@@ -222,6 +240,23 @@ void placeholder_painter::paint(render_support& in_support, const texture& in_te
       break;
     }
     case kind::icon: {
+      const auto last_words = words_of(last_part(name));
+      if (has_word(last_words, {"check", "checked", "slot"})) {
+        // A choice: the slot an empty ring, the check a bright dot that sits inside it.
+        float d = std::min(W, H);
+        rectangle r{in_box.x + (W - d) / 2 / p.sx, in_box.y + (H - d) / 2 / p.sy, d / p.sx, d / p.sy};
+        auto shrink = [&](float in_share) {
+          const float m = d * (1 - in_share) / 2;
+          return rectangle{r.x + m / p.sx, r.y + m / p.sy, r.width - 2 * m / p.sx, r.height - 2 * m / p.sy};
+        };
+        if (has_word(last_words, {"slot"})) {
+          p.disc(r, palette::PANEL_BORDER);
+          p.disc(shrink(0.7f), palette::TRACK);
+        } else {
+          p.disc(shrink(0.5f), palette::GAUGE);
+        }
+        break;
+      }
       uint32_t c = palette::currency(name);
       if (!c) c = palette::of_name(name);
       float d = std::min(W, H);
@@ -232,19 +267,30 @@ void placeholder_painter::paint(render_support& in_support, const texture& in_te
       if (d >= 16) p.mark_centred(mark_of(name), r, palette::text_on(c));
       break;
     }
+    case kind::backdrop: {
+      // Far layers (backgrounds) run from a pale sky to the horizon; near ones (fields)
+      // from the horizon's grass to a darker ground. No name on it.
+      const bool near = words_of(name.substr(0, name.find('/')))[0] == "field";
+      const uint32_t top = near ? 0x8FA98A : 0x9DB7CC, bottom = near ? 0x5E7459 : 0xC4D1D6;
+      p.gradient(in_box, top, bottom);
+      break;
+    }
     case kind::picture: {
       uint32_t c = palette::of_name(name);
       point one = px(1);
       p.fill(in_box, palette::mix(c, 0x000000, 0.35f));
       p.fill(inset(in_box, one.x, one.y, sides), c);
       if (whole) {
+        // A one-letter mark; the name itself only when every label is asked for.
         uint32_t lc = palette::mix(c, palette::text_on(c), 0.55f);
-        if (!p.label_centred(last_part(name), in_box, lc, 8)) p.mark_centred(mark_of(name), in_box, lc);
+        named = show_all_labels() && p.label_centred(last_part(name), in_box, lc, 8);
+        // A long strip (a tab, a bar) carries its owner's caption: no mark under it.
+        if (!named && std::max(W, H) <= 2 * std::min(W, H)) p.mark_centred(mark_of(name), in_box, lc);
       }
       break;
     }
   }
-  if (show_all_labels() && whole) p.label_at(name, {in_box.x + 2 / p.sx, in_box.y + 1 / p.sy}, 0xFFFF80);
+  if (show_all_labels() && whole && !named) p.label_at(name, {in_box.x + 2 / p.sx, in_box.y + 1 / p.sy}, 0xFFFF80);
 }
 
 }  // namespace vesk::platform

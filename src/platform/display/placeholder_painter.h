@@ -2,9 +2,8 @@
 // Draws a stand-in for a missing picture in place of its pixels: a calm shape chosen
 // from what is known of the picture (how the node uses it and its name) at the size it
 // takes on screen. Borders and labels keep their pixel size however the node, a slice
-// grid or a fill bar stretches the box; the label is small, low in contrast, and left
-// out where the stand-in would sit under captions (panels keep it in a corner; buttons,
-// separators and gauges show none) unless every label is asked for (art work).
+// grid or a fill bar stretches the box. No word of the name shows (pictures, icons and
+// square buttons carry a one-letter mark) unless every label is asked for (art work).
 #include <cstdint>
 #include <string>
 
@@ -17,7 +16,9 @@ class texture;
 
 class placeholder_painter {
  public:
-  enum class kind { picture, panel, button, icon, gauge, line };
+  // backdrop: a scenery layer ("bg_type4/1", "field_.../2"), drawn as a calm gradient
+  // from sky to ground by its depth (far sky layers high and light, near ground low).
+  enum class kind { picture, panel, button, icon, gauge, line, backdrop };
 
   // The kind a name suggests for a box of in_screen_w x in_screen_h pixels.
   static kind kind_of(const std::string& in_name, float in_screen_w, float in_screen_h);

@@ -8,6 +8,7 @@
 #include "logic/lang/lang_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic.h"
 #include "ui/util/gpu/util.h"
@@ -15,6 +16,11 @@
 namespace vesk::ui::common {
 
 using kit = util::gpu::util;
+
+namespace {
+constexpr float PLACEHOLDER_PLATE_W = 240;
+constexpr float PLACEHOLDER_PLATE_H = 40;
+}  // namespace
 
 std::shared_ptr<profile> profile::create() {
   auto p = platform::make_node<profile>();
@@ -27,6 +33,10 @@ void profile::build() {
   const std::string font = common_lib::font::font_finder::getInstance().normal_font();
   img_top_bg_ = kit::init_img(this, atlas, "profile/bg", 30, 0);
   img_btm_bg_ = kit::init_img(this, atlas, "profile/bg", 30, 44);
+  // A stand-in plate reaches behind its line of text, as the art does.
+  for (const auto& plate : {img_top_bg_, img_btm_bg_})
+    if (plate && plate->get_texture() && plate->get_texture()->is_placeholder())
+      plate->set_local_size(PLACEHOLDER_PLATE_W, PLACEHOLDER_PLATE_H);
   txt_top_ = kit::init_text(this, 96, 3, 180, 32, 18, 0xFFFFFF, font, "left", "center", true);
   txt_btm_ = kit::init_text(this, 96, 46, 180, 32, 18, 0xFFFFFF, font, "left", "center", true);
   pic_ = pic::pic::create();

@@ -103,12 +103,24 @@ void particle_loader::on_png_failed(const std::string& in_url) {
   if (loading_items_.count(in_url)) fail(in_url, "cannot load " + in_url);
 }
 
+namespace {
+// A missing description emits faint small dots that fade, so that weather and effects
+// without their files stay quiet on screen.
+platform::particle_config missing_description() {
+  platform::particle_config c;
+  c.start_color = {1, 1, 1, 0.3f};
+  c.finish_color = {1, 1, 1, 0};
+  c.start_size = c.finish_size = 6;
+  return c;
+}
+}  // namespace
+
 void particle_loader::fail(std::string in_path_png, const std::string& in_reason) {
   auto it = loading_items_.find(in_path_png);
   if (it == loading_items_.end()) return;
   trace("load fail : " + in_reason);
   platform::placeholder::report_missing("particle", in_path_png);
-  platform::particle_config config = it->second.xml_data() ? *it->second.xml_data() : platform::particle_config{};
+  platform::particle_config config = it->second.xml_data() ? *it->second.xml_data() : missing_description();
   // Kept until dispose(), like a loaded effect: the art is missing for this stay.
   items_.insert_or_assign(in_path_png, particle_data(std::move(config), nullptr, true));
   serve(in_path_png);

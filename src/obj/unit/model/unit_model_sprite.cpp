@@ -9,6 +9,8 @@
 #include "platform/display/display_events.h"
 #include "platform/display/movie_clip.h"
 #include "platform/display/placeholder.h"
+#include "platform/display/skeleton/armature.h"
+#include "platform/display/skeleton/armature_display.h"
 #include "platform/display/texture_atlas.h"
 
 namespace vesk::obj::unit::model {
@@ -80,9 +82,16 @@ bool unit_model_sprite::set_atlas(const std::shared_ptr<platform::texture_atlas>
     if (frames.empty()) continue;
     auto mc = platform::movie_clip::create(std::move(frames), static_cast<float>(fps_));
     mc->set_loop(i == IDLE);
-    if (is_box)
+    if (is_box) {
       mc->set_position(static_cast<float>(-box_w * 0.5), static_cast<float>(-box_h));
-    else
+      mc->set_alpha(0);  // keeps the timing; the figure is what shows
+      if (!figure_) {
+        figure_ =
+            platform::armature::create_placeholder(filename_, static_cast<float>(box_w), static_cast<float>(box_h));
+        add_child(figure_->display());
+        clip_juggler().add(figure_);
+      }
+    } else
       place_art(*mc);
     mc->set_visible(false);
     add_child(mc);
@@ -119,6 +128,7 @@ bool unit_model_sprite::is_playing(clip_index in_i) const {
 bool unit_model_sprite::play_ani(clip_index in_i) {
   const auto& mc = clips_[in_i];
   if (!mc) return false;
+  if (figure_ && (mc != current_mc_ || !mc->is_playing() || mc->is_complete())) figure_->play(CLIPS[in_i].prefix);
   if (mc == current_mc_) {
     if (mc->is_playing() && !mc->is_complete()) return false;
     mc->stop();
@@ -183,6 +193,11 @@ bool unit_model_sprite::clear(bool in_is_remove_from_cache) {
     clip_juggler().remove(current_mc_.get());
   }
   current_mc_.reset();
+  if (figure_) {
+    clip_juggler().remove(figure_.get());
+    figure_->display()->remove_from_parent(true);
+    figure_.reset();
+  }
   for (auto& mc : clips_) {
     if (mc) mc->remove_from_parent(true);
     mc.reset();

@@ -1,7 +1,9 @@
 #pragma once
 // The sprite-sheet model: seven frame clips from one atlas (idle, attack, attack point,
 // skill, skill point, disappear, hurt), one shown at a time, played on the animation
-// clock at the model's frame rate. Only the current clip is on the clock.
+// clock at the model's frame rate. Only the current clip is on the clock. Without its
+// art the clips keep their timing but draw nothing: a posed stand-in figure of the
+// body's size, in the unit's own colour, follows the clip that plays.
 #include <array>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::platform {
+class armature;
 class movie_clip;
 class texture_atlas;
 }  // namespace vesk::platform
@@ -51,6 +54,8 @@ class unit_model_sprite : public unit_model_abstract {
 
   const std::shared_ptr<platform::movie_clip>& clip(clip_index in_i) const { return clips_[in_i]; }
   const std::shared_ptr<platform::movie_clip>& current_mc() const { return current_mc_; }
+  // The stand-in figure drawn while the art is missing (null with art).
+  const std::shared_ptr<platform::armature>& figure() const { return figure_; }
   int fps() const { return fps_; }
 
  protected:
@@ -64,6 +69,7 @@ class unit_model_sprite : public unit_model_abstract {
 
   std::array<std::shared_ptr<platform::movie_clip>, CLIP_COUNT> clips_;
   std::shared_ptr<platform::movie_clip> current_mc_;
+  std::shared_ptr<platform::armature> figure_;
   platform::listener_handle current_listener_;
   int unit_type_ = -1;
   int fps_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/display/display_events.h"
 #include "platform/display/placeholder.h"
+#include "platform/display/placeholder_sheet.h"
 #include "platform/display/texture.h"
 
 namespace vesk::platform {
@@ -218,8 +219,12 @@ rectangle particle_system::get_bounds(const display_object* in_target_space) con
 
 void particle_system::render(render_support& in_support) {
   if (particles_.empty() || !texture_) return;
+  // A stand-in texture is drawn as the sheet's soft disc: round dots, not its box.
+  const texture* tex = texture_.get();
+  if (tex->is_placeholder())
+    if (const auto& disc = placeholder_sheet::getInstance().disc()) tex = disc.get();
   // Mesh texture coordinates count from the region's own corner.
-  const float tw = texture_->region().width, th = texture_->region().height;
+  const float tw = tex->region().width, th = tex->region().height;
   vertices_.resize(particles_.size() * 4);
   indices_.resize(particles_.size() * 6);
   size_t v = 0, k = 0;
@@ -237,7 +242,7 @@ void particle_system::render(render_support& in_support) {
     const int quad_idx[6] = {0, 1, 2, 0, 2, 3};
     for (int i = 0; i < 6; ++i) indices_[k++] = base + quad_idx[i];
   }
-  in_support.draw_mesh(texture_.get(), vertices_.data(), static_cast<int>(v), indices_.data(), static_cast<int>(k));
+  in_support.draw_mesh(tex, vertices_.data(), static_cast<int>(v), indices_.data(), static_cast<int>(k));
 }
 
 void particle_system::dispose() {

@@ -53,6 +53,9 @@ void character_info_item::init() {
   mode_level_up_ = mode_level_up::create();
   mode_level_up_->set_position(PANEL_MARGIN, h - PANEL_MARGIN);
   add_child(mode_level_up_);
+  // The price under the portrait is part of the slot: a tap on it levels up as well.
+  panel_touch_listener_ = platform::listen(*mode_level_up_, platform::display_events::TOUCH,
+                                           [this](const platform::common_event& in_e) { on_touch(in_e); });
   img_arrow_ = platform::image::create(common_lib::image::image_manager::getInstance().get_texture_from_atlas(
       common_lib::image::image_manager::TEXTURE_ATLAS_INGAME, "character_info/arrow"));
   img_arrow_->set_position(((img_bg_ ? img_bg_->width() : 100) - img_arrow_->width()) / 2, -img_arrow_->height());
@@ -62,8 +65,14 @@ void character_info_item::init() {
   init_gray_filter();
 }
 
+bool character_info_item::is_touch_on_slot(const platform::common_event& in_event,
+                                           platform::touch_phase in_phase) const {
+  if (platform::get_touch(in_event, img_bg_.get(), in_phase)) return true;
+  return mode_level_up_ && mode_level_up_->visible() && platform::get_touch(in_event, mode_level_up_.get(), in_phase);
+}
+
 void character_info_item::on_touch(const platform::common_event& in_event) {
-  if (platform::get_touch(in_event, img_bg_.get(), platform::touch_phase::began)) {
+  if (is_touch_on_slot(in_event, platform::touch_phase::began)) {
     if (is_lock_mode()) {
       check_lock_toggle(false);
       return;
@@ -78,7 +87,7 @@ void character_info_item::on_touch(const platform::common_event& in_event) {
       frame_listener_ = platform::listen(*this, platform::display_events::ENTER_FRAME,
                                          [this](const platform::common_event&) { on_frame(); });
     }
-  } else if (platform::get_touch(in_event, img_bg_.get(), platform::touch_phase::ended)) {
+  } else if (is_touch_on_slot(in_event, platform::touch_phase::ended)) {
     if (!is_touch_enable_) return;
     remove_event_enter_frame();
   }
@@ -241,6 +250,7 @@ void character_info_item::play_mode_ani() {
 
 void character_info_item::dispose() {
   remove_event_enter_frame();
+  panel_touch_listener_.reset();
   mode_level_up_ = platform::dispose(mode_level_up_);
   img_arrow_ = platform::dispose(img_arrow_);
   if (tween_) tween_->stop();

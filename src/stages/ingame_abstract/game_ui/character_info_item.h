@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/event_dispatcher.h"
+#include "platform/display/touch.h"
 #include "stages/ingame_abstract/game_ui/character_info_item_abstract.h"
 
 namespace vesk::stages::ingame_abstract::game_ui {
@@ -55,6 +56,8 @@ class character_info_item : public character_info_item_abstract {
 
   void init() override;
   void on_touch(const platform::common_event& in_event) override;
+  // A touch in in_phase on the slot's background or on its level-up price.
+  bool is_touch_on_slot(const platform::common_event& in_event, platform::touch_phase in_phase) const;
   std::string str_lv(int in_lv, int in_reinforcement_lv) const override;
   bool refresh_level_up_cost_internal(double in_cost);
   bool refresh_lock_internal(bool in_is_locked);
@@ -80,6 +83,7 @@ class character_info_item : public character_info_item_abstract {
   bool did_add_event_enter_frame_ = false;
   int level_up_continuity_count_ = 0;
   platform::listener_handle frame_listener_;
+  platform::listener_handle panel_touch_listener_;
 };
 
 }  // namespace vesk::stages::ingame_abstract::game_ui

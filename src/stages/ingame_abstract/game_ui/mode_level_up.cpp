@@ -25,7 +25,7 @@ std::shared_ptr<mode_level_up> mode_level_up::create() {
 }
 
 void mode_level_up::build() {
-  set_touchable(false);
+  // The plate takes the touches (its slot listens); the cost and the lock mark do not.
   img_bg_ = platform::image::create(ingame("character_info/gold_bg"));
   add_child(img_bg_);
   const float w = img_bg_->get_texture() ? img_bg_->width() : PLATE_WIDTH;
@@ -35,10 +35,12 @@ void mode_level_up::build() {
   txt_cost_->set_halign(platform::h_align::center);
   txt_cost_->set_valign(platform::v_align::center);
   txt_cost_->set_outline(2, 0x000000);
+  txt_cost_->set_touchable(false);
   add_child(txt_cost_);
   img_lock_ = platform::image::create(ingame("hud/lv_up/lock"));
   img_lock_->set_position(w - img_lock_->width() / 2, -img_lock_->height() / 2);
   img_lock_->set_visible(false);
+  img_lock_->set_touchable(false);
   add_child(img_lock_);
 }
 

@@ -39,6 +39,7 @@ namespace {
 constexpr double WIDTH = 860;
 constexpr double HEIGHT = 580;
 constexpr uint32_t COLOR_INFO = 0xB1A280;
+constexpr float ICON_PLACEHOLDER = 36;
 }  // namespace
 
 option::option(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true, 0.85) {}
@@ -55,7 +56,10 @@ void option::init_contents() {
   auto* g = group_.get();
   const std::string font = popups_util::font();
   img_bg_ = popups_util::init_bg(g, atlas_, WIDTH, HEIGHT);
-  img_vec_.push_back(kit::init_img(g, atlas_, "icon", 16, 12));
+  auto icon = kit::init_img(g, atlas_, "icon", 16, 12);
+  // A stand-in of the title icon keeps to the room left of the title.
+  if (icon && atlas_ && atlas_->is_placeholder()) icon->set_local_size(ICON_PLACEHOLDER, ICON_PLACEHOLDER);
+  img_vec_.push_back(icon);
   for (double y : {54.0, 200.0, 356.0}) {
     auto line = kit::init_img(g, atlas_, "line", 20, y);
     if (line && atlas_ && atlas_->is_placeholder()) line->set_local_size(static_cast<float>(WIDTH - 40), 2);

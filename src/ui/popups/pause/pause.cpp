@@ -11,6 +11,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/pause/obj/option_item_bgm.h"
@@ -95,6 +96,8 @@ void pause::init_contents() {
         },
         popups_util::text(lang_enum::OPTION_SAVE), WIDTH - 200, 10, 10, 4, 150, 30, 18, 0xFFFFFF);
     popups_util::fit_placeholder(btn_save_->btn().get(), atlas_, 170, 38);
+    // The stand-in is wider than the art's caption box: it moves left, clear of the X.
+    if (save->is_placeholder()) btn_save_->set_x(static_cast<float>(WIDTH - 230));
   }
   complete_init();
   // 25 px below the centre, clear of the currency bar.

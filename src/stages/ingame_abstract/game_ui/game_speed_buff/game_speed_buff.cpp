@@ -29,10 +29,14 @@ bool is_intro_tutorial() {
   auto& tuto = logic::services::registry::tutorial();
   return tuto.is_playing(game_speed_buff::TUTORIAL_INTRO) || tuto.is_playing(game_speed_buff::TUTORIAL_TRIAL_INTRO);
 }
+// A stand-in of the speed caption keeps inside the round button it sits on.
+constexpr float PLACEHOLDER_CAPTION_W = 40;
+constexpr float PLACEHOLDER_CAPTION_H = 24;
+
 void set_texture_sized(platform::image& io_img, const std::shared_ptr<platform::texture>& in_tex) {
   io_img.set_texture(in_tex);
-  io_img.set_width(in_tex->width());
-  io_img.set_height(in_tex->height());
+  io_img.set_width(in_tex->is_placeholder() ? PLACEHOLDER_CAPTION_W : in_tex->width());
+  io_img.set_height(in_tex->is_placeholder() ? PLACEHOLDER_CAPTION_H : in_tex->height());
 }
 }  // namespace
 
@@ -64,7 +68,7 @@ void game_speed_buff::build() {
   if (tex_x1_) {
     img_ = platform::image::create(tex_x1_);
     set_texture_sized(*img_, tex_x1_);
-    img_->set_x(20);
+    img_->set_x(tex_x1_->is_placeholder() ? 12 : 20);
     img_->set_y(22);
     img_->set_touchable(false);
     add_child(img_);

@@ -4,8 +4,19 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/display/image.h"
+#include "tutorial/tutorial_data_manager.h"
 
 namespace vesk::stages::ingame_abstract::game_ui::hud {
+
+namespace {
+constexpr int TUTORIAL_LEVEL_UP = 2;
+
+// The automatic level-up works only once the level-up tutorial has been seen, so only
+// then can the button be on.
+bool can_be_on() { return tutorial::tutorial_data_manager::getInstance().is_exist(TUTORIAL_LEVEL_UP); }
+
+bool is_on() { return can_be_on() && logic::game::save_data::getInstance().is_level_up_auto(); }
+}  // namespace
 
 void btn_lv_up_auto::init() {
   btn_abstract::init();
@@ -15,8 +26,8 @@ void btn_lv_up_auto::init() {
 
 void btn_lv_up_auto::on_click() {
   auto& settings = logic::game::save_data::getInstance();
-  const bool on = !settings.is_level_up_auto();
-  settings.set_is_level_up_auto(on);
+  const bool on = can_be_on() && !settings.is_level_up_auto();
+  if (can_be_on()) settings.set_is_level_up_auto(on);
   play_click();
   refresh();
   auto& lang = logic::lang::lang_manager::getInstance();
@@ -29,7 +40,7 @@ void btn_lv_up_auto::on_click() {
 
 bool btn_lv_up_auto::refresh() {
   if (!img_icon_) return false;
-  img_icon_->set_alpha(logic::game::save_data::getInstance().is_level_up_auto() ? 1.0F : 0.3F);
+  img_icon_->set_alpha(is_on() ? 1.0F : 0.3F);
   return true;
 }
 
