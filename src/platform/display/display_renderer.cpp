@@ -295,6 +295,7 @@ bool display_renderer::init(const config& in_config) {
     shutdown();
     return false;
   }
+  trace("display", "window \"" + in_config.title + "\" " + std::to_string(w) + "x" + std::to_string(h));
   Uint32 flags = SDL_RENDERER_ACCELERATED | (in_config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
   if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
