@@ -97,6 +97,11 @@ std::vector<std::string> conf::mode_names() {
   return out;
 }
 
+bool conf::is_debug_mode(const std::string& in_name) {
+  auto it = table().find(in_name);
+  return it != table().end() && it->second.is_debug;
+}
+
 void conf::clear() {
   select_mode(default_mode());
   server_base().clear();

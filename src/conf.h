@@ -65,6 +65,8 @@ class conf {
   static bool select_mode(const std::string& in_name);
   static const std::string& version();
   static std::vector<std::string> mode_names();
+  // Whether the named row is a debug row (false for a name the table does not have).
+  static bool is_debug_mode(const std::string& in_name);
   // Back to the default mode with the table's values and no server (tests).
   static void clear();
 

@@ -63,10 +63,34 @@ bool is_writable_folder(const fs::path& in_folder, std::string& out_why) {
   return ok && closed;
 }
 
+constexpr const char* USAGE =
+    "usage: vesk [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--assets-dir DIR] [--server URL]\n"
+    "            [--content-server URL] [--mode NAME] [--start-dungeon] [--fast] [--seed N]\n"
+    "            (--help lists them)\n";
+
+// Every refusal of the command line: what is wrong, the usage line, status 2.
+int refuse(const std::string& in_why) {
+  std::fprintf(stderr, "vesk: %s\n%s", in_why.c_str(), USAGE);
+  return 2;
+}
+
+// The --mode help: every row, the default, and which rows are debug rows (those print
+// their "[tag] text" traces on standard error).
+std::string mode_help() {
+  std::string rows;
+  std::string debug;
+  for (const auto& name : vesk::conf::mode_names()) {
+    rows += (rows.empty() ? "" : ", ") + name;
+    if (vesk::conf::is_debug_mode(name)) debug += (debug.empty() ? "" : ", ") + name;
+  }
+  return "Build mode row: " + rows + " (default " + vesk::conf::default_mode() +
+         "; debug rows, which print traces: " + debug + ")";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"vesk: 베스크, an idle role-playing game"};
+  CLI::App app{"vesk: 베스크, an idle role-playing game", "vesk"};
   bool headless = false;
   int frames = -1;
   std::string screenshot;
@@ -98,23 +122,41 @@ int main(int argc, char** argv) {
           "N", "frame count"));
   app.add_flag("--start-dungeon", start_dungeon,
                "Once the lobby has arrived, press its start button: the normal dungeon runs by itself");
-  app.add_option("--screenshot", screenshot, "Write the last frame as a PNG to FILE");
+  app.add_option("--screenshot", screenshot, "Write the last frame as a PNG to FILE")->type_name("FILE");
   app.add_option("--assets-dir", assets_dir,
-                 "Folder of the game's content (default: assets/ next to the binary, else in its parent folder)");
-  app.add_option("--data-dir", data_dir, "Folder for saves, storage and logs (default $XDG_DATA_HOME/vesk)");
-  app.add_option("--server", server, "Game server address (empty: offline)");
+                 "Folder of the game's content (default: assets/ next to the binary, else in its parent folder)")
+      ->type_name("DIR");
+  app.add_option("--data-dir", data_dir, "Folder for saves, storage and logs (default $XDG_DATA_HOME/vesk)")
+      ->type_name("DIR");
+  app.add_option("--server", server, "Game server address (empty: offline)")->type_name("URL");
   app.add_option("--content-server", content_server,
-                 "Content server base address for the builds that download their content (default none)");
-  app.add_option("--mode", mode,
-                 "Build mode row to run with (default " + vesk::conf::default_mode() +
-                     "; debug rows: local, local_mobile, tool_local, tool_release, release)");
-  CLI11_PARSE(app, argc, argv);
+                 "Content server base address for the builds that download their content (default none)")
+      ->type_name("URL");
+  app.add_option("--mode", mode, mode_help())->type_name("NAME");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::fputs(app.help().c_str(), stdout);
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    return refuse(e.what());
+  }
 
   if (!mode.empty() && !vesk::conf::select_mode(mode)) {
     std::string names;
     for (const auto& name : vesk::conf::mode_names()) names += (names.empty() ? "" : ", ") + name;
-    std::fprintf(stderr, "unknown mode: %s (valid modes: %s)\n", mode.c_str(), names.c_str());
-    return 2;
+    return refuse("unknown mode: " + mode + " (valid modes: " + names + ")");
+  }
+  if (frames == 0 && !screenshot.empty())
+    return refuse("--screenshot needs at least one frame (--frames 0 draws none)");
+  if (!screenshot.empty()) {
+    const fs::path folder = fs::absolute(screenshot).parent_path();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return refuse("--screenshot: no such folder: " + folder.string());
+  }
+  if (!assets_dir.empty()) {
+    std::error_code ec;
+    if (!fs::is_directory(assets_dir, ec)) return refuse("--assets-dir: no such folder: " + assets_dir);
   }
   vesk::conf::set_server_base(server);
   if (*seed_option) vesk::platform::seed_random(seed);
@@ -123,8 +165,7 @@ int main(int argc, char** argv) {
   // A game that cannot save would lose the player's progress: it does not start.
   std::string why;
   if (!is_writable_folder(vesk::platform::data_root(), why)) {
-    std::fprintf(stderr, "cannot save into the data folder %s: %s\n", vesk::platform::data_root().c_str(), why.c_str());
-    return 2;
+    return refuse("cannot save into the data folder " + vesk::platform::data_root().string() + ": " + why);
   }
   // Warnings and errors are kept in every mode, for a player to hand over.
   (void)vesk::platform::open_log_file(vesk::platform::data_root() / vesk::platform::LOG_FILE_NAME);
@@ -134,9 +175,8 @@ int main(int argc, char** argv) {
   // every save.
   auto& store = vesk::platform::local_storage::getInstance();
   if (!store.check_writable()) {
-    std::fprintf(stderr, "cannot save into the store %s: %s\n", (vesk::platform::data_root() / "storage.db").c_str(),
-                 store.last_error().c_str());
-    return 2;
+    return refuse("cannot save into the store " + (vesk::platform::data_root() / "storage.db").string() + ": " +
+                  store.last_error());
   }
   const fs::path content = content_folder(assets_dir);
   vesk::conf::set_baseurl(content.string() + "/");
@@ -154,6 +194,7 @@ int main(int argc, char** argv) {
   config.fast = fast;
   config.frames = frames == 0 ? -1 : frames;
   config.screenshot = screenshot;
+  config.title = "베스크";
   if (!application.init(config)) return 1;
   if (frames == 0) return 0;
   // Without an audio device every sound call quietly does nothing.
@@ -170,10 +211,13 @@ int main(int argc, char** argv) {
   vesk::sound::sound_manager::getInstance().clear();
   vesk::platform::audio_device::getInstance().close();
   // Everything the player keeps is written already (each save is its own committed
-  // transaction in the write-ahead log; files are written whole and synced). Tearing the
-  // rest down could wait for seconds: the store's log checkpoint with its syncs, the
-  // HTTP transfer of the last play time (a name lookup in flight is joined), the window
-  // and GL context. The process leaves at once instead; the next start replays the log.
+  // transaction in the write-ahead log; files are written whole and synced). Closing the
+  // store folds the log back into storage.db, so no -wal or -shm file stays behind.
+  // Tearing the rest down could wait for seconds: the HTTP transfer of the last play
+  // time (a name lookup in flight is joined), the window and GL context. The process
+  // leaves at once after the store is closed.
+  vesk::platform::local_storage::getInstance().close();
+  vesk::platform::close_log_file();
   std::fflush(nullptr);
   std::_Exit(rc);
 }

@@ -1,5 +1,7 @@
 #include "stages/stage_stand_in.h"
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -31,6 +33,23 @@ void stage_stand_in::show() {
   }
   bgm_listener_ = platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_PLAY_BGM,
                                    [this](const auto&) { play_bgm(); });
+  // The back key leaves for the lobby, as a battle's exit does; never twice.
+  leaving_ = false;
+  std::weak_ptr<display_object> weak = weak_from_this();
+  back_listener_ = platform::listen(logic::game::game_manager::getInstance(),
+                                    logic::game::game_enum::EVENT_TOUCH_BACK_BTN, [weak](const auto&) {
+                                      auto self = std::static_pointer_cast<stage_stand_in>(weak.lock());
+                                      if (!self || !self->visible() || self->leaving_) return;
+                                      self->leaving_ = true;
+                                      loading::loading_manager::getInstance().show_curtain(
+                                          [weak] {
+                                            auto& stages = common_lib::stage::stage_manager::getInstance();
+                                            auto live = weak.lock();
+                                            if (live && stages.current_stage() == live)
+                                              stages.change_stage(common_lib::stage::stage_enum::ID_WORLD);
+                                          },
+                                          1);
+                                    });
   play_bgm();
   on_arrive();
 }
@@ -43,6 +62,7 @@ void stage_stand_in::hide() {
   if (!visible()) return;
   frame_listener_.reset();
   bgm_listener_.reset();
+  back_listener_.reset();
   set_visible(false);
   if (loading_state() == COMPLETE_LOAD) dispose();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // TODO: the common shell of the stages whose screens are not built yet. Each shows an
 // empty full-screen stage, builds at once, hides the arrival curtain and releases its
-// (empty) contents when it leaves. While shown it advances the skeletal-animation clock
+// (empty) contents when it leaves. The back key leaves it for the lobby under the
+// curtain. While shown it advances the skeletal-animation clock
 // by the frame time, as every stage does, so that decorations of popups over it move,
 // and plays its music on arrival and again on "event_play_bgm" (the music option
 // switched back on, the game back from the background).
@@ -24,6 +25,7 @@ class stage_stand_in : public common_lib::stage::stage_abstract {
   void show() override;
   void hide() override;
   const char* tag() const override { return name_.c_str(); }
+  bool is_built() const override { return false; }
   int show_count() const { return show_count_; }
 
  protected:
@@ -46,8 +48,10 @@ class stage_stand_in : public common_lib::stage::stage_abstract {
   unsigned bgm_;
   double bgm_level_;
   int show_count_ = 0;
+  bool leaving_ = false;
   platform::listener_handle frame_listener_;
   platform::listener_handle bgm_listener_;
+  platform::listener_handle back_listener_;
 };
 
 }  // namespace vesk::stages

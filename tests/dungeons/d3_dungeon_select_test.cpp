@@ -4,9 +4,12 @@
 
 #include <any>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_abstract.h"
+#include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -30,6 +33,7 @@
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "support/fake_services.h"
+#include "support/game_boot.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -45,10 +49,21 @@ using contents::dungeon::logic::dungeon_cooltime_manager;
 using contents::dungeon::logic::dungeon_info_manager;
 using ui::popup::gpu::popup_manager;
 
+// A registered stage: built, or the shell of a screen not built yet.
+class dungeon_stage : public common_lib::stage::stage_abstract {
+ public:
+  explicit dungeon_stage(bool in_built) : built_(in_built) {}
+  bool is_built() const override { return built_; }
+
+ private:
+  bool built_;
+};
+
 class d3_dungeon_select : public popups_fixture {
  protected:
   void SetUp() override {
     popups_fixture::SetUp();
+    use_stages({});
     (void)dungeon_info_manager::getInstance().reset();
     test::fake<test::fake_loading>().on_show_curtain = [this](std::function<void()>, double, uint32_t,
                                                               const std::string&) { ++curtains_; };
@@ -56,7 +71,16 @@ class d3_dungeon_select : public popups_fixture {
   void TearDown() override {
     popup_manager::getInstance().hide_all();
     run(0);
+    common_lib::stage::stage_manager::clear();
     popups_fixture::TearDown();
+  }
+  // Every dungeon id gets a stage, built unless named in in_not_built.
+  static void use_stages(const std::set<unsigned>& in_not_built) {
+    common_lib::stage::stage_manager::clear();
+    test::boot_stages([in_not_built](unsigned in_id) -> std::shared_ptr<common_lib::stage::stage_abstract> {
+      if (in_id < 20) return nullptr;
+      return platform::make_node<dungeon_stage>(in_not_built.count(in_id) == 0);
+    });
   }
   std::shared_ptr<sel::dungeon_select> open(const std::any& in_arg = {}) {
     return open_kind<sel::dungeon_select>(popup_enums::POPUP_DUNGEON_SELECT, in_arg);
@@ -266,6 +290,63 @@ TEST_F(d3_dungeon_select, a_normal_card_enters_after_the_paid_entry_is_confirmed
   EXPECT_EQ(logic::game::game_manager::getInstance().game_type(), 1);
   EXPECT_TRUE(gone(w));
   EXPECT_DOUBLE_EQ(logic::user::user_data::getInstance().star_stone(), 500) << "the dungeon's intro pays";
+}
+
+TEST_F(d3_dungeon_select, a_card_whose_stage_is_not_built_says_so_and_never_leaves) {
+  test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t in_goods) {
+    return in_goods == 28 ? std::optional(std::make_pair(1, 200.0)) : std::nullopt;
+  };
+  ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
+  set_best(5000);  // every dungeon above its entry level
+  use_stages({23, 24, 33});
+  const int type_before = logic::game::game_manager::getInstance().game_type();
+  const std::string not_open = "준비 중입니다.";
+  auto notices = [] {
+    return popup_manager::getInstance().is_show(popup_enums::POPUP_NOTICE) ||
+           popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE) != nullptr;
+  };
+  auto w = open(1);
+  auto list = cards<sel::dungeon_normal::list::item>(*w, 1);
+  ASSERT_EQ(list.size(), 4u);
+  auto dragon = list[2];
+  ASSERT_EQ(dragon->dungeon_index(), 23);
+  ASSERT_TRUE(dragon->btn_enter());
+  EXPECT_EQ(dragon->btn_enter()->text(), not_open);
+  EXPECT_FLOAT_EQ(dragon->btn_enter()->alpha(), 0.5F);
+  EXPECT_FALSE(dragon->btn_direct()->visible()) << "no paid way into it either";
+  dragon->on_enter();
+  dragon->on_direct_enter();
+  run(700);
+  EXPECT_TRUE(notices()) << "the not-open-yet notice";
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_EQ(curtains_, 0);
+  // A built neighbour still offers its paid entry.
+  EXPECT_TRUE(list[3]->btn_direct()->visible());
+  popup_manager::getInstance().hide_all();
+  run(700);
+
+  // The tower's page and the time attack's card.
+  w = open();
+  auto tower = std::dynamic_pointer_cast<sel::infinity_tower::dungeon_select_infinity_tower>(w->page(0));
+  ASSERT_TRUE(tower && tower->btn_enter());
+  EXPECT_EQ(tower->btn_enter()->text(), not_open);
+  tower->on_enter();
+  EXPECT_EQ(curtains_, 0);
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_SELECT));
+  tap_tab(*w, 2);
+  run(700);
+  bool saw_time_attack = false;
+  for (const auto& card : cards<sel::dungeon_special::list::item>(*w, 2)) {
+    auto* c = card ? card->contents().get() : nullptr;
+    if (!c || c->dungeon_index() != 33) continue;
+    saw_time_attack = true;
+    ASSERT_TRUE(c->btn_enter());
+    EXPECT_EQ(c->btn_enter()->text(), not_open);
+    c->on_enter();
+  }
+  EXPECT_TRUE(saw_time_attack);
+  EXPECT_EQ(curtains_, 0);
+  EXPECT_EQ(logic::game::game_manager::getInstance().game_type(), type_before) << "no game type chosen";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "platform/core/http.h"
 #include "platform/core/reachability.h"
 #include "platform/core/storage.h"
+#include "platform/display/button.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/sound/audio_device.h"
 #include "platform/display/text_field.h"
@@ -129,6 +130,23 @@ TEST_F(hooks_test, the_reconnect_offer_offline_shows_the_network_error_whose_con
   frames(40);
   EXPECT_FALSE(shown<common_popup>(popup_enums::POPUP_COMMON));
   EXPECT_TRUE(shown<vesk::ui::popups::common_confirm::common_confirm>(popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_EQ(quits_, 0);
+
+  // The ways out of the loop: the back key (the offer is stacked) and the offer's close
+  // button; neither asks again.
+  using vesk::ui::popups::common_confirm::common_confirm;
+  vesk::back_btn_manager::getInstance().touch_back_btn();
+  frames(40);
+  EXPECT_FALSE(shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM)) << "the back key closes the offer";
+  EXPECT_FALSE(shown<common_popup>(popup_enums::POPUP_COMMON));
+  ASSERT_FALSE(Session::getInstance().is_server_contents_enable(true));
+  frames(40);
+  offer = shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM);
+  ASSERT_TRUE(offer && offer->btn_close());
+  tap(*offer->btn_close());
+  frames(40);
+  EXPECT_FALSE(shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_FALSE(shown<common_popup>(popup_enums::POPUP_COMMON));
   EXPECT_EQ(quits_, 0);
 }
 

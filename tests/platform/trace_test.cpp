@@ -1,5 +1,5 @@
-// The log file of warnings and errors: written in every mode, one line per record,
-// kept small by rotation.
+// The log file of warnings and errors: written in every mode (the debug rows add their
+// trace lines), one line per record, kept small by rotation.
 #include "platform/core/trace.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +46,20 @@ TEST_F(trace_log_test, warnings_and_errors_reach_the_file_with_tracing_off) {
   vp::close_log_file();
   vp::trace_warning("http_connect", "after close");
   EXPECT_EQ(read(file).find("after close"), std::string::npos);
+}
+
+TEST_F(trace_log_test, in_the_debug_rows_every_trace_line_reaches_the_file_once) {
+  const fs::path file = dir_ / vp::LOG_FILE_NAME;
+  ASSERT_TRUE(vp::open_log_file(file));
+  vp::set_trace_enabled(true);
+  vp::trace("file_loader", "onFailLoad : /content/monster_ball.xml");
+  vp::trace_warning("storage", "damaged file moved aside");
+  vp::set_trace_enabled(false);
+  const std::string text = read(file);
+  EXPECT_NE(text.find("Z T [file_loader] onFailLoad : /content/monster_ball.xml\n"), std::string::npos) << text;
+  // A warning is one line at its own level, not a second trace line.
+  EXPECT_EQ(text.find("T [storage]"), std::string::npos) << text;
+  EXPECT_NE(text.find("Z W [storage] damaged file moved aside\n"), std::string::npos) << text;
 }
 
 TEST_F(trace_log_test, the_file_rotates_past_its_limit) {

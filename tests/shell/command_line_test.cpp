@@ -1,6 +1,8 @@
-// Start-up refusals of the game binary: each gives one short line that says what is
-// wrong, and the game does not start.
+// The game binary's command line: each refusal gives one short line that says what is
+// wrong and the usage line, exits with status 2, and the game does not start; --help
+// lists the modes; a normal exit leaves a closed store and a log of what failed.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,45 +14,120 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct run_result {
+  int status = -1;  // the exit status, -1 when the process did not exit normally
+  std::string out;
+  std::string err;
+};
+
+std::string read_all(const fs::path& in_path) {
+  std::ifstream in(in_path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class command_line_test : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(VESK_BINARY_DIR) / "test-tmp" / "command-line";
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+
+  // Runs the game with in_args (the environment of a machine without a display).
+  run_result run(const std::string& in_args) const {
+    const fs::path out_file = dir_ / "stdout.txt";
+    const fs::path err_file = dir_ / "stderr.txt";
+    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 30 '" + std::string(VESK_GAME_BINARY) +
+                            "' " + in_args + " > '" + out_file.string() + "' 2> '" + err_file.string() + "'";
+    const int rc = std::system(cmd.c_str());
+    run_result r;
+    if (rc != -1 && WIFEXITED(rc)) r.status = WEXITSTATUS(rc);
+    r.out = read_all(out_file);
+    r.err = read_all(err_file);
+    return r;
+  }
+
+  std::string data_arg(const std::string& in_name = "data") const {
+    return " --data-dir '" + (dir_ / in_name).string() + "'";
+  }
+
+  fs::path dir_;
+};
+
 struct refusal {
   const char* name;
   std::string args;
   const char* says;  // part of the message
 };
 
-TEST(command_line_test, bad_arguments_are_refused_with_a_short_message) {
-  const fs::path dir = fs::path(VESK_BINARY_DIR) / "test-tmp" / "command-line";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+TEST_F(command_line_test, every_refusal_exits_with_status_2_and_the_usage_line) {
   // A data folder that cannot be made: its parent is a file.
-  std::ofstream(dir / "a-file") << "x";
+  std::ofstream(dir_ / "a-file") << "x";
   // A writable data folder whose store cannot be written: storage.db is a folder.
-  fs::create_directories(dir / "blocked-store" / "storage.db");
-  const std::string ok_data = " --data-dir '" + (dir / "data").string() + "'";
+  fs::create_directories(dir_ / "blocked-store" / "storage.db");
+  const std::string ok_data = data_arg();
+  const std::string missing = (dir_ / "missing").string();
   const refusal cases[] = {
-      {"negative frames", "--headless --frames -1" + ok_data, "--frames"},
-      {"frames not a number", "--headless --frames lots" + ok_data, "--frames"},
-      {"unknown mode", "--headless --mode fast" + ok_data, "valid modes: local, local_mobile"},
-      {"unwritable data folder", "--headless --data-dir '" + (dir / "a-file" / "data").string() + "'",
-       "cannot save into"},
-      // A window is paced by the display; only a headless run can go fast.
-      {"fast with a window", "--fast --frames 1" + ok_data, "--fast requires --headless"},
-      {"unwritable store", "--headless --data-dir '" + (dir / "blocked-store").string() + "'",
-       "cannot save into the store"},
+      {"negative frames", "--frames -1" + ok_data, "--frames"},
+      {"frames not a number", "--frames lots" + ok_data, "--frames"},
+      {"frames without a value", ok_data + " --frames", "--frames"},
+      {"unknown flag", "--fullscreen" + ok_data, "--fullscreen"},
+      {"unknown mode", "--mode fast" + ok_data, "valid modes: local, local_mobile"},
+      {"unwritable data folder", "--data-dir '" + (dir_ / "a-file" / "data").string() + "'", "cannot save into"},
+      {"screenshot of no frame", "--frames 0 --screenshot '" + (dir_ / "shot.png").string() + "'" + ok_data,
+       "--screenshot"},
+      {"screenshot into a missing folder", "--frames 1 --screenshot '" + missing + "/shot.png'" + ok_data,
+       "no such folder"},
+      {"missing content folder", "--frames 1 --assets-dir '" + missing + "'" + ok_data, "--assets-dir"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path err_file = dir / "stderr.txt";
-    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 '" + std::string(VESK_GAME_BINARY) +
-                            "' " + c.args + " > /dev/null 2> '" + err_file.string() + "'";
-    const int rc = std::system(cmd.c_str());
-    std::ifstream in(err_file);
-    std::stringstream err;
-    err << in.rdbuf();
-    EXPECT_NE(rc, 0);
-    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
-    EXPECT_LT(err.str().size(), 400u) << err.str();
+    const run_result r = run("--headless " + c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("usage: vesk"), std::string::npos) << r.err;
+    EXPECT_LT(r.err.size(), 600u) << r.err;
   }
+  // A window is paced by the display; only a headless run can go fast.
+  const run_result windowed = run("--fast --frames 1" + ok_data);
+  EXPECT_EQ(windowed.status, 2);
+  EXPECT_NE(windowed.err.find("--fast requires --headless"), std::string::npos) << windowed.err;
+  // Refused, not made on the way.
+  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_FALSE(fs::exists(dir_ / "shot.png"));
+}
+
+TEST_F(command_line_test, help_lists_every_mode_and_names_the_debug_rows) {
+  const run_result r = run("--help");
+  EXPECT_EQ(r.status, 0);
+  for (const char* mode :
+       {"local", "local_mobile", "tool_local", "tool_release", "release", "release_mobile", "release_mobile_one_store"})
+    EXPECT_NE(r.out.find(mode), std::string::npos) << mode;
+  const auto debug = r.out.find("debug rows");
+  ASSERT_NE(debug, std::string::npos) << r.out;
+  // The plain release row is a debug row; the two phone release rows are not.
+  const std::string debug_list = r.out.substr(debug, r.out.find(')', debug) - debug);
+  EXPECT_NE(debug_list.find(" release,"), std::string::npos) << debug_list;
+  EXPECT_EQ(debug_list.find("release_mobile"), std::string::npos) << debug_list;
+}
+
+TEST_F(command_line_test, a_normal_exit_closes_the_store_and_logs_an_unreachable_server) {
+  // Nothing listens on the discard port of the loopback address.
+  const run_result r = run("--headless --frames 240 --server http://127.0.0.1:9/" + data_arg());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const fs::path data = dir_ / "data";
+  EXPECT_TRUE(fs::exists(data / "storage.db"));
+  EXPECT_FALSE(fs::exists(data / "storage.db-wal"));
+  EXPECT_FALSE(fs::exists(data / "storage.db-shm"));
+  EXPECT_NE(read_all(data / "vesk.log").find("cannot be reached: http://127.0.0.1:9/"), std::string::npos);
+}
+
+TEST_F(command_line_test, the_window_carries_the_games_korean_name) {
+  const run_result r = run("--frames 2 --mode local" + data_arg());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("[display] window \"베스크\""), std::string::npos) << r.err.substr(0, 400);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
+#include "conf.h"
 #include "g1_test_kind.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
@@ -44,6 +45,7 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
+#include "platform/display/text_field.h"
 #include "service_installer.h"
 #include "stages/ingame_abstract/bg/bg_list_abstract.h"
 #include "stages/ingame_abstract/field/field_list_abstract.h"
@@ -238,6 +240,28 @@ TEST_F(g1_battle_run, two_acts_are_won_with_one_clear_each_and_the_stage_saves_a
   EXPECT_EQ(s->character_scene(), nullptr);
   EXPECT_FALSE(s->visible());
   EXPECT_TRUE(png);
+}
+
+TEST_F(g1_battle_run, a_debug_row_shows_debug_messages_small_and_clear_of_the_hud) {
+  ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_LOCAL));
+  enter();
+  auto s = stage();
+  const auto& txt = s->txt_debug();
+  ASSERT_TRUE(txt);
+  vesk::logic::game::game_manager::getInstance().dispatch_debug_msg("onFailLoad : /a/long/path/monster_ball.xml");
+  EXPECT_TRUE(txt->visible());
+  EXPECT_EQ(txt->text(), "onFailLoad : /a/long/path/monster_ball.xml");
+  // One small line in the field's free strip: below the top bar with the stage number
+  // (which reaches y 100), above the character bar (from y 548), right of the left
+  // button column (to x 80).
+  EXPECT_LE(txt->font_size(), 16);
+  EXPECT_GE(txt->y(), 140);
+  EXPECT_LE(txt->y() + txt->height(), 548);
+  EXPECT_GE(txt->x(), 90);
+  EXPECT_LE(txt->x() + txt->width(), 1360);
+  vesk::logic::game::game_manager::getInstance().dispatch_debug_msg("");
+  EXPECT_FALSE(txt->visible());
+  vesk::conf::clear();
 }
 
 TEST_F(g1_battle_run, a_second_entry_builds_fresh_and_hears_each_event_once) {

@@ -12,6 +12,7 @@
 #include "contents/offline_mode/ui/offline_mode_result.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util.h"
 #include "platform/display/image.h"
@@ -334,7 +335,23 @@ TEST_F(popup_test, opening_any_kind_never_fails) {
     if (!w) continue;
     EXPECT_FALSE(popup_factory::getInstance().is_built(kind)) << kind << " has its own window";
     EXPECT_TRUE(pm().is_show(kind)) << kind;
+    // A player reads the window's Korean title and that it is not ready, never the
+    // internal class path or kind constant.
+    std::string shown;
+    for (const auto& child : w->group()->children())
+      if (auto txt = std::dynamic_pointer_cast<platform::text_field>(child)) shown += txt->text() + "|";
+    EXPECT_NE(shown.find(logic::lang::lang_manager::getInstance().get_text_using_str(
+                  ui::popup::gpu::popup_stand_in::title_key(kind))),
+              std::string::npos)
+        << kind << ": " << shown;
+    EXPECT_NE(shown.find("준비 중입니다."), std::string::npos) << kind << ": " << shown;
+    EXPECT_EQ(shown.find('/'), std::string::npos) << kind << ": " << shown;
+    EXPECT_EQ(shown.find("POPUP_"), std::string::npos) << kind << ": " << shown;
   }
+  // The lobby's hero menu opens the hero window under the menu's own caption.
+  auto hero = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(popup_enums::POPUP_HERO_MANAGE));
+  ASSERT_TRUE(hero);
+  EXPECT_EQ(hero->txt_title()->text(), "베스크");
   EXPECT_TRUE(pm().hide_all());
   EXPECT_FALSE(pm().is_show_anyting());
 }

@@ -20,6 +20,9 @@ class stage_abstract : public platform::display_object_container {
   void dispose() override;
   // The stage's trace tag.
   virtual const char* tag() const { return "stage"; }
+  // False for the shell of a stage whose screen is not built yet: the game offers no
+  // way into it.
+  virtual bool is_built() const { return true; }
 
  protected:
   stage_abstract() = default;

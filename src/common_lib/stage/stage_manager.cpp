@@ -60,6 +60,11 @@ std::shared_ptr<stage_abstract> stage_manager::get_stage(unsigned in_id) const {
   return it == stages_.end() ? nullptr : it->second;
 }
 
+bool stage_manager::is_stage_built(unsigned in_id) const {
+  auto stage = get_stage(in_id);
+  return stage && stage->is_built();
+}
+
 bool stage_manager::change_stage(unsigned in_id) {
   auto next = get_stage(in_id);
   if (!next) return false;

@@ -29,6 +29,8 @@ class stage_manager : public platform::display_object_container {
   // False for an id without a stage and for the current stage.
   bool change_stage(unsigned in_id);
   std::shared_ptr<stage_abstract> get_stage(unsigned in_id) const;
+  // Whether the id has a stage whose screen is built (false before the stages are built).
+  bool is_stage_built(unsigned in_id) const;
   const std::shared_ptr<stage_abstract>& current_stage() const { return current_stage_; }
   unsigned current_stage_id() const { return current_stage_id_; }
   unsigned prev_stage_id() const { return prev_stage_id_; }

@@ -69,8 +69,15 @@ std::string utc_now() {
   return buf;
 }
 
-void logged(const char* in_level, std::string_view in_tag, std::string_view in_text) {
-  trace(in_tag, in_text);
+void print(std::string_view in_tag, std::string_view in_text) {
+  if (!g_enabled && !sink()) return;
+  std::string line = "[";
+  line.append(in_tag).append("] ").append(in_text);
+  if (sink()) sink()(line);
+  if (g_enabled) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void append_to_log(const char* in_level, std::string_view in_tag, std::string_view in_text) {
   auto& f = the_log();
   if (!f.file) return;
   std::string line = utc_now();
@@ -80,17 +87,21 @@ void logged(const char* in_level, std::string_view in_tag, std::string_view in_t
     if (c == '\n' || c == '\r') c = ' ';
   f.write(line);
 }
+
+void logged(const char* in_level, std::string_view in_tag, std::string_view in_text) {
+  print(in_tag, in_text);
+  append_to_log(in_level, in_tag, in_text);
+}
 }  // namespace
 
 void set_trace_enabled(bool in_on) { g_enabled = in_on; }
 bool trace_enabled() { return g_enabled; }
 
+// Printed traces (the debug rows) are kept in the log file too, so a debug run leaves
+// its record in one place, never on the game's screen.
 void trace(std::string_view in_tag, std::string_view in_text) {
-  if (!g_enabled && !sink()) return;
-  std::string line = "[";
-  line.append(in_tag).append("] ").append(in_text);
-  if (sink()) sink()(line);
-  if (g_enabled) std::fprintf(stderr, "%s\n", line.c_str());
+  print(in_tag, in_text);
+  if (g_enabled) append_to_log("T", in_tag, in_text);
 }
 
 void set_trace_sink(std::function<void(const std::string&)> in_sink) { sink() = std::move(in_sink); }

@@ -1,6 +1,6 @@
 #pragma once
-// Debug traces: "[tag] text" on standard error, printed only when tracing is on
-// (debug build modes turn it on). Tests can capture the lines.
+// Debug traces: "[tag] text" on standard error and in the log file, only when tracing
+// is on (debug build modes turn it on). Tests can capture the lines.
 // Warnings and errors also go, in every mode, to the log file of the data folder once
 // it is opened: a small file that rotates to "<name>.1" when it grows past its limit,
 // so a player whose game misbehaves has a record of what went wrong.

@@ -313,6 +313,7 @@ bool display_renderer::init(const config& in_config) {
     shutdown();
     return false;
   }
+  trace("display", "window \"" + in_config.title + "\" " + std::to_string(w) + "x" + std::to_string(h));
   Uint32 flags = SDL_RENDERER_ACCELERATED | (in_config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
   std::string why;

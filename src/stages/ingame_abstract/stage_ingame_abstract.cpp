@@ -53,7 +53,14 @@ namespace {
 
 constexpr double SHAKE_OFFSET = 10;
 constexpr double SHAKE_DURATION = 1;
-constexpr float DEBUG_TEXT_WIDTH = 1360;
+// The debug rows' message line: small, one line, in the free strip of the field just
+// above the bottom character bar and right of the left button column, so that it never
+// covers the stage number, the currency bar or a button.
+constexpr float DEBUG_TEXT_X = 100;
+constexpr float DEBUG_TEXT_Y = 522;
+constexpr float DEBUG_TEXT_WIDTH = 1160;
+constexpr float DEBUG_TEXT_HEIGHT = 20;
+constexpr int DEBUG_TEXT_SIZE = 14;
 
 namespace scene_enum = scene::scene_enum;
 
@@ -137,7 +144,8 @@ bool stage_ingame_abstract::init_contents() {
   bg_particle_ = std::make_shared<bg_particle::bg_particle_list>();
 
   if (conf::is_debug()) {
-    txt_debug_ = platform::text_field::create(DEBUG_TEXT_WIDTH, 100, "", {}, 40, 0xFFFFFF);
+    txt_debug_ = platform::text_field::create(DEBUG_TEXT_WIDTH, DEBUG_TEXT_HEIGHT, "", {}, DEBUG_TEXT_SIZE, 0xFFFFFF);
+    txt_debug_->set_position(DEBUG_TEXT_X, DEBUG_TEXT_Y);
     txt_debug_->set_halign(platform::h_align::left);
     txt_debug_->set_visible(false);
     txt_debug_->set_touchable(false);

@@ -144,6 +144,8 @@ class stage_ingame_abstract : public common_lib::stage::stage_abstract {
   const container_ptr& effect_scene() const { return effect_scene_; }
   const std::shared_ptr<scene::touch_scene>& touch_scene() const { return touch_scene_; }
   const std::shared_ptr<obj::reward::ui::reward_list>& reward_list() const { return reward_list_; }
+  // The debug rows' one-line message field (null in other rows).
+  const std::shared_ptr<platform::text_field>& txt_debug() const { return txt_debug_; }
   const std::shared_ptr<game_ui::buff_doll>& buff_doll() const { return buff_doll_; }
   util::asset_loader* asset_loader() const { return asset_loader_.get(); }
   bg_particle::bg_particle_list* bg_particle() const { return bg_particle_.get(); }

@@ -44,6 +44,9 @@ void network_checker::on_status(bool in_available) {
                                            ", code : " + (in_available ? "1" : "0"));
   auto& session = Session::getInstance();
   if (!in_available) {
+    // Kept in the log in every mode: a player told "offline" can see which address failed.
+    platform::trace_warning("network checker",
+                            "game server cannot be reached: " + conf::server_info_ip() + "state_check.php");
     session.set_network_disable(true, "network");
     return;
   }

@@ -17,6 +17,49 @@ namespace vesk::ui::popup::gpu {
 
 using kit = util::gpu::util;
 
+namespace {
+
+// The Korean title of a window whose screen is not built yet: the caption of the lobby
+// menu (or the window's own title text) that opens it.
+struct stand_in_title {
+  unsigned kind;
+  const char* key;
+};
+constexpr stand_in_title TITLES[] = {
+    {5, "SHOP"},
+    {13, "EVENT_BTN"},
+    {18, "REWARD_BOX_INVEN"},
+    {19, "PET"},
+    {24, "REBIRTH"},
+    {25, "DRAGON_STONE_BTN"},
+    {26, "SKILL"},
+    {27, "ARTIFACT"},
+    {28, "MISSION"},
+    {30, "HERO_CARD"},
+    {31, "HERO"},
+    {33, "GACHA"},
+    {47, "GUIDE_TITLE"},
+    {55, "COUPON_TITLE"},
+    {59, "RANKING"},
+    {60, "TRIAL"},
+    {70, "REPLAY_VIEW"},
+    {97, "REBIRTH_BUFF_TITLE"},
+    {98, "ALBUM"},
+    {100, "STYLING"},
+    {101, "ANIMAL_TITLE"},
+    {109, "DUNGEON_BOLTERON_RETURN"},
+    {121, "ALBUM"},
+    {125, "PVP"},
+};
+
+}  // namespace
+
+std::string popup_stand_in::title_key(unsigned in_kind) {
+  for (const auto& row : TITLES)
+    if (row.kind == in_kind) return row.key;
+  return "STAND_IN_TITLE";
+}
+
 popup_stand_in::popup_stand_in(const popup_kind_info& in_info, bool in_is_auto_remove)
     : popup(static_cast<int>(in_info.id), in_is_auto_remove, in_info.need_bg, in_info.use_tween, in_info.bg_alpha),
       info_(in_info) {}
@@ -38,11 +81,14 @@ void popup_stand_in::init_contents() {
   const float w = img_bg_->width();
   txt_title_ = kit::init_text(group_.get(), 20, 20, w - 40, 40, 22, 0xF2DB90,
                               common_lib::font::font_finder::getInstance().normal_font(), "center", "center");
-  kit::set_text(txt_title_.get(), std::string(info_.class_path));
+  // A player's words only: the window's title and that it is not ready, never the
+  // internal name of the kind.
+  auto& texts = logic::lang::lang_manager::getInstance();
+  kit::set_text(txt_title_.get(), texts.get_text_using_str(title_key(info_.id)));
   auto* sub = kit::init_text(group_.get(), 20, 70, w - 40, 30, 18, 0xB1A280,
                              common_lib::font::font_finder::getInstance().normal_font(), "center", "center")
                   .get();
-  kit::set_text(sub, std::string(info_.constant));
+  kit::set_text(sub, texts.get_text_using_str("COMING_SOON"));
   std::weak_ptr<display_object> weak = weak_from_this();
   btn_close_ = kit::init_text_btn(
       group_.get(), kit::solid_texture(173, 41, 0x4A6FA5), nullptr, true,

@@ -2,10 +2,11 @@
 // TODO: the minimal window of a popup kind whose own screen belongs to a later subsystem.
 // It lives the popup base's whole life with the kind's options, layer and atlas (loading
 // circle, build, deferred show, fades, backdrop, tap outside, back key, dispose) and
-// shows a panel with the kind's class name and a close button, so that opening any
-// kind works. Its show argument is kept and otherwise unused.
+// shows a panel with the window's Korean title, a not-ready line and a close button, so
+// that opening any kind works. Its show argument is kept and otherwise unused.
 #include <any>
 #include <memory>
+#include <string>
 
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_kind_info.h"
@@ -28,6 +29,9 @@ class popup_stand_in : public popup {
   const std::any& arg() const { return arg_; }
   int build_count() const { return build_count_; }
   const std::shared_ptr<util::gpu::text_button>& btn_close() const { return btn_close_; }
+  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
+  // The text key of the title a kind's stand-in shows.
+  static std::string title_key(unsigned in_kind);
 
  protected:
   popup_stand_in(const popup_kind_info& in_info, bool in_is_auto_remove);

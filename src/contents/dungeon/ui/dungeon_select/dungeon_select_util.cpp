@@ -8,6 +8,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/notice/notice_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "platform/display/button.h"
@@ -74,6 +75,21 @@ bool dungeon_select_util::can_enter(int32_t in_stage_id) {
   auto& rules = logic::dungeon_manager::getInstance();
   if (rules.is_enable_enter(in_stage_id)) return true;
   (void)rules.show_not_enable_popup(in_stage_id);
+  return false;
+}
+
+bool dungeon_select_util::is_open(int32_t in_stage_id) {
+  return in_stage_id >= 0 &&
+         common_lib::stage::stage_manager::getInstance().is_stage_built(static_cast<unsigned>(in_stage_id));
+}
+
+const std::string& dungeon_select_util::not_open_text() {
+  return ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("COMING_SOON");
+}
+
+bool dungeon_select_util::can_enter_stage(int32_t in_stage_id) {
+  if (is_open(in_stage_id)) return can_enter(in_stage_id);
+  (void)::vesk::logic::notice::notice_manager::getInstance().show_notice(not_open_text());
   return false;
 }
 

@@ -43,6 +43,13 @@ class dungeon_select_util {
   // The checks before leaving for a dungeon: false while a dungeon is shown, and false
   // with the refusal popup below the dungeon's entry level.
   static bool can_enter(int32_t in_stage_id);
+  // Whether the dungeon's stage is built; a card of one that is not says so ("not
+  // open yet") and never leaves for it.
+  static bool is_open(int32_t in_stage_id);
+  static const std::string& not_open_text();
+  // can_enter for a card that leaves for the dungeon's stage: a stage not built yet
+  // shows the not-open-yet notice instead.
+  static bool can_enter_stage(int32_t in_stage_id);
   // Leaves for the stage of a game type the way the tower page does: sets the game
   // type, covers the screen with the curtain (which changes the stage) and hides
   // the selection popup.

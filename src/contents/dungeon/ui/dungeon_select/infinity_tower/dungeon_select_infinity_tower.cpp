@@ -85,12 +85,14 @@ bool dungeon_select_infinity_tower::set_info(const std::any&) {
 
 bool dungeon_select_infinity_tower::refresh_btn_enter() {
   if (!btn_enter_) return false;
-  const bool open = logic::dungeon_manager::getInstance().is_enable_enter(DUNGEON_INDEX);
+  const bool built = dungeon_select_util::is_open(DUNGEON_INDEX);
+  const bool open = built && logic::dungeon_manager::getInstance().is_enable_enter(DUNGEON_INDEX);
   btn_enter_->set_text(
-      open ? lang_manager::fill(
-                 dungeon_select_util::text(lang_enum::INFINITY_TOWER_ENTER),
-                 {std::to_string(logic::dungeon_info_manager::getInstance().get_current_stage(DUNGEON_INDEX))})
-           : dungeon_select_util::text(lang_enum::ENTER_NOT_ENABLE));
+      !built ? dungeon_select_util::not_open_text()
+      : open ? lang_manager::fill(
+                   dungeon_select_util::text(lang_enum::INFINITY_TOWER_ENTER),
+                   {std::to_string(logic::dungeon_info_manager::getInstance().get_current_stage(DUNGEON_INDEX))})
+             : dungeon_select_util::text(lang_enum::ENTER_NOT_ENABLE));
   btn_enter_->set_alpha(open ? 1.0F : 0.5F);
   return true;
 }
@@ -107,7 +109,7 @@ bool dungeon_select_infinity_tower::refresh_condition() {
 }
 
 void dungeon_select_infinity_tower::on_enter() {
-  if (did_click_ || is_disposed() || !dungeon_select_util::can_enter(DUNGEON_INDEX)) return;
+  if (did_click_ || is_disposed() || !dungeon_select_util::can_enter_stage(DUNGEON_INDEX)) return;
   did_click_ = true;
   texts::play_click();
   dungeon_select_util::enter(GAME_TYPE);

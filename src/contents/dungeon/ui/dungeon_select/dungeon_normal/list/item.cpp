@@ -65,21 +65,24 @@ bool item::refresh() {
   const int32_t dungeon = dungeon_index();
   auto& records = logic::dungeon_info_manager::getInstance();
   auto& rules = logic::dungeon_manager::getInstance();
-  const bool open = rules.is_enable_enter(dungeon);
+  const bool built = dungeon_select_util::is_open(dungeon);
+  const bool open = built && rules.is_enable_enter(dungeon);
   const bool free = logic::dungeon_cooltime_manager::getInstance().is_enable_use();
   kit::set_text(txt_name_.get(), records.get_name(dungeon));
   const int32_t lv = rules.get_dungeon_story_lv_for_ui(dungeon);
   kit::set_text(txt_stage_.get(), lv >= 1 ? dungeon_select_util::text(lang_enum::LV) + std::to_string(lv) : "");
   const int32_t level = records.get_enter_enable_stage_lv(dungeon);
   kit::set_text(txt_condition_.get(),
-                open || level < 1 ? ""
-                                  : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2),
-                                                       {std::to_string(level)}));
+                !built              ? dungeon_select_util::not_open_text()
+                : open || level < 1 ? ""
+                                    : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2),
+                                                         {std::to_string(level)}));
   if (btn_enter_) {
-    btn_enter_->set_text(!open  ? dungeon_select_util::text(lang_enum::ENTER_NOT_ENABLE)
-                         : free ? dungeon_select_util::text(lang_enum::ENTER_FREE)
-                                : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_STORY_ENTER),
-                                                     {records.get_name(dungeon)}));
+    btn_enter_->set_text(!built  ? dungeon_select_util::not_open_text()
+                         : !open ? dungeon_select_util::text(lang_enum::ENTER_NOT_ENABLE)
+                         : free  ? dungeon_select_util::text(lang_enum::ENTER_FREE)
+                                 : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_STORY_ENTER),
+                                                      {records.get_name(dungeon)}));
     btn_enter_->set_alpha(open ? 1.0F : 0.5F);
   }
   if (btn_direct_) {
@@ -92,7 +95,7 @@ bool item::refresh() {
 }
 
 void item::on_enter() {
-  if (did_click_ || type_ < 0 || !dungeon_select_util::can_enter(dungeon_index())) return;
+  if (did_click_ || type_ < 0 || !dungeon_select_util::can_enter_stage(dungeon_index())) return;
   if (!logic::dungeon_cooltime_manager::getInstance().is_enable_use()) {
     on_direct_enter();
     return;
@@ -104,7 +107,7 @@ void item::on_enter() {
 }
 
 void item::on_direct_enter() {
-  if (did_click_ || type_ < 0 || !dungeon_select_util::can_enter(dungeon_index())) return;
+  if (did_click_ || type_ < 0 || !dungeon_select_util::can_enter_stage(dungeon_index())) return;
   texts::play_click();
   std::weak_ptr<item> weak = weak_from_this();
   dungeon_select_util::confirm_paid_entry(logic::dungeon_info_manager::getInstance().get_name(dungeon_index()),

@@ -52,25 +52,28 @@ void contents_abstract::construct() {
 bool contents_abstract::set_info() {
   if (is_disposed()) return false;
   auto& records = logic::dungeon_info_manager::getInstance();
-  const bool open = logic::dungeon_manager::getInstance().is_enable_enter(dungeon_index_);
+  const bool built = dungeon_select_util::is_open(dungeon_index_);
+  const bool open = built && logic::dungeon_manager::getInstance().is_enable_enter(dungeon_index_);
   const std::string name = records.get_name(dungeon_index_);
   kit::set_text(txt_name_.get(), name);
   kit::set_text(txt_best_.get(), lang_manager::fill(dungeon_select_util::text(lang_enum::STAGE),
                                                     {std::to_string(records.get_max_stage_all_time(dungeon_index_))}));
   kit::set_text(txt_desc_.get(),
-                open ? dungeon_select_util::text(desc_key())
-                     : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2),
-                                          {std::to_string(records.get_enter_enable_stage_lv(dungeon_index_))}));
+                !built ? dungeon_select_util::not_open_text()
+                : open ? dungeon_select_util::text(desc_key())
+                       : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2),
+                                            {std::to_string(records.get_enter_enable_stage_lv(dungeon_index_))}));
   if (btn_enter_) {
-    btn_enter_->set_text(open ? lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_STORY_ENTER), {name})
-                              : dungeon_select_util::text(lang_enum::ENTER_NOT_ENABLE));
+    btn_enter_->set_text(!built ? dungeon_select_util::not_open_text()
+                         : open ? lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_STORY_ENTER), {name})
+                                : dungeon_select_util::text(lang_enum::ENTER_NOT_ENABLE));
     btn_enter_->set_alpha(open ? 1.0F : 0.5F);
   }
   return true;
 }
 
 void contents_abstract::on_enter() {
-  if (did_click_ || is_disposed() || !dungeon_select_util::can_enter(dungeon_index_)) return;
+  if (did_click_ || is_disposed() || !dungeon_select_util::can_enter_stage(dungeon_index_)) return;
   did_click_ = true;
   texts::play_click();
   // TODO: the bolteron and time attack entries of their own feature (records, party
