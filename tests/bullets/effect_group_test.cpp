@@ -138,12 +138,12 @@ TEST_F(effect_group_test, a_particle_effect_is_sized_for_its_parent_under_its_ca
   namespace pi = vesk::obj::effect::logic::info::particle;
   auto stage = vesk::platform::display_stage::create(1360, 768);
   stage->add_child(scene_);  // particles load once on the display tree
-  // Without art the definition's start and end sizes are both 10.
+  // Without art the definition's start and end sizes are both 6.
   struct row {
     double max_scale, parent_width, scale_offset, info_scale_offset, size;
   };
-  for (const row r : {row{1.5, 100, 1, 0, 15}, row{-1, 100, 0.2, 4, 20}, row{-1, 100, 0, 0.5, 50}, row{-1, 0, 1, 1, 10},
-                      row{3, 40, 0, 0, 10}}) {
+  for (const row r : {row{1.5, 100, 1, 0, 9}, row{-1, 100, 0.2, 4, 20}, row{-1, 100, 0, 0.5, 50}, row{-1, 0, 1, 1, 6},
+                      row{3, 40, 0, 0, 6}}) {
     SCOPED_TRACE(r.parent_width);
     const pi::effect_base_info_particle base(900, "particle/none/", "none", -1, 0, 0, -1, r.max_scale);
     const pi::effect_info_particle info(900, 900, true, 0x00FF00, r.info_scale_offset);

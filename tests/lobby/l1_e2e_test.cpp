@@ -14,7 +14,9 @@
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "gpu_main.h"
 #include "logic/enums.h"
-#include "logic/game/lobby_start.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
 #include "main_document.h"
 #include "platform/core/clock.h"
 #include "platform/core/device.h"
@@ -167,7 +169,9 @@ TEST_F(game_run, boot_talk_lobby_battle_back_lobby) {
 TEST_F(game_run, a_start_while_the_lobby_still_loads_shows_the_battle) {
   ASSERT_TRUE(frames_until([] { return stage_id() == 1; }, 60000)) << "stage " << stage_id();
   ASSERT_FALSE(lobby_idle());
-  EXPECT_TRUE(vesk::logic::game::lobby_start::start_normal_dungeon());
+  // What the lobby's start does, before the lobby could offer its button.
+  vesk::logic::game::game_manager::getInstance().set_game_type(vesk::logic::game::game_enum::GAME_TYPE_NORMAL);
+  EXPECT_TRUE(vesk::logic::game::game_etc_manager::getInstance().show_curtain_before_next_stage());
   ASSERT_TRUE(frames_until(battle_running, 60000)) << "stage " << stage_id();
   run_ms(4000);
   ASSERT_TRUE(world());

@@ -30,7 +30,9 @@ std::string read_all(const fs::path& in_path) {
 class command_line_test : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(VESK_BINARY_DIR) / "test-tmp" / "command-line";
+    // A folder of the test's own: CTest runs the tests of this file side by side.
+    dir_ = fs::path(VESK_BINARY_DIR) / "test-tmp" / "command-line" /
+           testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -79,13 +79,13 @@ TEST_F(overlay_test, gauges_marks_and_circle_are_drawn) {
   const auto& circle = mine.btm->get_magic_circle();
   EXPECT_TRUE(circle->visible());
   // The circle is particle effect 108, sized for the 90-wide body: the definition's
-  // sizes (10 without art) x 90 / 10 x 4, at most x 2.
+  // sizes (6 without art) x 90 / 10 x 4, at most x 2.
   ASSERT_TRUE(circle->effect());
   EXPECT_EQ(circle->effect()->type(), 108);
   pump(100);
   ASSERT_TRUE(circle->effect()->particle_obj()->is_loaded());
-  EXPECT_DOUBLE_EQ(circle->effect()->start_size(), 20);
-  EXPECT_DOUBLE_EQ(circle->effect()->end_size(), 20);
+  EXPECT_DOUBLE_EQ(circle->effect()->start_size(), 12);
+  EXPECT_DOUBLE_EQ(circle->effect()->end_size(), 12);
   EXPECT_TRUE(circle->effect()->particle_obj()->is_playing());
 
   ASSERT_TRUE(save_stage("stats_unit_overlays.png"));
