@@ -153,67 +153,7 @@ bool controller_abstract::add_event() {
       team->show_bubble(static_cast<int>(num(*d, "type")), static_cast<int>(num(*d, "unit_type", -1)),
                         static_cast<int>(num(*d, "unit_index", -1)));
   });
-  on(logic::battle::battle_manager::EVENT_HERO_SKILL_REMAIN_TIME, [this](const platform::common_event& e) {
-    const json* d = json_of(e);
-    auto* bar = stage_ ? stage_->skill() : nullptr;
-    if (d && bar) bar->set_remain_time(static_cast<int>(num(*d, "skill_index")), num(*d, "remain_time"));
-  });
-  on(logic::battle::battle_manager::EVENT_PET_SKILL_REMAIN_TIME, [this](const platform::common_event& e) {
-    const json* d = json_of(e);
-    auto* bar = stage_ ? stage_->character_info() : nullptr;
-    if (d && bar)
-      bar->set_remain_time(1, static_cast<int>(num(*d, "index")), num(*d, "remain_time"),
-                           d->value("is_using_skill", false));
-  });
   on(game_enum::EVENT_REFRESH_CONTROL_TYPE, [this](const auto&) { on_refresh_control_type(); });
-  on(logic::battle::battle_manager::EVENT_SKILL_BG_EFFECT_MAKE, [this](const platform::common_event& e) {
-    if (const json* d = json_of(e)) onSkillBgEffectMake(*d);
-  });
-  on(logic::battle::battle_manager::EVENT_SKILL_BG_EFFECT_ALPHA_ANI, [this](const platform::common_event& e) {
-    const json* d = json_of(e);
-    auto* bg = stage_ ? stage_->skill_bg_effect() : nullptr;
-    if (d && bg)
-      bg->alpha_ani(static_cast<uint32_t>(num(*d, "color")), num(*d, "appear_duration"), num(*d, "idle_duration"),
-                    num(*d, "disappear_duration"));
-  });
-  on(logic::battle::battle_manager::EVENT_MAKE_EFFECT, [this](const platform::common_event& e) {
-    const auto* d = common_lib::event::event_data_as<logic::battle::battle_manager::make_effect_data>(e);
-    if (!d) return;
-    // A container that went (with its unit) during the delay: its coordinates mean
-    // nothing on a layer, so nothing is drawn.
-    const decltype(d->obj) none;
-    auto obj = d->obj.lock();
-    if (!obj && (d->obj.owner_before(none) || none.owner_before(d->obj))) return;
-    on_make_effect(d->type, obj, d->layer_type, d->x, d->y, d->scale, d->dir, d->delay, d->parent_width);
-  });
-  on(logic::battle::battle_manager::EVENT_MAKE_LEVEL_UP_EFFECT, [this](const platform::common_event& e) {
-    if (const json* d = json_of(e))
-      on_make_level_up_effect(static_cast<int>(num(*d, "unit_type", -1)), static_cast<int>(num(*d, "unit_index", -1)));
-  });
-  on(logic::battle::battle_manager::EVENT_MAKE_EFFECT_STRING, [this](const platform::common_event& e) {
-    const json* d = json_of(e);
-    auto* effects = stage_ ? stage_->effect() : nullptr;
-    if (!d || !effects) return;
-    effects->make_damage_string(effect_layer(0), num(*d, "x"), num(*d, "y"), num(*d, "damage"),
-                                static_cast<int32_t>(num(*d, "damage_type")),
-                                static_cast<int32_t>(num(*d, "dps_buff_type")), static_cast<int32_t>(num(*d, "team")));
-  });
-  on(logic::battle::battle_manager::EVENT_MAKE_BUFF_STRING, [this](const platform::common_event& e) {
-    const json* d = json_of(e);
-    auto* effects = stage_ ? stage_->effect() : nullptr;
-    if (!d || !effects) return;
-    effects->make_buff_string(effect_layer(0), num(*d, "x"), num(*d, "y"), num(*d, "value"),
-                              static_cast<uint32_t>(num(*d, "color")), static_cast<uint32_t>(num(*d, "size")));
-  });
-  on(logic::battle::battle_manager::EVENT_SHAKE, [this](const platform::common_event& e) {
-    if (!stage_ || !logic::game::save_data::getInstance().use_game_effect()) return;
-    double duration = 1;
-    if (const double* d = common_lib::event::event_data_as<double>(e)) duration = *d;
-    stage_->shake_start(duration);
-  });
-  on(logic::battle::battle_manager::EVENT_SHAKE_STOP, [this](const auto&) {
-    if (stage_) stage_->shake_stop();
-  });
   on(game_enum::EVENT_PUSH_DB_LOADER_DATA, [this](const platform::common_event& e) {
     const json* d = json_of(e);
     auto* loader = stage_ ? stage_->asset_loader() : nullptr;
@@ -224,14 +164,6 @@ bool controller_abstract::add_event() {
   on(obj::team::team_abstract::EVENT_ALL_RESERVED_UNIT_LOADED, [this](const platform::common_event& e) {
     int side = 0;
     if (side_of(e, side)) onAllReservedUnitLoaded(side);
-  });
-  on(logic::battle::battle_manager::EVENT_BOSS_GAUGE_INIT, [this](const platform::common_event& e) {
-    if (const unit_ptr* u = common_lib::event::event_data_as<unit_ptr>(e)) onBossGaugeInit(*u);
-  });
-  on(logic::battle::battle_manager::EVENT_BOSS_GAUGE_REFRESH, [this](const platform::common_event& e) {
-    const json* d = json_of(e);
-    auto* gauge = stage_ ? stage_->boss_gauge() : nullptr;
-    if (d && gauge) gauge->set_gauge(static_cast<int>(num(*d, "id")), num(*d, "hp"));
   });
   on(game_enum::EVENT_BG_PARTICLE_RESET, [this](const platform::common_event& e) {
     using record = logic::game::game_etc_manager::bg_particle_record;
@@ -254,6 +186,8 @@ bool controller_abstract::add_event() {
     if (const auto& btn = hud ? hud->btn_convert_skill_and_levelup() : nullptr)
       btn->set_mode(game_ui::hud::btn_convert_skill_and_levelup::MODE_LEVEL_UP);
   });
+
+  add_event_battle();
 
   // Bullets: made and landing only while the brain is in battle mode.
   keep_listener(platform::listen(obj::bullet::logic::bullet_manager::getInstance(),
@@ -306,6 +240,56 @@ bool controller_abstract::add_event() {
   add_event_outcome();
   add_event_reward();
   return true;
+}
+
+// The battle registry's events: effects, damage and buff texts, HUD countdowns, gauges.
+void controller_abstract::add_event_battle() {
+  using bm = logic::battle::battle_manager;
+  auto& h = hub();
+  keep_listener(h.listen(bm::HERO_SKILL_REMAIN_TIME, [this](const bm::hero_skill_remain_time_data& in_d) {
+    if (auto* bar = stage_ ? stage_->skill() : nullptr) bar->set_remain_time(in_d.skill_index, in_d.remain_time);
+  }));
+  keep_listener(h.listen(bm::PET_SKILL_REMAIN_TIME, [this](const bm::pet_skill_remain_time_data& in_d) {
+    if (auto* bar = stage_ ? stage_->character_info() : nullptr)
+      bar->set_remain_time(1, in_d.index, in_d.remain_time, in_d.is_using_skill);
+  }));
+  keep_listener(h.listen(bm::SKILL_BG_EFFECT_MAKE,
+                         [this](const bm::skill_bg_effect_make_data& in_d) { onSkillBgEffectMake(in_d); }));
+  keep_listener(h.listen(bm::SKILL_BG_EFFECT_ALPHA_ANI, [this](const bm::skill_bg_effect_alpha_ani_data& in_d) {
+    if (auto* bg = stage_ ? stage_->skill_bg_effect() : nullptr)
+      bg->alpha_ani(in_d.color, in_d.appear_duration, in_d.idle_duration, in_d.disappear_duration);
+  }));
+  keep_listener(h.listen(bm::MAKE_EFFECT, [this](const bm::make_effect_data& in_d) {
+    // A container that went (with its unit) during the delay: its coordinates mean
+    // nothing on a layer, so nothing is drawn.
+    const decltype(in_d.obj) none;
+    auto obj = in_d.obj.lock();
+    if (!obj && (in_d.obj.owner_before(none) || none.owner_before(in_d.obj))) return;
+    on_make_effect(in_d.type, obj, in_d.layer_type, in_d.x, in_d.y, in_d.scale, in_d.dir, in_d.delay,
+                   in_d.parent_width);
+  }));
+  keep_listener(h.listen(bm::MAKE_LEVEL_UP_EFFECT, [this](const bm::level_up_effect_data& in_d) {
+    on_make_level_up_effect(in_d.unit_type, in_d.unit_index);
+  }));
+  keep_listener(h.listen(bm::MAKE_EFFECT_STRING, [this](const bm::effect_string_data& in_d) {
+    if (auto* effects = stage_ ? stage_->effect() : nullptr)
+      effects->make_damage_string(effect_layer(0), in_d.x, in_d.y, in_d.damage, in_d.damage_type, in_d.dps_buff_type,
+                                  in_d.team);
+  }));
+  keep_listener(h.listen(bm::MAKE_BUFF_STRING, [this](const bm::buff_string_data& in_d) {
+    if (auto* effects = stage_ ? stage_->effect() : nullptr)
+      effects->make_buff_string(effect_layer(0), in_d.x, in_d.y, in_d.value, in_d.color, in_d.size);
+  }));
+  keep_listener(h.listen(bm::SHAKE, [this](double in_duration) {
+    if (stage_ && logic::game::save_data::getInstance().use_game_effect()) stage_->shake_start(in_duration);
+  }));
+  keep_listener(h.listen(bm::SHAKE_STOP, [this] {
+    if (stage_) stage_->shake_stop();
+  }));
+  keep_listener(h.listen(bm::BOSS_GAUGE_INIT, [this](const unit_ptr& in_unit) { onBossGaugeInit(in_unit); }));
+  keep_listener(h.listen(bm::BOSS_GAUGE_REFRESH, [this](const bm::gauge_data& in_d) {
+    if (auto* gauge = stage_ ? stage_->boss_gauge() : nullptr) gauge->set_gauge(in_d.id, in_d.hp);
+  }));
 }
 
 bool controller_abstract::remove_event() {
@@ -405,17 +389,11 @@ void controller_abstract::on_refresh_control_type() {
   }
 }
 
-void controller_abstract::onSkillBgEffectMake(const json& in_data) {
+void controller_abstract::onSkillBgEffectMake(const logic::battle::battle_manager::skill_bg_effect_make_data& in_data) {
   auto* bg = stage_ ? stage_->skill_bg_effect() : nullptr;
   if (!bg) return;
-  // Without a position the overlay is refused.
-  auto it = in_data.find("position");
-  if (it == in_data.end() || !it->is_object()) {
-    bg->make(str(in_data, "filename"), str(in_data, "armature_name"), nullptr);
-    return;
-  }
-  const obj::effect::ui::skill_bg_effect::skill_bg_effect::position pos{num(*it, "x"), num(*it, "y")};
-  bg->make(str(in_data, "filename"), str(in_data, "armature_name"), &pos);
+  const obj::effect::ui::skill_bg_effect::skill_bg_effect::position pos{in_data.position.x, in_data.position.y};
+  bg->make(in_data.filename, in_data.armature_name, &pos);
 }
 
 controller_abstract::container_ptr controller_abstract::effect_layer(int in_layer_type) const {

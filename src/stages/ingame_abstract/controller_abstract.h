@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/battle/battle_manager.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/core/owner_token.h"
 
@@ -142,7 +143,7 @@ class controller_abstract {
   virtual bool process_after_all_reserved_unit_loaded() { return false; }
   virtual void onBossGaugeInit(const unit_ptr& in_unit);
   void onTutorialStateChange(const nlohmann::json& in_data);
-  virtual void onSkillBgEffectMake(const nlohmann::json& in_data);
+  virtual void onSkillBgEffectMake(const logic::battle::battle_manager::skill_bg_effect_make_data& in_data);
   void onAllReservedUnitLoaded(int in_side);
   bool is_battle_mode() const;
   void on_refresh_control_type();
@@ -174,21 +175,22 @@ class controller_abstract {
   bool revival_hero(double in_hp_ratio, int in_team);
   virtual void onStagePass();
   void onUnitDeadIng(int in_side);
-  void onUnitDead(const nlohmann::json& in_data);
-  void onRevivalHero(const nlohmann::json& in_data);
+  void onUnitDead(const logic::battle::battle_manager::unit_dead_data& in_data);
+  void onRevivalHero(const logic::battle::battle_manager::revival_hero_data& in_data);
   void onRevivalOne(int in_side);
   void onRevivalComplete(const unit_ptr& in_unit);
   void onRevivalOpponent(int in_side);
   void onHeroRevivalTimeRefresh(double in_seconds);
 
   // Handlers of the reward file.
-  void onMakeRewardAfterMonsterDead(const nlohmann::json& in_data);
+  void onMakeRewardAfterMonsterDead(const logic::battle::battle_manager::reward_after_monster_dead_data& in_data);
   void onMakeRewardGoldShower(int in_count);
   void onMakeRewardStarStoneShower(int in_count);
   void onMakeRewardGold(const nlohmann::json& in_data);
   void onMakeReward(const nlohmann::json& in_data);
 
  private:
+  void add_event_battle();
   void add_event_outcome();
   void add_event_reward();
   // Drops the shower drops still waiting for their frame (called by clear()).
