@@ -42,16 +42,6 @@ constexpr int ABILITY_STAGE_PASS_2 = 343;
 constexpr int BOSS_STAGE_STEP = 100;
 constexpr double STAGE_PASS_CLEAR_DELAY_MS = 1000;
 
-// A number sent as an int, a real or a JSON number; null otherwise.
-std::optional<double> number_of(const platform::common_event& in_event) {
-  const std::any* d = common_lib::event::event_data(in_event);
-  if (!d) return std::nullopt;
-  if (const int* i = std::any_cast<int>(d)) return *i;
-  if (const double* r = std::any_cast<double>(d)) return *r;
-  if (const auto* j = std::any_cast<nlohmann::json>(d); j && j->is_number()) return j->get<double>();
-  return std::nullopt;
-}
-
 // A probability of 1 or more always passes, 0 or less never, else a uniform draw not
 // above it.
 bool is_prob_ok(double in_prob) {
@@ -61,29 +51,6 @@ bool is_prob_ok(double in_prob) {
 }
 
 }  // namespace
-
-void controller_abstract::add_event_outcome() {
-  auto& hub = logic::game::game_manager::getInstance();
-  auto on_side = [this](void (controller_abstract::*in_fn)(int)) {
-    return [this, in_fn](const platform::common_event& in_e) {
-      if (auto side = number_of(in_e)) (this->*in_fn)(static_cast<int>(*side));
-    };
-  };
-  keep_listener(platform::listen(hub, game_enum::EVENT_UNIT_DEAD_ING, on_side(&controller_abstract::onUnitDeadIng)));
-  keep_listener(hub.listen(battle_manager::UNIT_DEAD,
-                           [this](const battle_manager::unit_dead_data& in_data) { onUnitDead(in_data); }));
-  keep_listener(hub.listen(battle_manager::REVIVAL_HERO,
-                           [this](const battle_manager::revival_hero_data& in_data) { onRevivalHero(in_data); }));
-  keep_listener(platform::listen(hub, game_enum::EVENT_REVIVAL_ONE, on_side(&controller_abstract::onRevivalOne)));
-  keep_listener(
-      platform::listen(hub, game_enum::EVENT_REVIVAL_OPPONENT, on_side(&controller_abstract::onRevivalOpponent)));
-  // Sent 1 ms late with the unit held weakly: a unit gone meanwhile is not finished.
-  keep_listener(hub.listen(battle_manager::REVIVAL_COMPLETE, [this](const std::weak_ptr<obj::unit::unit>& in_unit) {
-    if (auto u = in_unit.lock()) onRevivalComplete(u);
-  }));
-  keep_listener(hub.listen(battle_manager::HERO_REVIVAL_TIME_REFRESH,
-                           [this](double in_seconds) { onHeroRevivalTimeRefresh(in_seconds); }));
-}
 
 bool controller_abstract::is_failed(bool in_include_dying) const {
   const auto& side = battle_manager::getInstance().my_team();

@@ -66,28 +66,6 @@ void rain(const std::shared_ptr<obj::reward::ui::reward_list>& in_list, const pl
 
 }  // namespace
 
-void controller_abstract::add_event_reward() {
-  auto& hub = logic::game::game_manager::getInstance();
-  keep_listener(hub.listen(battle_manager::MAKE_REWARD_AFTER_MONSTER_DEAD,
-                           [this](const battle_manager::reward_after_monster_dead_data& in_data) {
-                             onMakeRewardAfterMonsterDead(in_data);
-                           }));
-  keep_listener(
-      hub.listen(battle_manager::MAKE_REWARD_GOLD_SHOWER, [this](int in_n) { onMakeRewardGoldShower(in_n); }));
-  keep_listener(hub.listen(battle_manager::MAKE_REWARD_STAR_STONE_SHOWER,
-                           [this](int in_n) { onMakeRewardStarStoneShower(in_n); }));
-  // The reward manager sends its requests on itself, without the hub's record.
-  auto& rewards = obj::reward::logic::reward_manager::getInstance();
-  keep_listener(platform::listen(rewards, obj::reward::logic::reward_manager::EVENT_MAKE_REWARD_GOLD,
-                                 [this](const platform::common_event& in_e) {
-                                   if (const auto* data = in_e.get<nlohmann::json>()) onMakeRewardGold(*data);
-                                 }));
-  keep_listener(platform::listen(rewards, obj::reward::logic::reward_manager::EVENT_MAKE_REWARD,
-                                 [this](const platform::common_event& in_e) {
-                                   if (const auto* data = in_e.get<nlohmann::json>()) onMakeReward(*data);
-                                 }));
-}
-
 void controller_abstract::clear_reward() {
   // A fresh token: the drops waiting on the old one are not made.
   reward_timer_token_.renew();
