@@ -175,6 +175,25 @@ struct util_tuto::step {
 
 bool util_tuto::state_change(int in_type, const nlohmann::json& in_additional_info, stage_world* in_stage) {
   if (!in_stage) return false;
+  // The menu a pointing code names, and whether it sits in the bottom row.
+  struct menu_code {
+    int code;
+    unsigned menu;
+    bool is_bottom;
+  };
+  static constexpr menu_code MENU_CODES[] = {
+      {tutorial_enum::STATE_FIND_GACHA_MENU, menu_enum::TYPE_GACHA, true},
+      {tutorial_enum::STATE_FIND_PET_MENU, menu_enum::TYPE_PET, true},
+      {tutorial_enum::STATE_FIND_HERO_MENU, menu_enum::TYPE_HERO, true},
+      {tutorial_enum::STATE_FIND_SKILL_MENU, menu_enum::TYPE_SKILL, true},
+      {tutorial_enum::STATE_FIND_ARTIFACT_MENU, menu_enum::TYPE_ARTIFACT, true},
+      {tutorial_enum::STATE_FIND_REWARD_BOX_BTN, menu_enum::TYPE_REWARD_BOX, false},
+      {tutorial_enum::STATE_FIND_REBIRTH_MENU, menu_enum::TYPE_REBIRTH, false},
+      {tutorial_enum::STATE_FIND_DRAGON_STONE_MENU, menu_enum::TYPE_DRAGON, false},
+      {tutorial_enum::STATE_FIND_TRIAL_MENU, menu_enum::TYPE_TRIAL, false},
+  };
+  for (const auto& m : MENU_CODES)
+    if (m.code == in_type) return point_menu(*in_stage, m.menu, m.is_bottom);
   const auto& table = handlers();
   auto it = table.find(in_type);
   if (it == table.end()) return false;
@@ -257,33 +276,6 @@ const std::unordered_map<int, util_tuto::handler>& util_tuto::handlers() {
     t[tutorial_enum::STATE_INTRO_PET_MOVE_BACK] = [](util_tuto&, const step& q) {
       if (q.brain) q.brain->change_state(world_enum::STATE_INTRO_PET_MOVE_BACK);
       return true;
-    };
-    t[tutorial_enum::STATE_FIND_GACHA_MENU] = [](util_tuto& self, const step& q) {
-      return self.point_menu(q.stage, menu_enum::TYPE_GACHA, true);
-    };
-    t[tutorial_enum::STATE_FIND_PET_MENU] = [](util_tuto& self, const step& q) {
-      return self.point_menu(q.stage, menu_enum::TYPE_PET, true);
-    };
-    t[tutorial_enum::STATE_FIND_HERO_MENU] = [](util_tuto& self, const step& q) {
-      return self.point_menu(q.stage, menu_enum::TYPE_HERO, true);
-    };
-    t[tutorial_enum::STATE_FIND_SKILL_MENU] = [](util_tuto& self, const step& q) {
-      return self.point_menu(q.stage, menu_enum::TYPE_SKILL, true);
-    };
-    t[tutorial_enum::STATE_FIND_ARTIFACT_MENU] = [](util_tuto& self, const step& q) {
-      return self.point_menu(q.stage, menu_enum::TYPE_ARTIFACT, true);
-    };
-    t[tutorial_enum::STATE_FIND_REWARD_BOX_BTN] = [](util_tuto& self, const step& q) {
-      return self.point_menu(q.stage, menu_enum::TYPE_REWARD_BOX, false);
-    };
-    t[tutorial_enum::STATE_FIND_REBIRTH_MENU] = [](util_tuto& self, const step& q) {
-      return self.point_menu(q.stage, menu_enum::TYPE_REBIRTH, false);
-    };
-    t[tutorial_enum::STATE_FIND_DRAGON_STONE_MENU] = [](util_tuto& self, const step& q) {
-      return self.point_menu(q.stage, menu_enum::TYPE_DRAGON, false);
-    };
-    t[tutorial_enum::STATE_FIND_TRIAL_MENU] = [](util_tuto& self, const step& q) {
-      return self.point_menu(q.stage, menu_enum::TYPE_TRIAL, false);
     };
     t[tutorial_enum::STATE_FIND_START_BTN] = [](util_tuto& self, const step& q) {
       return self.point_start_btn(q.stage);
