@@ -6,6 +6,7 @@
 
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "obj/team/my_team.h"
 #include "support/fake_services.h"
@@ -17,6 +18,17 @@ using vesk::logic::battle::battle_manager;
 using json = nlohmann::json;
 
 class u1_battle_manager : public u1_test::u1_fixture {};
+
+// The battle events take their own payload struct; a JSON record (the old form) does
+// not compile.
+template <class E, class V>
+concept sendable = requires(vesk::logic::game::game_manager& in_hub, const E& in_event, V in_value) {
+  in_hub.dispatch(in_event, in_value);
+};
+static_assert(sendable<decltype(battle_manager::UNIT_DEAD), battle_manager::unit_dead_data>);
+static_assert(!sendable<decltype(battle_manager::UNIT_DEAD), json>);
+static_assert(!sendable<decltype(battle_manager::MAKE_EFFECT_STRING), battle_manager::buff_string_data>);
+static_assert(!sendable<decltype(battle_manager::BOSS_GAUGE_INIT), std::weak_ptr<vesk::obj::unit::unit>>);
 
 TEST_F(u1_battle_manager, team_lookups_treat_every_index_but_one_as_the_enemy) {
   auto& bm = battle_manager::getInstance();
