@@ -10,6 +10,7 @@
 #include "contents/skill/logic/skill_hero_data/local_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/services/hero_service.h"
@@ -92,8 +93,8 @@ class hero_skill : public u2_test::u2_battle_fixture {
     std::vector<double> out;
     auto& all = hub_["hero_skill_remain_time"];
     for (const auto& s : all) {
-      const auto& j = std::any_cast<const json&>(s.data);
-      if (j["skill_index"] == in_skill) out.push_back(j["remain_time"].get<double>());
+      const auto& d = std::any_cast<const vesk::logic::battle::battle_manager::hero_skill_remain_time_data&>(s.data);
+      if (d.skill_index == in_skill) out.push_back(d.remain_time);
     }
     all.clear();
     return out;

@@ -14,6 +14,7 @@
 #include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/game/save_data.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/info/hero_info.h"
@@ -33,6 +34,7 @@
 namespace {
 
 using json = nlohmann::json;
+using vesk::logic::battle::battle_manager;
 using vesk::obj::hero::logic::data::hero_make_data;
 using vesk::obj::hero::logic::info::hero_info_manager;
 using vesk::obj::hero::ui::hero;
@@ -191,12 +193,12 @@ TEST_F(hero_unit, a_full_reduction_still_counts_down_and_revives_her) {
   kill(*h);
   run(10);
   ASSERT_EQ(sends("unit_dead").size(), 1u);
-  EXPECT_DOUBLE_EQ(std::any_cast<json>(sends("unit_dead")[0].data)["revival_time"].get<double>(), 1);
+  EXPECT_DOUBLE_EQ(std::any_cast<battle_manager::unit_dead_data>(sends("unit_dead")[0].data).revival_time, 1);
   // The countdown runs on the battle frames.
   for (int i = 0; i < 70; ++i) frame();
   ASSERT_EQ(sends("event_revival_hero").size(), 1u);
-  const auto revive = std::any_cast<json>(sends("event_revival_hero")[0].data);
-  EXPECT_EQ(revive, (json{{"hp_ratio", 1}, {"team", 1}}));
+  EXPECT_EQ(std::any_cast<battle_manager::revival_hero_data>(sends("event_revival_hero")[0].data),
+            (battle_manager::revival_hero_data{1, 1}));
   EXPECT_DOUBLE_EQ(std::any_cast<double>(sends("hero_revival_time_refresh").back().data), -1);
 }
 
@@ -222,7 +224,7 @@ TEST_F(hero_unit, in_pvp_she_stays_dead) {
   kill(*h);
   run(10);
   ASSERT_EQ(sends("unit_dead").size(), 1u);
-  EXPECT_DOUBLE_EQ(std::any_cast<json>(sends("unit_dead")[0].data)["revival_time"].get<double>(), -1);
+  EXPECT_DOUBLE_EQ(std::any_cast<battle_manager::unit_dead_data>(sends("unit_dead")[0].data).revival_time, -1);
   for (int i = 0; i < 60 * 25; ++i) frame();
   EXPECT_TRUE(sends("event_revival_hero").empty());
   EXPECT_TRUE(h->is_dead());

@@ -202,7 +202,8 @@ TEST_F(monster_bigs, bolteron_giant_fights_a_seeded_battle_to_its_end) {
   EXPECT_GT(sec, 10);
   bool boss_dead_sent = false;
   for (const auto& s : sends("unit_dead"))
-    if (const auto* j = std::any_cast<nlohmann::json>(&s.data)) boss_dead_sent |= j->value("unit_type", -1) == 4;
+    if (const auto* d = std::any_cast<vesk::logic::battle::battle_manager::unit_dead_data>(&s.data))
+      boss_dead_sent |= d->unit_type == 4;
   EXPECT_TRUE(boss_dead_sent);
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "logic/battle/battle_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/info/pet_info.h"
@@ -141,8 +142,8 @@ class pet_field : public u2_test::u2_battle_fixture {
     std::vector<double> out;
     auto& all = hub_["pet_skill_remain_time"];
     for (const auto& s : all) {
-      const auto& j = std::any_cast<const nlohmann::json&>(s.data);
-      if (j["index"] == in_index) out.push_back(j["remain_time"].get<double>());
+      const auto& d = std::any_cast<const vesk::logic::battle::battle_manager::pet_skill_remain_time_data&>(s.data);
+      if (d.index == in_index) out.push_back(d.remain_time);
     }
     all.clear();
     return out;

@@ -96,6 +96,30 @@ TEST_F(game_manager_test, typed_events_carry_their_payload_type) {
   EXPECT_EQ(heard.size(), 1u) << "the handle removed its listener";
 }
 
+// A typed listener that drops another (or itself) during a dispatch: the dropped one is
+// not called, the others still are, and a listener added meanwhile starts next time.
+TEST_F(game_manager_test, typed_listeners_removed_or_added_during_a_dispatch) {
+  constexpr vesk::common_lib::event::hub_event<int> tick{"test_tick"};
+  std::vector<std::string> calls;
+  vesk::platform::listener_handle second, third, late;
+  auto first = hub().listen(tick, [&](int in_v) {
+    calls.push_back("first " + std::to_string(in_v));
+    second.reset();
+    late = hub().listen(tick, [&](int) { calls.push_back("late"); });
+  });
+  second = hub().listen(tick, [&](int) { calls.push_back("second"); });
+  third = hub().listen(tick, [&](int) {
+    calls.push_back("third");
+    third.reset();
+  });
+  EXPECT_TRUE(hub().dispatch(tick, 1));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "third"}));
+  calls.clear();
+  first.reset();
+  EXPECT_TRUE(hub().dispatch(tick, 2));
+  EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
+}
+
 TEST_F(game_manager_test, delayed_events_arrive_on_a_later_turn_and_not_after_clear) {
   int heard = 0;
   auto h = vesk::platform::listen(hub(), "later", [&](const auto&) { ++heard; });

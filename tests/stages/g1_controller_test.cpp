@@ -6,6 +6,7 @@
 
 #include "conf.h"
 #include "loading/loading_manager.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
@@ -102,6 +103,19 @@ TEST_F(g1_controller, listeners_attach_once_and_detach_once) {
   EXPECT_FALSE(c_->remove_event());
   send(game_enum::EVENT_PAUSE);
   EXPECT_FALSE(data_->is_pause());
+}
+
+TEST_F(g1_controller, the_battle_listener_objects_attach_and_detach_with_the_controller) {
+  using vesk::logic::battle::battle_manager;
+  auto& hub = vesk::logic::game::game_manager::getInstance();
+  // One event of each listener object: effects, HUD, outcome, rewards.
+  const char* names[] = {battle_manager::SHAKE.name, battle_manager::BOSS_GAUGE_REFRESH.name,
+                         battle_manager::UNIT_DEAD.name, battle_manager::MAKE_REWARD_GOLD_SHOWER.name};
+  for (const char* n : names) EXPECT_FALSE(hub.has_event_listener(n)) << n;
+  ASSERT_TRUE(c_->add_event());
+  for (const char* n : names) EXPECT_TRUE(hub.has_event_listener(n)) << n;
+  ASSERT_TRUE(c_->remove_event());
+  for (const char* n : names) EXPECT_FALSE(hub.has_event_listener(n)) << n;
 }
 
 TEST_F(g1_controller, speed_follows_the_end_sequence_the_idle_mode_and_the_saved_speed) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "g2_stage_fixture.h"
 #include "logic/ability/ability_stat_data.h"
@@ -122,14 +121,9 @@ TEST_F(g2_reward, no_shower_outside_the_normal_dungeons_for_nothing_or_after_the
 }
 
 TEST_F(g2_reward, kill_drops_go_to_the_kinds_boss_or_monster_hook) {
-  hub_send(
-      battle_manager::EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD,
-      nlohmann::json{
-          {"x", 100}, {"y", 400}, {"is_boss", false}, {"is_last_monster", true}, {"unit_type", 2}, {"unit_index", 7}});
-  hub_send(
-      battle_manager::EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD,
-      nlohmann::json{
-          {"x", 100}, {"y", 400}, {"is_boss", true}, {"is_last_monster", false}, {"unit_type", 2}, {"unit_index", 14}});
+  auto& bm = battle_manager::getInstance();
+  EXPECT_TRUE(bm.make_reward(100, 400, false, true, 2, 7));
+  EXPECT_TRUE(bm.make_reward(100, 400, true, false, 2, 14));
   ASSERT_EQ(util_->monster_kills_.size(), 1u);
   EXPECT_EQ(util_->monster_kills_[0], (std::pair<int, bool>{7, true}));
   EXPECT_EQ(util_->boss_kills_, std::vector<int>{14});

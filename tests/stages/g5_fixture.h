@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "g4_fixture.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -120,8 +121,8 @@ class g5_fixture : public g4_test::g4_fixture {
   std::vector<std::pair<int, int>> effects() {
     std::vector<std::pair<int, int>> out;
     for (const auto& s : sends(game_enum::EVENT_MAKE_LEVEL_UP_EFFECT)) {
-      const auto& j = std::any_cast<const nlohmann::json&>(s.data);
-      out.emplace_back(j["unit_type"].get<int>(), j["unit_index"].get<int>());
+      const auto& d = std::any_cast<const vesk::logic::battle::battle_manager::level_up_effect_data&>(s.data);
+      out.emplace_back(d.unit_type, d.unit_index);
     }
     return out;
   }

@@ -244,7 +244,7 @@ TEST_F(w_skill_wiring, skill_background_skill_bar_and_bubble_events_reach_their_
   ASSERT_TRUE(bm.skill_bg_effect_make("skeleton/skill/bg", "bg", 100, 50));
   ASSERT_EQ(bg.item_vec().size(), 1u);
   EXPECT_FLOAT_EQ(bg.item_vec()[0]->x(), 100);
-  // Without a position the overlay is refused.
+  // A record of another type sent by the same name draws nothing.
   vesk::logic::game::game_manager::getInstance().dispatch_event(
       vesk::logic::battle::battle_manager::EVENT_SKILL_BG_EFFECT_MAKE,
       nlohmann::json{{"filename", "skeleton/skill/bg"}, {"armature_name", "bg"}});

@@ -103,17 +103,15 @@ TEST_F(buff_unit_test, bosses_resist_reducible_debuffs) {
 
 TEST_F(buff_unit_test, heal_shows_its_number_even_at_full_hp) {
   auto u = enemy(3, {.hp = 1000}, 600);
-  std::vector<nlohmann::json> numbers;
-  auto h = platform::listen(logic::game::game_manager::getInstance(), "event_make_buff_string",
-                            [&](const platform::common_event& in_e) {
-                              if (auto* j = common_lib::event::event_data_as<nlohmann::json>(in_e))
-                                numbers.push_back(*j);
-                            });
+  using logic::battle::battle_manager;
+  std::vector<battle_manager::buff_string_data> numbers;
+  auto h = logic::game::game_manager::getInstance().listen(
+      battle_manager::MAKE_BUFF_STRING, [&](const battle_manager::buff_string_data& in_d) { numbers.push_back(in_d); });
   const auto heal = effect(9, 0, 0.25);
   ASSERT_TRUE(util_buff::getInstance().do_buff(u.get(), nullptr, &heal));
   EXPECT_DOUBLE_EQ(u->hp(), 1000);
   ASSERT_EQ(numbers.size(), 1u);
-  EXPECT_EQ(numbers[0]["value"], 250);
+  EXPECT_EQ(numbers[0].value, 250);
   u->sub_hp(400);
   ASSERT_TRUE(util_buff::getInstance().do_buff(u.get(), nullptr, &heal));
   EXPECT_DOUBLE_EQ(u->hp(), 850);

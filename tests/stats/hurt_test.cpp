@@ -28,12 +28,10 @@ class hurt_test : public u2_test::u2_battle_fixture {
  protected:
   void SetUp() override {
     u2_battle_fixture::SetUp();
-    numbers_ = platform::listen(logic::game::game_manager::getInstance(),
-                                logic::battle::battle_manager::EVENT_MAKE_EFFECT_STRING,
-                                [this](const platform::common_event& in_e) {
-                                  if (auto* j = common_lib::event::event_data_as<nlohmann::json>(in_e))
-                                    strings_.push_back(*j);
-                                });
+    using logic::battle::battle_manager;
+    numbers_ = logic::game::game_manager::getInstance().listen(
+        battle_manager::MAKE_EFFECT_STRING,
+        [this](const battle_manager::effect_string_data& in_d) { strings_.push_back(in_d); });
   }
   void TearDown() override {
     numbers_.reset();
@@ -51,7 +49,7 @@ class hurt_test : public u2_test::u2_battle_fixture {
   }
 
   platform::listener_handle numbers_;
-  std::vector<nlohmann::json> strings_;
+  std::vector<logic::battle::battle_manager::effect_string_data> strings_;
 };
 
 }  // namespace
@@ -63,8 +61,8 @@ TEST_F(hurt_test, damage_lands_with_its_number) {
   ASSERT_TRUE(hit(foe.get(), hero.get(), 1000, 800));  // P 0.8, R 1: 800
   EXPECT_DOUBLE_EQ(foe->hp(), 4200);
   ASSERT_EQ(strings_.size(), 1u);
-  EXPECT_EQ(strings_[0]["damage"], 800);
-  EXPECT_EQ(strings_[0]["team"], 2);
+  EXPECT_EQ(strings_[0].damage, 800);
+  EXPECT_EQ(strings_[0].team, 2);
   EXPECT_DOUBLE_EQ(hero->total_deal(), 800);
   EXPECT_FALSE(hit(foe.get(), hero.get(), 0.5, 800)) << "below 1: nothing";
   EXPECT_EQ(strings_.size(), 1u);

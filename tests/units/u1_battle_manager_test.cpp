@@ -6,6 +6,7 @@
 
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "obj/team/my_team.h"
 #include "support/fake_services.h"
@@ -17,6 +18,17 @@ using vesk::logic::battle::battle_manager;
 using json = nlohmann::json;
 
 class u1_battle_manager : public u1_test::u1_fixture {};
+
+// The battle events take their own payload struct; a JSON record (the old form) does
+// not compile.
+template <class E, class V>
+concept sendable = requires(vesk::logic::game::game_manager& in_hub, const E& in_event, V in_value) {
+  in_hub.dispatch(in_event, in_value);
+};
+static_assert(sendable<decltype(battle_manager::UNIT_DEAD), battle_manager::unit_dead_data>);
+static_assert(!sendable<decltype(battle_manager::UNIT_DEAD), json>);
+static_assert(!sendable<decltype(battle_manager::MAKE_EFFECT_STRING), battle_manager::buff_string_data>);
+static_assert(!sendable<decltype(battle_manager::BOSS_GAUGE_INIT), std::weak_ptr<vesk::obj::unit::unit>>);
 
 TEST_F(u1_battle_manager, team_lookups_treat_every_index_but_one_as_the_enemy) {
   auto& bm = battle_manager::getInstance();
@@ -54,8 +66,8 @@ TEST_F(u1_battle_manager, guards_refuse_and_send_nothing) {
         << c.unit_type << "/" << c.index << "/" << c.team;
   }
   EXPECT_EQ(sends("pet_skill_remain_time").size(), 2u);
-  EXPECT_EQ(json_of(sends("pet_skill_remain_time")[0].data),
-            (json{{"index", 3}, {"remain_time", 5.0}, {"is_using_skill", false}}));
+  EXPECT_EQ(std::any_cast<battle_manager::pet_skill_remain_time_data>(sends("pet_skill_remain_time")[0].data),
+            (battle_manager::pet_skill_remain_time_data{3, 5.0, false}));
 
   EXPECT_TRUE(bm.dispatch_hero_revival_time_refresh(-1, 1));
   EXPECT_FALSE(bm.dispatch_hero_revival_time_refresh(3, 2));
@@ -90,10 +102,12 @@ TEST_F(u1_battle_manager, effect_payloads_and_speed_scaled_durations) {
   vesk::logic::game::save_data::getInstance().game_speed_set(vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X);
   ASSERT_DOUBLE_EQ(vesk::logic::game::save_data::getInstance().game_speed(), 2.5);
   bm.skill_bg_effect_alpha_ani(255, 0.3, 1, 0.3);
-  const json p = json_of(sends("event_skill_bg_effect_alpha_ani")[0].data);
-  EXPECT_NEAR(p["appear_duration"].get<double>(), 0.12, 1e-12);
-  EXPECT_NEAR(p["idle_duration"].get<double>(), 0.4, 1e-12);
-  EXPECT_NEAR(p["disappear_duration"].get<double>(), 0.12, 1e-12);
+  const auto p =
+      std::any_cast<battle_manager::skill_bg_effect_alpha_ani_data>(sends("event_skill_bg_effect_alpha_ani")[0].data);
+  EXPECT_EQ(p.color, 255u);
+  EXPECT_NEAR(p.appear_duration, 0.12, 1e-12);
+  EXPECT_NEAR(p.idle_duration, 0.4, 1e-12);
+  EXPECT_NEAR(p.disappear_duration, 0.12, 1e-12);
   EXPECT_DOUBLE_EQ(bm.game_speed_multiply(2), 5);
 }
 
@@ -108,7 +122,8 @@ TEST_F(u1_battle_manager, dead_and_revival_are_heard_one_ms_later) {
   EXPECT_TRUE(sends("revival_complete").empty());
   run(1);
   ASSERT_EQ(sends("unit_dead").size(), 1u);
-  EXPECT_EQ(json_of(sends("unit_dead")[0].data)["width"], 40);
+  EXPECT_EQ(std::any_cast<battle_manager::unit_dead_data>(sends("unit_dead")[0].data),
+            (battle_manager::unit_dead_data{1, 3, 5, 6, 1, -1, 40}));
   ASSERT_EQ(sends("revival_complete").size(), 1u);
   EXPECT_EQ(std::any_cast<std::weak_ptr<vesk::obj::unit::unit>>(sends("revival_complete")[0].data).lock(), u);
   EXPECT_FALSE(bm.dispatch_revival_complete(nullptr));

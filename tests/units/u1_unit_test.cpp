@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common_lib/data/embed_data.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/util/util.h"
@@ -111,7 +112,7 @@ TEST_F(u1_unit, a_direct_death_is_recorded_with_the_side_and_heard_later) {
   EXPECT_TRUE(sends("unit_dead").empty());
   run(1);
   ASSERT_EQ(sends("unit_dead").size(), 1u);
-  EXPECT_EQ(json_of(sends("unit_dead")[0].data)["team"], 1);
+  EXPECT_EQ(std::any_cast<vesk::logic::battle::battle_manager::unit_dead_data>(sends("unit_dead")[0].data).team, 1);
   EXPECT_FALSE(pet->set_dead());  // already dead: the state is current
 }
 

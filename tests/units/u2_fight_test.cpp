@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/data/embed_data.h"
+#include "logic/battle/battle_manager.h"
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/data/unit_reserve_data.h"
@@ -20,6 +21,7 @@ namespace {
 
 using nlohmann::json;
 using u2_test::row_unit;
+using vesk::logic::battle::battle_manager;
 using vesk::obj::unit::unit_enum;
 
 // Five monster rows of the monster table's form: melee and ranged, ground and sky.
@@ -126,7 +128,7 @@ fight_summary u2_fight::fight() {
   out.hits = hits_;
   out.hero_hp = hero->hp();
   for (const auto& s : sends("unit_dead"))
-    out.dead_order.push_back(std::any_cast<json>(s.data)["unit_index"].get<int>());
+    out.dead_order.push_back(std::any_cast<battle_manager::unit_dead_data>(s.data).unit_index);
   return out;
 }
 
@@ -146,11 +148,13 @@ TEST_F(u2_fight, seeded_heroine_against_a_wave_runs_to_its_end) {
   ASSERT_EQ(sends("event_make_reward_after_monster_dead").size(), 6u);
   int last_flags = 0;
   for (const auto& s : sends("event_make_reward_after_monster_dead"))
-    last_flags += std::any_cast<json>(s.data)["is_last_monster"].get<bool>();
+    last_flags += std::any_cast<battle_manager::reward_after_monster_dead_data>(s.data).is_last_monster;
   EXPECT_EQ(last_flags, 1);
-  EXPECT_TRUE(
-      std::any_cast<json>(sends("event_make_reward_after_monster_dead").back().data)["is_last_monster"].get<bool>());
-  for (const auto& s : sends("unit_dead")) EXPECT_EQ(std::any_cast<json>(s.data)["revival_time"].get<double>(), -1);
+  EXPECT_TRUE(std::any_cast<battle_manager::reward_after_monster_dead_data>(
+                  sends("event_make_reward_after_monster_dead").back().data)
+                  .is_last_monster);
+  for (const auto& s : sends("unit_dead"))
+    EXPECT_EQ(std::any_cast<battle_manager::unit_dead_data>(s.data).revival_time, -1);
   // The dead stack holds the wave with the newest on top.
   std::vector<int> popped;
   while (auto e = enemy_->pop_dead_index()) popped.push_back(e->index());

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "logic/battle/battle_manager.h"
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_enum.h"
@@ -82,7 +83,8 @@ TEST_F(u2_spawn, dead_enemies_are_counted_stacked_and_rewarded) {
   const auto& rewards = sends("event_make_reward_after_monster_dead");
   ASSERT_EQ(rewards.size(), 3u);
   auto last_flag = [&](int in_i) {
-    return std::any_cast<nlohmann::json>(rewards[in_i].data)["is_last_monster"].get<bool>();
+    return std::any_cast<vesk::logic::battle::battle_manager::reward_after_monster_dead_data>(rewards[in_i].data)
+        .is_last_monster;
   };
   EXPECT_FALSE(last_flag(0));
   EXPECT_FALSE(last_flag(1));

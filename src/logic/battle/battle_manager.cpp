@@ -1,7 +1,5 @@
 #include "logic/battle/battle_manager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "common_lib/stage/stage_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
@@ -25,7 +23,6 @@
 namespace vesk::logic::battle {
 
 namespace {
-using json = nlohmann::json;
 using obj::unit::unit_enum;
 
 constexpr int PET_INDEX_IRENE = 42;
@@ -35,8 +32,12 @@ constexpr unsigned NOTICE_COLOR_ENEMY = 0x9900FF;
 // after the sender's own work (side removal, rewards).
 constexpr double DEAD_EVENT_DELAY_MS = 1;
 
-bool send(const char* in_name, std::any in_data = {}, double in_delay_ms = 0) {
-  return game::game_manager::getInstance().dispatch_event(in_name, std::move(in_data), in_delay_ms);
+template <class T>
+bool send(const common_lib::event::hub_event<T>& in_event, std::type_identity_t<T> in_data, double in_delay_ms = 0) {
+  return game::game_manager::getInstance().dispatch(in_event, std::move(in_data), in_delay_ms);
+}
+bool send(const common_lib::event::hub_event<void>& in_event) {
+  return game::game_manager::getInstance().dispatch(in_event);
 }
 }  // namespace
 
@@ -87,65 +88,54 @@ battle_manager::list_ptr battle_manager::get_pet_list_using_team(int in_team) co
 
 void battle_manager::set_is_battle_enabled(bool in_v) {
   is_battle_enabled_ = in_v;
-  if (!in_v) send(EVENT_TAP_END);
+  if (!in_v) send(TAP_END);
 }
 
 bool battle_manager::dispatch_init_boss_gauge(const unit_ptr& in_unit) {
   if (!in_unit) return false;
-  return send(EVENT_BOSS_GAUGE_INIT, in_unit);
+  return send(BOSS_GAUGE_INIT, in_unit);
 }
 
 bool battle_manager::dispatch_refresh_boss_gauge(int in_id, double in_hp, double in_max_hp) {
   if (in_id < 0) return false;
-  return send(EVENT_BOSS_GAUGE_REFRESH, json{{"id", in_id}, {"hp", in_hp}, {"max_hp", in_max_hp}});
+  return send(BOSS_GAUGE_REFRESH, {in_id, in_hp, in_max_hp});
 }
 
 bool battle_manager::dispatch_refresh_hp_gauge(int in_id, double in_hp, double in_max_hp) {
   if (in_id < 0) return false;
-  return send(EVENT_HP_GAUGE_REFRESH, json{{"id", in_id}, {"hp", in_hp}, {"max_hp", in_max_hp}});
+  return send(HP_GAUGE_REFRESH, {in_id, in_hp, in_max_hp});
 }
 
 bool battle_manager::make_reward(double in_x, double in_y, bool in_is_boss, bool in_is_last_monster, int in_unit_type,
                                  int in_unit_index) {
-  return send(EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD, json{{"x", in_x},
-                                                         {"y", in_y},
-                                                         {"is_boss", in_is_boss},
-                                                         {"is_last_monster", in_is_last_monster},
-                                                         {"unit_type", in_unit_type},
-                                                         {"unit_index", in_unit_index}});
+  return send(MAKE_REWARD_AFTER_MONSTER_DEAD,
+              {in_x, in_y, in_is_boss, in_is_last_monster, in_unit_type, in_unit_index});
 }
 
-bool battle_manager::make_reward_gold_shower(int in_count) { return send(EVENT_MAKE_REWARD_GOLD_SHOWER, in_count); }
+bool battle_manager::make_reward_gold_shower(int in_count) { return send(MAKE_REWARD_GOLD_SHOWER, in_count); }
 
 bool battle_manager::make_reward_star_stone_shower(int in_count) {
-  return send(EVENT_MAKE_REWARD_STAR_STONE_SHOWER, in_count);
+  return send(MAKE_REWARD_STAR_STONE_SHOWER, in_count);
 }
 
 bool battle_manager::make_buff_string(double in_x, double in_y, double in_value, unsigned in_color, unsigned in_size) {
-  return send(EVENT_MAKE_BUFF_STRING,
-              json{{"x", in_x}, {"y", in_y}, {"value", in_value}, {"color", in_color}, {"size", in_size}});
+  return send(MAKE_BUFF_STRING, {in_x, in_y, in_value, in_color, in_size});
 }
 
 bool battle_manager::make_level_up_effect(int in_unit_type, int in_unit_index) {
-  return send(EVENT_MAKE_LEVEL_UP_EFFECT, json{{"unit_type", in_unit_type}, {"unit_index", in_unit_index}});
+  return send(MAKE_LEVEL_UP_EFFECT, {in_unit_type, in_unit_index});
 }
 
 bool battle_manager::make_effect_string(double in_damage, int in_damage_type, double in_x, double in_y,
                                         int in_dps_buff_type, int in_team) {
-  return send(EVENT_MAKE_EFFECT_STRING, json{{"damage", in_damage},
-                                             {"damage_type", in_damage_type},
-                                             {"x", in_x},
-                                             {"y", in_y},
-                                             {"dps_buff_type", in_dps_buff_type},
-                                             {"team", in_team}});
+  return send(MAKE_EFFECT_STRING, {in_damage, in_damage_type, in_x, in_y, in_dps_buff_type, in_team});
 }
 
 bool battle_manager::make_effect(int in_type, const std::shared_ptr<platform::display_object_container>& in_obj,
                                  int in_layer_type, double in_x, double in_y, double in_scale, int in_dir,
                                  double in_delay, double in_parent_width, double in_dispatch_delay) {
   if (in_type < 0) return false;
-  return send(EVENT_MAKE_EFFECT,
-              make_effect_data{in_type, in_obj, in_layer_type, in_x, in_y, in_scale, in_dir, in_delay, in_parent_width},
+  return send(MAKE_EFFECT, {in_type, in_obj, in_layer_type, in_x, in_y, in_scale, in_dir, in_delay, in_parent_width},
               in_dispatch_delay);
 }
 
@@ -155,84 +145,71 @@ bool battle_manager::make_dead_effect(double in_x, double in_y, double in_width,
 
 bool battle_manager::skill_bg_effect_alpha_ani(unsigned in_color, double in_appear, double in_idle,
                                                double in_disappear) {
-  return send(EVENT_SKILL_BG_EFFECT_ALPHA_ANI, json{{"color", in_color},
-                                                    {"appear_duration", game_speed_divide(in_appear)},
-                                                    {"idle_duration", game_speed_divide(in_idle)},
-                                                    {"disappear_duration", game_speed_divide(in_disappear)}});
+  return send(SKILL_BG_EFFECT_ALPHA_ANI,
+              {in_color, game_speed_divide(in_appear), game_speed_divide(in_idle), game_speed_divide(in_disappear)});
 }
 
 bool battle_manager::skill_bg_effect_make(const std::string& in_filename, const std::string& in_armature_name,
                                           double in_x, double in_y) {
-  return send(EVENT_SKILL_BG_EFFECT_MAKE, json{{"filename", in_filename},
-                                               {"armature_name", in_armature_name},
-                                               {"position", json{{"x", in_x}, {"y", in_y}}}});
+  return send(SKILL_BG_EFFECT_MAKE, {in_filename, in_armature_name, {in_x, in_y}});
 }
 
 bool battle_manager::dispatch_unit_add(const unit_ptr& in_unit) {
   if (!in_unit) return false;
-  return send(EVENT_UNIT_ADD, in_unit);
+  return send(UNIT_ADD, in_unit);
 }
 
 bool battle_manager::dispatch_unit_remove(const unit_ptr& in_unit, bool in_is_dispose) {
   if (!in_unit) return false;
-  return send(EVENT_UNIT_REMOVE, unit_remove_data{in_unit, in_is_dispose});
+  return send(UNIT_REMOVE, {in_unit, in_is_dispose});
 }
 
 bool battle_manager::dispatch_revival_complete(const unit_ptr& in_unit) {
   if (!in_unit) return false;
   // The delayed event holds the unit only weakly: a unit disposed within that
   // millisecond is announced as none rather than kept alive by the hub.
-  return send(EVENT_REVIVAL_COMPLETE, std::weak_ptr<obj::unit::unit>(in_unit), DEAD_EVENT_DELAY_MS);
+  return send(REVIVAL_COMPLETE, in_unit, DEAD_EVENT_DELAY_MS);
 }
 
 bool battle_manager::dispatch_dead(int in_unit_type, int in_unit_index, double in_x, double in_y, int in_team,
                                    double in_revival_time, double in_width) {
-  return send(EVENT_UNIT_DEAD,
-              json{{"unit_type", in_unit_type},
-                   {"unit_index", in_unit_index},
-                   {"x", in_x},
-                   {"y", in_y},
-                   {"team", in_team},
-                   {"revival_time", in_revival_time},
-                   {"width", in_width}},
+  return send(UNIT_DEAD, {in_unit_type, in_unit_index, in_x, in_y, in_team, in_revival_time, in_width},
               DEAD_EVENT_DELAY_MS);
 }
 
 void battle_manager::shake(double in_duration) {
   if (in_duration <= 0) return;
-  send(EVENT_SHAKE, in_duration);
+  send(SHAKE, in_duration);
 }
 
-void battle_manager::shake_stop() { send(EVENT_SHAKE_STOP); }
+void battle_manager::shake_stop() { send(SHAKE_STOP); }
 
-bool battle_manager::sort_character_all(int in_pos_type) { return send(EVENT_CHARACTER_SORT_ALL, in_pos_type); }
+bool battle_manager::sort_character_all(int in_pos_type) { return send(CHARACTER_SORT_ALL, in_pos_type); }
 
 bool battle_manager::sort_character_last(const unit_ptr& in_unit) {
   if (!in_unit) return false;
-  return send(EVENT_CHARACTER_SORT_LAST, in_unit);
+  return send(CHARACTER_SORT_LAST, in_unit);
 }
 
 bool battle_manager::dispatch_pet_skill_remain_time(int in_unit_type, int in_unit_index, int in_team, double in_time,
                                                     bool in_is_using_skill) {
   if (in_unit_type != unit_enum::UNIT_TYPE_PET || in_unit_index < 0 || in_team == unit_enum::TEAM_ENEMY) return false;
-  return send(EVENT_PET_SKILL_REMAIN_TIME,
-              json{{"index", in_unit_index}, {"remain_time", in_time}, {"is_using_skill", in_is_using_skill}});
+  return send(PET_SKILL_REMAIN_TIME, {in_unit_index, in_time, in_is_using_skill});
 }
 
 bool battle_manager::dispatch_hero_skill_remain_time(int in_skill_index, int in_team, double in_time,
                                                      bool in_is_using_skill) {
   if (in_skill_index < 0 || in_team != unit_enum::TEAM_MY) return false;
-  return send(EVENT_HERO_SKILL_REMAIN_TIME,
-              json{{"skill_index", in_skill_index}, {"remain_time", in_time}, {"is_using_skill", in_is_using_skill}});
+  return send(HERO_SKILL_REMAIN_TIME, {in_skill_index, in_time, in_is_using_skill});
 }
 
 bool battle_manager::dispatch_hero_revival_time_refresh(double in_time, int in_team) {
   if (in_team != unit_enum::TEAM_MY) return false;
-  return send(EVENT_HERO_REVIVAL_TIME_REFRESH, in_time);
+  return send(HERO_REVIVAL_TIME_REFRESH, in_time);
 }
 
 bool battle_manager::dispatch_revival_hero(double in_hp_ratio, int in_team) {
-  return send(EVENT_REVIVAL_HERO, json{{"hp_ratio", in_hp_ratio}, {"team", in_team}});
+  return send(REVIVAL_HERO, {in_hp_ratio, in_team});
 }
 
 bool battle_manager::set_unit_remove(const unit_ptr& in_unit) {

@@ -1,11 +1,15 @@
 #pragma once
 // The battle registry: the one place where battle code finds the two sides, the
 // heroine, the unit lists and the big boss of the running battle, scales durations by
-// the game speed, and turns battle happenings into named events on the game hub
-// (payload wrapped as {data: ...} by the hub). Owns nothing: it holds the references
-// that their owners set and clear. Process-wide; clear() for tests.
+// the game speed, and turns battle happenings into typed events on the game hub (each
+// descriptor below names its payload struct; listen with game_manager::listen). Owns
+// nothing: it holds the references that their owners set and clear. Process-wide;
+// clear() for tests.
 #include <memory>
 #include <string>
+
+#include "common_lib/event/hub_event.h"
+#include "logic/util/position.h"
 
 namespace vesk::platform {
 class display_object_container;
@@ -57,13 +61,46 @@ class battle_manager {
   // One frame of the battle, in ms.
   static constexpr double FRAME_MS = 1000.0 / 60.0;
 
-  // Payload of "unit_remove" (inside the hub's {data: ...}).
-  struct unit_remove_data {
-    unit_ptr unit;
-    bool is_dispose = false;
+  // --- payloads of the battle events ---------------------------------------------
+  // "boss_gauge_refresh" and "event_hp_gauge_refresh".
+  struct gauge_data {
+    int id = -1;
+    double hp = 0;
+    double max_hp = 0;
+    bool operator==(const gauge_data&) const = default;
   };
-  // Payload of "make_effect"; the other record payloads travel as nlohmann::json. The
-  // container is held weakly: the event may be delayed past the container's disposal.
+  struct reward_after_monster_dead_data {
+    double x = 0;
+    double y = 0;
+    bool is_boss = false;
+    bool is_last_monster = false;
+    int unit_type = -1;
+    int unit_index = -1;
+    bool operator==(const reward_after_monster_dead_data&) const = default;
+  };
+  struct buff_string_data {
+    double x = 0;
+    double y = 0;
+    double value = 0;
+    unsigned color = 0;
+    unsigned size = 0;
+    bool operator==(const buff_string_data&) const = default;
+  };
+  struct level_up_effect_data {
+    int unit_type = -1;
+    int unit_index = -1;
+    bool operator==(const level_up_effect_data&) const = default;
+  };
+  struct effect_string_data {
+    double damage = 0;
+    int damage_type = 0;
+    double x = 0;
+    double y = 0;
+    int dps_buff_type = 0;
+    int team = 0;
+    bool operator==(const effect_string_data&) const = default;
+  };
+  // The container is held weakly: the event may be delayed past the container's disposal.
   struct make_effect_data {
     int type = -1;
     std::weak_ptr<platform::display_object_container> obj;
@@ -75,6 +112,86 @@ class battle_manager {
     double delay = 0;
     double parent_width = 0;
   };
+  // Durations already divided by the game speed.
+  struct skill_bg_effect_alpha_ani_data {
+    unsigned color = 0;
+    double appear_duration = 0;
+    double idle_duration = 0;
+    double disappear_duration = 0;
+    bool operator==(const skill_bg_effect_alpha_ani_data&) const = default;
+  };
+  struct skill_bg_effect_make_data {
+    std::string filename;
+    std::string armature_name;
+    logic::util::position position;
+    bool operator==(const skill_bg_effect_make_data&) const = default;
+  };
+  struct unit_remove_data {
+    unit_ptr unit;
+    bool is_dispose = false;
+  };
+  struct unit_dead_data {
+    int unit_type = -1;
+    int unit_index = -1;
+    double x = 0;
+    double y = 0;
+    int team = 0;
+    double revival_time = -1;
+    double width = 0;
+    bool operator==(const unit_dead_data&) const = default;
+  };
+  struct pet_skill_remain_time_data {
+    int index = -1;
+    double remain_time = 0;
+    bool is_using_skill = false;
+    bool operator==(const pet_skill_remain_time_data&) const = default;
+  };
+  struct hero_skill_remain_time_data {
+    int skill_index = -1;
+    double remain_time = 0;
+    bool is_using_skill = false;
+    bool operator==(const hero_skill_remain_time_data&) const = default;
+  };
+  struct revival_hero_data {
+    double hp_ratio = 0;
+    int team = 0;
+    bool operator==(const revival_hero_data&) const = default;
+  };
+
+  // --- the battle events: name and payload type --------------------------------------
+  template <class T = void>
+  using event = common_lib::event::hub_event<T>;
+  static constexpr event<unit_ptr> BOSS_GAUGE_INIT{EVENT_BOSS_GAUGE_INIT};
+  static constexpr event<gauge_data> BOSS_GAUGE_REFRESH{EVENT_BOSS_GAUGE_REFRESH};
+  static constexpr event<gauge_data> HP_GAUGE_REFRESH{EVENT_HP_GAUGE_REFRESH};
+  static constexpr event<reward_after_monster_dead_data> MAKE_REWARD_AFTER_MONSTER_DEAD{
+      EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD};
+  // The number of drops.
+  static constexpr event<int> MAKE_REWARD_GOLD_SHOWER{EVENT_MAKE_REWARD_GOLD_SHOWER};
+  static constexpr event<int> MAKE_REWARD_STAR_STONE_SHOWER{EVENT_MAKE_REWARD_STAR_STONE_SHOWER};
+  static constexpr event<buff_string_data> MAKE_BUFF_STRING{EVENT_MAKE_BUFF_STRING};
+  static constexpr event<level_up_effect_data> MAKE_LEVEL_UP_EFFECT{EVENT_MAKE_LEVEL_UP_EFFECT};
+  static constexpr event<effect_string_data> MAKE_EFFECT_STRING{EVENT_MAKE_EFFECT_STRING};
+  static constexpr event<make_effect_data> MAKE_EFFECT{EVENT_MAKE_EFFECT};
+  static constexpr event<skill_bg_effect_alpha_ani_data> SKILL_BG_EFFECT_ALPHA_ANI{EVENT_SKILL_BG_EFFECT_ALPHA_ANI};
+  static constexpr event<skill_bg_effect_make_data> SKILL_BG_EFFECT_MAKE{EVENT_SKILL_BG_EFFECT_MAKE};
+  static constexpr event<unit_ptr> UNIT_ADD{EVENT_UNIT_ADD};
+  static constexpr event<unit_remove_data> UNIT_REMOVE{EVENT_UNIT_REMOVE};
+  // Sent 1 ms late with the unit held weakly.
+  static constexpr event<std::weak_ptr<obj::unit::unit>> REVIVAL_COMPLETE{EVENT_REVIVAL_COMPLETE};
+  static constexpr event<unit_dead_data> UNIT_DEAD{EVENT_UNIT_DEAD};
+  // The duration in seconds.
+  static constexpr event<double> SHAKE{EVENT_SHAKE};
+  static constexpr event<> SHAKE_STOP{EVENT_SHAKE_STOP};
+  // The position type.
+  static constexpr event<int> CHARACTER_SORT_ALL{EVENT_CHARACTER_SORT_ALL};
+  static constexpr event<unit_ptr> CHARACTER_SORT_LAST{EVENT_CHARACTER_SORT_LAST};
+  static constexpr event<pet_skill_remain_time_data> PET_SKILL_REMAIN_TIME{EVENT_PET_SKILL_REMAIN_TIME};
+  static constexpr event<hero_skill_remain_time_data> HERO_SKILL_REMAIN_TIME{EVENT_HERO_SKILL_REMAIN_TIME};
+  // The seconds left (-1: none).
+  static constexpr event<double> HERO_REVIVAL_TIME_REFRESH{EVENT_HERO_REVIVAL_TIME_REFRESH};
+  static constexpr event<revival_hero_data> REVIVAL_HERO{EVENT_REVIVAL_HERO};
+  static constexpr event<> TAP_END{EVENT_TAP_END};
 
   static battle_manager& getInstance();
 

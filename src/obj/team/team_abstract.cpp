@@ -81,11 +81,11 @@ void team_abstract::init(const std::shared_ptr<platform::display_object_containe
                                         }));
   if (!did_add_event_) {
     auto& hub = logic::game::game_manager::getInstance();
-    listeners_.push_back(platform::listen(hub, battle_manager::EVENT_UNIT_ADD,
-                                          [this](const platform::common_event& in_event) { on_unit_add(in_event); }));
     listeners_.push_back(
-        platform::listen(hub, battle_manager::EVENT_UNIT_REMOVE,
-                         [this](const platform::common_event& in_event) { on_unit_remove(in_event); }));
+        hub.listen(battle_manager::UNIT_ADD, [this](const unit_ptr& in_unit) { on_unit_add(in_unit); }));
+    listeners_.push_back(hub.listen(battle_manager::UNIT_REMOVE, [this](const battle_manager::unit_remove_data& in_d) {
+      on_unit_remove(in_d.unit, in_d.is_dispose);
+    }));
     did_add_event_ = true;
   }
 }
@@ -96,10 +96,8 @@ bool team_abstract::is_foreign(const unit::unit* in_unit) const {
   return !in_unit || in_unit->unit_type() == unit_enum::UNIT_TYPE_MONSTER_BIG_OBJ || in_unit->team() != team_index_;
 }
 
-void team_abstract::on_unit_add(const platform::common_event& in_event) {
-  const auto* p = common_lib::event::event_data_as<unit_ptr>(in_event);
-  if (!p || is_foreign(p->get())) return;
-  const unit_ptr& u = *p;
+void team_abstract::on_unit_add(const unit_ptr& u) {
+  if (is_foreign(u.get())) return;
   if (std::find(unit_items_alive_.begin(), unit_items_alive_.end(), u) == unit_items_alive_.end()) {
     unit_items_alive_.push_back(u);
   }
@@ -116,19 +114,18 @@ void team_abstract::on_unit_add(const platform::common_event& in_event) {
   }
 }
 
-void team_abstract::on_unit_remove(const platform::common_event& in_event) {
-  const auto* p = common_lib::event::event_data_as<battle_manager::unit_remove_data>(in_event);
-  if (!p || is_foreign(p->unit.get())) return;
-  auto it = std::find(unit_items_alive_.begin(), unit_items_alive_.end(), p->unit);
+void team_abstract::on_unit_remove(const unit_ptr& in_unit, bool in_is_dispose) {
+  if (is_foreign(in_unit.get())) return;
+  auto it = std::find(unit_items_alive_.begin(), unit_items_alive_.end(), in_unit);
   if (it != unit_items_alive_.end()) unit_items_alive_.erase(it);
-  if (p->is_dispose) {
+  if (in_is_dispose) {
     // Only emptied: the update walk closes the gap without skipping anyone.
     for (auto& slot : unit_items_all_) {
-      if (slot == p->unit) slot = nullptr;
+      if (slot == in_unit) slot = nullptr;
     }
   }
   if (conf::is_debug()) {
-    platform::trace(tag_, "unit remove : " + p->unit->name() +
+    platform::trace(tag_, "unit remove : " + in_unit->name() +
                               ", alive vec size : " + std::to_string(unit_items_alive_.size()) +
                               ", all vec size : " + std::to_string(unit_items_all_.size()));
   }

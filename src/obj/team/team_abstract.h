@@ -173,8 +173,8 @@ class team_abstract {
   util::util_team_abstract* util_team_ = nullptr;
 
  private:
-  void on_unit_add(const platform::common_event& in_event);
-  void on_unit_remove(const platform::common_event& in_event);
+  void on_unit_add(const unit_ptr& in_unit);
+  void on_unit_remove(const unit_ptr& in_unit, bool in_is_dispose);
   bool is_foreign(const unit::unit* in_unit) const;
   void refresh_live_unit_vec();
 

@@ -53,6 +53,10 @@
 #include "stages/ingame_abstract/game_ui/hud/btn_convert_skill_and_levelup.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
+#include "stages/ingame_abstract/listener/effect_listener.h"
+#include "stages/ingame_abstract/listener/hud_listener.h"
+#include "stages/ingame_abstract/listener/outcome_listener.h"
+#include "stages/ingame_abstract/listener/reward_listener.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "stages/ingame_abstract/util/asset_loader.h"
@@ -76,7 +80,6 @@ using json = nlohmann::json;
 
 constexpr double START_DELAY_MS = 200;
 constexpr double ALL_LOADED_DELAY_MS = 10;
-constexpr int LEVEL_UP_EFFECT_TYPE = 202;
 constexpr double SLOW_MOTION_NORMAL = 0.4;
 constexpr double SLOW_MOTION_FAST = 0.7;
 
@@ -153,67 +156,6 @@ bool controller_abstract::add_event() {
       team->show_bubble(static_cast<int>(num(*d, "type")), static_cast<int>(num(*d, "unit_type", -1)),
                         static_cast<int>(num(*d, "unit_index", -1)));
   });
-  on(logic::battle::battle_manager::EVENT_HERO_SKILL_REMAIN_TIME, [this](const platform::common_event& e) {
-    const json* d = json_of(e);
-    auto* bar = stage_ ? stage_->skill() : nullptr;
-    if (d && bar) bar->set_remain_time(static_cast<int>(num(*d, "skill_index")), num(*d, "remain_time"));
-  });
-  on(logic::battle::battle_manager::EVENT_PET_SKILL_REMAIN_TIME, [this](const platform::common_event& e) {
-    const json* d = json_of(e);
-    auto* bar = stage_ ? stage_->character_info() : nullptr;
-    if (d && bar)
-      bar->set_remain_time(1, static_cast<int>(num(*d, "index")), num(*d, "remain_time"),
-                           d->value("is_using_skill", false));
-  });
-  on(game_enum::EVENT_REFRESH_CONTROL_TYPE, [this](const auto&) { on_refresh_control_type(); });
-  on(logic::battle::battle_manager::EVENT_SKILL_BG_EFFECT_MAKE, [this](const platform::common_event& e) {
-    if (const json* d = json_of(e)) onSkillBgEffectMake(*d);
-  });
-  on(logic::battle::battle_manager::EVENT_SKILL_BG_EFFECT_ALPHA_ANI, [this](const platform::common_event& e) {
-    const json* d = json_of(e);
-    auto* bg = stage_ ? stage_->skill_bg_effect() : nullptr;
-    if (d && bg)
-      bg->alpha_ani(static_cast<uint32_t>(num(*d, "color")), num(*d, "appear_duration"), num(*d, "idle_duration"),
-                    num(*d, "disappear_duration"));
-  });
-  on(logic::battle::battle_manager::EVENT_MAKE_EFFECT, [this](const platform::common_event& e) {
-    const auto* d = common_lib::event::event_data_as<logic::battle::battle_manager::make_effect_data>(e);
-    if (!d) return;
-    // A container that went (with its unit) during the delay: its coordinates mean
-    // nothing on a layer, so nothing is drawn.
-    const decltype(d->obj) none;
-    auto obj = d->obj.lock();
-    if (!obj && (d->obj.owner_before(none) || none.owner_before(d->obj))) return;
-    on_make_effect(d->type, obj, d->layer_type, d->x, d->y, d->scale, d->dir, d->delay, d->parent_width);
-  });
-  on(logic::battle::battle_manager::EVENT_MAKE_LEVEL_UP_EFFECT, [this](const platform::common_event& e) {
-    if (const json* d = json_of(e))
-      on_make_level_up_effect(static_cast<int>(num(*d, "unit_type", -1)), static_cast<int>(num(*d, "unit_index", -1)));
-  });
-  on(logic::battle::battle_manager::EVENT_MAKE_EFFECT_STRING, [this](const platform::common_event& e) {
-    const json* d = json_of(e);
-    auto* effects = stage_ ? stage_->effect() : nullptr;
-    if (!d || !effects) return;
-    effects->make_damage_string(effect_layer(0), num(*d, "x"), num(*d, "y"), num(*d, "damage"),
-                                static_cast<int32_t>(num(*d, "damage_type")),
-                                static_cast<int32_t>(num(*d, "dps_buff_type")), static_cast<int32_t>(num(*d, "team")));
-  });
-  on(logic::battle::battle_manager::EVENT_MAKE_BUFF_STRING, [this](const platform::common_event& e) {
-    const json* d = json_of(e);
-    auto* effects = stage_ ? stage_->effect() : nullptr;
-    if (!d || !effects) return;
-    effects->make_buff_string(effect_layer(0), num(*d, "x"), num(*d, "y"), num(*d, "value"),
-                              static_cast<uint32_t>(num(*d, "color")), static_cast<uint32_t>(num(*d, "size")));
-  });
-  on(logic::battle::battle_manager::EVENT_SHAKE, [this](const platform::common_event& e) {
-    if (!stage_ || !logic::game::save_data::getInstance().use_game_effect()) return;
-    double duration = 1;
-    if (const double* d = common_lib::event::event_data_as<double>(e)) duration = *d;
-    stage_->shake_start(duration);
-  });
-  on(logic::battle::battle_manager::EVENT_SHAKE_STOP, [this](const auto&) {
-    if (stage_) stage_->shake_stop();
-  });
   on(game_enum::EVENT_PUSH_DB_LOADER_DATA, [this](const platform::common_event& e) {
     const json* d = json_of(e);
     auto* loader = stage_ ? stage_->asset_loader() : nullptr;
@@ -224,14 +166,6 @@ bool controller_abstract::add_event() {
   on(obj::team::team_abstract::EVENT_ALL_RESERVED_UNIT_LOADED, [this](const platform::common_event& e) {
     int side = 0;
     if (side_of(e, side)) onAllReservedUnitLoaded(side);
-  });
-  on(logic::battle::battle_manager::EVENT_BOSS_GAUGE_INIT, [this](const platform::common_event& e) {
-    if (const unit_ptr* u = common_lib::event::event_data_as<unit_ptr>(e)) onBossGaugeInit(*u);
-  });
-  on(logic::battle::battle_manager::EVENT_BOSS_GAUGE_REFRESH, [this](const platform::common_event& e) {
-    const json* d = json_of(e);
-    auto* gauge = stage_ ? stage_->boss_gauge() : nullptr;
-    if (d && gauge) gauge->set_gauge(static_cast<int>(num(*d, "id")), num(*d, "hp"));
   });
   on(game_enum::EVENT_BG_PARTICLE_RESET, [this](const platform::common_event& e) {
     using record = logic::game::game_etc_manager::bg_particle_record;
@@ -249,11 +183,8 @@ bool controller_abstract::add_event() {
   on(game_enum::EVENT_INGAME_SET_IDLE_STATE, [this](const auto&) {
     if (auto* brain = stage_ ? stage_->brain_abstract() : nullptr) brain->set_idle_state();
   });
-  on(game_enum::EVENT_SET_LEVEL_UP_MODE, [this](const auto&) {
-    auto* hud = stage_ ? stage_->hud_btm() : nullptr;
-    if (const auto& btn = hud ? hud->btn_convert_skill_and_levelup() : nullptr)
-      btn->set_mode(game_ui::hud::btn_convert_skill_and_levelup::MODE_LEVEL_UP);
-  });
+  effect_listener_ = std::make_unique<listener::effect_listener>(*stage_);
+  hud_listener_ = std::make_unique<listener::hud_listener>(*stage_);
 
   // Bullets: made and landing only while the brain is in battle mode.
   keep_listener(platform::listen(obj::bullet::logic::bullet_manager::getInstance(),
@@ -271,25 +202,6 @@ bool controller_abstract::add_event() {
                                        obj::bullet::logic::bullet_manager::getInstance().attack(*d);
                                    }));
   }
-  // Skill objects, in any brain mode: the record goes to the stage's list with the
-  // container of its layer type.
-  keep_listener(platform::listen(obj::skill_obj::skill_obj_manager::getInstance(),
-                                 obj::skill_obj::skill_obj_manager::EVENT_MAKE_SKILL,
-                                 [this](const platform::common_event& e) {
-                                   const auto* d = e.get<obj::skill_obj::skill_obj_ptr>();
-                                   auto* list = stage_ ? stage_->skill_obj() : nullptr;
-                                   if (d && *d && list) list->make_item(*d, effect_layer((*d)->layer_type()));
-                                 }));
-  // The heroine's skill bar follows her skill changes.
-  keep_listener(platform::listen(contents::skill::logic::skill_manager::getInstance(),
-                                 contents::skill::logic::skill_manager::EVENT_REFRESH_INGAME,
-                                 [this](const platform::common_event& e) {
-                                   // The skill manager sends its record itself, not in a hub record.
-                                   const json* d = e.get<json>();
-                                   auto* bar = stage_ ? stage_->skill() : nullptr;
-                                   if (d && bar && static_cast<int>(num(*d, "unit_type", -1)) == 0)
-                                     bar->refresh(is_battle_mode());
-                                 }));
   // TODO: "event_change_tuto_state" of the tutorial engine (to onTutorialStateChange) is
   // heard here once the engine sends it.
 
@@ -303,8 +215,8 @@ bool controller_abstract::add_event() {
   on_loaded(stage_->field());
   on_loaded(stage_->bg_deco());
 
-  add_event_outcome();
-  add_event_reward();
+  outcome_listener_ = std::make_unique<listener::outcome_listener>(*this);
+  reward_listener_ = std::make_unique<listener::reward_listener>(*this);
   return true;
 }
 
@@ -312,6 +224,10 @@ bool controller_abstract::remove_event() {
   if (!stage_ || !did_add_event_) return false;
   did_add_event_ = false;
   listeners_.clear();
+  effect_listener_.reset();
+  hud_listener_.reset();
+  outcome_listener_.reset();
+  reward_listener_.reset();
   return true;
 }
 
@@ -393,63 +309,6 @@ void controller_abstract::onRefreshSpeed() {
 bool controller_abstract::is_battle_mode() const {
   auto* brain = stage_ ? stage_->brain_abstract() : nullptr;
   return brain && brain->is_battle_mode();
-}
-
-void controller_abstract::on_refresh_control_type() {
-  if (!stage_) return;
-  if (auto* hud = stage_->hud_btm()) hud->refresh_control();
-  auto& battle = logic::battle::battle_manager::getInstance();
-  if (const auto& hero = battle.hero()) hero->check_use_skill();
-  if (is_battle_mode()) {
-    if (const auto& pets = battle.my_pet_list()) pets->check_use_skill();
-  }
-}
-
-void controller_abstract::onSkillBgEffectMake(const json& in_data) {
-  auto* bg = stage_ ? stage_->skill_bg_effect() : nullptr;
-  if (!bg) return;
-  // Without a position the overlay is refused.
-  auto it = in_data.find("position");
-  if (it == in_data.end() || !it->is_object()) {
-    bg->make(str(in_data, "filename"), str(in_data, "armature_name"), nullptr);
-    return;
-  }
-  const obj::effect::ui::skill_bg_effect::skill_bg_effect::position pos{num(*it, "x"), num(*it, "y")};
-  bg->make(str(in_data, "filename"), str(in_data, "armature_name"), &pos);
-}
-
-controller_abstract::container_ptr controller_abstract::effect_layer(int in_layer_type) const {
-  if (!stage_) return nullptr;
-  if (in_layer_type == 0) return stage_->effect_scene();
-  auto cs = character_scene();
-  return cs && cs->character_layer() ? cs->character_layer()->effect_scene() : nullptr;
-}
-
-void controller_abstract::on_make_effect(int in_type, const container_ptr& in_obj, int in_layer_type, double in_x,
-                                         double in_y, double in_scale, int in_dir, double in_delay,
-                                         double in_parent_width) {
-  auto* effects = stage_ ? stage_->effect() : nullptr;
-  if (in_type < 0 || !effects) return;
-  effects->make(in_type, in_obj ? in_obj : effect_layer(in_layer_type), in_x, in_y, in_scale, in_dir, in_delay,
-                in_parent_width);
-}
-
-void controller_abstract::on_make_level_up_effect(int in_unit_type, int in_unit_index) {
-  if (in_unit_index < 0 || !stage_) return;
-  auto* bar = stage_->character_info();
-  auto item = bar ? bar->get_item(in_unit_type, in_unit_index) : nullptr;
-  if (!item) return;
-  // The portrait's place in stage coordinates.
-  const auto at = item->local_to_global({0, 0});
-  on_make_effect(LEVEL_UP_EFFECT_TYPE, nullptr, 0, at.x + 10, at.y - 10, -1, 0, 0, -1);
-}
-
-void controller_abstract::onBossGaugeInit(const unit_ptr& in_unit) {
-  if (!stage_ || !in_unit) return;
-  auto gauge = stage_->init_boss_gauge();
-  if (!gauge) return;
-  gauge->set_info(in_unit);
-  gauge->show();
 }
 
 void controller_abstract::onTutorialStateChange(const json& in_data) {

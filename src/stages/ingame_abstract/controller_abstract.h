@@ -6,15 +6,18 @@
 // pays the field rewards, and saves when the battle is left. Owned by its stage (made
 // by the kind's init_controller, cleared when the stage is disposed).
 //
-// The member functions are split over three files: controller_abstract.cpp (set-up,
-// events, scenery, start and saving), controller_abstract_outcome.cpp (unit death,
-// revival and outcome) and controller_abstract_reward.cpp (rewards on the field).
+// The battle's events are heard by four listener objects it holds while attached
+// (listener/: effects, HUD, outcome, rewards). The member functions are split over three
+// files: controller_abstract.cpp (set-up, events, scenery, start and saving),
+// controller_abstract_outcome.cpp (unit death, revival and outcome) and
+// controller_abstract_reward.cpp (rewards on the field).
 #include <any>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
+#include "logic/battle/battle_manager.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/core/owner_token.h"
 
@@ -31,6 +34,12 @@ class display_object_container;
 namespace vesk::stages::ingame_abstract {
 
 class stage_ingame_abstract;
+namespace listener {
+class effect_listener;
+class hud_listener;
+class outcome_listener;
+class reward_listener;
+}  // namespace listener
 namespace scene {
 class character_scene;
 }
@@ -122,6 +131,9 @@ class controller_abstract {
   // (set_controller), because virtual hooks cannot run from the base constructor.
   explicit controller_abstract(stage_ingame_abstract* in_stage);
   friend class stage_ingame_abstract;
+  // They hand the battle's deaths, revivals and reward requests to the handlers below.
+  friend class listener::outcome_listener;
+  friend class listener::reward_listener;
   // The slot, the three kind hooks, then camera, revival, opponent revival and the
   // slime-exception check. Once only.
   virtual void init();
@@ -140,18 +152,9 @@ class controller_abstract {
   virtual void onPlayBgm();
   void onRefreshSpeed();
   virtual bool process_after_all_reserved_unit_loaded() { return false; }
-  virtual void onBossGaugeInit(const unit_ptr& in_unit);
   void onTutorialStateChange(const nlohmann::json& in_data);
-  virtual void onSkillBgEffectMake(const nlohmann::json& in_data);
   void onAllReservedUnitLoaded(int in_side);
   bool is_battle_mode() const;
-  void on_refresh_control_type();
-  // The container of a layer type, for effects and skill objects: 0 the stage's effect
-  // scene, any other value the character layer's effect sublayer (among the units).
-  container_ptr effect_layer(int in_layer_type) const;
-  void on_make_effect(int in_type, const container_ptr& in_obj, int in_layer_type, double in_x, double in_y,
-                      double in_scale, int in_dir, double in_delay, double in_parent_width);
-  void on_make_level_up_effect(int in_unit_type, int in_unit_index);
   virtual bool show_exit_popup();
 
   // Scenery, start and leaving.
@@ -174,23 +177,21 @@ class controller_abstract {
   bool revival_hero(double in_hp_ratio, int in_team);
   virtual void onStagePass();
   void onUnitDeadIng(int in_side);
-  void onUnitDead(const nlohmann::json& in_data);
-  void onRevivalHero(const nlohmann::json& in_data);
+  void onUnitDead(const logic::battle::battle_manager::unit_dead_data& in_data);
+  void onRevivalHero(const logic::battle::battle_manager::revival_hero_data& in_data);
   void onRevivalOne(int in_side);
   void onRevivalComplete(const unit_ptr& in_unit);
   void onRevivalOpponent(int in_side);
   void onHeroRevivalTimeRefresh(double in_seconds);
 
   // Handlers of the reward file.
-  void onMakeRewardAfterMonsterDead(const nlohmann::json& in_data);
+  void onMakeRewardAfterMonsterDead(const logic::battle::battle_manager::reward_after_monster_dead_data& in_data);
   void onMakeRewardGoldShower(int in_count);
   void onMakeRewardStarStoneShower(int in_count);
   void onMakeRewardGold(const nlohmann::json& in_data);
   void onMakeReward(const nlohmann::json& in_data);
 
  private:
-  void add_event_outcome();
-  void add_event_reward();
   // Drops the shower drops still waiting for their frame (called by clear()).
   void clear_reward();
 
@@ -205,6 +206,11 @@ class controller_abstract {
   stage_ingame_abstract* stage_ = nullptr;
   bool did_add_event_ = false;
   std::vector<platform::listener_handle> listeners_;
+  // The listener objects, alive from add_event to remove_event.
+  std::unique_ptr<listener::effect_listener> effect_listener_;
+  std::unique_ptr<listener::hud_listener> hud_listener_;
+  std::unique_ptr<listener::outcome_listener> outcome_listener_;
+  std::unique_ptr<listener::reward_listener> reward_listener_;
   // Watched by the leaving curtain's callback, which may outlive the controller.
   platform::owner_token life_token_;
   // Guards the shower drops waiting on timers: they are not made once it was renewed.

@@ -42,20 +42,6 @@ constexpr int ABILITY_STAGE_PASS_2 = 343;
 constexpr int BOSS_STAGE_STEP = 100;
 constexpr double STAGE_PASS_CLEAR_DELAY_MS = 1000;
 
-// A number sent as an int, a real or a JSON number; null otherwise.
-std::optional<double> number_of(const platform::common_event& in_event) {
-  const std::any* d = common_lib::event::event_data(in_event);
-  if (!d) return std::nullopt;
-  if (const int* i = std::any_cast<int>(d)) return *i;
-  if (const double* r = std::any_cast<double>(d)) return *r;
-  if (const auto* j = std::any_cast<nlohmann::json>(d); j && j->is_number()) return j->get<double>();
-  return std::nullopt;
-}
-
-const nlohmann::json* json_of(const platform::common_event& in_event) {
-  return common_lib::event::event_data_as<nlohmann::json>(in_event);
-}
-
 // A probability of 1 or more always passes, 0 or less never, else a uniform draw not
 // above it.
 bool is_prob_ok(double in_prob) {
@@ -65,38 +51,6 @@ bool is_prob_ok(double in_prob) {
 }
 
 }  // namespace
-
-void controller_abstract::add_event_outcome() {
-  auto& hub = logic::game::game_manager::getInstance();
-  auto on_side = [this](void (controller_abstract::*in_fn)(int)) {
-    return [this, in_fn](const platform::common_event& in_e) {
-      if (auto side = number_of(in_e)) (this->*in_fn)(static_cast<int>(*side));
-    };
-  };
-  auto on_json = [this](void (controller_abstract::*in_fn)(const nlohmann::json&)) {
-    return [this, in_fn](const platform::common_event& in_e) {
-      if (const auto* data = json_of(in_e)) (this->*in_fn)(*data);
-    };
-  };
-  keep_listener(platform::listen(hub, game_enum::EVENT_UNIT_DEAD_ING, on_side(&controller_abstract::onUnitDeadIng)));
-  keep_listener(platform::listen(hub, game_enum::EVENT_UNIT_DEAD, on_json(&controller_abstract::onUnitDead)));
-  keep_listener(platform::listen(hub, game_enum::EVENT_REVIVAL_HERO, on_json(&controller_abstract::onRevivalHero)));
-  keep_listener(platform::listen(hub, game_enum::EVENT_REVIVAL_ONE, on_side(&controller_abstract::onRevivalOne)));
-  keep_listener(
-      platform::listen(hub, game_enum::EVENT_REVIVAL_OPPONENT, on_side(&controller_abstract::onRevivalOpponent)));
-  keep_listener(platform::listen(hub, game_enum::EVENT_REVIVAL_COMPLETE, [this](const platform::common_event& in_e) {
-    // Sent 1 ms late with the unit held weakly: a unit gone meanwhile is not finished.
-    if (const auto* weak = common_lib::event::event_data_as<std::weak_ptr<obj::unit::unit>>(in_e)) {
-      if (auto u = weak->lock()) onRevivalComplete(u);
-    } else if (const auto* strong = common_lib::event::event_data_as<unit_ptr>(in_e)) {
-      if (*strong) onRevivalComplete(*strong);
-    }
-  }));
-  keep_listener(
-      platform::listen(hub, game_enum::EVENT_HERO_REVIVAL_TIME_REFRESH, [this](const platform::common_event& in_e) {
-        if (auto seconds = number_of(in_e)) onHeroRevivalTimeRefresh(*seconds);
-      }));
-}
 
 bool controller_abstract::is_failed(bool in_include_dying) const {
   const auto& side = battle_manager::getInstance().my_team();
@@ -155,17 +109,17 @@ void controller_abstract::onUnitDeadIng(int in_side) {
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
 }
 
-void controller_abstract::onUnitDead(const nlohmann::json& in_data) {
+void controller_abstract::onUnitDead(const battle_manager::unit_dead_data& in_data) {
   if (!stage_) return;
-  const int team = in_data.value("team", -1);
+  const int team = in_data.team;
   if (team != unit_enum::TEAM_MY && team != unit_enum::TEAM_ENEMY) return;
-  const int unit_type = in_data.value("unit_type", -1);
-  const int unit_index = in_data.value("unit_index", -1);
+  const int unit_type = in_data.unit_type;
+  const int unit_index = in_data.unit_index;
 
   // The battle note (my_unit_dead, enemy_unit_dead) is an empty hook of the design.
   if (team == unit_enum::TEAM_MY) {
     if (!check_fail()) {
-      const double revival_time = in_data.value("revival_time", 0.0);
+      const double revival_time = in_data.revival_time;
       const bool cast =
           util_revival_ && util_revival_->check_revival_skill_use_my_team(stage_, unit_type, unit_index, revival_time);
       if (!cast && util_revival_opponent_) util_revival_opponent_->check_use_enemy_team();
@@ -174,14 +128,12 @@ void controller_abstract::onUnitDead(const nlohmann::json& in_data) {
     const bool cast = util_revival_ && util_revival_->check_revival_skill_use_enemy_team(unit_type, unit_index);
     if (!cast && util_revival_opponent_) util_revival_opponent_->check_use_my_team();
   }
-  battle_manager::getInstance().make_dead_effect(in_data.value("x", 0.0), in_data.value("y", 0.0),
-                                                 in_data.value("width", 0.0), battle_manager::FRAME_MS);
+  battle_manager::getInstance().make_dead_effect(in_data.x, in_data.y, in_data.width, battle_manager::FRAME_MS);
 }
 
-void controller_abstract::onRevivalHero(const nlohmann::json& in_data) {
-  const double ratio = in_data.value("hp_ratio", 0.0);
-  if (ratio <= 0) return;
-  revival_hero(ratio, in_data.value("team", unit_enum::TEAM_MY));
+void controller_abstract::onRevivalHero(const battle_manager::revival_hero_data& in_data) {
+  if (in_data.hp_ratio <= 0) return;
+  revival_hero(in_data.hp_ratio, in_data.team);
 }
 
 void controller_abstract::onRevivalOne(int in_side) {

@@ -66,35 +66,6 @@ void rain(const std::shared_ptr<obj::reward::ui::reward_list>& in_list, const pl
 
 }  // namespace
 
-void controller_abstract::add_event_reward() {
-  auto& hub = logic::game::game_manager::getInstance();
-  auto on_count = [this](void (controller_abstract::*in_fn)(int)) {
-    return [this, in_fn](const platform::common_event& in_e) {
-      if (const auto* count = common_lib::event::event_data_as<int>(in_e)) (this->*in_fn)(*count);
-    };
-  };
-  keep_listener(platform::listen(hub, battle_manager::EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD,
-                                 [this](const platform::common_event& in_e) {
-                                   if (const auto* data = common_lib::event::event_data_as<nlohmann::json>(in_e)) {
-                                     onMakeRewardAfterMonsterDead(*data);
-                                   }
-                                 }));
-  keep_listener(platform::listen(hub, battle_manager::EVENT_MAKE_REWARD_GOLD_SHOWER,
-                                 on_count(&controller_abstract::onMakeRewardGoldShower)));
-  keep_listener(platform::listen(hub, battle_manager::EVENT_MAKE_REWARD_STAR_STONE_SHOWER,
-                                 on_count(&controller_abstract::onMakeRewardStarStoneShower)));
-  // The reward manager sends its requests on itself, without the hub's record.
-  auto& rewards = obj::reward::logic::reward_manager::getInstance();
-  keep_listener(platform::listen(rewards, obj::reward::logic::reward_manager::EVENT_MAKE_REWARD_GOLD,
-                                 [this](const platform::common_event& in_e) {
-                                   if (const auto* data = in_e.get<nlohmann::json>()) onMakeRewardGold(*data);
-                                 }));
-  keep_listener(platform::listen(rewards, obj::reward::logic::reward_manager::EVENT_MAKE_REWARD,
-                                 [this](const platform::common_event& in_e) {
-                                   if (const auto* data = in_e.get<nlohmann::json>()) onMakeReward(*data);
-                                 }));
-}
-
 void controller_abstract::clear_reward() {
   // A fresh token: the drops waiting on the old one are not made.
   reward_timer_token_.renew();
@@ -145,17 +116,14 @@ bool controller_abstract::check_make_buff_doll() {
   return doll->show();
 }
 
-void controller_abstract::onMakeRewardAfterMonsterDead(const nlohmann::json& in_data) {
+void controller_abstract::onMakeRewardAfterMonsterDead(const battle_manager::reward_after_monster_dead_data& in_data) {
   if (!util_reward_ || !stage_ || !stage_->game_data_abstract()) return;
-  const double x = in_data.value("x", 0.0);
-  const double y = in_data.value("y", 0.0);
-  const bool is_last = in_data.value("is_last_monster", false);
-  const int unit_type = in_data.value("unit_type", -1);
-  const int unit_index = in_data.value("unit_index", -1);
-  if (in_data.value("is_boss", false)) {
-    util_reward_->make_reward_after_boss_dead(stage_, x, y, is_last, unit_type, unit_index);
+  if (in_data.is_boss) {
+    util_reward_->make_reward_after_boss_dead(stage_, in_data.x, in_data.y, in_data.is_last_monster, in_data.unit_type,
+                                              in_data.unit_index);
   } else {
-    util_reward_->make_reward_after_monster_dead(stage_, x, y, 0, is_last, unit_type, unit_index);
+    util_reward_->make_reward_after_monster_dead(stage_, in_data.x, in_data.y, 0, in_data.is_last_monster,
+                                                 in_data.unit_type, in_data.unit_index);
   }
 }
 

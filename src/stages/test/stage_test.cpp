@@ -64,11 +64,6 @@ int int_of(const json& in_j, const char* in_key, int in_default = -1) {
   return it != in_j.end() && it->is_number() ? static_cast<int>(it->get<double>()) : in_default;
 }
 
-double num_of(const json& in_j, const char* in_key) {
-  auto it = in_j.find(in_key);
-  return it != in_j.end() && it->is_number() ? it->get<double>() : 0;
-}
-
 double y_for(const std::shared_ptr<obj::unit::unit>& in_unit, double in_ground_y) {
   const auto* data = in_unit->data();
   return data && data->pos_type() == POS_TYPE_SKY ? logic::game::game_etc_manager::getInstance().sky_pos_y_max()
@@ -219,9 +214,8 @@ void stage_test::add_event() {
   });
   on(hub, battle_manager::EVENT_SHAKE_STOP, [](stage_test& s, ev) { s.shake_stop(); });
   on(hub, battle_manager::EVENT_UNIT_DEAD, [](stage_test&, ev e) {
-    if (const json* d = json_of(e))
-      battle_manager::getInstance().make_dead_effect(num_of(*d, "x"), num_of(*d, "y"), num_of(*d, "width"),
-                                                     1000.0 / 60);
+    if (const auto* d = common_lib::event::event_data_as<battle_manager::unit_dead_data>(e))
+      battle_manager::getInstance().make_dead_effect(d->x, d->y, d->width, battle_manager::FRAME_MS);
   });
 }
 

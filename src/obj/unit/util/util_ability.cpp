@@ -1,6 +1,8 @@
 #include "obj/unit/util/util_ability.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <stdexcept>
 
 #include "common_lib/stage/stage_manager.h"
 #include "contents/skill/logic/data/skill_data.h"
@@ -139,128 +141,155 @@ bool util_ability::use_ability_when_cooltime_end(unit* in_unit, int32_t in_coolt
   return true;
 }
 
-bool util_ability::act(unit* in_unit, const record_t* in_record, bool& out_rearm) const {
-  auto& abilities = *in_unit->ability_data();
-  const auto skill = [&](int32_t in_target_type, double in_ratio_add = 0, double in_prob_new = -1) {
-    return use_skill(in_unit, in_record, in_target_type, false, false, in_ratio_add, in_prob_new);
-  };
-  switch (in_record->index()) {
-    case 3:  // gold shower, once per arming
+// The abilities fired when their cooldown ends, by ability index. A handler clears
+// out_rearm for an ability used once per arming.
+const std::unordered_map<int32_t, util_ability::handler>& util_ability::handlers() {
+  static const std::unordered_map<int32_t, handler> table = [] {
+    std::unordered_map<int32_t, handler> t;
+    const auto add = [&t](std::initializer_list<int32_t> in_indexes, handler in_fn) {
+      for (int32_t i : in_indexes) {
+        // An index given twice would silently keep its first handler.
+        if (!t.emplace(i, in_fn).second) throw std::logic_error("util_ability: ability handled twice");
+      }
+    };
+    using self_t = const util_ability&;
+    using bm = ::vesk::logic::battle::battle_manager;
+    add({3}, [](self_t self, unit* in_unit, const record_t* in_record, bool& out_rearm) {
+      // The gold shower, once per arming.
       out_rearm = false;
-      if (!is_enable_use(in_record, in_unit, 1, false)) return false;
-      return ::vesk::logic::battle::battle_manager::getInstance().make_reward_gold_shower(GOLD_SHOWER_COUNT);
-    case 11: {  // time slow: one enemy, or all of them with ability 300
-      const int32_t type = is_prob_ok(abilities.get_prob(ABILITY_TIME_SLOW_CHANGE_TARGET_ALL)) ? sk::TARGET_TYPE_ALL
-                                                                                               : sk::TARGET_TYPE_ONE;
-      return use_buff(in_unit, in_record, BUFF_TIME_SLOW, sk::ACTION_TYPE_SUB, type, sk::TARGET_TEAM_ENEMY);
-    }
-    case 171:
-      return use_buff(in_unit, in_record, BUFF_TINY, sk::ACTION_TYPE_SUB, sk::TARGET_TYPE_ONE, sk::TARGET_TEAM_ENEMY);
-    case 12:
-    case 13:
-    case 39:
-    case 58:
-    case 65:
-    case 93:
-    case 121:
-    case 165:
-    case 360:
-      return skill(sk::TARGET_TYPE_ALL);
-    case 50:
-    case 72:
-    case 114:
-    case 117:
-    case 273:
-    case 274:
-    case 303:
-      return skill(sk::TARGET_TYPE_MYSELF);
-    case 107: {  // a 5-star Irene on the side raises the heal to 0.1
-      const bool irene = ::vesk::logic::battle::battle_manager::getInstance().is_5star_irene_exist(in_unit->team());
-      return skill(sk::TARGET_TYPE_MYSELF, irene ? 0.1 - in_record->ratio() : 0);
-    }
-    case 280:
-      return skill(sk::TARGET_TYPE_ALL, 0, 1);
-    case 292:
-      return skill(sk::TARGET_TYPE_SKY);
-    case 379:
-      return skill(sk::TARGET_TYPE_PET_ALL_EXCEPT_PET_DEFENCE_TYPE);
-    case 19:
-      return berserker_mode_start(in_unit, in_record->probability(), in_record->duration(),
-                                  abilities.get_ratio(ABILITY_BERSERKER_MODE_ATTACK_DAMAGE_ADD, true), 0, 0, 0);
-    case 135:
-      return berserker_mode_start(in_unit, in_record->probability(), in_record->duration(), 0, in_record->ratio(), 0,
-                                  in_record->ratio());
-    case 157:
-      return in_unit->check_use_character_unique_ability();
-    case 358:
-    case 371:
-    case 376:
-      return use_shield_lala(in_unit, in_record);
-    case 21:  // a slime in front, at most 4 of this maker alive
-      return make_monster(MONSTER_SLIME, in_unit, in_record, in_record->duration(), false, front(*in_unit),
-                          in_unit->y() - 50, 4);
-    case 380:  // a golem in front, at most 2
-      return make_monster(MONSTER_GOLEM, in_unit, in_record, in_record->duration(), false, front(*in_unit),
-                          in_unit->y() - 50, 2, abilities.get_ratio(ABILITY_GOLEM_ATK_ADD, true));
-    case 46: {  // the Martin in front, a second one with ability 284 at exactly 1
-      const int32_t count = 1 + (abilities.get_ratio(ABILITY_MARTIN_COUNT_ADD, true) == 1 ? 1 : 0);
-      return make_batch(MONSTER_MARTIN, in_unit, in_record, count, front(*in_unit), in_unit->y(), 50, 0);
-    }
-    case 382:
-    case 30:
-    case 59: {  // Martin minis behind; the maker's old ones leave first
-      auto list = ::vesk::logic::battle::battle_manager::getInstance().get_monster_list_using_team(in_unit->team());
+      if (!self.is_enable_use(in_record, in_unit, 1, false)) return false;
+      return bm::getInstance().make_reward_gold_shower(GOLD_SHOWER_COUNT);
+    });
+    add({11}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      // Time slow: one enemy, or all of them with ability 300.
+      const bool all = self.is_prob_ok(in_unit->ability_data()->get_prob(ABILITY_TIME_SLOW_CHANGE_TARGET_ALL));
+      return self.use_buff(in_unit, in_record, BUFF_TIME_SLOW, sk::ACTION_TYPE_SUB,
+                           all ? sk::TARGET_TYPE_ALL : sk::TARGET_TYPE_ONE, sk::TARGET_TEAM_ENEMY);
+    });
+    add({171}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      return self.use_buff(in_unit, in_record, BUFF_TINY, sk::ACTION_TYPE_SUB, sk::TARGET_TYPE_ONE,
+                           sk::TARGET_TEAM_ENEMY);
+    });
+    add({12, 13, 39, 58, 65, 93, 121, 165, 360}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      return self.use_skill(in_unit, in_record, sk::TARGET_TYPE_ALL, false, false);
+    });
+    add({50, 72, 114, 117, 273, 274, 303}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      return self.use_skill(in_unit, in_record, sk::TARGET_TYPE_MYSELF, false, false);
+    });
+    add({107}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      // A 5-star Irene on the side raises the heal to 0.1.
+      const bool irene = bm::getInstance().is_5star_irene_exist(in_unit->team());
+      return self.use_skill(in_unit, in_record, sk::TARGET_TYPE_MYSELF, false, false,
+                            irene ? 0.1 - in_record->ratio() : 0);
+    });
+    add({280}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      return self.use_skill(in_unit, in_record, sk::TARGET_TYPE_ALL, false, false, 0, 1);
+    });
+    add({292}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      return self.use_skill(in_unit, in_record, sk::TARGET_TYPE_SKY, false, false);
+    });
+    add({379}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      return self.use_skill(in_unit, in_record, sk::TARGET_TYPE_PET_ALL_EXCEPT_PET_DEFENCE_TYPE, false, false);
+    });
+    add({19}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      return self.berserker_mode_start(
+          in_unit, in_record->probability(), in_record->duration(),
+          in_unit->ability_data()->get_ratio(ABILITY_BERSERKER_MODE_ATTACK_DAMAGE_ADD, true), 0, 0, 0);
+    });
+    add({135}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      return self.berserker_mode_start(in_unit, in_record->probability(), in_record->duration(), 0, in_record->ratio(),
+                                       0, in_record->ratio());
+    });
+    add({157},
+        [](self_t, unit* in_unit, const record_t*, bool&) { return in_unit->check_use_character_unique_ability(); });
+    add({358, 371, 376}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      return self.use_shield_lala(in_unit, in_record);
+    });
+    add({21}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      // A slime in front, at most 4 of this maker alive.
+      return self.make_monster(MONSTER_SLIME, in_unit, in_record, in_record->duration(), false, front(*in_unit),
+                               in_unit->y() - 50, 4);
+    });
+    add({380}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      // A golem in front, at most 2.
+      return self.make_monster(MONSTER_GOLEM, in_unit, in_record, in_record->duration(), false, front(*in_unit),
+                               in_unit->y() - 50, 2, in_unit->ability_data()->get_ratio(ABILITY_GOLEM_ATK_ADD, true));
+    });
+    add({46}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      // The Martin in front, a second one with ability 284 at exactly 1.
+      const int32_t count = 1 + (in_unit->ability_data()->get_ratio(ABILITY_MARTIN_COUNT_ADD, true) == 1 ? 1 : 0);
+      return self.make_batch(MONSTER_MARTIN, in_unit, in_record, count, front(*in_unit), in_unit->y(), 50, 0);
+    });
+    add({382, 30, 59}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      // Martin minis behind; the maker's old ones leave first.
+      auto list = bm::getInstance().get_monster_list_using_team(in_unit->team());
       if (list) list->remove_item_using_index_and_maker_id(MONSTER_MARTIN_MINI, in_unit->id(), true);
       int32_t count = in_record->index() == 382 ? 1 : 2;
-      if (has_ability(in_unit, ABILITY_MARTIN_MINI_MAKE_COUNT_RANDOM_ADD))
+      if (self.has_ability(in_unit, ABILITY_MARTIN_MINI_MAKE_COUNT_RANDOM_ADD))
         count += static_cast<int32_t>(std::floor(1 + platform::random() + 0.5));
-      count += static_cast<int32_t>(std::floor(abilities.get_ratio(ABILITY_MARTIN_MINI_COUNT_ADD_TYPE2, true)));
-      if (!has_ability(in_unit, ABILITY_MARTIN_MINI_MAKE_PROB_ADD) && !in_record->is_enable_use(1, false)) return false;
-      return make_batch(MONSTER_MARTIN_MINI, in_unit, in_record, count, back(*in_unit), in_unit->y(), 20, 0);
-    }
-    case 283: {  // Martin balls behind in the sky, at most 10 alive
+      count += static_cast<int32_t>(
+          std::floor(in_unit->ability_data()->get_ratio(ABILITY_MARTIN_MINI_COUNT_ADD_TYPE2, true)));
+      if (!self.has_ability(in_unit, ABILITY_MARTIN_MINI_MAKE_PROB_ADD) && !in_record->is_enable_use(1, false))
+        return false;
+      return self.make_batch(MONSTER_MARTIN_MINI, in_unit, in_record, count, back(*in_unit), in_unit->y(), 20, 0);
+    });
+    add({283}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      // Martin balls behind in the sky, at most 10 alive.
       const int32_t count =
-          2 + static_cast<int32_t>(std::floor(abilities.get_ratio(ABILITY_MARTIN_BALL_COUNT_ADD, true)));
-      return make_batch(MONSTER_MARTIN_BALL_BIG, in_unit, in_record, count, back(*in_unit),
-                        ::vesk::logic::game::game_etc_manager::getInstance().sky_pos_y_mid(), 40, 10);
-    }
-    case 106: {  // the slime king in front, once per arming
+          2 + static_cast<int32_t>(std::floor(in_unit->ability_data()->get_ratio(ABILITY_MARTIN_BALL_COUNT_ADD, true)));
+      return self.make_batch(MONSTER_MARTIN_BALL_BIG, in_unit, in_record, count, back(*in_unit),
+                             ::vesk::logic::game::game_etc_manager::getInstance().sky_pos_y_mid(), 40, 10);
+    });
+    add({106}, [](self_t self, unit* in_unit, const record_t* in_record, bool& out_rearm) {
+      // The slime king in front, once per arming.
       out_rearm = false;
-      const double add = abilities.get_ratio(ABILITY_SLIME_KING_STAT_ADD, true);
-      return make_monster(MONSTER_SLIME_KING, in_unit, in_record, in_record->duration(), false, front(*in_unit),
-                          in_unit->y() - 50, 1, add, add, add, add, add);
-    }
-    case 96: {  // the skeleton king behind, in boss stages or with ability 346
+      const double add = in_unit->ability_data()->get_ratio(ABILITY_SLIME_KING_STAT_ADD, true);
+      return self.make_monster(MONSTER_SLIME_KING, in_unit, in_record, in_record->duration(), false, front(*in_unit),
+                               in_unit->y() - 50, 1, add, add, add, add, add);
+    });
+    add({96}, [](self_t self, unit* in_unit, const record_t* in_record, bool& out_rearm) {
+      // The skeleton king behind, in boss stages or with ability 346.
       out_rearm = false;
-      return make_skeleton_king_in_boss_stage(in_unit, in_record);
-    }
-    case 54:
-    case 35: {  // ghosts beside the maker, one roll for the batch
+      return self.make_skeleton_king_in_boss_stage(in_unit, in_record);
+    });
+    add({54, 35}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      // Ghosts beside the maker, one roll for the batch.
       if (!in_record->is_enable_use(1, false)) return false;
       const int count = in_record->index() == 35 ? 2 : 1;
       double dy = -50;
       for (int k = 0; k < count; ++k, dy = -dy)
-        make_game_obj(GAME_OBJ_GHOST, in_unit, in_record, in_record->duration(), true, in_unit->y() + dy, 0);
+        self.make_game_obj(GAME_OBJ_GHOST, in_unit, in_record, in_record->duration(), true, in_unit->y() + dy, 0);
       return true;
-    }
-    case 271:    // the slime king object, spent by its use
-    case 368: {  // the dragon ghost, spent by its use
+    });
+    add({271, 368}, [](self_t self, unit* in_unit, const record_t* in_record, bool& out_rearm) {
+      // The slime king object (271) and the dragon ghost (368), each spent by its use.
       out_rearm = false;
       const bool slime = in_record->index() == 271;
       const int32_t id = static_cast<int32_t>(in_record->index());
-      const bool made = make_game_obj(slime ? GAME_OBJ_SLIME_KING : GAME_OBJ_DRAGON_GHOST, in_unit, in_record,
-                                      in_record->duration(), false, in_unit->y() + (slime ? -50 : 50), 1);
+      const bool made = self.make_game_obj(slime ? GAME_OBJ_SLIME_KING : GAME_OBJ_DRAGON_GHOST, in_unit, in_record,
+                                           in_record->duration(), false, in_unit->y() + (slime ? -50 : 50), 1);
       if (made && in_unit->ability_data()) in_unit->ability_data()->remove_item(id);
       return made;
-    }
-    case 359:
-      return make_raccoon_ghost_when_raccon_is_party(in_unit, in_record);
-    case 85:
-      return use_drum_bomb_all(in_unit, in_record);
-    default:
-      out_rearm = false;
-      return false;
+    });
+    add({359}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      return self.make_raccoon_ghost_when_raccon_is_party(in_unit, in_record);
+    });
+    add({85}, [](self_t self, unit* in_unit, const record_t* in_record, bool&) {
+      return self.use_drum_bomb_all(in_unit, in_record);
+    });
+    return t;
+  }();
+  return table;
+}
+
+bool util_ability::act(unit* in_unit, const record_t* in_record, bool& out_rearm) const {
+  const auto& table = handlers();
+  auto it = table.find(in_record->index());
+  if (it == table.end()) {
+    out_rearm = false;
+    return false;
   }
+  return it->second(*this, in_unit, in_record, out_rearm);
 }
 
 bool util_ability::use_skill(unit* in_unit, const record_t* in_record, int32_t in_target_type, bool in_is_once,

@@ -6,6 +6,7 @@
 // buffs, berserker mode, the gold shower). Process-wide and stateless.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace vesk::logic::ability {
@@ -82,7 +83,10 @@ class util_ability {
                                                const ::vesk::logic::ability::ability_stat_data* in_record) const;
   // A 1 s drum bomb under every opponent that can be hurt.
   bool use_drum_bomb_all(unit* in_maker, const ::vesk::logic::ability::ability_stat_data* in_record) const;
+  // The handler of the ability index of the record; none: not fired, not rearmed.
   bool act(unit* in_unit, const ::vesk::logic::ability::ability_stat_data* in_record, bool& out_rearm) const;
+  using handler = bool (*)(const util_ability&, unit*, const ::vesk::logic::ability::ability_stat_data*, bool&);
+  static const std::unordered_map<int32_t, handler>& handlers();
 };
 
 }  // namespace vesk::obj::unit::util

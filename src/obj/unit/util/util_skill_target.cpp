@@ -200,96 +200,102 @@ util_skill_target::unit_vec util_skill_target::find_target(int in_team, unit* in
       candidates(in_team, in_from, in_skill_index, in_action_type, in_target_type, in_target_team, in_is_for_use);
   if (list.empty()) return {};
 
-  const auto select = [&](const filter& in_filter) {
-    unit_vec out;
-    for (const auto& u : list)
-      if (u && passes(*u, in_filter, in_from, in_action_type)) out.push_back(u);
-    return out;
-  };
-  const auto one = [&](const filter& in_filter) {
-    return pick_one(select(in_filter), in_from, in_skill_index, in_action_type);
-  };
-  const int pet = unit_enum::UNIT_TYPE_PET;
-  switch (in_target_type) {
-    case sk::TARGET_TYPE_ALL:
-      return select({});
-    case sk::TARGET_TYPE_GROUND:
-      return select({.pos = POS_GROUND});
-    case sk::TARGET_TYPE_ONE:
-      return one({});
-    case sk::TARGET_TYPE_ALL_EXCEPT_ME: {
+  const search q{*this, list, in_from, in_skill_index, in_action_type};
+  const auto& table = rules();
+  auto it = table.find(in_target_type);
+  return it == table.end() ? unit_vec{} : it->second(q);
+}
+
+// The candidates that pass a filter, in their order.
+util_skill_target::unit_vec util_skill_target::search::select(const filter& in_filter) const {
+  unit_vec out;
+  for (const auto& u : list)
+    if (u && self.passes(*u, in_filter, from, action_type)) out.push_back(u);
+  return out;
+}
+
+util_skill_target::unit_vec util_skill_target::search::one(const filter& in_filter) const {
+  return self.pick_one(select(in_filter), from, skill_index, action_type);
+}
+
+// The search of each target type; a type not listed hits nobody.
+const std::unordered_map<int, util_skill_target::rule>& util_skill_target::rules() {
+  static const std::unordered_map<int, rule> table = [] {
+    const int pet = unit_enum::UNIT_TYPE_PET;
+    std::unordered_map<int, rule> t;
+    t[sk::TARGET_TYPE_ALL] = [](const search& q) { return q.select({}); };
+    t[sk::TARGET_TYPE_GROUND] = [](const search& q) { return q.select({.pos = POS_GROUND}); };
+    t[sk::TARGET_TYPE_ONE] = [](const search& q) { return q.one({}); };
+    t[sk::TARGET_TYPE_ALL_EXCEPT_ME] = [](const search& q) {
       unit_vec out;
-      for (const auto& u : select({}))
-        if (u.get() != in_from) out.push_back(u);
+      for (const auto& u : q.select({}))
+        if (u.get() != q.from) out.push_back(u);
       return out;
-    }
-    case sk::TARGET_TYPE_GROUND_SHORT:
-      return select({.range = RANGE_SHORT, .pos = POS_GROUND});
-    case sk::TARGET_TYPE_SKY:
-      return select({.pos = POS_SKY});
-    case sk::TARGET_TYPE_ALL_LEFT:
-      return select({.side = 1});
-    case sk::TARGET_TYPE_ALL_RIGHT:
-      return select({.side = 2});
-    case sk::TARGET_TYPE_GROUND_LEFT:
-      return select({.pos = POS_GROUND, .side = 1});
-    case sk::TARGET_TYPE_GROUND_RIGHT:
-      return select({.pos = POS_GROUND, .side = 2});
-    case sk::TARGET_TYPE_SKY_LEFT:
-      return select({.pos = POS_SKY, .side = 1});
-    case sk::TARGET_TYPE_SKY_RIGHT:
-      return select({.pos = POS_SKY, .side = 2});
-    case sk::TARGET_TYPE_HERO: {
-      for (const auto& u : list) {
+    };
+    t[sk::TARGET_TYPE_GROUND_SHORT] = [](const search& q) {
+      return q.select({.range = RANGE_SHORT, .pos = POS_GROUND});
+    };
+    t[sk::TARGET_TYPE_SKY] = [](const search& q) { return q.select({.pos = POS_SKY}); };
+    t[sk::TARGET_TYPE_ALL_LEFT] = [](const search& q) { return q.select({.side = 1}); };
+    t[sk::TARGET_TYPE_ALL_RIGHT] = [](const search& q) { return q.select({.side = 2}); };
+    t[sk::TARGET_TYPE_GROUND_LEFT] = [](const search& q) { return q.select({.pos = POS_GROUND, .side = 1}); };
+    t[sk::TARGET_TYPE_GROUND_RIGHT] = [](const search& q) { return q.select({.pos = POS_GROUND, .side = 2}); };
+    t[sk::TARGET_TYPE_SKY_LEFT] = [](const search& q) { return q.select({.pos = POS_SKY, .side = 1}); };
+    t[sk::TARGET_TYPE_SKY_RIGHT] = [](const search& q) { return q.select({.pos = POS_SKY, .side = 2}); };
+    t[sk::TARGET_TYPE_HERO] = [](const search& q) {
+      for (const auto& u : q.list) {
         if (!u || u->unit_type() != unit_enum::UNIT_TYPE_HERO) continue;
-        if (!u->is_dead()) return {u};
+        if (!u->is_dead()) return unit_vec{u};
         break;
       }
-      return one({});
-    }
-    case sk::TARGET_TYPE_SHORT:
-      return select({.range = RANGE_SHORT});
-    case sk::TARGET_TYPE_SHORT_EXCEPT_SUMMON: {
+      return q.one({});
+    };
+    t[sk::TARGET_TYPE_SHORT] = [](const search& q) { return q.select({.range = RANGE_SHORT}); };
+    t[sk::TARGET_TYPE_SHORT_EXCEPT_SUMMON] = [](const search& q) {
       unit_vec out;
-      for (const auto& u : list) {
-        const int t = u ? u->unit_type() : -1;
-        if (!u || (t >= unit_enum::UNIT_TYPE_MONSTER && t <= unit_enum::UNIT_TYPE_MONSTER_BIG_OBJ)) continue;
-        if (u->range() == RANGE_SHORT && passes_action(*u, in_from, in_action_type, true)) out.push_back(u);
+      for (const auto& u : q.list) {
+        const int type = u ? u->unit_type() : -1;
+        if (!u || (type >= unit_enum::UNIT_TYPE_MONSTER && type <= unit_enum::UNIT_TYPE_MONSTER_BIG_OBJ)) continue;
+        if (u->range() == RANGE_SHORT && q.self.passes_action(*u, q.from, q.action_type, true)) out.push_back(u);
       }
       return out;
-    }
-    case sk::TARGET_TYPE_ALL_EXCEPT_BOSS: {
+    };
+    t[sk::TARGET_TYPE_ALL_EXCEPT_BOSS] = [](const search& q) {
       auto& monsters = monster::logic::util::monster_manager::getInstance();
       unit_vec out;
-      for (const auto& u : select({})) {
+      for (const auto& u : q.select({})) {
         const int type = monsters.get_monster_type(u.get());
         if (type < 1 || type > 3) out.push_back(u);
       }
       return out;
-    }
-    case sk::TARGET_TYPE_PET_SHORT_ATTACK_ONE:
-      return one({.unit_type = pet, .sub_type = SUB_TYPE_ATTACK, .range = RANGE_SHORT});
-    case sk::TARGET_TYPE_PET_SHORT_ATTACK_ALL:
-      return first(select({.unit_type = pet, .sub_type = SUB_TYPE_ATTACK, .range = RANGE_SHORT}), ALL);
-    case sk::TARGET_TYPE_PET_ALL_EXCEPT_PET_DEFENCE_TYPE: {
+    };
+    t[sk::TARGET_TYPE_PET_SHORT_ATTACK_ONE] = [](const search& q) {
+      return q.one({.unit_type = pet, .sub_type = SUB_TYPE_ATTACK, .range = RANGE_SHORT});
+    };
+    t[sk::TARGET_TYPE_PET_SHORT_ATTACK_ALL] = [](const search& q) {
+      return first(q.select({.unit_type = pet, .sub_type = SUB_TYPE_ATTACK, .range = RANGE_SHORT}), ALL);
+    };
+    t[sk::TARGET_TYPE_PET_ALL_EXCEPT_PET_DEFENCE_TYPE] = [](const search& q) {
       unit_vec out;
-      for (const auto& u : list)
+      for (const auto& u : q.list)
         if (u && u->unit_type() == pet && unit_manager::getInstance().get_unit_sub_type(u.get()) != SUB_TYPE_DEFENCE &&
-            passes_action(*u, in_from, in_action_type, false))
+            q.self.passes_action(*u, q.from, q.action_type, false))
           out.push_back(u);
       return out;
-    }
-    case sk::TARGET_TYPE_PET_SUMMON_ONE:
-      return one({.unit_type = pet, .sub_type = SUB_TYPE_SUMMON});
-    case sk::TARGET_TYPE_PET_SUMMON_ALL:
-      return first(select({.unit_type = pet, .sub_type = SUB_TYPE_SUMMON}), ALL);
-    case sk::TARGET_TYPE_TWO:
-      return first(select({}), 2);
-    case sk::TARGET_TYPE_PET_RACCOON_TYPE:
-      return first(select({.unit_type = pet, .sub_type = SUB_TYPE_RACCOON}), ALL);
-    default:
-      return {};
-  }
+    };
+    t[sk::TARGET_TYPE_PET_SUMMON_ONE] = [](const search& q) {
+      return q.one({.unit_type = pet, .sub_type = SUB_TYPE_SUMMON});
+    };
+    t[sk::TARGET_TYPE_PET_SUMMON_ALL] = [](const search& q) {
+      return first(q.select({.unit_type = pet, .sub_type = SUB_TYPE_SUMMON}), ALL);
+    };
+    t[sk::TARGET_TYPE_TWO] = [](const search& q) { return first(q.select({}), 2); };
+    t[sk::TARGET_TYPE_PET_RACCOON_TYPE] = [](const search& q) {
+      return first(q.select({.unit_type = pet, .sub_type = SUB_TYPE_RACCOON}), ALL);
+    };
+    return t;
+  }();
+  return table;
 }
 
 }  // namespace vesk::obj::unit::util

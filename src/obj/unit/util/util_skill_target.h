@@ -4,6 +4,7 @@
 // Serves skill casts, ability buffs, big bosses and weapon companions. Process-wide,
 // stateless; the only effect is the agro unit's answer to a cast.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace vesk::obj::unit {
@@ -41,6 +42,19 @@ class util_skill_target {
   bool passes_action(const unit& in_unit, const unit* in_from, int in_action_type, bool in_big_exception) const;
   bool passes(const unit& in_unit, const filter& in_filter, const unit* in_from, int in_action_type) const;
   unit_vec pick_one(const unit_vec& in_list, const unit* in_from, int in_skill_index, int in_action_type) const;
+
+  // One search over a cast's candidates; the rule of its target type picks the hits.
+  struct search {
+    const util_skill_target& self;
+    const unit_vec& list;
+    unit* from;
+    int skill_index;
+    int action_type;
+    unit_vec select(const filter& in_filter) const;
+    unit_vec one(const filter& in_filter) const;
+  };
+  using rule = unit_vec (*)(const search&);
+  static const std::unordered_map<int, rule>& rules();
 };
 
 }  // namespace vesk::obj::unit::util

@@ -8,6 +8,7 @@
 #include "common_lib/event/common_event.h"
 #include "common_lib/image/image_manager.h"
 #include "conf.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -76,26 +77,21 @@ character_layer::character_layer() {
                                     const bool force = f != data->end() && f->is_boolean() && f->get<bool>();
                                     set_dark_visible(v->get<bool>(), force);
                                   });
-  sort_all_handle_ =
-      platform::listen(hub, game_enum::EVENT_CHARACTER_SORT_ALL, [this](const platform::common_event& in_event) {
-        const auto* data = common_lib::event::event_data_as<int>(in_event);
-        if (!data) return;
-        if (*data == obj::unit::unit_enum::POS_TYPE_GROUND) {
-          if (layer_ground_) sort_layer(*layer_ground_);
-        } else if (*data == 1) {
-          if (layer_sky_) sort_layer(*layer_sky_);
-        } else {
-          if (layer_sky_) sort_layer(*layer_sky_);
-          if (layer_ground_) sort_layer(*layer_ground_);
-        }
-      });
-  sort_last_handle_ =
-      platform::listen(hub, game_enum::EVENT_CHARACTER_SORT_LAST, [](const platform::common_event& in_event) {
-        const auto* data = common_lib::event::event_data_as<std::shared_ptr<obj::unit::unit>>(in_event);
-        if (!data || !*data) return;
-        auto* parent = (*data)->parent();
-        if (parent) parent->set_child_index(data->get(), parent->num_children() - 1);
-      });
+  sort_all_handle_ = hub.listen(logic::battle::battle_manager::CHARACTER_SORT_ALL, [this](int in_pos_type) {
+    if (in_pos_type == obj::unit::unit_enum::POS_TYPE_GROUND) {
+      if (layer_ground_) sort_layer(*layer_ground_);
+    } else if (in_pos_type == 1) {
+      if (layer_sky_) sort_layer(*layer_sky_);
+    } else {
+      if (layer_sky_) sort_layer(*layer_sky_);
+      if (layer_ground_) sort_layer(*layer_ground_);
+    }
+  });
+  sort_last_handle_ = hub.listen(logic::battle::battle_manager::CHARACTER_SORT_LAST,
+                                 [](const std::shared_ptr<obj::unit::unit>& in_unit) {
+                                   auto* parent = in_unit ? in_unit->parent() : nullptr;
+                                   if (parent) parent->set_child_index(in_unit.get(), parent->num_children() - 1);
+                                 });
   did_add_event_ = true;
 }
 

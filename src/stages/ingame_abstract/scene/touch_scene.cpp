@@ -39,7 +39,7 @@ void touch_scene::on_touch(const platform::common_event& in_event) {
     if (!logic::battle::battle_manager::getInstance().is_battle_enabled()) return;
     attack();
   } else if (t->phase == platform::touch_phase::ended) {
-    logic::game::game_manager::getInstance().dispatch_event(EVENT_TAP_END);
+    logic::game::game_manager::getInstance().dispatch(logic::battle::battle_manager::TAP_END);
   }
 }
 
@@ -54,7 +54,7 @@ bool touch_scene::attack() {
 }
 
 bool touch_scene::reset() {
-  logic::game::game_manager::getInstance().dispatch_event(EVENT_TAP_END);
+  logic::game::game_manager::getInstance().dispatch(logic::battle::battle_manager::TAP_END);
   last_touch_time_ = 0;
   if (conf::is_tap_dragon_auto_attak()) start_auto_attack();
   return true;

@@ -1,7 +1,11 @@
 #include "stages/world/tuto/util_tuto.h"
 
 #include <any>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
 
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "loading/loading_manager.h"
@@ -160,135 +164,172 @@ bool util_tuto::change_dimension(stage_world& io_stage) {
   return true;
 }
 
+// The parts of the lobby a state code acts on, found once per code.
+struct util_tuto::step {
+  stage_world& stage;
+  std::decay_t<decltype(std::declval<stage_world&>().character_scene())> cs;
+  std::decay_t<decltype(std::declval<stage_world&>().deco_mid_scene())> mid;
+  std::decay_t<decltype(std::declval<stage_world&>().brain())> brain;
+  const nlohmann::json& info;
+};
+
 bool util_tuto::state_change(int in_type, const nlohmann::json& in_additional_info, stage_world* in_stage) {
   if (!in_stage) return false;
-  auto& stage = *in_stage;
-  auto cs = stage.character_scene();
-  auto mid = stage.deco_mid_scene();
-  auto* brain = stage.brain();
-  switch (in_type) {
-    case tutorial_enum::STATE_INTRO_INIT:
-      if (cs) cs->reset_for_intro_type1();
-      stage.hide_ui();
-      if (mid) {
-        mid->hide_zevi(0);
-        mid->hide_sleep();
+  // The menu a pointing code names, and whether it sits in the bottom row.
+  struct menu_code {
+    int code;
+    unsigned menu;
+    bool is_bottom;
+  };
+  static constexpr menu_code MENU_CODES[] = {
+      {tutorial_enum::STATE_FIND_GACHA_MENU, menu_enum::TYPE_GACHA, true},
+      {tutorial_enum::STATE_FIND_PET_MENU, menu_enum::TYPE_PET, true},
+      {tutorial_enum::STATE_FIND_HERO_MENU, menu_enum::TYPE_HERO, true},
+      {tutorial_enum::STATE_FIND_SKILL_MENU, menu_enum::TYPE_SKILL, true},
+      {tutorial_enum::STATE_FIND_ARTIFACT_MENU, menu_enum::TYPE_ARTIFACT, true},
+      {tutorial_enum::STATE_FIND_REWARD_BOX_BTN, menu_enum::TYPE_REWARD_BOX, false},
+      {tutorial_enum::STATE_FIND_REBIRTH_MENU, menu_enum::TYPE_REBIRTH, false},
+      {tutorial_enum::STATE_FIND_DRAGON_STONE_MENU, menu_enum::TYPE_DRAGON, false},
+      {tutorial_enum::STATE_FIND_TRIAL_MENU, menu_enum::TYPE_TRIAL, false},
+  };
+  for (const auto& m : MENU_CODES)
+    if (m.code == in_type) return point_menu(*in_stage, m.menu, m.is_bottom);
+  const auto& table = handlers();
+  auto it = table.find(in_type);
+  if (it == table.end()) return false;
+  const step q{*in_stage, in_stage->character_scene(), in_stage->deco_mid_scene(), in_stage->brain(),
+               in_additional_info};
+  return it->second(*this, q);
+}
+
+// The lobby's answer to each tutorial state code; a code not listed is not the lobby's.
+const std::unordered_map<int, util_tuto::handler>& util_tuto::handlers() {
+  static const std::unordered_map<int, handler> table = [] {
+    std::unordered_map<int, handler> t;
+    t[tutorial_enum::STATE_INTRO_INIT] = [](util_tuto&, const step& q) {
+      if (q.cs) q.cs->reset_for_intro_type1();
+      q.stage.hide_ui();
+      if (q.mid) {
+        q.mid->hide_zevi(0);
+        q.mid->hide_sleep();
       }
       next_step(10);
       return true;
-    case tutorial_enum::STATE_INTRO_APPEAR:
+    };
+    t[tutorial_enum::STATE_INTRO_APPEAR] = [](util_tuto&, const step&) {
       lift_curtain();
       sound::sound_manager::getInstance().play_bgm(sound::sound_enum::BGM_INGAME, sound::sound_enum::BGM_VOLUMN_INGAME);
       next_step(2000);
       return true;
-    case tutorial_enum::STATE_INTRO_CHARACTER_WALK:
-      if (brain) brain->change_state(world_enum::STATE_INTRO_MOVE);
+    };
+    t[tutorial_enum::STATE_INTRO_CHARACTER_WALK] = [](util_tuto&, const step& q) {
+      if (q.brain) q.brain->change_state(world_enum::STATE_INTRO_MOVE);
       return true;
-    case tutorial_enum::STATE_INTRO_ZEVI_SHOW:
-      if (mid) mid->show_zevi(ZEVI_FADE_SEC);
+    };
+    t[tutorial_enum::STATE_INTRO_ZEVI_SHOW] = [](util_tuto&, const step& q) {
+      if (q.mid) q.mid->show_zevi(ZEVI_FADE_SEC);
       next_step(700);
       return true;
-    case tutorial_enum::STATE_FIND_ZEVI:
-      return point_zevi(stage);
-    case tutorial_enum::STATE_FIND_HERO:
-      return point_unit(stage.hero());
-    case tutorial_enum::STATE_FIND_PET:
-      return point_unit(pet_of(stage, index_of(in_additional_info)));
-    case tutorial_enum::STATE_USE_SKILL_PET: {
-      auto pet = pet_of(stage, index_of(in_additional_info));
+    };
+    t[tutorial_enum::STATE_FIND_ZEVI] = [](util_tuto& self, const step& q) { return self.point_zevi(q.stage); };
+    t[tutorial_enum::STATE_FIND_HERO] = [](util_tuto&, const step& q) { return point_unit(q.stage.hero()); };
+    t[tutorial_enum::STATE_FIND_PET] = [](util_tuto&, const step& q) {
+      return point_unit(pet_of(q.stage, index_of(q.info)));
+    };
+    t[tutorial_enum::STATE_USE_SKILL_PET] = [](util_tuto&, const step& q) {
+      auto pet = pet_of(q.stage, index_of(q.info));
       if (!pet || !pet->ani_skill_tuto()) return end_tuto();
       return true;
-    }
-    case tutorial_enum::STATE_INTRO_ZEVI_HIDE:
-      if (mid) mid->hide_zevi(ZEVI_FADE_SEC);
+    };
+    t[tutorial_enum::STATE_INTRO_ZEVI_HIDE] = [](util_tuto&, const step& q) {
+      if (q.mid) q.mid->hide_zevi(ZEVI_FADE_SEC);
       next_step(700);
       return true;
-    case tutorial_enum::STATE_INTRO_INIT_2:
-      if (cs) cs->reset_for_intro_type2();
-      stage.hide_ui();
+    };
+    t[tutorial_enum::STATE_INTRO_INIT_2] = [](util_tuto&, const step& q) {
+      if (q.cs) q.cs->reset_for_intro_type2();
+      q.stage.hide_ui();
       next_step(10);
       return true;
-    case tutorial_enum::STATE_HIDE_CURTAIN:
+    };
+    t[tutorial_enum::STATE_HIDE_CURTAIN] = [](util_tuto&, const step&) {
       lift_curtain();
       stage_world::play_next_bgm();
       next_step(3000);
       return true;
-    case tutorial_enum::STATE_INTRO_DNESS_MOVE:
-      if (brain) brain->change_state(world_enum::STATE_INTRO_DNESS_MOVE);
+    };
+    t[tutorial_enum::STATE_INTRO_DNESS_MOVE] = [](util_tuto&, const step& q) {
+      if (q.brain) q.brain->change_state(world_enum::STATE_INTRO_DNESS_MOVE);
       return true;
-    case tutorial_enum::STATE_INTRO_REVIVAL:
-      if (cs) cs->revival_for_intro();
+    };
+    t[tutorial_enum::STATE_INTRO_REVIVAL] = [](util_tuto&, const step& q) {
+      if (q.cs) q.cs->revival_for_intro();
       return true;
-    case tutorial_enum::STATE_INTRO_RESET:
-      if (cs) cs->reset();
-      stage.show_ui(UI_SHOW_SEC);
+    };
+    t[tutorial_enum::STATE_INTRO_RESET] = [](util_tuto& self, const step& q) {
+      if (q.cs) q.cs->reset();
+      q.stage.show_ui(UI_SHOW_SEC);
       // The opening over, the next due tutorial can start without leaving the lobby.
-      timeout_->set_timeout([this] { check_tuto(); }, CHECK_TUTO_DELAY_MS);
+      self.timeout_->set_timeout([s = &self] { s->check_tuto(); }, CHECK_TUTO_DELAY_MS);
       return true;
-    case tutorial_enum::STATE_INTRO_PET_MOVE_BACK:
-      if (brain) brain->change_state(world_enum::STATE_INTRO_PET_MOVE_BACK);
+    };
+    t[tutorial_enum::STATE_INTRO_PET_MOVE_BACK] = [](util_tuto&, const step& q) {
+      if (q.brain) q.brain->change_state(world_enum::STATE_INTRO_PET_MOVE_BACK);
       return true;
-    case tutorial_enum::STATE_FIND_GACHA_MENU:
-      return point_menu(stage, menu_enum::TYPE_GACHA, true);
-    case tutorial_enum::STATE_FIND_PET_MENU:
-      return point_menu(stage, menu_enum::TYPE_PET, true);
-    case tutorial_enum::STATE_FIND_HERO_MENU:
-      return point_menu(stage, menu_enum::TYPE_HERO, true);
-    case tutorial_enum::STATE_FIND_SKILL_MENU:
-      return point_menu(stage, menu_enum::TYPE_SKILL, true);
-    case tutorial_enum::STATE_FIND_ARTIFACT_MENU:
-      return point_menu(stage, menu_enum::TYPE_ARTIFACT, true);
-    case tutorial_enum::STATE_FIND_REWARD_BOX_BTN:
-      return point_menu(stage, menu_enum::TYPE_REWARD_BOX, false);
-    case tutorial_enum::STATE_FIND_REBIRTH_MENU:
-      return point_menu(stage, menu_enum::TYPE_REBIRTH, false);
-    case tutorial_enum::STATE_FIND_DRAGON_STONE_MENU:
-      return point_menu(stage, menu_enum::TYPE_DRAGON, false);
-    case tutorial_enum::STATE_FIND_TRIAL_MENU:
-      return point_menu(stage, menu_enum::TYPE_TRIAL, false);
-    case tutorial_enum::STATE_FIND_START_BTN:
-      return point_start_btn(stage);
-    case tutorial_enum::STATE_DRAGON_STONE_INIT:
-      if (cs) cs->refresh_pos(-100);
-      stage.hide_ui();
-      if (mid) mid->hide_zevi(0);
+    };
+    t[tutorial_enum::STATE_FIND_START_BTN] = [](util_tuto& self, const step& q) {
+      return self.point_start_btn(q.stage);
+    };
+    t[tutorial_enum::STATE_DRAGON_STONE_INIT] = [](util_tuto&, const step& q) {
+      if (q.cs) q.cs->refresh_pos(-100);
+      q.stage.hide_ui();
+      if (q.mid) q.mid->hide_zevi(0);
       next_step(10);
       return true;
-    case tutorial_enum::STATE_DRAGON_STONE_APPEAR:
+    };
+    t[tutorial_enum::STATE_DRAGON_STONE_APPEAR] = [](util_tuto&, const step&) {
       lift_curtain();
       stage_world::play_next_bgm();
       next_step(2000);
       return true;
-    case tutorial_enum::STATE_SHOW_UI:
-      stage.show_ui(UI_SHOW_SEC);
+    };
+    t[tutorial_enum::STATE_SHOW_UI] = [](util_tuto&, const step& q) {
+      q.stage.show_ui(UI_SHOW_SEC);
       return true;
-    case tutorial_enum::STATE_CHANGE_DIMENSION:
-      return change_dimension(stage);
-    case tutorial_enum::STATE_TRIAL_INTRO_SHOW_CHARACTER:
-      if (cs) {
-        cs->show();
-        cs->ani_bright();
+    };
+    t[tutorial_enum::STATE_CHANGE_DIMENSION] = [](util_tuto& self, const step& q) {
+      return self.change_dimension(q.stage);
+    };
+    t[tutorial_enum::STATE_TRIAL_INTRO_SHOW_CHARACTER] = [](util_tuto&, const step& q) {
+      if (q.cs) {
+        q.cs->show();
+        q.cs->ani_bright();
       }
-      if (mid) {
-        mid->show_zevi(0);
-        mid->zevi_ani_bright();
+      if (q.mid) {
+        q.mid->show_zevi(0);
+        q.mid->zevi_ani_bright();
       }
       return true;
-    case tutorial_enum::STATE_SHOW_ONLOOKER:
-      if (auto btm = stage.deco_btm_scene()) btm->show_onlooker(ONLOOKER_SHOW_SEC);
+    };
+    t[tutorial_enum::STATE_SHOW_ONLOOKER] = [](util_tuto&, const step& q) {
+      if (auto btm = q.stage.deco_btm_scene()) btm->show_onlooker(ONLOOKER_SHOW_SEC);
       return true;
-    case tutorial_enum::STATE_HIDE_UI:
-      stage.hide_ui();
+    };
+    t[tutorial_enum::STATE_HIDE_UI] = [](util_tuto&, const step& q) {
+      q.stage.hide_ui();
       return true;
-    case tutorial_enum::STATE_HIDE_ONLOOKER:
-      if (auto btm = stage.deco_btm_scene()) btm->hide_onlooker();
+    };
+    t[tutorial_enum::STATE_HIDE_ONLOOKER] = [](util_tuto&, const step& q) {
+      if (auto btm = q.stage.deco_btm_scene()) btm->hide_onlooker();
       return true;
-    case tutorial_enum::STATE_SHOW_CRYSTAL:
-      if (auto deco = stage.deco_scene()) deco->show_crystal();
+    };
+    t[tutorial_enum::STATE_SHOW_CRYSTAL] = [](util_tuto&, const step& q) {
+      if (auto deco = q.stage.deco_scene()) deco->show_crystal();
       return true;
-    default:
-      return false;
-  }
+    };
+    return t;
+  }();
+  return table;
 }
 
 }  // namespace vesk::stages::world::tuto

@@ -7,6 +7,7 @@
 // every build of its contents.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <unordered_map>
 
 namespace vesk::logic::util {
 class timeout_obj;
@@ -53,6 +54,10 @@ class util_tuto {
   bool point_start_btn(stage_world& io_stage);
   bool point_zevi(stage_world& io_stage);
   bool change_dimension(stage_world& io_stage);
+
+  struct step;
+  using handler = bool (*)(util_tuto&, const step&);
+  static const std::unordered_map<int, handler>& handlers();
 
   // Cancels the delayed start chain when the lobby goes.
   std::unique_ptr<logic::util::timeout_obj> timeout_;
