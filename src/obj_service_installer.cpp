@@ -96,6 +96,29 @@ struct unit_records : logic::services::unit_record_service {
     auto record = obj::monster::logic::util::monster_manager::getInstance().get_data(in_unit_index);
     return record ? record->material_index() : -1;
   }
+  const logic::ability::ability_stat_data* get_ability_item(int in_unit_type, int in_unit_index,
+                                                            int in_grade) override {
+    auto from = [in_grade](const auto& in_record) {
+      return in_record ? in_record->get_ability_item(in_grade) : nullptr;
+    };
+    switch (in_unit_type) {
+      case 2:
+        return from(obj::monster::logic::util::monster_manager::getInstance().get_data(in_unit_index));
+      case 3:
+        return from(obj::game_obj::logic::util::game_obj_manager::getInstance().get_data(in_unit_index));
+      case 4:
+        return from(obj::monster_big::logic::util::monster_big_manager::getInstance().get_data(in_unit_index));
+      default:
+        return nullptr;
+    }
+  }
+  std::string get_file_name(int in_unit_type, int in_unit_index) override {
+    if (in_unit_type != 3) return {};
+    return obj::game_obj::logic::util::game_obj_manager::getInstance().file_name(in_unit_index);
+  }
+  bool is_pet_obj(int in_unit_type, int in_unit_index) override {
+    return in_unit_type == 3 && obj::game_obj::logic::util::game_obj_manager::getInstance().is_pet_obj(in_unit_index);
+  }
 };
 
 struct monsters : logic::services::monster_service {
@@ -173,6 +196,11 @@ struct enemy_side : logic::services::enemy_side_service {
   bool monster_big_add_child(unit& in_monster_big) override {
     auto* boss = dynamic_cast<obj::monster_big::ui::monster_big*>(&in_monster_big);
     return boss && boss->add_child_reserved_units();
+  }
+  bool refresh_pet_global_buff(int in_pet_index, int in_team, int in_star, int in_dungeon_index, int in_lv,
+                               int in_reinforcement_lv) override {
+    return obj::pet::logic::pet_manager::getInstance().refresh_global_buff_item(
+        in_pet_index, in_team, in_star, in_dungeon_index, in_lv, in_reinforcement_lv);
   }
 };
 

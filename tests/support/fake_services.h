@@ -136,6 +136,12 @@ struct fake_hero : logic::services::null_hero_service {
   }
   std::function<void()> on_save;
   void save() override { return on_save ? on_save() : null::save(); }
+  std::function<void()> on_dispatch_refresh;
+  void dispatch_refresh() override { return on_dispatch_refresh ? on_dispatch_refresh() : null::dispatch_refresh(); }
+  std::function<bool()> on_reset_did_refresh_stat;
+  bool reset_did_refresh_stat() override {
+    return on_reset_did_refresh_stat ? on_reset_did_refresh_stat() : null::reset_did_refresh_stat();
+  }
 };
 
 struct fake_pet : logic::services::null_pet_service {
@@ -180,6 +186,14 @@ struct fake_pet : logic::services::null_pet_service {
   }
   std::function<void()> on_save;
   void save() override { return on_save ? on_save() : null::save(); }
+  std::function<void(int32_t)> on_dispatch_refresh;
+  void dispatch_refresh(int32_t in_pet_index) override {
+    return on_dispatch_refresh ? on_dispatch_refresh(in_pet_index) : null::dispatch_refresh(in_pet_index);
+  }
+  std::function<bool()> on_reset_did_refresh_stat;
+  bool reset_did_refresh_stat() override {
+    return on_reset_did_refresh_stat ? on_reset_did_refresh_stat() : null::reset_did_refresh_stat();
+  }
 };
 
 struct fake_pet_deck : logic::services::null_pet_deck_service {
@@ -437,6 +451,25 @@ struct fake_unit_record : logic::services::null_unit_record_service {
                                  : (base ? base->get_material_index(in_unit_type, in_unit_index)
                                          : null::get_material_index(in_unit_type, in_unit_index));
   }
+  std::function<const logic::ability::ability_stat_data*(int, int, int)> on_get_ability_item;
+  const logic::ability::ability_stat_data* get_ability_item(int in_unit_type, int in_unit_index,
+                                                            int in_grade) override {
+    return on_get_ability_item ? on_get_ability_item(in_unit_type, in_unit_index, in_grade)
+                               : (base ? base->get_ability_item(in_unit_type, in_unit_index, in_grade)
+                                       : null::get_ability_item(in_unit_type, in_unit_index, in_grade));
+  }
+  std::function<std::string(int, int)> on_get_file_name;
+  std::string get_file_name(int in_unit_type, int in_unit_index) override {
+    return on_get_file_name ? on_get_file_name(in_unit_type, in_unit_index)
+                            : (base ? base->get_file_name(in_unit_type, in_unit_index)
+                                    : null::get_file_name(in_unit_type, in_unit_index));
+  }
+  std::function<bool(int, int)> on_is_pet_obj;
+  bool is_pet_obj(int in_unit_type, int in_unit_index) override {
+    return on_is_pet_obj
+               ? on_is_pet_obj(in_unit_type, in_unit_index)
+               : (base ? base->is_pet_obj(in_unit_type, in_unit_index) : null::is_pet_obj(in_unit_type, in_unit_index));
+  }
 };
 
 struct fake_monster : logic::services::null_monster_service {
@@ -527,6 +560,16 @@ struct fake_enemy_side : logic::services::null_enemy_side_service {
     return on_monster_big_add_child
                ? on_monster_big_add_child(in_monster_big)
                : (base ? base->monster_big_add_child(in_monster_big) : null::monster_big_add_child(in_monster_big));
+  }
+  std::function<bool(int, int, int, int, int, int)> on_refresh_pet_global_buff;
+  bool refresh_pet_global_buff(int in_pet_index, int in_team, int in_star, int in_dungeon_index, int in_lv,
+                               int in_reinforcement_lv) override {
+    if (on_refresh_pet_global_buff)
+      return on_refresh_pet_global_buff(in_pet_index, in_team, in_star, in_dungeon_index, in_lv, in_reinforcement_lv);
+    if (base)
+      return base->refresh_pet_global_buff(in_pet_index, in_team, in_star, in_dungeon_index, in_lv,
+                                           in_reinforcement_lv);
+    return null::refresh_pet_global_buff(in_pet_index, in_team, in_star, in_dungeon_index, in_lv, in_reinforcement_lv);
   }
 };
 

@@ -42,6 +42,10 @@ class enemy_side_service {
   virtual std::vector<std::shared_ptr<obj::unit::unit>> monster_big_items(const obj::unit::unit& in_monster_big) = 0;
   virtual bool monster_big_need_dispose(const obj::unit::unit& in_monster_big) = 0;
   virtual bool monster_big_add_child(obj::unit::unit& in_monster_big) = 0;
+  // pet_manager.refresh_global_buff_item: the side buffs a pet of the side gives, put
+  // in the side's pet part of the dungeon's global buffs; false when it gave none.
+  virtual bool refresh_pet_global_buff(int in_pet_index, int in_team, int in_star, int in_dungeon_index, int in_lv,
+                                       int in_reinforcement_lv) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -63,6 +67,7 @@ class null_enemy_side_service : public enemy_side_service {
   std::vector<std::shared_ptr<obj::unit::unit>> monster_big_items(const obj::unit::unit&) override { return {}; }
   bool monster_big_need_dispose(const obj::unit::unit&) override { return false; }
   bool monster_big_add_child(obj::unit::unit&) override { return false; }
+  bool refresh_pet_global_buff(int, int, int, int, int, int) override { return false; }
 };
 
 }  // namespace vesk::logic::services

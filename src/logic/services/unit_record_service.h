@@ -8,6 +8,9 @@
 namespace vesk::obj::unit::data {
 class unit_local_data;
 }
+namespace vesk::logic::ability {
+class ability_stat_data;
+}
 
 namespace vesk::logic::services {
 
@@ -23,6 +26,12 @@ class unit_record_service {
   virtual std::string get_pic(int in_unit_type, int in_unit_index) = 0;
   // The boss-material index of a monster or big-boss record; -1 without one.
   virtual int get_material_index(int in_unit_type, int in_unit_index) = 0;
+  // The record's own ability of a grade (monster, field object, big boss); null without one.
+  virtual const ability::ability_stat_data* get_ability_item(int in_unit_type, int in_unit_index, int in_grade) = 0;
+  // A field object's skeleton file name ("" without a record) and whether it wears a
+  // pet's model (its skeleton then lies with the pets'); other kinds have none.
+  virtual std::string get_file_name(int in_unit_type, int in_unit_index) = 0;
+  virtual bool is_pet_obj(int in_unit_type, int in_unit_index) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -33,6 +42,9 @@ class null_unit_record_service : public unit_record_service {
   std::string get_pic_big(int, int) override { return {}; }
   std::string get_pic(int, int) override { return {}; }
   int get_material_index(int, int) override { return -1; }
+  const ability::ability_stat_data* get_ability_item(int, int, int) override { return nullptr; }
+  std::string get_file_name(int, int) override { return {}; }
+  bool is_pet_obj(int, int) override { return false; }
 };
 
 }  // namespace vesk::logic::services
