@@ -128,11 +128,11 @@ struct monsters : logic::services::monster_service {
   int get_monster_type(const unit& in_unit) override {
     return obj::monster::logic::util::monster_manager::getInstance().get_monster_type(&in_unit);
   }
-  bool make_monster_using_summon(unit& in_maker, int in_monster_index, double in_x, double in_y, unit_list& in_list,
-                                 double in_atk, double in_skill_atk, double in_def, double in_skill_def,
-                                 double in_hp) override {
+  bool make_monster_using_summon(const logic::services::summon_order& in_order) override {
     return obj::monster::logic::util::monster_manager::getInstance().make_monster_using_summon(
-        in_monster_index, in_x, in_y, &in_maker, &in_list, in_atk, in_skill_atk, in_def, in_skill_def, in_hp, -1, true);
+        in_order.monster_index, in_order.x, in_order.y, in_order.maker, in_order.list, in_order.attack_add,
+        in_order.skill_attack_add, in_order.defence_add, in_order.skill_defence_add, in_order.hp_add,
+        in_order.live_duration, in_order.use_maker_stat, in_order.additional_info, in_order.make_type);
   }
 };
 

@@ -487,19 +487,11 @@ struct fake_monster : logic::services::null_monster_service {
     return on_get_monster_type ? on_get_monster_type(in_unit)
                                : (base ? base->get_monster_type(in_unit) : null::get_monster_type(in_unit));
   }
-  std::function<bool(obj::unit::unit&, int, double, double, obj::unit::unit_list&, double, double, double, double,
-                     double)>
-      on_make_monster_using_summon;
-  bool make_monster_using_summon(obj::unit::unit& in_maker, int in_monster_index, double in_x, double in_y,
-                                 obj::unit::unit_list& in_list, double in_atk, double in_skill_atk, double in_def,
-                                 double in_skill_def, double in_hp) override {
+  std::function<bool(const logic::services::summon_order&)> on_make_monster_using_summon;
+  bool make_monster_using_summon(const logic::services::summon_order& in_order) override {
     return on_make_monster_using_summon
-               ? on_make_monster_using_summon(in_maker, in_monster_index, in_x, in_y, in_list, in_atk, in_skill_atk,
-                                              in_def, in_skill_def, in_hp)
-               : (base ? base->make_monster_using_summon(in_maker, in_monster_index, in_x, in_y, in_list, in_atk,
-                                                         in_skill_atk, in_def, in_skill_def, in_hp)
-                       : null::make_monster_using_summon(in_maker, in_monster_index, in_x, in_y, in_list, in_atk,
-                                                         in_skill_atk, in_def, in_skill_def, in_hp));
+               ? on_make_monster_using_summon(in_order)
+               : (base ? base->make_monster_using_summon(in_order) : null::make_monster_using_summon(in_order));
   }
 };
 

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "obj/monster/logic/data/local_data.h"
-#include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/type/monster_drooby.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -32,9 +33,14 @@ bool unit_skill_make_random_boss::make_obj() {
   if (monster_index_ < 0) return false;
   const bool from_drooby = unit_->unit_type() == unit_enum::UNIT_TYPE_MONSTER &&
                            (unit_->index() == MONSTER_DROOBY || unit_->index() == MONSTER_DROOBY_BIG);
-  return monster::logic::util::monster_manager::getInstance().make_monster_using_summon(
-      monster_index_, std::floor(unit_->x()), std::floor(unit_->y()), unit_, list.get(), 0, 0, 0, 0, 0, -1, false, {},
-      from_drooby ? unit_enum::MAKE_TYPE_DROOBY : unit_enum::MAKE_TYPE_NORMAL);
+  return ::vesk::logic::services::registry::monsters().make_monster_using_summon(
+      {.monster_index = monster_index_,
+       .x = std::floor(unit_->x()),
+       .y = std::floor(unit_->y()),
+       .maker = unit_,
+       .list = list.get(),
+       .use_maker_stat = false,
+       .make_type = from_drooby ? unit_enum::MAKE_TYPE_DROOBY : unit_enum::MAKE_TYPE_NORMAL});
 }
 
 }  // namespace vesk::obj::unit::skill

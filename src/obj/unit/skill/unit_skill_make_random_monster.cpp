@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "logic/ability/ability_container.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "obj/monster/logic/data/local_data.h"
-#include "obj/monster/logic/util/monster_manager.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_list.h"
@@ -43,8 +44,12 @@ bool unit_skill_make_random_monster::make_obj() {
   const auto at = find_home_pos(unit_->team(), unit_enum::UNIT_TYPE_MONSTER, monster_index_, x, -1, -1);
   if (!at) return false;
   const double life = abilities.has_ability(MAKE_MONSTER_DURATION_INFINITY) ? -1 : unit_->skill_duration();
-  return monster::logic::util::monster_manager::getInstance().make_monster_using_summon(
-      monster_index_, std::floor(x), at->y, unit_, list.get(), 0, 0, 0, 0, 0, life, true);
+  return ::vesk::logic::services::registry::monsters().make_monster_using_summon({.monster_index = monster_index_,
+                                                                                  .x = std::floor(x),
+                                                                                  .y = at->y,
+                                                                                  .maker = unit_,
+                                                                                  .list = list.get(),
+                                                                                  .live_duration = life});
 }
 
 }  // namespace vesk::obj::unit::skill
