@@ -24,10 +24,12 @@
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/hero_manager.h"
+#include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/info/monster_info_manager.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/enemy_monster_list.h"
+#include "obj/monster/ui/type/monster_drooby.h"
 #include "obj/monster_big/logic/data/monster_big_data.h"
 #include "obj/monster_big/logic/util/monster_big_manager.h"
 #include "obj/monster_big/ui/monster_big.h"
@@ -37,6 +39,7 @@
 #include "obj/monster_big/ui/type/tarak/monster_big_tarak.h"
 #include "obj/monster_big_obj/logic/data/monster_big_obj_data.h"
 #include "obj/monster_big_obj/logic/util/monster_big_obj_manager.h"
+#include "obj/monster_big_obj/ui/monster_big_obj.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/pet/ui/enemy_pet_list.h"
@@ -119,6 +122,10 @@ struct unit_records : logic::services::unit_record_service {
   bool is_pet_obj(int in_unit_type, int in_unit_index) override {
     return in_unit_type == 3 && obj::game_obj::logic::util::game_obj_manager::getInstance().is_pet_obj(in_unit_index);
   }
+  bool is_obstacle_obj(int in_unit_type, int in_unit_index) override {
+    return in_unit_type == 3 &&
+           obj::game_obj::logic::util::game_obj_manager::getInstance().is_obstacle_obj(in_unit_index);
+  }
 };
 
 struct monsters : logic::services::monster_service {
@@ -133,6 +140,22 @@ struct monsters : logic::services::monster_service {
         in_order.monster_index, in_order.x, in_order.y, in_order.maker, in_order.list, in_order.attack_add,
         in_order.skill_attack_add, in_order.defence_add, in_order.skill_defence_add, in_order.hp_add,
         in_order.live_duration, in_order.use_maker_stat, in_order.additional_info, in_order.make_type);
+  }
+  std::vector<int> get_boss_index_vec_for_summon() override {
+    return obj::monster::logic::data::local_data::getInstance()
+        .get_boss_index_vec(true, false)
+        .value_or(std::vector<int>{});
+  }
+  std::vector<int> get_normal_index_vec_for_summon() override {
+    return obj::monster::logic::data::local_data::getInstance().get_normal_index_vec_for_summon(-1, -1).value_or(
+        std::vector<int>{});
+  }
+  int get_change_unit_index(const unit& in_unit) override {
+    const auto* drooby = dynamic_cast<const obj::monster::ui::type::monster_drooby*>(&in_unit);
+    return drooby ? drooby->change_unit_index() : -1;
+  }
+  bool is_boom_type(int in_unit_type, int in_unit_index) override {
+    return obj::monster::logic::util::monster_manager::getInstance().is_boom_type(in_unit_type, in_unit_index);
   }
 };
 
@@ -196,6 +219,19 @@ struct enemy_side : logic::services::enemy_side_service {
   bool monster_big_add_child(unit& in_monster_big) override {
     auto* boss = dynamic_cast<obj::monster_big::ui::monster_big*>(&in_monster_big);
     return boss && boss->add_child_reserved_units();
+  }
+  bool monster_big_add_pos_x(unit& in_monster_big, double in_dx) override {
+    auto* boss = dynamic_cast<obj::monster_big::ui::monster_big*>(&in_monster_big);
+    return boss && boss->add_pos_x(in_dx);
+  }
+  bool monster_big_move(unit& in_monster_big, double in_dx) override {
+    if (auto* boss = dynamic_cast<obj::monster_big::ui::monster_big*>(&in_monster_big)) return boss->move(in_dx);
+    in_monster_big.set_x(static_cast<float>(in_monster_big.x() + in_dx));
+    return true;
+  }
+  std::shared_ptr<unit> monster_big_owner(const unit& in_part) override {
+    const auto* part = dynamic_cast<const obj::monster_big_obj::ui::monster_big_obj*>(&in_part);
+    return part ? part->owner() : nullptr;
   }
   bool refresh_pet_global_buff(int in_pet_index, int in_team, int in_star, int in_dungeon_index, int in_lv,
                                int in_reinforcement_lv) override {

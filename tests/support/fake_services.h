@@ -470,6 +470,12 @@ struct fake_unit_record : logic::services::null_unit_record_service {
                ? on_is_pet_obj(in_unit_type, in_unit_index)
                : (base ? base->is_pet_obj(in_unit_type, in_unit_index) : null::is_pet_obj(in_unit_type, in_unit_index));
   }
+  std::function<bool(int, int)> on_is_obstacle_obj;
+  bool is_obstacle_obj(int in_unit_type, int in_unit_index) override {
+    return on_is_obstacle_obj ? on_is_obstacle_obj(in_unit_type, in_unit_index)
+                              : (base ? base->is_obstacle_obj(in_unit_type, in_unit_index)
+                                      : null::is_obstacle_obj(in_unit_type, in_unit_index));
+  }
 };
 
 struct fake_monster : logic::services::null_monster_service {
@@ -492,6 +498,30 @@ struct fake_monster : logic::services::null_monster_service {
     return on_make_monster_using_summon
                ? on_make_monster_using_summon(in_order)
                : (base ? base->make_monster_using_summon(in_order) : null::make_monster_using_summon(in_order));
+  }
+  std::function<std::vector<int>()> on_get_boss_index_vec_for_summon;
+  std::vector<int> get_boss_index_vec_for_summon() override {
+    return on_get_boss_index_vec_for_summon
+               ? on_get_boss_index_vec_for_summon()
+               : (base ? base->get_boss_index_vec_for_summon() : null::get_boss_index_vec_for_summon());
+  }
+  std::function<std::vector<int>()> on_get_normal_index_vec_for_summon;
+  std::vector<int> get_normal_index_vec_for_summon() override {
+    return on_get_normal_index_vec_for_summon
+               ? on_get_normal_index_vec_for_summon()
+               : (base ? base->get_normal_index_vec_for_summon() : null::get_normal_index_vec_for_summon());
+  }
+  std::function<int(const obj::unit::unit&)> on_get_change_unit_index;
+  int get_change_unit_index(const obj::unit::unit& in_unit) override {
+    return on_get_change_unit_index
+               ? on_get_change_unit_index(in_unit)
+               : (base ? base->get_change_unit_index(in_unit) : null::get_change_unit_index(in_unit));
+  }
+  std::function<bool(int, int)> on_is_boom_type;
+  bool is_boom_type(int in_unit_type, int in_unit_index) override {
+    return on_is_boom_type ? on_is_boom_type(in_unit_type, in_unit_index)
+                           : (base ? base->is_boom_type(in_unit_type, in_unit_index)
+                                   : null::is_boom_type(in_unit_type, in_unit_index));
   }
 };
 
@@ -562,6 +592,23 @@ struct fake_enemy_side : logic::services::null_enemy_side_service {
       return base->refresh_pet_global_buff(in_pet_index, in_team, in_star, in_dungeon_index, in_lv,
                                            in_reinforcement_lv);
     return null::refresh_pet_global_buff(in_pet_index, in_team, in_star, in_dungeon_index, in_lv, in_reinforcement_lv);
+  }
+  std::function<bool(obj::unit::unit&, double)> on_monster_big_add_pos_x;
+  bool monster_big_add_pos_x(obj::unit::unit& in_monster_big, double in_dx) override {
+    return on_monster_big_add_pos_x ? on_monster_big_add_pos_x(in_monster_big, in_dx)
+                                    : (base ? base->monster_big_add_pos_x(in_monster_big, in_dx)
+                                            : null::monster_big_add_pos_x(in_monster_big, in_dx));
+  }
+  std::function<bool(obj::unit::unit&, double)> on_monster_big_move;
+  bool monster_big_move(obj::unit::unit& in_monster_big, double in_dx) override {
+    return on_monster_big_move
+               ? on_monster_big_move(in_monster_big, in_dx)
+               : (base ? base->monster_big_move(in_monster_big, in_dx) : null::monster_big_move(in_monster_big, in_dx));
+  }
+  std::function<unit_ptr(const obj::unit::unit&)> on_monster_big_owner;
+  unit_ptr monster_big_owner(const obj::unit::unit& in_part) override {
+    return on_monster_big_owner ? on_monster_big_owner(in_part)
+                                : (base ? base->monster_big_owner(in_part) : null::monster_big_owner(in_part));
   }
 };
 

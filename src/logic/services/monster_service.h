@@ -3,6 +3,7 @@
 // makes. Provided by the monster package (monster_manager, monster_info_manager,
 // installed by the shell); the null stand-in answers as if no monster were known.
 #include <any>
+#include <vector>
 
 namespace vesk::obj::unit {
 class unit;
@@ -28,8 +29,8 @@ struct summon_order {
   // True: the maker's current stats times the ratios; false: the row's own stats at the
   // maker's level.
   bool use_maker_stat = true;
-  std::any additional_info;  // handed to the monster as it is made
-  int make_type = 1;         // unit_enum's MAKE_TYPE_*
+  std::any additional_info{};  // handed to the monster as it is made
+  int make_type = 1;           // unit_enum's MAKE_TYPE_*
 };
 
 class monster_service {
@@ -44,6 +45,15 @@ class monster_service {
   // monster_manager.make_monster_using_summon: the monster of the order on its list;
   // false when none was made (no maker, no monster list, no such monster).
   virtual bool make_monster_using_summon(const summon_order& in_order) = 0;
+  // The monster table's summon pools: its bosses (Martin King left out) and its normal
+  // monsters of any position and range; empty without a table.
+  virtual std::vector<int> get_boss_index_vec_for_summon() = 0;
+  virtual std::vector<int> get_normal_index_vec_for_summon() = 0;
+  // The unit a Drooby turns into (its reserved index); -1 for a unit that is no Drooby
+  // or holds none.
+  virtual int get_change_unit_index(const obj::unit::unit& in_unit) = 0;
+  // monster_manager.is_boom_type: a monster that only explodes (healers pass it over).
+  virtual bool is_boom_type(int in_unit_type, int in_unit_index) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -53,6 +63,10 @@ class null_monster_service : public monster_service {
   bool add_count(int, int, bool) override { return false; }
   int get_monster_type(const obj::unit::unit&) override { return -1; }
   bool make_monster_using_summon(const summon_order&) override { return false; }
+  std::vector<int> get_boss_index_vec_for_summon() override { return {}; }
+  std::vector<int> get_normal_index_vec_for_summon() override { return {}; }
+  int get_change_unit_index(const obj::unit::unit&) override { return -1; }
+  bool is_boom_type(int, int) override { return false; }
 };
 
 }  // namespace vesk::logic::services

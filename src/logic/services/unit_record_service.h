@@ -32,6 +32,8 @@ class unit_record_service {
   // pet's model (its skeleton then lies with the pets'); other kinds have none.
   virtual std::string get_file_name(int in_unit_type, int in_unit_index) = 0;
   virtual bool is_pet_obj(int in_unit_type, int in_unit_index) = 0;
+  // A field object that stands in the way (the drum): the side lines it up apart.
+  virtual bool is_obstacle_obj(int in_unit_type, int in_unit_index) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -45,6 +47,7 @@ class null_unit_record_service : public unit_record_service {
   const ability::ability_stat_data* get_ability_item(int, int, int) override { return nullptr; }
   std::string get_file_name(int, int) override { return {}; }
   bool is_pet_obj(int, int) override { return false; }
+  bool is_obstacle_obj(int, int) override { return false; }
 };
 
 }  // namespace vesk::logic::services

@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "logic/battle/battle_manager.h"
-#include "obj/monster/ui/type/monster_drooby.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/pet_manager.h"
@@ -26,11 +27,9 @@ constexpr int MAX_DRAWS = 11;
 bool unit_skill_make_random_pet::make_obj() {
   if (!unit_) return false;
   const bool is_enemy = unit_->team() == unit_enum::TEAM_ENEMY;
-  int index = -1;
-  if (const auto* drooby = dynamic_cast<const monster::ui::type::monster_drooby*>(unit_);
-      drooby && drooby->change_unit_index() != -1) {
-    index = drooby->change_unit_index();
-  } else {
+  // A Drooby turns into the pet it holds in reserve.
+  int index = ::vesk::logic::services::registry::monsters().get_change_unit_index(*unit_);
+  if (index == -1) {
     const auto pool = pet::logic::data::local_data::getInstance().get_all_index_vec();
     if (!pool || pool->empty()) return false;
     for (int draw = 0; draw < MAX_DRAWS && index < 0; ++draw) {
