@@ -9,6 +9,7 @@
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/skill_effect_data.h"
 #include "contents/skill/logic/skill_manager.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/services/bullet_service.h"
 #include "logic/services/enemy_side_service.h"
 #include "logic/services/monster_service.h"
@@ -40,6 +41,7 @@
 #include "obj/monster_big_obj/logic/data/monster_big_obj_data.h"
 #include "obj/monster_big_obj/logic/util/monster_big_obj_manager.h"
 #include "obj/monster_big_obj/ui/monster_big_obj.h"
+#include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/pet/ui/enemy_pet_list.h"
@@ -121,6 +123,10 @@ struct unit_records : logic::services::unit_record_service {
   }
   bool is_pet_obj(int in_unit_type, int in_unit_index) override {
     return in_unit_type == 3 && obj::game_obj::logic::util::game_obj_manager::getInstance().is_pet_obj(in_unit_index);
+  }
+  std::vector<int> get_all_index_vec(int in_unit_type) override {
+    if (in_unit_type != 1) return {};
+    return obj::pet::logic::data::local_data::getInstance().get_all_index_vec().value_or(std::vector<int32_t>{});
   }
   bool is_obstacle_obj(int in_unit_type, int in_unit_index) override {
     return in_unit_type == 3 &&
@@ -228,6 +234,15 @@ struct enemy_side : logic::services::enemy_side_service {
     if (auto* boss = dynamic_cast<obj::monster_big::ui::monster_big*>(&in_monster_big)) return boss->move(in_dx);
     in_monster_big.set_x(static_cast<float>(in_monster_big.x() + in_dx));
     return true;
+  }
+  bool make_pet_using_summon(const unit& in_maker, int in_pet_index, double in_x, double in_y,
+                             int in_make_type) override {
+    auto pets = std::dynamic_pointer_cast<obj::pet::ui::enemy_pet_list>(
+        logic::battle::battle_manager::getInstance().enemy_pet_list());
+    const auto record = obj::pet::logic::pet_manager::getInstance().get_data(in_pet_index);
+    if (!pets || !record) return false;
+    return pets->make_item(in_pet_index, in_maker.lv(), in_maker.reinforcement_lv(), in_maker.transcedence_lv(),
+                           record->star(), in_x, in_y, true, in_make_type, in_maker.id(), -1, false) != nullptr;
   }
   std::shared_ptr<unit> monster_big_owner(const unit& in_part) override {
     const auto* part = dynamic_cast<const obj::monster_big_obj::ui::monster_big_obj*>(&in_part);

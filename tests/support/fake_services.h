@@ -476,6 +476,12 @@ struct fake_unit_record : logic::services::null_unit_record_service {
                               : (base ? base->is_obstacle_obj(in_unit_type, in_unit_index)
                                       : null::is_obstacle_obj(in_unit_type, in_unit_index));
   }
+  std::function<std::vector<int>(int)> on_get_all_index_vec;
+  std::vector<int> get_all_index_vec(int in_unit_type) override {
+    return on_get_all_index_vec
+               ? on_get_all_index_vec(in_unit_type)
+               : (base ? base->get_all_index_vec(in_unit_type) : null::get_all_index_vec(in_unit_type));
+  }
 };
 
 struct fake_monster : logic::services::null_monster_service {
@@ -609,6 +615,13 @@ struct fake_enemy_side : logic::services::null_enemy_side_service {
   unit_ptr monster_big_owner(const obj::unit::unit& in_part) override {
     return on_monster_big_owner ? on_monster_big_owner(in_part)
                                 : (base ? base->monster_big_owner(in_part) : null::monster_big_owner(in_part));
+  }
+  std::function<bool(const obj::unit::unit&, int, double, double, int)> on_make_pet_using_summon;
+  bool make_pet_using_summon(const obj::unit::unit& in_maker, int in_pet_index, double in_x, double in_y,
+                             int in_make_type) override {
+    if (on_make_pet_using_summon) return on_make_pet_using_summon(in_maker, in_pet_index, in_x, in_y, in_make_type);
+    if (base) return base->make_pet_using_summon(in_maker, in_pet_index, in_x, in_y, in_make_type);
+    return null::make_pet_using_summon(in_maker, in_pet_index, in_x, in_y, in_make_type);
   }
 };
 

@@ -4,6 +4,7 @@
 // (the heroine, pet, monster, field-object, big-boss and animal records, installed by
 // the shell); the null stand-in answers as if no record existed.
 #include <string>
+#include <vector>
 
 namespace vesk::obj::unit::data {
 class unit_local_data;
@@ -34,6 +35,8 @@ class unit_record_service {
   virtual bool is_pet_obj(int in_unit_type, int in_unit_index) = 0;
   // A field object that stands in the way (the drum): the side lines it up apart.
   virtual bool is_obstacle_obj(int in_unit_type, int in_unit_index) = 0;
+  // Every record index of a kind's table, in table order (the pets'); empty otherwise.
+  virtual std::vector<int> get_all_index_vec(int in_unit_type) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -48,6 +51,7 @@ class null_unit_record_service : public unit_record_service {
   std::string get_file_name(int, int) override { return {}; }
   bool is_pet_obj(int, int) override { return false; }
   bool is_obstacle_obj(int, int) override { return false; }
+  std::vector<int> get_all_index_vec(int) override { return {}; }
 };
 
 }  // namespace vesk::logic::services
