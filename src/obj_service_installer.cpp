@@ -10,6 +10,7 @@
 #include "contents/skill/logic/skill_effect_data.h"
 #include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/services/bullet_service.h"
 #include "logic/services/enemy_side_service.h"
 #include "logic/services/monster_service.h"
@@ -25,10 +26,12 @@
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/hero_manager.h"
+#include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/info/monster_info_manager.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/enemy_monster_list.h"
+#include "obj/monster/ui/type/monster_drooby.h"
 #include "obj/monster_big/logic/data/monster_big_data.h"
 #include "obj/monster_big/logic/util/monster_big_manager.h"
 #include "obj/monster_big/ui/monster_big.h"
@@ -38,6 +41,8 @@
 #include "obj/monster_big/ui/type/tarak/monster_big_tarak.h"
 #include "obj/monster_big_obj/logic/data/monster_big_obj_data.h"
 #include "obj/monster_big_obj/logic/util/monster_big_obj_manager.h"
+#include "obj/monster_big_obj/ui/monster_big_obj.h"
+#include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/pet/ui/enemy_pet_list.h"
@@ -117,6 +122,37 @@ struct unit_records : logic::services::unit_record_service {
     auto record = obj::monster::logic::util::monster_manager::getInstance().get_data(in_unit_index);
     return record ? record->material_index() : -1;
   }
+  const logic::ability::ability_stat_data* get_ability_item(int in_unit_type, int in_unit_index,
+                                                            int in_grade) override {
+    auto from = [in_grade](const auto& in_record) {
+      return in_record ? in_record->get_ability_item(in_grade) : nullptr;
+    };
+    switch (in_unit_type) {
+      case 2:
+        return from(obj::monster::logic::util::monster_manager::getInstance().get_data(in_unit_index));
+      case 3:
+        return from(obj::game_obj::logic::util::game_obj_manager::getInstance().get_data(in_unit_index));
+      case 4:
+        return from(obj::monster_big::logic::util::monster_big_manager::getInstance().get_data(in_unit_index));
+      default:
+        return nullptr;
+    }
+  }
+  std::string get_file_name(int in_unit_type, int in_unit_index) override {
+    if (in_unit_type != 3) return {};
+    return obj::game_obj::logic::util::game_obj_manager::getInstance().file_name(in_unit_index);
+  }
+  bool is_pet_obj(int in_unit_type, int in_unit_index) override {
+    return in_unit_type == 3 && obj::game_obj::logic::util::game_obj_manager::getInstance().is_pet_obj(in_unit_index);
+  }
+  std::vector<int> get_all_index_vec(int in_unit_type) override {
+    if (in_unit_type != 1) return {};
+    return obj::pet::logic::data::local_data::getInstance().get_all_index_vec().value_or(std::vector<int32_t>{});
+  }
+  bool is_obstacle_obj(int in_unit_type, int in_unit_index) override {
+    return in_unit_type == 3 &&
+           obj::game_obj::logic::util::game_obj_manager::getInstance().is_obstacle_obj(in_unit_index);
+  }
 };
 
 struct monsters : logic::services::monster_service {
@@ -126,11 +162,27 @@ struct monsters : logic::services::monster_service {
   int get_monster_type(const unit& in_unit) override {
     return obj::monster::logic::util::monster_manager::getInstance().get_monster_type(&in_unit);
   }
-  bool make_monster_using_summon(unit& in_maker, int in_monster_index, double in_x, double in_y, unit_list& in_list,
-                                 double in_atk, double in_skill_atk, double in_def, double in_skill_def,
-                                 double in_hp) override {
+  bool make_monster_using_summon(const logic::services::summon_order& in_order) override {
     return obj::monster::logic::util::monster_manager::getInstance().make_monster_using_summon(
-        in_monster_index, in_x, in_y, &in_maker, &in_list, in_atk, in_skill_atk, in_def, in_skill_def, in_hp, -1, true);
+        in_order.monster_index, in_order.x, in_order.y, in_order.maker, in_order.list, in_order.attack_add,
+        in_order.skill_attack_add, in_order.defence_add, in_order.skill_defence_add, in_order.hp_add,
+        in_order.live_duration, in_order.use_maker_stat, in_order.additional_info, in_order.make_type);
+  }
+  std::vector<int> get_boss_index_vec_for_summon() override {
+    return obj::monster::logic::data::local_data::getInstance()
+        .get_boss_index_vec(true, false)
+        .value_or(std::vector<int>{});
+  }
+  std::vector<int> get_normal_index_vec_for_summon() override {
+    return obj::monster::logic::data::local_data::getInstance().get_normal_index_vec_for_summon(-1, -1).value_or(
+        std::vector<int>{});
+  }
+  int get_change_unit_index(const unit& in_unit) override {
+    const auto* drooby = dynamic_cast<const obj::monster::ui::type::monster_drooby*>(&in_unit);
+    return drooby ? drooby->change_unit_index() : -1;
+  }
+  bool is_boom_type(int in_unit_type, int in_unit_index) override {
+    return obj::monster::logic::util::monster_manager::getInstance().is_boom_type(in_unit_type, in_unit_index);
   }
 };
 
@@ -194,6 +246,33 @@ struct enemy_side : logic::services::enemy_side_service {
   bool monster_big_add_child(unit& in_monster_big) override {
     auto* boss = dynamic_cast<obj::monster_big::ui::monster_big*>(&in_monster_big);
     return boss && boss->add_child_reserved_units();
+  }
+  bool monster_big_add_pos_x(unit& in_monster_big, double in_dx) override {
+    auto* boss = dynamic_cast<obj::monster_big::ui::monster_big*>(&in_monster_big);
+    return boss && boss->add_pos_x(in_dx);
+  }
+  bool monster_big_move(unit& in_monster_big, double in_dx) override {
+    if (auto* boss = dynamic_cast<obj::monster_big::ui::monster_big*>(&in_monster_big)) return boss->move(in_dx);
+    in_monster_big.set_x(static_cast<float>(in_monster_big.x() + in_dx));
+    return true;
+  }
+  bool make_pet_using_summon(const unit& in_maker, int in_pet_index, double in_x, double in_y,
+                             int in_make_type) override {
+    auto pets = std::dynamic_pointer_cast<obj::pet::ui::enemy_pet_list>(
+        logic::battle::battle_manager::getInstance().enemy_pet_list());
+    const auto record = obj::pet::logic::pet_manager::getInstance().get_data(in_pet_index);
+    if (!pets || !record) return false;
+    return pets->make_item(in_pet_index, in_maker.lv(), in_maker.reinforcement_lv(), in_maker.transcedence_lv(),
+                           record->star(), in_x, in_y, true, in_make_type, in_maker.id(), -1, false) != nullptr;
+  }
+  std::shared_ptr<unit> monster_big_owner(const unit& in_part) override {
+    const auto* part = dynamic_cast<const obj::monster_big_obj::ui::monster_big_obj*>(&in_part);
+    return part ? part->owner() : nullptr;
+  }
+  bool refresh_pet_global_buff(int in_pet_index, int in_team, int in_star, int in_dungeon_index, int in_lv,
+                               int in_reinforcement_lv) override {
+    return obj::pet::logic::pet_manager::getInstance().refresh_global_buff_item(
+        in_pet_index, in_team, in_star, in_dungeon_index, in_lv, in_reinforcement_lv);
   }
 };
 

@@ -192,6 +192,10 @@ struct heroine : logic::services::hero_service {
     return obj::hero::logic::hero_manager::getInstance().level_up_auto(&in_data);
   }
   void save() override { obj::hero::logic::hero_manager::getInstance().save(); }
+  void dispatch_refresh() override { obj::hero::logic::hero_manager::getInstance().dispatch_refresh(); }
+  bool reset_did_refresh_stat() override {
+    return obj::hero::logic::info::hero_info_manager::getInstance().reset_did_refresh_stat();
+  }
 };
 
 struct dungeons : logic::services::dungeon_service {
@@ -264,6 +268,10 @@ struct pets : logic::services::pet_service {
     return obj::pet::logic::pet_manager::getInstance().level_up_auto(&in_data);
   }
   void save() override { manager().save(); }
+  void dispatch_refresh(int32_t in_pet_index) override {
+    obj::pet::logic::pet_manager::getInstance().dispatch_refresh(in_pet_index);
+  }
+  bool reset_did_refresh_stat() override { return manager().reset_did_refresh_stat(); }
 };
 
 struct skill_targets : logic::services::skill_target_service {

@@ -32,6 +32,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/json_util.h"
 #include "server/net_test_env.h"
+#include "service_installer.h"
 
 namespace vesk::test {
 namespace {
@@ -48,6 +49,9 @@ class pet_parties : public net_test {
   void SetUp() override {
     net_test::SetUp();
     logic::lang::lang_manager::getInstance().set_lang(0);
+    // The services as the game installs them: a party change tells the pets' listeners
+    // through the unit package, which reaches the pets through their service.
+    service_installer::install();
     pet_manager::getInstance().clear();
     for (const char* e :
          {pet_manager::EVENT_REFRESH_PARTY, pet_manager::EVENT_REFRESH_FREE_COUNT, pet_manager::EVENT_REFRESH})

@@ -16,6 +16,8 @@
 #include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
 #include "monster_kind_fixture.h"
 #include "obj/monster/logic/data/monster_make_data.h"
@@ -141,6 +143,15 @@ TEST_F(monster_kinds, every_kind_fights_a_seeded_battle_to_its_end) {
     EXPECT_TRUE(foe->is_dead()) << r.index;
     EXPECT_GT(hits_, 0) << r.index;
   }
+}
+
+// The unit package's summons read a Drooby's reserve through the monster service.
+TEST_F(monster_kinds, the_monster_service_answers_a_droobys_reserve) {
+  auto drooby = make(2, 65, 1, 900, 475, monster_reserve_data(0, 2, 14, true, 0.2, -1, -1, -1));
+  auto plain = make(2, 0, 1, 800);
+  auto& monsters = vesk::logic::services::registry::monsters();
+  EXPECT_EQ(monsters.get_change_unit_index(*drooby), 14);
+  EXPECT_EQ(monsters.get_change_unit_index(*plain), -1);
 }
 
 TEST_F(monster_kinds, knife_bear_turns_angry_at_half_its_hp) {

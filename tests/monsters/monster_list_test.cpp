@@ -172,7 +172,12 @@ TEST_F(monster_lists, summon_takes_the_makers_stat_times_its_ratios) {
   EXPECT_EQ(own->data()->lv(), 12);
   EXPECT_LT(own->stat()->attack(), 500);
   auto& monsters = vesk::logic::services::registry::monsters();
-  EXPECT_TRUE(monsters.make_monster_using_summon(*maker, 0, 800, 475, *enemy_list_, -0.5, 0, 0, 0, 0));
+  EXPECT_TRUE(monsters.make_monster_using_summon(
+      {.monster_index = 0, .x = 800, .y = 475, .maker = maker.get(), .list = enemy_list_.get(), .attack_add = -0.5}));
+  auto ordered = std::static_pointer_cast<vesk::obj::monster::ui::monster>(enemy_list_->data().back());
+  loaded(ordered);
+  EXPECT_DOUBLE_EQ(ordered->stat()->attack(), 500) << "the order's addition to the row's ratio";
+  EXPECT_FALSE(monsters.make_monster_using_summon({.monster_index = 0, .maker = maker.get()})) << "no list";
   EXPECT_EQ(monsters.get_monster_type(*maker), 0);
 
   EXPECT_FALSE(service.make_monster_using_summon(0, 850, 475, nullptr, enemy_list_.get(), 0, 0, 0, 0, 0, -1, true));

@@ -138,6 +138,12 @@ struct fake_hero : logic::services::null_hero_service {
   }
   std::function<void()> on_save;
   void save() override { return on_save ? on_save() : null::save(); }
+  std::function<void()> on_dispatch_refresh;
+  void dispatch_refresh() override { return on_dispatch_refresh ? on_dispatch_refresh() : null::dispatch_refresh(); }
+  std::function<bool()> on_reset_did_refresh_stat;
+  bool reset_did_refresh_stat() override {
+    return on_reset_did_refresh_stat ? on_reset_did_refresh_stat() : null::reset_did_refresh_stat();
+  }
 };
 
 struct fake_pet : logic::services::null_pet_service {
@@ -182,6 +188,14 @@ struct fake_pet : logic::services::null_pet_service {
   }
   std::function<void()> on_save;
   void save() override { return on_save ? on_save() : null::save(); }
+  std::function<void(int32_t)> on_dispatch_refresh;
+  void dispatch_refresh(int32_t in_pet_index) override {
+    return on_dispatch_refresh ? on_dispatch_refresh(in_pet_index) : null::dispatch_refresh(in_pet_index);
+  }
+  std::function<bool()> on_reset_did_refresh_stat;
+  bool reset_did_refresh_stat() override {
+    return on_reset_did_refresh_stat ? on_reset_did_refresh_stat() : null::reset_did_refresh_stat();
+  }
 };
 
 struct fake_pet_deck : logic::services::null_pet_deck_service {
@@ -463,6 +477,37 @@ struct fake_unit_record : logic::services::null_unit_record_service {
                                  : (base ? base->get_material_index(in_unit_type, in_unit_index)
                                          : null::get_material_index(in_unit_type, in_unit_index));
   }
+  std::function<const logic::ability::ability_stat_data*(int, int, int)> on_get_ability_item;
+  const logic::ability::ability_stat_data* get_ability_item(int in_unit_type, int in_unit_index,
+                                                            int in_grade) override {
+    return on_get_ability_item ? on_get_ability_item(in_unit_type, in_unit_index, in_grade)
+                               : (base ? base->get_ability_item(in_unit_type, in_unit_index, in_grade)
+                                       : null::get_ability_item(in_unit_type, in_unit_index, in_grade));
+  }
+  std::function<std::string(int, int)> on_get_file_name;
+  std::string get_file_name(int in_unit_type, int in_unit_index) override {
+    return on_get_file_name ? on_get_file_name(in_unit_type, in_unit_index)
+                            : (base ? base->get_file_name(in_unit_type, in_unit_index)
+                                    : null::get_file_name(in_unit_type, in_unit_index));
+  }
+  std::function<bool(int, int)> on_is_pet_obj;
+  bool is_pet_obj(int in_unit_type, int in_unit_index) override {
+    return on_is_pet_obj
+               ? on_is_pet_obj(in_unit_type, in_unit_index)
+               : (base ? base->is_pet_obj(in_unit_type, in_unit_index) : null::is_pet_obj(in_unit_type, in_unit_index));
+  }
+  std::function<bool(int, int)> on_is_obstacle_obj;
+  bool is_obstacle_obj(int in_unit_type, int in_unit_index) override {
+    return on_is_obstacle_obj ? on_is_obstacle_obj(in_unit_type, in_unit_index)
+                              : (base ? base->is_obstacle_obj(in_unit_type, in_unit_index)
+                                      : null::is_obstacle_obj(in_unit_type, in_unit_index));
+  }
+  std::function<std::vector<int>(int)> on_get_all_index_vec;
+  std::vector<int> get_all_index_vec(int in_unit_type) override {
+    return on_get_all_index_vec
+               ? on_get_all_index_vec(in_unit_type)
+               : (base ? base->get_all_index_vec(in_unit_type) : null::get_all_index_vec(in_unit_type));
+  }
 };
 
 struct fake_monster : logic::services::null_monster_service {
@@ -480,19 +525,35 @@ struct fake_monster : logic::services::null_monster_service {
     return on_get_monster_type ? on_get_monster_type(in_unit)
                                : (base ? base->get_monster_type(in_unit) : null::get_monster_type(in_unit));
   }
-  std::function<bool(obj::unit::unit&, int, double, double, obj::unit::unit_list&, double, double, double, double,
-                     double)>
-      on_make_monster_using_summon;
-  bool make_monster_using_summon(obj::unit::unit& in_maker, int in_monster_index, double in_x, double in_y,
-                                 obj::unit::unit_list& in_list, double in_atk, double in_skill_atk, double in_def,
-                                 double in_skill_def, double in_hp) override {
+  std::function<bool(const logic::services::summon_order&)> on_make_monster_using_summon;
+  bool make_monster_using_summon(const logic::services::summon_order& in_order) override {
     return on_make_monster_using_summon
-               ? on_make_monster_using_summon(in_maker, in_monster_index, in_x, in_y, in_list, in_atk, in_skill_atk,
-                                              in_def, in_skill_def, in_hp)
-               : (base ? base->make_monster_using_summon(in_maker, in_monster_index, in_x, in_y, in_list, in_atk,
-                                                         in_skill_atk, in_def, in_skill_def, in_hp)
-                       : null::make_monster_using_summon(in_maker, in_monster_index, in_x, in_y, in_list, in_atk,
-                                                         in_skill_atk, in_def, in_skill_def, in_hp));
+               ? on_make_monster_using_summon(in_order)
+               : (base ? base->make_monster_using_summon(in_order) : null::make_monster_using_summon(in_order));
+  }
+  std::function<std::vector<int>()> on_get_boss_index_vec_for_summon;
+  std::vector<int> get_boss_index_vec_for_summon() override {
+    return on_get_boss_index_vec_for_summon
+               ? on_get_boss_index_vec_for_summon()
+               : (base ? base->get_boss_index_vec_for_summon() : null::get_boss_index_vec_for_summon());
+  }
+  std::function<std::vector<int>()> on_get_normal_index_vec_for_summon;
+  std::vector<int> get_normal_index_vec_for_summon() override {
+    return on_get_normal_index_vec_for_summon
+               ? on_get_normal_index_vec_for_summon()
+               : (base ? base->get_normal_index_vec_for_summon() : null::get_normal_index_vec_for_summon());
+  }
+  std::function<int(const obj::unit::unit&)> on_get_change_unit_index;
+  int get_change_unit_index(const obj::unit::unit& in_unit) override {
+    return on_get_change_unit_index
+               ? on_get_change_unit_index(in_unit)
+               : (base ? base->get_change_unit_index(in_unit) : null::get_change_unit_index(in_unit));
+  }
+  std::function<bool(int, int)> on_is_boom_type;
+  bool is_boom_type(int in_unit_type, int in_unit_index) override {
+    return on_is_boom_type ? on_is_boom_type(in_unit_type, in_unit_index)
+                           : (base ? base->is_boom_type(in_unit_type, in_unit_index)
+                                   : null::is_boom_type(in_unit_type, in_unit_index));
   }
 };
 
@@ -553,6 +614,40 @@ struct fake_enemy_side : logic::services::null_enemy_side_service {
     return on_monster_big_add_child
                ? on_monster_big_add_child(in_monster_big)
                : (base ? base->monster_big_add_child(in_monster_big) : null::monster_big_add_child(in_monster_big));
+  }
+  std::function<bool(int, int, int, int, int, int)> on_refresh_pet_global_buff;
+  bool refresh_pet_global_buff(int in_pet_index, int in_team, int in_star, int in_dungeon_index, int in_lv,
+                               int in_reinforcement_lv) override {
+    if (on_refresh_pet_global_buff)
+      return on_refresh_pet_global_buff(in_pet_index, in_team, in_star, in_dungeon_index, in_lv, in_reinforcement_lv);
+    if (base)
+      return base->refresh_pet_global_buff(in_pet_index, in_team, in_star, in_dungeon_index, in_lv,
+                                           in_reinforcement_lv);
+    return null::refresh_pet_global_buff(in_pet_index, in_team, in_star, in_dungeon_index, in_lv, in_reinforcement_lv);
+  }
+  std::function<bool(obj::unit::unit&, double)> on_monster_big_add_pos_x;
+  bool monster_big_add_pos_x(obj::unit::unit& in_monster_big, double in_dx) override {
+    return on_monster_big_add_pos_x ? on_monster_big_add_pos_x(in_monster_big, in_dx)
+                                    : (base ? base->monster_big_add_pos_x(in_monster_big, in_dx)
+                                            : null::monster_big_add_pos_x(in_monster_big, in_dx));
+  }
+  std::function<bool(obj::unit::unit&, double)> on_monster_big_move;
+  bool monster_big_move(obj::unit::unit& in_monster_big, double in_dx) override {
+    return on_monster_big_move
+               ? on_monster_big_move(in_monster_big, in_dx)
+               : (base ? base->monster_big_move(in_monster_big, in_dx) : null::monster_big_move(in_monster_big, in_dx));
+  }
+  std::function<unit_ptr(const obj::unit::unit&)> on_monster_big_owner;
+  unit_ptr monster_big_owner(const obj::unit::unit& in_part) override {
+    return on_monster_big_owner ? on_monster_big_owner(in_part)
+                                : (base ? base->monster_big_owner(in_part) : null::monster_big_owner(in_part));
+  }
+  std::function<bool(const obj::unit::unit&, int, double, double, int)> on_make_pet_using_summon;
+  bool make_pet_using_summon(const obj::unit::unit& in_maker, int in_pet_index, double in_x, double in_y,
+                             int in_make_type) override {
+    if (on_make_pet_using_summon) return on_make_pet_using_summon(in_maker, in_pet_index, in_x, in_y, in_make_type);
+    if (base) return base->make_pet_using_summon(in_maker, in_pet_index, in_x, in_y, in_make_type);
+    return null::make_pet_using_summon(in_maker, in_pet_index, in_x, in_y, in_make_type);
   }
 };
 

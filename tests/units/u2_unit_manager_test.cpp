@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "conf.h"
 #include "obj/unit/unit_manager.h"
 #include "support/fake_services.h"
@@ -97,6 +100,21 @@ TEST_F(u2_unit_manager_f, files_names_and_levels) {
   EXPECT_EQ(m.get_lv_using_dungeon(250, 20), 250);
   set_stage(27);
   EXPECT_EQ(m.get_lv_using_dungeon(250), 1);
+}
+
+// A stat change reaches the heroine's and the pets' packages through their services.
+TEST_F(u2_unit_manager_f, stat_refresh_reaches_the_heroine_and_the_pets) {
+  std::vector<std::string> calls;
+  auto& hero = vesk::test::fake<vesk::test::fake_hero>();
+  auto& pets = vesk::test::fake<vesk::test::fake_pet>();
+  hero.on_dispatch_refresh = [&] { calls.push_back("hero refresh"); };
+  pets.on_dispatch_refresh = [&](int32_t in_pet) { calls.push_back("pet refresh " + std::to_string(in_pet)); };
+  hero.on_reset_did_refresh_stat = [&] { return calls.push_back("hero reset"), true; };
+  pets.on_reset_did_refresh_stat = [&] { return calls.push_back("pet reset"), false; };
+  auto& m = unit_manager::getInstance();
+  EXPECT_TRUE(m.dispatch_refresh_stat(7));
+  EXPECT_TRUE(m.reset_did_refresh_stat());
+  EXPECT_EQ(calls, (std::vector<std::string>{"hero refresh", "pet refresh 7", "hero reset", "pet reset"}));
 }
 
 }  // namespace

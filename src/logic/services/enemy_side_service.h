@@ -42,6 +42,22 @@ class enemy_side_service {
   virtual std::vector<std::shared_ptr<obj::unit::unit>> monster_big_items(const obj::unit::unit& in_monster_big) = 0;
   virtual bool monster_big_need_dispose(const obj::unit::unit& in_monster_big) = 0;
   virtual bool monster_big_add_child(obj::unit::unit& in_monster_big) = 0;
+  // The field moved under the big boss: only the kinds that walk (the Bolteron giant)
+  // move with it; false for the others.
+  virtual bool monster_big_add_pos_x(obj::unit::unit& in_monster_big, double in_dx) = 0;
+  // Moves the big boss with its parts (a unit of another kind alone); false when
+  // nothing moved.
+  virtual bool monster_big_move(obj::unit::unit& in_monster_big, double in_dx) = 0;
+  // The big boss a part belongs to; null for a unit that is no part or whose boss is gone.
+  virtual std::shared_ptr<obj::unit::unit> monster_big_owner(const obj::unit::unit& in_part) = 0;
+  // A pet the maker summons onto the enemy side's pet list at (x, y), at the maker's
+  // levels and the pet record's star; false when none was made.
+  virtual bool make_pet_using_summon(const obj::unit::unit& in_maker, int in_pet_index, double in_x, double in_y,
+                                     int in_make_type) = 0;
+  // pet_manager.refresh_global_buff_item: the side buffs a pet of the side gives, put
+  // in the side's pet part of the dungeon's global buffs; false when it gave none.
+  virtual bool refresh_pet_global_buff(int in_pet_index, int in_team, int in_star, int in_dungeon_index, int in_lv,
+                                       int in_reinforcement_lv) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -63,6 +79,11 @@ class null_enemy_side_service : public enemy_side_service {
   std::vector<std::shared_ptr<obj::unit::unit>> monster_big_items(const obj::unit::unit&) override { return {}; }
   bool monster_big_need_dispose(const obj::unit::unit&) override { return false; }
   bool monster_big_add_child(obj::unit::unit&) override { return false; }
+  bool monster_big_add_pos_x(obj::unit::unit&, double) override { return false; }
+  bool monster_big_move(obj::unit::unit&, double) override { return false; }
+  std::shared_ptr<obj::unit::unit> monster_big_owner(const obj::unit::unit&) override { return nullptr; }
+  bool make_pet_using_summon(const obj::unit::unit&, int, double, double, int) override { return false; }
+  bool refresh_pet_global_buff(int, int, int, int, int, int) override { return false; }
 };
 
 }  // namespace vesk::logic::services

@@ -34,6 +34,11 @@ class hero_service {
   virtual bool level_up_auto(const obj::unit::util::unit_level_up_data& in_data) = 0;
   // hero_manager.save: writes the heroine's group.
   virtual void save() = 0;
+  // hero_manager.dispatch_refresh: tells the heroine's listeners that her stats changed.
+  virtual void dispatch_refresh() = 0;
+  // hero_info_manager.reset_did_refresh_stat: her stats are built anew on their next
+  // read; false without her record.
+  virtual bool reset_did_refresh_stat() = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -47,6 +52,8 @@ class null_hero_service : public hero_service {
   std::optional<unit_level_record> get_level_record() override { return std::nullopt; }
   bool level_up_auto(const obj::unit::util::unit_level_up_data&) override { return false; }
   void save() override {}
+  void dispatch_refresh() override {}
+  bool reset_did_refresh_stat() override { return false; }
 };
 
 }  // namespace vesk::logic::services

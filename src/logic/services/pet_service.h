@@ -50,6 +50,12 @@ class pet_service {
   virtual bool level_up_auto(const obj::unit::util::unit_level_up_data& in_data) = 0;
   // pet_info_manager.save: writes the pets group.
   virtual void save() = 0;
+  // pet_manager.dispatch_refresh: tells the pets' listeners that a pet's stats changed
+  // (-1: every pet's).
+  virtual void dispatch_refresh(int32_t in_pet_index) = 0;
+  // pet_info_manager.reset_did_refresh_stat: the owned pets' stats are built anew on
+  // their next read; false without a pet.
+  virtual bool reset_did_refresh_stat() = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -67,6 +73,8 @@ class null_pet_service : public pet_service {
   std::optional<unit_level_record> get_level_record(int32_t) override { return std::nullopt; }
   bool level_up_auto(const obj::unit::util::unit_level_up_data&) override { return false; }
   void save() override {}
+  void dispatch_refresh(int32_t) override {}
+  bool reset_did_refresh_stat() override { return false; }
 };
 
 }  // namespace vesk::logic::services

@@ -5,9 +5,13 @@
 // the shell); the null stand-in answers as if no record existed.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vesk::obj::unit::data {
 class unit_local_data;
+}
+namespace vesk::logic::ability {
+class ability_stat_data;
 }
 
 namespace vesk::logic::services {
@@ -43,6 +47,16 @@ class unit_record_service {
   virtual std::string get_pic(int in_unit_type, int in_unit_index) = 0;
   // The boss-material index of a monster or big-boss record; -1 without one.
   virtual int get_material_index(int in_unit_type, int in_unit_index) = 0;
+  // The record's own ability of a grade (monster, field object, big boss); null without one.
+  virtual const ability::ability_stat_data* get_ability_item(int in_unit_type, int in_unit_index, int in_grade) = 0;
+  // A field object's skeleton file name ("" without a record) and whether it wears a
+  // pet's model (its skeleton then lies with the pets'); other kinds have none.
+  virtual std::string get_file_name(int in_unit_type, int in_unit_index) = 0;
+  virtual bool is_pet_obj(int in_unit_type, int in_unit_index) = 0;
+  // A field object that stands in the way (the drum): the side lines it up apart.
+  virtual bool is_obstacle_obj(int in_unit_type, int in_unit_index) = 0;
+  // Every record index of a kind's table, in table order (the pets'); empty otherwise.
+  virtual std::vector<int> get_all_index_vec(int in_unit_type) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -57,6 +71,11 @@ class null_unit_record_service : public unit_record_service {
   std::string get_pic_big(int, int) override { return {}; }
   std::string get_pic(int, int) override { return {}; }
   int get_material_index(int, int) override { return -1; }
+  const ability::ability_stat_data* get_ability_item(int, int, int) override { return nullptr; }
+  std::string get_file_name(int, int) override { return {}; }
+  bool is_pet_obj(int, int) override { return false; }
+  bool is_obstacle_obj(int, int) override { return false; }
+  std::vector<int> get_all_index_vec(int) override { return {}; }
 };
 
 }  // namespace vesk::logic::services

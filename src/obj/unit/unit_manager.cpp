@@ -17,19 +17,11 @@
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/services/dungeon_service.h"
+#include "logic/services/enemy_side_service.h"
+#include "logic/services/hero_service.h"
 #include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/unit_record_service.h"
-#include "obj/game_obj/logic/data/game_obj_data.h"
-#include "obj/game_obj/logic/util/game_obj_manager.h"
-#include "obj/hero/logic/hero_manager.h"
-#include "obj/hero/logic/info/hero_info_manager.h"
-#include "obj/monster/logic/data/monster_data.h"
-#include "obj/monster/logic/util/monster_manager.h"
-#include "obj/monster_big/logic/data/monster_big_data.h"
-#include "obj/monster_big/logic/util/monster_big_manager.h"
-#include "obj/pet/logic/info/pet_info_manager.h"
-#include "obj/pet/logic/pet_manager.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/data/unit_data.h"
@@ -189,8 +181,7 @@ std::string unit_manager::get_file_path(int in_unit_type, int in_unit_index, con
       folder = "skeleton/monster/";
       break;
     case 3:
-      folder = game_obj::logic::util::game_obj_manager::getInstance().is_pet_obj(in_unit_index) ? "skeleton/pet/"
-                                                                                                : "skeleton/game_obj/";
+      folder = registry::unit_records().is_pet_obj(3, in_unit_index) ? "skeleton/pet/" : "skeleton/game_obj/";
       break;
     case 4:
     case 5:
@@ -205,7 +196,7 @@ std::string unit_manager::get_file_path(int in_unit_type, int in_unit_index, con
 std::string unit_manager::get_file_name(int in_unit_type, int in_unit_index, const std::string& in_default) const {
   switch (in_unit_type) {
     case 3:
-      return game_obj::logic::util::game_obj_manager::getInstance().file_name(in_unit_index);
+      return registry::unit_records().get_file_name(3, in_unit_index);
     case 0:
     case 1:
     case 2:
@@ -405,11 +396,13 @@ bool unit_manager::refresh_enemy_global_buff(
   logic::global_buff::global_buff_manager::getInstance().reset_part(2, stage, PART_ENEMY);
   if (!in_items || in_items->empty()) return false;
   auto& store = logic::global_buff::global_buff_manager::getInstance();
+  auto& records = registry::unit_records();
   // A monster, field object or big boss gives its skill's side buff and its own ability.
-  auto add_kind = [&](const auto& in_row) {
-    if (!in_row) return;
-    refresh_global_buff_skill(2, PART_ENEMY, in_row->base_stat(), stage);
-    store.add(2, stage, PART_ENEMY, in_row->get_ability_item(0));
+  auto add_kind = [&](int in_unit_type, int in_index) {
+    const auto* row = records.get_unit_local_data(in_unit_type, in_index);
+    if (!row) return;
+    refresh_global_buff_skill(2, PART_ENEMY, row->base_stat(), stage);
+    store.add(2, stage, PART_ENEMY, records.get_ability_item(in_unit_type, in_index, 0));
   };
   for (const auto& item : *in_items) {
     if (!item) continue;
@@ -417,17 +410,12 @@ bool unit_manager::refresh_enemy_global_buff(
     switch (item->type()) {
       case 1:
         // Star 0: the pet kind's own star. These land in the pet part, which stays.
-        pet::logic::pet_manager::getInstance().refresh_global_buff_item(index, 2, 0, stage, item->lv(),
-                                                                        item->reinforcement_lv());
+        registry::enemy_side().refresh_pet_global_buff(index, 2, 0, stage, item->lv(), item->reinforcement_lv());
         break;
       case 2:
-        add_kind(monster::logic::util::monster_manager::getInstance().get_data(index));
-        break;
       case 3:
-        add_kind(game_obj::logic::util::game_obj_manager::getInstance().get_data(index));
-        break;
       case 4:
-        add_kind(monster_big::logic::util::monster_big_manager::getInstance().get_data(index));
+        add_kind(item->type(), index);
         break;
       default:
         break;
@@ -437,14 +425,14 @@ bool unit_manager::refresh_enemy_global_buff(
 }
 
 bool unit_manager::dispatch_refresh_stat(int in_pet_index) const {
-  hero::logic::hero_manager::getInstance().dispatch_refresh();
-  pet::logic::pet_manager::getInstance().dispatch_refresh(in_pet_index);
+  registry::hero().dispatch_refresh();
+  registry::pets().dispatch_refresh(in_pet_index);
   return true;
 }
 
 bool unit_manager::reset_did_refresh_stat() const {
-  hero::logic::info::hero_info_manager::getInstance().reset_did_refresh_stat();
-  pet::logic::info::pet_info_manager::getInstance().reset_did_refresh_stat();
+  registry::hero().reset_did_refresh_stat();
+  registry::pets().reset_did_refresh_stat();
   return true;
 }
 

@@ -4,7 +4,6 @@
 #include "logic/enums.h"
 #include "logic/services/enemy_side_service.h"
 #include "logic/services/registry.h"
-#include "obj/monster_big/ui/monster_big.h"
 #include "obj/team/enemy_team.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -115,8 +114,7 @@ bool util_enemy_team::add_monster_big_pos_x(double in_dx) const {
   auto* s = side();
   if (!s || !s->monster_big()) return false;
   // Only the kinds that walk (the Bolteron giant) move with the field.
-  auto* boss = dynamic_cast<monster_big::ui::monster_big*>(s->monster_big().get());
-  return boss && boss->add_pos_x(in_dx);
+  return registry::enemy_side().monster_big_add_pos_x(*s->monster_big(), in_dx);
 }
 
 bool util_enemy_team::move_monster_big(double in_dx) const {
@@ -124,9 +122,7 @@ bool util_enemy_team::move_monster_big(double in_dx) const {
   if (!s || !s->monster_big()) return false;
   if (in_dx == 0) return true;
   // The body and its parts together.
-  if (auto* boss = dynamic_cast<monster_big::ui::monster_big*>(s->monster_big().get())) return boss->move(in_dx);
-  s->monster_big()->set_x(static_cast<float>(s->monster_big()->x() + in_dx));
-  return true;
+  return registry::enemy_side().monster_big_move(*s->monster_big(), in_dx);
 }
 
 bool util_enemy_team::show_monster_big() const {

@@ -6,8 +6,9 @@
 
 #include "logic/enums.h"
 #include "logic/game/game_etc_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/unit_record_service.h"
 #include "logic/util/util.h"
-#include "obj/game_obj/logic/util/game_obj_manager.h"
 #include "obj/team/data/team_unit_dist_compare_data.h"
 #include "obj/team/data/team_unit_dist_data.h"
 #include "obj/team/team_abstract.h"
@@ -248,8 +249,7 @@ bool util_team_abstract::refresh_pos(bool in_change_pos_now, double in_base_x, d
     if (is_monster_big_kind(*u)) continue;
     const bool sky = unit_manager::is_sky_type(unit_manager::getInstance().get_unit_pos_type(u.get()));
     int row;
-    if (u->unit_type() == unit_enum::UNIT_TYPE_GAME_OBJ &&
-        game_obj::logic::util::game_obj_manager::getInstance().is_obstacle_obj(u->index()))
+    if (::vesk::logic::services::registry::unit_records().is_obstacle_obj(u->unit_type(), u->index()))
       row = sky ? unit_enum::REFRESH_POS_TYPE_OBSTACLE_SKY : unit_enum::REFRESH_POS_TYPE_OBSTACLE_GROUND;
     else if (u->range() == unit_enum::RANGE_TYPE_SHORT)
       row = sky ? unit_enum::REFRESH_POS_TYPE_SHORT_SKY : unit_enum::REFRESH_POS_TYPE_SHORT_GROUND;

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "logic/ability/ability_container.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "obj/monster/logic/data/monster_reserve_data.h"
-#include "obj/monster/logic/util/monster_manager.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
@@ -40,11 +41,17 @@ bool unit_skill_make_dwarf::make_obj() {
   const double x = std::floor(unit_manager::getInstance().new_pos_x_from_unit_forward(unit_));
   const bool agro = abilities.has_ability(AGRO_DWARF);
   const double hp_add = abilities.get_ratio(DWARF_HP_ADD, true);
-  auto& monsters = monster::logic::util::monster_manager::getInstance();
+  auto& monsters = ::vesk::logic::services::registry::monsters();
   auto make = [&](double in_y, double in_def_all) {
     monsters.make_monster_using_summon(
-        MONSTER_DWARF, x, std::floor(in_y), unit_, list.get(), 0, 0, 0, 0, hp_add, unit_->skill_duration(), true,
-        monster::logic::data::monster_reserve_data(-1, -1, -1, agro, in_def_all, 0, -1, -1));
+        {.monster_index = MONSTER_DWARF,
+         .x = x,
+         .y = std::floor(in_y),
+         .maker = unit_,
+         .list = list.get(),
+         .hp_add = hp_add,
+         .live_duration = unit_->skill_duration(),
+         .additional_info = monster::logic::data::monster_reserve_data(-1, -1, -1, agro, in_def_all, 0, -1, -1)});
   };
   // Only the first dwarf carries the side's defence bonus.
   make(unit_->y() - GAP_Y, abilities.get_ratio(DEF_ADD_ALL_WHEN_DWARF_EXIST, true));

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "logic/battle/battle_manager.h"
-#include "obj/monster/logic/util/monster_manager.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_list.h"
@@ -29,13 +30,20 @@ void unit_skill_make_monster::make_column(int in_count, double in_x, double in_s
                                           bool in_stop_at_max) const {
   const auto list = monster_list();
   if (!unit_ || !list) return;
-  auto& monsters = monster::logic::util::monster_manager::getInstance();
+  auto& monsters = ::vesk::logic::services::registry::monsters();
   place_column(
       in_count, unit_enum::UNIT_TYPE_MONSTER, monster_index_, in_x, in_step,
       [&] { return in_stop_at_max && list->get_same_unit_count(monster_index_, unit_->id()) >= max_count_; },
       [&](int, const logic::util::position& in_at) {
-        monsters.make_monster_using_summon(monster_index_, std::floor(in_x), in_at.y, unit_, list.get(), in_attack_add,
-                                           0, in_defence_add, 0, 0, in_life, true, in_info);
+        monsters.make_monster_using_summon({.monster_index = monster_index_,
+                                            .x = std::floor(in_x),
+                                            .y = in_at.y,
+                                            .maker = unit_,
+                                            .list = list.get(),
+                                            .attack_add = in_attack_add,
+                                            .defence_add = in_defence_add,
+                                            .live_duration = in_life,
+                                            .additional_info = in_info});
       });
 }
 

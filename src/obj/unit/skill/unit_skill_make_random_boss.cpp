@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "obj/monster/logic/data/local_data.h"
-#include "obj/monster/logic/util/monster_manager.h"
-#include "obj/monster/ui/type/monster_drooby.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_list.h"
@@ -22,19 +21,22 @@ bool unit_skill_make_random_boss::make_obj() {
   const auto list = monster_list();
   if (!unit_ || !list) return false;
   // A Drooby turns into the boss it holds in reserve.
-  const auto* drooby = dynamic_cast<const monster::ui::type::monster_drooby*>(unit_);
-  if (drooby && drooby->change_unit_index() != -1) {
-    monster_index_ = drooby->change_unit_index();
-  } else {
-    const auto pool = monster::logic::data::local_data::getInstance().get_boss_index_vec(true, false);
-    monster_index_ = pool ? pick_uniform(*pool) : -1;
+  auto& monsters = ::vesk::logic::services::registry::monsters();
+  monster_index_ = monsters.get_change_unit_index(*unit_);
+  if (monster_index_ == -1) {
+    monster_index_ = pick_uniform(monsters.get_boss_index_vec_for_summon());
   }
   if (monster_index_ < 0) return false;
   const bool from_drooby = unit_->unit_type() == unit_enum::UNIT_TYPE_MONSTER &&
                            (unit_->index() == MONSTER_DROOBY || unit_->index() == MONSTER_DROOBY_BIG);
-  return monster::logic::util::monster_manager::getInstance().make_monster_using_summon(
-      monster_index_, std::floor(unit_->x()), std::floor(unit_->y()), unit_, list.get(), 0, 0, 0, 0, 0, -1, false, {},
-      from_drooby ? unit_enum::MAKE_TYPE_DROOBY : unit_enum::MAKE_TYPE_NORMAL);
+  return monsters.make_monster_using_summon(
+      {.monster_index = monster_index_,
+       .x = std::floor(unit_->x()),
+       .y = std::floor(unit_->y()),
+       .maker = unit_,
+       .list = list.get(),
+       .use_maker_stat = false,
+       .make_type = from_drooby ? unit_enum::MAKE_TYPE_DROOBY : unit_enum::MAKE_TYPE_NORMAL});
 }
 
 }  // namespace vesk::obj::unit::skill

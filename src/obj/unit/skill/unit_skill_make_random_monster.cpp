@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "logic/ability/ability_container.h"
-#include "obj/monster/logic/data/local_data.h"
-#include "obj/monster/logic/util/monster_manager.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_list.h"
@@ -34,17 +34,21 @@ bool unit_skill_make_random_monster::make_obj() {
   const double boss = abilities.get_ratio(MAKE_MONSTER_BOSS, true) +
                       abilities.get_ratio(MAKE_MONSTER_BOSS_PROB_ADD, true) +
                       abilities.get_ratio(ANNA_BOSS_SUMMON_PROB_ADD, true);
-  auto& table = monster::logic::data::local_data::getInstance();
-  const auto pool = boss > 0 && platform::random() < boss ? table.get_boss_index_vec(true, false)
-                                                          : table.get_normal_index_vec_for_summon(-1, -1);
-  monster_index_ = pool ? pick_uniform(*pool) : -1;
+  auto& monsters = ::vesk::logic::services::registry::monsters();
+  const auto pool = boss > 0 && platform::random() < boss ? monsters.get_boss_index_vec_for_summon()
+                                                          : monsters.get_normal_index_vec_for_summon();
+  monster_index_ = pick_uniform(pool);
   if (monster_index_ < 0) return false;
   const double x = unit_manager::getInstance().new_pos_x_from_start(unit_);
   const auto at = find_home_pos(unit_->team(), unit_enum::UNIT_TYPE_MONSTER, monster_index_, x, -1, -1);
   if (!at) return false;
   const double life = abilities.has_ability(MAKE_MONSTER_DURATION_INFINITY) ? -1 : unit_->skill_duration();
-  return monster::logic::util::monster_manager::getInstance().make_monster_using_summon(
-      monster_index_, std::floor(x), at->y, unit_, list.get(), 0, 0, 0, 0, 0, life, true);
+  return monsters.make_monster_using_summon({.monster_index = monster_index_,
+                                             .x = std::floor(x),
+                                             .y = at->y,
+                                             .maker = unit_,
+                                             .list = list.get(),
+                                             .live_duration = life});
 }
 
 }  // namespace vesk::obj::unit::skill

@@ -15,9 +15,10 @@
 #include "logic/converter/ability/converter_ability_skill_manager.h"
 #include "logic/converter/ability/converter_cooltime_ability_manager.h"
 #include "logic/game/game_etc_manager.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "obj/game_obj/ui/game_obj_list.h"
 #include "obj/game_obj/ui/util_game_obj.h"
-#include "obj/monster/logic/util/monster_manager.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
@@ -390,9 +391,18 @@ bool util_ability::make_monster(int32_t in_index, unit* in_maker, const record_t
   if (!list) return false;
   // Only the living, shown summons of this maker count against its limit.
   if (in_max_count > 0 && list->get_same_unit_count(in_index, in_maker->id()) >= in_max_count) return false;
-  return monster::logic::util::monster_manager::getInstance().make_monster_using_summon(
-      in_index, in_x, in_y, in_maker, list.get(), in_attack_add, in_skill_attack_add, in_defence_add,
-      in_skill_defence_add, in_hp_add, in_life, true);
+  return ::vesk::logic::services::registry::monsters().make_monster_using_summon(
+      {.monster_index = in_index,
+       .x = in_x,
+       .y = in_y,
+       .maker = in_maker,
+       .list = list.get(),
+       .attack_add = in_attack_add,
+       .skill_attack_add = in_skill_attack_add,
+       .defence_add = in_defence_add,
+       .skill_defence_add = in_skill_defence_add,
+       .hp_add = in_hp_add,
+       .live_duration = in_life});
 }
 
 bool util_ability::make_batch(int32_t in_index, unit* in_maker, const record_t* in_record, int32_t in_count,

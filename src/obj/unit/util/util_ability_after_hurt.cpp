@@ -4,7 +4,8 @@
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
-#include "obj/monster/logic/util/monster_manager.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_hurt.h"
@@ -39,8 +40,12 @@ void counter_martin_mini(unit& in_unit, const unit& in_attacker) {
   auto list = ::vesk::logic::battle::battle_manager::getInstance().get_monster_list_using_team(in_unit.team());
   if (!list) return;
   const double x = in_unit.team() == 1 ? in_unit.left() - 100 : in_unit.right() + 100;
-  monster::logic::util::monster_manager::getInstance().make_monster_using_summon(
-      MONSTER_MARTIN_MINI, x, in_attacker.y(), &in_unit, list.get(), 0, 0, 0, 0, 0, -1, true, in_attacker.id());
+  ::vesk::logic::services::registry::monsters().make_monster_using_summon({.monster_index = MONSTER_MARTIN_MINI,
+                                                                           .x = x,
+                                                                           .y = in_attacker.y(),
+                                                                           .maker = &in_unit,
+                                                                           .list = list.get(),
+                                                                           .additional_info = in_attacker.id()});
 }
 
 }  // namespace
@@ -95,7 +100,7 @@ bool util_ability_after_hurt::use_ability(unit* in_unit, unit* in_attacker, doub
   if (!in_is_enable_reflect) return true;
   if (const auto* r = usable(REFLECT); r && in_attacker->is_hurt_enable()) reflect(*in_attacker, in_damage, r->ratio());
   if (const auto* r = usable(REFLECT_WHEN_BOSS); r && in_attacker->is_hurt_enable()) {
-    const int type = monster::logic::util::monster_manager::getInstance().get_monster_type(in_attacker);
+    const int type = ::vesk::logic::services::registry::monsters().get_monster_type(*in_attacker);
     if (type == 1 || type == 3) reflect(*in_attacker, in_damage, r->ratio());
   }
   if (const auto* r = usable(REFLECT_WHEN_SKY_UNIT);

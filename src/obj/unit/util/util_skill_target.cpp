@@ -7,7 +7,8 @@
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_enum.h"
 #include "logic/enums.h"
-#include "obj/monster/logic/util/monster_manager.h"
+#include "logic/services/monster_service.h"
+#include "logic/services/registry.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/data/unit_data.h"
@@ -143,7 +144,7 @@ bool util_skill_target::passes(const unit& in_unit, const filter& in_filter, con
 util_skill_target::unit_vec util_skill_target::pick_one(const unit_vec& in_list, const unit* in_from,
                                                         int in_skill_index, int in_action_type) const {
   unit_ptr kept;
-  auto& monsters = monster::logic::util::monster_manager::getInstance();
+  auto& monsters = ::vesk::logic::services::registry::monsters();
   const auto support_skip = [&](const unit& u) {
     return u.unit_type() == unit_enum::UNIT_TYPE_GAME_OBJ || monsters.is_boom_type(u.unit_type(), u.index());
   };
@@ -261,10 +262,10 @@ const std::unordered_map<int, util_skill_target::rule>& util_skill_target::rules
       return out;
     };
     t[sk::TARGET_TYPE_ALL_EXCEPT_BOSS] = [](const search& q) {
-      auto& monsters = monster::logic::util::monster_manager::getInstance();
+      auto& monsters = ::vesk::logic::services::registry::monsters();
       unit_vec out;
       for (const auto& u : q.select({})) {
-        const int type = monsters.get_monster_type(u.get());
+        const int type = monsters.get_monster_type(*u);
         if (type < 1 || type > 3) out.push_back(u);
       }
       return out;

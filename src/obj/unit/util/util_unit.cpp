@@ -4,9 +4,9 @@
 
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/services/enemy_side_service.h"
+#include "logic/services/registry.h"
 #include "logic/util/util.h"
-#include "obj/monster_big/ui/monster_big.h"
-#include "obj/monster_big_obj/ui/monster_big_obj.h"
 #include "obj/team/team_abstract.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
@@ -191,8 +191,7 @@ bool util_unit::reset_target_enemy_team(int in_team) const {
 unit* util_unit::get_main_unit(unit* in_unit) const {
   if (!in_unit) return nullptr;
   if (in_unit->unit_type() != unit_enum::UNIT_TYPE_MONSTER_BIG_OBJ) return in_unit;
-  auto* part = dynamic_cast<monster_big_obj::ui::monster_big_obj*>(in_unit);
-  return part ? part->owner().get() : nullptr;
+  return ::vesk::logic::services::registry::enemy_side().monster_big_owner(*in_unit).get();
 }
 
 }  // namespace vesk::obj::unit::util

@@ -62,8 +62,16 @@ bool unit_attack_monster_make::make_obj(double in_atk, double in_skill_atk, doub
     const double start = up ? upper - 10 : lower + 10;
     const auto pos = side->find_home_pos(base->pos_type(), base->range(), base->range_offset(), std::trunc(x),
                                          std::trunc(start), up ? -1 : 1);
-    monsters.make_monster_using_summon(*unit_, monster_index_, x, pos.y, *list, in_atk, in_skill_atk, in_def,
-                                       in_skill_def, in_hp);
+    monsters.make_monster_using_summon({.monster_index = monster_index_,
+                                        .x = x,
+                                        .y = pos.y,
+                                        .maker = unit_,
+                                        .list = list.get(),
+                                        .attack_add = in_atk,
+                                        .skill_attack_add = in_skill_atk,
+                                        .defence_add = in_def,
+                                        .skill_defence_add = in_skill_def,
+                                        .hp_add = in_hp});
     (up ? upper : lower) = pos.y;
   }
   return true;
