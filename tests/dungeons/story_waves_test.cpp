@@ -11,7 +11,7 @@
 #include "platform/core/clock.h"
 #include "stages/dungeon_story/game_data.h"
 #include "stages/dungeon_story/state/state_make_monster.h"
-#include "units/u2_fixture.h"
+#include "units/hub_fixture.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "platform/core/event_loop.h"
 #include "platform/display/display_stage.h"
 #include "support/fake_services.h"
-#include "units/u2_battle_fixture.h"
-#include "units/u2_clock_model.h"
+#include "units/battle_fixture.h"
+#include "units/clock_model.h"
 
 namespace {
 

@@ -31,8 +31,8 @@
 #include "support/fake_services.h"
 #include "support/skill_tables.h"
 #include "support/timed_model.h"
-#include "units/u2_battle_fixture.h"
-#include "units/u2_clock_model.h"
+#include "units/battle_fixture.h"
+#include "units/clock_model.h"
 
 namespace {
 

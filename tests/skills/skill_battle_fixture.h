@@ -10,7 +10,7 @@
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/util_skill_target.h"
 #include "skills/skill_tables_loaded.h"
-#include "units/u2_battle_fixture.h"
+#include "units/battle_fixture.h"
 
 namespace vesk::test {
 

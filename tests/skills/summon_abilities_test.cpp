@@ -33,7 +33,7 @@
 #include "platform/display/display_stage.h"
 #include "skills/skill_tables_loaded.h"
 #include "support/fake_services.h"
-#include "units/u2_battle_fixture.h"
+#include "units/battle_fixture.h"
 
 namespace {
 

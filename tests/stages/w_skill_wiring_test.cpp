@@ -11,7 +11,6 @@
 
 #include "contents/skill/logic/skill_effect_data.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "g2_stage_fixture.h"
 #include "loading/loading_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
@@ -35,6 +34,7 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
 #include "service_installer.h"
+#include "stage_fixture.h"
 #include "stages/ingame_abstract/character/character_layer.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
 #include "stages/ingame_abstract/scene/scene.h"

@@ -22,7 +22,7 @@
 #include "platform/core/clock.h"
 #include "skills/skill_tables_loaded.h"
 #include "support/fake_services.h"
-#include "units/u2_battle_fixture.h"
+#include "units/battle_fixture.h"
 
 using namespace vesk;
 using vesk::contents::skill::logic::skill_effect_data;

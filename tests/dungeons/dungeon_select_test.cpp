@@ -1,0 +1,354 @@
+// The dungeon selection popup (kind 51): its tabs and pages, the tower's entry, the card
+// lists and what each page does while shown.
+#include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_abstract.h"
+#include "common_lib/stage/stage_manager.h"
+#include "contents/dungeon/logic/dungeon_cooltime_manager.h"
+#include "contents/dungeon/logic/dungeon_info.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_normal/dungeon_select_dungeon_normal.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/contents/obj/btn_direct_enter.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_abstract.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/item.h"
+#include "contents/dungeon/ui/dungeon_select/expedition/list/item.h"
+#include "contents/dungeon/ui/dungeon_select/infinity_tower/dungeon_select_infinity_tower.h"
+#include "contents/dungeon/ui/dungeon_select/list_page_abstract.h"
+#include "contents/dungeon/ui/dungeon_select/obj/free_count/free_count.h"
+#include "contents/dungeon/ui/dungeon_select/obj/free_count/free_count_time.h"
+#include "contents/dungeon/ui/dungeon_select/tab_list.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/user/user_data.h"
+#include "obj/pet/logic/pet_manager.h"
+#include "platform/display/button.h"
+#include "platform/display/text_field.h"
+#include "popups/popups_fixture.h"
+#include "support/fake_services.h"
+#include "support/game_boot.h"
+#include "ui/common/tab/tab_btn_abstract.h"
+#include "ui/gpu/list/list.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/util/gpu/text_button.h"
+
+namespace vesk::popups_test {
+namespace {
+
+namespace sel = contents::dungeon::ui::dungeon_select;
+using common_lib::popup::popup_enums;
+using contents::dungeon::logic::dungeon_cooltime_manager;
+using contents::dungeon::logic::dungeon_info_manager;
+using ui::popup::gpu::popup_manager;
+
+// A registered stage: built, or the shell of a screen not built yet.
+class dungeon_stage : public common_lib::stage::stage_abstract {
+ public:
+  explicit dungeon_stage(bool in_built) : built_(in_built) {}
+  bool is_built() const override { return built_; }
+
+ private:
+  bool built_;
+};
+
+class d3_dungeon_select : public popups_fixture {
+ protected:
+  void SetUp() override {
+    popups_fixture::SetUp();
+    use_stages({});
+    (void)dungeon_info_manager::getInstance().reset();
+    test::fake<test::fake_loading>().on_show_curtain = [this](std::function<void()>, double, uint32_t,
+                                                              const std::string&) { ++curtains_; };
+  }
+  void TearDown() override {
+    popup_manager::getInstance().hide_all();
+    run(0);
+    common_lib::stage::stage_manager::clear();
+    popups_fixture::TearDown();
+  }
+  // Every dungeon id gets a stage, built unless named in in_not_built.
+  static void use_stages(const std::set<unsigned>& in_not_built) {
+    common_lib::stage::stage_manager::clear();
+    test::boot_stages([in_not_built](unsigned in_id) -> std::shared_ptr<common_lib::stage::stage_abstract> {
+      if (in_id < 20) return nullptr;
+      return platform::make_node<dungeon_stage>(in_not_built.count(in_id) == 0);
+    });
+  }
+  std::shared_ptr<sel::dungeon_select> open(const std::any& in_arg = {}) {
+    return open_kind<sel::dungeon_select>(popup_enums::POPUP_DUNGEON_SELECT, in_arg);
+  }
+  void tap_tab(const sel::dungeon_select& in_w, int in_tab) {
+    auto* t = dynamic_cast<ui::common::tab::tab_btn_abstract*>(in_w.tabs()->get_item(in_tab));
+    ASSERT_TRUE(t);
+    tap(*t);
+  }
+  static int current(const sel::dungeon_select& in_w) { return in_w.current_page() ? in_w.current_page()->type() : -1; }
+  template <class Item>
+  static std::vector<std::shared_ptr<Item>> cards(const sel::dungeon_select& in_w, int in_page) {
+    std::vector<std::shared_ptr<Item>> out;
+    auto p = std::dynamic_pointer_cast<sel::list_page_abstract>(in_w.page(in_page));
+    if (!p || !p->list()) return out;
+    for (std::size_t i = 0; i < p->list()->item_count(); ++i)
+      out.push_back(std::dynamic_pointer_cast<Item>(p->list()->get_item(static_cast<int>(i))));
+    return out;
+  }
+  static void set_best(int in_stage) {
+    dungeon_info_manager::getInstance().get_item(20)->reset_stage(in_stage, in_stage, in_stage);
+  }
+  int curtains_ = 0;
+};
+
+TEST_F(d3_dungeon_select, opens_on_the_requested_tab_and_only_there) {
+  struct row {
+    std::any arg;
+    int page;
+    const char* png;
+  };
+  const row rows[] = {{std::any(), 0, "d3_select_tower.png"},
+                      {std::any(1), 1, "d3_select_normal.png"},
+                      {std::any(2), 2, "d3_select_special.png"},
+                      {std::any(3), 3, "d3_select_expedition.png"},
+                      {std::any(-1), 0, nullptr},
+                      {std::any(7), -1, nullptr}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.page);
+    auto w = open(r.arg);
+    EXPECT_EQ(current(*w), r.page);
+    EXPECT_EQ(w->tabs()->select_type(), r.page);
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(w->page(p)->visible(), p == r.page) << p;
+    if (r.png) {
+      EXPECT_TRUE(capture(r.png));
+    }
+    if (r.page == -1) {
+      tap_tab(*w, 1);
+      EXPECT_EQ(current(*w), 1) << "a tap still selects a tab";
+    }
+    tap(*w->btn_close()->btn());
+    run(700);
+    EXPECT_TRUE(gone(w));
+  }
+  // Each opening is a new window: what the last one showed is not remembered.
+  auto w = open();
+  EXPECT_EQ(current(*w), 0);
+  back_key();
+  run(700);
+  EXPECT_TRUE(gone(w));
+}
+
+TEST_F(d3_dungeon_select, tabs_switch_pages_and_refill_the_same_cards) {
+  auto w = open();
+  const int clicks = effect_plays();
+  tap_tab(*w, 0);
+  EXPECT_EQ(effect_plays(), clicks) << "the selected tab is disabled";
+  tap_tab(*w, 1);
+  EXPECT_EQ(effect_plays(), clicks + 1);
+  EXPECT_FALSE(w->page(0)->visible());
+  EXPECT_TRUE(w->page(1)->visible());
+  auto normal = cards<sel::dungeon_normal::list::item>(*w, 1);
+  ASSERT_EQ(normal.size(), 4u);
+  const std::vector<int> dungeons = {normal[0]->dungeon_index(), normal[1]->dungeon_index(), normal[2]->dungeon_index(),
+                                     normal[3]->dungeon_index()};
+  EXPECT_EQ(dungeons, (std::vector<int>{25, 27, 23, 26}));
+  const int before = normal[0]->refresh_count();
+  tap_tab(*w, 2);
+  tap_tab(*w, 1);
+  auto again = cards<sel::dungeon_normal::list::item>(*w, 1);
+  ASSERT_EQ(again.size(), 4u);
+  EXPECT_EQ(again[0], normal[0]) << "cards are reused";
+  EXPECT_GT(again[0]->refresh_count(), before);
+
+  auto special = cards<sel::dungeon_special::list::item>(*w, 2);
+  ASSERT_EQ(special.size(), 2u);
+  EXPECT_EQ(special[0]->type(), sel::dungeon_special::list::item::TYPE_TIME_ATTACK);
+  EXPECT_EQ(special[0]->contents()->dungeon_index(), 33);
+  EXPECT_EQ(special[1]->contents()->dungeon_index(), 31);
+  tap_tab(*w, 3);
+  auto expeditions = cards<sel::expedition::list::item>(*w, 3);
+  ASSERT_EQ(expeditions.size(), 4u);
+  std::vector<int> order;
+  for (auto& c : expeditions) order.push_back(c->dungeon_index());
+  EXPECT_EQ(order, (std::vector<int>{30, 29, 28, 32}));
+}
+
+TEST_F(d3_dungeon_select, pool_answers_refresh_the_normal_cards_only_while_shown) {
+  auto w = open(1);
+  auto page = std::dynamic_pointer_cast<sel::dungeon_normal::dungeon_select_dungeon_normal>(w->page(1));
+  ASSERT_TRUE(page);
+  auto card = cards<sel::dungeon_normal::list::item>(*w, 1).at(0);
+  const int shown = card->refresh_count();
+  ASSERT_TRUE(dungeon_cooltime_manager::getInstance().set_info(2, 5, 100));
+  EXPECT_EQ(card->refresh_count(), shown + 1);
+  EXPECT_TRUE(page->counter()->countdown()->is_running());
+  EXPECT_TRUE(page->txt_note()->visible()) << "offline: the note in place of the counter";
+  EXPECT_FALSE(page->counter()->visible());
+  tap_tab(*w, 0);
+  EXPECT_FALSE(page->counter()->countdown()->is_running()) << "hiding the page stops the countdown";
+  ASSERT_TRUE(dungeon_cooltime_manager::getInstance().set_info(3, 5, 100));
+  EXPECT_EQ(card->refresh_count(), shown + 1);
+}
+
+TEST_F(d3_dungeon_select, the_tower_opens_strictly_above_its_entry_level) {
+  set_best(200);
+  auto w = open();
+  auto tower = std::dynamic_pointer_cast<sel::infinity_tower::dungeon_select_infinity_tower>(w->page(0));
+  ASSERT_TRUE(tower && tower->btn_enter());
+  EXPECT_FLOAT_EQ(tower->btn_enter()->alpha(), 0.5F);
+  EXPECT_TRUE(tower->txt_condition()->visible());
+  EXPECT_NE(tower->txt_condition()->text().find("200"), std::string::npos);
+  tap(*tower->btn_enter()->btn());
+  run(700);
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON)) << "the refusal";
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_SELECT));
+  EXPECT_EQ(curtains_, 0);
+  popup_manager::getInstance().hide_all();
+  run(700);
+
+  set_best(201);
+  w = open();
+  tower = std::dynamic_pointer_cast<sel::infinity_tower::dungeon_select_infinity_tower>(w->page(0));
+  EXPECT_FLOAT_EQ(tower->btn_enter()->alpha(), 1.0F);
+  EXPECT_FALSE(tower->txt_condition()->visible());
+  EXPECT_EQ(tower->btn_enter()->text(), "1층 도전");
+  tower->on_enter();
+  tower->on_enter();
+  EXPECT_EQ(curtains_, 1) << "one run for two taps";
+  EXPECT_EQ(logic::game::game_manager::getInstance().game_type(), 3);
+  run(700);
+  EXPECT_TRUE(gone(w));
+}
+
+TEST_F(d3_dungeon_select, the_expeditions_page_speeds_up_the_timer_and_refreshes_one_dungeons_card) {
+  std::vector<double> periods;
+  int plays = 0;
+  auto& expeditions = test::fake<test::fake_expedition>();
+  expeditions.on_start_timer = [&periods](double in_period) {
+    periods.push_back(in_period);
+    return true;
+  };
+  expeditions.on_play_background = [&plays] { return ++plays > 0; };
+  auto w = open(3);
+  EXPECT_EQ(periods, (std::vector<double>{1}));
+  EXPECT_EQ(plays, 1);
+  auto list = cards<sel::expedition::list::item>(*w, 3);
+  ASSERT_EQ(list.size(), 4u);
+  std::vector<int> before;
+  for (auto& c : list) before.push_back(c->refresh_count());
+  auto& pets = obj::pet::logic::pet_manager::getInstance();
+  (void)pets.dispatch_refresh_party(29, 0);
+  (void)pets.dispatch_refresh_party(-1, 0);
+  for (std::size_t i = 0; i < list.size(); ++i)
+    EXPECT_EQ(list[i]->refresh_count(), before[i] + (list[i]->dungeon_index() == 29 ? 1 : 0)) << i;
+  tap_tab(*w, 0);
+  EXPECT_EQ(periods, (std::vector<double>{1, 60}));
+  (void)pets.dispatch_refresh_party(29, 0);
+  EXPECT_EQ(list[1]->refresh_count(), before[1] + 1) << "not heard while hidden";
+  tap_tab(*w, 3);
+  tap(*w->btn_close()->btn());
+  run(700);
+  ASSERT_TRUE(gone(w));
+  EXPECT_EQ(periods.back(), 60) << "closing puts the timer back";
+}
+
+TEST_F(d3_dungeon_select, a_normal_card_enters_after_the_paid_entry_is_confirmed) {
+  test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t in_goods) {
+    return in_goods == 28 ? std::optional(std::make_pair(1, 200.0)) : std::nullopt;
+  };
+  ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
+  auto w = open(1);
+  auto list = cards<sel::dungeon_normal::list::item>(*w, 1);
+  ASSERT_EQ(list.size(), 4u);
+  // The fire mountain below its entry level: the refusal, no confirmation.
+  list[0]->on_enter();
+  run(700);
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON));
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+  popup_manager::getInstance().hide(popup_enums::POPUP_COMMON);
+  run(700);
+  // The dragon room: offline no free entry counts, so its enter asks to pay.
+  auto dragon = list[2];
+  EXPECT_EQ(dragon->dungeon_index(), 23);
+  EXPECT_TRUE(dragon->btn_direct()->visible());
+  EXPECT_EQ(dragon->btn_direct()->price_text(), "200");
+  tap(*dragon->btn_direct()->btn()->btn());
+  run(700);
+  auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      registered(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(confirm);
+  EXPECT_EQ(confirm->txt_title()->text(), "드래곤의 방");
+  EXPECT_EQ(curtains_, 0);
+  tap(*confirm->btn_action()->btn());
+  run(700);
+  EXPECT_EQ(curtains_, 1);
+  EXPECT_EQ(logic::game::game_manager::getInstance().game_type(), 1);
+  EXPECT_TRUE(gone(w));
+  EXPECT_DOUBLE_EQ(logic::user::user_data::getInstance().star_stone(), 500) << "the dungeon's intro pays";
+}
+
+TEST_F(d3_dungeon_select, a_card_whose_stage_is_not_built_says_so_and_never_leaves) {
+  test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t in_goods) {
+    return in_goods == 28 ? std::optional(std::make_pair(1, 200.0)) : std::nullopt;
+  };
+  ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
+  set_best(5000);  // every dungeon above its entry level
+  use_stages({23, 24, 33});
+  const int type_before = logic::game::game_manager::getInstance().game_type();
+  const std::string not_open = "준비 중입니다.";
+  auto notices = [] {
+    return popup_manager::getInstance().is_show(popup_enums::POPUP_NOTICE) ||
+           popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE) != nullptr;
+  };
+  auto w = open(1);
+  auto list = cards<sel::dungeon_normal::list::item>(*w, 1);
+  ASSERT_EQ(list.size(), 4u);
+  auto dragon = list[2];
+  ASSERT_EQ(dragon->dungeon_index(), 23);
+  ASSERT_TRUE(dragon->btn_enter());
+  EXPECT_EQ(dragon->btn_enter()->text(), not_open);
+  EXPECT_FLOAT_EQ(dragon->btn_enter()->alpha(), 0.5F);
+  EXPECT_FALSE(dragon->btn_direct()->visible()) << "no paid way into it either";
+  dragon->on_enter();
+  dragon->on_direct_enter();
+  run(700);
+  EXPECT_TRUE(notices()) << "the not-open-yet notice";
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_EQ(curtains_, 0);
+  // A built neighbour still offers its paid entry.
+  EXPECT_TRUE(list[3]->btn_direct()->visible());
+  popup_manager::getInstance().hide_all();
+  run(700);
+
+  // The tower's page and the time attack's card.
+  w = open();
+  auto tower = std::dynamic_pointer_cast<sel::infinity_tower::dungeon_select_infinity_tower>(w->page(0));
+  ASSERT_TRUE(tower && tower->btn_enter());
+  EXPECT_EQ(tower->btn_enter()->text(), not_open);
+  tower->on_enter();
+  EXPECT_EQ(curtains_, 0);
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_SELECT));
+  tap_tab(*w, 2);
+  run(700);
+  bool saw_time_attack = false;
+  for (const auto& card : cards<sel::dungeon_special::list::item>(*w, 2)) {
+    auto* c = card ? card->contents().get() : nullptr;
+    if (!c || c->dungeon_index() != 33) continue;
+    saw_time_attack = true;
+    ASSERT_TRUE(c->btn_enter());
+    EXPECT_EQ(c->btn_enter()->text(), not_open);
+    c->on_enter();
+  }
+  EXPECT_TRUE(saw_time_attack);
+  EXPECT_EQ(curtains_, 0);
+  EXPECT_EQ(logic::game::game_manager::getInstance().game_type(), type_before) << "no game type chosen";
+}
+
+}  // namespace
+}  // namespace vesk::popups_test

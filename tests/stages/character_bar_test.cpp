@@ -1,0 +1,282 @@
+// The character bar's frame: its slots and their places for a party, the lookups, the
+// party change at the next reset, the modes reaching the slots with their animation,
+// and the lock mode with its dark layer.
+#include <gtest/gtest.h>
+
+#include "character_bar_fixture.h"
+#include "hud_kind.h"
+#include "platform/display/image.h"
+#include "stages/ingame_abstract/game_ui/character_info_item.h"
+#include "stages/ingame_abstract/game_ui/character_info_item_pet.h"
+#include "stages/ingame_abstract/game_ui/mode_level_up.h"
+#include "stages/ingame_abstract/game_ui/mode_skill.h"
+
+namespace {
+
+using namespace g5_test;
+using item_t = game_ui::character_info_item;
+
+class g5_character_bar : public g5_fixture {
+ public:
+  item_t& item(std::size_t in_at) const { return dynamic_cast<item_t&>(slot(in_at)); }
+};
+
+TEST_F(g5_character_bar, a_party_gives_the_heroine_then_its_pets_then_its_free_places_104_apart) {
+  party({3, -1, 8, -1});
+  auto& bar = build();
+  ASSERT_EQ(bar.item_vec().size(), 5u);
+  struct row {
+    int type;
+    int index;
+    float x;
+  };
+  const row rows[] = {{0, 0, 0}, {1, 3, 130}, {1, 8, 234}, {-1, -1, 338}, {-1, -1, 442}};
+  for (std::size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(slot(i).unit_type(), rows[i].type);
+    EXPECT_EQ(slot(i).unit_index(), rows[i].index);
+    EXPECT_FLOAT_EQ(slot(i).x(), rows[i].x);
+  }
+  EXPECT_EQ(bar.mode(), -1);
+  // The free places never rise, never grey and ignore touches.
+  for (std::size_t i : {3u, 4u}) {
+    slot(i).set_enabled(true);
+    EXPECT_FALSE(slot(i).is_touch_enable());
+    EXPECT_FLOAT_EQ(slot(i).y(), 0);
+    EXPECT_FALSE(slot(i).is_gray());
+  }
+  save_png("g5_bar_built.png");
+}
+
+TEST_F(g5_character_bar, the_dungeon_bar_has_the_heroine_only_where_she_fights_and_time_attack_starts_at_0) {
+  struct row {
+    unsigned stage;
+    bool heroine;
+    float first_pet_x;
+  };
+  const row rows[] = {{22, true, 130}, {28, false, 130}, {33, false, 0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.stage);
+    set_stage(r.stage);
+    party({5, 6});
+    auto& bar = build<game_ui::character_info_dungeon>();
+    ASSERT_EQ(bar.item_vec().size(), r.heroine ? 3u : 2u);
+    EXPECT_EQ(slot(0).unit_type(), r.heroine ? 0 : 1);
+    EXPECT_FLOAT_EQ(slot(r.heroine ? 1 : 0).x(), r.first_pet_x);
+    EXPECT_EQ(bar.mode(), 0) << "skill mode from construction";
+    bar_->dispose();
+  }
+}
+
+TEST_F(g5_character_bar, lookups_find_the_heroine_for_any_index_and_pets_by_index) {
+  party({3, -1});
+  auto& bar = build();
+  struct row {
+    int type;
+    int index;
+    int found_at;
+  };
+  const row rows[] = {{0, 0, 0}, {0, 5, 0}, {0, 9999, 0}, {0, -1, -1}, {1, 3, 1}, {1, -1, -1}, {1, 4, -1}, {-1, 0, -1}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.type << "/" << r.index);
+    const auto found = bar.get_item(r.type, r.index);
+    if (r.found_at < 0)
+      EXPECT_EQ(found, nullptr);
+    else
+      EXPECT_EQ(found, bar.item_vec()[static_cast<std::size_t>(r.found_at)]);
+  }
+}
+
+TEST_F(g5_character_bar, a_party_change_waits_for_the_next_reset_which_rebuilds_in_the_current_mode_at_once) {
+  party({3, -1});
+  auto& bar = build();
+  send_mode(1);
+  ASSERT_EQ(bar.mode(), 1);
+  const auto before = bar.item_vec();
+  party({3, 8});
+  vesk::obj::pet::logic::pet_manager::getInstance().dispatch_event_with(
+      vesk::obj::pet::logic::pet_manager::EVENT_REFRESH_PARTY);
+  EXPECT_EQ(bar.item_vec(), before) << "not before the reset";
+  ASSERT_TRUE(bar.reset());
+  ASSERT_EQ(bar.item_vec().size(), 3u);
+  EXPECT_EQ(slot(2).unit_index(), 8);
+  EXPECT_TRUE(item(2).is_level_up_mode_current_item()) << "the current mode reaches the new slots";
+  EXPECT_FALSE(item(2).is_mode_ani_playing()) << "without animation";
+  EXPECT_TRUE(bar.reset()) << "a plain reset resets the slots";
+}
+
+TEST_F(g5_character_bar, modes_switch_the_pet_panels_the_later_ones_fold_the_pets_but_never_the_heroine) {
+  party({3});
+  auto& bar = build();
+  auto& pet = dynamic_cast<game_ui::character_info_item_pet&>(slot(1));
+  EXPECT_FALSE(bar.set_remain_time(1, 3, 2, false)) << "no mode yet";
+  send_mode(7);
+  EXPECT_EQ(bar.mode(), -1) << "only 0 and 1 are modes";
+  send_mode(1);
+  EXPECT_TRUE(pet.is_level_up_mode_current_item());
+  EXPECT_FALSE(pet.part().overlay()->visible());
+  EXPECT_FALSE(pet.is_mode_ani_playing()) << "the first mode does not animate";
+  EXPECT_FALSE(bar.set_remain_time(1, 3, 2, false)) << "level-up mode takes no skill times";
+
+  send_mode(0);
+  EXPECT_FALSE(pet.is_level_up_mode_current_item());
+  EXPECT_TRUE(pet.part().overlay()->visible());
+  EXPECT_TRUE(pet.is_mode_ani_playing());
+  EXPECT_FALSE(item(0).is_mode_ani_playing());
+  EXPECT_TRUE(item(0).is_level_up_mode_current_item()) << "the heroine stays in level-up mode";
+  EXPECT_TRUE(bar.set_remain_time(1, 3, 2, false));
+  frames(5, 10);
+  EXPECT_LT(pet.scale_x(), 1);
+  // A change while it folds switches the panels without a new animation.
+  send_mode(1);
+  EXPECT_TRUE(pet.is_level_up_mode_current_item());
+  frames(20, 10);
+  EXPECT_FALSE(pet.is_mode_ani_playing());
+  EXPECT_FLOAT_EQ(pet.scale_x(), 1);
+  EXPECT_FLOAT_EQ(pet.x(), 130);
+}
+
+class g5_lock_mode : public g5_character_bar {
+ public:
+  void SetUp() override {
+    g5_character_bar::SetUp();
+    party({3, 8});
+    set_gold(1e9);
+    // What the controller does on "set_level_up_mode": the HUD's switch goes to level-up
+    // mode and announces it.
+    answer_ = vesk::platform::listen(vesk::logic::game::game_manager::getInstance(), game_enum::EVENT_SET_LEVEL_UP_MODE,
+                                     [](const vesk::platform::common_event&) { send_mode(1); });
+  }
+  void TearDown() override {
+    answer_.reset();
+    g5_character_bar::TearDown();
+  }
+  vesk::platform::listener_handle answer_;
+};
+
+TEST_F(g5_lock_mode, the_lock_button_in_skill_mode_asks_for_level_up_mode_and_locks_with_the_dark_layer) {
+  auto& bar = build();
+  ASSERT_TRUE(bar.init_img_dark());
+  EXPECT_FALSE(bar.init_img_dark()) << "once";
+  send_mode(0);
+  send(game_enum::EVENT_LEVEL_UP_LOCK);
+  EXPECT_EQ(sends(game_enum::EVENT_SET_LEVEL_UP_MODE).size(), 1u);
+  EXPECT_EQ(bar.mode(), 1);
+  EXPECT_TRUE(bar.is_lock_mode());
+  EXPECT_TRUE(bar.img_dark()->visible());
+  EXPECT_FLOAT_EQ(bar.img_dark()->x(), -114) << "it covers the whole screen";
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(item(i).is_arrow_visible()) << i;
+  save_png("g5_bar_lock_mode.png");
+
+  // A tap on the layer (outside the slots) ends lock mode.
+  root_->on_pointer_down(0, 1000, 300);
+  root_->on_pointer_up(0, 1000, 300);
+  EXPECT_FALSE(bar.is_lock_mode());
+  EXPECT_FALSE(bar.img_dark()->visible());
+  EXPECT_FALSE(item(1).is_arrow_visible());
+
+  send(game_enum::EVENT_LEVEL_UP_LOCK);
+  EXPECT_TRUE(bar.is_lock_mode());
+  EXPECT_EQ(sends(game_enum::EVENT_SET_LEVEL_UP_MODE).size(), 1u) << "already in level-up mode";
+  send(game_enum::EVENT_LEVEL_UP_LOCK);
+  EXPECT_FALSE(bar.is_lock_mode()) << "the button toggles";
+  send(game_enum::EVENT_LEVEL_UP_LOCK);
+  send(game_enum::EVENT_TUTORIAL_START);
+  EXPECT_FALSE(bar.is_lock_mode()) << "a tutorial ends it";
+}
+
+TEST_F(g5_lock_mode, a_bar_without_dark_layer_never_locks_but_still_asks_for_level_up_mode) {
+  auto& bar = build();
+  send_mode(0);
+  send(game_enum::EVENT_LEVEL_UP_LOCK);
+  EXPECT_EQ(sends(game_enum::EVENT_SET_LEVEL_UP_MODE).size(), 1u);
+  EXPECT_EQ(bar.mode(), 1);
+  EXPECT_FALSE(bar.is_lock_mode());
+  EXPECT_FALSE(item(1).is_arrow_visible());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace g5_test;
+
+// The main dungeon's scene: every HUD part, the normal bar with its dark layer.
+class main_scene : public g4_test::hud_scene<g4_test::full_hud> {
+ protected:
+  void init() override {
+    hud_scene::init();
+    if (auto bar = init_character_info()) bar->init_img_dark();
+  }
+};
+
+// A dungeon scene: its own bar kind through the hook.
+class dungeon_scene : public g4_test::hud_scene<g4_test::small_hud> {
+ protected:
+  std::shared_ptr<game_ui::character_info_abstract> make_character_info() override {
+    return game_ui::character_info_dungeon::create();
+  }
+  void init() override {
+    hud_scene::init();
+    init_character_info();
+  }
+};
+
+class g5_hud_scene : public g5_fixture {
+ public:
+  void TearDown() override {
+    if (scene_) scene_->dispose();
+    scene_.reset();
+    g5_fixture::TearDown();
+  }
+  template <class S>
+  vesk::stages::ingame_abstract::scene::ui_scene_abstract& make_scene() {
+    scene_ = vesk::platform::make_node<S>();
+    root_->add_child(scene_);
+    scene_->reset();
+    return *scene_;
+  }
+  std::shared_ptr<vesk::stages::ingame_abstract::scene::ui_scene_abstract> scene_;
+};
+
+TEST_F(g5_hud_scene, the_scene_builds_its_bar_through_the_hook_at_114_610_and_shows_it_with_the_hud) {
+  party({3, 8, -1});
+  set_gold(1e6);
+  auto& scene = make_scene<main_scene>();
+  auto* bar = scene.character_info();
+  ASSERT_NE(dynamic_cast<game_ui::character_info*>(bar), nullptr) << "the normal bar by default";
+  EXPECT_FLOAT_EQ(bar->x(), 114);
+  EXPECT_FLOAT_EQ(bar->y(), 610);
+  EXPECT_NE(bar->img_dark(), nullptr);
+  EXPECT_FALSE(bar->visible()) << "built hidden";
+  bar->reset();
+  send_mode(1);
+  scene.set_visible_ui(true);
+  frames(40, 10);
+  EXPECT_TRUE(bar->visible());
+  save_png("g5_hud_with_bar.png");
+  scene.set_visible_ui(false);
+  frames(40, 10);
+  EXPECT_FALSE(bar->visible());
+  // A battle tutorial keeps the normal bar hidden.
+  tutorial_ = 1;
+  scene.set_visible_ui(true);
+  frames(40, 10);
+  EXPECT_FALSE(bar->visible());
+}
+
+TEST_F(g5_hud_scene, a_kind_replaces_the_bar_through_the_hook) {
+  set_stage(28);
+  party({3, 8});
+  auto& scene = make_scene<dungeon_scene>();
+  auto* bar = dynamic_cast<game_ui::character_info_dungeon*>(scene.character_info());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->item_vec().size(), 2u) << "no heroine on an expedition";
+  bar->reset();
+  scene.set_visible_ui(true);
+  frames(40, 10);
+  EXPECT_TRUE(bar->visible());
+  save_png("g5_hud_dungeon_bar.png");
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// The battle registry: lookups by team, the guards of its events, their payloads and
+// delays, and the removal of a dead unit in and outside the expeditions.
+#include "logic/battle/battle_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
+#include "obj/team/my_team.h"
+#include "support/fake_services.h"
+#include "unit_list_fixture.h"
+
+namespace {
+
+using vesk::logic::battle::battle_manager;
+using json = nlohmann::json;
+
+class u1_battle_manager : public u1_test::u1_fixture {};
+
+// The battle events take their own payload struct; a JSON record (the old form) does
+// not compile.
+template <class E, class V>
+concept sendable = requires(vesk::logic::game::game_manager& in_hub, const E& in_event, V in_value) {
+  in_hub.dispatch(in_event, in_value);
+};
+static_assert(sendable<decltype(battle_manager::UNIT_DEAD), battle_manager::unit_dead_data>);
+static_assert(!sendable<decltype(battle_manager::UNIT_DEAD), json>);
+static_assert(!sendable<decltype(battle_manager::MAKE_EFFECT_STRING), battle_manager::buff_string_data>);
+static_assert(!sendable<decltype(battle_manager::BOSS_GAUGE_INIT), std::weak_ptr<vesk::obj::unit::unit>>);
+
+TEST_F(u1_battle_manager, team_lookups_treat_every_index_but_one_as_the_enemy) {
+  auto& bm = battle_manager::getInstance();
+  auto enemy = make_my_team();
+  auto mine = make_my_team();  // the last one built holds the player's list slots
+  bm.set_my_team(mine);
+  bm.set_enemy_team(enemy);
+  for (int team : {0, -1, 2}) EXPECT_EQ(bm.get_team(team), enemy) << team;
+  EXPECT_EQ(bm.get_team(1), mine);
+  EXPECT_EQ(bm.get_opponent_team(0), mine);
+  EXPECT_EQ(bm.get_opponent_team(1), enemy);
+  EXPECT_EQ(bm.get_pet_list_using_team(1), mine->pet_list());
+  EXPECT_EQ(bm.get_pet_list_using_team(2), nullptr);
+}
+
+TEST_F(u1_battle_manager, guards_refuse_and_send_nothing) {
+  auto& bm = battle_manager::getInstance();
+  for (const char* name : {"shake", "pet_skill_remain_time", "hero_revival_time_refresh", "make_effect", "tap_end",
+                           "hero_skill_remain_time", "boss_gauge_refresh"}) {
+    listen_hub(name);
+  }
+  bm.shake();
+  bm.shake(0);
+  bm.shake(-1);
+  ASSERT_EQ(sends("shake").size(), 1u);
+  EXPECT_EQ(std::any_cast<double>(sends("shake")[0].data), 1);
+
+  struct tcase {
+    int unit_type, index, team;
+    bool sent;
+  };
+  for (const auto& c : {tcase{1, 3, 0, true}, tcase{1, 3, 1, true}, tcase{1, 3, 2, false}, tcase{2, 3, 1, false},
+                        tcase{1, -1, 1, false}}) {
+    EXPECT_EQ(bm.dispatch_pet_skill_remain_time(c.unit_type, c.index, c.team, 5, false), c.sent)
+        << c.unit_type << "/" << c.index << "/" << c.team;
+  }
+  EXPECT_EQ(sends("pet_skill_remain_time").size(), 2u);
+  EXPECT_EQ(std::any_cast<battle_manager::pet_skill_remain_time_data>(sends("pet_skill_remain_time")[0].data),
+            (battle_manager::pet_skill_remain_time_data{3, 5.0, false}));
+
+  EXPECT_TRUE(bm.dispatch_hero_revival_time_refresh(-1, 1));
+  EXPECT_FALSE(bm.dispatch_hero_revival_time_refresh(3, 2));
+  ASSERT_EQ(sends("hero_revival_time_refresh").size(), 1u);
+  EXPECT_EQ(std::any_cast<double>(sends("hero_revival_time_refresh")[0].data), -1);
+  EXPECT_FALSE(bm.dispatch_hero_skill_remain_time(2, 2, 1, false));
+  EXPECT_FALSE(bm.dispatch_refresh_boss_gauge(-1, 1, 1));
+  EXPECT_FALSE(bm.make_effect(-1, nullptr, 0, 0, 0, 1, 0, 0, 0, 0));
+  EXPECT_TRUE(sends("make_effect").empty());
+
+  bm.set_is_battle_enabled(false);
+  bm.set_is_battle_enabled(false);
+  bm.set_is_battle_enabled(true);
+  EXPECT_EQ(sends("tap_end").size(), 2u);
+}
+
+TEST_F(u1_battle_manager, effect_payloads_and_speed_scaled_durations) {
+  auto& bm = battle_manager::getInstance();
+  listen_hub("make_effect");
+  listen_hub("event_skill_bg_effect_alpha_ani");
+  bm.make_dead_effect(10, 20, 30, 0);
+  ASSERT_EQ(sends("make_effect").size(), 1u);
+  const auto& e = std::any_cast<const battle_manager::make_effect_data&>(sends("make_effect")[0].data);
+  EXPECT_EQ(e.type, 1);
+  EXPECT_EQ(e.layer_type, 0);
+  EXPECT_TRUE(e.obj.expired());
+  EXPECT_EQ(e.scale, 0);
+  EXPECT_EQ(e.dir, 0);
+  EXPECT_EQ(e.delay, 0);
+  EXPECT_EQ(e.parent_width, 30);
+
+  vesk::logic::game::save_data::getInstance().game_speed_set(vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X);
+  ASSERT_DOUBLE_EQ(vesk::logic::game::save_data::getInstance().game_speed(), 2.5);
+  bm.skill_bg_effect_alpha_ani(255, 0.3, 1, 0.3);
+  const auto p =
+      std::any_cast<battle_manager::skill_bg_effect_alpha_ani_data>(sends("event_skill_bg_effect_alpha_ani")[0].data);
+  EXPECT_EQ(p.color, 255u);
+  EXPECT_NEAR(p.appear_duration, 0.12, 1e-12);
+  EXPECT_NEAR(p.idle_duration, 0.4, 1e-12);
+  EXPECT_NEAR(p.disappear_duration, 0.12, 1e-12);
+  EXPECT_DOUBLE_EQ(bm.game_speed_multiply(2), 5);
+}
+
+TEST_F(u1_battle_manager, dead_and_revival_are_heard_one_ms_later) {
+  auto& bm = battle_manager::getInstance();
+  listen_hub("unit_dead");
+  listen_hub("revival_complete");
+  auto u = make_unit(1, 3, 1);
+  EXPECT_TRUE(bm.dispatch_dead(1, 3, 5, 6, 1, -1, 40));
+  EXPECT_TRUE(bm.dispatch_revival_complete(u));
+  EXPECT_TRUE(sends("unit_dead").empty());
+  EXPECT_TRUE(sends("revival_complete").empty());
+  run(1);
+  ASSERT_EQ(sends("unit_dead").size(), 1u);
+  EXPECT_EQ(std::any_cast<battle_manager::unit_dead_data>(sends("unit_dead")[0].data),
+            (battle_manager::unit_dead_data{1, 3, 5, 6, 1, -1, 40}));
+  ASSERT_EQ(sends("revival_complete").size(), 1u);
+  EXPECT_EQ(std::any_cast<std::weak_ptr<vesk::obj::unit::unit>>(sends("revival_complete")[0].data).lock(), u);
+  EXPECT_FALSE(bm.dispatch_revival_complete(nullptr));
+}
+
+TEST_F(u1_battle_manager, a_dead_unit_leaves_its_side_at_once_or_one_frame_later_in_expeditions) {
+  auto& bm = battle_manager::getInstance();
+  auto mine = make_my_team();
+  bm.set_my_team(mine);
+  listen_hub("unit_remove");
+  listen_hub("unit_dead");
+  auto pet = make_pet(*mine, 3);
+  EXPECT_EQ(mine->unit_items_alive().size(), 1u);
+
+  // Elsewhere: "unit_remove" without disposal first, "unit_dead" 1 ms later.
+  set_stage(20);
+  bm.set_unit_remove(pet);
+  bm.dispatch_dead(1, 3, 0, 0, 1, -1, 10);
+  ASSERT_EQ(sends("unit_remove").size(), 1u);
+  EXPECT_FALSE(std::any_cast<const battle_manager::unit_remove_data&>(sends("unit_remove")[0].data).is_dispose);
+  EXPECT_TRUE(mine->unit_items_alive().empty());
+  EXPECT_EQ(mine->unit_items_all().size(), 1u);
+  run(1);
+  EXPECT_EQ(sends("unit_dead").size(), 1u);
+
+  // Expedition: "unit_dead" first; one frame later the list disposes the unit.
+  auto other = make_pet(*mine, 4);
+  set_stage(28);
+  bm.set_unit_remove(other);
+  bm.dispatch_dead(1, 4, 0, 0, 1, -1, 10);
+  run(2);
+  EXPECT_EQ(sends("unit_dead").size(), 2u);
+  EXPECT_EQ(sends("unit_remove").size(), 1u);
+  run(16);
+  ASSERT_EQ(sends("unit_remove").size(), 2u);
+  EXPECT_TRUE(std::any_cast<const battle_manager::unit_remove_data&>(sends("unit_remove")[1].data).is_dispose);
+  EXPECT_TRUE(other->is_disposed());
+  EXPECT_EQ(mine->pet_list()->unit_count(), 1);
+}
+
+TEST_F(u1_battle_manager, a_unit_disposed_before_its_pending_removal_is_skipped) {
+  auto& bm = battle_manager::getInstance();
+  auto mine = make_my_team();
+  bm.set_my_team(mine);
+  set_stage(28);
+  auto pet = make_pet(*mine, 3);
+  listen_hub("unit_remove");
+  bm.set_unit_remove(pet);
+  mine->pet_list()->clear_items(false);  // the battle empties the list meanwhile
+  EXPECT_EQ(sends("unit_remove").size(), 1u);
+  pet.reset();
+  run(20);
+  // The pending removal found the unit gone from its list and did nothing more.
+  EXPECT_EQ(sends("unit_remove").size(), 1u);
+  EXPECT_EQ(mine->pet_list()->unit_count(), 0);
+}
+
+TEST_F(u1_battle_manager, team_dps_sums_the_heroine_and_the_pets) {
+  vesk::test::fake<vesk::test::fake_hero>().on_get_dps = [](int32_t in_dungeon) {
+    return in_dungeon == -1 ? 120.5 : 0.0;
+  };
+  vesk::test::fake<vesk::test::fake_pet>().on_get_dps = [](int32_t) { return 30.25; };
+  EXPECT_DOUBLE_EQ(battle_manager::getInstance().get_my_team_dps(-1), 150.75);
+}
+
+}  // namespace
