@@ -53,7 +53,6 @@ constexpr int32_t DUNGEON_MAIN = 20;
 constexpr int32_t DUNGEON_INFINITY = 21;
 constexpr int32_t DUNGEON_DRAGON = 23;
 constexpr int32_t DUNGEON_TRIAL = 26;
-constexpr int32_t DUNGEON_PVP = 34;
 constexpr int32_t SUMMON_DRAWS = 11;
 
 info::pet_info* owned(int32_t in_pet_index) {

@@ -71,7 +71,6 @@ constexpr int32_t BUFF_TIME_SLOW = 13;
 constexpr int32_t BUFF_TINY = 20;
 constexpr int32_t BUFF_SHIELD_PET_LALA = 29;
 constexpr int32_t PET_LION = 54;
-constexpr int32_t ABILITY_SKILL_DURATION_SEC_ADD = 27;
 constexpr int32_t ABILITY_BERSERKER_MODE_PROB_ADD = 62;
 constexpr int32_t ABILITY_BERSERKER_MODE_ATTACK_DAMAGE_ADD = 64;
 constexpr int32_t ABILITY_BERSERKER_MODE_DURATION_ADD = 105;

@@ -18,7 +18,6 @@ using me = obj::monster::logic::data::monster_enum;
 using big_enum = obj::monster_big::logic::data::monster_big_enum;
 
 constexpr int GULLAM_STAGE = 10000;
-constexpr int BIG_BOSS_STEP = 2000;
 constexpr const char* MAKE_ERROR = "[dungeon_infinity state_make_monster] make monster error!";
 
 size_t hundred_of(int in_stage) { return static_cast<size_t>(((in_stage + 99) / 100) % 10); }
