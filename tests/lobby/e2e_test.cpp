@@ -51,7 +51,9 @@ class game_run : public ::testing::Test {
     clock_ = vp::install_fake_clock();
     vesk::test::reset_all();
     vp::seed_random(3);
-    dir_ = fs::path(VESK_BINARY_DIR) / "test-lobby" / "e2e";
+    // One folder per test: ctest runs the tests of this file side by side.
+    dir_ = fs::path(VESK_BINARY_DIR) / "test-lobby" / "e2e" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     ASSERT_TRUE(vp::local_storage::getInstance().open((dir_ / "game.db").string()));
@@ -72,7 +74,8 @@ class game_run : public ::testing::Test {
   void TearDown() override {
     vp::set_trace_sink(nullptr);
     doc_.reset();
-    stage_->dispose();
+    // A set-up that stopped early leaves no stage to dispose.
+    if (stage_) stage_->dispose();
     stage_.reset();
     vesk::test::reset_all();
     vp::local_storage::getInstance().clear();
