@@ -198,7 +198,7 @@ void main_document::check_purchase_ing() {
   purchase_timer_->set_timeout(
       [] {
         ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_SHOP,
-                                                          std::any(logic::services::registry::shop().reserved_tab()));
+                                                          std::any(logic::services::shop().reserved_tab()));
       },
       100);
 }

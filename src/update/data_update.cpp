@@ -60,8 +60,7 @@ uint32_t version_of(const nlohmann::json& in_doc) {
 
 data_update::confirm_popup_fn default_confirm_popup() {
   return [](const std::string& in_text, std::function<void()> in_on_close) {
-    (void)logic::services::registry::popups().show_popup(popup_enums::POPUP_COMMON, "", in_text,
-                                                         std::move(in_on_close));
+    (void)logic::services::popups().show_popup(popup_enums::POPUP_COMMON, "", in_text, std::move(in_on_close));
   };
 }
 

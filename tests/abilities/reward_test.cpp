@@ -229,7 +229,7 @@ TEST_F(reward_fixture, paying_a_list) {
   EXPECT_EQ(owners().count(8, 2), 2);
   // The server's reserved rewards come in through the reward service the shell installs.
   vesk::service_installer::install();
-  EXPECT_TRUE(vesk::logic::services::registry::rewards().take(4, 0, 3, true));
+  EXPECT_TRUE(vesk::logic::services::rewards().take(4, 0, 3, true));
   EXPECT_EQ(user_data::getInstance().ruby(), 3);
 }
 

@@ -31,7 +31,7 @@ class d3_hooks : public ::testing::Test {
 };
 
 TEST_F(d3_hooks, the_dungeon_service_reads_and_writes_the_records) {
-  auto& service = logic::services::registry::dungeons();
+  auto& service = logic::services::dungeons();
   records().get_item(20)->reset_stage(57, 80, 90);
   EXPECT_EQ(service.get_normal_dungeon_index(), 20);
   EXPECT_EQ(service.get_current_stage(20), 57);

@@ -49,7 +49,7 @@ TEST_F(game_obj_lists, ids_count_from_1001_and_refused_builds) {
 
   // The enemy side asks the enemy-side service for its list of unit type 3.
   vesk::service_installer::install();
-  auto& enemy_side = vesk::logic::services::registry::enemy_side();
+  auto& enemy_side = vesk::logic::services::enemy_side();
   auto enemy_list = std::dynamic_pointer_cast<game_obj_list>(enemy_side.make_unit_list(3, sky_, ground_, 2, 1000));
   ASSERT_TRUE(enemy_list);
   EXPECT_EQ(enemy_list->team(), 2);

@@ -154,12 +154,12 @@ TEST_F(hero_skill, global_ability_51_grants_the_extra_slot_also_in_pvp) {
 }
 
 TEST_F(hero_skill, the_skill_button_asks_the_battle_heroine_through_the_service) {
-  auto& service = vesk::logic::services::registry::hero();
+  auto& service = vesk::logic::services::hero();
   EXPECT_DOUBLE_EQ(service.get_skill_cooltime(0, false), -1) << "no heroine on the field";
   vesk::service_installer::install();
-  EXPECT_DOUBLE_EQ(vesk::logic::services::registry::hero().get_skill_cooltime(0, false), -1);
+  EXPECT_DOUBLE_EQ(vesk::logic::services::hero().get_skill_cooltime(0, false), -1);
   auto h = place();
-  EXPECT_DOUBLE_EQ(vesk::logic::services::registry::hero().get_skill_cooltime(1, true), 10);
+  EXPECT_DOUBLE_EQ(vesk::logic::services::hero().get_skill_cooltime(1, true), 10);
 }
 
 TEST_F(hero_skill, a_reduced_cooltime_stops_at_two_seconds_and_its_half_is_one) {

@@ -329,13 +329,13 @@ TEST_F(heroine, save_side_and_unit_service_reach_the_real_record) {
   info.set_reinforcement_lv(2);
   info.set_level_up_lock(true);
   vesk::service_installer::install();
-  const auto record = logic::services::registry::hero().get_level_record();
+  const auto record = logic::services::hero().get_level_record();
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->level, 40);
   EXPECT_EQ(record->lv_max, 100);
   EXPECT_TRUE(record->is_level_up_lock);
 
-  EXPECT_TRUE(logic::services::registry::hero().reinforcement_lv_reset());
+  EXPECT_TRUE(logic::services::hero().reinforcement_lv_reset());
   EXPECT_EQ(info.reinforcement_lv(), 0);
   EXPECT_EQ(logic::user::user_data::getInstance().rebirth_point(), 2100);
 

@@ -204,11 +204,11 @@ TEST_F(hooks_test, the_speed_advert_closes_the_speed_offer_and_granted_gold_is_t
   popups.show(popup_enums::POPUP_GAME_SPEED_BUFF);
   frames(40);
   ASSERT_TRUE(popups.is_show(popup_enums::POPUP_GAME_SPEED_BUFF));
-  vesk::logic::services::registry::popups().hide(popup_enums::POPUP_GAME_SPEED_BUFF);
+  vesk::logic::services::popups().hide(popup_enums::POPUP_GAME_SPEED_BUFF);
   frames(40);
   EXPECT_FALSE(popups.is_show(popup_enums::POPUP_GAME_SPEED_BUFF));
 
-  EXPECT_TRUE(vesk::logic::services::registry::popups().show_notice(
+  EXPECT_TRUE(vesk::logic::services::popups().show_notice(
       vesk::logic::lang::lang_manager::fill(text("NOTE_GOLD_TAKE"), {"1,234,567"})));
   frames(2);
   auto toast = shown<vesk::ui::popups::notice::notice_abstract>(popup_enums::POPUP_NOTICE);

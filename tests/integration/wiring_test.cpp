@@ -119,13 +119,13 @@ TEST_F(wiring_test, ane_init_is_answered_by_the_platform_handler) {
 TEST_F(wiring_test, services_of_the_shell_are_installed) {
   start_document();
   frame();
-  auto& tutorial = vesk::logic::services::registry::tutorial();
+  auto& tutorial = vesk::logic::services::tutorial();
   EXPECT_FALSE(tutorial.is_playing(0));
   vesk::tutorial::tutorial_manager::getInstance().start(vesk::tutorial::tutorial_manager::TUTORIAL_PROLOGUE);
   EXPECT_TRUE(tutorial.is_playing(0));
   EXPECT_TRUE(tutorial.end());
   EXPECT_FALSE(tutorial.is_playing(0));
-  EXPECT_EQ(vesk::logic::services::registry::stages().current_stage_id(), 2);
+  EXPECT_EQ(vesk::logic::services::stages().current_stage_id(), 2);
   // The player's own save document is asked for by the account requests, which refuse
   // without a uid instead of sending an empty one.
   ASSERT_TRUE(vesk::logic::user::user_data::getInstance().uid().empty());

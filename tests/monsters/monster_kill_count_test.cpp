@@ -103,9 +103,9 @@ TEST_F(monster_kills, save_group_round_trip) {
 TEST_F(monster_kills, unit_death_hook_counts_through_the_service) {
   using vesk::logic::services::registry;
   vesk::service_installer::install();
-  EXPECT_TRUE(registry::monsters().add_count(9, 1, false));
+  EXPECT_TRUE(::vesk::logic::services::monsters().add_count(9, 1, false));
   EXPECT_EQ(counts.get_count(9), 1);
-  auto& records = registry::unit_records();
+  auto& records = ::vesk::logic::services::unit_records();
   EXPECT_NE(records.get_unit_local_data(2, 9), nullptr);
   EXPECT_NE(records.get_unit_local_data(1, 9), nullptr) << "pets answer from the pet table";
   EXPECT_EQ(records.get_unit_local_data(1, 99), nullptr);

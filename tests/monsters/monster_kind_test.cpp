@@ -149,7 +149,7 @@ TEST_F(monster_kinds, every_kind_fights_a_seeded_battle_to_its_end) {
 TEST_F(monster_kinds, the_monster_service_answers_a_droobys_reserve) {
   auto drooby = make(2, 65, 1, 900, 475, monster_reserve_data(0, 2, 14, true, 0.2, -1, -1, -1));
   auto plain = make(2, 0, 1, 800);
-  auto& monsters = vesk::logic::services::registry::monsters();
+  auto& monsters = vesk::logic::services::monsters();
   EXPECT_EQ(monsters.get_change_unit_index(*drooby), 14);
   EXPECT_EQ(monsters.get_change_unit_index(*plain), -1);
 }

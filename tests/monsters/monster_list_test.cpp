@@ -171,7 +171,7 @@ TEST_F(monster_lists, summon_takes_the_makers_stat_times_its_ratios) {
   loaded(own);
   EXPECT_EQ(own->data()->lv(), 12);
   EXPECT_LT(own->stat()->attack(), 500);
-  auto& monsters = vesk::logic::services::registry::monsters();
+  auto& monsters = vesk::logic::services::monsters();
   EXPECT_TRUE(monsters.make_monster_using_summon(
       {.monster_index = 0, .x = 800, .y = 475, .maker = maker.get(), .list = enemy_list_.get(), .attack_add = -0.5}));
   auto ordered = std::static_pointer_cast<vesk::obj::monster::ui::monster>(enemy_list_->data().back());

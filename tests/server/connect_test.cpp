@@ -247,7 +247,7 @@ TEST_F(connect_offline, reserved_rewards_skip_bad_triples_and_are_applied_once) 
 // the lobby asks on each show.
 TEST_F(connect_online, the_installed_time_away_service_sends_the_play_time) {
   vesk::service_installer::install();
-  EXPECT_TRUE(vesk::logic::services::registry::offline_mode().game_end_time_update());
+  EXPECT_TRUE(vesk::logic::services::offline_mode().game_end_time_update());
   EXPECT_TRUE(wait_count(vesk::logic::network::PacketIDManager::PACKET_GAME_END_TIME_UPDATE_REQ, 1));
 }
 

@@ -38,8 +38,9 @@ TEST_F(service_slots, the_game_installs_a_provider_in_every_slot_whose_feature_i
 
 TEST_F(service_slots, null_stand_ins_answer_as_absent_features) {
   // No goods table without the shop, no normal dungeon without the dungeon records.
-  for (int goods : {11, 12, 44, 47, 51, 57, 69}) EXPECT_FALSE(registry::shop().get_item_data(goods)) << goods;
-  EXPECT_EQ(registry::dungeons().get_normal_dungeon_index(), -1);
+  for (int goods : {11, 12, 44, 47, 51, 57, 69})
+    EXPECT_FALSE(::vesk::logic::services::shop().get_item_data(goods)) << goods;
+  EXPECT_EQ(::vesk::logic::services::dungeons().get_normal_dungeon_index(), -1);
 }
 
 TEST_F(service_slots, the_shop_prices_goods_from_its_goods_table) {
@@ -51,13 +52,13 @@ TEST_F(service_slots, the_shop_prices_goods_from_its_goods_table) {
   // The pet draws, the rebirth-stone restore, the passive slot and the two skill resets.
   for (const auto& r : {row{11, 1, 200}, row{12, 1, 300}, row{69, 1, 250}, row{44, 1, 1000}, row{47, 1, 2000},
                         row{51, 1, 1000}, row{57, 1, 1500}, row{0, 2, 3300}, row{72, 7, 15000}}) {
-    const auto price = registry::shop().get_item_data(r.goods);
+    const auto price = ::vesk::logic::services::shop().get_item_data(r.goods);
     ASSERT_TRUE(price) << r.goods;
     EXPECT_EQ(price->pay_type, r.pay_type) << r.goods;
     EXPECT_DOUBLE_EQ(price->price, r.cost) << r.goods;
   }
-  EXPECT_FALSE(registry::shop().get_item_data(73));
-  EXPECT_FALSE(registry::shop().get_item_data(-1));
+  EXPECT_FALSE(::vesk::logic::services::shop().get_item_data(73));
+  EXPECT_FALSE(::vesk::logic::services::shop().get_item_data(-1));
 }
 
 }  // namespace

@@ -312,11 +312,11 @@ TEST_F(w_skill_wiring, reset_or_disposal_drops_live_skills_without_their_hits_an
 TEST_F(w_skill_wiring, the_skill_probability_service_answers_with_the_casters_abilities) {
   auto* abilities = caster_->ability_data();
   ASSERT_TRUE(abilities->refresh_ability(vesk::logic::ability::ability_stat_data(124, 0.2, 1, -1, -1)));
-  auto& service = vesk::logic::services::registry::skill_objs();
+  auto& service = vesk::logic::services::skill_objs();
   EXPECT_DOUBLE_EQ(service.get_prob(41, abilities, 0.5), 0.5) << "nothing installed: the default";
   vesk::service_installer::install();
-  EXPECT_DOUBLE_EQ(vesk::logic::services::registry::skill_objs().get_prob(41, abilities, 0.5), 0.7);
-  EXPECT_DOUBLE_EQ(vesk::logic::services::registry::skill_objs().get_prob(40, abilities, 0.5), 0.5);
+  EXPECT_DOUBLE_EQ(vesk::logic::services::skill_objs().get_prob(41, abilities, 0.5), 0.7);
+  EXPECT_DOUBLE_EQ(vesk::logic::services::skill_objs().get_prob(40, abilities, 0.5), 0.5);
 }
 
 }  // namespace

@@ -242,7 +242,7 @@ TEST_F(attack_test, default_bullet_hook_sends_the_shot_after_its_dispatch_delay)
   weak.from = pet;
   weak.target = foe;
   weak.attack = 0.5;
-  EXPECT_FALSE(vesk::logic::services::registry::bullets().make_bullet(weak)) << "an attack below 1";
+  EXPECT_FALSE(vesk::logic::services::bullets().make_bullet(weak)) << "an attack below 1";
 }
 
 TEST_F(attack_test, facing_reach_and_stepping) {

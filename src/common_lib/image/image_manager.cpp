@@ -94,7 +94,7 @@ bool image_manager::init_atlas_effect() {
 void image_manager::load_atlas(const std::string& in_name) {
   if (!is_group(in_name)) return;
   ++loading_count_;
-  logic::services::registry::loading().show_circle();
+  logic::services::loading().show_circle();
   const std::string folder = conf::cdnurl() + logic::enums::IMG_BASE_PATH;
   // Not held: the store owns the group once it is delivered.
   file_loader::texture_atlas::texture_atlas_loader::getInstance().load(in_name, folder + "atlas/", folder + "ctex/",
@@ -107,7 +107,7 @@ void image_manager::on_atlas(const std::string& in_name, const std::shared_ptr<p
   --loading_count_;
   if (loading_count_ > 0) return;
   loading_count_ = 0;
-  logic::services::registry::loading().hide_circle();
+  logic::services::loading().hide_circle();
   dispatch_event_with(EVENT_COMPLETE_LOAD, std::any{});
 }
 

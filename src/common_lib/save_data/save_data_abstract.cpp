@@ -194,7 +194,7 @@ void save_data_abstract::note_write(bool in_ok) {
     dirty_ = true;
     if (write_error_shown) return;
     write_error_shown = true;
-    (void)logic::services::registry::popups().show_popup(2, "LOCAL_SAVE_FAIL", "", nullptr);
+    (void)logic::services::popups().show_popup(2, "LOCAL_SAVE_FAIL", "", nullptr);
     return;
   }
   if (dirty_) {

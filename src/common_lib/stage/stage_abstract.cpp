@@ -16,7 +16,7 @@ bool stage_abstract::check_loading() {
 
 void stage_abstract::complete_load() {
   loading_state_ = COMPLETE_LOAD;
-  logic::services::registry::loading().hide_circle();
+  logic::services::loading().hide_circle();
 }
 
 // A stage is disposed many times over the run: its contents go, the stage object

@@ -27,7 +27,7 @@ using logic::user::util::reserve_ledger;
 
 namespace {
 void retry_popup() {
-  vesk::logic::services::registry::loading().hide_circle();
+  vesk::logic::services::loading().hide_circle();
   logic::network::Session::getInstance().show_error_popup();
 }
 }  // namespace
@@ -62,7 +62,7 @@ std::string iap_handler_android::verify_url() { return secure_url(logic::enums::
 bool iap_handler_android::init_iap() {
   if (did_init_) return false;
   if (!logic::network::Session::getInstance().is_network_available()) return false;
-  auto products = vesk::logic::services::registry::shop().cash_goods_product_ids();
+  auto products = vesk::logic::services::shop().cash_goods_product_ids();
   if (products.empty()) return false;
   for (const auto& id : products) wrapper_->product_add(id);
   wrapper_->init(logic::user::user_data::getInstance().uid(), logic::network::Session::getInstance().db_idx(),
@@ -74,11 +74,11 @@ bool iap_handler_android::init_iap() {
 void iap_handler_android::buy(int32_t in_goods_type) {
   if (!logic::network::Session::getInstance().is_server_contents_enable(true)) return;
   if (!did_init_) init_iap();
-  std::string product = vesk::logic::services::registry::shop().cash_goods_product_id(in_goods_type);
+  std::string product = vesk::logic::services::shop().cash_goods_product_id(in_goods_type);
   if (product.empty()) return;
   reserved_product_id_ = product;
-  logic::services::registry::offline_mode().set_check_take_reward_when_comback_from_background(false);
-  vesk::logic::services::registry::loading().show_circle();
+  logic::services::offline_mode().set_check_take_reward_when_comback_from_background(false);
+  vesk::logic::services::loading().show_circle();
   bool queued = logic::network::http_connect::getInstance().send_with_url(
       payload_url(), logic::network::form_fields{},
       platform::weak_call(weak_from_this(), &iap_handler_android::on_payload), false);
@@ -102,7 +102,7 @@ void iap_handler_android::on_payload(const std::vector<std::string>& in_answer) 
 }
 
 void iap_handler_android::on_iap_buy(const std::string& in_level) {
-  vesk::logic::services::registry::loading().hide_circle();
+  vesk::logic::services::loading().hide_circle();
   if (in_level.empty()) return retry_popup();
   auto fields = logic::network::http_connect::split(in_level, '|');
   if (fields.size() < 2 || fields[0] != "ok") return retry_popup();
@@ -114,12 +114,12 @@ void iap_handler_android::on_iap_buy(const std::string& in_level) {
   // again when the grant did not happen (the server's reserved copy then stays).
   uint64_t seq = ledger.record(reserve_ledger::KIND_PURCHASE, product,
                                logic::game::game_manager::getInstance().current_date_time());
-  if (!vesk::logic::services::registry::shop().buy_cash_item_complete(product, false)) {
+  if (!vesk::logic::services::shop().buy_cash_item_complete(product, false)) {
     ledger.remove_one(reserve_ledger::KIND_PURCHASE, product);
     return retry_popup();
   }
   logic::user::user_connect_manager::getInstance().purchase_reserve_remove(product, seq);
-  vesk::logic::services::registry::shop().process_after_purchase_complete();
+  vesk::logic::services::shop().process_after_purchase_complete();
 }
 
 }  // namespace vesk::handler::iap

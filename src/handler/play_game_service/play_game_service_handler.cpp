@@ -22,7 +22,7 @@ using logic::game::game_manager;
 
 namespace {
 void clear_time_away_flag() {
-  logic::services::registry::offline_mode().set_check_take_reward_when_comback_from_background(false);
+  logic::services::offline_mode().set_check_take_reward_when_comback_from_background(false);
 }
 std::string level_of(const platform::common_event& in_e) {
   const auto* status = in_e.get<platform::extension_status>();
@@ -101,7 +101,7 @@ void play_game_service_handler::on_re_login() {
 
 void play_game_service_handler::on_login_ans(const std::string& in_level) {
   if (login_state_ == LOGIN_STATE_FAIL) return;
-  if (vesk::logic::services::registry::stages().current_stage_id() != STAGE_ID_LOGIN) return;
+  if (vesk::logic::services::stages().current_stage_id() != STAGE_ID_LOGIN) return;
   auto fields = logic::network::http_connect::split(in_level, '|');
   if (!fields.empty() && fields[0] == "ok") {
     login_state_ = LOGIN_STATE_OK;
@@ -133,7 +133,7 @@ void play_game_service_handler::login_fail() {
 void play_game_service_handler::on_load_data() {
   auto sync_complete = [] { game_manager::getInstance().dispatch_event(game_enum::EVENT_SYNC_COMPLETE); };
   if (login_state_ != LOGIN_STATE_OK) return sync_complete();
-  if (vesk::logic::services::registry::stages().current_stage_id() != STAGE_ID_LOGIN) return sync_complete();
+  if (vesk::logic::services::stages().current_stage_id() != STAGE_ID_LOGIN) return sync_complete();
   if (!logic::user::user_connect_manager::getInstance().save_data_get()) sync_complete();
 }
 

@@ -29,7 +29,7 @@ bool tnkad_handler::show() {
   // Without the extension nothing can be shown, and a showing flag would block the
   // offer-wall reward checks on every return from the background.
   if (!wrapper_->has_context()) return false;
-  logic::services::registry::offline_mode().set_check_take_reward_when_comback_from_background(false);
+  logic::services::offline_mode().set_check_take_reward_when_comback_from_background(false);
   is_showing_ = true;
   wrapper_->show();
   return true;

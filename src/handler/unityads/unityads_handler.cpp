@@ -22,7 +22,7 @@ void unityads_handler::begin(int32_t in_ad_type, int32_t in_additional_index) {
 }
 
 void unityads_handler::onResult(const std::string& in_level) {
-  vesk::logic::services::registry::loading().hide_circle();
+  vesk::logic::services::loading().hide_circle();
   is_reward_reserved_ = false;
   auto fields = logic::network::http_connect::split(in_level, '|');
   if (!fields.empty() && fields[0] == "ok") {
@@ -49,7 +49,7 @@ bool unityads_handler::take_reward() {
   auto& ads = logic::ad::ad_manager::getInstance();
   if (is_empty_) {
     ads.set_is_enable_show_ad(false);
-    vesk::logic::services::registry::popups().show_popup(popup_enums::POPUP_AD_EMPTY, "AD_FAIL_EMPTY", "", nullptr);
+    vesk::logic::services::popups().show_popup(popup_enums::POPUP_AD_EMPTY, "AD_FAIL_EMPTY", "", nullptr);
   } else {
     ads.set_is_enable_show_ad(true);
   }
@@ -66,7 +66,7 @@ bool unityads_handler::take_reserved_reward() {
   if (is_reward_reserved_) return take_reward();
   if (is_showing_) {
     is_showing_ = false;
-    vesk::logic::services::registry::loading().hide_circle();
+    vesk::logic::services::loading().hide_circle();
     logic::ad::ad_manager::getInstance().dispatch_refresh_cooltime(-1);
   }
   return false;

@@ -36,8 +36,8 @@ bool unityads_handler_android::add_ane_event() {
 bool unityads_handler_android::show(int32_t in_ad_type, int32_t in_additional_index) {
   if (!wrapper_ || id_.empty() || zone_.empty()) return false;
   begin(in_ad_type, in_additional_index);
-  vesk::logic::services::registry::loading().show_circle();
-  logic::services::registry::offline_mode().set_check_take_reward_when_comback_from_background(false);
+  vesk::logic::services::loading().show_circle();
+  logic::services::offline_mode().set_check_take_reward_when_comback_from_background(false);
   wrapper_->unity_ads_show(id_, zone_, debug_);
   logic::log::log::getInstance().track_event("show ad start", "unity ads");
   return true;

@@ -50,7 +50,7 @@ constexpr summon SUMMONS[] = {{21, 2, 9},  {30, 2, 16}, {35, 3, 1},  {47, 2, 16}
 std::string util_str::str_summon(int32_t in_index) const {
   for (const auto& s : SUMMONS) {
     if (s.id != in_index) continue;
-    const auto unit = services::registry::unit_records().get_ratios(s.unit_kind, s.unit_index);
+    const auto unit = services::unit_records().get_ratios(s.unit_kind, s.unit_index);
     if (!unit) return "";
     return lang::lang_manager::fill(lang::lang_manager::getInstance().get_text_using_str("SUMMON_RATIO"),
                                     {percent(unit->attack), percent(unit->defence), percent(unit->skill_attack),
@@ -66,11 +66,11 @@ std::string util_str::fill_names(std::string in_text, const std::string& in_v0, 
   in_text = replace_first(in_text, "{1}", colored(in_v1, in_color));
   in_text = replace_first(in_text, "{2}", colored(in_v2, in_color));
   in_text = replace_first(in_text, "{3}", colored(in_v3, in_color));
-  const std::string skill = in_skill_index < 0 ? std::string() : services::registry::skills().str_name(in_skill_index);
+  const std::string skill = in_skill_index < 0 ? std::string() : services::skills().str_name(in_skill_index);
   in_text = replace_first(in_text, "{4}", colored(skill, in_color));
   // The pet whose attacks the id cuts; its name from the unit service's pet record.
   const int32_t pet = converter::ability::converter_pet_ability_sniper_manager::getInstance().get_pet_index(in_index);
-  return replace_first(in_text, "{5}", pet >= 0 ? services::registry::unit_records().get_unit_name(1, pet) : "");
+  return replace_first(in_text, "{5}", pet >= 0 ? services::unit_records().get_unit_name(1, pet) : "");
 }
 
 std::string util_str::str_ability(int32_t in_index, double in_ratio, double in_probability, double in_cooltime,

@@ -45,7 +45,7 @@ void ad_connect_manager::on_tnkad_get(const std::vector<std::string>& in_answer)
   save_data::save_data_manager::getInstance().sync(-1, true);
   std::string text = lang::lang_manager::fill(lang::lang_manager::getInstance().get_text_using_str("TNK_REWARD"),
                                               {game::UserCurrency::number_text(*stones)});
-  services::registry::popups().show_popup(popup_enums::POPUP_COMMON, "TNK_REWARD", text, nullptr);
+  services::popups().show_popup(popup_enums::POPUP_COMMON, "TNK_REWARD", text, nullptr);
 }
 
 bool ad_connect_manager::reward_ad_version_get() {

@@ -47,9 +47,8 @@ void ad_manager::clear() {
 bool ad_manager::is_enable_reward_ad() const { return conf::is_test() || is_enable_reward_ad_; }
 
 double ad_manager::gold_reward() const {
-  int32_t dungeon = services::registry::dungeons().get_normal_dungeon_index();
-  return 10 * services::registry::rewards().get_earn_gold_using_stage(
-                  services::registry::dungeons().get_current_stage(dungeon));
+  int32_t dungeon = services::dungeons().get_normal_dungeon_index();
+  return 10 * services::rewards().get_earn_gold_using_stage(services::dungeons().get_current_stage(dungeon));
 }
 
 bool ad_manager::dispatch_show_ad(uint32_t in_ad_type, int32_t in_additional_index) {
@@ -75,9 +74,9 @@ bool ad_manager::show_ad_complete(int64_t in_ad_type, int32_t in_additional_inde
       dispatch_complete(type, in_additional_index);
       break;
     case ad_enum::TYPE_REWARD_BOX_COOLTIME_REDUCE:
-      return services::registry::reward_boxes().cooltime_reduce_after_ad(in_additional_index);
+      return services::reward_boxes().cooltime_reduce_after_ad(in_additional_index);
     case ad_enum::TYPE_BUFF_DOLL:
-      (void)services::registry::buff_dolls().add_item(in_additional_index);
+      (void)services::buff_dolls().add_item(in_additional_index);
       if (in_additional_index == 1) cooltimes.add_item(ad_enum::COOLTIME_TYPE_BUFF_DOLL_KNIGHT);
       if (in_additional_index == 0) cooltimes.add_item(ad_enum::COOLTIME_TYPE_BUFF_DOLL_GOLD);
       dispatch_complete(type, in_additional_index);
@@ -85,7 +84,7 @@ bool ad_manager::show_ad_complete(int64_t in_ad_type, int32_t in_additional_inde
     case ad_enum::TYPE_GAME_SPEED_3X: {
       auto& game_group = game::save_data::getInstance();
       if (game_group.game_speed_util().game_speed_buff(2, 900)) (void)game_group.save();
-      services::registry::popups().hide(popup_enums::POPUP_GAME_SPEED_BUFF);
+      services::popups().hide(popup_enums::POPUP_GAME_SPEED_BUFF);
       break;
     }
     case ad_enum::TYPE_OFFLINE_MODE_GOLD_X2:
@@ -102,7 +101,7 @@ bool ad_manager::show_ad_complete(int64_t in_ad_type, int32_t in_additional_inde
     default:
       return false;
   }
-  services::registry::missions().add_value(DAILY_MISSION_AD, 1);
+  services::missions().add_value(DAILY_MISSION_AD, 1);
   save_data::save_data_manager::getInstance().sync(-1, true);
   return true;
 }
@@ -110,9 +109,9 @@ bool ad_manager::show_ad_complete(int64_t in_ad_type, int32_t in_additional_inde
 bool ad_manager::show_ad_fail() {
   if (!is_enable_show_ad_) return true;
   is_enable_show_ad_ = false;
-  if (services::registry::stages().current_stage_id() == STAGE_ID_LOGIN) return true;
+  if (services::stages().current_stage_id() == STAGE_ID_LOGIN) return true;
   dispatch_refresh_cooltime(-1);
-  services::registry::popups().show_popup(popup_enums::POPUP_COMMON, "AD_FAIL_UNKNOWN", "", nullptr);
+  services::popups().show_popup(popup_enums::POPUP_COMMON, "AD_FAIL_UNKNOWN", "", nullptr);
   return true;
 }
 

@@ -255,7 +255,7 @@ bool battle_manager::is_5star_irene_exist(int in_team) const {
 }
 
 double battle_manager::get_my_team_dps(int in_dungeon_index) const {
-  using services = logic::services::registry;
+  namespace services = logic::services;
   return services::hero().get_dps(in_dungeon_index) + services::pets().get_dps(in_dungeon_index);
 }
 

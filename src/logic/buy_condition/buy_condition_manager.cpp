@@ -21,7 +21,7 @@ std::string replace_first(std::string in_text, const std::string& in_key, const 
   return in_text;
 }
 
-int32_t best_stage(int32_t in_dungeon) { return services::registry::dungeons().get_max_stage_all_time(in_dungeon); }
+int32_t best_stage(int32_t in_dungeon) { return services::dungeons().get_max_stage_all_time(in_dungeon); }
 
 }  // namespace
 

@@ -97,7 +97,7 @@ bool game_connect_manager::sub_send_basic_packet_count() {
 }
 
 bool game_connect_manager::rebirth_buff_enable() {
-  services::registry::rebirth().set_buff_ratio(0);
+  services::rebirth().set_buff_ratio(0);
   const char* name = enums::is_ios() ? PacketIDManager::PACKET_REBIRTH_BUFF_ENABLE_IOS_REQ
                                      : PacketIDManager::PACKET_REBIRTH_BUFF_ENABLE_REQ;
   return send(name, std::nullopt,
@@ -107,7 +107,7 @@ bool game_connect_manager::rebirth_buff_enable() {
 void game_connect_manager::on_rebirth_buff(const std::vector<std::string>& in_answer) {
   auto percent = answer_reader::int_at(in_answer, 1);
   if (!percent || *percent < 1) return;
-  services::registry::rebirth().set_buff_ratio(*percent * 0.01);
+  services::rebirth().set_buff_ratio(*percent * 0.01);
 }
 
 bool game_connect_manager::hero_rebirth_point_reset() {
@@ -119,7 +119,7 @@ void game_connect_manager::on_hero_rebirth_point_reset(const std::vector<std::st
   auto flag = answer_reader::int_at(in_answer, 1);
   if (!flag || *flag != 1) return;
   send(PacketIDManager::PACKET_HERO_REBIRTH_POINT_RESET_COMPLETE_REQ, uid_db_idx(), nullptr);
-  if (services::registry::hero().reinforcement_lv_reset()) {
+  if (services::hero().reinforcement_lv_reset()) {
     save_data::save_data_manager::getInstance().sync(-1, true);
   }
 }
@@ -134,7 +134,7 @@ void game_connect_manager::on_infinity_tower_restore(const std::vector<std::stri
   // number 0 orders it, never an error text or an empty field.
   auto flag = answer_reader::int_at(in_answer, 1);
   if (!flag || *flag != 0) return;
-  if (services::registry::dungeons().infinity_tower_restore()) {
+  if (services::dungeons().infinity_tower_restore()) {
     send(PacketIDManager::PACKET_INFINITY_TOWER_RESTORE_COMPLETE_REQ, uid_db_idx(), nullptr);
   }
 }
@@ -147,7 +147,7 @@ bool game_connect_manager::pet_deck_refund() {
 void game_connect_manager::on_pet_deck_refund(const std::vector<std::string>& in_answer) {
   auto flag = answer_reader::int_at(in_answer, 1);
   if (!flag || *flag != 1) return;
-  services::registry::pet_decks().refund();
+  services::pet_decks().refund();
 }
 
 }  // namespace vesk::logic::game

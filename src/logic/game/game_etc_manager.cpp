@@ -71,7 +71,7 @@ bool game_etc_manager::show_curtain_before_next_stage(bool in_use_picture) {
       in_use_picture && type != game_enum::GAME_TYPE_DUNGEON_DRAGON && type != game_enum::GAME_TYPE_DUNGEON_TRIAL
           ? game_enum::loading_img_path()
           : std::string();
-  services::registry::loading().show_curtain([] { game_etc_manager::getInstance().next_stage(); }, 1, 0, picture);
+  services::loading().show_curtain([] { game_etc_manager::getInstance().next_stage(); }, 1, 0, picture);
   return true;
 }
 
@@ -86,11 +86,11 @@ bool game_etc_manager::is_trial_lobby() const {
   constexpr int32_t INFINITY_DUNGEON = 21;
   constexpr int32_t DRAGON_DUNGEON = 23;
   constexpr int TUTORIAL_TRIAL_INTRO = 31;
-  auto& dungeons = services::registry::dungeons();
+  auto& dungeons = services::dungeons();
   const int32_t normal = dungeons.get_normal_dungeon_index();
   if (dungeons.get_current_stage(normal) <= 1000) return false;
   if (normal == INFINITY_DUNGEON) return true;
-  auto& tutorials = services::registry::tutorial();
+  auto& tutorials = services::tutorial();
   if (tutorials.is_playing(TUTORIAL_TRIAL_INTRO)) return true;
   // The dragon hunt counts as cleared from its second stage on.
   return tutorials.is_exist(TUTORIAL_TRIAL_INTRO) && dungeons.get_max_stage_all_time(DRAGON_DUNGEON) >= 2;

@@ -111,9 +111,8 @@ bool global_buff_ability_manager::add(int32_t in_team, int32_t in_dungeon_index,
 global_buff_audience global_buff_ability_manager::query(int32_t in_team_type, int32_t in_unit_type,
                                                         int32_t in_unit_index, int32_t in_pos_type,
                                                         int32_t in_range_type) const {
-  return {in_team_type,  in_unit_type,
-          in_unit_index, in_pos_type,
-          in_range_type, services::registry::unit_records().get_unit_sub_type2(in_unit_type, in_unit_index)};
+  return {in_team_type, in_unit_type,  in_unit_index,
+          in_pos_type,  in_range_type, services::unit_records().get_unit_sub_type2(in_unit_type, in_unit_index)};
 }
 
 double global_buff_ability_manager::get_ratio(int32_t in_ability_index, int32_t in_dungeon_index, int32_t in_team,
@@ -164,7 +163,7 @@ bool global_buff_ability_manager::refresh_unit(int32_t in_team, int32_t in_dunge
                                                int32_t in_unit_type, int32_t in_unit_index,
                                                ability::ability_container* in_dest) const {
   if (!in_dest || in_dungeon_index < 0) return false;
-  const auto place = services::registry::unit_records().get_placement(in_unit_type, in_unit_index);
+  const auto place = services::unit_records().get_placement(in_unit_type, in_unit_index);
   if (!place) return false;
   return refresh(in_team, in_dungeon_index, in_team_type, in_unit_type, in_unit_index, place->pos_type, place->range,
                  in_dest);

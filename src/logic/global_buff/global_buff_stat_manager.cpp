@@ -141,7 +141,7 @@ double global_buff_stat_manager::get_ratio_using_data(int32_t in_team, int32_t i
 
 double global_buff_stat_manager::get_ratio(int32_t in_team, int32_t in_dungeon_index, int32_t in_stat_id,
                                            int32_t in_team_type, int32_t in_unit_type, int32_t in_unit_index) const {
-  auto& units = services::registry::unit_records();
+  auto& units = services::unit_records();
   const auto place = units.get_placement(in_unit_type, in_unit_index);
   if (!place) return 0;
   return get_ratio_using_data(in_team, in_dungeon_index, in_stat_id, in_team_type, in_unit_type,

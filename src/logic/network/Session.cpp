@@ -196,7 +196,7 @@ void Session::show_error_popup(const std::string& in_text, std::function<void()>
 
 bool Session::show_popup_kind(int in_kind, const std::string& in_key, const std::string& in_text,
                               std::function<void()> in_on_confirm) {
-  return services::registry::popups().show_popup(in_kind, in_key, in_text, std::move(in_on_confirm));
+  return services::popups().show_popup(in_kind, in_key, in_text, std::move(in_on_confirm));
 }
 
 void Session::show_reconnect_popup() {
@@ -214,7 +214,7 @@ void Session::show_reconnect_popup() {
 bool Session::is_server_contents_enable(bool in_show_connect_popup) {
   if (did_login_ && is_network_available() && conf::use_server()) return true;
   if (in_show_connect_popup) {
-    services::registry::tutorial().end();
+    services::tutorial().end();
     platform::event_loop::getInstance().set_timeout([] { Session::getInstance().show_reconnect_popup(); }, 1);
   }
   return false;

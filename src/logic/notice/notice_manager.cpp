@@ -14,7 +14,7 @@ using common_lib::popup::popup_enums;
 
 // The toasts are windows of the popup layer, reached through its service.
 bool show_kind(unsigned in_kind, const nlohmann::json& in_arg) {
-  return services::registry::popups().show(static_cast<int>(in_kind), in_arg);
+  return services::popups().show(static_cast<int>(in_kind), in_arg);
 }
 }  // namespace
 
@@ -25,7 +25,7 @@ notice_manager& notice_manager::getInstance() {
 
 bool notice_manager::refused(const std::string& in_msg, bool in_allowed_in_tutorial) {
   if (in_msg.empty()) return true;
-  return !in_allowed_in_tutorial && services::registry::tutorial().is_playing(0);
+  return !in_allowed_in_tutorial && services::tutorial().is_playing(0);
 }
 
 bool notice_manager::show_notice(const std::string& in_msg, bool in_allowed_in_tutorial, uint32_t in_color,
@@ -64,7 +64,7 @@ bool notice_manager::show_notice_daily_mission_complete(const std::string& in_ms
 }
 
 bool notice_manager::hide_notice() {
-  auto& popups = services::registry::popups();
+  auto& popups = services::popups();
   const int kind = static_cast<int>(popup_enums::POPUP_NOTICE);
   const bool shown = popups.is_show(kind);
   popups.hide(kind);

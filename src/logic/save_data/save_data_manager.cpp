@@ -66,8 +66,7 @@ bool save_data_manager::sync_tracked(bool in_force, std::function<void(bool)> in
 bool save_data_manager::check_version(int32_t in_server_version) {
   auto done = std::move(sync_done_);
   sync_done_ = nullptr;
-  if (services::registry::stages().current_stage_id() == STAGE_LOGIN)
-    return util_login_stage_->check_version(in_server_version);
+  if (services::stages().current_stage_id() == STAGE_LOGIN) return util_login_stage_->check_version(in_server_version);
   return util_normal_stage_->check_version(in_server_version, save_force_, std::move(done));
 }
 

@@ -4,6 +4,8 @@
 // TODO: the buff doll feature installs its real service in the registry once it is built.
 #include <cstdint>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::logic::services {
 
 class buff_doll_service {
@@ -29,5 +31,7 @@ class null_buff_doll_service : public buff_doll_service {
   bool stop_timer() override { return false; }
   bool sub_remain_time() override { return false; }
 };
+
+VESK_SERVICE_SLOT(buff_doll_service, buff_dolls)
 
 }  // namespace vesk::logic::services

@@ -1,4 +1,5 @@
 #pragma once
+#include "logic/services/service_slot.h"
 // The shots of the attack kinds. Provided by the bullet package (bullet_manager,
 // installed by the shell); the null stand-in fires nothing.
 
@@ -23,5 +24,7 @@ class null_bullet_service : public bullet_service {
  public:
   bool make_bullet(const obj::unit::attack::attack_shot&) override { return false; }
 };
+
+VESK_SERVICE_SLOT(bullet_service, bullets)
 
 }  // namespace vesk::logic::services

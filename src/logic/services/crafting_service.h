@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::logic::services {
 
 class crafting_service {
@@ -35,5 +37,7 @@ class null_crafting_service : public crafting_service {
   bool berry_take_all() override { return false; }
   bool is_artifact_owned(int) override { return false; }
 };
+
+VESK_SERVICE_SLOT(crafting_service, crafting)
 
 }  // namespace vesk::logic::services

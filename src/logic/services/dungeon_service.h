@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::logic::services {
 
 class dungeon_service {
@@ -62,5 +64,7 @@ class null_dungeon_service : public dungeon_service {
   void time_attack_update_reset_req_time(double) override {}
   std::vector<int32_t> get_party_data_enemy(int32_t) override { return {}; }
 };
+
+VESK_SERVICE_SLOT(dungeon_service, dungeons)
 
 }  // namespace vesk::logic::services

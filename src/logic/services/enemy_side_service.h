@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::platform {
 class display_object_container;
 }
@@ -85,5 +87,7 @@ class null_enemy_side_service : public enemy_side_service {
   bool make_pet_using_summon(const obj::unit::unit&, int, double, double, int) override { return false; }
   bool refresh_pet_global_buff(int, int, int, int, int, int) override { return false; }
 };
+
+VESK_SERVICE_SLOT(enemy_side_service, enemy_side)
 
 }  // namespace vesk::logic::services

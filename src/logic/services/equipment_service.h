@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::platform {
@@ -75,5 +76,7 @@ class null_equipment_service : public equipment_service {
  private:
   platform::event_dispatcher events_;
 };
+
+VESK_SERVICE_SLOT(equipment_service, equipment)
 
 }  // namespace vesk::logic::services

@@ -2,6 +2,7 @@
 // The built-in event rewards the lobby's notice menu asks about. Provided by the events
 // feature (event_manager). The null stand-in answers as if the provider had nothing to do.
 // TODO: the events feature installs its real service in the registry once it is built.
+#include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::services {
@@ -37,5 +38,7 @@ class null_event_service : public event_service {
  private:
   platform::event_dispatcher events_;
 };
+
+VESK_SERVICE_SLOT(event_service, events)
 
 }  // namespace vesk::logic::services

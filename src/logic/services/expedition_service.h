@@ -1,4 +1,5 @@
 #pragma once
+#include "logic/services/service_slot.h"
 // Expeditions that run while the game is away. Provided by the expedition feature.
 // The null stand-in answers as if the provider had nothing to do.
 // TODO: the expedition feature installs its real service in the registry once it is built.
@@ -31,5 +32,7 @@ class null_expedition_service : public expedition_service {
   bool start_timer(double) override { return false; }
   bool stop_timer() override { return false; }
 };
+
+VESK_SERVICE_SLOT(expedition_service, expeditions)
 
 }  // namespace vesk::logic::services

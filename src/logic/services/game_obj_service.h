@@ -1,4 +1,5 @@
 #pragma once
+#include "logic/services/service_slot.h"
 // Summoned field objects (guards, totems and the like) that other units make.
 // Provided by the field-object package (installed by the shell). The null stand-in makes nothing.
 
@@ -44,5 +45,7 @@ class null_game_obj_service : public game_obj_service {
  public:
   bool make_game_obj(const game_obj_make_order&) override { return false; }
 };
+
+VESK_SERVICE_SLOT(game_obj_service, game_objs)
 
 }  // namespace vesk::logic::services

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "logic/services/service_slot.h"
 #include "logic/services/unit_level_record.h"
 
 namespace vesk::obj::unit::util {
@@ -55,5 +56,7 @@ class null_hero_service : public hero_service {
   void dispatch_refresh() override {}
   bool reset_did_refresh_stat() override { return false; }
 };
+
+VESK_SERVICE_SLOT(hero_service, hero)
 
 }  // namespace vesk::logic::services

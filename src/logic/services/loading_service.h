@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::logic::services {
 
 class loading_service {
@@ -32,5 +34,7 @@ class null_loading_service : public loading_service {
     if (in_callback) in_callback();
   }
 };
+
+VESK_SERVICE_SLOT(loading_service, loading)
 
 }  // namespace vesk::logic::services

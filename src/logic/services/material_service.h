@@ -6,6 +6,8 @@
 // TODO: material_manager / material_info_manager install the real service once built.
 #include <cstdint>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::logic::services {
 
 class material_service {
@@ -34,5 +36,7 @@ class null_material_service : public material_service {
   bool use_item(int32_t, int32_t) override { return false; }
   bool take_item(int32_t, int32_t, bool) override { return false; }
 };
+
+VESK_SERVICE_SLOT(material_service, materials)
 
 }  // namespace vesk::logic::services

@@ -4,6 +4,7 @@
 // TODO: the missions feature installs its real service in the registry once it is built.
 #include <cstdint>
 
+#include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::services {
@@ -68,5 +69,7 @@ class null_mission_service : public mission_service {
  private:
   platform::event_dispatcher events_;
 };
+
+VESK_SERVICE_SLOT(mission_service, missions)
 
 }  // namespace vesk::logic::services

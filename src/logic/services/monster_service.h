@@ -5,6 +5,8 @@
 #include <any>
 #include <vector>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::obj::unit {
 class unit;
 class unit_list;
@@ -68,5 +70,7 @@ class null_monster_service : public monster_service {
   int get_change_unit_index(const obj::unit::unit&) override { return -1; }
   bool is_boom_type(int, int) override { return false; }
 };
+
+VESK_SERVICE_SLOT(monster_service, monsters)
 
 }  // namespace vesk::logic::services

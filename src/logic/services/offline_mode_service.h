@@ -1,4 +1,5 @@
 #pragma once
+#include "logic/services/service_slot.h"
 // The time-away reward as the platform handlers and the server clock answer need it.
 // Provided by contents/offline_mode, installed at start-up; the null stand-in does nothing.
 namespace vesk::logic::services {
@@ -28,5 +29,7 @@ class null_offline_mode_service : public offline_mode_service {
   bool check_take_reward() override { return false; }
   bool game_end_time_update() override { return false; }
 };
+
+VESK_SERVICE_SLOT(offline_mode_service, offline_mode)
 
 }  // namespace vesk::logic::services

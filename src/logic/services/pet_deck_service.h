@@ -1,4 +1,5 @@
 #pragma once
+#include "logic/services/service_slot.h"
 // Pet decks as the account answers need them. Provided by the pet deck screens.
 // The null stand-in answers as if the provider had nothing to do.
 // TODO: the pet deck screens installs its real service in the registry once it is built.
@@ -19,5 +20,7 @@ class null_pet_deck_service : public pet_deck_service {
  public:
   bool refund() override { return false; }
 };
+
+VESK_SERVICE_SLOT(pet_deck_service, pet_decks)
 
 }  // namespace vesk::logic::services

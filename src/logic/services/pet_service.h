@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "logic/services/service_slot.h"
 #include "logic/services/unit_level_record.h"
 
 namespace vesk::obj::unit::util {
@@ -76,5 +77,7 @@ class null_pet_service : public pet_service {
   void dispatch_refresh(int32_t) override {}
   bool reset_did_refresh_stat() override { return false; }
 };
+
+VESK_SERVICE_SLOT(pet_service, pets)
 
 }  // namespace vesk::logic::services

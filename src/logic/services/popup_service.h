@@ -6,6 +6,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::logic::services {
 
 class popup_service {
@@ -41,5 +43,7 @@ class null_popup_service : public popup_service {
   void hide_all() override;
   bool show_notice(const std::string& in_text) override;
 };
+
+VESK_SERVICE_SLOT(popup_service, popups)
 
 }  // namespace vesk::logic::services

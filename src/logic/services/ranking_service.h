@@ -4,6 +4,8 @@
 // TODO: the ranking feature installs its real service in the registry once it is built.
 #include <cstdint>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::logic::services {
 
 class ranking_service {
@@ -27,5 +29,7 @@ class null_ranking_service : public ranking_service {
   bool ranking_infinity_set(int32_t) override { return false; }
   bool ranking_story_set(int32_t) override { return false; }
 };
+
+VESK_SERVICE_SLOT(ranking_service, ranking)
 
 }  // namespace vesk::logic::services

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::services {
@@ -50,5 +51,7 @@ class null_rebirth_service : public rebirth_service {
  private:
   platform::event_dispatcher events_;
 };
+
+VESK_SERVICE_SLOT(rebirth_service, rebirth)
 
 }  // namespace vesk::logic::services

@@ -5,6 +5,7 @@
 // TODO: the reward box feature installs its real service in the registry once it is built.
 #include <cstdint>
 
+#include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::services {
@@ -48,5 +49,7 @@ class null_reward_box_service : public reward_box_service {
  private:
   platform::event_dispatcher events_;
 };
+
+VESK_SERVICE_SLOT(reward_box_service, reward_boxes)
 
 }  // namespace vesk::logic::services

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::logic::services {
 
 class reward_service {
@@ -27,5 +29,7 @@ class null_reward_service : public reward_service {
   std::string str_reward(int32_t, int32_t, double) override { return {}; }
   double get_earn_gold_using_stage(int32_t in_stage) override { return in_stage < 1 ? -1.0 : 0.0; }
 };
+
+VESK_SERVICE_SLOT(reward_service, rewards)
 
 }  // namespace vesk::logic::services

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::services {
@@ -83,5 +84,7 @@ class null_shop_service : public shop_service {
  private:
   platform::event_dispatcher events_;
 };
+
+VESK_SERVICE_SLOT(shop_service, shop)
 
 }  // namespace vesk::logic::services

@@ -1,4 +1,5 @@
 #pragma once
+#include "logic/services/service_slot.h"
 // Skill-object rules the battle needs. Provided by the skill-object package
 // (skill_obj_manager, installed at start-up); the null stand-in answers as if the provider
 // had nothing to add. The skill targets are the skill target service's.
@@ -24,5 +25,7 @@ class null_skill_obj_service : public skill_obj_service {
  public:
   double get_prob(int, const ability::ability_container*, double in_base_prob) override { return in_base_prob; }
 };
+
+VESK_SERVICE_SLOT(skill_obj_service, skill_objs)
 
 }  // namespace vesk::logic::services

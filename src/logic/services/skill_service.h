@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::obj::unit {
 class unit;
 }
@@ -63,5 +65,7 @@ class null_skill_service : public skill_service {
     return false;
   }
 };
+
+VESK_SERVICE_SLOT(skill_service, skills)
 
 }  // namespace vesk::logic::services

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::obj::unit {
 class unit;
 }
@@ -34,5 +36,7 @@ class null_skill_target_service : public skill_target_service {
   std::vector<unit_ptr> find_target(int, obj::unit::unit*, int, int, int, int, bool) override { return {}; }
   bool use_bleeding_when_skill_use(obj::unit::unit*, const std::vector<unit_ptr>&, int) override { return false; }
 };
+
+VESK_SERVICE_SLOT(skill_target_service, skill_targets)
 
 }  // namespace vesk::logic::services

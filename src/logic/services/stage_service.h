@@ -3,6 +3,8 @@
 // The null stand-in answers as if the provider had nothing to do.
 #include <cstdint>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::logic::services {
 
 class stage_service {
@@ -22,5 +24,7 @@ class null_stage_service : public stage_service {
   int32_t current_stage_id() override { return -1; }
   bool change_stage(int32_t) override { return false; }
 };
+
+VESK_SERVICE_SLOT(stage_service, stages)
 
 }  // namespace vesk::logic::services

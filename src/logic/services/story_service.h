@@ -5,6 +5,8 @@
 // service (the story records, the reserved index and the "story_data" save group).
 #include <cstdint>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::logic::services {
 
 class story_service {
@@ -35,5 +37,7 @@ class null_story_service : public story_service {
   bool push_data(int, bool) override { return false; }
   bool check_start(int32_t, bool) override { return false; }
 };
+
+VESK_SERVICE_SLOT(story_service, stories)
 
 }  // namespace vesk::logic::services

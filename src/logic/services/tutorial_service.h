@@ -3,6 +3,8 @@
 // The null stand-in answers as if the provider had nothing to do.
 #include <any>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::logic::services {
 
 class tutorial_service {
@@ -43,5 +45,7 @@ class null_tutorial_service : public tutorial_service {
   bool next_step(double, std::any) override { return false; }
   bool next_step_if_playing(int, int) override { return false; }
 };
+
+VESK_SERVICE_SLOT(tutorial_service, tutorial)
 
 }  // namespace vesk::logic::services

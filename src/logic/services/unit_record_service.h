@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::obj::unit::data {
 class unit_local_data;
 }
@@ -77,5 +79,7 @@ class null_unit_record_service : public unit_record_service {
   bool is_obstacle_obj(int, int) override { return false; }
   std::vector<int> get_all_index_vec(int) override { return {}; }
 };
+
+VESK_SERVICE_SLOT(unit_record_service, unit_records)
 
 }  // namespace vesk::logic::services

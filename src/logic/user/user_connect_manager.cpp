@@ -76,7 +76,7 @@ void user_connect_manager::on_my_info(const std::vector<std::string>& in_answer)
   log::log::getInstance().print_trace(
       "user_connect_manager", "server time : " + std::to_string(server_ms) + ", device time : " +
                                   std::to_string(device_ms) + ", offset : " + std::to_string(hub.server_time_offset()));
-  auto& offline = services::registry::offline_mode();
+  auto& offline = services::offline_mode();
   if (offline.need_take_reward()) offline.check_take_reward();
 }
 
@@ -98,11 +98,11 @@ void user_connect_manager::on_ban(const std::vector<std::string>& in_answer) {
   // Only a clear non-zero number bans: an error page or an empty field is no verdict.
   if (!flag || *flag == 0) return;
   is_banned_ = true;
-  services::registry::popups().show_popup(popup_enums::POPUP_BAN, "BAN_DESC", "",
-                                          [] { game::game_etc_manager::getInstance().exit_game(); });
+  services::popups().show_popup(popup_enums::POPUP_BAN, "BAN_DESC", "",
+                                [] { game::game_etc_manager::getInstance().exit_game(); });
   // TODO: the ban popup does these two itself once it exists; they matter more than its picture.
   network::Session::getInstance().set_network_disable(false, "ban");
-  services::registry::tutorial().end();
+  services::tutorial().end();
 }
 
 void user_connect_manager::save_data_reserve_get() {
@@ -146,7 +146,7 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
     }
     // Recorded before the grant: a crash between the two must not grant twice.
     ledger.record(reserve_ledger::KIND_REWARD, key, now_ms());
-    services::registry::rewards().take(type, index, value, true);
+    services::rewards().take(type, index, value, true);
     any_granted = true;
   }
   if (!any_valid && !ledger.has_pending(reserve_ledger::KIND_REWARD)) return;

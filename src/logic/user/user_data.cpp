@@ -253,7 +253,7 @@ bool user_data::sub_cost(int32_t in_pay_type, double in_cost, const std::string&
   if (type < 0) return false;
   if (goods_->value_of_pay_type(in_pay_type) < in_cost) {
     if (in_pay_type == 1 || in_pay_type == 4 || in_pay_type == 7) {
-      services::registry::shop().show_cost_shortage_popup(in_pay_type);
+      services::shop().show_cost_shortage_popup(in_pay_type);
     }
     return false;
   }

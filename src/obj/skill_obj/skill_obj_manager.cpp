@@ -277,7 +277,7 @@ double skill_obj_manager::get_ratio(int32_t in_skill_index, const logic::ability
   if (stage == STAGE_INFINITY_TOWER) v += r(ability_enum::TYPE_SKILL_DAMAGE_ADD_WHEN_INFINITY_TOWER);
   const double party = r(ability_enum::TYPE_SKILL_DAMAGE_ADD_WHEN_LION_LIME_ARE_PARTY);
   if (party > 0) {
-    auto& pets = ::vesk::logic::services::registry::pets();
+    auto& pets = ::vesk::logic::services::pets();
     if (pets.check_is_party(PET_LIME, stage) && pets.check_is_party(PET_LION, stage)) v += party;
   }
   return v;

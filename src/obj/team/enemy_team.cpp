@@ -26,8 +26,8 @@ std::shared_ptr<unit::unit_list> make_list(int in_unit_type,
                                            const std::shared_ptr<platform::display_object_container>& in_layer_sky,
                                            const std::shared_ptr<platform::display_object_container>& in_layer_ground,
                                            int in_default_id) {
-  auto list = registry::enemy_side().make_unit_list(in_unit_type, in_layer_sky, in_layer_ground, unit_enum::TEAM_ENEMY,
-                                                    in_default_id);
+  auto list = ::vesk::logic::services::enemy_side().make_unit_list(in_unit_type, in_layer_sky, in_layer_ground,
+                                                                   unit_enum::TEAM_ENEMY, in_default_id);
   return list ? list
               : std::make_shared<unit::unit_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_ENEMY, in_default_id);
 }
@@ -61,7 +61,7 @@ void enemy_team::init(const std::shared_ptr<platform::display_object_container>&
 bool enemy_team::make_reserved_hero(const unit::data::unit_reserve_data& in_record) {
   if (!layer_ground_) return false;
   remove_hero();
-  hero_ = registry::enemy_side().make_hero(in_record, unit_enum::TEAM_ENEMY);
+  hero_ = ::vesk::logic::services::enemy_side().make_hero(in_record, unit_enum::TEAM_ENEMY);
   if (!hero_) return false;
   layer_ground_->add_child(hero_);
   logic::battle::battle_manager::getInstance().set_enemy_hero(hero_);
@@ -70,21 +70,21 @@ bool enemy_team::make_reserved_hero(const unit::data::unit_reserve_data& in_reco
 }
 
 bool enemy_team::make_reserved_monster(const unit::data::unit_reserve_data& in_record) {
-  return monster_list_ && registry::enemy_side().make_reserved_item(*monster_list_, in_record);
+  return monster_list_ && ::vesk::logic::services::enemy_side().make_reserved_item(*monster_list_, in_record);
 }
 
 bool enemy_team::make_reserved_pet(const unit::data::unit_reserve_data& in_record) {
-  return pet_list_ && registry::enemy_side().make_reserved_item(*pet_list_, in_record);
+  return pet_list_ && ::vesk::logic::services::enemy_side().make_reserved_item(*pet_list_, in_record);
 }
 
 bool enemy_team::make_reserved_game_obj(const unit::data::unit_reserve_data& in_record) {
-  return game_obj_list_ && registry::enemy_side().make_reserved_item(*game_obj_list_, in_record);
+  return game_obj_list_ && ::vesk::logic::services::enemy_side().make_reserved_item(*game_obj_list_, in_record);
 }
 
 bool enemy_team::make_reserved_monster_big(const unit::data::unit_reserve_data& in_record) {
   if (monster_big_) return false;  // one big boss at a time
   if (in_record.index() < 0 || in_record.index() > 3) return false;
-  auto boss = registry::enemy_side().make_monster_big(in_record);
+  auto boss = ::vesk::logic::services::enemy_side().make_monster_big(in_record);
   if (!boss) return false;
   // Its load is reported to the spawn queue like any reserved unit's.
   const int index = boss->index();
@@ -102,7 +102,7 @@ bool enemy_team::add_child_reserved_units() {
   if (monster_list_) monster_list_->add_child_reserved_units();
   if (pet_list_) pet_list_->add_child_reserved_units();
   if (game_obj_list_) game_obj_list_->add_child_reserved_units();
-  if (monster_big_) registry::enemy_side().monster_big_add_child(*monster_big_);
+  if (monster_big_) ::vesk::logic::services::enemy_side().monster_big_add_child(*monster_big_);
   return true;
 }
 
@@ -197,7 +197,7 @@ bool enemy_team::update(double in_elapsed, bool in_need_update_cooltime) {
   team_abstract::update(in_elapsed, in_need_update_cooltime);
   // A dead big boss leaves the field once the story scene after stage 2000 has been
   // seen; before that it stays until the stage clears the side.
-  if (monster_big_ && registry::enemy_side().monster_big_need_dispose(*monster_big_) &&
+  if (monster_big_ && ::vesk::logic::services::enemy_side().monster_big_need_dispose(*monster_big_) &&
       tutorial::tutorial_data_manager::getInstance().is_exist(TUTORIAL_STAGE_2000_CLEAR))
     remove_monster_big();
   return true;
@@ -235,7 +235,7 @@ enemy_team::unit_ptr enemy_team::get_boss() const {
 
 std::vector<enemy_team::unit_ptr> enemy_team::monster_big_obj_items() const {
   if (!monster_big_ || monster_big_->is_dead()) return {};
-  return registry::enemy_side().monster_big_items(*monster_big_);
+  return ::vesk::logic::services::enemy_side().monster_big_items(*monster_big_);
 }
 
 bool enemy_team::remove_unit_in_list(const unit_ptr& in_unit) {

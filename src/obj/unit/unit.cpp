@@ -749,7 +749,7 @@ void unit::onAttack(const platform::common_event& in_event) {
   if (is_for_ui_) return;
   if (is_tuto_ing_) {
     // A cast for a tutorial uses no skill: its hit moment moves the tutorial on.
-    logic::services::registry::tutorial().next_step(0, {});
+    logic::services::tutorial().next_step(0, {});
     return;
   }
   if (!unit_attack()) return;

@@ -66,7 +66,7 @@ const data::unit_local_data* unit_manager::get_unit_local_data(int in_unit_type,
     case 4:
     case 5:
     case 7:
-      return registry::unit_records().get_unit_local_data(in_unit_type, in_unit_index);
+      return ::vesk::logic::services::unit_records().get_unit_local_data(in_unit_type, in_unit_index);
     default:
       return nullptr;
   }
@@ -83,22 +83,22 @@ int unit_manager::get_unit_sub_type(const unit* in_unit) const {
 
 int unit_manager::get_unit_sub_type2(int in_unit_type, int in_unit_index) const {
   if (in_unit_type != 1) return -1;
-  return registry::pets().get_type(in_unit_index);
+  return ::vesk::logic::services::pets().get_type(in_unit_index);
 }
 
 int unit_manager::get_material_index(int in_unit_type, int in_unit_index) const {
   if (in_unit_type != 2 && in_unit_type != 4) return -1;
-  return registry::unit_records().get_material_index(in_unit_type, in_unit_index);
+  return ::vesk::logic::services::unit_records().get_material_index(in_unit_type, in_unit_index);
 }
 
 std::string unit_manager::get_pic_big(int in_unit_type, int in_unit_index) const {
   if (in_unit_type != 0 && in_unit_type != 1 && in_unit_type != 2 && in_unit_type != 4) return "";
-  return registry::unit_records().get_pic_big(in_unit_type, in_unit_index);
+  return ::vesk::logic::services::unit_records().get_pic_big(in_unit_type, in_unit_index);
 }
 
 std::string unit_manager::get_pic(int in_unit_type, int in_unit_index) const {
   if (in_unit_type != 0 && in_unit_type != 2 && in_unit_type != 4) return "";
-  return registry::unit_records().get_pic(in_unit_type, in_unit_index);
+  return ::vesk::logic::services::unit_records().get_pic(in_unit_type, in_unit_index);
 }
 
 // --- log labels ---------------------------------------------------------------------
@@ -181,7 +181,8 @@ std::string unit_manager::get_file_path(int in_unit_type, int in_unit_index, con
       folder = "skeleton/monster/";
       break;
     case 3:
-      folder = registry::unit_records().is_pet_obj(3, in_unit_index) ? "skeleton/pet/" : "skeleton/game_obj/";
+      folder =
+          ::vesk::logic::services::unit_records().is_pet_obj(3, in_unit_index) ? "skeleton/pet/" : "skeleton/game_obj/";
       break;
     case 4:
     case 5:
@@ -196,7 +197,7 @@ std::string unit_manager::get_file_path(int in_unit_type, int in_unit_index, con
 std::string unit_manager::get_file_name(int in_unit_type, int in_unit_index, const std::string& in_default) const {
   switch (in_unit_type) {
     case 3:
-      return registry::unit_records().get_file_name(3, in_unit_index);
+      return ::vesk::logic::services::unit_records().get_file_name(3, in_unit_index);
     case 0:
     case 1:
     case 2:
@@ -284,7 +285,7 @@ int unit_manager::get_lv_using_dungeon(int in_origin_lv, int in_dungeon_index) c
                           ? static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id())
                           : in_dungeon_index;
   if (dungeon == DUNGEON_DRAGON || dungeon == DUNGEON_TRIAL) {
-    if (logic::services::registry::dungeons().get_current_stage(dungeon) == 1) return in_origin_lv;
+    if (logic::services::dungeons().get_current_stage(dungeon) == 1) return in_origin_lv;
   }
   if (dungeon >= 22 && dungeon <= 35) return 1;
   return in_origin_lv;
@@ -396,7 +397,7 @@ bool unit_manager::refresh_enemy_global_buff(
   logic::global_buff::global_buff_manager::getInstance().reset_part(2, stage, PART_ENEMY);
   if (!in_items || in_items->empty()) return false;
   auto& store = logic::global_buff::global_buff_manager::getInstance();
-  auto& records = registry::unit_records();
+  auto& records = ::vesk::logic::services::unit_records();
   // A monster, field object or big boss gives its skill's side buff and its own ability.
   auto add_kind = [&](int in_unit_type, int in_index) {
     const auto* row = records.get_unit_local_data(in_unit_type, in_index);
@@ -410,7 +411,8 @@ bool unit_manager::refresh_enemy_global_buff(
     switch (item->type()) {
       case 1:
         // Star 0: the pet kind's own star. These land in the pet part, which stays.
-        registry::enemy_side().refresh_pet_global_buff(index, 2, 0, stage, item->lv(), item->reinforcement_lv());
+        ::vesk::logic::services::enemy_side().refresh_pet_global_buff(index, 2, 0, stage, item->lv(),
+                                                                      item->reinforcement_lv());
         break;
       case 2:
       case 3:
@@ -425,14 +427,14 @@ bool unit_manager::refresh_enemy_global_buff(
 }
 
 bool unit_manager::dispatch_refresh_stat(int in_pet_index) const {
-  registry::hero().dispatch_refresh();
-  registry::pets().dispatch_refresh(in_pet_index);
+  ::vesk::logic::services::hero().dispatch_refresh();
+  ::vesk::logic::services::pets().dispatch_refresh(in_pet_index);
   return true;
 }
 
 bool unit_manager::reset_did_refresh_stat() const {
-  registry::hero().reset_did_refresh_stat();
-  registry::pets().reset_did_refresh_stat();
+  ::vesk::logic::services::hero().reset_did_refresh_stat();
+  ::vesk::logic::services::pets().reset_did_refresh_stat();
   return true;
 }
 

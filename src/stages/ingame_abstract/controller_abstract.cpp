@@ -243,7 +243,7 @@ void controller_abstract::set_is_pause(bool in_value) {
     else
       icon->timer_start();
   }
-  auto& dolls = logic::services::registry::buff_dolls();
+  auto& dolls = logic::services::buff_dolls();
   if (in_value)
     dolls.stop_timer();
   else
@@ -466,12 +466,12 @@ bool controller_abstract::start_game(bool in_need_hide) {
     stage_->reset();
   }
   if (auto* bar = stage_->character_info()) bar->reset();
-  logic::services::registry::buff_dolls().start_timer();
+  logic::services::buff_dolls().start_timer();
   // Both steps reach only process-wide managers, so plain timers may run them.
   auto& loop = platform::event_loop::getInstance();
   loop.set_timeout([] { obj::unit::unit_manager::getInstance().level_up_auto(); },
                    logic::battle::battle_manager::FRAME_MS);
-  auto& tutorial = logic::services::registry::tutorial();
+  auto& tutorial = logic::services::tutorial();
   if (!tutorial.is_playing(1) && !tutorial.is_playing(31)) {
     auto& popups = ui::popup::gpu::popup_manager::getInstance();
     if (common_lib::stage::stage_manager::is_dungeon_pvp(static_cast<int>(stage_id)))
@@ -513,7 +513,7 @@ bool controller_abstract::reset_camera() {
 // --- saving and leaving ---------------------------------------------------------------
 
 bool controller_abstract::save_basic_info() {
-  logic::services::registry::buff_dolls().sub_remain_time();
+  logic::services::buff_dolls().sub_remain_time();
   if (auto* icon = stage_ ? stage_->game_speed_buff() : nullptr; icon && icon->visible()) icon->save();
   auto& monsters = obj::monster::logic::info::monster_info_manager::getInstance();
   monsters.save();

@@ -169,7 +169,7 @@ void controller_abstract::onStagePass() {
   if (!data) return;
   const int dungeon = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   if (!common_lib::stage::stage_manager::is_dungeon_normal(dungeon)) return;
-  auto& dungeons = logic::services::registry::dungeons();
+  auto& dungeons = logic::services::dungeons();
   const int current = dungeons.get_current_stage(dungeon);
   const int best = dungeons.get_max_stage_all_time(dungeon);
   if (current >= best || current % BOSS_STAGE_STEP == 0) return;

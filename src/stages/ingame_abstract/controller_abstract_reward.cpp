@@ -107,8 +107,7 @@ bool controller_abstract::check_make_buff_doll() {
   if (!data || data->act() != 1 || data->is_boss_appear_act()) return false;
   const auto& doll = stage_->buff_doll();
   if (!doll || doll->did_show()) return false;
-  const int min_level =
-      logic::services::registry::rebirth().rebirth_count() < 1 ? BUFF_DOLL_MIN_LEVEL_BEFORE_REBIRTH : 1;
+  const int min_level = logic::services::rebirth().rebirth_count() < 1 ? BUFF_DOLL_MIN_LEVEL_BEFORE_REBIRTH : 1;
   if (data->stage_level() < min_level) return false;
   if (platform::random() > BUFF_DOLL_PROB) return false;
   // Outside the right edge, from where the field scrolls it in.

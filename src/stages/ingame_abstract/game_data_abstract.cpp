@@ -131,7 +131,7 @@ bool game_data_abstract::take_reward() {
 
 int game_data_abstract::stage_level() const {
   const auto id = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
-  return logic::services::registry::dungeons().get_current_stage(id);
+  return logic::services::dungeons().get_current_stage(id);
 }
 
 }  // namespace vesk::stages::ingame_abstract

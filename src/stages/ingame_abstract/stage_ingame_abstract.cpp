@@ -281,7 +281,7 @@ void stage_ingame_abstract::on_enter_frame() {
   brain->update_state_machine(elapsed * data->game_speed());
   if (auto* still = game_data_abstract())
     platform::skeleton_world_clock::getInstance().advance_time(elapsed * still->game_speed_skeleton());
-  logic::services::registry::missions().add_play_time(elapsed);
+  logic::services::missions().add_play_time(elapsed);
 }
 
 // --- per-frame parts ------------------------------------------------------------------
@@ -451,7 +451,7 @@ void stage_ingame_abstract::dispose() {
   popups.remove_item(common_lib::popup::popup_enums::POPUP_PAUSE);
   common_lib::file_loader::particle::particle_loader::getInstance().dispose();
   common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance().dispose();
-  logic::services::registry::buff_dolls().stop_timer();
+  logic::services::buff_dolls().stop_timer();
   popups.hide_all_include_show_vec();
   // TODO: the tutorial engine's record of skipped tutorial types is cleared here once
   // the engine keeps one.

@@ -47,7 +47,7 @@ void check_animal_take() {
   namespace animal = obj::animal::logic;
   const auto positions = animal::data::local_data::getInstance().index_vec();
   if (positions.empty()) return;
-  const int best = logic::services::registry::dungeons().get_max_stage_all_time(DUNGEON_INFINITY);
+  const int best = logic::services::dungeons().get_max_stage_all_time(DUNGEON_INFINITY);
   auto& owned = animal::info::animal_info_manager::getInstance();
   bool added = false;
   for (int p : positions) {

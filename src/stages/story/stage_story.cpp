@@ -33,8 +33,7 @@ void stage_story::init() {
       [weak] {
         auto self = std::static_pointer_cast<stage_story>(weak.lock());
         if (!self || self->loading_state() != LOADING) return;
-        popup_manager::getInstance().show(popup_enums::POPUP_STORY,
-                                          logic::services::registry::stories().reserved_show_index());
+        popup_manager::getInstance().show(popup_enums::POPUP_STORY, logic::services::stories().reserved_show_index());
         self->complete_load();
         self->show();
       },
@@ -47,7 +46,7 @@ void stage_story::show() {
   play_bgm();
   auto& overlay = loading::loading_manager::getInstance();
   if (overlay.is_show_curtain()) overlay.hide_curtain(CURTAIN_HIDE_DURATION);
-  logic::services::registry::expeditions().stop_timer();
+  logic::services::expeditions().stop_timer();
   popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
   set_visible(true);
   is_end_ = false;
@@ -68,11 +67,11 @@ void stage_story::on_story_end() {
   // Skip, start and the idle skip each end the story; only the first end counts.
   if (is_end_) return;
   is_end_ = true;
-  auto& stories = logic::services::registry::stories();
+  auto& stories = logic::services::stories();
   const int index = stories.reserved_show_index();
   stories.push_data(index, true);
   std::weak_ptr<platform::display_object> weak = weak_from_this();
-  logic::services::registry::loading().show_curtain(
+  logic::services::loading().show_curtain(
       [weak, index] {
         if (auto self = std::static_pointer_cast<stage_story>(weak.lock())) self->go_next(index);
       },
@@ -80,7 +79,7 @@ void stage_story::on_story_end() {
 }
 
 void stage_story::go_next(int in_story_index) {
-  int next = logic::services::registry::stories().get_stage_id(in_story_index);
+  int next = logic::services::stories().get_stage_id(in_story_index);
   if (next < 0) {
     // A story without a record names no stage: the lobby rather than a black screen.
     platform::trace(tag(), "story " + std::to_string(in_story_index) + " names no stage: to the lobby");
@@ -98,7 +97,7 @@ void stage_story::dispose() {
   listeners_.clear();
   if (timeout_) timeout_->clear();
   is_end_ = false;
-  logic::services::registry::stories().set_reserved_show_index(-1);
+  logic::services::stories().set_reserved_show_index(-1);
   popup_manager::getInstance().remove_item(popup_enums::POPUP_STORY);
   stage_abstract::dispose();
 }

@@ -53,7 +53,7 @@ namespace {
 constexpr const char* OUTGAME_ATLAS = "outgame";
 
 bool is_talk_running() {
-  const int type = logic::services::registry::tutorial().current_type();
+  const int type = logic::services::tutorial().current_type();
   return type == tutorial_enum::TYPE_STAGE_400_END2 || type == tutorial_enum::TYPE_INTRO_REMEMBRANCE;
 }
 
@@ -85,10 +85,10 @@ void stage_story_talk::show() {
   logic::game::save_data::getInstance().game_speed_refresh(true);
   play_bgm();
   reset_scene();
-  logic::services::registry::expeditions().stop_timer();
+  logic::services::expeditions().stop_timer();
   loading::loading_manager::getInstance().hide_curtain(CURTAIN_HIDE_DURATION);
-  logic::services::registry::tutorial().next_step_if_playing(tutorial_enum::TYPE_STAGE_400_END2,
-                                                             tutorial_enum::TYPE_INTRO_REMEMBRANCE);
+  logic::services::tutorial().next_step_if_playing(tutorial_enum::TYPE_STAGE_400_END2,
+                                                   tutorial_enum::TYPE_INTRO_REMEMBRANCE);
 }
 
 void stage_story_talk::init() {
@@ -154,7 +154,7 @@ void stage_story_talk::reset_scene() {
   deco_scene_->reset();
   character_scene_->reset();
   ui_scene_->reset();
-  if (logic::services::registry::tutorial().current_type() == tutorial_enum::TYPE_INTRO_REMEMBRANCE) {
+  if (logic::services::tutorial().current_type() == tutorial_enum::TYPE_INTRO_REMEMBRANCE) {
     is_bg_scroll_ = false;
     bg_->ani_normal();
   } else {

@@ -238,7 +238,7 @@ void stage_world::show() {
   auto& etc = logic::game::game_etc_manager::getInstance();
   etc.set_sky_pos_y_min(SKY_TOP);
   etc.set_ground_pos_y_min(GROUND_TOP);
-  registry::expeditions().start_timer();
+  ::vesk::logic::services::expeditions().start_timer();
   set_touchable(true);
   set_visible(true);
   auto& game = game_manager::getInstance();
@@ -279,7 +279,7 @@ bool stage_world::reset() {
     hide_ui();
   else
     show_ui(0);
-  if (character_scene_ && !registry::tutorial().is_playing(TUTO_OPENING)) character_scene_->reset();
+  if (character_scene_ && !::vesk::logic::services::tutorial().is_playing(TUTO_OPENING)) character_scene_->reset();
   if (brain_) brain_->change_state(world_enum::STATE_IDLE);
   return true;
 }
@@ -299,20 +299,20 @@ bool stage_world::hide_ui() {
 }
 
 void stage_world::show_internal() {
-  auto& tuto = registry::tutorial();
+  auto& tuto = ::vesk::logic::services::tutorial();
   // The opening, the dragon-stone and the trial story drive the lobby themselves.
   if (util_tuto_ && util_tuto_->after_show()) return;
   loading::loading_manager::getInstance().hide_curtain(CURTAIN_OUT_SEC);
   if (!is_crystal_mode()) popup_manager::getInstance().show(popup_enums::POPUP_STAT);
   const unsigned prev = common_lib::stage::stage_manager::getInstance().prev_stage_id();
-  if (!is_time_away_stage(prev) || !registry::offline_mode().check_take_reward()) {
-    registry::offline_mode().game_end_time_update();
-    registry::expeditions().play_background();
+  if (!is_time_away_stage(prev) || !::vesk::logic::services::offline_mode().check_take_reward()) {
+    ::vesk::logic::services::offline_mode().game_end_time_update();
+    ::vesk::logic::services::expeditions().play_background();
   }
   if (tuto.is_playing(TUTO_TRIAL_INTRO)) tuto.next_step(0, {});
   if (tuto.current_type() == 0) {
-    registry::events().attendance_refresh();
-    registry::shop().goods_period_refresh();
+    ::vesk::logic::services::events().attendance_refresh();
+    ::vesk::logic::services::shop().goods_period_refresh();
   }
   auto& popups = popup_manager::getInstance();
   if (prev == STAGE_PVP) popups.show(popup_enums::POPUP_PVP_SELECT);
@@ -320,13 +320,13 @@ void stage_world::show_internal() {
   if (prev == STAGE_BOLTERON && contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(
                                     static_cast<int32_t>(STAGE_BOLTERON)) > BOLTERON_RETURN_STAGE)
     popups.show(popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
-  auto& dungeons = registry::dungeons();
+  auto& dungeons = ::vesk::logic::services::dungeons();
   if (const int stones = dungeons.take_soul_stone(); stones >= 1) {
     dungeons.set_take_soul_stone(0);
     popups.show(popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT, stones);
   }
   dungeons.dungeon_time_attack_reset();
-  registry::events().pvp_reward_take();
+  ::vesk::logic::services::events().pvp_reward_take();
 }
 
 void stage_world::hide() {
@@ -433,7 +433,7 @@ bool stage_world::add_event() {
   });
   on(game, "shake_stop", [](stage_world& s, ev) { s.shake_stop(); });
   on(game, game_enum::EVENT_TUTORIAL_START, [](stage_world& s, ev) {
-    if (!registry::tutorial().is_playing(TUTO_TRIAL_INTRO)) s.show_internal();
+    if (!::vesk::logic::services::tutorial().is_playing(TUTO_TRIAL_INTRO)) s.show_internal();
   });
   on(game, game_enum::EVENT_MAKE_EFFECT, [](stage_world& s, ev e) {
     using record = logic::battle::battle_manager::make_effect_data;
@@ -509,8 +509,8 @@ void stage_world::on_enter_frame() {
   if (!brain_ || elapsed <= 0) return;
   brain_->update_state_machine(elapsed);
   platform::skeleton_world_clock::getInstance().advance_time(elapsed);
-  registry::missions().add_play_time(elapsed);
-  registry::dungeons().time_attack_update_reset_req_time(elapsed);
+  ::vesk::logic::services::missions().add_play_time(elapsed);
+  ::vesk::logic::services::dungeons().time_attack_update_reset_req_time(elapsed);
 }
 
 void stage_world::on_enter_game() {
@@ -540,8 +540,8 @@ bool stage_world::enter_dungeon(int in_game_type) {
   }
   timeout_obj_->set_timeout(
       [] {
-        registry::loading().show_curtain([] { logic::game::game_etc_manager::getInstance().next_stage(); },
-                                         ENTRY_CURTAIN_SEC, 0, "");
+        ::vesk::logic::services::loading().show_curtain(
+            [] { logic::game::game_etc_manager::getInstance().next_stage(); }, ENTRY_CURTAIN_SEC, 0, "");
       },
       ENTRY_CURTAIN_DELAY_MS);
   return true;

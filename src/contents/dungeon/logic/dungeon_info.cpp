@@ -73,7 +73,7 @@ bool dungeon_info::set_current_stage(int32_t in_value, bool) {
 }
 
 bool dungeon_info::rebirth(bool in_use_boost) {
-  const int32_t start = in_use_boost ? ::vesk::logic::services::registry::rebirth().start_stage() : 1;
+  const int32_t start = in_use_boost ? ::vesk::logic::services::rebirth().start_stage() : 1;
   current_stage_ = start;
   max_stage_this_time_ = start;
   return true;

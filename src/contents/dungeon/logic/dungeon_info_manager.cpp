@@ -197,7 +197,7 @@ bool dungeon_info_manager::stop_expedition(int32_t in_id) {
   auto info = get_item(in_id);
   if (!info || !info->stop_expedition()) return false;
   save();
-  ::vesk::logic::services::registry::expeditions().check_stop_timer();
+  ::vesk::logic::services::expeditions().check_stop_timer();
   return true;
 }
 

@@ -205,7 +205,7 @@ bool dungeon_manager::refresh_after_party_change(int32_t in_stage_id, int32_t in
 bool dungeon_manager::use_admission_fee(bool in_is_real) {
   auto& pool = dungeon_cooltime_manager::getInstance();
   if (pool.is_enable_use()) return in_is_real ? pool.use_count() : true;
-  auto& shop = ::vesk::logic::services::registry::shop();
+  auto& shop = ::vesk::logic::services::shop();
   const auto price = shop.calc_product_cost_info(GOODS_ADMISSION_FEE);
   if (!price) return false;
   auto& wallet = ::vesk::logic::user::user_data::getInstance();

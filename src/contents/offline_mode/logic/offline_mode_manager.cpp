@@ -61,13 +61,13 @@ bool offline_mode_manager::check_take_reward() {
   need_take_reward_ = false;
   if (conf::is_balancing_test()) return false;
   if (!vesk::logic::network::Session::getInstance().is_server_contents_enable(false)) return false;
-  if (vesk::logic::services::registry::stages().current_stage_id() != STAGE_ID_WORLD) return false;
-  if (vesk::logic::services::registry::tutorial().is_playing(0)) return false;
+  if (vesk::logic::services::stages().current_stage_id() != STAGE_ID_WORLD) return false;
+  if (vesk::logic::services::tutorial().is_playing(0)) return false;
   return offline_mode_connect_manager::getInstance().game_end_time_get();
 }
 
 bool offline_mode_manager::take_reward(double in_sec) {
-  if (vesk::logic::services::registry::popups().is_show(popup_enums::POPUP_OFFLINE_MODE_RESULT) ||
+  if (vesk::logic::services::popups().is_show(popup_enums::POPUP_OFFLINE_MODE_RESULT) ||
       (result_ && result_->is_show()))
     return false;
   double sec = in_sec;
@@ -79,16 +79,14 @@ bool offline_mode_manager::take_reward(double in_sec) {
   }
   const int32_t clears = static_cast<int32_t>(std::floor(sec / STAGE_CLEAR_SEC));
 
-  const int32_t dungeon = vesk::logic::services::registry::dungeons().get_normal_dungeon_index();
-  int32_t stage = vesk::logic::services::registry::dungeons().get_current_stage(dungeon);
+  const int32_t dungeon = vesk::logic::services::dungeons().get_normal_dungeon_index();
+  int32_t stage = vesk::logic::services::dungeons().get_current_stage(dungeon);
   const int32_t start_stage = stage;
-  int32_t best_ever = vesk::logic::services::registry::dungeons().get_max_stage_all_time(dungeon);
-  const int32_t best_this_run = vesk::logic::services::registry::dungeons().get_max_stage_this_time(dungeon);
+  int32_t best_ever = vesk::logic::services::dungeons().get_max_stage_all_time(dungeon);
+  const int32_t best_this_run = vesk::logic::services::dungeons().get_max_stage_this_time(dungeon);
   if (best_ever < stage) best_ever = stage;
 
-  auto gold_of = [&](int32_t in_stage) {
-    return vesk::logic::services::registry::rewards().get_earn_gold_using_stage(in_stage);
-  };
+  auto gold_of = [&](int32_t in_stage) { return vesk::logic::services::rewards().get_earn_gold_using_stage(in_stage); };
   double gold = 0;
   int32_t boxes = 0;
   if (clears < 1) {
@@ -106,10 +104,10 @@ bool offline_mode_manager::take_reward(double in_sec) {
       ++stage;
     }
   }
-  (void)vesk::logic::services::registry::dungeons().set_current_stage(dungeon, stage, true);
+  (void)vesk::logic::services::dungeons().set_current_stage(dungeon, stage, true);
   if (boxes > 0) {
-    boxes = std::min(boxes, std::max(0, vesk::logic::services::registry::reward_boxes().remain_count()));
-    if (boxes > 0) (void)vesk::logic::services::registry::reward_boxes().add(REWARD_BOX_GRADE, boxes, true);
+    boxes = std::min(boxes, std::max(0, vesk::logic::services::reward_boxes().remain_count()));
+    if (boxes > 0) (void)vesk::logic::services::reward_boxes().add(REWARD_BOX_GRADE, boxes, true);
   }
   // Negative gold values (a stage below 1) pay nothing.
   gold = std::max(0.0, std::floor(gold + 0.5));
@@ -134,7 +132,7 @@ bool offline_mode_manager::take_reward(double in_sec) {
 }
 
 bool offline_mode_manager::show_result(const nlohmann::json& in_record) {
-  if (vesk::logic::services::registry::popups().show(popup_enums::POPUP_OFFLINE_MODE_RESULT, in_record)) return true;
+  if (vesk::logic::services::popups().show(popup_enums::POPUP_OFFLINE_MODE_RESULT, in_record)) return true;
   // Without a popup system nobody can press the window's buttons: its rules close it at
   // once, which pays the single gold.
   if (result_) result_->dispose();

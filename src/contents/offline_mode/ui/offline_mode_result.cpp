@@ -38,7 +38,7 @@ namespace {
 // The toast that tells how much gold the window paid.
 void show_gold_notice(double in_amount) {
   const std::string amount = vesk::logic::game::UserCurrency::thousandsSeperate(std::floor(in_amount + 0.5));
-  (void)registry::popups().show_notice(
+  (void)::vesk::logic::services::popups().show_notice(
       lang_manager::fill(lang_manager::getInstance().get_text_using_str("NOTE_GOLD_TAKE"), {amount}));
 }
 }  // namespace
@@ -136,7 +136,7 @@ bool offline_mode_result::hide(bool in_use_tween) {
 
 void offline_mode_result::onHide() {
   // The background expeditions catch up once the window is gone.
-  (void)registry::expeditions().play_background();
+  (void)::vesk::logic::services::expeditions().play_background();
   popup::onHide();
 }
 
@@ -224,7 +224,7 @@ bool offline_mode_result::close_record() {
   ad_listener_.reset();
   if (take_gold(earn_gold_, REASON_SINGLE)) show_gold_notice(earn_gold_);
   // A window that was never built has no hide to wait for.
-  if (!group_) (void)registry::expeditions().play_background();
+  if (!group_) (void)::vesk::logic::services::expeditions().play_background();
   return true;
 }
 
@@ -232,7 +232,7 @@ std::string offline_mode_result::gold_text() const { return whole(earn_gold_) + 
 
 std::string offline_mode_result::desc_text() const {
   auto& lang = lang_manager::getInstance();
-  auto& dungeons = registry::dungeons();
+  auto& dungeons = ::vesk::logic::services::dungeons();
   int32_t best = dungeons.get_max_stage_all_time(dungeons.get_normal_dungeon_index());
   std::string text =
       lang_manager::fill(lang.get_text_using_str("OFFLINE_MODE_DESC"), {thousands(current_stage_), thousands(best)});

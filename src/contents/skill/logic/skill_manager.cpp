@@ -192,7 +192,7 @@ int32_t skill_manager::buy(const skill_hero_data::skill_hero_data* in_row) {
   if (skill_info_manager::getInstance().get_info(skill)) return BUY_ALREADY;
   const auto record = get_data(skill);
   if (!record) return BUY_FAIL;
-  auto& tutorial = registry::tutorial();
+  auto& tutorial = ::vesk::logic::services::tutorial();
   const bool in_skill_tutorial = tutorial.is_playing(TUTORIAL_SKILL);
   const bool in_monster_tutorial = tutorial.is_playing(TUTORIAL_MONSTER_SKILL);
   if (!in_skill_tutorial && !in_monster_tutorial) {
@@ -239,12 +239,12 @@ bool skill_manager::add_basic_skill() {
 
 bool skill_manager::has_enough_material(int32_t in_material_index, int32_t in_count) const {
   if (conf::is_test() || in_material_index < 0 || in_count < 1) return true;
-  return registry::materials().get_count(in_material_index) >= in_count;
+  return ::vesk::logic::services::materials().get_count(in_material_index) >= in_count;
 }
 
 bool skill_manager::sub_material(int32_t in_material_index, int32_t in_count) const {
   if (in_material_index < 0 || in_count < 1) return true;
-  return registry::materials().use_item(in_material_index, in_count);
+  return ::vesk::logic::services::materials().use_item(in_material_index, in_count);
 }
 
 double skill_manager::get_level_up_cost(const info::skill_info* in_info,
@@ -296,7 +296,8 @@ bool skill_manager::level_up(int32_t in_skill_index) {
   const int32_t materials = get_need_material_count(learned.get(), row.get());
   if (materials > 0 && !has_enough_material(row->need_material_type(), materials)) return false;
   if (!user_data::getInstance().sub_cost(row->cost_type(), price, "skill_level_up", false)) return false;
-  if (materials > 0 && !registry::materials().use_item(row->need_material_type(), materials)) return false;
+  if (materials > 0 && !::vesk::logic::services::materials().use_item(row->need_material_type(), materials))
+    return false;
   if (!learned->level_up()) return false;
   skills.save();
   refresh_global_buff(false);
@@ -312,7 +313,8 @@ bool skill_manager::reset(int32_t in_skill_index) {
 }
 
 bool skill_manager::get_skill_reset_shop_data(int32_t in_pay_type, int32_t& out_pay_type, double& out_price) const {
-  const auto goods = registry::shop().get_item_data(in_pay_type == PAY_TYPE_RUBY ? GOODS_RESET_RUBY : GOODS_RESET);
+  const auto goods =
+      ::vesk::logic::services::shop().get_item_data(in_pay_type == PAY_TYPE_RUBY ? GOODS_RESET_RUBY : GOODS_RESET);
   if (!goods) return false;
   out_pay_type = goods->pay_type;
   out_price = goods->price;
@@ -334,7 +336,7 @@ bool skill_manager::reset_using_info(const info::skill_info* in_info) {
   auto& wallet = user_data::getInstance();
   if (!wallet.sub_cost(fee_type, fee, "skill reset_out", false)) return false;
   skill_set_info_manager::getInstance().unequip_all_using_skill_index(skill);
-  if (materials) registry::materials().take_item(materials->type(), materials->count(), true);
+  if (materials) ::vesk::logic::services::materials().take_item(materials->type(), materials->count(), true);
   // in_info belongs to the store: nothing below reads it after the removal.
   if (!skill_info_manager::getInstance().remove_item(skill)) return false;
   wallet.add_goods(row->cost_type(), total, "skill reset_in", true);
@@ -449,9 +451,9 @@ bool skill_manager::is_equipped(int32_t in_skill_index) const {
 
 bool skill_manager::show_passive_slot_buy_popup() {
   if (skill_info_manager::getInstance().has_passive_slot()) return false;
-  const auto goods = registry::shop().get_item_data(GOODS_PASSIVE_SLOT);
+  const auto goods = ::vesk::logic::services::shop().get_item_data(GOODS_PASSIVE_SLOT);
   if (!goods) return false;
-  const std::string price = registry::shop().str_cost(goods->pay_type, goods->price, true);
+  const std::string price = ::vesk::logic::services::shop().str_cost(goods->pay_type, goods->price, true);
   return ::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
       text("CONFIRM"), ::vesk::logic::lang::lang_manager::fill(text("SKILL_PASSIVE_BUY"), {price}),
       [] { skill_manager::getInstance().buy_passive_slot(); }, true);
@@ -460,7 +462,7 @@ bool skill_manager::show_passive_slot_buy_popup() {
 void skill_manager::buy_passive_slot() {
   auto& skills = skill_info_manager::getInstance();
   if (skills.has_passive_slot()) return;
-  const auto goods = registry::shop().get_item_data(GOODS_PASSIVE_SLOT);
+  const auto goods = ::vesk::logic::services::shop().get_item_data(GOODS_PASSIVE_SLOT);
   if (!goods) return;
   if (!user_data::getInstance().sub_cost(goods->pay_type, goods->price, "skill passive slot buy", false)) return;
   skills.set_has_passive_slot(true, true);

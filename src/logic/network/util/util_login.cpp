@@ -40,8 +40,8 @@ void util_login::on_answer(const std::vector<std::string>& in_fields) {
     login_first_time_req();
     return;
   }
-  services::registry::popups().show_popup(vesk::common_lib::popup::popup_enums::POPUP_COMMON, "LOGIN_FAIL", "",
-                                          [] { game::game_etc_manager::getInstance().exit_game(); });
+  services::popups().show_popup(vesk::common_lib::popup::popup_enums::POPUP_COMMON, "LOGIN_FAIL", "",
+                                [] { game::game_etc_manager::getInstance().exit_game(); });
 }
 
 }  // namespace vesk::logic::network::util

@@ -52,8 +52,8 @@ bool util_server::re_login() {
   auto& gm = game::game_manager::getInstance();
   gm.dispatch_event(game::game_enum::EVENT_RE_LOGIN);
   game::boot_loader::getInstance().set_state_data_load_complete();
-  services::registry::popups().hide_all();
-  return services::registry::stages().change_stage(STAGE_LOGIN);
+  services::popups().hide_all();
+  return services::stages().change_stage(STAGE_LOGIN);
 }
 
 }  // namespace vesk::logic::network::util

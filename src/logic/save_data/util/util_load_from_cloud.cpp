@@ -78,12 +78,12 @@ bool util_load_from_cloud::is_accept(const nlohmann::json& in_document) {
   const nlohmann::json* d_i = dungeons ? member(*dungeons, "i") : nullptr;
   const nlohmann::json* tower = d_i ? member(*d_i, std::to_string(TOWER_DUNGEON)) : nullptr;
   const double tower_stage = number_or(tower ? member(*tower, "c_s") : nullptr, 0);
-  if (tower_stage > services::registry::dungeons().get_current_stage(TOWER_DUNGEON)) return true;
+  if (tower_stage > services::dungeons().get_current_stage(TOWER_DUNGEON)) return true;
 
   const nlohmann::json* pets = member(in_document, info::save_obj_info_manager::KEY_PET);
   const nlohmann::json* p_i = pets ? member(*pets, "i") : nullptr;
   const std::size_t pet_count = p_i && (p_i->is_object() || p_i->is_array()) ? p_i->size() : 0;
-  if (static_cast<double>(pet_count) > services::registry::pets().data_length()) return true;
+  if (static_cast<double>(pet_count) > services::pets().data_length()) return true;
 
   const nlohmann::json* user = member(in_document, info::save_obj_info_manager::KEY_USER);
   const nlohmann::json* u_i = user ? member(*user, "i") : nullptr;

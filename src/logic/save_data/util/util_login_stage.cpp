@@ -82,7 +82,7 @@ bool util_login_stage::load_from_cloud(int32_t in_version) {
     gm.dispatch_event(game::game_enum::EVENT_LOAD_DATA);
     return true;
   }
-  if (services::registry::stages().current_stage_id() == STAGE_LOGIN) {
+  if (services::stages().current_stage_id() == STAGE_LOGIN) {
     if (!user::user_connect_manager::getInstance().save_data_get())
       gm.dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
   } else {

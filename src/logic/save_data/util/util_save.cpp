@@ -99,7 +99,7 @@ void util_save::finish_build() {
     auto it = pets_.find("i");
     if (it != pets_.end()) pets = &*it;
   }
-  if (pets && services::registry::pets().check_exception_save(pets)) {
+  if (pets && services::pets().check_exception_save(pets)) {
     // The pets changed while the document was built: nothing is sent, no event follows.
     document_.clear();
     pets_ = nullptr;

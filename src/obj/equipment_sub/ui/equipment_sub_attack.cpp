@@ -32,7 +32,7 @@ bool equipment_sub_attack::use_skill() {
   if (!list() || !data_ || !model()) return false;
   auto owner = list()->owner();
   if (!owner || !owner->stat()) return false;
-  const auto targets = ::vesk::logic::services::registry::skill_targets().find_target(
+  const auto targets = ::vesk::logic::services::skill_targets().find_target(
       owner->team_for_find_target(), owner.get(), -1, ACTION_TYPE_ATTACK, TARGET_TYPE_ONE, TARGET_TEAM_OTHER, true);
   if (targets.empty() || data_->bullet_info_vec().empty()) return false;
   double delay = 0;

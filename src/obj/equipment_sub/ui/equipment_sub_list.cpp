@@ -26,7 +26,7 @@ equipment_sub_list::~equipment_sub_list() {
 }
 
 bool equipment_sub_list::add_item(int in_equipment_index, double in_damage_add_ratio) {
-  const int sub = ::vesk::logic::services::registry::equipment().get_equipment_sub_index(in_equipment_index);
+  const int sub = ::vesk::logic::services::equipment().get_equipment_sub_index(in_equipment_index);
   if (sub < 0) return false;
   return add_item_using_index(sub, in_damage_add_ratio);
 }

@@ -27,7 +27,7 @@ constexpr int TUTORIAL_TRIAL_INTRO = 31;
 constexpr double MOVE_SPEED_MIN = 0.1;
 
 bool is_playing_battle_tuto() {
-  auto& tutorial = ::vesk::logic::services::registry::tutorial();
+  auto& tutorial = ::vesk::logic::services::tutorial();
   return tutorial.is_playing(TUTORIAL_INTRO) || tutorial.is_playing(TUTORIAL_TRIAL_INTRO);
 }
 

@@ -80,7 +80,7 @@ bool hero_manager::level_up_auto(const unit::util::unit_level_up_data* in_data) 
 bool hero_manager::reinforcement() {
   auto* info = record();
   if (!info || info->is_reinforcement_lv_max()) return false;
-  auto& tuto = ::vesk::logic::services::registry::tutorial();
+  auto& tuto = ::vesk::logic::services::tutorial();
   const bool in_tutorial = tuto.is_playing(TUTORIAL_REINFORCEMENT);
   if (!in_tutorial) {
     const double cost = ::vesk::logic::formula::formula_manager::getInstance().get_reinforment_cost(

@@ -30,7 +30,7 @@ int convert_type_to_part(int in_equipment_type) {
   }
 }
 
-auto& equipment() { return ::vesk::logic::services::registry::equipment(); }
+auto& equipment() { return ::vesk::logic::services::equipment(); }
 
 }  // namespace
 

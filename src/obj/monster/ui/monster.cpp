@@ -210,7 +210,7 @@ bool monster::revival(double in_hp_ratio, bool in_is_show_notice) {
   set_normal_hp_gauge();
   add_ability_cooltime();
   reset_opponent_target();
-  auto& skills = ::vesk::logic::services::registry::skills();
+  auto& skills = ::vesk::logic::services::skills();
   skills.berserker_mode_end(*this, -1);
   skills.invincible_after_revival(*this);
   set_move();

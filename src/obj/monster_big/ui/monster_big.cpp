@@ -181,7 +181,7 @@ bool monster_big::is_hurt_enable() const {
 
 bool monster_big::sub_hp(double in_value) {
   if (!unit::sub_hp(in_value)) return false;
-  auto& tutorials = ::vesk::logic::services::registry::tutorial();
+  auto& tutorials = ::vesk::logic::services::tutorial();
   if (is_dead() && (tutorials.is_playing(TUTORIAL_INTRO) || tutorials.is_playing(TUTORIAL_TRIAL_INTRO))) {
     // The boss of a battle tutorial cannot fall.
     data()->set_hp(data()->max_hp() * 0.01);

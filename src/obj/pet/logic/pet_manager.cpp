@@ -155,7 +155,7 @@ bool pet_manager::level_up(int32_t in_pet_index, bool in_is_continuity, bool in_
   // The battle portraits' level-up button rebuilds, counts and saves once it is done.
   if (in_is_continuity) return true;
   after_growth(in_pet_index, *info);
-  ::vesk::logic::services::registry::missions().set_value(MISSION_PET_LEVEL_UP, info->level(), true);
+  ::vesk::logic::services::missions().set_value(MISSION_PET_LEVEL_UP, info->level(), true);
   dispatch_refresh(in_pet_index);
   save_pets();
   return true;
@@ -172,7 +172,7 @@ bool pet_manager::level_up_multi(int32_t in_pet_index, int32_t in_count) {
   if (!wallet().gold_sub(total, REASON_LEVEL_UP)) return false;
   info->set_level(target);
   after_growth(in_pet_index, *info);
-  ::vesk::logic::services::registry::missions().set_value(MISSION_PET_LEVEL_UP, target, true);
+  ::vesk::logic::services::missions().set_value(MISSION_PET_LEVEL_UP, target, true);
   dispatch_refresh(in_pet_index);
   save_pets();
   show_result_notice(in_pet_index, ::vesk::logic::lang::lang_enum::LEVEL_UP_RESULT, target);
@@ -187,14 +187,14 @@ bool pet_manager::level_up_auto(const unit::util::unit_level_up_data* in_data) {
   info->set_level(in_data->lv());
   info->refresh_stat(false, current_stage(), -1, 1);
   // The automatic level-up saves the pets and missions and sends its own refresh.
-  ::vesk::logic::services::registry::missions().set_value(MISSION_PET_LEVEL_UP, in_data->lv(), false);
+  ::vesk::logic::services::missions().set_value(MISSION_PET_LEVEL_UP, in_data->lv(), false);
   return true;
 }
 
 bool pet_manager::reinforcement(int32_t in_pet_index) {
   auto* info = owned(in_pet_index);
   if (!info || info->is_reinforcement_lv_max()) return false;
-  auto& tuto = ::vesk::logic::services::registry::tutorial();
+  auto& tuto = ::vesk::logic::services::tutorial();
   const bool in_tutorial = tuto.is_playing(TUTORIAL_REINFORCEMENT);
   if (!in_tutorial) {
     const double cost = formulas().get_reinforment_cost(info->reinforcement_lv(), info->star());
@@ -205,7 +205,7 @@ bool pet_manager::reinforcement(int32_t in_pet_index) {
   after_growth(in_pet_index, *info);
   show_result_notice(in_pet_index, ::vesk::logic::lang::lang_enum::UNIT_REINFORCEMENT_RESULT, info->reinforcement_lv());
   save_pets();
-  ::vesk::logic::services::registry::missions().set_value(MISSION_PET_REINFORCEMENT, info->reinforcement_lv(), true);
+  ::vesk::logic::services::missions().set_value(MISSION_PET_REINFORCEMENT, info->reinforcement_lv(), true);
   dispatch_refresh(in_pet_index);
   if (in_tutorial) tuto.next_step_if_playing(TUTORIAL_REINFORCEMENT, TUTORIAL_REINFORCEMENT);
   return true;
@@ -222,7 +222,7 @@ bool pet_manager::reinforcement_multi(int32_t in_pet_index, int32_t in_count) {
   if (!wallet().sub_cost(3, total, REASON_REINFORCEMENT, false)) return false;
   info->set_reinforcement_lv(target);
   after_growth(in_pet_index, *info);
-  ::vesk::logic::services::registry::missions().set_value(MISSION_PET_REINFORCEMENT, target, true);
+  ::vesk::logic::services::missions().set_value(MISSION_PET_REINFORCEMENT, target, true);
   dispatch_refresh(in_pet_index);
   save_pets();
   show_result_notice(in_pet_index, ::vesk::logic::lang::lang_enum::UNIT_REINFORCEMENT_RESULT, target);
@@ -264,8 +264,7 @@ bool pet_manager::trade(int32_t in_pet_index1, int32_t in_pet_index2) {
   auto* a = owned(in_pet_index1);
   auto* b = owned(in_pet_index2);
   if (!a || !b || a->star() < 5 || b->star() < 5) return false;
-  if (::vesk::logic::services::registry::shop().sub_cost_using_goods_type(GOODS_TRADE, REASON_TRADE) != SHOP_PAID)
-    return false;
+  if (::vesk::logic::services::shop().sub_cost_using_goods_type(GOODS_TRADE, REASON_TRADE) != SHOP_PAID) return false;
   // Growth changes hands; star, equipment, ring pets and the lock stay with each pet.
   const int32_t lv = a->level(), reinforcement = a->reinforcement_lv(), trans = a->transcedence_lv(),
                 cards = a->card_count();
@@ -476,7 +475,7 @@ bool pet_manager::refresh_after_party_change(int32_t in_pet_index, int32_t in_pa
   if (in_party_index < 0) return false;
   if (in_party_index == pet_party_info_manager::getInstance().current_party_index()) {
     const int32_t stage = current_stage();
-    ::vesk::logic::services::registry::equipment().refresh_global_buff(false, stage, true);
+    ::vesk::logic::services::equipment().refresh_global_buff(false, stage, true);
     // TODO: ring_pet_manager.refresh_global_buff (false, -1, true) once the ring pets exist.
     refresh_global_buff(false, stage, true);
     unit::unit_manager::getInstance().dispatch_refresh_stat(in_pet_index);

@@ -155,7 +155,7 @@ double pet::first_skill_cooltime() const {
 
 bool pet::reset_stat() {
   bool done = false;
-  auto& tutorial = ::vesk::logic::services::registry::tutorial();
+  auto& tutorial = ::vesk::logic::services::tutorial();
   const bool battle_tuto = tutorial.is_playing(TUTORIAL_INTRO) || tutorial.is_playing(TUTORIAL_TRIAL_INTRO);
   if (team_ == unit_enum::TEAM_MY && !battle_tuto)
     done = reset_stat_using_info(false);

@@ -56,7 +56,7 @@ std::unique_ptr<util_team_abstract::unit_vec> util_enemy_team::get_unit_vec(bool
 bool util_enemy_team::expand_alive_unit(const unit_ptr& in_unit, const unit::unit* in_except_unit,
                                         unit_vec& io_out) const {
   if (in_unit->unit_type() != unit_enum::UNIT_TYPE_MONSTER_BIG) return false;
-  for (const auto& part : registry::enemy_side().monster_big_items(*in_unit))
+  for (const auto& part : ::vesk::logic::services::enemy_side().monster_big_items(*in_unit))
     push_target_vec(part, in_except_unit, false, io_out);
   return true;
 }
@@ -65,7 +65,7 @@ void util_enemy_team::push_extra_list_units(const unit::unit* in_except_unit, bo
                                             unit_vec& io_out) const {
   auto* s = side();
   if (!s || !s->monster_big()) return;
-  for (const auto& part : registry::enemy_side().monster_big_items(*s->monster_big()))
+  for (const auto& part : ::vesk::logic::services::enemy_side().monster_big_items(*s->monster_big()))
     push_target_vec(part, in_except_unit, in_is_find_dead_unit, io_out);
 }
 
@@ -114,7 +114,7 @@ bool util_enemy_team::add_monster_big_pos_x(double in_dx) const {
   auto* s = side();
   if (!s || !s->monster_big()) return false;
   // Only the kinds that walk (the Bolteron giant) move with the field.
-  return registry::enemy_side().monster_big_add_pos_x(*s->monster_big(), in_dx);
+  return ::vesk::logic::services::enemy_side().monster_big_add_pos_x(*s->monster_big(), in_dx);
 }
 
 bool util_enemy_team::move_monster_big(double in_dx) const {
@@ -122,7 +122,7 @@ bool util_enemy_team::move_monster_big(double in_dx) const {
   if (!s || !s->monster_big()) return false;
   if (in_dx == 0) return true;
   // The body and its parts together.
-  return registry::enemy_side().monster_big_move(*s->monster_big(), in_dx);
+  return ::vesk::logic::services::enemy_side().monster_big_move(*s->monster_big(), in_dx);
 }
 
 bool util_enemy_team::show_monster_big() const {

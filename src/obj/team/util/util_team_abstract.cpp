@@ -249,7 +249,7 @@ bool util_team_abstract::refresh_pos(bool in_change_pos_now, double in_base_x, d
     if (is_monster_big_kind(*u)) continue;
     const bool sky = unit_manager::is_sky_type(unit_manager::getInstance().get_unit_pos_type(u.get()));
     int row;
-    if (::vesk::logic::services::registry::unit_records().is_obstacle_obj(u->unit_type(), u->index()))
+    if (::vesk::logic::services::unit_records().is_obstacle_obj(u->unit_type(), u->index()))
       row = sky ? unit_enum::REFRESH_POS_TYPE_OBSTACLE_SKY : unit_enum::REFRESH_POS_TYPE_OBSTACLE_GROUND;
     else if (u->range() == unit_enum::RANGE_TYPE_SHORT)
       row = sky ? unit_enum::REFRESH_POS_TYPE_SHORT_SKY : unit_enum::REFRESH_POS_TYPE_SHORT_GROUND;

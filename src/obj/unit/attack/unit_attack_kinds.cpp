@@ -95,7 +95,7 @@ bool unit_attack_joe::attack_start(bool in_is_remove_targets, int in_skill_index
   std::vector<unit_ptr> balls;
   for (const auto& t : targets())
     if (t && std::find(balls.begin(), balls.end(), t) == balls.end()) balls.push_back(t);
-  if (unit_ && !balls.empty()) ::vesk::logic::services::registry::skills().use_iron_ball(*unit_, balls);
+  if (unit_ && !balls.empty()) ::vesk::logic::services::skills().use_iron_ball(*unit_, balls);
   if (in_is_remove_targets && attack_target_vec_) attack_target_vec_->clear();
   return true;
 }

@@ -135,7 +135,7 @@ bool unit_attack_normal::attack_direct(int in_skill_index, double in_attack, dou
     s.shake_time = unit_->data()->shake_time();
     s.is_main_target = main;
     s.delay_ms = dispatch;
-    any = ::vesk::logic::services::registry::bullets().make_bullet(s) || any;
+    any = ::vesk::logic::services::bullets().make_bullet(s) || any;
     delay += attack_interval_;
     dispatch += FRAME_MS;
   }

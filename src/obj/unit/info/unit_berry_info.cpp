@@ -62,7 +62,7 @@ double unit_berry_info::get(int in_field) const { return conf::is_balancing_test
 
 bool unit_berry_info::check_exception(bool in_is_infinity_tower_restore) {
   last_message_.clear();
-  const int stage = logic::services::registry::dungeons().get_current_stage(DUNGEON_INFINITY_TOWER);
+  const int stage = logic::services::dungeons().get_current_stage(DUNGEON_INFINITY_TOWER);
   const int k = stage / 3;
   // Before the first step every cap is 0. A ratio cut to 0 there is a change like any
   // other: it is reported, so that the caller saves and the player is told.

@@ -51,7 +51,7 @@ bool unit_skill_info::equip(int in_slot, int in_skill_index) {
   if (in_skill_index < 0) return false;
   auto it = slots_.find(in_slot);
   if (it == slots_.end() || it->second == in_skill_index) return false;
-  if (!registry::skills().is_skill_learned(in_skill_index)) return false;
+  if (!::vesk::logic::services::skills().is_skill_learned(in_skill_index)) return false;
   logic::game::game_etc_manager::getInstance().set_did_change_pvp_info(true);
   it->second = in_skill_index;
   return true;
@@ -84,7 +84,7 @@ bool unit_skill_info::clone(const unit_skill_info* in_source) {
 }
 
 bool unit_skill_info::check_exception(bool in_is_pvp) {
-  auto& skills = registry::skills();
+  auto& skills = ::vesk::logic::services::skills();
   bool removed = false;
   for (auto& [slot, skill] : slots_) {
     if (skill < 0) continue;

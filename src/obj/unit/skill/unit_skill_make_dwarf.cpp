@@ -41,7 +41,7 @@ bool unit_skill_make_dwarf::make_obj() {
   const double x = std::floor(unit_manager::getInstance().new_pos_x_from_unit_forward(unit_));
   const bool agro = abilities.has_ability(AGRO_DWARF);
   const double hp_add = abilities.get_ratio(DWARF_HP_ADD, true);
-  auto& monsters = ::vesk::logic::services::registry::monsters();
+  auto& monsters = ::vesk::logic::services::monsters();
   auto make = [&](double in_y, double in_def_all) {
     monsters.make_monster_using_summon(
         {.monster_index = MONSTER_DWARF,

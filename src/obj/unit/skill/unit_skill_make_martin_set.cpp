@@ -20,7 +20,7 @@ bool unit_skill_make_martin_set::is_enable_use() const { return unit_ != nullptr
 bool unit_skill_make_martin_set::make_obj() {
   const auto list = monster_list();
   if (!unit_ || !list) return false;
-  auto& monsters = ::vesk::logic::services::registry::monsters();
+  auto& monsters = ::vesk::logic::services::monsters();
   const double x = unit_manager::getInstance().new_pos_x_from_start(unit_);
   // The columns run away from the opponents.
   const double step = unit_->team() == unit_enum::TEAM_MY ? -COLUMN_STEP : COLUMN_STEP;

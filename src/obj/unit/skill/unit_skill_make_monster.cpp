@@ -30,7 +30,7 @@ void unit_skill_make_monster::make_column(int in_count, double in_x, double in_s
                                           bool in_stop_at_max) const {
   const auto list = monster_list();
   if (!unit_ || !list) return;
-  auto& monsters = ::vesk::logic::services::registry::monsters();
+  auto& monsters = ::vesk::logic::services::monsters();
   place_column(
       in_count, unit_enum::UNIT_TYPE_MONSTER, monster_index_, in_x, in_step,
       [&] { return in_stop_at_max && list->get_same_unit_count(monster_index_, unit_->id()) >= max_count_; },

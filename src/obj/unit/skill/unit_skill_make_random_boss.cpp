@@ -21,7 +21,7 @@ bool unit_skill_make_random_boss::make_obj() {
   const auto list = monster_list();
   if (!unit_ || !list) return false;
   // A Drooby turns into the boss it holds in reserve.
-  auto& monsters = ::vesk::logic::services::registry::monsters();
+  auto& monsters = ::vesk::logic::services::monsters();
   monster_index_ = monsters.get_change_unit_index(*unit_);
   if (monster_index_ == -1) {
     monster_index_ = pick_uniform(monsters.get_boss_index_vec_for_summon());

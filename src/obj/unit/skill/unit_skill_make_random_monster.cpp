@@ -34,7 +34,7 @@ bool unit_skill_make_random_monster::make_obj() {
   const double boss = abilities.get_ratio(MAKE_MONSTER_BOSS, true) +
                       abilities.get_ratio(MAKE_MONSTER_BOSS_PROB_ADD, true) +
                       abilities.get_ratio(ANNA_BOSS_SUMMON_PROB_ADD, true);
-  auto& monsters = ::vesk::logic::services::registry::monsters();
+  auto& monsters = ::vesk::logic::services::monsters();
   const auto pool = boss > 0 && platform::random() < boss ? monsters.get_boss_index_vec_for_summon()
                                                           : monsters.get_normal_index_vec_for_summon();
   monster_index_ = pick_uniform(pool);

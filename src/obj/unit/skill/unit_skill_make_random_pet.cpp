@@ -27,9 +27,9 @@ bool unit_skill_make_random_pet::make_obj() {
   if (!unit_) return false;
   const bool is_enemy = unit_->team() == unit_enum::TEAM_ENEMY;
   // A Drooby turns into the pet it holds in reserve.
-  int index = ::vesk::logic::services::registry::monsters().get_change_unit_index(*unit_);
+  int index = ::vesk::logic::services::monsters().get_change_unit_index(*unit_);
   if (index == -1) {
-    const auto pool = ::vesk::logic::services::registry::unit_records().get_all_index_vec(unit_enum::UNIT_TYPE_PET);
+    const auto pool = ::vesk::logic::services::unit_records().get_all_index_vec(unit_enum::UNIT_TYPE_PET);
     if (pool.empty()) return false;
     for (int draw = 0; draw < MAX_DRAWS && index < 0; ++draw) {
       const int drawn = pick_uniform(pool);
@@ -39,14 +39,13 @@ bool unit_skill_make_random_pet::make_obj() {
     }
     if (index < 0) return false;
   }
-  const auto* record =
-      ::vesk::logic::services::registry::unit_records().get_unit_local_data(unit_enum::UNIT_TYPE_PET, index);
+  const auto* record = ::vesk::logic::services::unit_records().get_unit_local_data(unit_enum::UNIT_TYPE_PET, index);
   if (!record || !record->base_stat()) return false;
   const bool from_drooby = unit_->unit_type() == unit_enum::UNIT_TYPE_MONSTER &&
                            (unit_->index() == MONSTER_DROOBY || unit_->index() == MONSTER_DROOBY_BIG);
   // Only the enemy side summons pets.
   if (!is_enemy) return false;
-  return ::vesk::logic::services::registry::enemy_side().make_pet_using_summon(
+  return ::vesk::logic::services::enemy_side().make_pet_using_summon(
       *unit_, index, std::floor(unit_->x()), std::floor(unit_->y()),
       from_drooby ? unit_enum::MAKE_TYPE_DROOBY : unit_enum::MAKE_TYPE_NORMAL);
 }

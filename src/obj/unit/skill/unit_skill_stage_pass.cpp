@@ -17,7 +17,7 @@ bool unit_skill_stage_pass::is_enable_use() const {
   unit_->data()->set_use_skill_count(unit_->data()->use_skill_count() + 1);
   const auto stage = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   if (!common_lib::stage::stage_manager::is_dungeon_normal(stage)) return false;
-  auto& dungeons = logic::services::registry::dungeons();
+  auto& dungeons = logic::services::dungeons();
   const int current = dungeons.get_current_stage(stage);
   if (current >= dungeons.get_max_stage_all_time(stage) || current % 100 == 0) return false;
   const double p =

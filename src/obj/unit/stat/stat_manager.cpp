@@ -31,13 +31,12 @@ bool stat_manager::refresh_stat(unit_stat* in_stat, const unit_base_stat* in_bas
 bool stat_manager::global_buff(int32_t in_dungeon_index, int32_t in_team, int32_t in_unit_type, int32_t in_unit_index,
                                unit_stat* in_stat) const {
   if (!in_stat) return false;
-  const auto* record =
-      ::vesk::logic::services::registry::unit_records().get_unit_local_data(in_unit_type, in_unit_index);
+  const auto* record = ::vesk::logic::services::unit_records().get_unit_local_data(in_unit_type, in_unit_index);
   const unit_base_stat* base = record ? record->base_stat() : nullptr;
   if (!base) return false;
   int32_t sub_type = -1;
   if (in_unit_type == 1) {
-    sub_type = ::vesk::logic::services::registry::pets().get_type(in_unit_index);
+    sub_type = ::vesk::logic::services::pets().get_type(in_unit_index);
     if (sub_type < 0) return false;
   }
   const ::vesk::logic::services::unit_placement place{base->pos_type(), base->range()};

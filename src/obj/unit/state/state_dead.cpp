@@ -21,7 +21,7 @@ void state_dead::on_enter(unit& in_unit) {
   if (!side) return;
   if (!common_lib::stage::stage_manager::getInstance().is_current_stage_dungeon_pvp() &&
       in_unit.unit_type() == unit_enum::UNIT_TYPE_MONSTER && in_unit.team() == unit_enum::TEAM_ENEMY)
-    logic::services::registry::monsters().add_count(in_unit.index(), 1, false);
+    logic::services::monsters().add_count(in_unit.index(), 1, false);
   side->add_dead_index(in_unit.unit_type(), in_unit.index(), in_unit.lv());
   bm.set_unit_remove(in_unit.shared_unit());
   bm.dispatch_dead(in_unit.unit_type(), in_unit.index(), in_unit.center_x(), in_unit.center_y(), in_unit.team(), -1,

@@ -15,13 +15,13 @@ bool skill_rules::is_active_but_passive(int in_skill_index, bool in_is_check_sta
 
 bool skill_rules::is_active_skill(int in_skill_index) {
   if (in_skill_index < 0) return false;
-  auto use_type = logic::services::registry::skills().get_use_type(in_skill_index);
+  auto use_type = logic::services::skills().get_use_type(in_skill_index);
   return use_type && *use_type == 0;
 }
 
 bool skill_rules::is_enable_use(unit* in_unit, int in_skill_index) {
   if (!in_unit || in_skill_index < 0) return false;
-  if (!logic::services::registry::skills().get_use_type(in_skill_index).has_value()) return false;
+  if (!logic::services::skills().get_use_type(in_skill_index).has_value()) return false;
   const auto skill = util_skill::getInstance().make_unit_skill(in_unit, in_skill_index);
   return skill && skill->is_enable_use();
 }

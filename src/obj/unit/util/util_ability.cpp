@@ -390,18 +390,17 @@ bool util_ability::make_monster(int32_t in_index, unit* in_maker, const record_t
   if (!list) return false;
   // Only the living, shown summons of this maker count against its limit.
   if (in_max_count > 0 && list->get_same_unit_count(in_index, in_maker->id()) >= in_max_count) return false;
-  return ::vesk::logic::services::registry::monsters().make_monster_using_summon(
-      {.monster_index = in_index,
-       .x = in_x,
-       .y = in_y,
-       .maker = in_maker,
-       .list = list.get(),
-       .attack_add = in_attack_add,
-       .skill_attack_add = in_skill_attack_add,
-       .defence_add = in_defence_add,
-       .skill_defence_add = in_skill_defence_add,
-       .hp_add = in_hp_add,
-       .live_duration = in_life});
+  return ::vesk::logic::services::monsters().make_monster_using_summon({.monster_index = in_index,
+                                                                        .x = in_x,
+                                                                        .y = in_y,
+                                                                        .maker = in_maker,
+                                                                        .list = list.get(),
+                                                                        .attack_add = in_attack_add,
+                                                                        .skill_attack_add = in_skill_attack_add,
+                                                                        .defence_add = in_defence_add,
+                                                                        .skill_defence_add = in_skill_defence_add,
+                                                                        .hp_add = in_hp_add,
+                                                                        .live_duration = in_life});
 }
 
 bool util_ability::make_batch(int32_t in_index, unit* in_maker, const record_t* in_record, int32_t in_count,

@@ -132,7 +132,7 @@ bool util_ability_after_attack::use_ability(unit* in_attacker, unit* in_target, 
   dps_buff(*in_attacker, *in_target, BLEEDING_DURING_ATTACK, BUFF_BLEEDING, 0, factor);
   dps_buff(*in_attacker, *in_target, POISON_DURING_ATTACK, BUFF_POISON, 0, factor);
   const int type = in_target->unit_type();
-  const int monster_type = ::vesk::logic::services::registry::monsters().get_monster_type(*in_target);
+  const int monster_type = ::vesk::logic::services::monsters().get_monster_type(*in_target);
   if (type != unit_enum::UNIT_TYPE_MONSTER_BIG && type != unit_enum::UNIT_TYPE_MONSTER_BIG_OBJ && monster_type != 1 &&
       monster_type != 3)
     control_buff(*in_attacker, *in_target, WIND_PRESSURE_DURING_ATTACK, BUFF_WIND_PRESSURE, true, factor);

@@ -40,12 +40,12 @@ void counter_martin_mini(unit& in_unit, const unit& in_attacker) {
   auto list = ::vesk::logic::battle::battle_manager::getInstance().get_monster_list_using_team(in_unit.team());
   if (!list) return;
   const double x = in_unit.team() == 1 ? in_unit.left() - 100 : in_unit.right() + 100;
-  ::vesk::logic::services::registry::monsters().make_monster_using_summon({.monster_index = MONSTER_MARTIN_MINI,
-                                                                           .x = x,
-                                                                           .y = in_attacker.y(),
-                                                                           .maker = &in_unit,
-                                                                           .list = list.get(),
-                                                                           .additional_info = in_attacker.id()});
+  ::vesk::logic::services::monsters().make_monster_using_summon({.monster_index = MONSTER_MARTIN_MINI,
+                                                                 .x = x,
+                                                                 .y = in_attacker.y(),
+                                                                 .maker = &in_unit,
+                                                                 .list = list.get(),
+                                                                 .additional_info = in_attacker.id()});
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ bool util_ability_after_hurt::use_ability(unit* in_unit, unit* in_attacker, doub
   if (!in_is_enable_reflect) return true;
   if (const auto* r = usable(REFLECT); r && in_attacker->is_hurt_enable()) reflect(*in_attacker, in_damage, r->ratio());
   if (const auto* r = usable(REFLECT_WHEN_BOSS); r && in_attacker->is_hurt_enable()) {
-    const int type = ::vesk::logic::services::registry::monsters().get_monster_type(*in_attacker);
+    const int type = ::vesk::logic::services::monsters().get_monster_type(*in_attacker);
     if (type == 1 || type == 3) reflect(*in_attacker, in_damage, r->ratio());
   }
   if (const auto* r = usable(REFLECT_WHEN_SKY_UNIT);

@@ -37,7 +37,7 @@ double ability(const unit* in_unit, int in_id) {
 }
 
 int monster_type(const unit* in_unit) {
-  return in_unit ? ::vesk::logic::services::registry::monsters().get_monster_type(*in_unit) : -1;
+  return in_unit ? ::vesk::logic::services::monsters().get_monster_type(*in_unit) : -1;
 }
 
 bool is_boss_type(int in_monster_type) { return in_monster_type == 1 || in_monster_type == 3; }
@@ -179,7 +179,7 @@ bool util_attack::attack_using_bullet(
   s.is_main_target = in_is_main_target;
   s.delay_ms = in_delay_ms;
   s.is_skill_attack = in_is_skill_attack;
-  return ::vesk::logic::services::registry::bullets().make_bullet(s);
+  return ::vesk::logic::services::bullets().make_bullet(s);
 }
 
 bool util_attack::make_attack_effect(unit* in_unit, int in_delay_frame) const {

@@ -38,9 +38,10 @@ bool util_level_up::level_up_auto() {
 
 std::vector<unit_level_up_data> util_level_up::make_level_up_enable_unit_vec() const {
   std::vector<unit_level_up_data> out;
-  if (auto hero = registry::hero().get_level_record(); hero && !hero->is_level_up_lock && hero->level < hero->lv_max)
+  if (auto hero = ::vesk::logic::services::hero().get_level_record();
+      hero && !hero->is_level_up_lock && hero->level < hero->lv_max)
     out.emplace_back(UNIT_TYPE_HERO, HERO_INDEX, hero->level, hero->lv_max, HERO_STAR);
-  auto& pets = registry::pets();
+  auto& pets = ::vesk::logic::services::pets();
   for (int pet_index : pets.get_party_data_vec(DUNGEON_MAIN)) {
     if (pet_index < 0) continue;
     auto pet = pets.get_level_record(pet_index);
@@ -84,14 +85,14 @@ bool util_level_up::level_up_auto_calc_internal(unit_level_up_data& in_data) {
 void util_level_up::level_up_auto_do(const std::vector<unit_level_up_data>& in_vec) {
   for (const auto& data : in_vec) {
     if (data.type() == UNIT_TYPE_HERO)
-      registry::hero().level_up_auto(data);
+      ::vesk::logic::services::hero().level_up_auto(data);
     else
-      registry::pets().level_up_auto(data);
+      ::vesk::logic::services::pets().level_up_auto(data);
   }
   auto& loop = platform::event_loop::getInstance();
-  loop.set_timeout([] { registry::hero().save(); }, FRAME_MS);
-  loop.set_timeout([] { registry::pets().save(); }, FRAME_MS * 2);
-  loop.set_timeout([] { registry::missions().save(); }, FRAME_MS * 3);
+  loop.set_timeout([] { ::vesk::logic::services::hero().save(); }, FRAME_MS);
+  loop.set_timeout([] { ::vesk::logic::services::pets().save(); }, FRAME_MS * 2);
+  loop.set_timeout([] { ::vesk::logic::services::missions().save(); }, FRAME_MS * 3);
   dispatch_refresh_lv();
 }
 

@@ -144,7 +144,7 @@ bool util_skill_target::passes(const unit& in_unit, const filter& in_filter, con
 util_skill_target::unit_vec util_skill_target::pick_one(const unit_vec& in_list, const unit* in_from,
                                                         int in_skill_index, int in_action_type) const {
   unit_ptr kept;
-  auto& monsters = ::vesk::logic::services::registry::monsters();
+  auto& monsters = ::vesk::logic::services::monsters();
   const auto support_skip = [&](const unit& u) {
     return u.unit_type() == unit_enum::UNIT_TYPE_GAME_OBJ || monsters.is_boom_type(u.unit_type(), u.index());
   };
@@ -262,7 +262,7 @@ const std::unordered_map<int, util_skill_target::rule>& util_skill_target::rules
       return out;
     };
     t[sk::TARGET_TYPE_ALL_EXCEPT_BOSS] = [](const search& q) {
-      auto& monsters = ::vesk::logic::services::registry::monsters();
+      auto& monsters = ::vesk::logic::services::monsters();
       unit_vec out;
       for (const auto& u : q.select({})) {
         const int type = monsters.get_monster_type(*u);

@@ -191,7 +191,7 @@ bool util_unit::reset_target_enemy_team(int in_team) const {
 unit* util_unit::get_main_unit(unit* in_unit) const {
   if (!in_unit) return nullptr;
   if (in_unit->unit_type() != unit_enum::UNIT_TYPE_MONSTER_BIG_OBJ) return in_unit;
-  return ::vesk::logic::services::registry::enemy_side().monster_big_owner(*in_unit).get();
+  return ::vesk::logic::services::enemy_side().monster_big_owner(*in_unit).get();
 }
 
 }  // namespace vesk::obj::unit::util

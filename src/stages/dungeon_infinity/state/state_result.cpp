@@ -56,7 +56,7 @@ bool state_result::record_clear(int in_dungeon, int in_stage) {
   const int next = next_stage_of(in_stage);
   const int best = records.get_max_stage_all_time(in_dungeon);
   if (in_stage > 1 && in_stage >= best) {
-    logic::services::registry::ranking().ranking_infinity_set(next);
+    logic::services::ranking().ranking_infinity_set(next);
     logic::leaderboard::leaderboard_manager::getInstance().dungeon_infinity_clear(in_stage);
     check_animal(next);
   }

@@ -54,7 +54,7 @@ void state_result::enter(common_lib::state::state_owner* in_owner) {
   int n = next_stage(s);
   auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
   if (s > 1 && s >= records.get_max_stage_all_time(d)) {
-    logic::services::registry::ranking().ranking_story_set(n);
+    logic::services::ranking().ranking_story_set(n);
     logic::leaderboard::leaderboard_manager::getInstance().stage_clear(s);
   }
   // The story-test build walks the story stages: 100, then every further 100th; the
@@ -78,7 +78,7 @@ void state_result::enter(common_lib::state::state_owner* in_owner) {
   if (s == STAGE_400 && !engine.is_playing(0) &&
       !tutorial::tutorial_data_manager::getInstance().is_exist(TUTORIAL_STAGE_400_END2))
     led_on = engine.start(TUTORIAL_STAGE_400_END2);
-  if (!led_on) led_on = logic::services::registry::stories().check_start(s, true);
+  if (!led_on) led_on = logic::services::stories().check_start(s, true);
   const auto& dungeons = contents::dungeon::logic::dungeon_manager::getInstance();
   bool to_lobby = false;
   if (!led_on) {

@@ -45,7 +45,7 @@ bool util_reward::make_reward_after_boss_dead(ingame_abstract::stage_ingame_abst
 
 bool util_reward::check_make_reward_box(ingame_abstract::stage_ingame_abstract* in_stage, double in_x, double in_y) {
   auto* data = in_stage->game_data_abstract();
-  if (logic::services::registry::reward_boxes().is_full()) return false;
+  if (logic::services::reward_boxes().is_full()) return false;
   if (!data->is_last_act_for_reward()) return false;
   const int stage_level = data->stage_level();
   if (stage_level % APPEAR_PER_STAGE != 0) return false;
@@ -57,8 +57,8 @@ bool util_reward::check_make_reward_box(ingame_abstract::stage_ingame_abstract* 
 int util_reward::reward_box_grade(int in_stage_level) const {
   // The test builds draw every grade by chance, without the beginner's rules.
   if (!conf::is_test()) {
-    if (!logic::services::registry::tutorial().is_exist(TUTORIAL_REWARD_BOX)) return GRADE_D;
-    if (logic::services::registry::rebirth().rebirth_count() == 0 && in_stage_level <= FIRST_RUN_GRADE_C_STAGE)
+    if (!logic::services::tutorial().is_exist(TUTORIAL_REWARD_BOX)) return GRADE_D;
+    if (logic::services::rebirth().rebirth_count() == 0 && in_stage_level <= FIRST_RUN_GRADE_C_STAGE)
       return in_stage_level == FIRST_RUN_GRADE_C_STAGE ? GRADE_C : GRADE_D;
   }
   const double chance =

@@ -107,9 +107,9 @@ bool util_tuto::check_feature(int in_stage_level) {
   }
   if (in_stage_level >= 7 && start(TYPE_TAP_DRAGON)) return true;
   if (in_stage_level >= 9 && start(TYPE_PET_TAKE_2)) return true;
-  if (logic::services::registry::reward_boxes().count() >= 1 && start(TYPE_REWARD_BOX)) return true;
-  if (logic::services::registry::rebirth().earn_rebirth_point() >= 1 && start(TYPE_REBIRTH)) return true;
-  if (logic::services::registry::missions().has_enable_receive_reward() && start(TYPE_MISSION)) return true;
+  if (logic::services::reward_boxes().count() >= 1 && start(TYPE_REWARD_BOX)) return true;
+  if (logic::services::rebirth().earn_rebirth_point() >= 1 && start(TYPE_REBIRTH)) return true;
+  if (logic::services::missions().has_enable_receive_reward() && start(TYPE_MISSION)) return true;
   // Each of the last four is recorded as finished instead when what it teaches is there
   // already.
   const auto& skills = contents::skill::logic::info::skill_info_manager::getInstance();
@@ -126,13 +126,13 @@ bool util_tuto::check_feature(int in_stage_level) {
       return true;
   }
   if (!is_done(TYPE_ARTIFACT) && in_stage_level >= 190) {
-    if (logic::services::registry::crafting().is_artifact_owned(ARTIFACT_INDEX_FOR_TUTO))
+    if (logic::services::crafting().is_artifact_owned(ARTIFACT_INDEX_FOR_TUTO))
       record_done(TYPE_ARTIFACT);
     else if (start(TYPE_ARTIFACT))
       return true;
   }
-  if (!is_done(TYPE_EQUIPMENT) && logic::services::registry::rebirth().rebirth_count() >= 1 && in_stage_level >= 10) {
-    auto& equipment = logic::services::registry::equipment();
+  if (!is_done(TYPE_EQUIPMENT) && logic::services::rebirth().rebirth_count() >= 1 && in_stage_level >= 10) {
+    auto& equipment = logic::services::equipment();
     if (equipment.inventory_obj_count() + 2 > equipment.inventory_max_count())
       record_done(TYPE_EQUIPMENT);
     else if (start(TYPE_EQUIPMENT))

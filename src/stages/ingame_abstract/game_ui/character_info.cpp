@@ -52,7 +52,7 @@ character_info::item_ptr character_info::make_item_pet_exist(int in_pet_index) {
 }
 
 bool character_info::show(double in_duration) {
-  auto& tutorial = logic::services::registry::tutorial();
+  auto& tutorial = logic::services::tutorial();
   if (tutorial.is_playing(TUTORIAL_INTRO) || tutorial.is_playing(TUTORIAL_TRIAL_INTRO)) return false;
   return character_info_abstract::show(in_duration);
 }

@@ -125,7 +125,7 @@ bool character_info_item::do_after_level_up() {
 }
 
 bool character_info_item::level_up_complete(bool in_is_level_up_all) {
-  logic::services::registry::tutorial().next_step_if_playing(TUTORIAL_LEVEL_UP, TUTORIAL_LEVEL_UP);
+  logic::services::tutorial().next_step_if_playing(TUTORIAL_LEVEL_UP, TUTORIAL_LEVEL_UP);
   refresh_level();
   ++level_up_continuity_count_;
   if (level_up_continuity_count_ % EFFECT_EVERY == 1) {
@@ -185,7 +185,7 @@ bool character_info_item::set_visible_mode_level_up(bool in_visible) {
 bool character_info_item::check_unlock() {
   if (!is_locking() || mode() == character_info_abstract::MODE_SKILL) return false;
   auto self = std::static_pointer_cast<character_info_item>(shared_from_this());
-  return logic::services::registry::popups().show_popup(
+  return logic::services::popups().show_popup(
       static_cast<int>(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM), "UNLOCK_CONFIRM",
       with_name(logic::lang::lang_enum::UNLOCK_CONFIRM, unit_type_, unit_index_),
       platform::weak_call(self, [](character_info_item& in_self) { in_self.check_lock_toggle(true); }));

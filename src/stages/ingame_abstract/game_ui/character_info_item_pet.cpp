@@ -70,8 +70,7 @@ bool character_info_item_pet::do_after_level_up() {
   auto* record = part_.info();
   if (!record || !character_info_item::do_after_level_up()) return false;
   record->reset_did_refresh_stat();
-  logic::services::registry::missions().set_value(obj::pet::logic::pet_manager::MISSION_PET_LEVEL_UP, record->level(),
-                                                  true);
+  logic::services::missions().set_value(obj::pet::logic::pet_manager::MISSION_PET_LEVEL_UP, record->level(), true);
   obj::pet::logic::info::pet_info_manager::getInstance().save();
   logic::user::user_data::getInstance().save();
   return true;

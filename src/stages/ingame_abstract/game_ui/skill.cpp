@@ -86,7 +86,7 @@ bool skill::set_remain_time(int in_skill_index, double in_remain) {
 }
 
 bool skill::show(double in_duration) {
-  auto& tuto = logic::services::registry::tutorial();
+  auto& tuto = logic::services::tutorial();
   if (tuto.is_playing(TUTORIAL_OPENING) || tuto.is_playing(TUTORIAL_TRIAL_INTRO)) return false;
   return ui_sprite::show(in_duration);
 }

@@ -106,7 +106,7 @@ bool skill_item::reset(bool in_skill_enable) {
 void skill_item::start_cooltime() {
   const auto& hero = logic::battle::battle_manager::getInstance().hero();
   if (use_type_ != USE_TYPE_ACTIVE || !hero) return;
-  const double full = logic::services::registry::hero().get_skill_cooltime(slot_type_, false);
+  const double full = logic::services::hero().get_skill_cooltime(slot_type_, false);
   if (full < 1) return;
   const double remaining =
       hero->get_remain_cooltime(obj::hero::logic::hero_manager::convert_skill_slot_to_cooltime_type(slot_type_));
@@ -155,7 +155,7 @@ void skill_item::on_tap() {
   const auto& hero = logic::battle::battle_manager::getInstance().hero();
   if (use_type_ != USE_TYPE_ACTIVE || !hero) return;
   if (!hero->brain() || hero->is_skill_ani_ing() || hero->is_skill_use_state()) return;
-  logic::services::registry::hero().check_use_skill_using_skill_index(skill_data_.index(), true, true);
+  logic::services::hero().check_use_skill_using_skill_index(skill_data_.index(), true, true);
 }
 
 void skill_item::dispose() {

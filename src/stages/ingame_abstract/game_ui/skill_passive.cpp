@@ -33,8 +33,8 @@ void skill_passive::build() {
   touch_listener_ =
       platform::listen(*pic_, platform::display_events::TOUCH, [this](const platform::common_event& in_e) {
         if (skill_index_ < 0 || !platform::get_touch(in_e, pic_.get(), platform::touch_phase::ended)) return;
-        logic::services::registry::popups().show(common_lib::popup::popup_enums::POPUP_SKILL_DETAIL,
-                                                 nlohmann::json(skill_index_));
+        logic::services::popups().show(common_lib::popup::popup_enums::POPUP_SKILL_DETAIL,
+                                       nlohmann::json(skill_index_));
       });
 }
 

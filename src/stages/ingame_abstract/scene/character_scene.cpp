@@ -91,7 +91,7 @@ bool character_scene::reset_before_start() {
       if (!common_lib::stage::stage_manager::is_dungeon_pvp(stage_id)) my_team_->refresh_animal();
     }
     auto pets = std::dynamic_pointer_cast<obj::pet::ui::my_pet_list>(my_team_->pet_list());
-    if (logic::services::registry::tutorial().is_playing(TUTORIAL_OPENING)) {
+    if (logic::services::tutorial().is_playing(TUTORIAL_OPENING)) {
       // The opening tutorial fights with its own party, owned or not.
       if (pets) {
         pets->clear_items(false);
@@ -126,8 +126,7 @@ bool character_scene::init_tuto_zevi() {
   std::weak_ptr<platform::display_object> weak = zevi;
   zevi_loaded_handle_ = platform::listen(*zevi, world::game_ui::deco::figure_abstract::EVENT_LOADED,
                                          [weak](const platform::common_event&) {
-                                           if (auto live = weak.lock())
-                                             logic::services::registry::tutorial().next_step(0, live);
+                                           if (auto live = weak.lock()) logic::services::tutorial().next_step(0, live);
                                          });
   tuto_zevi_ = zevi;
   add_child(tuto_zevi_);

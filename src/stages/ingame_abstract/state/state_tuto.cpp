@@ -20,7 +20,7 @@ void state_tuto::enter(common_lib::state::state_owner* in_owner) {
   tuto_state_util::face_right_without_buffs();
   logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_REFRESH_SPEED);
   // No tutorial runs: its end will never be sent, so hand over now rather than wait.
-  if (!logic::services::registry::tutorial().is_playing(0)) {
+  if (!logic::services::tutorial().is_playing(0)) {
     tuto_end_.set_ended(true);
     if (auto* brain = stage->brain_abstract()) brain->change_state(next_state_type_);
   }

@@ -55,7 +55,7 @@ void state_tuto_reset_formation::execute(common_lib::state::state_owner* in_owne
 void state_tuto_reset_formation::exit(common_lib::state::state_owner* in_owner) {
   if (!dynamic_cast<stage_ingame_abstract*>(in_owner)) return;
   // Nothing happens when no tutorial runs.
-  logic::services::registry::tutorial().next_step(0, {});
+  logic::services::tutorial().next_step(0, {});
   tuto_end_.stop();
   next_state_type_when_tuto_end_ = -1;
 }

@@ -91,7 +91,7 @@ bool asset_loader::load_basic_asset() {
   for (int slot = 0; slot < HERO_SKILL_SLOTS; ++slot) load_skill(sets.get_skill_index(set, slot));
 
   // The party of the current stage; empty slots are -1.
-  for (int pet : logic::services::registry::pets().get_party_data_vec(-1))
+  for (int pet : logic::services::pets().get_party_data_vec(-1))
     if (pet >= 0) load_unit(unit_enum::UNIT_TYPE_PET, pet);
 
   auto& effects = obj::effect::logic::effect_info_manager::getInstance();

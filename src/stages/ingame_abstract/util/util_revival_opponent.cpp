@@ -58,7 +58,7 @@ bool util_revival_opponent::check_use(int in_taker_team) {
   }
   if (!is_enable_unit(target_side->get_last_dead_index(), taker)) return false;
   const double chance =
-      logic::services::registry::skill_objs().get_prob(pet->skill_index(), pet->ability_data(), pet->skill_prob());
+      logic::services::skill_objs().get_prob(pet->skill_index(), pet->ability_data(), pet->skill_prob());
   if (platform::random() > chance) return false;
   // Forced, so that a hurt animation does not stop it; the skill sends "revival_opponent".
   return pet->set_skill_state(true);

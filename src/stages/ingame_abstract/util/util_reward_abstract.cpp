@@ -83,7 +83,7 @@ bool util_reward_abstract::make_reward_for_tuto(stage_ingame_abstract* in_stage,
 bool util_reward_abstract::check_make_boss_material(stage_ingame_abstract* in_stage, int in_unit_type,
                                                     int in_unit_index, double in_x, double in_y, bool in_is_force) {
   const int material = obj::unit::unit_manager::getInstance().get_material_index(in_unit_type, in_unit_index);
-  auto& materials = logic::services::registry::materials();
+  auto& materials = logic::services::materials();
   if (material < 0 || !materials.has_data(material)) return false;
   if (!in_is_force) {
     const double chance =

@@ -40,10 +40,10 @@ util_tuto_abstract::unit_ptr first_of(const battle_manager::list_ptr& in_list, i
 util_tuto_abstract::~util_tuto_abstract() = default;
 
 bool util_tuto_abstract::next_step(std::any in_data) {
-  return logic::services::registry::tutorial().next_step(0, std::move(in_data));
+  return logic::services::tutorial().next_step(0, std::move(in_data));
 }
 
-bool util_tuto_abstract::end_tuto() { return logic::services::registry::tutorial().end(); }
+bool util_tuto_abstract::end_tuto() { return logic::services::tutorial().end(); }
 
 bool util_tuto_abstract::find_obj(const platform::display_object* in_obj, double in_offset_x, double in_offset_y,
                                   double in_offset_w, double in_offset_h) {

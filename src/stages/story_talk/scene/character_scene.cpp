@@ -35,7 +35,7 @@ void character_scene::clear_cast() {
 bool character_scene::reset() {
   clear_cast();
   const double w = logic::enums::WIDTH;
-  switch (logic::services::registry::tutorial().current_type()) {
+  switch (logic::services::tutorial().current_type()) {
     case tutorial::tutorial_enum::TYPE_STAGE_400_END2:
       make_monster(BOSS_INDEX, 500, 350);
       // He is heard before he is seen: the tutorial fades him in later.

@@ -35,7 +35,7 @@ void deco_btm_scene::init() {
   added_handle_.reset();
   particle_scene_ = platform::display_object_container::create();
   add_child(particle_scene_);
-  if (logic::services::registry::tutorial().current_type() != tutorial::tutorial_enum::TYPE_INTRO_REMEMBRANCE) {
+  if (logic::services::tutorial().current_type() != tutorial::tutorial_enum::TYPE_INTRO_REMEMBRANCE) {
     complete_load();
     return;
   }

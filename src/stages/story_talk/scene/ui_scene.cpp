@@ -26,7 +26,7 @@ ui_scene::ui_scene() {
 }
 
 bool ui_scene::reset() {
-  switch (logic::services::registry::tutorial().current_type()) {
+  switch (logic::services::tutorial().current_type()) {
     case tutorial::tutorial_enum::TYPE_STAGE_400_END2:
       txt_caption_->set_visible(false);
       return true;

@@ -28,11 +28,11 @@ int index_of(const nlohmann::json& in_info) {
 }
 
 bool end_tuto() {
-  logic::services::registry::tutorial().end();
+  logic::services::tutorial().end();
   return true;
 }
 
-bool next_step(std::any in_data) { return logic::services::registry::tutorial().next_step(0, std::move(in_data)); }
+bool next_step(std::any in_data) { return logic::services::tutorial().next_step(0, std::move(in_data)); }
 
 }  // namespace
 

@@ -110,7 +110,7 @@ bool btn_start::refresh() {
 
 std::optional<std::uint32_t> btn_start::gate_refusal() const {
   if (dungeon_index_ != DUNGEON_MAIN) return std::nullopt;
-  if (logic::services::registry::tutorial().is_playing(TUTO_TRIAL_INTRO)) return std::nullopt;
+  if (logic::services::tutorial().is_playing(TUTO_TRIAL_INTRO)) return std::nullopt;
   const int stage = contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(DUNGEON_MAIN);
   const auto& dungeons = contents::dungeon::logic::dungeon_manager::getInstance();
   if (stage > 1000 && !dungeons.did_clear_dragon()) return lang_enum::STAGE_1001_NOT_ENABLE;
@@ -137,7 +137,7 @@ void btn_start::on_tap() {
   game.set_game_type(dungeon_index_ == DUNGEON_INFINITY ? logic::game::game_enum::GAME_TYPE_DUNGEON_INFINITY
                                                         : logic::game::game_enum::GAME_TYPE_NORMAL);
   game.dispatch_event(EVENT_ENTER_GAME);
-  auto& tuto = logic::services::registry::tutorial();
+  auto& tuto = logic::services::tutorial();
   if (!tuto.next_step_if_playing(TUTO_REINFORCEMENT, TUTO_PET_TAKE_1)) tuto.next_step_if_playing(TUTO_TRIAL_INTRO, -1);
 }
 

@@ -147,7 +147,7 @@ void deco_mid_scene::make_zevi(double in_x, double in_y) {
 
 void deco_mid_scene::refresh() {
   if (zevi_) {
-    if (logic::services::registry::tutorial().is_playing(TUTORIAL_TRIAL_INTRO))
+    if (logic::services::tutorial().is_playing(TUTORIAL_TRIAL_INTRO))
       zevi_->hide(0, 0);
     else
       zevi_->show(0);

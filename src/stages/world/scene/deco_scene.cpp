@@ -101,8 +101,7 @@ void deco_scene::on_crystal_touch() {
     std::string text = lang.get_text(logic::lang::lang_enum::INFINITY_DUNGEON_ENTER);
     const std::string points =
         "<font color='#FF6600'>" +
-        logic::game::UserCurrency::thousandsSeperate(logic::services::registry::rebirth().earn_rebirth_point()) +
-        "</font>";
+        logic::game::UserCurrency::thousandsSeperate(logic::services::rebirth().earn_rebirth_point()) + "</font>";
     if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, points);
     using ui::popup::gpu::common_popup_btn_data;
     std::vector<common_popup_btn_data> buttons;
@@ -115,7 +114,7 @@ void deco_scene::on_crystal_touch() {
   }
   popups.show_common_confirm_popup(
       lang.get_text(logic::lang::lang_enum::CONFIRM), lang.get_text(logic::lang::lang_enum::MOVE_DEVILDOM_CONFIRM),
-      [] { logic::services::registry::tutorial().start(TUTO_TRIAL_INTRO); }, true);
+      [] { logic::services::tutorial().start(TUTO_TRIAL_INTRO); }, true);
 }
 
 void deco_scene::dispose() {

@@ -16,7 +16,7 @@ void state_intro_dness_move::on_enter(stage_world& in_world) {
   unit_.reset();
   if (auto pets = in_world.pet_list()) unit_ = pets->get_unit_using_index(PET_INDEX, false, false);
   if (unit_.expired()) {
-    logic::services::registry::tutorial().end();
+    logic::services::tutorial().end();
     if (auto* b = in_world.brain()) b->change_state(world_enum::STATE_IDLE);
   }
 }

@@ -20,6 +20,6 @@ void state_world_abstract::exit(common_lib::state::state_owner* in_owner) {
   if (auto* w = dynamic_cast<stage_world*>(in_owner)) on_exit(*w);
 }
 
-void state_world_abstract::tuto_next_step() { logic::services::registry::tutorial().next_step(0, std::any{}); }
+void state_world_abstract::tuto_next_step() { logic::services::tutorial().next_step(0, std::any{}); }
 
 }  // namespace vesk::stages::world::state

@@ -47,12 +47,12 @@ using tutorial::tutorial_enum;
 namespace {
 
 bool end_tuto() {
-  registry::tutorial().end();
+  ::vesk::logic::services::tutorial().end();
   return true;
 }
 
 bool next_step(double in_delay_ms = 0, std::any in_data = {}) {
-  return registry::tutorial().next_step(in_delay_ms, std::move(in_data));
+  return ::vesk::logic::services::tutorial().next_step(in_delay_ms, std::move(in_data));
 }
 
 int index_of(const nlohmann::json& in_info) {
@@ -89,7 +89,7 @@ util_tuto::util_tuto() : timeout_(std::make_unique<logic::util::timeout_obj>()) 
 util_tuto::~util_tuto() = default;
 
 bool util_tuto::check_tuto() {
-  auto& tuto = registry::tutorial();
+  auto& tuto = ::vesk::logic::services::tutorial();
   if (tuto.is_playing(0)) return false;
   auto& dungeons = contents::dungeon::logic::dungeon_manager::getInstance();
   struct candidate {
@@ -114,17 +114,17 @@ bool util_tuto::check_tuto() {
 }
 
 bool util_tuto::after_show() {
-  auto& tuto = registry::tutorial();
+  auto& tuto = ::vesk::logic::services::tutorial();
   return tuto.next_step_if_playing(tutorial_enum::TYPE_INTRO, tutorial_enum::TYPE_DRAGON_STONE) ||
          tuto.next_step_if_playing(tutorial_enum::TYPE_TRIAL, tutorial_enum::TYPE_TRIAL);
 }
 
 bool util_tuto::on_hero_touch() {
-  return registry::tutorial().next_step_if_playing(tutorial_enum::TYPE_REINFORCEMENT,
-                                                   tutorial_enum::TYPE_REINFORCEMENT);
+  return ::vesk::logic::services::tutorial().next_step_if_playing(tutorial_enum::TYPE_REINFORCEMENT,
+                                                                  tutorial_enum::TYPE_REINFORCEMENT);
 }
 
-bool util_tuto::is_overlay_loaded() const { return registry::tutorial().is_tutorial_loaded(); }
+bool util_tuto::is_overlay_loaded() const { return ::vesk::logic::services::tutorial().is_tutorial_loaded(); }
 
 bool util_tuto::point_menu(stage_world& io_stage, unsigned in_menu_type, bool in_is_bottom) {
   auto* menu = io_stage.ui_scene() ? io_stage.ui_scene()->get_menu(in_menu_type) : nullptr;
@@ -148,19 +148,23 @@ bool util_tuto::point_zevi(stage_world& io_stage) {
 
 bool util_tuto::change_dimension(stage_world& io_stage) {
   std::weak_ptr<stage_world> weak = std::static_pointer_cast<stage_world>(io_stage.shared_from_this());
-  registry::loading().show_curtain(platform::weak_call(weak,
-                                                       [](stage_world& in_stage) {
-                                                         // The room of the lobby kind decided again.
-                                                         in_stage.rebuild_lobby_kind();
-                                                         if (auto mid = in_stage.deco_mid_scene()) mid->remake();
-                                                         if (auto btm = in_stage.deco_btm_scene()) btm->remake();
-                                                         if (auto deco = in_stage.deco_scene()) deco->reset();
-                                                         if (auto ui = in_stage.ui_scene()) ui->reset();
-                                                         if (auto cs = in_stage.character_scene()) cs->hide();
-                                                         in_stage.hide_ui();
-                                                         next_step();
-                                                       }),
-                                   DIMENSION_CURTAIN_SEC, 0xFFFFFF, "");
+  ::vesk::logic::services::loading().show_curtain(platform::weak_call(weak,
+                                                                      [](stage_world& in_stage) {
+                                                                        // The room of the lobby kind decided again.
+                                                                        in_stage.rebuild_lobby_kind();
+                                                                        if (auto mid = in_stage.deco_mid_scene())
+                                                                          mid->remake();
+                                                                        if (auto btm = in_stage.deco_btm_scene())
+                                                                          btm->remake();
+                                                                        if (auto deco = in_stage.deco_scene())
+                                                                          deco->reset();
+                                                                        if (auto ui = in_stage.ui_scene()) ui->reset();
+                                                                        if (auto cs = in_stage.character_scene())
+                                                                          cs->hide();
+                                                                        in_stage.hide_ui();
+                                                                        next_step();
+                                                                      }),
+                                                  DIMENSION_CURTAIN_SEC, 0xFFFFFF, "");
   return true;
 }
 

@@ -29,7 +29,7 @@ void pic_equipment_with_bg::build() {
   pic_bg_->set_pic_width(89);
   pic_bg_->set_pic_height(102);
   add_child(pic_bg_);
-  pic_bg_->set_pic_using_texture(logic::services::registry::equipment().get_pic_bg_tex());
+  pic_bg_->set_pic_using_texture(logic::services::equipment().get_pic_bg_tex());
 
   pic_ = pic::create();
   pic_->set_pic_width(70);
@@ -61,7 +61,7 @@ bool pic_equipment_with_bg::set_info(int32_t in_equipment_index, int32_t in_equi
 
 void pic_equipment_with_bg::set_pic(int32_t in_base_index) {
   is_loaded_ = false;
-  auto tex = logic::services::registry::equipment().get_pic_tex(in_base_index);
+  auto tex = logic::services::equipment().get_pic_tex(in_base_index);
   // Without a picture the previous one stays, and a pending reveal waits on.
   if (!tex || !pic_->set_pic_using_texture(tex)) return;
   // The widget reports a load only for a texture it did not show yet, so the same item
@@ -88,7 +88,7 @@ void pic_equipment_with_bg::set_grade(int32_t in_grade) {
 }
 
 void pic_equipment_with_bg::set_symbol(int32_t in_equipment_index) {
-  const std::string path = logic::services::registry::equipment().get_symbol_armor_path(in_equipment_index);
+  const std::string path = logic::services::equipment().get_symbol_armor_path(in_equipment_index);
   if (path.empty()) {
     pic_symbol_->reset();
     return;

@@ -34,7 +34,7 @@ void pic_ring_pet_with_bg::build() {
   bg_->set_pic_height(102);
   add_child(bg_);
   // The equipment model's item frame.
-  bg_->set_pic_using_texture(logic::services::registry::equipment().get_pic_bg_tex());
+  bg_->set_pic_using_texture(logic::services::equipment().get_pic_bg_tex());
 
   icon_ = pic::create();
   icon_->set_pic_width(70);

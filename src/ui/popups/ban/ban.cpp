@@ -18,7 +18,7 @@ ban::ban(int in_type, bool in_is_auto_remove)
 void ban::on_show() {
   logic::network::Session::getInstance().set_network_disable(false, "ban");
   remove_click_event();
-  (void)logic::services::registry::tutorial().end();
+  (void)logic::services::tutorial().end();
 }
 
 void ban::onClick() {

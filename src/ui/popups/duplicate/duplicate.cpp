@@ -21,7 +21,7 @@ void duplicate::on_show() {
   logic::network::Session::getInstance().set_network_disable(false, "duplicate");
   remove_click_event();
   logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_PAUSE);
-  (void)logic::services::registry::tutorial().end();
+  (void)logic::services::tutorial().end();
 }
 
 void duplicate::onClick() {

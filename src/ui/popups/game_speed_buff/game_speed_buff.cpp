@@ -34,9 +34,7 @@ using logic::lang::lang_manager;
 using ui::popup::gpu::popup_manager;
 
 namespace {
-bool tutorial_running() {
-  return logic::services::registry::tutorial().is_playing(game_speed_buff::TUTORIAL_SPEED_BUFF);
-}
+bool tutorial_running() { return logic::services::tutorial().is_playing(game_speed_buff::TUTORIAL_SPEED_BUFF); }
 }  // namespace
 
 game_speed_buff::game_speed_buff(int in_type, bool in_is_auto_remove)

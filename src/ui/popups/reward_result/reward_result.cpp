@@ -70,7 +70,7 @@ bool reward_result::show(const std::any& in_arg) {
         } else if (e.is_object()) {
           // A reward record: type "t", index "i", value "v".
           reward_vec_.push_back(
-              logic::services::registry::rewards().str_reward(e.value("t", -1), e.value("i", -1), e.value("v", 0.0)));
+              logic::services::rewards().str_reward(e.value("t", -1), e.value("i", -1), e.value("v", 0.0)));
         }
       }
   }

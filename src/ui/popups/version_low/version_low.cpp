@@ -21,7 +21,7 @@ void version_low::on_show() {
   logic::network::Session::getInstance().set_network_disable(false, "version low");
   remove_click_event();
   logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_PAUSE);
-  (void)logic::services::registry::tutorial().end();
+  (void)logic::services::tutorial().end();
 }
 
 void version_low::onClick() {

@@ -61,8 +61,7 @@ std::shared_ptr<platform::image> dungeon_select_util::star_stone_icon(platform::
 }
 
 std::string dungeon_select_util::admission_fee_text() {
-  const auto cost =
-      ::vesk::logic::services::registry::shop().calc_product_cost_info(logic::dungeon_manager::GOODS_ADMISSION_FEE);
+  const auto cost = ::vesk::logic::services::shop().calc_product_cost_info(logic::dungeon_manager::GOODS_ADMISSION_FEE);
   return cost ? ::vesk::logic::game::UserCurrency::thousandsSeperate(cost->second) : std::string();
 }
 
@@ -101,7 +100,7 @@ bool dungeon_select_util::enter(int in_game_type) {
 }
 
 bool dungeon_select_util::confirm_paid_entry(const std::string& in_title, std::function<void()> in_on_paid_ok) {
-  auto& shop = ::vesk::logic::services::registry::shop();
+  auto& shop = ::vesk::logic::services::shop();
   const auto cost = shop.calc_product_cost_info(logic::dungeon_manager::GOODS_ADMISSION_FEE);
   if (!cost) return false;
   using ::vesk::logic::lang::lang_enum;

@@ -61,7 +61,7 @@ bool animal_shop_info_manager::remake() {
 void animal_shop_info_manager::show_fail(std::uint32_t in_text_id) {
   const std::string text = lang_manager::getInstance().get_text(in_text_id);
   if (text.empty()) return;
-  ::vesk::logic::services::registry::popups().show_popup(popup_enums::POPUP_COMMON, "", text, nullptr);
+  ::vesk::logic::services::popups().show_popup(popup_enums::POPUP_COMMON, "", text, nullptr);
 }
 
 bool animal_shop_info_manager::buy(int in_index) {

@@ -62,12 +62,12 @@ bool animal_manager::buy(int in_index) {
   auto& owned = info::animal_info_manager::getInstance();
   if (!record || owned.get_item(in_index)) return false;
   if (record->buy_enable_stage() > 0 &&
-      registry::dungeons().get_max_stage_all_time(DUNGEON_INFINITY) < record->buy_enable_stage()) {
+      ::vesk::logic::services::dungeons().get_max_stage_all_time(DUNGEON_INFINITY) < record->buy_enable_stage()) {
     toast(lang_manager::fill(text(lang_enum::ANIMAL_BUY_ENABLE_STAGE_NOTICE),
                              {std::to_string(record->buy_enable_stage())}));
     return false;
   }
-  if (!registry::crafting().soul_stone_sub(SOUL_STONE_TYPE, record->buy_cost())) {
+  if (!::vesk::logic::services::crafting().soul_stone_sub(SOUL_STONE_TYPE, record->buy_cost())) {
     toast(text(lang_enum::ANIMAL_PIECE_BUY_FAIL_GOODS));
     return false;
   }
@@ -111,10 +111,11 @@ bool animal_manager::level_up(int in_index) {
 void animal_manager::show_piece_short(int in_index) const {
   auto record = get_data(in_index);
   if (!record || record->name().empty()) return;
-  registry::popups().show_popup(
+  ::vesk::logic::services::popups().show_popup(
       popup_enums::POPUP_COMMON, "", lang_manager::fill(text(lang_enum::ANIMAL_PIECE_NOT_ENOUGH), {record->name()}),
       [] {
-        registry::popups().show(popup_enums::POPUP_ANIMAL_HOME, nlohmann::json{{"tab", ANIMAL_HOME_TAB_SHOP}});
+        ::vesk::logic::services::popups().show(popup_enums::POPUP_ANIMAL_HOME,
+                                               nlohmann::json{{"tab", ANIMAL_HOME_TAB_SHOP}});
       });
 }
 
@@ -156,7 +157,7 @@ bool animal_manager::sub_cost(const info::animal_shop_info* in_offer) const {
     case 4:
       return wallet.ruby_sub(cost, PIECE_REASON);
     case 5:
-      return registry::crafting().soul_stone_sub(SOUL_STONE_TYPE, cost);
+      return ::vesk::logic::services::crafting().soul_stone_sub(SOUL_STONE_TYPE, cost);
     case 6:
       return wallet.star_add_item_sub(cost, PIECE_REASON);
     default:

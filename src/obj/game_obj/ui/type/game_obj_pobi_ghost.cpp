@@ -46,7 +46,7 @@ bool game_obj_pobi_ghost::reset() {
 }
 
 void game_obj_pobi_ghost::start_berserker_mode() {
-  ::vesk::logic::services::registry::skills().berserker_mode_start(*this, BERSERKER_PROB, BERSERKER_SEC);
+  ::vesk::logic::services::skills().berserker_mode_start(*this, BERSERKER_PROB, BERSERKER_SEC);
 }
 
 void game_obj_pobi_ghost::dispose() {

@@ -39,7 +39,7 @@ void hero_info::refresh_lv_max() {
     lv_max_ = LV_MAX_BALANCING_TEST;
     return;
   }
-  lv_max_ = LV_MAX_BASE + ::vesk::logic::services::registry::rebirth().hero_max_lv_add();
+  lv_max_ = LV_MAX_BASE + ::vesk::logic::services::rebirth().hero_max_lv_add();
 }
 
 nlohmann::json hero_info::save() const {

@@ -28,7 +28,7 @@ bool monster_info_manager::add_count(int in_index, int in_count, bool in_need_sa
 }
 
 bool monster_info_manager::add_mission() {
-  auto& missions = ::vesk::logic::services::registry::missions();
+  auto& missions = ::vesk::logic::services::missions();
   for (const auto& [index, count] : stage_counts_) {
     missions.add_monster_hunt_mission(index, count);
     const bool is_boss = util::monster_manager::getInstance().is_boss(index);

@@ -31,7 +31,7 @@ monster_slime_black::monster_slime_black(logic::data::monster_make_data in_make_
 
 void monster_slime_black::start_berserker() {
   if (!is_use_berkerser_mode_ || is_dead() || !is_action_enable_state()) return;
-  ::vesk::logic::services::registry::skills().berserker_mode_start(*this, BERSERKER_PROB, BERSERKER_SEC);
+  ::vesk::logic::services::skills().berserker_mode_start(*this, BERSERKER_PROB, BERSERKER_SEC);
 }
 
 void monster_slime_black::onLoadedArmatureSet(const platform::common_event& in_event) {

@@ -122,7 +122,7 @@ bool pet_info::refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t 
   int32_t lv = unit::unit_manager::getInstance().get_lv_using_dungeon(in_lv >= 1 ? in_lv : level_, in_dungeon_index);
   int32_t reinforcement_lv = reinforcement_lv_;
   int32_t transcedence_lv = transcedence_lv_;
-  auto& tuto = ::vesk::logic::services::registry::tutorial();
+  auto& tuto = ::vesk::logic::services::tutorial();
   if (tuto.is_playing(1) || tuto.is_playing(31)) {
     lv = 1;
     reinforcement_lv = 0;

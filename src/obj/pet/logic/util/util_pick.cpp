@@ -89,7 +89,7 @@ bool util_pick::pick_paid(int32_t in_pick_type, int32_t in_goods, int32_t in_tic
   // must not take the player's star stones for nothing.
   const int32_t pet = pick_pet_using_star(roll_star(in_pick_type));
   if (pet < 0) return false;
-  const auto price = ::vesk::logic::services::registry::shop().get_item_data(in_goods);
+  const auto price = ::vesk::logic::services::shop().get_item_data(in_goods);
   if (!price) return false;
   if (!::vesk::logic::user::user_data::getInstance().sub_cost(price->pay_type, price->price, in_reason, false))
     return false;
@@ -128,7 +128,7 @@ bool util_pick::take(int32_t in_pet_index, bool in_need_show_popup) {
   const bool was_owned = pets.get_item(in_pet_index) != nullptr;
   if (!was_owned) {
     if (!pets.add_item(in_pet_index, false)) return false;
-    ::vesk::logic::services::registry::missions().add_value(MISSION_PET_TAKE, 1, true, true);
+    ::vesk::logic::services::missions().add_value(MISSION_PET_TAKE, 1, true, true);
     if (conf::is_debug())
       platform::trace(
           "pet", "pet card pick. idx : " + std::to_string(in_pet_index) + ", name : " + manager.get_name(in_pet_index));

@@ -85,7 +85,7 @@ bool util_restore::rebirth_stone_restore(int32_t in_pet_index) {
   if (!info) return false;
   const double refund = formulas().get_total_rebirth_point(info->reinforcement_lv(), info->star());
   if (refund < 1) return false;
-  const auto price = ::vesk::logic::services::registry::shop().get_item_data(GOODS_REBIRTH_STONE_RESTORE);
+  const auto price = ::vesk::logic::services::shop().get_item_data(GOODS_REBIRTH_STONE_RESTORE);
   if (!price) return false;
   auto& wallet = ::vesk::logic::user::user_data::getInstance();
   if (!wallet.sub_cost(price->pay_type, price->price, REASON_REBIRTH_STONE_RESTORE, false)) return false;

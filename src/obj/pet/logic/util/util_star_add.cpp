@@ -59,7 +59,7 @@ bool util_star_add::star_add(int32_t in_pet_index) {
   const int32_t stage = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   info->refresh_stat(true, stage, -1, 1);
   info::pet_info_manager::getInstance().save();
-  ::vesk::logic::services::registry::missions().add_pet_star_add_mission(info->star());
+  ::vesk::logic::services::missions().add_pet_star_add_mission(info->star());
   manager.refresh_after_party_change(in_pet_index,
                                      party_info::pet_party_info_manager::getInstance().current_party_index());
   if (info->ability_data() &&

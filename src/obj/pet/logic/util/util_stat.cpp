@@ -35,7 +35,7 @@ bool util_stat::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_sta
   in_stat->set_using_base_stat(row->base_stat());
   unit::stat::stat_manager::getInstance().refresh_stat(in_stat, row->base_stat(), in_lv, in_reinforcement_lv, in_star,
                                                        in_transcedence_lv);
-  auto& tuto = ::vesk::logic::services::registry::tutorial();
+  auto& tuto = ::vesk::logic::services::tutorial();
   if (tuto.is_playing(TUTORIAL_BATTLE) || tuto.is_playing(TUTORIAL_BATTLE_2)) return true;
 
   // 2. Item values.

@@ -40,7 +40,7 @@ bool util_transcedence::transcedence(int32_t in_pet_index) {
   info->refresh_stat(true, static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id()), -1,
                      1);
   info::pet_info_manager::getInstance().save();
-  ::vesk::logic::services::registry::missions().add_value(MISSION_TRANSCEDENCE, 1, true, true);
+  ::vesk::logic::services::missions().add_value(MISSION_TRANSCEDENCE, 1, true, true);
   pet_manager::getInstance().dispatch_refresh(in_pet_index);
   return true;
 }

@@ -57,7 +57,7 @@ bool pet_irene::make_guards() {
   order.max_hp = max_hp();
   order.attack_buff_ratio = abilities->get_ratio(ABILITY_GUARD_ATTACK, true);
   order.defence_buff_ratio = abilities->get_ratio(ABILITY_GUARD_DEFENCE, true);
-  auto& objs = ::vesk::logic::services::registry::game_objs();
+  auto& objs = ::vesk::logic::services::game_objs();
   bool made = true;
   for (auto [index, dy] : {std::pair{GAME_OBJ_GUARD, -GUARD_GAP_Y}, std::pair{GAME_OBJ_LANCE_GUARD, GUARD_GAP_Y}}) {
     order.index = index;

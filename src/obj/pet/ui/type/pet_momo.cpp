@@ -36,7 +36,7 @@ bool pet_momo::use_skill() {
   if (abilities) {
     const auto* kill = abilities->get_ability_stat_data(ABILITY_KILL);
     if (kill && kill->is_enable_use()) {
-      auto targets = ::vesk::logic::services::registry::skill_targets().find_target(
+      auto targets = ::vesk::logic::services::skill_targets().find_target(
           team_for_find_target(), this, -1, ACTION_TYPE_ATTACK, TARGET_TYPE_NOT_BOSS, TARGET_SIDE_OPPONENT, true);
       if (!targets.empty() && targets.front()) targets.front()->dead(false);
     }

@@ -94,7 +94,7 @@ std::string util_str::str_reward(int32_t in_type, int32_t in_index, double in_va
       return row ? fill("{0} '{1}'", {text("PET"), row->name()}) : "";
     }
     case reward_enum::TYPE_SKILL: {
-      const std::string name = ::vesk::logic::services::registry::skills().str_name(in_index);
+      const std::string name = ::vesk::logic::services::skills().str_name(in_index);
       return name.empty() ? "" : fill(text("SKILL_REWARD"), {name});
     }
     case reward_enum::TYPE_EQUIPMENT_CARD:

@@ -80,9 +80,9 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
       return owners().add_count(in_type, in_index, cut(in_value));
     case reward_enum::TYPE_REWARD_BOX: {
       using ::vesk::logic::services::registry;
-      const int32_t count = std::min(cut(in_value), registry::reward_boxes().remain_count());
-      if (count < 1 || !registry::reward_boxes().add(in_index, count, false)) return false;
-      registry::missions().add_value(0, 1);
+      const int32_t count = std::min(cut(in_value), ::vesk::logic::services::reward_boxes().remain_count());
+      if (count < 1 || !::vesk::logic::services::reward_boxes().add(in_index, count, false)) return false;
+      ::vesk::logic::services::missions().add_value(0, 1);
       return true;
     }
     case reward_enum::TYPE_BERRY:

@@ -75,7 +75,7 @@ void skill_obj_etc::lay_bleeding(int32_t in_ability) const {
   if (obj_data_->target_vec())
     for (const auto& t : *obj_data_->target_vec()) targets.push_back(t.lock());
   auto from = obj_data_->from();
-  ::vesk::logic::services::registry::skill_targets().use_bleeding_when_skill_use(from.get(), targets, in_ability);
+  ::vesk::logic::services::skill_targets().use_bleeding_when_skill_use(from.get(), targets, in_ability);
 }
 
 bool skill_obj_etc::is_past_far_line(double in_x, double in_step) {

@@ -55,7 +55,7 @@ bool unit_attack_monster_make::make_obj(double in_atk, double in_skill_atk, doub
   auto* side = bm.get_util_team(unit_->team());
   const auto* record = um.get_unit_local_data(2, monster_index_);
   const stat::unit_base_stat* base = record ? record->base_stat() : nullptr;
-  auto& monsters = ::vesk::logic::services::registry::monsters();
+  auto& monsters = ::vesk::logic::services::monsters();
   for (int i = 0; i < free; ++i) {
     if (!side || !base) continue;  // no home position can be found: skip this summon
     const bool up = i % 2 == 0;

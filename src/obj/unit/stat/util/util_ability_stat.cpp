@@ -34,7 +34,9 @@ constexpr int32_t ABILITY_ATK_ADD_PET_RACCOON_IN_PARTY = 402;
 constexpr int32_t ABILITY_HP_ADD_PET_LION_IN_PARTY = 403;
 constexpr int32_t ABILITY_ATK_ADD_USING_PET_SHORT_RANGE_ATTACK_TYPE_TOTAL = 469;
 
-bool is_party(int32_t in_pet, int32_t in_dungeon) { return registry::pets().check_is_party(in_pet, in_dungeon); }
+bool is_party(int32_t in_pet, int32_t in_dungeon) {
+  return ::vesk::logic::services::pets().check_is_party(in_pet, in_dungeon);
+}
 
 bool is_expedition(int32_t in_dungeon) {
   return in_dungeon == 28 || in_dungeon == 29 || in_dungeon == 30 || in_dungeon == 32;
@@ -90,22 +92,22 @@ void add_spread(stat_container& io_sum, int32_t in_id, int32_t in_stat_type, dou
 }
 
 std::vector<int32_t> party_of(int32_t in_dungeon, int32_t in_team) {
-  if (in_team == 2) return registry::dungeons().get_party_data_enemy(in_dungeon);
-  return registry::pets().get_party_data_vec(in_dungeon);
+  if (in_team == 2) return ::vesk::logic::services::dungeons().get_party_data_enemy(in_dungeon);
+  return ::vesk::logic::services::pets().get_party_data_vec(in_dungeon);
 }
 
 bool pet_matches(int32_t in_pet, int32_t in_pet_type, int32_t in_range_type) {
-  const int32_t type = registry::pets().get_type(in_pet);
+  const int32_t type = ::vesk::logic::services::pets().get_type(in_pet);
   if (type < 0) return false;
   if (in_pet_type != -1 && type != in_pet_type) return false;
   if (in_range_type == -1) return true;
-  const auto* record = registry::unit_records().get_unit_local_data(UNIT_TYPE_PET, in_pet);
+  const auto* record = ::vesk::logic::services::unit_records().get_unit_local_data(UNIT_TYPE_PET, in_pet);
   const unit_base_stat* base = record ? record->base_stat() : nullptr;
   return base && base->range() == in_range_type;
 }
 
 const unit_stat* pet_stat(int32_t in_pet, int32_t in_dungeon, int32_t in_team, bool in_enemy) {
-  return registry::pets().get_stat(in_pet, in_dungeon, in_team, in_enemy);
+  return ::vesk::logic::services::pets().get_stat(in_pet, in_dungeon, in_team, in_enemy);
 }
 
 }  // namespace

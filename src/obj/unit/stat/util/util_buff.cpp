@@ -133,7 +133,7 @@ const nlohmann::json* buff_row(int in_index) {
 }
 
 int monster_type_of(const unit* in_unit) {
-  return in_unit ? ::vesk::logic::services::registry::monsters().get_monster_type(*in_unit) : -1;
+  return in_unit ? ::vesk::logic::services::monsters().get_monster_type(*in_unit) : -1;
 }
 
 bool is_big_boss_kind(const unit* in_unit) { return in_unit->unit_type() == 4 || in_unit->unit_type() == 5; }

@@ -164,7 +164,7 @@ constexpr unsigned TWINKLE_COLOR = 0xFF0000;
 unit* main_of(unit* in_unit) { return ::vesk::obj::unit::util::util_unit::getInstance().get_main_unit(in_unit); }
 
 int32_t monster_type_of(const unit* in_unit) {
-  return in_unit ? ::vesk::logic::services::registry::monsters().get_monster_type(*in_unit) : -1;
+  return in_unit ? ::vesk::logic::services::monsters().get_monster_type(*in_unit) : -1;
 }
 
 double game_speed_divide(double in_value) {

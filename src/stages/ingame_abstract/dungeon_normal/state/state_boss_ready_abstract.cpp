@@ -17,7 +17,7 @@ constexpr int BUBBLE_TYPE_SURPRISE = 2;
 void state_boss_ready_abstract::enter(common_lib::state::state_owner*) {
   time_ = 0;
   step_ = 0;
-  logic::services::registry::expeditions().stop_timer();
+  logic::services::expeditions().stop_timer();
   logic::game::game_etc_manager::getInstance().bubble_show(BUBBLE_TYPE_SURPRISE, obj::unit::unit_enum::TEAM_MY, -1, -1);
 }
 

@@ -48,7 +48,7 @@ void state_intro_run_abstract::enter(common_lib::state::state_owner* in_owner) {
                                         {ui::util::gpu::util::str_html_text(std::to_string(level), "FFFF00")}));
   }
   bm.set_is_battle_both_side(false);
-  logic::services::registry::expeditions().start_timer();
+  logic::services::expeditions().start_timer();
   stage->controller()->gain_all_reward();
   refresh_speed();
   logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_PLAY_BGM);

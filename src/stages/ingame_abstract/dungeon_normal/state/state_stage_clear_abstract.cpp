@@ -39,7 +39,7 @@ bool state_stage_clear_abstract::clear_stage(common_lib::state::state_owner* in_
   if (!data || !c) return false;
   data->take_reward();
   c->save_basic_info();
-  auto& missions = logic::services::registry::missions();
+  auto& missions = logic::services::missions();
   missions.set_value(mission_stage_clear_, in_stage, true);
   missions.add_value(DAILY_MISSION_CLEAR, 1);
   return true;

@@ -26,7 +26,7 @@ namespace {
 using logic::game::game_enum;
 logic::game::save_data& settings() { return logic::game::save_data::getInstance(); }
 bool is_intro_tutorial() {
-  auto& tuto = logic::services::registry::tutorial();
+  auto& tuto = logic::services::tutorial();
   return tuto.is_playing(game_speed_buff::TUTORIAL_INTRO) || tuto.is_playing(game_speed_buff::TUTORIAL_TRIAL_INTRO);
 }
 // A stand-in of the speed caption keeps inside the round button it sits on.
@@ -173,14 +173,13 @@ bool game_speed_buff::save() {
 }
 
 void game_speed_buff::on_tap() {
-  auto& tuto = logic::services::registry::tutorial();
+  auto& tuto = logic::services::tutorial();
   if (tuto.is_playing(TUTORIAL_SPEED_BUFF)) tuto.next_step(0, {});
   const int owned = settings().game_speed_buff_type();
   int target = -1;
   if (owned != -1) target = settings().game_speed_type() == game_enum::GAME_SPEED_TYPE_1X ? owned : 0;
   if (target == -1 || target == game_enum::GAME_SPEED_TYPE_2X) {
-    logic::services::registry::popups().show(common_lib::popup::popup_enums::POPUP_GAME_SPEED_BUFF,
-                                             nlohmann::json::object());
+    logic::services::popups().show(common_lib::popup::popup_enums::POPUP_GAME_SPEED_BUFF, nlohmann::json::object());
     return;
   }
   if (!settings().game_speed_set(target)) return;

@@ -22,8 +22,8 @@ std::shared_ptr<platform::texture> btn_abstract::ingame_texture(const std::strin
 void btn_abstract::play_click() { sound::sound_manager::getInstance().play_effect(0); }
 
 bool btn_abstract::show_notice(const std::string& in_text) {
-  if (logic::services::registry::tutorial().is_playing(0)) return false;
-  return logic::services::registry::popups().show_notice(in_text);
+  if (logic::services::tutorial().is_playing(0)) return false;
+  return logic::services::popups().show_notice(in_text);
 }
 
 void btn_abstract::init() {

@@ -22,8 +22,7 @@ constexpr int STAGE_TRIAL = 26;
 
 bool btn_convert_skill_and_levelup::is_enable_convert() {
   const int id = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
-  if (id == STAGE_DRAGON_HUNT || id == STAGE_TRIAL)
-    return logic::services::registry::dungeons().get_current_stage(id) < 2;
+  if (id == STAGE_DRAGON_HUNT || id == STAGE_TRIAL) return logic::services::dungeons().get_current_stage(id) < 2;
   if (common_lib::stage::stage_manager::is_dungeon(id)) return false;
   return id == STAGE_MAIN || id == STAGE_INFINITY;
 }
@@ -49,7 +48,7 @@ void btn_convert_skill_and_levelup::on_click() {
     return;
   }
   set_mode(mode_ == MODE_SKILL ? MODE_LEVEL_UP : MODE_SKILL);
-  auto& tuto = logic::services::registry::tutorial();
+  auto& tuto = logic::services::tutorial();
   if (tuto.is_playing(TUTORIAL_LEVEL_UP)) tuto.next_step(0, {});
 }
 

@@ -27,7 +27,7 @@ using logic::game::game_enum;
 bool btn_lv_up_all::is_enable_level_up() {
   const auto* hero = obj::hero::logic::info::hero_info_manager::getInstance().info();
   double cost = hero && hero->is_level_up_lock() ? 0 : obj::hero::logic::hero_manager::getInstance().level_up_cost();
-  auto& pets = logic::services::registry::pets();
+  auto& pets = logic::services::pets();
   auto& records = obj::pet::logic::info::pet_info_manager::getInstance();
   for (int32_t index : pets.get_party_data_vec(CURRENT_PARTY)) {
     if (index < 0) continue;
@@ -114,19 +114,19 @@ void btn_lv_up_all::release() {
         10);
     loop.set_timeout(
         [] {
-          auto& pets = logic::services::registry::pets();
+          auto& pets = logic::services::pets();
           auto& records = obj::pet::logic::info::pet_info_manager::getInstance();
           bool any = false;
           for (int32_t index : pets.get_party_data_vec(CURRENT_PARTY)) {
             auto* info = index < 0 ? nullptr : records.get_item(index);
             if (!info) continue;
             info->reset_did_refresh_stat();
-            logic::services::registry::missions().set_value(INDEX_PET_LEVEL_UP, info->level());
+            logic::services::missions().set_value(INDEX_PET_LEVEL_UP, info->level());
             any = true;
           }
           if (!any) return;
           records.save();
-          logic::services::registry::missions().save();
+          logic::services::missions().save();
         },
         20);
     loop.set_timeout([] { logic::user::user_data::getInstance().save(); }, 30);

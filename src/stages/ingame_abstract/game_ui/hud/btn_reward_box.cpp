@@ -37,15 +37,14 @@ void btn_reward_box::arm_timer() {
 
 void btn_reward_box::on_click() {
   play_click();
-  logic::services::registry::popups().show(common_lib::popup::popup_enums::POPUP_REWARD_BOX_INVEN,
-                                           nlohmann::json::object());
-  auto& tuto = logic::services::registry::tutorial();
+  logic::services::popups().show(common_lib::popup::popup_enums::POPUP_REWARD_BOX_INVEN, nlohmann::json::object());
+  auto& tuto = logic::services::tutorial();
   if (tuto.is_playing(TUTORIAL_REWARD_BOX)) tuto.next_step(0, {});
 }
 
 bool btn_reward_box::refresh() {
   if (!alarm_) return false;
-  auto& boxes = logic::services::registry::reward_boxes();
+  auto& boxes = logic::services::reward_boxes();
   if (boxes.has_enable_receive_reward() || boxes.is_full())
     alarm_->show();
   else

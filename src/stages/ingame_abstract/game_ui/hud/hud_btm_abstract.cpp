@@ -129,7 +129,7 @@ void hud_btm_abstract::init_btn_lv_up_lock() {
 }
 
 void hud_btm_abstract::on_option() {
-  auto& tuto = logic::services::registry::tutorial();
+  auto& tuto = logic::services::tutorial();
   for (int type : OPTION_TUTORIALS) {
     if (tuto.is_playing(type)) {
       tuto.next_step(0, {});
@@ -137,7 +137,7 @@ void hud_btm_abstract::on_option() {
     }
   }
   sound::sound_manager::getInstance().play_effect(0);
-  logic::services::registry::popups().show(common_lib::popup::popup_enums::POPUP_PAUSE, nlohmann::json::object());
+  logic::services::popups().show(common_lib::popup::popup_enums::POPUP_PAUSE, nlohmann::json::object());
 }
 
 void hud_btm_abstract::on_back() {
@@ -147,8 +147,7 @@ void hud_btm_abstract::on_back() {
 
 void hud_btm_abstract::on_sleep() {
   sound::sound_manager::getInstance().play_effect(0);
-  logic::services::registry::popups().show(common_lib::popup::popup_enums::POPUP_SLEEP_DISPLAY,
-                                           nlohmann::json::object());
+  logic::services::popups().show(common_lib::popup::popup_enums::POPUP_SLEEP_DISPLAY, nlohmann::json::object());
 }
 
 bool hud_btm_abstract::reset() {
@@ -187,7 +186,7 @@ bool hud_btm_abstract::check_touch_rewrad_star_stone_apepar() {
 }
 
 bool hud_btm_abstract::show(double in_duration) {
-  auto& tuto = logic::services::registry::tutorial();
+  auto& tuto = logic::services::tutorial();
   if (tuto.is_playing(TUTORIAL_INTRO) || tuto.is_playing(TUTORIAL_TRIAL_INTRO)) return false;
   return ui_sprite::show(in_duration);
 }

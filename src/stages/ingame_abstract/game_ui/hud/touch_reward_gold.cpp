@@ -20,8 +20,8 @@ bool touch_reward_gold::check_appear() {
   if (did_appear_) return false;
   using logic::services::registry;
   const int dungeon = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
-  const int min_stage = registry::rebirth().rebirth_count() >= 1 ? 1 : MIN_STAGE;
-  if (registry::dungeons().get_current_stage(dungeon) < min_stage) return false;
+  const int min_stage = ::vesk::logic::services::rebirth().rebirth_count() >= 1 ? 1 : MIN_STAGE;
+  if (::vesk::logic::services::dungeons().get_current_stage(dungeon) < min_stage) return false;
   if (platform::random() > APPEAR_PROB) return false;
   return show(FADE);
 }

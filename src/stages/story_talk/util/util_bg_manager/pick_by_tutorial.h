@@ -8,7 +8,7 @@
 namespace vesk::stages::story_talk::util::util_bg_manager {
 
 inline int pick_by_tutorial(int in_stage_400_type, int in_intro_type) {
-  switch (logic::services::registry::tutorial().current_type()) {
+  switch (logic::services::tutorial().current_type()) {
     case tutorial::tutorial_enum::TYPE_STAGE_400_END2:
       return in_stage_400_type;
     case tutorial::tutorial_enum::TYPE_INTRO_REMEMBRANCE:

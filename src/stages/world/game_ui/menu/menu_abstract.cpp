@@ -124,7 +124,7 @@ void menu_abstract::play_click() { sound::sound_manager::getInstance().play_effe
 bool menu_abstract::open_popup(unsigned in_kind) { return ui::popup::gpu::popup_manager::getInstance().show(in_kind); }
 
 bool menu_abstract::next_step_if_playing(int in_type_a, int in_type_b) {
-  return logic::services::registry::tutorial().next_step_if_playing(in_type_a, in_type_b);
+  return logic::services::tutorial().next_step_if_playing(in_type_a, in_type_b);
 }
 
 void menu_abstract::dispose() {

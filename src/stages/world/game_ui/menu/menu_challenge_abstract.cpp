@@ -36,7 +36,7 @@ bool menu_challenge_abstract::refresh_challenge(bool in_is_open, bool in_is_enab
   }
   show();
   // No cooldown ever started answers -1, which counts as over.
-  set_visible_alarm(in_is_enable_battle && logic::services::registry::dungeons().get_remain_sec(in_dungeon_id) < 1);
+  set_visible_alarm(in_is_enable_battle && logic::services::dungeons().get_remain_sec(in_dungeon_id) < 1);
   return true;
 }
 

@@ -22,7 +22,7 @@ void menu_dungeon_bolteron_return::init(const std::shared_ptr<platform::texture>
 }
 
 bool menu_dungeon_bolteron_return::refresh() {
-  set_visible_alarm(logic::services::registry::dungeons().reserved_soul_stone() >= 1);
+  set_visible_alarm(logic::services::dungeons().reserved_soul_stone() >= 1);
   return true;
 }
 

@@ -25,13 +25,13 @@ void menu_gacha::init(const std::shared_ptr<platform::texture>& in_texture) {
 bool menu_gacha::add_event() {
   if (!menu_abstract::add_event()) return false;
   listen_refresh(obj::pet::logic::pet_manager::getInstance(), obj::pet::logic::pet_manager::EVENT_REFRESH_FREE_COUNT);
-  listen_refresh(logic::services::registry::equipment().events(), "refresh_free_count");
+  listen_refresh(logic::services::equipment().events(), "refresh_free_count");
   return true;
 }
 
 bool menu_gacha::refresh() {
   set_visible_alarm(obj::pet::logic::pet_free::pet_free_info_manager::getInstance().is_exist() ||
-                    logic::services::registry::equipment().is_exist_card());
+                    logic::services::equipment().is_exist_card());
   return true;
 }
 

@@ -32,7 +32,7 @@ void menu_goods_period::init(const std::shared_ptr<platform::texture>& in_textur
   init_text(0);
 }
 
-platform::event_dispatcher& menu_goods_period::source() { return logic::services::registry::shop().events(); }
+platform::event_dispatcher& menu_goods_period::source() { return logic::services::shop().events(); }
 
 void menu_goods_period::on_source_event() {
   refresh();
@@ -40,7 +40,7 @@ void menu_goods_period::on_source_event() {
 }
 
 bool menu_goods_period::refresh() {
-  const int32_t day = logic::services::registry::shop().goods_period_day();
+  const int32_t day = logic::services::shop().goods_period_day();
   if (day < 1) {
     hide();
     return true;
@@ -55,7 +55,7 @@ void menu_goods_period::onClick() {
   // TODO: show_goods_period_reward_popup of shop_manager once the shop exists; it opens
   // popup 90 with the day, which is what happens here.
   ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_GOODS_PERIOD_REWARD,
-                                                    std::any(logic::services::registry::shop().goods_period_day()));
+                                                    std::any(logic::services::shop().goods_period_day()));
 }
 
 }  // namespace vesk::stages::world::game_ui::menu

@@ -22,12 +22,12 @@ void menu_mission::init(const std::shared_ptr<platform::texture>& in_texture) {
 
 bool menu_mission::add_event() {
   if (!menu_abstract::add_event()) return false;
-  listen_refresh(logic::services::registry::missions().events(), "event_refresh");
+  listen_refresh(logic::services::missions().events(), "event_refresh");
   return true;
 }
 
 bool menu_mission::refresh() {
-  set_visible_alarm(logic::services::registry::missions().has_enable_receive_reward());
+  set_visible_alarm(logic::services::missions().has_enable_receive_reward());
   return true;
 }
 

@@ -25,12 +25,12 @@ void menu_notice::init(const std::shared_ptr<platform::texture>& in_texture) {
 
 bool menu_notice::add_event() {
   if (!menu_abstract::add_event()) return false;
-  listen_refresh(logic::services::registry::events().events(), "refresh");
+  listen_refresh(logic::services::events().events(), "refresh");
   return true;
 }
 
 bool menu_notice::refresh() {
-  set_visible_alarm(logic::services::registry::events().has_event());
+  set_visible_alarm(logic::services::events().has_event());
   return true;
 }
 

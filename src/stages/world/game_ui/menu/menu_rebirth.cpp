@@ -29,7 +29,7 @@ void menu_rebirth::onClick() {
 }
 
 bool menu_rebirth::refresh() {
-  set_visible_alarm(logic::services::registry::rebirth().earn_rebirth_point() >= 1);
+  set_visible_alarm(logic::services::rebirth().earn_rebirth_point() >= 1);
   return true;
 }
 

@@ -30,7 +30,7 @@ void menu_rebirth_buff::init(const std::shared_ptr<platform::texture>& in_textur
   init_text(0);
 }
 
-platform::event_dispatcher& menu_rebirth_buff::source() { return logic::services::registry::rebirth().events(); }
+platform::event_dispatcher& menu_rebirth_buff::source() { return logic::services::rebirth().events(); }
 
 std::string menu_rebirth_buff::str_percent(double in_ratio) {
   const double percent = obj::unit::stat::stat_manager::convert_to_percent(in_ratio);
@@ -44,7 +44,7 @@ std::string menu_rebirth_buff::str_percent(double in_ratio) {
 }
 
 void menu_rebirth_buff::on_source_event() {
-  const double ratio = logic::services::registry::rebirth().buff_ratio();
+  const double ratio = logic::services::rebirth().buff_ratio();
   if (ratio <= 0) {
     hide();
   } else {

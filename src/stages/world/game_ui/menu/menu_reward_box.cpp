@@ -42,12 +42,12 @@ void menu_reward_box::init(const std::shared_ptr<platform::texture>& in_texture)
 
 bool menu_reward_box::add_event() {
   if (!menu_abstract::add_event()) return false;
-  listen_refresh(logic::services::registry::reward_boxes().events(), "event_refresh");
+  listen_refresh(logic::services::reward_boxes().events(), "event_refresh");
   return true;
 }
 
 bool menu_reward_box::refresh() {
-  auto& boxes = logic::services::registry::reward_boxes();
+  auto& boxes = logic::services::reward_boxes();
   set_visible_alarm(boxes.has_enable_receive_reward() || boxes.is_full());
   return true;
 }

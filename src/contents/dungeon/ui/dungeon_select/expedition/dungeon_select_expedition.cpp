@@ -25,14 +25,14 @@ std::shared_ptr<::vesk::ui::gpu::list::list> dungeon_select_expedition::make_row
 
 void dungeon_select_expedition::show() {
   list_page_abstract::show();
-  auto& expeditions = ::vesk::logic::services::registry::expeditions();
+  auto& expeditions = ::vesk::logic::services::expeditions();
   (void)expeditions.start_timer(1);
   (void)expeditions.play_background();
 }
 
 void dungeon_select_expedition::hide() {
   list_page_abstract::hide();
-  (void)::vesk::logic::services::registry::expeditions().start_timer();
+  (void)::vesk::logic::services::expeditions().start_timer();
 }
 
 bool dungeon_select_expedition::add_event() {
@@ -65,7 +65,7 @@ void dungeon_select_expedition::on_refresh_party(const platform::common_event& i
 void dungeon_select_expedition::dispose() {
   if (is_disposed()) return;
   party_listener_.reset();
-  (void)::vesk::logic::services::registry::expeditions().start_timer();
+  (void)::vesk::logic::services::expeditions().start_timer();
   list_page_abstract::dispose();
 }
 

@@ -50,13 +50,13 @@ std::shared_ptr<::vesk::obj::monster_big_obj::ui::handed::handed_hand> monster_b
 
 void monster_big_tarak::on_appear_end() {
   // The story scene of Tarak's defeat shows the boss standing: nothing follows.
-  if (::vesk::logic::services::registry::tutorial().is_playing(TUTORIAL_TARAK_STORY)) return;
+  if (::vesk::logic::services::tutorial().is_playing(TUTORIAL_TARAK_STORY)) return;
   monster_big_handed::on_appear_end();
 }
 
 bool monster_big_tarak::set_dead() {
   if (!monster_big_handed::set_dead()) return false;
-  ::vesk::logic::services::registry::missions().add_value(MISSION_TARAK_HUNT, 1, true, true);
+  ::vesk::logic::services::missions().add_value(MISSION_TARAK_HUNT, 1, true, true);
   return true;
 }
 

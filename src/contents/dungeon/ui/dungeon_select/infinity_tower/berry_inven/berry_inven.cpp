@@ -81,7 +81,7 @@ void berry_inven::on_take_all() {
       dungeon_select_util::text(lang_enum::CONFIRM), dungeon_select_util::text(lang_enum::BERRY_TAKE_CONFIRM),
       platform::weak_call(weak,
                           [](berry_inven& in_self) {
-                            if (::vesk::logic::services::registry::crafting().berry_take_all()) in_self.refresh();
+                            if (::vesk::logic::services::crafting().berry_take_all()) in_self.refresh();
                           }),
       true, dungeon_select_util::text(lang_enum::BERRY_TAKE));
 }

@@ -22,7 +22,7 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
   int direction = 0;
   if (const auto* j = std::any_cast<nlohmann::json>(&in_data); j && j->is_object() && j->contains("align_data"))
     direction = (*j)["align_data"].value("sort", 0);
-  auto berries = ::vesk::logic::services::registry::crafting().berry_store();
+  auto berries = ::vesk::logic::services::crafting().berry_store();
   std::stable_sort(berries.begin(), berries.end(), [direction](const item::berry& in_a, const item::berry& in_b) {
     return direction == 0 ? in_a.first < in_b.first : in_a.first > in_b.first;
   });

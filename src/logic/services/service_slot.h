@@ -1,0 +1,77 @@
+#pragma once
+// The slot of one service: the installed provider, or while none is installed the
+// service's null stand-in, which answers as an absent provider would. Each service's
+// header declares its own slot and accessor with VESK_SERVICE_SLOT, so that adding a
+// service edits no shared file. A slot joins the process's reset_registry (and the list
+// of slots that registry::uninstalled() reads) when the program starts.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/reset_registry.h"
+
+namespace vesk::logic::services {
+
+// Filled in by VESK_SERVICE_SLOT: the null stand-in's type and the service's name.
+template <class S>
+struct slot_traits;
+
+namespace detail {
+
+struct slot_entry {
+  const char* name;
+  bool (*is_installed)();
+  void (*uninstall)();
+};
+
+// Every slot the program holds, in the order they joined.
+std::vector<slot_entry>& slot_list();
+
+}  // namespace detail
+
+template <class S>
+class service_slot {
+ public:
+  static S& get() {
+    auto& s = state();
+    return s.installed ? *s.installed : s.null_service;
+  }
+  static std::shared_ptr<S> installed() { return state().installed; }
+  // An empty pointer puts the null stand-in back.
+  static void install(std::shared_ptr<S> in_service) { state().installed = std::move(in_service); }
+  // Makes the slot now, so that it is listed and reset from the start.
+  static bool join() {
+    state();
+    return true;
+  }
+
+ private:
+  struct slot_state {
+    typename slot_traits<S>::null_type null_service;
+    std::shared_ptr<S> installed;
+  };
+  static slot_state& state() {
+    static slot_state instance;
+    static const bool joined = [] {
+      detail::slot_list().push_back({slot_traits<S>::name, [] { return static_cast<bool>(state().installed); },
+                                     [] { state().installed.reset(); }});
+      return platform::reset_registry::join([] { state().installed.reset(); });
+    }();
+    (void)joined;
+    return instance;
+  }
+};
+
+}  // namespace vesk::logic::services
+
+// Declares service S's slot, with N_S its null stand-in, and the accessor
+// `services::ACCESSOR()` that answers the installed provider or the null one.
+#define VESK_SERVICE_SLOT(S, ACCESSOR)                                  \
+  template <>                                                           \
+  struct slot_traits<S> {                                               \
+    using null_type = null_##S;                                         \
+    static constexpr const char* name = #S;                             \
+  };                                                                    \
+  inline S& ACCESSOR() { return service_slot<S>::get(); }               \
+  inline const bool ACCESSOR##_slot_joined = service_slot<S>::join();
