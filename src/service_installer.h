@@ -1,9 +1,8 @@
 #pragma once
-// Installs the services the shell and its packages provide to the packages below them
-// (the shown stage, the loading circle and curtain, the tutorial, the time-away reward
-// and its server calls, the equipment pictures, the dungeon records, the rewards, the
-// heroine and pets, the skill targets, the shop's goods prices, the popup layer and,
-// through obj_service_installer, the unit kinds' services) into the service registry.
+// Installs the services the shell itself provides (the shown stage, the loading circle and
+// curtain, the tutorial, the skill targets and field objects, the shop's goods prices, the
+// popup layer), the unit kinds' services through obj_service_installer, and each
+// feature's own providers through its installer's install_providers().
 // Called once at start-up by the document object; tests that run the shell call it too.
 namespace vesk {
 

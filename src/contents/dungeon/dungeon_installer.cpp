@@ -1,15 +1,57 @@
 #include "contents/dungeon/dungeon_installer.h"
 
+#include <memory>
+
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/data/save_data.h"
+#include "contents/dungeon/logic/dungeon_connect_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/registry.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::dungeon {
+
+namespace {
+
+struct dungeons : ::vesk::logic::services::dungeon_service {
+  static ::vesk::contents::dungeon::logic::dungeon_info_manager& records() {
+    return ::vesk::contents::dungeon::logic::dungeon_info_manager::getInstance();
+  }
+  int32_t get_normal_dungeon_index() override { return records().get_normal_dungeon_index(); }
+  int32_t get_current_stage(int32_t in_index) override { return records().get_current_stage(in_index); }
+  int32_t get_max_stage_all_time(int32_t in_index) override { return records().get_max_stage_all_time(in_index); }
+  int32_t get_max_stage_this_time(int32_t in_index) override { return records().get_max_stage_this_time(in_index); }
+  bool set_current_stage(int32_t in_index, int32_t in_stage, bool in_is_save) override {
+    return records().set_current_stage(in_index, in_stage, in_is_save);
+  }
+  bool infinity_tower_restore() override {
+    return ::vesk::contents::dungeon::logic::dungeon_manager::getInstance().infinity_tower_restore();
+  }
+  // TODO: dungeon_story_cooltime_info_manager.get_remain_sec of the dragon hunt and trial.
+  double get_remain_sec(int32_t) override { return -1; }
+  // TODO: dungeon_bolteron_info_manager.reserved_soul_stone, take_soul_stone and
+  // set_take_soul_stone of the bolteron records.
+  int32_t reserved_soul_stone() override { return 0; }
+  int32_t take_soul_stone() override { return 0; }
+  void set_take_soul_stone(int32_t) override {}
+  bool dungeon_time_attack_reset() override {
+    return ::vesk::contents::dungeon::logic::dungeon_connect_manager::getInstance().dungeon_time_attack_reset();
+  }
+  // TODO: dungeon_time_attack_manager.update_reset_req_time of the time-attack records.
+  void time_attack_update_reset_req_time(double) override {}
+  std::vector<int32_t> get_party_data_enemy(int32_t in_dungeon_index) override {
+    const auto* slots = records().get_party_data_enemy(in_dungeon_index);
+    return slots ? *slots : std::vector<int32_t>{};
+  }
+};
+
+}  // namespace
 
 void dungeon_installer::install() {
   using common_lib::popup::popup_enums;
@@ -20,6 +62,10 @@ void dungeon_installer::install() {
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "dungeon", [] { logic::dungeon_info_manager::getInstance().reset(); });
+}
+
+void dungeon_installer::install_providers() {
+  ::vesk::logic::services::registry::install<::vesk::logic::services::dungeon_service>(std::make_shared<dungeons>());
 }
 
 }  // namespace vesk::contents::dungeon

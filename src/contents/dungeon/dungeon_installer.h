@@ -7,6 +7,8 @@ namespace vesk::contents::dungeon {
 class dungeon_installer {
  public:
   static void install();
+  // Installs the feature's providers of the services below it (service_installer::install).
+  static void install_providers();
 };
 
 }  // namespace vesk::contents::dungeon

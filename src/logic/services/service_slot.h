@@ -67,11 +67,11 @@ class service_slot {
 
 // Declares service S's slot, with N_S its null stand-in, and the accessor
 // `services::ACCESSOR()` that answers the installed provider or the null one.
-#define VESK_SERVICE_SLOT(S, ACCESSOR)                                  \
-  template <>                                                           \
-  struct slot_traits<S> {                                               \
-    using null_type = null_##S;                                         \
-    static constexpr const char* name = #S;                             \
-  };                                                                    \
-  inline S& ACCESSOR() { return service_slot<S>::get(); }               \
+#define VESK_SERVICE_SLOT(S, ACCESSOR)                    \
+  template <>                                             \
+  struct slot_traits<S> {                                 \
+    using null_type = null_##S;                           \
+    static constexpr const char* name = #S;               \
+  };                                                      \
+  inline S& ACCESSOR() { return service_slot<S>::get(); } \
   inline const bool ACCESSOR##_slot_joined = service_slot<S>::join();

@@ -1,12 +1,63 @@
 #include "obj/hero/hero_installer.h"
 
+#include <memory>
+
+#include "logic/battle/battle_manager.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/services/hero_service.h"
+#include "logic/services/registry.h"
 #include "obj/hero/logic/data/save_data.h"
 #include "obj/hero/logic/hero_manager.h"
+#include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/hero/ui/hero.h"
+#include "obj/team/team_abstract.h"
+#include "obj/unit/unit.h"
 
 namespace vesk::obj::hero {
+
+namespace {
+
+struct heroine : ::vesk::logic::services::hero_service {
+  // The player's heroine on the battle field, if one fights now.
+  static ::vesk::obj::hero::ui::hero* battle_hero() {
+    auto side = ::vesk::logic::battle::battle_manager::getInstance().get_team(1);
+    auto unit = side ? side->hero() : nullptr;
+    return dynamic_cast<::vesk::obj::hero::ui::hero*>(unit.get());
+  }
+  bool reinforcement_lv_reset() override {
+    return ::vesk::obj::hero::logic::hero_manager::getInstance().reinforcement_lv_reset();
+  }
+  double get_skill_cooltime(int in_slot, bool in_is_half) override {
+    auto* h = battle_hero();
+    return h ? h->get_skill_cooltime(in_slot, in_is_half) : -1;
+  }
+  bool check_use_skill_using_skill_index(int in_skill_index, bool in_is_manual, bool in_is_force) override {
+    auto* h = battle_hero();
+    return h && h->check_use_skill_using_skill_index(in_skill_index, in_is_manual, in_is_force);
+  }
+  double get_dps(int32_t in_dungeon_index) override {
+    return ::vesk::obj::hero::logic::hero_manager::getInstance().get_dps(in_dungeon_index);
+  }
+  std::optional<::vesk::logic::services::unit_level_record> get_level_record() override {
+    const auto* info = ::vesk::obj::hero::logic::info::hero_info_manager::getInstance().info();
+    if (!info) return std::nullopt;
+    return ::vesk::logic::services::unit_level_record{info->level(), info->lv_max(),
+                                                      ::vesk::obj::hero::logic::hero_manager::STAR_FOR_LEVEL_UP_COST,
+                                                      info->is_level_up_lock()};
+  }
+  bool level_up_auto(const ::vesk::obj::unit::util::unit_level_up_data& in_data) override {
+    return ::vesk::obj::hero::logic::hero_manager::getInstance().level_up_auto(&in_data);
+  }
+  void save() override { ::vesk::obj::hero::logic::hero_manager::getInstance().save(); }
+  void dispatch_refresh() override { ::vesk::obj::hero::logic::hero_manager::getInstance().dispatch_refresh(); }
+  bool reset_did_refresh_stat() override {
+    return ::vesk::obj::hero::logic::info::hero_info_manager::getInstance().reset_did_refresh_stat();
+  }
+};
+
+}  // namespace
 
 void hero_installer::install() {
   auto& groups = vesk::logic::save_data::info::save_obj_info_manager::getInstance();
@@ -15,6 +66,10 @@ void hero_installer::install() {
     logic::info::hero_info_manager::getInstance().reset();
     logic::hero_manager::getInstance().reset();
   });
+}
+
+void hero_installer::install_providers() {
+  ::vesk::logic::services::registry::install<::vesk::logic::services::hero_service>(std::make_shared<heroine>());
 }
 
 }  // namespace vesk::obj::hero

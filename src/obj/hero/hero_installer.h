@@ -6,6 +6,8 @@ namespace vesk::obj::hero {
 class hero_installer {
  public:
   static void install();
+  // Installs the feature's providers of the services below it (service_installer::install).
+  static void install_providers();
 };
 
 }  // namespace vesk::obj::hero

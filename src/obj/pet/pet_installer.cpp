@@ -1,17 +1,73 @@
 #include "obj/pet/pet_installer.h"
 
+#include <memory>
+
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/services/pet_service.h"
+#include "logic/services/registry.h"
+#include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/data/save_data.h"
 #include "obj/pet/logic/data/save_fix_free_data.h"
 #include "obj/pet/logic/data/save_free_data.h"
 #include "obj/pet/logic/data/save_party_data.h"
+#include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_fix_free/pet_fix_free_info_manager.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
+#include "obj/pet/logic/pet_manager.h"
 
 namespace vesk::obj::pet {
+
+namespace {
+
+struct pets : ::vesk::logic::services::pet_service {
+  static ::vesk::obj::pet::logic::info::pet_info_manager& manager() {
+    return ::vesk::obj::pet::logic::info::pet_info_manager::getInstance();
+  }
+  int32_t data_length() override { return manager().data_length(); }
+  bool check_exception_save(const nlohmann::json* in_records) override {
+    return manager().check_exception_save(in_records);
+  }
+  std::vector<int32_t> get_party_data_vec(int32_t in_stage_id) override {
+    const auto* slots = ::vesk::obj::pet::logic::pet_manager::getInstance().get_party_data_vec(in_stage_id);
+    return slots ? *slots : std::vector<int32_t>{};
+  }
+  double get_level_up_cost_using_info(int32_t in_pet_index) override {
+    return ::vesk::obj::pet::logic::pet_manager::getInstance().get_level_up_cost(in_pet_index);
+  }
+  double get_dps(int32_t in_dungeon_index) override {
+    return ::vesk::obj::pet::logic::pet_manager::getInstance().get_dps(in_dungeon_index);
+  }
+  int32_t get_type(int32_t in_pet_index) override {
+    auto row = ::vesk::obj::pet::logic::pet_manager::getInstance().get_data(in_pet_index);
+    return row ? row->type() : -1;
+  }
+  bool check_is_party(int32_t in_pet_index, int32_t in_dungeon_index) override {
+    return ::vesk::obj::pet::logic::pet_manager::getInstance().check_is_party(in_pet_index, in_dungeon_index, -1);
+  }
+  // TODO: get_stat, the pet's stat refreshed for a dungeon and side (and the PvP
+  // opponent's copy), is not answered yet: the party abilities that add a pet's attack
+  // or hit points count nothing.
+  const ::vesk::obj::unit::stat::unit_stat* get_stat(int32_t, int32_t, int32_t, bool) override { return nullptr; }
+  std::optional<::vesk::logic::services::unit_level_record> get_level_record(int32_t in_pet_index) override {
+    const auto* info = manager().get_item(in_pet_index);
+    if (!info) return std::nullopt;
+    return ::vesk::logic::services::unit_level_record{info->level(), info->lv_max(), info->star(),
+                                                      info->is_level_up_lock()};
+  }
+  bool level_up_auto(const ::vesk::obj::unit::util::unit_level_up_data& in_data) override {
+    return ::vesk::obj::pet::logic::pet_manager::getInstance().level_up_auto(&in_data);
+  }
+  void save() override { manager().save(); }
+  void dispatch_refresh(int32_t in_pet_index) override {
+    ::vesk::obj::pet::logic::pet_manager::getInstance().dispatch_refresh(in_pet_index);
+  }
+  bool reset_did_refresh_stat() override { return manager().reset_did_refresh_stat(); }
+};
+
+}  // namespace
 
 void pet_installer::install() {
   auto& groups = vesk::logic::save_data::info::save_obj_info_manager::getInstance();
@@ -25,6 +81,10 @@ void pet_installer::install() {
     logic::party_info::pet_party_info_manager::getInstance().reset();
     logic::pet_fix_free::pet_fix_free_info_manager::getInstance().reset(true);
   });
+}
+
+void pet_installer::install_providers() {
+  ::vesk::logic::services::registry::install<::vesk::logic::services::pet_service>(std::make_shared<pets>());
 }
 
 }  // namespace vesk::obj::pet

@@ -1,0 +1,32 @@
+#include "obj/reward/reward_installer.h"
+
+#include <memory>
+
+#include "logic/formula/formula_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/reward_service.h"
+#include "obj/reward/logic/reward_manager.h"
+
+namespace vesk::obj::reward {
+
+namespace {
+
+struct rewards : ::vesk::logic::services::reward_service {
+  bool take(int32_t in_type, int32_t in_index, double in_value, bool in_is_force) override {
+    return ::vesk::obj::reward::logic::reward_manager::getInstance().take(in_type, in_index, in_value, {}, in_is_force);
+  }
+  std::string str_reward(int32_t in_type, int32_t in_index, double in_value) override {
+    return ::vesk::obj::reward::logic::reward_manager::getInstance().str_reward(in_type, in_index, in_value);
+  }
+  double get_earn_gold_using_stage(int32_t in_stage) override {
+    return ::vesk::logic::formula::formula_manager::getInstance().get_earn_gold_using_stage(in_stage);
+  }
+};
+
+}  // namespace
+
+void reward_installer::install_providers() {
+  ::vesk::logic::services::registry::install<::vesk::logic::services::reward_service>(std::make_shared<rewards>());
+}
+
+}  // namespace vesk::obj::reward
