@@ -386,7 +386,7 @@ TEST_F(g4_hud, the_speed_caption_stand_in_keeps_inside_its_button) {
 
 // On stand-ins the left column keeps its places and no part covers another: every
 // button's pictures lie within it, the square buttons keep clear of each other and the
-// lowest stays on screen.
+// lowest stays on screen. The back and option buttons of the top right keep apart too.
 TEST_F(g4_hud, the_left_column_of_stand_ins_keeps_its_places_without_overlap) {
   build();
   show_ui();
@@ -418,6 +418,7 @@ TEST_F(g4_hud, the_left_column_of_stand_ins_keeps_its_places_without_overlap) {
     const auto face = b->btn()->get_bounds(nullptr);
     EXPECT_FLOAT_EQ(b->get_bounds(nullptr).bottom(), face.bottom()) << "a picture spills over its button";
   }
+  EXPECT_LE(bar().btn_back()->get_bounds(nullptr).right(), bar().btn_pause()->get_bounds(nullptr).x);
 }
 
 TEST_F(g4_hud, the_lock_button_asks_the_character_bar_to_toggle_its_lock) {
