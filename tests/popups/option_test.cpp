@@ -165,6 +165,20 @@ TEST_F(option_test, its_backdrop_dims_the_currency_bar_which_a_window_clear_of_i
     const double b = bright >> shift & 0xFF, d = dimmed >> shift & 0xFF;
     EXPECT_NEAR(d, b * 0.15, 2) << "channel " << shift;
   }
+  // A dimmed window placed clear of the band, opened over the options: the bar is bright
+  // above it again, and goes back under the options when it closes.
+  auto& factory = ui::popup::gpu::popup_factory::getInstance();
+  factory.add_kind<banded_window>(BANDED_KIND);
+  pm.show(BANDED_KIND);
+  run(700);
+  ASSERT_TRUE(pm.is_show(BANDED_KIND));
+  EXPECT_FALSE(bar->is_covered());
+  EXPECT_EQ(bar->parent(), home);
+  pm.hide(BANDED_KIND);
+  run(700);
+  factory.add_kind(BANDED_KIND, {});
+  EXPECT_TRUE(bar->is_covered());
+
   tap_at(static_cast<float>(px), static_cast<float>(py));
   run(700);
   EXPECT_FALSE(pm.get_popup(popup_enums::POPUP_SHOP)) << "the covered bar took the tap";
@@ -172,16 +186,6 @@ TEST_F(option_test, its_backdrop_dims_the_currency_bar_which_a_window_clear_of_i
   EXPECT_FALSE(bar->is_covered());
   EXPECT_EQ(bar->parent(), home);
   EXPECT_EQ(platform::capture_pixels(*stage_).at(px, py), bright);
-
-  // A dimmed window placed clear of the band.
-  auto& factory = ui::popup::gpu::popup_factory::getInstance();
-  factory.add_kind<banded_window>(BANDED_KIND);
-  pm.show(BANDED_KIND);
-  run(700);
-  ASSERT_TRUE(pm.is_show(BANDED_KIND));
-  EXPECT_FALSE(bar->is_covered());
-  EXPECT_EQ(platform::capture_pixels(*stage_).at(px, py), bright);
-  factory.add_kind(BANDED_KIND, {});
 }
 
 TEST_F(option_test, information_lines_and_button_row) {

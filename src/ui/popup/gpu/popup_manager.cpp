@@ -179,7 +179,7 @@ std::shared_ptr<popup> popup_manager::stat_cover() const {
   for (const auto& [kind, window] : popups_) {
     const unsigned layer = popup_factory::get_layer(kind);
     if (layer >= common_lib::layer::layer_enum::LAYER_POPUP_STAT) continue;
-    if (!window->visible() || !window->img_dark() || window->leaves_room_for_stat() || !window->parent()) continue;
+    if (!window->visible() || !window->img_dark() || !window->parent()) continue;
     const int index = window->parent()->get_child_index(window.get());
     if (!out || layer > out_layer || (layer == out_layer && index > out_index)) {
       out = window;
@@ -187,7 +187,8 @@ std::shared_ptr<popup> popup_manager::stat_cover() const {
       out_index = index;
     }
   }
-  return out;
+  // The topmost one decides: over a window that leaves the band free the bar stays bright.
+  return out && !out->leaves_room_for_stat() ? out : nullptr;
 }
 
 int popup_manager::showing_pvp_info_popup_count() const {
