@@ -104,8 +104,8 @@ TEST_F(placeholder_test, a_label_keeps_its_pixel_size_however_the_node_is_stretc
   placeholder_painter::set_show_all_labels(false);
 }
 
-// Without the art-work switch no word of a name shows: a picture carries its one-letter
-// mark, a panel nothing but its border.
+// Without the art-work switch no word of a name shows on a picture or on a panel (a
+// panel carries nothing but its border).
 TEST_F(placeholder_test, no_word_of_a_name_shows_unless_every_label_is_asked_for) {
   const point word = placeholder_painter::label_size("banner");
   ASSERT_GT(word.x, 0) << "no label font";
