@@ -104,8 +104,8 @@ TEST_F(placeholder_test, a_label_keeps_its_pixel_size_however_the_node_is_stretc
   placeholder_painter::set_show_all_labels(false);
 }
 
-// Without the art-work switch no word of a name shows: a picture carries its one-letter
-// mark, a panel nothing but its border.
+// Without the art-work switch no word of a name shows on a picture or on a panel (a
+// panel carries nothing but its border).
 TEST_F(placeholder_test, no_word_of_a_name_shows_unless_every_label_is_asked_for) {
   const point word = placeholder_painter::label_size("banner");
   ASSERT_GT(word.x, 0) << "no label font";
@@ -121,6 +121,67 @@ TEST_F(placeholder_test, no_word_of_a_name_shows_unless_every_label_is_asked_for
     point box = odd_pixels_box(px, {fill, rim, palette::PANEL, palette::PANEL_BORDER});
     EXPECT_LT(box.x, word.x) << r.name;
   }
+}
+
+// Without the art-work switch a stand-in carries no letter at all: a picture is a flat
+// tile, an icon button its plain plate, an icon a disc of one colour; the switch brings
+// each one's mark back.
+TEST_F(placeholder_test, no_letter_marks_a_stand_in_unless_every_label_is_asked_for) {
+  const uint32_t face = palette::accent();
+  struct row {
+    const char* name;
+    float w, h;
+    std::vector<uint32_t> flat;  // every colour a plain stand-in of this kind is drawn in
+  } rows[] = {
+      {"popup/banner_gh",
+       120,
+       100,
+       {palette::of_name("popup/banner_gh"), palette::mix(palette::of_name("popup/banner_gh"), 0x000000, 0.35f)}},
+      {"menu/btn_notice", 80, 80, {face, palette::mix(face, 0x000000, 0.45f), palette::mix(face, 0xFFFFFF, 0.3f)}},
+      {"reward_icon/ruby", 64, 64, {}},
+      {"goods/gold", 48, 48, {}},
+  };
+  for (const auto& r : rows) {
+    auto root = display_object_container::create();
+    root->add_child(image::create(placeholder::make_texture(r.name, r.w, r.h)));
+    const auto plain = capture_pixels(*root);
+    ASSERT_EQ(plain.width, static_cast<int>(r.w)) << r.name;
+    if (!r.flat.empty()) {
+      EXPECT_EQ(odd_pixels_box(plain, r.flat).x, 0) << r.name;
+    } else {
+      // The middle of the disc is one colour: no glyph on it.
+      const uint32_t mid = rgb_of(plain.at(plain.width / 2, plain.height / 2));
+      for (int y = plain.height / 4; y < plain.height * 3 / 4; ++y)
+        for (int x = plain.width / 4; x < plain.width * 3 / 4; ++x)
+          ASSERT_EQ(rgb_of(plain.at(x, y)), mid) << r.name << " at " << x << "," << y;
+    }
+    placeholder_painter::set_show_all_labels(true);
+    const auto labelled = capture_pixels(*root);
+    placeholder_painter::set_show_all_labels(false);
+    EXPECT_NE(labelled.rgba, plain.rgba) << r.name << ": the switch shows no mark";
+  }
+}
+
+// A close button keeps a sign that reads without a letter: a cross drawn across its
+// face. A large decoration is a quiet plate the scene shows through, not a block.
+TEST_F(placeholder_test, a_close_button_shows_a_cross_and_large_pictures_are_translucent) {
+  auto root = display_object_container::create();
+  root->add_child(image::create(placeholder::make_texture("btn/btn_close6_24", 60, 60)));
+  const auto close = capture_pixels(*root);
+  ASSERT_EQ(close.width, 60);
+  const uint32_t face = palette::accent();
+  EXPECT_NE(rgb_of(close.at(30, 29)), face) << "no cross in the middle";
+  EXPECT_NE(rgb_of(close.at(22, 21)), face) << "no stroke towards the corner";
+  EXPECT_EQ(rgb_of(close.at(30, 12)), face) << "the cross fills the face";
+  EXPECT_EQ(rgb_of(close.at(12, 29)), face);
+
+  auto stones = display_object_container::create();
+  stones->add_child(image::create(placeholder::make_texture("dragon_room/stone_left", 318, 420)));
+  const auto plate = capture_pixels(*stones);
+  ASSERT_EQ(plate.width, 318);
+  const uint32_t mid = plate.at(159, 210);
+  EXPECT_GT(mid & 0xFF, 0u);
+  EXPECT_LT(mid & 0xFF, 128u) << "a large decoration hides the scene behind it";
 }
 
 TEST_F(placeholder_test, panels_keep_their_border_width_and_slices_share_one_border) {

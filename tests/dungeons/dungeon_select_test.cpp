@@ -31,6 +31,8 @@
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/button.h"
+#include "platform/display/display_renderer.h"
+#include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "support/fake_services.h"
@@ -39,6 +41,7 @@
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/stat/stat.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
@@ -142,6 +145,31 @@ TEST_F(d3_dungeon_select, opens_on_the_requested_tab_and_only_there) {
   back_key();
   run(700);
   EXPECT_TRUE(gone(w));
+}
+
+// The lobby keeps the currency bar up while the window opens over it: the bar goes
+// under the window's backdrop, so nothing of it covers the window (its close button
+// first) and the close button takes its tap.
+TEST_F(d3_dungeon_select, the_currency_bar_covers_nothing_of_the_window) {
+  auto w = open(1);
+  const auto bare = platform::capture_pixels(*stage_);
+  auto& pm = popup_manager::getInstance();
+  pm.show(popup_enums::POPUP_STAT);
+  run(20);
+  auto bar = std::dynamic_pointer_cast<ui::stat::stat>(pm.get_popup(popup_enums::POPUP_STAT));
+  ASSERT_TRUE(bar && bar->is_visible_bar());
+  EXPECT_TRUE(capture("d3_select_with_bar.png"));
+  const auto with_bar = platform::capture_pixels(*stage_);
+  const auto frame = w->group()->get_bounds(stage_.get());
+  int changed = 0;
+  for (int y = static_cast<int>(frame.y); y < static_cast<int>(frame.bottom()); ++y)
+    for (int x = static_cast<int>(frame.x); x < static_cast<int>(frame.right()); ++x)
+      if (bare.at(x, y) != with_bar.at(x, y)) ++changed;
+  EXPECT_EQ(changed, 0) << "the bar lies over the window";
+  tap(*w->btn_close()->btn());
+  run(700);
+  EXPECT_TRUE(gone(w));
+  EXPECT_FALSE(bar->is_covered());
 }
 
 TEST_F(d3_dungeon_select, tabs_switch_pages_and_refill_the_same_cards) {

@@ -15,8 +15,11 @@
 #include "logic/network/Session.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
+#include "platform/display/display_renderer.h"
+#include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
+#include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common_confirm/common_confirm.h"
@@ -24,7 +27,10 @@
 #include "ui/popups/option/obj/account_reset.h"
 #include "ui/popups/pause/obj/option_btn.h"
 #include "ui/popups/pause/obj/option_item_abstract.h"
+#include "ui/stat/stat.h"
+#include "ui/stat/stat_gold.h"
 #include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
 
 namespace vesk::popups_test {
 namespace {
@@ -114,6 +120,72 @@ TEST_F(option_test, toggles_write_the_save_group_and_survive_a_restart) {
   ASSERT_TRUE(save_data::getInstance().load());
   EXPECT_TRUE(save_data::getInstance().use_bgm());
   EXPECT_TRUE(save_data::getInstance().use_effect());
+}
+
+// A plain dimmed window that is placed clear of the currency bar's band.
+constexpr unsigned BANDED_KIND = 13;
+class banded_window : public ui::popup::gpu::popup {
+ public:
+  banded_window(int in_kind, bool in_auto_remove) : popup(in_kind, in_auto_remove, true, true) {}
+
+ protected:
+  void init() override { init_contents(); }
+  void init_contents() override {
+    init_group();
+    img_bg_ = platform::image::create(ui::util::gpu::util::solid_texture(400, 300, 0x445566));
+    group_->add_child(img_bg_);
+    complete_init();
+    refresh_pos_except_stat();
+  }
+};
+
+// The options window is centred without leaving the currency bar's band free: the bar
+// goes under it, so its backdrop dims the bar as it dims the game and a tap there is a
+// tap on the backdrop (the window closes, no shop opens); then the bar is back on its
+// own layer, bright. A window that leaves the band free (the pause menu, the shop)
+// keeps the bar bright above its backdrop.
+TEST_F(option_test, its_backdrop_dims_the_currency_bar_which_a_window_clear_of_its_band_leaves_bright) {
+  auto& pm = popup_manager::getInstance();
+  pm.show(popup_enums::POPUP_STAT);
+  run(20);
+  auto bar = get<ui::stat::stat>(popup_enums::POPUP_STAT);
+  ASSERT_TRUE(bar && bar->is_visible_bar());
+  auto* home = bar->parent();
+  const auto slot = bar->gold()->img_bg()->get_bounds(stage_.get());
+  const int px = static_cast<int>(slot.x + 4), py = static_cast<int>(slot.y + slot.height / 2);
+  const uint32_t bright = platform::capture_pixels(*stage_).at(px, py);
+
+  auto opt = open();
+  ASSERT_TRUE(opt);
+  EXPECT_TRUE(bar->is_covered());
+  ASSERT_EQ(bar->parent(), opt->parent());
+  EXPECT_EQ(opt->parent()->get_child_index(bar.get()) + 1, opt->parent()->get_child_index(opt.get()));
+  const uint32_t dimmed = platform::capture_pixels(*stage_).at(px, py);
+  for (int shift : {8, 16, 24}) {
+    const double b = bright >> shift & 0xFF, d = dimmed >> shift & 0xFF;
+    EXPECT_NEAR(d, b * 0.15, 2) << "channel " << shift;
+  }
+  // A dimmed window placed clear of the band, opened over the options: the bar is bright
+  // above it again, and goes back under the options when it closes.
+  auto& factory = ui::popup::gpu::popup_factory::getInstance();
+  factory.add_kind<banded_window>(BANDED_KIND);
+  pm.show(BANDED_KIND);
+  run(700);
+  ASSERT_TRUE(pm.is_show(BANDED_KIND));
+  EXPECT_FALSE(bar->is_covered());
+  EXPECT_EQ(bar->parent(), home);
+  pm.hide(BANDED_KIND);
+  run(700);
+  factory.add_kind(BANDED_KIND, {});
+  EXPECT_TRUE(bar->is_covered());
+
+  tap_at(static_cast<float>(px), static_cast<float>(py));
+  run(700);
+  EXPECT_FALSE(pm.get_popup(popup_enums::POPUP_SHOP)) << "the covered bar took the tap";
+  EXPECT_TRUE(gone(opt));
+  EXPECT_FALSE(bar->is_covered());
+  EXPECT_EQ(bar->parent(), home);
+  EXPECT_EQ(platform::capture_pixels(*stage_).at(px, py), bright);
 }
 
 TEST_F(option_test, information_lines_and_button_row) {

@@ -5,7 +5,10 @@
 
 #include "character_bar_fixture.h"
 #include "hud_kind.h"
+#include "obj/hero/logic/data/hero_data.h"
+#include "obj/hero/logic/data/local_data.h"
 #include "platform/display/image.h"
+#include "platform/display/text_field.h"
 #include "stages/ingame_abstract/game_ui/character_info_item.h"
 #include "stages/ingame_abstract/game_ui/character_info_item_pet.h"
 #include "stages/ingame_abstract/game_ui/mode_level_up.h"
@@ -46,6 +49,22 @@ TEST_F(g5_character_bar, a_party_gives_the_heroine_then_its_pets_then_its_free_p
     EXPECT_FALSE(slot(i).is_gray());
   }
   save_png("g5_bar_built.png");
+}
+
+// Without her portrait's art the heroine's slot writes her table name over the stand-in
+// (a bare badge would not say whose level-up it is); the pets' slots carry no name.
+TEST_F(g5_character_bar, a_stand_in_portrait_of_the_heroine_carries_her_name) {
+  party({3, -1, -1, -1});
+  build();
+  const auto& name = slot(0).txt_name();
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->text(), vesk::obj::hero::logic::data::local_data::getInstance().get_data()->name());
+  EXPECT_FALSE(name->text().empty());
+  const auto box = name->get_bounds(&slot(0)), bg = slot(0).img_bg()->get_bounds(&slot(0));
+  EXPECT_GE(box.x, bg.x);
+  EXPECT_LE(box.right(), bg.right());
+  EXPECT_LE(box.bottom(), slot(0).txt_lv()->get_bounds(&slot(0)).bottom());
+  EXPECT_FALSE(slot(1).txt_name());
 }
 
 TEST_F(g5_character_bar, the_dungeon_bar_has_the_heroine_only_where_she_fights_and_time_attack_starts_at_0) {

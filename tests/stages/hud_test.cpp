@@ -384,6 +384,43 @@ TEST_F(g4_hud, the_speed_caption_stand_in_keeps_inside_its_button) {
   EXPECT_LE(c.bottom(), b.bottom());
 }
 
+// On stand-ins the left column keeps its places and no part covers another: every
+// button's pictures lie within it, the square buttons keep clear of each other and the
+// lowest stays on screen. The back and option buttons of the top right keep apart too.
+TEST_F(g4_hud, the_left_column_of_stand_ins_keeps_its_places_without_overlap) {
+  build();
+  show_ui();
+  struct part {
+    const char* name;
+    vesk::platform::display_object* node;
+    float x, y;
+  } parts[] = {
+      {"control", bar().btn_control().get(), 15, 118},
+      {"speed", scene_->game_speed_buff(), 15, 207},
+      {"mode", bar().btn_convert_skill_and_levelup().get(), 15, 296},
+      {"reward box", bar().btn_reward_box().get(), 15, 407},
+      {"level-up all", bar().btn_lv_up_all().get(), 15, 560},
+      {"auto", bar().btn_lv_up_auto().get(), 15, 646},
+      {"lock", bar().btn_lv_up_lock().get(), 16, 705},
+  };
+  std::vector<vesk::platform::rectangle> boxes;
+  for (const auto& p : parts) {
+    ASSERT_TRUE(p.node) << p.name;
+    EXPECT_FLOAT_EQ(p.node->x(), p.x) << p.name;
+    EXPECT_FLOAT_EQ(p.node->y(), p.y) << p.name;
+    boxes.push_back(p.node->get_bounds(nullptr));
+  }
+  for (std::size_t i = 0; i + 1 < boxes.size(); ++i)
+    EXPECT_LE(boxes[i].bottom(), boxes[i + 1].y) << parts[i].name << " runs into " << parts[i + 1].name;
+  EXPECT_LE(boxes.back().bottom(), 768);
+  for (auto* b : std::initializer_list<hud::btn_abstract*>{bar().btn_lv_up_auto().get(), bar().btn_lv_up_lock().get(),
+                                                           bar().btn_control().get()}) {
+    const auto face = b->btn()->get_bounds(nullptr);
+    EXPECT_FLOAT_EQ(b->get_bounds(nullptr).bottom(), face.bottom()) << "a picture spills over its button";
+  }
+  EXPECT_LE(bar().btn_back()->get_bounds(nullptr).right(), bar().btn_pause()->get_bounds(nullptr).x);
+}
+
 TEST_F(g4_hud, the_lock_button_asks_the_character_bar_to_toggle_its_lock) {
   build();
   show_ui();

@@ -16,6 +16,11 @@ namespace vesk::platform {
 namespace {
 using palette = placeholder_palette;
 
+// A picture wider and taller than this (screen pixels) is drawn as a translucent plate.
+constexpr float LARGE_PICTURE = 160;
+constexpr float PLATE_ALPHA = 0.22f;
+constexpr float PLATE_RIM_ALPHA = 0.35f;
+
 int& show_all_state() {
   static int v = [] {
     const char* e = std::getenv("VESK_PLACEHOLDER_LABELS");
@@ -78,20 +83,44 @@ struct painter_state {
     const auto& d = placeholder_sheet::getInstance().disc();
     if (d) rs.draw_quad(d.get(), in_r, {0, 0, d->width(), d->height()}, palette::multiply(in_rgb, tint));
   }
-  // A vertical blend from in_top to in_bottom over in_r.
-  void gradient(const rectangle& in_r, uint32_t in_top, uint32_t in_bottom) const {
+  // A vertical blend from in_top to in_bottom over in_r, at opacity in_alpha.
+  void gradient(const rectangle& in_r, uint32_t in_top, uint32_t in_bottom, float in_alpha = 1) const {
     const auto& w = placeholder_sheet::getInstance().white();
     if (!w || in_r.width <= 0 || in_r.height <= 0) return;
     auto channel = [](uint32_t in_rgb, int in_shift) { return static_cast<float>((in_rgb >> in_shift) & 0xFF) / 255; };
     const uint32_t t = palette::multiply(in_top, tint), b = palette::multiply(in_bottom, tint);
     const float u = w->width() / 2, v = w->height() / 2;
     auto vert = [&](float in_x, float in_y, uint32_t in_c) {
-      return render_vertex{in_x, in_y, u, v, channel(in_c, 16), channel(in_c, 8), channel(in_c, 0), 1};
+      return render_vertex{in_x, in_y, u, v, channel(in_c, 16), channel(in_c, 8), channel(in_c, 0), in_alpha};
     };
     const render_vertex quad[4] = {vert(in_r.x, in_r.y, t), vert(in_r.right(), in_r.y, t),
                                    vert(in_r.right(), in_r.bottom(), b), vert(in_r.x, in_r.bottom(), b)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     rs.draw_mesh(w.get(), quad, 4, idx, 6);
+  }
+  // in_r in in_rgb at opacity in_alpha (the scene shows through).
+  void veil(const rectangle& in_r, uint32_t in_rgb, float in_alpha) const { gradient(in_r, in_rgb, in_rgb, in_alpha); }
+  // A close sign drawn as two crossed strokes (no glyph) centred in in_box.
+  void cross(const rectangle& in_box, uint32_t in_rgb) const {
+    const auto& w = placeholder_sheet::getInstance().white();
+    const float side = std::min(in_box.width * sx, in_box.height * sy) * 0.4f;
+    if (!w || side < 6) return;
+    auto channel = [](uint32_t in_c, int in_shift) { return static_cast<float>((in_c >> in_shift) & 0xFF) / 255; };
+    const uint32_t c = palette::multiply(in_rgb, tint);
+    const float u = w->width() / 2, v = w->height() / 2;
+    const float cx = (in_box.x + in_box.width / 2) * sx, cy = (in_box.y + in_box.height / 2) * sy;
+    const float h = side / 2, t = std::max(1.5f, side / 9);  // half length and half thickness (pixels)
+    auto vert = [&](float in_px, float in_py) {
+      return render_vertex{in_px / sx, in_py / sy, u, v, channel(c, 16), channel(c, 8), channel(c, 0), 1};
+    };
+    for (float dir : {1.0f, -1.0f}) {
+      // A stroke from (cx - h, cy - dir h) to (cx + h, cy + dir h), widened across.
+      const float nx = dir * t * 0.7071f, ny = -t * 0.7071f;
+      const render_vertex quad[4] = {vert(cx - h + nx, cy - dir * h + ny), vert(cx + h + nx, cy + dir * h + ny),
+                                     vert(cx + h - nx, cy + dir * h - ny), vert(cx - h - nx, cy - dir * h - ny)};
+      const int idx[6] = {0, 1, 2, 0, 2, 3};
+      rs.draw_mesh(w.get(), quad, 4, idx, 6);
+    }
   }
   void label_at(const std::string& in_text, point in_origin, uint32_t in_rgb, bool in_mark = false) const {
     placeholder_painter::draw_label(rs, in_text, in_origin, palette::multiply(in_rgb, tint), in_mark);
@@ -219,11 +248,15 @@ void placeholder_painter::paint(render_support& in_support, const texture& in_te
       body = inset(body, one.x, 0, sides & (texture::side_left | texture::side_right));
       p.fill(body, face);
       if (!pressed && (sides & texture::side_top)) p.fill({body.x, body.y, body.width, one.y}, light);
-      // A wide button carries its owner's caption: no name on it. A squarish one is an
-      // icon button: a short mark says which.
+      // A wide button carries its owner's caption: no name on it. A close button shows
+      // a drawn cross; other icon buttons stay a plain plate (their one-letter mark only
+      // when every label is asked for).
       if (whole && std::max(W, H) <= 128 && std::max(W, H) <= 1.5f * std::min(W, H)) {
-        bool close = has_word(words_of(last_part(name)), {"close", "x", "exit", "cancel"});
-        p.mark_centred(close ? "X" : mark_of(name), body, palette::mix(face, 0xFFFFFF, 0.7f));
+        const uint32_t sign = palette::mix(face, 0xFFFFFF, 0.7f);
+        if (has_word(words_of(last_part(name)), {"close", "x", "exit", "cancel"}))
+          p.cross(body, sign);
+        else if (show_all_labels())
+          p.mark_centred(mark_of(name), body, sign);
       }
       break;
     }
@@ -261,10 +294,11 @@ void placeholder_painter::paint(render_support& in_support, const texture& in_te
       if (!c) c = palette::of_name(name);
       float d = std::min(W, H);
       rectangle r{in_box.x + (W - d) / 2 / p.sx, in_box.y + (H - d) / 2 / p.sy, d / p.sx, d / p.sy};
-      p.disc(r, palette::mix(c, 0x000000, 0.4f));
-      float ring = std::max(1.5f, d * 0.08f);
+      // A soft disc in the name's (or currency's) colour with a slightly darker rim.
+      p.disc(r, palette::mix(c, 0x000000, 0.2f));
+      float ring = std::max(1.0f, d * 0.05f);
       p.disc({r.x + ring / p.sx, r.y + ring / p.sy, r.width - 2 * ring / p.sx, r.height - 2 * ring / p.sy}, c);
-      if (d >= 16) p.mark_centred(mark_of(name), r, palette::text_on(c));
+      if (d >= 16 && show_all_labels()) p.mark_centred(mark_of(name), r, palette::text_on(c));
       break;
     }
     case kind::backdrop: {
@@ -278,12 +312,23 @@ void placeholder_painter::paint(render_support& in_support, const texture& in_te
     case kind::picture: {
       uint32_t c = palette::of_name(name);
       point one = px(1);
-      p.fill(in_box, palette::mix(c, 0x000000, 0.35f));
-      p.fill(inset(in_box, one.x, one.y, sides), c);
-      if (whole) {
-        // A one-letter mark; the name itself only when every label is asked for.
+      if (std::min(W, H) > LARGE_PICTURE) {
+        // A large piece of scenery or decoration: a quiet plate the scene shows through.
+        const rectangle in = inset(in_box, one.x, one.y, sides);
+        p.veil(in, palette::PANEL, PLATE_ALPHA);
+        const rectangle rim[4] = {{in_box.x, in_box.y, in_box.width, in.y - in_box.y},
+                                  {in_box.x, in.bottom(), in_box.width, in_box.bottom() - in.bottom()},
+                                  {in_box.x, in.y, in.x - in_box.x, in.height},
+                                  {in.right(), in.y, in_box.right() - in.right(), in.height}};
+        for (const auto& r : rim) p.veil(r, palette::PANEL_BORDER, PLATE_RIM_ALPHA);
+      } else {
+        p.fill(in_box, palette::mix(c, 0x000000, 0.35f));
+        p.fill(inset(in_box, one.x, one.y, sides), c);
+      }
+      if (whole && show_all_labels()) {
+        // For art work: the name, or a one-letter mark where it does not fit.
         uint32_t lc = palette::mix(c, palette::text_on(c), 0.55f);
-        named = show_all_labels() && p.label_centred(last_part(name), in_box, lc, 8);
+        named = p.label_centred(last_part(name), in_box, lc, 8);
         // A long strip (a tab, a bar) carries its owner's caption: no mark under it.
         if (!named && std::max(W, H) <= 2 * std::min(W, H)) p.mark_centred(mark_of(name), in_box, lc);
       }

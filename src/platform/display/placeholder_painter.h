@@ -2,8 +2,8 @@
 // Draws a stand-in for a missing picture in place of its pixels: a calm shape chosen
 // from what is known of the picture (how the node uses it and its name) at the size it
 // takes on screen. Borders and labels keep their pixel size however the node, a slice
-// grid or a fill bar stretches the box. No word of the name shows (pictures, icons and
-// square buttons carry a one-letter mark) unless every label is asked for (art work).
+// grid or a fill bar stretches the box. No letter of the name shows (a close button
+// carries a drawn cross, nothing else a sign) unless every label is asked for (art work).
 #include <cstdint>
 #include <string>
 
@@ -27,8 +27,9 @@ class placeholder_painter {
   static void paint(render_support& in_support, const texture& in_texture, const rectangle& in_box, uint32_t in_rgb,
                     const kind* in_forced = nullptr, float in_ratio = 1);
 
-  // Every label shown, whatever the kind (for art work). Starts from the environment
-  // variable VESK_PLACEHOLDER_LABELS ("1" shows them).
+  // Every label shown, whatever the kind, with the one-letter marks of pictures, icons
+  // and icon buttons (for art work). Starts from the environment variable
+  // VESK_PLACEHOLDER_LABELS ("1" shows them).
   static bool show_all_labels();
   static void set_show_all_labels(bool in_v);
 

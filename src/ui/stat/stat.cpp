@@ -1,8 +1,12 @@
 #include "ui/stat/stat.h"
 
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/layer/layer_enum.h"
 #include "logic/game/game_enum.h"
 #include "logic/user/user_data.h"
 #include "platform/core/event_loop.h"
+#include "platform/display/display_events.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/stat/stat_gold.h"
 #include "ui/stat/stat_rebirth_point.h"
 #include "ui/stat/stat_ruby.h"
@@ -73,6 +77,7 @@ bool stat::hide(bool in_use_tween) {
   if (!popup::hide(in_use_tween)) return false;
   is_visible_ = false;
   remove_event();
+  refresh_cover();  // back to its own layer
   return true;
 }
 
@@ -98,15 +103,37 @@ bool stat::add_event() {
   add(logic::user::user_data::EVENT_REFRESH_REBIRTH_POINT, rebirth_point_.get());
   add(logic::user::user_data::EVENT_REFRESH_RUBY, ruby_.get());
   for_each_slot([](stat_abstract& in_slot) { in_slot.add_event(); });
+  frame_listener_ = platform::listen(*this, platform::display_events::ENTER_FRAME,
+                                     [this](const platform::common_event&) { refresh_cover(); });
+  refresh_cover();
   return true;
 }
 
 bool stat::remove_event() {
   if (!popup::remove_event()) return false;
   wallet_listeners_.clear();
+  frame_listener_.reset();
   // A hidden bar hears no shake and no tap.
   for_each_slot([](stat_abstract& in_slot) { in_slot.remove_event(); });
   return true;
+}
+
+void stat::refresh_cover() {
+  auto cover = is_visible_ ? ui::popup::gpu::popup_manager::getInstance().stat_cover() : nullptr;
+  auto* layer = cover ? cover->parent() : nullptr;
+  auto self = shared_from_this();
+  if (layer) {
+    const int below = layer->get_child_index(cover.get());
+    const bool placed = parent() == layer && layer->get_child_index(this) == below - 1;
+    if (!placed)
+      layer->add_child_at(self, parent() == layer && layer->get_child_index(this) < below ? below - 1 : below);
+    is_covered_ = true;
+    return;
+  }
+  is_covered_ = false;
+  auto home =
+      common_lib::layer::gpu::layer_manager::getInstance().get_layer(common_lib::layer::layer_enum::LAYER_POPUP_STAT);
+  if (home && parent() && parent() != home.get()) home->add_child(self);
 }
 
 void stat::for_each_slot(const std::function<void(stat_abstract&)>& in_fn) {

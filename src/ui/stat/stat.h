@@ -34,6 +34,11 @@ class stat : public popup::gpu::popup {
   void dispose() override;
 
   bool is_visible_bar() const { return is_visible_; }
+  // While shown, a dimmed window beneath the bar's layer that does not leave the bar's
+  // band free takes the bar under itself (same layer, just below the window): its
+  // backdrop then dims the bar and takes the taps on it, and its frame draws over it.
+  // The bar goes back to its own layer once no such window shows. True while under one.
+  bool is_covered() const { return is_covered_; }
   const std::shared_ptr<stat_gold>& gold() const { return gold_; }
   const std::shared_ptr<stat_star_stone>& star_stone() const { return star_stone_; }
   const std::shared_ptr<stat_rebirth_point>& rebirth_point() const { return rebirth_point_; }
@@ -51,12 +56,15 @@ class stat : public popup::gpu::popup {
 
  private:
   void for_each_slot(const std::function<void(stat_abstract&)>& in_fn);
+  void refresh_cover();
 
   std::shared_ptr<stat_gold> gold_;
   std::shared_ptr<stat_star_stone> star_stone_;
   std::shared_ptr<stat_rebirth_point> rebirth_point_;
   std::shared_ptr<stat_ruby> ruby_;
   std::vector<platform::listener_handle> wallet_listeners_;
+  platform::listener_handle frame_listener_;
+  bool is_covered_ = false;
   bool is_visible_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 #include "platform/display/touch.h"
 #include "sound/sound_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -22,6 +23,20 @@ namespace vesk::ui::stat {
 
 using kit = util::gpu::util;
 
+namespace {
+// Without the art, the slot's background and plus button take the size of the slot they
+// stand for: the number's box plus the button, within the bar's 50-px band.
+constexpr float BG_PLACEHOLDER_W = 200;
+constexpr float BG_PLACEHOLDER_H = 36;
+constexpr float PLUS_PLACEHOLDER_SIZE = 36;
+
+void fit_placeholder(platform::display_object* in_obj, const platform::texture* in_tex, float in_w, float in_h) {
+  if (!in_obj || !in_tex || !in_tex->is_placeholder()) return;
+  in_obj->set_width(in_w);
+  in_obj->set_height(in_h);
+}
+}  // namespace
+
 void stat_abstract::construct() {
   init();
   add_event();
@@ -32,6 +47,7 @@ void stat_abstract::init_bg() {
       this,
       common_lib::image::image_manager::getInstance().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_COMMON),
       "goods/bg", 0, 0, -1, true);
+  if (img_bg_) fit_placeholder(img_bg_.get(), img_bg_->get_texture().get(), BG_PLACEHOLDER_W, BG_PLACEHOLDER_H);
 }
 
 void stat_abstract::init_img_icon(const std::string& in_name, double in_scale) {
@@ -57,6 +73,8 @@ void stat_abstract::init_btn() {
       this,
       common_lib::image::image_manager::getInstance().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_COMMON),
       "goods/btn_plus", "", [this](const platform::common_event&) { onClickPlus(); }, 166, -1, true);
+  if (btn_plus_)
+    fit_placeholder(btn_plus_.get(), btn_plus_->up_texture().get(), PLUS_PLACEHOLDER_SIZE, PLUS_PLACEHOLDER_SIZE);
 }
 
 bool stat_abstract::add_event() {

@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
@@ -9,6 +10,7 @@
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 #include "stages/ingame_abstract/game_ui/character_info_abstract.h"
 #include "ui/common/pic/pic.h"
 
@@ -20,6 +22,8 @@ constexpr float PIC_MARGIN = 6;
 constexpr float LV_HEIGHT = 40;
 constexpr int LV_FONT_SIZE = 16;
 constexpr double DARK_ALPHA = 0.5;
+constexpr float NAME_HEIGHT = 22;
+constexpr int NAME_FONT_SIZE = 14;
 }  // namespace
 
 character_info_item_abstract::character_info_item_abstract(int in_unit_type, int in_unit_index,
@@ -99,8 +103,21 @@ bool character_info_item_abstract::set_info_hero() {
   if (!obj::hero::logic::data::local_data::getInstance().get_data() ||
       !obj::hero::logic::info::hero_info_manager::getInstance().info())
     return false;
-  set_pic(common_lib::image::image_manager::getInstance().get_texture_from_atlas(
-      common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, "hero/hero"));
+  auto tex = common_lib::image::image_manager::getInstance().get_texture_from_atlas(
+      common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, "hero/hero");
+  set_pic(tex);
+  if ((!tex || tex->is_placeholder()) && !txt_name_) {
+    const float w = img_bg_ ? img_bg_->width() : DEFAULT_SIZE;
+    txt_name_ = platform::text_field::create(
+        w - 2 * PIC_MARGIN, NAME_HEIGHT, obj::hero::logic::data::local_data::getInstance().get_data()->name(),
+        common_lib::font::font_finder::getInstance().noto_medium_stroke(), NAME_FONT_SIZE, 0xFFFFFF);
+    txt_name_->set_halign(platform::h_align::center);
+    txt_name_->set_valign(platform::v_align::top);
+    txt_name_->set_outline(2, 0x000000);
+    txt_name_->set_position(PIC_MARGIN, PIC_MARGIN);
+    txt_name_->set_touchable(false);
+    add_child_at(txt_name_, pic_ ? get_child_index(pic_.get()) + 1 : num_children());
+  }
   set_lv();
   set_enabled(false);
   return true;
@@ -165,6 +182,7 @@ void character_info_item_abstract::dispose() {
   img_dark_ = platform::dispose(img_dark_);
   pic_ = platform::dispose(pic_);
   txt_lv_ = platform::dispose(txt_lv_);
+  txt_name_ = platform::dispose(txt_name_);
   unit_type_ = UNIT_TYPE_EMPTY;
   unit_index_ = -1;
   owner_.reset();

@@ -68,6 +68,8 @@ class character_info_item_abstract : public platform::display_object_container {
   const std::shared_ptr<platform::image>& img_bg() const { return img_bg_; }
   const std::shared_ptr<ui::common::pic::pic>& pic() const { return pic_; }
   const std::shared_ptr<platform::text_field>& txt_lv() const { return txt_lv_; }
+  // The heroine's name over her picture while her portrait is a stand-in; null otherwise.
+  const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
 
   void dispose() override;
 
@@ -88,7 +90,8 @@ class character_info_item_abstract : public platform::display_object_container {
   void refresh_img_dark_layer();
   bool set_pic(const std::shared_ptr<platform::texture>& in_texture);
   // The heroine's slot of either bar: her table data and record must exist; then her
-  // picture, her level text and the slot disabled.
+  // picture, her level text and the slot disabled. Without the portrait's art her name
+  // is written small over the stand-in, so the slot still reads as hers.
   bool set_info_hero();
   bool set_lv_internal(int in_lv, int in_reinforcement_lv);
   virtual std::string str_lv(int /*in_lv*/, int /*in_reinforcement_lv*/) const { return ""; }
@@ -101,6 +104,7 @@ class character_info_item_abstract : public platform::display_object_container {
   std::shared_ptr<platform::image> img_dark_;
   std::shared_ptr<ui::common::pic::pic> pic_;
   std::shared_ptr<platform::text_field> txt_lv_;
+  std::shared_ptr<platform::text_field> txt_name_;
   int unit_type_ = UNIT_TYPE_EMPTY;
   int unit_index_ = -1;
   bool is_touch_enable_ = true;

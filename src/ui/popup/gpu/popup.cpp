@@ -292,7 +292,10 @@ bool popup::refresh_pos(double in_offset_x, double in_offset_y) {
   return true;
 }
 
-bool popup::refresh_pos_except_stat(double in_offset_x) { return refresh_pos(in_offset_x, -50); }
+bool popup::refresh_pos_except_stat(double in_offset_x) {
+  leaves_room_for_stat_ = true;
+  return refresh_pos(in_offset_x, -50);
+}
 
 bool popup::refresh_tween_pos() {
   if (!util_tween_ || !group_) return false;

@@ -51,6 +51,9 @@ class popup : public platform::display_object_container, public Ipopup {
   const std::shared_ptr<platform::image>& img_dark() const { return img_dark_; }
   const std::shared_ptr<platform::texture_atlas>& atlas() const { return atlas_; }
   bool did_click() const { return did_click_; }
+  // Placed clear of the currency bar's band (refresh_pos_except_stat): the bar stays
+  // bright above this window's backdrop. Any other dimmed window dims the bar as well.
+  bool leaves_room_for_stat() const { return leaves_room_for_stat_; }
 
   void dispose() override;
 
@@ -108,6 +111,7 @@ class popup : public platform::display_object_container, public Ipopup {
   void on_touch(const platform::common_event& in_event);
 
   bool did_add_event_ = false;
+  bool leaves_room_for_stat_ = false;
   int type_ = -1;
   bool is_auto_remove_ = false;
   bool did_attach_ = false;

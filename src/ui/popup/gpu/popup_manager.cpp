@@ -1,8 +1,7 @@
 #include "ui/popup/gpu/popup_manager.h"
 
-#include <algorithm>
-
 #include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/layer/layer_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/reset_registry.h"
@@ -171,6 +170,25 @@ bool popup_manager::is_show_anyting() const {
   for (const auto& [kind, window] : popups_)
     if (is_real_popup(kind) && window->visible()) return true;
   return false;
+}
+
+std::shared_ptr<popup> popup_manager::stat_cover() const {
+  std::shared_ptr<popup> out;
+  unsigned out_layer = 0;
+  int out_index = -1;
+  for (const auto& [kind, window] : popups_) {
+    const unsigned layer = popup_factory::get_layer(kind);
+    if (layer >= common_lib::layer::layer_enum::LAYER_POPUP_STAT) continue;
+    if (!window->visible() || !window->img_dark() || !window->parent()) continue;
+    const int index = window->parent()->get_child_index(window.get());
+    if (!out || layer > out_layer || (layer == out_layer && index > out_index)) {
+      out = window;
+      out_layer = layer;
+      out_index = index;
+    }
+  }
+  // The topmost one decides: over a window that leaves the band free the bar stays bright.
+  return out && !out->leaves_room_for_stat() ? out : nullptr;
 }
 
 int popup_manager::showing_pvp_info_popup_count() const {

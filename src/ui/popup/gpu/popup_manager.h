@@ -44,6 +44,10 @@ class popup_manager {
   bool is_show_anyting() const;
   int showing_pvp_info_popup_count() const;
   bool is_sleeping() const;
+  // The topmost visible dimmed window beneath the currency bar's layer when it does not
+  // leave the bar's band free (null otherwise): the bar goes under it, so that its
+  // dimming covers the bar as it covers the rest of the game and it draws over the bar.
+  std::shared_ptr<popup> stat_cover() const;
 
   // The registered window of a kind (null when none).
   std::shared_ptr<popup> get_popup(unsigned in_kind) const;

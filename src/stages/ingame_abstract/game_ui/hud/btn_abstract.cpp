@@ -7,9 +7,20 @@
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
+#include "platform/display/placeholder.h"
+#include "platform/display/texture.h"
 #include "sound/sound_manager.h"
 
 namespace vesk::stages::ingame_abstract::game_ui::hud {
+
+namespace {
+// Without the art, the stand-in button of the square buttons is lower than the round
+// ones, so that the automatic level-up and lock buttons, 59 px apart in the left column
+// and scaled by nothing, keep clear of each other and of the screen's lower edge.
+constexpr int PLACEHOLDER_W = 64;
+constexpr int PLACEHOLDER_H = 64;
+constexpr int PLACEHOLDER_RECT_H = 52;
+}  // namespace
 
 btn_abstract::btn_abstract() = default;
 btn_abstract::~btn_abstract() = default;
@@ -27,8 +38,12 @@ bool btn_abstract::show_notice(const std::string& in_text) {
 }
 
 void btn_abstract::init() {
-  auto tex = ingame_texture(btn_picture());
+  const std::string name = btn_picture();
+  auto tex = ingame_texture(name);
   if (!tex) return;
+  if (tex->is_placeholder())
+    tex = platform::placeholder::make_texture(tex->name(), PLACEHOLDER_W,
+                                              name == "hud/btn_rect" ? PLACEHOLDER_RECT_H : PLACEHOLDER_H);
   btn_ = platform::button::create(tex);
   add_child(btn_);
   std::weak_ptr<btn_abstract> weak = std::static_pointer_cast<btn_abstract>(shared_from_this());
@@ -40,6 +55,10 @@ void btn_abstract::init() {
 std::shared_ptr<platform::image> btn_abstract::add_img(const std::string& in_name, double in_x, double in_y) {
   auto tex = ingame_texture(in_name);
   if (!tex) return nullptr;
+  // A stand-in picture lies on the button's face, at the button's own size.
+  if (tex->is_placeholder() && btn_)
+    tex = platform::placeholder::make_texture(tex->name(), static_cast<int>(btn_->width()),
+                                              static_cast<int>(btn_->height()));
   auto img = platform::image::create(tex);
   img->set_x(static_cast<float>(in_x));
   img->set_y(static_cast<float>(in_y));

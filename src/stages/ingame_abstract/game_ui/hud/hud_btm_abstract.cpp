@@ -12,6 +12,8 @@
 #include "logic/services/tutorial_service.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
+#include "platform/display/placeholder.h"
+#include "platform/display/texture.h"
 #include "sound/sound_manager.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_control.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_convert_skill_and_levelup.h"
@@ -75,6 +77,9 @@ std::shared_ptr<platform::button> hud_btm_abstract::make_plain_btn(const std::st
   auto tex = common_lib::image::image_manager::getInstance().get_texture_from_atlas(
       common_lib::image::image_manager::TEXTURE_ATLAS_INGAME, in_picture);
   if (!tex) return nullptr;
+  // The option and back buttons stand 80 px apart: scaled by 1.3, a stand-in face keeps
+  // clear of its neighbour only below 62 px.
+  if (tex->is_placeholder()) tex = platform::placeholder::make_texture(tex->name(), PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
   auto btn = platform::button::create(tex);
   btn->set_scale(BTN_SCALE);
   place(*btn, in_x, in_y);

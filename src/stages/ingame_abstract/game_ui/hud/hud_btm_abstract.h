@@ -41,6 +41,8 @@ using btn_lv_up_lock_ptr = std::shared_ptr<btn_lv_up_lock>;
 class hud_btm_abstract : public ui::common::ui_sprite {
  public:
   static constexpr float BTN_SCALE = 1.3F;
+  // The side of a plain button's stand-in face when its art is missing (before the scale).
+  static constexpr int PLACEHOLDER_SIZE = 60;
   static constexpr int TUTORIAL_INTRO = 1;
   static constexpr int TUTORIAL_TRIAL_INTRO = 31;
 
