@@ -16,7 +16,7 @@
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "contents/offline_mode/offline_mode_installer.h"
-#include "contents/shop/logic/shop_goods_service.h"
+#include "contents/shop/shop_installer.h"
 #include "contents/skill/skill_installer.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
@@ -143,6 +143,10 @@ struct equipment : logic::services::equipment_service {
   bool is_exist_card() override { return false; }
   // TODO: the equipment pick cards send "refresh_free_count" from equipment_manager.
   platform::event_dispatcher& events() override { return events_; }
+  // TODO: equipment_manager.get_item_set once the item set table is read.
+  std::optional<item_set_record> get_item_set(int32_t) override { return std::nullopt; }
+  // TODO: equipment_manager.get_data_vec_using_base_index once the equipment rows are listed by base.
+  std::vector<int32_t> get_equipment_indexes_using_base_index(int32_t) override { return {}; }
 
  private:
   platform::event_dispatcher events_;
@@ -325,7 +329,7 @@ void service_installer::install() {
   registry::install<logic::services::skill_target_service>(std::make_shared<skill_targets>());
   registry::install<logic::services::skill_obj_service>(std::make_shared<skill_objs>());
   registry::install<logic::services::game_obj_service>(std::make_shared<game_objs>());
-  contents::shop::logic::shop_goods_service::install();
+  contents::shop::shop_installer::install();
   obj_service_installer::install();
   install_features();
   // The popups the server, save and wallet packages ask for, and the data error popup.
