@@ -18,6 +18,7 @@
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::contents::shop::logic {
 
@@ -48,6 +49,8 @@ int32_t int_field(const answer& in_answer, std::size_t in_index) {
 
 shop_connect_manager& shop_connect_manager::getInstance() {
   static shop_connect_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -14,12 +14,15 @@
 #include "contents/shop/logic/util/util_str.h"
 #include "logic/enums.h"
 #include "logic/save_data/save_data_manager.h"
+#include "platform/core/reset_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::shop::logic {
 
 shop_manager& shop_manager::getInstance() {
   static shop_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

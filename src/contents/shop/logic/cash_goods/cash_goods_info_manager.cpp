@@ -1,11 +1,14 @@
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
 
 #include "contents/shop/logic/cash_goods/cash_goods_manager.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::contents::shop::logic::cash_goods {
 
 cash_goods_info_manager& cash_goods_info_manager::getInstance() {
   static cash_goods_info_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -20,6 +20,7 @@ class cash_goods_info_manager {
   bool set_purchase(int32_t in_goods_type);
   bool did_purchase(int32_t in_goods_type) const;
   bool reset();
+  void clear() { bought_.clear(); }
 
  private:
   cash_goods_info_manager() = default;

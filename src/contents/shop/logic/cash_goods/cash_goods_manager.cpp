@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "logic/enums.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::contents::shop::logic::cash_goods {
 
@@ -66,6 +67,8 @@ const std::initializer_list<row> OTHERS = {
 
 cash_goods_manager& cash_goods_manager::getInstance() {
   static cash_goods_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

@@ -10,6 +10,7 @@
 #include "logic/services/registry.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_enum.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::contents::shop::logic::package_goods {
 
@@ -40,6 +41,8 @@ std::shared_ptr<package_goods_data> make(uint32_t in_goods_type, const std::stri
 
 package_goods_manager& package_goods_manager::getInstance() {
   static package_goods_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 

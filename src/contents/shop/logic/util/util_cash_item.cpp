@@ -65,9 +65,10 @@ bool util_cash_item::buy_cash_item_server(uint32_t in_goods_type) const {
   if (conf::is_mobile()) return false;
   const std::string product_id = cash_goods::cash_goods_manager::getInstance().get_product_id(in_goods_type);
   if (product_id.empty()) return false;
-  // This road asks the game server to grant without a store receipt: only debug and
-  // test rows may take it. A release desktop row has no store to sell through.
-  if (!conf::is_debug() && !conf::is_test()) {
+  // This road asks the game server to grant without a store receipt: only the
+  // developer rows (debug and test) may take it. The release rows have no store on the
+  // desktop to sell through.
+  if (!conf::is_debug() || !conf::is_test()) {
     (void)registry::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, TEXT_STORE_UNAVAILABLE, "",
                                         nullptr);
     return false;

@@ -1,6 +1,6 @@
 #pragma once
 // The cash purchase rules behind shop_manager's entry points: starting a purchase (the
-// store road on phones, the game server in debug and test desktop rows), completing one
+// store road on phones, the game server in the desktop developer rows), completing one
 // by the goods' category, taking a refunded one back and paying a day of the period
 // goods. Stateless; one is made by shop_manager.
 #include <cstdint>
@@ -16,7 +16,8 @@ class util_cash_item {
   static constexpr const char* TEXT_STORE_UNAVAILABLE = "PURCHASE_STORE_UNAVAILABLE";
 
   bool buy(uint32_t in_goods_type) const;
-  // The desktop road; refused in mobile builds and in release rows, which have no store.
+  // The desktop road; refused in mobile builds and, with the "store unavailable" popup,
+  // in rows that are not both debug and test rows.
   bool buy_cash_item_server(uint32_t in_goods_type) const;
   // False for an empty id, an id no record of this build holds, without server
   // contents, or when the grant fails; then nothing is marked, removed or announced.
