@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contents/shop/logic/shop_manager.h"
+#include "obj/reward/logic/reward_manager.h"
 #include "shop/shop_fixture.h"
 
 namespace {
@@ -39,6 +40,8 @@ TEST_F(price_text, str_cost_rounds_groups_and_adds_the_currency_word) {
   EXPECT_EQ(vesk::logic::services::registry::shop().str_cost(2, 3300, false), "3,300원");
   EXPECT_EQ(shop_manager::getInstance().str_goods_name(4), "루비");
   EXPECT_EQ(shop_manager::getInstance().str_goods_name(7), "");
+  EXPECT_EQ(vesk::obj::reward::logic::reward_manager::getInstance().str_reward(4, 0, 1234.5), "1,235루비")
+      << "reward texts write rubies as prices";
 }
 
 TEST_F(price_text, each_shortage_popup_leads_to_its_shop_tab) {
