@@ -9,6 +9,7 @@
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
 #include "contents/shop/logic/shop_connect_manager.h"
 #include "contents/shop/logic/shop_manager.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/user/util/reserve_ledger.h"
@@ -155,6 +156,19 @@ TEST_F(shop_requests, period_refresh_stores_the_day_and_pays_only_when_flagged) 
   ASSERT_TRUE(wait_for("goods_period_refresh_req"));
   ASSERT_TRUE(vesk::test::pump_until([&] { return shop.goods_period_day() == 1; }));
   EXPECT_EQ(takes.size(), 5u) << "day 1 pays the whole package";
+}
+
+TEST_F(shop_requests, the_saved_data_reset_forgets_the_period_the_purchases_and_the_asked_list) {
+  auto& shop = shop_manager::getInstance();
+  shop.set_goods_period_day(3);
+  shop.set_reserved_tab(1);
+  ASSERT_TRUE(cash_goods_info_manager::getInstance().set_purchase(29));
+  ASSERT_TRUE(net().purchase_goods_get());
+  ASSERT_TRUE(vesk::logic::game::boot_loader::getInstance().reset_saved_data(false, false));
+  EXPECT_EQ(shop.goods_period_day(), -1);
+  EXPECT_EQ(shop.reserved_tab(), 1);
+  EXPECT_FALSE(cash_goods_info_manager::getInstance().did_purchase(29));
+  EXPECT_FALSE(net().did_request_purchase_goods());
 }
 
 }  // namespace
