@@ -32,7 +32,8 @@ TEST_F(cost_service, payments_answer_buy_results_and_only_the_wallet_popups_show
   EXPECT_EQ(wallet().save_requests(), saves_before) << "a cost of 0 changes nothing";
   EXPECT_EQ(shop().sub_cost(0, 150, "buy"), 0);
   EXPECT_EQ(shop().sub_cost(3, 10, "buy"), 2);
-  EXPECT_TRUE(popups_.empty()) << "gold and rebirth point shortages show nothing";
+  EXPECT_EQ(shop().sub_cost(4, -5, "buy"), 3) << "a negative cost is refused";
+  EXPECT_TRUE(popups_.empty()) << "gold, rebirth point and negative costs show nothing";
 
   EXPECT_EQ(shop().sub_cost(7, 300, "buy"), 7);
   ASSERT_EQ(popups_.size(), 1u);
