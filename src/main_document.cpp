@@ -197,8 +197,8 @@ void main_document::check_purchase_ing() {
   // The purchase went on while the game was away: the shop opens again on its last tab.
   purchase_timer_->set_timeout(
       [] {
-        ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_SHOP,
-                                                          std::any(logic::services::shop().reserved_tab()));
+        auto& shop = logic::services::shop();
+        (void)shop.show_shop(shop.reserved_tab());
       },
       100);
 }

@@ -11,7 +11,7 @@
 #include "contents/dungeon/dungeon_installer.h"
 #include "contents/equipment/equipment_installer.h"
 #include "contents/offline_mode/offline_mode_installer.h"
-#include "contents/shop/logic/shop_goods_service.h"
+#include "contents/shop/shop_installer.h"
 #include "contents/skill/skill_installer.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
@@ -125,7 +125,7 @@ void service_installer::install() {
   registry::install<logic::services::skill_target_service>(std::make_shared<skill_targets>());
   registry::install<logic::services::skill_obj_service>(std::make_shared<skill_objs>());
   registry::install<logic::services::game_obj_service>(std::make_shared<game_objs>());
-  contents::shop::logic::shop_goods_service::install();
+  contents::shop::shop_installer::install();
   obj_service_installer::install();
   // The providers each feature owns.
   contents::offline_mode::offline_mode_installer::install_providers();

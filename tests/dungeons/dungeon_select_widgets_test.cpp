@@ -197,6 +197,7 @@ TEST_F(d3_select_widgets, the_party_overview_adopts_the_main_party_once) {
 TEST_F(d3_select_widgets, the_direct_entry_button_shows_the_price_of_goods_28) {
   namespace de = contents::dungeon::ui::dungeon_select::dungeon_normal::list::contents::obj;
   auto tex = atlas_->get_texture("list/btn_direct");
+  test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t) { return std::nullopt; };
   auto none = de::btn_direct_enter::create(tex, nullptr);
   EXPECT_EQ(none->price_text(), "") << "no cost record";
   test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t in_goods) {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "conf.h"
-#include "contents/shop/logic/shop_goods_service.h"
+#include "contents/shop/shop_installer.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
 #include "logic/network/server_info_manager.h"
@@ -23,7 +23,7 @@ class pet_net_test : public net_test {
   void SetUp() override {
     net_test::SetUp();
     logic::lang::lang_manager::getInstance().set_lang(0);
-    contents::shop::logic::shop_goods_service::install();  // the draws' and restores' prices
+    contents::shop::shop_installer::install();  // the draws' and restores' prices
   }
   static obj::pet::logic::pet_manager& manager() { return obj::pet::logic::pet_manager::getInstance(); }
   static obj::pet::logic::info::pet_info_manager& pets() {

@@ -85,7 +85,7 @@ TEST_F(l3_purchase_return, coming_back_onto_the_purchase_wait_goes_to_the_lobby_
       popup_manager::getInstance().get_popup(popup_enums::POPUP_SHOP));
   ASSERT_NE(shop, nullptr);
   ASSERT_NE(std::any_cast<int32_t>(&shop->arg()), nullptr);
-  EXPECT_EQ(std::any_cast<int32_t>(shop->arg()), 0);
+  EXPECT_EQ(std::any_cast<int32_t>(shop->arg()), -1) << "no tab was shown yet";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/shop/shop_installer.h"
 #include "logic/game/save_data.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
@@ -113,6 +114,8 @@ TEST_F(notices_test, each_popup_is_drawn_headless) {
        }},
       {"popups_goods_period_reward.png",
        [](notices_test& t) {
+         // Its rows are the shop's period goods.
+         vesk::contents::shop::shop_installer::install();
          return t.open<pp::goods_period_reward::goods_period_reward>(popup_enums::POPUP_GOODS_PERIOD_REWARD, 7);
        }},
       {"popups_game_speed_buff.png",
@@ -169,6 +172,7 @@ TEST_F(notices_test, refund_below_one_shows_nothing_and_the_last_amount_wins) {
 
 TEST_F(notices_test, period_reward_colours_follow_the_day) {
   using g = pp::goods_period_reward::goods_period_reward;
+  vesk::contents::shop::shop_installer::install();
   for (int day : {1, 7}) {
     SCOPED_TRACE(day);
     auto p = open<g>(popup_enums::POPUP_GOODS_PERIOD_REWARD, day);

@@ -115,6 +115,10 @@ TEST_P(server_boot_rows, the_default_row_reaches_the_lobby_in_a_few_seconds) {
       // No reservation: a bare header.
       server.on("save_data_reserve_get_req", [](const fake_request&) { return std::string("h"); });
       server.on("reward_reserve_get_req", [](const fake_request&) { return std::string("h"); });
+      // Nothing bought, held, refunded or due of the shop.
+      for (const char* name : {"purchase_goods_get_req", "purchase_goods_reserve_get_req",
+                               "purchase_goods_sub_reserve_get_req", "goods_period_refresh_req"})
+        server.on(name, [](const fake_request&) { return std::string("h"); });
       server.on_reply("ban_get_req", {"0"});
       for (const char* name :
            {"tnkad_get_req", "user_name_set_req", "hero_rebirth_point_reset_req", "infinity_tower_restore_req",

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "contents/shop/shop_installer.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
@@ -129,6 +130,20 @@ TEST_F(enter_game_test, login_time_requests_reach_the_server_in_order_and_reserv
   walk();
   ASSERT_TRUE(pump_until([&] { return server_->count("reward_reserve_reset_req") == 2 && idle(); }));
   EXPECT_EQ(granted_.size(), 2u);
+}
+
+TEST_F(enter_game_test, the_shop_asks_for_held_then_refunded_purchases_after_the_ban_query) {
+  go_online();
+  vesk::contents::shop::shop_installer::install();
+  server_->on_reply("purchase_goods_reserve_get_req", {});
+  server_->on_reply("purchase_goods_sub_reserve_get_req", {});
+  walk();
+  ASSERT_TRUE(pump_until([&] { return server_->count("purchase_goods_sub_reserve_get_req") == 1 && idle(); }));
+  const auto got = names();
+  const auto at = [&](const char* in_name) { return std::find(got.begin(), got.end(), in_name) - got.begin(); };
+  EXPECT_EQ(at("purchase_goods_reserve_get_req"), at("ban_get_req") + 1) << ::testing::PrintToString(got);
+  EXPECT_EQ(at("purchase_goods_sub_reserve_get_req"), at("ban_get_req") + 2);
+  EXPECT_EQ(server_->requests_named("purchase_goods_reserve_get_req")[0].field("db_idx"), "7");
 }
 
 TEST_F(enter_game_test, a_ban_answer_shows_the_ban_popup_and_stops_the_walk) {

@@ -307,6 +307,28 @@ TEST_F(handlers_online, purchase_answers_grant_once_and_only_on_ok) {
   EXPECT_EQ(calls_[extensiongoogleiap::ID].size(), buys);
 }
 
+TEST_F(handlers_online, purchases_leave_no_loading_circle_up_without_a_store_or_an_answer) {
+  using vesk::com::quill::googleiap::extensiongoogleiap;
+  using vesk::handler::iap::iap_handler_android;
+  int shown = 0, hidden = 0;
+  vesk::test::fake<vesk::test::fake_loading>().on_show_circle = [&] { ++shown; };
+  vesk::test::fake<vesk::test::fake_loading>().on_hide_circle = [&] { ++hidden; };
+  vesk::test::fake<vesk::test::fake_shop>().on_cash_goods_product_ids = [] { return strings{"p1"}; };
+  vesk::test::fake<vesk::test::fake_shop>().on_cash_goods_product_id = [](int32_t) { return std::string("p1"); };
+  auto owner = std::make_shared<iap_handler_android>(nullptr);
+  // The shop's "buy_cash_goods" reaches the handler through the shop service's sender.
+  vesk::logic::services::shop().events().dispatch_event_with("buy_cash_goods", std::any(int32_t{3}));
+  EXPECT_EQ(shown, 0) << "no store extension: nothing starts";
+  EXPECT_EQ(popups_, (strings{"2:PURCHASE_STORE_UNAVAILABLE"}));
+
+  serve(extensiongoogleiap::ID);
+  server_->set_mode(vesk::test::fake_game_server::mode::fail);
+  owner->buy(3);
+  EXPECT_EQ(shown, 1);
+  ASSERT_TRUE(vesk::test::pump_until([&] { return hidden == 1; })) << "the game went offline: the circle goes";
+  EXPECT_EQ(owner->reserved_product_id(), "");
+}
+
 TEST_F(handlers, pay_addresses_are_https_unless_the_operator_chose_http) {
   using vesk::handler::iap::iap_handler_android;
   EXPECT_EQ(iap_handler_android::secure_url("pay.example.org/vesk/iap/"), "https://pay.example.org/vesk/iap/");

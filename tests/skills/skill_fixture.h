@@ -5,7 +5,7 @@
 
 #include "common_lib/stage/stage_abstract.h"
 #include "common_lib/stage/stage_manager.h"
-#include "contents/shop/logic/shop_goods_service.h"
+#include "contents/shop/shop_installer.h"
 #include "contents/skill/logic/active_data/local_data.h"
 #include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
@@ -27,7 +27,7 @@ class skill_fixture : public net_test {
   void SetUp() override {
     net_test::SetUp();
     obj_service_installer::install();                      // the learned skills and the skill records
-    contents::shop::logic::shop_goods_service::install();  // the slot and reset prices
+    contents::shop::shop_installer::install();  // the slot and reset prices
     logic::lang::lang_manager::getInstance().set_lang(0);
     load_tables();
     reset_skills();

@@ -10,6 +10,7 @@
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
+#include "contents/shop/shop_installer.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -696,6 +697,7 @@ TEST_F(popup_test, rebirth_slot_tap_clicks_and_opens_kind_24) {
 namespace {
 
 TEST_F(popup_test, shop_slots_shake_on_their_own_event_and_open_the_shop_on_their_tab) {
+  contents::shop::shop_installer::install();
   pm().show(1);
   pump(10);
   auto bar = std::dynamic_pointer_cast<ui::stat::stat>(pm().get_popup(1));

@@ -1,6 +1,8 @@
 #include "contents/equipment/equipment_installer.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "contents/equipment/logic/equipment_manager.h"
 #include "logic/services/equipment_service.h"
@@ -39,6 +41,10 @@ struct equipment : ::vesk::logic::services::equipment_service {
   bool is_exist_card() override { return false; }
   // TODO: the equipment pick cards send "refresh_free_count" from equipment_manager.
   ::vesk::platform::event_dispatcher& events() override { return events_; }
+  // TODO: equipment_manager.get_item_set once the item set table is read.
+  std::optional<item_set_record> get_item_set(int32_t) override { return std::nullopt; }
+  // TODO: equipment_manager.get_data_vec_using_base_index once the equipment rows are listed by base.
+  std::vector<int32_t> get_equipment_indexes_using_base_index(int32_t) override { return {}; }
 
  private:
   ::vesk::platform::event_dispatcher events_;

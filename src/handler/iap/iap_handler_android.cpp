@@ -4,6 +4,7 @@
 
 #include "com/quill/googleiap/extensiongoogleiap.h"
 #include "common_lib/event/common_event.h"
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
@@ -12,6 +13,7 @@
 #include "logic/network/http_connect.h"
 #include "logic/services/loading_service.h"
 #include "logic/services/offline_mode_service.h"
+#include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/user_connect_manager.h"
@@ -34,12 +36,13 @@ void retry_popup() {
 
 iap_handler_android::iap_handler_android(ane_handler_abstract* in_owner)
     : wrapper_(std::make_unique<com::quill::googleiap::extensiongoogleiap>()), owner_(in_owner) {
-  listeners_.push_back(platform::listen(shop_events_, EVENT_BUY_CASH_GOODS, [this](const platform::common_event& in_e) {
-    if (const auto* type = in_e.get<int32_t>())
-      buy(*type);
-    else if (const auto* t = in_e.get<int>())
-      buy(*t);
-  }));
+  listeners_.push_back(platform::listen(vesk::logic::services::shop().events(), EVENT_BUY_CASH_GOODS,
+                                        [this](const platform::common_event& in_e) {
+                                          if (const auto* type = in_e.get<int32_t>())
+                                            buy(*type);
+                                          else if (const auto* t = in_e.get<int>())
+                                            buy(*t);
+                                        }));
   listeners_.push_back(platform::listen(logic::game::game_manager::getInstance(),
                                         logic::game::game_enum::EVENT_IAP_INIT,
                                         [this](const platform::common_event&) { init_iap(); }));
@@ -73,6 +76,12 @@ bool iap_handler_android::init_iap() {
 
 void iap_handler_android::buy(int32_t in_goods_type) {
   if (!logic::network::Session::getInstance().is_server_contents_enable(true)) return;
+  // With no store to hand the purchase to, a loading circle would never be taken away.
+  if (!wrapper_->has_context()) {
+    (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
+                                                               "PURCHASE_STORE_UNAVAILABLE", "", nullptr);
+    return;
+  }
   if (!did_init_) init_iap();
   std::string product = vesk::logic::services::shop().cash_goods_product_id(in_goods_type);
   if (product.empty()) return;
@@ -82,11 +91,18 @@ void iap_handler_android::buy(int32_t in_goods_type) {
   bool queued = logic::network::http_connect::getInstance().send_with_url(
       payload_url(), logic::network::form_fields{},
       platform::weak_call(weak_from_this(), &iap_handler_android::on_payload), false);
-  // A payload request that is not even queued would leave the circle up for good.
+  // A payload request that is not even queued would leave the circle up for good, and
+  // so would one dropped unanswered when the game goes offline.
   if (!queued) {
     reserved_product_id_.clear();
     retry_popup();
+    return;
   }
+  auto& http = logic::network::http_connect::getInstance();
+  (void)http.set_on_drop(http.last_accepted_id(), [weak = weak_from_this()] {
+    if (auto self = weak.lock()) self->reserved_product_id_.clear();
+    vesk::logic::services::loading().hide_circle();
+  });
 }
 
 void iap_handler_android::on_payload(const std::vector<std::string>& in_answer) {

@@ -41,23 +41,20 @@ class iap_handler_android : public std::enable_shared_from_this<iap_handler_andr
 
   // Starts the extension once: products, then "iap_init". False when not started.
   bool init_iap();
-  // A purchase of a goods type (the shop's "buy_cash_goods").
+  // A purchase of a goods type (the shop's "buy_cash_goods", heard on the shop service's
+  // sender). Without a store extension it shows the error popup and starts nothing.
   void buy(int32_t in_goods_type);
   void on_payload(const std::vector<std::string>& in_answer);
   void on_iap_buy(const std::string& in_level);
 
   bool did_init() const { return did_init_; }
   const std::string& reserved_product_id() const { return reserved_product_id_; }
-  // The dispatcher the shop sends "buy_cash_goods" on.
-  // TODO: the shop manager sends it; until it exists, this handler's own dispatcher.
-  platform::event_dispatcher& shop_events() { return shop_events_; }
 
  private:
   std::unique_ptr<com::quill::googleiap::extensiongoogleiap> wrapper_;
   ane_handler_abstract* owner_;
   std::string reserved_product_id_;
   bool did_init_ = false;
-  platform::event_dispatcher shop_events_;
   std::vector<platform::listener_handle> listeners_;
 };
 

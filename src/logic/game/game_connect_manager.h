@@ -42,8 +42,8 @@ class game_connect_manager : public platform::event_dispatcher {
   void on_infinity_tower_restore(const std::vector<std::string>& in_answer);
   void on_pet_deck_refund(const std::vector<std::string>& in_answer);
 
-  // Shop's purchased-goods query, a counted batch member when it is sent.
-  // TODO: the shop installs its purchase_goods_get here; without a shop nothing is sent.
+  // Shop's purchased-goods query, a counted batch member when it is sent; the shop's
+  // installer puts its request here, without a shop nothing is sent.
   std::function<bool()> purchase_goods_get = [] { return false; };
   // Daily-mission reset query, a counted batch member.
   // TODO: the daily missions install their reset_req here; the stand-in sends nothing

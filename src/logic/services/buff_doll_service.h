@@ -20,6 +20,12 @@ class buff_doll_service {
   virtual bool start_timer() = 0;
   virtual bool stop_timer() = 0;
   virtual bool sub_remain_time() = 0;
+  // buff_doll_manager.buy_period: a bought period of in_seconds for the dolls; false
+  // when refused.
+  virtual bool buy_period(int32_t in_seconds) = 0;
+  // buff_doll_info_manager.sub_remain_time of a refund: takes in_seconds off every doll
+  // owned (dolls whose time runs out go); false when none is owned.
+  virtual bool sub_remain_time_all(int32_t in_seconds) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -30,6 +36,8 @@ class null_buff_doll_service : public buff_doll_service {
   bool start_timer() override { return false; }
   bool stop_timer() override { return false; }
   bool sub_remain_time() override { return false; }
+  bool buy_period(int32_t) override { return false; }
+  bool sub_remain_time_all(int32_t) override { return false; }
 };
 
 VESK_SERVICE_SLOT(buff_doll_service, buff_dolls)

@@ -3,7 +3,10 @@
 // (contents/equipment), installed at start-up; the null stand-in has no picture.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
@@ -54,6 +57,18 @@ class equipment_service {
   // equipment_manager as a sender of its pick events ("refresh_free_count").
   // TODO: the equipment pick cards send it; the null stand-in's sender stays silent.
   virtual platform::event_dispatcher& events() = 0;
+  // equipment_manager.get_item_set: an item set's name and its member map (equipment
+  // part -> member base indexes, parts in order); none when the set or its map is
+  // missing.
+  // TODO: equipment_manager.get_item_set once the item sets are read.
+  struct item_set_record {
+    std::string name;
+    std::vector<std::pair<int32_t, std::vector<int32_t>>> members;
+  };
+  virtual std::optional<item_set_record> get_item_set(int32_t in_set_index) = 0;
+  // equipment_manager.get_data_vec_using_base_index: the equipment indexes of the rows
+  // of a base index, in equipment table order.
+  virtual std::vector<int32_t> get_equipment_indexes_using_base_index(int32_t in_base_index) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -72,6 +87,8 @@ class null_equipment_service : public equipment_service {
   int32_t inventory_max_count() override { return 0; }
   bool is_exist_card() override { return false; }
   platform::event_dispatcher& events() override { return events_; }
+  std::optional<item_set_record> get_item_set(int32_t) override { return std::nullopt; }
+  std::vector<int32_t> get_equipment_indexes_using_base_index(int32_t) override { return {}; }
 
  private:
   platform::event_dispatcher events_;

@@ -2,6 +2,9 @@
 // The built-in event rewards the lobby's notice menu asks about. Provided by the events
 // feature (event_manager). The null stand-in answers as if the provider had nothing to do.
 // TODO: the events feature installs its real service in the registry once it is built.
+#include <cstdint>
+#include <optional>
+
 #include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -24,6 +27,17 @@ class event_service {
   // pvp_connect_manager.reward_take: the PvP season reward check of each lobby show.
   // TODO: the PvP connection; nothing is asked yet.
   virtual bool pvp_reward_take() = 0;
+
+  // A shop promotion of a goods type: its sale unit (0 percent, 1 count), its figure and
+  // the seconds it still runs.
+  struct promotion {
+    uint32_t sale_unit = 0;
+    double figure = 0;
+    double remain_seconds = 0;
+  };
+  // event_manager.get_promotion: the promotion of a goods type and kind (0 add, 1 sale);
+  // none when no such promotion is registered.
+  virtual std::optional<promotion> get_promotion(uint32_t in_goods_type, uint32_t in_kind) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -34,6 +48,7 @@ class null_event_service : public event_service {
   platform::event_dispatcher& events() override { return events_; }
   bool attendance_refresh() override { return false; }
   bool pvp_reward_take() override { return false; }
+  std::optional<promotion> get_promotion(uint32_t, uint32_t) override { return std::nullopt; }
 
  private:
   platform::event_dispatcher events_;

@@ -1,8 +1,8 @@
 #pragma once
-// The shop and cash goods calls of the wallet, the store handler and the features that
-// price their goods. Provided by the shop (contents/shop/logic/shop_goods_service, the
-// goods table so far); without it nothing can be bought, priced or granted and no
-// shortage popup shows.
+// The shop and cash goods calls of the wallet, the store handler, the lobby and the
+// features that price their goods. Provided by the shop (contents/shop, installed by its
+// installer); without it nothing can be bought, priced or granted and no shortage popup
+// shows.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,42 +24,47 @@ class shop_service {
 
   virtual ~shop_service() = default;
 
-  // Shortage popup of a pay type (1, 4 and 7 are the ones the wallet shows).
+  // Shortage popup of a pay type (0, 1, 3, 4 and 7 have one); false when none shows.
   virtual bool show_cost_shortage_popup(int32_t in_pay_type) = 0;
+  // Starts a cash purchase of a goods type; false when refused.
+  virtual bool buy_cash_item(int32_t in_goods_type) = 0;
   // Grant of a bought product; false when it cannot be granted.
   virtual bool buy_cash_item_complete(const std::string& in_product_id, bool in_do_after_process) = 0;
   // The forced sync and "buy_cash_goods_complete" after a purchase.
   virtual void process_after_purchase_complete() = 0;
   // Pays a goods type's price with a reason: 99 paid; 0 gold, 1 star stone, 2 rebirth
   // point or 3 ruby short; 7 failed.
-  // TODO: shop_manager.sub_cost_using_goods_type once the goods table exists.
   virtual int32_t sub_cost_using_goods_type(int32_t in_goods_type, const std::string& in_reason) = 0;
   // The pay type and price of a goods type; none without a price.
-  // TODO: shop_manager.calc_product_cost_info once the goods table exists.
   virtual std::optional<std::pair<int32_t, double>> calc_product_cost_info(int32_t in_goods_type) = 0;
-  // Every store product id of the cash goods table, in table order.
+  // Every store product id of the cash goods catalogue, in catalogue order.
   virtual std::vector<std::string> cash_goods_product_ids() = 0;
   // The store product id of a goods type, "" when there is none.
   virtual std::string cash_goods_product_id(int32_t in_goods_type) = 0;
-  // shop_manager.get_item_data: pay type and price of a goods record of the goods table;
-  // none without one.
+  // Pay type and price of a goods record of the goods table; none without one.
   virtual std::optional<goods_price> get_item_data(int32_t in_goods_index) = 0;
-  // shop_manager.str_cost: the price followed by the currency word when asked.
-  // TODO: the shop's currency words; until it is installed the grouped number alone.
+  // The price followed by the currency word when asked.
   virtual std::string str_cost(int32_t in_pay_type, double in_price, bool in_with_word) = 0;
-  // shop_manager.goods_period_day: the day of the running 30-day period goods, -1 before
-  // the server has answered and while none runs.
-  // TODO: the shop's period goods record; until it is installed none runs.
+  // The day of the running 30-day period goods, -1 before the server has answered and
+  // while none runs.
   virtual int32_t goods_period_day() = 0;
-  // The shop manager as a sender of its events ("goods_period_refresh").
-  // TODO: the shop manager itself; the null stand-in's sender stays silent.
+  // The rewards of the period goods (reward type, amount), in granting order.
+  virtual std::vector<std::pair<int32_t, double>> goods_period_rewards() = 0;
+  // The shop manager as a sender of its events ("buy_cash_goods",
+  // "buy_cash_goods_complete", "goods_period_refresh").
   virtual platform::event_dispatcher& events() = 0;
+  // Opens the shop popup on a tab; false when it did not open.
+  virtual bool show_shop(int32_t in_tab) = 0;
+  // Opens the period goods reward popup on the stored day.
+  virtual bool show_goods_period_reward_popup() = 0;
 
-  // shop_connect_manager.goods_period_refresh: asks the server whether a day of the
-  // period goods is due (each lobby show). TODO: the shop connection; nothing is asked yet.
+  // Asks the server whether a day of the period goods is due (each lobby show).
   virtual bool goods_period_refresh() = 0;
-  // shop_manager.reserved_tab: the shop tab shown last (0, the package tab, before any).
-  // TODO: the shop itself keeps it; until it is installed the first tab.
+  // The login's requests for the purchases the server still holds and the refunded
+  // ones (enter-game step 4), in that order.
+  virtual bool purchase_goods_reserved_get() = 0;
+  virtual bool purchase_goods_sub_reserved_get() = 0;
+  // The shop tab shown last (-1 before any).
   virtual int32_t reserved_tab() = 0;
 };
 
@@ -68,6 +73,7 @@ class shop_service {
 class null_shop_service : public shop_service {
  public:
   bool show_cost_shortage_popup(int32_t) override { return false; }
+  bool buy_cash_item(int32_t) override { return false; }
   bool buy_cash_item_complete(const std::string&, bool) override { return false; }
   void process_after_purchase_complete() override {}
   int32_t sub_cost_using_goods_type(int32_t, const std::string&) override { return 7; }
@@ -77,9 +83,14 @@ class null_shop_service : public shop_service {
   std::optional<goods_price> get_item_data(int32_t) override { return std::nullopt; }
   std::string str_cost(int32_t in_pay_type, double in_price, bool in_with_word) override;
   int32_t goods_period_day() override { return -1; }
+  std::vector<std::pair<int32_t, double>> goods_period_rewards() override { return {}; }
   platform::event_dispatcher& events() override { return events_; }
+  bool show_shop(int32_t) override { return false; }
+  bool show_goods_period_reward_popup() override { return false; }
   bool goods_period_refresh() override { return false; }
-  int32_t reserved_tab() override { return 0; }
+  bool purchase_goods_reserved_get() override { return false; }
+  bool purchase_goods_sub_reserved_get() override { return false; }
+  int32_t reserved_tab() override { return -1; }
 
  private:
   platform::event_dispatcher events_;

@@ -18,6 +18,7 @@
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "obj/animal/logic/data/animal_data.h"
@@ -143,8 +144,8 @@ class default_boot_services final : public boot_services {
         ads.reward_ad_version_get();
         users.user_name_set_req(user.platform_user_name());
         users.ban_get_req();
-        // TODO: the shop service sends "purchase_goods_reserved_get" and its deduction
-        // request here once it exists.
+        (void)logic::services::shop().purchase_goods_reserved_get();
+        (void)logic::services::shop().purchase_goods_sub_reserved_get();
         game.hero_rebirth_point_reset();
         game.infinity_tower_restore();
         // TODO: the PvP service sends the kept result again (enemy id "-1") and resets its

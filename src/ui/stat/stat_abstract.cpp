@@ -1,11 +1,10 @@
 #include "ui/stat/stat_abstract.h"
 
-#include <any>
-
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
-#include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
 #include "logic/util/util.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
@@ -14,7 +13,6 @@
 #include "platform/display/texture.h"
 #include "platform/display/touch.h"
 #include "sound/sound_manager.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_text.h"
 #include "ui/util/gpu/shake.h"
 #include "ui/util/gpu/util.h"
@@ -131,7 +129,7 @@ void stat_abstract::listen_shake() {
 
 void stat_abstract::open_shop(int in_tab) {
   sound::sound_manager::getInstance().play_effect(0);
-  popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_SHOP, std::any(in_tab));
+  (void)logic::services::shop().show_shop(in_tab);
 }
 
 void stat_abstract::dispose() {

@@ -56,7 +56,6 @@ class stat_abstract : public platform::display_object_container {
   // battle hands out).
   void init_icon_shake(const std::string& in_event);
   // The plus button's answer for the shop currencies: a click sound and the shop on a tab.
-  // TODO: shop_manager.show_shop(tab) once the shop exists; the shop kind with its tab meanwhile.
   void open_shop(int in_tab);
 
   std::shared_ptr<platform::image> img_bg_;

@@ -4,6 +4,8 @@
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -43,7 +45,7 @@ void goods_period_reward::init_contents() {
   auto list = platform::sprite::create();
   list->set_position(89, 228);
   g->add_child(list);
-  const std::vector<std::pair<int, double>> package = {{TYPE_RUBY, 100}, {TYPE_STAR_STONE, 500}, {TYPE_FREE_PET, 1}};
+  const auto package = logic::services::shop().goods_period_rewards();
   for (std::size_t i = 0; i < package.size(); ++i) {
     auto t = kit::init_text(list.get(), 0, 36.0 * static_cast<double>(i), 328, 31, 18, TXT_COLOR_CURRENT, font, "left",
                             "center");

@@ -2,8 +2,7 @@
 // The 30-day period goods popup (kind 90): the day of the period, what the package pays
 // and which payments belong to every day (star stones, rubies) and which only to the
 // first (the free pet, grey from day 2). A day below 1 shows nothing.
-// TODO: the rows come from the package goods service (package 46) once it exists; until
-// then from the package as it is defined: 100 rubies, 500 star stones, one free pet.
+// The rows are the period goods' rewards as the shop service lists them.
 #include <memory>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
 #include "logic/services/skill_service.h"
 #include "logic/util/util.h"
 #include "obj/reward/logic/reward_enum.h"
@@ -41,9 +42,8 @@ std::string util_str::str_reward(int32_t in_type, int32_t in_index, double in_va
       return cost(in_value, "GOLD");
     case reward_enum::TYPE_STAR_STONE:
       return cost(in_value, "STAR_STONE");
-    // TODO: the ruby word comes with the shop's cost texts (shop_manager.str_cost).
     case reward_enum::TYPE_RUBY:
-      return grouped(std::floor(in_value + 0.5));
+      return vesk::logic::services::shop().str_cost(4, in_value, true);
     case reward_enum::TYPE_REBIRTH_POINT:
       return cost(in_value, "REBIRTH_POINT");
     case reward_enum::TYPE_BLOOD_TEAR:

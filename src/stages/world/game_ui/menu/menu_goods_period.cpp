@@ -1,14 +1,11 @@
 #include "stages/world/game_ui/menu/menu_goods_period.h"
 
-#include <any>
 #include <string>
 
 #include "common_lib/image/image_manager.h"
-#include "common_lib/popup/popup_enums.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::world::game_ui::menu {
 
@@ -52,10 +49,7 @@ bool menu_goods_period::refresh() {
 
 void menu_goods_period::onClick() {
   play_click();
-  // TODO: show_goods_period_reward_popup of shop_manager once the shop exists; it opens
-  // popup 90 with the day, which is what happens here.
-  ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_GOODS_PERIOD_REWARD,
-                                                    std::any(logic::services::shop().goods_period_day()));
+  (void)logic::services::shop().show_goods_period_reward_popup();
 }
 
 }  // namespace vesk::stages::world::game_ui::menu

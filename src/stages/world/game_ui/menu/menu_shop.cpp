@@ -1,15 +1,11 @@
 #include "stages/world/game_ui/menu/menu_shop.h"
 
-#include <any>
-
-#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::world::game_ui::menu {
-
-using common_lib::popup::popup_enums;
 
 std::shared_ptr<menu_shop> menu_shop::create(const std::shared_ptr<platform::texture>& in_texture) {
   return make<menu_shop>(in_texture);
@@ -24,9 +20,7 @@ void menu_shop::init(const std::shared_ptr<platform::texture>& in_texture) {
 
 void menu_shop::onClick() {
   play_click();
-  // TODO: show_shop of shop_manager (tab 0) once the shop exists; it opens popup 5 on
-  // that tab, which is what happens here.
-  ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_SHOP, std::any(0));
+  (void)logic::services::shop().show_shop(0);
 }
 
 }  // namespace vesk::stages::world::game_ui::menu

@@ -1,0 +1,208 @@
+#include "contents/shop/logic/shop_connect_manager.h"
+
+#include <map>
+#include <utility>
+
+#include "conf.h"
+#include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
+#include "contents/shop/logic/shop_manager.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/services/loading_service.h"
+#include "logic/services/registry.h"
+#include "logic/user/user_connect_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/user/util/answer_reader.h"
+#include "logic/user/util/reserve_ledger.h"
+#include "platform/core/reset_registry.h"
+
+namespace vesk::contents::shop::logic {
+
+namespace {
+
+using vesk::logic::network::form_fields;
+using vesk::logic::network::http_connect;
+using vesk::logic::network::PacketIDManager;
+using vesk::logic::network::Session;
+using vesk::logic::user::util::answer_reader;
+using vesk::logic::user::util::reserve_ledger;
+using answer = std::vector<std::string>;
+
+form_fields uid_db_idx() {
+  return {{"uid", vesk::logic::user::user_data::getInstance().uid()},
+          {"db_idx", std::to_string(Session::getInstance().db_idx())}};
+}
+
+bool send(const char* in_name, form_fields in_fields, http_connect::answer_fn in_fn) {
+  return http_connect::getInstance().send(in_name, std::move(in_fields), std::move(in_fn), true);
+}
+
+int32_t int_field(const answer& in_answer, std::size_t in_index) {
+  return answer_reader::int_at(in_answer, in_index).value_or(0);
+}
+
+}  // namespace
+
+shop_connect_manager& shop_connect_manager::getInstance() {
+  static shop_connect_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
+  return instance;
+}
+
+void shop_connect_manager::reset() { did_request_purchase_goods_ = false; }
+
+void shop_connect_manager::clear() {
+  did_request_purchase_goods_ = false;
+  providing_product_id_.clear();
+}
+
+bool shop_connect_manager::purchase_provide_req(const std::string& in_product_id, const std::string& in_payload,
+                                                const std::string& in_signature) {
+  if (conf::is_mobile()) return false;
+  auto fields = form_fields{{"uid", vesk::logic::user::user_data::getInstance().uid()},
+                            {"pid", in_product_id},
+                            {"payload", in_payload},
+                            {"signature", in_signature},
+                            {"db_idx", std::to_string(Session::getInstance().db_idx())}};
+  if (!send(PacketIDManager::PACKET_PURCHASE_PROVIDE_REQ, std::move(fields),
+            [](const answer& in_answer) { getInstance().on_purchase_provide(in_answer); }))
+    return false;
+  providing_product_id_ = in_product_id;
+  // Without an answer (the game went offline) nothing else would take the loading
+  // circle away, and it blocks every touch.
+  auto& http = http_connect::getInstance();
+  (void)http.set_on_drop(http.last_accepted_id(), [] {
+    getInstance().providing_product_id_.clear();
+    vesk::logic::services::loading().hide_circle();
+  });
+  return true;
+}
+
+void shop_connect_manager::on_purchase_provide(const answer& in_answer) {
+  vesk::logic::services::loading().hide_circle();
+  const std::string asked = std::exchange(providing_product_id_, std::string());
+  if (int_field(in_answer, 1) != 1) {
+    Session::getInstance().show_error_popup();
+    return;
+  }
+  // Only the product this client asked for is granted, whatever id the answer names.
+  const std::string product = in_answer.size() > 2 ? in_answer[2] : std::string();
+  if (asked.empty() || product != asked) {
+    Session::getInstance().show_error_popup();
+    return;
+  }
+  (void)shop_manager::getInstance().buy_cash_item_complete(product, true);
+}
+
+bool shop_connect_manager::purchase_goods_get() {
+  if (did_request_purchase_goods_) return false;
+  if (!Session::getInstance().did_login()) return false;
+  auto& batch = vesk::logic::game::game_connect_manager::getInstance();
+  (void)batch.add_send_basic_packet_count();
+  did_request_purchase_goods_ = true;
+  if (send(PacketIDManager::PACKET_PURCHASE_GOODS_GET_REQ, uid_db_idx(),
+           [](const answer& in_answer) { getInstance().on_purchase_goods_get(in_answer); }))
+    return true;
+  // Nothing was sent: the batch must not wait for an answer that cannot come.
+  (void)batch.sub_send_basic_packet_count();
+  return false;
+}
+
+void shop_connect_manager::on_purchase_goods_get(const answer& in_answer) {
+  (void)vesk::logic::game::game_connect_manager::getInstance().sub_send_basic_packet_count();
+  (void)cash_goods::cash_goods_info_manager::getInstance().load_info_from_server(&in_answer);
+}
+
+bool shop_connect_manager::purchase_goods_reserved_get() {
+  return send(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ, uid_db_idx(),
+              [](const answer& in_answer) { getInstance().on_purchase_goods_reserved_get(in_answer); });
+}
+
+void shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answer) {
+  if (in_answer.size() < 2) return;
+  auto& ledger = reserve_ledger::getInstance();
+  // Purchases granted here whose removal has not been acknowledged yet: the server lists
+  // them again, and they are not granted a second time.
+  std::map<std::string, int> already_granted;
+  for (const auto& e : ledger.pending(reserve_ledger::KIND_PURCHASE)) ++already_granted[e.key];
+  auto& shop = shop_manager::getInstance();
+  bool any_granted = false;
+  for (std::size_t i = 1; i < in_answer.size(); ++i) {
+    const std::string& product = in_answer[i];
+    if (product.empty()) continue;
+    auto found = already_granted.find(product);
+    if (found != already_granted.end() && found->second > 0) {
+      --found->second;
+      continue;
+    }
+    // Recorded before the grant: a crash between the two must not grant twice.
+    const uint64_t seq = ledger.record(reserve_ledger::KIND_PURCHASE, product,
+                                       vesk::logic::game::game_manager::getInstance().current_date_time());
+    if (!shop.buy_cash_item_complete(product, false)) {
+      // Not granted (offline, refused, an id of another build): the server keeps it for
+      // a later pass.
+      ledger.remove_seq(seq);
+      continue;
+    }
+    any_granted = true;
+    // Each granted purchase is removed on its own; a reset of the whole list would also
+    // drop the ones that could not be granted.
+    (void)purchase_goods_reserved_remove(product, seq);
+  }
+  if (any_granted) (void)shop.process_after_purchase_complete();
+}
+
+bool shop_connect_manager::purchase_goods_reserved_remove(const std::string& in_product_id, uint64_t in_seq) {
+  if (in_product_id.empty()) return false;
+  return vesk::logic::user::user_connect_manager::getInstance().purchase_reserve_remove(in_product_id, in_seq);
+}
+
+bool shop_connect_manager::purchase_goods_sub_reserved_get() {
+  return send(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ, uid_db_idx(),
+              [](const answer& in_answer) { getInstance().on_purchase_goods_sub_reserved_get(in_answer); });
+}
+
+void shop_connect_manager::on_purchase_goods_sub_reserved_get(const answer& in_answer) {
+  if (in_answer.size() < 2) return;
+  bool any = false;
+  for (std::size_t i = 1; i < in_answer.size(); ++i) {
+    if (in_answer[i].empty()) continue;
+    if (shop_manager::getInstance().sub_cash_item(in_answer[i])) any = true;
+  }
+  (void)send(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_RESET_REQ, uid_db_idx(), nullptr);
+  if (any) (void)vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
+}
+
+bool shop_connect_manager::goods_period_add() {
+  return send(PacketIDManager::PACKET_GOODS_PERIOD_ADD_REQ, uid_db_idx(),
+              [](const answer& in_answer) { getInstance().on_goods_period_add(in_answer); });
+}
+
+void shop_connect_manager::on_goods_period_add(const answer& in_answer) {
+  if (int_field(in_answer, 1) == 1) (void)goods_period_refresh();
+}
+
+bool shop_connect_manager::goods_period_refresh() {
+  return send(PacketIDManager::PACKET_GOODS_PERIOD_REFRESH_REQ, uid_db_idx(),
+              [](const answer& in_answer) { getInstance().on_goods_period_refresh(in_answer); });
+}
+
+void shop_connect_manager::on_goods_period_refresh(const answer& in_answer) {
+  if (in_answer.size() < 3) return;
+  auto& shop = shop_manager::getInstance();
+  const int32_t day = int_field(in_answer, 2);
+  shop.set_goods_period_day(day);
+  if (int_field(in_answer, 1) != 1) return;
+  if (!shop.take_reward_goods_period(day)) {
+    Session::getInstance().show_error_popup();
+    return;
+  }
+  (void)shop.show_goods_period_reward_popup();
+}
+
+}  // namespace vesk::contents::shop::logic

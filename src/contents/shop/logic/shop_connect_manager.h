@@ -1,0 +1,52 @@
+#pragma once
+// The shop's requests to the game server: the purchased-goods list at login, the
+// purchases the server still holds for the player and the refunded ones, the desktop
+// purchase road of debug and test rows, and the 30-day period goods. Every request goes
+// ciphered through the request queue. Process-wide; reset() with the saved data.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vesk::contents::shop::logic {
+
+class shop_connect_manager {
+ public:
+  static shop_connect_manager& getInstance();
+
+  // The desktop road: false in mobile builds or when nothing was sent. Only the product
+  // asked for here is completed by the answer.
+  bool purchase_provide_req(const std::string& in_product_id, const std::string& in_payload,
+                            const std::string& in_signature);
+  // Once per run (until reset) and only after a server login; counts one more answer of
+  // the login's basic-info batch.
+  bool purchase_goods_get();
+  bool purchase_goods_reserved_get();
+  bool purchase_goods_sub_reserved_get();
+  // Asks the server to drop its held copy of a purchase granted here; the local ledger
+  // entry in_seq goes once the server has answered. False for an empty id.
+  bool purchase_goods_reserved_remove(const std::string& in_product_id, uint64_t in_seq);
+  bool goods_period_add();
+  bool goods_period_refresh();
+  // The next login asks for the purchased-goods list again.
+  void reset();
+
+  // Answer handlers (the request callbacks; public for the tests of the answer rules).
+  void on_purchase_provide(const std::vector<std::string>& in_answer);
+  void on_purchase_goods_get(const std::vector<std::string>& in_answer);
+  void on_purchase_goods_reserved_get(const std::vector<std::string>& in_answer);
+  void on_purchase_goods_sub_reserved_get(const std::vector<std::string>& in_answer);
+  void on_goods_period_add(const std::vector<std::string>& in_answer);
+  void on_goods_period_refresh(const std::vector<std::string>& in_answer);
+
+  bool did_request_purchase_goods() const { return did_request_purchase_goods_; }
+  const std::string& providing_product_id() const { return providing_product_id_; }
+  void clear();
+
+ private:
+  shop_connect_manager() = default;
+
+  bool did_request_purchase_goods_ = false;
+  std::string providing_product_id_;
+};
+
+}  // namespace vesk::contents::shop::logic

@@ -1,0 +1,213 @@
+#include "contents/shop/logic/util/util_cash_item.h"
+
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "common_lib/popup/popup_enums.h"
+#include "conf.h"
+#include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
+#include "contents/shop/logic/cash_goods/cash_goods_manager.h"
+#include "contents/shop/logic/package_goods/package_goods_data.h"
+#include "contents/shop/logic/package_goods/package_goods_manager.h"
+#include "contents/shop/logic/shop_connect_manager.h"
+#include "contents/shop/logic/shop_enum.h"
+#include "contents/shop/logic/shop_item_data/shop_item_data.h"
+#include "contents/shop/logic/shop_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/services/buff_doll_service.h"
+#include "logic/services/loading_service.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/reward_service.h"
+#include "logic/user/user_data.h"
+#include "logic/user/util/reserve_ledger.h"
+#include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_enum.h"
+#include "platform/core/clock.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace vesk::contents::shop::logic::util {
+
+namespace {
+
+using obj::reward::logic::reward_enum;
+using vesk::logic::services::registry;
+using vesk::logic::user::util::reserve_ledger;
+
+std::string text(const char* in_key) {
+  return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
+}
+
+bool server_contents(bool in_show_connect_popup) {
+  return vesk::logic::network::Session::getInstance().is_server_contents_enable(in_show_connect_popup);
+}
+
+std::string reward_text(unsigned in_type, double in_value) {
+  return ::vesk::logic::services::rewards().str_reward(static_cast<int32_t>(in_type), 0, in_value);
+}
+
+}  // namespace
+
+bool util_cash_item::buy(uint32_t in_goods_type) const {
+  if (!server_contents(true)) return false;
+  auto& shop = shop_manager::getInstance();
+  if (in_goods_type == shop_enum::TYPE_GOODS_PERIOD_30DAY && shop.goods_period_day() > 0) return false;
+  if (conf::is_mobile()) return shop.dispatch_buy_cash_goods(static_cast<int32_t>(in_goods_type));
+  return buy_cash_item_server(in_goods_type);
+}
+
+bool util_cash_item::buy_cash_item_server(uint32_t in_goods_type) const {
+  if (conf::is_mobile()) return false;
+  const std::string product_id = cash_goods::cash_goods_manager::getInstance().get_product_id(in_goods_type);
+  if (product_id.empty()) return false;
+  // This road asks the game server to grant without a store receipt: only the
+  // developer rows (debug and test) may take it. The release rows have no store on the
+  // desktop to sell through.
+  if (!conf::is_debug() || !conf::is_test()) {
+    (void)::vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, TEXT_STORE_UNAVAILABLE, "",
+                                        nullptr);
+    return false;
+  }
+  ::vesk::logic::services::loading().show_circle();
+  const std::string payload = std::to_string(platform::random_int(1, 10000));
+  const std::string signature = std::to_string(platform::random_int(1, 10000));
+  if (shop_connect_manager::getInstance().purchase_provide_req(product_id, payload, signature)) return true;
+  // Nothing was sent, so no answer will hide the circle.
+  ::vesk::logic::services::loading().hide_circle();
+  return false;
+}
+
+bool util_cash_item::buy_complete(const std::string& in_product_id, bool in_need_do_after_process) const {
+  if (in_product_id.empty()) return false;
+  if (!server_contents(false)) return false;
+  const int32_t goods_type = cash_goods::cash_goods_manager::getInstance().get_goods_type(in_product_id);
+  // An id of another build or of no goods grants nothing: answering true would let the
+  // server drop a purchase that was never granted.
+  if (goods_type < 0) return false;
+  const int32_t category = shop_manager::getInstance().get_category(goods_type);
+  auto& ledger = reserve_ledger::getInstance();
+  uint64_t seq = 0;
+  // Recorded before the grant, so that a removal that never reaches the server does not
+  // grant the purchase a second time at the next login.
+  if (in_need_do_after_process)
+    seq = ledger.record(reserve_ledger::KIND_PURCHASE, in_product_id,
+                        vesk::logic::game::game_manager::getInstance().current_date_time());
+  if (!grant(goods_type, category)) {
+    if (in_need_do_after_process) ledger.remove_seq(seq);
+    return false;
+  }
+  (void)cash_goods::cash_goods_info_manager::getInstance().set_purchase(goods_type);
+  if (in_need_do_after_process) {
+    (void)shop_connect_manager::getInstance().purchase_goods_reserved_remove(in_product_id, seq);
+    (void)shop_manager::getInstance().process_after_purchase_complete();
+  }
+  return true;
+}
+
+bool util_cash_item::grant(int32_t in_goods_type, int32_t in_category) const {
+  auto& shop = shop_manager::getInstance();
+  auto& wallet = vesk::logic::user::user_data::getInstance();
+  auto data = shop.get_item_data(in_goods_type);
+  const double value = data ? data->value() : 0;
+  switch (in_category) {
+    case static_cast<int32_t>(shop_enum::CATEGORY_STAR_STONE): {
+      if (!data || value < 1) return false;
+      (void)wallet.star_stone_add(value, "star stone buy", true);
+      const double bonus = shop.get_bonus_ruby_using_data(data.get());
+      if (bonus > 0) (void)wallet.ruby_add(bonus, "star stone buy", true);
+      show_buy_complete_popup(reward_text(reward_enum::TYPE_STAR_STONE, value));
+      return true;
+    }
+    case static_cast<int32_t>(shop_enum::CATEGORY_BLOOD_TEAR):
+      if (!data || value < 1) return false;
+      (void)wallet.blood_tear_add(value, "blood_tear buy", true);
+      show_buy_complete_popup(reward_text(reward_enum::TYPE_BLOOD_TEAR, value));
+      return true;
+    case static_cast<int32_t>(shop_enum::CATEGORY_STAR_ADD_ITEM):
+      if (!data || value < 1) return false;
+      (void)wallet.star_add_item_add(value, "star add item buy", true);
+      show_buy_complete_popup(reward_text(reward_enum::TYPE_STAR_ADD_ITEM, value));
+      return true;
+    case static_cast<int32_t>(shop_enum::CATEGORY_PACKAGE): {
+      auto package = package_goods::package_goods_manager::getInstance().get_item(static_cast<uint32_t>(in_goods_type));
+      if (!package || package->reward_size() == 0) return false;
+      // A reward that cannot be granted does not stop the others.
+      for (const auto& r : package->reward_vec())
+        (void)::vesk::logic::services::rewards().take(r->type(), r->index(), r->value(), true);
+      show_buy_complete_popup(shop.str_package_name(package.get()));
+      return true;
+    }
+    case static_cast<int32_t>(shop_enum::CATEGORY_GAME_SPEED): {
+      int32_t seconds = 0;
+      const char* title = nullptr;
+      if (in_goods_type == static_cast<int32_t>(shop_enum::TYPE_GAME_SPEED_3X_1DAY)) {
+        seconds = GAME_SPEED_1DAY_SECONDS;
+        title = "SPEED_3X_1D_TITLE";
+      } else if (in_goods_type == static_cast<int32_t>(shop_enum::TYPE_GAME_SPEED_3X_1MONTH)) {
+        seconds = GAME_SPEED_1MONTH_SECONDS;
+        title = "SPEED_3X_1M_TITLE";
+      } else {
+        return false;
+      }
+      if (!vesk::logic::game::save_data::getInstance().game_speed_buff(2, seconds)) return false;
+      show_buy_complete_popup(text(title));
+      return true;
+    }
+    case static_cast<int32_t>(shop_enum::CATEGORY_BUFF_DOLL):
+      if (in_goods_type != static_cast<int32_t>(shop_enum::TYPE_BUFF_DOLL_30DAY)) return false;
+      if (!::vesk::logic::services::buff_dolls().buy_period(BUFF_DOLL_PERIOD_SECONDS)) return false;
+      (void)vesk::ui::popup::gpu::popup_manager::getInstance().show(
+          common_lib::popup::popup_enums::POPUP_BUFF_DOLL_SELECT, std::any(1));
+      show_buy_complete_popup(text("BUFF_DOLL_1M_TITLE"), text("BUFF_DOLL_ABILITY_CHANGE"));
+      return true;
+    case static_cast<int32_t>(shop_enum::CATEGORY_GOODS_PERIOD):
+      if (in_goods_type != static_cast<int32_t>(shop_enum::TYPE_GOODS_PERIOD_30DAY)) return false;
+      (void)shop_connect_manager::getInstance().goods_period_add();
+      show_buy_complete_popup(text("GOODS_PERIOD_30DAY"));
+      return true;
+    default:
+      return true;
+  }
+}
+
+void util_cash_item::show_buy_complete_popup(const std::string& in_goods_text, const std::string& in_extra_text) const {
+  std::string message = text("BUY_COMPLETE");
+  const std::string goods = "<font color='#" + std::string("00FF00") + "'>" + in_goods_text + "</font>";
+  if (auto at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, goods);
+  if (!in_extra_text.empty()) message += "\n\n" + in_extra_text;
+  (void)::vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, "", message, nullptr);
+}
+
+bool util_cash_item::sub_cash_item(const std::string& in_product_id) const {
+  if (in_product_id.empty()) return false;
+  if (!server_contents(false)) return false;
+  const int32_t goods_type = cash_goods::cash_goods_manager::getInstance().get_goods_type(in_product_id);
+  const int32_t category = shop_manager::getInstance().get_category(goods_type);
+  if (category != static_cast<int32_t>(shop_enum::CATEGORY_BUFF_DOLL)) return true;
+  if (goods_type != static_cast<int32_t>(shop_enum::TYPE_BUFF_DOLL_30DAY)) return false;
+  return ::vesk::logic::services::buff_dolls().sub_remain_time_all(BUFF_DOLL_PERIOD_SECONDS);
+}
+
+bool util_cash_item::take_reward_goods_period(int32_t in_day) const {
+  if (in_day < 1) return false;
+  auto package = package_goods::package_goods_manager::getInstance().get_item(shop_enum::TYPE_GOODS_PERIOD_30DAY);
+  if (!package) return false;
+  std::vector<package_goods::package_goods_data::reward_ptr> list;
+  if (in_day == 1) {
+    list = package->reward_vec();
+  } else {
+    for (unsigned type : {reward_enum::TYPE_STAR_STONE, reward_enum::TYPE_RUBY})
+      if (auto r = package->get_reward_using_type(static_cast<int32_t>(type))) list.push_back(r);
+  }
+  if (list.empty()) return false;
+  for (const auto& r : list) (void)::vesk::logic::services::rewards().take(r->type(), r->index(), r->value(), true);
+  (void)vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
+  return true;
+}
+
+}  // namespace vesk::contents::shop::logic::util
