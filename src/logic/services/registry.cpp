@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "logic/services/battle_unit_service.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/bullet_service.h"
 #include "logic/services/crafting_service.h"
@@ -78,6 +79,7 @@ VESK_NULL_OF(unit_record_service)
 VESK_NULL_OF(monster_service)
 VESK_NULL_OF(bullet_service)
 VESK_NULL_OF(enemy_side_service)
+VESK_NULL_OF(battle_unit_service)
 #undef VESK_NULL_OF
 
 template <class S>
@@ -96,7 +98,7 @@ using all_slots =
                slot<skill_obj_service>, slot<material_service>, slot<skill_target_service>, slot<skill_service>,
                slot<crafting_service>, slot<game_obj_service>, slot<ranking_service>, slot<event_service>,
                slot<story_service>, slot<unit_record_service>, slot<monster_service>, slot<bullet_service>,
-               slot<enemy_side_service>>;
+               slot<enemy_side_service>, slot<battle_unit_service>>;
 
 all_slots& slots() {
   static all_slots instance;
@@ -172,6 +174,7 @@ VESK_SERVICE(unit_record_service)
 VESK_SERVICE(monster_service)
 VESK_SERVICE(bullet_service)
 VESK_SERVICE(enemy_side_service)
+VESK_SERVICE(battle_unit_service)
 #undef VESK_SERVICE
 
 }  // namespace vesk::logic::services

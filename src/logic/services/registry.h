@@ -41,6 +41,7 @@ class unit_record_service;
 class monster_service;
 class bullet_service;
 class enemy_side_service;
+class battle_unit_service;
 
 class registry {
  public:
@@ -87,6 +88,7 @@ class registry {
   static monster_service& monsters() { return get<monster_service>(); }
   static bullet_service& bullets() { return get<bullet_service>(); }
   static enemy_side_service& enemy_side() { return get<enemy_side_service>(); }
+  static battle_unit_service& battle_units() { return get<battle_unit_service>(); }
 };
 
 }  // namespace vesk::logic::services
