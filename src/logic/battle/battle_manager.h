@@ -198,8 +198,9 @@ class battle_manager {
   double game_speed_multiply(double in_value) const;
   double game_speed_divide(double in_value) const;
 
-  // The side utilities the unit package installs (the player's and the enemy's
-  // process-wide instances), reached on each lookup so that each is made on first use.
+  // The side utilities the sides' package installs from its installer (the player's and
+  // the enemy's process-wide instances), fetched on each lookup so that each is still
+  // made on its first use.
   using util_team_source = obj::team::util::util_team_abstract& (*)();
   void set_util_teams(util_team_source in_my, util_team_source in_enemy);
 
