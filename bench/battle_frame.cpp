@@ -12,6 +12,7 @@
 #include "logic/game/game_manager.h"
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
+#include "obj/team/team_installer.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/data/unit_data.h"
@@ -79,6 +80,7 @@ class battle_field {
     logic::game::game_etc_manager::getInstance().set_ground_pos_y_min(400);
     obj::team::util::util_my_team::getInstance().reinit();
     obj::team::util::util_enemy_team::getInstance().reinit();
+    obj::team::team_installer::install();
     sky_ = platform::make_node<platform::display_object_container>();
     ground_ = platform::make_node<platform::display_object_container>();
     my_ = std::make_shared<obj::team::my_team>(sky_, ground_);

@@ -11,6 +11,7 @@
 #include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/services/battle_unit_service.h"
 #include "logic/services/bullet_service.h"
 #include "logic/services/enemy_side_service.h"
 #include "logic/services/monster_service.h"
@@ -46,6 +47,8 @@
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/pet/ui/enemy_pet_list.h"
+#include "obj/team/team_abstract.h"
+#include "obj/team/util/util_team_abstract.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
@@ -276,6 +279,23 @@ struct enemy_side : logic::services::enemy_side_service {
   }
 };
 
+// The units and sides the battle registry holds, read for its notices and removals.
+struct battle_units : logic::services::battle_unit_service {
+  std::optional<logic::services::battle_unit_info> get_info(const unit& in_unit) override {
+    return logic::services::battle_unit_info{in_unit.team(),       in_unit.unit_type(),     in_unit.index(),
+                                             in_unit.name(),       in_unit.name_sub_type(), in_unit.star(),
+                                             in_unit.is_disposed()};
+  }
+  bool remove_unit_in_list(obj::team::team_abstract& in_team, const std::shared_ptr<unit>& in_unit) override {
+    return in_team.remove_unit_in_list(in_unit);
+  }
+  std::shared_ptr<unit> get_unit(int in_team, int in_unit_type, int in_unit_index, bool in_is_remove,
+                                 bool in_is_only_dead) override {
+    const auto* side = logic::battle::battle_manager::getInstance().get_util_team(in_team);
+    return side ? side->get_unit(in_unit_type, in_unit_index, in_is_remove, in_is_only_dead) : nullptr;
+  }
+};
+
 // The learned skills, the skill records and the unit rules of berserker mode, the
 // after-revival invincibility and the iron ball.
 struct skills : logic::services::skill_service {
@@ -327,6 +347,7 @@ void obj_service_installer::install() {
   registry::install<logic::services::bullet_service>(std::make_shared<bullets>());
   registry::install<logic::services::enemy_side_service>(std::make_shared<enemy_side>());
   registry::install<logic::services::skill_service>(std::make_shared<skills>());
+  registry::install<logic::services::battle_unit_service>(std::make_shared<battle_units>());
 }
 
 }  // namespace vesk

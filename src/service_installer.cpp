@@ -31,6 +31,7 @@
 #include "obj/reward/reward_installer.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/team/team_abstract.h"
+#include "obj/team/team_installer.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_skill_target.h"
@@ -140,7 +141,8 @@ void service_installer::install() {
 }
 
 void service_installer::install_features() {
-  // Each feature adds its own windows, save groups and resets.
+  // Each feature adds its own windows, save groups and resets; the sides hand the battle
+  // registry their utilities.
   ui::popups::popups_installer::install();
   tutorial::tutorial_installer::install();
   stages::world::world_installer::install();
@@ -151,6 +153,7 @@ void service_installer::install_features() {
   obj::pet::pet_installer::install();
   obj::monster::monster_installer::install();
   obj::animal::animal_installer::install();
+  obj::team::team_installer::install();
 }
 
 }  // namespace vesk

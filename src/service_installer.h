@@ -10,7 +10,8 @@ class service_installer {
  public:
   static void install();
   // The features' own registrations: their popup windows, save groups, resets and
-  // menus. Installs no service; the test harness runs it after each process reset.
+  // menus, and the sides' utilities the battle registry answers. Installs no service;
+  // the test harness runs it after each process reset.
   static void install_features();
 };
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <thread>
 
-#include "support/harness.h"
+#include "support/pump.h"
 
 namespace vesk::test {
 

@@ -21,7 +21,7 @@ using vesk::logic::services::registry;
 class service_slots : public shell_test::shell_fixture {};
 
 TEST_F(service_slots, the_game_installs_a_provider_in_every_slot_whose_feature_is_built) {
-  EXPECT_EQ(registry::uninstalled().size(), 30u) << "nothing is installed before the game starts";
+  EXPECT_EQ(registry::uninstalled().size(), 31u) << "nothing is installed before the game starts";
   vesk::service_installer::install();
   auto left = registry::uninstalled();
   std::sort(left.begin(), left.end());
@@ -33,7 +33,7 @@ TEST_F(service_slots, the_game_installs_a_provider_in_every_slot_whose_feature_i
                                               "reward_box_service", "story_service"};
   EXPECT_EQ(left, not_built);
   registry::reset();
-  EXPECT_EQ(registry::uninstalled().size(), 30u);
+  EXPECT_EQ(registry::uninstalled().size(), 31u);
 }
 
 TEST_F(service_slots, null_stand_ins_answer_as_absent_features) {

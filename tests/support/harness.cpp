@@ -1,8 +1,5 @@
 #include "support/harness.h"
 
-#include <chrono>
-#include <thread>
-
 #include "common_lib/file_loader/particle/particle_loader.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_manager.h"
@@ -82,23 +79,6 @@ void frame(platform::display_stage* in_stage, double in_ms, bool in_game_clock) 
 void run_for(platform::display_stage* in_stage, double in_ms, double in_step_ms, bool in_game_clock) {
   for (double left = in_ms; left > 0; left -= in_step_ms)
     frame(in_stage, left < in_step_ms ? left : in_step_ms, in_game_clock);
-}
-
-bool pump_until(const std::function<bool()>& in_done, double in_wall_ms, const std::function<void()>& in_step) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(in_wall_ms);
-  while (true) {
-    if (in_done()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    if (in_step)
-      in_step();
-    else
-      platform::event_loop::getInstance().step_frame();
-    std::this_thread::yield();
-  }
-}
-
-void pump_for(double in_wall_ms) {
-  pump_until([] { return false; }, in_wall_ms);
 }
 
 }  // namespace vesk::test

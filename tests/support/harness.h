@@ -1,7 +1,10 @@
 #pragma once
-// The one test harness every test binary links: the reset of the whole process, the
-// frame step the application runs, and the wall-clock pump for real sockets.
+// The test harness of every test binary that links the game: the reset of the whole
+// process, the frame step the application runs, and (from support/pump.h) the
+// wall-clock pump for real sockets.
 #include <functional>
+
+#include "support/pump.h"
 
 namespace vesk::platform {
 class display_stage;
@@ -27,13 +30,5 @@ void start_clocks();
 void frame(platform::display_stage* in_stage, double in_ms, bool in_game_clock = true);
 // Frames of in_step_ms (the last one shorter) until in_ms have passed.
 void run_for(platform::display_stage* in_stage, double in_ms, double in_step_ms, bool in_game_clock = true);
-
-// Steps the event loop (HTTP completions arrive through it), or runs in_step when given
-// (a test's own frame, or a platform piece polled by itself), until in_done holds or
-// in_wall_ms of real time pass; only yields between steps, never sleeps.
-bool pump_until(const std::function<bool()>& in_done, double in_wall_ms = 5000,
-                const std::function<void()>& in_step = nullptr);
-// Steps the event loop for in_wall_ms of real time (to show that nothing arrives).
-void pump_for(double in_wall_ms);
 
 }  // namespace vesk::test

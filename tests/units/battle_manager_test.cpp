@@ -1,5 +1,6 @@
 // The battle registry: lookups by team, the guards of its events, their payloads and
-// delays, and the removal of a dead unit in and outside the expeditions.
+// delays, the removal of a dead unit in and outside the expeditions, and what it reads of
+// units and sides through the battle-unit service and the installed side utilities.
 #include "logic/battle/battle_manager.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,13 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
+#include "logic/notice/notice_manager.h"
+#include "logic/services/battle_unit_service.h"
+#include "logic/services/registry.h"
 #include "obj/team/my_team.h"
+#include "obj/team/team_installer.h"
+#include "obj/team/util/util_enemy_team.h"
+#include "obj/team/util/util_my_team.h"
 #include "support/fake_services.h"
 #include "unit_list_fixture.h"
 
@@ -188,6 +195,78 @@ TEST_F(u1_battle_manager, team_dps_sums_the_heroine_and_the_pets) {
   };
   vesk::test::fake<vesk::test::fake_pet>().on_get_dps = [](int32_t) { return 30.25; };
   EXPECT_DOUBLE_EQ(battle_manager::getInstance().get_my_team_dps(-1), 150.75);
+}
+
+TEST_F(u1_battle_manager, side_utilities_answer_by_team_index_and_outlast_clear) {
+  auto& bm = battle_manager::getInstance();
+  const auto* mine = &vesk::obj::team::util::util_my_team::getInstance();
+  const auto* enemy = &vesk::obj::team::util::util_enemy_team::getInstance();
+  bm.clear();  // the fixtures clear the registry between battles; the utilities stay
+  EXPECT_EQ(bm.get_util_team(1), mine);
+  EXPECT_EQ(bm.get_opponent_util_team(1), enemy);
+  for (int team : {0, -1, 2}) {
+    EXPECT_EQ(bm.get_util_team(team), enemy) << team;
+    EXPECT_EQ(bm.get_opponent_util_team(team), mine) << team;
+  }
+  // Below the unit package nothing is installed: no side utility, and nothing the
+  // registry cannot read of a unit is answered.
+  bm.set_util_teams(nullptr, nullptr);
+  vesk::logic::services::registry::install<vesk::logic::services::battle_unit_service>(nullptr);
+  EXPECT_EQ(bm.get_util_team(1), nullptr);
+  EXPECT_EQ(bm.get_opponent_util_team(2), nullptr);
+  auto side = make_my_team();
+  bm.set_my_team(side);
+  auto pet = make_pet(*side, 3);
+  set_stage(28);
+  listen_hub("unit_remove");
+  EXPECT_FALSE(bm.set_unit_remove(pet));
+  EXPECT_FALSE(bm.show_revival_notice(pet));
+  EXPECT_FALSE(bm.is_5star_irene_exist(1));
+  run(20);
+  EXPECT_TRUE(sends("unit_remove").empty());
+  EXPECT_FALSE(pet->is_disposed());
+  vesk::obj::team::team_installer::install();
+  EXPECT_EQ(bm.get_util_team(1), mine);
+}
+
+TEST_F(u1_battle_manager, a_5star_irene_counts_on_her_own_side_only) {
+  auto& bm = battle_manager::getInstance();
+  EXPECT_FALSE(bm.is_5star_irene_exist(1)) << "no side";
+  struct tcase {
+    int index, star;
+    bool found;
+  };
+  for (const auto& c : {tcase{42, 5, true}, tcase{42, 6, true}, tcase{42, 4, false}, tcase{41, 5, false}}) {
+    auto side = make_my_team();
+    bm.set_my_team(side);
+    auto pet = make_pet(*side, c.index);
+    ASSERT_TRUE(pet->data()->set_lv_info(1, 0, 0, c.star));
+    EXPECT_EQ(bm.is_5star_irene_exist(1), c.found) << c.index << "/" << c.star;
+    EXPECT_FALSE(bm.is_5star_irene_exist(2)) << "the enemy side fields no pet of the player";
+  }
+}
+
+TEST_F(u1_battle_manager, the_revival_notice_names_the_unit_in_its_side_colour_with_its_portrait) {
+  auto& bm = battle_manager::getInstance();
+  std::vector<json> shown;
+  vesk::test::fake<vesk::test::fake_popup>().on_show = [&shown](int, const json& in_record) {
+    shown.push_back(in_record);
+    return true;
+  };
+  vesk::test::fake<vesk::test::fake_unit_record>().on_get_pic_big = [](int in_type, int in_index) {
+    return in_type == 2 ? "big_" + std::to_string(in_index) + ".png" : std::string();
+  };
+  using notice = vesk::logic::notice::notice_manager;
+  EXPECT_TRUE(bm.show_revival_notice(make_unit(2, 7, 2)));
+  EXPECT_TRUE(bm.show_revival_notice(make_unit(1, 3, 1)));
+  EXPECT_FALSE(bm.show_revival_notice(nullptr));
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0][notice::KEY_MSG], "unit이 부활했습니다!");
+  EXPECT_EQ(shown[0][notice::KEY_TXT_COLOR], 0x9900FFu);
+  EXPECT_EQ(shown[0][notice::KEY_IMG_PATH], "big_7.png");
+  EXPECT_EQ(shown[1][notice::KEY_TXT_COLOR], 0xFFFFFFu);
+  EXPECT_EQ(shown[1][notice::KEY_IMG_PATH], "");
+  EXPECT_EQ(shown[0][notice::KEY_DIR], notice::DIR_LEFT);
 }
 
 }  // namespace

@@ -1,29 +1,25 @@
 #include "logic/battle/battle_manager.h"
 
 #include "common_lib/stage/stage_manager.h"
+#include "logic/battle/unit_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
+#include "logic/services/battle_unit_service.h"
 #include "logic/services/hero_service.h"
 #include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/unit_record_service.h"
 #include "logic/util/position.h"
-#include "obj/team/team_abstract.h"
-#include "obj/team/util/util_enemy_team.h"
-#include "obj/team/util/util_my_team.h"
-#include "obj/team/util/util_team_abstract.h"
-#include "obj/unit/unit.h"
-#include "obj/unit/unit_enum.h"
-#include "obj/unit/unit_manager.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::logic::battle {
 
 namespace {
-using obj::unit::unit_enum;
+namespace services = logic::services;
 
 constexpr int PET_INDEX_IRENE = 42;
 constexpr unsigned NOTICE_COLOR_MY_TEAM = 0xFFFFFF;
@@ -65,9 +61,14 @@ battle_manager::team_ptr battle_manager::get_opponent_team(int in_team) const {
   return in_team == unit_enum::TEAM_MY ? enemy_team_ : my_team_;
 }
 
+void battle_manager::set_util_teams(util_team_source in_my, util_team_source in_enemy) {
+  my_util_team_ = in_my;
+  enemy_util_team_ = in_enemy;
+}
+
 obj::team::util::util_team_abstract* battle_manager::get_util_team(int in_team) const {
-  if (in_team == unit_enum::TEAM_MY) return &obj::team::util::util_my_team::getInstance();
-  return &obj::team::util::util_enemy_team::getInstance();
+  const util_team_source source = in_team == unit_enum::TEAM_MY ? my_util_team_ : enemy_util_team_;
+  return source ? &source() : nullptr;
 }
 
 obj::team::util::util_team_abstract* battle_manager::get_opponent_util_team(int in_team) const {
@@ -217,7 +218,9 @@ bool battle_manager::set_unit_remove(const unit_ptr& in_unit) {
   if (!common_lib::stage::stage_manager::getInstance().is_current_stage_dungeon_expedition()) {
     return dispatch_unit_remove(in_unit, false);
   }
-  auto team = get_team(in_unit->team());
+  const auto info = services::battle_units().get_info(*in_unit);
+  if (!info) return false;
+  auto team = get_team(info->team);
   if (!team) return false;
   // In the expeditions the dead unit leaves its list one frame later; both the side and
   // the unit are held weakly, so a battle torn down meanwhile is left alone.
@@ -227,7 +230,10 @@ bool battle_manager::set_unit_remove(const unit_ptr& in_unit) {
       [weak_team, weak_unit]() {
         auto t = weak_team.lock();
         auto u = weak_unit.lock();
-        if (t && u && !u->is_disposed()) t->remove_unit_in_list(u);
+        if (!t || !u) return;
+        auto& units = services::battle_units();
+        const auto now = units.get_info(*u);
+        if (now && !now->is_disposed) units.remove_unit_in_list(*t, u);
       },
       FRAME_MS);
   return true;
@@ -235,27 +241,28 @@ bool battle_manager::set_unit_remove(const unit_ptr& in_unit) {
 
 bool battle_manager::show_revival_notice(const unit_ptr& in_unit) {
   if (!in_unit) return false;
+  const auto info = services::battle_units().get_info(*in_unit);
+  if (!info) return false;
   auto& lang = lang::lang_manager::getInstance();
   const std::string& particle =
-      lang.get_text(in_unit->name_sub_type() == 1 ? lang::lang_enum::NAME_SUB_4 : lang::lang_enum::NAME_SUB_3);
+      lang.get_text(info->name_sub_type == 1 ? lang::lang_enum::NAME_SUB_4 : lang::lang_enum::NAME_SUB_3);
   const std::string text =
-      lang::lang_manager::fill(lang.get_text(lang::lang_enum::NOTE_REVIVAL), {in_unit->name(), particle});
-  const unsigned color = in_unit->team() == unit_enum::TEAM_MY ? NOTICE_COLOR_MY_TEAM : NOTICE_COLOR_ENEMY;
-  const std::string picture =
-      obj::unit::unit_manager::getInstance().get_pic_big(in_unit->unit_type(), in_unit->index());
+      lang::lang_manager::fill(lang.get_text(lang::lang_enum::NOTE_REVIVAL), {info->name, particle});
+  const unsigned color = info->team == unit_enum::TEAM_MY ? NOTICE_COLOR_MY_TEAM : NOTICE_COLOR_ENEMY;
+  const std::string picture = services::unit_records().get_pic_big(info->unit_type, info->index);
   return notice::notice_manager::getInstance().show_notice_with_talk_img(text, picture, false,
                                                                          notice::notice_manager::DIR_LEFT, color);
 }
 
 bool battle_manager::is_5star_irene_exist(int in_team) const {
-  auto* util_team = get_util_team(in_team);
-  if (!util_team) return false;
-  auto pet = util_team->get_unit(unit_enum::UNIT_TYPE_PET, PET_INDEX_IRENE, false, false);
-  return pet && pet->star() >= 5;
+  auto& units = services::battle_units();
+  auto pet = units.get_unit(in_team, unit_enum::UNIT_TYPE_PET, PET_INDEX_IRENE, false, false);
+  if (!pet) return false;
+  const auto info = units.get_info(*pet);
+  return info && info->star >= 5;
 }
 
 double battle_manager::get_my_team_dps(int in_dungeon_index) const {
-  namespace services = logic::services;
   return services::hero().get_dps(in_dungeon_index) + services::pets().get_dps(in_dungeon_index);
 }
 

@@ -198,7 +198,14 @@ class battle_manager {
   double game_speed_multiply(double in_value) const;
   double game_speed_divide(double in_value) const;
 
-  // Lookups: team 1 is the player side, any other value the enemy side.
+  // The side utilities the sides' package installs from its installer (the player's and
+  // the enemy's process-wide instances), fetched on each lookup so that each is still
+  // made on its first use.
+  using util_team_source = obj::team::util::util_team_abstract& (*)();
+  void set_util_teams(util_team_source in_my, util_team_source in_enemy);
+
+  // Lookups: team 1 is the player side, any other value the enemy side. The side
+  // utilities are null while none are installed.
   team_ptr get_team(int in_team) const;
   team_ptr get_opponent_team(int in_team) const;
   obj::team::util::util_team_abstract* get_util_team(int in_team) const;
@@ -275,7 +282,8 @@ class battle_manager {
   bool is_5star_irene_exist(int in_team) const;
   double get_my_team_dps(int in_dungeon_index) const;
 
-  // Every slot empty and both flags at their start values (tests).
+  // Every slot empty and both flags at their start values (tests). The installed side
+  // utilities stay.
   void clear();
 
  private:
@@ -294,6 +302,8 @@ class battle_manager {
   unit_ptr enemy_hero_;
   bool is_battle_enabled_ = true;
   bool is_battle_both_side_ = false;
+  util_team_source my_util_team_ = nullptr;
+  util_team_source enemy_util_team_ = nullptr;
 };
 
 }  // namespace vesk::logic::battle
