@@ -1,6 +1,7 @@
-// The one-line save group over a fake owner: which member reaches the owner, what a
-// null record or member does, each way of taking an opponent's document, and records
-// that keep their order through the text the group writes.
+// The one-line save group over a fake owner: which members reach the owner and in what
+// order, what a null record or a null or missing member does, each way of taking an
+// opponent's document, and records that keep their order through the text the group
+// writes.
 #include "common_lib/save_data/save_group.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,11 @@ struct pointer_owner {
     ++resets;
     return answer;
   }
+  bool load_etc_info(const json* in_member) {
+    loads.push_back({{"etc", *in_member}});
+    return answer;
+  }
+  json save_etc_info() const { return json{{"c", 1}}; }
   void clear(bool in_answer) {
     *this = pointer_owner{};
     answer = in_answer;
@@ -60,6 +66,9 @@ using handed_group = save_group<pointer_owner, "t_handed",
                                 "k">;
 using answering_group = save_group<pointer_owner, "t_answers", save_rules{.opponent = opponent_copy::owner_answers}>;
 using taking_group = save_group<pointer_owner, "t_taken", save_rules{.opponent = opponent_copy::always_taken}>;
+using two_member_group =
+    save_group<pointer_owner, "t_two", save_rules{.missing = common_lib::save_data::missing_member::handed_over}, "i",
+               "e_i">;
 
 TEST(save_group, hands_the_member_to_the_owner_as_the_rules_say) {
   struct row {
@@ -70,6 +79,7 @@ TEST(save_group, hands_the_member_to_the_owner_as_the_rules_say) {
     std::vector<json> owner_saw;
   };
   const json member = {{"a", 1}};
+  const json etc = {{"c", 2}};
   const std::vector<row> rows = {
       {plain_group::getInstance(), nullptr, true, false, {}},
       {plain_group::getInstance(), json::array(), true, true, {}},
@@ -82,6 +92,9 @@ TEST(save_group, hands_the_member_to_the_owner_as_the_rules_say) {
       {handed_group::getInstance(), json::object(), false, true, {}},
       {handed_group::getInstance(), {{"k", nullptr}}, false, false, {nullptr}},
       {handed_group::getInstance(), {{"i", member}, {"k", member}}, true, true, {member}},
+      {two_member_group::getInstance(), json::object(), false, true, {"<none>"}},
+      {two_member_group::getInstance(), {{"e_i", nullptr}, {"i", nullptr}}, false, true, {}},
+      {two_member_group::getInstance(), {{"i", member}, {"e_i", etc}}, false, false, {{{"etc", etc}}, member}},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& r = rows[i];
@@ -94,6 +107,7 @@ TEST(save_group, hands_the_member_to_the_owner_as_the_rules_say) {
   pointer_owner::getInstance().held = {{"3", 7}};
   EXPECT_EQ(plain_group::getInstance().make_info_obj(), (json{{"i", {{"3", 7}}}}));
   EXPECT_EQ(handed_group::getInstance().make_info_obj(), (json{{"k", {{"3", 7}}}}));
+  EXPECT_EQ(two_member_group::getInstance().make_info_obj(), (json{{"i", {{"3", 7}}}, {"e_i", {{"c", 1}}}}));
 }
 
 TEST(save_group, takes_an_opponents_copy_only_as_its_rules_say) {

@@ -1,18 +1,21 @@
 #pragma once
 // A feature's save group as one line: the group keeps the records of its owner (the
 // feature's manager) under one member of its info object, {Key: owner's records}, in
-// the local record DataName. Loading hands the member to the owner, saving asks the
-// owner for it; Rules say what the group refuses and what it does with a PvP opponent's
-// document. A group is a singleton reached through getInstance() and lives for the
-// process. Groups whose records span several members, or that check a record before
-// the owner sees it, stay classes of their own.
+// the local record DataName, and optionally the owner's extra marks under a second
+// member EtcKey (read first; absent or null leaves the marks as they are). Loading hands
+// the members to the owner, saving asks the owner for them; Rules say what the group
+// refuses and what it does with a PvP opponent's document. A group is a singleton
+// reached through getInstance() and lives for the process. Groups that check a record
+// before the owner sees it, or whose records are no member object, stay classes of
+// their own.
 //
 // The owner is reached through save_group_owner<Owner> (save_group_impl.h); by default
 // it calls Owner::getInstance() and its load_info (taking the member by pointer or by
-// reference), save_info, load_info_enemy and reset_enemy. An owner with other names
-// declares its own save_group_owner specialisation beside its group. An owner whose
-// save_info answers an nlohmann::ordered_json has its records written and read back in
-// that order (a plain JSON object sorts its keys as text: "0", "1", "10", "2").
+// reference), save_info, load_info_enemy and reset_enemy, and for EtcKey its
+// load_etc_info and save_etc_info. An owner with other names declares its own
+// save_group_owner specialisation beside its group. An owner whose save_info answers an
+// nlohmann::ordered_json has its records written and read back in that order (a plain
+// JSON object sorts its keys as text: "0", "1", "10", "2").
 //
 // The member functions live in save_group_impl.h, which only the owner's .cpp includes;
 // it makes the group there with one explicit instantiation of getInstance():
@@ -49,27 +52,36 @@ enum class record_gate {
   non_object,   // anything that is no JSON object
 };
 
-// What set_info does with a member that is present but null.
+// What set_info does with a member Key that is present but null.
 enum class null_member {
   skipped,      // the owner keeps what it holds; true
   handed_over,  // the owner reads it (and answers)
+};
+
+// What set_info does when the member Key is absent.
+enum class missing_member {
+  skipped,      // the owner keeps what it holds; true
+  handed_over,  // the owner is handed no member (by pointer), so that it puts back its defaults; true
 };
 
 struct save_rules {
   opponent_copy opponent = opponent_copy::none;
   record_gate gate = record_gate::null_record;
   null_member null = null_member::skipped;
+  missing_member missing = missing_member::skipped;
 };
 
 // How a group reaches its owner; the primary template lives in save_group_impl.h.
 template <class Owner>
 struct save_group_owner;
 
-template <class Owner, fixed_name DataName, save_rules Rules = save_rules{}, fixed_name Key = "i">
+template <class Owner, fixed_name DataName, save_rules Rules = save_rules{}, fixed_name Key = "i",
+          fixed_name EtcKey = "">
 class save_group final : public save_data_abstract {
  public:
   static constexpr const char* DATA_NAME = DataName.text;
   static constexpr const char* KEY_INFO = Key.text;
+  static constexpr const char* KEY_ETC_INFO = EtcKey.text;  // empty: no second member
   static constexpr save_rules RULES = Rules;
 
   static save_group& getInstance();
