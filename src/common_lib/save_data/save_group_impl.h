@@ -45,7 +45,7 @@ inline constexpr bool keeps_order =
     std::is_same_v<std::remove_cvref_t<decltype(save_group_owner<Owner>::save())>, nlohmann::ordered_json>;
 
 // Reads the members of an info object (parsed plainly or in stored order) into the
-// owner: the second member first, then the member in_key as the rules say. Both are
+// owner: the second member first, then the member Key as the rules say. Both are
 // read whatever the other answers; true when both read.
 template <class Owner, save_rules Rules, fixed_name Key, fixed_name EtcKey, class Json>
 bool read_members(const Json& in_obj) {
