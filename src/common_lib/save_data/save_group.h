@@ -32,7 +32,8 @@ namespace vesk::common_lib::save_data {
 template <std::size_t N>
 struct fixed_name {
   char text[N]{};
-  constexpr fixed_name(const char (&in_text)[N]) {  // NOLINT: implicit, so that "i" reads as a name
+  // Implicit: a string literal is the template argument.
+  constexpr fixed_name(const char (&in_text)[N]) {
     for (std::size_t i = 0; i < N; ++i) text[i] = in_text[i];
   }
 };
