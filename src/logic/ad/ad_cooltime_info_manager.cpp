@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common_lib/save_data/record_reader.h"
+#include "common_lib/save_data/save_group_impl.h"
 #include "logic/ad/ad_enum.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/ad/data/save_data.h"
@@ -81,3 +82,6 @@ bool ad_cooltime_info_manager::reset() {
 }
 
 }  // namespace vesk::logic::ad
+
+// The save group of these records is made here.
+template vesk::logic::ad::data::save_data& vesk::logic::ad::data::save_data::getInstance();

@@ -3,11 +3,11 @@
 // for the groups with PvP copies, the opponent's object) exactly as it was loaded or
 // downloaded, so that the player's data survives load, save, upload and download
 // untouched until the owning feature takes the group over.
-// TODO: each owning feature replaces its stand-in with its own save group class (the
+// TODO: each owning feature replaces its stand-in with its own save group (the
 // dungeon, equipment, rebirth, hero, skill, pet, tutorial, story, reward box, mission,
 // crafting, monster, buff doll, berry, ring pet, styling, animal, soul stone, bolteron,
-// time attack, album and PvP shop records) and binds it from its installer
-// (save_obj_info_manager::bind).
+// time attack, album and PvP shop records), usually one common_lib::save_data::save_group
+// line over its manager, and binds it from its installer (save_obj_info_manager::bind).
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>

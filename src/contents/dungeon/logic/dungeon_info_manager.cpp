@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/record_reader.h"
+#include "common_lib/save_data/save_group_impl.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/dungeon/logic/data/save_data.h"
@@ -253,3 +254,7 @@ bool dungeon_info_manager::reset() {
 }
 
 }  // namespace vesk::contents::dungeon::logic
+
+// The save group of these records is made here.
+template vesk::contents::dungeon::logic::data::save_data&
+vesk::contents::dungeon::logic::data::save_data::getInstance();

@@ -1,27 +1,19 @@
 #pragma once
 // The dungeon records' save group (key "dungeon", data name "d_d"): {"i": records by
-// stage id}; an opponent's document fills the enemy table from its "i", over the
-// defaults (the table is rebuilt for each opponent).
-#include <nlohmann/json_fwd.hpp>
+// stage id}; a null "i" goes to the records (which refuse it). An opponent's document
+// fills the enemy table from its "i", over the defaults (the table is rebuilt for each
+// opponent).
+#include "common_lib/save_data/save_group.h"
 
-#include "common_lib/save_data/save_data_abstract.h"
+namespace vesk::contents::dungeon::logic {
+class dungeon_info_manager;
+}
 
 namespace vesk::contents::dungeon::logic::data {
 
-class save_data : public common_lib::save_data::save_data_abstract {
- public:
-  static constexpr const char* KEY_INFO = "i";
-  static constexpr const char* DATA_NAME = "d_d";
-
-  static save_data& getInstance();
-
-  bool set_info(const nlohmann::json& in_obj) override;
-  nlohmann::json make_info_obj() const override;
-  bool set_info_enemy(const nlohmann::json& in_obj) override;
-  bool reset_info_enemy() override;
-
- private:
-  save_data();
-};
+using save_data = common_lib::save_data::save_group<dungeon_info_manager, "d_d",
+                                                    common_lib::save_data::save_rules{
+                                                        .opponent = common_lib::save_data::opponent_copy::always_taken,
+                                                        .null = common_lib::save_data::null_member::handed_over}>;
 
 }  // namespace vesk::contents::dungeon::logic::data

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common_lib/save_data/record_reader.h"
+#include "common_lib/save_data/save_group_impl.h"
 #include "conf.h"
 #include "contents/skill/logic/data/save_data.h"
 #include "contents/skill/logic/data/save_data_etc.h"
@@ -156,3 +157,6 @@ bool skill_info_manager::set_has_passive_slot(bool in_value, bool in_need_save) 
 }
 
 }  // namespace vesk::contents::skill::logic::info
+
+// The save group of these records is made here.
+template vesk::contents::skill::logic::data::save_data& vesk::contents::skill::logic::data::save_data::getInstance();

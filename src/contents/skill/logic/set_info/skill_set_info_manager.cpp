@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common_lib/save_data/record_reader.h"
+#include "common_lib/save_data/save_group_impl.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/skill/logic/data/save_data_set.h"
@@ -230,3 +231,7 @@ void skill_set_info_manager::set_current_set_index(int32_t in_index) {
 bool skill_set_info_manager::save() { return data::save_data_set::getInstance().save(); }
 
 }  // namespace vesk::contents::skill::logic::set_info
+
+// The save group of these records is made here.
+template vesk::contents::skill::logic::data::save_data_set&
+vesk::contents::skill::logic::data::save_data_set::getInstance();

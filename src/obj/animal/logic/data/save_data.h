@@ -1,33 +1,19 @@
 #pragma once
 // The owned-animal save group (key "animal", data name "animal_data"): the one member
-// "i" maps each animal index, as decimal text, to its record; the opponent's copy comes
-// the same way. The records themselves are animal_info_manager's.
-#include <nlohmann/json_fwd.hpp>
-#include <string>
+// "i" maps each animal index, as decimal text, to its record, kept in the order the
+// animals were added; the opponent's copy comes the same way. The records themselves are
+// animal_info_manager's.
+#include "common_lib/save_data/save_group.h"
 
-#include "common_lib/save_data/save_data_abstract.h"
+namespace vesk::obj::animal::logic::info {
+class animal_info_manager;
+}
 
 namespace vesk::obj::animal::logic::data {
 
-class save_data : public common_lib::save_data::save_data_abstract {
- public:
-  static constexpr const char* KEY_INFO = "i";
-  static constexpr const char* DATA_NAME = "animal_data";
-
-  static save_data& getInstance();
-
-  bool set_info(const nlohmann::json& in_obj) override;
-  nlohmann::json make_info_obj() const override;
-  // The records in the order they were added (the plain info object sorts its keys).
-  std::string make_info_text() const override;
-  bool set_info_enemy(const nlohmann::json& in_obj) override;
-  bool reset_info_enemy() override;
-
- protected:
-  bool set_info_text(const std::string& in_text, const nlohmann::json& in_obj) override;
-
- private:
-  save_data();
-};
+using save_data =
+    common_lib::save_data::save_group<info::animal_info_manager, "animal_data",
+                                      common_lib::save_data::save_rules{
+                                          .opponent = common_lib::save_data::opponent_copy::always_taken}>;
 
 }  // namespace vesk::obj::animal::logic::data

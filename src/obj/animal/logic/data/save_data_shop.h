@@ -1,31 +1,16 @@
 #pragma once
 // The animal piece shop's save group (key "animal_shop", data name "animal_shop_data"):
-// the one member "i" maps each offer number, as decimal text, to its record. The offers
-// themselves are animal_shop_info_manager's. No copy for an opponent.
-#include <nlohmann/json_fwd.hpp>
-#include <string>
+// the one member "i" maps each offer number, as decimal text, to its record, kept in the
+// order the offers were added. The offers themselves are animal_shop_info_manager's. No
+// copy for an opponent.
+#include "common_lib/save_data/save_group.h"
 
-#include "common_lib/save_data/save_data_abstract.h"
+namespace vesk::obj::animal::logic::info {
+class animal_shop_info_manager;
+}
 
 namespace vesk::obj::animal::logic::data {
 
-class save_data_shop : public common_lib::save_data::save_data_abstract {
- public:
-  static constexpr const char* KEY_INFO = "i";
-  static constexpr const char* DATA_NAME = "animal_shop_data";
-
-  static save_data_shop& getInstance();
-
-  bool set_info(const nlohmann::json& in_obj) override;
-  nlohmann::json make_info_obj() const override;
-  // The records in the order they were added (the plain info object sorts its keys).
-  std::string make_info_text() const override;
-
- protected:
-  bool set_info_text(const std::string& in_text, const nlohmann::json& in_obj) override;
-
- private:
-  save_data_shop();
-};
+using save_data_shop = common_lib::save_data::save_group<info::animal_shop_info_manager, "animal_shop_data">;
 
 }  // namespace vesk::obj::animal::logic::data

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/record_reader.h"
+#include "common_lib/save_data/save_group_impl.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -131,3 +132,6 @@ void animal_info_manager::clear() {
 }
 
 }  // namespace vesk::obj::animal::logic::info
+
+// The save group of these records is made here.
+template vesk::obj::animal::logic::data::save_data& vesk::obj::animal::logic::data::save_data::getInstance();

@@ -5,6 +5,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/record_reader.h"
+#include "common_lib/save_data/save_group_impl.h"
 #include "conf.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -144,3 +145,6 @@ void animal_shop_info_manager::clear() {
 }
 
 }  // namespace vesk::obj::animal::logic::info
+
+// The save group of these records is made here.
+template vesk::obj::animal::logic::data::save_data_shop& vesk::obj::animal::logic::data::save_data_shop::getInstance();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/save_group_impl.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/local_data.h"
@@ -75,3 +76,20 @@ bool hero_info_manager::add_berry(int32_t in_type, double in_value, bool in_need
 }
 
 }  // namespace vesk::obj::hero::logic::info
+
+namespace vesk::common_lib::save_data {
+
+// The heroine's record goes through load, save and load_enemy.
+template <>
+struct save_group_owner<obj::hero::logic::info::hero_info_manager> {
+  using owner = obj::hero::logic::info::hero_info_manager;
+  static bool load(const nlohmann::json& in_member) { return owner::getInstance().load(&in_member); }
+  static nlohmann::json save() { return owner::getInstance().save(); }
+  static bool load_enemy(const nlohmann::json* in_member) { return owner::getInstance().load_enemy(in_member); }
+  static bool reset_enemy() { return owner::getInstance().reset_enemy(); }
+};
+
+}  // namespace vesk::common_lib::save_data
+
+// The save group of these records is made here.
+template vesk::obj::hero::logic::data::save_data& vesk::obj::hero::logic::data::save_data::getInstance();

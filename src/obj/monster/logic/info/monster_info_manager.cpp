@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common_lib/save_data/record_reader.h"
+#include "common_lib/save_data/save_group_impl.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "obj/monster/logic/data/save_data.h"
@@ -79,3 +80,6 @@ void monster_info_manager::reset() {
 }
 
 }  // namespace vesk::obj::monster::logic::info
+
+// The save group of these records is made here.
+template vesk::obj::monster::logic::data::save_data& vesk::obj::monster::logic::data::save_data::getInstance();

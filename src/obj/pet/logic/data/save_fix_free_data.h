@@ -1,24 +1,18 @@
 #pragma once
-// The the paid-pick counters' save group (key "pet_fix_free", data name "pet_fix_free_data"): {"i": counters of kinds
-// 0, 1 and 7}; no opponent copy.
-#include <nlohmann/json_fwd.hpp>
+// The paid-pick counters' save group (key "pet_fix_free", data name "pet_fix_free_data"):
+// {"i": counters of kinds 0, 1 and 7}; a record that is no object is refused. No opponent
+// copy.
+#include "common_lib/save_data/save_group.h"
 
-#include "common_lib/save_data/save_data_abstract.h"
+namespace vesk::obj::pet::logic::pet_fix_free {
+class pet_fix_free_info_manager;
+}
 
 namespace vesk::obj::pet::logic::data {
 
-class save_fix_free_data : public common_lib::save_data::save_data_abstract {
- public:
-  static constexpr const char* KEY_INFO = "i";
-  static constexpr const char* DATA_NAME = "pet_fix_free_data";
-
-  static save_fix_free_data& getInstance();
-
-  bool set_info(const nlohmann::json& in_obj) override;
-  nlohmann::json make_info_obj() const override;
-
- private:
-  save_fix_free_data();
-};
+using save_fix_free_data =
+    common_lib::save_data::save_group<pet_fix_free::pet_fix_free_info_manager, "pet_fix_free_data",
+                                      common_lib::save_data::save_rules{
+                                          .gate = common_lib::save_data::record_gate::non_object}>;
 
 }  // namespace vesk::obj::pet::logic::data

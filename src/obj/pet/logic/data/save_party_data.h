@@ -1,25 +1,22 @@
 #pragma once
-// The the pet parties' save group (key "pet_party", data name "p_p_d"): {"i": parties, "e_i": {"c_p_": current party}};
-// no opponent copy.
-#include <nlohmann/json_fwd.hpp>
+// The pet parties' save group (key "pet_party", data name "p_p_d"): {"i": parties,
+// "e_i": {"c_p_": current party}}; a record that is no object is refused. The parties
+// are read even when "i" is missing or null: their defaults come back that way. No
+// opponent copy.
+#include "common_lib/save_data/save_group.h"
 
-#include "common_lib/save_data/save_data_abstract.h"
+namespace vesk::obj::pet::logic::party_info {
+class pet_party_info_manager;
+}
 
 namespace vesk::obj::pet::logic::data {
 
-class save_party_data : public common_lib::save_data::save_data_abstract {
- public:
-  static constexpr const char* KEY_INFO = "i";
-  static constexpr const char* KEY_ETC_INFO = "e_i";
-  static constexpr const char* DATA_NAME = "p_p_d";
-
-  static save_party_data& getInstance();
-
-  bool set_info(const nlohmann::json& in_obj) override;
-  nlohmann::json make_info_obj() const override;
-
- private:
-  save_party_data();
-};
+using save_party_data =
+    common_lib::save_data::save_group<party_info::pet_party_info_manager, "p_p_d",
+                                      common_lib::save_data::save_rules{
+                                          .gate = common_lib::save_data::record_gate::non_object,
+                                          .null = common_lib::save_data::null_member::handed_over,
+                                          .missing = common_lib::save_data::missing_member::handed_over},
+                                      "i", "e_i">;
 
 }  // namespace vesk::obj::pet::logic::data

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common_lib/save_data/record_reader.h"
+#include "common_lib/save_data/save_group_impl.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/data/save_data.h"
@@ -202,3 +203,6 @@ bool pet_info_manager::rebirth() {
 }
 
 }  // namespace vesk::obj::pet::logic::info
+
+// The save group of these records is made here.
+template vesk::obj::pet::logic::data::save_data& vesk::obj::pet::logic::data::save_data::getInstance();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common_lib/save_data/record_reader.h"
+#include "common_lib/save_data/save_group_impl.h"
 #include "obj/pet/logic/data/save_party_data.h"
 #include "obj/pet/logic/party_info/pet_party_info.h"
 #include "obj/pet/logic/pet_enum.h"
@@ -163,3 +164,6 @@ bool pet_party_info_manager::load_etc_info(const nlohmann::json* in_obj) {
 }
 
 }  // namespace vesk::obj::pet::logic::party_info
+
+// The save group of these records is made here.
+template vesk::obj::pet::logic::data::save_party_data& vesk::obj::pet::logic::data::save_party_data::getInstance();

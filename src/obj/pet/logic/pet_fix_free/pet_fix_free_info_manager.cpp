@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common_lib/save_data/record_reader.h"
+#include "common_lib/save_data/save_group_impl.h"
 #include "obj/pet/logic/data/save_fix_free_data.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_fix_free/pet_fix_free_info.h"
@@ -78,3 +79,7 @@ bool pet_fix_free_info_manager::load_info(const nlohmann::json* in_obj) {
 }
 
 }  // namespace vesk::obj::pet::logic::pet_fix_free
+
+// The save group of these records is made here.
+template vesk::obj::pet::logic::data::save_fix_free_data&
+vesk::obj::pet::logic::data::save_fix_free_data::getInstance();
