@@ -4,8 +4,10 @@
 #include <tuple>
 #include <vector>
 
+#include "logic/services/app_state_service.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/bullet_service.h"
+#include "logic/services/common_atlas_service.h"
 #include "logic/services/crafting_service.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/enemy_side_service.h"
@@ -26,6 +28,8 @@
 #include "logic/services/rebirth_service.h"
 #include "logic/services/reward_box_service.h"
 #include "logic/services/reward_service.h"
+#include "logic/services/save_load_service.h"
+#include "logic/services/shell_service.h"
 #include "logic/services/shop_service.h"
 #include "logic/services/skill_obj_service.h"
 #include "logic/services/skill_service.h"
@@ -34,6 +38,7 @@
 #include "logic/services/story_service.h"
 #include "logic/services/tutorial_service.h"
 #include "logic/services/unit_record_service.h"
+#include "logic/services/world_service.h"
 
 namespace vesk::logic::services {
 
@@ -78,6 +83,11 @@ VESK_NULL_OF(unit_record_service)
 VESK_NULL_OF(monster_service)
 VESK_NULL_OF(bullet_service)
 VESK_NULL_OF(enemy_side_service)
+VESK_NULL_OF(shell_service)
+VESK_NULL_OF(app_state_service)
+VESK_NULL_OF(world_service)
+VESK_NULL_OF(save_load_service)
+VESK_NULL_OF(common_atlas_service)
 #undef VESK_NULL_OF
 
 template <class S>
@@ -96,7 +106,8 @@ using all_slots =
                slot<skill_obj_service>, slot<material_service>, slot<skill_target_service>, slot<skill_service>,
                slot<crafting_service>, slot<game_obj_service>, slot<ranking_service>, slot<event_service>,
                slot<story_service>, slot<unit_record_service>, slot<monster_service>, slot<bullet_service>,
-               slot<enemy_side_service>>;
+               slot<enemy_side_service>, slot<shell_service>, slot<app_state_service>, slot<world_service>,
+               slot<save_load_service>, slot<common_atlas_service>>;
 
 all_slots& slots() {
   static all_slots instance;
@@ -172,6 +183,11 @@ VESK_SERVICE(unit_record_service)
 VESK_SERVICE(monster_service)
 VESK_SERVICE(bullet_service)
 VESK_SERVICE(enemy_side_service)
+VESK_SERVICE(shell_service)
+VESK_SERVICE(app_state_service)
+VESK_SERVICE(world_service)
+VESK_SERVICE(save_load_service)
+VESK_SERVICE(common_atlas_service)
 #undef VESK_SERVICE
 
 }  // namespace vesk::logic::services

@@ -41,6 +41,11 @@ class unit_record_service;
 class monster_service;
 class bullet_service;
 class enemy_side_service;
+class shell_service;
+class app_state_service;
+class world_service;
+class save_load_service;
+class common_atlas_service;
 
 class registry {
  public:
@@ -87,6 +92,11 @@ class registry {
   static monster_service& monsters() { return get<monster_service>(); }
   static bullet_service& bullets() { return get<bullet_service>(); }
   static enemy_side_service& enemy_side() { return get<enemy_side_service>(); }
+  static shell_service& shell() { return get<shell_service>(); }
+  static app_state_service& app_state() { return get<app_state_service>(); }
+  static world_service& world() { return get<world_service>(); }
+  static save_load_service& save_load() { return get<save_load_service>(); }
+  static common_atlas_service& common_atlases() { return get<common_atlas_service>(); }
 };
 
 }  // namespace vesk::logic::services

@@ -60,6 +60,9 @@ class shop_service {
   // shop_manager.reserved_tab: the shop tab shown last (0, the package tab, before any).
   // TODO: the shop itself keeps it; until it is installed the first tab.
   virtual int32_t reserved_tab() = 0;
+  // shop_connect_manager.purchase_goods_get: the purchased-goods query of the login's
+  // basic-info batch; true when it went out and was counted in the batch.
+  virtual bool purchase_goods_get() = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -79,6 +82,7 @@ class null_shop_service : public shop_service {
   platform::event_dispatcher& events() override { return events_; }
   bool goods_period_refresh() override { return false; }
   int32_t reserved_tab() override { return 0; }
+  bool purchase_goods_get() override { return false; }
 
  private:
   platform::event_dispatcher events_;

@@ -32,6 +32,8 @@ class shop_goods_service : public vesk::logic::services::shop_service {
   platform::event_dispatcher& events() override { return events_; }
   bool goods_period_refresh() override { return false; }
   int32_t reserved_tab() override { return 0; }
+  // TODO: shop_connect_manager.purchase_goods_get; without it the batch awaits no shop answer.
+  bool purchase_goods_get() override { return false; }
 
  private:
   platform::event_dispatcher events_;
