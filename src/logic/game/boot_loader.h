@@ -1,8 +1,9 @@
 #pragma once
 // The boot's three loading steps (data tables, local saves, common atlases) in their
 // fixed order, and the reset of all saved state. Only the boot and the services it
-// drives include this: the login stage's states and the resets of saved data. Progress and results are sent
-// as hub events (game_enum). Created on first use, lives for the process.
+// drives include this: the login stage's states and the resets of saved data. Progress
+// and results are sent as hub events (game_enum). Created on first use, lives for the
+// process.
 #include <functional>
 #include <set>
 #include <string>
