@@ -7,6 +7,8 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/shell_service.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/display_events.h"
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
@@ -85,6 +87,31 @@ std::shared_ptr<common_lib::stage::stage_abstract> make_stage(unsigned in_id) {
   }
 }
 
+// What the hub's start-up and speed setting ask of the display side.
+class shell : public logic::services::shell_service {
+ public:
+  void init_layer() override {
+    common_lib::layer::gpu::layer_manager::getInstance().init_layer();
+    common_lib::layer::layer_manager::getInstance().init_layer();
+  }
+  void add_stage_manager() override {
+    auto& stages = common_lib::stage::stage_manager::getInstance();
+    stages.set_stage_factory(&make_stage);
+    common_lib::layer::gpu::layer_manager::getInstance().add_obj(common_lib::layer::layer_enum::LAYER_STAGE,
+                                                                 common_lib::stage::stage_manager::instance_ptr());
+    // Off a shown tree (tests) the attachment does not build them: build now.
+    stages.build_stages();
+  }
+  bool show_login_stage() override {
+    (void)common_lib::stage::stage_manager::getInstance().change_stage(common_lib::stage::stage_enum::ID_LOGIN);
+    return true;
+  }
+  bool set_tween_clock_speed(double in_speed) override {
+    platform::juggler::main().set_time_scale(in_speed);
+    return true;
+  }
+};
+
 }  // namespace
 
 std::shared_ptr<gpu_main> gpu_main::create() {
@@ -122,22 +149,7 @@ void gpu_main::on_fonts_loaded() {
   fonts_loaded_ = true;
   font_listener_.reset();
   auto& hub = logic::game::game_manager::getInstance();
-  hub.set_tween_clock([](double in_speed) { platform::juggler::main().set_time_scale(in_speed); });
-  hub.set_shell_hooks({
-      [] {
-        common_lib::layer::gpu::layer_manager::getInstance().init_layer();
-        common_lib::layer::layer_manager::getInstance().init_layer();
-      },
-      [] {
-        auto& stages = common_lib::stage::stage_manager::getInstance();
-        stages.set_stage_factory(&make_stage);
-        common_lib::layer::gpu::layer_manager::getInstance().add_obj(common_lib::layer::layer_enum::LAYER_STAGE,
-                                                                     common_lib::stage::stage_manager::instance_ptr());
-        // Off a shown tree (tests) the attachment does not build them: build now.
-        stages.build_stages();
-      },
-      [] { common_lib::stage::stage_manager::getInstance().change_stage(common_lib::stage::stage_enum::ID_LOGIN); },
-  });
+  logic::services::registry::install<logic::services::shell_service>(std::make_shared<shell>());
   // The frame clock listens before init() so that it runs ahead of every stage's
   // frame listener, including the login stage's, which init() attaches.
   frame_listener_ = platform::listen(*this, platform::display_events::ENTER_FRAME, [this](const auto&) { on_frame(); });

@@ -10,6 +10,8 @@
 #include <system_error>
 
 #include "conf.h"
+#include "logic/services/app_state_service.h"
+#include "logic/services/registry.h"
 #include "main_document.h"
 #include "platform/core/analytics.h"
 #include "platform/core/clock.h"
@@ -86,6 +88,16 @@ std::string mode_help() {
   return "Build mode row: " + rows + " (default " + vesk::conf::default_mode() +
          "; debug rows, which print traces: " + debug + ")";
 }
+
+// The application's active flag as the game sees it.
+class application_state : public vesk::logic::services::app_state_service {
+ public:
+  explicit application_state(const vesk::platform::application& in_application) : application_(in_application) {}
+  bool is_gpu_started() override { return application_.active(); }
+
+ private:
+  const vesk::platform::application& application_;
+};
 
 }  // namespace
 
@@ -200,7 +212,8 @@ int main(int argc, char** argv) {
   // Without an audio device every sound call quietly does nothing.
   vesk::platform::audio_device::getInstance().open();
   // No sound starts while the display is stopped (the application is in the background).
-  vesk::sound::sound_manager::getInstance().set_is_gpu_started([&application] { return application.active(); });
+  vesk::logic::services::registry::install<vesk::logic::services::app_state_service>(
+      std::make_shared<application_state>(application));
 
   auto& stage = application.stage();
   vesk::main_document document(stage, config.width, config.height, 60, [&application] { application.request_quit(); });

@@ -17,11 +17,11 @@
 #include "handler/ga_handler.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
-#include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/common_atlas_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/user_connect_manager.h"
@@ -39,7 +39,6 @@
 namespace vesk {
 
 using logic::enums;
-using logic::game::boot_loader;
 using logic::game::game_enum;
 using logic::game::game_manager;
 
@@ -87,7 +86,7 @@ bool main_document::init() {
   exit_timer_ = std::make_shared<logic::util::timeout_obj>();
 
   service_installer::install();
-  install_boot_hooks();
+  install_common_atlases();
   logic::save_data::save_data_manager::install_boot_loader();
 
   gpu_main_ = gpu_main::create();
@@ -102,24 +101,38 @@ bool main_document::init() {
   return true;
 }
 
-void main_document::install_boot_hooks() {
-  // The boot's atlas step waits for the image manager's common groups. A group whose
-  // files are missing arrives as a placeholder, so the wait always ends.
-  atlas_listener_ = std::make_shared<platform::listener_handle>();
-  std::weak_ptr<platform::listener_handle> weak = atlas_listener_;
-  boot_loader::getInstance().set_common_atlas_loader([weak](std::function<void()> in_done) {
+namespace {
+
+// The boot's atlas step waits for the image manager's common groups. A group whose files
+// are missing arrives as a placeholder, so the wait always ends. The listener lives in the
+// document's slot: once the document is gone nothing is waited for.
+class document_atlases : public logic::services::common_atlas_service {
+ public:
+  explicit document_atlases(std::weak_ptr<platform::listener_handle> in_slot) : slot_(std::move(in_slot)) {}
+  bool load_common_atlases(std::function<void()> in_done) override {
     auto& images = common_lib::image::image_manager::getInstance();
-    auto slot = weak.lock();
+    auto slot = slot_.lock();
     if (!slot) return true;
     *slot = platform::listen(images, common_lib::image::image_manager::EVENT_COMPLETE_LOAD,
-                             [weak, done = std::move(in_done)](const auto&) {
+                             [weak = slot_, done = std::move(in_done)](const auto&) {
                                if (auto s = weak.lock()) s->reset();
                                done();
                              });
     if (!images.init_common()) return false;
     slot->reset();
     return true;
-  });
+  }
+
+ private:
+  std::weak_ptr<platform::listener_handle> slot_;
+};
+
+}  // namespace
+
+void main_document::install_common_atlases() {
+  atlas_listener_ = std::make_shared<platform::listener_handle>();
+  logic::services::registry::install<logic::services::common_atlas_service>(
+      std::make_shared<document_atlases>(atlas_listener_));
 }
 
 void main_document::add_event() {

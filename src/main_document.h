@@ -58,7 +58,7 @@ class main_document {
  private:
   void set_cdn_url();
   void compute_geometry();
-  void install_boot_hooks();
+  void install_common_atlases();
   void add_event();
   void check_offline_mode_reward();
   void send_packet_after_activate();

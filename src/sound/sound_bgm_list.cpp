@@ -2,6 +2,7 @@
 
 #include "platform/core/weak_call.h"
 #include "sound/sound_enum.h"
+#include "sound/sound_manager.h"
 
 namespace vesk::sound {
 
@@ -61,7 +62,8 @@ void sound_bgm_list::on_fade_out_end(sound_item& in_item) {
   unsigned next = reserved_bgm_index_;
   reserved_bgm_index_ = NONE;
   if (next == NONE) return;
-  if (can_play_ && !can_play_()) return;
+  // A track waiting for a fade-out starts only while music is still wanted.
+  if (!sound_manager::getInstance().can_play_bgm()) return;
   play(next, volumn_, true);
 }
 

@@ -2,7 +2,6 @@
 // The music: one track at a time. A switch fades the playing track out over 1 s, stops
 // it, then starts the new one at 0.1 and fades it in over 2 s. A stop also cancels a
 // track that waits for a running fade-out, so nothing starts after music was stopped.
-#include <functional>
 #include <memory>
 
 #include "sound/sound_list_abstract.h"
@@ -22,8 +21,6 @@ class sound_bgm_list : public sound_list_abstract {
   const std::shared_ptr<sound_item>& prev_bgm() const { return prev_bgm_; }
   double volumn() const { return volumn_; }
 
-  // Asked before a reserved track starts at the end of a fade-out.
-  void set_can_play(std::function<bool()> in_check) { can_play_ = std::move(in_check); }
   void clear() override;
 
  private:
@@ -34,7 +31,6 @@ class sound_bgm_list : public sound_list_abstract {
   std::shared_ptr<sound_item> prev_bgm_;
   std::shared_ptr<sound_item> current_bgm_;
   double volumn_ = 1;
-  std::function<bool()> can_play_;
 };
 
 }  // namespace vesk::sound

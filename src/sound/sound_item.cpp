@@ -5,19 +5,9 @@
 #include "logic/log/log.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/anim/tween.h"
+#include "sound/sound_manager.h"
 
 namespace vesk::sound {
-
-namespace {
-std::function<bool()>& can_start() {
-  static std::function<bool()> f = [] { return true; };
-  return f;
-}
-}  // namespace
-
-void sound_item::set_can_start(std::function<bool()> in_check) {
-  can_start() = in_check ? std::move(in_check) : std::function<bool()>([] { return true; });
-}
 
 sound_item::sound_item(int in_type, std::string in_path)
     : type_(in_type), path_(std::move(in_path)), output_(sound_output::current_ptr()) {
@@ -57,7 +47,7 @@ bool sound_item::play(double in_level, int in_loop_count) {
 }
 
 bool sound_item::start_channel(bool in_fresh) {
-  if (!sound_ || !can_start()()) return false;
+  if (!sound_ || !sound_manager::is_gpu_started()) return false;
   if (!in_fresh && is_fading()) return false;
   if (in_fresh) {
     cancel_fade();

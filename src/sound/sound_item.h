@@ -48,9 +48,6 @@ class sound_item {
   std::size_t channel_count() const { return vec_sound_channel_.size(); }
   bool is_fading() const;
 
-  // Whether sounds may start now (the display tree runs); set by the sound manager.
-  static void set_can_start(std::function<bool()> in_check);
-
  private:
   void on_loaded(bool in_ok, const std::string& in_error);
   bool start_channel(bool in_fresh);

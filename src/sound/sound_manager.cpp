@@ -2,6 +2,8 @@
 
 #include "conf.h"
 #include "logic/game/save_data.h"
+#include "logic/services/app_state_service.h"
+#include "logic/services/registry.h"
 #include "platform/core/reset_registry.h"
 #include "sound/sound_enum.h"
 
@@ -16,12 +18,7 @@ sound_manager& sound_manager::getInstance() {
 
 sound_manager::sound_manager() { clear(); }
 
-void sound_manager::set_is_gpu_started(std::function<bool()> in_check) {
-  gpu_started_ = in_check ? std::move(in_check) : std::function<bool()>([] { return true; });
-  sound_item::set_can_start(gpu_started_);
-}
-
-bool sound_manager::is_gpu_started() const { return gpu_started_(); }
+bool sound_manager::is_gpu_started() { return logic::services::app_state().is_gpu_started(); }
 
 bool sound_manager::use_bgm() const { return logic::game::save_data::getInstance().use_bgm(); }
 bool sound_manager::use_effect() const { return logic::game::save_data::getInstance().use_effect(); }
@@ -58,9 +55,6 @@ bool sound_manager::remove_bgm(int in_index) { return bgm_list_.remove(in_index)
 void sound_manager::clear() {
   bgm_list_.clear();
   effect_list_.clear();
-  set_is_gpu_started(nullptr);
-  // A track waiting for a fade-out starts only while music is still wanted.
-  bgm_list_.set_can_play([this] { return is_gpu_started() && use_bgm(); });
 }
 
 }  // namespace vesk::sound

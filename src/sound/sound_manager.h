@@ -3,8 +3,6 @@
 // refuses while the display tree is stopped (the app is in the background) or while the
 // player has switched music or effects off. load() can run at every boot: it keeps the
 // items it already has. Process-wide; clear() for tests.
-#include <functional>
-
 #include "sound/sound_bgm_list.h"
 #include "sound/sound_effect_list.h"
 
@@ -27,10 +25,11 @@ class sound_manager {
   sound_bgm_list& bgm_list() { return bgm_list_; }
   sound_effect_list& effect_list() { return effect_list_; }
 
-  // Whether the display tree runs; the entry point installs the application's active
-  // flag. Without one (null, and after clear()) sound is allowed.
-  void set_is_gpu_started(std::function<bool()> in_check);
-  bool is_gpu_started() const;
+  // Whether the display tree runs: the application's active flag, from the app state
+  // service. Without a provider sound is allowed.
+  static bool is_gpu_started();
+  // Whether music may start now: the display runs and the player wants music.
+  bool can_play_bgm() const { return is_gpu_started() && use_bgm(); }
 
   void clear();
 
@@ -41,7 +40,6 @@ class sound_manager {
 
   sound_bgm_list bgm_list_;
   sound_effect_list effect_list_;
-  std::function<bool()> gpu_started_;
 };
 
 }  // namespace vesk::sound

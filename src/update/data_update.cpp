@@ -58,24 +58,9 @@ uint32_t version_of(const nlohmann::json& in_doc) {
   return 0;
 }
 
-data_update::confirm_popup_fn default_confirm_popup() {
-  return [](const std::string& in_text, std::function<void()> in_on_close) {
-    (void)logic::services::popups().show_popup(popup_enums::POPUP_COMMON, "", in_text, std::move(in_on_close));
-  };
-}
-
-data_update::confirm_popup_fn& confirm_popup_slot() {
-  static data_update::confirm_popup_fn fn = default_confirm_popup();
-  return fn;
-}
-
 std::string text(uint32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
 
 }  // namespace
-
-void data_update::set_confirm_popup(confirm_popup_fn in_fn) {
-  confirm_popup_slot() = in_fn ? std::move(in_fn) : default_confirm_popup();
-}
 
 void data_update::set_server_url(const std::string& in_url) { server_url_slot() = in_url; }
 std::string data_update::server_url() { return server_url_slot(); }
@@ -201,7 +186,11 @@ void data_update::check_complete_load(bool in_from_part) {
 }
 
 void data_update::show_resource_load_confirm() {
-  confirm_popup_slot()(text(logic::lang::lang_enum::RESOURCE_LOAD_CONFIRM), guard([this] { start_load_file(); }));
+  // The common popup: an empty title, the text and one confirm button whose action also
+  // runs when the popup closes another way.
+  (void)logic::services::popups().show_popup(popup_enums::POPUP_COMMON, "",
+                                                       text(logic::lang::lang_enum::RESOURCE_LOAD_CONFIRM),
+                                                       guard([this] { start_load_file(); }));
 }
 
 void data_update::start_load_file() {

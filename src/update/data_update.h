@@ -51,11 +51,6 @@ class data_update {
   // The check file whose presence proves the content is unpacked.
   static std::string check_file_url();
 
-  // Shows the download confirmation (an empty title, the text, one confirm button whose
-  // action runs when the popup closes). Null restores the common popup.
-  using confirm_popup_fn = std::function<void(const std::string& in_text, std::function<void()> in_on_close)>;
-  static void set_confirm_popup(confirm_popup_fn in_fn);
-
  private:
   void load_server_version();
   void on_server_version(const std::vector<std::string>& in_fields);

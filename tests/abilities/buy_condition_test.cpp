@@ -17,12 +17,9 @@ class buy_condition_fixture : public ::testing::Test {
     vesk::test::fake<vesk::test::fake_dungeon>().on_get_max_stage_all_time = [this](int32_t d) {
       return d == 20 ? main_ : d == 21 ? infinity_ : 0;
     };
-    buy_condition_manager::getInstance().rebirth_count = [this] { return rebirths_; };
+    vesk::test::fake<vesk::test::fake_rebirth>().on_rebirth_count = [this] { return rebirths_; };
   }
-  void TearDown() override {
-    vesk::logic::services::registry::reset();
-    buy_condition_manager::getInstance().clear();
-  }
+  void TearDown() override { vesk::logic::services::registry::reset(); }
   int32_t main_ = 0, infinity_ = 0, rebirths_ = 0;
 };
 

@@ -298,7 +298,6 @@ TEST(sound_exit_child, loads_sounds_and_returns) {
   // The game's order: the device first, then the manager, then the lists.
   vesk::platform::audio_device::getInstance().open();
   auto& sounds = vesk::sound::sound_manager::getInstance();
-  sounds.set_is_gpu_started([] { return true; });
   ASSERT_TRUE(sounds.load());
   vesk::platform::event_loop::getInstance().run_timers();
   EXPECT_GT(sounds.effect_list().size(), 0u);

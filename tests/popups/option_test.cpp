@@ -43,6 +43,16 @@ using ui::popups::option::obj::account_reset;
 
 class option_test : public popups_fixture {
  public:
+  // Counts the full resets of saved data, as a feature's joined reset would see them.
+  void SetUp() override {
+    popups_fixture::SetUp();
+    logic::game::boot_loader::getInstance().join_saved_data_reset("option_test", [this] { ++resets_; });
+  }
+  void TearDown() override {
+    logic::game::boot_loader::getInstance().join_saved_data_reset("option_test", nullptr);
+    popups_fixture::TearDown();
+  }
+  int resets_ = 0;
   std::shared_ptr<option> open() { return open_kind<option>(popup_enums::POPUP_OPTION); }
   void close(const std::shared_ptr<option>& in_opt) {
     popup_manager::getInstance().hide_all();
@@ -224,8 +234,7 @@ TEST_F(option_test, information_lines_and_button_row) {
 }
 
 TEST_F(option_test, account_reset_runs_exactly_once) {
-  int resets = 0;
-  logic::game::boot_loader::getInstance().set_reset_steps([&] { ++resets; });
+  int& resets = resets_;
   auto& user = logic::user::user_data::getInstance();
   std::function<void()> pending_answer;
 
@@ -279,8 +288,7 @@ TEST_F(option_test, account_reset_runs_exactly_once) {
 }
 
 TEST_F(option_test, declining_the_reset_changes_nothing) {
-  int resets = 0;
-  logic::game::boot_loader::getInstance().set_reset_steps([&] { ++resets; });
+  int& resets = resets_;
   auto opt = open();
   tap(*opt->get_btn(option::BTN_TYPE_ACCOUNT_RESET)->btn());
   run(700);

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -123,14 +124,20 @@ class data_update_test : public test::resource_test {
     conf::set_server_base(server_.base());
     conf::set_cdnurl(storage().string() + "/com.quill.vesk/");
     data_update::set_server_url(server_.base());
-    data_update::set_confirm_popup(
-        [this](const std::string&, std::function<void()> in_on_close) { confirms_.push_back(std::move(in_on_close)); });
-    vesk::test::fake<vesk::test::fake_popup>().on_show_popup =
-        [this](int, const std::string&, const std::string& in_text, std::function<void()> in_confirm) {
-          error_popups_.push_back(std::move(in_confirm));
-          error_texts_.push_back(in_text);
-          return true;
-        };
+    // The download confirmation is the common popup with its own text; every other
+    // popup here is an error.
+    vesk::test::fake<vesk::test::fake_popup>().on_show_popup = [this](int in_kind, const std::string& in_key,
+                                                                      const std::string& in_text,
+                                                                      std::function<void()> in_confirm) {
+      if (in_kind == static_cast<int>(common_lib::popup::popup_enums::POPUP_COMMON) && in_key.empty() &&
+          in_text == logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::RESOURCE_LOAD_CONFIRM)) {
+        confirms_.push_back(std::move(in_confirm));
+        return true;
+      }
+      error_popups_.push_back(std::move(in_confirm));
+      error_texts_.push_back(in_text);
+      return true;
+    };
     completes_ =
         platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_RESOURCE_LOAD_COMPLETE,
                          [this](const platform::common_event&) { ++complete_count_; });
@@ -140,7 +147,6 @@ class data_update_test : public test::resource_test {
     reset_network();
     conf::set_server_base("");
     data_update::set_server_url("");
-    data_update::set_confirm_popup(nullptr);
     resource_test::TearDown();
   }
   static void reset_network() {

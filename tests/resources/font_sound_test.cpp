@@ -16,6 +16,7 @@
 #include "sound/sound_manager.h"
 #include "sound/sound_output.h"
 #include "stages/stage_stand_in.h"
+#include "support/fake_services.h"
 
 namespace vesk {
 namespace {
@@ -305,9 +306,29 @@ TEST_F(sound_test, effects_overlap_and_are_refused_as_the_options_say) {
   logic::game::save_data::getInstance().set_use_effect(false);
   EXPECT_FALSE(sm().play_effect(0));
   logic::game::save_data::getInstance().set_use_effect(true);
-  sm().set_is_gpu_started([] { return false; });
+  test::fake<test::fake_app_state>().on_is_gpu_started = [] { return false; };
   EXPECT_FALSE(sm().play_effect(0));
   EXPECT_FALSE(sm().play_bgm(0));
+}
+
+// Sounds that start later (an effect asked for during its load, the next track after a
+// fade-out) stay silent when the application went to the background in between.
+TEST_F(sound_test, a_sound_due_to_start_later_stays_silent_in_the_background) {
+  bool active = true;
+  test::fake<test::fake_app_state>().on_is_gpu_started = [&] { return active; };
+  sm().load();
+  EXPECT_TRUE(sm().play_effect(sound::sound_enum::SOUND_PICK, 1));
+  active = false;
+  pump();
+  EXPECT_TRUE(out_->levels_of("pick.mp3").empty());
+
+  active = true;
+  ASSERT_TRUE(sm().play_bgm(sound::sound_enum::BGM_OUTGAME, 1, false));
+  ASSERT_TRUE(sm().play_bgm(sound::sound_enum::BGM_INGAME, 1));
+  active = false;
+  seconds(3);
+  EXPECT_TRUE(out_->levels_of("outgame.mp3").empty());
+  EXPECT_TRUE(out_->levels_of("ingame.mp3").empty());
 }
 
 TEST_F(sound_test, a_play_during_the_load_waits_and_a_missing_file_stays_silent) {

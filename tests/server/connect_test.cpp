@@ -193,8 +193,8 @@ TEST_F(connect_offline, basic_info_batch_counts_its_members) {
   EXPECT_FALSE(game.sub_send_basic_packet_count());
 
   // The shop and the daily missions take part: three counted members.
-  game.purchase_goods_get = [&] { return game.add_send_basic_packet_count(); };
-  game.daily_mission_reset_req = [&] { game.add_send_basic_packet_count(); };
+  vesk::test::fake<vesk::test::fake_shop>().on_purchase_goods_get = [&] { return game.add_send_basic_packet_count(); };
+  vesk::test::fake<vesk::test::fake_mission>().on_daily_mission_reset_req = [&] { game.add_send_basic_packet_count(); };
   ASSERT_TRUE(game.send_basic_info_req());
   EXPECT_FALSE(game.send_basic_info_req()) << "once per reset";
   EXPECT_EQ(game.send_packet_count(), 3) << "members are counted even when the queue refuses them";
@@ -209,7 +209,7 @@ TEST_F(connect_offline, basic_info_batch_counts_its_members) {
   EXPECT_EQ(completions, 1);
 
   game.reset();
-  game.purchase_goods_get = [] { return false; };
+  vesk::test::fake<vesk::test::fake_shop>().on_purchase_goods_get = nullptr;
   ASSERT_TRUE(game.send_basic_info_req());
   EXPECT_EQ(game.send_packet_count(), 2) << "without the shop's query two answers are awaited";
 }

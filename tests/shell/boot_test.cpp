@@ -20,6 +20,7 @@
 #include "stages/login/brain.h"
 #include "stages/login/loading_gauge.h"
 #include "stages/login/stage_login.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -258,7 +259,9 @@ TEST_F(boot_test, the_server_list_limit_ends_its_wait) {
 
 TEST_F(boot_test, atlas_limit_and_guarded_completions) {
   // The common atlases never finish: the atlas state ends by its 10 s limit.
-  boot_loader::getInstance().set_common_atlas_loader([](std::function<void()>) { return false; });
+  vesk::test::fake<vesk::test::fake_common_atlas>().on_load_common_atlases = [](std::function<void()>) {
+    return false;
+  };
   auto state = [&] { return login()->get_brain() ? login()->get_brain()->current_state_type() : -1; };
   frames_until([&] { return state() == 2; }, 60 * 10);
   ASSERT_EQ(state(), 2);

@@ -9,7 +9,10 @@
 #include "common_lib/event/common_event.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
+#include "logic/services/registry.h"
+#include "logic/services/shell_service.h"
 #include "shell_fixture.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -196,6 +199,44 @@ TEST_F(game_manager_test, tables_load_in_order_and_a_broken_table_stops_the_boot
   EXPECT_FALSE(boot().load_saved_data());
 }
 
+TEST_F(game_manager_test, a_broken_table_with_a_popup_layer_shows_the_data_error_and_waits) {
+  int errors = 0, exits = 0;
+  vesk::test::fake<vesk::test::fake_popup>().on_show_data_error = [&] { return ++errors, true; };
+  vesk::platform::event_dispatcher broken;
+  boot().register_table_loader(
+      "bullet_unit", {&broken, [&] { broken.dispatch_event(vesk::platform::common_event("load_data_fail")); }});
+  auto e = vesk::platform::listen(hub(), "event_exit_game", [&](const auto&) { ++exits; });
+  ASSERT_TRUE(boot().load_data());
+  auto& loop = vesk::platform::event_loop::getInstance();
+  for (int i = 0; i < 10; ++i) {
+    clock_->advance(4);
+    loop.run_timers();
+  }
+  EXPECT_EQ(boot().failed_table(), "bullet_unit");
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(exits, 0) << "the game leaves when the player confirms the error";
+}
+
+TEST_F(game_manager_test, the_hub_start_up_builds_the_shell_and_shows_the_login_stage) {
+  std::vector<std::string> calls;
+  struct recording_shell : vesk::logic::services::null_shell_service {
+    std::vector<std::string>* calls = nullptr;
+    void init_layer() override { calls->push_back("layers"); }
+    void add_stage_manager() override { calls->push_back("stages"); }
+    bool show_login_stage() override {
+      calls->push_back("login");
+      return true;
+    }
+  };
+  auto shell = std::make_shared<recording_shell>();
+  shell->calls = &calls;
+  vesk::logic::services::registry::install<vesk::logic::services::shell_service>(shell);
+  hub().init();
+  hub().init();  // once
+  EXPECT_EQ(calls, (std::vector<std::string>{"layers", "stages", "login"}));
+  EXPECT_TRUE(hub().show_login_stage());
+}
+
 TEST_F(game_manager_test, init_state_walk_of_tables_saves_and_atlases) {
   int data = 0, saves = 0, atlas = 0;
   auto a = vesk::platform::listen(hub(), "event_data_load_complete", [&](const auto&) { ++data; });
@@ -215,7 +256,7 @@ TEST_F(game_manager_test, init_state_walk_of_tables_saves_and_atlases) {
   EXPECT_EQ(data, 2);
 
   // A save loader that reports an unreadable group: the group is kept out of saving.
-  boot().set_saved_data_loader([](auto in_done) { in_done({"game"}); });
+  vesk::test::fake<vesk::test::fake_save_load>().on_load_local = [](auto in_done) { in_done({"game"}); };
   ASSERT_TRUE(boot().load_saved_data());
   EXPECT_EQ(saves, 1);
   EXPECT_TRUE(boot().did_load_saved_data());
@@ -223,10 +264,10 @@ TEST_F(game_manager_test, init_state_walk_of_tables_saves_and_atlases) {
 
   // Atlases that load later complete once, when they are in.
   std::function<void()> finish;
-  boot().set_common_atlas_loader([&](std::function<void()> in_done) {
+  vesk::test::fake<vesk::test::fake_common_atlas>().on_load_common_atlases = [&](std::function<void()> in_done) {
     finish = std::move(in_done);
     return false;
-  });
+  };
   boot().atlas_loading();
   EXPECT_EQ(atlas, 0);
   finish();
@@ -270,7 +311,7 @@ TEST_F(game_manager_test, a_clear_drops_the_table_load_and_save_answer_still_on_
   EXPECT_EQ(loads, 0) << "the first table's load was queued before the clear";
 
   std::function<void(std::vector<std::string>)> done;
-  boot().set_saved_data_loader([&](auto in_done) { done = std::move(in_done); });
+  vesk::test::fake<vesk::test::fake_save_load>().on_load_local = [&](auto in_done) { done = std::move(in_done); };
   boot().set_state_data_load_complete();
   ASSERT_TRUE(boot().load_saved_data());
   boot().clear();

@@ -21,19 +21,23 @@ using vesk::logic::services::registry;
 class service_slots : public shell_test::shell_fixture {};
 
 TEST_F(service_slots, the_game_installs_a_provider_in_every_slot_whose_feature_is_built) {
-  EXPECT_EQ(registry::uninstalled().size(), 31u) << "nothing is installed before the game starts";
+  // The fixture wired the features as a test does; a reset takes every provider out.
+  registry::reset();
+  EXPECT_EQ(registry::uninstalled().size(), 36u) << "a reset registry answers from its null stand-ins only";
   vesk::service_installer::install();
   auto left = registry::uninstalled();
   std::sort(left.begin(), left.end());
   // The features that are not built yet; a feature built later installs its provider
-  // from its own installer and leaves this list.
-  const std::vector<std::string> not_built = {"buff_doll_service",  "crafting_service", "event_service",
-                                              "expedition_service", "material_service", "mission_service",
-                                              "pet_deck_service",   "ranking_service",  "rebirth_service",
-                                              "reward_box_service", "story_service"};
+  // from its own installer and leaves this list. The application state, the display shell,
+  // the common atlases and the save loading are the entry point's, the shell root's, the
+  // main document's and the save package's, installed when the game starts.
+  const std::vector<std::string> not_built = {
+      "app_state_service",  "buff_doll_service",  "common_atlas_service", "crafting_service", "event_service",
+      "expedition_service", "material_service",   "mission_service",      "pet_deck_service", "ranking_service",
+      "rebirth_service",    "reward_box_service", "save_load_service",    "shell_service",    "story_service"};
   EXPECT_EQ(left, not_built);
   registry::reset();
-  EXPECT_EQ(registry::uninstalled().size(), 31u);
+  EXPECT_EQ(registry::uninstalled().size(), 36u);
 }
 
 TEST_F(service_slots, null_stand_ins_answer_as_absent_features) {

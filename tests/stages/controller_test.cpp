@@ -17,6 +17,7 @@
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "support/fake_services.h"
 #include "support/harness.h"
 
 namespace {
@@ -121,7 +122,10 @@ TEST_F(g1_controller, the_battle_listener_objects_attach_and_detach_with_the_con
 TEST_F(g1_controller, speed_follows_the_end_sequence_the_idle_mode_and_the_saved_speed) {
   auto& settings = vesk::logic::game::save_data::getInstance();
   double tween_speed = 0;
-  vesk::logic::game::game_manager::getInstance().set_tween_clock([&](double in_s) { tween_speed = in_s; });
+  vesk::test::fake<vesk::test::fake_shell>().on_set_tween_clock_speed = [&](double in_s) {
+    tween_speed = in_s;
+    return true;
+  };
   ASSERT_TRUE(c_->add_event());
   struct row {
     int saved_type;

@@ -13,8 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "logic/services/app_state_service.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/bullet_service.h"
+#include "logic/services/common_atlas_service.h"
 #include "logic/services/crafting_service.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/enemy_side_service.h"
@@ -31,6 +33,8 @@
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
 #include "logic/services/reward_service.h"
+#include "logic/services/save_load_service.h"
+#include "logic/services/shell_service.h"
 #include "logic/services/shop_service.h"
 #include "logic/services/skill_service.h"
 #include "logic/services/stage_service.h"
@@ -78,6 +82,10 @@ struct fake_shop : logic::services::null_shop_service {
     return on_cash_goods_product_id ? on_cash_goods_product_id(in_goods_type)
                                     : null::cash_goods_product_id(in_goods_type);
   }
+  std::function<bool()> on_purchase_goods_get;
+  bool purchase_goods_get() override {
+    return on_purchase_goods_get ? on_purchase_goods_get() : null::purchase_goods_get();
+  }
 };
 
 struct fake_reward : logic::services::null_reward_service {
@@ -104,6 +112,8 @@ struct fake_rebirth : logic::services::null_rebirth_service {
   }
   std::function<int32_t()> on_hero_max_lv_add;
   int32_t hero_max_lv_add() override { return on_hero_max_lv_add ? on_hero_max_lv_add() : null::hero_max_lv_add(); }
+  std::function<int()> on_rebirth_count;
+  int rebirth_count() override { return on_rebirth_count ? on_rebirth_count() : null::rebirth_count(); }
 };
 
 struct fake_hero : logic::services::null_hero_service {
@@ -255,6 +265,10 @@ struct fake_buff_doll : logic::services::null_buff_doll_service {
 struct fake_mission : logic::services::null_mission_service {
   using service = logic::services::mission_service;
   using null = logic::services::null_mission_service;
+  std::function<void()> on_daily_mission_reset_req;
+  void daily_mission_reset_req() override {
+    return on_daily_mission_reset_req ? on_daily_mission_reset_req() : null::daily_mission_reset_req();
+  }
   std::function<void(int32_t, int32_t)> on_add_value;
   void add_value(int32_t in_index, int32_t in_value) override {
     return on_add_value ? on_add_value(in_index, in_value) : null::add_value(in_index, in_value);
@@ -407,6 +421,43 @@ struct fake_popup : logic::services::null_popup_service {
   bool show_notice(const std::string& in_text) override {
     return on_show_notice ? on_show_notice(in_text) : null::show_notice(in_text);
   }
+  std::function<bool()> on_show_data_error;
+  bool show_data_error() override { return on_show_data_error ? on_show_data_error() : null::show_data_error(); }
+};
+
+struct fake_shell : logic::services::null_shell_service {
+  using service = logic::services::shell_service;
+  using null = logic::services::null_shell_service;
+  std::function<bool(double)> on_set_tween_clock_speed;
+  bool set_tween_clock_speed(double in_speed) override {
+    return on_set_tween_clock_speed ? on_set_tween_clock_speed(in_speed) : null::set_tween_clock_speed(in_speed);
+  }
+};
+
+struct fake_save_load : logic::services::null_save_load_service {
+  using service = logic::services::save_load_service;
+  using null = logic::services::null_save_load_service;
+  std::function<void(std::function<void(std::vector<std::string>)>)> on_load_local;
+  void load_local(std::function<void(std::vector<std::string>)> in_done) override {
+    return on_load_local ? on_load_local(std::move(in_done)) : null::load_local(std::move(in_done));
+  }
+};
+
+struct fake_common_atlas : logic::services::null_common_atlas_service {
+  using service = logic::services::common_atlas_service;
+  using null = logic::services::null_common_atlas_service;
+  std::function<bool(std::function<void()>)> on_load_common_atlases;
+  bool load_common_atlases(std::function<void()> in_done) override {
+    return on_load_common_atlases ? on_load_common_atlases(std::move(in_done))
+                                  : null::load_common_atlases(std::move(in_done));
+  }
+};
+
+struct fake_app_state : logic::services::null_app_state_service {
+  using service = logic::services::app_state_service;
+  using null = logic::services::null_app_state_service;
+  std::function<bool()> on_is_gpu_started;
+  bool is_gpu_started() override { return on_is_gpu_started ? on_is_gpu_started() : null::is_gpu_started(); }
 };
 
 struct fake_offline_mode : logic::services::null_offline_mode_service {

@@ -7,7 +7,6 @@
 #include "contents/shop/logic/shop_goods_service.h"
 #include "contents/shop/logic/shop_manager.h"
 #include "logic/game/boot_loader.h"
-#include "logic/game/game_connect_manager.h"
 #include "logic/services/registry.h"
 
 namespace vesk::contents::shop {
@@ -15,9 +14,6 @@ namespace vesk::contents::shop {
 void shop_installer::install() {
   vesk::logic::services::registry::install<vesk::logic::services::shop_service>(
       std::make_shared<logic::shop_goods_service>());
-  vesk::logic::game::game_connect_manager::getInstance().purchase_goods_get = [] {
-    return logic::shop_connect_manager::getInstance().purchase_goods_get();
-  };
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("shop", [] {
     (void)logic::shop_manager::getInstance().reset();
     (void)logic::cash_goods::cash_goods_info_manager::getInstance().reset();

@@ -5,8 +5,8 @@
 #include "logic/buy_condition/buy_condition_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/dungeon_service.h"
+#include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
-#include "platform/core/reset_registry.h"
 
 namespace vesk::logic::buy_condition {
 
@@ -27,15 +27,13 @@ int32_t best_stage(int32_t in_dungeon) { return services::dungeons().get_max_sta
 
 buy_condition_manager& buy_condition_manager::getInstance() {
   static buy_condition_manager instance;
-  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
-  (void)joined;
   return instance;
 }
 
 int32_t buy_condition_manager::get_current_count(int32_t in_type) const {
   switch (in_type) {
     case buy_condition_enum::TYPE_REBIRTH:
-      return rebirth_count ? rebirth_count() : 0;
+      return services::rebirth().rebirth_count();
     case buy_condition_enum::TYPE_STORY_MODE_CLEAR:
       return best_stage(DUNGEON_MAIN);
     case buy_condition_enum::TYPE_INFINITY_MODE_CLEAR:

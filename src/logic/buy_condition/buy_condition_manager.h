@@ -1,8 +1,8 @@
 #pragma once
 // Whether the player's progress meets a purchase condition (rebirths, best main or
-// infinity stage) or a list of them, and the condition texts. Process-wide.
+// infinity stage) or a list of them, and the condition texts. Holds no state; the counts
+// come from the rebirth and dungeon services. Process-wide.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,11 +24,6 @@ class buy_condition_manager {
   bool is_enough_condition_using_vec(const std::vector<std::shared_ptr<buy_condition_data>>* in_vec) const;
   std::string str_condition(int32_t in_type, int32_t in_count) const;
   std::string str_condition_full(int32_t in_type, int32_t in_current_count, int32_t in_count) const;
-
-  // TODO: rebirth_info_manager.rebirth_count once the rebirth records exist; until then
-  // the count comes from this source (0 when unset).
-  std::function<int32_t()> rebirth_count;
-  void clear() { rebirth_count = nullptr; }
 
  private:
   buy_condition_manager() = default;

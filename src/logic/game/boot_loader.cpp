@@ -13,6 +13,10 @@
 #include "logic/game/save_data.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/services/common_atlas_service.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/save_load_service.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util.h"
 #include "platform/core/event_loop.h"
@@ -173,10 +177,9 @@ void boot_loader::start_queue() {
         // cannot go on past a table that does not parse.
         failed_table_ = table;
         platform::trace_warning(TAG, "table load failed : " + table);
-        if (data_error_handler_) {
-          data_error_handler_();
-        } else {
-          // Without an error popup the message goes to the trace and the game ends.
+        // The error popup leaves the game when confirmed; without a popup layer the
+        // message goes to the trace and the game ends.
+        if (!services::popups().show_data_error()) {
           platform::trace_error(TAG, "DATA_ERROR: " + table);
           hub().dispatch_event(game_enum::EVENT_EXIT_GAME);
         }
@@ -195,10 +198,7 @@ bool boot_loader::load_saved_data() {
       state_init_etc_ = STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE;
       hub().dispatch_event(game_enum::EVENT_SAVED_DATA_LOAD_COMPLETE);
     });
-    if (saved_data_loader_)
-      saved_data_loader_(done);
-    else
-      done({});
+    services::save_load().load_local(done);
     return true;
   }
   if (state_init_etc_ == STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE) {
@@ -212,19 +212,16 @@ bool boot_loader::load_saved_data() {
 void boot_loader::atlas_loading() {
   if (state_init_etc_ == STATE_INIT_ETC_ATLAS_LOADING) {
     if (atlas_waiting_) return;  // the loads already started answer this call too
-    bool all_present = true;
-    if (common_atlas_loader_) {
-      atlas_waiting_ = true;
-      all_present = common_atlas_loader_(life_.guard([this] {
-        if (!atlas_waiting_) return;
-        atlas_waiting_ = false;
-        platform::trace(TAG, "onLoadedAtlasImg");
-        state_init_etc_ = STATE_INIT_ETC_ATLAS_LOAD_COMPLETE;
-        atlas_complete();
-      }));
-      if (all_present) atlas_waiting_ = false;
-    }
+    atlas_waiting_ = true;
+    const bool all_present = services::common_atlases().load_common_atlases(life_.guard([this] {
+      if (!atlas_waiting_) return;
+      atlas_waiting_ = false;
+      platform::trace(TAG, "onLoadedAtlasImg");
+      state_init_etc_ = STATE_INIT_ETC_ATLAS_LOAD_COMPLETE;
+      atlas_complete();
+    }));
     if (all_present) {
+      atlas_waiting_ = false;
       state_init_etc_ = STATE_INIT_ETC_ATLAS_LOAD_COMPLETE;
       atlas_complete();
     }
@@ -259,7 +256,6 @@ bool boot_loader::reset_saved_data(bool in_is_change_stage, bool in_need_change_
   const auto resets = saved_data_resets_;
   for (const auto& [owner, reset] : resets)
     if (reset) reset();
-  if (reset_steps_) reset_steps_();
   if (in_need_change_state) {
     did_load_saved_data_ = false;
     state_init_etc_ = STATE_INIT_ETC_DATA_LOAD_COMPLETE;
@@ -286,12 +282,8 @@ void boot_loader::clear() {
   failed_table_.clear();
   loader_listeners_.clear();
   table_loaders_.clear();
-  saved_data_loader_ = nullptr;
   unreadable_save_groups_.clear();
-  common_atlas_loader_ = nullptr;
   atlas_waiting_ = false;
-  data_error_handler_ = nullptr;
-  reset_steps_ = nullptr;
 }
 
 }  // namespace vesk::logic::game

@@ -1,9 +1,9 @@
 #pragma once
 // The boot's three loading steps (data tables, local saves, common atlases) in their
 // fixed order, and the reset of all saved state. Only the boot and the services it
-// drives include this: the login stage's states, the save and image services that
-// install their loaders, and the resets of saved data. Progress and results are sent
-// as hub events (game_enum). Created on first use, lives for the process.
+// drives include this: the login stage's states and the resets of saved data. Progress
+// and results are sent as hub events (game_enum). Created on first use, lives for the
+// process.
 #include <functional>
 #include <set>
 #include <string>
@@ -60,30 +60,21 @@ class boot_loader {
   const std::vector<std::string>& loaded_tables() const { return loaded_tables_; }
   const std::string& failed_table() const { return failed_table_; }
 
-  // What the boot needs of the save and image services. The save loader reports
-  // the groups it could not read; those groups are never saved by the boot.
-  using saved_data_loader = std::function<void(std::function<void(std::vector<std::string> in_failed)>)>;
-  void set_saved_data_loader(saved_data_loader in_loader) { saved_data_loader_ = std::move(in_loader); }
+  // The save-load step reads the saves through the save load service, which reports the
+  // groups it could not read; those groups are never saved by the boot. The atlas step
+  // waits for the common atlases of the common atlas service.
   const std::set<std::string>& unreadable_save_groups() const { return unreadable_save_groups_; }
   bool is_save_group_readable(const std::string& in_group) const {
     return unreadable_save_groups_.count(in_group) == 0;
   }
-  // Answers true when the common atlases are all present; otherwise starts their
-  // loads and calls in_done (once) when they are in.
-  using common_atlas_loader = std::function<bool(std::function<void()> in_done)>;
-  void set_common_atlas_loader(common_atlas_loader in_loader) { common_atlas_loader_ = std::move(in_loader); }
-  // Shows the data error and leaves the game when confirmed.
-  void set_data_error_handler(std::function<void()> in_handler) { data_error_handler_ = std::move(in_handler); }
   // A feature's reset of its saved records, joined from its installer: the full reset of
   // saved data runs the hub's own list (player record, game options, basic-info counters,
   // advert cooldowns, global buffs) and then every joined reset in the order of joining.
   // Joining again under the same owner replaces that owner's reset. The joined resets are
   // wiring: clear() keeps them.
   void join_saved_data_reset(const std::string& in_owner, std::function<void()> in_reset);
-  // One more step after the joined resets (tests).
-  void set_reset_steps(std::function<void()> in_steps) { reset_steps_ = std::move(in_steps); }
 
-  // Back to before the boot (tests): states, loaders, hooks; loads still queued are dropped.
+  // Back to before the boot (tests): states and loaders; loads still queued are dropped.
   void clear();
 
  private:
@@ -100,12 +91,8 @@ class boot_loader {
   std::string failed_table_;
   std::vector<platform::listener_handle> loader_listeners_;
   std::vector<std::pair<std::string, table_loader>> table_loaders_;
-  saved_data_loader saved_data_loader_;
   std::set<std::string> unreadable_save_groups_;
-  common_atlas_loader common_atlas_loader_;
   bool atlas_waiting_ = false;
-  std::function<void()> data_error_handler_;
-  std::function<void()> reset_steps_;
   std::vector<std::pair<std::string, std::function<void()>>> saved_data_resets_;
 };
 

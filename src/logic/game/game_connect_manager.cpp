@@ -11,9 +11,11 @@
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/hero_service.h"
+#include "logic/services/mission_service.h"
 #include "logic/services/pet_deck_service.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
@@ -47,8 +49,6 @@ game_connect_manager::game_connect_manager() { clear(); }
 void game_connect_manager::clear() {
   remove_event_listeners();
   reset();
-  purchase_goods_get = [] { return false; };
-  daily_mission_reset_req = [] {};
 }
 
 void game_connect_manager::reset() {
@@ -73,8 +73,10 @@ bool game_connect_manager::send_basic_info_req() {
   users.send_my_info_req();
   // Every member is counted in before any answer can arrive, so the count reaches zero
   // only with the last counted answer.
-  (void)purchase_goods_get();
-  if (daily_mission_reset_req) daily_mission_reset_req();
+  // The shop's purchased-goods query and the daily-mission reset query join the batch
+  // through their services; without those features neither is sent or counted.
+  (void)services::shop().purchase_goods_get();
+  services::missions().daily_mission_reset_req();
   users.save_data_reserve_get();
   return true;
 }

@@ -5,7 +5,6 @@
 // the pet deck refund. Process-wide; reset() clears the batch.
 #include <any>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,14 +40,6 @@ class game_connect_manager : public platform::event_dispatcher {
   void on_hero_rebirth_point_reset(const std::vector<std::string>& in_answer);
   void on_infinity_tower_restore(const std::vector<std::string>& in_answer);
   void on_pet_deck_refund(const std::vector<std::string>& in_answer);
-
-  // Shop's purchased-goods query, a counted batch member when it is sent; the shop's
-  // installer puts its request here, without a shop nothing is sent.
-  std::function<bool()> purchase_goods_get = [] { return false; };
-  // Daily-mission reset query, a counted batch member.
-  // TODO: the daily missions install their reset_req here; the stand-in sends nothing
-  // and so counts nothing.
-  std::function<void()> daily_mission_reset_req;
 
   void clear();
 

@@ -7,6 +7,8 @@
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/shell_service.h"
 #include "logic/util/frame_calculator.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
@@ -55,10 +57,11 @@ void game_manager::init() {
   frame_calc_ = std::make_unique<logic::util::frame_calculator>();
   asset_manager_ = std::make_shared<platform::asset_store>();
   common_lib::image::image_manager::getInstance().set_asset_store(asset_manager_);
-  if (shell_hooks_.init_layer) shell_hooks_.init_layer();
-  if (shell_hooks_.add_stage_manager) shell_hooks_.add_stage_manager();
+  auto& shell = services::shell();
+  shell.init_layer();
+  shell.add_stage_manager();
   game_enum::HERO_POS_X = enums::WIDTH * 0.5 - 200;
-  if (shell_hooks_.show_login_stage) shell_hooks_.show_login_stage();
+  (void)shell.show_login_stage();
 }
 
 double game_manager::update_fps() {
@@ -76,9 +79,8 @@ bool game_manager::reset_time() {
 double game_manager::total_game_time() const { return frame_calc_ ? frame_calc_->total_game_time() : 0; }
 
 bool game_manager::set_tween_clock_speed(double in_speed) {
-  if (!tween_clock_) return false;
+  if (!services::shell().set_tween_clock_speed(in_speed)) return false;
   tween_clock_speed_ = in_speed;
-  tween_clock_(in_speed);
   return true;
 }
 
@@ -90,11 +92,7 @@ bool game_manager::show_webpage(const std::string& in_url) {
   return true;
 }
 
-bool game_manager::show_login_stage() {
-  if (!shell_hooks_.show_login_stage) return false;
-  shell_hooks_.show_login_stage();
-  return true;
-}
+bool game_manager::show_login_stage() { return services::shell().show_login_stage(); }
 
 void game_manager::clear() {
   remove_event_listeners();
@@ -102,12 +100,10 @@ void game_manager::clear() {
   frame_calc_.reset();
   gpu_root_.reset();
   asset_manager_.reset();
-  shell_hooks_ = {};
   did_init_ = false;
   game_type_ = -1;
   elapsed_time_ = 0;
   server_time_offset_ = 0;
-  tween_clock_ = nullptr;
   tween_clock_speed_ = 1;
 }
 

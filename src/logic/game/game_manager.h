@@ -67,19 +67,12 @@ class game_manager : public platform::event_dispatcher {
   }
 
   // --- start-up -------------------------------------------------------------
-  // What init() asks of the display side (layer stacks, stage registry, the switch
-  // to the login stage); the shell root installs them before calling init().
-  struct shell_hooks {
-    std::function<void()> init_layer;
-    std::function<void()> add_stage_manager;
-    std::function<void()> show_login_stage;
-  };
-  void set_shell_hooks(shell_hooks in_hooks) { shell_hooks_ = std::move(in_hooks); }
-  // Frame clock, asset store, layers, stage registry, heroine x, then the login stage.
-  // Runs once.
+  // Frame clock, asset store, then through the shell service (which the shell root
+  // installs before calling init()) layers and stage registry, heroine x, then the login
+  // stage. Runs once.
   void init();
   bool did_init() const { return did_init_; }
-  // The switch to the login stage the shell installed; false without one.
+  // The shell's switch to the login stage; false without a shell.
   bool show_login_stage();
 
   // --- frame clock ------------------------------------------------------------
@@ -89,9 +82,9 @@ class game_manager : public platform::event_dispatcher {
   double elapsed_time() const { return elapsed_time_; }
   bool reset_time();
   double total_game_time() const;
-  // The display animation clock's time scale; false when no clock is installed.
+  // The display animation clock's time scale, through the shell service; false when
+  // there is no clock.
   bool set_tween_clock_speed(double in_speed);
-  void set_tween_clock(std::function<void(double)> in_set_speed) { tween_clock_ = std::move(in_set_speed); }
   double tween_clock_speed() const { return tween_clock_speed_; }
 
   // --- game clock ---------------------------------------------------------------
@@ -126,12 +119,10 @@ class game_manager : public platform::event_dispatcher {
   std::unique_ptr<logic::util::frame_calculator> frame_calc_;
   std::weak_ptr<platform::display_object_container> gpu_root_;
   std::shared_ptr<platform::asset_store> asset_manager_;
-  shell_hooks shell_hooks_;
   bool did_init_ = false;
   int game_type_ = -1;
   double elapsed_time_ = 0;
   double server_time_offset_ = 0;
-  std::function<void(double)> tween_clock_;
   double tween_clock_speed_ = 1;
   // Guards the delayed events; clear() drops those of an earlier life of the hub.
   platform::owner_token life_;

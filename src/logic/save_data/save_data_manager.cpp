@@ -1,9 +1,10 @@
 #include "logic/save_data/save_data_manager.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
-#include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/network/Session.h"
@@ -15,6 +16,7 @@
 #include "logic/save_data/util/util_pvp.h"
 #include "logic/save_data/util/util_save.h"
 #include "logic/services/registry.h"
+#include "logic/services/save_load_service.h"
 #include "logic/services/stage_service.h"
 #include "platform/core/reset_registry.h"
 
@@ -22,7 +24,17 @@ namespace vesk::logic::save_data {
 
 namespace {
 constexpr int32_t STAGE_LOGIN = 2;
-}
+
+// The boot's save-load step: the local load, then the groups it could not read.
+class local_save_load : public services::save_load_service {
+ public:
+  void load_local(std::function<void(std::vector<std::string>)> in_done) override {
+    save_data_manager::getInstance().load_data_from_local(
+        [done = std::move(in_done)] { done(info::save_obj_info_manager::getInstance().unreadable_keys()); });
+  }
+};
+
+}  // namespace
 
 save_data_manager& save_data_manager::getInstance() {
   static save_data_manager instance;
@@ -106,10 +118,7 @@ bool save_data_manager::set_enemy_info(const nlohmann::json& in_document) {
 }
 
 void save_data_manager::install_boot_loader() {
-  game::boot_loader::getInstance().set_saved_data_loader([](std::function<void(std::vector<std::string>)> in_done) {
-    save_data_manager::getInstance().load_data_from_local(
-        [done = std::move(in_done)] { done(info::save_obj_info_manager::getInstance().unreadable_keys()); });
-  });
+  services::registry::install<services::save_load_service>(std::make_shared<local_save_load>());
 }
 
 }  // namespace vesk::logic::save_data

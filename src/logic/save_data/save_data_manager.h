@@ -50,7 +50,8 @@ class save_data_manager {
   int state_version_load() const { return state_version_load_; }
   bool save_force() const { return save_force_; }
 
-  // Makes the boot's save-load step run the local load and report unreadable groups.
+  // Installs the save load service: the boot's save-load step runs the local load and
+  // reports the unreadable groups.
   static void install_boot_loader();
 
   util::util_save& saver() { return *util_save_; }

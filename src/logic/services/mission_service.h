@@ -48,6 +48,10 @@ class mission_service {
   // The two mission managers as one sender of their events ("event_refresh").
   // TODO: the mission managers themselves; the null stand-in's sender stays silent.
   virtual platform::event_dispatcher& events() = 0;
+  // daily_mission_connect_manager.daily_mission_reset_req: the daily-mission reset query
+  // of the login's basic-info batch, counted in the batch when it goes out.
+  // TODO: the daily missions' reset query; the stand-in sends nothing and so counts nothing.
+  virtual void daily_mission_reset_req() = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -65,6 +69,7 @@ class null_mission_service : public mission_service {
   void daily_mission_save() override {}
   bool has_enable_receive_reward() override { return false; }
   platform::event_dispatcher& events() override { return events_; }
+  void daily_mission_reset_req() override {}
 
  private:
   platform::event_dispatcher events_;

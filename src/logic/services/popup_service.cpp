@@ -17,5 +17,6 @@ bool null_popup_service::is_show(int) { return false; }
 void null_popup_service::hide(int) {}
 void null_popup_service::hide_all() {}
 bool null_popup_service::show_notice(const std::string&) { return false; }
+bool null_popup_service::show_data_error() { return false; }
 
 }  // namespace vesk::logic::services

@@ -29,6 +29,9 @@ class popup_service {
   virtual void hide_all() = 0;
   // A short toast (kind 7) with a text already made; false when refused or not shown.
   virtual bool show_notice(const std::string& in_text) = 0;
+  // The error of a data table that does not parse: confirming it (or closing it any
+  // other way) leaves the game. False when there is no popup layer to show it.
+  virtual bool show_data_error() = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -42,6 +45,7 @@ class null_popup_service : public popup_service {
   void hide(int in_kind) override;
   void hide_all() override;
   bool show_notice(const std::string& in_text) override;
+  bool show_data_error() override;
 };
 
 VESK_SERVICE_SLOT(popup_service, popups)

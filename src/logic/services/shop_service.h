@@ -66,6 +66,9 @@ class shop_service {
   virtual bool purchase_goods_sub_reserved_get() = 0;
   // The shop tab shown last (-1 before any).
   virtual int32_t reserved_tab() = 0;
+  // shop_connect_manager.purchase_goods_get: the purchased-goods query of the login's
+  // basic-info batch; true when it went out and was counted in the batch.
+  virtual bool purchase_goods_get() = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -91,6 +94,7 @@ class null_shop_service : public shop_service {
   bool purchase_goods_reserved_get() override { return false; }
   bool purchase_goods_sub_reserved_get() override { return false; }
   int32_t reserved_tab() override { return -1; }
+  bool purchase_goods_get() override { return false; }
 
  private:
   platform::event_dispatcher events_;

@@ -3,22 +3,21 @@
 #include <memory>
 #include <vector>
 
+#include "logic/services/registry.h"
+#include "logic/services/world_service.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_factory.h"
-#include "ui/popups/developer/developer.h"
-#include "ui/popups/pause/pause.h"
 
 namespace vesk::stages::world {
 
 namespace {
 
-using ui::popups::developer::developer;
-using ui::popups::pause::pause;
+using logic::services::world_service;
 
 // The battle's weather list as the credits window drives it.
-class credits_weather : public developer::weather_list {
+class credits_weather : public world_service::weather_list {
  public:
   bool refresh(unsigned in_type) override { return list_.refresh(in_type); }
   bool check_make_item(const std::shared_ptr<platform::display_object_container>& in_container,
@@ -31,7 +30,8 @@ class credits_weather : public developer::weather_list {
   ingame_abstract::bg_particle::bg_particle_list list_;
 };
 
-std::vector<pause::menu_cell> pause_menus(bool in_bolteron, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+std::vector<world_service::menu_cell> pause_menus(bool in_bolteron,
+                                                  const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   using game_ui::menu::menu_enum;
   struct cell {
     unsigned menu_kind;
@@ -51,7 +51,7 @@ std::vector<pause::menu_cell> pause_menus(bool in_bolteron, const std::shared_pt
       {menu_enum::TYPE_ALBUM, 11},
       {in_bolteron ? menu_enum::TYPE_DUNGEON_BOLTERON_RETURN : menu_enum::TYPE_REBIRTH, 12},
   };
-  std::vector<pause::menu_cell> out;
+  std::vector<world_service::menu_cell> out;
   for (const auto& c : cells)
     if (auto m = game_ui::menu::menu_factory::make(c.menu_kind, in_atlas)) {
       std::weak_ptr<game_ui::menu::menu_abstract> weak = m;
@@ -62,11 +62,20 @@ std::vector<pause::menu_cell> pause_menus(bool in_bolteron, const std::shared_pt
   return out;
 }
 
+// The lobby's menus for the pause menu and the weather behind the credits.
+class world_stage_service : public world_service {
+ public:
+  std::vector<menu_cell> make_pause_menus(bool in_bolteron,
+                                          const std::shared_ptr<platform::texture_atlas>& in_atlas) override {
+    return pause_menus(in_bolteron, in_atlas);
+  }
+  std::unique_ptr<weather_list> make_weather_list() override { return std::make_unique<credits_weather>(); }
+};
+
 }  // namespace
 
 void world_installer::install() {
-  pause::set_menu_maker(pause_menus);
-  developer::set_weather_maker([] { return std::make_unique<credits_weather>(); });
+  logic::services::registry::install<world_service>(std::make_shared<world_stage_service>());
 }
 
 }  // namespace vesk::stages::world

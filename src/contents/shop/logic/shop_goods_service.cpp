@@ -82,5 +82,6 @@ bool shop_goods_service::purchase_goods_sub_reserved_get() {
   return shop_connect_manager::getInstance().purchase_goods_sub_reserved_get();
 }
 int32_t shop_goods_service::reserved_tab() { return shop().reserved_tab(); }
+bool shop_goods_service::purchase_goods_get() { return shop_connect_manager::getInstance().purchase_goods_get(); }
 
 }  // namespace vesk::contents::shop::logic

@@ -26,6 +26,7 @@ class shop_goods_service : public vesk::logic::services::shop_service {
   bool purchase_goods_reserved_get() override;
   bool purchase_goods_sub_reserved_get() override;
   int32_t reserved_tab() override;
+  bool purchase_goods_get() override;
 };
 
 }  // namespace vesk::contents::shop::logic

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
-#include "logic/game/boot_loader.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
@@ -71,15 +70,16 @@ bool popup_layer_service::show_notice(const std::string& in_text) {
   return logic::notice::notice_manager::getInstance().show_notice(in_text);
 }
 
+// A data table that does not parse: the game cannot go on; confirming (or closing the
+// box any other way) leaves it.
+bool popup_layer_service::show_data_error() {
+  logic::network::Session::getInstance().show_error_popup(
+      text_of("DATA_ERROR"), [] { logic::game::game_etc_manager::getInstance().exit_game(); });
+  return true;
+}
+
 void popup_layer_service::install() {
   logic::services::registry::install<logic::services::popup_service>(std::make_shared<popup_layer_service>());
-
-  // A data table that does not parse: the game cannot go on; confirming (or closing
-  // the box any other way) leaves it.
-  logic::game::boot_loader::getInstance().set_data_error_handler([] {
-    logic::network::Session::getInstance().show_error_popup(
-        text_of("DATA_ERROR"), [] { logic::game::game_etc_manager::getInstance().exit_game(); });
-  });
 }
 
 }  // namespace vesk::ui::popup::gpu

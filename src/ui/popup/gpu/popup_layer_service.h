@@ -1,7 +1,6 @@
 #pragma once
 // The popup service of the server, save, wallet and advert code, answered by the popup
-// manager and its windows; the shell installs it once at start-up. install() also gives
-// the hub its data-table error popup. A kind whose window is still a stand-in is not
+// manager and its windows; the shell installs it once at start-up. A kind whose window is still a stand-in is not
 // shown through show(kind, record), so its caller keeps its own fallback.
 #include "logic/services/popup_service.h"
 
@@ -9,7 +8,7 @@ namespace vesk::ui::popup::gpu {
 
 class popup_layer_service : public logic::services::popup_service {
  public:
-  // Installs this service and the data-table error handler.
+  // Installs this service.
   static void install();
 
   bool show_popup(int in_kind, const std::string& in_text_key, const std::string& in_text,
@@ -19,6 +18,7 @@ class popup_layer_service : public logic::services::popup_service {
   void hide(int in_kind) override;
   void hide_all() override;
   bool show_notice(const std::string& in_text) override;
+  bool show_data_error() override;
 };
 
 }  // namespace vesk::ui::popup::gpu

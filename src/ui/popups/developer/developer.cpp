@@ -7,6 +7,7 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/services/registry.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -115,20 +116,9 @@ bool developer::remove_event() {
   return true;
 }
 
-namespace {
-std::function<std::unique_ptr<developer::weather_list>()>& weather_maker_slot() {
-  static std::function<std::unique_ptr<developer::weather_list>()> maker;
-  return maker;
-}
-}  // namespace
-
-void developer::set_weather_maker(std::function<std::unique_ptr<weather_list>()> in_maker) {
-  weather_maker_slot() = std::move(in_maker);
-}
-
 bool developer::refresh() {
   if (!layer_effect_) return false;
-  if (!weather_ && weather_maker_slot()) weather_ = weather_maker_slot()();
+  if (!weather_) weather_ = logic::services::world().make_weather_list();
   if (weather_) weather_->refresh(3);
   logic::game::game_etc_manager::getInstance().dispatch_bg_particle_reset(layer_effect_, false);
   return true;

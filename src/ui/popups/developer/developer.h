@@ -6,11 +6,11 @@
 // without their art).
 // The smoke is the battle's weather list of type 3: it answers every "bg_particle_set"
 // while the popup shows, so other lists may fill the same layer too.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "logic/services/world_service.h"
 #include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
@@ -40,18 +40,9 @@ class developer : public ui::popup::gpu::popup {
   const std::shared_ptr<obj::name_group>& names() const { return name_group_; }
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   // The smoke items, one per announced layer.
-  // The weather list as this window drives it; the battle's list stands behind it.
-  class weather_list {
-   public:
-    virtual ~weather_list() = default;
-    virtual bool refresh(unsigned in_type) = 0;
-    virtual bool check_make_item(const std::shared_ptr<platform::display_object_container>& in_container,
-                                 bool in_is_front) = 0;
-    virtual void dispose() = 0;
-  };
-  // Makes the weather list; the world stage sets it from its installer. Without one the
-  // window shows no smoke.
-  static void set_weather_maker(std::function<std::unique_ptr<weather_list>()> in_maker);
+  // The weather list as this window drives it, made by the world service (the battle's
+  // list stands behind it). Without a world stage the window shows no smoke.
+  using weather_list = logic::services::world_service::weather_list;
   const weather_list* weather() const { return weather_.get(); }
   // The left (programming) and right (graphics) figures.
   const std::shared_ptr<ui::gpu::decoration>& deco_left() const { return deco_left_; }

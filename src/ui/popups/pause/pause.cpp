@@ -7,6 +7,8 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
+#include "logic/services/registry.h"
+#include "logic/services/world_service.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
@@ -104,20 +106,9 @@ void pause::init_contents() {
   refresh_pos_except_stat();
 }
 
-namespace {
-pause::menu_maker& menu_maker_slot() {
-  static pause::menu_maker maker;
-  return maker;
-}
-}  // namespace
-
-void pause::set_menu_maker(menu_maker in_maker) { menu_maker_slot() = std::move(in_maker); }
-
 void pause::init_menus() {
-  const auto& maker = menu_maker_slot();
-  if (!maker) return;
   const bool bolteron = common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_BOLTERON;
-  for (const auto& c : maker(bolteron, atlas_)) {
+  for (const auto& c : logic::services::world().make_pause_menus(bolteron, atlas_)) {
     if (!c.menu) continue;
     const bool big = c.place < 8;
     const double x = big ? 60 + 200.0 * (c.place % 4) : 50 + 165.0 * (c.place - 8);

@@ -3,7 +3,8 @@
 // button, a hint line and the close button. Opening it does not pause the battle; it
 // refuses to stay anywhere but on a battle stage. Built anew on every opening.
 // The grid holds the lobby's own menus (their badges, taps and the tutorials they
-// advance), refreshed on every opening.
+// advance), made by the world service from the window's atlas and refreshed on every
+// opening; without a world stage the grid stays empty.
 // TODO: pointing requests of a tutorial (control rectangles) are not answered here yet.
 #include <functional>
 #include <memory>
@@ -27,18 +28,6 @@ namespace vesk::ui::popups::pause {
 class pause : public ui::popup::gpu::popup {
  public:
   using menu_ptr = std::shared_ptr<platform::display_object>;
-  // One menu of the grid and its cell: 0..3 big row 1, 4..7 big row 2, 8..12 small row.
-  struct menu_cell {
-    menu_ptr menu;
-    int place = 0;
-    std::function<void()> refresh;  // brings the menu's face up to date (holds it weakly)
-  };
-  // Makes the grid's menus from the window's atlas (in_bolteron: the bolteron dungeon
-  // runs); the lobby's menus come from the world stage, which sets it from its installer.
-  // Without one the grid stays empty.
-  using menu_maker =
-      std::function<std::vector<menu_cell>(bool in_bolteron, const std::shared_ptr<platform::texture_atlas>& in_atlas)>;
-  static void set_menu_maker(menu_maker in_maker);
 
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
