@@ -1,8 +1,8 @@
 #include "obj/skill_obj/skill_obj_list.h"
 
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/data/local_data.h"
 #include "obj/skill_obj/skill_obj_abstract.h"
 #include "obj/skill_obj/skill_obj_factory.h"
 #include "obj/skill_obj/skill_obj_manager.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_effect_data.h"
 #include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/data/local_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_enum.h"
 #include "logic/battle/battle_manager.h"

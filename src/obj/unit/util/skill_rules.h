@@ -31,8 +31,7 @@ class skill_rules {
   static int get_pos_type(int in_target_type);
   // A cooltime after a ratio and a seconds reduction, floored at 2 s; -1 below 1 s, the
   // default itself for no skill (-1).
-  static double get_cooltime(int in_skill_index, double in_reduce_ratio, int in_reduce_sec,
-                             double in_default_cooltime);
+  static double get_cooltime(int in_skill_index, double in_reduce_ratio, int in_reduce_sec, double in_default_cooltime);
   static int get_cooltime_type_of_ability(int in_ability_index);
 };
 

@@ -1,9 +1,9 @@
 #include "obj/unit/util/util_skill.h"
 
 #include "conf.h"
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/data/local_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/data/local_data.h"
 #include "logic/ability/ability_enum.h"
 #include "logic/enums.h"
 #include "logic/services/monster_service.h"

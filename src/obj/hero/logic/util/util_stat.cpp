@@ -77,8 +77,8 @@ void util_stat::add_skill_abilities(::vesk::logic::ability::ability_container* i
     const auto row = contents::skill::logic::data::local_data::getInstance().get_data_using_index(skill);
     if (!info || !row || row->ability_index() < 0 || abilities.is_global_buff(row->ability_index())) continue;
     in_ability->refresh_ability(
-        ::vesk::logic::ability::ability_stat_data(row->ability_index(), info->ratio, info->probability,
-                                                  info->cooltime, info->duration),
+        ::vesk::logic::ability::ability_stat_data(row->ability_index(), info->ratio, info->probability, info->cooltime,
+                                                  info->duration),
         false);
   }
 }
