@@ -336,9 +336,6 @@ struct skills : logic::services::skill_service {
     return logic::services::learned_skill{info->ratio(), info->probability(), info->cooltime(), info->duration()};
   }
   bool add_basic_skill() override { return contents::skill::logic::skill_manager::getInstance().add_basic_skill(); }
-  bool take(int in_skill_index) override {
-    return contents::skill::logic::skill_manager::getInstance().take(in_skill_index);
-  }
   std::shared_ptr<obj::unit::stat::unit_stat> make_monster_skill_stat(int in_skill_index, int in_team) override {
     return contents::skill::logic::skill_manager::getInstance().make_monster_skill_stat(in_skill_index, in_team, -1);
   }

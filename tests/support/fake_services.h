@@ -698,7 +698,6 @@ struct fake_skill : logic::services::null_skill_service {
                 : null::get_learned_skill(in_is_enemy, in_skill_index);
   }
   bool add_basic_skill() override { return base ? base->add_basic_skill() : null::add_basic_skill(); }
-  bool take(int in_skill_index) override { return base ? base->take(in_skill_index) : null::take(in_skill_index); }
   std::shared_ptr<obj::unit::stat::unit_stat> make_monster_skill_stat(int in_skill_index, int in_team) override {
     return base ? base->make_monster_skill_stat(in_skill_index, in_team)
                 : null::make_monster_skill_stat(in_skill_index, in_team);

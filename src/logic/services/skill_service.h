@@ -66,9 +66,6 @@ class skill_service {
   virtual std::optional<learned_skill> get_learned_skill(bool in_is_enemy, int in_skill_index) = 0;
   // skill_manager.add_basic_skill: the heroine's basic skill learned and put in slot 1.
   virtual bool add_basic_skill() = 0;
-  // skill_manager.take: the skill learned (a reward); false when already learned or
-  // without a record.
-  virtual bool take(int in_skill_index) = 0;
   // skill_manager.make_monster_skill_stat for the side's set in use: the stats of a
   // monster skill's monster; null for no monster skill.
   virtual std::shared_ptr<::vesk::obj::unit::stat::unit_stat> make_monster_skill_stat(int in_skill_index,
@@ -94,7 +91,6 @@ class null_skill_service : public skill_service {
   bool is_skill_equipped(bool, int, int) override { return false; }
   std::optional<learned_skill> get_learned_skill(bool, int) override { return std::nullopt; }
   bool add_basic_skill() override { return false; }
-  bool take(int) override { return false; }
   std::shared_ptr<::vesk::obj::unit::stat::unit_stat> make_monster_skill_stat(int, int) override { return nullptr; }
 };
 

@@ -5,13 +5,13 @@
 #include <limits>
 #include <memory>
 
+#include "contents/skill/logic/skill_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
-#include "logic/services/skill_service.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
@@ -61,7 +61,7 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
       // A new pet or a duplicate card, saved and uploaded; no result popup.
       return ::vesk::obj::pet::logic::pet_manager::getInstance().take(in_index, false);
     case reward_enum::TYPE_SKILL:
-      return ::vesk::logic::services::registry::skills().take(in_index);
+      return contents::skill::logic::skill_manager::getInstance().take(in_index);
     case reward_enum::TYPE_EQUIPMENT:
       return take_equipment(in_index, in_additional_data, in_is_force, in_is_save);
     case reward_enum::TYPE_RING_PET:
