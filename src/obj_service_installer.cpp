@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "contents/skill/logic/data/skill_data.h"
+#include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/set_info/skill_set_info.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_effect_data.h"
 #include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
@@ -336,6 +339,25 @@ struct skills : logic::services::skill_service {
   }
   std::string get_empty_img_path(int in_slot_index) override {
     return contents::skill::logic::skill_manager::getInstance().get_empty_img_path(in_slot_index);
+  }
+  int get_equipped_skill_index(bool in_is_enemy, int in_set, int in_slot) override {
+    const auto& sets = contents::skill::logic::set_info::skill_set_info_manager::getInstance();
+    return in_is_enemy ? sets.get_skill_index_enemy(in_set, in_slot) : sets.get_skill_index(in_set, in_slot);
+  }
+  bool is_skill_equipped(bool in_is_enemy, int in_set, int in_skill_index) override {
+    const auto& sets = contents::skill::logic::set_info::skill_set_info_manager::getInstance();
+    const auto set = in_is_enemy ? sets.get_info_enemy(in_set) : sets.get_info(in_set);
+    return set && set->is_equipped_skill(in_skill_index);
+  }
+  std::optional<logic::services::learned_skill> get_learned_skill(bool in_is_enemy, int in_skill_index) override {
+    const auto& learned = contents::skill::logic::info::skill_info_manager::getInstance();
+    const auto info = in_is_enemy ? learned.get_info_enemy(in_skill_index) : learned.get_info(in_skill_index);
+    if (!info) return std::nullopt;
+    return logic::services::learned_skill{info->ratio(), info->probability(), info->cooltime(), info->duration()};
+  }
+  bool add_basic_skill() override { return contents::skill::logic::skill_manager::getInstance().add_basic_skill(); }
+  std::shared_ptr<obj::unit::stat::unit_stat> make_monster_skill_stat(int in_skill_index, int in_team) override {
+    return contents::skill::logic::skill_manager::getInstance().make_monster_skill_stat(in_skill_index, in_team, -1);
   }
 };
 

@@ -27,7 +27,13 @@
 #include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
+#include "obj/hero/logic/data/hero_data.h"
+#include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/hero_manager.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/reward/logic/reward_enum.h"
+#include "obj/reward/logic/util/util_take.h"
 #include "platform/core/event_dispatcher.h"
 #include "server/net_test_env.h"
 #include "service_installer.h"
@@ -232,6 +238,53 @@ TEST_F(skill_store, an_opponents_sets_keep_only_skills_it_learned_that_may_sit_t
   EXPECT_EQ(sets().current_set_index(), 0) << "the opponent's current set is never read";
   EXPECT_TRUE(sk::data::save_data_set::getInstance().reset_info_enemy());
   EXPECT_EQ(sets().get_info_enemy(0), nullptr);
+}
+
+TEST_F(skill_store, the_skill_service_answers_each_sides_sets_and_learned_skills) {
+  auto& service = vesk::logic::services::registry::skills();
+  ASSERT_NE(skills().add_item(10, false, true), nullptr);
+  ASSERT_TRUE(sets().equip_skill(-1, 0, 10));
+  const json learned = {{"i", {{"80", {{"l", 3}}}, {"14", {{"l", 2}}}}}};
+  ASSERT_TRUE(sk::data::save_data::getInstance().set_info_enemy(learned));
+  const json opponent_sets = {{"i", {{"0", {{"s_i", {{"2", 14}, {"3", 80}}}}}}}, {"e_i", {{"c_s_i", 0}}}};
+  ASSERT_TRUE(sk::data::save_data_set::getInstance().set_info_enemy(opponent_sets));
+
+  struct want {
+    bool enemy;
+    int slot, skill;
+  };
+  for (const want w : {want{false, 0, 10}, want{false, 2, -1}, want{true, 0, -1}, want{true, 2, 14}, want{true, 3, 80}})
+    EXPECT_EQ(service.get_equipped_skill_index(w.enemy, -1, w.slot), w.skill) << w.enemy << "/" << w.slot;
+  EXPECT_TRUE(service.is_skill_equipped(false, -1, 10));
+  EXPECT_FALSE(service.is_skill_equipped(false, -1, 80));
+  EXPECT_TRUE(service.is_skill_equipped(true, -1, 80));
+  EXPECT_FALSE(service.is_skill_equipped(true, -1, 10));
+
+  const auto theirs = service.get_learned_skill(true, 80);
+  const auto record = skills().get_info_enemy(80);
+  ASSERT_TRUE(theirs.has_value());
+  EXPECT_DOUBLE_EQ(theirs->ratio, record->ratio());
+  EXPECT_DOUBLE_EQ(theirs->probability, record->probability());
+  EXPECT_DOUBLE_EQ(theirs->cooltime, record->cooltime());
+  EXPECT_DOUBLE_EQ(theirs->duration, record->duration());
+  EXPECT_FALSE(service.get_learned_skill(false, 80).has_value()) << "the player never learned it";
+  EXPECT_FALSE(service.get_learned_skill(true, 10).has_value()) << "the opponent never learned it";
+}
+
+TEST_F(skill_store, a_skill_reward_and_the_heroines_basic_skill_are_learned_once) {
+  using vesk::obj::reward::logic::reward_enum;
+  const vesk::obj::reward::logic::util::util_take rewards;
+  EXPECT_TRUE(rewards.take(reward_enum::TYPE_SKILL, 10, 1, {}, false, false));
+  EXPECT_NE(skills().get_info(10), nullptr);
+  EXPECT_FALSE(rewards.take(reward_enum::TYPE_SKILL, 10, 1, {}, false, false)) << "already learned";
+
+  const auto* hero = vesk::obj::hero::logic::data::local_data::getInstance().get_data();
+  ASSERT_NE(hero, nullptr);
+  const auto basic = sk::skill_hero_data::local_data::getInstance().get_data_using_index(hero->basic_skill());
+  ASSERT_NE(basic, nullptr);
+  EXPECT_TRUE(vesk::obj::hero::logic::info::hero_info_manager::getInstance().add_normal());
+  EXPECT_NE(skills().get_info(basic->skill_index()), nullptr);
+  EXPECT_EQ(sets().get_skill_index(-1, sk::skill_enum::SLOT_1), basic->skill_index());
 }
 
 TEST_F(skill_store, the_three_groups_survive_a_restart_through_the_cipher) {

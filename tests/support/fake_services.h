@@ -736,6 +736,23 @@ struct fake_skill : logic::services::null_skill_service {
                ? on_use_iron_ball(in_unit, in_targets)
                : (base ? base->use_iron_ball(in_unit, in_targets) : null::use_iron_ball(in_unit, in_targets));
   }
+  int get_equipped_skill_index(bool in_is_enemy, int in_set, int in_slot) override {
+    return base ? base->get_equipped_skill_index(in_is_enemy, in_set, in_slot)
+                : null::get_equipped_skill_index(in_is_enemy, in_set, in_slot);
+  }
+  bool is_skill_equipped(bool in_is_enemy, int in_set, int in_skill_index) override {
+    return base ? base->is_skill_equipped(in_is_enemy, in_set, in_skill_index)
+                : null::is_skill_equipped(in_is_enemy, in_set, in_skill_index);
+  }
+  std::optional<logic::services::learned_skill> get_learned_skill(bool in_is_enemy, int in_skill_index) override {
+    return base ? base->get_learned_skill(in_is_enemy, in_skill_index)
+                : null::get_learned_skill(in_is_enemy, in_skill_index);
+  }
+  bool add_basic_skill() override { return base ? base->add_basic_skill() : null::add_basic_skill(); }
+  std::shared_ptr<obj::unit::stat::unit_stat> make_monster_skill_stat(int in_skill_index, int in_team) override {
+    return base ? base->make_monster_skill_stat(in_skill_index, in_team)
+                : null::make_monster_skill_stat(in_skill_index, in_team);
+  }
 };
 
 // The double of F's service: the one installed, or a fresh one installed now. It stays

@@ -1,13 +1,32 @@
 #pragma once
+// Summoned field objects (guards, totems and the like) that other units make, and the
+// values a maker hands to them. Provided by the field-object package (installed by the
+// shell). The null stand-in makes nothing.
 #include "logic/services/service_slot.h"
-// Summoned field objects (guards, totems and the like) that other units make.
-// Provided by the field-object package (installed by the shell). The null stand-in makes nothing.
 
 namespace vesk::obj::unit {
 class unit;
 }
 
 namespace vesk::logic::services {
+
+// Five values of a field object's build in this order: attack, skill attack, defence,
+// skill defence, hit points (its maker's stats, or the ratios that raise them).
+struct game_obj_stats {
+  double attack = 0;
+  double skill_attack = 0;
+  double defence = 0;
+  double skill_defence = 0;
+  double hp = 0;
+};
+
+// What a ghost's maker passes as the build order's additional info: the unit it copies
+// (type and index, -1 for the kind's default) and the share of the maker's attack.
+struct game_obj_ghost_info {
+  int unit_type = -1;
+  int unit_index = -1;
+  double attack_ratio = 0;
+};
 
 // The values a maker hands to the field object it makes.
 struct game_obj_make_order {

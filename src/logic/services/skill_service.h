@@ -1,8 +1,8 @@
 #pragma once
 // The skill rules and records units call outside their own skill use. Provided by the
-// skills package and the unit rules (the learned skills, the skill records, berserker
-// mode, the after-revival invincibility and the iron ball, installed by the shell). The
-// null stand-in answers as if the provider had nothing to do.
+// skills package and the unit rules (the learned skills and skill sets, the skill
+// records, berserker mode, the after-revival invincibility and the iron ball, installed
+// by the shell). The null stand-in answers as if the provider had nothing to do.
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +13,9 @@
 namespace vesk::obj::unit {
 class unit;
 }
+namespace vesk::obj::unit::stat {
+class unit_stat;
+}
 
 namespace vesk::logic::services {
 
@@ -21,6 +24,14 @@ struct skill_picture {
   std::string icon_file_path;
   bool is_passive = false;  // use type passive
   bool is_passive_slot_only = false;
+};
+
+// A learned skill's battle values at its level.
+struct learned_skill {
+  double ratio = 0;
+  double probability = 0;
+  double cooltime = 0;
+  double duration = 0;
 };
 
 class skill_service {
@@ -47,6 +58,20 @@ class skill_service {
   // The iron ball (skill 67) on the targets, with the attacker's skill attack values.
   virtual bool use_iron_ball(::vesk::obj::unit::unit& in_unit,
                              const std::vector<std::shared_ptr<::vesk::obj::unit::unit>>& in_targets) = 0;
+  // The player's learned skills and skill sets, or with in_is_enemy the current PvP
+  // opponent's copies; a set of -1 is the set in use.
+  // skill_set_info_manager.get_skill_index(_enemy): the skill in a slot; -1 when empty.
+  virtual int get_equipped_skill_index(bool in_is_enemy, int in_set, int in_slot) = 0;
+  // Whether the set holds the skill in one of its slots.
+  virtual bool is_skill_equipped(bool in_is_enemy, int in_set, int in_skill_index) = 0;
+  // skill_info_manager.get_info(_enemy) of a learned skill; empty when not learned.
+  virtual std::optional<learned_skill> get_learned_skill(bool in_is_enemy, int in_skill_index) = 0;
+  // skill_manager.add_basic_skill: the heroine's basic skill learned and put in slot 1.
+  virtual bool add_basic_skill() = 0;
+  // skill_manager.make_monster_skill_stat for the side's set in use: the stats of a
+  // monster skill's monster; null for no monster skill.
+  virtual std::shared_ptr<::vesk::obj::unit::stat::unit_stat> make_monster_skill_stat(int in_skill_index,
+                                                                                      int in_team) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -64,6 +89,11 @@ class null_skill_service : public skill_service {
   bool use_iron_ball(::vesk::obj::unit::unit&, const std::vector<std::shared_ptr<::vesk::obj::unit::unit>>&) override {
     return false;
   }
+  int get_equipped_skill_index(bool, int, int) override { return -1; }
+  bool is_skill_equipped(bool, int, int) override { return false; }
+  std::optional<learned_skill> get_learned_skill(bool, int) override { return std::nullopt; }
+  bool add_basic_skill() override { return false; }
+  std::shared_ptr<::vesk::obj::unit::stat::unit_stat> make_monster_skill_stat(int, int) override { return nullptr; }
 };
 
 VESK_SERVICE_SLOT(skill_service, skills)

@@ -1,8 +1,8 @@
 #include "obj/skill_obj/skill_obj_list.h"
 
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "obj/skill_obj/skill_obj_abstract.h"
 #include "obj/skill_obj/skill_obj_factory.h"
 #include "obj/skill_obj/skill_obj_manager.h"
@@ -15,7 +15,7 @@ skill_obj_list::~skill_obj_list() { dispose(); }
 
 bool skill_obj_list::make_item(const skill_obj_ptr& in_data, const container_ptr& in_container) {
   if (!in_data || !factory_) return false;
-  auto row = contents::skill::logic::skill_manager::getInstance().get_data(in_data->skill_index());
+  auto row = contents::skill::logic::data::local_data::getInstance().get_data_using_index(in_data->skill_index());
   if (!row) return false;
   if (row->object_type() == contents::skill::logic::skill_enum::OBJECT_TYPE_NONE)
     return skill_obj_manager::getInstance().do_effect(in_data, true);

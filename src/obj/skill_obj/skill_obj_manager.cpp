@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_effect_data.h"
 #include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_enum.h"
 #include "logic/battle/battle_manager.h"
@@ -26,7 +26,7 @@ namespace vesk::obj::skill_obj {
 namespace {
 using contents::skill::logic::skill_effect_data;
 using contents::skill::logic::skill_enum;
-using contents::skill::logic::skill_manager;
+using skill_records = contents::skill::logic::data::local_data;
 using ::vesk::logic::ability::ability_enum;
 using ::vesk::logic::battle::battle_manager;
 
@@ -92,7 +92,7 @@ std::shared_ptr<const skill_obj_manager::effect_data> skill_obj_manager::effect_
     const skill_obj_data& in_data) const {
   if (in_data.skill_effect_data()) return in_data.skill_effect_data();
   auto from = in_data.from();
-  auto row = skill_manager::getInstance().get_data(in_data.skill_index());
+  auto row = skill_records::getInstance().get_data_using_index(in_data.skill_index());
   if (!from || !row) return nullptr;
   if (from->unit_type() == UNIT_TYPE_HERO && in_data.skill_index() == skill_enum::INDEX_THUNDER_BLACK) {
     const double ratio = ratio_of(from->ability_data(), ability_enum::TYPE_SKILL_THUNDER_BLACK_EQUIP_HERO);
@@ -106,7 +106,7 @@ std::shared_ptr<const skill_obj_manager::effect_data> skill_obj_manager::effect_
 
 bool skill_obj_manager::do_effect(const skill_obj_ptr& in_data, bool in_is_enable_reflect) {
   if (!in_data) return false;
-  auto row = skill_manager::getInstance().get_data(in_data->skill_index());
+  auto row = skill_records::getInstance().get_data_using_index(in_data->skill_index());
   if (!row) return false;
   auto effect = effect_of(*in_data);
   if (!effect) return false;
@@ -164,7 +164,7 @@ bool skill_obj_manager::do_effect(const skill_obj_ptr& in_data, bool in_is_enabl
 bool skill_obj_manager::do_effect_each(const skill_obj_ptr& in_data, const unit_ptr& in_target,
                                        bool in_is_enable_reflect) {
   if (!in_data || !in_target) return false;
-  auto row = skill_manager::getInstance().get_data(in_data->skill_index());
+  auto row = skill_records::getInstance().get_data_using_index(in_data->skill_index());
   if (!row) return false;
   auto effect = effect_of(*in_data);
   if (!effect) return false;
@@ -177,7 +177,7 @@ bool skill_obj_manager::do_effect_each(const skill_obj_ptr& in_data, const unit_
 bool skill_obj_manager::attack_hit(unit::unit* in_target, unit::unit* in_from, const effect_data& in_effect,
                                    bool in_is_enable_reflect) const {
   if (!in_target || in_target == in_from) return false;
-  if (!skill_manager::getInstance().get_data(in_effect.index())) return false;
+  if (!skill_records::getInstance().get_data_using_index(in_effect.index())) return false;
   double attack = in_effect.skill_attack();
   double origin = in_effect.origin_skill_attack();
   int32_t damage_type = in_effect.is_enable_dodge() ? DAMAGE_TYPE_SKILL : DAMAGE_TYPE_SKILL_UNABLE_DODGE;

@@ -5,10 +5,10 @@
 #include "common_lib/image/image_manager.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_effect_data.h"
 #include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -963,7 +963,7 @@ bool unit::ani_skill() {
 }
 bool unit::use_skill() {
   if (is_dead()) return false;
-  const auto record = contents::skill::logic::skill_manager::getInstance().get_data(skill_index());
+  const auto record = contents::skill::logic::data::local_data::getInstance().get_data_using_index(skill_index());
   if (!record) return false;
   auto& skills = util::util_skill::getInstance();
   if (skill_index() == static_cast<int>(contents::skill::logic::skill_enum::INDEX_PET_CARIB))

@@ -7,8 +7,8 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
@@ -379,7 +379,8 @@ bool unit_manager::refresh_gloabl_buff_ability_using_data(util::ability_containe
 bool unit_manager::refresh_global_buff_skill(int in_team, int in_part, const stat::unit_base_stat* in_base_stat,
                                              int in_dungeon_index) const {
   if (!in_base_stat) return false;
-  const auto skill = contents::skill::logic::skill_manager::getInstance().get_data(in_base_stat->skill_index());
+  const auto skill =
+      contents::skill::logic::data::local_data::getInstance().get_data_using_index(in_base_stat->skill_index());
   if (!skill || skill->ability_index() < 0) return false;
   if (!logic::ability::ability_manager::getInstance().is_global_buff(skill->ability_index())) return false;
   // The unit kind's own skill values, not the skill record's.

@@ -33,6 +33,7 @@
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/util/skill_rules.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::skill::logic {
@@ -65,20 +66,7 @@ std::shared_ptr<skill_hero_data::skill_hero_data> skill_manager::get_skill_hero_
 }
 
 bool skill_manager::is_dark_layer_visible_skill(int32_t in_skill_index) const {
-  if (in_skill_index < 0) return false;
-  switch (in_skill_index) {
-    case 4:
-    case 13:
-    case 20:
-    case 53:
-    case 54:
-    case 75:
-    case 78:
-    case 79:
-      return false;
-    default:
-      return true;
-  }
+  return obj::unit::util::skill_rules::darkens_field(in_skill_index);
 }
 
 bool skill_manager::is_active_skill(int32_t in_skill_index) const {
@@ -109,8 +97,7 @@ bool skill_manager::is_not_enable_equip_dual(int32_t in_skill_index) const {
 }
 
 bool skill_manager::is_active_but_passive(int32_t in_skill_index, bool in_include_105) const {
-  if (in_skill_index == 45 || in_skill_index == 113) return true;
-  return in_skill_index == 105 && in_include_105;
+  return obj::unit::util::skill_rules::is_active_but_passive(in_skill_index, in_include_105);
 }
 
 bool skill_manager::has_monster_skill_special_ability(int32_t in_skill_index) const {
@@ -122,31 +109,11 @@ bool skill_manager::has_monster_skill_special_ability(int32_t in_skill_index) co
 }
 
 int32_t skill_manager::get_target_side(int32_t in_target_type) const {
-  switch (in_target_type) {
-    case skill_enum::TARGET_TYPE_ALL_LEFT:
-    case skill_enum::TARGET_TYPE_GROUND_LEFT:
-    case skill_enum::TARGET_TYPE_SKY_LEFT:
-      return skill_enum::TARGET_SIDE_LEFT;
-    case skill_enum::TARGET_TYPE_ALL_RIGHT:
-    case skill_enum::TARGET_TYPE_GROUND_RIGHT:
-    case skill_enum::TARGET_TYPE_SKY_RIGHT:
-      return skill_enum::TARGET_SIDE_RIGHT;
-    default:
-      return skill_enum::TARGET_SIDE_NONE;
-  }
+  return obj::unit::util::skill_rules::get_target_side(in_target_type);
 }
 
 int32_t skill_manager::get_pos_type(int32_t in_target_type) const {
-  switch (in_target_type) {
-    case skill_enum::TARGET_TYPE_GROUND_LEFT:
-    case skill_enum::TARGET_TYPE_GROUND_RIGHT:
-      return 0;
-    case skill_enum::TARGET_TYPE_SKY_LEFT:
-    case skill_enum::TARGET_TYPE_SKY_RIGHT:
-      return 1;
-    default:
-      return -1;
-  }
+  return obj::unit::util::skill_rules::get_pos_type(in_target_type);
 }
 
 uint32_t skill_manager::get_color(int32_t in_equip_type) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Chooses the hit effect shown on a hurt (or dodging) unit from the hit's damage type,
-// the skill behind it and the unit's default effect. Process-wide, stateless.
+// the skill behind it and the unit's default effect; the rule itself sits with the unit
+// core's hurt rules, which show the effect. Process-wide, stateless.
 #include <cstdint>
 
 namespace vesk::obj::effect::logic {

@@ -4,7 +4,6 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
-#include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_enum.h"
 #include "logic/enums.h"
 #include "logic/formula/formula_manager.h"
@@ -14,6 +13,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
 #include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
 #include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util_lang.h"
@@ -194,8 +194,8 @@ bool hero_manager::show_manage_pvp(int32_t in_set_index) {
 
 int32_t hero_manager::monster_skill_index() const {
   using contents::skill::logic::skill_enum;
-  return contents::skill::logic::set_info::skill_set_info_manager::getInstance().get_skill_index(
-      -1, skill_enum::SLOT_MONSTER_SKILL);
+  return ::vesk::logic::services::registry::skills().get_equipped_skill_index(false, -1,
+                                                                              skill_enum::SLOT_MONSTER_SKILL);
 }
 
 int32_t hero_manager::level() const {

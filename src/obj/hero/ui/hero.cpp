@@ -4,12 +4,12 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "contents/skill/logic/set_info/skill_set_info.h"
-#include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "logic/game/save_data.h"
+#include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/hero_manager.h"
@@ -145,9 +145,8 @@ bool hero::reset_stat() {
   if (!st || !abilities || !record->stat()) return false;
   take_stat_and_ability(record->stat(), record->ability_data());
   // With the heal skill equipped she heals by hand: the automatic heal leaves her copy.
-  auto& sets = contents::skill::logic::set_info::skill_set_info_manager::getInstance();
-  auto set = team_ == unit_enum::TEAM_MY ? sets.get_info(-1) : sets.get_info_enemy(-1);
-  if (set && set->is_equipped_skill(SKILL_HEAL)) abilities->remove_item(ABILITY_SKILL_HEAL_PRING_AUTO_USE);
+  if (::vesk::logic::services::registry::skills().is_skill_equipped(team_ != unit_enum::TEAM_MY, -1, SKILL_HEAL))
+    abilities->remove_item(ABILITY_SKILL_HEAL_PRING_AUTO_USE);
   data()->reset_hp(st->hp());
   show_hp_gauge();
   refresh_hp_gauge();

@@ -4,11 +4,9 @@
 #include <cmath>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_effect_data.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
@@ -155,18 +153,14 @@ bool monster::refresh_ability(const logic::data::monster_data& in_row) {
 }
 
 bool monster::refresh_stat_monster_skill() {
-  namespace skill = ::vesk::contents::skill::logic;
   const bool is_enemy = team_ == unit_enum::TEAM_ENEMY;
-  auto& sets = skill::set_info::skill_set_info_manager::getInstance();
-  const int32_t skill_index =
-      is_enemy ? sets.get_skill_index_enemy(-1, SKILL_SLOT_MONSTER) : sets.get_skill_index(-1, SKILL_SLOT_MONSTER);
+  auto& skills = ::vesk::logic::services::registry::skills();
+  const int32_t skill_index = skills.get_equipped_skill_index(is_enemy, -1, SKILL_SLOT_MONSTER);
   if (skill_index < 0) return false;
-  auto& learned = skill::info::skill_info_manager::getInstance();
-  if (!(is_enemy ? learned.get_info_enemy(skill_index) : learned.get_info(skill_index))) return false;
-  auto& skills = skill::skill_manager::getInstance();
-  const auto row = skills.get_data(skill_index);
+  if (!skills.get_learned_skill(is_enemy, skill_index)) return false;
+  const auto row = ::vesk::contents::skill::logic::data::local_data::getInstance().get_data_using_index(skill_index);
   if (!row || !row->monster_data() || row->monster_data()->monster_index() != index_) return false;
-  auto made = skills.make_monster_skill_stat_using_data(row.get(), team_, -1);
+  auto made = skills.make_monster_skill_stat(skill_index, team_);
   return made && stat() && stat()->clone(made.get());
 }
 
@@ -179,7 +173,7 @@ bool monster::check_shield_from_maker() {
   const auto* shield = abilities ? abilities->get_ability_stat_data(ABILITY_SHIELD_SUMMON_MINI_MARTIN_TYPE) : nullptr;
   if (!shield || !shield->is_enable_use(1, false)) return false;
   namespace skill = ::vesk::contents::skill::logic;
-  const auto row = skill::skill_manager::getInstance().get_data(SKILL_SHIELD);
+  const auto row = skill::data::local_data::getInstance().get_data_using_index(SKILL_SHIELD);
   if (!row) return false;
   auto effect = std::make_shared<const skill::skill_effect_data>(SKILL_SHIELD, 9999, 1, 1, row->buff_index(), nullptr,
                                                                  0, false, 0, 0, false);

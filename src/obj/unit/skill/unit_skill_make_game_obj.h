@@ -4,7 +4,7 @@
 #include <any>
 #include <memory>
 
-#include "obj/game_obj/logic/data/game_obj_make_data.h"
+#include "logic/services/game_obj_service.h"
 #include "obj/unit/skill/unit_skill_make_obj.h"
 
 namespace vesk::obj::unit {
@@ -15,7 +15,7 @@ namespace vesk::obj::unit::skill {
 
 // The five permanent raises of a summoned object (attack, skill attack, defence, skill
 // defence, hp).
-using summon_buffs = game_obj::logic::data::game_obj_make_data::stats;
+using summon_buffs = ::vesk::logic::services::game_obj_stats;
 
 class unit_skill_make_game_obj : public unit_skill_make_obj {
  public:

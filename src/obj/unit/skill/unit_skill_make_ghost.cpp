@@ -4,7 +4,7 @@
 
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
-#include "obj/game_obj/logic/data/game_obj_ghost_info.h"
+#include "logic/services/game_obj_service.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_manager.h"
 
@@ -30,8 +30,8 @@ bool unit_skill_make_ghost::make_obj() {
     return base > 0 ? base + abilities.get_ratio(in_more, true) : base;
   };
   // The ghosts wear the caster's look; without an attack ratio they have no attack.
-  const game_obj::logic::data::game_obj_ghost_info info{unit_->unit_type(), unit_->index(),
-                                                        with_more(GHOST_ATK_ADD, GHOST_ATK_ADD_MORE)};
+  const ::vesk::logic::services::game_obj_ghost_info info{unit_->unit_type(), unit_->index(),
+                                                          with_more(GHOST_ATK_ADD, GHOST_ATK_ADD_MORE)};
   summon_buffs buffs;
   buffs.defence = with_more(GHOST_DEF_ADD, GHOST_DEF_ADD_MORE);
   const int count = 2 + static_cast<int>(std::floor(abilities.get_ratio(SKILL_SILHOUETTE_COUNT_ADD, true)));

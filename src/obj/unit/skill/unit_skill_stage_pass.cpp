@@ -3,7 +3,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
-#include "obj/skill_obj/skill_obj_manager.h"
+#include "logic/services/skill_obj_service.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -21,7 +21,7 @@ bool unit_skill_stage_pass::is_enable_use() const {
   const int current = dungeons.get_current_stage(stage);
   if (current >= dungeons.get_max_stage_all_time(stage) || current % 100 == 0) return false;
   const double p =
-      skill_obj::skill_obj_manager::getInstance().get_prob(skill_index_, unit_->ability_data(), unit_->skill_prob());
+      logic::services::registry::skill_objs().get_prob(skill_index_, unit_->ability_data(), unit_->skill_prob());
   return platform::random() <= p;
 }
 

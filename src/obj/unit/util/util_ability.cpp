@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_effect_data.h"
 #include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -301,7 +301,7 @@ bool util_ability::use_skill(unit* in_unit, const record_t* in_record, int32_t i
       ::vesk::logic::converter::ability::converter_ability_skill_manager::getInstance().get_skill_index(
           in_record->index());
   if (index < 0) return false;
-  const auto record = contents::skill::logic::skill_manager::getInstance().get_data(index);
+  const auto record = contents::skill::logic::data::local_data::getInstance().get_data_using_index(index);
   if (!record) return false;
   std::unique_ptr<data::hurt_dps_data> dps;
   if (auto made = stat::util::util_buff::make_dps_data(in_unit->stat(), in_unit->unit_type(), in_unit->index(),
@@ -330,7 +330,8 @@ bool util_ability::use_skill_using_target(unit* in_unit, const record_t* in_reco
   const int32_t index =
       ::vesk::logic::converter::ability::converter_ability_skill_manager::getInstance().get_skill_index(
           in_record->index());
-  const auto record = index < 0 ? nullptr : contents::skill::logic::skill_manager::getInstance().get_data(index);
+  const auto record =
+      index < 0 ? nullptr : contents::skill::logic::data::local_data::getInstance().get_data_using_index(index);
   if (!record) return false;
   auto values = std::make_shared<const effect>(index, in_record->duration(), in_record->ratio(),
                                                in_record->probability(), record->buff_index(), nullptr, 0, false,

@@ -1,9 +1,9 @@
 #include "obj/unit/util/util_skill.h"
 
 #include "conf.h"
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -34,6 +34,7 @@
 #include "obj/unit/skill/unit_skill_stage_pass.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
+#include "obj/unit/util/skill_rules.h"
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_skill_target.h"
 #include "platform/core/trace.h"
@@ -64,7 +65,9 @@ constexpr int SKILL_LALA = 106;
 constexpr int SKILL_JENNY = 109;
 constexpr int SKILL_GON = 110;
 
-const contents::skill::logic::skill_manager& skills() { return contents::skill::logic::skill_manager::getInstance(); }
+const contents::skill::logic::data::local_data& skill_records() {
+  return contents::skill::logic::data::local_data::getInstance();
+}
 
 }  // namespace
 
@@ -127,9 +130,9 @@ std::unique_ptr<skill::unit_skill_abstract> util_skill::make_unit_skill(unit* in
 
 bool util_skill::has_target(int in_skill_index, unit* in_unit, int in_target_type) const {
   if (!in_unit) return false;
-  const auto record = skills().get_data(in_skill_index);
+  const auto record = skill_records().get_data_using_index(in_skill_index);
   if (!record) return false;
-  if (skills().is_active_but_passive(in_skill_index, true)) return true;
+  if (skill_rules::is_active_but_passive(in_skill_index, true)) return true;
   if (record->action_type() == sk::ACTION_TYPE_SUMMON) return true;
   return !util_skill_target::getInstance()
               .find_target(in_unit->team_for_find_target(), in_unit, in_skill_index, record->action_type(),
@@ -148,7 +151,7 @@ bool util_skill::use_skill(unit* in_unit, int in_skill_index, effect_ptr in_effe
     else if (abilities->get_ratio(SKILL_PINK_FLARE_THREE, true) > 0)
       index = static_cast<int>(sk::INDEX_PINK_FLARE_THREE);
   }
-  const auto record = skills().get_data(index);
+  const auto record = skill_records().get_data_using_index(index);
   if (!record) return false;
   return use_skill_using_data(in_unit, record.get(), std::move(in_effect), in_target_type, in_layer_type,
                               in_is_ability);
@@ -200,7 +203,7 @@ bool util_skill::use_skill_using_data(unit* in_unit, const skill_record* in_data
 bool util_skill::use_skill_using_target(unit* in_unit, int in_skill_index, const unit_vec& in_targets,
                                         bool in_need_notice, effect_ptr in_effect, int in_target_type, bool in_is_force,
                                         int in_layer_type, bool in_is_ability) const {
-  const auto record = skills().get_data(in_skill_index);
+  const auto record = skill_records().get_data_using_index(in_skill_index);
   if (!record) return false;
   return use_skill_using_target_with_data(in_unit, record.get(), in_targets, in_need_notice, std::move(in_effect),
                                           in_target_type, in_is_force, in_layer_type, in_is_ability);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_enum.h"
 #include "logic/enums.h"
 #include "logic/services/monster_service.h"
@@ -79,7 +79,7 @@ util_skill_target& util_skill_target::getInstance() {
 util_skill_target::unit_vec util_skill_target::find_target_using_index(int in_skill_index, unit* in_from,
                                                                        int in_target_type, bool in_is_for_use) const {
   if (!in_from) return {};
-  const auto record = contents::skill::logic::skill_manager::getInstance().get_data(in_skill_index);
+  const auto record = contents::skill::logic::data::local_data::getInstance().get_data_using_index(in_skill_index);
   if (!record) return {};
   return find_target(in_from->team_for_find_target(), in_from, in_skill_index, record->action_type(), in_target_type,
                      record->target_team(), in_is_for_use);

@@ -9,10 +9,9 @@
 #include "contents/skill/logic/data/save_data.h"
 #include "contents/skill/logic/data/save_data_etc.h"
 #include "contents/skill/logic/info/skill_info.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
+#include "obj/unit/util/skill_rules.h"
 #include "platform/core/reset_registry.h"
-#include "platform/core/trace.h"
 
 namespace vesk::contents::skill::logic::info {
 
@@ -104,18 +103,7 @@ int32_t skill_info_manager::get_level(int32_t in_index) const {
 
 double skill_info_manager::get_cooltime(int32_t in_index, double in_reduce_ratio, int32_t in_reduce_sec,
                                         double in_default_cooltime) const {
-  if (in_default_cooltime < 1) return -1;
-  if (in_index < 0) return in_default_cooltime;
-  double c = in_default_cooltime;
-  if (in_reduce_ratio > 0) c -= c * in_reduce_ratio;
-  if (in_reduce_sec > 0) c -= in_reduce_sec;
-  if (c < skill_enum::MIN_COOLTIME) c = skill_enum::MIN_COOLTIME;
-  if (conf::is_debug())
-    platform::trace("skill_info_manager", "cooltime " + std::to_string(in_index) + ": " +
-                                              std::to_string(in_default_cooltime) + " - " +
-                                              std::to_string(in_reduce_ratio) + " - " + std::to_string(in_reduce_sec) +
-                                              "s = " + std::to_string(c));
-  return c;
+  return obj::unit::util::skill_rules::get_cooltime(in_index, in_reduce_ratio, in_reduce_sec, in_default_cooltime);
 }
 
 int32_t skill_info_manager::get_duration(int32_t in_index) const {

@@ -1,12 +1,10 @@
 #pragma once
-// What a ghost's maker passes as the build order's additional info: the unit it copies
-// (type and index, -1 for the kind's default) and the share of the maker's attack.
+// The field-object package's name for what a ghost's maker passes as the build order's
+// additional info (the makers in the unit core build it from the service's vocabulary).
+#include "logic/services/game_obj_service.h"
+
 namespace vesk::obj::game_obj::logic::data {
 
-struct game_obj_ghost_info {
-  int unit_type = -1;
-  int unit_index = -1;
-  double attack_ratio = 0;
-};
+using game_obj_ghost_info = ::vesk::logic::services::game_obj_ghost_info;
 
 }  // namespace vesk::obj::game_obj::logic::data

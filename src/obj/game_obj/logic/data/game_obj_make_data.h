@@ -6,17 +6,13 @@
 // ghost) and the summon damage reduction. Immutable.
 #include <any>
 
+#include "logic/services/game_obj_service.h"
+
 namespace vesk::obj::game_obj::logic::data {
 
 class game_obj_make_data {
  public:
-  struct stats {
-    double attack = 0;
-    double skill_attack = 0;
-    double defence = 0;
-    double skill_defence = 0;
-    double hp = 0;
-  };
+  using stats = ::vesk::logic::services::game_obj_stats;
 
   game_obj_make_data(int in_id, int in_index, int in_maker_id, int in_lv, int in_reinforcement_lv,
                      int in_transcedence_lv, int in_star, bool in_use_stat_ratio, stats in_unit_stats,

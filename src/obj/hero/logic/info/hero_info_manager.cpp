@@ -3,7 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/save_group_impl.h"
-#include "contents/skill/logic/skill_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/data/save_data.h"
@@ -56,7 +57,7 @@ bool hero_info_manager::rebirth() {
 }
 
 bool hero_info_manager::add_normal() {
-  (void)contents::skill::logic::skill_manager::getInstance().add_basic_skill();
+  (void)::vesk::logic::services::registry::skills().add_basic_skill();
   return true;
 }
 

@@ -1,16 +1,14 @@
 #include "obj/hero/logic/util/util_stat.h"
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/info/skill_info.h"
-#include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/set_info/skill_set_info.h"
-#include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/info/hero_info.h"
@@ -69,22 +67,18 @@ bool util_stat::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::abil
 
 void util_stat::add_skill_abilities(::vesk::logic::ability::ability_container* in_ability, int32_t in_team) const {
   // Slots 0 to 3 of skill set -1 (the PvP set in PvP; the opponent's for side 2).
-  namespace sk = contents::skill::logic;
-  auto& sets = sk::set_info::skill_set_info_manager::getInstance();
-  auto& learned = sk::info::skill_info_manager::getInstance();
+  auto& skills = ::vesk::logic::services::registry::skills();
   const bool enemy = in_team == 2;
-  auto set = enemy ? sets.get_info_enemy(-1) : sets.get_info(-1);
-  if (!set) return;
   const auto& abilities = ::vesk::logic::ability::ability_manager::getInstance();
   for (int32_t slot = 0; slot < SKILL_SLOT_COUNT; ++slot) {
-    const int32_t skill = set->get_skill_index(slot);
+    const int32_t skill = skills.get_equipped_skill_index(enemy, -1, slot);
     if (skill < 0) continue;
-    auto info = enemy ? learned.get_info_enemy(skill) : learned.get_info(skill);
-    auto row = sk::skill_manager::getInstance().get_data(skill);
+    const auto info = skills.get_learned_skill(enemy, skill);
+    const auto row = contents::skill::logic::data::local_data::getInstance().get_data_using_index(skill);
     if (!info || !row || row->ability_index() < 0 || abilities.is_global_buff(row->ability_index())) continue;
     in_ability->refresh_ability(
-        ::vesk::logic::ability::ability_stat_data(row->ability_index(), info->ratio(), info->probability(),
-                                                  info->cooltime(), info->duration()),
+        ::vesk::logic::ability::ability_stat_data(row->ability_index(), info->ratio, info->probability, info->cooltime,
+                                                  info->duration),
         false);
   }
 }

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "contents/skill/logic/skill_manager.h"
 #include "logic/game/game_etc_manager.h"
 #include "obj/hero/ui/hero.h"
+#include "obj/unit/util/skill_rules.h"
 #include "platform/core/event_loop.h"
 
 namespace vesk::obj::hero::ui::state {
@@ -19,7 +19,7 @@ void state_use_skill::on_enter(::vesk::obj::unit::unit& in_unit) {
     self->set_move();
     return;
   }
-  if (contents::skill::logic::skill_manager::getInstance().is_dark_layer_visible_skill(self->skill_index())) {
+  if (::vesk::obj::unit::util::skill_rules::darkens_field(self->skill_index())) {
     is_dark_ = true;
     ::vesk::logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, false);
   }

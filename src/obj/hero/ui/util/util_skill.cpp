@@ -1,20 +1,22 @@
 #include "obj/hero/ui/util/util_skill.h"
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/info/skill_info.h"
-#include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/skill_enum.h"
+#include "contents/skill/logic/skill_hero_data/local_data.h"
 #include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_enum.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/converter/ability/converter_ability_skill_manager.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/skill_service.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/ui/hero.h"
 #include "obj/unit/unit_enum.h"
+#include "obj/unit/util/skill_rules.h"
 
 namespace vesk::obj::hero::ui::util {
 
@@ -53,22 +55,21 @@ void util_skill::make_item_equipped(int in_slot) {
   // In PvP the heroine fights without her equipped skills.
   if (common_lib::stage::stage_manager::is_dungeon_pvp(current_stage())) return;
   const bool enemy = hero_->team() == unit_enum::TEAM_ENEMY;
-  auto& skills = sk::skill_manager::getInstance();
-  const int index = enemy ? skills.get_equip_index_enemy(in_slot) : skills.get_equip_index(in_slot, -1);
+  auto& skills = ::vesk::logic::services::registry::skills();
+  const int index = skills.get_equipped_skill_index(enemy, -1, in_slot);
   if (index < 0) return;
-  auto& infos = sk::info::skill_info_manager::getInstance();
-  const auto owned = enemy ? infos.get_info_enemy(index) : infos.get_info(index);
-  const auto record = skills.get_data(index);
-  const auto hero_row = skills.get_skill_hero_data_using_skill_index(index);
+  const auto owned = skills.get_learned_skill(enemy, index);
+  const auto record = sk::data::local_data::getInstance().get_data_using_index(index);
+  const auto hero_row = sk::skill_hero_data::local_data::getInstance().get_data_using_skill_index(index);
   if (!owned || !record || !hero_row || record->use_type() != 0) return;
   unit_skill_data item;
   item.set_index(hero_row->skill_index());
   item.set_target_type(hero_row->target_type());
   // The owned record carries the player's skill level.
-  item.set_ratio(owned->ratio());
-  item.set_cooltime(owned->cooltime());
-  item.set_duration(owned->duration());
-  item.set_probability(owned->probability());
+  item.set_ratio(owned->ratio);
+  item.set_cooltime(owned->cooltime);
+  item.set_duration(owned->duration);
+  item.set_probability(owned->probability);
   (*items_)[in_slot] = item;
 }
 
@@ -113,7 +114,7 @@ int util_skill::get_slot_type(int in_skill_index) const {
 double util_skill::get_skill_cooltime(int in_slot, bool in_is_half) const {
   const auto* item = get_item(in_slot);
   if (!item) return -1;
-  const double c = sk::info::skill_info_manager::getInstance().get_cooltime(
+  const double c = ::vesk::obj::unit::util::skill_rules::get_cooltime(
       item->index(), hero_->get_cooltime_reduce_ratio(), hero_->get_cooltime_reduce_sec(), item->cooltime());
   if (c < 1) return -1;
   return in_is_half ? c * 0.5 : c;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "obj/monster_big/ui/util/util_monster_big.h"
@@ -150,7 +150,8 @@ void monster_big_handed::onUniqueAbility(const platform::common_event&) {
 }
 
 bool monster_big_handed::make_unique_ability(int in_skill_index, int in_target_type, int in_layer_type) {
-  const auto record = ::vesk::contents::skill::logic::skill_manager::getInstance().get_data(in_skill_index);
+  const auto record =
+      ::vesk::contents::skill::logic::data::local_data::getInstance().get_data_using_index(in_skill_index);
   if (!record) return false;
   const auto targets = ::vesk::obj::unit::util::util_skill_target::getInstance().find_target(
       team_for_find_target(), this, in_skill_index, record->action_type(), in_target_type, record->target_team(), true);

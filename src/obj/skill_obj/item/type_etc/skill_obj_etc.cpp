@@ -1,6 +1,5 @@
 #include "obj/skill_obj/item/type_etc/skill_obj_etc.h"
 
-#include "contents/skill/logic/skill_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_etc_manager.h"
@@ -10,6 +9,7 @@
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/util/skill_rules.h"
 
 namespace vesk::obj::skill_obj::item::type_etc {
 
@@ -27,12 +27,12 @@ void skill_obj_etc::dispose() {
 logic::util::rect skill_obj_etc::make_rect(int32_t, double in_left, double in_mid_x, double in_right, double in_top,
                                            double in_mid_y, double in_bottom) const {
   const int32_t type = obj_data_ ? obj_data_->target_type() : -1;
-  const auto& sm = contents::skill::logic::skill_manager::getInstance();
+  using rules = ::vesk::obj::unit::util::skill_rules;
   logic::util::rect r(in_left, in_right, in_top, in_bottom);
-  const int32_t side = sm.get_target_side(type);
+  const int32_t side = rules::get_target_side(type);
   if (side == 1) r.right = in_mid_x;
   if (side == 2) r.left = in_mid_x;
-  const int32_t pos = sm.get_pos_type(type);
+  const int32_t pos = rules::get_pos_type(type);
   if (pos == 0) r.top = in_mid_y;
   if (pos == 1) r.bottom = in_mid_y;
   return r;

@@ -1,9 +1,9 @@
 #include "obj/skill_obj/item/type_etc/skill_obj_fireball_line_side.h"
 
-#include "contents/skill/logic/skill_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_etc_manager.h"
+#include "obj/unit/util/skill_rules.h"
 #include "sound/sound_manager.h"
 
 namespace vesk::obj::skill_obj::item::type_etc {
@@ -12,8 +12,7 @@ bool skill_obj_fireball_line_side::do_process() {
   if (!obj_data_) return false;
   const double w = ::vesk::logic::enums::WIDTH;
   end_x_ = ::vesk::logic::enums::CENTER_X();
-  const bool right =
-      contents::skill::logic::skill_manager::getInstance().get_target_side(obj_data_->target_type()) == 2;
+  const bool right = ::vesk::obj::unit::util::skill_rules::get_target_side(obj_data_->target_type()) == 2;
   step_ = right ? -STEP_PX : STEP_PX;
   x_ = right ? w : 0;
   ::vesk::logic::battle::battle_manager::getInstance().shake(1);

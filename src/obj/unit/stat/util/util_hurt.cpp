@@ -7,11 +7,12 @@
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/converter/ability/converter_pet_ability_sniper_manager.h"
+#include "logic/converter/effect_type/converter_damage_effect_manager.h"
+#include "logic/converter/effect_type/converter_skill_effect_manager.h"
 #include "logic/log/log.h"
 #include "logic/services/monster_service.h"
 #include "logic/services/registry.h"
 #include "logic/util/util.h"
-#include "obj/effect/logic/effect_manager.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/model/util_model.h"
@@ -156,6 +157,7 @@ namespace vesk::obj::unit::stat::util {
 namespace {
 
 constexpr double FRAME_MS = 1000.0 / 60.0;
+constexpr int32_t EFFECT_ATTACK1 = 10;  // the default hit of a skill without an effect of its own
 constexpr int32_t EFFECT_CRITICAL = 12;
 constexpr int32_t EFFECT_CRITICAL_SHORT = 104;
 constexpr int32_t EFFECT_CRITICAL_LONG = 105;
@@ -332,13 +334,23 @@ bool util_hurt::hurt_internal(unit* in_unit, unit* in_victim, unit* in_from, uni
   return true;
 }
 
+int32_t util_hurt::get_hurt_effect_type(int32_t in_damage_type, int32_t in_skill_index, int32_t in_default_type) {
+  using namespace ::vesk::logic::converter::effect_type;
+  if (in_damage_type == unit_enum::DAMAGE_TYPE_SKILL || in_damage_type == unit_enum::DAMAGE_TYPE_SKILL_DIRECT ||
+      in_damage_type == unit_enum::DAMAGE_TYPE_SKILL_UNABLE_DODGE) {
+    const int32_t found = converter_skill_effect_manager::getInstance().get_effect_type(in_skill_index);
+    return found != -1 ? found : EFFECT_ATTACK1;
+  }
+  const int32_t found = converter_damage_effect_manager::getInstance().get_effect_type(in_damage_type);
+  return found != -1 ? found : in_default_type;
+}
+
 void util_hurt::hurt_effect(unit* in_unit, unit* in_attacker, int32_t in_type, int32_t in_skill_index,
                             double in_critical_ratio, double in_damage, int32_t in_dps_buff_type,
                             bool in_show_number) const {
   auto& bm = logic::battle::battle_manager::getInstance();
   auto self = std::static_pointer_cast<platform::display_object_container>(in_unit->shared_unit());
-  const int32_t effect = ::vesk::obj::effect::logic::effect_manager::getInstance().get_hurt_effect_type(
-      in_type, in_skill_index, in_unit->hurt_effect_default_type());
+  const int32_t effect = get_hurt_effect_type(in_type, in_skill_index, in_unit->hurt_effect_default_type());
   const int dir = in_attacker && in_attacker->center_x() > in_unit->center_x() ? 1 : 2;
   const double y = -in_unit->height() * 0.5;
   bm.make_effect(effect, self, -1, 0, y, 0, dir, 0, 0, FRAME_MS);

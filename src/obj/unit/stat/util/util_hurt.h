@@ -80,6 +80,10 @@ class util_hurt {
                                      double in_victim_center_x, int32_t in_victim_target_dir);
   // The damage number's y over a struck unit; monsters 68 and 70 show it at their centre.
   static double damage_string_y(double in_center_y, int32_t in_unit_type, int32_t in_unit_index);
+  // The hit effect shown on a hurt (or dodging) unit: skill damage types look up the
+  // skill (the default hit otherwise); every other type looks up the damage type (the
+  // unit's default otherwise).
+  static int32_t get_hurt_effect_type(int32_t in_damage_type, int32_t in_skill_index, int32_t in_default_type);
 
   // A hit on a unit; true when damage was dealt.
   bool hurt(unit* in_unit, unit* in_from, double in_attack, double in_attack_origin, int32_t in_damage_type,
