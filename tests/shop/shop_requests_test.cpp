@@ -10,8 +10,8 @@
 #include "contents/shop/logic/shop_connect_manager.h"
 #include "contents/shop/logic/shop_manager.h"
 #include "logic/game/boot_loader.h"
-#include "logic/game/game_connect_manager.h"
 #include "logic/services/buff_doll_service.h"
+#include "logic/services/shop_service.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/event_dispatcher.h"
 #include "shop/shop_fixture.h"
@@ -113,9 +113,10 @@ TEST_F(shop_requests, refunds_take_back_the_doll_period_and_reset_the_list) {
 
 TEST_F(shop_requests, purchased_list_is_asked_once_per_run_and_counted_in_the_batch) {
   server_->on_reply("purchase_goods_get_req", {"vesk.package_1", "vesk.starstone_x2_1"});
-  auto& batch = vesk::logic::game::game_connect_manager::getInstance();
-  ASSERT_TRUE(batch.purchase_goods_get());
-  EXPECT_FALSE(batch.purchase_goods_get());
+  // The login's batch asks through the shop service.
+  auto& shop = vesk::logic::services::shop();
+  ASSERT_TRUE(shop.purchase_goods_get());
+  EXPECT_FALSE(shop.purchase_goods_get());
   ASSERT_TRUE(vesk::test::pump_until([] { return cash_goods_info_manager::getInstance().did_purchase(29); }));
   EXPECT_TRUE(cash_goods_info_manager::getInstance().did_purchase(6));
   EXPECT_EQ(server_->count("purchase_goods_get_req"), 1u);

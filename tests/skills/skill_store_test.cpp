@@ -241,7 +241,7 @@ TEST_F(skill_store, an_opponents_sets_keep_only_skills_it_learned_that_may_sit_t
 }
 
 TEST_F(skill_store, the_skill_service_answers_each_sides_sets_and_learned_skills) {
-  auto& service = vesk::logic::services::registry::skills();
+  auto& service = vesk::logic::services::skills();
   ASSERT_NE(skills().add_item(10, false, true), nullptr);
   ASSERT_TRUE(sets().equip_skill(-1, 0, 10));
   const json learned = {{"i", {{"80", {{"l", 3}}}, {"14", {{"l", 2}}}}}};

@@ -145,7 +145,7 @@ bool hero::reset_stat() {
   if (!st || !abilities || !record->stat()) return false;
   take_stat_and_ability(record->stat(), record->ability_data());
   // With the heal skill equipped she heals by hand: the automatic heal leaves her copy.
-  if (::vesk::logic::services::registry::skills().is_skill_equipped(team_ != unit_enum::TEAM_MY, -1, SKILL_HEAL))
+  if (::vesk::logic::services::skills().is_skill_equipped(team_ != unit_enum::TEAM_MY, -1, SKILL_HEAL))
     abilities->remove_item(ABILITY_SKILL_HEAL_PRING_AUTO_USE);
   data()->reset_hp(st->hp());
   show_hp_gauge();

@@ -154,7 +154,7 @@ bool monster::refresh_ability(const logic::data::monster_data& in_row) {
 
 bool monster::refresh_stat_monster_skill() {
   const bool is_enemy = team_ == unit_enum::TEAM_ENEMY;
-  auto& skills = ::vesk::logic::services::registry::skills();
+  auto& skills = ::vesk::logic::services::skills();
   const int32_t skill_index = skills.get_equipped_skill_index(is_enemy, -1, SKILL_SLOT_MONSTER);
   if (skill_index < 0) return false;
   if (!skills.get_learned_skill(is_enemy, skill_index)) return false;

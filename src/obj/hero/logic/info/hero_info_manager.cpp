@@ -57,7 +57,7 @@ bool hero_info_manager::rebirth() {
 }
 
 bool hero_info_manager::add_normal() {
-  (void)::vesk::logic::services::registry::skills().add_basic_skill();
+  (void)::vesk::logic::services::skills().add_basic_skill();
   return true;
 }
 

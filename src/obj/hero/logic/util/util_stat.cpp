@@ -67,7 +67,7 @@ bool util_stat::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::abil
 
 void util_stat::add_skill_abilities(::vesk::logic::ability::ability_container* in_ability, int32_t in_team) const {
   // Slots 0 to 3 of skill set -1 (the PvP set in PvP; the opponent's for side 2).
-  auto& skills = ::vesk::logic::services::registry::skills();
+  auto& skills = ::vesk::logic::services::skills();
   const bool enemy = in_team == 2;
   const auto& abilities = ::vesk::logic::ability::ability_manager::getInstance();
   for (int32_t slot = 0; slot < SKILL_SLOT_COUNT; ++slot) {

@@ -55,7 +55,7 @@ void util_skill::make_item_equipped(int in_slot) {
   // In PvP the heroine fights without her equipped skills.
   if (common_lib::stage::stage_manager::is_dungeon_pvp(current_stage())) return;
   const bool enemy = hero_->team() == unit_enum::TEAM_ENEMY;
-  auto& skills = ::vesk::logic::services::registry::skills();
+  auto& skills = ::vesk::logic::services::skills();
   const int index = skills.get_equipped_skill_index(enemy, -1, in_slot);
   if (index < 0) return;
   const auto owned = skills.get_learned_skill(enemy, index);
