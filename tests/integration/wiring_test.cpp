@@ -150,7 +150,7 @@ TEST_F(wiring_test, a_full_reset_writes_defaults_over_an_unreadable_group) {
   // Other state the reset must clear.
   vesk::logic::user::user_data::getInstance().set_uid("u123");
   vesk::logic::ad::ad_cooltime_info_manager::getInstance().add_item(1);
-  vesk::tutorial::tutorial_data_manager::getInstance().add(51);
+  vesk::tutorial::tutorial_data_manager::getInstance().push_data(51, true);
   EXPECT_EQ(stored(), bad) << "an unreadable record is never overwritten by ordinary saves";
 
   ASSERT_TRUE(boot.reset_saved_data(false, false));

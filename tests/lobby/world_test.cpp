@@ -230,7 +230,7 @@ TEST_F(world_stage, the_crystal_shows_in_the_dragon_room_between_the_dragons_cle
     set_dungeon(23, 1, c.dragon_cleared ? 2 : 1);
     set_dungeon(21, c.infinity_stage, c.infinity_stage);
     vesk::tutorial::tutorial_data_manager::getInstance().clear();
-    if (c.trial_intro_done) vesk::tutorial::tutorial_data_manager::getInstance().add(31);
+    if (c.trial_intro_done) vesk::tutorial::tutorial_data_manager::getInstance().push_data(31, true);
     lobby();
     auto deco = world()->deco_scene();
     ASSERT_TRUE(deco && deco->crystal() && deco->arrow());
