@@ -26,7 +26,8 @@ void gpu_mask::build() {
     auto tex = common_lib::image::image_manager::getInstance().get_texture(common_lib::image::embed_image_name::bg_white,
                                                                            false);
     if (!tex) continue;
-    r = kit::init_img_using_texture(this, tex);
+    r = kit::init_img_using_texture(this, tex, 0, 0, -1, true);
+    r->set_touchable(true);
     r->set_color(0);
     r->set_width(w);
     r->set_height(h);

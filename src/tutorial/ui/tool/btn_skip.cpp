@@ -1,6 +1,8 @@
 #include "tutorial/ui/tool/btn_skip.h"
 
 #include "common_lib/font/font_finder.h"
+#include "platform/display/placeholder.h"
+#include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/util/gpu/text_button.h"
@@ -14,6 +16,9 @@ std::shared_ptr<btn_skip> btn_skip::create(const std::shared_ptr<platform::textu
   auto b = platform::make_node<btn_skip>();
   auto tex = in_atlas ? in_atlas->get_texture("btn_circle") : nullptr;
   if (!tex) return b;
+  // The stand-in for art that is not shipped takes the round button's size, so the
+  // caption fits on it.
+  if (tex->is_placeholder()) tex = platform::placeholder::make_texture("btn_circle", STAND_IN_SIZE, STAND_IN_SIZE);
   b->btn_ = kit::init_text_btn(
       b.get(), tex, nullptr, true,
       [](const platform::common_event&) { vesk::tutorial::tutorial_manager::getInstance().show_tuto_skip_popup(); },

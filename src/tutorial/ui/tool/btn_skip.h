@@ -18,6 +18,7 @@ namespace vesk::tutorial::ui::tool {
 class btn_skip : public platform::display_object_container {
  public:
   static constexpr const char* CAPTION = "SKIP";
+  static constexpr int STAND_IN_SIZE = 85;
 
   static std::shared_ptr<btn_skip> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 
