@@ -16,6 +16,8 @@
 #include "logic/services/registry.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
+#include "tutorial/logic/type/type_abstract.h"
+#include "tutorial/logic/type/type_factory.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_connect_manager.h"
 #include "main_document.h"
@@ -121,8 +123,19 @@ TEST_F(wiring_test, services_of_the_shell_are_installed) {
   frame();
   auto& tutorial = vesk::logic::services::registry::tutorial();
   EXPECT_FALSE(tutorial.is_playing(0));
-  vesk::tutorial::tutorial_manager::getInstance().start(vesk::tutorial::tutorial_manager::TUTORIAL_PROLOGUE);
+  // A one-step kind, so that the pet-draw tutorial can start.
+  struct one_step : vesk::tutorial::logic::type::type_abstract {
+    explicit one_step(vesk::tutorial::ui::tutorial* in_overlay) : type_abstract(4, in_overlay, true, true) {
+      step_end_ = 1;
+    }
+    bool set_step(int in_step, const std::any&) override { return in_step == 0; }
+    std::string name() const override { return "one_step"; }
+  };
+  vesk::tutorial::logic::type::type_factory::getInstance().add_kind(
+      4, [](vesk::tutorial::ui::tutorial* in_overlay) { return std::make_unique<one_step>(in_overlay); });
+  EXPECT_TRUE(tutorial.start(4));
   EXPECT_TRUE(tutorial.is_playing(0));
+  EXPECT_EQ(tutorial.current_type(), 4);
   EXPECT_TRUE(tutorial.end());
   EXPECT_FALSE(tutorial.is_playing(0));
   EXPECT_EQ(vesk::logic::services::registry::stages().current_stage_id(), 2);
