@@ -82,7 +82,8 @@ bool tutorial_manager::start(int in_id, std::any in_additional_info) {
   load_limit_.set_timeout([] { tutorial_manager::getInstance().on_load_limit(); }, LOAD_LIMIT_MS);
   if (made) overlay_->load();
   show(0);
-  if (in_id != tutorial_enum::TYPE_PET_CARD) vesk::ui::popup::gpu::popup_manager::getInstance().hide_all_include_show_vec();
+  if (in_id != tutorial_enum::TYPE_PET_CARD)
+    vesk::ui::popup::gpu::popup_manager::getInstance().hide_all_include_show_vec();
   if (conf::is_debug()) platform::trace(TAG, "start : " + std::to_string(in_id));
   return true;
 }
@@ -126,14 +127,14 @@ bool tutorial_manager::find_unit_and_next_step(const obj::unit::unit* in_unit) {
   if (!in_unit) return false;
   const double left = in_unit->origin_x() - FIND_UNIT_MARGIN;
   const double top = in_unit->origin_y();
-  return advance(vesk::logic::util::rect(left, left + in_unit->width() + FIND_UNIT_MARGIN * 2, top,
-                                         top + in_unit->height()));
+  return advance(
+      vesk::logic::util::rect(left, left + in_unit->width() + FIND_UNIT_MARGIN * 2, top, top + in_unit->height()));
 }
 
 bool tutorial_manager::dispatch_state_change_event(int in_code, const nlohmann::json& in_additional_info) {
-  return dispatch_event_with(
-      EVENT_CHANGE_TUTORIAL_STATE,
-      common_lib::event::event_record{std::any(nlohmann::json{{"type", in_code}, {"additional_info", in_additional_info}})});
+  return dispatch_event_with(EVENT_CHANGE_TUTORIAL_STATE,
+                             common_lib::event::event_record{
+                                 std::any(nlohmann::json{{"type", in_code}, {"additional_info", in_additional_info}})});
 }
 
 bool tutorial_manager::dispatch_state_change_event(int in_code) {

@@ -16,8 +16,6 @@
 #include "logic/services/registry.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
-#include "tutorial/logic/type/type_abstract.h"
-#include "tutorial/logic/type/type_factory.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_connect_manager.h"
 #include "main_document.h"
@@ -26,6 +24,8 @@
 #include "platform/core/trace.h"
 #include "platform/display/asset_store.h"
 #include "platform/display/display_stage.h"
+#include "tutorial/logic/type/type_abstract.h"
+#include "tutorial/logic/type/type_factory.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/image.h"
-#include "tutorial/ui/tool/msg/msg_abstract.h"
 #include "tutorial/logic/type/type_factory.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/ui/gpu_mask.h"
+#include "tutorial/ui/tool/msg/msg_abstract.h"
 #include "tutorial/ui/tutorial.h"
 #include "tutorial_fixture.h"
 

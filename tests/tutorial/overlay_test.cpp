@@ -138,7 +138,8 @@ TEST_F(overlay, a_touch_advances_a_talk_step_once) {
 
 TEST_F(overlay, the_talk_bubble_sits_centred_above_the_unit) {
   const logic::util::rect unit_box(100, 300, 400, 520);
-  play({nullptr, [](script_kind& k, const std::any& d) {
+  play({nullptr,
+        [](script_kind& k, const std::any& d) {
           k.show_talk_bubble(std::any_cast<logic::util::rect>(&d));
           k.set_msg("여기야!", true, 0, "베스크", "", false);
         },

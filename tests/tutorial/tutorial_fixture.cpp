@@ -59,21 +59,20 @@ void tutorial_fixture::SetUp() {
   boot.load_saved_data();
   common_lib::image::image_manager::getInstance().asset_store().add_atlas(
       common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, platform::placeholder::make_atlas("common"));
-  listeners_.push_back(platform::listen(tutorial::tutorial_manager::getInstance(),
-                                        tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
-                                        [this](const platform::common_event& e) {
-                                          const auto* d = common_lib::event::event_data_as<nlohmann::json>(e);
-                                          if (!d) return;
-                                          requests_.emplace_back(d->value("type", -1),
-                                                                 d->value("additional_info", nlohmann::json()).dump());
-                                        }));
+  listeners_.push_back(platform::listen(
+      tutorial::tutorial_manager::getInstance(), tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
+      [this](const platform::common_event& e) {
+        const auto* d = common_lib::event::event_data_as<nlohmann::json>(e);
+        if (!d) return;
+        requests_.emplace_back(d->value("type", -1), d->value("additional_info", nlohmann::json()).dump());
+      }));
   test::start_clocks();
   test::frame(nullptr, 0);
 }
 
 void tutorial_fixture::TearDown() {
   listeners_.clear();
-  counts_.clear();
+  hub_.clear();
   test::reset_all();
   platform::local_storage::getInstance().clear();
   if (stage_) stage_->dispose();
@@ -118,19 +117,6 @@ bool tutorial_fixture::shot(const std::string& in_name) {
   const auto dir = std::filesystem::path(VESK_BINARY_DIR) / "screens";
   std::filesystem::create_directories(dir);
   return platform::render_stage_to_png(*stage_, (dir / in_name).string());
-}
-
-void tutorial_fixture::listen_hub(const std::string& in_name) {
-  counts_.emplace_back(in_name, 0);
-  const std::size_t slot = counts_.size() - 1;
-  listeners_.push_back(platform::listen(logic::game::game_manager::getInstance(), in_name,
-                                        [this, slot](const platform::common_event&) { ++counts_[slot].second; }));
-}
-
-int tutorial_fixture::hub_count(const std::string& in_name) const {
-  for (const auto& [n, c] : counts_)
-    if (n == in_name) return c;
-  return -1;
 }
 
 }  // namespace vesk::tutorial_test

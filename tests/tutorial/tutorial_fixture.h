@@ -12,8 +12,9 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/event_dispatcher.h"
-#include "tutorial/logic/type/type_abstract.h"
+#include "support/hub_counter.h"
 #include "tutorial/logic/type/story/type_story.h"
+#include "tutorial/logic/type/type_abstract.h"
 
 namespace vesk::platform {
 class display_stage;
@@ -82,8 +83,8 @@ class tutorial_fixture : public ::testing::Test {
   void tap_at(float in_x, float in_y);
   // A PNG of the screen under build/screens/.
   bool shot(const std::string& in_name);
-  void listen_hub(const std::string& in_name);
-  int hub_count(const std::string& in_name) const;
+  void listen_hub(const std::string& in_name) { hub_.listen(in_name); }
+  int hub_count(const std::string& in_name) const { return hub_.count(in_name); }
   // The requests the running tutorial sent: (code, additional info as text).
   std::vector<std::pair<int, std::string>> requests_;
 
@@ -94,7 +95,7 @@ class tutorial_fixture : public ::testing::Test {
  private:
   std::filesystem::path db_path_;
   std::vector<platform::listener_handle> listeners_;
-  std::vector<std::pair<std::string, int>> counts_;
+  test::hub_counter hub_;
 };
 
 }  // namespace vesk::tutorial_test

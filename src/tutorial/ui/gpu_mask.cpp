@@ -23,8 +23,8 @@ void gpu_mask::build() {
   const auto w = static_cast<float>(logic::enums::WIDTH);
   const auto h = static_cast<float>(logic::enums::HEIGHT);
   for (auto& r : rects_) {
-    auto tex = common_lib::image::image_manager::getInstance().get_texture(common_lib::image::embed_image_name::bg_white,
-                                                                           false);
+    auto tex = common_lib::image::image_manager::getInstance().get_texture(
+        common_lib::image::embed_image_name::bg_white, false);
     if (!tex) continue;
     r = kit::init_img_using_texture(this, tex, 0, 0, -1, true);
     r->set_touchable(true);

@@ -27,8 +27,8 @@ class gpu_mask : public platform::display_object_container {
   // screen). Otherwise everything but the hole (x, y, width, height), cut to whole
   // pixels. Each rectangle set stops its fade and takes to_alpha at once (from_alpha -1)
   // or fades from from_alpha to to_alpha over in_duration seconds of real time.
-  void set_info(double in_x = 0, double in_y = 0, double in_width = 0, double in_height = 0,
-                double in_to_alpha = 0.01, double in_from_alpha = -1, double in_duration = 1);
+  void set_info(double in_x = 0, double in_y = 0, double in_width = 0, double in_height = 0, double in_to_alpha = 0.01,
+                double in_from_alpha = -1, double in_duration = 1);
   // Hides all four rectangles and stops their fades: the whole screen is free.
   void reset();
   void show() { set_visible(true); }

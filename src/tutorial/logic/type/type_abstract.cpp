@@ -11,8 +11,7 @@
 
 namespace vesk::tutorial::logic::type {
 
-type_abstract::type_abstract(int in_type, ui::tutorial* in_tutorial, bool in_use_auto_skip,
-                             bool in_push_data_when_skip)
+type_abstract::type_abstract(int in_type, ui::tutorial* in_tutorial, bool in_use_auto_skip, bool in_push_data_when_skip)
     : type_(in_type),
       tutorial_(in_tutorial),
       use_auto_skip_(in_use_auto_skip),

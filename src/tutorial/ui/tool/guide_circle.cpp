@@ -19,12 +19,12 @@ std::shared_ptr<guide_arrow> guide_arrow::create() { return platform::make_node<
 void guide_abstract::init() {
   if (deco_) return;
   std::weak_ptr<display_object> weak = weak_from_this();
-  deco_ = deco_util::init_deco(this, file_, armature_, 0, 0, false, 1, 1, "", "",
-                               [weak](const platform::common_event&) {
-                                 if (auto self = std::static_pointer_cast<guide_abstract>(weak.lock()))
-                                   self->on_loaded();
-                               },
-                               -1, true, false);
+  deco_ = deco_util::init_deco(
+      this, file_, armature_, 0, 0, false, 1, 1, "", "",
+      [weak](const platform::common_event&) {
+        if (auto self = std::static_pointer_cast<guide_abstract>(weak.lock())) self->on_loaded();
+      },
+      -1, true, false);
 }
 
 void guide_abstract::on_loaded() {

@@ -33,8 +33,7 @@ class msg_abstract : public platform::display_object_container {
   static constexpr double BOX_HEIGHT = 130;
 
   // Text, name, picture (an empty url keeps the picture shown) and the tip mark.
-  bool set_info(const std::string& in_text, const std::string& in_name, const std::string& in_pic_url,
-                bool in_is_tip);
+  bool set_info(const std::string& in_text, const std::string& in_name, const std::string& in_pic_url, bool in_is_tip);
   void show();
   void hide();
   const std::shared_ptr<platform::text_field>& txt() const { return txt_; }
