@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "back_btn_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/popup/popup_enums.h"
@@ -243,13 +244,14 @@ TEST_F(manager, the_skip_question_ends_the_run_as_done_only_on_yes) {
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
   EXPECT_FALSE(mgr().show_tuto_skip_popup()) << "nothing runs";
   start_loaded(10, false);
-  ASSERT_TRUE(mgr().show_tuto_skip_popup());
+  // The back key asks.
+  ASSERT_TRUE(back_btn_manager::getInstance().touch_back_btn());
   run(500);
   EXPECT_EQ(hub_count(game_enum::EVENT_PAUSE), 1);
   ASSERT_TRUE(popups.is_show(common_lib::popup::popup_enums::POPUP_COMMON));
   EXPECT_TRUE(shot("tutorial_skip_question.png"));
-  // A second press (the back key again) closes the question and the run goes on.
-  EXPECT_TRUE(mgr().show_tuto_skip_popup());
+  // A second press closes the question and the run goes on.
+  EXPECT_TRUE(back_btn_manager::getInstance().touch_back_btn());
   run(500);
   EXPECT_FALSE(popups.is_show(common_lib::popup::popup_enums::POPUP_COMMON));
   EXPECT_TRUE(mgr().is_playing(10));
