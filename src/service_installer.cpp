@@ -75,10 +75,12 @@ struct shell_tutorial : logic::services::tutorial_service {
   bool start(int in_type) override { return tutorial::tutorial_manager::getInstance().start(in_type); }
   bool is_tutorial_loaded() override { return tutorial::tutorial_manager::getInstance().is_tutorial_loaded(); }
   bool is_exist(int in_id) override { return tutorial::tutorial_data_manager::getInstance().is_exist(in_id); }
-  // TODO: tutorial_manager.next_step and next_step_if_playing; the engine's stand-in has
-  // no steps to move on.
-  bool next_step(double, std::any) override { return false; }
-  bool next_step_if_playing(int, int) override { return false; }
+  bool next_step(double in_delay_ms, std::any in_data) override {
+    return tutorial::tutorial_manager::getInstance().next_step(in_delay_ms, std::move(in_data));
+  }
+  bool next_step_if_playing(int in_type_a, int in_type_b) override {
+    return tutorial::tutorial_manager::getInstance().next_step_if_playing({in_type_a, in_type_b});
+  }
 };
 
 struct skill_targets : logic::services::skill_target_service {

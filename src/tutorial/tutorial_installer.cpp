@@ -1,13 +1,18 @@
 #include "tutorial/tutorial_installer.h"
 
 #include "logic/game/boot_loader.h"
+#include "logic/save_data/info/save_obj_info_manager.h"
+#include "tutorial/logic/data/save_data.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace vesk::tutorial {
 
 void tutorial_installer::install() {
-  logic::game::boot_loader::getInstance().join_saved_data_reset("tutorial", [] {
+  vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("tuto",
+                                                                          logic::data::save_data::getInstance());
+  vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("tutorial", [] {
+    // The running tutorial is ended (and so recorded) before the set is emptied.
     tutorial_manager::getInstance().end();
     tutorial_data_manager::getInstance().reset();
   });

@@ -1,7 +1,9 @@
 #pragma once
-// Wires the tutorials into the layers below: the reset of saved data ends the running
-// tutorial and forgets the finished ones. service_installer::install() calls it at
-// start-up; calling it again changes nothing.
+// Wires the tutorials into the layers below: binds the "tuto" save group, and the reset
+// of saved data ends the running tutorial and forgets the finished ones. The kinds of
+// the tutorials register with the kind factory here as they are built; an id without a
+// kind never starts. service_installer::install_features() calls it at start-up;
+// calling it again changes nothing.
 namespace vesk::tutorial {
 
 class tutorial_installer {

@@ -129,7 +129,7 @@ TEST_F(infinity_run, a_stage_runs_two_acts_of_ten_and_its_clear_goes_straight_on
 }
 
 TEST_F(infinity_run, a_boss_stage_resets_its_formation_and_gets_ready_before_the_boss_act) {
-  vesk::tutorial::tutorial_data_manager::getInstance().add(1000);  // the review prompt was asked before
+  vesk::tutorial::tutorial_data_manager::getInstance().push_data(1000, true);  // the review prompt was asked before
   records().set_current_stage(INFINITY_ID, 100, false);
   enter();
   ASSERT_TRUE(until_state(e::STATE_BATTLE));

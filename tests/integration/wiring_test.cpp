@@ -24,6 +24,8 @@
 #include "platform/core/trace.h"
 #include "platform/display/asset_store.h"
 #include "platform/display/display_stage.h"
+#include "tutorial/logic/type/type_abstract.h"
+#include "tutorial/logic/type/type_factory.h"
 
 namespace {
 
@@ -121,8 +123,19 @@ TEST_F(wiring_test, services_of_the_shell_are_installed) {
   frame();
   auto& tutorial = vesk::logic::services::tutorial();
   EXPECT_FALSE(tutorial.is_playing(0));
-  vesk::tutorial::tutorial_manager::getInstance().start(vesk::tutorial::tutorial_manager::TUTORIAL_PROLOGUE);
+  // A one-step kind, so that the pet-draw tutorial can start.
+  struct one_step : vesk::tutorial::logic::type::type_abstract {
+    explicit one_step(vesk::tutorial::ui::tutorial* in_overlay) : type_abstract(4, in_overlay, true, true) {
+      step_end_ = 1;
+    }
+    bool set_step(int in_step, const std::any&) override { return in_step == 0; }
+    std::string name() const override { return "one_step"; }
+  };
+  vesk::tutorial::logic::type::type_factory::getInstance().add_kind(
+      4, [](vesk::tutorial::ui::tutorial* in_overlay) { return std::make_unique<one_step>(in_overlay); });
+  EXPECT_TRUE(tutorial.start(4));
   EXPECT_TRUE(tutorial.is_playing(0));
+  EXPECT_EQ(tutorial.current_type(), 4);
   EXPECT_TRUE(tutorial.end());
   EXPECT_FALSE(tutorial.is_playing(0));
   EXPECT_EQ(vesk::logic::services::stages().current_stage_id(), 2);
@@ -150,7 +163,7 @@ TEST_F(wiring_test, a_full_reset_writes_defaults_over_an_unreadable_group) {
   // Other state the reset must clear.
   vesk::logic::user::user_data::getInstance().set_uid("u123");
   vesk::logic::ad::ad_cooltime_info_manager::getInstance().add_item(1);
-  vesk::tutorial::tutorial_data_manager::getInstance().add(51);
+  vesk::tutorial::tutorial_data_manager::getInstance().push_data(51, true);
   EXPECT_EQ(stored(), bad) << "an unreadable record is never overwritten by ordinary saves";
 
   ASSERT_TRUE(boot.reset_saved_data(false, false));

@@ -1,6 +1,6 @@
 // The whole game in one process, headless on the fake clock and offline: boot, the
-// prologue's talk stage, the lobby, the main dungeon's battle through the start button,
-// the way back, and the lobby again, with a picture of each screen under screens/.
+// lobby, the main dungeon's battle through the start button, the way back, and the lobby
+// again, with a picture of each screen under screens/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -61,9 +61,6 @@ class game_run : public ::testing::Test {
     vp::set_trace_sink([this](const std::string& in_line) {
       if (in_line.find("change_stage") == std::string::npos) return;
       changes_.push_back(in_line);
-      // With no talk tutorial the talk stage hands over within its own show, so its
-      // picture is taken as it leaves.
-      if (in_line.find("change_stage 4 -> 1") != std::string::npos) shot("e2e_2_talk.png");
     });
     stage_ = vp::display_stage::create(1360, 768);
     doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [] {});
@@ -120,7 +117,7 @@ class game_run : public ::testing::Test {
   std::unique_ptr<vesk::main_document> doc_;
 };
 
-TEST_F(game_run, boot_talk_lobby_battle_back_lobby) {
+TEST_F(game_run, boot_lobby_battle_back_lobby) {
   EXPECT_EQ(stage_id(), 2u);
   // The boot screen: of one picture every 100 ms while the login stage shows, the one
   // with the most on it (the curtain closes over it at the end).
@@ -137,9 +134,10 @@ TEST_F(game_run, boot_talk_lobby_battle_back_lobby) {
   fs::remove(screens / "e2e_boot_probe.png");
 
   ASSERT_TRUE(frames_until(lobby_idle, 60000)) << "stage " << stage_id();
+  // The remembered opening has no scene yet, so it cannot start: the login goes
+  // straight to the lobby.
   EXPECT_EQ(changes_,
-            (std::vector<std::string>{"[stage_manager] change_stage 0 -> 2", "[stage_manager] change_stage 2 -> 4",
-                                      "[stage_manager] change_stage 4 -> 1"}));
+            (std::vector<std::string>{"[stage_manager] change_stage 0 -> 2", "[stage_manager] change_stage 2 -> 1"}));
   run_ms(3500);  // the curtain fades out over 3 s
   shot("e2e_3_lobby.png");
 

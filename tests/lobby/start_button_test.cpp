@@ -65,7 +65,7 @@ TEST_F(start_button, the_gates_of_the_main_dungeon) {
     set_dungeon(23, 1, c.dragon_cleared ? 2 : 1);
     set_dungeon(26, 1, c.trial_cleared ? 2 : 1);
     vesk::tutorial::tutorial_data_manager::getInstance().clear();
-    if (c.trial_intro_done) vesk::tutorial::tutorial_data_manager::getInstance().add(TUTO_TRIAL_INTRO);
+    if (c.trial_intro_done) vesk::tutorial::tutorial_data_manager::getInstance().push_data(TUTO_TRIAL_INTRO, true);
     vesk::test::fake<vesk::test::fake_tutorial>().on_is_playing = [&](int in_type) {
       return c.trial_intro_running && in_type == TUTO_TRIAL_INTRO;
     };
@@ -90,7 +90,7 @@ TEST_F(start_button, a_refused_tap_opens_one_message_and_leaves_the_button_usabl
   run_ms(600);
   // Judged again: the dragon is cleared now, and tutorial 31 done.
   set_dungeon(23, 1, 2);
-  vesk::tutorial::tutorial_data_manager::getInstance().add(TUTO_TRIAL_INTRO);
+  vesk::tutorial::tutorial_data_manager::getInstance().push_data(TUTO_TRIAL_INTRO, true);
   tap(*b);
   EXPECT_TRUE(b->did_click());
   EXPECT_EQ(log.count(game_enum::EVENT_ENTER_GAME), 1);

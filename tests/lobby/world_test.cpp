@@ -36,6 +36,7 @@
 #include "support/fake_services.h"
 #include "support/skill_tables.h"
 #include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/gpu/decoration.h"
 #include "ui/gpu/particle_obj.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -230,7 +231,7 @@ TEST_F(world_stage, the_crystal_shows_in_the_dragon_room_between_the_dragons_cle
     set_dungeon(23, 1, c.dragon_cleared ? 2 : 1);
     set_dungeon(21, c.infinity_stage, c.infinity_stage);
     vesk::tutorial::tutorial_data_manager::getInstance().clear();
-    if (c.trial_intro_done) vesk::tutorial::tutorial_data_manager::getInstance().add(31);
+    if (c.trial_intro_done) vesk::tutorial::tutorial_data_manager::getInstance().push_data(31, true);
     lobby();
     auto deco = world()->deco_scene();
     ASSERT_TRUE(deco && deco->crystal() && deco->arrow());
@@ -322,6 +323,23 @@ TEST_F(world_stage, a_lobby_left_while_it_builds_never_shows_itself_over_the_nex
   ASSERT_TRUE(stages.change_stage(1));
   ASSERT_TRUE(frames_until([] { return state() == 0; }, 5000));
   EXPECT_TRUE(world()->visible());
+}
+
+// Tutorials skipped while idle may start again once the player has left the lobby or
+// the battle they were skipped on.
+TEST_F(world_stage, leaving_the_lobby_or_a_battle_lifts_the_idle_skips) {
+  auto& stages = stage_manager::getInstance();
+  auto& tutorials = vesk::tutorial::tutorial_manager::getInstance();
+  ASSERT_TRUE(stages.change_stage(1));
+  ASSERT_TRUE(frames_until([] { return state() == 0; }, 5000));
+  tutorials.push_skip_type(4);
+  ASSERT_TRUE(stages.change_stage(20));
+  run_ms(500);
+  EXPECT_FALSE(tutorials.is_skip_type(4));
+  tutorials.push_skip_type(2);
+  ASSERT_TRUE(stages.change_stage(1));
+  run_ms(500);
+  EXPECT_FALSE(tutorials.is_skip_type(2));
 }
 
 TEST_F(world_stage, the_headless_start_presses_start_once_the_lobby_has_arrived) {

@@ -54,7 +54,7 @@ class l3_world_tuto : public l1_test::lobby_fixture {
     };
   }
   static void done(std::initializer_list<int> in_ids) {
-    for (int id : in_ids) vesk::tutorial::tutorial_data_manager::getInstance().add(id);
+    for (int id : in_ids) vesk::tutorial::tutorial_data_manager::getInstance().push_data(id, true);
   }
   bool ask(int in_code, const json& in_info = nullptr) {
     steps_.clear();
@@ -99,7 +99,7 @@ TEST_F(l3_world_tuto, the_start_chain_starts_the_first_due_tutorial) {
   for (const auto& r : rows) {
     SCOPED_TRACE(::testing::Message() << "rebirth " << r.rebirth_point << " best " << r.best_stage);
     vesk::tutorial::tutorial_data_manager::getInstance().clear();
-    for (int id : r.done) vesk::tutorial::tutorial_data_manager::getInstance().add(id);
+    for (int id : r.done) vesk::tutorial::tutorial_data_manager::getInstance().push_data(id, true);
     auto& user = vesk::logic::user::user_data::getInstance();
     user.rebirth_point_add(r.rebirth_point - user.rebirth_point(), "test", false);
     set_dungeon(20, r.best_stage, r.best_stage);

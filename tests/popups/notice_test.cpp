@@ -14,6 +14,8 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
+#include "tutorial/logic/type/type_abstract.h"
+#include "tutorial/logic/type/type_factory.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/notice/notice_daily_mission.h"
@@ -144,7 +146,15 @@ TEST_F(notice_test, a_failed_refresh_closes_at_once_and_tutorials_refuse_unless_
   run(100);
   EXPECT_FALSE(alive(popup_enums::POPUP_NOTICE_MISSION));
 
-  ASSERT_TRUE(tutorial::tutorial_manager::getInstance().start(tutorial::tutorial_manager::TUTORIAL_PROLOGUE));
+  // A tutorial of one step runs (the pet-draw one).
+  struct one_step : tutorial::logic::type::type_abstract {
+    explicit one_step(tutorial::ui::tutorial* in_overlay) : type_abstract(4, in_overlay, true, true) { step_end_ = 1; }
+    bool set_step(int in_step, const std::any&) override { return in_step == 0; }
+    std::string name() const override { return "one_step"; }
+  };
+  tutorial::logic::type::type_factory::getInstance().add_kind(
+      4, [](tutorial::ui::tutorial* in_overlay) { return std::make_unique<one_step>(in_overlay); });
+  ASSERT_TRUE(tutorial::tutorial_manager::getInstance().start(4));
   EXPECT_FALSE(nm.show_notice("튜토리얼 중"));
   EXPECT_TRUE(nm.show_notice("튜토리얼 대사", true, 0xFF0000, 1.5));
   run(100);

@@ -9,11 +9,13 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/shop/shop_installer.h"
 #include "logic/game/save_data.h"
+#include "logic/util/rect.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_item.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
+#include "support/fake_services.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/ad_empty/ad_empty.h"
@@ -36,6 +38,7 @@
 #include "ui/popups/update_notice/update_notice.h"
 #include "ui/popups/version_low/version_low.h"
 #include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
 
 namespace vesk::popups_test {
 namespace {
@@ -197,6 +200,24 @@ TEST_F(notices_test, speed_offer_grants_and_loops_its_demo) {
   EXPECT_EQ(p->price_text(), "300");
   tap(*p->get_card(0).btn->btn());
   EXPECT_EQ(logic::game::save_data::getInstance().game_speed_buff_type(), 1);
+}
+
+TEST_F(notices_test, the_speed_offer_points_the_speed_buff_tutorial_at_its_star_stone_button) {
+  auto& tuto = test::fake<test::fake_tutorial>();
+  tuto.on_is_playing = [](int in_type) { return in_type == 3; };
+  std::vector<std::any> answers;
+  tuto.on_next_step = [&](double, std::any in_data) {
+    answers.push_back(std::move(in_data));
+    return true;
+  };
+  auto p = open<pp::game_speed_buff::game_speed_buff>(popup_enums::POPUP_GAME_SPEED_BUFF);
+  ASSERT_EQ(answers.size(), 1u) << "answered once, when the offer is built";
+  const auto* r = std::any_cast<logic::util::rect>(&answers[0]);
+  ASSERT_TRUE(r);
+  auto expected = ui::util::gpu::util::get_rect(p->get_card(2).btn.get());
+  ASSERT_TRUE(expected);
+  EXPECT_EQ(*r, *expected);
+  EXPECT_GT(r->width(), 0);
 }
 
 TEST_F(notices_test, device_link_pages) {

@@ -198,10 +198,10 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
 TEST_F(save_groups, pvp_copies_only_for_present_keys_and_reset) {
   auto& mgr = save_data_manager::getInstance();
   const json first = {
-      {"artifact", {{"i", {{"h", 1}}}}}, {"ring_pet", {{"i", {{"s", 1}}}}}, {"tuto", {{"i", {{"t", 1}}}}}};
+      {"artifact", {{"i", {{"h", 1}}}}}, {"ring_pet", {{"i", {{"s", 1}}}}}, {"story", {{"i", {{"t", 1}}}}}};
   ASSERT_TRUE(mgr.set_enemy_info(first));
   EXPECT_EQ(raw("artifact").enemy_info()["i"]["h"], 1);
-  EXPECT_TRUE(raw("tuto").enemy_info().is_null()) << "a group without opponent copies takes none";
+  EXPECT_TRUE(raw("story").enemy_info().is_null()) << "a group without opponent copies takes none";
   const json second = {{"ring_pet", {{"i", {{"s", 2}}}}}};
   ASSERT_TRUE(mgr.set_enemy_info(second));
   EXPECT_EQ(raw("artifact").enemy_info()["i"]["h"], 1) << "a missing key leaves the previous opponent's records";

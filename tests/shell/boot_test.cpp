@@ -144,9 +144,10 @@ TEST_F(boot_test, offline_boot_walks_every_state_in_order_to_the_lobby) {
   frames_until([&] { return stages.current_stage_id() == 1; }, 60 * 20);
   EXPECT_EQ(boot_order(), (std::vector<int>{6, 10, 12, 13, 8, 4, 9, 2, 1, 7, 14, 0, 11, 3, 5}));
   EXPECT_EQ(stages.current_stage_id(), 1u);
-  // First run: the prologue took the boot through the story talk stage.
-  EXPECT_TRUE(traced("change_stage 2 -> 4"));
-  EXPECT_TRUE(traced("change_stage 4 -> 1"));
+  // First run: the remembered opening has no scene yet, so it cannot start and the boot
+  // hands over to the lobby itself.
+  EXPECT_TRUE(traced("change_stage 2 -> 1"));
+  EXPECT_FALSE(traced("change_stage 2 -> 4"));
   EXPECT_TRUE(services_->terms);
   EXPECT_EQ(services_->offline_logins, 1);
   EXPECT_EQ(services_->account_makes, 1);
@@ -349,12 +350,12 @@ TEST(game_binary_test, boots_headless_to_the_lobby_offline) {
   EXPECT_EQ(rc, 0) << log;
   EXPECT_NE(log.find("[stage_login] state_network_state_check enter"), std::string::npos) << log;
   EXPECT_NE(log.find("[stage_login] state_enter_game enter"), std::string::npos) << log;
-  EXPECT_NE(log.find("change_stage 4 -> 1"), std::string::npos) << log;
+  EXPECT_NE(log.find("change_stage 2 -> 1"), std::string::npos) << log;
   EXPECT_TRUE(fs::exists(shot));
   EXPECT_NE(log.find("content folder " + (dir / "assets").string()), std::string::npos) << log;
   EXPECT_TRUE(fs::exists(dir / "data" / "analytics.log")) << "hits are written in the data folder";
 
-  // The finished prologue was saved: the next start goes straight to the lobby.
+  // The next start goes straight to the lobby as well.
   const std::string again = run(rc);
   EXPECT_EQ(rc, 0) << again;
   EXPECT_EQ(again.find("change_stage 2 -> 4"), std::string::npos) << again;

@@ -355,7 +355,7 @@ TEST_F(g4_hud, the_automatic_level_up_button_flips_the_stored_setting_and_says_s
   ASSERT_EQ(notices_.size(), 1u);
   EXPECT_EQ(notices_[0], "자동 레벨업 " + texts.get_text(lang_enum::DISABLE));
   notices_.clear();
-  vesk::tutorial::tutorial_data_manager::getInstance().add(2);
+  vesk::tutorial::tutorial_data_manager::getInstance().push_data(2, true);
   tap(*btn.btn());
   EXPECT_TRUE(settings.is_level_up_auto());
   EXPECT_FLOAT_EQ(btn.img_icon()->alpha(), 1.0F);

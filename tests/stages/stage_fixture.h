@@ -42,6 +42,7 @@ class g2_brain : public vesk::stages::ingame_abstract::brain_abstract {
 class g2_outcome_controller : public g2_controller {
  public:
   using g2_controller::g2_controller;
+  using g2_controller::set_util_tuto;
   // Like a kind's battle state, the clear leaves battle mode.
   bool set_clear() override {
     ++clears_;

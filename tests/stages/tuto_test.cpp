@@ -16,6 +16,7 @@
 #include "stage_fixture.h"
 #include "stages/ingame_abstract/util/util_reward_abstract.h"
 #include "stages/ingame_abstract/util/util_tuto_abstract.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace {
 
@@ -67,6 +68,17 @@ TEST_F(g2_tuto, pointing_at_a_pet_moves_on_with_its_widened_box_and_a_missing_pe
   EXPECT_TRUE(ask(util_tuto_abstract::STATE_FIND_PET, 4));
   EXPECT_EQ(tutorial_->ends, 1);
   EXPECT_EQ(tutorial_->steps.size(), 1u);
+}
+
+TEST_F(g2_tuto, the_running_tutorials_requests_reach_the_battle) {
+  auto pet = put(*my().pet_list(), 1, 3, -1, 300);
+  controller().set_util_tuto(std::make_shared<util_tuto_abstract>());
+  // The battle listens while it is shown.
+  ASSERT_TRUE(controller().add_event());
+  vesk::tutorial::tutorial_manager::getInstance().dispatch_state_change_event(util_tuto_abstract::STATE_FIND_PET, 3);
+  const auto* box = last_step<vesk::logic::util::rect>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_DOUBLE_EQ(box->width(), pet->width() + 40);
 }
 
 TEST_F(g2_tuto, a_monster_already_in_the_wave_is_handed_over_and_nothing_is_made) {

@@ -24,7 +24,7 @@ class u2_level_up : public u2_test::u2_fixture {
  public:
   void SetUp() override {
     u2_fixture::SetUp();
-    vesk::tutorial::tutorial_data_manager::getInstance().add(2);
+    vesk::tutorial::tutorial_data_manager::getInstance().push_data(2, true);
     vesk::logic::game::save_data::getInstance().set_is_level_up_auto(true);
     set_stage(20);
     auto& hero = vesk::test::fake<vesk::test::fake_hero>();

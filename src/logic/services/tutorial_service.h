@@ -23,12 +23,10 @@ class tutorial_service {
   virtual bool is_tutorial_loaded() = 0;
   // Ends the running tutorial; false when none runs.
   virtual bool end() = 0;
-  // Moves the running tutorial one step on, handing in_data to the new step; false
-  // when no tutorial plays.
-  // TODO: the tutorial engine's next_step; its stand-in has no steps.
+  // Moves the running tutorial one step on, handing in_data to the new step (after
+  // in_delay_ms when it is 1 or more); false when no tutorial was started.
   virtual bool next_step(double in_delay_ms, std::any in_data) = 0;
-  // TODO: tutorial_manager.next_step_if_playing of the tutorial engine: moves on the
-  // running tutorial when it is one of the two types; false when neither runs.
+  // Moves the running tutorial on when it is one of the two types; false when neither runs.
   virtual bool next_step_if_playing(int in_type_a, int in_type_b) = 0;
 };
 

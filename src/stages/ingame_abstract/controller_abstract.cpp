@@ -202,8 +202,13 @@ bool controller_abstract::add_event() {
                                        obj::bullet::logic::bullet_manager::getInstance().attack(*d);
                                    }));
   }
-  // TODO: "event_change_tuto_state" of the tutorial engine (to onTutorialStateChange) is
-  // heard here once the engine sends it.
+  // The running tutorial's requests reach the battle through its util_tuto.
+  keep_listener(platform::listen(tutorial::tutorial_manager::getInstance(),
+                                 tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
+                                 [this](const platform::common_event& e) {
+                                   if (const auto* d = common_lib::event::event_data_as<json>(e))
+                                     onTutorialStateChange(*d);
+                                 }));
 
   // The scenery lists that exist now report their loads.
   auto on_loaded = [this](platform::event_dispatcher* in_list) {

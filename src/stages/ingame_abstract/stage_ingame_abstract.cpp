@@ -453,8 +453,8 @@ void stage_ingame_abstract::dispose() {
   common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance().dispose();
   logic::services::buff_dolls().stop_timer();
   popups.hide_all_include_show_vec();
-  // TODO: the tutorial engine's record of skipped tutorial types is cleared here once
-  // the engine keeps one.
+  // Tutorials skipped while idle may start again once the player has left the battle.
+  tutorial::tutorial_manager::getInstance().reset_skip_type();
   obj::unit::unit_manager::getInstance().reset_db_names();
   stage_abstract::dispose();
 }

@@ -401,7 +401,8 @@ void stage_world::dispose() {
   battle.set_my_pet_list(nullptr);
   battle.set_my_monster_list(nullptr);
   popup_manager::getInstance().hide_all_include_show_vec();
-  // TODO: reset_skip_type of the tutorial engine comes with its skip types.
+  // Tutorials skipped while idle may start again once the player has left the lobby.
+  tutorial::tutorial_manager::getInstance().reset_skip_type();
   // The stage stays registered: the next show builds everything again.
   reset_load();
 }

@@ -56,7 +56,7 @@ constexpr std::pair<int, int> BEFORE_BOSS_BATTLE[] = {{100, 15},  {200, 17},  {3
 
 tutorial::tutorial_manager& engine() { return tutorial::tutorial_manager::getInstance(); }
 bool is_done(int in_type) { return tutorial::tutorial_data_manager::getInstance().is_exist(in_type); }
-void record_done(int in_type) { tutorial::tutorial_data_manager::getInstance().add(in_type); }
+void record_done(int in_type) { tutorial::tutorial_data_manager::getInstance().push_data(in_type, true); }
 bool start(int in_type) { return !is_done(in_type) && engine().start(in_type); }
 
 int stage_level(ingame_abstract::stage_ingame_abstract* in_stage) {

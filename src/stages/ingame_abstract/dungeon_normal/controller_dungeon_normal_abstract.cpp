@@ -106,7 +106,7 @@ bool controller_dungeon_normal_abstract::check_review() {
   auto& done = tutorial::tutorial_data_manager::getInstance();
   if (done.is_exist(REVIEW_TUTORIAL_ID)) return false;
   if (!is_review_due()) return false;
-  done.add(REVIEW_TUTORIAL_ID);
+  done.push_data(REVIEW_TUTORIAL_ID, true);
   auto& texts = logic::lang::lang_manager::getInstance();
   return ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
       texts.get_text(logic::lang::lang_enum::OPTION_REVIEW), texts.get_text(logic::lang::lang_enum::REVIEW_CONFIRM),

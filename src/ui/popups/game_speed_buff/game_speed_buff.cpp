@@ -159,8 +159,15 @@ std::string game_speed_buff::price_text() const {
 
 bool game_speed_buff::show(const std::any& in_arg) {
   if (!popup::show(in_arg)) return false;
-  // TODO: hand the star-stone button's rectangle to the speed-buff tutorial once the
-  // tutorial engine takes steps.
+  // The speed-buff tutorial points at the star-stone offer without asking; without the
+  // button there is nothing to point at and the tutorial ends.
+  if (tutorial_running()) {
+    auto& tuto = logic::services::registry::tutorial();
+    if (auto rect = kit::get_rect(cards_[2].btn.get()))
+      tuto.next_step(0, *rect);
+    else
+      tuto.end();
+  }
   return true;
 }
 
