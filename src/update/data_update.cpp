@@ -189,8 +189,8 @@ void data_update::show_resource_load_confirm() {
   // The common popup: an empty title, the text and one confirm button whose action also
   // runs when the popup closes another way.
   (void)logic::services::popups().show_popup(popup_enums::POPUP_COMMON, "",
-                                                       text(logic::lang::lang_enum::RESOURCE_LOAD_CONFIRM),
-                                                       guard([this] { start_load_file(); }));
+                                             text(logic::lang::lang_enum::RESOURCE_LOAD_CONFIRM),
+                                             guard([this] { start_load_file(); }));
 }
 
 void data_update::start_load_file() {

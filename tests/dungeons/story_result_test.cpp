@@ -105,7 +105,7 @@ TEST_F(story_result, the_gates_at_1000_and_2000_send_the_player_to_the_lobby_unt
     records.set_current_stage(DRAGON, r.dragon ? 2 : 1, false);
     records.set_current_stage(TRIAL, r.trial ? 2 : 1, false);
     done.clear();
-    if (r.intro) done.add(TUTO_TRIAL_INTRO);
+    if (r.intro) done.push_data(TUTO_TRIAL_INTRO, false);
     const auto sent = result_of(r.stage);
     EXPECT_EQ(record(), r.stage + 1);
     EXPECT_EQ(sent, std::vector<std::string>{r.to_lobby ? game_enum::EVENT_EXIT_INGAME : game_enum::EVENT_START});

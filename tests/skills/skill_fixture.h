@@ -26,7 +26,7 @@ class skill_fixture : public net_test {
  protected:
   void SetUp() override {
     net_test::SetUp();
-    obj_service_installer::install();                      // the learned skills and the skill records
+    obj_service_installer::install();           // the learned skills and the skill records
     contents::shop::shop_installer::install();  // the slot and reset prices
     logic::lang::lang_manager::getInstance().set_lang(0);
     load_tables();

@@ -115,7 +115,7 @@ TEST_F(manager, a_run_loads_shows_its_steps_and_ends_recorded) {
 
   // The screen's answer reaches the next step as its datum.
   const logic::util::rect answer(10, 30, 20, 60);
-  EXPECT_TRUE(logic::services::registry::tutorial().next_step(0, answer));
+  EXPECT_TRUE(logic::services::tutorial().next_step(0, answer));
   ASSERT_EQ(log_.steps.size(), 2u);
   const auto* got = std::any_cast<logic::util::rect>(&log_.data[1]);
   ASSERT_TRUE(got);

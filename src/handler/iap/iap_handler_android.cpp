@@ -79,7 +79,7 @@ void iap_handler_android::buy(int32_t in_goods_type) {
   // With no store to hand the purchase to, a loading circle would never be taken away.
   if (!wrapper_->has_context()) {
     (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
-                                                               "PURCHASE_STORE_UNAVAILABLE", "", nullptr);
+                                                     "PURCHASE_STORE_UNAVAILABLE", "", nullptr);
     return;
   }
   if (!did_init_) init_iap();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+
 #include "logic/services/service_slot.h"
 
 namespace vesk::obj::unit {

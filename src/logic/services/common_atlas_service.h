@@ -3,6 +3,7 @@
 // main document, installed at start-up.
 // The null stand-in answers as if every common atlas were present already.
 #include <functional>
+
 #include "logic/services/service_slot.h"
 
 namespace vesk::logic::services {

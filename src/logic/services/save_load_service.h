@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+
 #include "logic/services/service_slot.h"
 
 namespace vesk::logic::services {

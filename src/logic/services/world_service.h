@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
 #include "logic/services/service_slot.h"
 
 namespace vesk::platform {

@@ -194,8 +194,7 @@ bool hero_manager::show_manage_pvp(int32_t in_set_index) {
 
 int32_t hero_manager::monster_skill_index() const {
   using contents::skill::logic::skill_enum;
-  return ::vesk::logic::services::skills().get_equipped_skill_index(false, -1,
-                                                                              skill_enum::SLOT_MONSTER_SKILL);
+  return ::vesk::logic::services::skills().get_equipped_skill_index(false, -1, skill_enum::SLOT_MONSTER_SKILL);
 }
 
 int32_t hero_manager::level() const {

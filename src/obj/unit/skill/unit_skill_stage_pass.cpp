@@ -20,8 +20,7 @@ bool unit_skill_stage_pass::is_enable_use() const {
   auto& dungeons = logic::services::dungeons();
   const int current = dungeons.get_current_stage(stage);
   if (current >= dungeons.get_max_stage_all_time(stage) || current % 100 == 0) return false;
-  const double p =
-      logic::services::skill_objs().get_prob(skill_index_, unit_->ability_data(), unit_->skill_prob());
+  const double p = logic::services::skill_objs().get_prob(skill_index_, unit_->ability_data(), unit_->skill_prob());
   return platform::random() <= p;
 }
 

@@ -162,7 +162,7 @@ bool game_speed_buff::show(const std::any& in_arg) {
   // The speed-buff tutorial points at the star-stone offer without asking; without the
   // button there is nothing to point at and the tutorial ends.
   if (tutorial_running()) {
-    auto& tuto = logic::services::registry::tutorial();
+    auto& tuto = logic::services::tutorial();
     if (auto rect = kit::get_rect(cards_[2].btn.get()))
       tuto.next_step(0, *rect);
     else

@@ -69,8 +69,8 @@ bool util_cash_item::buy_cash_item_server(uint32_t in_goods_type) const {
   // developer rows (debug and test) may take it. The release rows have no store on the
   // desktop to sell through.
   if (!conf::is_debug() || !conf::is_test()) {
-    (void)::vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, TEXT_STORE_UNAVAILABLE, "",
-                                        nullptr);
+    (void)::vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
+                                                       TEXT_STORE_UNAVAILABLE, "", nullptr);
     return false;
   }
   ::vesk::logic::services::loading().show_circle();
@@ -180,7 +180,8 @@ void util_cash_item::show_buy_complete_popup(const std::string& in_goods_text, c
   const std::string goods = "<font color='#" + std::string("00FF00") + "'>" + in_goods_text + "</font>";
   if (auto at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, goods);
   if (!in_extra_text.empty()) message += "\n\n" + in_extra_text;
-  (void)::vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, "", message, nullptr);
+  (void)::vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, "", message,
+                                                     nullptr);
 }
 
 bool util_cash_item::sub_cash_item(const std::string& in_product_id) const {

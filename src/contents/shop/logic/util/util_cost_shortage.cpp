@@ -16,7 +16,7 @@ bool show(const char* in_key, int32_t in_tab) {
   std::function<void()> open;
   if (in_tab >= 0) open = [in_tab] { (void)shop_manager::getInstance().show_shop(in_tab); };
   (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, in_key, "",
-                                                             std::move(open));
+                                                   std::move(open));
   return true;
 }
 

@@ -93,7 +93,7 @@ bool type_story::hide_zevi(const std::shared_ptr<platform::display_object>& in_z
 }
 
 bool type_story::move_story_tuto_stage() {
-  return vesk::logic::services::registry::stages().change_stage(
+  return vesk::logic::services::stages().change_stage(
       static_cast<int32_t>(common_lib::stage::stage_enum::ID_STORY_TALK));
 }
 
