@@ -37,7 +37,11 @@ class ability_text : public ::testing::Test {
     local_data::getInstance().clear();       // descriptions are read with the rows
     vesk::obj_service_installer::install();  // the units' names
   }
-  void TearDown() override { vesk::logic::services::registry::reset(); }
+  void TearDown() override {
+    // A test may have loaded a table of its own: the next reader loads the real one again.
+    local_data::getInstance().clear();
+    vesk::logic::services::registry::reset();
+  }
   static std::string desc(int id) { return ability_manager::getInstance().str_desc(id); }
   static std::string fill(std::string t, const std::vector<std::pair<std::string, std::string>>& in_values) {
     for (const auto& [k, v] : in_values) {
