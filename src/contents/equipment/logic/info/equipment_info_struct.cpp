@@ -1,0 +1,106 @@
+#include "contents/equipment/logic/info/equipment_info_struct.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "contents/equipment/logic/info/equipment_info.h"
+
+namespace vesk::contents::equipment::logic::info {
+
+namespace {
+// A key that is the decimal form of a non-negative whole number, else -1.
+int64_t index_of_key(const std::string& in_key) {
+  if (in_key.empty() || in_key.size() > 10) return -1;
+  if (!std::all_of(in_key.begin(), in_key.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
+  return std::stoll(in_key);
+}
+}  // namespace
+
+nlohmann::json equipment_info_struct::save() const {
+  nlohmann::json out = nlohmann::json::object();
+  for (int32_t index : items_.index_vec())
+    if (auto item = items_.get<equipment_info>(index)) out[std::to_string(index)] = item->save();
+  return out;
+}
+
+bool equipment_info_struct::load(const nlohmann::json* in_obj) {
+  if (!in_obj) return false;
+  if (!in_obj->is_object()) return false;
+  std::vector<std::pair<int64_t, const nlohmann::json*>> records;
+  for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
+    const int64_t key = index_of_key(it.key());
+    if (key < 0) continue;
+    records.emplace_back(key, &it.value());
+  }
+  std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::shared_ptr<equipment_info>> loaded;
+  for (const auto& [key, record] : records) {
+    if (record->is_null()) continue;
+    auto item = std::make_shared<equipment_info>(-1, -1);
+    if (!item->load(record)) return false;
+    if (!record->contains("in_i")) item->set_inventory_index(0);
+    loaded.push_back(std::move(item));
+  }
+  items_.reset();
+  for (auto& item : loaded)
+    if (item->inventory_index() >= 0) items_.add(item->inventory_index(), item);
+  return true;
+}
+
+bool equipment_info_struct::push_item(std::shared_ptr<equipment_info> in_item) {
+  if (!in_item) return false;
+  return items_.add(in_item->inventory_index(), std::move(in_item));
+}
+
+bool equipment_info_struct::remove_item(int32_t in_inventory_index) { return items_.remove(in_inventory_index); }
+
+std::shared_ptr<equipment_info> equipment_info_struct::get_info_using_inventory_index(
+    int32_t in_inventory_index) const {
+  if (in_inventory_index < 0) return nullptr;
+  return items_.get<equipment_info>(in_inventory_index);
+}
+
+std::shared_ptr<equipment_info> equipment_info_struct::get_info_using_equipment_index(
+    int32_t in_equipment_index) const {
+  if (in_equipment_index < 0) return nullptr;
+  for (int32_t index : items_.index_vec()) {
+    auto item = items_.get<equipment_info>(index);
+    if (item && item->equipment_index() == in_equipment_index) return item;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<equipment_info> equipment_info_struct::get_info_using_equipment_base_index(
+    int32_t in_base_index) const {
+  if (in_base_index < 0) return nullptr;
+  for (int32_t index : items_.index_vec()) {
+    auto item = items_.get<equipment_info>(index);
+    if (item && item->base_index() == in_base_index) return item;
+  }
+  return nullptr;
+}
+
+bool equipment_info_struct::is_exist_item(const equipment_info* in_item) const {
+  if (!in_item) return false;
+  for (int32_t index : items_.index_vec())
+    if (items_.get_obj(index).get() == in_item) return true;
+  return false;
+}
+
+bool equipment_info_struct::push_inventory_idx(std::vector<int32_t>& io_list) const {
+  if (items_.size() == 0) return false;
+  for (int32_t index : items_.index_vec()) io_list.push_back(index);
+  return true;
+}
+
+bool equipment_info_struct::check_exception() {
+  bool changed = false;
+  for (int32_t index : items_.index_vec())
+    if (auto item = items_.get<equipment_info>(index); item && item->check_exception()) changed = true;
+  return changed;
+}
+
+void equipment_info_struct::reset() { items_.reset(); }
+
+}  // namespace vesk::contents::equipment::logic::info
