@@ -50,7 +50,8 @@ bool equipment_info_struct::load(const nlohmann::json* in_obj) {
 
 bool equipment_info_struct::push_item(std::shared_ptr<equipment_info> in_item) {
   if (!in_item) return false;
-  return items_.add(in_item->inventory_index(), std::move(in_item));
+  const int32_t index = in_item->inventory_index();
+  return items_.add(index, std::move(in_item));
 }
 
 bool equipment_info_struct::remove_item(int32_t in_inventory_index) { return items_.remove(in_inventory_index); }
