@@ -11,6 +11,7 @@
 #include "equipment/equipment_fixture.h"
 #include "logic/services/equipment_service.h"
 #include "platform/core/event_dispatcher.h"
+#include "stages/login/boot_services.h"
 
 namespace eq = vesk::contents::equipment::logic;
 using nlohmann::json;
@@ -94,6 +95,19 @@ TEST_F(equipment_loadout, the_login_repair_empties_parts_that_name_no_item) {
   EXPECT_EQ(sets().get_inventory_index(0, 2), armour);
   EXPECT_EQ(sets().get_inventory_index(3, 3), -1) << "the revival ring is barred from PvP";
   EXPECT_EQ(stored_sets()["i"]["0"]["i"]["0"], -1);
+}
+
+TEST_F(equipment_loadout, the_enter_game_steps_repair_the_items_then_the_loadouts) {
+  // A saved sword whose record is gone and an armour above its range, worn in loadout 0.
+  ASSERT_TRUE(
+      inventory().load_info(3, ptr(json{{"0", {{"in_i", 0}, {"e_i", 195}, {"s", {{"0", {{"i", 4}, {"v", 7000}}}}}}}})));
+  ASSERT_TRUE(inventory().load_info(0, ptr(json{{"1", {{"in_i", 1}, {"e_i", 100000}}}})));
+  ASSERT_TRUE(eq::data::save_data_set::getInstance().set_info(json{{"i", {{"0", {{"i", {{"0", 1}, {"2", 0}}}}}}}}));
+  vesk::stages::login::boot_services::get().enter_game_step(3);
+  EXPECT_EQ(stored_group("equipment_armor_data")["i"]["0"]["s"]["0"]["v"], 6000.0);
+  vesk::stages::login::boot_services::get().enter_game_step(7);
+  EXPECT_EQ(stored_sets()["i"]["0"]["i"]["0"], -1);
+  EXPECT_EQ(stored_sets()["i"]["0"]["i"]["2"], 0);
 }
 
 TEST_F(equipment_loadout, a_stored_index_naming_no_loadout_falls_back_and_extra_loadouts_are_ignored) {
