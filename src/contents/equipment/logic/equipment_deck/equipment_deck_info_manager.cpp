@@ -6,17 +6,10 @@
 
 #include "contents/equipment/logic/equipment_deck/equipment_deck_info.h"
 #include "contents/equipment/logic/equipment_deck/save_data_deck.h"
+#include "contents/equipment/logic/util/util_index_key.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::contents::equipment::logic::equipment_deck {
-
-namespace {
-int64_t index_of_key(const std::string& in_key) {
-  if (in_key.empty() || in_key.size() > 10) return -1;
-  if (!std::all_of(in_key.begin(), in_key.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
-  return std::stoll(in_key);
-}
-}  // namespace
 
 equipment_deck_info_manager& equipment_deck_info_manager::getInstance() {
   static equipment_deck_info_manager instance;
@@ -48,15 +41,10 @@ nlohmann::json equipment_deck_info_manager::save_info() const {
 
 bool equipment_deck_info_manager::load_info(const nlohmann::json* in_obj) {
   if (!in_obj || !in_obj->is_object()) return false;
-  std::vector<std::pair<int64_t, const nlohmann::json*>> entries;
-  for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
-    const int64_t key = index_of_key(it.key());
-    if (key < 0 || key > INT32_MAX || it.value().is_null()) continue;
-    entries.emplace_back(key, &it.value());
-  }
-  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto entries = util::indexed_entries(*in_obj);
   data_.reset();
   for (const auto& [key, value] : entries) {
+    if (key > INT32_MAX || value->is_null()) continue;
     auto item = std::make_shared<equipment_deck_info>(static_cast<int32_t>(key));
     item->load(value);
     data_.add(static_cast<int32_t>(key), item);

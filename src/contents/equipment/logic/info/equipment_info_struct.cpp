@@ -5,17 +5,9 @@
 #include <string>
 
 #include "contents/equipment/logic/info/equipment_info.h"
+#include "contents/equipment/logic/util/util_index_key.h"
 
 namespace vesk::contents::equipment::logic::info {
-
-namespace {
-// A key that is the decimal form of a non-negative whole number, else -1.
-int64_t index_of_key(const std::string& in_key) {
-  if (in_key.empty() || in_key.size() > 10) return -1;
-  if (!std::all_of(in_key.begin(), in_key.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
-  return std::stoll(in_key);
-}
-}  // namespace
 
 nlohmann::json equipment_info_struct::save() const {
   nlohmann::json out = nlohmann::json::object();
@@ -27,13 +19,7 @@ nlohmann::json equipment_info_struct::save() const {
 bool equipment_info_struct::load(const nlohmann::json* in_obj) {
   if (!in_obj) return false;
   if (!in_obj->is_object()) return false;
-  std::vector<std::pair<int64_t, const nlohmann::json*>> records;
-  for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
-    const int64_t key = index_of_key(it.key());
-    if (key < 0) continue;
-    records.emplace_back(key, &it.value());
-  }
-  std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto records = util::indexed_entries(*in_obj);
   std::vector<std::shared_ptr<equipment_info>> loaded;
   for (const auto& [key, record] : records) {
     if (record->is_null()) continue;

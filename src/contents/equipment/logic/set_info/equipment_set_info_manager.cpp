@@ -10,6 +10,7 @@
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/logic/set_info/equipment_set_info.h"
+#include "contents/equipment/logic/util/util_index_key.h"
 #include "logic/services/stage_service.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/unit/info/hero_equipment_info.h"
@@ -26,13 +27,6 @@ constexpr int32_t SET_INDEX_PVP = equipment_enum::SET_INDEX_PVP;
 
 bool is_pvp_stage() {
   return vesk::logic::services::stages().current_stage_id() == equipment_set_info_manager::STAGE_ID_PVP;
-}
-
-// A key that is the decimal form of a non-negative whole number, else -1.
-int64_t index_of_key(const std::string& in_key) {
-  if (in_key.empty() || in_key.size() > 10) return -1;
-  if (!std::all_of(in_key.begin(), in_key.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
-  return std::stoll(in_key);
 }
 }  // namespace
 
@@ -208,7 +202,7 @@ bool equipment_set_info_manager::load_info(const nlohmann::json* in_obj) {
   for (int32_t index : data_.index_vec())
     if (auto set = data_.get<equipment_set_info>(index)) set->reset();
   for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
-    const int64_t key = index_of_key(it.key());
+    const int64_t key = util::index_of_key(it.key());
     // Only the four loadouts exist: a document naming others cannot grow the store.
     if (key < 0 || !is_loadout_key(static_cast<int32_t>(key))) continue;
     auto set = data_.get<equipment_set_info>(static_cast<int32_t>(key));
@@ -241,7 +235,7 @@ bool equipment_set_info_manager::load_info_enemy(const nlohmann::json* in_obj) {
   if (!enemy_) enemy_ = std::make_unique<common_lib::data::data_struct>();
   enemy_->reset();
   for (auto it = in_obj->begin(); it != in_obj->end(); ++it) {
-    const int64_t key = index_of_key(it.key());
+    const int64_t key = util::index_of_key(it.key());
     if (key < 0 || !is_loadout_key(static_cast<int32_t>(key))) continue;
     auto set = std::make_shared<equipment_set_info>(static_cast<int32_t>(key));
     set->load(&it.value());

@@ -8,8 +8,9 @@
 #include "conf.h"
 #include "contents/equipment/logic/equipment_enum.h"
 #include "contents/equipment/logic/stat_obj/stat_obj_data.h"
+#include "contents/equipment/logic/stat_obj/stat_obj_manager.h"
 #include "contents/equipment/logic/stat_obj/util/util_make_random_info.h"
-#include "contents/equipment/logic/stat_obj/util/util_reinforcement.h"
+#include "contents/equipment/logic/util/util_index_key.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/popup_service.h"
@@ -22,24 +23,6 @@ using obj::unit::stat::stat_data;
 using vesk::logic::ability::ability_stat_data;
 
 namespace {
-// The members of a list object ("0", "1", ...) in numeric key order; keys of any other
-// form are skipped. JSON objects come back with their keys sorted as text ("10" before
-// "2"), so the order is taken from the keys themselves.
-std::vector<const nlohmann::json*> indexed_members(const nlohmann::json& in_obj) {
-  std::vector<std::pair<int64_t, const nlohmann::json*>> members;
-  for (auto it = in_obj.begin(); it != in_obj.end(); ++it) {
-    const std::string& key = it.key();
-    if (key.empty() || key.size() > 9 ||
-        !std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      continue;
-    members.emplace_back(std::stoll(key), &it.value());
-  }
-  std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<const nlohmann::json*> out;
-  for (const auto& [key, value] : members) out.push_back(value);
-  return out;
-}
-
 nlohmann::json list_object(const auto& in_list) {
   nlohmann::json out = nlohmann::json::object();
   for (std::size_t i = 0; i < in_list.size(); ++i) out[std::to_string(i)] = in_list[i].save();
@@ -83,7 +66,7 @@ bool stat_obj_info::load(const nlohmann::json* in_record) {
   std::optional<stat_vec> new_stats;
   if (stats && stats->is_object()) {
     new_stats.emplace();
-    for (const auto* member : indexed_members(*stats)) {
+    for (const auto& [key, member] : logic::util::indexed_entries(*stats)) {
       if (!member->is_object()) return false;
       stat_data stat;
       stat.load(*member);
@@ -93,7 +76,7 @@ bool stat_obj_info::load(const nlohmann::json* in_record) {
   std::optional<ability_vec> new_abilities;
   if (abilities && abilities->is_object()) {
     new_abilities.emplace();
-    for (const auto* member : indexed_members(*abilities)) {
+    for (const auto& [key, member] : logic::util::indexed_entries(*abilities)) {
       if (!member->is_object()) return false;
       ability_stat_data ability(record_reader(member).get_int("i", -1));
       ability.load(*member);
@@ -144,18 +127,13 @@ const ability_stat_data* stat_obj_info::get_ability(int32_t in_position) const {
 std::optional<stat_data> stat_obj_info::get_stat_include_reinforcement_using_index(int32_t in_stat_id) const {
   const auto* stat = get_stat_using_index(in_stat_id);
   if (!stat) return std::nullopt;
-  return stat_data(stat->index(), util::util_reinforcement().get_stat_value_include_reinforcement(
+  return stat_data(stat->index(), stat_obj_manager::getInstance().get_stat_value_include_reinforcement(
                                       stat->index(), stat->value(), reinforcement_lv()));
 }
 
 std::optional<stat_obj_info::stat_vec> stat_obj_info::stat_include_reinforcement_vec() const {
-  const int32_t lv = reinforcement_lv();
-  if (!stat_vec_ || stat_vec_->empty() || lv > equipment_enum::MAX_REINFORCEMENNT_LV) return std::nullopt;
-  stat_vec out;
-  const util::util_reinforcement bonus;
-  for (const auto& stat : *stat_vec_)
-    out.emplace_back(stat.index(), bonus.get_stat_value_include_reinforcement(stat.index(), stat.value(), lv));
-  return out;
+  if (!stat_vec_) return std::nullopt;
+  return stat_obj_manager::getInstance().get_stat_include_reinforcement_vec(&*stat_vec_, reinforcement_lv());
 }
 
 bool stat_obj_info::sort_stat_vec() {
