@@ -142,6 +142,26 @@ TEST_F(equipment_tables, the_list_queries) {
   EXPECT_EQ(eq::stat_data::equipment_stat_local_data_ring::getInstance().item_size(), 0);
 }
 
+TEST_F(equipment_tables, the_boot_loads_the_tables_in_an_order_that_fills_the_items) {
+  for (auto* table : std::initializer_list<vesk::common_lib::data::local_data_abstract*>{
+           &items(), &eq::base_data::local_data::getInstance(), &eq::equipment_ability_data::local_data::getInstance(),
+           &eq::equipment_ability_detail_data::local_data::getInstance(), &eq::deck_data::local_data::getInstance()})
+    ASSERT_TRUE(table->load_text("[]"));
+  auto& boot = vesk::logic::game::boot_loader::getInstance();
+  boot.clear();
+  vesk::service_installer::install();
+  ASSERT_TRUE(boot.load_data());
+  for (int i = 0; i < 400 && boot.loaded_tables().size() < vesk::logic::game::boot_loader::table_load_order().size();
+       ++i)
+    advance(3);
+  ASSERT_EQ(boot.failed_table(), "");
+  ASSERT_NE(item(201), nullptr);
+  EXPECT_EQ(*item(201)->stat(), (eq::stat_data::equipment_stat_minmax_data(4, 6000, 6000)));
+  EXPECT_EQ(item(116)->add_stat_vec()->size(), 10u);
+  EXPECT_EQ(item(47)->ability_vec()->size(), 1u);
+  EXPECT_EQ(eq::equipment_deck::equipment_deck_manager::getInstance().get_data(17)->equipment_index(), 208);
+}
+
 // Loader rules on small tables of their own.
 TEST_F(equipment_tables, loader_rules_for_missing_and_bad_values) {
   ASSERT_TRUE(eq::equipment_ability_detail_data::local_data::getInstance().load_text(
