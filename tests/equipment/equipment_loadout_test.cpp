@@ -38,9 +38,9 @@ TEST_F(equipment_loadout, equipping_writes_the_loadout_and_the_part_follows_the_
   EXPECT_EQ(sets().get_equipment_base_index(-1, 2), 135);
   EXPECT_EQ(sets().get_equipped_equipment_part(0, ring), 4);
   EXPECT_EQ(vesk::logic::services::equipment().get_inventory_index(-1, 0, 1), sword);
-  // The holder refuses an unknown item and the same item again: result 1.
+  // An unknown item is refused with 1, the same item again as already worn with 5.
   EXPECT_EQ(sets().equip_equipment(-1, 1, 77, -1), 1);
-  EXPECT_EQ(sets().equip_equipment(-1, 0, sword, -1), 1);
+  EXPECT_EQ(sets().equip_equipment(-1, 0, sword, -1), 5);
   EXPECT_EQ(sets().equip_equipment(9, 0, sword, -1), 1) << "no such loadout";
   ASSERT_TRUE(sets().unequip_equipment(-1, 4));
   EXPECT_EQ(stored_sets()["i"]["0"]["i"]["4"], -1);

@@ -119,6 +119,11 @@ void equipment_installer::install() {
     if (item->data()) out.equipment_unit_type = item->data()->unit_type();
     return out;
   };
+  ::vesk::obj::unit::info::equipment_stand_in::getInstance().is_equipped =
+      [](int in_inventory_index, bool in_check_all_hero, bool in_check_all_pet, int in_loadout) {
+        return eq::equipment_manager::getInstance().is_equipped(in_inventory_index, in_check_all_hero, in_check_all_pet,
+                                                                in_loadout);
+      };
 }
 
 void equipment_installer::install_providers() {

@@ -1,5 +1,7 @@
 #include "contents/equipment/logic/equipment_manager.h"
 
+#include <cmath>
+
 #include "common_lib/image/image_manager.h"
 #include "conf.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
@@ -7,7 +9,12 @@
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/data/local_data.h"
 #include "contents/equipment/logic/equipment_enum.h"
+#include "contents/equipment/logic/info/equipment_info.h"
+#include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "logic/enums.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/popup_service.h"
+#include "logic/user/user_data.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::contents::equipment::logic {
@@ -146,8 +153,54 @@ bool equipment_manager::is_enable_equip_unit_type(int in_unit_type, int in_equip
   return in_equipment_unit_type == -1 || in_equipment_unit_type == in_unit_type;
 }
 
-int32_t equipment_manager::is_enable_equip(int32_t, int32_t, int32_t, int32_t, bool, int32_t, int32_t, int32_t) const {
-  return equipment_enum::EQUIP_RESULT_OK;
+int32_t equipment_manager::get_equipment_index_using_inventory_index(int32_t in_inventory_index) const {
+  const auto item = info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
+  return item ? item->equipment_index() : -1;
+}
+
+int32_t equipment_manager::get_equipment_base_index_using_inventory_index(int32_t in_inventory_index) const {
+  const auto item = info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
+  return item ? item->base_index() : -1;
+}
+
+bool equipment_manager::is_equipped(int32_t in_inventory_index, bool in_is_check_all_hero, bool in_is_check_all_pet,
+                                    int32_t in_set_index) const {
+  const auto item = info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
+  return item && equip_.is_equipped_using_info(item.get(), in_is_check_all_hero, in_is_check_all_pet, in_set_index);
+}
+
+std::shared_ptr<info::equipment_info> equipment_manager::get_equipped_info(int32_t in_part, int32_t in_unit_type,
+                                                                           int32_t in_unit_index,
+                                                                           int32_t in_dungeon_index) const {
+  const int32_t index = equip_.get_equipped_inventory_index(in_part, in_unit_type, in_unit_index, in_dungeon_index);
+  return index < 0 ? nullptr : info::equipment_info_manager::getInstance().get_info_using_inventory_index(index);
+}
+
+bool equipment_manager::take(const info::equipment_info* in_item, bool in_is_force, bool in_is_save) const {
+  if (!in_item) return false;
+  return info::equipment_info_manager::getInstance().add_item(in_item, in_is_save, in_is_save, in_is_force) >= 0;
+}
+
+int32_t equipment_manager::get_add_max_count_cost() const {
+  const int32_t capacity = info::equipment_info_manager::getInstance().max_count();
+  if (capacity >= static_cast<int32_t>(equipment_enum::MAX_COUNT)) return -1;
+  const int32_t steps = (capacity - static_cast<int32_t>(equipment_enum::DEFAULT_MAX_COUNT)) /
+                        static_cast<int32_t>(equipment_enum::ADD_MAX_COUNT);
+  return static_cast<int32_t>(std::lround(200.0 + 200.0 * steps));
+}
+
+bool equipment_manager::add_max_count() {
+  const int32_t price = get_add_max_count_cost();
+  if (price < 1) return false;
+  if (!vesk::logic::user::user_data::getInstance().sub_cost(equipment_enum::COST_TYPE_ADD_MAX_COUNT, price,
+                                                            "equipment_inven_add_max_count")) {
+    return false;
+  }
+  if (!info::equipment_info_manager::getInstance().add_max_count()) return false;
+  (void)vesk::logic::services::popups().show_notice(
+      vesk::logic::lang::lang_manager::getInstance().get_text_using_str("BUY_COMPLETE2"));
+  dispatch_event(EVENT_BUY_ADD_MAX, -1);
+  return true;
 }
 
 bool equipment_manager::refresh_global_buff(bool, int32_t, bool) const { return false; }

@@ -3,15 +3,16 @@
 // source of the whole equipment subsystem (every equipment event is sent here, whoever
 // raises it), the table lookups, the loadout and dungeon mapping, the checks of special
 // items, the pictures and the grade comparison. Keeps no equipment data itself.
-// Process-wide; clear() for tests.
-// TODO: the facade's actions over its rule objects (equip rules, texts and guards,
-// picks, item sets, global buffs, capacity purchase, album).
+// It also owns the rule objects (equip rules, shared small rules) and forwards its
+// actions to them, and sells the inventory's capacity. Process-wide; clear() for tests.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "contents/equipment/logic/util/util_equip.h"
+#include "contents/equipment/logic/util/util_etc.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::platform {
@@ -25,6 +26,9 @@ class equipment_data;
 }
 namespace base_data {
 class equipment_base_data;
+}
+namespace info {
+class equipment_info;
 }
 
 // Payload of "equip".
@@ -102,14 +106,71 @@ class equipment_manager : public platform::event_dispatcher {
   // True when the equipment's unit type is -1 (any) or the unit type itself.
   static bool is_enable_equip_unit_type(int in_unit_type, int in_equipment_unit_type);
 
-  // --- rules the loadouts call ---
-  // The equip check of a wearer (unit type 0 heroine with index 9999, 1 a pet), an
-  // equip result.
-  // TODO: the equip rules (util_equip.is_enable_equip); until they exist every request
-  // passes (0).
+  // --- owned items and who wears them ---
+  // -1 when the index holds no item.
+  int32_t get_equipment_index_using_inventory_index(int32_t in_inventory_index) const;
+  int32_t get_equipment_base_index_using_inventory_index(int32_t in_inventory_index) const;
+  // False when the index holds no item; else is_equipped_using_info.
+  bool is_equipped(int32_t in_inventory_index, bool in_is_check_all_hero, bool in_is_check_all_pet,
+                   int32_t in_set_index) const;
+  bool is_equipped_using_info(const info::equipment_info* in_item, bool in_is_check_all_hero, bool in_is_check_all_pet,
+                              int32_t in_set_index) const {
+    return equip_.is_equipped_using_info(in_item, in_is_check_all_hero, in_is_check_all_pet, in_set_index);
+  }
+  bool is_hero_equipped_using_equipment_base_index(int32_t in_base_index, int32_t in_set_index) const {
+    return equip_.is_hero_equipped_using_equipment_base_index(in_base_index, in_set_index);
+  }
+  int32_t get_equipped_inventory_index(int32_t in_part, int32_t in_unit_type, int32_t in_unit_index,
+                                       int32_t in_dungeon_index) const {
+    return equip_.get_equipped_inventory_index(in_part, in_unit_type, in_unit_index, in_dungeon_index);
+  }
+  // The owned item worn there, or none.
+  std::shared_ptr<info::equipment_info> get_equipped_info(int32_t in_part, int32_t in_unit_type, int32_t in_unit_index,
+                                                          int32_t in_dungeon_index) const;
+
+  // --- equipping (the rules in util_equip) ---
+  // The equip check of a wearer (unit type 0 heroine with index 9999, 1 a pet): an equip
+  // result 0..8.
   int32_t is_enable_equip(int32_t in_unit_type, int32_t in_unit_index, int32_t in_lv, int32_t in_inventory_index,
                           bool in_is_check_already_equipped, int32_t in_set_index, int32_t in_dungeon_index,
-                          int32_t in_part) const;
+                          int32_t in_part) const {
+    return equip_.is_enable_equip(in_unit_type, in_unit_index, in_lv, in_inventory_index, in_is_check_already_equipped,
+                                  in_set_index, in_dungeon_index, in_part);
+  }
+  // Always sends "equip" on success.
+  bool set_equip(int32_t in_part, int32_t in_unit_type, int32_t in_unit_index, int32_t in_inventory_index,
+                 int32_t in_set_index, int32_t in_dungeon_index, bool in_need_save, bool in_need_notice) const {
+    return equip_.set_equip(in_part, in_unit_type, in_unit_index, in_inventory_index, in_set_index, in_dungeon_index,
+                            in_need_save, in_need_notice, true);
+  }
+  bool toggle_equip(int32_t in_inventory_index, int32_t in_unit_type, int32_t in_unit_index, int32_t in_set_index,
+                    int32_t in_dungeon_index) const {
+    return equip_.toggle_equip(in_inventory_index, in_unit_type, in_unit_index, in_set_index, in_dungeon_index);
+  }
+  bool unequip_all(int32_t in_type, int32_t in_inventory_index, bool in_need_dispatch) const {
+    return equip_.unequip_all(in_type, in_inventory_index, in_need_dispatch);
+  }
+  int32_t get_equip_enable_part(int32_t in_type, int32_t in_unit_type, int32_t in_set_index) const {
+    return equip_.get_equip_enable_part(in_type, in_unit_type, in_set_index);
+  }
+  static int convert_type_to_part(int in_type) { return util::util_etc::convert_type_to_part(in_type); }
+  bool show_equip_fail_notice(int32_t in_result) const { return equip_.show_equip_fail_notice(in_result); }
+  bool check_equip_buy_armor() const { return equip_.check_equip_buy_armor(); }
+  // A uniformly drawn equipment index of the base; -1 for none.
+  int32_t get_random_equipment_index_using_base_index(int32_t in_base_index) const {
+    return etc_.get_random_equipment_index_using_base_index(in_base_index);
+  }
+  bool toggle_lock(int32_t in_inventory_index) const { return etc_.toggle_lock(in_inventory_index); }
+
+  // --- taking items and capacity ---
+  // Adds a copy of the item (send-to-server and save both in_is_save; in_is_force lets
+  // it into a full inventory); false for no item or when the inventory refuses it.
+  bool take(const info::equipment_info* in_item, bool in_is_force, bool in_is_save) const;
+  // Star stones for the next 20 slots: 200 + 200 per step bought; -1 at 300 slots.
+  int32_t get_add_max_count_cost() const;
+  // Pays the price and adds 20 slots ("buy_add_max"); false at the limit or when short.
+  bool add_max_count();
+
   // Rebuilds the equipment part of the global buffs for a dungeon (-1: the stage shown).
   // TODO: the equipment global buffs (util_buff.refresh_global_buff); nothing yet.
   bool refresh_global_buff(bool in_is_force, int32_t in_dungeon_index, bool in_is_dispatch) const;
@@ -162,6 +223,8 @@ class equipment_manager : public platform::event_dispatcher {
  private:
   equipment_manager() = default;
   int32_t temp_pick_card_type_ = -1;
+  util::util_equip equip_;
+  util::util_etc etc_;
 };
 
 }  // namespace vesk::contents::equipment::logic
