@@ -149,6 +149,7 @@ void service_installer::install_features() {
   tutorial::tutorial_installer::install();
   stages::world::world_installer::install();
   contents::dungeon::dungeon_installer::install();
+  contents::equipment::equipment_installer::install();
   contents::offline_mode::offline_mode_installer::install();
   contents::skill::skill_installer::install();
   obj::hero::hero_installer::install();

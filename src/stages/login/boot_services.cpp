@@ -5,6 +5,8 @@
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
@@ -131,8 +133,16 @@ class default_boot_services final : public boot_services {
         obj::hero::logic::info::hero_info_manager::getInstance().add_normal();
         obj::hero::logic::info::hero_info_manager::getInstance().check_exception();
         break;
+      case 3:
+        // The owned items' values are clamped into the current tables (groups written
+        // when one changed), before the loadouts are checked against them.
+        (void)contents::equipment::logic::info::equipment_info_manager::getInstance().check_exception();
+        break;
       case 5:
         obj::pet::logic::info::pet_info_manager::getInstance().check_exception();
+        break;
+      case 7:
+        (void)contents::equipment::logic::set_info::equipment_set_info_manager::getInstance().check_exception();
         break;
       case 4: {
         // Login-time requests; each handles its own reply. Offline the queue refuses
@@ -200,7 +210,7 @@ class default_boot_services final : public boot_services {
         check_animal_take();
         break;
       default:
-        // TODO: steps 3, 6, 7, 9, 10, 12 and 14 to 18 call the equipment, ring-pet, artifact,
+        // TODO: steps 6, 9, 10, 12 and 14 to 18 call the equipment, ring-pet, artifact,
         // buff-doll, animal, reward-box and daily-mission services; none of those
         // services exists yet.
         break;

@@ -1,10 +1,20 @@
 #include "contents/equipment/logic/equipment_manager.h"
 
+#include <cmath>
+
 #include "common_lib/image/image_manager.h"
 #include "conf.h"
+#include "contents/equipment/logic/base_data/equipment_base_data.h"
+#include "contents/equipment/logic/base_data/local_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/data/local_data.h"
+#include "contents/equipment/logic/equipment_enum.h"
+#include "contents/equipment/logic/info/equipment_info.h"
+#include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "logic/enums.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/popup_service.h"
+#include "logic/user/user_data.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::contents::equipment::logic {
@@ -12,31 +22,32 @@ namespace vesk::contents::equipment::logic {
 using common_lib::image::image_manager;
 
 namespace {
+constexpr int32_t DUNGEON_INDEX_PVP = 34;
+
 // The special armour bases with a set symbol, and the symbol's file.
-// TODO: move to equipment_enum (BASE_INDEX_ARMOR_*) once it exists.
 const char* symbol_file(int32_t in_base_index) {
   switch (in_base_index) {
-    case 135:
+    case equipment_enum::BASE_INDEX_ARMOR_LAVA:
       return "lava.png";
-    case 136:
+    case equipment_enum::BASE_INDEX_ARMOR_DARK:
       return "dark_lord.png";
-    case 137:
+    case equipment_enum::BASE_INDEX_ARMOR_BLOOD:
       return "blood.png";
-    case 138:
+    case equipment_enum::BASE_INDEX_ARMOR_MARTIN:
       return "martin.png";
-    case 139:
+    case equipment_enum::BASE_INDEX_ARMOR_LENE:
       return "lene.png";
-    case 140:
+    case equipment_enum::BASE_INDEX_ARMOR_DRAGON:
       return "dragon.png";
-    case 141:
+    case equipment_enum::BASE_INDEX_ARMOR_WOOD:
       return "wood.png";
-    case 142:
+    case equipment_enum::BASE_INDEX_ARMOR_RICH:
       return "rich.png";
-    case 143:
+    case equipment_enum::BASE_INDEX_ARMOR_XMAS:
       return "xmas.png";
-    case 144:
+    case equipment_enum::BASE_INDEX_ARMOR_SLIME:
       return "slime.png";
-    case 148:
+    case equipment_enum::BASE_INDEX_ARMOR_RACCOON:
       return "raccoon.png";
     default:
       return nullptr;
@@ -55,6 +66,166 @@ std::shared_ptr<data::equipment_data> equipment_manager::get_data(int32_t in_equ
   return data::local_data::getInstance().get_data(in_equipment_index);
 }
 
+std::vector<std::shared_ptr<data::equipment_data>> equipment_manager::get_data_vec_using_base_index(
+    int32_t in_base_index) const {
+  auto list = data::local_data::getInstance().get_data_vec_using_base_index(in_base_index);
+  return list ? *list : std::vector<std::shared_ptr<data::equipment_data>>{};
+}
+
+std::shared_ptr<base_data::equipment_base_data> equipment_manager::get_base_data(int32_t in_base_index) const {
+  return base_data::local_data::getInstance().get_data_using_index(in_base_index);
+}
+
+std::shared_ptr<base_data::equipment_base_data> equipment_manager::get_base_data_using_equipment_index(
+    int32_t in_equipment_index) const {
+  const auto record = get_data(in_equipment_index);
+  return record ? get_base_data(record->base_index()) : nullptr;
+}
+
+std::string equipment_manager::get_name(int32_t in_equipment_index) const {
+  const auto base = get_base_data_using_equipment_index(in_equipment_index);
+  return base ? base->name() : std::string();
+}
+
+bool equipment_manager::is_set_index_pvp(int32_t in_set_index) {
+  return in_set_index == static_cast<int32_t>(equipment_enum::SET_INDEX_PVP);
+}
+
+int32_t equipment_manager::get_dungeon_index_using_set_index(int32_t in_set_index) {
+  return is_set_index_pvp(in_set_index) ? DUNGEON_INDEX_PVP : -1;
+}
+
+int32_t equipment_manager::get_set_index_using_dungeon_index(int32_t in_dungeon_index) {
+  return in_dungeon_index == DUNGEON_INDEX_PVP ? static_cast<int32_t>(equipment_enum::SET_INDEX_PVP) : -1;
+}
+
+bool equipment_manager::is_enable_equip_in_pvp(int in_equipment_index) {
+  return in_equipment_index != static_cast<int>(equipment_enum::INDEX_RING_REVIVAL) &&
+         in_equipment_index != static_cast<int>(equipment_enum::INDEX_RING_LIVE_WATER);
+}
+
+bool equipment_manager::is_wood_set(int32_t in_equipment_index) {
+  switch (in_equipment_index) {
+    case equipment_enum::INDEX_WEAPON_WOOD:
+    case equipment_enum::INDEX_SHIELD_WOOD:
+    case equipment_enum::INDEX_RING_WOOD:
+    case equipment_enum::INDEX_ARMOR_WOOD:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool equipment_manager::is_enable_stone(int32_t in_base_index) {
+  return in_base_index == static_cast<int32_t>(equipment_enum::BASE_INDEX_ARMOR_LAVA);
+}
+
+int32_t equipment_manager::convert_reset_type_to_shop_type(int32_t in_reset_type) {
+  switch (in_reset_type) {
+    case equipment_enum::RESET_TYPE_STAT_VALUE:
+      return 66;
+    case equipment_enum::RESET_TYPE_STAT_ALL:
+      return 67;
+    case equipment_enum::RESET_TYPE_SPECIAL:
+      return 68;
+    default:
+      return -1;
+  }
+}
+
+int equipment_manager::convert_part_to_type(int in_part) {
+  switch (in_part) {
+    case equipment_enum::PART_WEAPON:
+      return equipment_enum::TYPE_WEAPON;
+    case equipment_enum::PART_SHIELD:
+      return equipment_enum::TYPE_SHIELD;
+    case equipment_enum::PART_ARMOR:
+      return equipment_enum::TYPE_ARMOR;
+    case equipment_enum::PART_RING:
+    case equipment_enum::PART_RING2:
+      return equipment_enum::TYPE_RING;
+    default:
+      return -1;
+  }
+}
+
+bool equipment_manager::is_enable_equip_unit_type(int in_unit_type, int in_equipment_unit_type) {
+  return in_equipment_unit_type == -1 || in_equipment_unit_type == in_unit_type;
+}
+
+int32_t equipment_manager::get_equipment_index_using_inventory_index(int32_t in_inventory_index) const {
+  const auto item = info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
+  return item ? item->equipment_index() : -1;
+}
+
+int32_t equipment_manager::get_equipment_base_index_using_inventory_index(int32_t in_inventory_index) const {
+  const auto item = info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
+  return item ? item->base_index() : -1;
+}
+
+bool equipment_manager::is_equipped(int32_t in_inventory_index, bool in_is_check_all_hero, bool in_is_check_all_pet,
+                                    int32_t in_set_index) const {
+  const auto item = info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
+  return item && equip_.is_equipped_using_info(item.get(), in_is_check_all_hero, in_is_check_all_pet, in_set_index);
+}
+
+std::shared_ptr<info::equipment_info> equipment_manager::get_equipped_info(int32_t in_part, int32_t in_unit_type,
+                                                                           int32_t in_unit_index,
+                                                                           int32_t in_dungeon_index) const {
+  const int32_t index = equip_.get_equipped_inventory_index(in_part, in_unit_type, in_unit_index, in_dungeon_index);
+  return index < 0 ? nullptr : info::equipment_info_manager::getInstance().get_info_using_inventory_index(index);
+}
+
+bool equipment_manager::take(const info::equipment_info* in_item, bool in_is_force, bool in_is_save) const {
+  if (!in_item) return false;
+  return info::equipment_info_manager::getInstance().add_item(in_item, in_is_save, in_is_save, in_is_force) >= 0;
+}
+
+int32_t equipment_manager::get_add_max_count_cost() const {
+  const int32_t capacity = info::equipment_info_manager::getInstance().max_count();
+  if (capacity >= static_cast<int32_t>(equipment_enum::MAX_COUNT)) return -1;
+  const int32_t steps = (capacity - static_cast<int32_t>(equipment_enum::DEFAULT_MAX_COUNT)) /
+                        static_cast<int32_t>(equipment_enum::ADD_MAX_COUNT);
+  return static_cast<int32_t>(std::lround(200.0 + 200.0 * steps));
+}
+
+bool equipment_manager::add_max_count() {
+  const int32_t price = get_add_max_count_cost();
+  if (price < 1) return false;
+  if (!vesk::logic::user::user_data::getInstance().sub_cost(equipment_enum::COST_TYPE_ADD_MAX_COUNT, price,
+                                                            "equipment_inven_add_max_count")) {
+    return false;
+  }
+  if (!info::equipment_info_manager::getInstance().add_max_count()) return false;
+  (void)vesk::logic::services::popups().show_notice(
+      vesk::logic::lang::lang_manager::getInstance().get_text_using_str("BUY_COMPLETE2"));
+  dispatch_event(EVENT_BUY_ADD_MAX, -1);
+  return true;
+}
+
+bool equipment_manager::refresh_global_buff(bool, int32_t, bool) const { return false; }
+
+std::string equipment_manager::get_type_img_path(int32_t in_type) const {
+  const char* name = nullptr;
+  switch (in_type) {
+    case equipment_enum::TYPE_WEAPON:
+      name = "weapon";
+      break;
+    case equipment_enum::TYPE_SHIELD:
+      name = "shield";
+      break;
+    case equipment_enum::TYPE_RING:
+      name = "ring";
+      break;
+    case equipment_enum::TYPE_ARMOR:
+      name = "armor";
+      break;
+    default:
+      return {};
+  }
+  return conf::cdnurl() + vesk::logic::enums::IMG_BASE_PATH + TYPE_PATH + name + ".png";
+}
+
 std::shared_ptr<platform::texture> equipment_manager::get_pic_bg_tex() const {
   return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_EQUIPMENT, "bg");
 }
@@ -63,6 +234,12 @@ std::shared_ptr<platform::texture> equipment_manager::get_pic_tex(int32_t in_bas
   if (in_base_index < 0) return nullptr;
   return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_EQUIPMENT,
                                                              std::to_string(in_base_index));
+}
+
+std::shared_ptr<platform::texture> equipment_manager::get_pic_tex_using_equipment_index(
+    int32_t in_equipment_index) const {
+  const auto record = get_data(in_equipment_index);
+  return record ? get_pic_tex(record->base_index()) : nullptr;
 }
 
 std::string equipment_manager::get_symbol_armor_path(int32_t in_equipment_index) const {
@@ -76,30 +253,66 @@ std::string equipment_manager::get_symbol_armor_path_using_base_index(int32_t in
   return conf::cdnurl() + vesk::logic::enums::IMG_BASE_PATH + SYMBOL_PATH + file;
 }
 
-void equipment_manager::clear() {}
-
-int equipment_manager::convert_part_to_type(int in_part) {
-  switch (in_part) {
-    case 0:
-      return 0;
-    case 1:
-      return 1;
-    case 2:
-      return 3;
-    case 3:
-    case 4:
-      return 2;
-    default:
-      return -1;
-  }
+int32_t equipment_manager::grade_compare(int32_t in_left, int32_t in_right) {
+  if (in_left == in_right) return equipment_enum::GRADE_COMPARE_RESULT_SAME;
+  const auto in_range = [](int32_t g) { return g >= 0 && g <= static_cast<int32_t>(equipment_enum::GRADE_SET); };
+  if (in_range(in_left) && in_range(in_right))
+    return in_left > in_right ? equipment_enum::GRADE_COMPARE_RESULT_LEFT_HIGH
+                              : equipment_enum::GRADE_COMPARE_RESULT_RIGHT_HIGH;
+  if (in_left == static_cast<int32_t>(equipment_enum::GRADE_D)) return equipment_enum::GRADE_COMPARE_RESULT_RIGHT_HIGH;
+  return equipment_enum::GRADE_COMPARE_RESULT_SAME;
 }
 
-bool equipment_manager::is_enable_equip_in_pvp(int in_equipment_index) {
-  return in_equipment_index != 163 && in_equipment_index != 181;
+void equipment_manager::dispatch_event(const std::string& in_name, int32_t in_value) {
+  (void)dispatch_event_with(in_name, in_value);
 }
 
-bool equipment_manager::is_enable_equip_unit_type(int in_unit_type, int in_equipment_unit_type) {
-  return in_equipment_unit_type == -1 || in_equipment_unit_type == in_unit_type;
+bool equipment_manager::dispatch_equip(int32_t in_part, int32_t in_inventory_index, bool in_is_equip,
+                                       int32_t in_unit_type, int32_t in_unit_index) {
+  (void)dispatch_event_with(EVENT_EQUIP,
+                            equip_event{in_part, in_inventory_index, in_is_equip, in_unit_type, in_unit_index});
+  return true;
+}
+
+bool equipment_manager::dispatch_touch(int32_t in_inventory_index, int32_t in_equip_state) {
+  (void)dispatch_event_with(EVENT_TOUCH, touch_event{in_inventory_index, in_equip_state});
+  return true;
+}
+
+bool equipment_manager::dispatch_touch_for_choice(int32_t in_equipment_index) {
+  if (in_equipment_index < 0) return false;
+  (void)dispatch_event_with(EVENT_TOUCH_FOR_CHOICE, in_equipment_index);
+  return true;
+}
+
+void equipment_manager::dispatch_refresh_item(int32_t in_inventory_index) {
+  dispatch_event(EVENT_REFRESH_ITEM, in_inventory_index);
+}
+
+void equipment_manager::dispatch_refresh() { dispatch_event(EVENT_REFRESH, -1); }
+
+bool equipment_manager::dispatch_refresh_free_count(int32_t in_type, int32_t in_count) {
+  (void)dispatch_event_with(EVENT_REFRESH_FREE_COUNT, free_count_event{in_type, in_count});
+  return true;
+}
+
+void equipment_manager::dispatch_pick_multi(int32_t in_card_type) { dispatch_event(EVENT_PICK_MULTI, in_card_type); }
+
+bool equipment_manager::dispatch_show_overview(int32_t in_equipment_index) {
+  if (in_equipment_index < 0) return false;
+  dispatch_event(EVENT_SHOW_OVERVIEW_IN_MODEL, in_equipment_index);
+  return true;
+}
+
+void equipment_manager::dispatch_refresh_shop(int32_t in_type) { dispatch_event(EVENT_REFRESH_SHOP, in_type); }
+
+void equipment_manager::dispatch_refresh_shop_after_get(int32_t in_type) {
+  dispatch_event(EVENT_REFRESH_SHOP_AFTER_GET, in_type);
+}
+
+void equipment_manager::clear() {
+  temp_pick_card_type_ = -1;
+  remove_event_listeners();
 }
 
 }  // namespace vesk::contents::equipment::logic
