@@ -6,6 +6,7 @@
 #include <any>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
@@ -15,7 +16,7 @@
 #include "logic/services/story_service.h"
 #include "story_stage_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popup/gpu/popup_stand_in.h"
+#include "ui/popups/story/story.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ struct fake_story : vesk::logic::services::null_story_service {
   int get_stage_id(int in_index) override {
     auto it = next.find(in_index);
     return it == next.end() ? -1 : it->second;
+  }
+  std::optional<vesk::logic::services::story_record> get_data(int in_index) override {
+    if (!next.count(in_index)) return std::nullopt;
+    return vesk::logic::services::story_record{in_index, "full_img/story/stage/", 4, next[in_index], -1};
   }
   bool push_data(int in_index, bool in_save) override {
     pushed.push_back(in_index);
@@ -72,11 +77,13 @@ TEST_F(l3_story, the_reserved_story_plays_once_and_leads_to_the_stage_it_names) 
     EXPECT_FALSE(story_stage()->visible());
     pump(20);
     ASSERT_TRUE(story_stage()->visible());
-    auto popup = std::dynamic_pointer_cast<vesk::ui::popup::gpu::popup_stand_in>(
+    // The comic shows the reserved story; one without a record ends by itself.
+    auto popup = std::dynamic_pointer_cast<vesk::ui::popups::story::story>(
         popup_manager::getInstance().get_popup(popup_enums::POPUP_STORY));
-    ASSERT_NE(popup, nullptr);
-    ASSERT_NE(std::any_cast<int>(&popup->arg()), nullptr);
-    EXPECT_EQ(std::any_cast<int>(popup->arg()), r.story);
+    if (story_->next.count(r.story)) {
+      ASSERT_NE(popup, nullptr);
+      EXPECT_EQ(popup->story_index(), r.story);
+    }
 
     // Skip, start and the idle skip may all end it: only the first end counts.
     end_story();
