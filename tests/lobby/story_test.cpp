@@ -1,6 +1,8 @@
 // The story stage and the purchase wait stage: the reserved story shown in the story
 // popup, its first end recorded once and followed by the switch to the stage the story
 // names (the lobby for a story without a record), and the release on leaving.
+#include "ui/popups/story/story.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
@@ -16,7 +18,6 @@
 #include "logic/services/story_service.h"
 #include "story_stage_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/story/story.h"
 
 namespace {
 

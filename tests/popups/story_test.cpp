@@ -172,13 +172,15 @@ TEST_F(story_test, each_page_shows_only_its_own_texts) {
     int page;  // index from 0
     std::vector<std::string> texts;
   };
-  const std::string joined = text("TOON_STAGE_300_4") + "\n" + text("TOON_STAGE_300_5") + "\n" + text("TOON_STAGE_300_6");
+  const std::string joined =
+      text("TOON_STAGE_300_4") + "\n" + text("TOON_STAGE_300_5") + "\n" + text("TOON_STAGE_300_6");
   const std::string ep4_p4 = text("TOON_STAGE_300_18") + "\n" + text("TOON_STAGE_300_19");
   const row rows[] = {
       {1, 0, {text("TOON_INTRO_1"), text("TOON_INTRO_2")}},
       {1, 4, {}},  // page 5 of the intro has no words
       {1, 5, {"....."}},
-      {4, 1,
+      {4,
+       1,
        {joined, text("TOON_STAGE_300_7"), text("TOON_STAGE_300_7_2"), text("TOON_STAGE_300_7_4"),
         text("TOON_STAGE_300_7_3"), text("TOON_STAGE_300_8"), text("TOON_STAGE_300_7_3"), text("TOON_STAGE_300_9"),
         text("TOON_STAGE_300_10")}},

@@ -13,8 +13,7 @@ namespace vesk::ui::popups::story {
 
 using kit = ui::util::gpu::util;
 
-std::shared_ptr<action_btn> action_btn::create(const std::shared_ptr<platform::texture>& in_texture,
-                                               bool in_is_blink) {
+std::shared_ptr<action_btn> action_btn::create(const std::shared_ptr<platform::texture>& in_texture, bool in_is_blink) {
   auto b = platform::make_node<action_btn>(in_is_blink);
   b->init(in_texture);
   return b;

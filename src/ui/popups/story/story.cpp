@@ -55,13 +55,12 @@ void story::init() {
   if (make_atlas(ATLAS, "prologue/")) return;
   // The contents are built only after the first show has stored the story index.
   std::weak_ptr<display_object> weak = weak_from_this();
-  platform::event_loop::getInstance().set_timeout(
-      platform::weak_call(weak,
-                          [](display_object& in_self) {
-                            auto& self = static_cast<story&>(in_self);
-                            if (!self.is_disposed()) self.init_contents();
-                          }),
-      0);
+  platform::event_loop::getInstance().set_timeout(platform::weak_call(weak,
+                                                                      [](display_object& in_self) {
+                                                                        auto& self = static_cast<story&>(in_self);
+                                                                        if (!self.is_disposed()) self.init_contents();
+                                                                      }),
+                                                  0);
 }
 
 void story::init_contents() {

@@ -53,10 +53,8 @@ void story_img::init_handlers() {
       weak, [self_of](display_object& in_self, const std::string& in_url, const bitmap_ptr& in_bitmap) {
         self_of(in_self).on_loaded(in_url, in_bitmap);
       }));
-  on_failed_ = make_callback<void(const std::string&)>(
-      platform::weak_call(weak, [self_of](display_object& in_self, const std::string& in_url) {
-        self_of(in_self).on_failed(in_url);
-      }));
+  on_failed_ = make_callback<void(const std::string&)>(platform::weak_call(
+      weak, [self_of](display_object& in_self, const std::string& in_url) { self_of(in_self).on_failed(in_url); }));
   add_event_listener(
       platform::display_events::ADDED_TO_STAGE, [this](const platform::common_event&) { load(); }, this);
 }

@@ -38,8 +38,8 @@ class story_img : public platform::display_object_container {
   bool set_page(int in_index);
   bool prev_page();
   bool next_page();
-  bool add_text(const std::string& in_key, double in_x, double in_y, double in_width, double in_height,
-                double in_size, uint32_t in_color, const std::string& in_halign, const std::string& in_valign = "top",
+  bool add_text(const std::string& in_key, double in_x, double in_y, double in_width, double in_height, double in_size,
+                uint32_t in_color, const std::string& in_halign, const std::string& in_valign = "top",
                 double in_rotation = 0, int64_t in_outline = -1);
   bool add_text_using_str(const std::string& in_text, double in_x, double in_y, double in_width, double in_height,
                           double in_size, uint32_t in_color, const std::string& in_halign,

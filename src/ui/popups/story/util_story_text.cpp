@@ -12,6 +12,7 @@ namespace {
 // story, page, texts, literal, x, y, width, height, size, colour, alignments, rotation,
 // outline. Boxes whose place the page pictures leave free are laid out on a grid of
 // 480 x 60 cells, clear of the fixed ones.
+// clang-format off
 constexpr util_story_text::placement PLACEMENTS[] = {
     {1, 1, {"TOON_INTRO_1"}, false, 148, 197, 551, 41, 25, 0xFFFFFF, "left", "top", 0, -1},
     {1, 1, {"TOON_INTRO_2"}, false, 24, 240, 480, 60, 20, 0xFFFFFF, "left", "top", 0, -1},
@@ -160,6 +161,7 @@ constexpr util_story_text::placement PLACEMENTS[] = {
     {21, 6, {"TOON_STAGE_2000_2"}, false, 24, 20, 480, 60, 20, 0xFFFFFF, "left", "top", 0, -1},
     {21, 7, {"TOON_STAGE_2000_3"}, false, 24, 20, 480, 60, 20, 0xFFFFFF, "left", "top", 0, -1},
 };
+// clang-format on
 
 }  // namespace
 
@@ -173,8 +175,8 @@ bool util_story_text::refresh(int in_story_index, int in_page_index) {
     if (p.story_index != in_story_index || p.page != in_page_index + 1) continue;
     added = true;
     if (p.is_literal) {
-      img_->add_text_using_str(p.texts[0], p.x, p.y, p.width, p.height, p.size, p.color, p.halign, p.valign,
-                               p.rotation, p.outline);
+      img_->add_text_using_str(p.texts[0], p.x, p.y, p.width, p.height, p.size, p.color, p.halign, p.valign, p.rotation,
+                               p.outline);
     } else if (!p.texts[1]) {
       img_->add_text(p.texts[0], p.x, p.y, p.width, p.height, p.size, p.color, p.halign, p.valign, p.rotation,
                      p.outline);
