@@ -9,14 +9,17 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/story_service.h"
 #include "story_stage_fixture.h"
+#include "support/fake_services.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace {
@@ -37,6 +40,7 @@ struct fake_story : vesk::logic::services::null_story_service {
     if (!next.count(in_index)) return std::nullopt;
     return vesk::logic::services::story_record{in_index, "full_img/story/stage/", 4, next[in_index], -1};
   }
+  bool is_exist(int in_index) override { return seen.count(in_index) > 0; }
   bool push_data(int in_index, bool in_save) override {
     pushed.push_back(in_index);
     saves += in_save ? 1 : 0;
@@ -45,6 +49,7 @@ struct fake_story : vesk::logic::services::null_story_service {
   int reserved = -1;
   std::map<int, int> next{{5, 20}, {11, 1}, {21, 1}};
   std::vector<int> pushed;
+  std::set<int> seen;
   int saves = 0;
 };
 
@@ -101,6 +106,37 @@ TEST_F(l3_story, the_reserved_story_plays_once_and_leads_to_the_stage_it_names) 
     EXPECT_EQ(story_->pushed.size(), 1u);
   }
   EXPECT_EQ(story_->saves, 3);
+}
+
+TEST_F(l3_story, the_intro_story_comes_before_the_first_battle_of_a_new_player_only) {
+  struct row {
+    bool has_intro;
+    bool seen;
+    int stage;
+    unsigned next;
+    int reserved;
+  };
+  const row rows[] = {
+      {true, false, 1, 3, 1},     // a new player: the intro first
+      {false, false, 1, 20, -1},  // no intro in the story list
+      {true, true, 1, 20, -1},    // seen already
+      {true, false, 2, 20, -1},   // past the first stage
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(static_cast<int>(&r - rows));
+    stages().change_stage(2);
+    pump(20);
+    story_->reserved = -1;
+    story_->next.erase(1);
+    if (r.has_intro) story_->next[1] = 20;
+    story_->seen.clear();
+    if (r.seen) story_->seen.insert(1);
+    vesk::test::fake<vesk::test::fake_dungeon>().on_get_current_stage = [&r](int32_t) { return r.stage; };
+    vesk::logic::game::game_manager::getInstance().set_game_type(0);
+    ASSERT_TRUE(vesk::logic::game::game_etc_manager::getInstance().next_stage());
+    EXPECT_EQ(stages().current_stage_id(), r.next);
+    EXPECT_EQ(story_->reserved, r.reserved);
+  }
 }
 
 TEST_F(l3_story, the_purchase_wait_stage_shows_at_once_and_is_released_when_left) {

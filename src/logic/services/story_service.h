@@ -34,6 +34,8 @@ class story_service {
   virtual int get_stage_id(int) = 0;
   // The record of a story index; none for an index without a story.
   virtual std::optional<story_record> get_data(int) = 0;
+  // True when the story is in the seen set.
+  virtual bool is_exist(int) = 0;
   // Records the story as shown (writing the save group when asked); false when it was
   // recorded already.
   virtual bool push_data(int, bool) = 0;
@@ -51,6 +53,7 @@ class null_story_service : public story_service {
   void set_reserved_show_index(int) override {}
   int get_stage_id(int) override { return -1; }
   std::optional<story_record> get_data(int) override { return std::nullopt; }
+  bool is_exist(int) override { return false; }
   bool push_data(int, bool) override { return false; }
   bool check_start(int32_t, bool) override { return false; }
 };
