@@ -158,7 +158,9 @@ TEST_F(story_test, the_intro_loads_its_pictures_in_order_and_turns_eight_pages_w
   EXPECT_EQ(c->txt_page()->text(), "7");
   EXPECT_TRUE(c->btn_skip()->visible());
 
-  // The black around the page is not a way out.
+  // Neither the page nor the black around it is a way out (or a page turn).
+  tap_at(680, 400);
+  EXPECT_EQ(view->current_index(), 6);
   tap_at(5, 5);
   run(700);
   EXPECT_EQ(comic(), c);
@@ -223,6 +225,8 @@ TEST_F(story_test, each_page_shows_only_its_own_texts) {
   ASSERT_TRUE(view->set_page(3));
   ASSERT_EQ(view->texts().size(), 12u);
   EXPECT_EQ(view->texts()[6]->text(), ep4_p4);
+  stage_->add_child(view);
+  EXPECT_TRUE(capture("popups_story_300_page_4.png"));
   view->dispose();
 
   auto thirteen = story_img::create("full_img/story/none/", 5, 13);
