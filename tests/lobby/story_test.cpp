@@ -1,6 +1,7 @@
 // The story stage and the purchase wait stage: the reserved story shown in the story
 // popup, its first end recorded once and followed by the switch to the stage the story
-// names (the lobby for a story without a record), and the release on leaving.
+// names (the lobby for a story without a record), the release on leaving, and the intro
+// story put before a new player's first battle.
 #include "ui/popups/story/story.h"
 
 #include <gtest/gtest.h>
