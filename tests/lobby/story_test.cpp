@@ -1,21 +1,27 @@
 // The story stage and the purchase wait stage: the reserved story shown in the story
 // popup, its first end recorded once and followed by the switch to the stage the story
-// names (the lobby for a story without a record), and the release on leaving.
+// names (the lobby for a story without a record), the release on leaving, and the intro
+// story put before a new player's first battle.
+#include "ui/popups/story/story.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/story_service.h"
 #include "story_stage_fixture.h"
+#include "support/fake_services.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popup/gpu/popup_stand_in.h"
 
 namespace {
 
@@ -31,6 +37,11 @@ struct fake_story : vesk::logic::services::null_story_service {
     auto it = next.find(in_index);
     return it == next.end() ? -1 : it->second;
   }
+  std::optional<vesk::logic::services::story_record> get_data(int in_index) override {
+    if (!next.count(in_index)) return std::nullopt;
+    return vesk::logic::services::story_record{in_index, "full_img/story/stage/", 4, next[in_index], -1};
+  }
+  bool is_exist(int in_index) override { return seen.count(in_index) > 0; }
   bool push_data(int in_index, bool in_save) override {
     pushed.push_back(in_index);
     saves += in_save ? 1 : 0;
@@ -39,6 +50,7 @@ struct fake_story : vesk::logic::services::null_story_service {
   int reserved = -1;
   std::map<int, int> next{{5, 20}, {11, 1}, {21, 1}};
   std::vector<int> pushed;
+  std::set<int> seen;
   int saves = 0;
 };
 
@@ -72,11 +84,13 @@ TEST_F(l3_story, the_reserved_story_plays_once_and_leads_to_the_stage_it_names) 
     EXPECT_FALSE(story_stage()->visible());
     pump(20);
     ASSERT_TRUE(story_stage()->visible());
-    auto popup = std::dynamic_pointer_cast<vesk::ui::popup::gpu::popup_stand_in>(
+    // The comic shows the reserved story; one without a record ends by itself.
+    auto popup = std::dynamic_pointer_cast<vesk::ui::popups::story::story>(
         popup_manager::getInstance().get_popup(popup_enums::POPUP_STORY));
-    ASSERT_NE(popup, nullptr);
-    ASSERT_NE(std::any_cast<int>(&popup->arg()), nullptr);
-    EXPECT_EQ(std::any_cast<int>(popup->arg()), r.story);
+    if (story_->next.count(r.story)) {
+      ASSERT_NE(popup, nullptr);
+      EXPECT_EQ(popup->story_index(), r.story);
+    }
 
     // Skip, start and the idle skip may all end it: only the first end counts.
     end_story();
@@ -93,6 +107,37 @@ TEST_F(l3_story, the_reserved_story_plays_once_and_leads_to_the_stage_it_names) 
     EXPECT_EQ(story_->pushed.size(), 1u);
   }
   EXPECT_EQ(story_->saves, 3);
+}
+
+TEST_F(l3_story, the_intro_story_comes_before_the_first_battle_of_a_new_player_only) {
+  struct row {
+    bool has_intro;
+    bool seen;
+    int stage;
+    unsigned next;
+    int reserved;
+  };
+  const row rows[] = {
+      {true, false, 1, 3, 1},     // a new player: the intro first
+      {false, false, 1, 20, -1},  // no intro in the story list
+      {true, true, 1, 20, -1},    // seen already
+      {true, false, 2, 20, -1},   // past the first stage
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(static_cast<int>(&r - rows));
+    stages().change_stage(2);
+    pump(20);
+    story_->reserved = -1;
+    story_->next.erase(1);
+    if (r.has_intro) story_->next[1] = 20;
+    story_->seen.clear();
+    if (r.seen) story_->seen.insert(1);
+    vesk::test::fake<vesk::test::fake_dungeon>().on_get_current_stage = [&r](int32_t) { return r.stage; };
+    vesk::logic::game::game_manager::getInstance().set_game_type(0);
+    ASSERT_TRUE(vesk::logic::game::game_etc_manager::getInstance().next_stage());
+    EXPECT_EQ(stages().current_stage_id(), r.next);
+    EXPECT_EQ(story_->reserved, r.reserved);
+  }
 }
 
 TEST_F(l3_story, the_purchase_wait_stage_shows_at_once_and_is_released_when_left) {

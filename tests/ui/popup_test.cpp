@@ -44,6 +44,7 @@
 #include "ui/popups/pause/pause.h"
 #include "ui/popups/reward_result/reward_result.h"
 #include "ui/popups/sleep_display/sleep_display.h"
+#include "ui/popups/story/story.h"
 #include "ui/popups/update_confirm/update_confirm.h"
 #include "ui/popups/update_notice/update_notice.h"
 #include "ui/popups/version_low/version_low.h"
@@ -258,6 +259,7 @@ TEST_F(popup_test, factory_makes_each_built_kind_as_its_class) {
       VESK_ROW(E::POPUP_NOTICE_DAILY_MISSION, pp::notice::notice_daily_mission),
       VESK_ROW(E::POPUP_SLEEP_DISPLAY, pp::sleep_display::sleep_display),
       VESK_ROW(E::POPUP_PAUSE, pp::pause::pause),
+      VESK_ROW(E::POPUP_STORY, pp::story::story),
       VESK_ROW(E::POPUP_OPTION, pp::option::option),
       VESK_ROW(E::POPUP_DEVELOPER, pp::developer::developer),
       VESK_ROW(E::POPUP_DATA_SYNC, pp::data_sync::data_sync),

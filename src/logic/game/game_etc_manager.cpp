@@ -17,6 +17,7 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/services/loading_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/story_service.h"
 #include "logic/services/tutorial_service.h"
 #include "logic/util/util_time.h"
 #include "platform/core/reset_registry.h"
@@ -47,12 +48,16 @@ void game_etc_manager::set_ground_pos_y_min(double in_y) {
   ground_pos_y_mid_ = std::floor((ground_pos_y_min_ + ground_pos_y_max_) * 0.5 + 0.5);
 }
 
-// TODO: the intro test (story 1 unseen, the normal dungeon at its first stage) stays off
-// until the story comic popup can send its "event_story_end": the story stage would
-// otherwise wait under its popup for ever.
+// The intro story plays once, before the first battle of a player still at stage 1.
 bool game_etc_manager::use_story_intro() const {
   if (conf::is_balancing_test() || conf::is_balancing_test_auto_level_up()) return false;
-  return false;
+  auto& stories = logic::services::stories();
+  if (!stories.get_data(STORY_INTRO)) return false;
+  if (stories.is_exist(STORY_INTRO)) return false;
+  auto& dungeons = logic::services::dungeons();
+  if (dungeons.get_current_stage(dungeons.get_normal_dungeon_index()) != 1) return false;
+  stories.set_reserved_show_index(STORY_INTRO);
+  return true;
 }
 
 bool game_etc_manager::next_stage() {

@@ -4,10 +4,24 @@
 // TODO: story_manager and story_data_manager of the story feature install the real
 // service (the story records, the reserved index and the "story_data" save group).
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "logic/services/service_slot.h"
 
 namespace vesk::logic::services {
+
+// One story of the list as its readers see it: the picture folder under the image base
+// folder ("full_img/story/intro/"), the number of pictures in it, the stage after it and
+// the stage level whose clear starts it (-1 for none).
+struct story_record {
+  int index = -1;
+  std::string full_img_path;
+  int img_count = -1;
+  int stage_id = -1;
+  int show_stage_lv = -1;
+  bool operator==(const story_record&) const = default;
+};
 
 class story_service {
  public:
@@ -18,6 +32,10 @@ class story_service {
   virtual void set_reserved_show_index(int) = 0;
   // The stage that story leads to afterwards; -1 for an index without a story record.
   virtual int get_stage_id(int) = 0;
+  // The record of a story index; none for an index without a story.
+  virtual std::optional<story_record> get_data(int) = 0;
+  // True when the story is in the seen set.
+  virtual bool is_exist(int) = 0;
   // Records the story as shown (writing the save group when asked); false when it was
   // recorded already.
   virtual bool push_data(int, bool) = 0;
@@ -34,6 +52,8 @@ class null_story_service : public story_service {
   int reserved_show_index() override { return -1; }
   void set_reserved_show_index(int) override {}
   int get_stage_id(int) override { return -1; }
+  std::optional<story_record> get_data(int) override { return std::nullopt; }
+  bool is_exist(int) override { return false; }
   bool push_data(int, bool) override { return false; }
   bool check_start(int32_t, bool) override { return false; }
 };

@@ -29,6 +29,7 @@
 #include "ui/popups/pause/pause.h"
 #include "ui/popups/reward_result/reward_result.h"
 #include "ui/popups/sleep_display/sleep_display.h"
+#include "ui/popups/story/story.h"
 #include "ui/popups/update_confirm/update_confirm.h"
 #include "ui/popups/update_notice/update_notice.h"
 #include "ui/popups/version_low/version_low.h"
@@ -52,6 +53,7 @@ void popups_installer::install() {
     return platform::make_node<sleep_display::sleep_display>();
   });
   factory.add_kind<pause::pause>(popup_enums::POPUP_PAUSE);
+  factory.add_kind<story::story>(popup_enums::POPUP_STORY);
   factory.add_kind<option::option>(popup_enums::POPUP_OPTION);
   factory.add_kind<developer::developer>(popup_enums::POPUP_DEVELOPER);
   factory.add_kind<data_sync::data_sync>(popup_enums::POPUP_DATA_SYNC);
