@@ -45,6 +45,18 @@ struct equipment : ::vesk::logic::services::equipment_service {
   std::optional<item_set_record> get_item_set(int32_t) override { return std::nullopt; }
   // TODO: equipment_manager.get_data_vec_using_base_index once the equipment rows are listed by base.
   std::vector<int32_t> get_equipment_indexes_using_base_index(int32_t) override { return {}; }
+  // TODO: equipment_manager.get_data and get_base_data once the equipment records exist.
+  std::string get_equipment_name(int32_t) override { return {}; }
+  int32_t get_base_index(int32_t) override { return -1; }
+  // TODO: equipment_info_manager.get_info_using_equipment_index.
+  bool has_item_of_equipment(int32_t) override { return false; }
+  // TODO: stat_obj_manager.check_inventory_max.
+  bool check_inventory_max(bool) override { return false; }
+  // TODO: equipment_info_manager.can_add_item_using_data and add_item_using_data.
+  bool can_add_item(int32_t) override { return false; }
+  int32_t add_item_using_data(int32_t) override { return -1; }
+  // TODO: reward_manager.show_detail_popup_equipment.
+  bool show_detail_popup_equipment(int32_t, int32_t) override { return false; }
 
  private:
   ::vesk::platform::event_dispatcher events_;
