@@ -24,7 +24,10 @@ std::shared_ptr<buy_btn> buy_btn::create(const std::shared_ptr<platform::texture
         if (on_tap) on_tap();
       },
       "", 0, 0, 0, 0, WIDTH, HEIGHT, 22, 0xFFFFFF);
-  if (out->btn_) texts::fit_placeholder(out->btn_->btn().get(), in_atlas, WIDTH, HEIGHT);
+  if (out->btn_) {
+    texts::fit_placeholder(out->btn_->btn().get(), in_atlas, WIDTH, HEIGHT);
+    out->btn_->set_text_valign("center");
+  }
   return out;
 }
 

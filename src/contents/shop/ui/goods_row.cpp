@@ -121,12 +121,17 @@ std::string goods_row::price() const {
 bool goods_row::refresh() {
   if (info_.type < 0 || !layer_ || is_strong_auto_move()) return false;
   kit::set_text(txt_title_.get(), title());
-  std::string value;
-  if (tab_ == 3 && info_.type == goods_rows::TYPE_GAME_SPEED_3X_1DAY) value = "x3";
-  if (tab_ == 3 && info_.type == goods_rows::TYPE_GAME_SPEED_3X_1MONTH) value = "x3";
-  kit::set_text(txt_value_.get(), value);
+  kit::set_text(txt_value_.get(), bonus());
   if (btn_buy_) btn_buy_->set_caption(price());
   return true;
+}
+
+std::string goods_row::bonus() const {
+  if (info_.goods_type < 0) return {};
+  auto& shop = logic::shop_manager::getInstance();
+  const double rubies = shop.get_bonus_ruby(info_.goods_type);
+  if (rubies < 1) return {};
+  return "+" + shop.str_cost(static_cast<int32_t>(e::PAY_TYPE_RUBY), rubies, true);
 }
 
 bool goods_row::buy() {

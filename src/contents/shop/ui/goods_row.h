@@ -33,6 +33,8 @@ class goods_row : public ::vesk::ui::gpu::list::list_item {
   const goods_row_info& info() const { return info_; }
   std::string title() const;
   std::string price() const;
+  // The bonus rubies that come with the goods ("+46루비"); "" without any.
+  std::string bonus() const;
   // The purchase a tap on the price button starts; false when nothing was started.
   bool buy();
 
