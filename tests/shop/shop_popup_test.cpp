@@ -19,11 +19,16 @@
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "platform/display/button.h"
+#include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/stat/stat.h"
+#include "ui/stat/stat_gold.h"
+#include "ui/stat/stat_ruby.h"
+#include "ui/stat/stat_star_stone.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
@@ -139,6 +144,37 @@ TEST_F(shop_popup, an_open_shop_switches_to_the_newly_asked_tab_and_closes_only_
   back_key();
   run(700);
   EXPECT_TRUE(gone(w));
+}
+
+// The shop leaves the currency bar's band free: the bar stays bright above it (its plus
+// buttons open tabs of the open shop) and covers nothing of the window.
+TEST_F(shop_popup, the_currency_bar_stays_bright_above_the_shop) {
+  auto w = open(0);
+  ASSERT_TRUE(w);
+  const auto bare = platform::capture_pixels(*stage_);
+  auto& pm = popup_manager::getInstance();
+  pm.show(popup_enums::POPUP_STAT);
+  run(20);
+  auto bar = std::dynamic_pointer_cast<ui::stat::stat>(pm.get_popup(popup_enums::POPUP_STAT));
+  ASSERT_TRUE(bar && bar->is_visible_bar());
+  EXPECT_FALSE(bar->is_covered());
+  EXPECT_TRUE(capture("shop_with_bar.png"));
+  const auto with_bar = platform::capture_pixels(*stage_);
+  const auto frame = w->group()->get_bounds(stage_.get());
+  int changed = 0;
+  for (int y = static_cast<int>(frame.y); y < static_cast<int>(frame.bottom()); ++y)
+    for (int x = static_cast<int>(frame.x); x < static_cast<int>(frame.right()); ++x)
+      if (bare.at(x, y) != with_bar.at(x, y)) ++changed;
+  EXPECT_EQ(changed, 0) << "the bar lies over the window";
+  bar->gold()->onClickPlus();
+  run(50);
+  EXPECT_EQ(current(*w), tab_list::TAB_ITEM);
+  bar->star_stone()->onClickPlus();
+  run(50);
+  EXPECT_EQ(current(*w), tab_list::TAB_STAR_STONE);
+  bar->ruby()->onClickPlus();
+  run(50);
+  EXPECT_EQ(current(*w), tab_list::TAB_PACKAGE);
 }
 
 // What each list offers, from the state of the purchases.
