@@ -10,14 +10,17 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
 #include "contents/shop/logic/shop_manager.h"
+#include "contents/shop/ui/buy_btn.h"
 #include "contents/shop/ui/goods_row.h"
 #include "contents/shop/ui/goods_rows.h"
 #include "contents/shop/ui/shop/shop.h"
 #include "contents/shop/ui/shop/tab_list.h"
 #include "contents/shop/ui/shop_page.h"
+#include "contents/shop/ui/special_equipment/list/item.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
+#include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
@@ -25,6 +28,7 @@
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/stat/stat.h"
 #include "ui/stat/stat_gold.h"
 #include "ui/stat/stat_ruby.h"
@@ -79,6 +83,16 @@ class shop_popup : public popups_fixture {
     std::vector<int> out;
     for (const auto& r : in_rows) out.push_back(r.goods_type);
     return out;
+  }
+  static bool shows_text(const platform::display_object_container& in_node, const std::string& in_text) {
+    for (const auto& child : in_node.children()) {
+      if (!child->visible()) continue;
+      if (auto txt = std::dynamic_pointer_cast<platform::text_field>(child); txt && txt->text() == in_text) return true;
+      if (auto box = std::dynamic_pointer_cast<platform::display_object_container>(child);
+          box && shows_text(*box, in_text))
+        return true;
+    }
+    return false;
   }
   static void buy(std::initializer_list<int> in_goods) {
     for (int g : in_goods) ASSERT_TRUE(cash_goods_info_manager::getInstance().set_purchase(g));
@@ -175,6 +189,29 @@ TEST_F(shop_popup, the_currency_bar_stays_bright_above_the_shop) {
   bar->ruby()->onClickPlus();
   run(50);
   EXPECT_EQ(current(*w), tab_list::TAB_PACKAGE);
+}
+
+// The armour row's buy button asks first; confirmed offline it takes nothing.
+TEST_F(shop_popup, an_armour_is_confirmed_before_buying_and_needs_the_server) {
+  auto w = open(tab_list::TAB_SPECIAL_EQUIPMENT);
+  ASSERT_TRUE(w);
+  auto row = std::dynamic_pointer_cast<shop_ui::special_equipment::list::item>(
+      w->page(tab_list::TAB_SPECIAL_EQUIPMENT)->list()->get_item(0));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->btn_buy()->btn()->text(), "5,000스타스톤");
+  ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(9000, "test", false));
+  tap(*row->btn_buy()->btn()->btn());
+  run(700);
+  auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      registered(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(confirm);
+  tap(*confirm->btn_action()->btn());
+  run(700);
+  EXPECT_EQ(logic::user::user_data::getInstance().star_stone(), 9000);
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM))
+      << "the confirmation asks to reconnect";
+  EXPECT_TRUE(shows_text(*stage_, "네트워크에 다시 연결하시겠습니까?"));
+  EXPECT_FALSE(gone(w)) << "the shop and its row stay";
 }
 
 // What each list offers, from the state of the purchases.

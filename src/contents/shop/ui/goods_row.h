@@ -48,6 +48,8 @@ class goods_row : public ::vesk::ui::gpu::list::list_item {
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_value_;
   std::shared_ptr<buy_btn> btn_buy_;
+  // Gone with the row: a tap that reaches its button after the row went does nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace vesk::contents::shop::ui

@@ -53,11 +53,16 @@ void item::init() {
   txt_product_line_ = kit::init_text(l, 16, 298, WIDTH - 32, 40, 18, 0xFFFFFF, font, "left", "top");
   if (auto tex = texts::common_texture("alarm/btn_question_big_15")) {
     btn_question_ = kit::init_text_btn(
-        l, tex, nullptr, true, [this](const platform::common_event&) { (void)click_question(); }, "", WIDTH - 58, 60, 0,
-        0, 0, 0, 1, 0xFFFFFF);
+        l, tex, nullptr, true,
+        [this, alive = std::weak_ptr<int>(alive_)](const platform::common_event&) {
+          if (alive.lock()) (void)click_question();
+        },
+        "", WIDTH - 58, 60, 0, 0, 0, 0, 1, 0xFFFFFF);
     texts::fit_placeholder(btn_question_->btn().get(), atlas_, 44, 44);
   }
-  btn_buy_ = buy_btn::create(atlas_, [this] { (void)click_buy(); });
+  btn_buy_ = buy_btn::create(atlas_, [this, alive = std::weak_ptr<int>(alive_)] {
+    if (alive.lock()) (void)click_buy();
+  });
   btn_buy_->set_position(static_cast<float>((WIDTH - buy_btn::WIDTH) / 2), static_cast<float>(HEIGHT - 84));
   l->add_child(btn_buy_);
 }
@@ -94,7 +99,7 @@ bool item::click_question() {
 
 bool item::click_buy() {
   if (equipment_index_ < 0 || !enable_click_list()) return false;
-  std::weak_ptr<platform::display_object_container> alive = layer_;
+  std::weak_ptr<int> alive = alive_;
   return ::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
       text("CONFIRM"), text("BUY_CONFIRM"),
       [this, alive] {

@@ -70,6 +70,8 @@ class item : public ::vesk::ui::gpu::list::list_item {
   std::shared_ptr<platform::text_field> txt_product_line_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_question_;
   std::shared_ptr<buy_btn> btn_buy_;
+  // Gone with the row: a tap or a confirmation that arrives after the row went does nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace vesk::contents::shop::ui::special_equipment::list
