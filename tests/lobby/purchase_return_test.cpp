@@ -9,6 +9,8 @@
 
 #include "../shell/shell_fixture.h"
 #include "common_lib/popup/popup_enums.h"
+#include "contents/shop/ui/shop/shop.h"
+#include "contents/shop/ui/shop_page.h"
 #include "main_document.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/storage.h"
@@ -16,7 +18,6 @@
 #include "support/harness.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popup/gpu/popup_stand_in.h"
 
 namespace {
 
@@ -81,11 +82,12 @@ TEST_F(l3_purchase_return, coming_back_onto_the_purchase_wait_goes_to_the_lobby_
   EXPECT_FALSE(shop_shown());
   run_ms(300);
   ASSERT_TRUE(shop_shown());
-  auto shop = std::dynamic_pointer_cast<vesk::ui::popup::gpu::popup_stand_in>(
+  auto shop = std::dynamic_pointer_cast<vesk::contents::shop::ui::shop::shop>(
       popup_manager::getInstance().get_popup(popup_enums::POPUP_SHOP));
   ASSERT_NE(shop, nullptr);
-  ASSERT_NE(std::any_cast<int32_t>(&shop->arg()), nullptr);
-  EXPECT_EQ(std::any_cast<int32_t>(shop->arg()), -1) << "no tab was shown yet";
+  EXPECT_EQ(shop->temp_tab(), -1) << "no tab was shown yet";
+  ASSERT_NE(shop->current_page(), nullptr);
+  EXPECT_EQ(shop->current_page()->type(), 0) << "which opens the package page";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
 #include "contents/shop/shop_installer.h"
+#include "contents/shop/ui/shop/shop.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -282,6 +283,7 @@ TEST_F(popup_test, factory_makes_each_built_kind_as_its_class) {
       VESK_ROW(E::POPUP_OFFLINE_MODE_RESULT, contents::offline_mode::ui::offline_mode_result),
       VESK_ROW(E::POPUP_DUNGEON_SELECT, contents::dungeon::ui::dungeon_select::dungeon_select),
       VESK_ROW(E::POPUP_DUNGEON_RESULT, contents::dungeon::ui::dungeon_result::dungeon_result),
+      VESK_ROW(E::POPUP_SHOP, contents::shop::ui::shop::shop),
   };
 #undef VESK_ROW
   std::set<unsigned> built;
@@ -360,19 +362,19 @@ TEST_F(popup_test, opening_any_kind_never_fails) {
 }
 
 TEST_F(popup_test, window_loads_builds_shows_next_turn_fades_and_is_removed_after_hiding) {
-  write_kind_atlas(5);
-  ASSERT_TRUE(pm().show(5, std::any(int{3})));
-  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(5));
+  write_kind_atlas(23);
+  ASSERT_TRUE(pm().show(23, std::any(int{3})));
+  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(23));
   ASSERT_TRUE(w);
   EXPECT_FALSE(w->is_built());
-  EXPECT_FALSE(pm().is_show(5)) << "invisible while its atlas loads";
+  EXPECT_FALSE(pm().is_show(23)) << "invisible while its atlas loads";
   EXPECT_FALSE(pm().is_show_anyting());
   EXPECT_TRUE(loading::loading_manager::getInstance().is_show_circle());
 
   pump(50);
   ASSERT_TRUE(w->is_built());
   EXPECT_EQ(w->atlas()->get_texture("bg")->width(), 400) << "built over its own atlas";
-  EXPECT_TRUE(pm().is_show(5));
+  EXPECT_TRUE(pm().is_show(23));
   EXPECT_EQ(w->tween_state(), ui::tween::tween_enum::STATE_PLAYING_SHOW);
   EXPECT_EQ(std::any_cast<int>(w->arg()), 3) << "the argument given while loading is kept";
   pump(600);
@@ -381,19 +383,19 @@ TEST_F(popup_test, window_loads_builds_shows_next_turn_fades_and_is_removed_afte
   // Centred 25 below the middle is not used by the stand-in: plain centring.
   EXPECT_EQ(w->group()->x(), (1360 - 400) / 2);
   EXPECT_EQ(w->group()->y(), (768 - 260) / 2);
-  EXPECT_TRUE(save_stage("popup_stand_in_shop.png"));
+  EXPECT_TRUE(save_stage("popup_stand_in_pick_shop.png"));
   EXPECT_GT(ui_test::drawn_pixels(*w), 1000);
 
   // Showing again when fully shown starts no fade.
-  EXPECT_TRUE(pm().show(5));
+  EXPECT_TRUE(pm().show(23));
   EXPECT_EQ(w->tween_state(), ui::tween::tween_enum::STATE_STOP);
 
-  EXPECT_TRUE(pm().hide(5));
-  EXPECT_FALSE(pm().is_show(5)) << "not shown during its hide fade";
+  EXPECT_TRUE(pm().hide(23));
+  EXPECT_FALSE(pm().is_show(23)) << "not shown during its hide fade";
   EXPECT_TRUE(pm().is_show_anyting()) << "still holds a battle paused while fading";
   EXPECT_FALSE(w->hide()) << "a second hide during the fade is refused";
   pump(600);
-  EXPECT_EQ(pm().get_popup(5), nullptr);
+  EXPECT_EQ(pm().get_popup(23), nullptr);
   EXPECT_TRUE(w->is_disposed());
   EXPECT_EQ(w->type(), -1);
 }
@@ -565,18 +567,18 @@ TEST_F(popup_test, two_windows_share_one_atlas_and_neither_frees_it_under_the_ot
 }
 
 TEST_F(popup_test, window_disposed_while_its_atlas_loads_never_builds) {
-  write_kind_atlas(5);
-  pm().show(5);
-  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(5));
+  write_kind_atlas(23);
+  pm().show(23);
+  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(23));
   ASSERT_TRUE(w);
-  ASSERT_TRUE(atlas_loader().is_loading("shop"));
+  ASSERT_TRUE(atlas_loader().is_loading("pick_shop"));
   pm().hide_all();
   EXPECT_TRUE(w->is_disposed());
   pump(700);
   EXPECT_EQ(w->build_count(), 0);
   EXPECT_FALSE(w->is_built());
-  EXPECT_EQ(pm().get_popup(5), nullptr);
-  EXPECT_FALSE(atlas_loader().is_loading("shop")) << "nobody waits, so the load ends";
+  EXPECT_EQ(pm().get_popup(23), nullptr);
+  EXPECT_FALSE(atlas_loader().is_loading("pick_shop")) << "nobody waits, so the load ends";
 }
 
 TEST_F(popup_test, window_disposed_while_sharing_a_load_leaves_the_atlas_to_the_other) {
@@ -616,12 +618,12 @@ TEST_F(popup_test, window_gives_back_its_use_of_an_atlas_the_loader_holds_for_so
 }
 
 TEST_F(popup_test, window_without_shipped_art_builds_over_a_placeholder) {
-  ASSERT_TRUE(pm().show(5));
+  ASSERT_TRUE(pm().show(23));
   pump(700);
-  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(5));
+  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(23));
   ASSERT_TRUE(w && w->is_built());
   EXPECT_TRUE(w->atlas()->is_placeholder());
-  EXPECT_TRUE(pm().is_show(5));
+  EXPECT_TRUE(pm().is_show(23));
   EXPECT_EQ(pm().get_popup(popup_enums::POPUP_COMMON), nullptr) << "missing art is not a failure";
 }
 

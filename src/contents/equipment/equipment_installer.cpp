@@ -78,6 +78,28 @@ struct equipment : ::vesk::logic::services::equipment_service {
     }
     return out;
   }
+  std::string get_equipment_name(int32_t in_equipment_index) override { return manager().get_name(in_equipment_index); }
+  int32_t get_base_index(int32_t in_equipment_index) override {
+    const auto row = manager().get_data(in_equipment_index);
+    return row ? row->base_index() : -1;
+  }
+  bool has_item_of_equipment(int32_t in_equipment_index) override {
+    return inventory().get_info_using_equipment_index(in_equipment_index) != nullptr;
+  }
+  bool check_inventory_max(bool in_is_show_popup) override {
+    return ::vesk::contents::equipment::logic::stat_obj::stat_obj_manager::getInstance().check_inventory_max(
+        in_is_show_popup);
+  }
+  // Whether the inventory would take a new item of the record (a second unique item is refused).
+  bool can_add_item(int32_t in_equipment_index) override {
+    const auto item = inventory().make_info(in_equipment_index);
+    return item && item->data() && inventory().is_push_enable(*item);
+  }
+  int32_t add_item_using_data(int32_t in_equipment_index) override {
+    return inventory().add_item_using_data_index(in_equipment_index, true, true);
+  }
+  // TODO: reward_manager.show_detail_popup_equipment.
+  bool show_detail_popup_equipment(int32_t, int32_t) override { return false; }
 };
 
 // One table loader in the boot queue.

@@ -1,5 +1,6 @@
 #pragma once
-// Wires the shop into the layers below it: the shop service of the registry, the reset
+// Wires the shop into the layers below it: the shop service of the registry, the shop
+// popup (kind 5), the reset
 // of its records with the saved data (the shop service also sends the purchased-goods
 // request of the login's basic-info batch). service_installer::install() calls it at start-up; calling it again
 // changes nothing.

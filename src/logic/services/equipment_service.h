@@ -69,6 +69,30 @@ class equipment_service {
   // equipment_manager.get_data_vec_using_base_index: the equipment indexes of the rows
   // of a base index, in equipment table order.
   virtual std::vector<int32_t> get_equipment_indexes_using_base_index(int32_t in_base_index) = 0;
+  // The name of an equipment record's base; "" when the record or its base is missing.
+  // TODO: equipment_manager.get_data and get_base_data once the equipment records exist.
+  virtual std::string get_equipment_name(int32_t in_equipment_index) = 0;
+  // The base index of an equipment record; -1 without one.
+  // TODO: equipment_manager.get_data once the equipment records exist.
+  virtual int32_t get_base_index(int32_t in_equipment_index) = 0;
+  // Some item of that equipment index is held in the inventory.
+  // TODO: equipment_info_manager.get_info_using_equipment_index.
+  virtual bool has_item_of_equipment(int32_t in_equipment_index) = 0;
+  // The equipment inventory is full; with in_show_popup its inventory-full popup shows.
+  // TODO: stat_obj_manager.check_inventory_max.
+  virtual bool check_inventory_max(bool in_show_popup) = 0;
+  // The inventory would take a new item of that equipment index: a record exists, the
+  // inventory has room and no item of a unique equipment is held already.
+  // TODO: equipment_info_manager.can_add_item_using_data (the refusals of add_item_using_data).
+  virtual bool can_add_item(int32_t in_equipment_index) = 0;
+  // Puts a freshly rolled item of the record into the inventory, saves and uploads;
+  // its inventory index, or -1 when it was refused.
+  // TODO: equipment_info_manager.add_item_using_data (save: true, send to server: true).
+  virtual int32_t add_item_using_data(int32_t in_equipment_index) = 0;
+  // The detail popup of an item: of a held item (inventory index >= 0, just taken, with
+  // equipping offered) or of an equipment not owned (-1).
+  // TODO: reward_manager.show_detail_popup_equipment with the item of the inventory index.
+  virtual bool show_detail_popup_equipment(int32_t in_equipment_index, int32_t in_inventory_index) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -89,6 +113,13 @@ class null_equipment_service : public equipment_service {
   platform::event_dispatcher& events() override { return events_; }
   std::optional<item_set_record> get_item_set(int32_t) override { return std::nullopt; }
   std::vector<int32_t> get_equipment_indexes_using_base_index(int32_t) override { return {}; }
+  std::string get_equipment_name(int32_t) override { return {}; }
+  int32_t get_base_index(int32_t) override { return -1; }
+  bool has_item_of_equipment(int32_t) override { return false; }
+  bool check_inventory_max(bool) override { return false; }
+  bool can_add_item(int32_t) override { return false; }
+  int32_t add_item_using_data(int32_t) override { return -1; }
+  bool show_detail_popup_equipment(int32_t, int32_t) override { return false; }
 
  private:
   platform::event_dispatcher events_;

@@ -42,6 +42,13 @@ void tab_btn_abstract::onClick() {
   dispatch_event_with(EVENT_SELECT, static_cast<tab_btn_abstract*>(this));
 }
 
+void tab_btn_abstract::init_centred_caption(const std::string& in_caption, double in_width, double in_height,
+                                            double in_size, const std::string& in_font) {
+  txt_ = kit::init_text(this, 0, 0, in_width, in_height, in_size, txt_color_normal_, in_font, "center", "center");
+  txt_->set_touchable(false);
+  kit::set_text(txt_.get(), in_caption);
+}
+
 void tab_btn_abstract::init_alarm(double in_x, double in_y) {
   alarm_ = alarm::create("", nullptr, alarm::TYPE_EXCLAMATION);
   alarm_->set_position(static_cast<float>(in_x), static_cast<float>(in_y));

@@ -50,6 +50,10 @@ class tab_btn_abstract : public platform::display_object_container, public tab_b
   void init_alarm(double in_x, double in_y);
   virtual void init_img_check(const std::shared_ptr<platform::texture_atlas>&) {}
   virtual void init_text(const std::string&) {}
+  // The caption centred over a tab of that size in the given font, in the normal colour;
+  // it lets taps through to the button.
+  void init_centred_caption(const std::string& in_caption, double in_width, double in_height, double in_size,
+                            const std::string& in_font);
   bool check_show_alarm();
 
   std::shared_ptr<platform::button> btn_;

@@ -26,7 +26,6 @@ struct stand_in_title {
   const char* key;
 };
 constexpr stand_in_title TITLES[] = {
-    {5, "SHOP"},
     {13, "EVENT_BTN"},
     {18, "REWARD_BOX_INVEN"},
     {19, "PET"},

@@ -1,14 +1,10 @@
 #include "contents/dungeon/ui/dungeon_select/tab_item.h"
 
 #include "platform/display/button.h"
-#include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/popups/popups_util.h"
-#include "ui/util/gpu/util.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_select {
-
-using kit = ::vesk::ui::util::gpu::util;
 
 std::shared_ptr<tab_item> tab_item::create(unsigned in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                            const std::string& in_caption) {
@@ -20,10 +16,7 @@ std::shared_ptr<tab_item> tab_item::create(unsigned in_type, const std::shared_p
 }
 
 void tab_item::init_text(const std::string& in_caption) {
-  txt_ = kit::init_text(this, 0, 0, WIDTH, HEIGHT, 20, txt_color_normal_, ::vesk::ui::popups::popups_util::font(),
-                        "center", "center");
-  txt_->set_touchable(false);
-  kit::set_text(txt_.get(), in_caption);
+  init_centred_caption(in_caption, WIDTH, HEIGHT, 20, ::vesk::ui::popups::popups_util::font());
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select

@@ -1,0 +1,157 @@
+#include "contents/shop/ui/goods_row.h"
+
+#include "contents/shop/logic/package_goods/package_goods_manager.h"
+#include "contents/shop/logic/shop_enum.h"
+#include "contents/shop/logic/shop_item_data/shop_item_data.h"
+#include "contents/shop/logic/shop_manager.h"
+#include "contents/shop/ui/buy_btn.h"
+#include "logic/lang/lang_manager.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::shop::ui {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+using e = logic::shop_enum;
+
+namespace {
+
+const std::string& text(std::string_view in_key) {
+  return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
+}
+
+// The text key naming a row whose goods have no package or currency amount to name it.
+const char* title_key(int32_t in_tab, int32_t in_type) {
+  switch (in_tab) {
+    case 3:
+      switch (in_type) {
+        case goods_rows::TYPE_GOLD:
+          return "GOLD";
+        case goods_rows::TYPE_GAME_SPEED_3X_1DAY:
+        case goods_rows::TYPE_GAME_SPEED_3X_1MONTH:
+          return "GAME_SPEED";
+        case goods_rows::TYPE_STAR_ADD_ITEM_1:
+          return "STAR_ADD_ITEM_1_TITLE";
+        case goods_rows::TYPE_ITEM_STAR_ADD_ITEM_2:
+          return "STAR_ADD_ITEM_2_TITLE";
+        default:
+          return nullptr;
+      }
+    case 4:
+      switch (in_type) {
+        case goods_rows::TYPE_BUFF_DOLL_MAGIC:
+          return "BUFF_DOLL_MAGIC";
+        case goods_rows::TYPE_BUFF_DOLL_KNIGHT:
+          return "BUFF_DOLL_KNIGHT";
+        case goods_rows::TYPE_BUFF_DOLL_GOLD:
+          return "BUFF_DOLL_GOLD";
+        case goods_rows::TYPE_BUFF_DOLL_1MONTH:
+          return "BUFF_DOLL_1M_TITLE";
+        default:
+          return nullptr;
+      }
+    case 5:
+      switch (in_type) {
+        case goods_rows::TYPE_STAR_STONE_TNK:
+          return "STAR_STONE_FREE";
+        case goods_rows::TYPE_STAR_STONE_AD:
+          return "STAR_STONE";
+        case goods_rows::TYPE_GOLD_AD:
+          return "GOLD";
+        default:
+          return nullptr;
+      }
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+goods_row::goods_row(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner,
+                     int32_t in_tab)
+    : list_item(std::move(in_atlas), in_owner), tab_(in_tab) {}
+
+void goods_row::init() {
+  auto* l = layer_.get();
+  const std::string font = texts::font();
+  img_bg_ = kit::init_img(l, atlas_, "list", 0, 0);
+  texts::fit_placeholder(img_bg_.get(), atlas_, WIDTH, HEIGHT);
+  txt_title_ = kit::init_text(l, 10, 24, WIDTH - 20, 60, 22, 0xFFFFFF, font, "center", "center");
+  txt_value_ = kit::init_text(l, 10, 200, WIDTH - 20, 60, 20, 0xFFE08A, font, "center", "center");
+  btn_buy_ = buy_btn::create(atlas_, [this, alive = std::weak_ptr<int>(alive_)] {
+    if (alive.lock()) (void)buy();
+  });
+  btn_buy_->set_position(static_cast<float>((WIDTH - buy_btn::WIDTH) / 2), static_cast<float>(HEIGHT - 84));
+  l->add_child(btn_buy_);
+}
+
+bool goods_row::set_info(const std::any& in_data) {
+  const auto* info = std::any_cast<goods_row_info>(&in_data);
+  if (!info) return false;
+  info_ = *info;
+  return true;
+}
+
+std::string goods_row::title() const {
+  auto& shop = logic::shop_manager::getInstance();
+  if (const char* key = title_key(tab_, info_.type)) return text(key);
+  if (info_.goods_type < 0) return {};
+  if (auto package =
+          logic::package_goods::package_goods_manager::getInstance().get_item(static_cast<uint32_t>(info_.goods_type)))
+    return shop.str_package_name(package.get());
+  auto data = shop.get_item_data(info_.goods_type);
+  if (!data) return {};
+  // Currency goods are named by what they give.
+  if (tab_ == 6) return shop.str_cost(static_cast<int32_t>(e::PAY_TYPE_BLOOD_TEAR), data->value(), true);
+  if (tab_ == 1) return shop.str_cost(static_cast<int32_t>(e::PAY_TYPE_STAR_STONE), data->value(), true);
+  return {};
+}
+
+std::string goods_row::price() const {
+  if (tab_ == 5) return text("AD_SHOW");
+  if (info_.goods_type < 0) return {};
+  auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(info_.goods_type));
+  if (!cost) return {};
+  return logic::shop_manager::getInstance().str_cost(static_cast<int32_t>(cost->pay_type()), cost->cost(), true);
+}
+
+bool goods_row::refresh() {
+  if (info_.type < 0 || !layer_ || is_strong_auto_move()) return false;
+  kit::set_text(txt_title_.get(), title());
+  kit::set_text(txt_value_.get(), bonus());
+  if (btn_buy_) btn_buy_->set_caption(price());
+  return true;
+}
+
+std::string goods_row::bonus() const {
+  if (info_.goods_type < 0) return {};
+  auto& shop = logic::shop_manager::getInstance();
+  const double rubies = shop.get_bonus_ruby(info_.goods_type);
+  if (rubies < 1) return {};
+  return "+" + shop.str_cost(static_cast<int32_t>(e::PAY_TYPE_RUBY), rubies, true);
+}
+
+bool goods_row::buy() {
+  if (info_.goods_type < 0 || !enable_click_list()) return false;
+  auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(info_.goods_type));
+  if (!cost || cost->pay_type() != e::PAY_TYPE_CASH) return false;
+  texts::play_click();
+  return logic::shop_manager::getInstance().buy_cash_item(static_cast<uint32_t>(info_.goods_type));
+}
+
+bool goods_row::clear() {
+  img_bg_ = kit::clear_img(img_bg_, false);
+  txt_title_ = kit::clear_text(txt_title_);
+  txt_value_ = kit::clear_text(txt_value_);
+  if (btn_buy_) btn_buy_->dispose();
+  btn_buy_.reset();
+  info_ = {};
+  return list_item::clear();
+}
+
+}  // namespace vesk::contents::shop::ui

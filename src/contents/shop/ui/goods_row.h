@@ -1,0 +1,55 @@
+#pragma once
+// A row of the shop's currency, package, item, buff doll and free lists: the row
+// background, the goods' name, what it gives and its price button; a tap on the button
+// starts the goods' cash purchase. Made by a goods_list with (atlas, list).
+#include <memory>
+#include <string>
+
+#include "contents/shop/ui/goods_rows.h"
+#include "ui/gpu/list/list_item.h"
+
+namespace vesk::platform {
+class image;
+class text_field;
+}  // namespace vesk::platform
+
+namespace vesk::contents::shop::ui {
+
+class buy_btn;
+
+class goods_row : public ::vesk::ui::gpu::list::list_item {
+ public:
+  static constexpr double WIDTH = 256;
+  static constexpr double HEIGHT = 444;
+
+  goods_row(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner, int32_t in_tab);
+  // A goods_row_info; anything else is refused.
+  bool set_info(const std::any& in_data) override;
+  bool refresh() override;
+  bool clear() override;
+  double width() const override { return WIDTH; }
+  double height() const override { return HEIGHT; }
+
+  const goods_row_info& info() const { return info_; }
+  std::string title() const;
+  std::string price() const;
+  // The bonus rubies that come with the goods ("+46루비"); "" without any.
+  std::string bonus() const;
+  // The purchase a tap on the price button starts; false when nothing was started.
+  bool buy();
+
+ protected:
+  void init() override;
+
+ private:
+  int32_t tab_;
+  goods_row_info info_;
+  std::shared_ptr<platform::image> img_bg_;
+  std::shared_ptr<platform::text_field> txt_title_;
+  std::shared_ptr<platform::text_field> txt_value_;
+  std::shared_ptr<buy_btn> btn_buy_;
+  // Gone with the row: a tap that reaches its button after the row went does nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace vesk::contents::shop::ui

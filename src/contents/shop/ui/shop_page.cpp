@@ -1,0 +1,121 @@
+#include "contents/shop/ui/shop_page.h"
+
+#include <string>
+
+#include "contents/shop/logic/shop_manager.h"
+#include "contents/shop/ui/goods_list.h"
+#include "contents/shop/ui/goods_row.h"
+#include "contents/shop/ui/shop/tab_list.h"
+#include "contents/shop/ui/special_equipment/list/item.h"
+#include "logic/lang/lang_manager.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/text_field.h"
+#include "ui/common/list_obj.h"
+#include "ui/gpu/decorator/scrollh_decorator.h"
+#include "ui/gpu/list/list.h"
+#include "ui/gpu/list/list_item.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::shop::ui {
+
+using kit = ::vesk::ui::util::gpu::util;
+using tabs = shop::tab_list;
+
+namespace {
+
+const char* second_desc_key(int in_tab) {
+  if (in_tab == tabs::TAB_ITEM) return "SHOP_DESC_SPEED";
+  if (in_tab == tabs::TAB_BUFF_DOLL) return "SHOP_DESC_BUFF_DOLL";
+  return "SHOP_DESC2";
+}
+
+}  // namespace
+
+shop_page::shop_page(int in_tab, std::shared_ptr<platform::texture_atlas> in_atlas)
+    : part_abstract(in_tab, std::move(in_atlas)) {}
+
+std::shared_ptr<shop_page> shop_page::create(int in_tab, std::shared_ptr<platform::texture_atlas> in_atlas) {
+  auto out = platform::make_node<shop_page>(in_tab, std::move(in_atlas));
+  out->construct();
+  return out;
+}
+
+void shop_page::init() {
+  auto& lang = vesk::logic::lang::lang_manager::getInstance();
+  txt_desc_ = kit::init_text(this, 21, 0, LIST_WIDTH - 42, 60, 18, 0xFFFFFF, ::vesk::ui::popups::popups_util::font(),
+                             "left", "center");
+  kit::set_text(txt_desc_.get(),
+                lang.get_text_using_str("SHOP_DESC1") + "\n" + lang.get_text_using_str(second_desc_key(type())));
+}
+
+bool shop_page::rebuilds_after_purchase() const {
+  return type() != tabs::TAB_SPECIAL_EQUIPMENT && type() != tabs::TAB_BUFF_DOLL;
+}
+
+void shop_page::init_etc() {
+  if (list_obj_) return;
+  list_obj_ = ::vesk::ui::common::list_obj::create();
+  add_child(list_obj_);
+  auto viewport = kit::make_list_bg(list_obj_.get(), 0, LIST_Y, LIST_WIDTH, LIST_HEIGHT);
+  auto rows = std::make_shared<goods_list>(list_obj_.get(), viewport, type());
+  list_obj_->set_list(rows);
+  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollh_decorator>(rows));
+  if (visible()) list_obj_->add_event();
+}
+
+std::shared_ptr<::vesk::ui::gpu::list::list> shop_page::list() const {
+  return list_obj_ ? list_obj_->get_list() : nullptr;
+}
+
+std::vector<goods_row_info> shop_page::shown_rows() const {
+  std::vector<goods_row_info> out;
+  auto l = list();
+  if (!l) return out;
+  for (unsigned i = 0; i < l->info_index(); ++i) {
+    auto row = l->get_item(static_cast<int>(i));
+    if (auto* g = dynamic_cast<goods_row*>(row.get()))
+      out.push_back(g->info());
+    else if (auto* s = dynamic_cast<special_equipment::list::item*>(row.get()))
+      out.push_back({-1, s->goods_type(), s->equipment_index()});
+  }
+  return out;
+}
+
+bool shop_page::refresh() {
+  if (!list_obj_) return false;
+  list_obj_->make_list(atlas_);
+  list_obj_->refresh_scroll_rect();
+  ++build_count_;
+  return true;
+}
+
+bool shop_page::add_event() {
+  if (!part_abstract::add_event()) return false;
+  if (list_obj_) list_obj_->add_event();
+  if (rebuilds_after_purchase()) {
+    std::weak_ptr<shop_page> weak = std::static_pointer_cast<shop_page>(shared_from_this());
+    purchase_listener_ = platform::listen(
+        logic::shop_manager::getInstance(), logic::shop_manager::EVENT_BUY_CASH_GOODS_COMPLETE,
+        platform::weak_call(weak, [](shop_page& in_self, const platform::common_event&) { (void)in_self.refresh(); }));
+  }
+  return true;
+}
+
+bool shop_page::remove_event() {
+  if (!part_abstract::remove_event()) return false;
+  if (list_obj_) list_obj_->remove_event();
+  purchase_listener_.reset();
+  return true;
+}
+
+void shop_page::dispose() {
+  if (is_disposed()) return;
+  purchase_listener_.reset();
+  if (list_obj_) list_obj_->dispose();
+  list_obj_ = kit::clear_sprite(list_obj_);
+  txt_desc_ = kit::clear_text(txt_desc_);
+  part_abstract::dispose();
+}
+
+}  // namespace vesk::contents::shop::ui

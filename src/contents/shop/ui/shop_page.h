@@ -1,0 +1,63 @@
+#pragma once
+// A goods page of the shop popup (one per tab): a two-line description above the tab's
+// horizontally scrolling goods list. The list is built on the page's first show in its
+// popup's life and, on the pages that sell cash goods once, again on every
+// "buy_cash_goods_complete" heard while the page is shown. Owned by the shop popup.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "contents/shop/ui/goods_rows.h"
+#include "platform/core/event_dispatcher.h"
+#include "ui/common/part_abstract.h"
+
+namespace vesk::platform {
+class text_field;
+}
+namespace vesk::ui::common {
+class list_obj;
+}
+namespace vesk::ui::gpu::list {
+class list;
+}
+
+namespace vesk::contents::shop::ui {
+
+class shop_page : public ::vesk::ui::common::part_abstract {
+ public:
+  static constexpr double LIST_WIDTH = 1142;
+  static constexpr double LIST_HEIGHT = 444;
+  static constexpr double LIST_Y = 70;
+
+  static std::shared_ptr<shop_page> create(int in_tab, std::shared_ptr<platform::texture_atlas> in_atlas);
+
+  // The list holder, once; a second call does nothing.
+  void init_etc() override;
+  // Rebuilds the list; false without a list holder.
+  bool refresh() override;
+  void dispose() override;
+
+  const std::shared_ptr<::vesk::ui::common::list_obj>& list_obj() const { return list_obj_; }
+  std::shared_ptr<::vesk::ui::gpu::list::list> list() const;
+  // The records of the rows the last build shows, in order.
+  std::vector<goods_row_info> shown_rows() const;
+  // How many times the list was built (tests).
+  int build_count() const { return build_count_; }
+  const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
+
+ protected:
+  shop_page(int in_tab, std::shared_ptr<platform::texture_atlas> in_atlas);
+  void init() override;
+  bool add_event() override;
+  bool remove_event() override;
+
+ private:
+  bool rebuilds_after_purchase() const;
+
+  std::shared_ptr<platform::text_field> txt_desc_;
+  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
+  platform::listener_handle purchase_listener_;
+  int build_count_ = 0;
+};
+
+}  // namespace vesk::contents::shop::ui

@@ -1,0 +1,150 @@
+#include "contents/shop/ui/special_equipment/list/item.h"
+
+#include <string>
+
+#include "contents/shop/logic/shop_manager.h"
+#include "contents/shop/ui/buy_btn.h"
+#include "contents/shop/ui/goods_rows.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/registry.h"
+#include "logic/user/user_data.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::shop::ui::special_equipment::list {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+
+namespace {
+
+const std::string& text(std::string_view in_key) {
+  return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
+}
+auto& equipment() { return vesk::logic::services::equipment(); }
+
+}  // namespace
+
+item::item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner)
+    : list_item(std::move(in_atlas), in_owner) {}
+
+void item::init() {
+  auto* l = layer_.get();
+  const std::string font = texts::font();
+  img_bg_ = kit::init_img(l, atlas_, "list", 0, 0);
+  texts::fit_placeholder(img_bg_.get(), atlas_, WIDTH, HEIGHT);
+  txt_title_ = kit::init_text(l, 10, 14, WIDTH - 20, 40, 22, 0xFFFFFF, font, "center", "center");
+  img_slot_ = kit::init_img(l, atlas_, "equipment/slot", 96, 70);
+  texts::fit_placeholder(img_slot_.get(), atlas_, 63, 63);
+  img_line_ = kit::init_img(l, atlas_, "list_line", 10, 250);
+  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 20, 2);
+  img_product_bg_ = kit::init_img(l, atlas_, "product_desc_bg", 10, 262);
+  texts::fit_placeholder(img_product_bg_.get(), atlas_, WIDTH - 20, 80);
+  txt_product_ = kit::init_text(l, 16, 266, WIDTH - 32, 28, 18, 0xFFE08A, font, "left", "center");
+  kit::set_text(txt_product_.get(), text("PRODUCT_DESC"));
+  txt_product_line_ = kit::init_text(l, 16, 298, WIDTH - 32, 40, 18, 0xFFFFFF, font, "left", "top");
+  if (auto tex = texts::common_texture("alarm/btn_question_big_15")) {
+    btn_question_ = kit::init_text_btn(
+        l, tex, nullptr, true,
+        [this, alive = std::weak_ptr<int>(alive_)](const platform::common_event&) {
+          if (alive.lock()) (void)click_question();
+        },
+        "", WIDTH - 58, 60, 0, 0, 0, 0, 1, 0xFFFFFF);
+    texts::fit_placeholder(btn_question_->btn().get(), atlas_, 44, 44);
+  }
+  btn_buy_ = buy_btn::create(atlas_, [this, alive = std::weak_ptr<int>(alive_)] {
+    if (alive.lock()) (void)click_buy();
+  });
+  btn_buy_->set_position(static_cast<float>((WIDTH - buy_btn::WIDTH) / 2), static_cast<float>(HEIGHT - 84));
+  l->add_child(btn_buy_);
+}
+
+bool item::set_info(const std::any& in_data) {
+  const auto* info = std::any_cast<goods_row_info>(&in_data);
+  if (!info) return false;
+  equipment_index_ = info->equipment_index;
+  goods_type_ = info->goods_type;
+  return true;
+}
+
+bool item::refresh() {
+  if (equipment_index_ < 0 || !layer_ || is_strong_auto_move()) return false;
+  const std::string name = equipment().get_equipment_name(equipment_index_);
+  auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(goods_type_));
+  if (!cost) return false;
+  kit::set_text(txt_title_.get(), name);
+  kit::set_text(txt_product_line_.get(), name.empty() ? std::string() : "- " + name);
+  if (btn_buy_) btn_buy_->set_cost(static_cast<int32_t>(cost->pay_type()), cost->cost());
+  if (img_pic_) img_pic_ = kit::clear_img(img_pic_, false);
+  if (auto tex = equipment().get_pic_tex(equipment().get_base_index(equipment_index_))) {
+    img_pic_ = kit::init_img_using_texture(layer_.get(), tex, 96, 70);
+    img_pic_->set_width(63);
+    img_pic_->set_height(63);
+  }
+  return true;
+}
+
+bool item::click_question() {
+  if (equipment_index_ < 0 || !enable_click_list()) return false;
+  return equipment().show_detail_popup_equipment(equipment_index_, -1);
+}
+
+bool item::click_buy() {
+  if (equipment_index_ < 0 || !enable_click_list()) return false;
+  std::weak_ptr<int> alive = alive_;
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
+      text("CONFIRM"), text("BUY_CONFIRM"),
+      [this, alive] {
+        if (alive.lock()) (void)purchase();
+      },
+      true);
+}
+
+int32_t item::purchase() {
+  if (equipment_index_ < 0) return -1;
+  if (!vesk::logic::network::Session::getInstance().is_server_contents_enable(true)) return -1;
+  if (equipment().check_inventory_max(true)) return -1;
+  // The inventory also refuses a second item of a unique equipment: asked before paying,
+  // so that a refusal never keeps the payment.
+  if (!equipment().can_add_item(equipment_index_)) return -1;
+  auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(goods_type_));
+  if (!cost) return -1;
+  auto& wallet = vesk::logic::user::user_data::getInstance();
+  const auto pay_type = static_cast<int32_t>(cost->pay_type());
+  if (!wallet.sub_cost(pay_type, cost->cost(), REASON, false)) return -1;
+  const int32_t inventory_index = equipment().add_item_using_data(equipment_index_);
+  if (inventory_index < 0) {
+    // Refused after all: the price goes back to the wallet.
+    (void)wallet.add_goods(pay_type, cost->cost(), REASON, true);
+    return -1;
+  }
+  (void)equipment().show_detail_popup_equipment(equipment_index_, inventory_index);
+  return inventory_index;
+}
+
+bool item::clear() {
+  img_bg_ = kit::clear_img(img_bg_, false);
+  img_line_ = kit::clear_img(img_line_, false);
+  img_product_bg_ = kit::clear_img(img_product_bg_, false);
+  img_slot_ = kit::clear_img(img_slot_, false);
+  img_pic_ = kit::clear_img(img_pic_, false);
+  txt_title_ = kit::clear_text(txt_title_);
+  txt_product_ = kit::clear_text(txt_product_);
+  txt_product_line_ = kit::clear_text(txt_product_line_);
+  btn_question_ = kit::clear_text_btn(btn_question_);
+  if (btn_buy_) btn_buy_->dispose();
+  btn_buy_.reset();
+  equipment_index_ = -1;
+  goods_type_ = -1;
+  return list_item::clear();
+}
+
+}  // namespace vesk::contents::shop::ui::special_equipment::list

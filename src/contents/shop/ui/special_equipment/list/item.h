@@ -1,0 +1,77 @@
+#pragma once
+// A row of the special equipment page: one special armour at the price of its goods,
+// with its name, picture and symbol, a product line, a question button that opens the
+// armour's details and a buy button. Buying asks for confirmation, then checks the
+// connection and that the equipment inventory will take the armour before anything is
+// paid, pays from the wallet, adds a newly rolled item and shows it; a refused item is
+// paid back. Made by the special equipment list with (atlas, list).
+#include <cstdint>
+#include <memory>
+
+#include "ui/gpu/list/list_item.h"
+
+namespace vesk::platform {
+class image;
+class text_field;
+}  // namespace vesk::platform
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+namespace vesk::ui::common::pic {
+class pic;
+}
+
+namespace vesk::contents::shop::ui {
+class buy_btn;
+}
+
+namespace vesk::contents::shop::ui::special_equipment::list {
+
+class item : public ::vesk::ui::gpu::list::list_item {
+ public:
+  static constexpr double WIDTH = 256;
+  static constexpr double HEIGHT = 444;
+  // The reason reported with the currency change.
+  static constexpr const char* REASON = "buy armor";
+
+  item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner);
+  // A goods_row_info with equipment_index and goods_type; false for anything else.
+  bool set_info(const std::any& in_data) override;
+  bool refresh() override;
+  bool clear() override;
+  double width() const override { return WIDTH; }
+  double height() const override { return HEIGHT; }
+
+  int32_t equipment_index() const { return equipment_index_; }
+  int32_t goods_type() const { return goods_type_; }
+  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
+  const std::shared_ptr<buy_btn>& btn_buy() const { return btn_buy_; }
+
+  // A tap on the buy button: the confirm popup whose confirmation runs purchase().
+  bool click_buy();
+  // A tap on the question button: the detail of the armour not owned.
+  bool click_question();
+  // The confirmed purchase; the new inventory index, or -1 when nothing was bought.
+  int32_t purchase();
+
+ protected:
+  void init() override;
+
+ private:
+  int32_t equipment_index_ = -1;
+  int32_t goods_type_ = -1;
+  std::shared_ptr<platform::image> img_bg_;
+  std::shared_ptr<platform::image> img_line_;
+  std::shared_ptr<platform::image> img_product_bg_;
+  std::shared_ptr<platform::image> img_slot_;
+  std::shared_ptr<platform::image> img_pic_;
+  std::shared_ptr<platform::text_field> txt_title_;
+  std::shared_ptr<platform::text_field> txt_product_;
+  std::shared_ptr<platform::text_field> txt_product_line_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_question_;
+  std::shared_ptr<buy_btn> btn_buy_;
+  // Gone with the row: a tap or a confirmation that arrives after the row went does nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace vesk::contents::shop::ui::special_equipment::list
