@@ -62,6 +62,21 @@ TEST_F(equipment_inventory, a_second_unique_item_is_refused_even_when_forced) {
   EXPECT_GE(inventory().add_item_using_data_index(56, false, false), 0);
 }
 
+// The shop asks the equipment service before it takes a price: a second unique item is
+// refused there, and the add answers -1 without storing anything.
+TEST_F(equipment_inventory, the_service_refuses_a_second_unique_item_before_the_add) {
+  auto& service = vesk::logic::services::equipment();
+  EXPECT_FALSE(service.can_add_item(-1));
+  EXPECT_TRUE(service.can_add_item(56));
+  EXPECT_FALSE(service.has_item_of_equipment(56));
+  ASSERT_GE(service.add_item_using_data(56), 0);
+  EXPECT_TRUE(service.has_item_of_equipment(56));
+  EXPECT_EQ(service.get_base_index(56), 36);
+  EXPECT_FALSE(service.can_add_item(56));
+  EXPECT_EQ(service.add_item_using_data(56), -1);
+  EXPECT_TRUE(service.can_add_item(0)) << "an ordinary item is taken";
+}
+
 TEST_F(equipment_inventory, the_item_added_last_is_forgotten_when_it_leaves) {
   const int index = inventory().add_item_using_data_index(3, false, false);
   EXPECT_EQ(inventory().last_item_inventory_index(), index);

@@ -79,13 +79,14 @@ class equipment_info_manager {
   bool check_exception();
   // Empty buckets and capacity 100; with in_need_save every group is written.
   bool reset(bool in_need_save);
+  // Whether the item's bucket takes it: a known record, and no second copy of a unique one.
+  bool is_push_enable(const equipment_info& in_item) const;
 
  private:
   equipment_info_manager();
   using bucket_map = std::map<int32_t, std::unique_ptr<equipment_info_struct>>;
   static bucket_map make_buckets();
   static equipment_info_struct* find(const bucket_map& in_map, int32_t in_type);
-  bool is_push_enable(const equipment_info& in_item) const;
 
   bucket_map items_;
   bucket_map enemy_;
