@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/artifact/artifact_installer.h"
+#include "contents/artifact/logic/info/artifact_info_manager.h"
 #include "contents/berry/berry_installer.h"
 #include "contents/berry/logic/berry_info_manager.h"
 #include "contents/dungeon/dungeon_installer.h"
@@ -147,8 +149,9 @@ struct crafting_resources : logic::services::crafting_service {
     return out;
   }
   bool berry_take_all() override { return berries().take_all(); }
-  // TODO: the artifact feature's ownership test.
-  bool is_artifact_owned(int) override { return false; }
+  bool is_artifact_owned(int in_index) override {
+    return contents::artifact::logic::info::artifact_info_manager::getInstance().get_item(in_index) != nullptr;
+  }
 };
 
 }  // namespace
@@ -199,6 +202,7 @@ void service_installer::install_features() {
   contents::material::material_installer::install();
   contents::soul_stone::soul_stone_installer::install();
   contents::berry::berry_installer::install();
+  contents::artifact::artifact_installer::install();
 }
 
 }  // namespace vesk

@@ -29,9 +29,8 @@ class ingredients : public crafting_test {
     handles_.push_back(platform::listen(inventory(), "event_refresh", [this](const platform::common_event& in_e) {
       events_.push_back("event_refresh " + std::to_string(std::any_cast<ingredient_refresh_data>(in_e.object_).type));
     }));
-    handles_.push_back(platform::listen(front(), "refresh", [this](const platform::common_event&) {
-      events_.push_back("refresh");
-    }));
+    handles_.push_back(
+        platform::listen(front(), "refresh", [this](const platform::common_event&) { events_.push_back("refresh"); }));
   }
   static ingredient_info_manager& inventory() { return ingredient_info_manager::getInstance(); }
   static ingredient_manager& front() { return ingredient_manager::getInstance(); }

@@ -1,7 +1,7 @@
 #include "contents/berry/berry_installer.h"
 
-#include "contents/berry/logic/data/save_data.h"
 #include "contents/berry/logic/berry_info_manager.h"
+#include "contents/berry/logic/data/save_data.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 

@@ -29,7 +29,6 @@ class crafting_service {
   // false with none eaten.
   virtual bool berry_take_all() = 0;
   // True when the player owns the artifact.
-  // TODO: the artifact feature's ownership test.
   virtual bool is_artifact_owned(int in_index) = 0;
 };
 

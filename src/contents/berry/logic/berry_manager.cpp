@@ -23,9 +23,9 @@ bool berry_manager::use_berry(int32_t in_index) {
   using vesk::logic::lang::lang_manager;
   const int stat = converter::stat::converter_berry_stat_manager::getInstance().get_stat_type(item->type);
   vesk::logic::notice::notice_manager::getInstance().show_notice(
-      lang_manager::fill(lang_manager::getInstance().get_text(vesk::logic::lang::lang_enum::BERRY_USE_NOTICE),
-                         {obj::unit::stat::stat_manager::getInstance().str_name(stat),
-                          berry_info_manager::str_percent(item->value)}),
+      lang_manager::fill(
+          lang_manager::getInstance().get_text(vesk::logic::lang::lang_enum::BERRY_USE_NOTICE),
+          {obj::unit::stat::stat_manager::getInstance().str_name(stat), berry_info_manager::str_percent(item->value)}),
       false);
   return inventory.remove(item->index, true, true);
 }

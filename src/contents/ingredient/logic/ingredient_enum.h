@@ -9,7 +9,7 @@ struct ingredient_enum {
   static constexpr int TYPE_C = 1;
   static constexpr int TYPE_B = 2;
   static constexpr int TYPE_A = 3;
-  static constexpr int TYPE_END = 4;  // one past the last type
+  static constexpr int TYPE_END = 4;           // one past the last type
   static constexpr int COMPOSE_COST_TYPE = 1;  // star stones
   static constexpr int COMPOSE_COST = 50;
 };

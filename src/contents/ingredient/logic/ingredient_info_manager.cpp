@@ -9,8 +9,8 @@
 #include "common_lib/save_data/record_reader.h"
 #include "common_lib/save_data/save_group_impl.h"
 #include "contents/ingredient/logic/data/save_data.h"
-#include "platform/core/trace.h"
 #include "platform/core/reset_registry.h"
+#include "platform/core/trace.h"
 
 namespace vesk::contents::ingredient::logic {
 
