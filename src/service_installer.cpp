@@ -9,6 +9,8 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "contents/artifact/artifact_installer.h"
+#include "contents/artifact/logic/artifact_manager.h"
+#include "contents/artifact/logic/data/artifact_data.h"
 #include "contents/artifact/logic/info/artifact_info_manager.h"
 #include "contents/berry/berry_installer.h"
 #include "contents/berry/logic/berry_info_manager.h"
@@ -151,6 +153,11 @@ struct crafting_resources : logic::services::crafting_service {
   bool berry_take_all() override { return berries().take_all(); }
   bool is_artifact_owned(int in_index) override {
     return contents::artifact::logic::info::artifact_info_manager::getInstance().get_item(in_index) != nullptr;
+  }
+  std::optional<artifact_look> get_artifact_look(int in_index) override {
+    const auto row = contents::artifact::logic::artifact_manager::getInstance().get_data(in_index);
+    if (!row) return std::nullopt;
+    return artifact_look{row->star(), row->cost_type(), row->icon_file_path()};
   }
 };
 

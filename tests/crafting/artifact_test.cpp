@@ -109,6 +109,14 @@ TEST_F(artifacts, table_rows_read_their_abilities_and_conditions) {
     EXPECT_FALSE(r->name().empty() || r->name() == "AFT_" + std::to_string(i + 1)) << i;
   }
 
+  // The artifact picture reads its row through the crafting service.
+  const auto look = logic::services::crafting().get_artifact_look(61);
+  ASSERT_TRUE(look);
+  EXPECT_EQ(look->star, 3);
+  EXPECT_EQ(look->cost_type, 7);
+  EXPECT_EQ(look->icon_file_path, conf::cdnurl() + "images/overview_img/artifact/61.png");
+  EXPECT_FALSE(logic::services::crafting().get_artifact_look(73));
+
   // Rows without a second ability, with no ability at all, or with a count of 0.
   ASSERT_TRUE(table.load_text(R"([{"i": 0, "a_i1": 5, "b_r1": 0.1, "a_i2": -1, "b_r2": 1, "b_c1": 1, "b_v1": 0},
                                   {"i": 1, "a_i1": -1, "b_r1": 0.1, "a_i2": -1, "b_r2": 0.2}])"));

@@ -2,6 +2,8 @@
 // The crafting resources other packages pay with or grant: soul stones, berries and
 // artifacts. Provided by the soul stone, berry and artifact features (service_installer
 // wires them); the null stand-in holds nothing and takes nothing.
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,13 @@ namespace vesk::logic::services {
 
 class crafting_service {
  public:
+  // What an artifact's picture shows of its table row.
+  struct artifact_look {
+    int star = 0;
+    int cost_type = 0;
+    std::string icon_file_path;
+  };
+
   virtual ~crafting_service() = default;
 
   // soul_stone_info_manager.add: credits soul stones of a type (type 1 is banked by the
@@ -30,6 +39,8 @@ class crafting_service {
   virtual bool berry_take_all() = 0;
   // True when the player owns the artifact.
   virtual bool is_artifact_owned(int in_index) = 0;
+  // artifact_manager.get_data: the row's star grade, pay type and icon; none without a row.
+  virtual std::optional<artifact_look> get_artifact_look(int in_index) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -42,6 +53,7 @@ class null_crafting_service : public crafting_service {
   std::vector<std::pair<int, double>> berry_store() override { return {}; }
   bool berry_take_all() override { return false; }
   bool is_artifact_owned(int) override { return false; }
+  std::optional<artifact_look> get_artifact_look(int) override { return std::nullopt; }
 };
 
 VESK_SERVICE_SLOT(crafting_service, crafting)
