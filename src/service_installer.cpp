@@ -22,6 +22,7 @@
 #include "contents/shop/shop_installer.h"
 #include "contents/skill/skill_installer.h"
 #include "contents/soul_stone/logic/soul_stone_info_manager.h"
+#include "contents/soul_stone/logic/soul_stone_manager.h"
 #include "contents/soul_stone/soul_stone_installer.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
@@ -143,6 +144,10 @@ struct crafting_resources : logic::services::crafting_service {
     return stones().add(in_type, in_count, in_need_save);
   }
   bool soul_stone_sub(int in_type, int in_count) override { return stones().sub(in_type, in_count); }
+  std::pair<double, double> soul_stone_ui_pos() override {
+    const auto pos = contents::soul_stone::logic::soul_stone_manager::getInstance().get_ui_pos();
+    return {pos.x, pos.y};
+  }
   bool berry_add(int in_type, double in_value) override { return berries().add(in_type, in_value); }
   std::vector<std::pair<int, double>> berry_store() override {
     std::vector<std::pair<int, double>> out;

@@ -11,6 +11,7 @@
 #include "contents/ingredient/logic/ingredient_manager.h"
 #include "crafting/crafting_fixture.h"
 #include "logic/services/ingredient_service.h"
+#include "obj/reward/logic/reward_manager.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::test {
@@ -148,6 +149,8 @@ TEST_F(ingredients, slot_positions_and_shake) {
   EXPECT_EQ(front().get_pos_info(1), (logic::util::position{0, 0}));
   EXPECT_TRUE(front().set_pos_info(1, 30, 40));
   EXPECT_EQ(front().get_pos_info(1), (logic::util::position{30, 40}));
+  EXPECT_EQ(logic::services::ingredients().get_pos_info(1), (std::pair<double, double>{30, 40}));
+  EXPECT_EQ(obj::reward::logic::reward_manager::getInstance().str_reward(6, 0, 3), "단단한 돌 3개");
   EXPECT_FALSE(front().set_pos_info(4, 1, 1));
   EXPECT_FALSE(front().get_pos_info(4));
 

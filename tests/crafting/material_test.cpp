@@ -13,6 +13,7 @@
 #include "contents/material/logic/material_manager.h"
 #include "crafting/crafting_fixture.h"
 #include "logic/services/material_service.h"
+#include "obj/reward/logic/reward_manager.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::test {
@@ -91,6 +92,10 @@ TEST_F(materials, table_rows_names_and_pictures) {
   EXPECT_EQ(front().str_name_count(13, 1200), "슬라임 젤리 1200개");
   EXPECT_EQ(front().str_name_count(13, -1), "");
   EXPECT_EQ(front().str_name_count(18, 1), "");
+  // Reward texts and icons name the material from its row.
+  auto& rewards = obj::reward::logic::reward_manager::getInstance();
+  EXPECT_EQ(rewards.get_path(8, 3), front().get_pic_path(3));
+  EXPECT_EQ(rewards.str_reward(8, 13, 2), "슬라임 젤리 2개");
   EXPECT_TRUE(logic::services::materials().has_data(17));
   EXPECT_FALSE(logic::services::materials().has_data(18));
 }

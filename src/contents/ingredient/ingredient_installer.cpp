@@ -4,6 +4,7 @@
 
 #include "contents/ingredient/logic/data/save_data.h"
 #include "contents/ingredient/logic/ingredient_info_manager.h"
+#include "contents/ingredient/logic/ingredient_manager.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/ingredient_service.h"
@@ -20,6 +21,13 @@ struct ingredients : ::vesk::logic::services::ingredient_service {
     return inventory().take_item(in_type, in_count, in_need_save);
   }
   int32_t get_count(int32_t in_type) override { return inventory().get_count(in_type); }
+  std::string get_name(int32_t in_type) override { return logic::ingredient_manager::getInstance().get_name(in_type); }
+  std::optional<std::pair<double, double>> get_pos_info(int32_t in_type) override {
+    const auto pos = logic::ingredient_manager::getInstance().get_pos_info(in_type);
+    if (!pos) return std::nullopt;
+    return std::pair{pos->x, pos->y};
+  }
+  bool shake(int32_t in_type) override { return logic::ingredient_manager::getInstance().shake(in_type); }
 };
 
 }  // namespace

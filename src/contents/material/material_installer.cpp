@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "contents/material/logic/data/material_data.h"
 #include "contents/material/logic/data/save_data.h"
 #include "contents/material/logic/material_info_manager.h"
 #include "contents/material/logic/material_manager.h"
@@ -26,6 +27,14 @@ struct materials : ::vesk::logic::services::material_service {
   bool take_item(int32_t in_index, int32_t in_count, bool in_need_save) override {
     return counts().take_item(in_index, in_count, in_need_save);
   }
+  std::string get_name(int32_t in_index) override {
+    const auto row = logic::material_manager::getInstance().get_data(in_index);
+    return row ? row->name : "";
+  }
+  std::string get_pic_path(int32_t in_index) override {
+    return logic::material_manager::getInstance().get_pic_path(in_index);
+  }
+  bool shake(int32_t in_index) override { return logic::material_manager::getInstance().shake(in_index); }
 };
 
 }  // namespace

@@ -28,6 +28,9 @@ class crafting_service {
   // Takes soul stones of a type; false for a count below 1 or more than held (the null
   // holds none). Saves on success.
   virtual bool soul_stone_sub(int in_type, int in_count) = 0;
+  // soul_stone_manager.get_ui_pos: where flying soul stone drops head (x, y); (0, 0) until
+  // a bolteron HUD stores its counter's place.
+  virtual std::pair<double, double> soul_stone_ui_pos() = 0;
   // berry_info_manager.add: stores a berry of a type and ratio; false for a negative type
   // or a ratio of 0 or less.
   virtual bool berry_add(int in_type, double in_value) = 0;
@@ -49,6 +52,7 @@ class null_crafting_service : public crafting_service {
  public:
   bool soul_stone_add(int, int, bool) override { return false; }
   bool soul_stone_sub(int, int) override { return false; }
+  std::pair<double, double> soul_stone_ui_pos() override { return {0, 0}; }
   bool berry_add(int, double) override { return false; }
   std::vector<std::pair<int, double>> berry_store() override { return {}; }
   bool berry_take_all() override { return false; }
