@@ -8,13 +8,25 @@
 #include <vector>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/artifact/artifact_installer.h"
+#include "contents/artifact/logic/artifact_manager.h"
+#include "contents/artifact/logic/data/artifact_data.h"
+#include "contents/artifact/logic/info/artifact_info_manager.h"
+#include "contents/berry/berry_installer.h"
+#include "contents/berry/logic/berry_info_manager.h"
 #include "contents/dungeon/dungeon_installer.h"
 #include "contents/equipment/equipment_installer.h"
+#include "contents/ingredient/ingredient_installer.h"
+#include "contents/material/material_installer.h"
 #include "contents/offline_mode/offline_mode_installer.h"
 #include "contents/shop/shop_installer.h"
 #include "contents/skill/skill_installer.h"
+#include "contents/soul_stone/logic/soul_stone_info_manager.h"
+#include "contents/soul_stone/logic/soul_stone_manager.h"
+#include "contents/soul_stone/soul_stone_installer.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/services/crafting_service.h"
 #include "logic/services/game_obj_service.h"
 #include "logic/services/loading_service.h"
 #include "logic/services/registry.h"
@@ -119,6 +131,41 @@ struct game_objs : logic::services::game_obj_service {
   }
 };
 
+// The crafting resources' service spans three features: the soul stone counts, the berry
+// inventory and the artifacts.
+struct crafting_resources : logic::services::crafting_service {
+  static contents::soul_stone::logic::soul_stone_info_manager& stones() {
+    return contents::soul_stone::logic::soul_stone_info_manager::getInstance();
+  }
+  static contents::berry::logic::berry_info_manager& berries() {
+    return contents::berry::logic::berry_info_manager::getInstance();
+  }
+  bool soul_stone_add(int in_type, int in_count, bool in_need_save) override {
+    return stones().add(in_type, in_count, in_need_save);
+  }
+  bool soul_stone_sub(int in_type, int in_count) override { return stones().sub(in_type, in_count); }
+  std::pair<double, double> soul_stone_ui_pos() override {
+    const auto pos = contents::soul_stone::logic::soul_stone_manager::getInstance().get_ui_pos();
+    return {pos.x, pos.y};
+  }
+  bool berry_add(int in_type, double in_value) override { return berries().add(in_type, in_value); }
+  std::vector<std::pair<int, double>> berry_store() override {
+    std::vector<std::pair<int, double>> out;
+    for (int32_t index : berries().index_vec())
+      if (const auto item = berries().get_item(index)) out.emplace_back(item->type, item->value);
+    return out;
+  }
+  bool berry_take_all() override { return berries().take_all(); }
+  bool is_artifact_owned(int in_index) override {
+    return contents::artifact::logic::info::artifact_info_manager::getInstance().get_item(in_index) != nullptr;
+  }
+  std::optional<artifact_look> get_artifact_look(int in_index) override {
+    const auto row = contents::artifact::logic::artifact_manager::getInstance().get_data(in_index);
+    if (!row) return std::nullopt;
+    return artifact_look{row->star(), row->cost_type(), row->icon_file_path()};
+  }
+};
+
 }  // namespace
 
 void service_installer::install() {
@@ -137,9 +184,16 @@ void service_installer::install() {
   obj::hero::hero_installer::install_providers();
   contents::dungeon::dungeon_installer::install_providers();
   obj::pet::pet_installer::install_providers();
+  contents::ingredient::ingredient_installer::install_providers();
+  contents::material::material_installer::install_providers();
+  install_crafting_provider();
   install_features();
   // The popups the server, save and wallet packages ask for, and the data error popup.
   ui::popup::gpu::popup_layer_service::install();
+}
+
+void service_installer::install_crafting_provider() {
+  registry::install<logic::services::crafting_service>(std::make_shared<crafting_resources>());
 }
 
 void service_installer::install_features() {
@@ -157,6 +211,11 @@ void service_installer::install_features() {
   obj::monster::monster_installer::install();
   obj::animal::animal_installer::install();
   obj::team::team_installer::install();
+  contents::ingredient::ingredient_installer::install();
+  contents::material::material_installer::install();
+  contents::soul_stone::soul_stone_installer::install();
+  contents::berry::berry_installer::install();
+  contents::artifact::artifact_installer::install();
 }
 
 }  // namespace vesk

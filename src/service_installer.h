@@ -13,6 +13,8 @@ class service_installer {
   // menus, and the sides' utilities the battle registry answers. Installs no service;
   // the test harness runs it after each process reset.
   static void install_features();
+  // The crafting resources' service (soul stones, berries, artifacts); part of install().
+  static void install_crafting_provider();
 };
 
 }  // namespace vesk

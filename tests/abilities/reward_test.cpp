@@ -6,12 +6,18 @@
 #include "../server/net_test_env.h"
 #include "common_lib/data/embed_data.h"
 #include "common_lib/event/common_event.h"
+#include "contents/ingredient/ingredient_installer.h"
+#include "contents/material/material_installer.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
+#include "contents/soul_stone/logic/soul_stone_info_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/log/log_data.h"
+#include "logic/services/crafting_service.h"
+#include "logic/services/ingredient_service.h"
+#include "logic/services/material_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/data/local_data.h"
@@ -132,18 +138,33 @@ TEST_F(reward_fixture, every_type_reaches_its_owner) {
     double value;
     int32_t want;
   };
+  // Boss materials, ingredients and soul stones go to their own inventories.
+  vesk::contents::ingredient::ingredient_installer::install_providers();
+  vesk::contents::material::material_installer::install_providers();
+  vesk::service_installer::install_crafting_provider();
+  const auto held = [](int type, int index) {
+    if (type == 6) return vesk::logic::services::ingredients().get_count(index);
+    if (type == 8) return vesk::logic::services::materials().get_count(index);
+    if (type == 24) return vesk::contents::soul_stone::logic::soul_stone_info_manager::getInstance().get_count(index);
+    return owners().count(type, index);
+  };
+  std::vector<int32_t> banked;
+  vesk::test::fake<vesk::test::fake_dungeon>().on_add_reserved_soul_stone = [&](int32_t in_count) {
+    banked.push_back(in_count);
+    return true;
+  };
   const counted counts[] = {{12, 9, 2.7, 2}, {8, 3, 4, 4}, {6, 2, 1.9, 1}, {19, 0, 3, 3}, {24, 0, 5, 5}};
   for (const auto& c : counts) {
     EXPECT_TRUE(take(c.type, c.index, c.value)) << c.type;
-    EXPECT_EQ(owners().count(c.type, c.index), c.want) << c.type;
+    EXPECT_EQ(held(c.type, c.index), c.want) << c.type;
   }
   // Pick tickets go to the ticket store, the reward index being the ticket type.
   EXPECT_TRUE(take(14, 1, 2.6));
   EXPECT_EQ(vesk::obj::pet::logic::pet_free::pet_free_info_manager::getInstance().get_count(1), 2);
   EXPECT_FALSE(take(8, 3, 0.5));
   EXPECT_TRUE(take(24, 1, 3));  // the bolteron dungeon's reserved stones
-  EXPECT_EQ(owners().bolteron_reserved_stones(), 3);
-  EXPECT_EQ(owners().count(24, 1), 0);
+  EXPECT_EQ(banked, (std::vector<int32_t>{3}));
+  EXPECT_EQ(held(24, 1), 0);
 
   EXPECT_TRUE(take(5, 26, 3));  // one item whatever the value
   EXPECT_EQ(owners().items(5).size(), 1u);
@@ -158,6 +179,7 @@ TEST_F(reward_fixture, every_type_reaches_its_owner) {
   EXPECT_TRUE(take(13, 40, 1));
   EXPECT_FALSE(take(13, 40, 1));  // already learned
   EXPECT_TRUE(take(9, 1, 0.01));
+  ASSERT_EQ(vesk::logic::services::crafting().berry_store().size(), 1u);
   EXPECT_FALSE(take(9, -1, 0.01));
   EXPECT_FALSE(take(9, 1, 0));
   // The full restore needs the game server, which this test has not reached.
@@ -222,11 +244,12 @@ TEST_F(reward_fixture, paying_a_list) {
   EXPECT_FALSE(reward_manager::getInstance().take_using_event(&empty, "t", false));
   vesk::contents::skill::logic::info::skill_info_manager::getInstance().add_item(3, false,
                                                                                  false);  // already learned: refused
+  vesk::contents::material::material_installer::install_providers();
   list l = {std::make_shared<reward_data>(13, 3, 1), nullptr, std::make_shared<reward_data>(1, 0, 30),
             std::make_shared<reward_data>(8, 2, 2)};
   EXPECT_TRUE(reward_manager::getInstance().take_using_event(&l, "t", false));
   EXPECT_EQ(user_data::getInstance().star_stone(), 30);
-  EXPECT_EQ(owners().count(8, 2), 2);
+  EXPECT_EQ(vesk::logic::services::materials().get_count(2), 2);
   // The server's reserved rewards come in through the reward service the shell installs.
   vesk::service_installer::install();
   EXPECT_TRUE(vesk::logic::services::rewards().take(4, 0, 3, true));

@@ -242,6 +242,10 @@ struct fake_dungeon : logic::services::null_dungeon_service {
   bool infinity_tower_restore() override {
     return on_infinity_tower_restore ? on_infinity_tower_restore() : null::infinity_tower_restore();
   }
+  std::function<bool(int32_t)> on_add_reserved_soul_stone;
+  bool add_reserved_soul_stone(int32_t in_count) override {
+    return on_add_reserved_soul_stone ? on_add_reserved_soul_stone(in_count) : null::add_reserved_soul_stone(in_count);
+  }
   std::function<int32_t()> on_take_soul_stone;
   int32_t take_soul_stone() override { return on_take_soul_stone ? on_take_soul_stone() : null::take_soul_stone(); }
   std::function<void(int32_t)> on_set_take_soul_stone;

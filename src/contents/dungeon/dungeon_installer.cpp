@@ -35,9 +35,10 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
   }
   // TODO: dungeon_story_cooltime_info_manager.get_remain_sec of the dragon hunt and trial.
   double get_remain_sec(int32_t) override { return -1; }
-  // TODO: dungeon_bolteron_info_manager.reserved_soul_stone, take_soul_stone and
-  // set_take_soul_stone of the bolteron records.
+  // TODO: dungeon_bolteron_info_manager.reserved_soul_stone, add_reserved_soul_stone,
+  // take_soul_stone and set_take_soul_stone of the bolteron records.
   int32_t reserved_soul_stone() override { return 0; }
+  bool add_reserved_soul_stone(int32_t) override { return false; }
   int32_t take_soul_stone() override { return 0; }
   void set_take_soul_stone(int32_t) override {}
   bool dungeon_time_attack_reset() override {

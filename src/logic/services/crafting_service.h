@@ -1,7 +1,9 @@
 #pragma once
-// The crafting resources other packages pay with (soul stones). Provided by the
-// blacksmith and crafting package. The null stand-in answers as if the provider had nothing to do.
-// TODO: the crafting package installs its real service in the registry once it is built.
+// The crafting resources other packages pay with or grant: soul stones, berries and
+// artifacts. Provided by the soul stone, berry and artifact features (service_installer
+// wires them); the null stand-in holds nothing and takes nothing.
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,31 +13,51 @@ namespace vesk::logic::services {
 
 class crafting_service {
  public:
+  // What an artifact's picture shows of its table row.
+  struct artifact_look {
+    int star = 0;
+    int cost_type = 0;
+    std::string icon_file_path;
+  };
+
   virtual ~crafting_service() = default;
 
+  // soul_stone_info_manager.add: credits soul stones of a type (type 1 is banked by the
+  // bolteron records), saving when asked; false for a count below 1.
+  virtual bool soul_stone_add(int in_type, int in_count, bool in_need_save) = 0;
   // Takes soul stones of a type; false for a count below 1 or more than held (the null
   // holds none). Saves on success.
   virtual bool soul_stone_sub(int in_type, int in_count) = 0;
+  // soul_stone_manager.get_ui_pos: where flying soul stone drops head (x, y); (0, 0) until
+  // a bolteron HUD stores its counter's place.
+  virtual std::pair<double, double> soul_stone_ui_pos() = 0;
+  // berry_info_manager.add: stores a berry of a type and ratio; false for a negative type
+  // or a ratio of 0 or less.
+  virtual bool berry_add(int in_type, double in_value) = 0;
   // The stored berries of the infinity tower as (stat type 0 to 4, value), in store order.
-  // TODO: berry_info_manager's berry store; none is stored until it exists.
   virtual std::vector<std::pair<int, double>> berry_store() = 0;
-  // berry_info_manager.take_all: applies every stored berry to the heroine, empties and
-  // saves the store, sends its "event_refresh" and shows the result; false with none.
-  // TODO: berry_info_manager.take_all.
+  // berry_info_manager.take_all: applies every stored berry to the heroine, takes the
+  // eaten ones out of the store, saves, sends its "event_refresh" and shows the result;
+  // false with none eaten.
   virtual bool berry_take_all() = 0;
   // True when the player owns the artifact.
-  // TODO: the artifact feature's ownership test.
   virtual bool is_artifact_owned(int in_index) = 0;
+  // artifact_manager.get_data: the row's star grade, pay type and icon; none without a row.
+  virtual std::optional<artifact_look> get_artifact_look(int in_index) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
 // provider would and holds no data of the provider's own.
 class null_crafting_service : public crafting_service {
  public:
+  bool soul_stone_add(int, int, bool) override { return false; }
   bool soul_stone_sub(int, int) override { return false; }
+  std::pair<double, double> soul_stone_ui_pos() override { return {0, 0}; }
+  bool berry_add(int, double) override { return false; }
   std::vector<std::pair<int, double>> berry_store() override { return {}; }
   bool berry_take_all() override { return false; }
   bool is_artifact_owned(int) override { return false; }
+  std::optional<artifact_look> get_artifact_look(int) override { return std::nullopt; }
 };
 
 VESK_SERVICE_SLOT(crafting_service, crafting)

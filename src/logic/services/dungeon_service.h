@@ -31,6 +31,9 @@ class dungeon_service {
   // dungeon_bolteron_info_manager.reserved_soul_stone: soul stones held for the next
   // return. TODO: the bolteron records; none yet.
   virtual int32_t reserved_soul_stone() = 0;
+  // dungeon_bolteron_info_manager.add_reserved_soul_stone: banks soul stones for the next
+  // return, saving the bolteron group. TODO: the bolteron records; nothing is banked yet.
+  virtual bool add_reserved_soul_stone(int32_t in_count) = 0;
   // dungeon_bolteron_info_manager.take_soul_stone: soul stones a bolteron return granted,
   // shown once in the lobby and then reset. TODO: the bolteron records; none yet.
   virtual int32_t take_soul_stone() = 0;
@@ -58,6 +61,7 @@ class null_dungeon_service : public dungeon_service {
   bool infinity_tower_restore() override { return false; }
   double get_remain_sec(int32_t) override { return -1; }
   int32_t reserved_soul_stone() override { return 0; }
+  bool add_reserved_soul_stone(int32_t) override { return false; }
   int32_t take_soul_stone() override { return 0; }
   void set_take_soul_stone(int32_t) override {}
   bool dungeon_time_attack_reset() override { return false; }

@@ -1,10 +1,10 @@
 #pragma once
-// Crafting materials: the records the battle drops need and the boss materials that
-// monster skills cost. Provided by the crafting resources; until they are installed every
+// Boss materials: the records the battle drops need and the counts that skills and
+// crafting cost. Provided by the boss material feature; until it is installed every
 // material index has its record, nobody listens for slot counts and nobody holds a
 // material, so nothing can be taken or refunded.
-// TODO: material_manager / material_info_manager install the real service once built.
 #include <cstdint>
+#include <string>
 
 #include "logic/services/service_slot.h"
 
@@ -24,6 +24,11 @@ class material_service {
   virtual bool use_item(int32_t in_index, int32_t in_count) = 0;
   // material_info_manager.take_item: credits that many, saving when asked.
   virtual bool take_item(int32_t in_index, int32_t in_count, bool in_need_save) = 0;
+  // material_manager.get_data's name and get_pic_path: empty without a row.
+  virtual std::string get_name(int32_t in_index) = 0;
+  virtual std::string get_pic_path(int32_t in_index) = 0;
+  // material_manager.shake: tells the material's reward slot to shake.
+  virtual bool shake(int32_t in_index) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -35,6 +40,9 @@ class null_material_service : public material_service {
   int32_t get_count(int32_t) override { return 0; }
   bool use_item(int32_t, int32_t) override { return false; }
   bool take_item(int32_t, int32_t, bool) override { return false; }
+  std::string get_name(int32_t) override { return ""; }
+  std::string get_pic_path(int32_t) override { return ""; }
+  bool shake(int32_t) override { return false; }
 };
 
 VESK_SERVICE_SLOT(material_service, materials)

@@ -3,6 +3,9 @@
 #include <any>
 
 #include "conf.h"
+#include "contents/artifact/logic/artifact_manager.h"
+#include "contents/artifact/logic/data/local_data.h"
+#include "contents/artifact/logic/info/artifact_info_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
@@ -204,13 +207,26 @@ class default_boot_services final : public boot_services {
           hub.dispatch_event(logic::game::game_enum::EVENT_ANE_SET_USER_INFO);
           hub.dispatch_event(logic::game::game_enum::EVENT_IAP_INIT);
         }
-        // TODO: the balancing-test artifact grant once the artifact service exists.
+        if (conf::is_balancing_test()) {
+          // Every table artifact, at twice its maximum level, saved and buffed once.
+          auto& artifacts = contents::artifact::logic::info::artifact_info_manager::getInstance();
+          (void)artifacts.save();
+          for (int32_t index : contents::artifact::logic::data::local_data::getInstance().index_vec())
+            (void)artifacts.add_item(index, false, false);
+          (void)artifacts.save();
+          (void)contents::artifact::logic::artifact_manager::getInstance().refresh_global_buff(false);
+        }
+        break;
+      case 9:
+        // The owned artifacts' abilities, then their part of the global buffs.
+        (void)contents::artifact::logic::info::artifact_info_manager::getInstance().refresh_stat(false);
+        (void)contents::artifact::logic::artifact_manager::getInstance().refresh_global_buff(false);
         break;
       case 17:
         check_animal_take();
         break;
       default:
-        // TODO: steps 6, 9, 10, 12 and 14 to 18 call the equipment, ring-pet, artifact,
+        // TODO: steps 6, 10, 12 and 14 to 18 call the equipment, ring-pet,
         // buff-doll, animal, reward-box and daily-mission services; none of those
         // services exists yet.
         break;

@@ -18,8 +18,7 @@ class pic_artifact : public platform::display_object_container {
  public:
   static constexpr int COST_TYPE_BLOOD_TEAR = 7;
 
-  // What the widget reads of an artifact record.
-  // TODO: artifact_data and artifact_manager.get_data once the artifact tables exist.
+  // What the widget reads of an artifact's table row.
   struct artifact_record {
     int star = 0;
     int cost_type = 0;

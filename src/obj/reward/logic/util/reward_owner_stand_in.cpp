@@ -53,18 +53,6 @@ int32_t reward_owner_stand_in::count(int32_t in_type, int32_t in_index) const {
   return it == counts_.end() ? 0 : it->second;
 }
 
-bool reward_owner_stand_in::add_bolteron_reserved_stones(int32_t in_count) {
-  if (in_count < 1) return false;
-  bolteron_reserved_stones_ += in_count;
-  return true;
-}
-
-bool reward_owner_stand_in::add_berry(int32_t in_type, double in_value) {
-  if (in_type < 0 || in_value <= 0) return false;
-  berries_.emplace_back(in_type, in_value);
-  return true;
-}
-
 bool reward_owner_stand_in::add_costume(int32_t in_costume_index) {
   return in_costume_index >= 0 && costumes_.insert(in_costume_index).second;
 }

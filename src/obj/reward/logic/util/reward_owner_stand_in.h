@@ -7,9 +7,6 @@
 //    equipment_card_info_manager.take_card;
 //  - ring pets: ring_pet_manager.check_inventory_max / take, ring_pet_info_manager.make_info,
 //    ring_pet_material_info_manager.take_item;
-//  - crafting resources: material_info_manager / ingredient_info_manager.take_item,
-//    soul_stone_info_manager.add (type 1 into the bolteron dungeon's reserved stones),
-//    berry_info_manager.add;
 //  - costumes: styling_info_manager.add_item.
 // Nothing here is saved: the owners' save groups come with the owners.
 #include <cstdint>
@@ -40,16 +37,10 @@ class reward_owner_stand_in {
   const std::vector<item_info>& items(int32_t in_type) const;
   int32_t inventory_max = 100;
 
-  // Counted goods by (reward type, index): materials, ingredients, ring pet material,
-  // soul stones, equipment cards. False for a count below 1.
+  // Counted goods by (reward type, index): ring pet material and equipment cards. False
+  // for a count below 1.
   bool add_count(int32_t in_type, int32_t in_index, int32_t in_count);
   int32_t count(int32_t in_type, int32_t in_index) const;
-  int32_t bolteron_reserved_stones() const { return bolteron_reserved_stones_; }
-  bool add_bolteron_reserved_stones(int32_t in_count);
-
-  bool add_berry(int32_t in_type, double in_value);
-  const std::vector<std::pair<int32_t, double>>& berries() const { return berries_; }
-
   bool add_costume(int32_t in_costume_index);
   bool has_costume(int32_t in_costume_index) const { return costumes_.count(in_costume_index) > 0; }
 
@@ -59,8 +50,6 @@ class reward_owner_stand_in {
   reward_owner_stand_in() = default;
   std::map<int32_t, std::vector<item_info>> items_;
   std::map<std::pair<int32_t, int32_t>, int32_t> counts_;
-  int32_t bolteron_reserved_stones_ = 0;
-  std::vector<std::pair<int32_t, double>> berries_;
   std::set<int32_t> costumes_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common_lib/image/image_manager.h"
 #include "conf.h"
+#include "logic/services/material_service.h"
 #include "obj/reward/logic/reward_enum.h"
 
 namespace vesk::obj::reward::logic::util {
@@ -86,9 +87,10 @@ std::shared_ptr<platform::texture> util_pic::get_texture_ingame(int32_t in_type)
   return common_texture(texture_name_ingame(in_type));
 }
 
-std::string util_pic::get_path(int32_t in_type, int32_t /*in_index*/) const {
-  // TODO: materials (8) take their row's picture path and ring pets (18) their grade's
-  // icon path once the material and ring pet tables have readers.
+std::string util_pic::get_path(int32_t in_type, int32_t in_index) const {
+  if (in_type == static_cast<int32_t>(reward_enum::TYPE_MATERIAL))
+    return ::vesk::logic::services::materials().get_pic_path(in_index);
+  // TODO: ring pets (18) take their grade's icon path once the ring pet table has a reader.
   if (in_type == static_cast<int32_t>(reward_enum::TYPE_DRAGON_STONE))
     return conf::cdnurl() + "images/overview_img/etc/dragon_stone.png";
   return "";

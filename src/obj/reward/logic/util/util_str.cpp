@@ -4,6 +4,8 @@
 
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/ingredient_service.h"
+#include "logic/services/material_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "logic/services/skill_service.h"
@@ -77,11 +79,15 @@ std::string util_str::str_reward(int32_t in_type, int32_t in_index, double in_va
       return text("EVENT_ART_TITLE");
     case reward_enum::TYPE_EVENT_TOP:
       return text("EVENT_TOP_TITLE");
-    // TODO: the names of equipment (5), ingredients (6), materials (8), equipment cards (12) and ring pets (18)
-    // come from their owners' tables; until those exist the row names the kind of good.
+    // TODO: the names of equipment (5), equipment cards (12) and ring pets (18) come from
+    // their owners' tables; until those exist the row names the kind of good.
     case reward_enum::TYPE_INGREDIENT:
-    case reward_enum::TYPE_MATERIAL:
-      return fill(text("INGREDIENT_VALUE"), {"#" + std::to_string(in_index), whole(in_value)});
+    case reward_enum::TYPE_MATERIAL: {
+      const std::string name = in_type == reward_enum::TYPE_INGREDIENT
+                                   ? ::vesk::logic::services::ingredients().get_name(in_index)
+                                   : ::vesk::logic::services::materials().get_name(in_index);
+      return fill(text("INGREDIENT_VALUE"), {name.empty() ? "#" + std::to_string(in_index) : name, whole(in_value)});
+    }
     case reward_enum::TYPE_BERRY: {
       // Berry type n raises stat n (attack, defence, skill attack, skill defence, hp).
       if (in_index < 0 || in_index > 4) return "";

@@ -9,6 +9,9 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/crafting_service.h"
+#include "logic/services/ingredient_service.h"
+#include "logic/services/material_service.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
@@ -66,18 +69,19 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
       return take_equipment(in_index, in_additional_data, in_is_force, in_is_save);
     case reward_enum::TYPE_RING_PET:
       return take_ring_pet(in_index, in_additional_data, in_is_force, in_is_save);
-    case reward_enum::TYPE_EQUIPMENT_CARD:
     case reward_enum::TYPE_MATERIAL:
+      return ::vesk::logic::services::materials().take_item(in_index, cut(in_value), true);
     case reward_enum::TYPE_INGREDIENT:
+      return ::vesk::logic::services::ingredients().take_item(in_index, cut(in_value), true);
+    case reward_enum::TYPE_EQUIPMENT_CARD:
     case reward_enum::TYPE_RING_PET_MATERIAL:
       return owners().add_count(in_type, in_index, cut(in_value));
     case reward_enum::TYPE_PET_FREE:
       // The reward index is the ticket type.
       return cut(in_value) >= 1 && tickets().add_count(in_index, cut(in_value));
     case reward_enum::TYPE_SOUL_STONE:
-      // Soul stone type 1 is the bolteron dungeon's reserved stones.
-      if (in_index == 1) return owners().add_bolteron_reserved_stones(cut(in_value));
-      return owners().add_count(in_type, in_index, cut(in_value));
+      // Soul stone type 1 is banked by the bolteron dungeon's records.
+      return ::vesk::logic::services::crafting().soul_stone_add(in_index, cut(in_value), true);
     case reward_enum::TYPE_REWARD_BOX: {
       using ::vesk::logic::services::registry;
       const int32_t count = std::min(cut(in_value), ::vesk::logic::services::reward_boxes().remain_count());
@@ -86,7 +90,7 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
       return true;
     }
     case reward_enum::TYPE_BERRY:
-      return owners().add_berry(in_index, in_value);
+      return ::vesk::logic::services::crafting().berry_add(in_index, in_value);
     case reward_enum::TYPE_GAME_SPEED_3X:
       // Added to the time already held at the fastest speed, as a bought speed buff is.
       return ::vesk::logic::game::save_data::getInstance().game_speed_buff(

@@ -3,6 +3,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
+#include "logic/services/ingredient_service.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/reward/ui/item/reward_pictures.h"
 
@@ -10,12 +11,8 @@ namespace vesk::obj::reward::ui::item {
 
 namespace {
 constexpr unsigned STAGE_FIRE_MOUNTAIN = 25;
-// Ingredient types 0 to 3 by their text keys.
-std::string ingredient_name(int32_t in_type) {
-  static constexpr const char* keys[] = {"INGREDIENT_D", "INGREDIENT_C", "INGREDIENT_B", "INGREDIENT_A"};
-  if (in_type < 0 || in_type > 3) return "";
-  return ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str(keys[in_type]);
-}
+// The name of an ingredient type 0 to 3.
+std::string ingredient_name(int32_t in_type) { return ::vesk::logic::services::ingredients().get_name(in_type); }
 }  // namespace
 
 void reward_ingredient::init() {
@@ -30,9 +27,14 @@ void reward_ingredient::hide_effect(double in_delay) {
     reward_abstract::hide_effect(in_delay);
     return;
   }
-  // TODO: ingredient_manager.get_pos_info (where the slot registered) and its shake;
-  // until the crafting resources exist the slot stands at (0, 0).
-  hide_effect_move(in_delay, 0, 0);
+  // The drop flies to where the type's reward slot was last laid out.
+  const auto pos = ::vesk::logic::services::ingredients().get_pos_info(index_);
+  hide_effect_move(in_delay, pos ? pos->first : 0, pos ? pos->second : 0);
+}
+
+void reward_ingredient::on_complete_hide_effect() {
+  if (common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_FIRE_MOUNTAIN)
+    ::vesk::logic::services::ingredients().shake(index_);
 }
 
 void reward_ingredient::show_notice() {

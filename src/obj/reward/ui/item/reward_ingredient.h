@@ -11,6 +11,8 @@ class reward_ingredient : public reward_abstract {
   reward_ingredient(int32_t in_index, double in_value) : reward_abstract(6, in_index, in_value) {}
   void init() override;
   void hide_effect(double in_delay) override;
+  // Shakes the slot the drop flew to.
+  void on_complete_hide_effect() override;
   void show_notice() override;
 };
 

@@ -10,8 +10,8 @@ class reward_material : public reward_abstract {
   reward_material(int32_t in_index, double in_value) : reward_abstract(8, in_index, in_value) {}
   void init() override;
   void show_notice() override;
-  // TODO: material_manager.shake (the boss dungeon's reward slot) once the materials exist.
-  void on_complete_hide_effect() override {}
+  // Shakes the boss dungeon's reward slot of the material.
+  void on_complete_hide_effect() override;
 };
 
 }  // namespace vesk::obj::reward::ui::item

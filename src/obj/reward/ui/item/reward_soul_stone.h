@@ -9,8 +9,8 @@ class reward_soul_stone : public reward_abstract {
  protected:
   reward_soul_stone(int32_t in_index, double in_value) : reward_abstract(24, in_index, in_value) {}
   void init() override;
-  // TODO: soul_stone_manager.get_ui_pos (where the display registered); (0, 0) until then.
-  void hide_effect(double in_delay) override { hide_effect_move(in_delay, 0, 0); }
+  // Flies to where the soul stone counter was placed; (0, 0) before any was.
+  void hide_effect(double in_delay) override;
 };
 
 }  // namespace vesk::obj::reward::ui::item

@@ -1,0 +1,28 @@
+#pragma once
+// Loader of the boss material table "material": one material_data per array element,
+// kept under its position. The first lookup loads the table. Process-wide; clear() for
+// tests.
+#include <cstdint>
+#include <memory>
+
+#include "common_lib/data/local_data_on_demand.h"
+
+namespace vesk::contents::material::logic::data {
+
+class material_data;
+
+class local_data : public common_lib::data::local_data_on_demand {
+ public:
+  static local_data& getInstance();
+
+  // None for a negative index or a position without a row.
+  std::shared_ptr<material_data> get_data_using_index(int32_t in_index);
+
+ protected:
+  common_lib::data::data_struct::object_ptr make_data(const nlohmann::json& in_data) override;
+
+ private:
+  local_data();
+};
+
+}  // namespace vesk::contents::material::logic::data

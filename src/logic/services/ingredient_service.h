@@ -1,0 +1,44 @@
+#pragma once
+// The forge's ingredients (types 0 D to 3 A) as the reward grant and the screens below
+// the feature need them. Provided by the ingredient feature; the null stand-in holds none
+// and takes none.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "logic/services/service_slot.h"
+
+namespace vesk::logic::services {
+
+class ingredient_service {
+ public:
+  virtual ~ingredient_service() = default;
+
+  // ingredient_info_manager.take_item: credits in_count (at least 1), saving when asked.
+  virtual bool take_item(int32_t in_type, int32_t in_count, bool in_need_save) = 0;
+  // ingredient_info_manager.get_count: how many of a type the player owns.
+  virtual int32_t get_count(int32_t in_type) = 0;
+  // ingredient_manager.get_name: the type's name; empty outside 0 to 3.
+  virtual std::string get_name(int32_t in_type) = 0;
+  // ingredient_manager.get_pos_info: where the type's reward slot was last laid out (x, y);
+  // none outside 0 to 3.
+  virtual std::optional<std::pair<double, double>> get_pos_info(int32_t in_type) = 0;
+  // ingredient_manager.shake: tells the type's reward slot to shake.
+  virtual bool shake(int32_t in_type) = 0;
+};
+
+// The registry's answer while no provider is installed: it answers as an absent
+// provider would and holds no data of the provider's own.
+class null_ingredient_service : public ingredient_service {
+ public:
+  bool take_item(int32_t, int32_t, bool) override { return false; }
+  int32_t get_count(int32_t) override { return 0; }
+  std::string get_name(int32_t) override { return ""; }
+  std::optional<std::pair<double, double>> get_pos_info(int32_t) override { return std::nullopt; }
+  bool shake(int32_t) override { return false; }
+};
+
+VESK_SERVICE_SLOT(ingredient_service, ingredients)
+
+}  // namespace vesk::logic::services
