@@ -11,6 +11,7 @@
 #include "contents/dungeon/dungeon_installer.h"
 #include "contents/equipment/equipment_installer.h"
 #include "contents/offline_mode/offline_mode_installer.h"
+#include "contents/pet_deck/pet_deck_installer.h"
 #include "contents/shop/shop_installer.h"
 #include "contents/skill/skill_installer.h"
 #include "loading/loading_manager.h"
@@ -136,6 +137,7 @@ void service_installer::install() {
   obj::reward::reward_installer::install_providers();
   obj::hero::hero_installer::install_providers();
   contents::dungeon::dungeon_installer::install_providers();
+  contents::pet_deck::pet_deck_installer::install_providers();
   obj::pet::pet_installer::install_providers();
   install_features();
   // The popups the server, save and wallet packages ask for, and the data error popup.
@@ -149,6 +151,7 @@ void service_installer::install_features() {
   tutorial::tutorial_installer::install();
   stages::world::world_installer::install();
   contents::dungeon::dungeon_installer::install();
+  contents::pet_deck::pet_deck_installer::install();
   contents::offline_mode::offline_mode_installer::install();
   contents::skill::skill_installer::install();
   obj::hero::hero_installer::install();
