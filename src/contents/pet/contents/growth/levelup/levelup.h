@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "contents/pet/contents/growth/page_info.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/common/part_abstract.h"
 
@@ -24,13 +25,6 @@ namespace obj {
 class btn_level_up;
 class btn_level_up_multi;
 }  // namespace obj
-
-// The record a growth page is filled with.
-struct page_info {
-  int32_t pet_index = -1;
-  bool is_party = false;
-  int32_t dungeon_index = -1;
-};
 
 namespace levelup {
 

@@ -15,9 +15,13 @@ namespace {
 using kit = ui::util::gpu::util;
 using ui::popups::popups_util;
 
-// The caption of a pay type beside its price (gold 0, rubies 4, star stones 1).
+// The caption of a pay type beside its price (gold 0, rubies 4, star stones 1, the
+// star-add items -1).
 std::string pay_name(int32_t in_pay_type) {
-  const char* key = in_pay_type == 0 ? "GOLD" : in_pay_type == 4 ? "RUBY" : in_pay_type == 1 ? "STAR_STONE" : "";
+  const char* key = in_pay_type == 0   ? "GOLD"
+                    : in_pay_type == 4 ? "RUBY"
+                    : in_pay_type == 1 ? "STAR_STONE"
+                                       : "STAR_ADD_ITEM";
   return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(key);
 }
 
@@ -39,7 +43,7 @@ void btn_level_up::build(const std::shared_ptr<platform::texture_atlas>& in_atla
       this, tex, nullptr, true,
       [weak](const platform::common_event&) {
         auto self = std::static_pointer_cast<btn_level_up>(weak.lock());
-        if (!self || self->is_disposed() || !self->visible()) return;
+        if (!self || self->is_disposed() || !self->visible() || !self->enabled_) return;
         popups_util::play_click();
         self->dispatch_event(platform::common_event(EVENT_CLICK));
       },
@@ -56,8 +60,13 @@ void btn_level_up::set_info(int32_t in_pay_type, double in_cost) {
 
 std::string btn_level_up::caption() const { return btn_ ? btn_->text() : std::string(); }
 
+void btn_level_up::set_enabled(bool in_enabled) {
+  enabled_ = in_enabled;
+  if (btn_) btn_->set_enabled(in_enabled);
+  set_alpha(in_enabled ? 1.0f : 0.5f);
+}
+
 std::string btn_level_up::cost_text() const {
-  if (pay_type_ < 0) return {};
   return pay_name(pay_type_) + " " + popups_util::thousands(static_cast<long long>(cost_));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The level-up button of the pet growth pages: a captioned button over the price it
-// asks (a pay type and a cost). A tap sends "click" on the button. Owned by its page.
+// The buying button of the pet growth pages: a captioned button over the price it asks
+// (a pay type and a cost; -1 the star-add items). A tap sends "click" on the button.
+// Owned by its page.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ class btn_level_up : public platform::display_object_container {
   double cost() const { return cost_; }
   std::string caption() const;
   std::string cost_text() const;
+  // A disabled button takes no taps.
+  void set_enabled(bool in_enabled);
+  bool enabled() const { return enabled_; }
   void show() { set_visible(true); }
   void hide() { set_visible(false); }
   void dispose() override;
@@ -42,6 +46,7 @@ class btn_level_up : public platform::display_object_container {
   std::shared_ptr<platform::text_field> txt_cost_;
 
  private:
+  bool enabled_ = true;
   int32_t pay_type_ = -1;
   double cost_ = 0;
 };
