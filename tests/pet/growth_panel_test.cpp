@@ -18,13 +18,13 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "pet/pet_screen_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
-#include "support/harness.h"
 #include "ui/common/part_abstract.h"
 
 namespace {
@@ -34,16 +34,11 @@ using growth::tab::tab_list;
 using vesk::obj::pet::logic::pet_manager;
 using vesk::obj::pet::logic::info::pet_info_manager;
 
-class growth_panel : public ::testing::Test {
+class growth_panel : public pet_screen_test::pet_screen {
  protected:
   void SetUp() override {
-    clock_ = vesk::platform::install_fake_clock();
-    vesk::test::reset_all();
-    vesk::logic::lang::lang_manager::getInstance().set_lang(0);
-    vesk::obj::pet::logic::data::local_data::getInstance().clear();
-    (void)pet_info_manager::getInstance().reset();
-    stage_ = vesk::platform::display_stage::create(1360, 768);
-    panel_ = growth::growth::create(vesk::platform::placeholder::make_atlas("pet_card"));
+    pet_screen::SetUp();
+    panel_ = growth::growth::create(atlas_);
     panel_->set_position(60, 300);
     stage_->add_child(panel_);
     panel_->init_etc();
@@ -54,8 +49,7 @@ class growth_panel : public ::testing::Test {
   void TearDown() override {
     listeners_.clear();
     panel_->dispose();
-    stage_.reset();
-    vesk::test::reset_all();
+    pet_screen::TearDown();
   }
   bool fill(int in_pet) {
     auto row = pet_manager::getInstance().get_data(in_pet);
@@ -64,8 +58,6 @@ class growth_panel : public ::testing::Test {
   int current_type() const { return panel_->current_part() ? panel_->current_part()->type() : -1; }
   void select(int in_type) { (void)panel_->tab_list()->select(panel_->tab_list()->get_item(in_type), true); }
 
-  std::shared_ptr<vesk::platform::fake_clock> clock_;
-  std::shared_ptr<vesk::platform::display_stage> stage_;
   std::shared_ptr<growth::growth> panel_;
   std::vector<vesk::platform::listener_handle> listeners_;
   std::vector<std::string> hidden_;
@@ -93,10 +85,8 @@ TEST_F(growth_panel, first_fill_opens_the_level_up_page_and_refills_keep_the_tab
   ASSERT_NE(star, nullptr);
   EXPECT_FALSE(star->txt_star_next()->visible()) << "pet 1 at five stars";
 
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
   select(tab_list::TAB_LEVELUP);
-  EXPECT_TRUE(
-      vesk::platform::render_stage_to_png(*stage_, std::string(VESK_BINARY_DIR) + "/screens/pet_growth_panel.png"));
+  EXPECT_TRUE(save_stage("pet_growth_panel.png"));
 }
 
 TEST_F(growth_panel, selections_close_the_detail_panels_of_other_pages) {

@@ -15,13 +15,13 @@
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "pet/pet_screen_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
-#include "support/harness.h"
 
 namespace {
 
@@ -29,24 +29,18 @@ namespace growth = vesk::contents::pet::contents::growth;
 using growth::levelup::levelup;
 using vesk::obj::pet::logic::info::pet_info_manager;
 
-class levelup_page : public ::testing::Test {
+class levelup_page : public pet_screen_test::pet_screen {
  protected:
   void SetUp() override {
-    clock_ = vesk::platform::install_fake_clock();
-    vesk::test::reset_all();
-    vesk::logic::lang::lang_manager::getInstance().set_lang(0);
-    vesk::obj::pet::logic::data::local_data::getInstance().clear();
-    (void)pet_info_manager::getInstance().reset();
-    stage_ = vesk::platform::display_stage::create(1360, 768);
-    page_ = levelup::create(vesk::platform::placeholder::make_atlas("pet_card"));
+    pet_screen::SetUp();
+    page_ = levelup::create(atlas_);
     page_->set_position(100, 200);
     stage_->add_child(page_);
     page_->show();
   }
   void TearDown() override {
     page_->dispose();
-    stage_.reset();
-    vesk::test::reset_all();
+    pet_screen::TearDown();
   }
   static vesk::obj::pet::logic::info::pet_info& own(int in_pet, int in_star, int in_level) {
     auto* pet = pet_info_manager::getInstance().add_item(in_pet, false);
@@ -59,8 +53,6 @@ class levelup_page : public ::testing::Test {
   static vesk::logic::user::user_data& wallet() { return vesk::logic::user::user_data::getInstance(); }
   std::string level_text() const { return page_->txt_level()->text(); }
 
-  std::shared_ptr<vesk::platform::fake_clock> clock_;
-  std::shared_ptr<vesk::platform::display_stage> stage_;
   std::shared_ptr<levelup> page_;
 };
 
@@ -105,10 +97,8 @@ TEST_F(levelup_page, a_level_up_then_offers_the_batch_the_rest_of_the_gold_pays_
   EXPECT_FALSE(page_->btn_level_up_multi()->visible()) << "the gold left pays for no further level";
   EXPECT_TRUE(page_->btn_level_up()->visible()) << "the single price still shows";
 
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
   ASSERT_TRUE(fill(0));
-  EXPECT_TRUE(
-      vesk::platform::render_stage_to_png(*stage_, std::string(VESK_BINARY_DIR) + "/screens/pet_levelup_page.png"));
+  EXPECT_TRUE(save_stage("pet_levelup_page.png"));
 }
 
 TEST_F(levelup_page, the_batch_of_one_pet_is_not_offered_for_the_next) {

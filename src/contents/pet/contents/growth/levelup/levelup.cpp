@@ -4,20 +4,18 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "contents/pet/contents/card/obj/stat_lv_up/stat_group.h"
+#include "contents/pet/contents/growth/growth_util.h"
 #include "contents/pet/contents/growth/obj/btn_level_up.h"
 #include "contents/pet/contents/growth/obj/btn_level_up_multi.h"
 #include "logic/ability/ability_container.h"
-#include "logic/battle/battle_manager.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info.h"
-#include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/display/text_field.h"
-#include "sound/sound_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -30,10 +28,7 @@ using vesk::obj::pet::logic::pet_manager;
 constexpr int32_t PAY_GOLD = 0;
 constexpr int32_t TEAM_MY = 1;
 
-const vesk::obj::pet::logic::info::pet_info* owned(int32_t in_pet_index) {
-  if (in_pet_index < 0) return nullptr;
-  return vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(in_pet_index);
-}
+using ::vesk::contents::pet::contents::growth::growth_util;
 
 }  // namespace
 
@@ -82,7 +77,7 @@ bool levelup::set_info(const std::any& in_info) {
 }
 
 bool levelup::refresh() {
-  const auto* pet = owned(pet_index_);
+  const auto* pet = growth_util::owned(pet_index_);
   auto& pets = pet_manager::getInstance();
   if (!pet || !pets.get_data(pet_index_) || is_disposed()) return false;
   const int32_t lv = pet->level();
@@ -138,7 +133,7 @@ levelup::offer levelup::find_offer(double in_gold, int32_t in_lv, int32_t in_lv_
 }
 
 void levelup::refresh_multi() {
-  const auto* pet = owned(pet_index_);
+  const auto* pet = growth_util::owned(pet_index_);
   if (!pet) return;
   if (pet->level() >= pet->lv_max()) {
     btn_level_up_multi_->hide();
@@ -155,8 +150,7 @@ void levelup::refresh_multi() {
 }
 
 void levelup::after_level_up() {
-  vesk::logic::battle::battle_manager::getInstance().make_level_up_effect(-1, -1);
-  sound::sound_manager::getInstance().play_effect(SOUND_LEVEL_UP);
+  growth_util::play_growth_effect();
   refresh_multi();
 }
 

@@ -32,7 +32,6 @@ class levelup : public ui::common::part_abstract {
  public:
   static constexpr int TYPE = 0;
   static constexpr int32_t MULTI_MAX = 100;
-  static constexpr uint32_t SOUND_LEVEL_UP = 21;
 
   static std::shared_ptr<levelup> create(std::shared_ptr<platform::texture_atlas> in_atlas);
 

@@ -2,19 +2,15 @@
 
 #include <string>
 
-#include "contents/pet/contents/growth/levelup/levelup.h"
+#include "contents/pet/contents/growth/growth_util.h"
 #include "contents/pet/contents/growth/obj/btn_level_up.h"
 #include "contents/pet/contents/growth/page_info.h"
-#include "logic/battle/battle_manager.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info.h"
-#include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/text_field.h"
-#include "sound/sound_manager.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -26,14 +22,7 @@ using kit = ui::util::gpu::util;
 using vesk::obj::pet::logic::pet_manager;
 constexpr int32_t PAY_STAR_ADD_ITEM = -1;
 
-const vesk::obj::pet::logic::info::pet_info* owned(int32_t in_pet_index) {
-  if (in_pet_index < 0) return nullptr;
-  return vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(in_pet_index);
-}
-
-const std::string& text(const char* in_key) {
-  return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
-}
+using ::vesk::contents::pet::contents::growth::growth_util;
 
 }  // namespace
 
@@ -48,9 +37,9 @@ void star_up::init() {
   txt_star_ = kit::init_text(this, 20, 10, 150, 30, 22, 0xFFFFFF, font, "left", "center");
   txt_star_next_ = kit::init_text(this, 100, 10, 120, 30, 22, 0x00FF00, font, "left", "center");
   txt_desc_ = kit::init_text(this, 20, 50, 440, 60, 17, 0xFFFFFF, font, "left", "top");
-  kit::set_text(txt_desc_.get(), text("STAR_UP_DESC"));
+  kit::set_text(txt_desc_.get(), growth_util::text("STAR_UP_DESC"));
   txt_have_ = kit::init_text(this, 20, 120, 440, 26, 17, 0xFFE680, font, "left", "center");
-  btn_star_add_ = obj::btn_level_up::create(atlas_, "level_up/btn_lv_up", text("STAR_UP"));
+  btn_star_add_ = obj::btn_level_up::create(atlas_, "level_up/btn_lv_up", growth_util::text("STAR_UP"));
   btn_star_add_->set_position(480, 60);
   add_child(btn_star_add_);
   std::weak_ptr<display_object> weak = weak_from_this();
@@ -68,7 +57,7 @@ bool star_up::set_info(const std::any& in_info) {
 }
 
 bool star_up::refresh() {
-  const auto* pet = owned(pet_index_);
+  const auto* pet = growth_util::owned(pet_index_);
   auto& pets = pet_manager::getInstance();
   if (!pet || !pets.get_data(pet_index_) || is_disposed()) return false;
   const int32_t star = pet->star();
@@ -88,38 +77,35 @@ bool star_up::refresh() {
     btn_star_add_->show();
   }
   const auto have = static_cast<long long>(vesk::logic::user::user_data::getInstance().star_up_point());
-  kit::set_text(txt_have_.get(), vesk::logic::lang::lang_manager::fill(text("STAR_ADD_ITEM_HAVE"),
+  kit::set_text(txt_have_.get(), vesk::logic::lang::lang_manager::fill(growth_util::text("STAR_ADD_ITEM_HAVE"),
                                                                        {ui::popups::popups_util::thousands(have)}));
   return true;
 }
 
 double star_up::refund() const {
-  const auto* pet = owned(pet_index_);
+  const auto* pet = growth_util::owned(pet_index_);
   if (!pet) return 0;
   return vesk::logic::formula::formula_manager::getInstance().get_total_rebirth_point(pet->reinforcement_lv(),
                                                                                       pet->star());
 }
 
 bool star_up::on_star_add() {
-  if (!owned(pet_index_)) return false;
+  if (!growth_util::owned(pet_index_)) return false;
   // The items are checked by the pet manager after the confirmation.
   const auto amount =
       kit::str_html_text(ui::popups::popups_util::thousands(static_cast<long long>(refund())), "FF6600");
   std::weak_ptr<display_object> weak = weak_from_this();
-  return ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
-      text("CONFIRM"), vesk::logic::lang::lang_manager::fill(text("STAR_UP_CONFIRM"), {amount}),
-      [weak] {
-        auto self = std::static_pointer_cast<star_up>(weak.lock());
-        if (self && !self->is_disposed()) (void)self->on_confirm();
-      },
-      true);
+  return growth_util::ask_confirm(vesk::logic::lang::lang_manager::fill(growth_util::text("STAR_UP_CONFIRM"), {amount}),
+                                  [weak] {
+                                    auto self = std::static_pointer_cast<star_up>(weak.lock());
+                                    if (self && !self->is_disposed()) (void)self->on_confirm();
+                                  });
 }
 
 bool star_up::on_confirm() {
   if (pet_index_ < 0) return false;
   if (!pet_manager::getInstance().star_add(pet_index_)) return false;
-  vesk::logic::battle::battle_manager::getInstance().make_level_up_effect(-1, -1);
-  sound::sound_manager::getInstance().play_effect(levelup::levelup::SOUND_LEVEL_UP);
+  growth_util::play_growth_effect();
   return true;
 }
 

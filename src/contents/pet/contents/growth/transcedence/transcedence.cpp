@@ -2,21 +2,17 @@
 
 #include <string>
 
-#include "contents/pet/contents/growth/levelup/levelup.h"
+#include "contents/pet/contents/growth/growth_util.h"
 #include "contents/pet/contents/growth/obj/btn_level_up.h"
 #include "contents/pet/contents/growth/page_info.h"
-#include "logic/battle/battle_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info.h"
-#include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/display/text_field.h"
-#include "sound/sound_manager.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -29,14 +25,7 @@ using vesk::obj::pet::logic::pet_manager;
 constexpr int32_t PAY_RUBY = 4;
 constexpr int32_t STAR_NEEDED = 5;
 
-const vesk::obj::pet::logic::info::pet_info* owned(int32_t in_pet_index) {
-  if (in_pet_index < 0) return nullptr;
-  return vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(in_pet_index);
-}
-
-const std::string& text(const char* in_key) {
-  return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
-}
+using ::vesk::contents::pet::contents::growth::growth_util;
 
 }  // namespace
 
@@ -54,12 +43,12 @@ void transcedence::init() {
   auto& stats = vesk::obj::unit::stat::stat_manager::getInstance();
   kit::set_text(txt_desc_.get(),
                 vesk::logic::lang::lang_manager::fill(
-                    text("TRANSCEDENCE_DESC"),
+                    growth_util::text("TRANSCEDENCE_DESC"),
                     {std::to_string(static_cast<int>(stats.convert_to_percent(0.1))), std::to_string(LV_MAX_RISE)}));
   txt_star_desc_ = kit::init_text(this, 20, 104, 440, 26, 17, 0xFF3030, font, "left", "center");
-  kit::set_text(txt_star_desc_.get(), text("TRANSCEDENCE_STAR_DESC"));
+  kit::set_text(txt_star_desc_.get(), growth_util::text("TRANSCEDENCE_STAR_DESC"));
   txt_card_ = kit::init_text(this, 20, 134, 440, 26, 17, 0xFFE680, font, "left", "center");
-  btn_transcedence_ = obj::btn_level_up::create(atlas_, "level_up/btn_lv_up", text("TRANSCEDENCE"));
+  btn_transcedence_ = obj::btn_level_up::create(atlas_, "level_up/btn_lv_up", growth_util::text("TRANSCEDENCE"));
   btn_transcedence_->set_position(480, 60);
   add_child(btn_transcedence_);
   std::weak_ptr<display_object> weak = weak_from_this();
@@ -94,7 +83,7 @@ bool transcedence::set_info(const std::any& in_info) {
 }
 
 bool transcedence::refresh() {
-  const auto* pet = owned(pet_index_);
+  const auto* pet = growth_util::owned(pet_index_);
   if (!pet || !pet_manager::getInstance().get_data(pet_index_) || is_disposed()) return false;
   auto& stats = vesk::obj::unit::stat::stat_manager::getInstance();
   const int32_t level = pet->transcedence_lv();
@@ -107,10 +96,10 @@ bool transcedence::refresh() {
     kit::set_text(txt_level_.get(), stats.str_reinforcement(LEVEL_MAX));
     txt_level_next_->set_visible(false);
   }
-  kit::set_text(txt_card_.get(),
-                vesk::logic::lang::lang_manager::fill(
-                    text("TRANSCEDENCE_NEED_CARD"), {std::to_string(pet->card_count()),
-                                                     std::to_string(pet_manager::get_transcedence_card_count(level))}));
+  kit::set_text(txt_card_.get(), vesk::logic::lang::lang_manager::fill(
+                                     growth_util::text("TRANSCEDENCE_NEED_CARD"),
+                                     {std::to_string(pet->card_count()),
+                                      std::to_string(pet_manager::get_transcedence_card_count(level))}));
   btn_transcedence_->set_enabled(star >= STAR_NEEDED);
   if (level < LEVEL_MAX) {
     btn_transcedence_->set_info(PAY_RUBY, pet_manager::get_transcedence_cost(level));
@@ -123,7 +112,7 @@ bool transcedence::refresh() {
 }
 
 bool transcedence::on_transcedence() {
-  const auto* pet = owned(pet_index_);
+  const auto* pet = growth_util::owned(pet_index_);
   if (!pet) return false;
   auto& pets = pet_manager::getInstance();
   using vesk::logic::lang::lang_enum;
@@ -141,20 +130,16 @@ bool transcedence::on_transcedence() {
     return false;
   }
   std::weak_ptr<display_object> weak = weak_from_this();
-  return ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
-      text("CONFIRM"), text("TRANSCEDENCE_CONFIRM"),
-      [weak] {
-        auto self = std::static_pointer_cast<transcedence>(weak.lock());
-        if (self && !self->is_disposed()) (void)self->on_confirm();
-      },
-      true);
+  return growth_util::ask_confirm(growth_util::text("TRANSCEDENCE_CONFIRM"), [weak] {
+    auto self = std::static_pointer_cast<transcedence>(weak.lock());
+    if (self && !self->is_disposed()) (void)self->on_confirm();
+  });
 }
 
 bool transcedence::on_confirm() {
   if (pet_index_ < 0) return false;
   if (!pet_manager::getInstance().transcedence(pet_index_)) return false;
-  vesk::logic::battle::battle_manager::getInstance().make_level_up_effect(-1, -1);
-  sound::sound_manager::getInstance().play_effect(levelup::levelup::SOUND_LEVEL_UP);
+  growth_util::play_growth_effect();
   return true;
 }
 
