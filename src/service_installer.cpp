@@ -19,6 +19,7 @@
 #include "contents/ingredient/ingredient_installer.h"
 #include "contents/material/material_installer.h"
 #include "contents/offline_mode/offline_mode_installer.h"
+#include "contents/pet_deck/pet_deck_installer.h"
 #include "contents/shop/shop_installer.h"
 #include "contents/skill/skill_installer.h"
 #include "contents/soul_stone/logic/soul_stone_info_manager.h"
@@ -183,6 +184,7 @@ void service_installer::install() {
   obj::reward::reward_installer::install_providers();
   obj::hero::hero_installer::install_providers();
   contents::dungeon::dungeon_installer::install_providers();
+  contents::pet_deck::pet_deck_installer::install_providers();
   obj::pet::pet_installer::install_providers();
   contents::ingredient::ingredient_installer::install_providers();
   contents::material::material_installer::install_providers();
@@ -204,6 +206,7 @@ void service_installer::install_features() {
   stages::world::world_installer::install();
   contents::dungeon::dungeon_installer::install();
   contents::equipment::equipment_installer::install();
+  contents::pet_deck::pet_deck_installer::install();
   contents::offline_mode::offline_mode_installer::install();
   contents::skill::skill_installer::install();
   obj::hero::hero_installer::install();

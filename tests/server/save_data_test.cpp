@@ -158,7 +158,7 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   const std::string bad_cipher = "@@not-base64@@";
   const std::string bad_json = logic::util::util_crypt::getInstance().encrypt("{\"i\":{\"0\":");
   ASSERT_TRUE(local_obj().save("ring_pet_data", "/", "e", bad_cipher));
-  ASSERT_TRUE(local_obj().save("pet_deck_data", "/", "e", bad_json));
+  ASSERT_TRUE(local_obj().save("berry_data", "/", "e", bad_json));
 
   std::vector<std::vector<std::string>> told;
   auto h = platform::listen(logic::game::game_manager::getInstance(), save_data_manager::EVENT_SAVE_DATA_UNREADABLE,
@@ -173,10 +173,10 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   EXPECT_TRUE(boot.is_save_group_readable("artifact"));
   EXPECT_EQ(raw("artifact").info()["i"]["0"]["l"], 3);
   EXPECT_TRUE(raw("ring_pet").is_unreadable());
-  EXPECT_TRUE(raw("pet_deck").is_unreadable());
+  EXPECT_TRUE(raw("berry").is_unreadable());
   EXPECT_FALSE(raw("artifact").is_unreadable());
   ASSERT_EQ(told.size(), 1u) << "told once";
-  EXPECT_EQ(told[0], (std::vector<std::string>{"pet_deck", "ring_pet"}));
+  EXPECT_EQ(told[0], (std::vector<std::string>{"berry", "ring_pet"}));
   // The raw text is kept aside, and the record itself is never replaced by defaults.
   EXPECT_EQ(stored("ring_pet_data", "e_unreadable"), bad_cipher);
   EXPECT_EQ(raw("ring_pet").unreadable_text(), bad_cipher);
@@ -184,7 +184,7 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   EXPECT_FALSE(raw("ring_pet").save());
   EXPECT_FALSE(raw("ring_pet").save(true));
   EXPECT_EQ(stored("ring_pet_data"), bad_cipher);
-  EXPECT_EQ(stored("pet_deck_data"), bad_json);
+  EXPECT_EQ(stored("berry_data"), bad_json);
   // No upload while a group is unreadable.
   EXPECT_FALSE(save_data_manager::getInstance().save_data_to_server(true));
   ASSERT_TRUE(boot_load());

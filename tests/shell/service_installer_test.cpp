@@ -33,8 +33,8 @@ TEST_F(service_slots, the_game_installs_a_provider_in_every_slot_whose_feature_i
   // main document's and the save package's, installed when the game starts.
   const std::vector<std::string> not_built = {
       "app_state_service", "buff_doll_service", "common_atlas_service", "event_service",   "expedition_service",
-      "mission_service",   "pet_deck_service",  "ranking_service",      "rebirth_service", "reward_box_service",
-      "save_load_service", "shell_service",     "story_service"};
+      "mission_service",   "ranking_service",   "rebirth_service",      "reward_box_service", "save_load_service",
+      "shell_service",     "story_service"};
   EXPECT_EQ(left, not_built);
   registry::reset();
   EXPECT_EQ(registry::uninstalled().size(), 37u);

@@ -30,6 +30,7 @@
 #include "logic/services/loading_service.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/offline_mode_service.h"
+#include "logic/services/pet_deck_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "logic/services/tutorial_service.h"
@@ -244,7 +245,7 @@ void stage_world::show() {
   auto& game = game_manager::getInstance();
   game.set_game_type(-1);
   logic::game::save_data::getInstance().game_speed_refresh(true);
-  // TODO: the pet decks' global buffs (refresh_global_buff of pet_deck_manager) come with the pet decks.
+  ::vesk::logic::services::pet_decks().refresh_global_buff(false);
   auto& battle = logic::battle::battle_manager::getInstance();
   battle.set_hero(hero());
   battle.set_my_pet_list(pet_list());

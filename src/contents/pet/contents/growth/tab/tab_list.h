@@ -1,0 +1,37 @@
+#pragma once
+// The tab bar of the pet growth panel: level-up, reinforcement, star-up,
+// transcendence, ring and ring pet, with a separator after each of the first five.
+// Owned by the growth panel.
+#include <memory>
+#include <vector>
+
+#include "ui/common/tab/tab_list_abstract.h"
+
+namespace vesk::platform {
+class image;
+}
+
+namespace vesk::contents::pet::contents::growth::tab {
+
+class tab_list : public ::vesk::ui::common::tab::tab_list_abstract {
+ public:
+  static constexpr int TAB_LEVELUP = 0;
+  static constexpr int TAB_REINFORCEMENT = 1;
+  static constexpr int TAB_STAR_UP = 2;
+  static constexpr int TAB_TRANSCEDENCE = 3;
+  static constexpr int TAB_RING = 4;
+  static constexpr int TAB_RING_PET = 5;
+  static constexpr double GAP = 116;
+
+  static std::shared_ptr<tab_list> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
+  void dispose() override;
+
+ protected:
+  tab_list() = default;
+  void init(const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
+
+ private:
+  std::vector<std::shared_ptr<platform::image>> lines_;
+};
+
+}  // namespace vesk::contents::pet::contents::growth::tab

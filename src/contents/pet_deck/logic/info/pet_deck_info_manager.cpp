@@ -1,0 +1,110 @@
+#include "contents/pet_deck/logic/info/pet_deck_info_manager.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "common_lib/save_data/save_group_impl.h"
+#include "contents/pet_deck/logic/data/save_data.h"
+#include "contents/pet_deck/logic/info/pet_deck_info.h"
+#include "platform/core/reset_registry.h"
+
+namespace vesk::contents::pet_deck::logic::info {
+
+namespace {
+
+// The table holds decks 0 to 15; a member name is a deck index only when it is a plain
+// decimal number in that range (an opponent's document is outside input).
+constexpr int32_t MAX_DECK_INDEX = 15;
+
+std::optional<int32_t> read_deck_index(const std::string& in_name) {
+  int32_t value = -1;
+  const char* end = in_name.data() + in_name.size();
+  auto [ptr, ec] = std::from_chars(in_name.data(), end, value);
+  if (in_name.empty() || ec != std::errc() || ptr != end || value < 0 || value > MAX_DECK_INDEX) return std::nullopt;
+  return value;
+}
+
+// Replaces the store's entries with the record's members; names that are no deck index
+// and null values are skipped. The entry's own "i" is kept as read and decides nothing.
+template <class Json>
+void fill(common_lib::data::data_struct& io_store, const Json& in_obj) {
+  io_store.reset();
+  if (!in_obj.is_object()) return;
+  for (const auto& [name, value] : in_obj.items()) {
+    const auto index = read_deck_index(name);
+    if (!index || value.is_null()) continue;
+    auto item = std::make_shared<pet_deck_info>(*index);
+    item->load(nlohmann::json(value));
+    io_store.add(*index, item);
+  }
+}
+
+}  // namespace
+
+pet_deck_info_manager& pet_deck_info_manager::getInstance() {
+  static pet_deck_info_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] {
+    instance.items_.reset();
+    instance.enemy_.reset();
+  });
+  (void)joined;
+  return instance;
+}
+
+bool pet_deck_info_manager::add_item(int32_t in_index) {
+  if (in_index < 0 || items_.get_obj(in_index)) return false;
+  items_.add(in_index, std::make_shared<pet_deck_info>(in_index));
+  save();
+  return true;
+}
+
+std::shared_ptr<pet_deck_info> pet_deck_info_manager::get_item(int32_t in_index) const {
+  if (in_index < 0) return nullptr;
+  return items_.get<pet_deck_info>(in_index);
+}
+
+void pet_deck_info_manager::save() { (void)data::save_data::getInstance().save(); }
+
+nlohmann::ordered_json pet_deck_info_manager::save_info() const {
+  nlohmann::ordered_json obj = nlohmann::ordered_json::object();
+  for (int32_t index : items_.index_vec())
+    if (auto item = get_item(index)) obj[std::to_string(index)] = nlohmann::ordered_json(item->save());
+  return obj;
+}
+
+bool pet_deck_info_manager::load_info(const nlohmann::json* in_obj) {
+  if (!in_obj || in_obj->is_null()) return false;
+  fill(items_, *in_obj);
+  return true;
+}
+
+bool pet_deck_info_manager::load_info(const nlohmann::ordered_json* in_obj) {
+  if (!in_obj || in_obj->is_null()) return false;
+  fill(items_, *in_obj);
+  return true;
+}
+
+bool pet_deck_info_manager::load_info_enemy(const nlohmann::json* in_obj) {
+  if (!in_obj || in_obj->is_null()) return false;
+  if (!enemy_) enemy_.emplace();
+  fill(*enemy_, *in_obj);
+  return true;
+}
+
+bool pet_deck_info_manager::reset_enemy() {
+  if (!enemy_) return false;
+  enemy_->reset();
+  return true;
+}
+
+bool pet_deck_info_manager::reset() {
+  items_.reset();
+  save();
+  return true;
+}
+
+}  // namespace vesk::contents::pet_deck::logic::info
+
+template vesk::contents::pet_deck::logic::data::save_data&
+vesk::contents::pet_deck::logic::data::save_data::getInstance();
