@@ -11,8 +11,10 @@
 #include "contents/dungeon/dungeon_installer.h"
 #include "contents/equipment/equipment_installer.h"
 #include "contents/offline_mode/offline_mode_installer.h"
+#include "contents/rebirth/rebirth_installer.h"
 #include "contents/shop/shop_installer.h"
 #include "contents/skill/skill_installer.h"
+#include "contents/story/story_installer.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/services/game_obj_service.h"
@@ -132,6 +134,8 @@ void service_installer::install() {
   obj_service_installer::install();
   // The providers each feature owns.
   contents::offline_mode::offline_mode_installer::install_providers();
+  contents::rebirth::rebirth_installer::install_providers();
+  contents::story::story_installer::install_providers();
   contents::equipment::equipment_installer::install_providers();
   obj::reward::reward_installer::install_providers();
   obj::hero::hero_installer::install_providers();
@@ -150,6 +154,8 @@ void service_installer::install_features() {
   stages::world::world_installer::install();
   contents::dungeon::dungeon_installer::install();
   contents::offline_mode::offline_mode_installer::install();
+  contents::rebirth::rebirth_installer::install();
+  contents::story::story_installer::install();
   contents::skill::skill_installer::install();
   obj::hero::hero_installer::install();
   obj::pet::pet_installer::install();
