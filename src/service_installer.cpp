@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/buff_doll/buff_doll_installer.h"
 #include "contents/dungeon/dungeon_installer.h"
 #include "contents/equipment/equipment_installer.h"
 #include "contents/offline_mode/offline_mode_installer.h"
@@ -135,6 +136,7 @@ void service_installer::install() {
   // The providers each feature owns.
   contents::offline_mode::offline_mode_installer::install_providers();
   contents::rebirth::rebirth_installer::install_providers();
+  contents::buff_doll::buff_doll_installer::install_providers();
   contents::story::story_installer::install_providers();
   contents::equipment::equipment_installer::install_providers();
   obj::reward::reward_installer::install_providers();
@@ -155,6 +157,7 @@ void service_installer::install_features() {
   contents::dungeon::dungeon_installer::install();
   contents::offline_mode::offline_mode_installer::install();
   contents::rebirth::rebirth_installer::install();
+  contents::buff_doll::buff_doll_installer::install();
   contents::story::story_installer::install();
   contents::skill::skill_installer::install();
   obj::hero::hero_installer::install();
