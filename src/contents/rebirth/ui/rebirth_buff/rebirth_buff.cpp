@@ -5,10 +5,10 @@
 #include <string>
 
 #include "contents/rebirth/logic/rebirth_manager.h"
+#include "contents/rebirth/ui/rebirth_percent.h"
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "obj/unit/stat/stat_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -27,13 +27,6 @@ namespace {
 constexpr double WIDTH = 520;
 constexpr double HEIGHT = 340;
 
-std::string percent(double in_ratio) {
-  const double v = vesk::obj::unit::stat::stat_manager::convert_to_percent(in_ratio);
-  if (v == std::floor(v)) return std::to_string(static_cast<long long>(v));
-  char buf[32];
-  std::snprintf(buf, sizeof(buf), "%.1f", v);
-  return buf;
-}
 }  // namespace
 
 rebirth_buff::rebirth_buff(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
@@ -88,7 +81,7 @@ bool rebirth_buff::refresh() {
   const double ratio = logic::rebirth_manager::getInstance().buff_ratio();
   if (!(ratio > 0)) return false;
   if (!is_built()) return false;
-  const std::string p = percent(ratio);
+  const std::string p = percent_text(ratio);
   kit::set_text(txt_ratio_.get(), lang_manager::fill(texts::text(lang_enum::REBIRTH_BUFF_RATIO), {p}));
   kit::set_text(txt_desc_.get(), lang_manager::fill(texts::text(lang_enum::REBIRTH_BUFF_DESC), {p}));
   return true;

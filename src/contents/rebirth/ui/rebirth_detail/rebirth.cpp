@@ -9,6 +9,7 @@
 #include "contents/rebirth/logic/rebirth_enum.h"
 #include "contents/rebirth/logic/rebirth_info_manager.h"
 #include "contents/rebirth/logic/rebirth_manager.h"
+#include "contents/rebirth/ui/rebirth_percent.h"
 #include "loading/loading_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/game/game_connect_manager.h"
@@ -18,7 +19,6 @@
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/user_data.h"
-#include "obj/unit/stat/stat_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -44,13 +44,6 @@ constexpr uint32_t CURTAIN_WHITE = 0xFFFFFF;
 logic::rebirth_info_manager& record() { return logic::rebirth_info_manager::getInstance(); }
 logic::rebirth_manager& rules() { return logic::rebirth_manager::getInstance(); }
 std::string thousands(double in_v) { return vesk::logic::game::UserCurrency::thousandsSeperate(in_v); }
-std::string percent(double in_ratio) {
-  const double v = vesk::obj::unit::stat::stat_manager::convert_to_percent(in_ratio);
-  if (v == std::floor(v)) return std::to_string(static_cast<long long>(v));
-  char buf[32];
-  std::snprintf(buf, sizeof(buf), "%.1f", v);
-  return buf;
-}
 }  // namespace
 
 rebirth::rebirth(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
@@ -175,7 +168,7 @@ bool rebirth::refresh() {
   }
   std::string title = texts::text(lang_enum::REBIRTH_REWARD);
   const double ratio = rules().total_buff_ratio();
-  if (ratio > 0) title += " " + lang_manager::fill(texts::text(lang_enum::REBIRTH_POINT_BUFF), {percent(ratio)});
+  if (ratio > 0) title += " " + lang_manager::fill(texts::text(lang_enum::REBIRTH_POINT_BUFF), {percent_text(ratio)});
   kit::set_text(txt_reward_title_.get(), title);
   return true;
 }
