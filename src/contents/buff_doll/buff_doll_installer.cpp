@@ -19,6 +19,7 @@ struct buff_dolls : ::vesk::logic::services::buff_doll_service {
   static logic::buff_doll_info_manager& store() { return logic::buff_doll_info_manager::getInstance(); }
   static logic::buff_doll_time_manager& clock() { return logic::buff_doll_time_manager::getInstance(); }
   bool add_item(int32_t in_type) override { return store().add_item(in_type); }
+  bool has_item(int32_t in_type) override { return store().get_item(in_type) != nullptr; }
   bool start_timer() override { return clock().start_timer(); }
   bool stop_timer() override { return clock().stop_timer(); }
   bool sub_remain_time() override { return clock().sub_remain_time(); }

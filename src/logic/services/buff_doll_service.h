@@ -13,6 +13,8 @@ class buff_doll_service {
 
   // A new doll of a type (0 gold, 1 knight); false when none can be made.
   virtual bool add_item(int32_t in_type) = 0;
+  // Whether the player owns a doll of the type.
+  virtual bool has_item(int32_t in_type) = 0;
   // The buff-doll clock: start_timer runs it only while a doll is owned; sub_remain_time
   // takes the seconds it counted since the last call off the dolls and stops it when
   // none remains.
@@ -33,6 +35,7 @@ class buff_doll_service {
 class null_buff_doll_service : public buff_doll_service {
  public:
   bool add_item(int32_t) override { return false; }
+  bool has_item(int32_t) override { return false; }
   bool start_timer() override { return false; }
   bool stop_timer() override { return false; }
   bool sub_remain_time() override { return false; }
