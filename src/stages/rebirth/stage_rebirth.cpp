@@ -40,9 +40,11 @@ void stage_rebirth::show() {
   (void)apply_rebirth();
   std::weak_ptr<stage_rebirth> weak = std::static_pointer_cast<stage_rebirth>(shared_from_this());
   leave_.set_timeout(platform::weak_call(weak,
-                                         [](stage_rebirth&) {
-                                           (void)common_lib::stage::stage_manager::getInstance().change_stage(
-                                               common_lib::stage::stage_enum::ID_WORLD);
+                                         [](stage_rebirth& in_self) {
+                                           // Only while this stage is still the one shown.
+                                           auto& stages = common_lib::stage::stage_manager::getInstance();
+                                           if (stages.current_stage().get() != &in_self) return;
+                                           (void)stages.change_stage(common_lib::stage::stage_enum::ID_WORLD);
                                          }),
                      LEAVE_DELAY_MS);
   set_visible(true);
