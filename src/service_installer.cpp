@@ -14,6 +14,7 @@
 #include "contents/artifact/logic/info/artifact_info_manager.h"
 #include "contents/berry/berry_installer.h"
 #include "contents/berry/logic/berry_info_manager.h"
+#include "contents/buff_doll/buff_doll_installer.h"
 #include "contents/dungeon/dungeon_installer.h"
 #include "contents/equipment/equipment_installer.h"
 #include "contents/ingredient/ingredient_installer.h"
@@ -25,6 +26,8 @@
 #include "contents/soul_stone/logic/soul_stone_info_manager.h"
 #include "contents/soul_stone/logic/soul_stone_manager.h"
 #include "contents/soul_stone/soul_stone_installer.h"
+#include "contents/rebirth/rebirth_installer.h"
+#include "contents/story/story_installer.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/services/crafting_service.h"
@@ -180,6 +183,9 @@ void service_installer::install() {
   obj_service_installer::install();
   // The providers each feature owns.
   contents::offline_mode::offline_mode_installer::install_providers();
+  contents::rebirth::rebirth_installer::install_providers();
+  contents::buff_doll::buff_doll_installer::install_providers();
+  contents::story::story_installer::install_providers();
   contents::equipment::equipment_installer::install_providers();
   obj::reward::reward_installer::install_providers();
   obj::hero::hero_installer::install_providers();
@@ -208,6 +214,9 @@ void service_installer::install_features() {
   contents::equipment::equipment_installer::install();
   contents::pet_deck::pet_deck_installer::install();
   contents::offline_mode::offline_mode_installer::install();
+  contents::rebirth::rebirth_installer::install();
+  contents::buff_doll::buff_doll_installer::install();
+  contents::story::story_installer::install();
   contents::skill::skill_installer::install();
   obj::hero::hero_installer::install();
   obj::pet::pet_installer::install();

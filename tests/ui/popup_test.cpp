@@ -10,6 +10,8 @@
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
+#include "contents/rebirth/ui/rebirth_buff/rebirth_buff.h"
+#include "contents/rebirth/ui/rebirth_detail/rebirth.h"
 #include "contents/shop/shop_installer.h"
 #include "contents/shop/ui/shop/shop.h"
 #include "logic/game/UserCurrency.h"
@@ -284,6 +286,8 @@ TEST_F(popup_test, factory_makes_each_built_kind_as_its_class) {
       VESK_ROW(E::POPUP_DUNGEON_SELECT, contents::dungeon::ui::dungeon_select::dungeon_select),
       VESK_ROW(E::POPUP_DUNGEON_RESULT, contents::dungeon::ui::dungeon_result::dungeon_result),
       VESK_ROW(E::POPUP_SHOP, contents::shop::ui::shop::shop),
+      VESK_ROW(E::POPUP_REBIRTH, contents::rebirth::ui::rebirth_detail::rebirth),
+      VESK_ROW(E::POPUP_REBIRTH_BUFF, contents::rebirth::ui::rebirth_buff::rebirth_buff),
   };
 #undef VESK_ROW
   std::set<unsigned> built;

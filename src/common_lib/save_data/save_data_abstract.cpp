@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common_lib/save_data/local_obj.h"
@@ -160,12 +162,6 @@ std::string save_data_abstract::make_save_str(bool in_use_cipher) const {
   return in_use_cipher ? logic::util::util_crypt::getInstance().encrypt(text) : text;
 }
 
-bool save_data_abstract::save_local(const std::string& in_text) {
-  const bool ok = local_->save(data_name_, PATH, KEY_ENCRYPT, in_text);
-  note_write(ok);
-  return ok;
-}
-
 namespace {
 // Groups live for the process, so plain pointers stay valid.
 std::vector<save_data_abstract*>& dirty_groups() {
@@ -174,7 +170,48 @@ std::vector<save_data_abstract*>& dirty_groups() {
 }
 bool write_error_shown = false;
 bool retrying = false;
+// The writes held by an open transaction: each group's latest text, in first-write order.
+bool transaction_open = false;
+std::vector<std::pair<save_data_abstract*, std::string>>& held_writes() {
+  static std::vector<std::pair<save_data_abstract*, std::string>> writes;
+  return writes;
+}
 }  // namespace
+
+bool save_data_abstract::save_local(const std::string& in_text) {
+  if (transaction_open) {
+    auto& held = held_writes();
+    auto it = std::find_if(held.begin(), held.end(), [this](const auto& in_w) { return in_w.first == this; });
+    if (it == held.end())
+      held.emplace_back(this, in_text);
+    else
+      it->second = in_text;
+    return true;
+  }
+  const bool ok = local_->save(data_name_, PATH, KEY_ENCRYPT, in_text);
+  note_write(ok);
+  return ok;
+}
+
+void save_data_abstract::begin_transaction() {
+  transaction_open = true;
+  held_writes().clear();
+}
+
+bool save_data_abstract::commit_transaction() {
+  if (!transaction_open) return false;
+  transaction_open = false;
+  auto held = std::move(held_writes());
+  held_writes().clear();
+  if (held.empty()) return true;
+  std::vector<std::pair<std::string, std::string>> pairs;
+  pairs.reserve(held.size());
+  for (const auto& [group, text] : held)
+    pairs.emplace_back(local_obj::storage_name(group->data_name_, PATH, KEY_ENCRYPT), text);
+  const bool ok = platform::local_storage::getInstance().set_many(pairs);
+  for (const auto& w : held) w.first->note_write(ok);
+  return ok;
+}
 
 void save_data_abstract::clear_write_failures() {
   for (auto* g : dirty_groups()) g->dirty_ = false;

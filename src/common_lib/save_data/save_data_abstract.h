@@ -64,6 +64,13 @@ class save_data_abstract {
   // Forgets every failed write and lets the save error show again (tests).
   static void clear_write_failures();
 
+  // Between begin_transaction() and commit_transaction() the writes of every group are
+  // held back (each group's latest text) and then stored in one storage transaction, so
+  // that a change spread over several groups is stored whole or not at all. The commit
+  // answers whether the store took them; on a refusal every held group is left dirty.
+  static void begin_transaction();
+  static bool commit_transaction();
+
   // Puts back an unreadable state taken before (a rolled-back download): the group
   // again refuses saves and uploads; the copy kept aside is not written again.
   void restore_unreadable(const std::string& in_text);

@@ -20,6 +20,10 @@ class ranking_service {
   // platform user id.
   // TODO: ranking_connect_manager.ranking_story_set.
   virtual bool ranking_story_set(int32_t in_stage) = 0;
+  // Records the rebirth points earned in all on the rebirth stone board; refused
+  // without a platform user id.
+  // TODO: ranking_connect_manager.ranking_rebirth_stone_set.
+  virtual bool ranking_rebirth_stone_set(double in_total) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -28,6 +32,7 @@ class null_ranking_service : public ranking_service {
  public:
   bool ranking_infinity_set(int32_t) override { return false; }
   bool ranking_story_set(int32_t) override { return false; }
+  bool ranking_rebirth_stone_set(double) override { return false; }
 };
 
 VESK_SERVICE_SLOT(ranking_service, ranking)

@@ -1,7 +1,6 @@
 #pragma once
-// The rebirth buff the server grants. Provided by the rebirth feature.
-// The null stand-in answers as if the provider had nothing to do.
-// TODO: the rebirth feature installs its real service in the registry once it is built.
+// The rebirth record and rules other features read. Provided by the rebirth feature.
+// The null stand-in answers as a player who never reborn, with no bonus.
 
 #include <cstdint>
 
@@ -14,25 +13,20 @@ class rebirth_service {
  public:
   virtual ~rebirth_service() = default;
 
-  // Sets the buff as a fraction (clamped to 0..1).
+  // rebirth_manager.buff_ratio: sets the server's bonus as a fraction (clamped to 0..1).
   virtual void set_buff_ratio(double in_ratio) = 0;
-  // Rebirths the player has done (rebirth_info_manager.rebirth_count); none yet.
+  // rebirth_info_manager.rebirth_count: rebirths the player has done.
   virtual int rebirth_count() = 0;
-  // The stage a rebirth restarts the normal dungeon at (1 without the rebirth records).
-  // TODO: rebirth_manager.start_stage (from the infinity dungeon's best ever).
+  // rebirth_manager.start_stage: the stage a rebirth restarts the normal dungeon at.
   virtual int32_t start_stage() = 0;
   // rebirth_manager.buff_ratio: the server-granted rebirth buff (0..1).
-  // TODO: the rebirth manager keeps the ratio set_buff_ratio gives; none yet.
   virtual double buff_ratio() = 0;
   // rebirth_info_manager.earn_rebirth_point: the points a rebirth would give now.
-  // TODO: the rebirth records and their formula; none yet.
   virtual double earn_rebirth_point() = 0;
   // The rebirth manager as a sender of its events ("refresh_buff").
-  // TODO: the rebirth manager itself; the null stand-in's sender stays silent.
   virtual platform::event_dispatcher& events() = 0;
   // rebirth_info_manager.hero_max_lv_add: the heroine's level cap bonus,
   // 5 x floor(best rebirth stage / 100).
-  // TODO: the rebirth records keep the best rebirth stage; until then no bonus.
   virtual int32_t hero_max_lv_add() = 0;
 };
 

@@ -1,8 +1,6 @@
 #pragma once
 // The picture stories shown between stages and after some stages of the main dungeon.
 // Provided by the story feature; the null stand-in answers as if there were no stories.
-// TODO: story_manager and story_data_manager of the story feature install the real
-// service (the story records, the reserved index and the "story_data" save group).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,9 +38,9 @@ class story_service {
   // recorded already.
   virtual bool push_data(int, bool) = 0;
   // Shows the story of the stage (by changing to the story stage) when it exists and
-  // has not been seen, in_tuto_test turning the feature's tutorial test on. True when
+  // has not been seen; in_check_tutorial refuses it while a tutorial runs. True when
   // the story is shown.
-  virtual bool check_start(int32_t in_stage, bool in_tuto_test) = 0;
+  virtual bool check_start(int32_t in_stage, bool in_check_tutorial) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent

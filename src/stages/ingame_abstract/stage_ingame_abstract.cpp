@@ -319,8 +319,9 @@ bool stage_ingame_abstract::shake_stop() {
 }
 
 bool stage_ingame_abstract::init_buff_doll() {
-  // TODO: the field buff doll comes with its feature; no kind gets one until then.
-  return false;
+  if (buff_doll_) return false;
+  buff_doll_ = game_ui::buff_doll::create();
+  return add_to_scene(scene_enum::SCENE_BUFF_DOLL, buff_doll_);
 }
 
 bool stage_ingame_abstract::add_to_scene(unsigned in_index, const std::shared_ptr<platform::display_object>& in_obj) {

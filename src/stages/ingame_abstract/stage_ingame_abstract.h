@@ -16,6 +16,9 @@
 #include "common_lib/stage/stage_abstract.h"
 #include "platform/core/event_dispatcher.h"
 
+namespace vesk::obj::buff_doll::ui {
+class buff_doll;
+}
 namespace vesk::logic::util {
 class timeout_obj;
 }
@@ -82,7 +85,6 @@ class skill;
 class character_info_abstract;
 class boss_gauge;
 class boss_stage;
-class buff_doll;
 namespace hud {
 class hud_btm_abstract;
 }
@@ -146,7 +148,7 @@ class stage_ingame_abstract : public common_lib::stage::stage_abstract {
   const std::shared_ptr<obj::reward::ui::reward_list>& reward_list() const { return reward_list_; }
   // The debug rows' one-line message field (null in other rows).
   const std::shared_ptr<platform::text_field>& txt_debug() const { return txt_debug_; }
-  const std::shared_ptr<game_ui::buff_doll>& buff_doll() const { return buff_doll_; }
+  const std::shared_ptr<obj::buff_doll::ui::buff_doll>& buff_doll() const { return buff_doll_; }
   util::asset_loader* asset_loader() const { return asset_loader_.get(); }
   bg_particle::bg_particle_list* bg_particle() const { return bg_particle_.get(); }
   obj::effect::ui::effect_group* effect() const { return effect_.get(); }
@@ -230,7 +232,7 @@ class stage_ingame_abstract : public common_lib::stage::stage_abstract {
   container_ptr effect_scene_;
   container_ptr monster_big_body_scene_;
   std::shared_ptr<scene::touch_scene> touch_scene_;
-  std::shared_ptr<game_ui::buff_doll> buff_doll_;
+  std::shared_ptr<obj::buff_doll::ui::buff_doll> buff_doll_;
   std::shared_ptr<obj::reward::ui::reward_list> reward_list_;
   std::shared_ptr<ingame_abstract::brain_abstract> brain_;
   std::shared_ptr<controller_abstract> controller_;

@@ -6,6 +6,8 @@
 #include "contents/artifact/logic/artifact_manager.h"
 #include "contents/artifact/logic/data/local_data.h"
 #include "contents/artifact/logic/info/artifact_info_manager.h"
+#include "contents/buff_doll/logic/buff_doll_info_manager.h"
+#include "contents/buff_doll/logic/buff_doll_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
@@ -185,8 +187,11 @@ class default_boot_services final : public boot_services {
       case 19: {
         // Main-dungeon repair: once the infinity dungeon is reached the main progression
         // counts as passed.
-        // TODO: the buff-doll repair and the bolteron soul-stone reserve join this step
-        // once those services exist.
+        // The doll buffs are rebuilt and, under a period, the period ratio put back on the
+        // gold and knight dolls.
+        // TODO: the bolteron soul-stone reserve joins this step once its service exists.
+        (void)contents::buff_doll::logic::buff_doll_manager::getInstance().refresh_global_buff(false);
+        (void)contents::buff_doll::logic::buff_doll_info_manager::getInstance().repair_period_ratio();
         auto& dungeons = contents::dungeon::logic::dungeon_info_manager::getInstance();
         auto main = dungeons.get_item(20);
         if (dungeons.get_max_stage_all_time(21) >= 1 && main && main->max_stage_all_time() != 2001) {
