@@ -3,7 +3,11 @@
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "tutorial/logic/data/save_data.h"
+#include "tutorial/logic/type/story/type_intro.h"
+#include "tutorial/logic/type/story/type_intro_remembrance.h"
+#include "tutorial/logic/type/type_factory.h"
 #include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace vesk::tutorial {
@@ -16,6 +20,17 @@ void tutorial_installer::install() {
     tutorial_manager::getInstance().end();
     tutorial_data_manager::getInstance().reset();
   });
+  add_kinds();
+}
+
+void tutorial_installer::add_kinds() {
+  namespace story = logic::type::story;
+  auto& kinds = logic::type::type_factory::getInstance();
+  kinds.add_kind(tutorial_enum::TYPE_INTRO_REMEMBRANCE, [](ui::tutorial* in_tutorial) {
+    return std::make_unique<story::type_intro_remembrance>(in_tutorial);
+  });
+  kinds.add_kind(tutorial_enum::TYPE_INTRO,
+                 [](ui::tutorial* in_tutorial) { return std::make_unique<story::type_intro>(in_tutorial); });
 }
 
 }  // namespace vesk::tutorial
