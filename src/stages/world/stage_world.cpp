@@ -619,7 +619,8 @@ void stage_world::press_start_once_arrived() {
     const auto& stages = common_lib::stage::stage_manager::getInstance();
     if (stages.current_stage_id() != common_lib::stage::stage_enum::ID_WORLD) return;
     auto world = std::dynamic_pointer_cast<stage_world>(stages.current_stage());
-    if (!world || !world->is_arrived()) return;
+    // A running scene holds the lobby under its mask: the press waits until it is over.
+    if (!world || !world->is_arrived() || logic::services::tutorial().is_playing(0)) return;
     platform::event_loop::getInstance().remove_frame_callback(*id);
     world->press_start();
   });
