@@ -12,6 +12,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/util/rect.h"
 #include "platform/display/text_field.h"
+#include "scene_fixture.h"
 #include "support/fake_services.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
@@ -19,7 +20,6 @@
 #include "tutorial/ui/tool/msg/msg_abstract.h"
 #include "tutorial/ui/tool/talk_bubble.h"
 #include "tutorial/ui/tutorial.h"
-#include "tutorial_fixture.h"
 
 namespace vesk::tutorial_test {
 namespace {
@@ -31,107 +31,7 @@ using tutorial::tutorial_manager;
 tutorial_manager& mgr() { return tutorial_manager::getInstance(); }
 bool done(int in_id) { return tutorial_data_manager::getInstance().is_exist(in_id); }
 
-// Stands in for the stages: a find request is answered with a rectangle of its own (the
-// n-th answer starts at x = 10 n), a skill request at the hit frame, the world's
-// walk-ins, fades and curtains after their delays; stage changes and curtains are noted.
-class opening : public tutorial_fixture {
- protected:
-  void SetUp() override {
-    tutorial_fixture::SetUp();
-    answer_ =
-        platform::listen(mgr(), tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, [this](const platform::common_event& e) {
-          if (const auto* d = common_lib::event::event_data_as<nlohmann::json>(e)) answer(d->value("type", -1));
-        });
-    auto& stages = test::fake<test::fake_stage>();
-    stages.on_change_stage = [this](int32_t in_id) {
-      stage_changes_.push_back(in_id);
-      // The story-talk stage advances the remembered opening when it shows.
-      if (in_id == 4) mgr().next_step(1);
-      return true;
-    };
-    test::fake<test::fake_loading>().on_show_curtain = [this](std::function<void()> in_done, double in_sec, uint32_t,
-                                                              const std::string&) {
-      curtains_.push_back(in_sec);
-      if (in_done) in_done();
-    };
-    test::fake<test::fake_mission>().on_add_value = [this](int32_t in_index, int32_t in_value) {
-      missions_.emplace_back(in_index, in_value);
-    };
-    for (const char* name : {"enter_dungeon_dragon", "exit_ingame", "make_effect"}) listen_hub(name);
-  }
-
-  void answer(int in_code) {
-    using e = tutorial_enum;
-    switch (in_code) {
-      case e::STATE_FIND_ZEVI:
-      case e::STATE_FIND_HERO:
-      case e::STATE_FIND_PET:
-      case e::STATE_FIND_ZUZUR: {
-        const double left = 10.0 * ++finds_;
-        mgr().next_step(0, logic::util::rect(left, left + 80, 300, 420));
-        break;
-      }
-      case e::STATE_USE_SKILL_PET:
-      case e::STATE_INTRO_CHARACTER_WALK:
-      case e::STATE_INTRO_DNESS_MOVE:
-      case e::STATE_INTRO_PET_MOVE_BACK:
-        mgr().next_step(1);
-        break;
-      case e::STATE_INTRO_INIT:
-      case e::STATE_INTRO_INIT_2:
-        mgr().next_step(10);
-        break;
-      case e::STATE_INTRO_APPEAR:
-        mgr().next_step(2000);
-        break;
-      case e::STATE_INTRO_ZEVI_SHOW:
-      case e::STATE_INTRO_ZEVI_HIDE:
-        mgr().next_step(700);
-        break;
-      case e::STATE_HIDE_CURTAIN:
-        mgr().next_step(3000);
-        break;
-      default:
-        break;
-    }
-  }
-
-  // The shown message box's text, empty when none shows.
-  std::string message() const {
-    const auto& o = mgr().overlay();
-    if (!o) return {};
-    for (const tutorial::ui::tool::msg::msg_abstract* box :
-         {static_cast<const tutorial::ui::tool::msg::msg_abstract*>(o->msg_left().get()),
-          static_cast<const tutorial::ui::tool::msg::msg_abstract*>(o->msg_right().get())})
-      if (box && box->visible() && box->txt()) return box->txt()->text();
-    return {};
-  }
-
-  // Plays the running scene to its end: at each step it waits (the scene's own delays)
-  // and taps when a message waits for a touch; on_step sees every step once.
-  void play(const std::function<void(int)>& on_step) {
-    int last = -1;
-    for (int guard = 0; guard < 2000 && mgr().is_playing(0); ++guard) {
-      const int step = mgr().current_step();
-      if (step != last) {
-        last = step;
-        if (on_step) on_step(step);
-        if (!mgr().is_playing(0)) return;
-      }
-      run(50);
-      if (mgr().is_playing(0) && mgr().current_step() == step && tap_steps_.count(step)) tap_at(680, 100);
-    }
-  }
-
-  std::set<int> tap_steps_;
-  std::vector<int32_t> stage_changes_;
-  std::vector<double> curtains_;
-  std::vector<std::pair<int32_t, int32_t>> missions_;
-  int finds_ = 0;
-
- private:
-  platform::listener_handle answer_;
-};
+class opening : public scene_fixture {};
 
 std::vector<int> codes(const std::vector<std::pair<int, std::string>>& in_requests) {
   std::vector<int> out;
@@ -147,7 +47,9 @@ TEST_F(opening, the_remembered_opening_plays_from_the_login_into_the_world) {
   std::vector<std::string> lines;
   play([&](int in_step) {
     if (in_step == 4 || in_step == 6 || in_step == 8 || in_step == 10) lines.push_back(message());
-    if (in_step == 0) EXPECT_TRUE(stage_changes_.empty()) << "the login stage stays until step 1";
+    if (in_step == 0) {
+      EXPECT_TRUE(stage_changes_.empty()) << "the login stage stays until step 1";
+    }
   });
   EXPECT_TRUE(done(tutorial_enum::TYPE_INTRO_REMEMBRANCE));
   // Aaron, Zuzur, Aaron, Zuzur, Aaron's skill, his walk; the interface at the end.
