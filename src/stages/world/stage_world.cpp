@@ -252,7 +252,8 @@ void stage_world::show() {
   const bool tuto_started = util_tuto_ && util_tuto_->check_tuto();
   reset();
   play_next_bgm();
-  if (!tuto_started || util_tuto_->is_overlay_loaded()) {
+  show_held_ = tuto_started && !util_tuto_->is_overlay_loaded();
+  if (!show_held_) {
     std::weak_ptr<stage_world> weak = std::static_pointer_cast<stage_world>(shared_from_this());
     timeout_obj_->set_timeout(platform::weak_call(weak, [](stage_world& in_self) { in_self.show_internal(); }),
                               AFTER_SHOW_DELAY_MS);
@@ -299,6 +300,7 @@ bool stage_world::hide_ui() {
 }
 
 void stage_world::show_internal() {
+  show_held_ = false;
   auto& tuto = ::vesk::logic::services::tutorial();
   // The opening, the dragon-stone and the trial story drive the lobby themselves.
   if (util_tuto_ && util_tuto_->after_show()) return;
@@ -435,6 +437,9 @@ bool stage_world::add_event() {
   on(game, "shake_stop", [](stage_world& s, ev) { s.shake_stop(); });
   on(game, game_enum::EVENT_TUTORIAL_START, [](stage_world& s, ev) {
     if (!::vesk::logic::services::tutorial().is_playing(TUTO_TRIAL_INTRO)) s.show_internal();
+  });
+  on(game, game_enum::EVENT_TUTORIAL_END, [](stage_world& s, ev) {
+    if (s.show_held_ && s.visible()) s.show_internal();
   });
   on(game, game_enum::EVENT_MAKE_EFFECT, [](stage_world& s, ev e) {
     using record = logic::battle::battle_manager::make_effect_data;
