@@ -47,6 +47,9 @@ TEST_F(opening, the_remembered_opening_plays_from_the_login_into_the_world) {
   std::vector<std::string> lines;
   play([&](int in_step) {
     if (in_step == 4 || in_step == 6 || in_step == 8 || in_step == 10) lines.push_back(message());
+    if (in_step == 6) {
+      EXPECT_TRUE(shot("tutorial_remembrance_zuzur.png"));
+    }
     if (in_step == 0) {
       EXPECT_TRUE(stage_changes_.empty()) << "the login stage stays until step 1";
     }
