@@ -218,6 +218,7 @@ TEST_F(l3_world_tuto, a_tutorial_given_up_before_its_overlay_loaded_releases_the
     running_ = in_type;
     return true;
   };
+  vesk::tutorial::tutorial_data_manager::getInstance().clear();
   auto& curtain = vesk::loading::loading_manager::getInstance();
   curtain.show_curtain(nullptr, 0);
   lobby();
