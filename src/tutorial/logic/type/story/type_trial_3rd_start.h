@@ -1,28 +1,16 @@
 #pragma once
-// The onlooker's remark before the third act of a level-1 trial run (tutorial 26). It is
-// never recorded, so it plays at every such act, also after a skip.
-#include <cstdint>
-
-#include "tutorial/logic/type/story/type_story.h"
+// The onlooker's remark at the start of the third act of a level-1 trial run (tutorial 26).
+#include "logic/lang/lang_enum.h"
+#include "tutorial/logic/type/story/type_onlooker_remark.h"
+#include "tutorial/tutorial_enum.h"
 
 namespace vesk::tutorial::logic::type::story {
 
-class type_trial_3rd_start : public type_story {
+class type_trial_3rd_start : public type_onlooker_remark {
  public:
-  int STEP_START = -1;
-  int STEP_TALK_ONLOOKER = -1;
-  int STEP_END = -1;
-
-  explicit type_trial_3rd_start(ui::tutorial* in_tutorial);
-
-  bool set_step(int in_step, const std::any& in_data) override;
-  bool end(bool in_is_skip) override;
-  std::string name() const override { return "trial_3rd_start"; }
-
- protected:
-  bool set_index() override;
-  // Records nothing: the scene plays again at every such act.
-  bool push_data() override { return false; }
+  explicit type_trial_3rd_start(ui::tutorial* in_tutorial)
+      : type_onlooker_remark(tutorial_enum::TYPE_TRIAL_3RD_START, in_tutorial,
+                             &vesk::logic::lang::lang_enum::STORY_TRIAL_3RD_1, "trial_3rd_start") {}
 };
 
 }  // namespace vesk::tutorial::logic::type::story
