@@ -33,25 +33,31 @@ void stage_stand_in::show() {
   }
   bgm_listener_ = platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_PLAY_BGM,
                                    [this](const auto&) { play_bgm(); });
-  // The back key leaves for the lobby, as a battle's exit does; never twice.
+  // The back key and a battle's exit ("exit_ingame") leave for the lobby; never twice.
   leaving_ = false;
   std::weak_ptr<display_object> weak = weak_from_this();
-  back_listener_ = platform::listen(logic::game::game_manager::getInstance(),
-                                    logic::game::game_enum::EVENT_TOUCH_BACK_BTN, [weak](const auto&) {
-                                      auto self = std::static_pointer_cast<stage_stand_in>(weak.lock());
-                                      if (!self || !self->visible() || self->leaving_) return;
-                                      self->leaving_ = true;
-                                      loading::loading_manager::getInstance().show_curtain(
-                                          [weak] {
-                                            auto& stages = common_lib::stage::stage_manager::getInstance();
-                                            auto live = weak.lock();
-                                            if (live && stages.current_stage() == live)
-                                              stages.change_stage(common_lib::stage::stage_enum::ID_WORLD);
-                                          },
-                                          1);
-                                    });
+  auto leave = [weak](const auto&) {
+    if (auto self = std::static_pointer_cast<stage_stand_in>(weak.lock())) self->leave();
+  };
+  back_listener_ =
+      platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_TOUCH_BACK_BTN, leave);
+  exit_listener_ =
+      platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_EXIT_INGAME, leave);
   play_bgm();
   on_arrive();
+}
+
+void stage_stand_in::leave() {
+  if (!visible() || leaving_) return;
+  leaving_ = true;
+  std::weak_ptr<display_object> weak = weak_from_this();
+  loading::loading_manager::getInstance().show_curtain(
+      [weak] {
+        auto& stages = common_lib::stage::stage_manager::getInstance();
+        auto live = weak.lock();
+        if (live && stages.current_stage() == live) stages.change_stage(common_lib::stage::stage_enum::ID_WORLD);
+      },
+      1);
 }
 
 void stage_stand_in::play_bgm() const {
@@ -63,6 +69,7 @@ void stage_stand_in::hide() {
   frame_listener_.reset();
   bgm_listener_.reset();
   back_listener_.reset();
+  exit_listener_.reset();
   set_visible(false);
   if (loading_state() == COMPLETE_LOAD) dispose();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // TODO: the common shell of the stages whose screens are not built yet. Each shows an
 // empty full-screen stage, builds at once, hides the arrival curtain and releases its
-// (empty) contents when it leaves. The back key leaves it for the lobby under the
-// curtain. While shown it advances the skeletal-animation clock
+// (empty) contents when it leaves. The back key and "exit_ingame" leave it for the lobby
+// under the curtain. While shown it advances the skeletal-animation clock
 // by the frame time, as every stage does, so that decorations of popups over it move,
 // and plays its music on arrival and again on "event_play_bgm" (the music option
 // switched back on, the game back from the background).
@@ -39,6 +39,8 @@ class stage_stand_in : public common_lib::stage::stage_abstract {
   void init() override;
   // Called after each arrival.
   virtual void on_arrive() {}
+  // Leaves for the lobby under a 1 s curtain; once per arrival.
+  void leave();
 
  private:
   std::string name_;
@@ -52,6 +54,7 @@ class stage_stand_in : public common_lib::stage::stage_abstract {
   platform::listener_handle frame_listener_;
   platform::listener_handle bgm_listener_;
   platform::listener_handle back_listener_;
+  platform::listener_handle exit_listener_;
 };
 
 }  // namespace vesk::stages

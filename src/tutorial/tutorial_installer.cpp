@@ -3,7 +3,18 @@
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "tutorial/logic/data/save_data.h"
+#include "tutorial/logic/type/story/type_dragon_clear.h"
+#include "tutorial/logic/type/story/type_dragon_stone.h"
+#include "tutorial/logic/type/story/type_intro.h"
+#include "tutorial/logic/type/story/type_intro_remembrance.h"
+#include "tutorial/logic/type/story/type_trial.h"
+#include "tutorial/logic/type/story/type_trial_2nd_start.h"
+#include "tutorial/logic/type/story/type_trial_3rd_start.h"
+#include "tutorial/logic/type/story/type_trial_clear.h"
+#include "tutorial/logic/type/story/type_trial_intro.h"
+#include "tutorial/logic/type/type_factory.h"
 #include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace vesk::tutorial {
@@ -16,6 +27,30 @@ void tutorial_installer::install() {
     tutorial_manager::getInstance().end();
     tutorial_data_manager::getInstance().reset();
   });
+  add_kinds();
+}
+
+namespace {
+
+template <class K>
+void add(int in_id) {
+  logic::type::type_factory::getInstance().add_kind(
+      in_id, [](ui::tutorial* in_tutorial) { return std::make_unique<K>(in_tutorial); });
+}
+
+}  // namespace
+
+void tutorial_installer::add_kinds() {
+  namespace story = logic::type::story;
+  add<story::type_intro_remembrance>(tutorial_enum::TYPE_INTRO_REMEMBRANCE);
+  add<story::type_intro>(tutorial_enum::TYPE_INTRO);
+  add<story::type_dragon_stone>(tutorial_enum::TYPE_DRAGON_STONE);
+  add<story::type_dragon_clear>(tutorial_enum::TYPE_DRAGON_CLEAR);
+  add<story::type_trial_intro>(tutorial_enum::TYPE_TRIAL_INTRO);
+  add<story::type_trial_2nd_start>(tutorial_enum::TYPE_TRIAL_2ND_START);
+  add<story::type_trial_clear>(tutorial_enum::TYPE_TRIAL_CLEAR);
+  add<story::type_trial>(tutorial_enum::TYPE_TRIAL);
+  add<story::type_trial_3rd_start>(tutorial_enum::TYPE_TRIAL_3RD_START);
 }
 
 }  // namespace vesk::tutorial

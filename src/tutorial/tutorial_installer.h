@@ -9,6 +9,10 @@ namespace vesk::tutorial {
 class tutorial_installer {
  public:
   static void install();
+
+ private:
+  // The kinds of the built scenes, each under its id.
+  static void add_kinds();
 };
 
 }  // namespace vesk::tutorial

@@ -19,6 +19,7 @@
 #include "logic/network/http_connect.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/user/user_connect_manager.h"
 #include "main_document.h"
 #include "platform/core/files.h"
@@ -29,6 +30,8 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/sound/audio_device.h"
 #include "platform/display/text_field.h"
+#include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_enum.h"
 #include "ui/popups/ban/ban.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common_confirm/common_confirm.h"
@@ -82,8 +85,17 @@ class hooks_test : public shell_test::shell_fixture {
     doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [this] { ++quits_; });
     ASSERT_TRUE(doc_->init());
     auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
-    for (int i = 0; i < 60 * 30 && stages.current_stage_id() != 1; ++i) frame();
+    // A new player: the opening scenes end by their idle skips or, where their overlay
+    // cannot load without content, by the engine giving them up.
+    auto& tutorial = vesk::logic::services::tutorial();
+    auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
+    auto arrived = [&] {
+      return stages.current_stage_id() == 1 && done.is_exist(vesk::tutorial::tutorial_enum::TYPE_INTRO) &&
+             !tutorial.is_playing(0);
+    };
+    for (int i = 0; i < 60 * 200 && !arrived(); ++i) frame();
     ASSERT_EQ(stages.current_stage_id(), 1u);
+    ASSERT_FALSE(tutorial.is_playing(0));
     popup_manager::getInstance().hide_all();
   }
   // The application's frame; the document's root runs the game's frame clock itself.

@@ -26,6 +26,8 @@
 #include "platform/display/display_stage.h"
 #include "tutorial/logic/type/type_abstract.h"
 #include "tutorial/logic/type/type_factory.h"
+#include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_enum.h"
 
 namespace {
 
@@ -87,8 +89,20 @@ TEST_P(document_boot_test, boots_offline_to_the_lobby_on_the_real_services) {
   EXPECT_EQ(hub.asset_manager().get(), &vesk::common_lib::image::image_manager::getInstance().asset_store());
 
   auto& stages = stage_manager::getInstance();
-  frames_until([&] { return stages.current_stage_id() == 1; }, 60 * 30);
+  // A new player: the remembered opening and then the opening in the lobby, each ended
+  // by its idle skip after 60 s without a touch.
+  auto& tutorial = vesk::logic::services::tutorial();
+  auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
+  frames_until(
+      [&] {
+        return stages.current_stage_id() == 1 && done.is_exist(vesk::tutorial::tutorial_enum::TYPE_INTRO) &&
+               !tutorial.is_playing(0);
+      },
+      60 * 200);
+  EXPECT_TRUE(done.is_exist(vesk::tutorial::tutorial_enum::TYPE_INTRO_REMEMBRANCE));
+  EXPECT_TRUE(done.is_exist(vesk::tutorial::tutorial_enum::TYPE_INTRO));
   EXPECT_EQ(stages.current_stage_id(), 1u);
+  EXPECT_FALSE(tutorial.is_playing(0));
   // The lobby's own atlas arrives a frame after the lobby asked for it.
   frames_until([] { return vesk::common_lib::image::image_manager::getInstance().loading_count() == 0; }, 60);
   EXPECT_EQ(vesk::logic::game::boot_loader::getInstance().loaded_tables().size(), 49u);
@@ -224,8 +238,8 @@ TEST_P(binary_boot_test, boots_headless_and_exits_cleanly) {
 
 INSTANTIATE_TEST_SUITE_P(
     rows, binary_boot_test,
-    ::testing::Values(binary_case{"desktop_default", "--frames 900 --mode release_mobile_one_store", ""},
-                      binary_case{"dead_server", "--frames 600 --mode local --server http://127.0.0.1:9",
+    ::testing::Values(binary_case{"desktop_default", "--frames 10000 --mode release_mobile_one_store", ""},
+                      binary_case{"dead_server", "--frames 10000 --mode local --server http://127.0.0.1:9",
                                   "[stage_world] show"},
                       binary_case{"damaged_store", "--frames 300 --mode release_mobile_one_store", "", true}),
     [](const auto& in_info) { return std::string(in_info.param.name); });

@@ -14,6 +14,7 @@
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "gpu_main.h"
 #include "logic/enums.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
@@ -33,6 +34,9 @@
 #include "stages/world/scene/ui_scene.h"
 #include "stages/world/stage_world.h"
 #include "support/harness.h"
+#include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_enum.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/util/gpu/text_button.h"
@@ -99,6 +103,28 @@ class game_run : public ::testing::Test {
     auto w = world();
     return stage_id() == 1 && w && w->brain() && w->brain()->current_state_type() == 0;
   }
+  // A player who has seen the opening scenes: once the boot has loaded the saves, the
+  // two are recorded, so the login goes straight to the lobby.
+  void as_returning_player() {
+    auto& boot = vesk::logic::game::boot_loader::getInstance();
+    ASSERT_TRUE(frames_until([&] { return boot.did_load_saved_data(); }, 60000));
+    auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
+    done.push_data(vesk::tutorial::tutorial_enum::TYPE_INTRO_REMEMBRANCE, true);
+    done.push_data(vesk::tutorial::tutorial_enum::TYPE_INTRO, true);
+  }
+  // Taps the field every 100 ms until the scenes are over and the lobby is idle.
+  bool tap_through_scenes(double in_max_ms) {
+    auto& tuto = vesk::tutorial::tutorial_manager::getInstance();
+    for (double t = 0; t < in_max_ms; t += 100) {
+      if (lobby_idle() && !tuto.is_playing(0) &&
+          vesk::tutorial::tutorial_data_manager::getInstance().is_exist(vesk::tutorial::tutorial_enum::TYPE_INTRO))
+        return true;
+      run_ms(100);
+      stage_->on_pointer_down(0, 740, 580);
+      stage_->on_pointer_up(0, 740, 580);
+    }
+    return false;
+  }
   static bool battle_running() {
     auto s = std::dynamic_pointer_cast<vesk::stages::ingame_abstract::stage_ingame_abstract>(
         stage_manager::getInstance().get_stage(20));
@@ -133,11 +159,15 @@ TEST_F(game_run, boot_lobby_battle_back_lobby) {
   }
   fs::remove(screens / "e2e_boot_probe.png");
 
-  ASSERT_TRUE(frames_until(lobby_idle, 60000)) << "stage " << stage_id();
-  // The remembered opening has no scene yet, so it cannot start: the login goes
-  // straight to the lobby.
+  // A new player taps through the remembered opening on the story talk stage and the
+  // opening in the lobby. Without content the pets have no skill animation, so the lobby
+  // ends the opening at its first skill, recorded as seen, before its battle.
+  ASSERT_TRUE(tap_through_scenes(300000)) << "stage " << stage_id();
   EXPECT_EQ(changes_,
-            (std::vector<std::string>{"[stage_manager] change_stage 0 -> 2", "[stage_manager] change_stage 2 -> 1"}));
+            (std::vector<std::string>{"[stage_manager] change_stage 0 -> 2", "[stage_manager] change_stage 2 -> 4",
+                                      "[stage_manager] change_stage 4 -> 1"}));
+  EXPECT_TRUE(vesk::tutorial::tutorial_data_manager::getInstance().is_exist(
+      vesk::tutorial::tutorial_enum::TYPE_INTRO_REMEMBRANCE));
   run_ms(3500);  // the curtain fades out over 3 s
   shot("e2e_3_lobby.png");
 
@@ -168,6 +198,7 @@ TEST_F(game_run, boot_lobby_battle_back_lobby) {
 // while the lobby is still loading: the lobby that finishes loading after it was left
 // must stay hidden, so that the battle is what the frame shows.
 TEST_F(game_run, a_start_while_the_lobby_still_loads_shows_the_battle) {
+  as_returning_player();
   ASSERT_TRUE(frames_until([] { return stage_id() == 1; }, 60000)) << "stage " << stage_id();
   ASSERT_FALSE(lobby_idle());
   // What the lobby's start does, before the lobby could offer its button.
@@ -187,6 +218,7 @@ TEST_F(game_run, a_start_while_the_lobby_still_loads_shows_the_battle) {
 
 // A battle further on (stage 15, where the scenery changes), pictured as the player sees it.
 TEST_F(game_run, a_battle_at_stage_15_is_drawn) {
+  as_returning_player();
   ASSERT_TRUE(frames_until(lobby_idle, 60000)) << "stage " << stage_id();
   run_ms(3500);
   ASSERT_TRUE(vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().set_current_stage(20, 15, false));

@@ -11,11 +11,14 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/shop/ui/shop/shop.h"
 #include "contents/shop/ui/shop_page.h"
+#include "logic/game/boot_loader.h"
 #include "main_document.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/storage.h"
 #include "platform/display/display_stage.h"
 #include "support/harness.h"
+#include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_enum.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -37,6 +40,12 @@ class l3_purchase_return : public shell_test::shell_fixture {
     stage_ = vesk::platform::display_stage::create(1360, 768);
     doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [] {});
     ASSERT_TRUE(doc_->init());
+    // A player who has seen the opening scenes: recorded once the boot has loaded the saves.
+    auto& boot = vesk::logic::game::boot_loader::getInstance();
+    frames_until([&] { return boot.did_load_saved_data(); }, 60 * 30);
+    auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
+    done.push_data(vesk::tutorial::tutorial_enum::TYPE_INTRO_REMEMBRANCE, true);
+    done.push_data(vesk::tutorial::tutorial_enum::TYPE_INTRO, true);
     frames_until([] { return stage_manager::getInstance().current_stage_id() == 1; }, 60 * 30);
     ASSERT_EQ(stage_manager::getInstance().current_stage_id(), 1u);
   }

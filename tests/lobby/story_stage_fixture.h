@@ -22,6 +22,7 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
 #include "service_installer.h"
+#include "stages/dungeon_dragon/stage_dungeon_dragon.h"
 #include "stages/purchase_ing/stage_purchase_ing.h"
 #include "stages/story/stage_story.h"
 #include "stages/story_talk/stage_story_talk.h"
@@ -86,6 +87,8 @@ class l3_fixture : public ::testing::Test {
           return vesk::stages::purchase_ing::stage_purchase_ing::create();
         case 7:
           return vesk::stages::test::stage_test::create();
+        case 23:
+          return vesk::stages::dungeon_dragon::stage_dungeon_dragon::create();
         default:
           return vesk::platform::make_node<plain_stage>();
       }

@@ -230,7 +230,9 @@ TEST_F(world_stage, the_crystal_shows_in_the_dragon_room_between_the_dragons_cle
     SCOPED_TRACE(c.name);
     set_dungeon(23, 1, c.dragon_cleared ? 2 : 1);
     set_dungeon(21, c.infinity_stage, c.infinity_stage);
+    // The opening and the dragon scenes seen, which would otherwise play here.
     vesk::tutorial::tutorial_data_manager::getInstance().clear();
+    for (int id : {1, 9, 28}) vesk::tutorial::tutorial_data_manager::getInstance().push_data(id, true);
     if (c.trial_intro_done) vesk::tutorial::tutorial_data_manager::getInstance().push_data(31, true);
     lobby();
     auto deco = world()->deco_scene();

@@ -9,7 +9,10 @@
 #include <set>
 #include <vector>
 
+#include "loading/loading_manager.h"
 #include "lobby_fixture.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/rect.h"
 #include "obj/unit/unit.h"
@@ -199,6 +202,33 @@ TEST_F(l3_world_tuto, arranging_requests_move_the_lobby_and_advance_after_their_
   vesk::stages::world::tuto::util_tuto hook;
   EXPECT_FALSE(hook.state_change(tutorial_enum::STATE_FIND_ZUZUR, nullptr, w.get()));
   EXPECT_FALSE(hook.state_change(tutorial_enum::STATE_HIDE_UI, nullptr, nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+// A started tutorial whose overlay never loads is given up without "event_tutorial_start":
+// its end releases the lobby's held-back show, which lifts the arrival curtain.
+TEST_F(l3_world_tuto, a_tutorial_given_up_before_its_overlay_loaded_releases_the_lobby_show) {
+  auto& tuto = vesk::test::fake<vesk::test::fake_tutorial>();
+  tuto.on_is_tutorial_loaded = [] { return false; };
+  tuto.on_start = [this](int in_type) {
+    starts_.push_back(in_type);
+    running_ = in_type;
+    return true;
+  };
+  vesk::tutorial::tutorial_data_manager::getInstance().clear();
+  auto& curtain = vesk::loading::loading_manager::getInstance();
+  curtain.show_curtain(nullptr, 0);
+  lobby();
+  ASSERT_EQ(starts_, std::vector<int>{tutorial_enum::TYPE_INTRO});
+  run_ms(3000);
+  EXPECT_TRUE(curtain.is_show_curtain()) << "held for the overlay";
+  running_ = 0;
+  vesk::logic::game::game_manager::getInstance().dispatch_event(vesk::logic::game::game_enum::EVENT_TUTORIAL_END);
+  run_ms(3000);
+  EXPECT_FALSE(curtain.is_show_curtain());
 }
 
 }  // namespace

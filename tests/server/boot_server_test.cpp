@@ -60,7 +60,9 @@ class server_boot : public shell_test::shell_fixture {
     auto& http = vesk::platform::http_client::getInstance();
     const double frame_ms = 1000.0 / 60;
     for (double t = 0; t < in_max_s * 1000; t += frame_ms) {
-      if (stages.current_stage_id() == 1) return t / 1000;
+      // The login's hand-over: the lobby, or for a new player first the remembered opening
+      // on the story talk stage, which plays from there into the lobby.
+      if (stages.current_stage_id() == 1 || stages.current_stage_id() == 4) return t / 1000;
       // The document's root runs the game's frame clock itself.
       vesk::test::frame(stage_.get(), frame_ms, false);
       // A loopback answer takes real time; the fake clock waits for it.

@@ -100,6 +100,10 @@ class boot_test : public shell_test::shell_fixture {
     vesk::conf::select_mode(vesk::conf::MODE_LOCAL);  // a debug row: state traces on
     services_ = std::make_shared<fake_services>();
     boot_services::install(services_);
+    // The scenes the login plays change stages through the stage service.
+    vesk::test::fake<vesk::test::fake_stage>().on_change_stage = [](int32_t in_id) {
+      return in_id >= 0 && stage_manager::getInstance().change_stage(static_cast<unsigned>(in_id));
+    };
     stage_ = vesk::platform::display_stage::create(1360, 768);
     root_ = vesk::gpu_main::create();
     stage_->add_child(root_);
@@ -141,13 +145,14 @@ class boot_test : public shell_test::shell_fixture {
 TEST_F(boot_test, offline_boot_walks_every_state_in_order_to_the_lobby) {
   auto& stages = stage_manager::getInstance();
   EXPECT_EQ(stages.current_stage_id(), 2u);
-  frames_until([&] { return stages.current_stage_id() == 1; }, 60 * 20);
+  // First run: the login plays the remembered opening on the story-talk stage; left
+  // without a touch, its idle skip ends it after 60 s and it hands over to the lobby.
+  frames_until([&] { return stages.current_stage_id() == 1; }, 60 * 90);
   EXPECT_EQ(boot_order(), (std::vector<int>{6, 10, 12, 13, 8, 4, 9, 2, 1, 7, 14, 0, 11, 3, 5}));
   EXPECT_EQ(stages.current_stage_id(), 1u);
-  // First run: the remembered opening has no scene yet, so it cannot start and the boot
-  // hands over to the lobby itself.
-  EXPECT_TRUE(traced("change_stage 2 -> 1"));
-  EXPECT_FALSE(traced("change_stage 2 -> 4"));
+  EXPECT_TRUE(traced("change_stage 2 -> 4"));
+  EXPECT_TRUE(traced("change_stage 4 -> 1"));
+  EXPECT_FALSE(traced("change_stage 2 -> 1"));
   EXPECT_TRUE(services_->terms);
   EXPECT_EQ(services_->offline_logins, 1);
   EXPECT_EQ(services_->account_makes, 1);
@@ -235,9 +240,10 @@ TEST_F(boot_test, time_limits_turn_a_silent_server_offline_and_the_boot_goes_on)
   EXPECT_EQ(state(), 6);  // still waiting before 30 s of frame time
   frames_until([&] { return state() != 6; }, 120);
   EXPECT_EQ(services_->offline_reasons, (std::vector<std::string>{"network check"}));
-  // Offline now, so the rest of the boot passes without waiting on another limit.
+  // Offline now, so the rest of the boot passes without waiting on another limit (the
+  // remembered opening's idle skip on the way included).
   auto& stages = stage_manager::getInstance();
-  frames_until([&] { return stages.current_stage_id() == 1; }, 60 * 20);
+  frames_until([&] { return stages.current_stage_id() == 1; }, 60 * 90);
   EXPECT_EQ(stages.current_stage_id(), 1u);
 }
 
@@ -336,7 +342,7 @@ TEST(game_binary_test, boots_headless_to_the_lobby_offline) {
     // where the game was started.
     std::string cmd = "cd '" + std::string(VESK_BINARY_DIR) +
                       "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '" + std::string(VESK_GAME_BINARY) +
-                      "' --headless --fast --frames 600 --mode local --assets-dir '" + (dir / "assets").string() +
+                      "' --headless --fast --frames 10000 --mode local --assets-dir '" + (dir / "assets").string() +
                       "' --data-dir '" + (dir / "data").string() + "' --screenshot '" + shot.string() + "' 2> '" +
                       (dir / "stderr.txt").string() + "' > '" + (dir / "stdout.txt").string() + "'";
     out_rc = std::system(cmd.c_str());
@@ -350,7 +356,11 @@ TEST(game_binary_test, boots_headless_to_the_lobby_offline) {
   EXPECT_EQ(rc, 0) << log;
   EXPECT_NE(log.find("[stage_login] state_network_state_check enter"), std::string::npos) << log;
   EXPECT_NE(log.find("[stage_login] state_enter_game enter"), std::string::npos) << log;
-  EXPECT_NE(log.find("change_stage 2 -> 1"), std::string::npos) << log;
+  // A first run plays the remembered opening (its idle skip ends it after 60 s) and
+  // then the opening in the lobby.
+  EXPECT_NE(log.find("change_stage 2 -> 4"), std::string::npos) << log;
+  EXPECT_NE(log.find("change_stage 4 -> 1"), std::string::npos) << log;
+  EXPECT_NE(log.find("[intro]complete"), std::string::npos) << log;
   EXPECT_TRUE(fs::exists(shot));
   EXPECT_NE(log.find("content folder " + (dir / "assets").string()), std::string::npos) << log;
   EXPECT_TRUE(fs::exists(dir / "data" / "analytics.log")) << "hits are written in the data folder";

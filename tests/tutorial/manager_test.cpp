@@ -83,7 +83,10 @@ TEST_F(manager, refused_starts_change_nothing) {
     const char* what;
     int id;
   };
-  const row rows[] = {{"no tutorial", 0}, {"a done id", 9}, {"an id in the skip set", 8}, {"an id without a kind", 51}};
+  const row rows[] = {{"no tutorial", 0},
+                      {"a done id", 9},
+                      {"an id in the skip set", 8},
+                      {"an id without a kind", tutorial_enum::TYPE_REVIEW}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
     EXPECT_FALSE(mgr().start(r.id));

@@ -253,7 +253,8 @@ void stage_world::show() {
   const bool tuto_started = util_tuto_ && util_tuto_->check_tuto();
   reset();
   play_next_bgm();
-  if (!tuto_started || util_tuto_->is_overlay_loaded()) {
+  show_held_ = tuto_started && !util_tuto_->is_overlay_loaded();
+  if (!show_held_) {
     std::weak_ptr<stage_world> weak = std::static_pointer_cast<stage_world>(shared_from_this());
     timeout_obj_->set_timeout(platform::weak_call(weak, [](stage_world& in_self) { in_self.show_internal(); }),
                               AFTER_SHOW_DELAY_MS);
@@ -300,6 +301,7 @@ bool stage_world::hide_ui() {
 }
 
 void stage_world::show_internal() {
+  show_held_ = false;
   auto& tuto = ::vesk::logic::services::tutorial();
   // The opening, the dragon-stone and the trial story drive the lobby themselves.
   if (util_tuto_ && util_tuto_->after_show()) return;
@@ -436,6 +438,9 @@ bool stage_world::add_event() {
   on(game, "shake_stop", [](stage_world& s, ev) { s.shake_stop(); });
   on(game, game_enum::EVENT_TUTORIAL_START, [](stage_world& s, ev) {
     if (!::vesk::logic::services::tutorial().is_playing(TUTO_TRIAL_INTRO)) s.show_internal();
+  });
+  on(game, game_enum::EVENT_TUTORIAL_END, [](stage_world& s, ev) {
+    if (s.show_held_ && s.visible()) s.show_internal();
   });
   on(game, game_enum::EVENT_MAKE_EFFECT, [](stage_world& s, ev e) {
     using record = logic::battle::battle_manager::make_effect_data;
@@ -620,7 +625,8 @@ void stage_world::press_start_once_arrived() {
     const auto& stages = common_lib::stage::stage_manager::getInstance();
     if (stages.current_stage_id() != common_lib::stage::stage_enum::ID_WORLD) return;
     auto world = std::dynamic_pointer_cast<stage_world>(stages.current_stage());
-    if (!world || !world->is_arrived()) return;
+    // A running scene holds the lobby under its mask: the press waits until it is over.
+    if (!world || !world->is_arrived() || logic::services::tutorial().is_playing(0)) return;
     platform::event_loop::getInstance().remove_frame_callback(*id);
     world->press_start();
   });

@@ -165,6 +165,9 @@ class stage_world : public common_lib::stage::stage_abstract {
 
   bool loaded_bg_ = false;
   bool contents_built_ = false;
+  // The show waits for the started tutorial's overlay; a run that ends before its overlay
+  // has loaded releases it too, so the lobby is never left under its curtain.
+  bool show_held_ = false;
   bool loaded_atlas_ = false;
   bool did_add_event_ = false;
   std::vector<platform::listener_handle> listeners_;

@@ -1,16 +1,27 @@
 #include "tutorial/logic/type/story/type_story.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/image/image_manager.h"
 #include "common_lib/stage/stage_enum.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/enums.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/notice/notice_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/stage_service.h"
+#include "logic/util/rect.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/unit.h"
+#include "platform/core/clock.h"
 #include "platform/display/anim/juggler.h"
+#include "platform/display/asset_store.h"
 #include "platform/display/display_object.h"
+#include "sound/sound_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -127,6 +138,74 @@ bool type_story::set_msg_pet(int in_pet_index, const std::string& in_text, bool 
   const auto& pets = obj::pet::logic::pet_manager::getInstance();
   return set_msg(in_text, in_touch_to_advance, in_side, pets.get_name(in_pet_index), pets.get_pic_big(in_pet_index),
                  false);
+}
+
+void type_story::keep_rect(const std::any& in_data) {
+  if (rect_of(in_data)) set_info(in_data);
+}
+
+bool type_story::talk_pet(int in_pet_index, std::uint32_t in_text_key, int in_side, bool in_touch_to_advance) {
+  show_talk_bubble(rect_of(info_));
+  return set_msg_pet(in_pet_index, text(in_text_key), in_touch_to_advance, in_side);
+}
+
+bool type_story::talk_zevi(std::uint32_t in_text_key, int in_side, bool in_touch_to_advance) {
+  show_talk_bubble(rect_of(info_));
+  return set_msg(text(in_text_key), in_touch_to_advance, in_side, text(vesk::logic::lang::lang_enum::ZEVI),
+                 tutorial_manager::getInstance().pic_zevi(), false);
+}
+
+bool type_story::talk_zuzur(std::uint32_t in_text_key, int in_side, bool in_touch_to_advance) {
+  show_talk_bubble(rect_of(info_));
+  return set_msg(text(in_text_key), in_touch_to_advance, in_side, text(vesk::logic::lang::lang_enum::ZUZUR),
+                 tutorial_manager::getInstance().pic_zuzur(), false);
+}
+
+bool type_story::talk_onlooker(std::uint32_t in_text_key, int in_side, bool in_touch_to_advance) {
+  return set_msg(text(in_text_key), in_touch_to_advance, in_side, text(vesk::logic::lang::lang_enum::ONLOOKER),
+                 tutorial_manager::getInstance().pic_onlooker(), false);
+}
+
+bool type_story::volley(int in_effect_kind, int in_count, int in_sound, int in_shake_sound) {
+  using vesk::logic::enums;
+  auto& battle = vesk::logic::battle::battle_manager::getInstance();
+  for (int i = 0; i < in_count; ++i) {
+    const double x = std::round(100 + platform::random() * (enums::WIDTH - 200));
+    const double y = std::round(100 + platform::random() * (enums::HEIGHT - 300));
+    battle.make_effect(in_effect_kind, nullptr, 0, x, y, 0, 0, 0.05 * i, 0,
+                       (i + 1) * vesk::logic::battle::battle_manager::FRAME_MS);
+  }
+  battle.shake(VOLLEY_SHAKE_SEC);
+  play_sound(in_sound);
+  play_sound(in_shake_sound);
+  return true;
+}
+
+bool type_story::shake(double in_sec, bool in_with_bubbles) {
+  vesk::logic::battle::battle_manager::getInstance().shake(in_sec);
+  if (in_with_bubbles)
+    vesk::logic::game::game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE, TEAM_PLAYER, -1, -1);
+  return true;
+}
+
+void type_story::play_sound(int in_sound) {
+  if (in_sound >= 0) sound::sound_manager::getInstance().play_effect(in_sound);
+}
+
+bool type_story::notice(std::uint32_t in_text_key, double in_sec, bool in_show_bg) {
+  return vesk::logic::notice::notice_manager::getInstance().show_notice(text(in_text_key), true, NOTICE_COLOR, in_sec,
+                                                                        in_show_bg);
+}
+
+bool type_story::load_effect_atlas() { return common_lib::image::image_manager::getInstance().init_atlas_effect(); }
+
+void type_story::remove_effect_atlas() {
+  auto& images = common_lib::image::image_manager::getInstance();
+  images.asset_store().remove_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_EFFECT);
+}
+
+std::string type_story::text(std::uint32_t in_key) {
+  return vesk::logic::lang::lang_manager::getInstance().get_text(in_key);
 }
 
 }  // namespace vesk::tutorial::logic::type::story

@@ -1,0 +1,73 @@
+#include "tutorial/logic/type/story/type_dragon_stone.h"
+
+#include "logic/lang/lang_enum.h"
+#include "tutorial/tutorial_enum.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace vesk::tutorial::logic::type::story {
+
+using vesk::logic::lang::lang_enum;
+
+type_dragon_stone::type_dragon_stone(ui::tutorial* in_tutorial)
+    : type_story(tutorial_enum::TYPE_DRAGON_STONE, in_tutorial) {
+  set_index();
+}
+
+bool type_dragon_stone::set_index() {
+  return number_steps({&STEP_START, &STEP_INIT, &STEP_APPEAR, &STEP_CHARACTER_WALK, &STEP_ZEVI_SHOW, &STEP_FIND_HERO_1,
+                       &STEP_TALK_HERO_1, &STEP_FIND_ZEVI_1, &STEP_TALK_ZEVI_1, &STEP_ZEVI_HIDE, &STEP_SHOW_UI,
+                       &STEP_FIND_DRAGON_STONE_MENU, &STEP_SHOW_DRAGON_STONE_MENU, &STEP_END});
+}
+
+bool type_dragon_stone::set_step(int in_step, const std::any& in_data) {
+  if (in_step < 0 || in_step >= STEP_END) return false;
+  keep_rect(in_data);
+  auto request = [](int in_code) { tutorial_manager::getInstance().dispatch_state_change_event(in_code); };
+  if (in_step == STEP_START) {
+    report("start");
+    request(tutorial_enum::STATE_HIDE_UI);
+    set_mask_all_area();
+    // The lobby advances the scene when its held-back show runs.
+  } else if (in_step == STEP_INIT) {
+    set_mask_all_area();
+    request(tutorial_enum::STATE_DRAGON_STONE_INIT);
+  } else if (in_step == STEP_APPEAR) {
+    set_mask_all_area();
+    request(tutorial_enum::STATE_DRAGON_STONE_APPEAR);
+  } else if (in_step == STEP_CHARACTER_WALK) {
+    set_mask_all_area();
+    request(tutorial_enum::STATE_INTRO_CHARACTER_WALK);
+  } else if (in_step == STEP_ZEVI_SHOW) {
+    set_mask_all_area();
+    request(tutorial_enum::STATE_INTRO_ZEVI_SHOW);
+  } else if (in_step == STEP_FIND_HERO_1) {
+    dispatch_find_pet(-1);
+  } else if (in_step == STEP_TALK_HERO_1) {
+    talk_pet(-1, lang_enum::STORY_DRAGON_STONE_1, SIDE_LEFT);
+  } else if (in_step == STEP_FIND_ZEVI_1) {
+    request(tutorial_enum::STATE_FIND_ZEVI);
+  } else if (in_step == STEP_TALK_ZEVI_1) {
+    talk_zevi(lang_enum::STORY_DRAGON_STONE_2, SIDE_RIGHT);
+  } else if (in_step == STEP_ZEVI_HIDE) {
+    set_mask_all_area();
+    request(tutorial_enum::STATE_INTRO_ZEVI_HIDE);
+  } else if (in_step == STEP_SHOW_UI) {
+    set_mask_all_area();
+    request(tutorial_enum::STATE_SHOW_UI);
+    next_step(1000);
+  } else if (in_step == STEP_FIND_DRAGON_STONE_MENU) {
+    request(tutorial_enum::STATE_FIND_DRAGON_STONE_MENU);
+  } else if (in_step == STEP_SHOW_DRAGON_STONE_MENU) {
+    // The dragon menu advances the scene when tapped.
+    set_mask_info_using_data(in_data);
+  }
+  return true;
+}
+
+bool type_dragon_stone::end(bool in_is_skip) {
+  type_story::end(in_is_skip);
+  report("complete");
+  return true;
+}
+
+}  // namespace vesk::tutorial::logic::type::story
