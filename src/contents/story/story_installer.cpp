@@ -1,9 +1,11 @@
 #include "contents/story/story_installer.h"
 
 #include <memory>
+#include <optional>
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/story/logic/data/save_data.h"
+#include "contents/story/logic/story_data.h"
 #include "contents/story/logic/story_data_manager.h"
 #include "contents/story/logic/story_manager.h"
 #include "logic/game/boot_loader.h"
@@ -21,6 +23,13 @@ struct stories : ::vesk::logic::services::story_service {
   int reserved_show_index() override { return list().reserved_show_index(); }
   void set_reserved_show_index(int in_index) override { list().set_reserved_show_index(in_index); }
   int get_stage_id(int in_index) override { return list().get_stage_id(in_index); }
+  std::optional<::vesk::logic::services::story_record> get_data(int in_index) override {
+    const auto* row = list().get_data(in_index);
+    if (!row) return std::nullopt;
+    return ::vesk::logic::services::story_record{row->index(), row->full_img_path(), row->img_count(), row->stage_id(),
+                                                 row->show_stage_lv()};
+  }
+  bool is_exist(int in_index) override { return logic::story_data_manager::getInstance().is_exist(in_index); }
   bool push_data(int in_index, bool in_need_save) override {
     return logic::story_data_manager::getInstance().push_data(in_index, in_need_save);
   }
