@@ -176,6 +176,13 @@ std::shared_ptr<info::equipment_info> equipment_manager::get_equipped_info(int32
   return index < 0 ? nullptr : info::equipment_info_manager::getInstance().get_info_using_inventory_index(index);
 }
 
+std::string equipment_manager::set_name_using_equipment_index(int32_t in_equipment_index) const {
+  const auto record = get_data(in_equipment_index);
+  const auto base = record ? get_base_data(record->base_index()) : nullptr;
+  if (!base) return {};
+  return str_.str_name(base->name(), record->unit_type(), in_equipment_index);
+}
+
 bool equipment_manager::take(const info::equipment_info* in_item, bool in_is_force, bool in_is_save) const {
   if (!in_item) return false;
   return info::equipment_info_manager::getInstance().add_item(in_item, in_is_save, in_is_save, in_is_force) >= 0;

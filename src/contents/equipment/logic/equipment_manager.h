@@ -13,6 +13,7 @@
 
 #include "contents/equipment/logic/util/util_equip.h"
 #include "contents/equipment/logic/util/util_etc.h"
+#include "contents/equipment/logic/util/util_str.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::platform {
@@ -161,6 +162,31 @@ class equipment_manager : public platform::event_dispatcher {
     return etc_.get_random_equipment_index_using_base_index(in_base_index);
   }
   bool toggle_lock(int32_t in_inventory_index) const { return etc_.toggle_lock(in_inventory_index); }
+  // The screens run these before a sale, a disassembly or placing in the album: the lock
+  // first, then uniqueness.
+  bool check_lock_for_action(int32_t in_inventory_index) const {
+    return etc_.check_lock_for_action(in_inventory_index);
+  }
+  bool check_unique_for_remove(int32_t in_inventory_index, bool in_is_sale) const {
+    return etc_.check_unique_for_remove(in_inventory_index, in_is_sale);
+  }
+
+  // --- texts (util_str) ---
+  // The item's display name from its base name and record's unit type; "" when either
+  // record is missing.
+  std::string set_name_using_equipment_index(int32_t in_equipment_index) const;
+  const util::util_str& str() const { return str_; }
+  std::string str_name(const std::string& in_name, int32_t in_unit_type, int32_t in_equipment_index) const {
+    return str_.str_name(in_name, in_unit_type, in_equipment_index);
+  }
+  std::string str_grade(int32_t in_grade, bool in_add_grade_word) const {
+    return str_.str_grade(in_grade, in_add_grade_word);
+  }
+  std::string str_equipment(int32_t in_type) const { return str_.str_equipment(in_type); }
+  std::string str_equipment_card(int32_t in_card_type) const { return str_.str_equipment_card(in_card_type); }
+  std::string str_deck_name(int32_t in_equipment_index) const { return str_.str_deck_name(in_equipment_index); }
+  static uint32_t get_grade_color(int32_t in_grade) { return util::util_str::get_grade_color(in_grade); }
+  static std::string get_grade_color_str(int32_t in_grade) { return util::util_str::get_grade_color_str(in_grade); }
 
   // --- taking items and capacity ---
   // Adds a copy of the item (send-to-server and save both in_is_save; in_is_force lets
@@ -225,6 +251,7 @@ class equipment_manager : public platform::event_dispatcher {
   int32_t temp_pick_card_type_ = -1;
   util::util_equip equip_;
   util::util_etc etc_;
+  util::util_str str_;
 };
 
 }  // namespace vesk::contents::equipment::logic
