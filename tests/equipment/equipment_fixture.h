@@ -19,6 +19,7 @@
 #include "contents/equipment/logic/equipment_deck/equipment_deck_info_manager.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/logic/info/equipment_info_struct.h"
+#include "contents/equipment/logic/set_data/local_data.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
 #include "contents/equipment/logic/stat_data/equipment_stat_local_data.h"
 #include "logic/game/boot_loader.h"
@@ -48,7 +49,7 @@ class equipment_fixture : public net_test {
   }
 
   // The equipment tables in the boot order: pools and details, bases, items, then the
-  // stat range tables that fill the items.
+  // stat range tables that fill the items, then the item sets and recipes.
   static void load_tables() {
     namespace eq = contents::equipment::logic;
     ASSERT_TRUE(eq::equipment_ability_detail_data::local_data::getInstance().load_data());
@@ -59,6 +60,7 @@ class equipment_fixture : public net_test {
     ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_shield::getInstance().load_data());
     ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_ring::getInstance().load_data());
     ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_armor::getInstance().load_data());
+    ASSERT_TRUE(eq::set_data::local_data::getInstance().load_data());
     ASSERT_TRUE(eq::deck_data::local_data::getInstance().load_data());
   }
 

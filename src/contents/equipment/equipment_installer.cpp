@@ -17,6 +17,7 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/logic/set_data/local_data.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
 #include "contents/equipment/logic/stat_data/equipment_stat_local_data.h"
 #include "contents/equipment/logic/stat_obj/stat_obj_manager.h"
@@ -104,6 +105,7 @@ void equipment_installer::install() {
   join_table<eq::stat_data::equipment_stat_local_data_shield>("equipment_stat_shield");
   join_table<eq::stat_data::equipment_stat_local_data_ring>("equipment_stat_ring");
   join_table<eq::stat_data::equipment_stat_local_data_armor>("equipment_stat_armor");
+  join_table<eq::set_data::local_data>("equipment_set");
   join_table<eq::deck_data::local_data>("equipment_deck");
   // What the unit slot holders read of an owned item.
   ::vesk::obj::unit::info::equipment_stand_in::getInstance().get_info =

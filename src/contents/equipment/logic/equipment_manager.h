@@ -31,6 +31,9 @@ class equipment_base_data;
 namespace info {
 class equipment_info;
 }
+namespace set_data {
+class equipment_set_data;
+}
 
 // Payload of "equip".
 struct equip_event {
@@ -128,6 +131,16 @@ class equipment_manager : public platform::event_dispatcher {
   // The owned item worn there, or none.
   std::shared_ptr<info::equipment_info> get_equipped_info(int32_t in_part, int32_t in_unit_type, int32_t in_unit_index,
                                                           int32_t in_dungeon_index) const;
+
+  // --- item sets ---
+  std::shared_ptr<set_data::equipment_set_data> get_set_data(int32_t in_set_index) const;
+  std::shared_ptr<set_data::equipment_set_data> get_set_data_using_base_index(int32_t in_base_index) const;
+  // Members of the set worn in the heroine's loadout in use; 0 for an unknown set,
+  // before the heroine's record exists or without the loadout.
+  int32_t get_set_count(int32_t in_set_index) const;
+  // Members of the set worn in that loadout (-1 in use), the ring parts counting each;
+  // 0 for no set.
+  int32_t find_set_count(const set_data::equipment_set_data* in_set, int32_t in_set_index) const;
 
   // --- equipping (the rules in util_equip) ---
   // The equip check of a wearer (unit type 0 heroine with index 9999, 1 a pet): an equip
