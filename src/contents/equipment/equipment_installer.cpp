@@ -46,8 +46,9 @@ struct equipment : ::vesk::logic::services::equipment_service {
   std::string get_symbol_armor_path(int32_t in_equipment_index) override {
     return manager().get_symbol_armor_path(in_equipment_index);
   }
-  // TODO: equipment_manager.refresh_global_buff once the equipment global buffs exist.
-  bool refresh_global_buff(bool, int32_t, bool) override { return false; }
+  bool refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_index, bool in_need_force) override {
+    return manager().refresh_global_buff(in_need_dispatch, in_dungeon_index, in_need_force);
+  }
   int32_t get_equipment_sub_index(int32_t in_equipment_index) override {
     const auto record = manager().get_data(in_equipment_index);
     return record ? record->equipment_sub_index() : -1;

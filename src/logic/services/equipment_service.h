@@ -24,8 +24,8 @@ class equipment_service {
   virtual std::shared_ptr<platform::texture> get_pic_tex(int32_t) = 0;
   // The set symbol picture of an item's base; "" when it has none.
   virtual std::string get_symbol_armor_path(int32_t) = 0;
-  // Rebuilds the equipment part of the player's global buffs for a dungeon.
-  // TODO: equipment_manager.refresh_global_buff once the equipment sets exist.
+  // Rebuilds the equipment part of the player's global buffs for a dungeon (need
+  // dispatch, dungeon index or -1 for the stage shown, need force); false when skipped.
   virtual bool refresh_global_buff(bool, int32_t, bool) = 0;
   // TODO: the weapon companion an equipment record names ("e_s_i" of the equipment
   // table); the records do not read it yet, so no item brings a companion (-1).

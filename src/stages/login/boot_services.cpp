@@ -19,6 +19,7 @@
 #include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/dungeon_service.h"
+#include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
@@ -163,6 +164,9 @@ class default_boot_services final : public boot_services {
       }
       case 8:
         logic::user::user_connect_manager::getInstance().reward_reserve_get();
+        break;
+      case 10:
+        (void)logic::services::equipment().refresh_global_buff(false, 20, true);
         break;
       case 11:
         (void)obj::pet::logic::pet_manager::getInstance().refresh_global_buff(false, 20, true);

@@ -240,8 +240,6 @@ bool equipment_manager::add_max_count() {
   return true;
 }
 
-bool equipment_manager::refresh_global_buff(bool, int32_t, bool) const { return false; }
-
 std::string equipment_manager::get_type_img_path(int32_t in_type) const {
   const char* name = nullptr;
   switch (in_type) {

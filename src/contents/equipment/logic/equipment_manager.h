@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "contents/equipment/logic/util/util_buff.h"
 #include "contents/equipment/logic/util/util_equip.h"
 #include "contents/equipment/logic/util/util_etc.h"
 #include "contents/equipment/logic/util/util_str.h"
@@ -210,9 +211,12 @@ class equipment_manager : public platform::event_dispatcher {
   // Pays the price and adds 20 slots ("buy_add_max"); false at the limit or when short.
   bool add_max_count();
 
-  // Rebuilds the equipment part of the global buffs for a dungeon (-1: the stage shown).
-  // TODO: the equipment global buffs (util_buff.refresh_global_buff); nothing yet.
-  bool refresh_global_buff(bool in_is_force, int32_t in_dungeon_index, bool in_is_dispatch) const;
+  // Rebuilds the equipment part of the player's global buffs for a dungeon (-1: the stage
+  // shown); unforced, only a dungeon not built yet in this run.
+  bool refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_index, bool in_need_force) {
+    return buff_.refresh_global_buff(in_need_dispatch, in_dungeon_index, in_need_force);
+  }
+  bool refresh_global_buff_enemy() const { return buff_.refresh_global_buff_enemy(); }
 
   // --- pictures ---
   // Content base + "images/" + the type folder + "weapon", "shield", "ring" or "armor"
@@ -265,6 +269,7 @@ class equipment_manager : public platform::event_dispatcher {
   util::util_equip equip_;
   util::util_etc etc_;
   util::util_str str_;
+  util::util_buff buff_;
 };
 
 }  // namespace vesk::contents::equipment::logic
