@@ -77,9 +77,9 @@ TEST(save_registry, features_bind_their_own_groups_to_their_rows) {
   for (const char* key : {"user",         "game",      "ad",          "dungeon",    "hero",        "skill",
                           "skill_etc",    "skill_set", "pet_v2",      "pet_free",   "pet_party",   "pet_fix_free",
                           "monster",      "animal",    "animal_shop", "equip_ring", "equip_armor", "equip_shield",
-                          "equip_weapon", "equip_etc", "equip_deck",  "equip_set"})
+                          "equip_weapon", "equip_etc", "equip_deck",  "equip_set",  "equip_card",  "equip_fix_grade"})
     EXPECT_EQ(dynamic_cast<raw_save_data*>(reg.get_item(key)->instance()), nullptr) << key;
-  EXPECT_NE(dynamic_cast<raw_save_data*>(reg.get_item("equip_card")->instance()), nullptr);
+  EXPECT_NE(dynamic_cast<raw_save_data*>(reg.get_item("equip_album")->instance()), nullptr);
 
   auto* hero = reg.get_item("hero")->instance();
   raw_save_data wrong("not_hero_data", {"i"}, true);

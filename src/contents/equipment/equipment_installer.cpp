@@ -7,13 +7,16 @@
 #include "contents/equipment/logic/base_data/local_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/data/local_data.h"
+#include "contents/equipment/logic/data/save_data_card.h"
 #include "contents/equipment/logic/data/save_data_equipment.h"
 #include "contents/equipment/logic/data/save_data_set.h"
 #include "contents/equipment/logic/deck_data/local_data.h"
 #include "contents/equipment/logic/equipment_ability_data/local_data.h"
 #include "contents/equipment/logic/equipment_ability_detail_data/local_data.h"
+#include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
 #include "contents/equipment/logic/equipment_deck/equipment_deck_info_manager.h"
 #include "contents/equipment/logic/equipment_deck/save_data_deck.h"
+#include "contents/equipment/logic/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
@@ -67,8 +70,7 @@ struct equipment : ::vesk::logic::services::equipment_service {
   int32_t get_styling_dress_index(int32_t) override { return -1; }
   int32_t inventory_obj_count() override { return eq::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(); }
   int32_t inventory_max_count() override { return eq::stat_obj::stat_obj_manager::getInstance().inventory_max_count(); }
-  // TODO: equipment_card_info_manager.is_exist of the equipment pick cards.
-  bool is_exist_card() override { return false; }
+  bool is_exist_card() override { return eq::equipment_card::equipment_card_info_manager::getInstance().is_exist(); }
   ::vesk::platform::event_dispatcher& events() override { return manager(); }
 };
 
@@ -88,6 +90,8 @@ void equipment_installer::install() {
   groups.bind("equip_armor", eq::data::save_data_armor::getInstance());
   groups.bind("equip_shield", eq::data::save_data_shield::getInstance());
   groups.bind("equip_weapon", eq::data::save_data_weapon::getInstance());
+  groups.bind("equip_card", eq::data::save_data_card::getInstance());
+  groups.bind("equip_fix_grade", eq::data::save_data_fix_grade::getInstance());
   groups.bind("equip_etc", eq::data::save_data_etc::getInstance());
   groups.bind("equip_deck", eq::equipment_deck::save_data_deck::getInstance());
   groups.bind("equip_set", eq::data::save_data_set::getInstance());
@@ -95,6 +99,8 @@ void equipment_installer::install() {
     eq::info::equipment_info_manager::getInstance().reset(true);
     eq::equipment_deck::equipment_deck_info_manager::getInstance().reset();
     eq::set_info::equipment_set_info_manager::getInstance().reset();
+    eq::equipment_card::equipment_card_info_manager::getInstance().reset();
+    eq::equipment_fix_grade_info::equipment_fix_grade_info_manager::getInstance().reset(true);
   });
   // The boot order: the pool and detail tables before the items, whose records the stat
   // range tables then fill.
