@@ -1,6 +1,7 @@
 #include "contents/equipment/logic/equipment_manager.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "common_lib/image/image_manager.h"
 #include "conf.h"
@@ -211,6 +212,12 @@ int32_t equipment_manager::find_set_count(const set_data::equipment_set_data* in
   return in_set->find_set_count(base(equipment_enum::PART_WEAPON), base(equipment_enum::PART_SHIELD),
                                 base(equipment_enum::PART_RING), base(equipment_enum::PART_RING2),
                                 base(equipment_enum::PART_ARMOR));
+}
+
+bool equipment_manager::show_pick_multi_result(int32_t in_card_type, const nlohmann::json& in_result_vec) const {
+  if (!in_result_vec.is_array() || in_result_vec.empty()) return false;
+  return vesk::logic::services::popups().show(
+      103, nlohmann::json{{"equipment_card_type", in_card_type}, {"result_vec", in_result_vec}});
 }
 
 bool equipment_manager::take(const info::equipment_info* in_item, bool in_is_force, bool in_is_save) const {

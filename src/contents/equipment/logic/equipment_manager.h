@@ -7,6 +7,7 @@
 // actions to them, and sells the inventory's capacity. Process-wide; clear() for tests.
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "contents/equipment/logic/util/util_buff.h"
 #include "contents/equipment/logic/util/util_equip.h"
 #include "contents/equipment/logic/util/util_etc.h"
+#include "contents/equipment/logic/util/util_pick.h"
 #include "contents/equipment/logic/util/util_str.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -211,6 +213,26 @@ class equipment_manager : public platform::event_dispatcher {
   // Pays the price and adds 20 slots ("buy_add_max"); false at the limit or when short.
   bool add_max_count();
 
+  // --- picks (util_pick): buy and pick results, 99 success ---
+  int32_t pick_premium(int32_t in_type) const { return pick_.pick_premium(in_type); }
+  int32_t pick_free(int32_t in_card_type, bool in_is_use_card) const {
+    return pick_.pick_free(in_card_type, in_is_use_card);
+  }
+  int32_t pick_free_multi(int32_t in_card_type) const { return pick_.pick_free_multi(in_card_type); }
+  int32_t pick_choice(int32_t in_card_type, int32_t in_equipment_index) const {
+    return pick_.pick_choice(in_card_type, in_equipment_index);
+  }
+  int32_t pick_ring_sniper() const { return pick_.pick_ring_sniper(); }
+  int32_t pick_ring_sniper_choice(int32_t in_equipment_index) const {
+    return pick_.pick_ring_sniper_choice(in_equipment_index);
+  }
+  std::optional<util::util_pick::record_vec> get_pick_enable_vec(int32_t in_type, int32_t in_grade) const {
+    return pick_.get_pick_enable_vec(in_type, in_grade);
+  }
+  // The multi-pick result popup (kind 103) with {equipment_card_type, result_vec}; false
+  // for an empty list.
+  bool show_pick_multi_result(int32_t in_card_type, const nlohmann::json& in_result_vec) const;
+
   // Rebuilds the equipment part of the player's global buffs for a dungeon (-1: the stage
   // shown); unforced, only a dungeon not built yet in this run.
   bool refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_index, bool in_need_force) {
@@ -270,6 +292,7 @@ class equipment_manager : public platform::event_dispatcher {
   util::util_etc etc_;
   util::util_str str_;
   util::util_buff buff_;
+  util::util_pick pick_;
 };
 
 }  // namespace vesk::contents::equipment::logic

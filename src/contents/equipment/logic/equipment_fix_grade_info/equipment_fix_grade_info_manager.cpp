@@ -28,6 +28,13 @@ bool equipment_fix_grade_info_manager::reset_count(int32_t in_type) {
   return true;
 }
 
+bool equipment_fix_grade_info_manager::restore_count(int32_t in_type, int32_t in_count) {
+  if (!is_enable_type(in_type)) return false;
+  counts_[static_cast<std::size_t>(in_type)] = in_count;
+  save();
+  return true;
+}
+
 int32_t equipment_fix_grade_info_manager::get_count(int32_t in_type) const {
   return is_enable_type(in_type) ? counts_[static_cast<std::size_t>(in_type)] : -1;
 }

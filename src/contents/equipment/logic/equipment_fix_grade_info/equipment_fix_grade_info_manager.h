@@ -18,6 +18,8 @@ class equipment_fix_grade_info_manager {
   // -1 for a type without a counter.
   int32_t get_count(int32_t in_type) const;
   bool reset(bool in_is_save);
+  // Puts a counter back to a count it held (a pick that could not deliver), saved.
+  bool restore_count(int32_t in_type, int32_t in_count);
   static bool is_enable_type(int32_t in_type) { return in_type >= 0 && in_type <= 2; }
   void save() const;
   nlohmann::json save_info() const;
