@@ -7,12 +7,15 @@
 #include "contents/equipment/logic/base_data/local_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/data/local_data.h"
+#include "contents/equipment/logic/data/save_data_album.h"
 #include "contents/equipment/logic/data/save_data_card.h"
 #include "contents/equipment/logic/data/save_data_equipment.h"
 #include "contents/equipment/logic/data/save_data_set.h"
 #include "contents/equipment/logic/deck_data/local_data.h"
 #include "contents/equipment/logic/equipment_ability_data/local_data.h"
 #include "contents/equipment/logic/equipment_ability_detail_data/local_data.h"
+#include "contents/equipment/logic/equipment_album_data/local_data.h"
+#include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
 #include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
 #include "contents/equipment/logic/equipment_deck/equipment_deck_info_manager.h"
 #include "contents/equipment/logic/equipment_deck/save_data_deck.h"
@@ -95,12 +98,14 @@ void equipment_installer::install() {
   groups.bind("equip_etc", eq::data::save_data_etc::getInstance());
   groups.bind("equip_deck", eq::equipment_deck::save_data_deck::getInstance());
   groups.bind("equip_set", eq::data::save_data_set::getInstance());
+  groups.bind("equip_album", eq::data::save_data_album::getInstance());
   ::vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("equipment", [] {
     eq::info::equipment_info_manager::getInstance().reset(true);
     eq::equipment_deck::equipment_deck_info_manager::getInstance().reset();
     eq::set_info::equipment_set_info_manager::getInstance().reset();
     eq::equipment_card::equipment_card_info_manager::getInstance().reset();
     eq::equipment_fix_grade_info::equipment_fix_grade_info_manager::getInstance().reset(true);
+    eq::equipment_album_info::equipment_album_info_manager::getInstance().reset(true);
   });
   // The boot order: the pool and detail tables before the items, whose records the stat
   // range tables then fill.
@@ -114,6 +119,7 @@ void equipment_installer::install() {
   join_table<eq::stat_data::equipment_stat_local_data_armor>("equipment_stat_armor");
   join_table<eq::set_data::local_data>("equipment_set");
   join_table<eq::deck_data::local_data>("equipment_deck");
+  join_table<eq::equipment_album_data::local_data>("equipment_album");
   // What the unit slot holders read of an owned item.
   ::vesk::obj::unit::info::equipment_stand_in::getInstance().get_info =
       [](int in_inventory_index) -> std::optional<::vesk::obj::unit::info::equipment_stand_in::item> {

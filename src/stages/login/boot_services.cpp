@@ -5,6 +5,7 @@
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
@@ -209,11 +210,14 @@ class default_boot_services final : public boot_services {
         }
         // TODO: the balancing-test artifact grant once the artifact service exists.
         break;
+      case 16:
+        (void)contents::equipment::logic::equipment_manager::getInstance().refresh_global_buff_album(false);
+        break;
       case 17:
         check_animal_take();
         break;
       default:
-        // TODO: steps 6, 9, 10, 12 and 14 to 18 call the equipment, ring-pet, artifact,
+        // TODO: steps 6, 9, 12, 14, 15 and 18 call the ring-pet, artifact,
         // buff-doll, animal, reward-box and daily-mission services; none of those
         // services exists yet.
         break;

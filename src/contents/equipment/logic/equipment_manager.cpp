@@ -9,6 +9,8 @@
 #include "contents/equipment/logic/base_data/local_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/data/local_data.h"
+#include "contents/equipment/logic/equipment_album_data/equipment_album_data.h"
+#include "contents/equipment/logic/equipment_album_data/local_data.h"
 #include "contents/equipment/logic/equipment_enum.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
@@ -218,6 +220,11 @@ bool equipment_manager::show_pick_multi_result(int32_t in_card_type, const nlohm
   if (!in_result_vec.is_array() || in_result_vec.empty()) return false;
   return vesk::logic::services::popups().show(
       103, nlohmann::json{{"equipment_card_type", in_card_type}, {"result_vec", in_result_vec}});
+}
+
+std::shared_ptr<equipment_album_data::equipment_album_data> equipment_manager::get_album_data(
+    int32_t in_page_index) const {
+  return equipment_album_data::local_data::getInstance().get_data_using_index(in_page_index);
 }
 
 bool equipment_manager::take(const info::equipment_info* in_item, bool in_is_force, bool in_is_save) const {

@@ -6,12 +6,14 @@
 // It also owns the rule objects (equip rules, shared small rules) and forwards its
 // actions to them, and sells the inventory's capacity. Process-wide; clear() for tests.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "contents/equipment/logic/util/util_album.h"
 #include "contents/equipment/logic/util/util_buff.h"
 #include "contents/equipment/logic/util/util_equip.h"
 #include "contents/equipment/logic/util/util_etc.h"
@@ -36,6 +38,9 @@ class equipment_info;
 }
 namespace set_data {
 class equipment_set_data;
+}
+namespace equipment_album_data {
+class equipment_album_data;
 }
 
 // Payload of "equip".
@@ -213,6 +218,26 @@ class equipment_manager : public platform::event_dispatcher {
   // Pays the price and adds 20 slots ("buy_add_max"); false at the limit or when short.
   bool add_max_count();
 
+  // --- album (util_album) ---
+  std::shared_ptr<equipment_album_data::equipment_album_data> get_album_data(int32_t in_page_index) const;
+  bool equip_album(const info::equipment_info* in_item) const { return album_.equip_album(in_item); }
+  bool unequip_album(const info::equipment_info* in_item) const { return album_.unequip_album(in_item, true); }
+  bool check_album_complete(const equipment_album_data::equipment_album_data* in_page) const {
+    return album_.check_complete(in_page);
+  }
+  bool check_album_complete_enemy(const equipment_album_data::equipment_album_data* in_page) const {
+    return album_.check_complete_enemy(in_page);
+  }
+  int32_t get_album_complete_count() const { return album_.get_album_complete_count(); }
+  bool show_equip_album_confirm_popup(int32_t in_inventory_index, std::function<void()> in_callback) const {
+    return album_.show_equip_confirm_popup(in_inventory_index, std::move(in_callback));
+  }
+  bool check_enable_equip_album(int32_t in_inventory_index) const {
+    return album_.check_enable_equip(in_inventory_index);
+  }
+  bool refresh_global_buff_album(bool in_need_dispatch) const { return album_.refresh_global_buff(in_need_dispatch); }
+  bool refresh_global_buff_album_enemy() const { return album_.refresh_global_buff_enemy(); }
+
   // --- picks (util_pick): buy and pick results, 99 success ---
   int32_t pick_premium(int32_t in_type) const { return pick_.pick_premium(in_type); }
   int32_t pick_free(int32_t in_card_type, bool in_is_use_card) const {
@@ -293,6 +318,7 @@ class equipment_manager : public platform::event_dispatcher {
   util::util_str str_;
   util::util_buff buff_;
   util::util_pick pick_;
+  util::util_album album_;
 };
 
 }  // namespace vesk::contents::equipment::logic
