@@ -33,26 +33,20 @@ class equipment_service {
   // The inventory index worn in a part (0 weapon, 1 shield, 2 armour) of one of the
   // heroine's equipment sets (-1: the PvP set in stage 34, else the set in use; side 2
   // reads the opponent's sets, where -1 means set 0); -1 when nothing is worn.
-  // TODO: equipment_set_info_manager.get_inventory_index (and _enemy) once the
-  // equipment sets exist.
   virtual int32_t get_inventory_index(int32_t in_set_index, int32_t in_part, int32_t in_team) = 0;
   // The dress index of the base record of an item of the side's inventory; -1 when the
   // item or its base record is missing.
-  // TODO: equipment_info_manager.get_info_using_inventory_index (and its opponent copy)
-  // with the base record's dress index.
   virtual int32_t get_dress_index_using_inventory_index(int32_t in_inventory_index, int32_t in_team) = 0;
   // The dress of a costume (styling record); -1 when the record or its dress is missing.
   // TODO: styling_manager.get_data of the styling room, whose records name their dress.
   virtual int32_t get_styling_dress_index(int32_t in_styling_index) = 0;
   // Items held in the equipment inventory and its size.
-  // TODO: stat_obj_manager.inventory_obj_count and inventory_max_count.
   virtual int32_t inventory_obj_count() = 0;
   virtual int32_t inventory_max_count() = 0;
   // equipment_card_info_manager.is_exist: some kind of equipment pick card is held.
-  // TODO: the equipment pick cards; none yet.
   virtual bool is_exist_card() = 0;
-  // equipment_manager as a sender of its pick events ("refresh_free_count").
-  // TODO: the equipment pick cards send it; the null stand-in's sender stays silent.
+  // equipment_manager as a sender of its pick events ("refresh_free_count"); the null
+  // stand-in's sender stays silent.
   virtual platform::event_dispatcher& events() = 0;
 };
 
