@@ -16,9 +16,12 @@
 #include "contents/equipment/logic/deck_data/local_data.h"
 #include "contents/equipment/logic/equipment_ability_data/local_data.h"
 #include "contents/equipment/logic/equipment_ability_detail_data/local_data.h"
+#include "contents/equipment/logic/equipment_album_data/local_data.h"
+#include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
 #include "contents/equipment/logic/equipment_deck/equipment_deck_info_manager.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/logic/info/equipment_info_struct.h"
+#include "contents/equipment/logic/set_data/local_data.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
 #include "contents/equipment/logic/stat_data/equipment_stat_local_data.h"
 #include "logic/game/boot_loader.h"
@@ -41,6 +44,7 @@ class equipment_fixture : public net_test {
     inventory().reset(false);
     sets().reset();
     decks().reset();
+    album().reset(false);
   }
   void TearDown() override {
     inventory().reset(false);
@@ -48,7 +52,7 @@ class equipment_fixture : public net_test {
   }
 
   // The equipment tables in the boot order: pools and details, bases, items, then the
-  // stat range tables that fill the items.
+  // stat range tables that fill the items, then the item sets and recipes.
   static void load_tables() {
     namespace eq = contents::equipment::logic;
     ASSERT_TRUE(eq::equipment_ability_detail_data::local_data::getInstance().load_data());
@@ -59,7 +63,9 @@ class equipment_fixture : public net_test {
     ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_shield::getInstance().load_data());
     ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_ring::getInstance().load_data());
     ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_armor::getInstance().load_data());
+    ASSERT_TRUE(eq::set_data::local_data::getInstance().load_data());
     ASSERT_TRUE(eq::deck_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(eq::equipment_album_data::local_data::getInstance().load_data());
   }
 
   // The boot's load of every save group from local storage (the first time), or a fresh
@@ -104,6 +110,9 @@ class equipment_fixture : public net_test {
   }
   static contents::equipment::logic::set_info::equipment_set_info_manager& sets() {
     return contents::equipment::logic::set_info::equipment_set_info_manager::getInstance();
+  }
+  static contents::equipment::logic::equipment_album_info::equipment_album_info_manager& album() {
+    return contents::equipment::logic::equipment_album_info::equipment_album_info_manager::getInstance();
   }
   static contents::equipment::logic::equipment_deck::equipment_deck_info_manager& decks() {
     return contents::equipment::logic::equipment_deck::equipment_deck_info_manager::getInstance();

@@ -74,12 +74,12 @@ TEST(save_registry, forty_nine_groups_in_order) {
 TEST(save_registry, features_bind_their_own_groups_to_their_rows) {
   auto& reg = save_obj_info_manager::getInstance();
   vesk::service_installer::install();
-  for (const char* key : {"user",         "game",      "ad",          "dungeon",    "hero",        "skill",
-                          "skill_etc",    "skill_set", "pet_v2",      "pet_free",   "pet_party",   "pet_fix_free",
-                          "monster",      "animal",    "animal_shop", "equip_ring", "equip_armor", "equip_shield",
-                          "equip_weapon", "equip_etc", "equip_deck",  "equip_set"})
+  for (const char* key : {"user",       "game",         "ad",           "dungeon",         "hero",
+                          "skill",      "skill_etc",    "skill_set",    "pet_v2",          "pet_free",
+                          "pet_party",  "pet_fix_free", "monster",      "animal",          "animal_shop",
+                          "equip_ring", "equip_armor",  "equip_shield", "equip_weapon",    "equip_etc",
+                          "equip_deck", "equip_set",    "equip_card",   "equip_fix_grade", "equip_album"})
     EXPECT_EQ(dynamic_cast<raw_save_data*>(reg.get_item(key)->instance()), nullptr) << key;
-  EXPECT_NE(dynamic_cast<raw_save_data*>(reg.get_item("equip_card")->instance()), nullptr);
 
   auto* hero = reg.get_item("hero")->instance();
   raw_save_data wrong("not_hero_data", {"i"}, true);

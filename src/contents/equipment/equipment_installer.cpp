@@ -8,16 +8,23 @@
 #include "contents/equipment/logic/base_data/local_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/data/local_data.h"
+#include "contents/equipment/logic/data/save_data_album.h"
+#include "contents/equipment/logic/data/save_data_card.h"
 #include "contents/equipment/logic/data/save_data_equipment.h"
 #include "contents/equipment/logic/data/save_data_set.h"
 #include "contents/equipment/logic/deck_data/local_data.h"
 #include "contents/equipment/logic/equipment_ability_data/local_data.h"
 #include "contents/equipment/logic/equipment_ability_detail_data/local_data.h"
+#include "contents/equipment/logic/equipment_album_data/local_data.h"
+#include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
+#include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
 #include "contents/equipment/logic/equipment_deck/equipment_deck_info_manager.h"
 #include "contents/equipment/logic/equipment_deck/save_data_deck.h"
+#include "contents/equipment/logic/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/logic/set_data/local_data.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
 #include "contents/equipment/logic/stat_data/equipment_stat_local_data.h"
 #include "contents/equipment/logic/stat_obj/stat_obj_manager.h"
@@ -46,8 +53,9 @@ struct equipment : ::vesk::logic::services::equipment_service {
   std::string get_symbol_armor_path(int32_t in_equipment_index) override {
     return manager().get_symbol_armor_path(in_equipment_index);
   }
-  // TODO: equipment_manager.refresh_global_buff once the equipment global buffs exist.
-  bool refresh_global_buff(bool, int32_t, bool) override { return false; }
+  bool refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_index, bool in_need_force) override {
+    return manager().refresh_global_buff(in_need_dispatch, in_dungeon_index, in_need_force);
+  }
   int32_t get_equipment_sub_index(int32_t in_equipment_index) override {
     const auto record = manager().get_data(in_equipment_index);
     return record ? record->equipment_sub_index() : -1;
@@ -66,8 +74,7 @@ struct equipment : ::vesk::logic::services::equipment_service {
   int32_t get_styling_dress_index(int32_t) override { return -1; }
   int32_t inventory_obj_count() override { return eq::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(); }
   int32_t inventory_max_count() override { return eq::stat_obj::stat_obj_manager::getInstance().inventory_max_count(); }
-  // TODO: equipment_card_info_manager.is_exist of the equipment pick cards.
-  bool is_exist_card() override { return false; }
+  bool is_exist_card() override { return eq::equipment_card::equipment_card_info_manager::getInstance().is_exist(); }
   ::vesk::platform::event_dispatcher& events() override { return manager(); }
   // TODO: equipment_manager.get_item_set once the item set table is read.
   std::optional<item_set_record> get_item_set(int32_t) override { return std::nullopt; }
@@ -118,13 +125,19 @@ void equipment_installer::install() {
   groups.bind("equip_armor", eq::data::save_data_armor::getInstance());
   groups.bind("equip_shield", eq::data::save_data_shield::getInstance());
   groups.bind("equip_weapon", eq::data::save_data_weapon::getInstance());
+  groups.bind("equip_card", eq::data::save_data_card::getInstance());
+  groups.bind("equip_fix_grade", eq::data::save_data_fix_grade::getInstance());
   groups.bind("equip_etc", eq::data::save_data_etc::getInstance());
   groups.bind("equip_deck", eq::equipment_deck::save_data_deck::getInstance());
   groups.bind("equip_set", eq::data::save_data_set::getInstance());
+  groups.bind("equip_album", eq::data::save_data_album::getInstance());
   ::vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("equipment", [] {
     eq::info::equipment_info_manager::getInstance().reset(true);
     eq::equipment_deck::equipment_deck_info_manager::getInstance().reset();
     eq::set_info::equipment_set_info_manager::getInstance().reset();
+    eq::equipment_card::equipment_card_info_manager::getInstance().reset();
+    eq::equipment_fix_grade_info::equipment_fix_grade_info_manager::getInstance().reset(true);
+    eq::equipment_album_info::equipment_album_info_manager::getInstance().reset(true);
   });
   // The boot order: the pool and detail tables before the items, whose records the stat
   // range tables then fill.
@@ -136,7 +149,9 @@ void equipment_installer::install() {
   join_table<eq::stat_data::equipment_stat_local_data_shield>("equipment_stat_shield");
   join_table<eq::stat_data::equipment_stat_local_data_ring>("equipment_stat_ring");
   join_table<eq::stat_data::equipment_stat_local_data_armor>("equipment_stat_armor");
+  join_table<eq::set_data::local_data>("equipment_set");
   join_table<eq::deck_data::local_data>("equipment_deck");
+  join_table<eq::equipment_album_data::local_data>("equipment_album");
   // What the unit slot holders read of an owned item.
   ::vesk::obj::unit::info::equipment_stand_in::getInstance().get_info =
       [](int in_inventory_index) -> std::optional<::vesk::obj::unit::info::equipment_stand_in::item> {

@@ -27,8 +27,8 @@ class equipment_service {
   virtual std::shared_ptr<platform::texture> get_pic_tex(int32_t) = 0;
   // The set symbol picture of an item's base; "" when it has none.
   virtual std::string get_symbol_armor_path(int32_t) = 0;
-  // Rebuilds the equipment part of the player's global buffs for a dungeon.
-  // TODO: equipment_manager.refresh_global_buff once the equipment sets exist.
+  // Rebuilds the equipment part of the player's global buffs for a dungeon (need
+  // dispatch, dungeon index or -1 for the stage shown, need force); false when skipped.
   virtual bool refresh_global_buff(bool, int32_t, bool) = 0;
   // TODO: the weapon companion an equipment record names ("e_s_i" of the equipment
   // table); the records do not read it yet, so no item brings a companion (-1).
@@ -36,26 +36,20 @@ class equipment_service {
   // The inventory index worn in a part (0 weapon, 1 shield, 2 armour) of one of the
   // heroine's equipment sets (-1: the PvP set in stage 34, else the set in use; side 2
   // reads the opponent's sets, where -1 means set 0); -1 when nothing is worn.
-  // TODO: equipment_set_info_manager.get_inventory_index (and _enemy) once the
-  // equipment sets exist.
   virtual int32_t get_inventory_index(int32_t in_set_index, int32_t in_part, int32_t in_team) = 0;
   // The dress index of the base record of an item of the side's inventory; -1 when the
   // item or its base record is missing.
-  // TODO: equipment_info_manager.get_info_using_inventory_index (and its opponent copy)
-  // with the base record's dress index.
   virtual int32_t get_dress_index_using_inventory_index(int32_t in_inventory_index, int32_t in_team) = 0;
   // The dress of a costume (styling record); -1 when the record or its dress is missing.
   // TODO: styling_manager.get_data of the styling room, whose records name their dress.
   virtual int32_t get_styling_dress_index(int32_t in_styling_index) = 0;
   // Items held in the equipment inventory and its size.
-  // TODO: stat_obj_manager.inventory_obj_count and inventory_max_count.
   virtual int32_t inventory_obj_count() = 0;
   virtual int32_t inventory_max_count() = 0;
   // equipment_card_info_manager.is_exist: some kind of equipment pick card is held.
-  // TODO: the equipment pick cards; none yet.
   virtual bool is_exist_card() = 0;
-  // equipment_manager as a sender of its pick events ("refresh_free_count").
-  // TODO: the equipment pick cards send it; the null stand-in's sender stays silent.
+  // equipment_manager as a sender of its pick events ("refresh_free_count"); the null
+  // stand-in's sender stays silent.
   virtual platform::event_dispatcher& events() = 0;
   // equipment_manager.get_item_set: an item set's name and its member map (equipment
   // part -> member base indexes, parts in order); none when the set or its map is

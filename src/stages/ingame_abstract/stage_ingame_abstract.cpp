@@ -15,6 +15,7 @@
 #include "logic/game/save_data.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/buff_doll_service.h"
+#include "logic/services/equipment_service.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/util/timeout_obj.h"
@@ -172,8 +173,9 @@ bool stage_ingame_abstract::reset_after_show() {
   // or reinforcement take effect here, not at the next party change.
   const auto stage_id = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   contents::skill::logic::skill_manager::getInstance().refresh_global_buff(false);
-  // TODO: the equipment and ring-pet global buffs (forced, without stat refresh) come
-  // with their packages.
+  (void)logic::services::equipment().refresh_global_buff(false, stage_id, true);
+  // TODO: the ring-pet global buffs (forced, without stat refresh) come with their
+  // package.
   (void)obj::pet::logic::pet_manager::getInstance().refresh_global_buff(false, stage_id, true);
   logic::game::game_manager::getInstance().reset_time();
   reset_rect_pos();

@@ -10,6 +10,7 @@
 #include "contents/buff_doll/logic/buff_doll_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
@@ -24,6 +25,7 @@
 #include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/dungeon_service.h"
+#include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/user_connect_manager.h"
@@ -170,6 +172,9 @@ class default_boot_services final : public boot_services {
       case 8:
         logic::user::user_connect_manager::getInstance().reward_reserve_get();
         break;
+      case 10:
+        (void)logic::services::equipment().refresh_global_buff(false, 20, true);
+        break;
       case 11:
         (void)obj::pet::logic::pet_manager::getInstance().refresh_global_buff(false, 20, true);
         break;
@@ -227,11 +232,14 @@ class default_boot_services final : public boot_services {
         (void)contents::artifact::logic::info::artifact_info_manager::getInstance().refresh_stat(false);
         (void)contents::artifact::logic::artifact_manager::getInstance().refresh_global_buff(false);
         break;
+      case 16:
+        (void)contents::equipment::logic::equipment_manager::getInstance().refresh_global_buff_album(false);
+        break;
       case 17:
         check_animal_take();
         break;
       default:
-        // TODO: steps 6, 10, 12 and 14 to 18 call the equipment, ring-pet,
+        // TODO: steps 6, 12, 14, 15 and 18 call the ring-pet,
         // buff-doll, animal, reward-box and daily-mission services; none of those
         // services exists yet.
         break;

@@ -1,6 +1,7 @@
 #include "contents/equipment/logic/equipment_manager.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "common_lib/image/image_manager.h"
 #include "conf.h"
@@ -8,13 +9,18 @@
 #include "contents/equipment/logic/base_data/local_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/data/local_data.h"
+#include "contents/equipment/logic/equipment_album_data/equipment_album_data.h"
+#include "contents/equipment/logic/equipment_album_data/local_data.h"
 #include "contents/equipment/logic/equipment_enum.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/logic/set_data/local_data.h"
+#include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
 #include "logic/enums.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/user/user_data.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::contents::equipment::logic {
@@ -176,6 +182,51 @@ std::shared_ptr<info::equipment_info> equipment_manager::get_equipped_info(int32
   return index < 0 ? nullptr : info::equipment_info_manager::getInstance().get_info_using_inventory_index(index);
 }
 
+std::string equipment_manager::set_name_using_equipment_index(int32_t in_equipment_index) const {
+  const auto record = get_data(in_equipment_index);
+  const auto base = record ? get_base_data(record->base_index()) : nullptr;
+  if (!base) return {};
+  return str_.str_name(base->name(), record->unit_type(), in_equipment_index);
+}
+
+std::shared_ptr<set_data::equipment_set_data> equipment_manager::get_set_data(int32_t in_set_index) const {
+  return set_data::local_data::getInstance().get_data_using_index(in_set_index);
+}
+
+std::shared_ptr<set_data::equipment_set_data> equipment_manager::get_set_data_using_base_index(
+    int32_t in_base_index) const {
+  return set_data::local_data::getInstance().get_data_using_equipment_base_index(in_base_index);
+}
+
+int32_t equipment_manager::get_set_count(int32_t in_set_index) const {
+  const auto set = get_set_data(in_set_index);
+  if (!set || !obj::hero::logic::info::hero_info_manager::getInstance().info()) return 0;
+  if (!set_info::equipment_set_info_manager::getInstance().get_info(-1)) return 0;
+  return find_set_count(set.get(), -1);
+}
+
+int32_t equipment_manager::find_set_count(const set_data::equipment_set_data* in_set, int32_t in_set_index) const {
+  if (!in_set) return 0;
+  const auto& sets = set_info::equipment_set_info_manager::getInstance();
+  const auto base = [&](uint32_t in_part) {
+    return get_equipment_base_index_using_inventory_index(sets.get_inventory_index(in_set_index, in_part));
+  };
+  return in_set->find_set_count(base(equipment_enum::PART_WEAPON), base(equipment_enum::PART_SHIELD),
+                                base(equipment_enum::PART_RING), base(equipment_enum::PART_RING2),
+                                base(equipment_enum::PART_ARMOR));
+}
+
+bool equipment_manager::show_pick_multi_result(int32_t in_card_type, const nlohmann::json& in_result_vec) const {
+  if (!in_result_vec.is_array() || in_result_vec.empty()) return false;
+  return vesk::logic::services::popups().show(
+      103, nlohmann::json{{"equipment_card_type", in_card_type}, {"result_vec", in_result_vec}});
+}
+
+std::shared_ptr<equipment_album_data::equipment_album_data> equipment_manager::get_album_data(
+    int32_t in_page_index) const {
+  return equipment_album_data::local_data::getInstance().get_data_using_index(in_page_index);
+}
+
 bool equipment_manager::take(const info::equipment_info* in_item, bool in_is_force, bool in_is_save) const {
   if (!in_item) return false;
   return info::equipment_info_manager::getInstance().add_item(in_item, in_is_save, in_is_save, in_is_force) >= 0;
@@ -202,8 +253,6 @@ bool equipment_manager::add_max_count() {
   dispatch_event(EVENT_BUY_ADD_MAX, -1);
   return true;
 }
-
-bool equipment_manager::refresh_global_buff(bool, int32_t, bool) const { return false; }
 
 std::string equipment_manager::get_type_img_path(int32_t in_type) const {
   const char* name = nullptr;

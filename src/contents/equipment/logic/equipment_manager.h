@@ -6,13 +6,19 @@
 // It also owns the rule objects (equip rules, shared small rules) and forwards its
 // actions to them, and sells the inventory's capacity. Process-wide; clear() for tests.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "contents/equipment/logic/util/util_album.h"
+#include "contents/equipment/logic/util/util_buff.h"
 #include "contents/equipment/logic/util/util_equip.h"
 #include "contents/equipment/logic/util/util_etc.h"
+#include "contents/equipment/logic/util/util_pick.h"
+#include "contents/equipment/logic/util/util_str.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::platform {
@@ -29,6 +35,12 @@ class equipment_base_data;
 }
 namespace info {
 class equipment_info;
+}
+namespace set_data {
+class equipment_set_data;
+}
+namespace equipment_album_data {
+class equipment_album_data;
 }
 
 // Payload of "equip".
@@ -128,6 +140,16 @@ class equipment_manager : public platform::event_dispatcher {
   std::shared_ptr<info::equipment_info> get_equipped_info(int32_t in_part, int32_t in_unit_type, int32_t in_unit_index,
                                                           int32_t in_dungeon_index) const;
 
+  // --- item sets ---
+  std::shared_ptr<set_data::equipment_set_data> get_set_data(int32_t in_set_index) const;
+  std::shared_ptr<set_data::equipment_set_data> get_set_data_using_base_index(int32_t in_base_index) const;
+  // Members of the set worn in the heroine's loadout in use; 0 for an unknown set,
+  // before the heroine's record exists or without the loadout.
+  int32_t get_set_count(int32_t in_set_index) const;
+  // Members of the set worn in that loadout (-1 in use), the ring parts counting each;
+  // 0 for no set.
+  int32_t find_set_count(const set_data::equipment_set_data* in_set, int32_t in_set_index) const;
+
   // --- equipping (the rules in util_equip) ---
   // The equip check of a wearer (unit type 0 heroine with index 9999, 1 a pet): an equip
   // result 0..8.
@@ -161,6 +183,31 @@ class equipment_manager : public platform::event_dispatcher {
     return etc_.get_random_equipment_index_using_base_index(in_base_index);
   }
   bool toggle_lock(int32_t in_inventory_index) const { return etc_.toggle_lock(in_inventory_index); }
+  // The screens run these before a sale, a disassembly or placing in the album: the lock
+  // first, then uniqueness.
+  bool check_lock_for_action(int32_t in_inventory_index) const {
+    return etc_.check_lock_for_action(in_inventory_index);
+  }
+  bool check_unique_for_remove(int32_t in_inventory_index, bool in_is_sale) const {
+    return etc_.check_unique_for_remove(in_inventory_index, in_is_sale);
+  }
+
+  // --- texts (util_str) ---
+  // The item's display name from its base name and record's unit type; "" when either
+  // record is missing.
+  std::string set_name_using_equipment_index(int32_t in_equipment_index) const;
+  const util::util_str& str() const { return str_; }
+  std::string str_name(const std::string& in_name, int32_t in_unit_type, int32_t in_equipment_index) const {
+    return str_.str_name(in_name, in_unit_type, in_equipment_index);
+  }
+  std::string str_grade(int32_t in_grade, bool in_add_grade_word) const {
+    return str_.str_grade(in_grade, in_add_grade_word);
+  }
+  std::string str_equipment(int32_t in_type) const { return str_.str_equipment(in_type); }
+  std::string str_equipment_card(int32_t in_card_type) const { return str_.str_equipment_card(in_card_type); }
+  std::string str_deck_name(int32_t in_equipment_index) const { return str_.str_deck_name(in_equipment_index); }
+  static uint32_t get_grade_color(int32_t in_grade) { return util::util_str::get_grade_color(in_grade); }
+  static std::string get_grade_color_str(int32_t in_grade) { return util::util_str::get_grade_color_str(in_grade); }
 
   // --- taking items and capacity ---
   // Adds a copy of the item (send-to-server and save both in_is_save; in_is_force lets
@@ -171,9 +218,52 @@ class equipment_manager : public platform::event_dispatcher {
   // Pays the price and adds 20 slots ("buy_add_max"); false at the limit or when short.
   bool add_max_count();
 
-  // Rebuilds the equipment part of the global buffs for a dungeon (-1: the stage shown).
-  // TODO: the equipment global buffs (util_buff.refresh_global_buff); nothing yet.
-  bool refresh_global_buff(bool in_is_force, int32_t in_dungeon_index, bool in_is_dispatch) const;
+  // --- album (util_album) ---
+  std::shared_ptr<equipment_album_data::equipment_album_data> get_album_data(int32_t in_page_index) const;
+  bool equip_album(const info::equipment_info* in_item) const { return album_.equip_album(in_item); }
+  bool unequip_album(const info::equipment_info* in_item) const { return album_.unequip_album(in_item, true); }
+  bool check_album_complete(const equipment_album_data::equipment_album_data* in_page) const {
+    return album_.check_complete(in_page);
+  }
+  bool check_album_complete_enemy(const equipment_album_data::equipment_album_data* in_page) const {
+    return album_.check_complete_enemy(in_page);
+  }
+  int32_t get_album_complete_count() const { return album_.get_album_complete_count(); }
+  bool show_equip_album_confirm_popup(int32_t in_inventory_index, std::function<void()> in_callback) const {
+    return album_.show_equip_confirm_popup(in_inventory_index, std::move(in_callback));
+  }
+  bool check_enable_equip_album(int32_t in_inventory_index) const {
+    return album_.check_enable_equip(in_inventory_index);
+  }
+  bool refresh_global_buff_album(bool in_need_dispatch) const { return album_.refresh_global_buff(in_need_dispatch); }
+  bool refresh_global_buff_album_enemy() const { return album_.refresh_global_buff_enemy(); }
+
+  // --- picks (util_pick): buy and pick results, 99 success ---
+  int32_t pick_premium(int32_t in_type) const { return pick_.pick_premium(in_type); }
+  int32_t pick_free(int32_t in_card_type, bool in_is_use_card) const {
+    return pick_.pick_free(in_card_type, in_is_use_card);
+  }
+  int32_t pick_free_multi(int32_t in_card_type) const { return pick_.pick_free_multi(in_card_type); }
+  int32_t pick_choice(int32_t in_card_type, int32_t in_equipment_index) const {
+    return pick_.pick_choice(in_card_type, in_equipment_index);
+  }
+  int32_t pick_ring_sniper() const { return pick_.pick_ring_sniper(); }
+  int32_t pick_ring_sniper_choice(int32_t in_equipment_index) const {
+    return pick_.pick_ring_sniper_choice(in_equipment_index);
+  }
+  std::optional<util::util_pick::record_vec> get_pick_enable_vec(int32_t in_type, int32_t in_grade) const {
+    return pick_.get_pick_enable_vec(in_type, in_grade);
+  }
+  // The multi-pick result popup (kind 103) with {equipment_card_type, result_vec}; false
+  // for an empty list.
+  bool show_pick_multi_result(int32_t in_card_type, const nlohmann::json& in_result_vec) const;
+
+  // Rebuilds the equipment part of the player's global buffs for a dungeon (-1: the stage
+  // shown); unforced, only a dungeon not built yet in this run.
+  bool refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_index, bool in_need_force) {
+    return buff_.refresh_global_buff(in_need_dispatch, in_dungeon_index, in_need_force);
+  }
+  bool refresh_global_buff_enemy() const { return buff_.refresh_global_buff_enemy(); }
 
   // --- pictures ---
   // Content base + "images/" + the type folder + "weapon", "shield", "ring" or "armor"
@@ -225,6 +315,10 @@ class equipment_manager : public platform::event_dispatcher {
   int32_t temp_pick_card_type_ = -1;
   util::util_equip equip_;
   util::util_etc etc_;
+  util::util_str str_;
+  util::util_buff buff_;
+  util::util_pick pick_;
+  util::util_album album_;
 };
 
 }  // namespace vesk::contents::equipment::logic

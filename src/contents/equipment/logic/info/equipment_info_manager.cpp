@@ -94,6 +94,12 @@ bool equipment_info_manager::is_push_enable(const equipment_info& in_item) const
   return true;
 }
 
+bool equipment_info_manager::is_add_enable(const data::equipment_data* in_data) const {
+  if (!in_data || stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return false;
+  const auto probe = std::make_shared<equipment_info>(-1, in_data->index());
+  return is_push_enable(*probe);
+}
+
 int32_t equipment_info_manager::add_item(const equipment_info* in_item, bool in_is_send_server, bool in_is_save,
                                          bool in_is_force) {
   if (!in_item) return -1;

@@ -36,6 +36,9 @@ class equipment_info_manager {
   // that index; -1 when refused: no item, a full inventory (unless forced), an unknown
   // record, a second copy of a unique record (even when forced). Note the flag order.
   int32_t add_item(const equipment_info* in_item, bool in_is_send_server, bool in_is_save, bool in_is_force);
+  // Whether an unforced add of a new item of the record would be taken: room in the
+  // inventory, a known record and, for a unique record, none owned yet.
+  bool is_add_enable(const data::equipment_data* in_data) const;
   // Takes the item out (not off its wearers); false for a negative or unknown index.
   bool remove_item(int32_t in_inventory_index, bool in_is_save);
 

@@ -185,7 +185,7 @@ void equipment_set_info_manager::refresh_global_buff_after_change(int32_t in_set
     // A loadout that is not worn now changes nothing in battle.
     return;
   }
-  (void)equipment_manager::getInstance().refresh_global_buff(true, dungeon_index, false);
+  (void)equipment_manager::getInstance().refresh_global_buff(false, dungeon_index, true);
   (void)obj::hero::logic::info::hero_info_manager::getInstance().refresh_stat(true, stat_set_index);
   (void)obj::unit::unit_manager::getInstance().dispatch_refresh_stat(-1);
 }

@@ -10,6 +10,7 @@
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
+#include "contents/equipment/logic/util/util_etc.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/hero_service.h"
 #include "logic/services/popup_service.h"
@@ -30,20 +31,7 @@ constexpr int32_t DUNGEON_INDEX_PVP = 34;
 info::equipment_info_manager& inventory() { return info::equipment_info_manager::getInstance(); }
 set_info::equipment_set_info_manager& sets() { return set_info::equipment_set_info_manager::getInstance(); }
 
-int32_t convert_type_to_part(int32_t in_type) {
-  switch (in_type) {
-    case E::TYPE_WEAPON:
-      return E::PART_WEAPON;
-    case E::TYPE_SHIELD:
-      return E::PART_SHIELD;
-    case E::TYPE_RING:
-      return E::PART_RING;
-    case E::TYPE_ARMOR:
-      return E::PART_ARMOR;
-    default:
-      return -1;
-  }
-}
+int32_t convert_type_to_part(int32_t in_type) { return util_etc::convert_type_to_part(in_type); }
 
 // The heroine's parts an item of the type may sit on: both ring parts for a ring.
 std::array<int32_t, 2> hero_parts(int32_t in_type) {

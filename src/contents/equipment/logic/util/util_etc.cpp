@@ -7,6 +7,7 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "logic/services/popup_service.h"
 #include "platform/core/clock.h"
 
 namespace vesk::contents::equipment::logic::util {
@@ -42,6 +43,27 @@ int32_t util_etc::get_random_equipment_index_using_base_index(int32_t in_base_in
 bool util_etc::toggle_lock(int32_t in_inventory_index) const {
   const auto item = info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
   return item && item->toggle_lock();
+}
+
+namespace {
+constexpr int POPUP_COMMON = 2;
+}  // namespace
+
+bool util_etc::check_lock_for_action(int32_t in_inventory_index) const {
+  const auto item = info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
+  if (!item) return false;
+  if (!item->is_lock()) return true;
+  (void)vesk::logic::services::popups().show_popup(POPUP_COMMON, "EQUIPMENT_UNLOCK_FIRST", "", nullptr);
+  return false;
+}
+
+bool util_etc::check_unique_for_remove(int32_t in_inventory_index, bool in_is_sale) const {
+  const auto item = info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
+  if (!item || !item->data()) return false;
+  if (!item->data()->is_unique()) return true;
+  (void)vesk::logic::services::popups().show_popup(
+      POPUP_COMMON, in_is_sale ? "EQUIPMENT_NOT_ENABLE_SELL" : "EQUIPMENT_NOT_ENABLE_DISASSEMBLE", "", nullptr);
+  return false;
 }
 
 }  // namespace vesk::contents::equipment::logic::util

@@ -1,6 +1,7 @@
 #pragma once
 // Small rules several equipment rules share: part and type conversion, a random item of
-// a base and the lock toggle. Stateless; held and reached through equipment_manager.
+// a base, the lock toggle and the guards run before an item leaves the inventory. Stateless; held and reached through
+// equipment_manager.
 #include <cstdint>
 
 namespace vesk::contents::equipment::logic::util {
@@ -17,6 +18,13 @@ class util_etc {
   // Flips the owned item's lock (notice, its group saved, "refresh_item"); false when the
   // index holds no item.
   bool toggle_lock(int32_t in_inventory_index) const;
+  // Whether the item may be acted on: false (nothing shown) when not owned; a locked
+  // item opens the common popup asking to unlock it first.
+  bool check_lock_for_action(int32_t in_inventory_index) const;
+  // Whether the item may leave the inventory: false (nothing shown) when not owned or
+  // without a record; a unique item opens the common popup (the sale or the disassembly
+  // text).
+  bool check_unique_for_remove(int32_t in_inventory_index, bool in_is_sale) const;
 };
 
 }  // namespace vesk::contents::equipment::logic::util
