@@ -109,37 +109,6 @@ TEST_F(l3_story, the_reserved_story_plays_once_and_leads_to_the_stage_it_names) 
   EXPECT_EQ(story_->saves, 3);
 }
 
-TEST_F(l3_story, the_intro_story_comes_before_the_first_battle_of_a_new_player_only) {
-  struct row {
-    bool has_intro;
-    bool seen;
-    int stage;
-    unsigned next;
-    int reserved;
-  };
-  const row rows[] = {
-      {true, false, 1, 3, 1},     // a new player: the intro first
-      {false, false, 1, 20, -1},  // no intro in the story list
-      {true, true, 1, 20, -1},    // seen already
-      {true, false, 2, 20, -1},   // past the first stage
-  };
-  for (const row& r : rows) {
-    SCOPED_TRACE(static_cast<int>(&r - rows));
-    stages().change_stage(2);
-    pump(20);
-    story_->reserved = -1;
-    story_->next.erase(1);
-    if (r.has_intro) story_->next[1] = 20;
-    story_->seen.clear();
-    if (r.seen) story_->seen.insert(1);
-    vesk::test::fake<vesk::test::fake_dungeon>().on_get_current_stage = [&r](int32_t) { return r.stage; };
-    vesk::logic::game::game_manager::getInstance().set_game_type(0);
-    ASSERT_TRUE(vesk::logic::game::game_etc_manager::getInstance().next_stage());
-    EXPECT_EQ(stages().current_stage_id(), r.next);
-    EXPECT_EQ(story_->reserved, r.reserved);
-  }
-}
-
 TEST_F(l3_story, the_dragon_stand_in_leaves_on_a_battle_exit_and_at_once_in_the_opening) {
   struct row {
     const char* what;

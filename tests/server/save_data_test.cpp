@@ -108,8 +108,8 @@ TEST_F(save_groups, local_record_round_trip_through_the_cipher) {
   ASSERT_TRUE(user.gold_add(1234, "test", true));
   game.set_use_effect(false);
   game.set_str_game_version("1.7.18");
-  raw("artifact").set_raw(json{{"i", {{"0", {{"l", 12}}}}}});
-  ASSERT_TRUE(raw("artifact").save());
+  raw("styling").set_raw(json{{"i", {{"0", {{"l", 12}}}}}});
+  ASSERT_TRUE(raw("styling").save());
 
   // The stored property is the cipher text of the info object's JSON.
   const std::string e = stored("game_data");
@@ -122,13 +122,13 @@ TEST_F(save_groups, local_record_round_trip_through_the_cipher) {
   const json user_before = user.save_data();
   user.clear();
   game.clear();
-  raw("artifact").clear();
+  raw("styling").clear();
   ASSERT_TRUE(boot_load());
   EXPECT_EQ(user.save_data(), user_before);
   EXPECT_EQ(user.uid(), "t0000000000000042");
   EXPECT_FALSE(game.use_effect());
   EXPECT_EQ(game.str_game_version(), "1.7.18");
-  EXPECT_EQ(raw("artifact").info()["i"]["0"]["l"], 12);
+  EXPECT_EQ(raw("styling").info()["i"]["0"]["l"], 12);
 }
 
 TEST_F(save_groups, boot_load_is_one_group_per_millisecond) {
@@ -153,12 +153,12 @@ TEST_F(save_groups, local_load_cleared_midway_stops_and_never_calls_back) {
 
 TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   // A good record, a record that is not cipher text and one whose JSON is cut short.
-  raw("artifact").set_raw(json{{"i", {{"0", {{"l", 3}}}}}});
-  ASSERT_TRUE(raw("artifact").save(true));
+  raw("styling").set_raw(json{{"i", {{"0", {{"l", 3}}}}}});
+  ASSERT_TRUE(raw("styling").save(true));
   const std::string bad_cipher = "@@not-base64@@";
   const std::string bad_json = logic::util::util_crypt::getInstance().encrypt("{\"i\":{\"0\":");
   ASSERT_TRUE(local_obj().save("ring_pet_data", "/", "e", bad_cipher));
-  ASSERT_TRUE(local_obj().save("berry_data", "/", "e", bad_json));
+  ASSERT_TRUE(local_obj().save("du_b_d", "/", "e", bad_json));
 
   std::vector<std::vector<std::string>> told;
   auto h = platform::listen(logic::game::game_manager::getInstance(), save_data_manager::EVENT_SAVE_DATA_UNREADABLE,
@@ -170,13 +170,13 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   auto& boot = vesk::logic::game::boot_loader::getInstance();
   ASSERT_TRUE(boot_load());
   EXPECT_FALSE(boot.is_save_group_readable("ring_pet"));
-  EXPECT_TRUE(boot.is_save_group_readable("artifact"));
-  EXPECT_EQ(raw("artifact").info()["i"]["0"]["l"], 3);
+  EXPECT_TRUE(boot.is_save_group_readable("styling"));
+  EXPECT_EQ(raw("styling").info()["i"]["0"]["l"], 3);
   EXPECT_TRUE(raw("ring_pet").is_unreadable());
-  EXPECT_TRUE(raw("berry").is_unreadable());
-  EXPECT_FALSE(raw("artifact").is_unreadable());
+  EXPECT_TRUE(raw("dungeon_b").is_unreadable());
+  EXPECT_FALSE(raw("styling").is_unreadable());
   ASSERT_EQ(told.size(), 1u) << "told once";
-  EXPECT_EQ(told[0], (std::vector<std::string>{"berry", "ring_pet"}));
+  EXPECT_EQ(told[0], (std::vector<std::string>{"dungeon_b", "ring_pet"}));
   // The raw text is kept aside, and the record itself is never replaced by defaults.
   EXPECT_EQ(stored("ring_pet_data", "e_unreadable"), bad_cipher);
   EXPECT_EQ(raw("ring_pet").unreadable_text(), bad_cipher);
@@ -184,7 +184,7 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   EXPECT_FALSE(raw("ring_pet").save());
   EXPECT_FALSE(raw("ring_pet").save(true));
   EXPECT_EQ(stored("ring_pet_data"), bad_cipher);
-  EXPECT_EQ(stored("berry_data"), bad_json);
+  EXPECT_EQ(stored("du_b_d"), bad_json);
   // No upload while a group is unreadable.
   EXPECT_FALSE(save_data_manager::getInstance().save_data_to_server(true));
   ASSERT_TRUE(boot_load());
@@ -199,19 +199,17 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
 
 TEST_F(save_groups, pvp_copies_only_for_present_keys_and_reset) {
   auto& mgr = save_data_manager::getInstance();
-  const json first = {
-      {"artifact", {{"i", {{"h", 1}}}}}, {"ring_pet", {{"i", {{"s", 1}}}}}, {"story", {{"i", {{"t", 1}}}}}};
+  const json first = {{"ring_pet", {{"i", {{"s", 1}}}}}, {"styling", {{"i", {{"t", 1}}}}}};
   ASSERT_TRUE(mgr.set_enemy_info(first));
-  EXPECT_EQ(raw("artifact").enemy_info()["i"]["h"], 1);
-  EXPECT_TRUE(raw("story").enemy_info().is_null()) << "a group without opponent copies takes none";
-  const json second = {{"ring_pet", {{"i", {{"s", 2}}}}}};
-  ASSERT_TRUE(mgr.set_enemy_info(second));
-  EXPECT_EQ(raw("artifact").enemy_info()["i"]["h"], 1) << "a missing key leaves the previous opponent's records";
+  EXPECT_EQ(raw("ring_pet").enemy_info()["i"]["s"], 1);
+  EXPECT_TRUE(raw("styling").enemy_info().is_null()) << "a group without opponent copies takes none";
+  ASSERT_TRUE(mgr.set_enemy_info(json{{"styling", {{"i", {{"t", 2}}}}}}));
+  EXPECT_EQ(raw("ring_pet").enemy_info()["i"]["s"], 1) << "a missing key leaves the previous opponent's records";
+  ASSERT_TRUE(mgr.set_enemy_info(json{{"ring_pet", {{"i", {{"s", 2}}}}}}));
   EXPECT_EQ(raw("ring_pet").enemy_info()["i"]["s"], 2);
   EXPECT_TRUE(mgr.reset_enemy_info());
-  EXPECT_TRUE(raw("artifact").enemy_info().is_null());
   EXPECT_TRUE(raw("ring_pet").enemy_info().is_null());
-  EXPECT_EQ(stored("artifact_data"), "") << "opponent records are never stored";
+  EXPECT_EQ(stored("ring_pet_data"), "") << "opponent records are never stored";
 }
 
 TEST_F(save_groups, game_group_defaults_setters_and_reset) {

@@ -76,8 +76,6 @@ class game_etc_manager {
 
  private:
   game_etc_manager();
-  // The story list index of the intro.
-  static constexpr int STORY_INTRO = 1;
   bool use_story_intro() const;
 
   double center_x_ = 0;
