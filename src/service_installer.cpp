@@ -10,6 +10,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/dungeon_installer.h"
 #include "contents/equipment/equipment_installer.h"
+#include "contents/monster/monster_card_installer.h"
 #include "contents/offline_mode/offline_mode_installer.h"
 #include "contents/shop/shop_installer.h"
 #include "contents/skill/skill_installer.h"
@@ -150,6 +151,7 @@ void service_installer::install_features() {
   stages::world::world_installer::install();
   contents::dungeon::dungeon_installer::install();
   contents::equipment::equipment_installer::install();
+  contents::monster::monster_card_installer::install();
   contents::offline_mode::offline_mode_installer::install();
   contents::skill::skill_installer::install();
   obj::hero::hero_installer::install();
