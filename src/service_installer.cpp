@@ -10,6 +10,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/dungeon_installer.h"
 #include "contents/equipment/equipment_installer.h"
+#include "contents/game_note/game_note_installer.h"
 #include "contents/monster/monster_card_installer.h"
 #include "contents/offline_mode/offline_mode_installer.h"
 #include "contents/shop/shop_installer.h"
@@ -134,6 +135,7 @@ void service_installer::install() {
   // The providers each feature owns.
   contents::offline_mode::offline_mode_installer::install_providers();
   contents::equipment::equipment_installer::install_providers();
+  contents::game_note::game_note_installer::install_providers();
   obj::reward::reward_installer::install_providers();
   obj::hero::hero_installer::install_providers();
   contents::dungeon::dungeon_installer::install_providers();
