@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/album/album_installer.h"
 #include "contents/dungeon/dungeon_installer.h"
 #include "contents/equipment/equipment_installer.h"
 #include "contents/game_note/game_note_installer.h"
@@ -151,6 +152,7 @@ void service_installer::install_features() {
   ui::popups::popups_installer::install();
   tutorial::tutorial_installer::install();
   stages::world::world_installer::install();
+  contents::album::album_installer::install();
   contents::dungeon::dungeon_installer::install();
   contents::equipment::equipment_installer::install();
   contents::monster::monster_card_installer::install();
