@@ -44,7 +44,6 @@ constexpr stand_in_title TITLES[] = {
     {60, "TRIAL"},
     {70, "REPLAY_VIEW"},
     {97, "REBIRTH_BUFF_TITLE"},
-    {98, "ALBUM"},
     {100, "STYLING"},
     {101, "ANIMAL_TITLE"},
     {109, "DUNGEON_BOLTERON_RETURN"},
