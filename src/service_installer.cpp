@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/album/album_installer.h"
 #include "contents/artifact/artifact_installer.h"
 #include "contents/artifact/logic/artifact_manager.h"
 #include "contents/artifact/logic/data/artifact_data.h"
@@ -17,8 +18,10 @@
 #include "contents/buff_doll/buff_doll_installer.h"
 #include "contents/dungeon/dungeon_installer.h"
 #include "contents/equipment/equipment_installer.h"
+#include "contents/game_note/game_note_installer.h"
 #include "contents/ingredient/ingredient_installer.h"
 #include "contents/material/material_installer.h"
+#include "contents/monster/monster_card_installer.h"
 #include "contents/offline_mode/offline_mode_installer.h"
 #include "contents/pet_deck/pet_deck_installer.h"
 #include "contents/shop/shop_installer.h"
@@ -187,6 +190,7 @@ void service_installer::install() {
   contents::buff_doll::buff_doll_installer::install_providers();
   contents::story::story_installer::install_providers();
   contents::equipment::equipment_installer::install_providers();
+  contents::game_note::game_note_installer::install_providers();
   obj::reward::reward_installer::install_providers();
   obj::hero::hero_installer::install_providers();
   contents::dungeon::dungeon_installer::install_providers();
@@ -210,9 +214,11 @@ void service_installer::install_features() {
   ui::popups::popups_installer::install();
   tutorial::tutorial_installer::install();
   stages::world::world_installer::install();
+  contents::album::album_installer::install();
   contents::dungeon::dungeon_installer::install();
   contents::equipment::equipment_installer::install();
   contents::pet_deck::pet_deck_installer::install();
+  contents::monster::monster_card_installer::install();
   contents::offline_mode::offline_mode_installer::install();
   contents::rebirth::rebirth_installer::install();
   contents::buff_doll::buff_doll_installer::install();

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/album/ui/album.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "contents/monster/ui/monster_brief/monster_brief.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
 #include "contents/rebirth/ui/rebirth_buff/rebirth_buff.h"
 #include "contents/rebirth/ui/rebirth_detail/rebirth.h"
@@ -288,6 +290,8 @@ TEST_F(popup_test, factory_makes_each_built_kind_as_its_class) {
       VESK_ROW(E::POPUP_SHOP, contents::shop::ui::shop::shop),
       VESK_ROW(E::POPUP_REBIRTH, contents::rebirth::ui::rebirth_detail::rebirth),
       VESK_ROW(E::POPUP_REBIRTH_BUFF, contents::rebirth::ui::rebirth_buff::rebirth_buff),
+      VESK_ROW(E::POPUP_MONSTER_BRIEF, contents::monster::ui::monster_brief::monster_brief),
+      VESK_ROW(E::POPUP_ALBUM, contents::album::ui::album),
   };
 #undef VESK_ROW
   std::set<unsigned> built;

@@ -14,6 +14,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/services/dungeon_service.h"
+#include "logic/services/game_note_service.h"
 #include "logic/services/registry.h"
 #include "logic/util/timeout_obj.h"
 #include "obj/team/team_abstract.h"
@@ -116,7 +117,9 @@ void controller_abstract::onUnitDead(const battle_manager::unit_dead_data& in_da
   const int unit_type = in_data.unit_type;
   const int unit_index = in_data.unit_index;
 
-  // The battle note (my_unit_dead, enemy_unit_dead) is an empty hook of the design.
+  auto& notes = ::vesk::logic::services::game_notes();
+  (void)(team == unit_enum::TEAM_MY ? notes.my_unit_dead(unit_type, unit_index)
+                                    : notes.enemy_unit_dead(unit_type, unit_index));
   if (team == unit_enum::TEAM_MY) {
     if (!check_fail()) {
       const double revival_time = in_data.revival_time;

@@ -6,6 +6,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/services/dungeon_service.h"
+#include "logic/services/game_note_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "obj/reward/logic/reward_data.h"
@@ -87,8 +88,9 @@ bool game_data_abstract::take_a_gold() { return add_gain_gold(gold_per_unit_); }
 
 bool game_data_abstract::add_gain_gold(double in_gold) {
   if (in_gold < 1) return false;
-  // The battle note would hear the gold here; it keeps nothing yet.
-  return logic::user::user_data::getInstance().gold_add(in_gold, "", false);
+  if (!logic::user::user_data::getInstance().gold_add(in_gold, "", false)) return false;
+  (void)::vesk::logic::services::game_notes().gold_take(in_gold);
+  return true;
 }
 
 bool game_data_abstract::add_gain_star_stone(double in_value) {

@@ -8,6 +8,7 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "logic/game/save_data.h"
+#include "logic/services/game_note_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
 #include "obj/hero/logic/data/hero_data.h"
@@ -290,7 +291,10 @@ bool hero::revival(double in_hp_ratio, bool in_is_show_notice) {
   show();
   set_move();
   check_use_skill();
-  if (in_is_show_notice) battle.show_revival_notice(shared_unit());
+  if (in_is_show_notice) {
+    battle.show_revival_notice(shared_unit());
+    (void)::vesk::logic::services::game_notes().revival(this);
+  }
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/services/game_note_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
 #include "obj/monster/logic/data/monster_data.h"
@@ -209,7 +210,10 @@ bool monster::revival(double in_hp_ratio, bool in_is_show_notice) {
   skills.invincible_after_revival(*this);
   set_move();
   dispatch_loaded();
-  if (in_is_show_notice) ::vesk::logic::battle::battle_manager::getInstance().show_revival_notice(shared_unit());
+  if (in_is_show_notice) {
+    ::vesk::logic::battle::battle_manager::getInstance().show_revival_notice(shared_unit());
+    (void)::vesk::logic::services::game_notes().revival(this);
+  }
   return true;
 }
 

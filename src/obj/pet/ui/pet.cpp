@@ -9,6 +9,7 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "logic/game/save_data.h"
+#include "logic/services/game_note_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/data/pet_data.h"
@@ -270,7 +271,10 @@ bool pet::revival(double in_hp_ratio, bool in_is_show_notice) {
   abilities.invincible_after_revival(this);
   set_move();
   dispatch_loaded();
-  if (in_is_show_notice) battle_manager::getInstance().show_revival_notice(shared_unit());
+  if (in_is_show_notice) {
+    battle_manager::getInstance().show_revival_notice(shared_unit());
+    (void)::vesk::logic::services::game_notes().revival(this);
+  }
   return true;
 }
 

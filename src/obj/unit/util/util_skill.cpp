@@ -7,6 +7,7 @@
 #include "logic/ability/ability_container.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/services/game_note_service.h"
 #include "obj/unit/attack/unit_attack_abstract.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/skill/unit_skill_abstract.h"
@@ -223,8 +224,7 @@ bool util_skill::use_skill_using_target_with_data(unit* in_unit, const skill_rec
     }
     return false;
   }
-  // TODO: game_note_manager.skill_use (caster, record) of the battle notes, which does
-  // nothing yet, is told here for a unit's own cast.
+  if (!in_is_ability) (void)::vesk::logic::services::game_notes().skill_use(in_unit, in_data);
   const int index = static_cast<int>(in_data->index());
   // Only casts of the unit's own skill count against its use limit.
   const auto count_use = [&] {

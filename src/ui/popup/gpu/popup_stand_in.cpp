@@ -41,7 +41,6 @@ constexpr stand_in_title TITLES[] = {
     {59, "RANKING"},
     {60, "TRIAL"},
     {70, "REPLAY_VIEW"},
-    {98, "ALBUM"},
     {100, "STYLING"},
     {101, "ANIMAL_TITLE"},
     {109, "DUNGEON_BOLTERON_RETURN"},

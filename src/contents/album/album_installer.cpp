@@ -1,0 +1,13 @@
+#include "contents/album/album_installer.h"
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/album/ui/album.h"
+#include "ui/popup/gpu/popup_factory.h"
+
+namespace vesk::contents::album {
+
+void album_installer::install() {
+  vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::album>(common_lib::popup::popup_enums::POPUP_ALBUM);
+}
+
+}  // namespace vesk::contents::album

@@ -1,0 +1,127 @@
+#include "contents/album/ui/album.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "contents/album/ui/pet/album_pet.h"
+#include "contents/album/ui/tab/tab_list.h"
+#include "loading/loading_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::album::ui {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+
+namespace {
+
+// The tab of the show argument: any number (an int, a double or a JSON number); -1 for
+// anything else.
+int tab_of(const std::any& in_arg) {
+  if (const int* i = std::any_cast<int>(&in_arg)) return *i;
+  if (const unsigned* u = std::any_cast<unsigned>(&in_arg)) return static_cast<int>(*u);
+  if (const double* d = std::any_cast<double>(&in_arg)) return std::isfinite(*d) ? static_cast<int>(*d) : -1;
+  if (const auto* j = std::any_cast<nlohmann::json>(&in_arg); j && j->is_number())
+    return static_cast<int>(j->get<double>());
+  return -1;
+}
+
+}  // namespace
+
+album::album(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+
+void album::init() {
+  ::vesk::loading::loading_manager::getInstance().show_circle();
+  if (!make_atlas("album", "contents/album/")) init_contents();
+}
+
+void album::init_contents() {
+  init_group();
+  auto* g = group_.get();
+  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
+  img_layer_ = kit::init_img(g, atlas_, "layer", 20, 124);
+  texts::fit_placeholder(img_layer_.get(), atlas_, WIDTH - 40, HEIGHT - 144);
+  txt_title_ = kit::init_text(g, 20, 14, WIDTH - 40, 40, 26, 0xF2DB90, texts::font(), "center", "center");
+  kit::set_text(txt_title_.get(), texts::text(::vesk::logic::lang::lang_enum::ALBUM));
+  tab_list_ = tab::tab_list::create(atlas_);
+  tab_list_->set_position(30, 64);
+  g->add_child(tab_list_);
+  img_tab_line_ = kit::init_img(g, atlas_, "tab/tab_line", 20, 114);
+  texts::fit_placeholder(img_tab_line_.get(), atlas_, WIDTH - 40, 4);
+  std::weak_ptr<album> weak = self<album>();
+  child_listeners_.push_back(
+      platform::listen(*tab_list_, tab::tab_list::EVENT_SELECT,
+                       platform::weak_call(weak, [](album& in_self, const platform::common_event& in_event) {
+                         if (const int* t = in_event.get<int>()) in_self.on_select(*t);
+                       })));
+  auto pets = pet::album_pet::create(atlas_);
+  pets->set_position(36, 130);
+  parts_[pet::album_pet::TYPE] = pets;
+  btn_close_ = kit::init_btn_using_texture(
+      g, texts::common_texture("btn/btn_close6_24"), nullptr,
+      platform::weak_call(weak, [](album& in_self, const platform::common_event&) { in_self.on_close(); }), WIDTH - 64,
+      10, true);
+  if (btn_close_ && btn_close_->width() < 1) {
+    btn_close_->set_width(40);
+    btn_close_->set_height(40);
+  }
+  for (auto& [type, p] : parts_) {
+    p->hide();
+    g->add_child(p);
+  }
+  complete_init();
+  for (auto& [type, p] : parts_) p->init_etc();
+}
+
+bool album::show(const std::any& in_arg) {
+  if (in_arg.has_value()) tab_to_open_ = tab_of(in_arg);
+  if (!popup::show(in_arg)) return false;
+  tab_list_->reset(tab_to_open_ < 0 ? 0 : tab_to_open_);
+  return true;
+}
+
+std::shared_ptr<::vesk::ui::common::part_abstract> album::part(int in_type) const {
+  auto it = parts_.find(in_type);
+  return it == parts_.end() ? nullptr : it->second;
+}
+
+void album::on_select(int in_type) {
+  if (in_type < 0) return;
+  auto next = part(in_type);
+  if (!next) return;
+  if (current_part_) current_part_->hide();
+  next->show();
+  next->set_info({});
+  current_part_ = next;
+}
+
+void album::on_close() {
+  if (did_click_ || is_disposed()) return;
+  did_click_ = true;
+  texts::play_click();
+  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
+}
+
+void album::dispose() {
+  if (is_disposed()) return;
+  child_listeners_.clear();
+  current_part_.reset();
+  for (auto& [type, p] : parts_) p = kit::clear_sprite(p);
+  parts_.clear();
+  tab_list_ = kit::clear_sprite(tab_list_);
+  img_layer_ = kit::clear_img(img_layer_, false);
+  img_tab_line_ = kit::clear_img(img_tab_line_, false);
+  txt_title_ = kit::clear_text(txt_title_);
+  btn_close_ = kit::clear_btn(btn_close_);
+  tab_to_open_ = -1;
+  popup::dispose();
+}
+
+}  // namespace vesk::contents::album::ui

@@ -1,0 +1,11 @@
+#pragma once
+// Installs the battle notes as the provider of the game note service
+// (service_installer::install); installing again replaces the provider.
+namespace vesk::contents::game_note {
+
+class game_note_installer {
+ public:
+  static void install_providers();
+};
+
+}  // namespace vesk::contents::game_note
