@@ -176,7 +176,7 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   EXPECT_TRUE(raw("dungeon_b").is_unreadable());
   EXPECT_FALSE(raw("styling").is_unreadable());
   ASSERT_EQ(told.size(), 1u) << "told once";
-  EXPECT_EQ(told[0], (std::vector<std::string>{"dungeon_b", "ring_pet"}));
+  EXPECT_EQ(told[0], (std::vector<std::string>{"ring_pet", "dungeon_b"}));
   // The raw text is kept aside, and the record itself is never replaced by defaults.
   EXPECT_EQ(stored("ring_pet_data", "e_unreadable"), bad_cipher);
   EXPECT_EQ(raw("ring_pet").unreadable_text(), bad_cipher);

@@ -23,7 +23,7 @@ class service_slots : public shell_test::shell_fixture {};
 TEST_F(service_slots, the_game_installs_a_provider_in_every_slot_whose_feature_is_built) {
   // The fixture wired the features as a test does; a reset takes every provider out.
   registry::reset();
-  EXPECT_EQ(registry::uninstalled().size(), 37u) << "a reset registry answers from its null stand-ins only";
+  EXPECT_EQ(registry::uninstalled().size(), 38u) << "a reset registry answers from its null stand-ins only";
   vesk::service_installer::install();
   auto left = registry::uninstalled();
   std::sort(left.begin(), left.end());
@@ -31,13 +31,12 @@ TEST_F(service_slots, the_game_installs_a_provider_in_every_slot_whose_feature_i
   // from its own installer and leaves this list. The application state, the display shell,
   // the common atlases and the save loading are the entry point's, the shell root's, the
   // main document's and the save package's, installed when the game starts.
-  const std::vector<std::string> not_built = {
-      "app_state_service", "buff_doll_service", "common_atlas_service", "event_service",   "expedition_service",
-      "mission_service",   "ranking_service",   "rebirth_service",      "reward_box_service", "save_load_service",
-      "shell_service",     "story_service"};
+  const std::vector<std::string> not_built = {"app_state_service",  "common_atlas_service", "event_service",
+                                              "expedition_service", "mission_service",      "ranking_service",
+                                              "reward_box_service", "save_load_service",    "shell_service"};
   EXPECT_EQ(left, not_built);
   registry::reset();
-  EXPECT_EQ(registry::uninstalled().size(), 37u);
+  EXPECT_EQ(registry::uninstalled().size(), 38u);
 }
 
 TEST_F(service_slots, null_stand_ins_answer_as_absent_features) {
