@@ -184,14 +184,14 @@ TEST(tampered_save_boot, the_game_starts_and_repairs_the_heroine_quickly) {
   store_db.clear();
 
   const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '" + std::string(VESK_GAME_BINARY) +
-                          "' --headless --frames 240 --mode local --data-dir '" + dir.string() + "' > '" +
+                          "' --headless --fast --frames 240 --mode local --data-dir '" + dir.string() + "' > '" +
                           (dir / "out.txt").string() + "' 2>&1";
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(std::system(cmd.c_str()), 0);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  // 240 frames are paced at 60 a second: four seconds of frames, and no more than one
-  // second besides.
-  EXPECT_LT(seconds, 5.0);
+  // 240 unpaced frames take well under a second (a few under the sanitizers); the old
+  // quadratic total ran for minutes at this level.
+  EXPECT_LT(seconds, 10.0);
 
   ASSERT_TRUE(store_db.open((dir / "storage.db").string()));
   const json hero = stored("hero_data");

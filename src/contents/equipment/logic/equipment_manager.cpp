@@ -361,6 +361,7 @@ void equipment_manager::dispatch_refresh_shop_after_get(int32_t in_type) {
 
 void equipment_manager::clear() {
   temp_pick_card_type_ = -1;
+  buff_ = {};  // a process reset builds every dungeon's equipment buffs afresh
   remove_event_listeners();
 }
 
