@@ -7,9 +7,11 @@
 // that has nothing more to say). The loop then runs until the queue is idle.
 // Checked: no crash, no input running over the fuzzer's time limit, the request sent,
 // and the queue and the HTTP client empty at the end.
+#include <any>
 #include <string>
 #include <vector>
 
+#include "com/quill/googleiap/extensiongoogleiap.h"
 #include "conf.h"
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
@@ -31,6 +33,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/http.h"
+#include "platform/core/native_extension.h"
 #include "platform/core/reachability.h"
 #include "platform/core/storage.h"
 #include "platform/core/trace.h"
@@ -158,7 +161,11 @@ const std::vector<starter>& requests() {
       [] { logic::ad::ad_connect_manager::getInstance().tnkad_get(); },
       [] { contents::offline_mode::logic::offline_mode_connect_manager::getInstance().game_end_time_get(); },
       [] {
-        // The purchase payload; the handler must outlive its answer.
+        // The purchase payload, with a store to hand the purchase to; the handler must
+        // outlive its answer.
+        platform::extension_registry::getInstance().set_handler(
+            com::quill::googleiap::extensiongoogleiap::ID,
+            [](platform::extension_context&, const std::string&, const std::vector<std::any>&) { return std::any{}; });
         auto iap = std::make_unique<handler::iap::iap_handler_android>(nullptr);
         iap->buy(1);
         if (!run_until_idle()) fuzz::fail("the purchase payload request left the queue busy");
