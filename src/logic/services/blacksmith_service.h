@@ -54,7 +54,8 @@ class blacksmith_service {
   virtual std::optional<disassemble_result_data> disassemble(int32_t in_inventory_index) = 0;
   // A list broken down (locked, unique and record-less items skipped); none for an
   // empty list.
-  virtual std::optional<disassemble_result_data> disassemble_using_vec(const std::vector<int32_t>& in_inventory_indexes) = 0;
+  virtual std::optional<disassemble_result_data> disassemble_using_vec(
+      const std::vector<int32_t>& in_inventory_indexes) = 0;
   virtual std::optional<sell_result_data> sell(int32_t in_inventory_index) = 0;
   virtual std::optional<sell_result_data> sell_using_vec(const std::vector<int32_t>& in_inventory_indexes) = 0;
   // The sale confirmation of one item; the callback runs when confirmed. False and no
