@@ -67,21 +67,16 @@ class equipment_service {
   // TODO: equipment_manager.get_data and get_base_data once the equipment records exist.
   virtual std::string get_equipment_name(int32_t in_equipment_index) = 0;
   // The base index of an equipment record; -1 without one.
-  // TODO: equipment_manager.get_data once the equipment records exist.
   virtual int32_t get_base_index(int32_t in_equipment_index) = 0;
   // Some item of that equipment index is held in the inventory.
-  // TODO: equipment_info_manager.get_info_using_equipment_index.
   virtual bool has_item_of_equipment(int32_t in_equipment_index) = 0;
   // The equipment inventory is full; with in_show_popup its inventory-full popup shows.
-  // TODO: stat_obj_manager.check_inventory_max.
   virtual bool check_inventory_max(bool in_show_popup) = 0;
-  // The inventory would take a new item of that equipment index: a record exists, the
-  // inventory has room and no item of a unique equipment is held already.
-  // TODO: equipment_info_manager.can_add_item_using_data (the refusals of add_item_using_data).
+  // The inventory would take a new item of that equipment index: a record exists and no
+  // item of a unique equipment is held already (whether it has room is check_inventory_max).
   virtual bool can_add_item(int32_t in_equipment_index) = 0;
   // Puts a freshly rolled item of the record into the inventory, saves and uploads;
   // its inventory index, or -1 when it was refused.
-  // TODO: equipment_info_manager.add_item_using_data (save: true, send to server: true).
   virtual int32_t add_item_using_data(int32_t in_equipment_index) = 0;
   // The detail popup of an item: of a held item (inventory index >= 0, just taken, with
   // equipping offered) or of an equipment not owned (-1).
