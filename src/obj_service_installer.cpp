@@ -330,6 +330,11 @@ struct skills : logic::services::skill_service {
   std::string str_name(int in_skill_index) override {
     return contents::skill::logic::skill_manager::getInstance().str_name(in_skill_index);
   }
+  std::string str_desc(int in_skill_index, double in_ratio, double in_probability, double in_cooltime,
+                       double in_duration, int in_target_type) override {
+    return contents::skill::logic::skill_manager::getInstance().str_desc(in_skill_index, in_ratio, in_probability,
+                                                                         in_cooltime, in_duration, in_target_type);
+  }
   std::optional<logic::services::skill_picture> get_picture(int in_skill_index) override {
     const auto row = contents::skill::logic::skill_manager::getInstance().get_data(in_skill_index);
     if (!row) return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "contents/album/album_installer.h"
+#include "contents/animal/animal_home_installer.h"
 #include "contents/artifact/artifact_installer.h"
 #include "contents/artifact/logic/artifact_manager.h"
 #include "contents/artifact/logic/data/artifact_data.h"
@@ -18,11 +19,14 @@
 #include "contents/buff_doll/buff_doll_installer.h"
 #include "contents/dungeon/dungeon_installer.h"
 #include "contents/equipment/equipment_installer.h"
+#include "contents/equipment/ring_pet_installer.h"
 #include "contents/game_note/game_note_installer.h"
+#include "contents/guide/guide_installer.h"
 #include "contents/ingredient/ingredient_installer.h"
 #include "contents/material/material_installer.h"
 #include "contents/monster/monster_card_installer.h"
 #include "contents/offline_mode/offline_mode_installer.h"
+#include "contents/pet/pet_screens_installer.h"
 #include "contents/pet_deck/pet_deck_installer.h"
 #include "contents/rebirth/rebirth_installer.h"
 #include "contents/shop/shop_installer.h"
@@ -31,6 +35,7 @@
 #include "contents/soul_stone/logic/soul_stone_manager.h"
 #include "contents/soul_stone/soul_stone_installer.h"
 #include "contents/story/story_installer.h"
+#include "contents/styling/styling_installer.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/services/crafting_service.h"
@@ -97,9 +102,17 @@ struct shell_tutorial : logic::services::tutorial_service {
   bool next_step(double in_delay_ms, std::any in_data) override {
     return tutorial::tutorial_manager::getInstance().next_step(in_delay_ms, std::move(in_data));
   }
+  bool next_step_when_loaded(std::any in_data) override {
+    return tutorial::tutorial_manager::getInstance().next_step_when_loaded(std::move(in_data));
+  }
   bool next_step_if_playing(int in_type_a, int in_type_b) override {
     return tutorial::tutorial_manager::getInstance().next_step_if_playing({in_type_a, in_type_b});
   }
+  bool next_step_using_obj(const platform::display_object* in_obj, double in_x, double in_y, double in_w,
+                           double in_h) override {
+    return tutorial::tutorial_manager::getInstance().next_step_using_obj(in_obj, in_x, in_y, in_w, in_h);
+  }
+  platform::event_dispatcher& events() override { return tutorial::tutorial_manager::getInstance(); }
 };
 
 struct skill_targets : logic::services::skill_target_service {
@@ -155,6 +168,11 @@ struct crafting_resources : logic::services::crafting_service {
     const auto pos = contents::soul_stone::logic::soul_stone_manager::getInstance().get_ui_pos();
     return {pos.x, pos.y};
   }
+  int soul_stone_count(int in_type) override { return stones().get_count(in_type); }
+  platform::event_dispatcher& soul_stone_events() override { return stones(); }
+  std::shared_ptr<platform::texture> soul_stone_texture() override {
+    return contents::soul_stone::logic::soul_stone_manager::getInstance().get_pic_tex();
+  }
   bool berry_add(int in_type, double in_value) override { return berries().add(in_type, in_value); }
   std::vector<std::pair<int, double>> berry_store() override {
     std::vector<std::pair<int, double>> out;
@@ -190,6 +208,8 @@ void service_installer::install() {
   contents::buff_doll::buff_doll_installer::install_providers();
   contents::story::story_installer::install_providers();
   contents::equipment::equipment_installer::install_providers();
+  contents::equipment::ring_pet_installer::install_providers();
+  contents::styling::styling_installer::install_providers();
   contents::game_note::game_note_installer::install_providers();
   obj::reward::reward_installer::install_providers();
   obj::hero::hero_installer::install_providers();
@@ -215,9 +235,14 @@ void service_installer::install_features() {
   tutorial::tutorial_installer::install();
   stages::world::world_installer::install();
   contents::album::album_installer::install();
+  contents::animal::animal_home_installer::install();
+  contents::guide::guide_installer::install();
   contents::dungeon::dungeon_installer::install();
   contents::equipment::equipment_installer::install();
+  contents::equipment::ring_pet_installer::install();
+  contents::styling::styling_installer::install();
   contents::pet_deck::pet_deck_installer::install();
+  contents::pet::pet_screens_installer::install();
   contents::monster::monster_card_installer::install();
   contents::offline_mode::offline_mode_installer::install();
   contents::rebirth::rebirth_installer::install();

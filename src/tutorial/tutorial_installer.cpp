@@ -3,10 +3,17 @@
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "tutorial/logic/data/save_data.h"
+#include "tutorial/logic/type/feature/type_artifact.h"
+#include "tutorial/logic/type/feature/type_level_up.h"
+#include "tutorial/logic/type/feature/type_pet_take.h"
+#include "tutorial/logic/type/feature/type_rebirth.h"
+#include "tutorial/logic/type/feature/type_skill.h"
+#include "tutorial/logic/type/feature/type_speed_buff.h"
 #include "tutorial/logic/type/story/type_dragon_clear.h"
 #include "tutorial/logic/type/story/type_dragon_stone.h"
 #include "tutorial/logic/type/story/type_intro.h"
 #include "tutorial/logic/type/story/type_intro_remembrance.h"
+#include "tutorial/logic/type/story/type_stage_scene.h"
 #include "tutorial/logic/type/story/type_trial.h"
 #include "tutorial/logic/type/story/type_trial_2nd_start.h"
 #include "tutorial/logic/type/story/type_trial_3rd_start.h"
@@ -51,6 +58,26 @@ void tutorial_installer::add_kinds() {
   add<story::type_trial_clear>(tutorial_enum::TYPE_TRIAL_CLEAR);
   add<story::type_trial>(tutorial_enum::TYPE_TRIAL);
   add<story::type_trial_3rd_start>(tutorial_enum::TYPE_TRIAL_3RD_START);
+  // The feature tutorials whose screens are built. The kinds of the others are written
+  // but not made here, so they never start: the reward box (6, box inventory and hero
+  // management), the first pet draw and the pet card line (4, 14: gacha home, new-pet
+  // popup), equipment (13: pick shop, hero management), reinforcement (50: heroine and
+  // pet cards) and mission (8) screens.
+  namespace feature = logic::type::feature;
+  add<feature::type_level_up>(tutorial_enum::TYPE_LEVEL_UP);
+  add<feature::type_speed_buff>(tutorial_enum::TYPE_SPEED_BUFF);
+  add<feature::type_tap_dragon>(tutorial_enum::TYPE_TAP_DRAGON);
+  add<feature::type_rebirth>(tutorial_enum::TYPE_REBIRTH);
+  add<feature::type_skill>(tutorial_enum::TYPE_SKILL);
+  add<feature::type_monster_skill>(tutorial_enum::TYPE_MONSTER_SKILL);
+  add<feature::type_artifact>(tutorial_enum::TYPE_ARTIFACT);
+  add<feature::type_pet_take_2>(tutorial_enum::TYPE_PET_TAKE_2);
+  // The boss stages' scenes play from their scripts.
+  for (const auto& script : story::stage_scene_scripts()) {
+    logic::type::type_factory::getInstance().add_kind(script.id, [&script](ui::tutorial* in_tutorial) {
+      return std::make_unique<story::type_stage_scene>(script, in_tutorial);
+    });
+  }
 }
 
 }  // namespace vesk::tutorial

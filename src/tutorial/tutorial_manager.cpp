@@ -110,6 +110,20 @@ bool tutorial_manager::advance(const std::any& in_data) {
   return show(step, in_data);
 }
 
+bool tutorial_manager::next_step_when_loaded(std::any in_data) {
+  if (!overlay_ || current_type_ == 0 || is_tuto_end_) return false;
+  if (overlay_->is_complete_load()) return advance(in_data);
+  held_step_ = std::move(in_data);
+  return true;
+}
+
+bool tutorial_manager::release_held_step() {
+  if (!held_step_) return false;
+  std::any data = std::move(*held_step_);
+  held_step_.reset();
+  return advance(data);
+}
+
 bool tutorial_manager::next_step_if_playing(std::initializer_list<int> in_ids) {
   for (int id : in_ids)
     if (id != 0 && is_playing(id)) return advance({});
@@ -237,6 +251,7 @@ std::string tutorial_manager::pic_etc(const std::string& in_name) {
 
 void tutorial_manager::clear_run() {
   load_limit_.clear_timeout();
+  held_step_.reset();
   if (pending_) pending_->clear_timeout();
   pending_.reset();
   if (idle_timer_) idle_timer_->stop();

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -53,6 +54,13 @@ class tutorial_manager : public platform::event_dispatcher {
   // False when no tutorial was started; a delay below 1 ms advances at once, a longer one
   // replaces any advance still pending.
   bool next_step(double in_delay_ms = 0, std::any in_data = {});
+  // The one advance a screen gives a scene that waits for it (the main dungeon's, when
+  // the party is back in formation after a clear): given at once when the overlay is up,
+  // else kept and given as soon as the overlay has shown its first step, so a late load
+  // does not lose it. False when no tutorial runs.
+  bool next_step_when_loaded(std::any in_data = {});
+  // The overlay calls it once its first step shows: the kept advance, if any, is given.
+  bool release_held_step();
   // Advances the first listed id that is running; false when none runs.
   bool next_step_if_playing(std::initializer_list<int> in_ids);
   // Advances with the object's rectangle in root coordinates, widened by the offsets.
@@ -108,6 +116,7 @@ class tutorial_manager : public platform::event_dispatcher {
   int current_step_ = 0;
   std::set<int> skip_set_;
   std::unique_ptr<vesk::logic::util::timeout_obj> pending_;
+  std::optional<std::any> held_step_;
   std::unique_ptr<logic::util::util_timer> idle_timer_;
   vesk::logic::util::timeout_obj load_limit_;
   bool is_tuto_end_ = false;

@@ -56,9 +56,20 @@ class ability_text : public ::testing::Test {
 
 TEST_F(ability_text, value_texts) {
   auto& m = ability_manager::getInstance();
-  // Id 8: a percentage ratio with probability, cooltime and duration.
-  EXPECT_EQ(m.str_ability(8, 0.0625, 1, 2.25, -1),
-            fill(desc(8), {{"{0}", "6.3"}, {"{1}", "100"}, {"{2}", "2.3"}, {"{3}", "-1"}}));
+  // Id 8: a percentage ratio with probability, cooltime and duration; a value the
+  // ability does not have (-1) leaves the note instead of reading "-1초".
+  EXPECT_EQ(m.str_ability(8, 0.0625, 1, 2.25, 3),
+            fill(desc(8), {{"{0}", "6.3"}, {"{1}", "100"}, {"{2}", "2.3"}, {"{3}", "3"}}));
+  struct missing {
+    double cooltime, duration;
+    const char* note;
+  };
+  for (const missing& c : {missing{2.25, -1, "(효과 6.3%, 쿨타임 2.3초)"}, missing{-1, 3, "(효과 6.3%, 지속 3초)"},
+                           missing{-1, -1, "(효과 6.3%)"}}) {
+    const std::string text = m.str_ability(8, 0.0625, 1, c.cooltime, c.duration);
+    EXPECT_NE(text.find(c.note), std::string::npos) << text;
+    EXPECT_EQ(text.find("-1"), std::string::npos) << text;
+  }
   // Id 27: a plain number in seconds, one decimal.
   EXPECT_EQ(m.str_ability(27, 1.25, 1, -1, -1), fill(desc(27), {{"{0}", "1.3"}}));
   EXPECT_EQ(m.str_ability(27, 1.5, 1, -1, -1), fill(desc(27), {{"{0}", "1.5"}}));

@@ -36,6 +36,9 @@ class global_buff_fixture : public ::testing::Test {
       if (pet == 45 || pet == 3) return 0;
       return -1;
     };
+    // The pets service names the raccoon group; 12 joins it here to show that the
+    // audience asks the service rather than a list of its own.
+    vesk::test::fake<vesk::test::fake_pet>().on_is_raccoon_type = [](int pet) { return pet == 45 || pet == 12; };
   }
   void TearDown() override {
     reset_all();
@@ -128,6 +131,8 @@ TEST_F(global_buff_fixture, stat_audiences) {
       {242, 0.1, 1, ATK, 1, 3, 0, 2, 0, 0},    // sky pets do not
       {401, 0.1, 1, 4, 1, 45, 0, 0, 0, 0.1},   // raccoon group
       {401, 0.1, 1, 4, 1, 3, 0, 0, 0, 0},
+      {401, 0.1, 1, 4, 1, 12, 3, 0, 0, 0.1},
+      {401, 0.1, 1, 4, 1, 54, 0, 0, 0, 0},
       {401, 0.1, 1, 4, 0, 45, -1, 0, 0, 0},
       {150, 0.1, 1, ATK, 1, 3, 0, 0, 0, 0.1},  // short-range pets
       {150, 0.1, 1, ATK, 1, 3, 0, 0, 1, 0},

@@ -6,11 +6,22 @@
 #include "../server/net_test_env.h"
 #include "common_lib/data/embed_data.h"
 #include "common_lib/event/common_event.h"
+#include "contents/equipment/equipment_installer.h"
+#include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
+#include "contents/equipment/logic/info/equipment_info.h"
+#include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/logic/ring_pet/data/local_data.h"
+#include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
+#include "contents/equipment/logic/ring_pet/material/ring_pet_material_info_manager.h"
+#include "contents/equipment/ring_pet_installer.h"
 #include "contents/ingredient/ingredient_installer.h"
 #include "contents/material/material_installer.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "contents/soul_stone/logic/soul_stone_info_manager.h"
+#include "contents/styling/logic/info/styling_info_manager.h"
+#include "contents/styling/styling_installer.h"
+#include "equipment/equipment_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
@@ -19,6 +30,8 @@
 #include "logic/services/ingredient_service.h"
 #include "logic/services/material_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/ring_pet_service.h"
+#include "logic/services/styling_service.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/info/pet_info.h"
@@ -27,7 +40,6 @@
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_dungeon_data.h"
 #include "obj/reward/logic/reward_manager.h"
-#include "obj/reward/logic/util/reward_owner_stand_in.h"
 #include "obj/reward/logic/util/util_pic.h"
 #include "obj_service_installer.h"
 #include "service_installer.h"
@@ -36,8 +48,8 @@
 #include "support/skill_tables.h"
 
 using namespace vesk::obj::reward::logic;
+using vesk::contents::equipment::logic::info::equipment_info_manager;
 using vesk::logic::user::user_data;
-using vesk::obj::reward::logic::util::reward_owner_stand_in;
 
 namespace {
 
@@ -46,7 +58,21 @@ class reward_fixture : public vesk::test::net_test {
   void SetUp() override {
     net_test::SetUp();
     vesk::logic::services::registry::reset();
-    owners().clear();
+    // The equipment, ring pets and costumes are the real stores, with their tables.
+    vesk::contents::equipment::equipment_installer::install_providers();
+    vesk::test::load_equipment_tables();
+    items().reset(false);
+    vesk::contents::equipment::logic::equipment_card::equipment_card_info_manager::getInstance().reset();
+    vesk::contents::equipment::ring_pet_installer::install_providers();
+    vesk::contents::styling::styling_installer::install_providers();
+    namespace rp = vesk::contents::equipment::logic::ring_pet;
+    ASSERT_TRUE(rp::data::ability_detail_local_data::getInstance().load_data());
+    ASSERT_TRUE(rp::data::ability_local_data::getInstance().load_data());
+    ASSERT_TRUE(rp::data::local_data::getInstance().load_data());
+    ASSERT_TRUE(rp::data::stat_local_data::getInstance().load_data());
+    rp::info::ring_pet_info_manager::getInstance().clear();
+    rp::material::ring_pet_material_info_manager::getInstance().clear();
+    vesk::contents::styling::logic::info::styling_info_manager::getInstance().clear();
     vesk::test::fake<vesk::test::fake_reward_box>().on_remain_count = [this] { return box_free_; };
     vesk::test::fake<vesk::test::fake_reward_box>().on_add = [this](int32_t grade, int32_t count, bool) {
       boxes_[grade] += count;
@@ -65,11 +91,11 @@ class reward_fixture : public vesk::test::net_test {
   }
   void TearDown() override {
     handles_.clear();
+    items().reset(false);
     vesk::logic::services::registry::reset();
-    owners().clear();
     net_test::TearDown();
   }
-  static reward_owner_stand_in& owners() { return reward_owner_stand_in::getInstance(); }
+  static equipment_info_manager& items() { return equipment_info_manager::getInstance(); }
   static bool take(int type, int index, double value, bool force = false) {
     return reward_manager::getInstance().take(type, index, value, {}, force);
   }
@@ -146,7 +172,9 @@ TEST_F(reward_fixture, every_type_reaches_its_owner) {
     if (type == 6) return vesk::logic::services::ingredients().get_count(index);
     if (type == 8) return vesk::logic::services::materials().get_count(index);
     if (type == 24) return vesk::contents::soul_stone::logic::soul_stone_info_manager::getInstance().get_count(index);
-    return owners().count(type, index);
+    if (type == 19) return vesk::logic::services::ring_pets().get_material_count(index);
+    return vesk::contents::equipment::logic::equipment_card::equipment_card_info_manager::getInstance().get_count(
+        index);
   };
   std::vector<int32_t> banked;
   vesk::test::fake<vesk::test::fake_dungeon>().on_add_reserved_soul_stone = [&](int32_t in_count) {
@@ -167,9 +195,9 @@ TEST_F(reward_fixture, every_type_reaches_its_owner) {
   EXPECT_EQ(held(24, 1), 0);
 
   EXPECT_TRUE(take(5, 26, 3));  // one item whatever the value
-  EXPECT_EQ(owners().items(5).size(), 1u);
+  EXPECT_EQ(items().total_size(), 1);
   EXPECT_TRUE(take(18, 2, 1));
-  EXPECT_EQ(owners().items(18).size(), 1u);
+  EXPECT_EQ(vesk::contents::equipment::logic::ring_pet::info::ring_pet_info_manager::getInstance().total_size(), 1);
   EXPECT_TRUE(take(11, 7, 1));
   EXPECT_TRUE(take(11, 7, 1));  // owned: a duplicate card
   ASSERT_NE(vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(7), nullptr);
@@ -204,23 +232,30 @@ TEST_F(reward_fixture, speed_time_adds_to_what_is_left) {
 }
 
 TEST_F(reward_fixture, items_and_bundles) {
-  owners().inventory_max = 1;
-  ASSERT_TRUE(take(5, 1, 1));
+  // A full inventory refuses an unforced item.
+  while (items().total_size() < items().max_count()) ASSERT_GE(items().add_item_using_data_index(1, false, false), 0);
   EXPECT_FALSE(take(5, 2, 1));
   EXPECT_TRUE(take(5, 2, 1, true));  // forced past the limit
   EXPECT_FALSE(take(5, -1, 1, true));
-  // A prepared item is granted itself through take, rolled anew through take_using_data.
-  owners().inventory_max = 100;
-  auto prepared = std::make_shared<reward_owner_stand_in::item_info>();
-  prepared->type = 5;
-  prepared->index = 9;
-  prepared->is_unique = true;
-  ASSERT_TRUE(reward_manager::getInstance().take(5, 9, 1, std::any(prepared), false));
-  EXPECT_TRUE(owners().items(5).back().is_unique);
-  EXPECT_FALSE(reward_manager::getInstance().take(5, 9, 1, std::any(prepared), false));  // unique, owned
-  reward_data record(5, 9, 1, 1, std::any(prepared));
+  items().reset(false);
+  // A prepared item is granted itself through take, rolled anew through take_using_data;
+  // a unique item is taken once.
+  constexpr int UNIQUE = 56;
+  const auto prepared = items().make_info(UNIQUE);
+  ASSERT_TRUE(prepared);
+  prepared->set_reinforcement_lv(7);
+  ASSERT_TRUE(reward_manager::getInstance().take(5, UNIQUE, 1, std::any(prepared), false));
+  ASSERT_NE(items().get_info_using_equipment_index(UNIQUE), nullptr);
+  EXPECT_EQ(items().get_info_using_equipment_index(UNIQUE)->reinforcement_lv(), 7);
+  EXPECT_FALSE(reward_manager::getInstance().take(5, UNIQUE, 1, std::any(prepared), false)) << "unique, owned";
+  const auto sword = items().make_info(26);
+  sword->set_reinforcement_lv(7);
+  reward_data record(5, 26, 1, 1, std::any(sword));
   ASSERT_TRUE(reward_manager::getInstance().take_using_data(&record, false));
-  EXPECT_FALSE(owners().items(5).back().is_unique);
+  ASSERT_NE(items().get_info_using_equipment_index(26), nullptr);
+  EXPECT_EQ(items().get_info_using_equipment_index(26)->reinforcement_lv(), 0);
+  EXPECT_FALSE(take(12, 9, 0.5)) << "no card to add";
+  EXPECT_FALSE(take(12, 9, -3)) << "a negative count takes no cards away";
 
   auto& w = user_data::getInstance();
   EXPECT_TRUE(take(21, 0, 0));
@@ -230,9 +265,13 @@ TEST_F(reward_fixture, items_and_bundles) {
   for (const auto& t : tracked_) reason |= t.action() == "event_new_year" || t.label() == "event_new_year";
   EXPECT_TRUE(reason);
   EXPECT_TRUE(take(22, 0, 0));
-  EXPECT_TRUE(owners().has_costume(0) && owners().has_costume(1));
+  EXPECT_TRUE(vesk::logic::services::styling().has_item(0) && vesk::logic::services::styling().has_item(1));
   EXPECT_EQ(w.star_up_point(), 20);
-  EXPECT_TRUE(take(22, 0, 0));  // costumes owned already: still true
+  // Costume 1 taken away: the reward adds it again beside the owned costume 0.
+  const nlohmann::json only_rose = {{"0", {{"i", 0}}}};
+  ASSERT_TRUE(vesk::contents::styling::logic::info::styling_info_manager::getInstance().load_info(&only_rose));
+  EXPECT_TRUE(take(22, 0, 0));
+  EXPECT_TRUE(vesk::logic::services::styling().has_item(1));
   EXPECT_EQ(w.star_up_point(), 40);
   EXPECT_TRUE(take(26, 0, 0));
   EXPECT_EQ(vesk::obj::pet::logic::pet_free::pet_free_info_manager::getInstance().get_count(0), 1);
@@ -262,7 +301,7 @@ TEST(reward_texts, display_texts_and_icons) {
   const auto& lang = vesk::logic::lang::lang_manager::getInstance();
   EXPECT_NE(m.str_reward(9, 2, 0.015).find("+1.5%"), std::string::npos);
   EXPECT_EQ(m.str_reward(9, 7, 0.015), "");
-  EXPECT_EQ(m.str_reward(12, 9, 2.9).substr(m.str_reward(12, 9, 2.9).size() - 2), "x2");
+  EXPECT_EQ(m.str_reward(12, 9, 2.9), "") << "without the equipment model no card has a name";
   EXPECT_EQ(m.str_reward(14, 2, 3), lang.get_text_using_str("PET_PICK_CHOICE") + "x3");
   EXPECT_EQ(m.str_reward(14, 5, 1), "");
   EXPECT_NE(m.str_reward(27, 0, 1.25).find("125"), std::string::npos);

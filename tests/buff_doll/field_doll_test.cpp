@@ -84,6 +84,7 @@ TEST_F(field_doll_test, a_buff_doll_advert_vanishes_it_and_opens_the_new_dolls_d
   };
   complete(1, 0);
   EXPECT_EQ(doll_->state(), buff_doll::STATE_IDLE) << "another advert kind is not the doll's";
+  own(doll_->type());  // what the advert's reward granted
   complete(3, 1);
   EXPECT_EQ(doll_->state(), buff_doll::STATE_AD_COMPLETE);
   EXPECT_FALSE(doll_->touchable());

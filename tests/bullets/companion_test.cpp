@@ -4,7 +4,11 @@
 // cooldowns standing still, and the description line.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <nlohmann/json.hpp>
+
 #include "bullets/bullet_fixture.h"
+#include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_target_service.h"
 #include "obj/equipment_sub/logic/data/equipment_sub_data.h"
@@ -12,6 +16,7 @@
 #include "obj/equipment_sub/ui/equipment_sub_item.h"
 #include "obj/equipment_sub/ui/equipment_sub_list.h"
 #include "obj/equipment_sub/ui/equipment_sub_model.h"
+#include "obj/unit/info/hero_equipment_info.h"
 
 using namespace bullet_test;
 using u2_test::fixture_unit;
@@ -32,6 +37,24 @@ class one_target : public vesk::logic::services::null_skill_target_service {
   std::weak_ptr<vesk::obj::unit::unit> u_;
 };
 
+// Owned items by side (1 the player's, 2 the opponent's copies): inventory index ->
+// equipment index; equipment 44 names companion 3 and 45 companion 1.
+class companion_items : public vesk::logic::services::null_equipment_service {
+ public:
+  std::map<std::pair<int, int>, int> items = {{{1, 4}, 44}, {{1, 5}, 45}, {{2, 4}, 45}};
+  std::optional<owned_item> get_owned_item(int32_t in_index, int32_t in_team) override {
+    const auto it = items.find({in_team, in_index});
+    if (it == items.end()) return std::nullopt;
+    owned_item out;
+    out.inventory_index = in_index;
+    out.equipment_index = it->second;
+    return out;
+  }
+  int32_t get_equipment_sub_index(int32_t in_equipment_index) override {
+    return in_equipment_index == 44 ? 3 : in_equipment_index == 45 ? 1 : -1;
+  }
+};
+
 class companion_test : public bullet_fixture {
  protected:
   void SetUp() override {
@@ -48,6 +71,7 @@ class companion_test : public bullet_fixture {
                                });
   }
   void TearDown() override {
+    vesk::logic::services::registry::install<vesk::logic::services::equipment_service>(nullptr);
     shots_.reset();
     bullet_fixture::TearDown();
   }
@@ -82,6 +106,28 @@ TEST_F(companion_test, the_list_takes_each_known_companion_once) {
   EXPECT_EQ(es::logic::data::local_data::getInstance().get_data(1)->str().find("{"), std::string::npos);
   EXPECT_TRUE(subs().reset());
   EXPECT_FALSE(subs().is_exist());
+}
+
+TEST_F(companion_test, the_worn_items_of_the_units_side_bring_their_companions) {
+  vesk::logic::services::registry::install<vesk::logic::services::equipment_service>(
+      std::make_shared<companion_items>());
+  vesk::obj::unit::info::hero_equipment_info worn;
+  const nlohmann::json both{{"0", 4}, {"3", 5}, {"4", 9}};
+  ASSERT_TRUE(worn.load(&both));
+  ASSERT_TRUE(a_->refresh_equipment_sub(&worn));
+  ASSERT_EQ(subs().items().size(), 2u) << "an unknown item adds nothing";
+  EXPECT_EQ(subs().items()[0]->index(), 3);
+  EXPECT_EQ(subs().items()[1]->index(), 1);
+  const nlohmann::json sword{{"0", 4}};
+  ASSERT_TRUE(worn.load(&sword));
+  ASSERT_TRUE(a_->refresh_equipment_sub(&worn));
+  ASSERT_EQ(subs().items().size(), 1u) << "the list is emptied first";
+  EXPECT_EQ(subs().items()[0]->index(), 3);
+  ASSERT_TRUE(b_->equipment_sub_list());
+  ASSERT_TRUE(b_->refresh_equipment_sub(&worn));
+  ASSERT_EQ(b_->equipment_sub_list()->items().size(), 1u);
+  EXPECT_EQ(b_->equipment_sub_list()->items()[0]->index(), 1) << "the opponent's own copy of slot 4";
+  EXPECT_FALSE(a_->refresh_equipment_sub(nullptr));
 }
 
 TEST_F(companion_test, the_fire_companion_fires_every_cooldown_plus_its_two_animations) {

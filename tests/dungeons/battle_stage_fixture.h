@@ -34,8 +34,14 @@
 #include "stages/world/stage_world.h"
 #include "support/game_boot.h"
 #include "support/harness.h"
+#include "tutorial/tutorial_data_manager.h"
 
 namespace d2_test {
+
+// The battle tutorials a player has had by the stages these tests play (level-up, game
+// speed, tap dragon, rebirth, skill, monster skill, second pet draw, artifact): recorded,
+// they hold no battle.
+inline constexpr int BATTLE_TUTORIALS_DONE[] = {2, 3, 54, 7, 10, 11, 5, 12};
 
 class battle_stage_fixture : public ::testing::Test {
  public:
@@ -58,6 +64,7 @@ class battle_stage_fixture : public ::testing::Test {
       if (in_id == 1) return vesk::stages::world::stage_world::create();
       return nullptr;
     });
+    for (int id : BATTLE_TUTORIALS_DONE) vesk::tutorial::tutorial_data_manager::getInstance().push_data(id, false);
     vesk::test::start_clocks();
   }
 

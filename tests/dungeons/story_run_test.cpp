@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_stage_fixture.h"
 #include "common_lib/image/image_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
@@ -73,6 +74,8 @@ class story_run : public ::testing::Test {
       if (in_id == 1) return vesk::stages::world::stage_world::create();
       return nullptr;
     });
+    for (int id : d2_test::BATTLE_TUTORIALS_DONE)
+      vesk::tutorial::tutorial_data_manager::getInstance().push_data(id, false);
     vesk::test::start_clocks();
   }
 
@@ -182,6 +185,8 @@ TEST_F(story_run, the_thirty_first_start_of_a_stay_syncs_and_counts_again_from_z
 
 TEST_F(story_run, a_one_act_boss_stage_gets_ready_for_its_boss_before_the_battle) {
   dungeon_info_manager::getInstance().set_current_stage(STORY, 100, false);
+  // The stage's story scene has been seen: the boss battle follows the boss intro.
+  vesk::tutorial::tutorial_data_manager::getInstance().push_data(15, false);
   enter();
   using e = dungeon_story_enum;
   EXPECT_EQ(visited_, (std::vector<int>{-1, e::STATE_INTRO_RUN, e::STATE_RUN, e::STATE_MAKE_MONSTER,

@@ -218,12 +218,13 @@ TEST_F(story_scene, tutorial_requests_point_at_the_hud_or_end_the_tutorial) {
   EXPECT_TRUE(rules->state_change(21, none, c));  // the reward box button
   EXPECT_TRUE(rules->state_change(74, none, c));  // the pause button
   EXPECT_EQ(steps, 2);
-  EXPECT_TRUE(rules->state_change(17, none, c)) << "no character bar: the tutorial ends";
-  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(rules->state_change(17, none, c));  // the heroine's portrait in the character bar
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(ends, 0);
   auto* hud = story()->hud_btm();
   EXPECT_TRUE(rules->state_change(16, none, c));
   EXPECT_EQ(hud->btn_convert_skill_and_levelup()->mode(), 0);
-  EXPECT_EQ(steps, 2) << "setting the skill mode does not move the tutorial on";
+  EXPECT_EQ(steps, 3) << "setting the skill mode does not move the tutorial on";
   EXPECT_FALSE(rules->state_change(999, none, c));
 }
 
@@ -245,6 +246,8 @@ TEST_F(story_scene, the_start_word_reads_the_stage_being_played_and_is_shown_onl
 }
 
 TEST_F(story_scene, the_boss_of_stage_100_at_the_best_brings_its_gauge_and_the_next_reset_drops_it) {
+  // The stage's story scene has been seen: the boss battle follows the boss intro.
+  vesk::tutorial::tutorial_data_manager::getInstance().push_data(15, false);
   enter_battle(100);
   frames_until([] { return false; }, 500);
   ASSERT_NE(story()->boss_gauge(), nullptr);
@@ -255,6 +258,8 @@ TEST_F(story_scene, the_boss_of_stage_100_at_the_best_brings_its_gauge_and_the_n
 
 TEST_F(story_scene, a_feature_tutorial_already_taught_is_recorded_finished_before_the_battle) {
   auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
+  done.reset(false);
+  for (int id : {2, 3, 54, 7, 5}) done.push_data(id, false);
   auto& skills = vesk::contents::skill::logic::info::skill_info_manager::getInstance();
   ASSERT_NE(skills.add_item(4, false, false), nullptr);
   // Below stage 60 the skill tutorial is not due, owned skill or not.

@@ -46,7 +46,9 @@ TEST(equipment_card_enum, types_grades_and_colours) {
                       row{2, 0, -1}, row{15, 0, -1}}) {
     EXPECT_EQ(card_enum::get_grade(r.type), r.grade) << r.type;
     EXPECT_EQ(card_enum::get_equipment_type(r.type), r.equipment_type) << r.type;
-    if (r.grade > 0) EXPECT_EQ(card_enum::get_type(r.equipment_type, r.grade), r.type);
+    if (r.grade > 0) {
+      EXPECT_EQ(card_enum::get_type(r.equipment_type, r.grade), r.type);
+    }
   }
   EXPECT_EQ(card_enum::get_type(3, 1), -1) << "no armour cards";
   EXPECT_EQ(card_enum::get_type(0, 4), -1);

@@ -30,8 +30,26 @@
 #include "logic/util/util_crypt.h"
 #include "server/net_test_env.h"
 #include "service_installer.h"
+#include "support/harness.h"
 
 namespace vesk::test {
+
+// The equipment tables in the boot order: pools and details, bases, items, then the
+// stat range tables that fill the items, then the item sets and recipes.
+inline void load_equipment_tables() {
+  namespace eq = contents::equipment::logic;
+  ASSERT_TRUE(eq::equipment_ability_detail_data::local_data::getInstance().load_data());
+  ASSERT_TRUE(eq::equipment_ability_data::local_data::getInstance().load_data());
+  ASSERT_TRUE(eq::base_data::local_data::getInstance().load_data());
+  ASSERT_TRUE(eq::data::local_data::getInstance().load_data());
+  ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_weapon::getInstance().load_data());
+  ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_shield::getInstance().load_data());
+  ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_ring::getInstance().load_data());
+  ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_armor::getInstance().load_data());
+  ASSERT_TRUE(eq::set_data::local_data::getInstance().load_data());
+  ASSERT_TRUE(eq::deck_data::local_data::getInstance().load_data());
+  ASSERT_TRUE(eq::equipment_album_data::local_data::getInstance().load_data());
+}
 
 class equipment_fixture : public net_test {
  protected:
@@ -51,22 +69,7 @@ class equipment_fixture : public net_test {
     net_test::TearDown();
   }
 
-  // The equipment tables in the boot order: pools and details, bases, items, then the
-  // stat range tables that fill the items, then the item sets and recipes.
-  static void load_tables() {
-    namespace eq = contents::equipment::logic;
-    ASSERT_TRUE(eq::equipment_ability_detail_data::local_data::getInstance().load_data());
-    ASSERT_TRUE(eq::equipment_ability_data::local_data::getInstance().load_data());
-    ASSERT_TRUE(eq::base_data::local_data::getInstance().load_data());
-    ASSERT_TRUE(eq::data::local_data::getInstance().load_data());
-    ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_weapon::getInstance().load_data());
-    ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_shield::getInstance().load_data());
-    ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_ring::getInstance().load_data());
-    ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_armor::getInstance().load_data());
-    ASSERT_TRUE(eq::set_data::local_data::getInstance().load_data());
-    ASSERT_TRUE(eq::deck_data::local_data::getInstance().load_data());
-    ASSERT_TRUE(eq::equipment_album_data::local_data::getInstance().load_data());
-  }
+  static void load_tables() { load_equipment_tables(); }
 
   // The boot's load of every save group from local storage (the first time), or a fresh
   // local load (a restart), run to its end on the fake clock.

@@ -2,6 +2,7 @@
 // a base, and the facade's member counts of a loadout.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "contents/equipment/logic/equipment_manager.h"
@@ -9,6 +10,8 @@
 #include "contents/equipment/logic/set_data/local_data.h"
 #include "equipment/equipment_fixture.h"
 #include "logic/ability/ability_stat_data.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/registry.h"
 
 namespace eq = vesk::contents::equipment::logic;
 
@@ -110,6 +113,21 @@ TEST_F(equipment_item_set, a_loadout_counts_the_members_it_wears) {
   EXPECT_EQ(facade().get_set_count(9), 0);
   ASSERT_TRUE(inventory().remove_item(weapon, false));
   EXPECT_EQ(facade().get_set_count(8), 2) << "an item no longer owned counts nothing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(equipment_item_set, the_service_gives_a_sets_name_and_members_by_type) {
+  auto& service = vesk::logic::services::equipment();
+  const auto wood = service.get_item_set(5);
+  ASSERT_TRUE(wood);
+  EXPECT_EQ(wood->name, facade().get_set_data(5)->name());
+  const std::vector<std::pair<int32_t, std::vector<int32_t>>> members = {{0, {36}}, {1, {72}}, {2, {116}}, {3, {141}}};
+  EXPECT_EQ(wood->members, members);
+  EXPECT_FALSE(service.get_item_set(99));
+  EXPECT_FALSE(service.get_item_set(-1));
 }
 
 }  // namespace

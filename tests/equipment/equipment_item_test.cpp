@@ -88,8 +88,9 @@ TEST_F(equipment_item, rolls_stay_in_their_ranges_with_distinct_extras) {
         ASSERT_NE(range, nullptr);
         EXPECT_GE(s.value(), range->value_min());
         EXPECT_LE(s.value(), range->value_max());
-        if (s.index() != 5 && s.index() != 6 && s.index() != 7 && s.index() != 8)
+        if (s.index() != 5 && s.index() != 6 && s.index() != 7 && s.index() != 8) {
           EXPECT_EQ(s.value(), std::floor(s.value()));
+        }
         ids.insert(s.index());
       }
       EXPECT_EQ(ids.size(), item->stat_vec_data()->size()) << "extras are distinct";

@@ -46,23 +46,6 @@ class equipment_pick : public vesk::test::equipment_fixture {
       return true;
     };
   }
-  void go_online() {
-    vesk::platform::http_client::getInstance().set_test_transport(
-        [](const std::string&, const std::string&, std::function<void(const vesk::platform::http_result&)> in_done) {
-          vesk::platform::http_result r;
-          r.ok = true;
-          r.status = 200;
-          r.body = "ok|1|";
-          in_done(r);
-        });
-    vesk::conf::select_mode(vesk::conf::MODE_RELEASE);
-    vesk::conf::set_server_base("http://127.0.0.1:9");
-    vesk::logic::network::server_info_manager::getInstance().push_ip("127.0.0.1:9");
-    ASSERT_TRUE(vesk::logic::network::Session::getInstance().network_check_start());
-    ASSERT_TRUE(
-        vesk::test::pump_until([] { return vesk::logic::network::Session::getInstance().is_network_available(); }));
-    vesk::logic::network::Session::getInstance().set_did_login(true);
-  }
   static eq::equipment_manager& facade() { return eq::equipment_manager::getInstance(); }
   static eq::equipment_card::equipment_card_info_manager& cards() {
     return eq::equipment_card::equipment_card_info_manager::getInstance();

@@ -15,6 +15,7 @@
 #include "obj/game_obj/ui/type/game_obj_pobi_ghost.h"
 #include "obj/game_obj/ui/type/game_obj_raccoon_ghost.h"
 #include "obj/game_obj/ui/type/game_obj_tower.h"
+#include "obj/pet/pet_installer.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
@@ -74,6 +75,7 @@ TEST_F(game_obj_kinds, ghost_copies_its_unit_and_takes_its_own_share_of_the_make
 TEST_F(game_obj_kinds, pobi_ghost_turns_berserk_by_its_makers_probability) {
   auto skills = std::make_shared<vesk::test::berserker_counter>();
   vesk::logic::services::registry::install<vesk::logic::services::skill_service>(skills);
+  vesk::obj::pet::pet_installer::install_providers();  // the ghost wears the pet's model
   struct {
     std::any info;
     bool berserk;

@@ -8,11 +8,13 @@
 #include "conf.h"
 #include "logic/converter/unit/converter_game_obj_pet_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
 #include "obj/game_obj/logic/data/game_obj_data.h"
 #include "obj/game_obj/logic/data/game_obj_enum.h"
 #include "obj/game_obj/logic/data/local_data.h"
 #include "obj/game_obj/logic/util/game_obj_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -29,7 +31,10 @@ class game_obj_table : public ::testing::Test {
     vesk::conf::set_cdnurl("/c/");
     local_data::getInstance().clear();
   }
-  void TearDown() override { local_data::getInstance().clear(); }
+  void TearDown() override {
+    local_data::getInstance().clear();
+    vesk::logic::services::registry::reset();
+  }
 };
 
 TEST_F(game_obj_table, shipped_table_keeps_positions_and_the_given_rows) {
@@ -98,6 +103,10 @@ TEST_F(game_obj_table, file_names_and_paths_follow_the_pet_map) {
   EXPECT_EQ(vesk::logic::converter::unit::converter_game_obj_pet_manager::getInstance().get_pet_index(13), 38);
   EXPECT_EQ(vesk::logic::converter::unit::converter_game_obj_pet_manager::getInstance().get_pet_index(0), -1);
 
+  // An object wearing a pet's model takes the name the pets service gives that pet.
+  vesk::test::fake<vesk::test::fake_pet>().on_file_name = [](int pet) {
+    return pet == 38 ? std::string("pet_pobi") : std::string();
+  };
   EXPECT_EQ(m.file_name(13), "pet_pobi");
   EXPECT_EQ(m.file_path(13, m.file_name(13)), "/c/images/skeleton/pet/pet_pobi.skel");
   EXPECT_EQ(m.file_name(0), "game_obj_tower");
@@ -105,6 +114,8 @@ TEST_F(game_obj_table, file_names_and_paths_follow_the_pet_map) {
   EXPECT_EQ(m.file_name(8), "");
   EXPECT_EQ(m.file_name(-1), "");
   EXPECT_EQ(m.file_path(8, ""), "");
+  vesk::logic::services::registry::reset();
+  EXPECT_EQ(m.file_name(13), "");  // no pets service, no pet model
 
   for (int i = -1; i < 21; ++i) {
     EXPECT_EQ(m.is_obstacle_obj(i), i == 9) << i;

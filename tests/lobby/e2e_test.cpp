@@ -222,6 +222,10 @@ TEST_F(game_run, a_battle_at_stage_15_is_drawn) {
   ASSERT_TRUE(frames_until(lobby_idle, 60000)) << "stage " << stage_id();
   run_ms(3500);
   ASSERT_TRUE(vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().set_current_stage(20, 15, false));
+  // A player who has come this far has had the battle tutorials of the first stages.
+  for (int id : {vesk::tutorial::tutorial_enum::TYPE_LEVEL_UP, vesk::tutorial::tutorial_enum::TYPE_SPEED_BUFF,
+                 vesk::tutorial::tutorial_enum::TYPE_TAP_DRAGON, vesk::tutorial::tutorial_enum::TYPE_PET_TAKE_2})
+    vesk::tutorial::tutorial_data_manager::getInstance().push_data(id, true);
   world()->ui_scene()->btn_start()->on_tap();
   ASSERT_TRUE(frames_until(battle_running, 60000)) << "stage " << stage_id();
   run_ms(1500);

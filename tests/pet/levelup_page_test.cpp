@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "contents/pet/contents/card/obj/stat_lv_up/stat_group.h"
 #include "contents/pet/contents/growth/levelup/levelup.h"
 #include "contents/pet/contents/growth/obj/btn_level_up.h"
 #include "contents/pet/contents/growth/obj/btn_level_up_multi.h"
@@ -15,6 +14,7 @@
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/ui/stat_lv_up/stat_group.h"
 #include "pet/pet_screen_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/display/display_renderer.h"

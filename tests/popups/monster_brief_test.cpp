@@ -12,12 +12,14 @@
 #include "contents/monster/ui/monster_brief/card.h"
 #include "contents/monster/ui/monster_brief/stat.h"
 #include "contents/monster/ui/monster_brief/stat_group.h"
+#include "contents/skill/logic/data/local_data.h"
 #include "logic/enums.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/stat/unit_stat.h"
+#include "obj_service_installer.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
@@ -132,6 +134,31 @@ TEST_F(monster_brief_test, one_entry_shows_the_monster_without_arrows) {
   EXPECT_FALSE(w->card()->txt_skill_name()->visible()) << "no skill, no skill line";
   EXPECT_FALSE(w->stat()) << "the panel is made at the first stat press only";
   EXPECT_TRUE(capture("popups_monster_brief.png"));
+}
+
+// A monster with the shield skill: the description takes its base stat's ratio,
+// probability, duration and cooltime.
+TEST_F(monster_brief_test, a_monster_with_a_skill_shows_its_filled_description) {
+  vesk::obj_service_installer::install();  // the skill records behind the texts
+  ASSERT_TRUE(vesk::contents::skill::logic::data::local_data::getInstance().load_data());
+  ASSERT_TRUE(local_data::getInstance().load_text(json::array({json{{"i", 0},
+                                                                    {"n", "MONSTER_SKELETON_KING"},
+                                                                    {"t", 0},
+                                                                    {"b_a", 10},
+                                                                    {"b_h", 500},
+                                                                    {"a_s", 1},
+                                                                    {"sk_i", 3},
+                                                                    {"sk_r", 1.5},
+                                                                    {"sk_p", 0.4},
+                                                                    {"sk_c", 12},
+                                                                    {"sk_d", 3}}})
+                                                      .dump()));
+  auto w = open({unit_index_lv_data(2, 0, 1)});
+  ASSERT_TRUE(w && w->card());
+  EXPECT_TRUE(w->card()->txt_skill_name()->visible());
+  EXPECT_TRUE(w->card()->txt_skill_desc()->visible());
+  EXPECT_EQ(w->card()->txt_skill_desc()->text(),
+            "40% 확률로 보호막을 씌워 받는 피해를 막아 줍니다. (효과 150%, 3초 지속, 대기 12초)");
 }
 
 TEST_F(monster_brief_test, the_stat_panel_widens_and_recentres_the_group_and_hides_both_ways) {

@@ -11,7 +11,6 @@
 #include "logic/lang/lang_manager.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_manager.h"
-#include "obj/reward/logic/util/reward_owner_stand_in.h"
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
 #include "ui/common/list_obj.h"
@@ -23,7 +22,6 @@ namespace {
 using common_lib::popup::popup_enums;
 using obj::reward::logic::reward_data;
 using obj::reward::logic::reward_manager;
-using obj::reward::logic::util::reward_owner_stand_in;
 using ui::popup::gpu::popup_manager;
 using ui::popups::reward_result::reward_result;
 
@@ -32,7 +30,6 @@ class reward_result_test : public popups_fixture {
   void TearDown() override {
     popup_manager::getInstance().hide_all();
     run(0);
-    reward_owner_stand_in::getInstance().clear();
     popups_fixture::TearDown();
   }
   std::shared_ptr<reward_result> shown() {
@@ -105,12 +102,13 @@ TEST_F(reward_result_test, detail_popups_open_from_the_icons) {
     pm.hide_all();
     run(700);
   }
-  auto prepared = std::make_shared<reward_owner_stand_in::item_info>();
-  prepared->type = 5;
-  prepared->index = 12;
-  m.show_detail_popup(5, 12, 1, std::any(prepared));
+  // An extra object that is not an owned equipment item opens the unowned record's popup.
+  EXPECT_TRUE(m.show_detail_popup(5, 12, 1, std::any(12)));
   run(700);
-  EXPECT_TRUE(pm.is_show(popup_enums::POPUP_EQUIPMENT_BRIEF));
+  EXPECT_FALSE(pm.is_show(popup_enums::POPUP_EQUIPMENT_BRIEF));
+  EXPECT_TRUE(pm.is_show(popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE));
+  pm.hide_all();
+  run(700);
   m.show_detail_popup_ring_pet(3, {}, false, false, true);
   run(700);
   EXPECT_TRUE(pm.is_show(popup_enums::POPUP_RING_PET_BRIEF_NOT_HAVE));

@@ -123,6 +123,16 @@ TEST_F(record_read, a_record_with_a_field_of_the_wrong_kind_is_kept_aside) {
   }
 }
 
+// The reset between the cases above keeps the test's own store: the default one under
+// the data root is shared by every test process, whose records would land in the middle
+// of a case.
+TEST_F(record_read, a_reset_between_cases_keeps_the_tests_own_store) {
+  const std::string text = store("pet_data", {{"i", json::object()}});
+  reset_net_singletons();
+  EXPECT_EQ(platform::local_storage::getInstance().path(), db_path_.string());
+  EXPECT_EQ(local_obj().load("pet_data", "/", "e"), text);
+}
+
 TEST_F(record_read, every_group_reads_back_what_it_writes) {
   // Some records beyond the defaults, through the groups' own readers.
   store("hero_data", {{"i", {{"l", 12}, {"r_l", 3}, {"lv_l", true}, {"b_i", {{"a_a", 0.5}}}, {"st_i", {{"e_i", 2}}}}}});

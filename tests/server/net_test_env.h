@@ -29,14 +29,43 @@
 #include "platform/core/storage.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
+#include "support/pump.h"
 
 namespace vesk::test {
 
+// The full reset closes the store with every other singleton. A test that resets between
+// its cases gets its own store back; otherwise its next read or write would open the
+// default store under the data root, which every test process of the build shares, and
+// another process's records would land in the middle of the case.
 inline void reset_net_singletons() {
+  auto& storage = platform::local_storage::getInstance();
+  const std::string own_store = storage.path();
   reset_all();
   // Unsaved: the boot load has not run for this test yet.
   obj::hero::logic::info::hero_info_manager::getInstance().reset();
   obj::pet::logic::info::pet_info_manager::getInstance().reset();
+  if (!own_store.empty()) {
+    EXPECT_TRUE(storage.open(own_store)) << own_store;
+  }
+}
+
+// A game server that answers every request "ok", reached and logged in: server contents
+// are available. For fixtures that keep their own store and clock.
+inline void go_online() {
+  platform::http_client::getInstance().set_test_transport(
+      [](const std::string&, const std::string&, std::function<void(const platform::http_result&)> in_done) {
+        platform::http_result r;
+        r.ok = true;
+        r.status = 200;
+        r.body = "ok|1|";
+        in_done(r);
+      });
+  conf::select_mode(conf::MODE_RELEASE);
+  conf::set_server_base("http://127.0.0.1:9");
+  logic::network::server_info_manager::getInstance().push_ip("127.0.0.1:9");
+  ASSERT_TRUE(logic::network::Session::getInstance().network_check_start());
+  ASSERT_TRUE(pump_until([] { return logic::network::Session::getInstance().is_network_available(); }));
+  logic::network::Session::getInstance().set_did_login(true);
 }
 
 // Fixture base: a fresh store per test under the build folder and the fake clock.
@@ -59,6 +88,7 @@ class net_test : public ::testing::Test {
   }
   // One application frame of in_ms without a display: what fell due, the pollers.
   void advance(double in_ms) { test::frame(nullptr, in_ms); }
+  static void go_online() { test::go_online(); }
 
   std::shared_ptr<platform::fake_clock> clock_;
   std::filesystem::path db_path_;

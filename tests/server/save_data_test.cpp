@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common_lib/save_data/local_obj.h"
+#include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/util/util_save.h"
 #include "platform/core/json_util.h"
@@ -108,8 +109,8 @@ TEST_F(save_groups, local_record_round_trip_through_the_cipher) {
   ASSERT_TRUE(user.gold_add(1234, "test", true));
   game.set_use_effect(false);
   game.set_str_game_version("1.7.18");
-  raw("styling").set_raw(json{{"i", {{"0", {{"l", 12}}}}}});
-  ASSERT_TRUE(raw("styling").save());
+  raw("pvp_shop").set_raw(json{{"i", {{"0", {{"l", 12}}}}}});
+  ASSERT_TRUE(raw("pvp_shop").save());
 
   // The stored property is the cipher text of the info object's JSON.
   const std::string e = stored("game_data");
@@ -122,13 +123,13 @@ TEST_F(save_groups, local_record_round_trip_through_the_cipher) {
   const json user_before = user.save_data();
   user.clear();
   game.clear();
-  raw("styling").clear();
+  raw("pvp_shop").clear();
   ASSERT_TRUE(boot_load());
   EXPECT_EQ(user.save_data(), user_before);
   EXPECT_EQ(user.uid(), "t0000000000000042");
   EXPECT_FALSE(game.use_effect());
   EXPECT_EQ(game.str_game_version(), "1.7.18");
-  EXPECT_EQ(raw("styling").info()["i"]["0"]["l"], 12);
+  EXPECT_EQ(raw("pvp_shop").info()["i"]["0"]["l"], 12);
 }
 
 TEST_F(save_groups, boot_load_is_one_group_per_millisecond) {
@@ -153,11 +154,11 @@ TEST_F(save_groups, local_load_cleared_midway_stops_and_never_calls_back) {
 
 TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   // A good record, a record that is not cipher text and one whose JSON is cut short.
-  raw("styling").set_raw(json{{"i", {{"0", {{"l", 3}}}}}});
-  ASSERT_TRUE(raw("styling").save(true));
+  raw("pvp_shop").set_raw(json{{"i", {{"0", {{"l", 3}}}}}});
+  ASSERT_TRUE(raw("pvp_shop").save(true));
   const std::string bad_cipher = "@@not-base64@@";
   const std::string bad_json = logic::util::util_crypt::getInstance().encrypt("{\"i\":{\"0\":");
-  ASSERT_TRUE(local_obj().save("ring_pet_data", "/", "e", bad_cipher));
+  ASSERT_TRUE(local_obj().save("daily_mission_data", "/", "e", bad_cipher));
   ASSERT_TRUE(local_obj().save("du_b_d", "/", "e", bad_json));
 
   std::vector<std::vector<std::string>> told;
@@ -169,21 +170,21 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   // The boot's save-load step, with the loader this package installs.
   auto& boot = vesk::logic::game::boot_loader::getInstance();
   ASSERT_TRUE(boot_load());
-  EXPECT_FALSE(boot.is_save_group_readable("ring_pet"));
-  EXPECT_TRUE(boot.is_save_group_readable("styling"));
-  EXPECT_EQ(raw("styling").info()["i"]["0"]["l"], 3);
-  EXPECT_TRUE(raw("ring_pet").is_unreadable());
+  EXPECT_FALSE(boot.is_save_group_readable("daily_m"));
+  EXPECT_TRUE(boot.is_save_group_readable("pvp_shop"));
+  EXPECT_EQ(raw("pvp_shop").info()["i"]["0"]["l"], 3);
+  EXPECT_TRUE(raw("daily_m").is_unreadable());
   EXPECT_TRUE(raw("dungeon_b").is_unreadable());
-  EXPECT_FALSE(raw("styling").is_unreadable());
+  EXPECT_FALSE(raw("pvp_shop").is_unreadable());
   ASSERT_EQ(told.size(), 1u) << "told once";
-  EXPECT_EQ(told[0], (std::vector<std::string>{"ring_pet", "dungeon_b"}));
+  EXPECT_EQ(told[0], (std::vector<std::string>{"daily_m", "dungeon_b"}));
   // The raw text is kept aside, and the record itself is never replaced by defaults.
-  EXPECT_EQ(stored("ring_pet_data", "e_unreadable"), bad_cipher);
-  EXPECT_EQ(raw("ring_pet").unreadable_text(), bad_cipher);
-  raw("ring_pet").set_raw(json{{"i", json::object()}});
-  EXPECT_FALSE(raw("ring_pet").save());
-  EXPECT_FALSE(raw("ring_pet").save(true));
-  EXPECT_EQ(stored("ring_pet_data"), bad_cipher);
+  EXPECT_EQ(stored("daily_mission_data", "e_unreadable"), bad_cipher);
+  EXPECT_EQ(raw("daily_m").unreadable_text(), bad_cipher);
+  raw("daily_m").set_raw(json{{"i", json::object()}});
+  EXPECT_FALSE(raw("daily_m").save());
+  EXPECT_FALSE(raw("daily_m").save(true));
+  EXPECT_EQ(stored("daily_mission_data"), bad_cipher);
   EXPECT_EQ(stored("du_b_d"), bad_json);
   // No upload while a group is unreadable.
   EXPECT_FALSE(save_data_manager::getInstance().save_data_to_server(true));
@@ -191,24 +192,30 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   EXPECT_EQ(told.size(), 1u) << "not told again in the same run";
   // A valid record (a download) ends the state and may be saved.
   const json good = {{"i", {{"5", {{"l", 1}}}}}};
-  EXPECT_TRUE(raw("ring_pet").load_using_obj(&good));
-  EXPECT_FALSE(raw("ring_pet").is_unreadable());
-  EXPECT_TRUE(raw("ring_pet").save(true));
-  EXPECT_EQ(stored("ring_pet_data", "e_unreadable"), bad_cipher) << "the kept-aside copy stays";
+  EXPECT_TRUE(raw("daily_m").load_using_obj(&good));
+  EXPECT_FALSE(raw("daily_m").is_unreadable());
+  EXPECT_TRUE(raw("daily_m").save(true));
+  EXPECT_EQ(stored("daily_mission_data", "e_unreadable"), bad_cipher) << "the kept-aside copy stays";
 }
 
 TEST_F(save_groups, pvp_copies_only_for_present_keys_and_reset) {
   auto& mgr = save_data_manager::getInstance();
-  const json first = {{"ring_pet", {{"i", {{"s", 1}}}}}, {"styling", {{"i", {{"t", 1}}}}}};
-  ASSERT_TRUE(mgr.set_enemy_info(first));
-  EXPECT_EQ(raw("ring_pet").enemy_info()["i"]["s"], 1);
-  EXPECT_TRUE(raw("styling").enemy_info().is_null()) << "a group without opponent copies takes none";
-  ASSERT_TRUE(mgr.set_enemy_info(json{{"styling", {{"i", {{"t", 2}}}}}}));
-  EXPECT_EQ(raw("ring_pet").enemy_info()["i"]["s"], 1) << "a missing key leaves the previous opponent's records";
-  ASSERT_TRUE(mgr.set_enemy_info(json{{"ring_pet", {{"i", {{"s", 2}}}}}}));
-  EXPECT_EQ(raw("ring_pet").enemy_info()["i"]["s"], 2);
+  auto& ring_pets = contents::equipment::logic::ring_pet::info::ring_pet_info_manager::getInstance();
+  const auto opponent = [](int in_index) {
+    return json{{"ring_pet", {{"i", {{std::to_string(in_index), {{"in_i", in_index}, {"e_i", 0}, {"l", 1}}}}}}},
+                {"pvp_shop", {{"i", {{"t", 1}}}}}};
+  };
+  ASSERT_TRUE(mgr.set_enemy_info(opponent(3)));
+  EXPECT_TRUE(ring_pets.get_info_enemy_using_inventory_index(3));
+  EXPECT_TRUE(raw("pvp_shop").enemy_info().is_null()) << "a group without opponent copies takes none";
+  ASSERT_TRUE(mgr.set_enemy_info(json{{"pvp_shop", {{"i", {{"t", 2}}}}}}));
+  EXPECT_TRUE(ring_pets.get_info_enemy_using_inventory_index(3)) << "a missing key leaves the previous opponent's";
+  ASSERT_TRUE(mgr.set_enemy_info(opponent(4)));
+  EXPECT_FALSE(ring_pets.get_info_enemy_using_inventory_index(3));
+  EXPECT_TRUE(ring_pets.get_info_enemy_using_inventory_index(4));
   EXPECT_TRUE(mgr.reset_enemy_info());
-  EXPECT_TRUE(raw("ring_pet").enemy_info().is_null());
+  EXPECT_FALSE(ring_pets.get_info_enemy_using_inventory_index(4));
+  EXPECT_FALSE(ring_pets.get_info_using_inventory_index(4)) << "the player's own inventory is untouched";
   EXPECT_EQ(stored("ring_pet_data"), "") << "opponent records are never stored";
 }
 

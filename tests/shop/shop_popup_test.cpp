@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
 #include "contents/shop/logic/shop_manager.h"
+#include "contents/shop/ui/blood_tear_count.h"
 #include "contents/shop/ui/buy_btn.h"
 #include "contents/shop/ui/goods_row.h"
 #include "contents/shop/ui/goods_rows.h"
@@ -21,6 +23,10 @@
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
+#include "obj/hero/ui/hero.h"
+#include "obj/unit/model/body_hero_type.h"
+#include "obj/unit/model/dress_data.h"
+#include "platform/core/native_extension.h"
 #include "platform/display/button.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
@@ -47,6 +53,11 @@ using ui::popup::gpu::popup_manager;
 
 struct holder : logic::services::null_equipment_service {
   bool has_item_of_equipment(int32_t in_index) override { return in_index == 201; }
+};
+
+// Each armour of the page has its own dress, 1000 + its equipment index.
+struct dressing_equipment : logic::services::null_equipment_service {
+  int32_t get_dress_index_using_equipment_index(int32_t in_index) override { return 1000 + in_index; }
 };
 
 class shop_popup : public popups_fixture {
@@ -113,7 +124,7 @@ TEST_F(shop_popup, each_opener_shows_its_tab_and_the_last_tab_is_kept) {
                       {6, 6, "shop_tab6_blood_tear.png"},
                       {3, 3, nullptr},
                       {4, 4, nullptr},
-                      {5, 5, nullptr}};
+                      {5, 5, "shop_tab5_free.png"}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.tab);
     auto w = open(r.tab);
@@ -304,6 +315,98 @@ TEST_F(shop_popup, a_completed_purchase_rebuilds_the_shown_page) {
   ASSERT_TRUE(first);
   EXPECT_FALSE(first->title().empty());
   EXPECT_EQ(first->price().find("원") != std::string::npos, true) << first->price();
+}
+
+// The free page sells adverts; the desktop has no advert platform, so each row says so,
+// a tap tells why, and nothing is granted. With a platform the row offers the advert.
+TEST_F(shop_popup, free_rows_say_when_the_device_shows_no_advert_and_grant_nothing) {
+  auto w = open(tab_list::TAB_FREE);
+  ASSERT_TRUE(w);
+  auto& wallet = logic::user::user_data::getInstance();
+  const double stones = wallet.star_stone(), gold = wallet.gold();
+  const auto rows = w->page(tab_list::TAB_FREE)->list();
+  ASSERT_EQ(rows->info_index(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto row = std::dynamic_pointer_cast<shop_ui::goods_row>(rows->get_item(i));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->price(), "광고 이용 불가");
+    EXPECT_EQ(row->bonus(), "이 기기에서는\n광고를 볼 수 없습니다.");
+    EXPECT_FALSE(row->buy());
+    run(700);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON)) << "the tap tells why";
+    popup_manager::getInstance().hide(popup_enums::POPUP_COMMON);
+    run(700);
+  }
+  EXPECT_EQ(wallet.star_stone(), stones);
+  EXPECT_EQ(wallet.gold(), gold);
+
+  auto& extensions = platform::extension_registry::getInstance();
+  extensions.set_handler("com.quill.unityads", [](platform::extension_context&, const std::string&,
+                                                  const std::vector<std::any>&) { return std::any(); });
+  auto video = std::dynamic_pointer_cast<shop_ui::goods_row>(rows->get_item(1));
+  auto wall = std::dynamic_pointer_cast<shop_ui::goods_row>(rows->get_item(0));
+  EXPECT_EQ(video->price(), "광고 보기");
+  EXPECT_EQ(wall->price(), "광고 이용 불가") << "the offer wall is another platform";
+  extensions.set_handler("com.quill.unityads", nullptr);
+}
+
+// The blood tear page shows the balance, follows the wallet and opens the detail on a
+// touch; the other pages have no balance.
+TEST_F(shop_popup, the_blood_tear_page_shows_the_balance_and_follows_the_wallet) {
+  auto& wallet = logic::user::user_data::getInstance();
+  ASSERT_TRUE(wallet.blood_tear_add(999, "test", false));
+  auto w = open(tab_list::TAB_BLOOD_TEAR);
+  ASSERT_TRUE(w);
+  for (int p : {0, 1, 2, 3, 4, 5}) EXPECT_FALSE(w->page(p)->blood_tear()) << p;
+  auto balance = w->page(tab_list::TAB_BLOOD_TEAR)->blood_tear();
+  ASSERT_TRUE(balance);
+  EXPECT_EQ(balance->count_text(), "999");
+  ASSERT_TRUE(wallet.blood_tear_add(1234567 - 999, "test", false));
+  EXPECT_EQ(balance->count_text(), "1,234,567") << "refreshed without reopening";
+  EXPECT_TRUE(capture("shop_tab6_blood_tear_balance.png"));
+  tap(*balance->btn_bg());
+  run(700);
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_BLOOD_TEAR_DETAIL));
+}
+
+// Every armour row dresses its display-only heroine in its armour once her model is in,
+// and a row given another armour changes her look; her dress never follows the player's.
+TEST_F(shop_popup, each_armour_row_dresses_its_heroine_in_its_armour) {
+  namespace model = obj::unit::model;
+  std::map<int, model::dress_data> dresses;
+  for (int index : {208, 204, 195, 197, 198, 199}) dresses[1000 + index].index = 1000 + index;
+  auto saved = model::body_hero_type::dress_lookup();
+  model::body_hero_type::dress_lookup() = [&dresses](int in_index) -> const model::dress_data* {
+    auto it = dresses.find(in_index);
+    return it == dresses.end() ? nullptr : &it->second;
+  };
+  logic::services::registry::install<logic::services::equipment_service>(std::make_shared<dressing_equipment>());
+  auto w = open(tab_list::TAB_SPECIAL_EQUIPMENT);
+  ASSERT_TRUE(w);
+  run(1000);
+  auto rows = w->page(tab_list::TAB_SPECIAL_EQUIPMENT)->list();
+  ASSERT_EQ(rows->info_index(), 6u);
+  auto first = std::dynamic_pointer_cast<shop_ui::special_equipment::list::item>(rows->get_item(0));
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(first->hero()->did_load_model());
+  EXPECT_FALSE(first->hero()->is_refresh_auto());
+  for (unsigned i = 0; i < rows->info_index(); ++i) {
+    auto row = std::dynamic_pointer_cast<shop_ui::special_equipment::list::item>(rows->get_item(static_cast<int>(i)));
+    EXPECT_EQ(row->dressed_index(), 1000 + row->equipment_index()) << i;
+  }
+  EXPECT_TRUE(capture("shop_tab2_special_equipment_heroine.png"));
+  // Reused for another armour, the row dresses her anew.
+  ASSERT_TRUE(first->set_info(std::any(shop_ui::goods_row_info{-1, 21, 197})));
+  ASSERT_TRUE(first->refresh());
+  EXPECT_EQ(first->dressed_index(), 1197);
+  // An armour without a dress keeps the last look.
+  ASSERT_TRUE(first->set_info(std::any(shop_ui::goods_row_info{-1, 20, 196})));
+  (void)first->refresh();
+  EXPECT_EQ(first->dressed_index(), 1197);
+  model::body_hero_type::dress_lookup() = saved;
+  logic::services::registry::install<logic::services::equipment_service>(
+      std::make_shared<logic::services::null_equipment_service>());
 }
 
 }  // namespace

@@ -102,16 +102,19 @@ TEST_F(skill_texts, target_phrases_follow_the_side_and_a_passive_speaks_of_its_o
 }
 
 TEST_F(skill_texts, descriptions_fill_each_number_once_in_its_form) {
-  // "{0} 효과를 {1} 확률로 {3}초 동안 겁니다. (대기 {2}초)"
-  EXPECT_EQ(skills().str_desc(3, 0.155, 0.8, 12.25, -1, 2), "15.5 효과를 80 확률로 -1초 동안 겁니다. (대기 12.3초)");
-  EXPECT_EQ(skills().str_desc(45, 3, 1, 20, 5, 0), "3 효과를 100 확률로 5초 동안 겁니다. (대기 20초)");
+  // "{1}% 확률로 ... (효과 {0}%, {3}초 지속, 대기 {2}초)"; skill 45's ratio is a plain number.
+  EXPECT_EQ(skills().str_desc(3, 0.155, 0.8, 12.25, 2.5, 2),
+            "80% 확률로 보호막을 씌워 받는 피해를 막아 줍니다. (효과 15.5%, 2.5초 지속, 대기 12.3초)");
+  EXPECT_EQ(skills().str_desc(45, 3, 1, 20, 5, 0),
+            "100% 확률로 적의 공격을 자신에게 끌어모읍니다. (효과 3, 5초 지속, 대기 20초)");
   EXPECT_EQ(skills().str_desc(-1, 1, 1, 1, 1, 0), "");
   EXPECT_EQ(skills().str_desc(9999, 1, 1, 1, 1, 0), "");
   EXPECT_EQ(skills().str_cooltime(12.25), text("COOLTIME") + " 12.25" + text("TIME_SEC_BRIEF"));
   EXPECT_EQ(skills().str_name(10), text("SKILL_FIREBALL"));
   EXPECT_EQ(skills().str_name(-1), "");
   // A shop skill not learned shows its row's level-1 values: skill 3 at ratio 1.
-  EXPECT_EQ(skills().str_desc_skill_hero(3), "100 효과를 100 확률로 3초 동안 겁니다. (대기 25초)");
+  EXPECT_EQ(skills().str_desc_skill_hero(3),
+            "100% 확률로 보호막을 씌워 받는 피해를 막아 줍니다. (효과 100%, 3초 지속, 대기 25초)");
 }
 
 }  // namespace

@@ -191,6 +191,28 @@ TEST_F(skill_rules, a_reset_is_refused_offline_and_nothing_is_paid) {
   vesk::logic::network::Session::getInstance().set_did_login(false);
 }
 
+TEST_F(skill_rules, an_online_reset_refunds_the_table_price_and_never_pays_for_a_refused_removal) {
+  go_online();
+
+  // A record the learned store does not hold: refused before the fee, nothing moves.
+  give_stones(5000);
+  sk::info::skill_info stray(4);
+  EXPECT_FALSE(skills().reset_using_info(&stray));
+  EXPECT_DOUBLE_EQ(stones(), 5000);
+
+  // Skill 10 at level 3 cost 400 + 480 + 560; the reset fee (goods 51) is 1,000.
+  ASSERT_EQ(skills().buy(row(0)), 99);
+  ASSERT_TRUE(skills().level_up(10));
+  ASSERT_TRUE(skills().level_up(10));
+  ASSERT_TRUE(skills().set_equip(0, 10, 0, false, false, false));
+  const double before = stones();
+  EXPECT_TRUE(skills().reset(10));
+  EXPECT_DOUBLE_EQ(stones(), before - 1000 + 1440);
+  EXPECT_EQ(learned().get_info(10), nullptr);
+  EXPECT_FALSE(sets().is_equipped_skill(0, 10));
+  vesk::logic::network::Session::getInstance().set_did_login(false);
+}
+
 TEST_F(skill_rules, an_equip_without_a_slot_takes_the_slot_of_its_table_row) {
   for (int s : {10, 4, 3, 80, 9, 17, 39}) ASSERT_NE(learned().add_item(s, false, true), nullptr);
   struct step {

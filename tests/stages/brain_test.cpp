@@ -317,7 +317,7 @@ TEST_F(g1_brain, the_formation_reset_goes_on_to_the_tutorial_state_or_straight_o
   auto& tutorial = vesk::test::fake<vesk::test::fake_tutorial>();
   tutorial.on_is_playing = [](int) { return true; };
   int steps = 0;
-  tutorial.on_next_step = [&](double, std::any) { return ++steps > 0; };
+  tutorial.on_next_step_when_loaded = [&](std::any) { return ++steps > 0; };
   auto reset = std::dynamic_pointer_cast<ia::state::state_tuto_reset_formation>(brain_->get_state(18));
   // Without a controller the set-up is skipped; the walk still times out into 15.
   reset->set_next_state_type_when_tuto_end(2);

@@ -3,7 +3,11 @@
 // revival countdown, the boss gauge's lifetime and every button of the bar.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "common_lib/popup/popup_enums.h"
+#include "contents/buff_doll/logic/buff_doll_info_manager.h"
+#include "contents/buff_doll/ui/buff_doll_icon_group.h"
 #include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
@@ -218,6 +222,38 @@ TEST_F(g4_hud, an_equipped_passive_skill_takes_the_first_place_of_the_row) {
   EXPECT_FLOAT_EQ(scene_->slot_gold_buff()->x(), 105);
   sets.reset();
   vesk::contents::skill::logic::info::skill_info_manager::getInstance().remove_item(passive);
+}
+
+// The main dungeon's HUD with its two icon rows.
+class scene_with_rows : public scene_t {
+ protected:
+  void init() override {
+    scene_t::init();
+    init_buff_doll();
+    init_animal_buff();
+  }
+};
+
+TEST_F(g4_hud, a_reset_rebuilds_the_doll_row_and_places_it_after_the_gold_slot) {
+  set_gold_ratio(0.1);
+  scene_ = vesk::platform::make_node<scene_with_rows>();
+  root_->add_child(scene_);
+  ASSERT_TRUE(scene_->buff_doll());
+  EXPECT_FALSE(scene_->buff_doll()->visible()) << "no doll yet";
+  // A doll won after the HUD was made shows at the next reset.
+  nlohmann::ordered_json dolls = {
+      {"0", {{"r_s", 900}, {"a", {{"i", 0}, {"p", 1}, {"r", 0.15}, {"c", -1}, {"d", -1}}}}}};
+  ASSERT_TRUE(vesk::contents::buff_doll::logic::buff_doll_info_manager::getInstance().load_info(&dolls));
+  scene_->reset();
+  show_ui();
+  ASSERT_TRUE(scene_->buff_doll()->visible());
+  EXPECT_EQ(scene_->buff_doll()->icons().size(), 1U);
+  EXPECT_FLOAT_EQ(scene_->slot_gold_buff()->x(), 105);
+  EXPECT_FLOAT_EQ(scene_->buff_doll()->x(), 160);
+  EXPECT_TRUE(save_png("hud_buff_doll_row.png"));
+  scene_->set_visible_ui(false);
+  EXPECT_FALSE(scene_->buff_doll()->visible());
+  ASSERT_TRUE(vesk::contents::buff_doll::logic::buff_doll_info_manager::getInstance().reset());
 }
 
 TEST_F(g4_hud, the_plain_buttons_open_their_popup_or_send_the_back_event) {

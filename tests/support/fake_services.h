@@ -177,6 +177,14 @@ struct fake_pet : logic::services::null_pet_service {
   int32_t get_type(int32_t in_pet_index) override {
     return on_get_type ? on_get_type(in_pet_index) : null::get_type(in_pet_index);
   }
+  std::function<bool(int32_t)> on_is_raccoon_type;
+  bool is_raccoon_type(int32_t in_pet_index) override {
+    return on_is_raccoon_type ? on_is_raccoon_type(in_pet_index) : null::is_raccoon_type(in_pet_index);
+  }
+  std::function<std::string(int32_t)> on_file_name;
+  std::string file_name(int32_t in_pet_index) override {
+    return on_file_name ? on_file_name(in_pet_index) : null::file_name(in_pet_index);
+  }
   std::function<bool(int32_t, int32_t)> on_check_is_party;
   bool check_is_party(int32_t in_pet_index, int32_t in_dungeon_index) override {
     return on_check_is_party ? on_check_is_party(in_pet_index, in_dungeon_index)
@@ -368,6 +376,11 @@ struct fake_tutorial : logic::services::null_tutorial_service {
   bool next_step_if_playing(int in_type_a, int in_type_b) override {
     return on_next_step_if_playing ? on_next_step_if_playing(in_type_a, in_type_b)
                                    : null::next_step_if_playing(in_type_a, in_type_b);
+  }
+  std::function<bool(std::any)> on_next_step_when_loaded;
+  bool next_step_when_loaded(std::any in_data) override {
+    return on_next_step_when_loaded ? on_next_step_when_loaded(std::move(in_data))
+                                    : null::next_step_when_loaded(std::move(in_data));
   }
   std::function<bool(double, std::any)> on_next_step;
   bool next_step(double in_delay_ms, std::any in_data) override {

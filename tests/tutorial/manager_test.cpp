@@ -44,19 +44,6 @@ std::size_t layer_children(unsigned in_layer) {
   return layer ? layer->num_children() : 0;
 }
 
-// A unit with a plain box and no model.
-class box_unit : public obj::unit::unit {
- public:
-  box_unit() : unit(1, 0, 2, 0, -1, -1, false) {}
-  int unit_type() const override { return 2; }
-  void place(double in_x, double in_y, double in_width, double in_height) {
-    init();
-    init_brain("box", 0);
-    set_rect(in_width, in_height);
-    set_position(static_cast<float>(in_x), static_cast<float>(in_y));
-  }
-};
-
 class manager : public tutorial_fixture {
  protected:
   void SetUp() override {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "obj/unit/unit.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_dispatcher.h"
 #include "support/hub_counter.h"
@@ -21,6 +22,19 @@ class display_stage;
 }
 
 namespace vesk::tutorial_test {
+
+// A monster of that index with a plain box and no model.
+class box_unit : public obj::unit::unit {
+ public:
+  explicit box_unit(int in_index = 0) : unit(1, in_index, 2, 0, -1, -1, false) {}
+  int unit_type() const override { return 2; }
+  void place(double in_x, double in_y, double in_width, double in_height) {
+    init();
+    init_brain("box", 0);
+    set_rect(in_width, in_height);
+    set_position(static_cast<float>(in_x), static_cast<float>(in_y));
+  }
+};
 
 // One step of a test script: what it does with the overlay's tools and the step's datum.
 class script_kind;

@@ -3,19 +3,84 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/album/ui/album.h"
+#include "contents/animal/animal_buff_select/animal_buff_select.h"
+#include "contents/animal/animal_home/animal_home.h"
+#include "contents/artifact/ui/artifact_home/artifact_home.h"
+#include "contents/artifact/ui/artifact_reset_confirm/artifact_reset_confirm.h"
+#include "contents/buff_doll/ui/buff_doll_ad/buff_doll_ad.h"
+#include "contents/buff_doll/ui/buff_doll_detail/buff_doll_detail.h"
+#include "contents/buff_doll/ui/buff_doll_select/buff_doll_select.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "contents/equipment/ui/album/equipment_album.h"
+#include "contents/equipment/ui/album_debug/equipment_album_debug.h"
+#include "contents/equipment/ui/brief/equipment_brief.h"
+#include "contents/equipment/ui/brief/equipment_brief_album.h"
+#include "contents/equipment/ui/brief/equipment_brief_album_with_arrow.h"
+#include "contents/equipment/ui/brief/equipment_brief_not_have.h"
+#include "contents/equipment/ui/brief/equipment_brief_using_vec.h"
+#include "contents/equipment/ui/brief/equipment_brief_with_arrow.h"
+#include "contents/equipment/ui/disassemble/equipment_disassemble.h"
+#include "contents/equipment/ui/equipment_card_choice/equipment_card_choice.h"
+#include "contents/equipment/ui/equipment_choice/equipment_choice.h"
+#include "contents/equipment/ui/equipment_ring_sniper_choice/equipment_ring_sniper_choice.h"
+#include "contents/equipment/ui/hero/hero_card/hero_card.h"
+#include "contents/equipment/ui/hero/hero_manage/hero_manage.h"
+#include "contents/equipment/ui/pick_multi_confirm/equipment_pick_multi_confirm.h"
+#include "contents/equipment/ui/pick_multi_result/equipment_pick_multi_result.h"
+#include "contents/equipment/ui/reinforcement/equipment_reinforcement.h"
+#include "contents/equipment/ui/reset/equipment_reset.h"
+#include "contents/equipment/ui/ring_pet/album/ring_pet_album.h"
+#include "contents/equipment/ui/ring_pet/brief/ring_pet_brief.h"
+#include "contents/equipment/ui/ring_pet/brief/ring_pet_brief_not_have.h"
+#include "contents/equipment/ui/ring_pet/brief/ring_pet_brief_with_arrow.h"
+#include "contents/equipment/ui/ring_pet/choice/ring_pet_card_choice.h"
+#include "contents/equipment/ui/ring_pet/choice/ring_pet_choice.h"
+#include "contents/equipment/ui/ring_pet/disassemble/ring_pet_disassemble.h"
+#include "contents/equipment/ui/ring_pet/reinforcement/ring_pet_reinforcement.h"
+#include "contents/equipment/ui/ring_pet/select/ring_pet_select_popups.h"
+#include "contents/equipment/ui/ring_pet_material/ring_pet_material_brief.h"
+#include "contents/equipment/ui/select_disassemble/equipment_select_disassemble.h"
+#include "contents/equipment/ui/select_sell/equipment_select_sell.h"
+#include "contents/equipment/ui/set_effect/equipment_set_effect.h"
+#include "contents/guide/ui/guide.h"
+#include "contents/ingredient/ui/ingredient_brief/ingredient_brief.h"
+#include "contents/ingredient/ui/ingredient_compose/ingredient_compose.h"
+#include "contents/material/ui/inven/material_inven.h"
+#include "contents/material/ui/material_brief/material_brief.h"
 #include "contents/monster/ui/monster_brief/monster_brief.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
+#include "contents/pet/pet_card/pet_card.h"
+#include "contents/pet/pet_card_brief/pet_card_brief.h"
+#include "contents/pet/pet_card_choice/pet_card_choice.h"
+#include "contents/pet/pet_card_choice_for_trade/pet_card_choice_for_trade.h"
+#include "contents/pet/pet_choice/pet_choice.h"
+#include "contents/pet/pet_choice_for_trade/pet_choice_for_trade.h"
+#include "contents/pet/pet_compose_confirm/pet_compose_confirm.h"
+#include "contents/pet/pet_manage/pet_manage.h"
+#include "contents/pet/pet_manage_dungeon/pet_manage_dungeon.h"
+#include "contents/pet/pet_pick/pet_pick.h"
+#include "contents/pet/pet_rebirth_stone_restore/pet_rebirth_stone_restore.h"
+#include "contents/pet/pet_special_ability/pet_special_ability.h"
+#include "contents/pet_deck/ui/pet_deck_brief/pet_deck_brief.h"
 #include "contents/rebirth/ui/rebirth_buff/rebirth_buff.h"
 #include "contents/rebirth/ui/rebirth_detail/rebirth.h"
 #include "contents/shop/shop_installer.h"
+#include "contents/shop/ui/pick_shop/pick_shop.h"
+#include "contents/shop/ui/pick_shop_home/pick_shop_home.h"
 #include "contents/shop/ui/shop/shop.h"
+#include "contents/skill/ui/monster_skill_card/monster_skill_card.h"
+#include "contents/skill/ui/monster_skill_special_ability/monster_skill_special_ability.h"
+#include "contents/skill/ui/skill_detail/skill_detail.h"
+#include "contents/skill/ui/skill_home/skill_home.h"
+#include "contents/skill/ui/skill_reset_confirm/skill_reset_confirm.h"
+#include "contents/styling/ui/styling_room/styling_room.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -47,6 +112,7 @@
 #include "ui/popups/notice/notice_with_talk_img.h"
 #include "ui/popups/option/option.h"
 #include "ui/popups/pause/pause.h"
+#include "ui/popups/pet_deck_refund/pet_deck_refund.h"
 #include "ui/popups/reward_result/reward_result.h"
 #include "ui/popups/sleep_display/sleep_display.h"
 #include "ui/popups/story/story.h"
@@ -284,14 +350,90 @@ TEST_F(popup_test, factory_makes_each_built_kind_as_its_class) {
       VESK_ROW(E::POPUP_GOODS_PERIOD_REWARD, pp::goods_period_reward::goods_period_reward),
       VESK_ROW(E::POPUP_HERO_SKILL_RESTORE, pp::hero_skill_restore::hero_skill_restore),
       VESK_ROW(E::POPUP_HERO_BERRY_RESET, pp::hero_berry_reset::hero_berry_reset),
+      VESK_ROW(E::POPUP_PET_DECK_REFUND, pp::pet_deck_refund::pet_deck_refund),
+      VESK_ROW(E::POPUP_PET_DECK_BRIEF, contents::pet_deck::ui::pet_deck_brief::pet_deck_brief),
+      VESK_ROW(E::POPUP_PET_REBIRTH_STONE_RESTORE, contents::pet::pet_rebirth_stone_restore::pet_rebirth_stone_restore),
+      VESK_ROW(E::POPUP_PET_MANAGE_DUNGEON, contents::pet::pet_manage_dungeon::pet_manage_dungeon),
+      VESK_ROW(E::POPUP_PET_CHOICE, contents::pet::pet_choice::pet_choice),
+      VESK_ROW(E::POPUP_PET_COMPOSE_CONFIRM, contents::pet::pet_compose_confirm::pet_compose_confirm),
+      VESK_ROW(E::POPUP_PET_SPECIAL_ABILITY, contents::pet::pet_special_ability::pet_special_ability),
+      VESK_ROW(E::POPUP_PET_CARD_CHOICE, contents::pet::pet_card_choice::pet_card_choice),
+      VESK_ROW(E::POPUP_PET_CHOICE_FOR_TRADE, contents::pet::pet_choice_for_trade::pet_choice_for_trade),
+      VESK_ROW(E::POPUP_PET_CARD_CHOICE_FOR_TRADE, contents::pet::pet_card_choice_for_trade::pet_card_choice_for_trade),
+      VESK_ROW(E::POPUP_PET_CARD_BRIEF, contents::pet::pet_card_brief::pet_card_brief),
+      VESK_ROW(E::POPUP_PET_CARD, contents::pet::pet_card::pet_card),
+      VESK_ROW(E::POPUP_PET_MANAGE, contents::pet::pet_manage::pet_manage),
+      VESK_ROW(E::POPUP_PET_PICK, contents::pet::pet_pick::pet_pick),
       VESK_ROW(E::POPUP_OFFLINE_MODE_RESULT, contents::offline_mode::ui::offline_mode_result),
       VESK_ROW(E::POPUP_DUNGEON_SELECT, contents::dungeon::ui::dungeon_select::dungeon_select),
       VESK_ROW(E::POPUP_DUNGEON_RESULT, contents::dungeon::ui::dungeon_result::dungeon_result),
       VESK_ROW(E::POPUP_SHOP, contents::shop::ui::shop::shop),
+      VESK_ROW(E::POPUP_PICK_SHOP, contents::shop::ui::pick_shop::pick_shop),
+      VESK_ROW(E::POPUP_PICK_SHOP_HOME, contents::shop::ui::pick_shop_home::pick_shop_home),
       VESK_ROW(E::POPUP_REBIRTH, contents::rebirth::ui::rebirth_detail::rebirth),
       VESK_ROW(E::POPUP_REBIRTH_BUFF, contents::rebirth::ui::rebirth_buff::rebirth_buff),
       VESK_ROW(E::POPUP_MONSTER_BRIEF, contents::monster::ui::monster_brief::monster_brief),
       VESK_ROW(E::POPUP_ALBUM, contents::album::ui::album),
+      VESK_ROW(E::POPUP_EQUIPMENT_SELECT_DISASSEMBLE,
+               contents::equipment::ui::select_disassemble::equipment_select_disassemble),
+      VESK_ROW(E::POPUP_EQUIPMENT_SELECT_SELL, contents::equipment::ui::select_sell::equipment_select_sell),
+      VESK_ROW(E::POPUP_EQUIPMENT_DISASSEMBLE, contents::equipment::ui::disassemble::equipment_disassemble),
+      VESK_ROW(E::POPUP_EQUIPMENT_RESET, contents::equipment::ui::reset::equipment_reset),
+      VESK_ROW(E::POPUP_EQUIPMENT_REINFORCEMENT, contents::equipment::ui::reinforcement::equipment_reinforcement),
+      VESK_ROW(E::POPUP_HERO_CARD, contents::equipment::ui::hero::hero_card::hero_card),
+      VESK_ROW(E::POPUP_HERO_MANAGE, contents::equipment::ui::hero::hero_manage::hero_manage),
+      VESK_ROW(E::POPUP_HERO_MANAGE_PVP, contents::equipment::ui::hero::hero_manage::hero_manage_pvp),
+      VESK_ROW(E::POPUP_EQUIPMENT_ALBUM, contents::equipment::ui::album::equipment_album),
+      VESK_ROW(E::POPUP_EQUIPMENT_ALBUM_DEBUG, contents::equipment::ui::album_debug::equipment_album_debug),
+      VESK_ROW(E::POPUP_EQUIPMENT_BRIEF_ALBUM, contents::equipment::ui::brief::equipment_brief_album),
+      VESK_ROW(E::POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW,
+               contents::equipment::ui::brief::equipment_brief_album_with_arrow),
+      VESK_ROW(E::POPUP_EQUIPMENT_CHOICE, contents::equipment::ui::equipment_choice::equipment_choice),
+      VESK_ROW(E::POPUP_EQUIPMENT_CARD_CHOICE, contents::equipment::ui::equipment_card_choice::equipment_card_choice),
+      VESK_ROW(E::POPUP_EQUIPMENT_RING_SNIPER_CHOICE,
+               contents::equipment::ui::equipment_ring_sniper_choice::equipment_ring_sniper_choice),
+      VESK_ROW(E::POPUP_EQUIPMENT_PICK_MULTI_CONFIRM,
+               contents::equipment::ui::pick_multi_confirm::equipment_pick_multi_confirm),
+      VESK_ROW(E::POPUP_EQUIPMENT_PICK_MULTI_RESULT,
+               contents::equipment::ui::pick_multi_result::equipment_pick_multi_result),
+      VESK_ROW(E::POPUP_EQUIPMENT_SET_EFFECT, contents::equipment::ui::set_effect::equipment_set_effect),
+      VESK_ROW(E::POPUP_BUFF_DOLL_AD, contents::buff_doll::ui::buff_doll_ad::buff_doll_ad),
+      VESK_ROW(E::POPUP_BUFF_DOLL_DETAIL, contents::buff_doll::ui::buff_doll_detail::buff_doll_detail),
+      VESK_ROW(E::POPUP_BUFF_DOLL_SELECT, contents::buff_doll::ui::buff_doll_select::buff_doll_select),
+      VESK_ROW(E::POPUP_ANIMAL_HOME, contents::animal::animal_home::animal_home),
+      VESK_ROW(E::POPUP_ANIMAL_BUFF_SELECT, contents::animal::animal_buff_select::animal_buff_select),
+      VESK_ROW(E::POPUP_GUIDE, contents::guide::ui::guide),
+      VESK_ROW(E::POPUP_EQUIPMENT_BRIEF, contents::equipment::ui::brief::equipment_brief),
+      VESK_ROW(E::POPUP_EQUIPMENT_BRIEF_NOT_HAVE, contents::equipment::ui::brief::equipment_brief_not_have),
+      VESK_ROW(E::POPUP_EQUIPMENT_BRIEF_WITH_ARROW, contents::equipment::ui::brief::equipment_brief_with_arrow),
+      VESK_ROW(E::POPUP_EQUIPMENT_BRIEF_USING_VEC, contents::equipment::ui::brief::equipment_brief_using_vec),
+      VESK_ROW(E::POPUP_RING_PET_BRIEF, contents::equipment::ui::ring_pet::brief::ring_pet_brief),
+      VESK_ROW(E::POPUP_RING_PET_BRIEF_NOT_HAVE, contents::equipment::ui::ring_pet::brief::ring_pet_brief_not_have),
+      VESK_ROW(E::POPUP_RING_PET_BRIEF_WITH_ARROW, contents::equipment::ui::ring_pet::brief::ring_pet_brief_with_arrow),
+      VESK_ROW(E::POPUP_RING_PET_SELECT_SELL, contents::equipment::ui::ring_pet::select::ring_pet_select_sell),
+      VESK_ROW(E::POPUP_RING_PET_SELECT_DISASSEMBLE,
+               contents::equipment::ui::ring_pet::select::ring_pet_select_disassemble),
+      VESK_ROW(E::POPUP_RING_PET_DISASSEMBLE, contents::equipment::ui::ring_pet::disassemble::ring_pet_disassemble),
+      VESK_ROW(E::POPUP_RING_PET_REINFORCEMENT,
+               contents::equipment::ui::ring_pet::reinforcement::ring_pet_reinforcement),
+      VESK_ROW(E::POPUP_RING_PET_CHOICE, contents::equipment::ui::ring_pet::choice::ring_pet_choice),
+      VESK_ROW(E::POPUP_RING_PET_CARD_CHOICE, contents::equipment::ui::ring_pet::choice::ring_pet_card_choice),
+      VESK_ROW(E::POPUP_RING_PET_ALBUM, contents::equipment::ui::ring_pet::album::ring_pet_album),
+      VESK_ROW(E::POPUP_SKILL_HOME, contents::skill::ui::skill_home::skill_home),
+      VESK_ROW(E::POPUP_SKILL_HOME_PVP, contents::skill::ui::skill_home::skill_home_pvp),
+      VESK_ROW(E::POPUP_SKILL_DETAIL, contents::skill::ui::skill_detail::skill_detail),
+      VESK_ROW(E::POPUP_SKILL_RESET_CONFIRM, contents::skill::ui::skill_reset_confirm::skill_reset_confirm),
+      VESK_ROW(E::POPUP_MONSTER_SKILL_CARD, contents::skill::ui::monster_skill_card::monster_skill_card),
+      VESK_ROW(E::POPUP_MONSTER_SKILL_SPECIAL_ABILITY,
+               contents::skill::ui::monster_skill_special_ability::monster_skill_special_ability),
+      VESK_ROW(E::POPUP_STYLING_ROOM, contents::styling::ui::styling_room::styling_room),
+      VESK_ROW(E::POPUP_RING_PET_MATERIAL_BRIEF, contents::equipment::ui::ring_pet_material::ring_pet_material_brief),
+      VESK_ROW(E::POPUP_INGREDIENT_BRIEF, contents::ingredient::ui::ingredient_brief::ingredient_brief),
+      VESK_ROW(E::POPUP_INGREDIENT_COMPOSE, contents::ingredient::ui::ingredient_compose::ingredient_compose),
+      VESK_ROW(E::POPUP_MATERIAL_BRIEF, contents::material::ui::material_brief::material_brief),
+      VESK_ROW(E::POPUP_MATERIAL_INVEN, contents::material::ui::inven::material_inven),
+      VESK_ROW(E::POPUP_ARTIFACT_HOME, contents::artifact::ui::artifact_home::artifact_home),
+      VESK_ROW(E::POPUP_ARTIFACT_RESET_CONFIRM, contents::artifact::ui::artifact_reset_confirm::artifact_reset_confirm),
   };
 #undef VESK_ROW
   std::set<unsigned> built;
@@ -361,28 +503,24 @@ TEST_F(popup_test, opening_any_kind_never_fails) {
     EXPECT_EQ(shown.find('/'), std::string::npos) << kind << ": " << shown;
     EXPECT_EQ(shown.find("POPUP_"), std::string::npos) << kind << ": " << shown;
   }
-  // The lobby's hero menu opens the hero window under the menu's own caption.
-  auto hero = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(popup_enums::POPUP_HERO_MANAGE));
-  ASSERT_TRUE(hero);
-  EXPECT_EQ(hero->txt_title()->text(), "베스크");
   EXPECT_TRUE(pm().hide_all());
   EXPECT_FALSE(pm().is_show_anyting());
 }
 
 TEST_F(popup_test, window_loads_builds_shows_next_turn_fades_and_is_removed_after_hiding) {
-  write_kind_atlas(23);
-  ASSERT_TRUE(pm().show(23, std::any(int{3})));
-  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(23));
+  write_kind_atlas(28);
+  ASSERT_TRUE(pm().show(28, std::any(int{3})));
+  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(28));
   ASSERT_TRUE(w);
   EXPECT_FALSE(w->is_built());
-  EXPECT_FALSE(pm().is_show(23)) << "invisible while its atlas loads";
+  EXPECT_FALSE(pm().is_show(28)) << "invisible while its atlas loads";
   EXPECT_FALSE(pm().is_show_anyting());
   EXPECT_TRUE(loading::loading_manager::getInstance().is_show_circle());
 
   pump(50);
   ASSERT_TRUE(w->is_built());
   EXPECT_EQ(w->atlas()->get_texture("bg")->width(), 400) << "built over its own atlas";
-  EXPECT_TRUE(pm().is_show(23));
+  EXPECT_TRUE(pm().is_show(28));
   EXPECT_EQ(w->tween_state(), ui::tween::tween_enum::STATE_PLAYING_SHOW);
   EXPECT_EQ(std::any_cast<int>(w->arg()), 3) << "the argument given while loading is kept";
   pump(600);
@@ -391,25 +529,25 @@ TEST_F(popup_test, window_loads_builds_shows_next_turn_fades_and_is_removed_afte
   // Centred 25 below the middle is not used by the stand-in: plain centring.
   EXPECT_EQ(w->group()->x(), (1360 - 400) / 2);
   EXPECT_EQ(w->group()->y(), (768 - 260) / 2);
-  EXPECT_TRUE(save_stage("popup_stand_in_pick_shop.png"));
+  EXPECT_TRUE(save_stage("popup_stand_in_mission_home.png"));
   EXPECT_GT(ui_test::drawn_pixels(*w), 1000);
 
   // Showing again when fully shown starts no fade.
-  EXPECT_TRUE(pm().show(23));
+  EXPECT_TRUE(pm().show(28));
   EXPECT_EQ(w->tween_state(), ui::tween::tween_enum::STATE_STOP);
 
-  EXPECT_TRUE(pm().hide(23));
-  EXPECT_FALSE(pm().is_show(23)) << "not shown during its hide fade";
+  EXPECT_TRUE(pm().hide(28));
+  EXPECT_FALSE(pm().is_show(28)) << "not shown during its hide fade";
   EXPECT_TRUE(pm().is_show_anyting()) << "still holds a battle paused while fading";
   EXPECT_FALSE(w->hide()) << "a second hide during the fade is refused";
   pump(600);
-  EXPECT_EQ(pm().get_popup(23), nullptr);
+  EXPECT_EQ(pm().get_popup(28), nullptr);
   EXPECT_TRUE(w->is_disposed());
   EXPECT_EQ(w->type(), -1);
 }
 
 TEST_F(popup_test, show_during_hide_fade_fades_back_in_without_dispose) {
-  ASSERT_TRUE(pm().show(20));
+  ASSERT_TRUE(pm().show(20, std::any(0)));
   pump(700);
   auto w = pm().get_popup(20);
   ASSERT_TRUE(pm().is_show(20));
@@ -456,7 +594,7 @@ TEST_F(popup_test, hide_while_loading_unstacks_and_the_window_still_shows) {
 
 TEST_F(popup_test, hide_all_include_show_vec_hides_the_stacked_kinds_one_frame_later) {
   EXPECT_FALSE(pm().hide_all_include_show_vec());
-  pm().show(20);
+  pm().show(20, std::any(0));
   pm().show(1);
   pump(700);
   ASSERT_TRUE(pm().is_show(20));
@@ -471,11 +609,11 @@ TEST_F(popup_test, hide_all_include_show_vec_hides_the_stacked_kinds_one_frame_l
 }
 
 TEST_F(popup_test, hide_all_include_show_vec_from_before_a_clear_leaves_the_next_popups_alone) {
-  pm().show(20);
+  pm().show(20, std::any(0));
   pump(700);
   ASSERT_TRUE(pm().hide_all_include_show_vec());
   pm().clear();
-  pm().show(20);
+  pm().show(20, std::any(0));
   pump(700);
   EXPECT_TRUE(pm().is_show(20)) << "the hide was asked of the registry before its clear";
 }
@@ -496,8 +634,9 @@ TEST_F(popup_test, hide_all_disposes_the_currency_bar_too) {
 }
 
 TEST_F(popup_test, pvp_info_count_and_sleep_query) {
-  pm().show(21);
-  pm().show(52);
+  // The pet card shows only with a pet to show.
+  pm().show(21, nlohmann::json{{"pet_index", 0}, {"dungeon_index", 34}, {"party_index", 0}, {"show_type", 0}});
+  pm().show(52, 34);
   pm().show(5);
   pump(700);
   EXPECT_EQ(pm().showing_pvp_info_popup_count(), 2);
@@ -506,7 +645,7 @@ TEST_F(popup_test, pvp_info_count_and_sleep_query) {
 }
 
 TEST_F(popup_test, tap_outside_closes_once_inside_is_ignored) {
-  pm().show(20);
+  pm().show(20, std::any(0));
   pump(700);
   auto w = pm().get_popup(20);
   ASSERT_TRUE(pm().is_show(20));
@@ -548,90 +687,90 @@ TEST_F(popup_test, failed_atlas_hides_the_circle_removes_the_window_and_shows_th
 }
 
 TEST_F(popup_test, two_windows_share_one_atlas_and_neither_frees_it_under_the_other) {
-  // The reinforcement (35) and disassembly (48) windows draw from one atlas.
-  write_kind_atlas(35);
-  ASSERT_EQ(popup_factory::get_info(48)->atlas_file, popup_factory::get_info(35)->atlas_file);
-  pm().show(35);
-  pm().show(48);
-  EXPECT_TRUE(atlas_loader().is_loading("equipment_reinforcement"));
+  // Two event windows (96 and 102) draw from one atlas.
+  write_kind_atlas(96);
+  ASSERT_EQ(popup_factory::get_info(102)->atlas_file, popup_factory::get_info(96)->atlas_file);
+  pm().show(96);
+  pm().show(102);
+  EXPECT_TRUE(atlas_loader().is_loading("attendance_reward"));
   EXPECT_EQ(atlas_loader().ready_count(), 1u) << "the second window waits on the first load";
   pump(700);
-  auto a = pm().get_popup(35), b = pm().get_popup(48);
+  auto a = pm().get_popup(96), b = pm().get_popup(102);
   ASSERT_TRUE(a && b && a->atlas());
   EXPECT_EQ(a->atlas(), b->atlas());
   ASSERT_FALSE(a->atlas()->is_placeholder());
   EXPECT_EQ(a->atlas()->use_count(), 2);
-  EXPECT_FALSE(atlas_loader().is_held("equipment_reinforcement")) << "the windows own it, not the loader";
+  EXPECT_FALSE(atlas_loader().is_held("attendance_reward")) << "the windows own it, not the loader";
   auto atlas = a->atlas();
-  pm().hide(35);
+  pm().hide(96);
   pump(700);
-  EXPECT_EQ(pm().get_popup(35), nullptr);
+  EXPECT_EQ(pm().get_popup(96), nullptr);
   EXPECT_FALSE(atlas->is_disposed()) << "still used by the other window";
   EXPECT_FALSE(atlas->atlas_texture()->is_disposed());
   EXPECT_EQ(ui_test::drawn_pixels(*b) > 1000, true);
-  pm().hide(48);
+  pm().hide(102);
   pump(700);
   EXPECT_TRUE(atlas->is_disposed()) << "the last user lets it go";
 }
 
 TEST_F(popup_test, window_disposed_while_its_atlas_loads_never_builds) {
-  write_kind_atlas(23);
-  pm().show(23);
-  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(23));
+  write_kind_atlas(28);
+  pm().show(28);
+  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(28));
   ASSERT_TRUE(w);
-  ASSERT_TRUE(atlas_loader().is_loading("pick_shop"));
+  ASSERT_TRUE(atlas_loader().is_loading("mission_home"));
   pm().hide_all();
   EXPECT_TRUE(w->is_disposed());
   pump(700);
   EXPECT_EQ(w->build_count(), 0);
   EXPECT_FALSE(w->is_built());
-  EXPECT_EQ(pm().get_popup(23), nullptr);
-  EXPECT_FALSE(atlas_loader().is_loading("pick_shop")) << "nobody waits, so the load ends";
+  EXPECT_EQ(pm().get_popup(28), nullptr);
+  EXPECT_FALSE(atlas_loader().is_loading("mission_home")) << "nobody waits, so the load ends";
 }
 
 TEST_F(popup_test, window_disposed_while_sharing_a_load_leaves_the_atlas_to_the_other) {
-  write_kind_atlas(35);
-  pm().show(35);
-  pm().show(48);
-  auto first = pm().get_popup(35);
-  ASSERT_TRUE(pm().remove_item(35)) << "the window that started the load goes";
+  write_kind_atlas(96);
+  pm().show(96);
+  pm().show(102);
+  auto first = pm().get_popup(96);
+  ASSERT_TRUE(pm().remove_item(96)) << "the window that started the load goes";
   pump(700);
   EXPECT_EQ(std::static_pointer_cast<ui::popup::gpu::popup_stand_in>(first)->build_count(), 0);
-  auto b = pm().get_popup(48);
+  auto b = pm().get_popup(102);
   ASSERT_TRUE(b && b->is_built() && b->atlas());
   EXPECT_EQ(b->atlas()->use_count(), 1);
   EXPECT_FALSE(b->atlas()->is_placeholder());
   auto atlas = b->atlas();
-  pm().hide(48);
+  pm().hide(102);
   pump(700);
   EXPECT_TRUE(atlas->is_disposed());
 }
 
 TEST_F(popup_test, window_gives_back_its_use_of_an_atlas_the_loader_holds_for_someone_else) {
-  write_kind_atlas(35);
+  write_kind_atlas(96);
   auto holder =
       common_lib::file_loader::make_callback<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>(
           [](const std::string&, const std::shared_ptr<platform::texture_atlas>&) {});
-  atlas_loader().load("equipment_reinforcement", ui_test::content_dir() + "images/contents/equipment_reinforcement/",
+  atlas_loader().load("attendance_reward", ui_test::content_dir() + "images/contents/attendance_reward/",
                       ui_test::content_dir() + "images/ctex/", holder, true);
   pump(50);
-  ASSERT_EQ(atlas_loader().get_use_count("equipment_reinforcement"), 1);
-  pm().show(35);
+  ASSERT_EQ(atlas_loader().get_use_count("attendance_reward"), 1);
+  pm().show(96);
   pump(700);
-  ASSERT_TRUE(pm().is_show(35));
-  EXPECT_EQ(atlas_loader().get_use_count("equipment_reinforcement"), 2);
-  pm().hide(35);
+  ASSERT_TRUE(pm().is_show(96));
+  EXPECT_EQ(atlas_loader().get_use_count("attendance_reward"), 2);
+  pm().hide(96);
   pump(700);
-  EXPECT_EQ(atlas_loader().get_use_count("equipment_reinforcement"), 1) << "the window's use went back";
+  EXPECT_EQ(atlas_loader().get_use_count("attendance_reward"), 1) << "the window's use went back";
 }
 
 TEST_F(popup_test, window_without_shipped_art_builds_over_a_placeholder) {
-  ASSERT_TRUE(pm().show(23));
+  ASSERT_TRUE(pm().show(28));
   pump(700);
-  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(23));
+  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(28));
   ASSERT_TRUE(w && w->is_built());
   EXPECT_TRUE(w->atlas()->is_placeholder());
-  EXPECT_TRUE(pm().is_show(23));
+  EXPECT_TRUE(pm().is_show(28));
   EXPECT_EQ(pm().get_popup(popup_enums::POPUP_COMMON), nullptr) << "missing art is not a failure";
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conf.h"
+#include "contents/equipment/ring_pet_installer.h"
 #include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/passive_data/local_data.h"
 #include "obj_service_installer.h"
@@ -274,6 +275,8 @@ TEST_F(pic_test, skill_picture_shows_the_slot_picture_and_the_passive_label) {
 }
 
 TEST_F(pic_test, ring_pet_picture_reveals_once_the_icon_is_in_place) {
+  // The grade pictures come from the ring pets.
+  vesk::contents::equipment::ring_pet_installer::install_providers();
   auto r = pic_ring_pet_with_bg::create();
   stage_->add_child(r);
   int revealed = 0;

@@ -2,20 +2,35 @@
 // equip and unequip, the clean-up of slots that no longer hold a valid item, and clone.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "logic/game/game_etc_manager.h"
-#include "obj/unit/info/equipment_stand_in.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/registry.h"
 #include "obj/unit/info/hero_equipment_info.h"
 #include "obj/unit/info/pet_equipment_info.h"
 
 namespace {
 
-using vesk::obj::unit::info::equipment_stand_in;
+namespace svc = vesk::logic::services;
 using vesk::obj::unit::info::hero_equipment_info;
 using vesk::obj::unit::info::pet_equipment_info;
 using json = nlohmann::json;
+
+// The player's items the slot holders read, and who wears them.
+struct slot_items : svc::null_equipment_service {
+  std::map<int, owned_item> items;
+  std::function<bool(int, int)> worn = [](int, int) { return false; };
+  std::optional<owned_item> get_owned_item(int32_t in_index, int32_t in_team) override {
+    auto it = items.find(in_index);
+    if (in_team != 1 || it == items.end()) return std::nullopt;
+    return it->second;
+  }
+  bool is_equipped(int32_t in_index, bool, bool, int32_t in_loadout) override { return worn(in_index, in_loadout); }
+};
 
 // A small inventory: inventory index -> (equipment index, base index, base type, unit type).
 class u1_equipment_slots : public ::testing::Test {
@@ -29,20 +44,16 @@ class u1_equipment_slots : public ::testing::Test {
     add(6, 163, 23, 2, -1);  // revival ring
     add(7, 15, 24, 2, 0);    // heroine-only ring
     add(8, 16, 25, 3, -1);   // armour
-    equipment_stand_in::getInstance().get_info = [this](int in_index) -> std::optional<equipment_stand_in::item> {
-      auto it = items_.find(in_index);
-      if (it == items_.end()) return std::nullopt;
-      return it->second;
-    };
+    svc::registry::install<svc::equipment_service>(items_);
     vesk::logic::game::game_etc_manager::getInstance().set_did_change_pvp_info(false);
   }
-  void TearDown() override { equipment_stand_in::getInstance().clear(); }
+  void TearDown() override { svc::registry::install<svc::equipment_service>(nullptr); }
   void add(int in_inv, int in_equipment, int in_base, int in_type, int in_unit_type) {
-    items_[in_inv] = {in_inv, in_equipment, in_base, in_type, in_unit_type};
+    items_->items[in_inv] = {in_inv, in_equipment, in_base, in_type, in_unit_type};
   }
   static bool pvp_changed() { return vesk::logic::game::game_etc_manager::getInstance().did_change_pvp_info(); }
 
-  std::map<int, equipment_stand_in::item> items_;
+  std::shared_ptr<slot_items> items_ = std::make_shared<slot_items>();
 };
 
 TEST_F(u1_equipment_slots, saved_form_and_load) {
@@ -128,7 +139,7 @@ TEST_F(u1_equipment_slots, clone_leaves_out_items_worn_elsewhere_for_that_loadou
   hero_equipment_info source;
   source.equip(0, 1);
   source.equip(3, 3);
-  equipment_stand_in::getInstance().is_equipped = [](int in_index, bool, bool, int in_loadout) {
+  items_->worn = [](int in_index, int in_loadout) {
     return in_index == 3 && in_loadout == 3;  // a pet wears the ring in its PvP holder
   };
   hero_equipment_info pvp;

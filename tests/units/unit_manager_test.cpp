@@ -7,6 +7,7 @@
 
 #include "conf.h"
 #include "hub_fixture.h"
+#include "obj/pet/pet_installer.h"
 #include "support/fake_services.h"
 
 namespace {
@@ -77,7 +78,9 @@ TEST_F(u2_unit_manager_f, files_names_and_levels) {
   vesk::conf::set_cdnurl("/c/");
   auto& m = unit_manager::getInstance();
   for (int t = 0; t < 8; ++t) EXPECT_EQ(m.get_file_path(t, 1, ""), "") << t;
-  // Field object 13 wears pet 38 (Pobi); the tower has a model of its own.
+  // Field object 13 wears pet 38 (Pobi), named by the pets service; the tower has a model
+  // of its own.
+  vesk::obj::pet::pet_installer::install_providers();
   EXPECT_EQ(m.get_file_path(3, 13, m.get_file_name(3, 13, "x")), "/c/images/skeleton/pet/pet_pobi.skel");
   EXPECT_EQ(m.get_file_path(3, 0, m.get_file_name(3, 0, "x")), "/c/images/skeleton/game_obj/game_obj_tower.skel");
   EXPECT_EQ(m.get_file_path(5, 0, "hand"), "/c/images/skeleton/monster_big/hand.skel");

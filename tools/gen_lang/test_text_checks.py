@@ -76,6 +76,17 @@ class CheckTexts(unittest.TestCase):
         self.assertEqual(check_texts.problems({"A": "{0} {0} {2}"}, [["A", "3"]])[0][:2], "A:")
         self.assertEqual(check_texts.problems({"A": "{1} {0} {0}"}, [["A", "2"]]), [])
 
+    def test_table_rows_name_texts_with_only_the_slots_their_filler_fills(self):
+        texts = {"S_N": "불꽃", "S_D": "{1}% 확률로 {0}%만큼 피해 ({4})", "S_OK": "{0}% 회복",
+                 "A_D": "용병의 공격력 {0}%% 증가", "P_N": "{0}의 펫"}
+        tables = {"skill.json": [{"n": "S_N", "d": "S_D"}, {"n": "S_N", "d": "S_OK"}, None, {"d": "-"}],
+                  "ability.json": [{"d": "A_D"}, {"d": "GONE"}],
+                  "pet.json": [{"n": "P_N", "f": "FILE_NAME"}]}
+        found = check_texts.table_problems(texts, tables)
+        self.assertEqual([p.split(":")[0] for p in found],
+                         ["ability.json row 0 d A_D", "ability.json row 1 d GONE",
+                          "pet.json row 0 n P_N", "skill.json row 0 d S_D"])
+
 
 if __name__ == "__main__":
     unittest.main()

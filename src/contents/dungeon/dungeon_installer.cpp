@@ -5,6 +5,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/data/save_data.h"
 #include "contents/dungeon/logic/dungeon_connect_manager.h"
+#include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
@@ -46,9 +47,39 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
   }
   // TODO: dungeon_time_attack_manager.update_reset_req_time of the time-attack records.
   void time_attack_update_reset_req_time(double) override {}
+  std::string get_name(int32_t in_id) override { return records().get_name(in_id); }
   std::vector<int32_t> get_party_data_enemy(int32_t in_dungeon_index) override {
     const auto* slots = records().get_party_data_enemy(in_dungeon_index);
     return slots ? *slots : std::vector<int32_t>{};
+  }
+  std::optional<std::vector<int32_t>> get_party_data(int32_t in_dungeon_index) override {
+    const auto* slots = records().get_party_data(in_dungeon_index);
+    if (!slots) return std::nullopt;
+    return *slots;
+  }
+  bool party_set(int32_t in_dungeon_index, int32_t in_slot, int32_t in_pet_index) override {
+    const auto record = in_dungeon_index >= 0 ? records().get_item(in_dungeon_index) : nullptr;
+    return record && record->party_set(in_slot, in_pet_index);
+  }
+  bool refresh_after_party_change(int32_t in_dungeon_index, int32_t in_pet_index) override {
+    return ::vesk::contents::dungeon::logic::dungeon_manager::getInstance().refresh_after_party_change(in_dungeon_index,
+                                                                                                       in_pet_index);
+  }
+  std::optional<bool> is_party(int32_t in_dungeon_index, int32_t in_pet_index) override {
+    const auto record = records().get_item(in_dungeon_index);
+    if (!record) return std::nullopt;
+    return record->is_party(in_pet_index);
+  }
+  bool party_remove(int32_t in_dungeon_index, int32_t in_pet_index) override {
+    const auto record = records().get_item(in_dungeon_index);
+    if (!record || !record->party_remove(in_pet_index)) return false;
+    (void)::vesk::contents::dungeon::logic::dungeon_manager::getInstance().refresh_after_party_change(in_dungeon_index,
+                                                                                                      in_pet_index);
+    return true;
+  }
+  bool is_party_expedition_already_start(int32_t in_pet_index) override {
+    return ::vesk::contents::dungeon::logic::dungeon_manager::getInstance().is_party_expedition_already_start(
+        in_pet_index);
   }
 };
 

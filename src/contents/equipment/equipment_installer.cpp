@@ -1,11 +1,16 @@
 #include "contents/equipment/equipment_installer.h"
 
+#include <any>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/base_data/local_data.h"
+#include "contents/equipment/logic/blacksmith/blacksmith_manager.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/data/local_data.h"
 #include "contents/equipment/logic/data/save_data_album.h"
@@ -17,6 +22,7 @@
 #include "contents/equipment/logic/equipment_ability_detail_data/local_data.h"
 #include "contents/equipment/logic/equipment_album_data/local_data.h"
 #include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
+#include "contents/equipment/logic/equipment_card/equipment_card_enum.h"
 #include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
 #include "contents/equipment/logic/equipment_deck/equipment_deck_info_manager.h"
 #include "contents/equipment/logic/equipment_deck/save_data_deck.h"
@@ -24,16 +30,43 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
+#include "contents/equipment/logic/set_data/equipment_set_data.h"
 #include "contents/equipment/logic/set_data/local_data.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
 #include "contents/equipment/logic/stat_data/equipment_stat_local_data.h"
 #include "contents/equipment/logic/stat_obj/stat_obj_manager.h"
+#include "contents/equipment/logic/util/util_unit_stat.h"
+#include "contents/equipment/ui/album/equipment_album.h"
+#include "contents/equipment/ui/album_debug/equipment_album_debug.h"
+#include "contents/equipment/ui/brief/equipment_brief.h"
+#include "contents/equipment/ui/brief/equipment_brief_album.h"
+#include "contents/equipment/ui/brief/equipment_brief_album_with_arrow.h"
+#include "contents/equipment/ui/brief/equipment_brief_not_have.h"
+#include "contents/equipment/ui/brief/equipment_brief_using_vec.h"
+#include "contents/equipment/ui/brief/equipment_brief_with_arrow.h"
+#include "contents/equipment/ui/disassemble/equipment_disassemble.h"
+#include "contents/equipment/ui/equipment_card_choice/equipment_card_choice.h"
+#include "contents/equipment/ui/equipment_choice/equipment_choice.h"
+#include "contents/equipment/ui/equipment_ring_sniper_choice/equipment_ring_sniper_choice.h"
+#include "contents/equipment/ui/hero/hero_card/hero_card.h"
+#include "contents/equipment/ui/hero/hero_manage/hero_manage.h"
+#include "contents/equipment/ui/pick_multi_confirm/equipment_pick_multi_confirm.h"
+#include "contents/equipment/ui/pick_multi_result/equipment_pick_multi_result.h"
+#include "contents/equipment/ui/reinforcement/equipment_reinforcement.h"
+#include "contents/equipment/ui/reset/equipment_reset.h"
+#include "contents/equipment/ui/select_disassemble/equipment_select_disassemble.h"
+#include "contents/equipment/ui/select_sell/equipment_select_sell.h"
+#include "contents/equipment/ui/set_effect/equipment_set_effect.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/services/blacksmith_service.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
-#include "obj/unit/info/equipment_stand_in.h"
+#include "logic/services/styling_service.h"
+#include "obj/reward/logic/reward_manager.h"
 #include "platform/core/event_dispatcher.h"
+#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::equipment {
 
@@ -65,19 +98,95 @@ struct equipment : ::vesk::logic::services::equipment_service {
     return in_team == TEAM_ENEMY ? sets.get_inventory_index_enemy(in_set_index, in_part)
                                  : sets.get_inventory_index(in_set_index, in_part);
   }
+  std::optional<owned_item> get_owned_item(int32_t in_inventory_index, int32_t in_team) override {
+    const auto item = in_team == TEAM_ENEMY ? inventory().get_info_enemy_using_inventory_index(in_inventory_index)
+                                            : inventory().get_info_using_inventory_index(in_inventory_index);
+    if (!item) return std::nullopt;
+    owned_item out;
+    out.inventory_index = item->inventory_index();
+    out.equipment_index = item->equipment_index();
+    out.base_index = item->base_index();
+    if (item->base_data()) out.base_type = item->base_data()->type();
+    if (item->data()) out.equipment_unit_type = item->data()->unit_type();
+    return out;
+  }
+  bool is_equipped(int32_t in_inventory_index, bool in_is_check_all_hero, bool in_is_check_all_pet,
+                   int32_t in_set_index) override {
+    return manager().is_equipped(in_inventory_index, in_is_check_all_hero, in_is_check_all_pet, in_set_index);
+  }
+  std::optional<std::map<int32_t, double>> get_hero_equipment_stat_sums(int32_t in_set_index,
+                                                                        int32_t in_team) override {
+    return eq::util::util_unit_stat::hero_stat_sums(in_set_index, in_team);
+  }
+  bool refresh_hero_equipment_ability(::vesk::logic::ability::ability_container* in_container, int32_t in_set_index,
+                                      int32_t in_team) override {
+    return eq::util::util_unit_stat::add_hero_abilities(in_container, in_set_index, in_team);
+  }
+  std::map<int32_t, double> get_unit_equipment_stat_sums(const ::vesk::obj::unit::info::unit_equipment_info* in_slots,
+                                                         int32_t in_team) override {
+    if (!in_slots) return {};
+    return eq::util::util_unit_stat::stat_sums(*in_slots, in_team);
+  }
+  bool refresh_pet_equipment_ability(::vesk::logic::ability::ability_container* in_container,
+                                     const ::vesk::obj::unit::info::unit_equipment_info* in_slots,
+                                     int32_t in_team) override {
+    return eq::util::util_unit_stat::add_pet_abilities(in_container, in_slots, in_team);
+  }
+  bool is_hero_equipped_base(int32_t in_base_index, int32_t in_set_index) override {
+    return manager().is_hero_equipped_using_equipment_base_index(in_base_index, in_set_index);
+  }
+  int32_t get_set_count(int32_t in_item_set_index) override { return manager().get_set_count(in_item_set_index); }
   int32_t get_dress_index_using_inventory_index(int32_t in_inventory_index, int32_t in_team) override {
     const auto item = in_team == TEAM_ENEMY ? inventory().get_info_enemy_using_inventory_index(in_inventory_index)
                                             : inventory().get_info_using_inventory_index(in_inventory_index);
     return item && item->base_data() ? item->base_data()->dress_index() : -1;
   }
-  // TODO: styling_manager.get_data of the styling room.
-  int32_t get_styling_dress_index(int32_t) override { return -1; }
+  int32_t get_dress_index_using_equipment_index(int32_t in_equipment_index) override {
+    const auto base = manager().get_base_data_using_equipment_index(in_equipment_index);
+    return base ? base->dress_index() : -1;
+  }
+  int32_t get_styling_dress_index(int32_t in_styling_index) override {
+    return ::vesk::logic::services::styling().get_dress_index(in_styling_index);
+  }
   int32_t inventory_obj_count() override { return eq::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(); }
   int32_t inventory_max_count() override { return eq::stat_obj::stat_obj_manager::getInstance().inventory_max_count(); }
   bool is_exist_card() override { return eq::equipment_card::equipment_card_info_manager::getInstance().is_exist(); }
   ::vesk::platform::event_dispatcher& events() override { return manager(); }
-  // TODO: equipment_manager.get_item_set once the item set table is read.
-  std::optional<item_set_record> get_item_set(int32_t) override { return std::nullopt; }
+  bool dispatch_equip(int32_t in_part, int32_t in_inventory_index, bool in_is_equip, int32_t in_unit_type,
+                      int32_t in_unit_index) override {
+    return manager().dispatch_equip(in_part, in_inventory_index, in_is_equip, in_unit_type, in_unit_index);
+  }
+  int32_t equip_event_unit_type(const ::vesk::platform::common_event& in_event) override {
+    const auto* e = in_event.get<eq::equip_event>();
+    return e ? e->unit_type : -1;
+  }
+  std::optional<slot_item_record> get_slot_item(int32_t in_inventory_index) override {
+    const auto item = inventory().get_info_using_inventory_index(in_inventory_index);
+    if (!item) return std::nullopt;
+    slot_item_record out;
+    out.is_complete = item->data() && item->base_data();
+    if (out.is_complete) {
+      out.base_index = item->base_index();
+      out.grade = item->grade();
+    }
+    out.reinforcement_lv = item->reinforcement_lv();
+    return out;
+  }
+  bool dispatch_touch(int32_t in_inventory_index, int32_t in_equip_state) override {
+    return manager().dispatch_touch(in_inventory_index, in_equip_state);
+  }
+  bool toggle_equip(int32_t in_inventory_index, int32_t in_unit_type, int32_t in_unit_index, int32_t in_set_index,
+                    int32_t in_dungeon_index) override {
+    return manager().toggle_equip(in_inventory_index, in_unit_type, in_unit_index, in_set_index, in_dungeon_index);
+  }
+  std::optional<item_set_record> get_item_set(int32_t in_set_index) override {
+    const auto set = in_set_index < 0 ? nullptr : manager().get_set_data(in_set_index);
+    if (!set || set->equipment_index_dic().empty()) return std::nullopt;
+    item_set_record out;
+    out.name = set->name();
+    for (const auto& [type, bases] : set->equipment_index_dic()) out.members.emplace_back(type, bases);
+    return out;
+  }
   std::vector<int32_t> get_equipment_indexes_using_base_index(int32_t in_base_index) override {
     std::vector<int32_t> out;
     for (const auto& row : manager().get_data_vec_using_base_index(in_base_index)) {
@@ -105,21 +214,147 @@ struct equipment : ::vesk::logic::services::equipment_service {
   int32_t add_item_using_data(int32_t in_equipment_index) override {
     return inventory().add_item_using_data_index(in_equipment_index, true, true);
   }
-  // TODO: reward_manager.show_detail_popup_equipment.
-  bool show_detail_popup_equipment(int32_t, int32_t) override { return false; }
+  static std::shared_ptr<eq::info::equipment_info> prepared(const std::any& in_object) {
+    const auto* item = std::any_cast<std::shared_ptr<eq::info::equipment_info>>(&in_object);
+    return item ? *item : nullptr;
+  }
+  bool take_item(int32_t in_equipment_index, const std::any& in_prepared, bool in_is_force, bool in_is_save) override {
+    auto item = prepared(in_prepared);
+    if (!item) item = in_equipment_index < 0 ? nullptr : inventory().make_info(in_equipment_index);
+    return item && manager().take(item.get(), in_is_force, in_is_save);
+  }
+  bool is_item_info(const std::any& in_object) override { return prepared(in_object) != nullptr; }
+  bool take_card(int32_t in_card_type, int32_t in_count, bool in_is_save) override {
+    // A count below 1 would take cards away.
+    return in_count >= 1 &&
+           eq::equipment_card::equipment_card_info_manager::getInstance().take_card(in_card_type, in_count, in_is_save);
+  }
+  std::string str_equipment_card(int32_t in_card_type) override { return manager().str_equipment_card(in_card_type); }
+  // The owned item's popup with its reveal, or the record's popup without an item.
+  bool show_detail_popup_equipment(int32_t in_equipment_index, int32_t in_inventory_index) override {
+    auto& rewards = ::vesk::obj::reward::logic::reward_manager::getInstance();
+    const auto item =
+        in_inventory_index >= 0 ? inventory().get_info_using_inventory_index(in_inventory_index) : nullptr;
+    if (!item) return rewards.show_detail_popup_equipment(in_equipment_index, {}, false, false, true, -1, -1);
+    return rewards.show_detail_popup_equipment(in_equipment_index, std::any(item), true, true, true, -1, -1);
+  }
+  std::vector<int32_t> get_pick_enable_vec(int32_t in_type, int32_t in_grade) override {
+    std::vector<int32_t> out;
+    if (const auto rows = manager().get_pick_enable_vec(in_type, in_grade))
+      for (const auto& row : *rows)
+        if (row) out.push_back(row->index());
+    return out;
+  }
+  std::shared_ptr<::vesk::platform::texture> get_pic_tex_using_equipment_index(int32_t in_equipment_index) override {
+    return manager().get_pic_tex_using_equipment_index(in_equipment_index);
+  }
+  int32_t get_card_count(int32_t in_card_type) override {
+    return eq::equipment_card::equipment_card_info_manager::getInstance().get_count(in_card_type);
+  }
+  int32_t get_card_grade(int32_t in_card_type) override {
+    return eq::equipment_card::equipment_card_enum::get_grade(in_card_type);
+  }
+  int32_t pick_premium(int32_t in_type) override { return manager().pick_premium(in_type); }
+  int32_t pick_free(int32_t in_card_type, bool in_is_use_card) override {
+    return manager().pick_free(in_card_type, in_is_use_card);
+  }
+  int32_t pick_choice(int32_t in_card_type, int32_t in_equipment_index) override {
+    return manager().pick_choice(in_card_type, in_equipment_index);
+  }
+  std::string str_equipment(int32_t in_type) override { return manager().str_equipment(in_type); }
+  bool show_card_brief(int32_t in_equipment_index, int32_t in_type, int32_t in_grade_type) override {
+    return manager().show_card_brief(in_equipment_index, in_type, in_grade_type);
+  }
+  int32_t temp_pick_card_type() override { return manager().temp_pick_card_type(); }
 };
 
-// One table loader in the boot queue.
-template <class L>
-void join_table(const char* in_table) {
-  auto& loader = L::getInstance();
-  ::vesk::logic::game::boot_loader::getInstance().register_table_loader(in_table,
-                                                                        {&loader, [&loader] { loader.load_data(); }});
-}
+// The forge's equipment jobs, with items named by their inventory index.
+struct blacksmith : ::vesk::logic::services::blacksmith_service {
+  static eq::blacksmith::blacksmith_manager& forge() { return eq::blacksmith::blacksmith_manager::getInstance(); }
+  static eq::blacksmith::blacksmith_manager::item_list items(const std::vector<int32_t>& in_indexes) {
+    eq::blacksmith::blacksmith_manager::item_list out;
+    for (int32_t index : in_indexes)
+      out.push_back(eq::info::equipment_info_manager::getInstance().get_info_using_inventory_index(index));
+    return out;
+  }
+  std::optional<reinforcement_data> make_reinforcement_data(int32_t in_grade, int32_t in_level) override {
+    return forge().make_reinforcement_data(in_grade, in_level);
+  }
+  int32_t is_enable_reinforcement_using_data(const std::optional<reinforcement_data>& in_price) override {
+    return forge().is_enable_reinforcement_using_data(in_price);
+  }
+  bool reinforcement(int32_t in_inventory_index) override {
+    const auto item =
+        eq::info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
+    return forge().reinforcement(item.get());
+  }
+  std::optional<disassemble_result_data> disassemble(int32_t in_inventory_index) override {
+    return forge().disassemble(in_inventory_index);
+  }
+  std::optional<disassemble_result_data> disassemble_using_vec(const std::vector<int32_t>& in_indexes) override {
+    return forge().disassemble_using_vec(items(in_indexes));
+  }
+  bool show_disassemble_confirm_popup(int32_t in_inventory_index, std::function<void()> in_callback) override {
+    return forge().show_disassemble_confirm_popup(in_inventory_index, std::move(in_callback));
+  }
+  std::optional<sell_result_data> sell(int32_t in_inventory_index) override { return forge().sell(in_inventory_index); }
+  std::optional<sell_result_data> sell_using_vec(const std::vector<int32_t>& in_indexes) override {
+    return forge().sell_using_vec(items(in_indexes));
+  }
+  bool show_sell_confirm_popup(int32_t in_inventory_index, std::function<void()> in_callback) override {
+    return forge().show_sell_confirm_popup(in_inventory_index, std::move(in_callback));
+  }
+  bool reset_option(int32_t in_reset_type, int32_t in_inventory_index) override {
+    return forge().reset_option(in_reset_type, in_inventory_index);
+  }
+  bool make(int32_t in_recipe_index) override { return forge().make(in_recipe_index); }
+  static eq::blacksmith::ring_pet_list ring_pets(const std::vector<int32_t>& in_indexes) {
+    eq::blacksmith::ring_pet_list out;
+    for (int32_t index : in_indexes)
+      out.push_back(eq::ring_pet::info::ring_pet_info_manager::getInstance().get_info_using_inventory_index(index));
+    return out;
+  }
+  std::optional<reinforcement_ring_pet_data> make_reinforcement_ring_pet_data(int32_t in_grade,
+                                                                              int32_t in_level) override {
+    return forge().make_reinforcement_ring_pet_data(in_grade, in_level);
+  }
+  int32_t is_enable_reinforcement_ring_pet_using_data(
+      const std::optional<reinforcement_ring_pet_data>& in_price) override {
+    return forge().is_enable_reinforcement_ring_pet_using_data(in_price);
+  }
+  bool reinforcement_ring_pet(int32_t in_inventory_index) override {
+    return forge().reinforcement_ring_pet(in_inventory_index);
+  }
+  std::optional<disassemble_result_data> disassemble_ring_pet(int32_t in_inventory_index) override {
+    return forge().disassemble_ring_pet(in_inventory_index);
+  }
+  std::optional<disassemble_result_data> disassemble_ring_pet_using_vec(
+      const std::vector<int32_t>& in_indexes) override {
+    return forge().disassemble_ring_pet_using_vec(ring_pets(in_indexes));
+  }
+  std::optional<sell_result_data> sell_ring_pet(int32_t in_inventory_index) override {
+    return forge().sell_ring_pet(in_inventory_index);
+  }
+  std::optional<sell_result_data> sell_ring_pet_using_vec(const std::vector<int32_t>& in_indexes) override {
+    return forge().sell_ring_pet_using_vec(ring_pets(in_indexes));
+  }
+  bool show_sell_ring_pet_confirm_popup(int32_t in_inventory_index, std::function<void()> in_callback) override {
+    return forge().show_sell_ring_pet_confirm_popup(in_inventory_index, std::move(in_callback));
+  }
+  ::vesk::platform::event_dispatcher& events() override { return forge(); }
+};
 
 }  // namespace
 
 void equipment_installer::install() {
+  auto& popups = ::vesk::ui::popup::gpu::popup_factory::getInstance();
+  popups.add_kind<ui::brief::equipment_brief>(::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF);
+  popups.add_kind<ui::brief::equipment_brief_not_have>(
+      ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE);
+  popups.add_kind<ui::brief::equipment_brief_with_arrow>(
+      ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_WITH_ARROW);
+  popups.add_kind<ui::brief::equipment_brief_using_vec>(
+      ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_USING_VEC);
   auto& groups = ::vesk::logic::save_data::info::save_obj_info_manager::getInstance();
   groups.bind("equip_ring", eq::data::save_data_ring::getInstance());
   groups.bind("equip_armor", eq::data::save_data_armor::getInstance());
@@ -141,40 +376,46 @@ void equipment_installer::install() {
   });
   // The boot order: the pool and detail tables before the items, whose records the stat
   // range tables then fill.
-  join_table<eq::equipment_ability_detail_data::local_data>("equipment_ability_detail");
-  join_table<eq::equipment_ability_data::local_data>("equipment_ability");
-  join_table<eq::base_data::local_data>("equipment_base");
-  join_table<eq::data::local_data>("equipment");
-  join_table<eq::stat_data::equipment_stat_local_data_weapon>("equipment_stat_weapon");
-  join_table<eq::stat_data::equipment_stat_local_data_shield>("equipment_stat_shield");
-  join_table<eq::stat_data::equipment_stat_local_data_ring>("equipment_stat_ring");
-  join_table<eq::stat_data::equipment_stat_local_data_armor>("equipment_stat_armor");
-  join_table<eq::set_data::local_data>("equipment_set");
-  join_table<eq::deck_data::local_data>("equipment_deck");
-  join_table<eq::equipment_album_data::local_data>("equipment_album");
-  // What the unit slot holders read of an owned item.
-  ::vesk::obj::unit::info::equipment_stand_in::getInstance().get_info =
-      [](int in_inventory_index) -> std::optional<::vesk::obj::unit::info::equipment_stand_in::item> {
-    const auto item =
-        eq::info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
-    if (!item) return std::nullopt;
-    ::vesk::obj::unit::info::equipment_stand_in::item out;
-    out.inventory_index = item->inventory_index();
-    out.equipment_index = item->equipment_index();
-    out.base_index = item->base_index();
-    if (item->base_data()) out.base_type = item->base_data()->type();
-    if (item->data()) out.equipment_unit_type = item->data()->unit_type();
-    return out;
-  };
-  ::vesk::obj::unit::info::equipment_stand_in::getInstance().is_equipped =
-      [](int in_inventory_index, bool in_check_all_hero, bool in_check_all_pet, int in_loadout) {
-        return eq::equipment_manager::getInstance().is_equipped(in_inventory_index, in_check_all_hero, in_check_all_pet,
-                                                                in_loadout);
-      };
+  auto& tables = ::vesk::logic::game::boot_loader::getInstance();
+  tables.register_table_loader_of<eq::equipment_ability_detail_data::local_data>("equipment_ability_detail");
+  tables.register_table_loader_of<eq::equipment_ability_data::local_data>("equipment_ability");
+  tables.register_table_loader_of<eq::base_data::local_data>("equipment_base");
+  tables.register_table_loader_of<eq::data::local_data>("equipment");
+  tables.register_table_loader_of<eq::stat_data::equipment_stat_local_data_weapon>("equipment_stat_weapon");
+  tables.register_table_loader_of<eq::stat_data::equipment_stat_local_data_shield>("equipment_stat_shield");
+  tables.register_table_loader_of<eq::stat_data::equipment_stat_local_data_ring>("equipment_stat_ring");
+  tables.register_table_loader_of<eq::stat_data::equipment_stat_local_data_armor>("equipment_stat_armor");
+  tables.register_table_loader_of<eq::set_data::local_data>("equipment_set");
+  tables.register_table_loader_of<eq::deck_data::local_data>("equipment_deck");
+  tables.register_table_loader_of<eq::equipment_album_data::local_data>("equipment_album");
+  // The equipment screens' popup kinds.
+  using kinds = ::vesk::common_lib::popup::popup_enums;
+  auto& factory = ::vesk::ui::popup::gpu::popup_factory::getInstance();
+  factory.add_kind<ui::album::equipment_album>(kinds::POPUP_EQUIPMENT_ALBUM);
+  factory.add_kind<ui::brief::equipment_brief_album>(kinds::POPUP_EQUIPMENT_BRIEF_ALBUM);
+  factory.add_kind<ui::brief::equipment_brief_album_with_arrow>(kinds::POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW);
+  factory.add_kind<ui::album_debug::equipment_album_debug>(kinds::POPUP_EQUIPMENT_ALBUM_DEBUG);
+  factory.add_kind<ui::set_effect::equipment_set_effect>(kinds::POPUP_EQUIPMENT_SET_EFFECT);
+  factory.add_kind<ui::pick_multi_result::equipment_pick_multi_result>(kinds::POPUP_EQUIPMENT_PICK_MULTI_RESULT);
+  factory.add_kind<ui::equipment_choice::equipment_choice>(kinds::POPUP_EQUIPMENT_CHOICE);
+  factory.add_kind<ui::equipment_card_choice::equipment_card_choice>(kinds::POPUP_EQUIPMENT_CARD_CHOICE);
+  factory.add_kind<ui::equipment_ring_sniper_choice::equipment_ring_sniper_choice>(
+      kinds::POPUP_EQUIPMENT_RING_SNIPER_CHOICE);
+  factory.add_kind<ui::pick_multi_confirm::equipment_pick_multi_confirm>(kinds::POPUP_EQUIPMENT_PICK_MULTI_CONFIRM);
+  factory.add_kind<ui::select_disassemble::equipment_select_disassemble>(kinds::POPUP_EQUIPMENT_SELECT_DISASSEMBLE);
+  factory.add_kind<ui::select_sell::equipment_select_sell>(kinds::POPUP_EQUIPMENT_SELECT_SELL);
+  factory.add_kind<ui::disassemble::equipment_disassemble>(kinds::POPUP_EQUIPMENT_DISASSEMBLE);
+  factory.add_kind<ui::reset::equipment_reset>(kinds::POPUP_EQUIPMENT_RESET);
+  factory.add_kind<ui::reinforcement::equipment_reinforcement>(kinds::POPUP_EQUIPMENT_REINFORCEMENT);
+  factory.add_kind<ui::hero::hero_card::hero_card>(kinds::POPUP_HERO_CARD);
+  factory.add_kind<ui::hero::hero_manage::hero_manage>(kinds::POPUP_HERO_MANAGE);
+  factory.add_kind<ui::hero::hero_manage::hero_manage_pvp>(kinds::POPUP_HERO_MANAGE_PVP);
 }
 
 void equipment_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::equipment_service>(std::make_shared<equipment>());
+  ::vesk::logic::services::registry::install<::vesk::logic::services::blacksmith_service>(
+      std::make_shared<blacksmith>());
 }
 
 }  // namespace vesk::contents::equipment

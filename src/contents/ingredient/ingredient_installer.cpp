@@ -2,13 +2,17 @@
 
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/ingredient/logic/data/save_data.h"
 #include "contents/ingredient/logic/ingredient_info_manager.h"
 #include "contents/ingredient/logic/ingredient_manager.h"
+#include "contents/ingredient/ui/ingredient_brief/ingredient_brief.h"
+#include "contents/ingredient/ui/ingredient_compose/ingredient_compose.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/registry.h"
+#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::ingredient {
 
@@ -20,6 +24,10 @@ struct ingredients : ::vesk::logic::services::ingredient_service {
   bool take_item(int32_t in_type, int32_t in_count, bool in_need_save) override {
     return inventory().take_item(in_type, in_count, in_need_save);
   }
+  bool use_item(int32_t in_type, int32_t in_count, bool in_need_save) override {
+    return inventory().use_item(in_type, in_count, in_need_save);
+  }
+  bool save() override { return inventory().save(); }
   int32_t get_count(int32_t in_type) override { return inventory().get_count(in_type); }
   std::string get_name(int32_t in_type) override { return logic::ingredient_manager::getInstance().get_name(in_type); }
   std::optional<std::pair<double, double>> get_pos_info(int32_t in_type) override {
@@ -28,11 +36,21 @@ struct ingredients : ::vesk::logic::services::ingredient_service {
     return std::pair{pos->x, pos->y};
   }
   bool shake(int32_t in_type) override { return logic::ingredient_manager::getInstance().shake(in_type); }
+  std::shared_ptr<platform::texture> get_tex(int32_t in_type) override {
+    return logic::ingredient_manager::getInstance().get_tex(in_type);
+  }
+  std::shared_ptr<platform::texture> get_slot_tex() override {
+    return logic::ingredient_manager::getInstance().get_slot_tex();
+  }
 };
 
 }  // namespace
 
 void ingredient_installer::install() {
+  using ::vesk::common_lib::popup::popup_enums;
+  auto& kinds = ::vesk::ui::popup::gpu::popup_factory::getInstance();
+  kinds.add_kind<ui::ingredient_brief::ingredient_brief>(popup_enums::POPUP_INGREDIENT_BRIEF);
+  kinds.add_kind<ui::ingredient_compose::ingredient_compose>(popup_enums::POPUP_INGREDIENT_COMPOSE);
   ::vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("ingredient",
                                                                             logic::data::save_data::getInstance());
   ::vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("ingredient", [] { inventory().reset(); });

@@ -2,13 +2,18 @@
 
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
+#include "contents/pet_deck/logic/data/local_data.h"
+#include "contents/pet_deck/logic/data/pet_deck_data.h"
 #include "contents/pet_deck/logic/data/save_data.h"
 #include "contents/pet_deck/logic/info/pet_deck_info_manager.h"
 #include "contents/pet_deck/logic/pet_deck_manager.h"
+#include "contents/pet_deck/ui/pet_deck_brief/pet_deck_brief.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/pet_deck_service.h"
 #include "logic/services/registry.h"
+#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::pet_deck {
 
@@ -16,6 +21,24 @@ namespace {
 
 struct pet_decks : ::vesk::logic::services::pet_deck_service {
   static logic::pet_deck_manager& manager() { return logic::pet_deck_manager::getInstance(); }
+  std::vector<int32_t> deck_index_vec() override { return logic::data::local_data::getInstance().all_index_vec(); }
+  std::optional<::vesk::logic::services::pet_deck_view> get_deck(int32_t in_deck_index) override {
+    const auto row = manager().get_data(in_deck_index);
+    if (!row) return std::nullopt;
+    return ::vesk::logic::services::pet_deck_view{row->index(), row->name(),          row->cost_type(),
+                                                  row->cost(),  row->pet_index_vec(), row->max_star()};
+  }
+  bool is_owned(int32_t in_deck_index) override {
+    return logic::info::pet_deck_info_manager::getInstance().get_item(in_deck_index) != nullptr;
+  }
+  int32_t get_total_star(const std::vector<int32_t>& in_pet_index_vec) override {
+    return manager().get_total_star(in_pet_index_vec);
+  }
+  int32_t buy(int32_t in_deck_index) override {
+    const auto row = manager().get_data(in_deck_index);
+    return manager().buy(row.get());
+  }
+  platform::event_dispatcher& events() override { return manager(); }
   bool refund() override { return manager().refund(); }
   bool refresh_global_buff(bool in_need_dispatch) override { return manager().refresh_global_buff(in_need_dispatch); }
   bool refresh_global_buff_enemy() override { return manager().refresh_global_buff_enemy(); }
@@ -24,6 +47,8 @@ struct pet_decks : ::vesk::logic::services::pet_deck_service {
 }  // namespace
 
 void pet_deck_installer::install() {
+  vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::pet_deck_brief::pet_deck_brief>(
+      common_lib::popup::popup_enums::POPUP_PET_DECK_BRIEF);
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("pet_deck",
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(

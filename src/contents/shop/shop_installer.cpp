@@ -7,6 +7,9 @@
 #include "contents/shop/logic/shop_connect_manager.h"
 #include "contents/shop/logic/shop_goods_service.h"
 #include "contents/shop/logic/shop_manager.h"
+#include "contents/shop/ui/pick_shop/equipment/list/contents/window/window.h"
+#include "contents/shop/ui/pick_shop/pick_shop.h"
+#include "contents/shop/ui/pick_shop_home/pick_shop_home.h"
 #include "contents/shop/ui/shop/shop.h"
 #include "logic/game/boot_loader.h"
 #include "logic/services/registry.h"
@@ -14,11 +17,27 @@
 
 namespace vesk::contents::shop {
 
+namespace {
+
+// The shop's provider together with what only its screens can make.
+struct shop_with_screens : logic::shop_goods_service {
+  std::shared_ptr<platform::display_object> make_pick_window(int32_t in_equipment_type) override {
+    auto out = ui::pick_shop::equipment::list::contents::window::window::create();
+    (void)out->set_info(in_equipment_type);
+    return out;
+  }
+};
+
+}  // namespace
+
 void shop_installer::install() {
   vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::shop::shop>(
       common_lib::popup::popup_enums::POPUP_SHOP);
-  vesk::logic::services::registry::install<vesk::logic::services::shop_service>(
-      std::make_shared<logic::shop_goods_service>());
+  vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::pick_shop::pick_shop>(
+      common_lib::popup::popup_enums::POPUP_PICK_SHOP);
+  vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::pick_shop_home::pick_shop_home>(
+      common_lib::popup::popup_enums::POPUP_PICK_SHOP_HOME);
+  vesk::logic::services::registry::install<vesk::logic::services::shop_service>(std::make_shared<shop_with_screens>());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("shop", [] {
     (void)logic::shop_manager::getInstance().reset();
     (void)logic::cash_goods::cash_goods_info_manager::getInstance().reset();

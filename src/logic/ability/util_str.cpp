@@ -28,6 +28,29 @@ std::string replace_first(std::string in_text, const std::string& in_key, const 
   return in_text;
 }
 
+// Drops the comma-separated part of a bracketed note that shows the slot (a cooldown or
+// a duration the ability does not have, -1): "(효과 {0}%, 지속 {3}초, 쿨타임 {2}초)"
+// loses "지속 {3}초"; a note left empty goes with its brackets.
+std::string drop_slot(std::string in_text, const std::string& in_slot) {
+  const auto at = in_text.find(in_slot);
+  if (at == std::string::npos) return in_text;
+  auto begin = in_text.rfind(", ", at);
+  const auto open = in_text.rfind('(', at);
+  const auto close = in_text.find(')', at);
+  if (open == std::string::npos || close == std::string::npos) return in_text;
+  auto end = in_text.find(", ", at);
+  if (begin != std::string::npos && begin > open) {
+    end = end != std::string::npos && end < close ? end : close;
+  } else {
+    begin = open + 1;
+    end = end != std::string::npos && end < close ? end + 2 : close;
+  }
+  in_text.erase(begin, end - begin);
+  const auto empty = in_text.find(" ()");
+  if (empty != std::string::npos) in_text.erase(empty, 3);
+  return in_text;
+}
+
 std::string colored(const std::string& in_text, const std::string& in_color) {
   if (in_color.empty()) return in_text;
   return "<font color='#" + in_color + "'>" + in_text + "</font>";
@@ -79,8 +102,11 @@ std::string util_str::str_ability(int32_t in_index, double in_ratio, double in_p
   if (!row) return "";
   std::string ratio = str_summon(in_index);
   if (ratio.empty()) ratio = ability_manager::is_percent_ratio(in_index) ? percent(in_ratio) : one_decimal(in_ratio);
-  return fill_names(row->desc(), ratio, percent(in_probability), one_decimal(in_cooltime), one_decimal(in_duration),
-                    in_index, in_skill_index, in_color);
+  std::string text = row->desc();
+  if (in_cooltime < 0) text = drop_slot(text, "{2}");
+  if (in_duration < 0) text = drop_slot(text, "{3}");
+  return fill_names(text, ratio, percent(in_probability), one_decimal(in_cooltime), one_decimal(in_duration), in_index,
+                    in_skill_index, in_color);
 }
 
 std::string util_str::str_ability_minmax(int32_t in_index, double in_ratio_min, double in_ratio_max,

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "com/quill/tnkad.h"
+#include "com/quill/unityads.h"
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "logic/ad/ad_cooltime_info_manager.h"
@@ -22,6 +24,7 @@
 #include "logic/services/reward_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/user/user_data.h"
+#include "platform/core/native_extension.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::logic::ad {
@@ -45,6 +48,14 @@ void ad_manager::clear() {
 }
 
 bool ad_manager::is_enable_reward_ad() const { return conf::is_test() || is_enable_reward_ad_; }
+
+bool ad_manager::is_reward_video_available() const {
+  return platform::extension_registry::getInstance().get_or_create(::vesk::com::quill::unityads::ID)->available();
+}
+
+bool ad_manager::is_offer_wall_available() const {
+  return platform::extension_registry::getInstance().get_or_create(::vesk::com::quill::tnkad::ID)->available();
+}
 
 double ad_manager::gold_reward() const {
   int32_t dungeon = services::dungeons().get_normal_dungeon_index();

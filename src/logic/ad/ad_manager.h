@@ -33,6 +33,11 @@ class ad_manager : public platform::event_dispatcher {
   bool is_enable_reward_ad() const;
   void set_is_enable_reward_ad(bool in_on) { is_enable_reward_ad_ = in_on; }
 
+  // Whether the device can show a rewarded video / the offer wall: a handler serves the
+  // advert extension. The desktop has none, so screens that sell adverts say so.
+  bool is_reward_video_available() const;
+  bool is_offer_wall_available() const;
+
   void clear();
 
  private:

@@ -56,6 +56,12 @@ class boot_loader {
     std::function<void()> load;
   };
   void register_table_loader(const std::string& in_table, table_loader in_loader);
+  // The same for a single-instance loader L (L::getInstance() with load_data()).
+  template <class L>
+  void register_table_loader_of(const std::string& in_table) {
+    auto& loader = L::getInstance();
+    register_table_loader(in_table, {&loader, [&loader] { (void)loader.load_data(); }});
+  }
   // The tables loaded so far in this run, in order (traces and tests).
   const std::vector<std::string>& loaded_tables() const { return loaded_tables_; }
   const std::string& failed_table() const { return failed_table_; }

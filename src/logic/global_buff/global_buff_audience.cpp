@@ -1,5 +1,7 @@
 #include "logic/global_buff/global_buff_audience.h"
 
+#include "logic/services/pet_service.h"
+
 namespace vesk::logic::global_buff {
 
 namespace {
@@ -7,17 +9,14 @@ constexpr int32_t UNIT_TYPE_HERO = 0;
 constexpr int32_t UNIT_TYPE_PET = 1;
 }  // namespace
 
-bool global_buff_audience::is_raccoon_type(int32_t in_pet_index) {
-  return in_pet_index == 45 || in_pet_index == 54 || in_pet_index == 55 || in_pet_index == 61;
-}
-
 bool global_buff_audience::serves_rest(const global_buff_audience& q) const {
   if (pos_type != -1 && pos_type != q.pos_type &&
       !(q.pos_type == POS_TYPE_GROUND_AND_SKY && pos_type == POS_TYPE_GROUND))
     return false;
   if (range_type != -1 && range_type != q.range_type) return false;
   if (sub_type == -1) return true;
-  if (sub_type == SUB_TYPE_RACCOON) return q.unit_type == UNIT_TYPE_PET && is_raccoon_type(q.unit_index);
+  if (sub_type == SUB_TYPE_RACCOON)
+    return q.unit_type == UNIT_TYPE_PET && services::pets().is_raccoon_type(q.unit_index);
   return sub_type == q.sub_type;
 }
 

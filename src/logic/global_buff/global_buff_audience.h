@@ -24,7 +24,8 @@ struct global_buff_audience {
   bool operator==(const global_buff_audience&) const = default;
 
   // The stat store's test: unit type and index, position (a ground-and-sky query is
-  // served by ground records), range and pet type (99 = the raccoon group).
+  // served by ground records), range and pet type (99 = the raccoon group, as the pets service
+  // names it).
   bool serves_stat_query(const global_buff_audience& in_query) const;
   // The ability store's test: as the stat store's, but a side-level query (999) is
   // served only by side-level records and 998 serves every unit type but the heroine.
@@ -34,8 +35,6 @@ struct global_buff_audience {
   static bool is_one_of(int32_t in_id, std::initializer_list<int32_t> in_ids) {
     return std::find(in_ids.begin(), in_ids.end(), in_id) != in_ids.end();
   }
-  // TODO: pet_manager.is_raccoon_type once the pets exist; the raccoon group is fixed.
-  static bool is_raccoon_type(int32_t in_pet_index);
 
  private:
   bool serves_rest(const global_buff_audience& in_query) const;

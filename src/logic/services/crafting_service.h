@@ -2,12 +2,18 @@
 // The crafting resources other packages pay with or grant: soul stones, berries and
 // artifacts. Provided by the soul stone, berry and artifact features (service_installer
 // wires them); the null stand-in holds nothing and takes nothing.
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "logic/services/service_slot.h"
+#include "platform/core/event_dispatcher.h"
+
+namespace vesk::platform {
+class texture;
+}
 
 namespace vesk::logic::services {
 
@@ -31,6 +37,12 @@ class crafting_service {
   // soul_stone_manager.get_ui_pos: where flying soul stone drops head (x, y); (0, 0) until
   // a bolteron HUD stores its counter's place.
   virtual std::pair<double, double> soul_stone_ui_pos() = 0;
+  // soul_stone_info_manager.get_count: soul stones held of a type (0 for none).
+  virtual int soul_stone_count(int in_type) = 0;
+  // The soul stone store's events ("event_refresh" after every change of a count).
+  virtual platform::event_dispatcher& soul_stone_events() = 0;
+  // soul_stone_manager.get_pic_tex: the soul stone's icon; null while it is not loaded.
+  virtual std::shared_ptr<platform::texture> soul_stone_texture() = 0;
   // berry_info_manager.add: stores a berry of a type and ratio; false for a negative type
   // or a ratio of 0 or less.
   virtual bool berry_add(int in_type, double in_value) = 0;
@@ -53,11 +65,18 @@ class null_crafting_service : public crafting_service {
   bool soul_stone_add(int, int, bool) override { return false; }
   bool soul_stone_sub(int, int) override { return false; }
   std::pair<double, double> soul_stone_ui_pos() override { return {0, 0}; }
+  int soul_stone_count(int) override { return 0; }
+  // An event source that never sends anything.
+  platform::event_dispatcher& soul_stone_events() override { return silent_; }
+  std::shared_ptr<platform::texture> soul_stone_texture() override { return nullptr; }
   bool berry_add(int, double) override { return false; }
   std::vector<std::pair<int, double>> berry_store() override { return {}; }
   bool berry_take_all() override { return false; }
   bool is_artifact_owned(int) override { return false; }
   std::optional<artifact_look> get_artifact_look(int) override { return std::nullopt; }
+
+ private:
+  platform::event_dispatcher silent_;
 };
 
 VESK_SERVICE_SLOT(crafting_service, crafting)

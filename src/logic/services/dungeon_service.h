@@ -3,6 +3,8 @@
 // need them. Provided by the dungeon records (installed by service_installer); the null
 // stand-in answers as if no record existed.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "logic/services/service_slot.h"
@@ -47,6 +49,26 @@ class dungeon_service {
   // dungeon_info_manager.get_party_data_enemy: the PvP opponent's party of a dungeon, a
   // pet index per slot; empty without a record.
   virtual std::vector<int32_t> get_party_data_enemy(int32_t in_dungeon_index) = 0;
+  // dungeon_info_manager.get_party_data: the player's own party of a dungeon, a pet index
+  // (or -1) per slot; nothing for a dungeon without its own party or an unknown id.
+  virtual std::optional<std::vector<int32_t>> get_party_data(int32_t in_dungeon_index) = 0;
+  // dungeon_info.party_set: puts a pet into a slot of a dungeon's own party; refused for a
+  // pet already in it, one another party holds against the placement rules, a pet not
+  // owned or a slot outside the party.
+  virtual bool party_set(int32_t in_dungeon_index, int32_t in_slot, int32_t in_pet_index) = 0;
+  // The dungeon's name; empty without a record.
+  virtual std::string get_name(int32_t in_dungeon_index) = 0;
+  // dungeon_manager.refresh_after_party_change: rebuilds that dungeon's pet buffs, tells
+  // the pet screens, saves the records and marks the party and PvP information changed.
+  virtual bool refresh_after_party_change(int32_t in_dungeon_index, int32_t in_pet_index) = 0;
+  // dungeon_info.is_party: whether the pet is in that dungeon's own party; none when the
+  // dungeon has no record.
+  virtual std::optional<bool> is_party(int32_t in_dungeon_index, int32_t in_pet_index) = 0;
+  // dungeon_info.party_remove, then dungeon_manager.refresh_after_party_change (buffs,
+  // refresh events, saves); false when the dungeon has no record or the pet is not in it.
+  virtual bool party_remove(int32_t in_dungeon_index, int32_t in_pet_index) = 0;
+  // dungeon_manager.is_party_expedition_already_start: the pet's expedition is running.
+  virtual bool is_party_expedition_already_start(int32_t in_pet_index) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -67,6 +89,13 @@ class null_dungeon_service : public dungeon_service {
   bool dungeon_time_attack_reset() override { return false; }
   void time_attack_update_reset_req_time(double) override {}
   std::vector<int32_t> get_party_data_enemy(int32_t) override { return {}; }
+  std::optional<std::vector<int32_t>> get_party_data(int32_t) override { return std::nullopt; }
+  bool party_set(int32_t, int32_t, int32_t) override { return false; }
+  std::string get_name(int32_t) override { return {}; }
+  bool refresh_after_party_change(int32_t, int32_t) override { return false; }
+  std::optional<bool> is_party(int32_t, int32_t) override { return std::nullopt; }
+  bool party_remove(int32_t, int32_t) override { return false; }
+  bool is_party_expedition_already_start(int32_t) override { return false; }
 };
 
 VESK_SERVICE_SLOT(dungeon_service, dungeons)

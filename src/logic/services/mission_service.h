@@ -52,6 +52,8 @@ class mission_service {
   // of the login's basic-info batch, counted in the batch when it goes out.
   // TODO: the daily missions' reset query; the stand-in sends nothing and so counts nothing.
   virtual void daily_mission_reset_req() = 0;
+  // mission_info_manager.get_value: the counter of a mission line (19: dragon hunts won).
+  virtual int32_t get_value(int32_t in_index) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -70,6 +72,7 @@ class null_mission_service : public mission_service {
   bool has_enable_receive_reward() override { return false; }
   platform::event_dispatcher& events() override { return events_; }
   void daily_mission_reset_req() override {}
+  int32_t get_value(int32_t) override { return 0; }
 
  private:
   platform::event_dispatcher events_;

@@ -3,16 +3,22 @@
 // calculation need them. Provided by the pets package (installed by service_installer);
 // the null stand-in answers as if no pet were owned.
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "logic/services/service_slot.h"
 #include "logic/services/unit_level_record.h"
+#include "platform/core/event_dispatcher.h"
 
 namespace vesk::obj::unit::util {
 class unit_level_up_data;
 }
+namespace vesk::platform {
+class display_object;
+}  // namespace vesk::platform
 namespace vesk::obj::unit::stat {
 class unit_stat;
 }
@@ -38,6 +44,10 @@ class pet_service {
   virtual double get_dps(int32_t in_dungeon_index) = 0;
   // pet_manager.get_data(index)->type; -1 when the pet kind has no record.
   virtual int32_t get_type(int32_t in_pet_index) = 0;
+  // pet_manager.is_raccoon_type: the pet is one of the raccoon group.
+  virtual bool is_raccoon_type(int32_t in_pet_index) = 0;
+  // pet_manager.file_name: the armature name of the pet's model; empty without a record.
+  virtual std::string file_name(int32_t in_pet_index) = 0;
   // pet_manager.check_is_party(pet, dungeon, current party): the pet fights there.
   virtual bool check_is_party(int32_t in_pet_index, int32_t in_dungeon_index) = 0;
   // The pet's record stat refreshed for the dungeon and side (the opponent's copy for
@@ -57,6 +67,32 @@ class pet_service {
   // pet_info_manager.reset_did_refresh_stat: the owned pets' stats are built anew on
   // their next read; false without a pet.
   virtual bool reset_did_refresh_stat() = 0;
+  // The pickable pets of exactly that star, in pet table order (a fresh list).
+  virtual std::vector<int32_t> get_pick_enable_index_vec(int32_t in_star) = 0;
+  // The star of a pet's record; -1 without one.
+  virtual int32_t get_star(int32_t in_pet_index) = 0;
+  // A display unit of the pet's default record (level 1, star 1, player side, for the
+  // screens); none without a record.
+  virtual std::shared_ptr<platform::display_object> make_display_pet(int32_t in_pet_index) = 0;
+  // Tickets held of a pick type, and the paid draws counted towards the next ticket of a
+  // paid pick type (-1 for a pick type without a counter).
+  virtual int32_t get_free_count(int32_t in_pick_type) = 0;
+  virtual int32_t get_fix_free_count(int32_t in_pick_type) = 0;
+  // The draws of pet_manager; true when a pet was given.
+  virtual bool pick_normal() = 0;
+  virtual bool pick_premium() = 0;
+  virtual bool pick_all() = 0;
+  virtual bool pick_normal_free() = 0;
+  virtual bool pick_premium_free() = 0;
+  virtual bool pick_choice(int32_t in_pet_index, int32_t in_pick_type) = 0;
+  // The pick type the pet choice popup was last opened for (-1 before).
+  virtual int32_t temp_pick_type() = 0;
+  virtual std::string str_pick_type(int32_t in_pick_type) = 0;
+  // The pet card brief at a pet with a show type (which pets it leafs through).
+  virtual bool show_card_brief(int32_t in_pet_index, int32_t in_show_type) = 0;
+  // pet_manager as the sender of "refresh" (after every draw and change of a pet); the
+  // null stand-in's sender stays silent.
+  virtual platform::event_dispatcher& events() = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -69,6 +105,8 @@ class null_pet_service : public pet_service {
   double get_level_up_cost_using_info(int32_t) override { return 0; }
   double get_dps(int32_t) override { return 0; }
   int32_t get_type(int32_t) override { return -1; }
+  bool is_raccoon_type(int32_t) override { return false; }
+  std::string file_name(int32_t) override { return {}; }
   bool check_is_party(int32_t, int32_t) override { return false; }
   const obj::unit::stat::unit_stat* get_stat(int32_t, int32_t, int32_t, bool) override { return nullptr; }
   std::optional<unit_level_record> get_level_record(int32_t) override { return std::nullopt; }
@@ -76,6 +114,24 @@ class null_pet_service : public pet_service {
   void save() override {}
   void dispatch_refresh(int32_t) override {}
   bool reset_did_refresh_stat() override { return false; }
+  std::vector<int32_t> get_pick_enable_index_vec(int32_t) override { return {}; }
+  int32_t get_star(int32_t) override { return -1; }
+  std::shared_ptr<platform::display_object> make_display_pet(int32_t) override { return nullptr; }
+  int32_t get_free_count(int32_t) override { return 0; }
+  int32_t get_fix_free_count(int32_t) override { return -1; }
+  bool pick_normal() override { return false; }
+  bool pick_premium() override { return false; }
+  bool pick_all() override { return false; }
+  bool pick_normal_free() override { return false; }
+  bool pick_premium_free() override { return false; }
+  bool pick_choice(int32_t, int32_t) override { return false; }
+  int32_t temp_pick_type() override { return -1; }
+  std::string str_pick_type(int32_t) override { return {}; }
+  bool show_card_brief(int32_t, int32_t) override { return false; }
+  platform::event_dispatcher& events() override { return events_; }
+
+ private:
+  platform::event_dispatcher events_;
 };
 
 VESK_SERVICE_SLOT(pet_service, pets)

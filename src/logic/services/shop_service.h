@@ -4,6 +4,7 @@
 // installer); without it nothing can be bought, priced or granted and no shortage popup
 // shows.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +12,11 @@
 
 #include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
+
+namespace vesk::platform {
+class display_object;
+class texture;
+}  // namespace vesk::platform
 
 namespace vesk::logic::services {
 
@@ -45,6 +51,8 @@ class shop_service {
   virtual std::optional<goods_price> get_item_data(int32_t in_goods_index) = 0;
   // The price followed by the currency word when asked.
   virtual std::string str_cost(int32_t in_pay_type, double in_price, bool in_with_word) = 0;
+  // shop_manager.get_goods_tex: the currency icon of a pay type; none for an unknown one.
+  virtual std::shared_ptr<platform::texture> get_goods_tex(int32_t in_pay_type) = 0;
   // The day of the running 30-day period goods, -1 before the server has answered and
   // while none runs.
   virtual int32_t goods_period_day() = 0;
@@ -69,6 +77,10 @@ class shop_service {
   // shop_connect_manager.purchase_goods_get: the purchased-goods query of the login's
   // basic-info batch; true when it went out and was counted in the batch.
   virtual bool purchase_goods_get() = 0;
+  // The pick shop's animated equipment window, already cycling through the draws of an
+  // equipment type (0 weapon, 1 shield, 2 ring); the caller adds, scales and disposes it.
+  // None without the pick shop.
+  virtual std::shared_ptr<platform::display_object> make_pick_window(int32_t in_equipment_type) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -85,6 +97,7 @@ class null_shop_service : public shop_service {
   std::string cash_goods_product_id(int32_t) override { return {}; }
   std::optional<goods_price> get_item_data(int32_t) override { return std::nullopt; }
   std::string str_cost(int32_t in_pay_type, double in_price, bool in_with_word) override;
+  std::shared_ptr<platform::texture> get_goods_tex(int32_t) override { return nullptr; }
   int32_t goods_period_day() override { return -1; }
   std::vector<std::pair<int32_t, double>> goods_period_rewards() override { return {}; }
   platform::event_dispatcher& events() override { return events_; }
@@ -95,6 +108,7 @@ class null_shop_service : public shop_service {
   bool purchase_goods_sub_reserved_get() override { return false; }
   int32_t reserved_tab() override { return -1; }
   bool purchase_goods_get() override { return false; }
+  std::shared_ptr<platform::display_object> make_pick_window(int32_t) override { return nullptr; }
 
  private:
   platform::event_dispatcher events_;

@@ -49,6 +49,10 @@ class skill_service {
   virtual bool is_skill_learned(int in_skill_index) = 0;
   // skill_manager.str_name: the skill's display name; "" without a record.
   virtual std::string str_name(int in_skill_index) = 0;
+  // skill_manager.str_desc: the skill's description with the given ratio, probability,
+  // cooltime, duration and target type filled in; "" without a record.
+  virtual std::string str_desc(int in_skill_index, double in_ratio, double in_probability, double in_cooltime,
+                               double in_duration, int in_target_type) = 0;
   // skill_manager.get_data(index)->use_type (0 active); empty without a record.
   virtual std::optional<int> get_use_type(int in_skill_index) = 0;
   // skill_manager.get_data(index) as its picture shows it; empty without a record.
@@ -83,6 +87,7 @@ class null_skill_service : public skill_service {
   bool invincible_after_revival(::vesk::obj::unit::unit&) override { return false; }
   bool is_skill_learned(int) override { return false; }
   std::string str_name(int) override { return {}; }
+  std::string str_desc(int, double, double, double, double, int) override { return {}; }
   std::optional<int> get_use_type(int) override { return std::nullopt; }
   std::optional<skill_picture> get_picture(int) override { return std::nullopt; }
   std::string get_empty_img_path(int) override { return {}; }

@@ -4,6 +4,11 @@
 #include <any>
 
 #include "logic/services/service_slot.h"
+#include "platform/core/event_dispatcher.h"
+
+namespace vesk::platform {
+class display_object;
+}
 
 namespace vesk::logic::services {
 
@@ -26,8 +31,18 @@ class tutorial_service {
   // Moves the running tutorial one step on, handing in_data to the new step (after
   // in_delay_ms when it is 1 or more); false when no tutorial was started.
   virtual bool next_step(double in_delay_ms, std::any in_data) = 0;
+  // The one advance a waiting scene gets from its screen: at once when the overlay is
+  // up, else kept until it has loaded; false when no tutorial runs.
+  virtual bool next_step_when_loaded(std::any in_data) = 0;
   // Moves the running tutorial on when it is one of the two types; false when neither runs.
   virtual bool next_step_if_playing(int in_type_a, int in_type_b) = 0;
+  // Moves the running tutorial on, pointing its next step at the object's box moved and
+  // widened by the offsets; false when none runs or there is no object.
+  virtual bool next_step_using_obj(const platform::display_object* in_obj, double in_offset_x, double in_offset_y,
+                                   double in_offset_width, double in_offset_height) = 0;
+  // The sender of "event_change_tuto_state" (an event_record whose data is the json
+  // record {type, additional_info}): what the running step asks of the screens.
+  virtual platform::event_dispatcher& events() = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -41,7 +56,13 @@ class null_tutorial_service : public tutorial_service {
   bool is_tutorial_loaded() override { return false; }
   bool end() override { return false; }
   bool next_step(double, std::any) override { return false; }
+  bool next_step_when_loaded(std::any) override { return false; }
   bool next_step_if_playing(int, int) override { return false; }
+  bool next_step_using_obj(const platform::display_object*, double, double, double, double) override { return false; }
+  platform::event_dispatcher& events() override { return events_; }
+
+ private:
+  platform::event_dispatcher events_;
 };
 
 VESK_SERVICE_SLOT(tutorial_service, tutorial)

@@ -24,6 +24,7 @@ class world_service {
     std::shared_ptr<platform::display_object> menu;
     int place = 0;
     std::function<void()> refresh;  // brings the menu's face up to date (holds it weakly)
+    unsigned type = 0;              // the menu's kind (the lobby's menu type)
   };
   // A weather list of the battle, driven by the window that made it.
   class weather_list {

@@ -6,6 +6,7 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
+#include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/data/save_data.h"
 #include "obj/pet/logic/data/save_fix_free_data.h"
@@ -17,6 +18,8 @@
 #include "obj/pet/logic/pet_fix_free/pet_fix_free_info_manager.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/pet/ui/pet.h"
+#include "obj/pet/ui/pet_factory.h"
 
 namespace vesk::obj::pet {
 
@@ -44,6 +47,12 @@ struct pets : ::vesk::logic::services::pet_service {
     auto row = ::vesk::obj::pet::logic::pet_manager::getInstance().get_data(in_pet_index);
     return row ? row->type() : -1;
   }
+  bool is_raccoon_type(int32_t in_pet_index) override {
+    return ::vesk::obj::pet::logic::pet_manager::is_raccoon_type(in_pet_index);
+  }
+  std::string file_name(int32_t in_pet_index) override {
+    return ::vesk::obj::pet::logic::pet_manager::getInstance().file_name(in_pet_index);
+  }
   bool check_is_party(int32_t in_pet_index, int32_t in_dungeon_index) override {
     return ::vesk::obj::pet::logic::pet_manager::getInstance().check_is_party(in_pet_index, in_dungeon_index, -1);
   }
@@ -65,6 +74,40 @@ struct pets : ::vesk::logic::services::pet_service {
     ::vesk::obj::pet::logic::pet_manager::getInstance().dispatch_refresh(in_pet_index);
   }
   bool reset_did_refresh_stat() override { return manager().reset_did_refresh_stat(); }
+  std::vector<int32_t> get_pick_enable_index_vec(int32_t in_star) override {
+    return ::vesk::obj::pet::logic::data::local_data::getInstance().get_pick_enable_index_vec(in_star).value_or(
+        std::vector<int32_t>{});
+  }
+  int32_t get_star(int32_t in_pet_index) override {
+    const auto row = ::vesk::obj::pet::logic::pet_manager::getInstance().get_data(in_pet_index);
+    return row ? row->star() : -1;
+  }
+  std::shared_ptr<::vesk::platform::display_object> make_display_pet(int32_t in_pet_index) override {
+    const auto data = ::vesk::obj::pet::logic::pet_manager::getInstance().make_default_make_data(in_pet_index, true);
+    if (!data) return nullptr;
+    return ::vesk::obj::pet::ui::pet_factory().make(&*data);
+  }
+  static ::vesk::obj::pet::logic::pet_manager& pick() { return ::vesk::obj::pet::logic::pet_manager::getInstance(); }
+  int32_t get_free_count(int32_t in_pick_type) override {
+    return ::vesk::obj::pet::logic::pet_free::pet_free_info_manager::getInstance().get_count(in_pick_type);
+  }
+  int32_t get_fix_free_count(int32_t in_pick_type) override {
+    return ::vesk::obj::pet::logic::pet_fix_free::pet_fix_free_info_manager::getInstance().get_count(in_pick_type);
+  }
+  bool pick_normal() override { return pick().pick_normal(); }
+  bool pick_premium() override { return pick().pick_premium(); }
+  bool pick_all() override { return pick().pick_all(); }
+  bool pick_normal_free() override { return pick().pick_normal_free(); }
+  bool pick_premium_free() override { return pick().pick_premium_free(); }
+  bool pick_choice(int32_t in_pet_index, int32_t in_pick_type) override {
+    return pick().pick_choice(in_pet_index, in_pick_type);
+  }
+  int32_t temp_pick_type() override { return pick().temp_pick_type(); }
+  std::string str_pick_type(int32_t in_pick_type) override { return pick().str_pick_type(in_pick_type); }
+  bool show_card_brief(int32_t in_pet_index, int32_t in_show_type) override {
+    return pick().show_card_brief(in_pet_index, in_show_type);
+  }
+  ::vesk::platform::event_dispatcher& events() override { return pick(); }
 };
 
 }  // namespace

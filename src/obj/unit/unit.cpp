@@ -14,6 +14,7 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/converter/buff/converter_cooltime_buff_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/equipment_sub/ui/equipment_sub_list.h"
@@ -24,6 +25,7 @@
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/deco/deco_scene.h"
+#include "obj/unit/info/unit_equipment_info.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/model/unit_model_db.h"
 #include "obj/unit/model/unit_model_sprite.h"
@@ -51,11 +53,6 @@
 #include "ui/effect/effect_bright.h"
 #include "ui/effect/effect_tint.h"
 #include "ui/util/gpu/util.h"
-
-// TODO: the ability services are not built yet: every operation that needs
-// one of them answers false while that part is missing, as for any unit whose part is
-// missing. The companions are filled from worn items once the inventory answers which
-// equipment an inventory slot holds.
 
 namespace vesk::obj::unit {
 
@@ -217,13 +214,26 @@ bool unit::set_equipment_sub_list_pos(double in_x, double in_y) {
   equipment_sub_list_->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
   return true;
 }
-// TODO: the inventory (which equipment an inventory slot holds) is not built: the
-// companions of worn items cannot be found yet, so a refresh only empties the list.
-bool unit::refresh_equipment_sub(const ::vesk::obj::unit::info::unit_equipment_info*) {
-  return equipment_sub_list_ && equipment_sub_list_->reset();
+// The companions of the worn items: the list is emptied, then each worn item adds the
+// companion its equipment record names (once).
+bool unit::refresh_equipment_sub(const ::vesk::obj::unit::info::unit_equipment_info* in_info) {
+  if (!equipment_sub_list_ || !in_info) return false;
+  (void)equipment_sub_list_->reset();
+  const auto parts = in_info->index_vec();
+  if (parts.empty()) return false;
+  for (int part : parts) {
+    const int index = in_info->get_inventory_index(part);
+    if (index >= 0) (void)refresh_equipment_sub_using_equipment_inventory_index(index);
+  }
+  return true;
 }
-bool unit::refresh_equipment_sub_using_equipment_inventory_index(int) {
-  return equipment_sub_list_ && equipment_sub_list_->reset();
+// The item is looked up among the player's items for the player's side and among the
+// opponent's copies otherwise.
+bool unit::refresh_equipment_sub_using_equipment_inventory_index(int in_inventory_index) {
+  if (in_inventory_index < 0 || !equipment_sub_list_) return false;
+  const auto item = ::vesk::logic::services::equipment().get_owned_item(
+      in_inventory_index, team_ == unit_enum::TEAM_MY ? unit_enum::TEAM_MY : unit_enum::TEAM_ENEMY);
+  return item && equipment_sub_list_->add_item(item->equipment_index);
 }
 bool unit::clear_equipment_sub() {
   if (!equipment_sub_list_) return false;

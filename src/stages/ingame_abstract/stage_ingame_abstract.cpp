@@ -18,6 +18,7 @@
 #include "logic/services/equipment_service.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/ring_pet_service.h"
 #include "logic/util/timeout_obj.h"
 #include "obj/effect/ui/effect_group.h"
 #include "obj/pet/logic/pet_manager.h"
@@ -174,8 +175,7 @@ bool stage_ingame_abstract::reset_after_show() {
   const auto stage_id = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   contents::skill::logic::skill_manager::getInstance().refresh_global_buff(false);
   (void)logic::services::equipment().refresh_global_buff(false, stage_id, true);
-  // TODO: the ring-pet global buffs (forced, without stat refresh) come with their
-  // package.
+  (void)logic::services::ring_pets().refresh_global_buff(false, stage_id, true);
   (void)obj::pet::logic::pet_manager::getInstance().refresh_global_buff(false, stage_id, true);
   logic::game::game_manager::getInstance().reset_time();
   reset_rect_pos();

@@ -27,6 +27,7 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/ring_pet_service.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
@@ -232,6 +233,13 @@ class default_boot_services final : public boot_services {
         (void)contents::artifact::logic::info::artifact_info_manager::getInstance().refresh_stat(false);
         (void)contents::artifact::logic::artifact_manager::getInstance().refresh_global_buff(false);
         break;
+      case 6:
+        // The ring pet inventory's repair, after the pets' and before the loadouts'.
+        (void)logic::services::ring_pets().check_exception();
+        break;
+      case 15:
+        (void)logic::services::ring_pets().refresh_global_buff(false, -1, true);
+        break;
       case 16:
         (void)contents::equipment::logic::equipment_manager::getInstance().refresh_global_buff_album(false);
         break;
@@ -239,9 +247,8 @@ class default_boot_services final : public boot_services {
         check_animal_take();
         break;
       default:
-        // TODO: steps 6, 12, 14, 15 and 18 call the ring-pet,
-        // buff-doll, animal, reward-box and daily-mission services; none of those
-        // services exists yet.
+        // TODO: steps 12, 14 and 18 call the buff-doll, reward-box and daily-mission
+        // services; none of those services exists yet.
         break;
     }
   }

@@ -55,9 +55,11 @@ std::vector<world_service::menu_cell> pause_menus(bool in_bolteron,
   for (const auto& c : cells)
     if (auto m = game_ui::menu::menu_factory::make(c.menu_kind, in_atlas)) {
       std::weak_ptr<game_ui::menu::menu_abstract> weak = m;
-      out.push_back({m, c.place, [weak] {
+      out.push_back({m, c.place,
+                     [weak] {
                        if (auto menu = weak.lock()) (void)menu->refresh();
-                     }});
+                     },
+                     c.menu_kind});
     }
   return out;
 }

@@ -110,8 +110,12 @@ void tutorial::check_complete_load() {
   is_complete_load_ = true;
   load_listeners_.clear();
   loading::loading_manager::getInstance().hide_circle();
+  // The step may end the run and so dispose of the overlay: it stays alive to the end here.
+  auto keep = shared_from_this();
   if (manager_) manager_->show(manager_->current_step());
   vesk::logic::game::game_manager::getInstance().dispatch_event(vesk::logic::game::game_enum::EVENT_TUTORIAL_START);
+  // An advance that came while loading and was to be kept follows the first step.
+  if (manager_) manager_->release_held_step();
 }
 
 bool tutorial::init_type(int in_id, std::any in_info) {

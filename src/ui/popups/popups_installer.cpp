@@ -27,6 +27,7 @@
 #include "ui/popups/notice/notice_with_talk_img.h"
 #include "ui/popups/option/option.h"
 #include "ui/popups/pause/pause.h"
+#include "ui/popups/pet_deck_refund/pet_deck_refund.h"
 #include "ui/popups/reward_result/reward_result.h"
 #include "ui/popups/sleep_display/sleep_display.h"
 #include "ui/popups/story/story.h"
@@ -74,6 +75,7 @@ void popups_installer::install() {
   factory.add_kind<goods_period_reward::goods_period_reward>(popup_enums::POPUP_GOODS_PERIOD_REWARD);
   factory.add_kind<hero_skill_restore::hero_skill_restore>(popup_enums::POPUP_HERO_SKILL_RESTORE);
   factory.add_kind<hero_berry_reset::hero_berry_reset>(popup_enums::POPUP_HERO_BERRY_RESET);
+  factory.add_kind<pet_deck_refund::pet_deck_refund>(popup_enums::POPUP_PET_DECK_REFUND);
 }
 
 }  // namespace vesk::ui::popups

@@ -63,7 +63,7 @@ void album::init_contents() {
                        })));
   auto pets = pet::album_pet::create(atlas_);
   pets->set_position(36, 130);
-  parts_[pet::album_pet::TYPE] = pets;
+  parts_.add(pet::album_pet::TYPE, pets);
   btn_close_ = kit::init_btn_using_texture(
       g, texts::common_texture("btn/btn_close6_24"), nullptr,
       platform::weak_call(weak, [](album& in_self, const platform::common_event&) { in_self.on_close(); }), WIDTH - 64,
@@ -72,12 +72,12 @@ void album::init_contents() {
     btn_close_->set_width(40);
     btn_close_->set_height(40);
   }
-  for (auto& [type, p] : parts_) {
+  for (const auto& [type, p] : parts_.all()) {
     p->hide();
     g->add_child(p);
   }
   complete_init();
-  for (auto& [type, p] : parts_) p->init_etc();
+  for (const auto& [type, p] : parts_.all()) p->init_etc();
 }
 
 bool album::show(const std::any& in_arg) {
@@ -87,19 +87,10 @@ bool album::show(const std::any& in_arg) {
   return true;
 }
 
-std::shared_ptr<::vesk::ui::common::part_abstract> album::part(int in_type) const {
-  auto it = parts_.find(in_type);
-  return it == parts_.end() ? nullptr : it->second;
-}
+std::shared_ptr<::vesk::ui::common::part_abstract> album::part(int in_type) const { return parts_.part(in_type); }
 
 void album::on_select(int in_type) {
-  if (in_type < 0) return;
-  auto next = part(in_type);
-  if (!next) return;
-  if (current_part_) current_part_->hide();
-  next->show();
-  next->set_info({});
-  current_part_ = next;
+  if (auto next = parts_.select(in_type)) next->set_info({});
 }
 
 void album::on_close() {
@@ -112,8 +103,6 @@ void album::on_close() {
 void album::dispose() {
   if (is_disposed()) return;
   child_listeners_.clear();
-  current_part_.reset();
-  for (auto& [type, p] : parts_) p = kit::clear_sprite(p);
   parts_.clear();
   tab_list_ = kit::clear_sprite(tab_list_);
   img_layer_ = kit::clear_img(img_layer_, false);

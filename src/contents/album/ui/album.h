@@ -4,11 +4,11 @@
 // tab to open (an int) or nothing for the first tab. Built on each show, disposed after
 // hiding.
 #include <any>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/core/event_dispatcher.h"
+#include "ui/common/tab/tab_parts.h"
 #include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
@@ -37,7 +37,7 @@ class album : public ::vesk::ui::popup::gpu::popup {
 
   const std::shared_ptr<tab::tab_list>& tabs() const { return tab_list_; }
   std::shared_ptr<::vesk::ui::common::part_abstract> part(int in_type) const;
-  const std::shared_ptr<::vesk::ui::common::part_abstract>& current_part() const { return current_part_; }
+  const std::shared_ptr<::vesk::ui::common::part_abstract>& current_part() const { return parts_.current(); }
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   int tab_to_open() const { return tab_to_open_; }
 
@@ -54,8 +54,7 @@ class album : public ::vesk::ui::popup::gpu::popup {
   std::shared_ptr<platform::image> img_tab_line_;
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<tab::tab_list> tab_list_;
-  std::map<int, std::shared_ptr<::vesk::ui::common::part_abstract>> parts_;
-  std::shared_ptr<::vesk::ui::common::part_abstract> current_part_;
+  ::vesk::ui::common::tab::tab_parts<::vesk::ui::common::part_abstract> parts_;
   std::shared_ptr<platform::button> btn_close_;
   std::vector<platform::listener_handle> child_listeners_;
 };

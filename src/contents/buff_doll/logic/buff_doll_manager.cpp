@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common_lib/image/embed_image_common_name.h"
+#include "common_lib/image/image_manager.h"
 #include "contents/buff_doll/logic/buff_doll_data_manager.h"
 #include "contents/buff_doll/logic/buff_doll_enum.h"
 #include "contents/buff_doll/logic/buff_doll_info_manager.h"
@@ -21,6 +23,13 @@ constexpr int32_t MAX_TRIES = 100;
 constexpr int32_t DUNGEON_PVP = 34;
 constexpr int32_t DUNGEON_PVP_TOWER = 35;
 
+using names = common_lib::image::embed_image_common_name;
+
+std::shared_ptr<platform::texture> common_tex(const char* in_name) {
+  if (!in_name) return nullptr;
+  return common_lib::image::image_manager::getInstance().get_texture_from_atlas("common", in_name);
+}
+
 double draw(double in_min, double in_max) {
   if (in_min == in_max) return in_min;
   return in_min + platform::random() * (in_max - in_min);
@@ -35,6 +44,32 @@ buff_doll_manager& buff_doll_manager::getInstance() {
 }
 
 void buff_doll_manager::dispatch_refresh() { dispatch_event_with(EVENT_REFRESH); }
+
+std::shared_ptr<platform::texture> buff_doll_manager::get_tex(int32_t in_type) {
+  switch (in_type) {
+    case 0:
+      return common_tex(names::buff_doll_normal_gold);
+    case 1:
+      return common_tex(names::buff_doll_normal_knight);
+    case 2:
+      return common_tex(names::buff_doll_normal_magic);
+    default:
+      return nullptr;
+  }
+}
+
+std::shared_ptr<platform::texture> buff_doll_manager::get_icon_tex(int32_t in_type) {
+  switch (in_type) {
+    case 0:
+      return common_tex(names::buff_doll_icon_gold);
+    case 1:
+      return common_tex(names::buff_doll_icon_knight);
+    case 2:
+      return common_tex(names::buff_doll_icon_magic);
+    default:
+      return nullptr;
+  }
+}
 
 std::optional<vesk::logic::ability::ability_stat_data> buff_doll_manager::make_random_ability(int32_t in_type,
                                                                                               int32_t in_avoid,

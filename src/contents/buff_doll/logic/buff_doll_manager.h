@@ -3,10 +3,15 @@
 // dolls change, grants a bought period and rebuilds the dolls' global buffs (part 6 of
 // the player's side in every dungeon but PvP). Process-wide singleton.
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "logic/ability/ability_stat_data.h"
 #include "platform/core/event_dispatcher.h"
+
+namespace vesk::platform {
+class texture;
+}
 
 namespace vesk::contents::buff_doll::logic {
 
@@ -18,6 +23,10 @@ class buff_doll_manager : public platform::event_dispatcher {
   static buff_doll_manager& getInstance();
 
   void dispatch_refresh();
+  // The doll's picture and its small HUD icon from the common atlas; null for the period
+  // marker and other types, or while the atlas is not loaded.
+  static std::shared_ptr<platform::texture> get_tex(int32_t in_type);
+  static std::shared_ptr<platform::texture> get_icon_tex(int32_t in_type);
   // A random ability of the doll other than in_avoid (and never 201 unless it is the
   // doll's only one); the ratio is in_ratio when 0 or more, else drawn in its range.
   std::optional<vesk::logic::ability::ability_stat_data> make_random_ability(int32_t in_type, int32_t in_avoid,

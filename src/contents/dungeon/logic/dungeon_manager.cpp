@@ -13,6 +13,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/registry.h"
+#include "logic/services/ring_pet_service.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/user_data.h"
 #include "obj/hero/logic/hero_manager.h"
@@ -150,11 +151,14 @@ std::string dungeon_manager::str_dungeon_story_name_for_ui(int32_t in_stage_id) 
                                                  {name, obj::unit::stat::stat_manager::getInstance().str_level(lv)});
 }
 
-double dungeon_manager::get_ring_pet_grade_prob(int32_t in_stage_lv, int32_t) const {
+double dungeon_manager::get_ring_pet_grade_prob(int32_t in_stage_lv, int32_t in_dungeon_index) const {
   if (in_stage_lv < 2) return 0;
-  // TODO: the unique bonus of the ring pet worn by pet 33 (ability 329) once the ring
-  // pets exist; until then no bonus.
-  return (in_stage_lv - 1) * 0.02;
+  // The unique bonus: pet 33 wearing, for that dungeon, an active ring pet whose first
+  // ability is 329.
+  constexpr int32_t BONUS_PET = 33;
+  constexpr int32_t ABILITY_RING_PET_UNIQUE_PROB_ADD = 329;
+  return (in_stage_lv - 1) * 0.02 + ::vesk::logic::services::ring_pets().get_worn_first_ability_ratio(
+                                        BONUS_PET, in_dungeon_index, ABILITY_RING_PET_UNIQUE_PROB_ADD);
 }
 
 int32_t dungeon_manager::get_ring_pet_material_value(int32_t in_stage_lv, int32_t in_act) const {
@@ -190,8 +194,7 @@ bool dungeon_manager::infinity_tower_restore() {
 
 bool dungeon_manager::refresh_after_party_change(int32_t in_stage_id, int32_t in_pet_index) {
   if (in_stage_id < 0 || in_pet_index < 0) return false;
-  // TODO: ring_pet_manager.refresh_global_buff (false, stage, true) once the ring pets
-  // exist.
+  (void)::vesk::logic::services::ring_pets().refresh_global_buff(false, in_stage_id, true);
   auto& pets = obj::pet::logic::pet_manager::getInstance();
   pets.refresh_global_buff(false, in_stage_id, true);
   pets.dispatch_refresh_party(in_stage_id, -1);

@@ -1,9 +1,11 @@
 #include "contents/equipment/logic/equipment_manager.h"
 
+#include <any>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "common_lib/image/image_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/base_data/local_data.h"
@@ -22,6 +24,7 @@
 #include "logic/user/user_data.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "platform/core/reset_registry.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::equipment::logic {
 
@@ -216,10 +219,53 @@ int32_t equipment_manager::find_set_count(const set_data::equipment_set_data* in
                                 base(equipment_enum::PART_ARMOR));
 }
 
+namespace {
+// The equipment screens' popups take records the popup service's json cannot carry (the
+// item itself), and the kinds other features build may still be stand-ins, which the
+// service does not open: the openers go to the popup manager.
+bool show_popup(unsigned in_kind, std::any in_arg) {
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(in_kind, in_arg);
+}
+}  // namespace
+
+bool equipment_manager::show_reinforcement_popup(const std::shared_ptr<info::equipment_info>& in_item) const {
+  if (!in_item) return false;
+  return show_popup(common_lib::popup::popup_enums::POPUP_EQUIPMENT_REINFORCEMENT, std::any(in_item));
+}
+
+bool equipment_manager::show_set_effect(int32_t in_equipment_index, int32_t in_set_index) const {
+  if (in_equipment_index < 0) return false;
+  return show_popup(common_lib::popup::popup_enums::POPUP_EQUIPMENT_SET_EFFECT,
+                    std::any(nlohmann::json{{"equipment_index", in_equipment_index}, {"set_index", in_set_index}}));
+}
+
+bool equipment_manager::show_card_brief(int32_t in_equipment_index, int32_t in_type, int32_t in_grade_type) const {
+  return show_popup(
+      common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_WITH_ARROW,
+      std::any(nlohmann::json{
+          {"equipment_index", in_equipment_index}, {"equipment_type", in_type}, {"grade_type", in_grade_type}}));
+}
+
+bool equipment_manager::show_card_brief_using_vec(const std::vector<int32_t>* in_equipment_indexes) const {
+  if (!in_equipment_indexes || in_equipment_indexes->empty()) return false;
+  return show_popup(common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_USING_VEC, std::any(*in_equipment_indexes));
+}
+
 bool equipment_manager::show_pick_multi_result(int32_t in_card_type, const nlohmann::json& in_result_vec) const {
   if (!in_result_vec.is_array() || in_result_vec.empty()) return false;
   return vesk::logic::services::popups().show(
       103, nlohmann::json{{"equipment_card_type", in_card_type}, {"result_vec", in_result_vec}});
+}
+
+bool equipment_manager::show_card_brief_album(int32_t in_album_index) const {
+  if (in_album_index < 0) return false;
+  return vesk::logic::services::popups().show(122, in_album_index);
+}
+
+bool equipment_manager::show_card_brief_album_with_arrow(int32_t in_page_index, int32_t in_equipment_index) const {
+  if (in_page_index < 0) return false;
+  return vesk::logic::services::popups().show(
+      123, nlohmann::json{{"album_index", in_page_index}, {"equipment_index", in_equipment_index}});
 }
 
 std::shared_ptr<equipment_album_data::equipment_album_data> equipment_manager::get_album_data(

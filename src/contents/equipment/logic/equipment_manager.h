@@ -19,6 +19,7 @@
 #include "contents/equipment/logic/util/util_etc.h"
 #include "contents/equipment/logic/util/util_pick.h"
 #include "contents/equipment/logic/util/util_str.h"
+#include "logic/services/equipment_service.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::platform {
@@ -43,15 +44,8 @@ namespace equipment_album_data {
 class equipment_album_data;
 }
 
-// Payload of "equip".
-struct equip_event {
-  int32_t part = -1;
-  int32_t inventory_index = -1;
-  bool is_equip = false;
-  int32_t unit_type = -1;
-  int32_t unit_index = -1;
-  bool operator==(const equip_event&) const = default;
-};
+// Payload of "equip" (the service's record, so that units below the features can read it).
+using equip_event = ::vesk::logic::services::equip_event;
 
 // Payload of "touch".
 struct touch_event {
@@ -254,9 +248,25 @@ class equipment_manager : public platform::event_dispatcher {
   std::optional<util::util_pick::record_vec> get_pick_enable_vec(int32_t in_type, int32_t in_grade) const {
     return pick_.get_pick_enable_vec(in_type, in_grade);
   }
+  // --- popups: each answers whether the popup was shown ---
+  // The reinforcement popup (kind 35) of the owned item (an album item too); false for none.
+  bool show_reinforcement_popup(const std::shared_ptr<info::equipment_info>& in_item) const;
+  // The set effect popup (kind 40) with {equipment_index, set_index}; false for a negative
+  // equipment index. -1 for the loadout in use.
+  bool show_set_effect(int32_t in_equipment_index, int32_t in_set_index) const;
+  // The card browser (kind 68) with {equipment_index (-1: the first), equipment_type,
+  // grade_type}.
+  bool show_card_brief(int32_t in_equipment_index, int32_t in_type, int32_t in_grade_type) const;
+  // The list browser (kind 75); false for a missing or empty list.
+  bool show_card_brief_using_vec(const std::vector<int32_t>* in_equipment_indexes) const;
   // The multi-pick result popup (kind 103) with {equipment_card_type, result_vec}; false
   // for an empty list.
   bool show_pick_multi_result(int32_t in_card_type, const nlohmann::json& in_result_vec) const;
+  // The album item popup (kind 122) of an album index; false when negative.
+  bool show_card_brief_album(int32_t in_album_index) const;
+  // The album page popup (kind 123) at a kind of the page (-1 its first); false for a
+  // negative page index.
+  bool show_card_brief_album_with_arrow(int32_t in_page_index, int32_t in_equipment_index) const;
 
   // Rebuilds the equipment part of the player's global buffs for a dungeon (-1: the stage
   // shown); unforced, only a dungeon not built yet in this run.

@@ -57,6 +57,10 @@ std::optional<shop_goods_service::goods_price> shop_goods_service::get_item_data
   return goods_price{static_cast<int32_t>(row->pay_type()), row->cost()};
 }
 
+std::shared_ptr<platform::texture> shop_goods_service::get_goods_tex(int32_t in_pay_type) {
+  return shop().get_goods_tex(in_pay_type);
+}
+
 std::string shop_goods_service::str_cost(int32_t in_pay_type, double in_price, bool in_with_word) {
   return shop().str_cost(in_pay_type, in_price, in_with_word);
 }

@@ -17,6 +17,7 @@ class shop_goods_service : public vesk::logic::services::shop_service {
   std::string cash_goods_product_id(int32_t in_goods_type) override;
   std::optional<goods_price> get_item_data(int32_t in_goods_index) override;
   std::string str_cost(int32_t in_pay_type, double in_price, bool in_with_word) override;
+  std::shared_ptr<platform::texture> get_goods_tex(int32_t in_pay_type) override;
   int32_t goods_period_day() override;
   std::vector<std::pair<int32_t, double>> goods_period_rewards() override;
   platform::event_dispatcher& events() override;

@@ -1,11 +1,16 @@
 #include "contents/shop/ui/goods_row.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/shop/logic/package_goods/package_goods_manager.h"
 #include "contents/shop/logic/shop_enum.h"
 #include "contents/shop/logic/shop_item_data/shop_item_data.h"
 #include "contents/shop/logic/shop_manager.h"
 #include "contents/shop/ui/buy_btn.h"
+#include "logic/ad/ad_enum.h"
+#include "logic/ad/ad_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
@@ -70,6 +75,12 @@ const char* title_key(int32_t in_tab, int32_t in_type) {
   }
 }
 
+// The free page's rows are adverts: the offer wall for kind 0, a rewarded video otherwise.
+bool advert_available(int32_t in_type) {
+  auto& ads = vesk::logic::ad::ad_manager::getInstance();
+  return in_type == goods_rows::TYPE_STAR_STONE_TNK ? ads.is_offer_wall_available() : ads.is_reward_video_available();
+}
+
 }  // namespace
 
 goods_row::goods_row(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner,
@@ -112,8 +123,10 @@ std::string goods_row::title() const {
   return {};
 }
 
+bool goods_row::is_advert_row() const { return tab_ == 5 && info_.type >= 0; }
+
 std::string goods_row::price() const {
-  if (tab_ == 5) return text("AD_SHOW");
+  if (tab_ == 5) return text(advert_available(info_.type) ? "AD_SHOW" : "SHOP_AD_UNAVAILABLE");
   if (info_.goods_type < 0) return {};
   auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(info_.goods_type));
   if (!cost) return {};
@@ -129,6 +142,7 @@ bool goods_row::refresh() {
 }
 
 std::string goods_row::bonus() const {
+  if (is_advert_row() && !advert_available(info_.type)) return text("SHOP_AD_UNAVAILABLE_DESC");
   if (info_.goods_type < 0) return {};
   auto& shop = logic::shop_manager::getInstance();
   const double rubies = shop.get_bonus_ruby(info_.goods_type);
@@ -137,11 +151,35 @@ std::string goods_row::bonus() const {
 }
 
 bool goods_row::buy() {
+  if (is_advert_row()) return show_advert();
   if (info_.goods_type < 0 || !enable_click_list()) return false;
   auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(info_.goods_type));
   if (!cost || cost->pay_type() != e::PAY_TYPE_CASH) return false;
   texts::play_click();
   return logic::shop_manager::getInstance().buy_cash_item(static_cast<uint32_t>(info_.goods_type));
+}
+
+bool goods_row::show_advert() {
+  if (!enable_click_list()) return false;
+  texts::play_click();
+  // Without an advert platform nothing is shown and nothing is granted.
+  if (!advert_available(info_.type)) {
+    (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
+                                                     "SHOP_AD_UNAVAILABLE_DESC", "", nullptr);
+    return false;
+  }
+  namespace ad = vesk::logic::ad;
+  auto& ads = ad::ad_manager::getInstance();
+  switch (info_.type) {
+    case goods_rows::TYPE_STAR_STONE_TNK:
+      return ads.star_stone_free_show(0);
+    case goods_rows::TYPE_STAR_STONE_AD:
+      return ads.dispatch_show_ad(ad::ad_enum::TYPE_STAR_STONE);
+    case goods_rows::TYPE_GOLD_AD:
+      return ads.dispatch_show_ad(ad::ad_enum::TYPE_GOLD);
+    default:
+      return false;
+  }
 }
 
 bool goods_row::clear() {

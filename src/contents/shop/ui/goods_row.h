@@ -35,13 +35,18 @@ class goods_row : public ::vesk::ui::gpu::list::list_item {
   std::string price() const;
   // The bonus rubies that come with the goods ("+46루비"); "" without any.
   std::string bonus() const;
-  // The purchase a tap on the price button starts; false when nothing was started.
+  // The purchase a tap on the price button starts; false when nothing was started. On
+  // the free page it asks for the advert, or says that the device shows none.
   bool buy();
+  // A row of the free page, which sells adverts rather than goods.
+  bool is_advert_row() const;
 
  protected:
   void init() override;
 
  private:
+  bool show_advert();
+
   int32_t tab_;
   goods_row_info info_;
   std::shared_ptr<platform::image> img_bg_;

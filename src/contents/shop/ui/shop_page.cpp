@@ -3,6 +3,7 @@
 #include <string>
 
 #include "contents/shop/logic/shop_manager.h"
+#include "contents/shop/ui/blood_tear_count.h"
 #include "contents/shop/ui/goods_list.h"
 #include "contents/shop/ui/goods_row.h"
 #include "contents/shop/ui/shop/tab_list.h"
@@ -10,6 +11,7 @@
 #include "logic/lang/lang_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollh_decorator.h"
 #include "ui/gpu/list/list.h"
@@ -47,6 +49,15 @@ void shop_page::init() {
                              "left", "center");
   kit::set_text(txt_desc_.get(),
                 lang.get_text_using_str("SHOP_DESC1") + "\n" + lang.get_text_using_str(second_desc_key(type())));
+  if (type() == tabs::TAB_BLOOD_TEAR && atlas_) {
+    // The balance stands at the right end of the description band.
+    blood_tear_ = blood_tear_count::create(atlas_);
+    if (blood_tear_) {
+      blood_tear_->set_position(static_cast<float>(LIST_WIDTH - blood_tear_count::WIDTH - 21),
+                                static_cast<float>((LIST_Y - blood_tear_count::HEIGHT) / 2));
+      add_child(blood_tear_);
+    }
+  }
 }
 
 bool shop_page::rebuilds_after_purchase() const {
@@ -87,6 +98,7 @@ bool shop_page::refresh() {
   list_obj_->make_list(atlas_);
   list_obj_->refresh_scroll_rect();
   ++build_count_;
+  if (blood_tear_) (void)blood_tear_->refresh();
   return true;
 }
 
@@ -115,6 +127,8 @@ void shop_page::dispose() {
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);
   txt_desc_ = kit::clear_text(txt_desc_);
+  if (blood_tear_) blood_tear_->dispose();
+  blood_tear_ = kit::clear_sprite(blood_tear_);
   part_abstract::dispose();
 }
 

@@ -23,6 +23,8 @@ class list;
 
 namespace vesk::contents::shop::ui {
 
+class blood_tear_count;
+
 class shop_page : public ::vesk::ui::common::part_abstract {
  public:
   static constexpr double LIST_WIDTH = 1142;
@@ -44,6 +46,8 @@ class shop_page : public ::vesk::ui::common::part_abstract {
   // How many times the list was built (tests).
   int build_count() const { return build_count_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
+  // The blood tear page's balance; null on the other pages.
+  const std::shared_ptr<blood_tear_count>& blood_tear() const { return blood_tear_; }
 
  protected:
   shop_page(int in_tab, std::shared_ptr<platform::texture_atlas> in_atlas);
@@ -56,6 +60,7 @@ class shop_page : public ::vesk::ui::common::part_abstract {
 
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
+  std::shared_ptr<blood_tear_count> blood_tear_;
   platform::listener_handle purchase_listener_;
   int build_count_ = 0;
 };

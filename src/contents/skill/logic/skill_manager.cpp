@@ -300,12 +300,16 @@ bool skill_manager::reset_using_info(const info::skill_info* in_info) {
   const double total = get_all_cost(in_info);
   if (total < 1) return false;
   const auto materials = get_all_material_info(in_info);
+  // The removal is checked before the fee is taken: a record the learned store does not
+  // hold would otherwise be paid for, unequipped and refunded materials, then refused.
+  auto& store = skill_info_manager::getInstance();
+  if (!store.get_info(skill)) return false;
   auto& wallet = user_data::getInstance();
   if (!wallet.sub_cost(fee_type, fee, "skill reset_out", false)) return false;
   skill_set_info_manager::getInstance().unequip_all_using_skill_index(skill);
   if (materials) ::vesk::logic::services::materials().take_item(materials->type(), materials->count(), true);
   // in_info belongs to the store: nothing below reads it after the removal.
-  if (!skill_info_manager::getInstance().remove_item(skill)) return false;
+  if (!store.remove_item(skill)) return false;
   wallet.add_goods(row->cost_type(), total, "skill reset_in", true);
   ::vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
   refresh_global_buff(false);

@@ -18,6 +18,7 @@
 #include "logic/user/user_data.h"
 #include "logic/util/util_lang.h"
 #include "obj/hero/logic/data/hero_data.h"
+#include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/data/save_data.h"
 #include "obj/hero/logic/info/hero_info.h"
@@ -190,6 +191,12 @@ bool hero_manager::show_manage_pvp(int32_t in_set_index) {
   if (in_set_index < 0) return false;
   return ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_HERO_MANAGE_PVP,
                                                            in_set_index);
+}
+
+data::hero_make_data hero_manager::make_default_make_data(bool in_is_for_ui, int32_t in_set_index) const {
+  constexpr int32_t TEAM_MY = 1;
+  constexpr int32_t MAKE_TYPE_NORMAL = 0;
+  return data::hero_make_data(ID, TABLE_INDEX, 1, 0, TEAM_MY, MAKE_TYPE_NORMAL, -1, -1, in_is_for_ui, in_set_index);
 }
 
 int32_t hero_manager::monster_skill_index() const {

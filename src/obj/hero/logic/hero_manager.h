@@ -26,7 +26,8 @@ namespace vesk::obj::hero::logic {
 
 namespace data {
 class hero_data;
-}
+class hero_make_data;
+}  // namespace data
 namespace util {
 class util_stat;
 }
@@ -63,6 +64,10 @@ class hero_manager : public platform::event_dispatcher {
   static int32_t convert_cooltime_type_to_skill_slot(int32_t in_cooltime_type);
   static int32_t convert_skill_slot_to_cooltime_type(int32_t in_skill_slot);
   bool show_manage_pvp(int32_t in_set_index);
+  // The build order of the heroine at level 1, reinforcement 0, on the player's side, for
+  // a screen (in_is_for_ui) or the field, wearing equipment loadout in_set_index (-1:
+  // the active one).
+  data::hero_make_data make_default_make_data(bool in_is_for_ui, int32_t in_set_index) const;
   // The skill in slot 2 (the monster skill) of the skill set in use; -1 when empty.
   int32_t monster_skill_index() const;
   int32_t level() const;

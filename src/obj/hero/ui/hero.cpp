@@ -112,6 +112,8 @@ void hero::onLoadedArmatureSet(const platform::common_event&) {
     dispatch_event_with(EVENT_UNIT_MODEL_LOADED);
   }
   dispatch_loaded_later();
+  // A heroine shown on a screen is none of her side's reserved units.
+  if (is_for_ui_) return;
   std::weak_ptr<::vesk::obj::unit::unit> weak = weak_unit();
   platform::event_loop::getInstance().set_timeout(
       [weak] {
@@ -201,6 +203,10 @@ bool hero::reset_texture() { return model_ && make_data_ && model_->reset_textur
 
 bool hero::reset_equip(int in_except_type) {
   return model_ && make_data_ && model_->reset_equip(in_except_type, make_data_->equipment_set_index());
+}
+
+bool hero::refresh_equipment_model(int in_inventory_index) {
+  return model_ && make_data_ && model_->refresh_equipment(in_inventory_index);
 }
 
 bool hero::add_skill_cooltime(double in_sec) {

@@ -59,6 +59,9 @@ class hero : public ::vesk::obj::unit::unit_kind {
   bool refresh();
   bool reset_texture();
   bool reset_equip(int in_except_type);
+  // Dresses the owned item at that inventory index on its body part (the card's preview
+  // of a touched item); false without a model or for an item without a dress.
+  bool refresh_equipment_model(int in_inventory_index);
   void set_is_refresh_auto(bool in_on) { is_refresh_auto_ = in_on; }
   bool is_refresh_auto() const { return is_refresh_auto_; }
   bool did_load_model() const { return did_load_model_; }

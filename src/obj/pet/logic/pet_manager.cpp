@@ -22,6 +22,7 @@
 #include "logic/services/equipment_service.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/ring_pet_service.h"
 #include "logic/services/shop_service.h"
 #include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
@@ -476,7 +477,7 @@ bool pet_manager::refresh_after_party_change(int32_t in_pet_index, int32_t in_pa
   if (in_party_index == pet_party_info_manager::getInstance().current_party_index()) {
     const int32_t stage = current_stage();
     ::vesk::logic::services::equipment().refresh_global_buff(false, stage, true);
-    // TODO: ring_pet_manager.refresh_global_buff (false, -1, true) once the ring pets exist.
+    ::vesk::logic::services::ring_pets().refresh_global_buff(false, -1, true);
     refresh_global_buff(false, stage, true);
     unit::unit_manager::getInstance().dispatch_refresh_stat(in_pet_index);
     did_party_change_ = true;

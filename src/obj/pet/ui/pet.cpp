@@ -9,6 +9,7 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "logic/game/save_data.h"
+#include "logic/services/equipment_service.h"
 #include "logic/services/game_note_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
@@ -85,8 +86,14 @@ bool pet::init() {
   if (!unit::init()) return false;
   const auto& base = *record->base_stat();
   init_using_base_stat(base, base.origin_scale(), record->name(), record->name_sub_type(), record->type());
-  // TODO: hear "equip" of the equipment service (unit_type 1, this pet's index) and
-  // rebuild the companions once that service sends it.
+  // A ring put on or taken off this pet rebuilds its companions.
+  equip_listener_ =
+      platform::listen(::vesk::logic::services::equipment().events(), ::vesk::logic::services::equip_event::NAME,
+                       [this](const platform::common_event& in_e) {
+                         const auto* change = in_e.get<::vesk::logic::services::equip_event>();
+                         if (change && change->unit_type == unit_enum::UNIT_TYPE_PET && change->unit_index == index_)
+                           (void)refresh_equipment();
+                       });
   data()->set_lv_info(make_data_->lv(), make_data_->reinforcement_lv(), make_data_->transcedence_lv(),
                       make_data_->star());
   init_hp_gauge();

@@ -8,6 +8,7 @@
 
 #include "obj/pet/logic/data/pet_make_data.h"
 #include "obj/unit/unit_kind.h"
+#include "platform/core/event_dispatcher.h"
 
 namespace vesk::obj::pet::logic::data {
 class pet_data;
@@ -58,6 +59,7 @@ class pet : public ::vesk::obj::unit::unit_kind {
   bool reset_stat_using_table();
 
   std::unique_ptr<logic::data::pet_make_data> make_data_;
+  platform::listener_handle equip_listener_;
 };
 
 }  // namespace vesk::obj::pet::ui

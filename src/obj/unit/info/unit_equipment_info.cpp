@@ -6,13 +6,17 @@
 #include "common_lib/data/data_struct.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "logic/game/game_etc_manager.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/registry.h"
 #include "logic/util/util.h"
-#include "obj/unit/info/equipment_stand_in.h"
 
 namespace vesk::obj::unit::info {
 
 namespace {
 using contents::equipment::logic::equipment_manager;
+
+// The slot holders read the player's own items.
+constexpr int TEAM_MY = 1;
 
 // One slot's inventory index, kept in the slot store.
 struct slot_value : common_lib::data::data_object {
@@ -82,7 +86,7 @@ bool unit_equipment_info::equip(int in_part, int in_inventory_index) {
   if (!slot) return false;
   const int type = equipment_manager::convert_part_to_type(in_part);
   if (type == -1) return false;
-  const auto item = equipment_stand_in::getInstance().get_info(in_inventory_index);
+  const auto item = logic::services::equipment().get_owned_item(in_inventory_index, TEAM_MY);
   if (!item || !item->base_type) return false;
   // An item whose type does not fit the part is refused and the slot keeps what it
   // held (emptying it and answering true would report a failed equip as done).
@@ -107,7 +111,7 @@ int unit_equipment_info::get_inventory_index(int in_part) const {
 int unit_equipment_info::get_equipment_base_index(int in_part) const {
   const int index = get_inventory_index(in_part);
   if (index < 0) return -1;
-  const auto item = equipment_stand_in::getInstance().get_info(index);
+  const auto item = logic::services::equipment().get_owned_item(index, TEAM_MY);
   return item ? item->base_index : -1;
 }
 
@@ -127,7 +131,7 @@ bool unit_equipment_info::check_exception(bool in_is_pvp) {
   for (int part : index_vec()) {
     const int index = get_inventory_index(part);
     if (index < 0) continue;
-    const auto item = equipment_stand_in::getInstance().get_info(index);
+    const auto item = logic::services::equipment().get_owned_item(index, TEAM_MY);
     bool keep = item && item->base_type && item->equipment_unit_type && is_enable_part(*item->base_type, part) &&
                 is_enable_unit_type(*item->equipment_unit_type);
     if (keep && in_is_pvp && !equipment_manager::is_enable_equip_in_pvp(item->equipment_index)) keep = false;
@@ -149,7 +153,7 @@ bool unit_equipment_info::clone(const unit_equipment_info* in_source, int in_loa
   if (!in_source || !slots_ || slots_->size() == 0) return false;
   for (int part : index_vec()) {
     int index = in_source->get_inventory_index(part);
-    if (index >= 0 && equipment_stand_in::getInstance().is_equipped(index, false, false, in_loadout_index)) index = -1;
+    if (index >= 0 && logic::services::equipment().is_equipped(index, false, false, in_loadout_index)) index = -1;
     set_slot(part, index);
   }
   return true;

@@ -65,8 +65,7 @@ bool body_hero_type::reset_texture() {
 }
 
 bool body_hero_type::refresh_equipment_internal(int in_dress_index_of_base) {
-  // TODO: takes the kind's dress index until the equipment base records
-  // (equipment_base_data.dress_index) exist; -1 stands for a missing record.
+  // The dress index of the item's base record; -1 stands for a missing item or record.
   if (in_dress_index_of_base < 0) return false;
   return refresh_equipment_using_dress(in_dress_index_of_base);
 }

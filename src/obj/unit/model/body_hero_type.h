@@ -15,8 +15,9 @@ class body_hero_type : public body_unit {
  public:
   using body_unit::body_unit;
 
-  // The dress record of an index; none for a negative or missing index.
-  // TODO: dress_manager.get_data of the dress subsystem; tests and the boot set it.
+  // The dress record of an index; none for a negative or missing index. The dress
+  // table's owner (contents/styling) installs dress_manager.get_data here; tests set
+  // their own.
   static std::function<const dress_data*(int in_dress_index)>& dress_lookup();
 
   bool set_equip(const dress_data* in_dress_data) override;

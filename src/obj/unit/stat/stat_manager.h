@@ -36,9 +36,9 @@ class stat_manager {
                    unit_stat* in_stat) const;
   bool buff_using_ability(unit_stat* in_stat, const ::vesk::obj::unit::util::ability_container* in_container,
                           int32_t in_dungeon_index, int32_t in_team, int32_t in_unit_type, int32_t in_unit_index) const;
-  // Adds an item's stats (reinforcement applied) into the sums by stat id.
-  // TODO: takes the item's stat list until the equipment record (stat_obj_info) offers
-  // stat_include_reinforcement_vec; false for a missing table or an item without stats.
+  // Adds an item's stat list, its reinforcement already applied (the owned item's
+  // stat_include_reinforcement_vec), into the sums by stat id, skipping ids below 0 and
+  // zero values; false for a missing table or an item without stats.
   bool stat_buff_equipment(std::map<int32_t, double>* io_table, const std::vector<stat_data>* in_item_stats) const;
   double calc_dps(double in_attack, double in_attack_speed) const;
 

@@ -165,7 +165,8 @@ bool util_tuto::state_change(int in_type, const nlohmann::json& in_additional_in
       return true;
     case STATE_FIND_HERO_CARD: {
       auto* bar = stage ? stage->character_info() : nullptr;
-      auto card = bar ? bar->get_item(0, -1) : nullptr;
+      // The heroine's portrait: her item answers to any index that is not negative.
+      auto card = bar ? bar->get_item(0, obj::hero::logic::hero_manager::ID) : nullptr;
       return point_at(card.get(), -HERO_CARD_RAISE);
     }
     case STATE_FIND_GAME_SPEED_BTN:

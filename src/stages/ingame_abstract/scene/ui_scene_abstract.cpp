@@ -1,6 +1,8 @@
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 
 #include "common_lib/image/image_manager.h"
+#include "contents/animal/ui/animal_buff_icon_group.h"
+#include "contents/buff_doll/ui/buff_doll_icon_group.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -16,8 +18,6 @@
 #include "stages/ingame_abstract/game_ui/skill_passive.h"
 #include "stages/world/game_ui/menu/menu_goods_period.h"
 #include "stages/world/game_ui/menu/menu_rebirth_buff.h"
-#include "ui/common/animal_buff_icon_group.h"
-#include "ui/common/buff_doll_icon_group.h"
 
 namespace vesk::stages::ingame_abstract::scene {
 
@@ -56,7 +56,7 @@ void ui_scene_abstract::build() {
 
 void ui_scene_abstract::init_buff_doll() {
   if (buff_doll_) return;
-  buff_doll_ = ui::common::buff_doll_icon_group::create();
+  buff_doll_ = contents::buff_doll::ui::buff_doll_icon_group::create();
   place(*buff_doll_, OFF_SCREEN_X, info_icon_pos_y_);
   add_child(buff_doll_);
 }
@@ -82,7 +82,7 @@ void ui_scene_abstract::init_menu_goods_period() {
 }
 void ui_scene_abstract::init_animal_buff() {
   if (animal_buff_) return;
-  animal_buff_ = ui::common::animal_buff_icon_group::create();
+  animal_buff_ = contents::animal::ui::animal_buff_icon_group::create();
   place(*animal_buff_, ICON_POS_X_START, info_icon_pos_y_ + ICON_POS_X_STEP);
   add_child(animal_buff_);
 }
@@ -161,10 +161,10 @@ void ui_scene_abstract::set_visible_ui(bool in_visible) {
   if (revival_time_) revival_time_->hide();
   if (character_info_) character_info_->set_visible_ui(in_visible);
   if (game_speed_buff_) game_speed_buff_->set_visible_ui(in_visible);
-  // These only react to hiding: their own refresh shows them.
+  // The icon rows only react to hiding: their own refresh shows them.
+  if (buff_doll_) buff_doll_->set_visible_row(in_visible);
+  if (animal_buff_) animal_buff_->set_visible_row(in_visible);
   if (!in_visible) {
-    if (buff_doll_) buff_doll_->set_visible(false);
-    if (animal_buff_) animal_buff_->set_visible(false);
     if (boss_stage_) boss_stage_->set_visible_ui(false);
     if (boss_gauge_) boss_gauge_->set_visible_ui(false);
   }
@@ -178,6 +178,8 @@ bool ui_scene_abstract::reset() {
   if (slot_gold_buff_) slot_gold_buff_->reset();
   if (boss_stage_) boss_stage_->hide();
   boss_gauge_ = platform::dispose(boss_gauge_);
+  if (buff_doll_) buff_doll_->refresh();
+  if (animal_buff_) animal_buff_->refresh();
   refresh_icon_pos();
   return true;
 }

@@ -8,6 +8,12 @@
 #include "platform/core/event_dispatcher.h"
 #include "ui/common/ui_sprite.h"
 
+namespace vesk::contents::buff_doll::ui {
+class buff_doll_icon_group;
+}
+namespace vesk::contents::animal::ui {
+class animal_buff_icon_group;
+}
 namespace vesk::stages::ingame_abstract::game_ui {
 class boss_gauge;
 class boss_stage;
@@ -58,6 +64,8 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   game_ui::skill* skill() const { return skill_.get(); }
   game_ui::boss_gauge* boss_gauge() const { return boss_gauge_.get(); }
   game_ui::hud::slot_gold* slot_gold_buff() const { return slot_gold_buff_.get(); }
+  const std::shared_ptr<contents::buff_doll::ui::buff_doll_icon_group>& buff_doll() const { return buff_doll_; }
+  const std::shared_ptr<contents::animal::ui::animal_buff_icon_group>& animal_buff() const { return animal_buff_; }
   game_ui::skill_passive* skill_passive() const { return skill_passive_.get(); }
   double info_icon_pos_y() const { return info_icon_pos_y_; }
   bool is_built() const { return built_; }
@@ -92,7 +100,7 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   std::shared_ptr<game_ui::game_speed_buff::game_speed_buff> game_speed_buff_;
   std::shared_ptr<game_ui::boss_gauge> boss_gauge_;
   // The buff doll icon row; its icons come with the buff doll feature.
-  std::shared_ptr<platform::display_object_container> buff_doll_;
+  std::shared_ptr<contents::buff_doll::ui::buff_doll_icon_group> buff_doll_;
 
  private:
   void build();
@@ -104,7 +112,7 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   std::shared_ptr<game_ui::hud::slot_gold> slot_gold_buff_;
   std::shared_ptr<platform::display_object_container> menu_rebirth_buff_;
   std::shared_ptr<platform::display_object_container> menu_goods_period_;
-  std::shared_ptr<platform::display_object_container> animal_buff_;
+  std::shared_ptr<contents::animal::ui::animal_buff_icon_group> animal_buff_;
   double info_icon_pos_y_ = 100;
   bool built_ = false;
   platform::listener_handle added_handle_;

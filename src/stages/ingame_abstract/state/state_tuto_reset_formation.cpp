@@ -54,8 +54,9 @@ void state_tuto_reset_formation::execute(common_lib::state::state_owner* in_owne
 
 void state_tuto_reset_formation::exit(common_lib::state::state_owner* in_owner) {
   if (!dynamic_cast<stage_ingame_abstract*>(in_owner)) return;
-  // Nothing happens when no tutorial runs.
-  logic::services::tutorial().next_step(0, {});
+  // The scene's one advance out of its opening, kept by the tutorial when its overlay is
+  // still loading; nothing happens when no tutorial runs.
+  logic::services::tutorial().next_step_when_loaded({});
   tuto_end_.stop();
   next_state_type_when_tuto_end_ = -1;
 }

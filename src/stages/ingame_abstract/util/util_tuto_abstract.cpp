@@ -72,6 +72,12 @@ bool util_tuto_abstract::make_monster(int in_index, controller_abstract& io_cont
     return true;
   }
   auto scene = io_controller.character_scene();
+  // The unit an earlier request made for the scene is handed back, so a scene that shows
+  // the boss and later hides it gets the same unit both times.
+  if (auto made = scene ? scene->get_tuto_unit(unit_enum::UNIT_TYPE_MONSTER, in_index) : nullptr) {
+    next_step(made);
+    return true;
+  }
   auto make_data = obj::monster::logic::util::monster_manager::getInstance().make_default_data(in_index, true);
   if (!scene || !make_data) return false;
   auto made = obj::monster::ui::monster_factory().make(make_data.get());

@@ -3,6 +3,8 @@
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
 #include "common_lib/popup/popup_enums.h"
+#include "contents/animal/ui/animal_buff_icon_group.h"
+#include "contents/buff_doll/ui/buff_doll_icon_group.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/enums.h"
@@ -23,8 +25,6 @@
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_factory.h"
-#include "ui/common/animal_buff_icon_group.h"
-#include "ui/common/buff_doll_icon_group.h"
 #include "ui/common/profile.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
@@ -90,10 +90,10 @@ void ui_scene::init_title() {
 }
 
 void ui_scene::init_buff_icons() {
-  buff_doll_ = ui::common::buff_doll_icon_group::create();
+  buff_doll_ = contents::buff_doll::ui::buff_doll_icon_group::create();
   buff_doll_->set_position(static_cast<float>(OFF_SCREEN_X), static_cast<float>(ICON_POS_Y));
   add_child(buff_doll_);
-  animal_buff_ = ui::common::animal_buff_icon_group::create();
+  animal_buff_ = contents::animal::ui::animal_buff_icon_group::create();
   animal_buff_->set_position(static_cast<float>(ICON_POS_X_START), static_cast<float>(ICON_POS_Y + ICON_POS_X_STEP));
   add_child(animal_buff_);
 }

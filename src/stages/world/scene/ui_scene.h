@@ -17,9 +17,13 @@ class texture_atlas;
 }  // namespace vesk::platform
 namespace vesk::ui::common {
 class profile;
+}
+namespace vesk::contents::buff_doll::ui {
 class buff_doll_icon_group;
+}
+namespace vesk::contents::animal::ui {
 class animal_buff_icon_group;
-}  // namespace vesk::ui::common
+}
 namespace vesk::stages::world::game_ui {
 class btn_start;
 namespace menu {
@@ -54,8 +58,8 @@ class ui_scene : public ui::common::ui_sprite {
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<platform::button>& btn_option() const { return btn_option_; }
   const std::shared_ptr<ui::common::profile>& profile() const { return profile_; }
-  const std::shared_ptr<ui::common::buff_doll_icon_group>& buff_doll() const { return buff_doll_; }
-  const std::shared_ptr<ui::common::animal_buff_icon_group>& animal_buff() const { return animal_buff_; }
+  const std::shared_ptr<contents::buff_doll::ui::buff_doll_icon_group>& buff_doll() const { return buff_doll_; }
+  const std::shared_ptr<contents::animal::ui::animal_buff_icon_group>& animal_buff() const { return animal_buff_; }
 
  protected:
   ui_scene();
@@ -78,8 +82,8 @@ class ui_scene : public ui::common::ui_sprite {
   std::shared_ptr<platform::button> btn_option_;
   std::shared_ptr<game_ui::btn_start> btn_start_;
   std::shared_ptr<ui::common::profile> profile_;
-  std::shared_ptr<ui::common::buff_doll_icon_group> buff_doll_;
-  std::shared_ptr<ui::common::animal_buff_icon_group> animal_buff_;
+  std::shared_ptr<contents::buff_doll::ui::buff_doll_icon_group> buff_doll_;
+  std::shared_ptr<contents::animal::ui::animal_buff_icon_group> animal_buff_;
   platform::listener_handle icon_pos_listener_;
   bool did_add_event_ = false;
 };

@@ -1,5 +1,7 @@
 #include "ui/common/pic/pic_pet.h"
 
+#include <algorithm>
+
 #include "common_lib/image/image_manager.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/star_group.h"
@@ -35,6 +37,16 @@ void pic_pet::hide_star() {
 
 void pic_pet::set_star_pos(double in_x, double in_y) {
   if (star_) star_->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
+}
+
+void pic_pet::fit_stars(double in_width, double in_height) {
+  if (!star_) return;
+  star_->set_scale(1);
+  const auto b = star_->get_bounds(star_.get());
+  if (b.width > 0 && b.height > 0)
+    star_->set_scale(
+        std::min(1.0F, std::min(static_cast<float>(in_width) / b.width, static_cast<float>(in_height) / b.height)));
+  set_star_pos(0, pic_height() - in_height);
 }
 
 void pic_pet::dispose() {

@@ -16,6 +16,9 @@ class pic_pet : public pic {
   bool set_star(int in_star);
   void hide_star();
   void set_star_pos(double in_x, double in_y);
+  // Lays the star row along the picture's foot, shrunk (never grown) to fit in_width
+  // and in_height.
+  void fit_stars(double in_width, double in_height);
   const std::shared_ptr<star_group>& stars() const { return star_; }
   void dispose() override;
 

@@ -3,6 +3,7 @@
 #include "common_lib/image/image_manager.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/ring_pet_service.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/image.h"
@@ -21,11 +22,7 @@ std::shared_ptr<pic_ring_pet_with_bg> pic_ring_pet_with_bg::create() {
 }
 
 std::shared_ptr<platform::texture> pic_ring_pet_with_bg::get_icon_tex(int in_grade, int in_level) {
-  auto atlas = common_lib::image::image_manager::getInstance().get_atlas("common");
-  if (!atlas) return nullptr;
-  if (in_grade == 0) return atlas->get_texture("ring_pet/0");
-  if (in_grade == GRADE_UNIQUE) return atlas->get_texture(in_level < ABILITY_LEVEL ? "ring_pet/1" : "ring_pet/2");
-  return nullptr;
+  return logic::services::ring_pets().get_icon_tex(in_grade, in_level);
 }
 
 void pic_ring_pet_with_bg::build() {
@@ -58,6 +55,10 @@ bool pic_ring_pet_with_bg::set_info(int in_ring_pet_index, int in_grade, bool in
     icon_->set_pic_using_texture(tex);
     // Accepting the texture it already shows sends no event: the icon is in place anyway.
     if (already_shown) on_icon_loaded();
+  } else {
+    // No icon to wait for (an atlas without it): nothing will report loading, so the
+    // reveal must not wait for it and its owners still hear of its end.
+    is_loaded_ = true;
   }
   auto atlas = common_lib::image::image_manager::getInstance().get_atlas("common");
   auto symbol_tex = in_grade == GRADE_UNIQUE && atlas ? atlas->get_texture("ring_pet/symbol/unique") : nullptr;

@@ -31,7 +31,6 @@ class pic_ring_pet_with_bg : public platform::display_object_container {
   const std::shared_ptr<pic>& icon() const { return icon_; }
   const std::shared_ptr<pic>& symbol() const { return symbol_; }
   // The grade icon of the "common" atlas (grade 1 changes its look from level 5).
-  // TODO: ring_pet_manager.get_icon_tex once the ring pets exist.
   static std::shared_ptr<platform::texture> get_icon_tex(int in_grade, int in_level);
   void dispose() override;
 

@@ -25,18 +25,21 @@ struct stand_in_title {
   unsigned kind;
   const char* key;
 };
+// One kind a line, so that each screen built removes only its own line.
+// clang-format off
 constexpr stand_in_title TITLES[] = {
-    {13, "EVENT_BTN"},     {18, "REWARD_BOX_INVEN"},
-    {19, "PET"},           {25, "DRAGON_STONE_BTN"},
-    {26, "SKILL"},         {27, "ARTIFACT"},
-    {28, "MISSION"},       {30, "HERO_CARD"},
-    {31, "HERO"},          {33, "GACHA"},
-    {47, "GUIDE_TITLE"},   {55, "COUPON_TITLE"},
-    {59, "RANKING"},       {60, "TRIAL"},
-    {70, "REPLAY_VIEW"},   {100, "STYLING"},
-    {101, "ANIMAL_TITLE"}, {109, "DUNGEON_BOLTERON_RETURN"},
-    {121, "ALBUM"},        {125, "PVP"},
+    {13, "EVENT_BTN"},
+    {18, "REWARD_BOX_INVEN"},
+    {25, "DRAGON_STONE_BTN"},
+    {28, "MISSION"},
+    {55, "COUPON_TITLE"},
+    {59, "RANKING"},
+    {60, "TRIAL"},
+    {70, "REPLAY_VIEW"},
+    {109, "DUNGEON_BOLTERON_RETURN"},
+    {125, "PVP"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -209,6 +209,8 @@ void game_speed_buff::purchase() {
   c.did_click = true;
   logic::game::save_data::getInstance().game_speed_buff(2, X3_SECONDS);
   logic::save_data::save_data_manager::getInstance().sync(-1, true);
+  // The tutorial's last step: its report ends and records it in the same tap as the buff.
+  if (tutorial) (void)logic::services::tutorial().next_step_if_playing(TUTORIAL_SPEED_BUFF, TUTORIAL_SPEED_BUFF);
   popup_manager::getInstance().hide(popup_enums::POPUP_GAME_SPEED_BUFF);
 }
 

@@ -1,5 +1,10 @@
 #include "ui/popups/pause/pause.h"
 
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "common_lib/event/common_event.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "loading/loading_manager.h"
@@ -8,6 +13,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
 #include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/services/world_service.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
@@ -34,6 +40,44 @@ namespace {
 constexpr double WIDTH = 900;
 constexpr double HEIGHT = 600;
 constexpr int STAGE_BOLTERON = 31;
+
+// Tutorial ids and request codes this window takes part in.
+constexpr int TUTO_PET_TAKE_2 = 5;
+constexpr int TUTO_REWARD_BOX = 6;
+constexpr int TUTO_REBIRTH = 7;
+constexpr int TUTO_MISSION = 8;
+constexpr int TUTO_SKILL = 10;
+constexpr int TUTO_MONSTER_SKILL = 11;
+constexpr int TUTO_ARTIFACT = 12;
+constexpr int TUTO_EQUIPMENT = 13;
+constexpr int STATE_FIND_GACHA_MENU = 19;
+constexpr int STATE_FIND_REBIRTH_MENU = 24;
+constexpr int STATE_FIND_MISSION_MENU = 27;
+constexpr int STATE_FIND_HERO_MENU = 40;
+constexpr int STATE_FIND_SKILL_MENU = 43;
+constexpr int STATE_FIND_ARTIFACT_MENU = 47;
+constexpr int STATE_FIND_MENU_CLOSE_BTN = 75;
+// The lobby's menu kinds of the grid the requests name.
+constexpr unsigned MENU_HERO = 7;
+constexpr unsigned MENU_SKILL = 9;
+constexpr unsigned MENU_GACHA = 10;
+constexpr unsigned MENU_ARTIFACT = 11;
+constexpr unsigned MENU_MISSION = 13;
+constexpr unsigned MENU_REBIRTH = 14;
+
+// Advances the running tutorial when it is one of the ids (the service takes two at a time).
+void report(std::initializer_list<int> in_ids) {
+  auto& tuto = logic::services::tutorial();
+  const std::vector<int> ids(in_ids);
+  for (std::size_t i = 0; i < ids.size(); i += 2)
+    if (tuto.next_step_if_playing(ids[i], i + 1 < ids.size() ? ids[i + 1] : ids[i])) return;
+}
+
+int tuto_state(const platform::common_event& in_event) {
+  const auto* d = common_lib::event::event_data_as<nlohmann::json>(in_event);
+  if (!d || !d->is_object() || !d->contains("type") || !(*d)["type"].is_number_integer()) return -1;
+  return (*d)["type"].get<int>();
+}
 }  // namespace
 
 pause::pause(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, false) {}
@@ -116,6 +160,7 @@ void pause::init_menus() {
     c.menu->set_position(static_cast<float>(x), static_cast<float>(y));
     group_->add_child(c.menu);
     menu_vec_.push_back(c.menu);
+    menu_type_vec_.push_back(c.type);
     menu_refresh_vec_.push_back(c.refresh);
   }
 }
@@ -129,7 +174,42 @@ bool pause::show(const std::any& in_arg) {
   }
   add_event();
   refresh();
+  // Listening first: the step after the report asks for one of this window's controls.
+  std::weak_ptr<display_object> weak = weak_from_this();
+  tuto_listener_ = platform::listen(logic::services::tutorial().events(), "event_change_tuto_state",
+                                    [weak](const platform::common_event& in_e) {
+                                      if (auto self = std::static_pointer_cast<pause>(weak.lock()))
+                                        self->on_tutorial_state(tuto_state(in_e));
+                                    });
+  report({TUTO_PET_TAKE_2, TUTO_MISSION, TUTO_REWARD_BOX, TUTO_SKILL, TUTO_MONSTER_SKILL, TUTO_ARTIFACT, TUTO_EQUIPMENT,
+          TUTO_REBIRTH});
   return true;
+}
+
+void pause::on_tutorial_state(int in_state) {
+  struct asked {
+    int state;
+    unsigned menu;
+    double narrower;
+  };
+  constexpr asked menus[] = {
+      {STATE_FIND_GACHA_MENU, MENU_GACHA, 15},     {STATE_FIND_HERO_MENU, MENU_HERO, 15},
+      {STATE_FIND_SKILL_MENU, MENU_SKILL, 15},     {STATE_FIND_ARTIFACT_MENU, MENU_ARTIFACT, 15},
+      {STATE_FIND_MISSION_MENU, MENU_MISSION, 30}, {STATE_FIND_REBIRTH_MENU, MENU_REBIRTH, 30},
+  };
+  auto& tuto = logic::services::tutorial();
+  if (in_state == STATE_FIND_MENU_CLOSE_BTN) {
+    if (!btn_close_ || !tuto.next_step_using_obj(btn_close_.get(), 10, 10, -10, -10)) (void)tuto.end();
+    return;
+  }
+  for (const auto& a : menus) {
+    if (a.state != in_state) continue;
+    for (std::size_t i = 0; i < menu_vec_.size(); ++i)
+      if (menu_type_vec_[i] == a.menu && tuto.next_step_using_obj(menu_vec_[i].get(), 0, 0, -a.narrower, -15)) return;
+    // The menu is not in this grid (the bolteron dungeon has no rebirth menu).
+    (void)tuto.end();
+    return;
+  }
 }
 
 bool pause::refresh() {
@@ -148,6 +228,9 @@ void pause::click_close() {
   is_closing_ = true;
   popups_util::play_click();
   hide(true);
+  // The rebirth tutorial ends at the rebirth menu and does not wait for this.
+  report(
+      {TUTO_PET_TAKE_2, TUTO_MISSION, TUTO_REWARD_BOX, TUTO_SKILL, TUTO_MONSTER_SKILL, TUTO_ARTIFACT, TUTO_EQUIPMENT});
 }
 
 void pause::click_save() {
@@ -166,7 +249,9 @@ void pause::dispose() {
   txt_vec_.clear();
   item_vec_.clear();
   menu_vec_.clear();
+  menu_type_vec_.clear();
   menu_refresh_vec_.clear();
+  tuto_listener_.reset();
   txt_title_ = kit::clear_text(txt_title_);
   btn_close_ = kit::clear_btn(btn_close_);
   btn_save_ = kit::clear_text_btn(btn_save_);

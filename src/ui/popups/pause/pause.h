@@ -5,11 +5,13 @@
 // The grid holds the lobby's own menus (their badges, taps and the tutorials they
 // advance), made by the world service from the window's atlas and refreshed on every
 // opening; without a world stage the grid stays empty.
-// TODO: pointing requests of a tutorial (control rectangles) are not answered here yet.
+// While a tutorial runs it answers the requests for its menus and its close button, and
+// reports its show and its closing by the close button.
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/core/event_dispatcher.h"
 #include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
@@ -51,7 +53,11 @@ class pause : public ui::popup::gpu::popup {
   std::vector<std::shared_ptr<platform::image>> img_vec_;
   std::vector<std::shared_ptr<platform::text_field>> txt_vec_;
   std::vector<std::shared_ptr<obj::option_item_abstract>> item_vec_;
+  // The lobby's menu kinds, parallel to menu_vec_.
+  void on_tutorial_state(int in_state);
+  std::vector<unsigned> menu_type_vec_;
   std::vector<menu_ptr> menu_vec_;
+  platform::listener_handle tuto_listener_;
   std::vector<std::function<void()>> menu_refresh_vec_;
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::button> btn_close_;

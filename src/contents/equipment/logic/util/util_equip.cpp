@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common_lib/stage/stage_manager.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_enum.h"
@@ -15,6 +16,10 @@
 #include "logic/services/hero_service.h"
 #include "logic/services/popup_service.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/unit/info/pet_equipment_info.h"
+#include "obj/unit/unit_manager.h"
 #include "sound/sound_manager.h"
 
 namespace vesk::contents::equipment::logic::util {
@@ -46,9 +51,26 @@ bool hero_set_wears(int32_t in_set_index, int32_t in_type, int32_t in_inventory_
   return false;
 }
 
-// TODO: pet_service.is_equipped_equipment (whether an owned pet wears the inventory index
-// in the record of the dungeon, or in either record); no pet wears anything until then.
-bool pet_wears(int32_t /*in_inventory_index*/, int32_t /*in_dungeon_index*/, bool /*in_is_check_all*/) { return false; }
+obj::pet::logic::info::pet_info_manager& pets() { return obj::pet::logic::info::pet_info_manager::getInstance(); }
+
+// Whether an owned pet wears the item in the ring holder the dungeon uses, or in either
+// of its holders.
+bool pet_wears(int32_t in_inventory_index, int32_t in_dungeon_index, bool in_is_check_all) {
+  for (int32_t index : pets().index_vec()) {
+    const auto* pet = pets().get_item(index);
+    if (!pet) continue;
+    if (in_is_check_all) {
+      const auto* normal = pet->get_equipment_info(0);
+      const auto* pvp = pet->get_equipment_info(SET_INDEX_PVP);
+      if ((normal && normal->is_equipped(in_inventory_index)) || (pvp && pvp->is_equipped(in_inventory_index)))
+        return true;
+    } else if (const auto* slots = pet->get_equipment_info_using_dungeon_index(in_dungeon_index);
+               slots && slots->is_equipped(in_inventory_index)) {
+      return true;
+    }
+  }
+  return false;
+}
 
 void show_text(const char* in_key) {
   (void)vesk::logic::services::popups().show_notice(lang_manager::getInstance().get_text_using_str(in_key));
@@ -102,12 +124,12 @@ int32_t util_equip::is_enable_equip(int32_t in_unit_type, int32_t, int32_t, int3
 bool util_equip::set_equip(int32_t in_part, int32_t in_unit_type, int32_t in_unit_index, int32_t in_inventory_index,
                            int32_t in_set_index, int32_t in_dungeon_index, bool in_need_save, bool in_need_notice,
                            bool in_need_dispatch) const {
-  if (in_part < 0 || in_unit_type != UNIT_TYPE_HERO) {
-    // TODO: pet_service.equip_equipment / unequip_equipment (a pet's ring record for the
-    // dungeon); pets cannot be equipped from here until then.
-    (void)in_unit_index;
-    return false;
+  if (in_part < 0) return false;
+  if (in_unit_type == UNIT_TYPE_PET) {
+    return set_equip_pet(in_part, in_unit_index, in_inventory_index, in_dungeon_index, in_need_save, in_need_notice,
+                         in_need_dispatch);
   }
+  if (in_unit_type != UNIT_TYPE_HERO) return false;
   int32_t changed = in_inventory_index;
   const bool is_equip = in_inventory_index >= 0;
   if (!is_equip) {
@@ -124,6 +146,44 @@ bool util_equip::set_equip(int32_t in_part, int32_t in_unit_type, int32_t in_uni
   if (in_need_notice) show_equip_notice(changed, is_equip);
   if (in_need_dispatch) {
     (void)equipment_manager::getInstance().dispatch_equip(in_part, changed, is_equip, UNIT_TYPE_HERO, HERO_UNIT_INDEX);
+  }
+  (void)sound::sound_manager::getInstance().play_effect(SOUND_EQUIPMENT_EQUIP);
+  return true;
+}
+
+// A pet wears a ring in the holder of the set the dungeon uses; after a change the
+// equipment buffs of the stage shown and the pet's stat are rebuilt and every unit's
+// stat refresh is announced.
+bool util_equip::set_equip_pet(int32_t in_part, int32_t in_pet_index, int32_t in_inventory_index,
+                               int32_t in_dungeon_index, bool in_need_save, bool in_need_notice,
+                               bool in_need_dispatch) const {
+  auto* pet = pets().get_item(in_pet_index);
+  auto* slots = pet ? pet->get_equipment_info_using_dungeon_index(in_dungeon_index) : nullptr;
+  if (!slots) return false;
+  int32_t changed = in_inventory_index;
+  const bool is_equip = in_inventory_index >= 0;
+  if (is_equip) {
+    int32_t result = is_enable_equip(UNIT_TYPE_PET, in_pet_index, pet->level(), in_inventory_index, true,
+                                     equipment_manager::get_set_index_using_dungeon_index(in_dungeon_index),
+                                     in_dungeon_index, in_part);
+    if (result == static_cast<int32_t>(E::EQUIP_RESULT_OK) && !slots->equip(in_part, in_inventory_index))
+      result = E::EQUIP_RESULT_FAIL_NOT_EXIST;
+    if (result != static_cast<int32_t>(E::EQUIP_RESULT_OK)) {
+      if (in_need_notice) (void)show_equip_fail_notice(result);
+      return false;
+    }
+  } else {
+    changed = slots->get_inventory_index(in_part);
+    if (!slots->unequip(in_part)) return false;
+  }
+  const auto stage = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
+  (void)equipment_manager::getInstance().refresh_global_buff(false, stage, true);
+  (void)pet->refresh_stat(true, stage, 0, 1);
+  (void)obj::unit::unit_manager::getInstance().dispatch_refresh_stat(-1);
+  if (in_need_save) pets().save();
+  if (in_need_notice) show_equip_notice(changed, is_equip);
+  if (in_need_dispatch) {
+    (void)equipment_manager::getInstance().dispatch_equip(in_part, changed, is_equip, UNIT_TYPE_PET, in_pet_index);
   }
   (void)sound::sound_manager::getInstance().play_effect(SOUND_EQUIPMENT_EQUIP);
   return true;
@@ -158,15 +218,29 @@ bool util_equip::unequip_all(int32_t in_type, int32_t in_inventory_index, bool) 
   for (int32_t part : hero_parts(in_type)) {
     if (part >= 0) (void)sets().unequip_all(part, in_inventory_index);
   }
-  // TODO: pet_service.unequip_all_equipment (empties the part in both records of every
-  // pet and saves "pet_v2").
+  // A pet wears rings on part 3 only; both of its holders are emptied and its group saved.
+  if (in_type != static_cast<int32_t>(E::TYPE_RING)) return true;
+  bool changed = false;
+  for (int32_t index : pets().index_vec()) {
+    const auto* pet = pets().get_item(index);
+    if (!pet) continue;
+    for (int32_t set : {0, SET_INDEX_PVP}) {
+      auto* slots = pet->get_equipment_info(set);
+      if (slots && slots->get_inventory_index(E::PART_RING) == in_inventory_index)
+        changed |= slots->unequip(E::PART_RING);
+    }
+  }
+  if (changed) pets().save();
   return true;
 }
 
-int32_t util_equip::get_equipped_inventory_index(int32_t in_part, int32_t in_unit_type, int32_t, int32_t) const {
+int32_t util_equip::get_equipped_inventory_index(int32_t in_part, int32_t in_unit_type, int32_t in_unit_index,
+                                                 int32_t in_dungeon_index) const {
   if (in_unit_type == UNIT_TYPE_HERO) return sets().get_inventory_index(-1, in_part);
-  // TODO: pet_service.get_equipped_inventory_index (the part of the pet's record).
-  return -1;
+  if (in_unit_type != UNIT_TYPE_PET) return -1;
+  const auto* pet = pets().get_item(in_unit_index);
+  const auto* slots = pet ? pet->get_equipment_info_using_dungeon_index(in_dungeon_index) : nullptr;
+  return slots ? slots->get_inventory_index(in_part) : -1;
 }
 
 bool util_equip::is_equipped_using_info(const info::equipment_info* in_item, bool in_is_check_all_hero,

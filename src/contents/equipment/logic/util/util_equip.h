@@ -24,8 +24,9 @@ class util_equip {
   int32_t is_enable_equip(int32_t in_unit_type, int32_t in_unit_index, int32_t in_lv, int32_t in_inventory_index,
                           bool in_is_check_already_equipped, int32_t in_set_index, int32_t in_dungeon_index,
                           int32_t in_part) const;
-  // Puts the item on the part (or with -1 empties it); false for a negative part, an
-  // unknown wearer or a refused equip (its fail notice with in_need_notice).
+  // Puts the item on the part (or with -1 empties it) of the heroine's loadout or of a
+  // pet's ring holder for the dungeon; false for a negative part, an unknown wearer or a
+  // refused equip (its fail notice with in_need_notice).
   bool set_equip(int32_t in_part, int32_t in_unit_type, int32_t in_unit_index, int32_t in_inventory_index,
                  int32_t in_set_index, int32_t in_dungeon_index, bool in_need_save, bool in_need_notice,
                  bool in_need_dispatch) const;
@@ -51,6 +52,10 @@ class util_equip {
   bool show_equip_fail_notice(int32_t in_result) const;
   // Puts the armour added last on the heroine's loadout in use (saved, no notice).
   bool check_equip_buy_armor() const;
+
+ private:
+  bool set_equip_pet(int32_t in_part, int32_t in_pet_index, int32_t in_inventory_index, int32_t in_dungeon_index,
+                     bool in_need_save, bool in_need_notice, bool in_need_dispatch) const;
 };
 
 }  // namespace vesk::contents::equipment::logic::util

@@ -1,5 +1,6 @@
 #include "contents/equipment/logic/util/util_pick.h"
 
+#include <any>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,6 +22,7 @@
 #include "logic/services/shop_service.h"
 #include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
+#include "obj/reward/logic/reward_manager.h"
 #include "platform/core/clock.h"
 
 namespace vesk::contents::equipment::logic::util {
@@ -78,12 +80,14 @@ void refund(int32_t in_goods_type) {
 
 // Adds a new item of the record with saving and a forced upload, shows it and sends
 // "refresh_pick"; 7 when the inventory refuses it.
-int32_t deliver(const data::equipment_data* in_record, int32_t /*in_grade_type*/, int32_t /*in_type*/) {
+int32_t deliver(const data::equipment_data* in_record, int32_t in_grade_type, int32_t in_type) {
   if (!in_record) return util_pick::RESULT_FAIL;
   const int32_t index = inventory().add_item_using_data(in_record, true, true);
-  if (index < 0 || !inventory().get_info_using_inventory_index(index)) return util_pick::RESULT_FAIL;
-  // TODO: reward_service.show_detail_popup_equipment (the item popup of kind 34 with the
-  // reveal animation, the pick grade type and the equipment type).
+  const auto item = index < 0 ? nullptr : inventory().get_info_using_inventory_index(index);
+  if (!item) return util_pick::RESULT_FAIL;
+  // The new item's popup (kind 34) reveals it step by step.
+  (void)vesk::obj::reward::logic::reward_manager::getInstance().show_detail_popup_equipment(
+      in_record->index(), std::any(item), true, true, true, in_grade_type, in_type);
   equipment_manager::getInstance().dispatch_event(equipment_manager::EVENT_REFRESH_PICK, -1);
   return util_pick::RESULT_SUCCESS;
 }

@@ -127,9 +127,9 @@ void card::set_skill(const obj::monster::logic::data::monster_data* in_data) {
   kit::set_text(txt_skill_name_.get(),
                 lang_manager::fill("{0} '{1}'", {texts::text(lang_enum::SKILL),
                                                  ::vesk::logic::services::skills().str_name(base->skill_index())}));
-  // TODO: skill_service.str_desc (the skill's description filled with the base stat's
-  // ratio, probability, cooldown, duration and target type) for the line below the name.
-  kit::set_text(txt_skill_desc_.get(), "");
+  kit::set_text(txt_skill_desc_.get(), ::vesk::logic::services::skills().str_desc(
+                                           base->skill_index(), base->skill_ratio(), base->skill_probability(),
+                                           base->skill_cooltime(), base->skill_duration(), base->skill_target_type()));
 }
 
 void card::dispose() {

@@ -46,6 +46,7 @@ class card : public platform::display_object_container {
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
   const std::shared_ptr<platform::text_field>& txt_lv() const { return txt_lv_; }
   const std::shared_ptr<platform::text_field>& txt_skill_name() const { return txt_skill_name_; }
+  const std::shared_ptr<platform::text_field>& txt_skill_desc() const { return txt_skill_desc_; }
   const std::shared_ptr<obj::monster::ui::monster>& model() const { return model_; }
   const std::shared_ptr<stat_group>& stats() const { return stat_group_; }
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }

@@ -26,4 +26,9 @@ std::shared_ptr<pet_deck_data> local_data::get_data_using_index(int32_t in_index
   return local_data_abstract::get_data_using_index<pet_deck_data>(in_index);
 }
 
+std::vector<int32_t> local_data::all_index_vec() {
+  ensure_loaded();
+  return index_vec();
+}
+
 }  // namespace vesk::contents::pet_deck::logic::data

@@ -3,11 +3,10 @@
 #include "conf.h"
 #include "logic/converter/unit/converter_game_obj_pet_manager.h"
 #include "logic/enums.h"
+#include "logic/services/pet_service.h"
 #include "obj/game_obj/logic/data/game_obj_data.h"
 #include "obj/game_obj/logic/data/game_obj_enum.h"
 #include "obj/game_obj/logic/data/local_data.h"
-#include "obj/pet/logic/data/local_data.h"
-#include "obj/pet/logic/data/pet_data.h"
 
 namespace vesk::obj::game_obj::logic::util {
 
@@ -37,10 +36,7 @@ std::string game_obj_manager::file_name_game_obj(int in_index) const {
 std::string game_obj_manager::file_name(int in_index) const {
   const int pet = pet_index_of(in_index);
   if (pet < 0) return file_name_game_obj(in_index);
-  // TODO: pet_manager.file_name once the pet service exists; the pet row's armature is
-  // what it answers.
-  auto row = ::vesk::obj::pet::logic::data::local_data::getInstance().get_data_using_index(pet);
-  return row ? row->armature_name() : "";
+  return ::vesk::logic::services::pets().file_name(pet);
 }
 
 std::string game_obj_manager::file_path(int in_index, const std::string& in_file_name) const {

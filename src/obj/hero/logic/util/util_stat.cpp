@@ -7,6 +7,7 @@
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
+#include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
 #include "obj/hero/logic/data/hero_data.h"
@@ -26,13 +27,13 @@ using unit::stat::buff_enum;
 
 bool util_stat::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::ability::ability_container* in_ability,
                              int32_t in_lv, int32_t in_reinforcement_lv, int32_t in_team, int32_t in_set_index) const {
-  (void)in_set_index;
   if (!in_stat || !in_ability || in_lv < 1) return false;
   auto& infos = info::hero_info_manager::getInstance();
   const info::hero_info* record = in_team == 2 ? infos.info_enemy() : infos.info();
-  // TODO: the equipment set of the given index (the opponent's for side 2) once the
-  // equipment sets exist; until then the heroine wears nothing.
   if (!record) return false;
+  auto& equipment = ::vesk::logic::services::equipment();
+  const auto worn_stats = equipment.get_hero_equipment_stat_sums(in_set_index, in_team);
+  if (!worn_stats) return false;
   const auto* row = data::local_data::getInstance().get_data();
   if (!row || !row->base_stat()) return false;
 
@@ -43,10 +44,10 @@ bool util_stat::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::abil
     return false;
   const auto& tuto = tutorial::tutorial_manager::getInstance();
   if (tuto.is_playing(1) || tuto.is_playing(31)) return true;
-  // TODO: equipment stats and equipment/item-set abilities once the equipment sets
-  // exist.
+  for (const auto& [stat_id, value] : *worn_stats) (void)in_stat->buff_origin(stat_id, value);
 
   in_ability->reset();
+  (void)equipment.refresh_hero_equipment_ability(in_ability, in_set_index, in_team);
   add_skill_abilities(in_ability, in_team);
   const int32_t stage = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   const auto& units = unit::unit_manager::getInstance();
@@ -61,7 +62,7 @@ bool util_stat::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::abil
   for (int i = 0; i < 5; ++i)
     if (ratios[i] > 0) in_stat->buff_stat(stat_ids[i], ratios[i], buff_enum::ID_TYPE_INFINITY);
 
-  correct_equipment_bonus(in_stat, stage);
+  correct_equipment_bonus(in_stat, stage, in_set_index);
   return true;
 }
 
@@ -83,20 +84,24 @@ void util_stat::add_skill_abilities(::vesk::logic::ability::ability_container* i
   }
 }
 
-void util_stat::correct_equipment_bonus(unit::stat::unit_stat* in_stat, int32_t in_dungeon_index) const {
+void util_stat::correct_equipment_bonus(unit::stat::unit_stat* in_stat, int32_t in_dungeon_index,
+                                        int32_t in_set_index) const {
   // The store grants these three to the heroine whatever she wears; they hold only
-  // while the named equipment is worn, so an unmet condition takes the ratio off again.
-  // TODO: the worn-equipment tests (base 141, base 27, 3 pieces of item set 5) once the
-  // equipment sets exist; until then nothing is worn and every condition is unmet.
+  // while the named equipment is worn (by the player's heroine, whichever side is
+  // built), so an unmet condition takes the ratio off again.
+  auto& equipment = ::vesk::logic::services::equipment();
   struct correction {
     int32_t ability;
     int32_t stat_id;
+    bool is_met;
   };
   const correction rows[] = {
-      {ABILITY_HP_WHEN_WOOD_ARMOR, 4}, {ABILITY_ATK_WHEN_GOLD_SWORD, 0}, {ABILITY_DEF_WHEN_WOOD_3SET, 1}};
+      {ABILITY_HP_WHEN_WOOD_ARMOR, 4, equipment.is_hero_equipped_base(BASE_WOOD_ARMOR, in_set_index)},
+      {ABILITY_ATK_WHEN_GOLD_SWORD, 0, equipment.is_hero_equipped_base(BASE_GOLD_SWORD, in_set_index)},
+      {ABILITY_DEF_WHEN_WOOD_3SET, 1, equipment.get_set_count(ITEM_SET_WOOD) >= WOOD_SET_PIECES}};
   const auto& store = ::vesk::logic::global_buff::global_buff_stat_manager::getInstance();
   for (const auto& r : rows) {
-    const auto* found = store.get_ability(1, in_dungeon_index, r.ability);
+    const auto* found = r.is_met ? nullptr : store.get_ability(1, in_dungeon_index, r.ability);
     if (found) in_stat->buff_stat(r.stat_id, -found->ratio(), buff_enum::ID_TYPE_INFINITY);
   }
 }

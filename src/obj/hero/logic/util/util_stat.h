@@ -1,7 +1,7 @@
 #pragma once
 // Builds the heroine's stat record and ability container from her table row, level and
-// reinforcement level, her abilities, the battle's global buffs and her berry ratios.
-// Stateless; the heroine manager owns the one instance.
+// reinforcement level, her worn equipment (through the equipment service), her abilities, the battle's global buffs and
+// her berry ratios. Stateless; the heroine manager owns the one instance.
 #include <cstdint>
 
 namespace vesk::logic::ability {
@@ -23,6 +23,10 @@ class util_stat {
   static constexpr int32_t ABILITY_ATK_WHEN_GOLD_SWORD = 293;
   static constexpr int32_t ABILITY_DEF_WHEN_WOOD_3SET = 305;
   static constexpr int32_t SKILL_SLOT_COUNT = 4;
+  static constexpr int32_t BASE_WOOD_ARMOR = 141;
+  static constexpr int32_t BASE_GOLD_SWORD = 27;
+  static constexpr int32_t ITEM_SET_WOOD = 5;
+  static constexpr int32_t WOOD_SET_PIECES = 3;
 
   // True when the build ran (also when a battle tutorial cut it short); false for a
   // missing input, a level below 1, or a missing record or table row.
@@ -31,7 +35,7 @@ class util_stat {
 
  private:
   void add_skill_abilities(::vesk::logic::ability::ability_container* in_ability, int32_t in_team) const;
-  void correct_equipment_bonus(unit::stat::unit_stat* in_stat, int32_t in_dungeon_index) const;
+  void correct_equipment_bonus(unit::stat::unit_stat* in_stat, int32_t in_dungeon_index, int32_t in_set_index) const;
 };
 
 }  // namespace vesk::obj::hero::logic::util

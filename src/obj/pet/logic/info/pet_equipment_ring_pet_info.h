@@ -16,6 +16,12 @@ class pet_equipment_ring_pet_info {
     return true;
   }
   bool unequip() { return reset(); }
+  // Wears the ring pet of that inventory index; false when it is worn already or negative.
+  bool equip(int32_t in_inventory_index) {
+    if (in_inventory_index < 0 || in_inventory_index == inventory_index_) return false;
+    inventory_index_ = in_inventory_index;
+    return true;
+  }
   int32_t get_inventory_index() const { return inventory_index_; }
   bool is_equipped(int32_t in_inventory_index) const {
     return in_inventory_index >= 0 && in_inventory_index == inventory_index_;

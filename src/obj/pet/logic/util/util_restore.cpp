@@ -98,8 +98,8 @@ bool util_restore::rebirth_stone_restore(int32_t in_pet_index) {
   manager.show_message_text(
       lang.fill(lang.get_text(::vesk::logic::lang::lang_enum::REBIRTH_STONE_RESTORE_RESULT), {grouped(refund)}));
   manager.dispatch_refresh(in_pet_index);
-  ::vesk::logic::log::log::getInstance().track_event(EVENT_REBIRTH_STONE_RESTORE, EVENT_REBIRTH_STONE_RESTORE,
-                                                     std::to_string(in_pet_index));
+  // The analytics action names the pet.
+  ::vesk::logic::log::log::getInstance().track_event(EVENT_REBIRTH_STONE_RESTORE, std::to_string(in_pet_index));
   return true;
 }
 

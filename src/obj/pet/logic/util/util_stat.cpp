@@ -2,9 +2,12 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "logic/ability/ability_container.h"
+#include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/ring_pet_service.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/data/pet_data.h"
+#include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
@@ -18,6 +21,7 @@ constexpr int UNIT_TYPE_PET = 1;
 constexpr int STAR_ABILITY_GRADE_MIN = 3;
 constexpr int TUTORIAL_BATTLE = 1;
 constexpr int TUTORIAL_BATTLE_2 = 31;
+constexpr int TEAM_ENEMY = 2;
 }  // namespace
 
 bool util_stat::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_stat,
@@ -38,18 +42,27 @@ bool util_stat::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_sta
   auto& tuto = ::vesk::logic::services::tutorial();
   if (tuto.is_playing(TUTORIAL_BATTLE) || tuto.is_playing(TUTORIAL_BATTLE_2)) return true;
 
-  // 2. Item values.
-  // TODO: the stat values of the item in each part of in_equipment (the player's
-  // equipment inventory for side 1, the opponent's copy for side 2) and of the worn
-  // ring pet in_ring_pet (ring pet inventory) add to the stats' origins once the
-  // equipment inventory and the ring pets exist.
-  (void)in_equipment, (void)in_ring_pet;
+  // 2. Item values: the worn ring (the player's inventory for side 1, the opponent's copy
+  // for side 2; none in a PvP dungeon for a ring PvP refuses).
+  auto& equipment = ::vesk::logic::services::equipment();
+  for (const auto& [stat_id, value] : equipment.get_unit_equipment_stat_sums(in_equipment, in_team))
+    in_stat->buff_origin(stat_id, value);
+  // The worn ring pet's stats, with its reinforcement bonus (the opponent's copy for side 2).
+  const bool is_enemy = in_team == TEAM_ENEMY;
+  const int32_t ring_pet_index = in_ring_pet ? in_ring_pet->get_inventory_index() : -1;
+  auto& ring_pets = ::vesk::logic::services::ring_pets();
+  if (ring_pet_index >= 0) {
+    if (const auto stats = ring_pets.get_stat_include_reinforcement_vec(ring_pet_index, is_enemy))
+      for (const auto& [stat_id, value] : *stats) in_stat->buff_origin(stat_id, value);
+  }
 
   // 3. Abilities (global-buff abilities act through the side's global buffs instead).
   in_ability->reset();
   in_ability->refresh_ability(row->ability_data(), false);
-  // TODO: the abilities of the item in part 3 (none in PvP for an item PvP bars) and
-  // of the ring pet with enabled abilities, with the inventories above.
+  (void)equipment.refresh_pet_equipment_ability(in_ability, in_equipment, in_team);
+  if (ring_pet_index >= 0)
+    for (const auto& a : ring_pets.get_active_ability_vec(ring_pet_index, is_enemy))
+      in_ability->refresh_ability(a, false);
   for (int32_t grade = STAR_ABILITY_GRADE_MIN; grade <= in_star; ++grade)
     in_ability->refresh_ability(row->get_ability_item(grade), false);
   if (!common_lib::stage::stage_manager::is_dungeon_expedition(in_dungeon_index)) {

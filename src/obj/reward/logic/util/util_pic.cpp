@@ -3,6 +3,7 @@
 #include "common_lib/image/image_manager.h"
 #include "conf.h"
 #include "logic/services/material_service.h"
+#include "logic/services/ring_pet_service.h"
 #include "obj/reward/logic/reward_enum.h"
 
 namespace vesk::obj::reward::logic::util {
@@ -90,7 +91,8 @@ std::shared_ptr<platform::texture> util_pic::get_texture_ingame(int32_t in_type)
 std::string util_pic::get_path(int32_t in_type, int32_t in_index) const {
   if (in_type == static_cast<int32_t>(reward_enum::TYPE_MATERIAL))
     return ::vesk::logic::services::materials().get_pic_path(in_index);
-  // TODO: ring pets (18) take their grade's icon path once the ring pet table has a reader.
+  if (in_type == static_cast<int32_t>(reward_enum::TYPE_RING_PET))
+    return ::vesk::logic::services::ring_pets().get_icon_path_using_index(in_index);
   if (in_type == static_cast<int32_t>(reward_enum::TYPE_DRAGON_STONE))
     return conf::cdnurl() + "images/overview_img/etc/dragon_stone.png";
   return "";

@@ -4,8 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/popup/popup_enums.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/registry.h"
 #include "obj/reward/logic/reward_enum.h"
-#include "obj/reward/logic/util/reward_owner_stand_in.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::obj::reward::logic::util {
@@ -18,13 +19,6 @@ bool show(unsigned in_kind, const std::any& in_arg = {}) {
   return ui::popup::gpu::popup_manager::getInstance().show(in_kind, in_arg);
 }
 
-// A prepared item of the reward type, as the item owners will hand them.
-// TODO: equipment_info / ring_pet_info once the item owners exist.
-bool is_item_info(const std::any& in_info, int32_t in_type) {
-  const auto* p = std::any_cast<std::shared_ptr<reward_owner_stand_in::item_info>>(&in_info);
-  return p && *p && (*p)->type == in_type;
-}
-
 }  // namespace
 
 bool util_popup::show_detail_popup(int32_t in_type, int32_t in_index, int32_t /*in_value*/,
@@ -32,7 +26,7 @@ bool util_popup::show_detail_popup(int32_t in_type, int32_t in_index, int32_t /*
   if (in_type < 0 || in_index < 0) return false;
   switch (in_type) {
     case reward_enum::TYPE_EQUIPMENT:
-      if (is_item_info(in_additional_data, in_type))
+      if (::vesk::logic::services::equipment().is_item_info(in_additional_data))
         return show_detail_popup_equipment(in_index, in_additional_data, false, true, true, -1, -1);
       return show_detail_popup_equipment(in_index, {}, false, false, true, -1, -1);
     case reward_enum::TYPE_INGREDIENT:

@@ -4,9 +4,11 @@
 
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/equipment_service.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/material_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/ring_pet_service.h"
 #include "logic/services/shop_service.h"
 #include "logic/services/skill_service.h"
 #include "logic/util/util.h"
@@ -79,8 +81,6 @@ std::string util_str::str_reward(int32_t in_type, int32_t in_index, double in_va
       return text("EVENT_ART_TITLE");
     case reward_enum::TYPE_EVENT_TOP:
       return text("EVENT_TOP_TITLE");
-    // TODO: the names of equipment (5), equipment cards (12) and ring pets (18) come from
-    // their owners' tables; until those exist the row names the kind of good.
     case reward_enum::TYPE_INGREDIENT:
     case reward_enum::TYPE_MATERIAL: {
       const std::string name = in_type == reward_enum::TYPE_INGREDIENT
@@ -103,10 +103,18 @@ std::string util_str::str_reward(int32_t in_type, int32_t in_index, double in_va
       const std::string name = ::vesk::logic::services::skills().str_name(in_index);
       return name.empty() ? "" : fill(text("SKILL_REWARD"), {name});
     }
-    case reward_enum::TYPE_EQUIPMENT_CARD:
+    case reward_enum::TYPE_RING_PET: {
+      const std::string name = ::vesk::logic::services::ring_pets().get_name(in_index);
+      if (!name.empty()) return name;
+      return "#" + std::to_string(in_index);
+    }
     case reward_enum::TYPE_EQUIPMENT:
-    case reward_enum::TYPE_RING_PET:
-      return "#" + std::to_string(in_index) + (in_type == 12 ? "x" + whole(in_value) : "");
+      // The base name of the equipment record; "" when the record or its base is missing.
+      return ::vesk::logic::services::equipment().get_equipment_name(in_index);
+    case reward_enum::TYPE_EQUIPMENT_CARD: {
+      const std::string name = ::vesk::logic::services::equipment().str_equipment_card(in_index);
+      return name.empty() ? "" : name + "x" + whole(in_value);
+    }
     default:
       return "";
   }

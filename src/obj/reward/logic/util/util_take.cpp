@@ -10,16 +10,18 @@
 #include "logic/game/save_data.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/crafting_service.h"
+#include "logic/services/equipment_service.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/material_service.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
+#include "logic/services/ring_pet_service.h"
+#include "logic/services/styling_service.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/reward/logic/reward_enum.h"
-#include "obj/reward/logic/util/reward_owner_stand_in.h"
 
 namespace vesk::obj::reward::logic::util {
 
@@ -36,7 +38,6 @@ int32_t cut(double in_value) {
 
 void sync() { ::vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true); }
 
-reward_owner_stand_in& owners() { return reward_owner_stand_in::getInstance(); }
 ::vesk::obj::pet::logic::pet_free::pet_free_info_manager& tickets() {
   return ::vesk::obj::pet::logic::pet_free::pet_free_info_manager::getInstance();
 }
@@ -74,8 +75,9 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
     case reward_enum::TYPE_INGREDIENT:
       return ::vesk::logic::services::ingredients().take_item(in_index, cut(in_value), true);
     case reward_enum::TYPE_EQUIPMENT_CARD:
+      return ::vesk::logic::services::equipment().take_card(in_index, cut(in_value), in_is_save);
     case reward_enum::TYPE_RING_PET_MATERIAL:
-      return owners().add_count(in_type, in_index, cut(in_value));
+      return ::vesk::logic::services::ring_pets().take_material(in_index, cut(in_value), true);
     case reward_enum::TYPE_PET_FREE:
       // The reward index is the ticket type.
       return cut(in_value) >= 1 && tickets().add_count(in_index, cut(in_value));
@@ -109,34 +111,26 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
   }
 }
 
-bool util_take::take_item(int32_t in_type, int32_t in_index, const std::any& in_additional_data, bool in_is_force,
-                          bool /*in_is_save*/) const {
-  auto& o = owners();
-  if (!in_is_force && o.check_inventory_max(in_type)) return false;
-  std::shared_ptr<reward_owner_stand_in::item_info> info;
-  if (const auto* given = std::any_cast<std::shared_ptr<reward_owner_stand_in::item_info>>(&in_additional_data);
-      given && *given && (*given)->type == in_type)
-    info = *given;
-  else
-    info = o.make_info(in_type, in_index);
-  if (!info) return false;
-  // TODO: the owner saves its item group and syncs when asked (is_save).
-  return o.take_item_info(*info, in_is_force);
-}
-
+// A full inventory refuses the item silently unless forced; a prepared item is granted
+// itself, anything else rolls a new item of the record.
 bool util_take::take_equipment(int32_t in_index, const std::any& in_additional_data, bool in_is_force,
                                bool in_is_save) const {
-  return take_item(reward_enum::TYPE_EQUIPMENT, in_index, in_additional_data, in_is_force, in_is_save);
+  auto& equipment = ::vesk::logic::services::equipment();
+  if (!in_is_force && equipment.check_inventory_max(false)) return false;
+  return equipment.take_item(in_index, in_additional_data, in_is_force, in_is_save);
 }
 
-bool util_take::take_ring_pet(int32_t in_index, const std::any& in_additional_data, bool in_is_force,
+// A full inventory refuses the ring pet silently unless forced; the ring pet is rolled
+// anew from its kind.
+bool util_take::take_ring_pet(int32_t in_index, const std::any& /*in_additional_data*/, bool in_is_force,
                               bool in_is_save) const {
-  return take_item(reward_enum::TYPE_RING_PET, in_index, in_additional_data, in_is_force, in_is_save);
+  auto& ring_pets = ::vesk::logic::services::ring_pets();
+  if (!in_is_force && ring_pets.check_inventory_max(false)) return false;
+  return ring_pets.take_new(in_index, in_is_force, in_is_save);
 }
 
 bool util_take::take_event(int32_t in_type) const {
   auto& wallet = user_data::getInstance();
-  auto& o = owners();
   switch (in_type) {
     case reward_enum::TYPE_EVENT_NEW_YEAR:
       tickets().add_count(2, 1);
@@ -148,8 +142,9 @@ bool util_take::take_event(int32_t in_type) const {
       wallet.star_stone_add(500, "event_new_year", true);
       break;
     case reward_enum::TYPE_EVENT_10000:
-      o.add_costume(0);
-      o.add_costume(1);
+      // A costume owned already is skipped; the rest of the reward goes on.
+      (void)::vesk::logic::services::styling().add_item(0, true);
+      (void)::vesk::logic::services::styling().add_item(1, true);
       wallet.star_add_item_add(20, "event_10000", true);
       break;
     case reward_enum::TYPE_EVENT_STORY:

@@ -15,8 +15,6 @@ class util_take {
   bool take_ring_pet(int32_t in_index, const std::any& in_additional_data, bool in_is_force, bool in_is_save) const;
 
  private:
-  bool take_item(int32_t in_type, int32_t in_index, const std::any& in_additional_data, bool in_is_force,
-                 bool in_is_save) const;
   bool take_event(int32_t in_type) const;
 };
 

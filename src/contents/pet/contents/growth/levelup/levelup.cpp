@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common_lib/stage/stage_manager.h"
-#include "contents/pet/contents/card/obj/stat_lv_up/stat_group.h"
 #include "contents/pet/contents/growth/growth_util.h"
 #include "contents/pet/contents/growth/obj/btn_level_up.h"
 #include "contents/pet/contents/growth/obj/btn_level_up_multi.h"
@@ -13,6 +12,7 @@
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/pet/ui/stat_lv_up/stat_group.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/display/text_field.h"
@@ -41,7 +41,7 @@ std::shared_ptr<levelup> levelup::create(std::shared_ptr<platform::texture_atlas
 void levelup::init() {
   const auto font = ui::popups::popups_util::font();
   txt_level_ = kit::init_text(this, 20, 10, 440, 30, 22, 0xFFFFFF, font, "left", "center", true);
-  stat_group_ = card::obj::stat_lv_up::stat_group::create();
+  stat_group_ = ::vesk::obj::pet::ui::stat_lv_up::stat_group::create();
   stat_group_->set_position(20, 48);
   add_child(stat_group_);
   const auto caption = vesk::logic::lang::lang_manager::getInstance().get_text_using_str("LEVELUP");
@@ -91,9 +91,8 @@ bool levelup::refresh() {
 
   // The stats now and one level higher, with the buffs of the stage the pet fights on
   // when it sits in that party.
-  // TODO: the worn ring and ring pet of the loadout the dungeon selects
-  // (get_equipment_info_using_dungeon_index of pet_info) join once the equipment
-  // service answers them.
+  // TODO: the worn ring of the loadout the dungeon selects (get_equipment_info_using_dungeon_index
+  // of pet_info) joins once the equipment service answers it; the worn ring pet counts.
   vesk::obj::unit::stat::unit_stat now;
   vesk::obj::unit::stat::unit_stat next;
   vesk::logic::ability::ability_container abilities;

@@ -15,7 +15,7 @@ namespace vesk::platform {
 class text_field;
 }
 
-namespace vesk::contents::pet::contents::card::obj::stat_lv_up {
+namespace vesk::obj::pet::ui::stat_lv_up {
 class stat_group;
 }
 
@@ -55,7 +55,7 @@ class levelup : public ui::common::part_abstract {
   const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }
   const std::shared_ptr<obj::btn_level_up>& btn_level_up() const { return btn_level_up_; }
   const std::shared_ptr<obj::btn_level_up_multi>& btn_level_up_multi() const { return btn_level_up_multi_; }
-  const std::shared_ptr<card::obj::stat_lv_up::stat_group>& stat_group() const { return stat_group_; }
+  const std::shared_ptr<::vesk::obj::pet::ui::stat_lv_up::stat_group>& stat_group() const { return stat_group_; }
 
  protected:
   using part_abstract::part_abstract;
@@ -66,7 +66,7 @@ class levelup : public ui::common::part_abstract {
   void after_level_up();
 
   std::shared_ptr<platform::text_field> txt_level_;
-  std::shared_ptr<card::obj::stat_lv_up::stat_group> stat_group_;
+  std::shared_ptr<::vesk::obj::pet::ui::stat_lv_up::stat_group> stat_group_;
   std::shared_ptr<obj::btn_level_up> btn_level_up_;
   std::shared_ptr<obj::btn_level_up_multi> btn_level_up_multi_;
   platform::listener_handle click_;

@@ -10,6 +10,11 @@
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
+#include "obj/hero/logic/data/hero_make_data.h"
+#include "obj/hero/logic/hero_manager.h"
+#include "obj/hero/ui/hero.h"
+#include "obj/unit/model/body_hero_type.h"
+#include "obj/unit/model/unit_model_abstract.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -42,7 +47,21 @@ void item::init() {
   img_bg_ = kit::init_img(l, atlas_, "list", 0, 0);
   texts::fit_placeholder(img_bg_.get(), atlas_, WIDTH, HEIGHT);
   txt_title_ = kit::init_text(l, 10, 14, WIDTH - 20, 40, 22, 0xFFFFFF, font, "center", "center");
-  img_slot_ = kit::init_img(l, atlas_, "equipment/slot", 96, 70);
+  // The heroine stands in the left of the picture band, the armour's slot to her right.
+  hero_ = platform::make_node<::vesk::obj::hero::ui::hero>(
+      ::vesk::obj::hero::logic::hero_manager::getInstance().make_default_make_data(true, -1));
+  // She wears the row's armour, not what the player changes on her own heroine.
+  hero_->set_is_refresh_auto(false);
+  hero_->set_touchable(false);
+  hero_->set_position(HERO_X, HERO_Y);
+  model_listener_ = platform::listen(*hero_, ::vesk::obj::hero::ui::hero::EVENT_UNIT_MODEL_LOADED,
+                                     [this, alive = std::weak_ptr<int>(alive_)](const platform::common_event&) {
+                                       if (!alive.lock()) return;
+                                       did_load_model_ = true;
+                                       if (need_refresh_model_) (void)refresh_model();
+                                     });
+  l->add_child(hero_);
+  img_slot_ = kit::init_img(l, atlas_, "equipment/slot", SLOT_X, SLOT_Y);
   texts::fit_placeholder(img_slot_.get(), atlas_, 63, 63);
   img_line_ = kit::init_img(l, atlas_, "list_line", 10, 250);
   texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 20, 2);
@@ -85,10 +104,30 @@ bool item::refresh() {
   if (btn_buy_) btn_buy_->set_cost(static_cast<int32_t>(cost->pay_type()), cost->cost());
   if (img_pic_) img_pic_ = kit::clear_img(img_pic_, false);
   if (auto tex = equipment().get_pic_tex(equipment().get_base_index(equipment_index_))) {
-    img_pic_ = kit::init_img_using_texture(layer_.get(), tex, 96, 70);
+    img_pic_ = kit::init_img_using_texture(layer_.get(), tex, SLOT_X, SLOT_Y);
     img_pic_->set_width(63);
     img_pic_->set_height(63);
   }
+  ask_model_refresh();
+  return true;
+}
+
+void item::ask_model_refresh() {
+  need_refresh_model_ = true;
+  if (did_load_model_) (void)refresh_model();
+}
+
+bool item::refresh_model() {
+  if (!hero_ || !hero_->model() || equipment_index_ < 0) return false;
+  const int32_t dress_index = equipment().get_dress_index_using_equipment_index(equipment_index_);
+  const auto* dress = ::vesk::obj::unit::model::body_hero_type::dress_lookup()
+                          ? ::vesk::obj::unit::model::body_hero_type::dress_lookup()(dress_index)
+                          : nullptr;
+  if (!dress) return false;
+  (void)hero_->clear_equipment_sub();
+  (void)hero_->reset_texture();
+  if (!hero_->model()->set_equip(dress)) return false;
+  dressed_index_ = dress_index;
   return true;
 }
 
@@ -142,6 +181,12 @@ bool item::clear() {
   btn_question_ = kit::clear_text_btn(btn_question_);
   if (btn_buy_) btn_buy_->dispose();
   btn_buy_.reset();
+  model_listener_.reset();
+  if (hero_) hero_->dispose();
+  hero_.reset();
+  need_refresh_model_ = false;
+  did_load_model_ = false;
+  dressed_index_ = -1;
   equipment_index_ = -1;
   goods_type_ = -1;
   return list_item::clear();

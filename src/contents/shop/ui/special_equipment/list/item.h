@@ -1,6 +1,6 @@
 #pragma once
 // A row of the special equipment page: one special armour at the price of its goods,
-// with its name, picture and symbol, a product line, a question button that opens the
+// worn by a display-only heroine, with its name, picture and symbol, a product line, a question button that opens the
 // armour's details and a buy button. Buying asks for confirmation, then checks the
 // connection and that the equipment inventory will take the armour before anything is
 // paid, pays from the wallet, adds a newly rolled item and shows it; a refused item is
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/event_dispatcher.h"
 #include "ui/gpu/list/list_item.h"
 
 namespace vesk::platform {
@@ -24,6 +25,9 @@ class pic;
 namespace vesk::contents::shop::ui {
 class buy_btn;
 }
+namespace vesk::obj::hero::ui {
+class hero;
+}
 
 namespace vesk::contents::shop::ui::special_equipment::list {
 
@@ -31,6 +35,11 @@ class item : public ::vesk::ui::gpu::list::list_item {
  public:
   static constexpr double WIDTH = 256;
   static constexpr double HEIGHT = 444;
+  // Where the heroine's feet and the armour's slot stand in the row.
+  static constexpr double HERO_X = 90;
+  static constexpr double HERO_Y = 236;
+  static constexpr double SLOT_X = 168;
+  static constexpr double SLOT_Y = 110;
   // The reason reported with the currency change.
   static constexpr const char* REASON = "buy armor";
 
@@ -46,6 +55,9 @@ class item : public ::vesk::ui::gpu::list::list_item {
   int32_t goods_type() const { return goods_type_; }
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<buy_btn>& btn_buy() const { return btn_buy_; }
+  // The display-only heroine and the dress she was last put in (-1 before any).
+  const std::shared_ptr<::vesk::obj::hero::ui::hero>& hero() const { return hero_; }
+  int32_t dressed_index() const { return dressed_index_; }
 
   // A tap on the buy button: the confirm popup whose confirmation runs purchase().
   bool click_buy();
@@ -58,6 +70,11 @@ class item : public ::vesk::ui::gpu::list::list_item {
   void init() override;
 
  private:
+  // Asks for the heroine to wear the row's armour: at once when her model is in, else
+  // when it loads. The request stays, so every later refresh re-applies the look.
+  void ask_model_refresh();
+  bool refresh_model();
+
   int32_t equipment_index_ = -1;
   int32_t goods_type_ = -1;
   std::shared_ptr<platform::image> img_bg_;
@@ -70,6 +87,11 @@ class item : public ::vesk::ui::gpu::list::list_item {
   std::shared_ptr<platform::text_field> txt_product_line_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_question_;
   std::shared_ptr<buy_btn> btn_buy_;
+  std::shared_ptr<::vesk::obj::hero::ui::hero> hero_;
+  platform::listener_handle model_listener_;
+  bool need_refresh_model_ = false;
+  bool did_load_model_ = false;
+  int32_t dressed_index_ = -1;
   // Gone with the row: a tap or a confirmation that arrives after the row went does nothing.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -1,0 +1,17 @@
+#include "contents/animal/animal_home_installer.h"
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/animal/animal_buff_select/animal_buff_select.h"
+#include "contents/animal/animal_home/animal_home.h"
+#include "ui/popup/gpu/popup_factory.h"
+
+namespace vesk::contents::animal {
+
+void animal_home_installer::install() {
+  vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<animal_home::animal_home>(
+      common_lib::popup::popup_enums::POPUP_ANIMAL_HOME);
+  vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<animal_buff_select::animal_buff_select>(
+      common_lib::popup::popup_enums::POPUP_ANIMAL_BUFF_SELECT);
+}
+
+}  // namespace vesk::contents::animal

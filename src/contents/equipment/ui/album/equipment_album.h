@@ -1,0 +1,52 @@
+#pragma once
+// The equipment album popup (kind 121): a tab bar over the page overview (tab 0) and the
+// catalogue of every equipment kind (tab 1). Shown with the tab to open (an int) or
+// nothing for the overview. An item change heard while one page is shown makes the other
+// page refresh when it is selected next. Built on each show, disposed after hiding.
+#include <any>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "contents/equipment/ui/screen_popup.h"
+
+namespace vesk::contents::equipment::ui::album {
+
+class album_part;
+namespace tab {
+class tab_list;
+}
+
+class equipment_album : public screen_popup {
+ public:
+  static constexpr double WIDTH = 1180;
+  static constexpr double HEIGHT = 680;
+
+  equipment_album(int in_type, bool in_is_auto_remove);
+  bool show(const std::any& in_arg = {}) override;
+  bool hide(bool in_use_tween = true) override;
+  void dispose() override;
+
+  const std::shared_ptr<tab::tab_list>& tabs() const { return tab_list_; }
+  std::shared_ptr<album_part> part(int in_tab) const;
+  const std::shared_ptr<album_part>& current_part() const { return current_part_; }
+  int tab_to_open() const { return tab_to_open_; }
+  bool need_refresh() const { return need_refresh_; }
+
+ protected:
+  void init_contents() override;
+  bool refresh() override;
+
+ private:
+  void on_select(int in_tab);
+
+  int tab_to_open_ = -1;
+  bool need_refresh_ = false;
+  std::shared_ptr<tab::tab_list> tab_list_;
+  std::map<int, std::shared_ptr<album_part>> parts_;
+  std::shared_ptr<album_part> current_part_;
+  std::vector<platform::listener_handle> child_listeners_;
+  platform::listener_handle item_listener_;
+};
+
+}  // namespace vesk::contents::equipment::ui::album

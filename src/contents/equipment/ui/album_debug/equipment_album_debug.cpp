@@ -1,0 +1,133 @@
+#include "contents/equipment/ui/album_debug/equipment_album_debug.h"
+
+#include "contents/equipment/logic/base_data/equipment_base_data.h"
+#include "contents/equipment/logic/data/equipment_data.h"
+#include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/ui/album_debug/list/list.h"
+#include "contents/equipment/ui/album_debug/tab/tab_list.h"
+#include "logic/enums.h"
+#include "obj/hero/logic/hero_manager.h"
+#include "obj/hero/ui/hero.h"
+#include "obj/unit/model/body_hero_type.h"
+#include "obj/unit/model/unit_model_abstract.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "ui/common/list_obj.h"
+#include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::equipment::ui::album_debug {
+
+using kit = ::vesk::ui::util::gpu::util;
+namespace eq = ::vesk::contents::equipment::logic;
+
+namespace {
+constexpr double PAD = 20;
+constexpr double TAB_Y = 16;
+constexpr double GRID_Y = 80;
+constexpr double CLOSE = 40;
+}  // namespace
+
+equipment_album_debug::equipment_album_debug(int in_type, bool in_is_auto_remove)
+    : screen_popup(in_type, in_is_auto_remove, "pet_manage", "contents/pet_manage/") {}
+
+void equipment_album_debug::init_contents() {
+  init_group();
+  const double w = ::vesk::logic::enums::WIDTH;
+  const double h = ::vesk::logic::enums::HEIGHT;
+  img_bg_ =
+      kit::init_img_using_texture(group_.get(), kit::solid_texture(static_cast<int>(w), static_cast<int>(h), 0x333333));
+  tab_list_ = tab::tab_list::create(atlas_);
+  tab_list_->set_position(static_cast<float>(PAD), static_cast<float>(TAB_Y));
+  group_->add_child(tab_list_);
+  std::weak_ptr<equipment_album_debug> weak = self<equipment_album_debug>();
+  child_listeners_.push_back(platform::listen(
+      *tab_list_, tab::tab_list::EVENT_SELECT,
+      platform::weak_call(weak, [](equipment_album_debug& in_self, const platform::common_event& in_event) {
+        if (const int* t = in_event.get<int>()) in_self.on_select(*t);
+      })));
+  list_obj_ = ::vesk::ui::common::list_obj::create();
+  group_->add_child(list_obj_);
+  auto viewport = kit::make_list_bg(list_obj_.get(), PAD, GRID_Y, w - MODEL_WIDTH - 2 * PAD, h - GRID_Y - PAD);
+  auto rows = std::make_shared<list::list>(list_obj_.get(), viewport);
+  list_obj_->set_list(rows);
+  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+  img_model_ = kit::init_img_using_texture(
+      group_.get(),
+      kit::solid_texture(static_cast<int>(MODEL_WIDTH - PAD), static_cast<int>(h - GRID_Y - PAD), 0x2A2A2A),
+      w - MODEL_WIDTH, GRID_Y);
+  // The heroine in the active loadout, feet in the lower half of the strip.
+  model_ = platform::make_node<::vesk::obj::hero::ui::hero>(
+      ::vesk::obj::hero::logic::hero_manager::getInstance().make_default_make_data(true, -1));
+  model_->set_position(static_cast<float>(w - (MODEL_WIDTH + PAD) / 2),
+                       static_cast<float>(GRID_Y + (h - GRID_Y) * 0.6));
+  group_->add_child(model_);
+  btn_close_ = kit::init_btn_using_texture(
+      group_.get(),
+      ::vesk::ui::util::gpu::util::solid_texture(static_cast<int>(CLOSE), static_cast<int>(CLOSE), 0x555555), nullptr,
+      platform::weak_call(weak, [](equipment_album_debug& in_self, const platform::common_event&) { in_self.close(); }),
+      w - CLOSE - 12, 12, true);
+  if (auto tex = ::vesk::ui::popups::popups_util::common_texture("btn/btn_close6_24")) btn_close_->set_up_texture(tex);
+  complete_init();
+}
+
+bool equipment_album_debug::show(const std::any& in_arg) {
+  if (!popup::show(in_arg)) return false;
+  // Only the close button and the back key close the catalogue.
+  remove_click_event();
+  std::weak_ptr<equipment_album_debug> weak = self<equipment_album_debug>();
+  overview_listener_ = platform::listen(
+      eq::equipment_manager::getInstance(), eq::equipment_manager::EVENT_SHOW_OVERVIEW_IN_MODEL,
+      platform::weak_call(weak, [](equipment_album_debug& in_self, const platform::common_event& in_event) {
+        if (const int* index = in_event.get<int>()) (void)in_self.show_overview_in_model(*index);
+      }));
+  add_event();
+  tab_list_->reset(tab::tab_list::TAB_WEAPON);
+  return true;
+}
+
+bool equipment_album_debug::hide(bool in_use_tween) {
+  overview_listener_.reset();
+  return popup::hide(in_use_tween);
+}
+
+void equipment_album_debug::on_select(int in_tab) {
+  if (in_tab < 0 || !list_obj_) return;
+  shown_type_ = in_tab;
+  list_obj_->make_list(atlas_, std::any(static_cast<int>(in_tab)));
+  list_obj_->refresh_scroll_rect();
+}
+
+std::shared_ptr<::vesk::ui::gpu::list::list> equipment_album_debug::grid() const {
+  return list_obj_ ? list_obj_->get_list() : nullptr;
+}
+
+bool equipment_album_debug::show_overview_in_model(int32_t in_equipment_index) {
+  auto& manager = eq::equipment_manager::getInstance();
+  const auto record = manager.get_data(in_equipment_index);
+  const auto base = record ? manager.get_base_data(record->base_index()) : nullptr;
+  const auto& lookup = ::vesk::obj::unit::model::body_hero_type::dress_lookup();
+  const auto* dress = base && lookup ? lookup(base->dress_index()) : nullptr;
+  if (!dress || !model_ || !model_->model()) return false;
+  // The active loadout's other parts first, then the record's dress on its own part.
+  (void)model_->reset_equip(base->type());
+  return model_->model()->set_equip(dress);
+}
+
+void equipment_album_debug::dispose() {
+  if (is_disposed()) return;
+  overview_listener_.reset();
+  child_listeners_.clear();
+  tab_list_ = kit::clear_sprite(tab_list_);
+  img_model_ = kit::clear_img(img_model_, true);
+  if (model_) model_->dispose();
+  model_.reset();
+  if (list_obj_) list_obj_->dispose();
+  list_obj_ = kit::clear_sprite(list_obj_);
+  shown_type_ = -1;
+  screen_popup::dispose();
+}
+
+}  // namespace vesk::contents::equipment::ui::album_debug

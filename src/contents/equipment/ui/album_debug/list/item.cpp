@@ -1,0 +1,54 @@
+#include "contents/equipment/ui/album_debug/list/item.h"
+
+#include "conf.h"
+#include "contents/equipment/logic/base_data/equipment_base_data.h"
+#include "contents/equipment/logic/data/equipment_data.h"
+#include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "logic/services/equipment_service.h"
+#include "platform/display/text_field.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::equipment::ui::album_debug::list {
+
+using kit = ::vesk::ui::util::gpu::util;
+namespace eq = ::vesk::contents::equipment::logic;
+
+void item::init() {
+  equipment_choice::list::item::init();
+  txt_grade_ = kit::init_text(layer_.get(), 0, CELL_HEIGHT - 24, WIDTH, 20, 14, 0xFFFFFF,
+                              ::vesk::ui::popups::popups_util::font(), "center", "center");
+  txt_grade_->set_touchable(false);
+}
+
+bool item::refresh() {
+  if (!equipment_choice::list::item::refresh()) return false;
+  auto& manager = eq::equipment_manager::getInstance();
+  const auto record = manager.get_data(equipment_index());
+  const auto base = manager.get_base_data(record->base_index());
+  kit::set_text(txt_name().get(), manager.str_name(base->name(), record->unit_type(), equipment_index()));
+  kit::set_text(txt_grade_.get(), manager.str_grade(record->grade(), true));
+  return true;
+}
+
+bool item::click() {
+  const int32_t index = equipment_index();
+  if (index < 0 || !enable_click_list()) return false;
+  if (conf::is_test()) {
+    // A full inventory or a unique record already held adds nothing, silently.
+    if (const auto record = eq::equipment_manager::getInstance().get_data(index))
+      (void)eq::info::equipment_info_manager::getInstance().add_item_using_data(record.get(), true, false);
+  }
+  (void)eq::equipment_manager::getInstance().dispatch_show_overview(index);
+  // The record's popup, no item held.
+  (void)::vesk::logic::services::equipment().show_detail_popup_equipment(index, -1);
+  return true;
+}
+
+bool item::clear() {
+  txt_grade_ = kit::clear_text(txt_grade_);
+  return equipment_choice::list::item::clear();
+}
+
+}  // namespace vesk::contents::equipment::ui::album_debug::list

@@ -1,0 +1,65 @@
+#include "contents/equipment/ui/brief/brief_util.h"
+
+#include <nlohmann/json.hpp>
+
+#include "common_lib/image/image_manager.h"
+#include "contents/equipment/logic/data/equipment_data.h"
+#include "contents/equipment/logic/equipment_enum.h"
+#include "contents/equipment/logic/equipment_manager.h"
+#include "platform/display/anim/juggler.h"
+#include "platform/display/anim/tween.h"
+#include "platform/display/button.h"
+#include "platform/display/placeholder.h"
+#include "platform/display/texture.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::equipment::ui::brief {
+
+using kit = ::vesk::ui::util::gpu::util;
+using common_lib::image::image_manager;
+
+std::shared_ptr<platform::button> brief_util::make_close_btn(platform::display_object_container* in_parent,
+                                                             click_fn in_fn, double in_right_x, double in_y) {
+  auto tex =
+      image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, "btn/btn_close6_24");
+  if (!tex) return nullptr;
+  return kit::init_btn_using_texture(in_parent, tex, nullptr, std::move(in_fn), in_right_x - tex->width(), in_y, true);
+}
+
+std::shared_ptr<vesk::ui::util::gpu::text_button> brief_util::make_caption_btn(
+    platform::display_object_container* in_parent, const std::shared_ptr<platform::texture_atlas>& in_atlas,
+    const std::string& in_name, const std::string& in_caption, click_fn in_fn, double in_x, double in_y) {
+  auto tex = in_atlas ? in_atlas->get_texture(in_name) : nullptr;
+  if (!tex) return nullptr;
+  // Without the art the stand-in takes the button's own size, so that the caption fits.
+  if (in_atlas->is_placeholder()) tex = platform::placeholder::make_texture(in_name, BTN_W, BTN_H);
+  return kit::init_text_btn(in_parent, tex, nullptr, true, std::move(in_fn), in_caption, in_x, in_y, 0, 0, tex->width(),
+                            tex->height(), 20, 0xFFFFFF);
+}
+
+bool brief_util::show_set_effect(int32_t in_equipment_index) {
+  return logic::equipment_manager::getInstance().show_set_effect(in_equipment_index, -1);
+}
+
+bool brief_util::is_set_grade(int32_t in_equipment_index) {
+  const auto record = logic::equipment_manager::getInstance().get_data(in_equipment_index);
+  return record && record->grade() == static_cast<int32_t>(logic::equipment_enum::GRADE_SET);
+}
+
+bool brief_util::need_ani_of(const nlohmann::json& in_record) {
+  const auto it = in_record.find("need_ani");
+  return it != in_record.end() && it->is_boolean() && it->get<bool>();
+}
+
+void brief_util::fade_in(const std::vector<std::shared_ptr<platform::display_object>>& in_buttons, double in_seconds) {
+  for (const auto& b : in_buttons) {
+    if (!b) continue;
+    b->set_alpha(0);
+    b->set_visible(true);
+    platform::juggler::real_time().tween_to(b, in_seconds)->fade_to(1);
+  }
+}
+
+}  // namespace vesk::contents::equipment::ui::brief

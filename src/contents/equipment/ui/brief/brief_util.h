@@ -1,0 +1,50 @@
+#pragma once
+// Parts the equipment brief popups share: their atlas, the close and caption buttons
+// (not made when the picture is missing) and the set effect popup they open.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+namespace vesk::platform {
+class button;
+class common_event;
+class display_object;
+class display_object_container;
+class texture_atlas;
+}  // namespace vesk::platform
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+
+namespace vesk::contents::equipment::ui::brief {
+
+struct brief_util {
+  static constexpr const char* ATLAS = "hero_card";
+  static constexpr const char* ATLAS_FOLDER = "contents/hero_card/";
+  static constexpr double BTN_W = 150;
+  static constexpr double BTN_H = 46;
+
+  using click_fn = std::function<void(const platform::common_event&)>;
+
+  // "btn/btn_close6_24" of the common atlas with its right edge at in_right_x; none
+  // without that picture.
+  static std::shared_ptr<platform::button> make_close_btn(platform::display_object_container* in_parent, click_fn in_fn,
+                                                          double in_right_x, double in_y);
+  // A captioned button of the popup's atlas, BTN_W x BTN_H; none without the picture.
+  static std::shared_ptr<vesk::ui::util::gpu::text_button> make_caption_btn(
+      platform::display_object_container* in_parent, const std::shared_ptr<platform::texture_atlas>& in_atlas,
+      const std::string& in_name, const std::string& in_caption, click_fn in_fn, double in_x, double in_y);
+  // The set effect popup (kind 40) of the item's record, above the brief.
+  static bool show_set_effect(int32_t in_equipment_index);
+  // Whether the record of the index is a SET item.
+  static bool is_set_grade(int32_t in_equipment_index);
+  // Whether the popup's record asks for the reveal ("need_ani": true).
+  static bool need_ani_of(const nlohmann::json& in_record);
+  // Shows the buttons from clear to opaque over in_seconds on the real-time clock.
+  static void fade_in(const std::vector<std::shared_ptr<platform::display_object>>& in_buttons, double in_seconds);
+};
+
+}  // namespace vesk::contents::equipment::ui::brief

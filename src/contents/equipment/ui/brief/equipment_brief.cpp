@@ -1,0 +1,229 @@
+#include "contents/equipment/ui/brief/equipment_brief.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "common_lib/event/common_event.h"
+#include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/logic/info/equipment_info.h"
+#include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/ui/brief/brief_util.h"
+#include "contents/equipment/ui/contents/equipment_content_have.h"
+#include "loading/loading_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/tutorial_service.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/anim/juggler.h"
+#include "platform/display/button.h"
+#include "sound/sound_enum.h"
+#include "sound/sound_manager.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::equipment::ui::brief {
+
+using kit = ::vesk::ui::util::gpu::util;
+using contents::equipment_content_have;
+using ::vesk::logic::lang::lang_enum;
+
+namespace {
+constexpr double BTN_Y = equipment_content_have::HEIGHT - 58;
+
+std::shared_ptr<logic::info::equipment_info> item_of_inventory_index(const nlohmann::json& in_record) {
+  const auto it = in_record.find("equipment_info");
+  if (it == in_record.end() || !it->is_number_integer()) return nullptr;
+  return logic::info::equipment_info_manager::getInstance().get_info_using_inventory_index(it->get<int32_t>());
+}
+
+}  // namespace
+
+equipment_brief::equipment_brief(int in_type, bool in_is_auto_remove)
+    : popup(in_type, in_is_auto_remove, true, true), timer_(std::make_unique<::vesk::logic::util::timeout_obj>()) {}
+
+void equipment_brief::init() {
+  ::vesk::loading::loading_manager::getInstance().show_circle();
+  kit::set_origin_scale3(this);
+  if (!make_atlas(brief_util::ATLAS, brief_util::ATLAS_FOLDER)) init_contents();
+}
+
+void equipment_brief::init_contents() {
+  init_group();
+  auto* g = group_.get();
+  view_ = equipment_content_have::create(atlas_);
+  g->add_child(view_);
+  std::weak_ptr<equipment_brief> weak = self<equipment_brief>();
+  ani_listener_ = platform::listen(
+      *view_, equipment_content_have::EVENT_SHOW_ANI_COMPLETE,
+      platform::weak_call(weak,
+                          [](equipment_brief& in_self, const platform::common_event&) { in_self.on_ani_complete(); }));
+  const double w = equipment_content_have::WIDTH;
+  btn_close_ = brief_util::make_close_btn(
+      g, platform::weak_call(weak, [](equipment_brief& in_self, const platform::common_event&) { in_self.on_close(); }),
+      w - 8, 8);
+  auto& texts = ::vesk::logic::lang::lang_manager::getInstance();
+  btn_equip_ = brief_util::make_caption_btn(
+      g, atlas_, "equipment_info/btn_equip2", texts.get_text(lang_enum::EQUIP),
+      platform::weak_call(weak, [](equipment_brief& in_self, const platform::common_event&) { in_self.on_equip(); }),
+      w / 2 - brief_util::BTN_W - 8, BTN_Y);
+  btn_set_ = brief_util::make_caption_btn(
+      g, atlas_, "equipment_info/btn_set", texts.get_text(lang_enum::EQUIPMENT_SET_EFFECT),
+      platform::weak_call(weak,
+                          [](equipment_brief& in_self, const platform::common_event&) { in_self.on_set_effect(); }),
+      w / 2 + 8, BTN_Y);
+  complete_init();
+  refresh_pos_except_stat();
+}
+
+bool equipment_brief::set_group_rect() {
+  if (!view_) return false;
+  group_width_ = equipment_content_have::WIDTH;
+  group_height_ = equipment_content_have::HEIGHT;
+  return true;
+}
+
+bool equipment_brief::show(const std::any& in_arg) {
+  if (const auto* arg = std::any_cast<arg_data>(&in_arg)) {
+    item_ = arg->equipment_info;
+    need_ani_ = arg->need_ani;
+  } else if (const auto* pair = std::any_cast<std::pair<nlohmann::json, std::any>>(&in_arg)) {
+    const auto* item = std::any_cast<std::shared_ptr<logic::info::equipment_info>>(&pair->second);
+    item_ = item ? *item : nullptr;
+    need_ani_ = brief_util::need_ani_of(pair->first);
+  } else if (const auto* record = std::any_cast<nlohmann::json>(&in_arg)) {
+    item_ = item_of_inventory_index(*record);
+    need_ani_ = brief_util::need_ani_of(*record);
+  }
+  if (!popup::show(in_arg)) return false;
+  if (!refresh()) {
+    hide(false);
+    return true;
+  }
+  add_event();
+  set_touch_outside(false);
+  ::vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_TYPE_EQUIPMENT, TUTORIAL_TYPE_EQUIPMENT);
+  return true;
+}
+
+bool equipment_brief::refresh() {
+  if (!item_ || !view_) return false;
+  if (!view_->set_info(item_->inventory_index(), 0, 9999, -1) && !view_->set_info_using_info(item_.get(), 0, 9999, -1))
+    return false;
+  const bool is_set = is_set_item();
+  if (need_ani_) {
+    for (auto* b : {static_cast<platform::display_object*>(btn_close_.get()),
+                    static_cast<platform::display_object*>(btn_equip_.get()),
+                    static_cast<platform::display_object*>(btn_set_.get())})
+      kit::set_visible(b, false);
+    view_->hidden_for_ani();
+  } else {
+    kit::set_visible(btn_close_.get(), true);
+    kit::set_visible(btn_equip_.get(), true);
+    kit::set_visible(btn_set_.get(), is_set);
+  }
+  if (!is_set) kit::set_visible(btn_set_.get(), false);
+  return true;
+}
+
+bool equipment_brief::is_set_item() const { return item_ && brief_util::is_set_grade(item_->equipment_index()); }
+
+void equipment_brief::onShow() {
+  if (is_disposed()) return;
+  if (!need_ani_ || !view_) {
+    set_touch_outside(true);
+    return;
+  }
+  view_->show_ani();
+  // Closing by a tap outside comes back at a fixed time into the reveal, whether the
+  // reveal has ended or not.
+  std::weak_ptr<equipment_brief> weak = self<equipment_brief>();
+  timer_->set_timeout(platform::weak_call(weak, [](equipment_brief& in_self) { in_self.set_touch_outside(true); }),
+                      ENABLE_TOUCH_OUTSIDE_MS);
+}
+
+void equipment_brief::set_touch_outside(bool in_enabled) {
+  is_touch_outside_enabled_ = in_enabled;
+  if (in_enabled)
+    add_click_event();
+  else
+    remove_click_event();
+}
+
+void equipment_brief::on_ani_complete() {
+  if (is_disposed()) return;
+  std::vector<std::shared_ptr<platform::display_object>> shown = {btn_equip_, btn_close_};
+  if (is_set_item()) shown.push_back(btn_set_);
+  brief_util::fade_in(shown, BTN_FADE_TIME);
+}
+
+void equipment_brief::on_close() {
+  if (did_click_ || is_disposed()) return;
+  sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
+  did_click_ = true;
+  hide(true);
+  ::vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_TYPE_EQUIPMENT, TUTORIAL_TYPE_EQUIPMENT);
+}
+
+void equipment_brief::on_equip() {
+  if (did_click_ || is_disposed() || !item_) return;
+  sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
+  // A refusal brings its own notice; the popup closes either way.
+  (void)logic::equipment_manager::getInstance().toggle_equip(item_->inventory_index(), 0, 9999, -1, -1);
+  did_click_ = true;
+  hide(true);
+}
+
+void equipment_brief::on_set_effect() {
+  if (is_disposed() || !item_) return;
+  sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
+  brief_util::show_set_effect(item_->equipment_index());
+}
+
+bool equipment_brief::add_event() {
+  if (!popup::add_event()) return false;
+  std::weak_ptr<equipment_brief> weak = self<equipment_brief>();
+  tutorial_listener_ =
+      platform::listen(::vesk::logic::services::tutorial().events(), EVENT_CHANGE_TUTO_STATE,
+                       platform::weak_call(weak, [](equipment_brief& in_self, const platform::common_event& in_event) {
+                         if (const auto* record = common_lib::event::event_data_as<nlohmann::json>(in_event))
+                           in_self.on_tutorial_state(*record);
+                       }));
+  return true;
+}
+
+bool equipment_brief::remove_event() {
+  if (!popup::remove_event()) return false;
+  tutorial_listener_.reset();
+  return true;
+}
+
+void equipment_brief::on_tutorial_state(const nlohmann::json& in_record) {
+  if (is_disposed() || !in_record.is_object()) return;
+  const auto it = in_record.find("type");
+  if (it == in_record.end() || !it->is_number_integer() || it->get<int>() != STATE_FIND_CLOSE_BTN) return;
+  auto& tutorial = ::vesk::logic::services::tutorial();
+  // The step points at the close button, a little inside its edges.
+  if (!btn_close_ || !tutorial.next_step_using_obj(btn_close_.get(), 10, 10, -10, -10)) tutorial.end();
+}
+
+void equipment_brief::dispose() {
+  if (is_disposed()) return;
+  remove_event();
+  if (timer_) timer_->clear_timeout();
+  ani_listener_.reset();
+  tutorial_listener_.reset();
+  for (const auto& b : {std::static_pointer_cast<platform::display_object>(btn_equip_),
+                        std::static_pointer_cast<platform::display_object>(btn_set_),
+                        std::static_pointer_cast<platform::display_object>(btn_close_)})
+    if (b) platform::juggler::real_time().remove_tweens(b);
+  btn_close_ = kit::clear_btn(btn_close_);
+  btn_equip_ = kit::clear_text_btn(btn_equip_);
+  btn_set_ = kit::clear_text_btn(btn_set_);
+  view_ = kit::clear_sprite(view_);
+  item_.reset();
+  need_ani_ = false;
+  is_touch_outside_enabled_ = false;
+  popup::dispose();
+}
+
+}  // namespace vesk::contents::equipment::ui::brief

@@ -1,0 +1,90 @@
+#pragma once
+// Popup kind 34: a newly obtained owned item in the owned-item view, optionally revealed
+// step by step (name, grade 400 ms later, picture 400 ms after that, then a stat row and
+// an ability line every 300 ms); the equip, close and set effect buttons fade in when the
+// reveal ends, and a tap outside closes it only from 2000 ms into the reveal. Made by the
+// popup manager on first use, disposed after hiding.
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+
+#include "logic/util/timeout_obj.h"
+#include "ui/popup/gpu/popup.h"
+
+namespace vesk::platform {
+class button;
+}
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+namespace vesk::contents::equipment::logic::info {
+class equipment_info;
+}
+
+namespace vesk::contents::equipment::ui::contents {
+class equipment_content_have;
+}
+
+namespace vesk::contents::equipment::ui::brief {
+
+class equipment_brief : public ::vesk::ui::popup::gpu::popup {
+ public:
+  static constexpr double ENABLE_TOUCH_OUTSIDE_MS = 2000;
+  static constexpr double BTN_FADE_TIME = 1.0;
+  static constexpr int TUTORIAL_TYPE_EQUIPMENT = 13;
+  // The tutorial's request to point at the close button.
+  static constexpr int STATE_FIND_CLOSE_BTN = 30;
+  static constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
+
+  // The record the popup reads: the item and whether to reveal it.
+  struct arg_data {
+    std::shared_ptr<logic::info::equipment_info> equipment_info;
+    bool need_ani = false;
+  };
+
+  equipment_brief(int in_type, bool in_is_auto_remove);
+
+  // The argument: arg_data; the reward service's pair of a json record ({"need_ani"})
+  // and the item (std::shared_ptr<equipment_info>); or a json record {"equipment_info":
+  // inventory index, "need_ani"}. Kept when given.
+  bool show(const std::any& in_arg = {}) override;
+  void dispose() override;
+
+  const std::shared_ptr<contents::equipment_content_have>& view() const { return view_; }
+  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_equip() const { return btn_equip_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_set() const { return btn_set_; }
+  bool is_touch_outside_enabled() const { return is_touch_outside_enabled_; }
+
+ protected:
+  void init() override;
+  void init_contents() override;
+  bool set_group_rect() override;
+  bool refresh() override;
+  bool add_event() override;
+  bool remove_event() override;
+  void onShow() override;
+
+ private:
+  void set_touch_outside(bool in_enabled);
+  void on_close();
+  void on_equip();
+  void on_set_effect();
+  void on_ani_complete();
+  void on_tutorial_state(const nlohmann::json& in_record);
+  bool is_set_item() const;
+
+  std::shared_ptr<contents::equipment_content_have> view_;
+  std::shared_ptr<platform::button> btn_close_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_equip_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_set_;
+  std::shared_ptr<logic::info::equipment_info> item_;
+  bool need_ani_ = false;
+  bool is_touch_outside_enabled_ = false;
+  std::unique_ptr<::vesk::logic::util::timeout_obj> timer_;
+  platform::listener_handle ani_listener_;
+  platform::listener_handle tutorial_listener_;
+};
+
+}  // namespace vesk::contents::equipment::ui::brief

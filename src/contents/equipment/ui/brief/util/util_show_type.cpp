@@ -1,0 +1,69 @@
+#include "contents/equipment/ui/brief/util/util_show_type.h"
+
+#include "contents/equipment/logic/data/equipment_data.h"
+#include "contents/equipment/logic/data/local_data.h"
+#include "contents/equipment/logic/equipment_enum.h"
+
+namespace vesk::contents::equipment::ui::brief::util {
+
+using logic::equipment_enum;
+
+namespace {
+
+// The lowest grade a pick kind browses; -1 for a kind without a grade range.
+int32_t min_grade_of(int32_t in_show_type) {
+  switch (in_show_type) {
+    case equipment_enum::GRADE_TYPE_PREMIUM:
+      return equipment_enum::GRADE_C;
+    case equipment_enum::GRADE_TYPE_B:
+      return equipment_enum::GRADE_B;
+    case equipment_enum::GRADE_TYPE_A:
+      return equipment_enum::GRADE_A;
+    case equipment_enum::GRADE_TYPE_CHOICE:
+      return equipment_enum::GRADE_D;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+bool util_show_type::refresh(int32_t in_equipment_type, int32_t in_show_type) {
+  auto& table = logic::data::local_data::getInstance();
+  if (in_show_type == static_cast<int32_t>(equipment_enum::GRADE_TYPE_RING_SNIPER)) {
+    list_ = table.get_ring_sniper_vec();
+    return true;
+  }
+  const int32_t min_grade = min_grade_of(in_show_type);
+  if (min_grade < 0) return false;
+  list_ = table.get_pic_enable_data_vec_using_type_and_grade_minmax(in_equipment_type, min_grade,
+                                                                    equipment_enum::GRADE_SET);
+  return true;
+}
+
+bool util_show_type::refresh_using_equipment_index_vec(const std::vector<int32_t>* in_indexes) {
+  if (!in_indexes || in_indexes->empty()) return false;
+  record_vec out;
+  auto& table = logic::data::local_data::getInstance();
+  for (int32_t index : *in_indexes)
+    if (auto record = table.get_data(index)) out.push_back(std::move(record));
+  list_ = std::move(out);
+  return true;
+}
+
+int32_t util_show_type::get_equipment_index(int32_t in_position) const {
+  if (!list_ || in_position < 0 || in_position >= size()) return -1;
+  const auto& record = (*list_)[static_cast<std::size_t>(in_position)];
+  return record ? record->index() : -1;
+}
+
+int32_t util_show_type::get_item_index(int32_t in_equipment_index) const {
+  if (in_equipment_index < 0 || !list_) return -1;
+  for (std::size_t i = 0; i < list_->size(); ++i)
+    if ((*list_)[i] && (*list_)[i]->index() == in_equipment_index) return static_cast<int32_t>(i);
+  return -1;
+}
+
+int32_t util_show_type::size() const { return list_ ? static_cast<int32_t>(list_->size()) : 0; }
+
+}  // namespace vesk::contents::equipment::ui::brief::util

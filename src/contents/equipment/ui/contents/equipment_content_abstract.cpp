@@ -1,0 +1,207 @@
+#include "contents/equipment/ui/contents/equipment_content_abstract.h"
+
+#include "common_lib/font/font_finder.h"
+#include "contents/equipment/logic/equipment_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/common/pic/pic_equipment_with_bg.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::equipment::ui::contents {
+
+using kit = ::vesk::ui::util::gpu::util;
+using ::vesk::ui::common::pic::pic_equipment_with_bg;
+
+namespace {
+constexpr double PIC_X = 22;
+constexpr double PIC_Y = 56;
+constexpr double TEXT_X = 150;
+constexpr double LINE_X = 20;
+constexpr double LINE_W = equipment_content_abstract::WIDTH - 2 * LINE_X;
+constexpr double LINE1_Y = 172;
+
+std::shared_ptr<platform::image> make_line(platform::display_object_container* in_parent,
+                                           const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_y) {
+  auto line = kit::init_img(in_parent, in_atlas, "equipment_info/line", LINE_X, in_y);
+  if (line) {
+    line->set_width(static_cast<float>(LINE_W));
+    line->set_height(2);
+  }
+  return line;
+}
+}  // namespace
+
+void equipment_content_abstract::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+  atlas_ = in_atlas;
+  img_bg_ = kit::init_img(this, in_atlas, "equipment_info/bg", 0, 0, -1, true);
+  if (img_bg_) {
+    img_bg_->set_width(static_cast<float>(WIDTH));
+    img_bg_->set_height(static_cast<float>(HEIGHT));
+  }
+  img_line1_ = make_line(this, in_atlas, LINE1_Y);
+  img_line2_ = make_line(this, in_atlas, LINE2_Y);
+  pic_ = pic_equipment_with_bg::create();
+  pic_->set_position(static_cast<float>(PIC_X), static_cast<float>(PIC_Y));
+  add_child(pic_);
+  std::weak_ptr<equipment_content_abstract> weak =
+      std::static_pointer_cast<equipment_content_abstract>(shared_from_this());
+  child_listeners_.push_back(
+      platform::listen(*pic_, pic_equipment_with_bg::EVENT_SHOW_ANI_COMPLETE,
+                       platform::weak_call(weak, [](equipment_content_abstract& in_self,
+                                                    const platform::common_event&) { in_self.start_stat_phase(); })));
+  init_text();
+  if (auto lv_bg = kit::init_img(this, in_atlas, "equipment_info/lv_bg", PIC_X + 4, PIC_Y + 80)) {
+    img_lv_bg_ = lv_bg;
+    img_lv_bg_->set_width(56);
+    img_lv_bg_->set_height(22);
+    txt_lv_ = kit::init_text(this, PIC_X + 4, PIC_Y + 80, 56, 22, 15, 0xFFFFFF,
+                             common_lib::font::font_finder::getInstance().normal_font(), "center", "center");
+  }
+  init_stat();
+  init_ability();
+  timer_ = std::make_unique<::vesk::logic::util::timeout_obj>();
+}
+
+void equipment_content_abstract::init_text() {
+  const std::string font = common_lib::font::font_finder::getInstance().normal_font();
+  txt_title_ = kit::init_text(this, 0, 14, WIDTH, 30, 22, 0xF2DB90, font, "center", "center");
+  kit::set_text(txt_title_.get(),
+                vesk::logic::lang::lang_manager::getInstance().get_text(vesk::logic::lang::lang_enum::EQUIPMENT));
+  txt_name_ = kit::init_text(this, TEXT_X, 62, WIDTH - TEXT_X - 16, 34, 22, 0xFFFFFF, font, "left", "center");
+  txt_name_->set_outline(2, 0x1A1A1A);
+  txt_grade_ = kit::init_text(this, TEXT_X, 100, WIDTH - TEXT_X - 16, 28, 18, 0xFFFFFF, font, "left", "center");
+}
+
+bool equipment_content_abstract::set_info(int32_t, int32_t, int32_t, int32_t) { return false; }
+bool equipment_content_abstract::set_info_using_info(const logic::info::equipment_info*, int32_t, int32_t, int32_t) {
+  return false;
+}
+
+bool equipment_content_abstract::set_pic(int32_t in_equipment_index, int32_t in_base_index, int32_t in_grade) {
+  if (!pic_) return false;
+  return pic_->set_info(in_equipment_index, in_base_index, in_grade);
+}
+
+bool equipment_content_abstract::set_name(const std::string& in_name, int32_t in_unit_type, int32_t in_grade,
+                                          int32_t in_lv, int32_t in_equipment_index) {
+  if (!txt_name_) return false;
+  const auto& eq = logic::equipment_manager::getInstance();
+  kit::set_text(txt_name_.get(),
+                eq.str().str_name_with_reinforcement_lv(in_name, in_unit_type, in_lv, false, in_equipment_index));
+  txt_name_->set_color(logic::equipment_manager::get_grade_color(in_grade));
+  return true;
+}
+
+bool equipment_content_abstract::set_grade(int32_t in_grade, int32_t in_equipment_type) {
+  if (!txt_grade_) return false;
+  const auto& eq = logic::equipment_manager::getInstance();
+  kit::set_text(txt_grade_.get(), "<" + eq.str().str_grade_type(in_grade, in_equipment_type, true) + ">");
+  txt_grade_->set_color(logic::equipment_manager::get_grade_color(in_grade));
+  return true;
+}
+
+bool equipment_content_abstract::set_reinforcement_lv(int32_t in_lv) {
+  if (!txt_lv_) return false;
+  kit::set_text(txt_lv_.get(), "+" + std::to_string(in_lv));
+  return true;
+}
+
+bool equipment_content_abstract::hidden_for_ani() {
+  if (!pic_ || !txt_name_ || !txt_grade_) return false;
+  pic_->hidden_for_ani();
+  stored_name_ = txt_name_->text();
+  stored_name_color_ = txt_name_->color();
+  kit::set_text(txt_name_.get(), HIDDEN_TEXT);
+  txt_name_->set_color(HIDDEN_COLOR);
+  stored_grade_ = txt_grade_->text();
+  stored_grade_color_ = txt_grade_->color();
+  kit::set_text(txt_grade_.get(), HIDDEN_TEXT);
+  txt_grade_->set_color(HIDDEN_COLOR);
+  hidden_stat();
+  hidden_ability();
+  return true;
+}
+
+bool equipment_content_abstract::show_ani() {
+  if (!timer_ || !txt_name_ || !txt_grade_) return false;
+  stat_phase_started_ = false;
+  kit::set_text(txt_name_.get(), stored_name_);
+  txt_name_->set_color(stored_name_color_);
+  schedule(&equipment_content_abstract::show_grade_step, STEP_GRADE_MS);
+  return true;
+}
+
+void equipment_content_abstract::schedule(void (equipment_content_abstract::*in_step)(), double in_delay_ms) {
+  std::weak_ptr<equipment_content_abstract> weak =
+      std::static_pointer_cast<equipment_content_abstract>(shared_from_this());
+  timer_->set_timeout(platform::weak_call(weak, in_step), in_delay_ms);
+}
+
+void equipment_content_abstract::show_grade_step() {
+  if (is_disposed()) return;
+  kit::set_text(txt_grade_.get(), stored_grade_);
+  txt_grade_->set_color(stored_grade_color_);
+  schedule(&equipment_content_abstract::show_pic_step, STEP_PIC_MS);
+}
+
+void equipment_content_abstract::show_pic_step() {
+  if (is_disposed() || !pic_) return;
+  if (pic_->show_ani()) return;
+  // No picture to fade in: the reveal goes on to the stats once the fade's time has
+  // passed, instead of stopping at the grade text.
+  schedule(&equipment_content_abstract::start_stat_phase, PIC_FADE_MS);
+}
+
+void equipment_content_abstract::start_stat_phase() {
+  if (is_disposed() || stat_phase_started_) return;
+  stat_phase_started_ = true;
+  show_ani_stat();
+}
+
+bool equipment_content_abstract::set_title(const std::string& in_text) {
+  if (!txt_title_) return false;
+  return kit::set_text(txt_title_.get(), in_text);
+}
+
+bool equipment_content_abstract::set_line2_pos(double in_x, double in_y) {
+  if (!img_line2_) return false;
+  img_line2_->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
+  return true;
+}
+
+bool equipment_content_abstract::show() {
+  set_visible(true);
+  return true;
+}
+
+bool equipment_content_abstract::hide() {
+  set_visible(false);
+  return true;
+}
+
+void equipment_content_abstract::dispose() {
+  if (is_disposed()) return;
+  if (timer_) timer_->clear_timeout();
+  timer_.reset();
+  child_listeners_.clear();
+  img_bg_ = kit::clear_img(img_bg_);
+  img_line1_ = kit::clear_img(img_line1_);
+  img_line2_ = kit::clear_img(img_line2_);
+  img_lv_bg_ = kit::clear_img(img_lv_bg_);
+  txt_title_ = kit::clear_text(txt_title_);
+  txt_name_ = kit::clear_text(txt_name_);
+  txt_grade_ = kit::clear_text(txt_grade_);
+  txt_lv_ = kit::clear_text(txt_lv_);
+  pic_ = kit::clear_sprite(pic_);
+  stored_name_.clear();
+  stored_grade_.clear();
+  stored_name_color_ = stored_grade_color_ = HIDDEN_COLOR;
+  atlas_.reset();
+  display_object_container::dispose();
+}
+
+}  // namespace vesk::contents::equipment::ui::contents

@@ -1,0 +1,205 @@
+#include "contents/equipment/ui/detail/equipment_detail.h"
+
+#include <any>
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/logic/data/equipment_data.h"
+#include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
+#include "contents/equipment/logic/equipment_enum.h"
+#include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/logic/info/equipment_info.h"
+#include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/ui/brief/brief_util.h"
+#include "contents/equipment/ui/contents/equipment_content_have.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/blacksmith_service.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/placeholder.h"
+#include "platform/display/texture_atlas.h"
+#include "sound/sound_enum.h"
+#include "sound/sound_manager.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::equipment::ui::detail {
+
+using kit = ::vesk::ui::util::gpu::util;
+using common_lib::popup::popup_enums;
+using ::vesk::logic::lang::lang_enum;
+
+namespace {
+constexpr const char* ALBUM_PIC_EMPTY = "btn_reinforcement";
+constexpr const char* ALBUM_PIC_HELD = "btn_action";
+constexpr const char* EVENT_DISASSEMBLE_COMPLETE = "disassemble_complete";
+
+logic::equipment_manager& eq() { return logic::equipment_manager::getInstance(); }
+std::shared_ptr<logic::info::equipment_info> item_at(int32_t in_inventory_index) {
+  return logic::info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
+}
+std::string text(uint32_t in_key) { return ::vesk::logic::lang::lang_manager::getInstance().get_text(in_key); }
+}  // namespace
+
+std::shared_ptr<equipment_detail> equipment_detail::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+  auto panel = platform::make_node<equipment_detail>();
+  panel->construct(in_atlas);
+  return panel;
+}
+
+void equipment_detail::construct(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+  atlas_ = in_atlas;
+  build(in_atlas);
+  set_visible(false);
+}
+
+void equipment_detail::init_content(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+  content_ = contents::equipment_content_have::create(in_atlas);
+  add_child(content_);
+}
+
+void equipment_detail::init_btn(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+  stat_obj_detail::init_btn(in_atlas);
+  btn_album_ =
+      make_btn(in_atlas, frame_folder() + ALBUM_PIC_EMPTY, text(lang_enum::EQUIPMENT_ALBUM_EQUIP),
+               static_cast<void (stat_obj_detail::*)(const platform::common_event&)>(&equipment_detail::onClickAlbum),
+               BTN_X, btn_y(5));
+  btn_set_ = make_btn(
+      in_atlas, frame_folder() + "btn_set", text(lang_enum::EQUIPMENT_SET_EFFECT),
+      static_cast<void (stat_obj_detail::*)(const platform::common_event&)>(&equipment_detail::onClickSetEffect), BTN_X,
+      btn_y(6));
+  if (btn_set_) btn_set_->set_visible(false);
+}
+
+bool equipment_detail::set_info(int32_t in_inventory_index, int32_t in_unit_type, int32_t in_unit_index,
+                                int32_t in_dungeon_index) {
+  if (in_inventory_index < 0) return false;
+  const auto item = item_at(in_inventory_index);
+  if (!item) return false;
+  inventory_index_ = in_inventory_index;
+  unit_type_ = in_unit_type;
+  unit_index_ = in_unit_index;
+  dungeon_index_ = in_dungeon_index;
+  if (!content_) return false;
+  content_->set_info(in_inventory_index, in_unit_type, in_unit_index, in_dungeon_index);
+  const int32_t set_index = logic::equipment_manager::get_set_index_using_dungeon_index(in_dungeon_index);
+  refresh_equip_btn(eq().is_equipped(in_inventory_index, false, false, set_index));
+  refresh_lock_btn(item->is_lock());
+  if (btn_set_)
+    btn_set_->set_visible(item->data() &&
+                          item->data()->grade() == static_cast<int32_t>(logic::equipment_enum::GRADE_SET));
+  set_album_pic(logic::equipment_album_info::equipment_album_info_manager::getInstance().get_info_using_equipment_index(
+                    item->equipment_index()) != nullptr);
+  return true;
+}
+
+void equipment_detail::set_album_pic(bool in_is_held) {
+  is_album_held_ = in_is_held;
+  if (!btn_album_ || !atlas_) return;
+  const std::string name = frame_folder() + (in_is_held ? ALBUM_PIC_HELD : ALBUM_PIC_EMPTY);
+  auto tex = atlas_->get_texture(name);
+  if (!tex) return;
+  if (atlas_->is_placeholder()) tex = platform::placeholder::make_texture(name, BTN_W, BTN_H);
+  btn_album_->set_texture(tex);
+}
+
+void equipment_detail::show() {
+  stat_obj_detail::show();
+  ::vesk::logic::game::game_manager::getInstance().dispatch_event_with(
+      ::vesk::logic::game::game_enum::EVENT_EQUIPMENT_DETAIL_VISIBLE, true);
+}
+
+void equipment_detail::hide() {
+  stat_obj_detail::hide();
+  ::vesk::logic::game::game_manager::getInstance().dispatch_event_with(
+      ::vesk::logic::game::game_enum::EVENT_EQUIPMENT_DETAIL_VISIBLE, false);
+}
+
+bool equipment_detail::add_event() {
+  if (!stat_obj_detail::add_event()) return false;
+  std::weak_ptr<equipment_detail> weak = std::static_pointer_cast<equipment_detail>(shared_from_this());
+  // Any disassembly, single or bulk, may have taken the shown item.
+  disassemble_listener_ = platform::listen(
+      ::vesk::logic::services::blacksmith().events(), EVENT_DISASSEMBLE_COMPLETE,
+      platform::weak_call(weak, [](equipment_detail& in_self, const platform::common_event&) { in_self.hide(); }));
+  album_listener_ = platform::listen(
+      eq(), logic::equipment_manager::EVENT_EQUIP_ALBUM,
+      platform::weak_call(weak, [](equipment_detail& in_self, const platform::common_event&) { in_self.hide(); }));
+  return true;
+}
+
+bool equipment_detail::remove_event() {
+  if (!stat_obj_detail::remove_event()) return false;
+  disassemble_listener_.reset();
+  album_listener_.reset();
+  return true;
+}
+
+void equipment_detail::onClickEquip(const platform::common_event&) {
+  (void)eq().toggle_equip(inventory_index_, unit_type_, unit_index_, -1, dungeon_index_);
+  // The heroine's card shows her new loadout; a pet's card refreshes the caption itself.
+  if (unit_type_ == 0) hide();
+}
+
+void equipment_detail::onClickLock(const platform::common_event&) { (void)eq().toggle_lock(inventory_index_); }
+
+void equipment_detail::onClickReinforcement(const platform::common_event&) {
+  const auto item = item_at(inventory_index_);
+  if (!item) return;
+  (void)eq().show_reinforcement_popup(item);
+}
+
+void equipment_detail::onClickDisassemble(const platform::common_event&) {
+  if (inventory_index_ < 0 || !eq().check_lock_for_action(inventory_index_) ||
+      !eq().check_unique_for_remove(inventory_index_, false))
+    return;
+  ::vesk::ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_DISASSEMBLE,
+                                                            std::any(inventory_index_));
+}
+
+void equipment_detail::onClickSell(const platform::common_event&) {
+  if (inventory_index_ < 0 || !eq().check_lock_for_action(inventory_index_) ||
+      !eq().check_unique_for_remove(inventory_index_, true))
+    return;
+  std::weak_ptr<equipment_detail> weak = std::static_pointer_cast<equipment_detail>(shared_from_this());
+  const int32_t index = inventory_index_;
+  ::vesk::logic::services::blacksmith().show_sell_confirm_popup(
+      index, platform::weak_call(weak, [index](equipment_detail& in_self) {
+        if (index < 0 || in_self.is_disposed()) return;
+        // No result: the item became locked or left meanwhile; the panel stays.
+        if (::vesk::logic::services::blacksmith().sell(index)) in_self.hide();
+      }));
+}
+
+void equipment_detail::onClickAlbum(const platform::common_event&) {
+  if (!eq().check_lock_for_action(inventory_index_) || !eq().check_unique_for_remove(inventory_index_, true) ||
+      !eq().check_enable_equip_album(inventory_index_))
+    return;
+  const int32_t index = inventory_index_;
+  eq().show_equip_album_confirm_popup(index, [index] {
+    // Looked up again: the item may have changed while the confirmation was open.
+    if (const auto item = item_at(index)) eq().equip_album(item.get());
+  });
+}
+
+void equipment_detail::onClickSetEffect(const platform::common_event&) {
+  const auto item = item_at(inventory_index_);
+  if (!item) return;
+  sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
+  brief::brief_util::show_set_effect(item->equipment_index());
+}
+
+void equipment_detail::dispose() {
+  if (is_disposed()) return;
+  remove_event();
+  content_ = kit::clear_sprite(content_);
+  btn_album_ = kit::clear_text_btn(btn_album_);
+  btn_set_ = kit::clear_text_btn(btn_set_);
+  atlas_.reset();
+  unit_type_ = unit_index_ = dungeon_index_ = -1;
+  stat_obj_detail::dispose();
+}
+
+}  // namespace vesk::contents::equipment::ui::detail

@@ -1,0 +1,72 @@
+#pragma once
+// The detail panel of one owned equipment item beside the heroine's or a pet's card: the
+// owned-item view compared with what that unit wears, and the actions equip or take off,
+// lock, reinforce, disassemble, sell, place in the album and open the set effect. While
+// shown it hides itself when a disassembly completes or an item is placed in the album,
+// and it tells the card's other parts whether it is shown ("equipment_detail_visible").
+// Owned by the card that shows it; built once with the card's atlas.
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/event_dispatcher.h"
+#include "ui/stat_obj/detail/stat_obj_detail.h"
+
+namespace vesk::contents::equipment::ui::contents {
+class equipment_content_have;
+}
+
+namespace vesk::contents::equipment::ui::detail {
+
+class equipment_detail : public ::vesk::ui::stat_obj::detail::stat_obj_detail {
+ public:
+  static std::shared_ptr<equipment_detail> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
+
+  bool set_info(int32_t in_inventory_index, int32_t in_unit_type, int32_t in_unit_index,
+                int32_t in_dungeon_index) override;
+  void show() override;
+  void hide() override;
+
+  int32_t unit_type() const { return unit_type_; }
+  int32_t unit_index() const { return unit_index_; }
+  int32_t dungeon_index() const { return dungeon_index_; }
+  const std::shared_ptr<contents::equipment_content_have>& content() const { return content_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_album() const { return btn_album_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_set() const { return btn_set_; }
+  // Whether the album button shows its second picture (the album holds that kind).
+  bool is_album_held() const { return is_album_held_; }
+
+  void dispose() override;
+
+ protected:
+  equipment_detail() = default;
+  void init_content(const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
+  void init_btn(const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
+  void onClickEquip(const platform::common_event& in_event) override;
+  void onClickLock(const platform::common_event& in_event) override;
+  void onClickReinforcement(const platform::common_event& in_event) override;
+  void onClickDisassemble(const platform::common_event& in_event) override;
+  void onClickSell(const platform::common_event& in_event) override;
+  bool add_event() override;
+  bool remove_event() override;
+
+  // Keeps the atlas, builds the parts and hides the panel; create runs it once.
+  void construct(const std::shared_ptr<platform::texture_atlas>& in_atlas);
+  virtual void onClickAlbum(const platform::common_event& in_event);
+  virtual void onClickSetEffect(const platform::common_event& in_event);
+
+ private:
+  void set_album_pic(bool in_is_held);
+
+  std::shared_ptr<platform::texture_atlas> atlas_;
+  std::shared_ptr<contents::equipment_content_have> content_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_album_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_set_;
+  bool is_album_held_ = false;
+  int32_t unit_type_ = -1;
+  int32_t unit_index_ = -1;
+  int32_t dungeon_index_ = -1;
+  platform::listener_handle disassemble_listener_;
+  platform::listener_handle album_listener_;
+};
+
+}  // namespace vesk::contents::equipment::ui::detail

@@ -1,0 +1,166 @@
+#include "contents/equipment/ui/disassemble/equipment_disassemble.h"
+
+#include <string>
+#include <utility>
+
+#include "contents/equipment/logic/data/equipment_data.h"
+#include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/logic/info/equipment_info.h"
+#include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/ui/disassemble/disassemble_head.h"
+#include "contents/equipment/ui/disassemble/ingredient/ingredient_group.h"
+#include "contents/equipment/ui/name_line.h"
+#include "loading/loading_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/services/blacksmith_service.h"
+#include "logic/services/tutorial_service.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/common/pic/pic_equipment_with_bg.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::equipment::ui::disassemble {
+
+using kit = vesk::ui::util::gpu::util;
+using texts = vesk::ui::popups::popups_util;
+using vesk::logic::lang::lang_enum;
+
+namespace {
+constexpr double PIC_SIZE = 96;
+constexpr double BTN_WIDTH = 200;
+constexpr double BTN_HEIGHT = 54;
+
+void next_tutorial_step() {
+  (void)vesk::logic::services::tutorial().next_step_if_playing(equipment_disassemble::TUTORIAL_TYPE_EQUIPMENT,
+                                                               equipment_disassemble::TUTORIAL_TYPE_EQUIPMENT);
+}
+}  // namespace
+
+equipment_disassemble::equipment_disassemble(int in_type, bool in_is_auto_remove)
+    : popup(in_type, in_is_auto_remove, true, true) {}
+
+equipment_disassemble::~equipment_disassemble() = default;
+
+void equipment_disassemble::init() {
+  vesk::loading::loading_manager::getInstance().show_circle();
+  make_atlas("equipment_reinforcement", "contents/equipment_reinforcement/");
+}
+
+void equipment_disassemble::init_contents() {
+  init_group();
+  auto* g = group_.get();
+  std::weak_ptr<display_object> weak = weak_from_this();
+  auto call = [weak](void (equipment_disassemble::*in_fn)()) {
+    return [weak, in_fn](const platform::common_event&) {
+      auto self = std::static_pointer_cast<equipment_disassemble>(weak.lock());
+      if (self && !self->is_disposed()) ((*self).*in_fn)();
+    };
+  };
+  pic_ = vesk::ui::common::pic::pic_equipment_with_bg::create();
+  auto head = disassemble_head::build(
+      g, atlas_, WIDTH, HEIGHT, pic_, (WIDTH - PIC_SIZE) / 2, 66, texts::text(lang_enum::DISASSEMBLE_DO),
+      texts::text(lang_enum::INGREDIENT_TAKE_ENABLE), call(&equipment_disassemble::on_close));
+  img_bg_ = std::move(head.img_bg);
+  txt_title_ = std::move(head.txt_title);
+  txt_name_ = std::move(head.txt_name);
+  txt_caption_ = std::move(head.txt_caption);
+  btn_close_ = std::move(head.btn_close);
+  row_ = platform::make_node<ingredient::ingredient_group>(WIDTH / 2);
+  row_->set_y(258);
+  g->add_child(row_);
+
+  // The two buttons share one place; one shows at a time.
+  if (auto tex = atlas_ ? atlas_->get_texture("btn") : nullptr) {
+    const double x = (WIDTH - BTN_WIDTH) / 2, y = HEIGHT - 80;
+    btn_disassemble_ =
+        kit::init_text_btn(g, tex, nullptr, true, call(&equipment_disassemble::on_disassemble),
+                           texts::text(lang_enum::DISASSEMBLE_DO), x, y, 0, 14, BTN_WIDTH, 26, 22, 0xFFFFFF);
+    if (btn_disassemble_) texts::fit_placeholder(btn_disassemble_->btn().get(), atlas_, BTN_WIDTH, BTN_HEIGHT);
+    btn_confirm_ = kit::init_text_btn(g, tex, nullptr, true, call(&equipment_disassemble::on_confirm),
+                                      texts::text(lang_enum::CONFIRM), x, y, 0, 14, BTN_WIDTH, 26, 22, 0xFFFFFF);
+    if (btn_confirm_) texts::fit_placeholder(btn_confirm_->btn().get(), atlas_, BTN_WIDTH, BTN_HEIGHT);
+  }
+  kit::set_visible(btn_confirm_.get(), false);
+  complete_init();
+}
+
+bool equipment_disassemble::show(const std::any& in_arg) {
+  if (const auto* index = std::any_cast<int>(&in_arg))
+    inventory_index_ = *index;
+  else if (const auto* number = std::any_cast<double>(&in_arg))
+    inventory_index_ = static_cast<int32_t>(*number);
+  if (!popup::show(in_arg)) return false;
+  did_click_ = false;
+  if (!refresh()) {
+    hide(false);
+    return true;
+  }
+  next_tutorial_step();
+  return true;
+}
+
+bool equipment_disassemble::refresh() {
+  const auto item = logic::info::equipment_info_manager::getInstance().get_info_using_inventory_index(inventory_index_);
+  if (!item || !item->base_data() || !item->data() || !is_built()) return false;
+  const int32_t grade = item->grade();
+  pic_->set_info(item->equipment_index(), item->base_index(), grade);
+  kit::set_text(txt_name_.get(), name_line(*item));
+  row_->set_info(grade);
+  kit::set_visible(btn_confirm_.get(), false);
+  kit::set_visible(btn_disassemble_.get(), true);
+  return true;
+}
+
+void equipment_disassemble::on_disassemble() {
+  if (did_click_) return;
+  texts::play_click();
+  const auto data = vesk::logic::services::blacksmith().disassemble(inventory_index_);
+  if (!data) {
+    // The item went or was locked meanwhile.
+    did_click_ = true;
+    hide();
+    auto& tutorial = vesk::logic::services::tutorial();
+    if (tutorial.is_playing(TUTORIAL_TYPE_EQUIPMENT)) (void)tutorial.end();
+    return;
+  }
+  row_->set_info_using_data(data);
+  kit::set_visible(btn_disassemble_.get(), false);
+  kit::set_visible(btn_confirm_.get(), true);
+  kit::set_text(txt_caption_.get(), texts::text(lang_enum::INGREDIENT_TAKE));
+  next_tutorial_step();
+}
+
+void equipment_disassemble::on_confirm() {
+  if (did_click_) return;
+  texts::play_click();
+  did_click_ = true;
+  hide();
+  next_tutorial_step();
+}
+
+void equipment_disassemble::on_close() {
+  if (did_click_) return;
+  texts::play_click();
+  did_click_ = true;
+  hide();
+}
+
+void equipment_disassemble::dispose() {
+  if (is_disposed()) return;
+  inventory_index_ = -1;
+  pic_ = platform::dispose(pic_);
+  row_ = platform::dispose(row_);
+  btn_close_ = kit::clear_btn(btn_close_);
+  btn_disassemble_ = kit::clear_text_btn(btn_disassemble_);
+  btn_confirm_ = kit::clear_text_btn(btn_confirm_);
+  txt_title_ = kit::clear_text(txt_title_);
+  txt_name_ = kit::clear_text(txt_name_);
+  txt_caption_ = kit::clear_text(txt_caption_);
+  popup::dispose();
+}
+
+}  // namespace vesk::contents::equipment::ui::disassemble

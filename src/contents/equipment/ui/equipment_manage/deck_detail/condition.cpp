@@ -1,0 +1,96 @@
+#include "contents/equipment/ui/equipment_manage/deck_detail/condition.h"
+
+#include <string>
+
+#include "contents/equipment/logic/blacksmith/blacksmith_manager.h"
+#include "contents/equipment/logic/deck_data/equipment_deck_data.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/services/ingredient_service.h"
+#include "logic/services/material_service.h"
+#include "platform/display/text_field.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::equipment::ui::equipment_manage::deck_detail {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+using ::vesk::logic::lang::lang_enum;
+
+namespace {
+constexpr double LINE_H = 22;
+constexpr double SLOT_X = 200;
+}  // namespace
+
+std::shared_ptr<condition_slot_group> condition_slot_group::create() {
+  auto out = platform::make_node<condition_slot_group>();
+  for (int i = 0; i < SLOT_COUNT; ++i) {
+    auto line = kit::init_text(out.get(), 0, i * LINE_H, condition::WIDTH - SLOT_X, LINE_H, 14, COLOR_OK, texts::font(),
+                               "left", "center");
+    line->set_visible(false);
+    out->lines_.push_back(std::move(line));
+  }
+  return out;
+}
+
+bool condition_slot_group::set_info(const logic::deck_data::equipment_deck_data* in_recipe) {
+  if (!in_recipe) return false;
+  for (const auto& line : lines_) line->set_visible(false);
+  std::size_t next = 0;
+  const auto put = [this, &next](const std::string& in_name, int32_t in_held, int32_t in_need) {
+    if (next >= lines_.size()) return;
+    const auto& line = lines_[next++];
+    kit::set_text(line.get(), in_name + " " + std::to_string(in_held) + "/" + std::to_string(in_need));
+    line->set_color(in_held >= in_need ? COLOR_OK : COLOR_SHORT);
+    line->set_visible(true);
+  };
+  auto& materials = ::vesk::logic::services::materials();
+  for (const auto& need : in_recipe->boss_material_vec())
+    put(materials.get_name(static_cast<int32_t>(need.type)), materials.get_count(static_cast<int32_t>(need.type)),
+        static_cast<int32_t>(need.count));
+  auto& ingredients = ::vesk::logic::services::ingredients();
+  for (const auto& need : in_recipe->ingredient_vec())
+    put(ingredients.get_name(static_cast<int32_t>(need.type)), ingredients.get_count(static_cast<int32_t>(need.type)),
+        static_cast<int32_t>(need.count));
+  return true;
+}
+
+void condition_slot_group::dispose() {
+  if (is_disposed()) return;
+  for (auto& line : lines_) line = kit::clear_text(line);
+  lines_.clear();
+  display_object_container::dispose();
+}
+
+std::shared_ptr<condition> condition::create() {
+  auto out = platform::make_node<condition>();
+  out->txt_ = kit::init_text(out.get(), 0, 0, SLOT_X - 10, HEIGHT, 15, 0xFFFFFF, texts::font(), "left", "top");
+  out->slots_ = condition_slot_group::create();
+  out->slots_->set_x(static_cast<float>(SLOT_X));
+  out->add_child(out->slots_);
+  return out;
+}
+
+bool condition::set_info(const logic::deck_data::equipment_deck_data* in_recipe) {
+  if (!in_recipe) return false;
+  const auto& forge = logic::blacksmith::blacksmith_manager::getInstance();
+  const bool cost_ok = forge.has_enough_cost_for_make(in_recipe);
+  const bool stock_ok =
+      forge.has_enough_material_for_make(in_recipe) && forge.has_enough_ingredient_for_make(in_recipe);
+  kit::set_text(
+      txt_.get(),
+      std::string(texts::text(cost_ok ? lang_enum::EQUIPMENT_MAKE_COST_OK : lang_enum::EQUIPMENT_MAKE_COST_FAIL)) +
+          "\n" +
+          texts::text(stock_ok ? lang_enum::EQUIPMENT_MAKE_INGREDIENT_OK : lang_enum::EQUIPMENT_MAKE_INGREDIENT_FAIL));
+  (void)slots_->set_info(in_recipe);
+  return true;
+}
+
+void condition::dispose() {
+  if (is_disposed()) return;
+  txt_ = kit::clear_text(txt_);
+  slots_ = platform::dispose(slots_);
+  display_object_container::dispose();
+}
+
+}  // namespace vesk::contents::equipment::ui::equipment_manage::deck_detail

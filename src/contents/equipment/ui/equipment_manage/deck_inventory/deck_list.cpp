@@ -1,0 +1,151 @@
+#include "contents/equipment/ui/equipment_manage/deck_inventory/deck_list.h"
+
+#include <vector>
+
+#include "contents/equipment/logic/data/equipment_data.h"
+#include "contents/equipment/logic/deck_data/equipment_deck_data.h"
+#include "contents/equipment/logic/deck_data/local_data.h"
+#include "contents/equipment/logic/equipment_deck/equipment_deck_info_manager.h"
+#include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/ui/screen_text.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::equipment::ui::equipment_manage::deck_inventory {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+
+deck_row::deck_row(std::shared_ptr<platform::texture_atlas> in_atlas, deck_list* in_owner)
+    : list_item(std::move(in_atlas), in_owner), list_(in_owner) {}
+
+void deck_row::init() {
+  auto* l = layer_.get();
+  btn_ =
+      kit::init_btn_using_texture(l, kit::solid_texture(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0x2A2E3C),
+                                  nullptr, [this, alive = std::weak_ptr<int>(alive_)](const platform::common_event&) {
+                                    if (alive.lock()) on_tap();
+                                  });
+  img_select_ = kit::init_img_using_texture(
+      l, kit::solid_texture(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0xFFD200), 0, 0);
+  if (img_select_) {
+    img_select_->set_alpha(0.3f);
+    img_select_->set_touchable(false);
+  }
+  txt_name_ = kit::init_text(l, 12, 0, WIDTH - 150, HEIGHT, 17, 0xFFFFFF, texts::font(), "left", "center");
+  txt_state_ = kit::init_text(l, WIDTH - 136, 0, 124, HEIGHT, 15, COLOR_NOT_OWNED, texts::font(), "right", "center");
+  for (auto* t : {txt_name_.get(), txt_state_.get()})
+    if (t) t->set_touchable(false);
+  (void)refresh();
+}
+
+bool deck_row::set_info(const std::any& in_data) {
+  const auto* index = std::any_cast<int32_t>(&in_data);
+  if (!index) return false;
+  deck_index_ = *index;
+  is_select_ = false;
+  (void)refresh();
+  return true;
+}
+
+bool deck_row::refresh() {
+  if (!layer_) return false;
+  auto& facade = logic::equipment_manager::getInstance();
+  const auto recipe = logic::deck_data::local_data::getInstance().get_data_using_index(deck_index_);
+  const auto record = recipe ? facade.get_data(recipe->equipment_index()) : nullptr;
+  if (txt_name_) {
+    kit::set_text(txt_name_.get(), recipe ? facade.str_deck_name(recipe->equipment_index()) : std::string());
+    txt_name_->set_color(record ? logic::equipment_manager::get_grade_color(record->grade()) : 0xFFFFFF);
+  }
+  const bool owned = logic::equipment_deck::equipment_deck_info_manager::getInstance().get_item(deck_index_) != nullptr;
+  if (txt_state_) {
+    kit::set_text(txt_state_.get(), screen_text::text(owned ? "EQUIPMENT_DECK_OWNED" : "EQUIPMENT_DECK_NOT_OWNED"));
+    txt_state_->set_color(owned ? COLOR_OWNED : COLOR_NOT_OWNED);
+  }
+  kit::set_visible(img_select_.get(), is_select_);
+  return true;
+}
+
+void deck_row::select() {
+  is_select_ = true;
+  kit::set_visible(img_select_.get(), true);
+}
+
+void deck_row::unselect() {
+  is_select_ = false;
+  kit::set_visible(img_select_.get(), false);
+}
+
+void deck_row::on_tap() {
+  if (!enable_click_list() || !list_) return;
+  (void)list_->select(this);
+}
+
+bool deck_row::clear() {
+  alive_.reset();
+  btn_ = kit::clear_btn(btn_);
+  img_select_ = kit::clear_img(img_select_, true);
+  txt_name_ = kit::clear_text(txt_name_);
+  txt_state_ = kit::clear_text(txt_state_);
+  return list_item::clear();
+}
+
+deck_list::deck_list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport)
+    : listv(in_owner, std::move(in_viewport), 12, GAP) {}
+
+std::shared_ptr<::vesk::ui::gpu::list::list_item> deck_list::make_item(
+    const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+  return std::make_shared<deck_row>(in_atlas, this);
+}
+
+bool deck_list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any&) {
+  unselect();
+  reset();
+  std::vector<std::any> entries;
+  for (int32_t index : logic::deck_data::local_data::getInstance().index_vec())
+    if (index >= 0) entries.emplace_back(index);
+  return fill(in_atlas, entries);
+}
+
+deck_row* deck_list::row_of(int32_t in_deck_index) const {
+  if (in_deck_index < 0) return nullptr;
+  for (std::size_t i = 0; i < item_count(); ++i) {
+    auto* row = dynamic_cast<deck_row*>(get_item(static_cast<int>(i)).get());
+    if (row && row->deck_index() == in_deck_index) return row;
+  }
+  return nullptr;
+}
+
+bool deck_list::refresh_item_using_deck_index(int32_t in_deck_index) {
+  auto* row = row_of(in_deck_index);
+  return row && row->refresh();
+}
+
+bool deck_list::select(deck_row* in_row) {
+  if (!in_row) return false;
+  if (selected_ && selected_ != in_row) selected_->unselect();
+  in_row->select();
+  selected_ = in_row;
+  (void)::vesk::logic::game::game_manager::getInstance().dispatch_event(
+      ::vesk::logic::game::game_enum::EVENT_SHOW_EQUIPMENT_DECK_DETAIL, std::any(in_row->deck_index()));
+  return true;
+}
+
+bool deck_list::unselect() {
+  if (!selected_) return false;
+  selected_->unselect();
+  selected_ = nullptr;
+  return true;
+}
+
+bool deck_list::clear() {
+  selected_ = nullptr;
+  return listv::clear();
+}
+
+}  // namespace vesk::contents::equipment::ui::equipment_manage::deck_inventory

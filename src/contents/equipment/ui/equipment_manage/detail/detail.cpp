@@ -1,0 +1,153 @@
+#include "contents/equipment/ui/equipment_manage/detail/detail.h"
+
+#include <any>
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/logic/info/equipment_info.h"
+#include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/ui/common/lv_equipment_reinforcement.h"
+#include "contents/equipment/ui/contents/equipment_content_abstract.h"
+#include "contents/equipment/ui/contents/equipment_content_have.h"
+#include "contents/equipment/ui/screen_text.h"
+#include "logic/services/blacksmith_service.h"
+#include "logic/services/tutorial_service.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/texture_atlas.h"
+#include "sound/sound_enum.h"
+#include "sound/sound_manager.h"
+#include "ui/common/pic/pic_equipment_with_bg.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/text_button.h"
+
+namespace vesk::contents::equipment::ui::equipment_manage::detail {
+
+using common_lib::popup::popup_enums;
+
+namespace {
+logic::equipment_manager& eq() { return logic::equipment_manager::getInstance(); }
+std::shared_ptr<logic::info::equipment_info> item_at(int32_t in_inventory_index) {
+  return logic::info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
+}
+constexpr uint32_t SET_CAPTION_COLOR = 0x33FFFF;
+constexpr double BTN_TOP = 60;
+void advance_tutorial(int in_type) { (void)::vesk::logic::services::tutorial().next_step_if_playing(in_type, in_type); }
+}  // namespace
+
+std::shared_ptr<detail> detail::create(const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                       int32_t in_equipment_set_index) {
+  auto panel = platform::make_node<detail>();
+  panel->equipment_set_index_ = in_equipment_set_index;
+  panel->construct(in_atlas);
+  // The management panel closes the whole window; this panel has no close of its own.
+  if (panel->btn_close()) panel->btn_close()->set_visible(false);
+  if (panel->btn_set()) panel->btn_set()->set_text_color(SET_CAPTION_COLOR);
+  panel->layout();
+  return panel;
+}
+
+void detail::layout() {
+  using view = contents::equipment_content_abstract;
+  constexpr double scale = AREA_HEIGHT / view::HEIGHT;
+  constexpr double view_w = view::WIDTH * scale;
+  constexpr double gap = 20;
+  constexpr double left = (AREA_WIDTH - (view_w + gap + 2 * BTN_W + gap)) / 2;
+  constexpr double col1 = left + view_w + gap;
+  constexpr double col2 = col1 + BTN_W + gap;
+  if (content()) {
+    content()->set_scale(static_cast<float>(scale));
+    content()->set_position(static_cast<float>(left), 0);
+  }
+  const auto place = [](const std::shared_ptr<::vesk::ui::util::gpu::text_button>& in_btn, double in_x, int in_row) {
+    if (in_btn) in_btn->set_position(static_cast<float>(in_x), static_cast<float>(BTN_TOP + in_row * (BTN_H + 12)));
+  };
+  place(btn_equip(), col1, 0);
+  place(btn_lock(), col1, 1);
+  place(btn_reinforcement(), col2, 0);
+  place(btn_sell(), col2, 1);
+  place(btn_disassemble(), col2, 2);
+  place(btn_album(), col2, 3);
+  place(btn_set(), col2, 4);
+}
+
+void detail::init_content(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+  equipment_detail::init_content(in_atlas);
+  if (!content()) return;
+  content()->set_part_set_index(equipment_set_index_);
+  (void)content()->set_title(screen_text::text("EQUIPMENT_INFO"));
+  badge_ = common::lv_equipment_reinforcement::create(in_atlas ? in_atlas->get_texture("equipment/lv_bg") : nullptr);
+  if (const auto& pic = content()->pic()) {
+    const auto b = pic->get_bounds(content().get());
+    // Right of the picture, level with its bottom.
+    badge_->set_position(b.x + b.width + 4,
+                         b.y + b.height - static_cast<float>(common::lv_equipment_reinforcement::HEIGHT));
+  }
+  content()->add_child(badge_);
+}
+
+bool detail::set_info(int32_t in_inventory_index) {
+  if (in_inventory_index < 0) return false;
+  const auto item = item_at(in_inventory_index);
+  if (!item || !item->data() || !item->base_data()) return false;
+  // Compared with the heroine's item of the loadout in use.
+  if (!equipment_detail::set_info(in_inventory_index, 0, HERO_INDEX, -1)) return false;
+  (void)refresh_equip_btn(eq().is_equipped(in_inventory_index, false, false, equipment_set_index_));
+  if (badge_) badge_->set_value(item->reinforcement_lv());
+  return true;
+}
+
+// Only visibility: the item's changes reach the management panel, which refills this.
+void detail::show() { stat_obj_detail::show(); }
+void detail::hide() { stat_obj_detail::hide(); }
+bool detail::add_event() { return stat_obj_detail::add_event(); }
+bool detail::remove_event() { return stat_obj_detail::remove_event(); }
+
+void detail::onClickEquip(const platform::common_event&) {
+  (void)eq().toggle_equip(inventory_index_, 0, HERO_INDEX, equipment_set_index_,
+                          logic::equipment_manager::get_dungeon_index_using_set_index(equipment_set_index_));
+  advance_tutorial(TUTORIAL_REWARD_BOX);
+}
+
+void detail::onClickReinforcement(const platform::common_event&) {
+  const auto item = item_at(inventory_index_);
+  if (!item) return;
+  (void)eq().show_reinforcement_popup(item);
+  advance_tutorial(TUTORIAL_EQUIPMENT);
+}
+
+void detail::onClickDisassemble(const platform::common_event&) {
+  if (inventory_index_ < 0 || !eq().check_lock_for_action(inventory_index_) ||
+      !eq().check_unique_for_remove(inventory_index_, false))
+    return;
+  ::vesk::ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_DISASSEMBLE,
+                                                            std::any(inventory_index_));
+  advance_tutorial(TUTORIAL_EQUIPMENT);
+}
+
+void detail::onClickSell(const platform::common_event&) {
+  if (inventory_index_ < 0 || !eq().check_lock_for_action(inventory_index_) ||
+      !eq().check_unique_for_remove(inventory_index_, true))
+    return;
+  const int32_t index = inventory_index_;
+  // The sale's "refresh" makes the management panel hide this panel.
+  ::vesk::logic::services::blacksmith().show_sell_confirm_popup(index, [index] {
+    if (index >= 0) (void)::vesk::logic::services::blacksmith().sell(index);
+  });
+}
+
+void detail::onClickSetEffect(const platform::common_event&) {
+  const auto item = item_at(inventory_index_);
+  if (!item) return;
+  sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
+  (void)eq().show_set_effect(item->equipment_index(), equipment_set_index_);
+}
+
+void detail::dispose() {
+  if (is_disposed()) return;
+  badge_ = platform::dispose(badge_);
+  equipment_set_index_ = -1;
+  equipment_detail::dispose();
+}
+
+}  // namespace vesk::contents::equipment::ui::equipment_manage::detail

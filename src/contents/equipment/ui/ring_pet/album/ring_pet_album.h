@@ -1,0 +1,59 @@
+#pragma once
+// The ring pet catalogue (kind 1003): every kind of the ring pet table in table order on
+// a full-screen grid, the normal kind first. A tap opens the unowned ring pet popup
+// (kind 81) for the kind; in a test build it also adds one ring pet of the kind to the
+// inventory. Registered with the popup factory; no screen opens it. Only the close
+// button and the back key close it. No show argument.
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "contents/equipment/ui/ring_pet/choice/list/item.h"
+#include "contents/equipment/ui/ring_pet/choice/list/list.h"
+#include "contents/equipment/ui/screen_popup.h"
+
+namespace vesk::ui::gpu::list {
+class list;
+}
+
+namespace vesk::contents::equipment::ui::ring_pet::album {
+
+// A catalogue cell: the kind's icon and its name in white; the tap adds (test builds)
+// and describes the kind.
+class album_item : public choice::list::item {
+ public:
+  using choice::list::item::item;
+  bool click() override;
+
+ protected:
+  uint32_t name_color(const logic::ring_pet::data::ring_pet_data& in_data) const override;
+};
+
+// The catalogue grid: four to a row, seven recycled rows; make ignores its argument.
+class album_list : public choice::list::list {
+ public:
+  static constexpr unsigned ROWS = 7;
+  album_list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport);
+  // The ring pet table indexes in table order.
+  static std::vector<int32_t> entries();
+
+ protected:
+  std::vector<int32_t> entries_for(int32_t) const override { return entries(); }
+  std::shared_ptr<::vesk::ui::gpu::list::list_item> make_item(
+      const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
+};
+
+class ring_pet_album : public screen_popup {
+ public:
+  ring_pet_album(int in_type, bool in_is_auto_remove);
+  bool show(const std::any& in_arg = {}) override;
+  void dispose() override;
+
+  std::shared_ptr<::vesk::ui::gpu::list::list> grid() const;
+
+ protected:
+  void init_contents() override;
+};
+
+}  // namespace vesk::contents::equipment::ui::ring_pet::album

@@ -1,0 +1,11 @@
+#pragma once
+// Wires the guide into the layers below it: its popup kind. service_installer calls it
+// with the other features; calling it again changes nothing.
+namespace vesk::contents::guide {
+
+class guide_installer {
+ public:
+  static void install();
+};
+
+}  // namespace vesk::contents::guide

@@ -1,0 +1,34 @@
+#pragma once
+// The four tabs of the pet management panel: owned pets, all pets, decks and compose,
+// side by side with a divider after each of the first three; a tab's type is its number.
+// Owned by the management panel.
+#include <memory>
+#include <vector>
+
+#include "ui/common/tab/tab_list_abstract.h"
+
+namespace vesk::platform {
+class image;
+}
+
+namespace vesk::contents::pet::contents::manage::tab {
+
+class tab_list : public ::vesk::ui::common::tab::tab_list_abstract {
+ public:
+  static constexpr int TAB_HAVE = 0;
+  static constexpr int TAB_ALL = 1;
+  static constexpr int TAB_DECK = 2;
+  static constexpr int TAB_COMPOSE = 3;
+
+  static std::shared_ptr<tab_list> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
+  void dispose() override;
+
+ protected:
+  tab_list() = default;
+  void init(const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
+
+ private:
+  std::vector<std::shared_ptr<platform::image>> lines_;
+};
+
+}  // namespace vesk::contents::pet::contents::manage::tab

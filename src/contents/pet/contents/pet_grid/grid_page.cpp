@@ -1,0 +1,73 @@
+#include "contents/pet/contents/pet_grid/grid_page.h"
+
+#include "platform/core/weak_call.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/common/align_btn/align_btn_pet.h"
+#include "ui/common/list_obj.h"
+#include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::pet::contents::pet_grid {
+
+using kit = ::vesk::ui::util::gpu::util;
+using ::vesk::ui::common::align_btn::align_btn_pet;
+
+void grid_page::init_etc() {
+  if (list_obj_) return;
+  list_obj_ = ::vesk::ui::common::list_obj::create();
+  add_child(list_obj_);
+  auto viewport = kit::make_list_bg(list_obj_.get(), 0, LIST_Y, WIDTH, LIST_HEIGHT);
+  auto rows = std::make_shared<list>(list_obj_.get(), viewport);
+  list_obj_->set_list(rows);
+  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+  const auto tex = [this](const char* in_name) { return atlas_ ? atlas_->get_texture(in_name) : nullptr; };
+  align_ = align_btn_pet::create(tex("align/bg_15h"), tex("align/btn_arrow_15"), tex("align/list_bg"),
+                                 tex("align/bg_15h"), show_type_);
+  align_->set_position(static_cast<float>(WIDTH - 200), 8);
+  // Above the grid, so that its drop list is not covered.
+  add_child(align_);
+  const auto& kinds = align_->type_name_dic();
+  (void)align_->reset(false, 1, start_kind_ >= 0 ? start_kind_ : (kinds.empty() ? 0 : kinds.begin()->first));
+  std::weak_ptr<grid_page> weak = std::static_pointer_cast<grid_page>(shared_from_this());
+  align_listener_ = platform::listen(
+      *align_, align_btn_pet::EVENT_REFRESH,
+      platform::weak_call(weak, [](grid_page& in_self, const platform::common_event&) { in_self.on_align(); }));
+  if (visible()) list_obj_->add_event();
+}
+
+bool grid_page::make_grid() {
+  if (!list_obj_ || !align_) return false;
+  make_data data = entries();
+  data.align = ::vesk::ui::common::align_btn::obj::align_data(align_->type(), align_->sort_type());
+  const bool made = list_obj_->make_list(atlas_, std::any(std::move(data)));
+  list_obj_->refresh_scroll_rect();
+  after_make();
+  return made;
+}
+
+std::shared_ptr<list> grid_page::grid() const {
+  return list_obj_ ? std::dynamic_pointer_cast<list>(list_obj_->get_list()) : nullptr;
+}
+
+bool grid_page::add_event() {
+  if (!part_abstract::add_event()) return false;
+  if (list_obj_) list_obj_->add_event();
+  return true;
+}
+
+bool grid_page::remove_event() {
+  if (!part_abstract::remove_event()) return false;
+  if (list_obj_) list_obj_->remove_event();
+  return true;
+}
+
+void grid_page::dispose() {
+  if (is_disposed()) return;
+  align_listener_ = {};
+  align_ = kit::clear_sprite(align_);
+  if (list_obj_) list_obj_->dispose();
+  list_obj_ = kit::clear_sprite(list_obj_);
+  part_abstract::dispose();
+}
+
+}  // namespace vesk::contents::pet::contents::pet_grid

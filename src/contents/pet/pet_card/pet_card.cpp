@@ -1,0 +1,251 @@
+#include "contents/pet/pet_card/pet_card.h"
+
+#include <nlohmann/json.hpp>
+
+#include "common_lib/event/common_event.h"
+#include "common_lib/stage/stage_manager.h"
+#include "contents/pet/contents/card/card.h"
+#include "contents/pet/contents/ring_pet_overview.h"
+#include "contents/pet/contents/stat.h"
+#include "loading/loading_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/ring_pet_service.h"
+#include "logic/services/tutorial_service.h"
+#include "obj/pet/logic/data/pet_data.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/pet_manager.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "ui/common/page_arrow.h"
+#include "ui/common/tab/tab_btn_interface.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::pet::pet_card {
+
+using kit = ::vesk::ui::util::gpu::util;
+using ::vesk::obj::pet::logic::pet_manager;
+using ::vesk::obj::pet::logic::info::pet_info_manager;
+
+namespace {
+constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
+// The normal party set stands for every stage that is not a challenge dungeon.
+constexpr int32_t DUNGEON_NORMAL = 20;
+constexpr int32_t DUNGEON_PVP = 34;
+constexpr int32_t DUNGEON_PVP_2 = 35;
+}  // namespace
+
+pet_card::pet_card(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+
+pet_card::~pet_card() = default;
+
+void pet_card::init() {
+  ::vesk::loading::loading_manager::getInstance().show_circle();
+  kit::set_origin_scale3(this);
+  if (!make_atlas("pet_card", "contents/pet_card/")) init_contents();
+}
+
+void pet_card::init_contents() {
+  init_group();
+  std::weak_ptr<pet_card> weak = self<pet_card>();
+  card_ = contents::card::card::create(atlas_);
+  group_->add_child(card_);
+  using card_t = contents::card::card;
+  const auto on = [&](const char* in_name, void (pet_card::*in_fn)()) {
+    child_listeners_.push_back(platform::listen(
+        *card_, in_name,
+        platform::weak_call(weak, [in_fn](pet_card& in_self, const platform::common_event&) { (in_self.*in_fn)(); })));
+  };
+  on(card_t::EVENT_HIDE, &pet_card::on_hide_request);
+  on(card_t::EVENT_STAT_CLICK, &pet_card::on_stat_click);
+  on(card_t::EVENT_RING_PET_OVERVIEW_CLICK, &pet_card::on_ring_pet_overview_click);
+  const double mid_y = card_->card_height() / 2;
+  page_arrow_ = ::vesk::ui::common::page_arrow::create(atlas_, -80, mid_y, card_->card_width() + 20, mid_y);
+  group_->add_child(page_arrow_);
+  child_listeners_.push_back(
+      platform::listen(*page_arrow_, ::vesk::ui::common::page_arrow::EVENT_CLICK,
+                       platform::weak_call(weak, [](pet_card& in_self, const platform::common_event& in_event) {
+                         if (const int* position = in_event.get<int>()) in_self.on_arrow(*position);
+                       })));
+  page_arrow_->hide();
+  set_group_rect();
+  (void)refresh_pos_except_stat();
+  card_->init_etc();
+  complete_init();
+}
+
+bool pet_card::show(const std::any& in_arg) {
+  // The base's deferred first show comes without argument: keep what this one gives.
+  if (const auto* record = std::any_cast<nlohmann::json>(&in_arg); record && record->is_object()) {
+    pet_index_ = record->value("pet_index", -1);
+    dungeon_index_ = record->value("dungeon_index", -1);
+    party_index_ = record->value("party_index", -1);
+    show_type_ = record->value("show_type", -1);
+  }
+  if (!popup::show(in_arg)) return false;
+  if (!common_lib::stage::stage_manager::is_dungeon(dungeon_index_)) dungeon_index_ = DUNGEON_NORMAL;
+  (void)util_show_type_.refresh(show_type_);
+  if (!refresh()) {
+    hide(false);
+    return true;
+  }
+  card_->reset_tab();
+  listen_after_show();
+  // Only the close button, a member change or the back key close this card.
+  remove_click_event();
+  (void)::vesk::logic::services::tutorial().next_step_if_playing(TUTO_REINFORCEMENT, TUTO_REINFORCEMENT);
+  return true;
+}
+
+void pet_card::listen_after_show() {
+  show_listeners_.clear();
+  std::weak_ptr<pet_card> weak = self<pet_card>();
+  using ev = const platform::common_event&;
+  const auto add = [&](platform::event_dispatcher& in_sender, const char* in_name, auto in_fn) {
+    show_listeners_.push_back(platform::listen(in_sender, in_name, platform::weak_call(weak, in_fn)));
+  };
+  add(pet_manager::getInstance(), pet_manager::EVENT_REFRESH, [](pet_card& in_self, ev in_e) {
+    if (const auto* pet = in_e.get<int32_t>(); pet && *pet == in_self.pet_index_) (void)in_self.refresh();
+  });
+  add(::vesk::logic::game::game_manager::getInstance(), ::vesk::logic::game::game_enum::EVENT_REFRESH_POS,
+      [](pet_card& in_self, ev) { in_self.on_refresh_pos(); });
+  add(::vesk::logic::services::tutorial().events(), EVENT_CHANGE_TUTO_STATE, [](pet_card& in_self, ev in_e) {
+    const auto* record = common_lib::event::event_data_as<nlohmann::json>(in_e);
+    if (record && record->is_object()) in_self.on_tutorial_state(record->value("type", -1));
+  });
+  // Equipping or refreshing either inventory refills the stats and the slots, whatever
+  // unit the change names.
+  for (auto* sender :
+       {&::vesk::logic::services::equipment().events(), &::vesk::logic::services::ring_pets().events()}) {
+    for (const char* name : {"equip", "refresh_item"})
+      add(*sender, name, [](pet_card& in_self, ev) { in_self.on_equip_changed(false); });
+    add(*sender, "refresh", [](pet_card& in_self, ev) { in_self.on_equip_changed(true); });
+  }
+  add(::vesk::logic::services::equipment().events(), "equip_album",
+      [](pet_card& in_self, ev) { in_self.on_equip_changed(true); });
+  // TODO: equipment_service.make_detail and ring_pet_service.make_detail: the two detail
+  // panels that the managers' "touch" opens beside the card (switching the growth panel
+  // to the matching inventory), and the hide requests of the growth panel that close them.
+}
+
+void pet_card::on_equip_changed(bool in_need_unselect) {
+  if (is_disposed() || !card_) return;
+  refill_stat();
+  card_->equipment_equip();
+  if (in_need_unselect) card_->unselect_equip();
+}
+
+bool pet_card::refresh() {
+  if (pet_index_ < 0 || !card_) return false;
+  const auto data = pet_manager::getInstance().get_data(pet_index_);
+  if (!data) return false;
+  (void)card_->set_info(dungeon_index_, party_index_, data.get(), pet_info_manager::getInstance().get_item(pet_index_));
+  refill_stat();
+  if (contents::ring_pet_overview::refill(ring_pet_overview_.get(), pet_index_)) on_refresh_pos();
+  refresh_arrows();
+  return true;
+}
+
+void pet_card::refill_stat() {
+  if (stat_) (void)stat_->refill(pet_index_, dungeon_index_, party_index_);
+}
+
+void pet_card::refresh_arrows() { util_show_type_.place_arrows(*page_arrow_, pet_index_); }
+
+void pet_card::on_arrow(int in_position) {
+  if (is_disposed()) return;
+  const int32_t pet = util_show_type_.get_pet_index(in_position);
+  if (pet < 0) return;
+  pet_index_ = pet;
+  (void)refresh();
+  card_->unselect_equip();
+}
+
+void pet_card::on_stat_click() {
+  if (did_click_ || is_disposed() || !card_) return;
+  // Clear of the right arrow, so that the panel never covers it.
+  const double x = card_->card_width() + (page_arrow_->visible() ? ARROW_ROOM : 0) + PANEL_GAP;
+  if (ring_pet_overview_) ring_pet_overview_->set_visible(false);
+  contents::stat::toggle(stat_, *group_, atlas_, x, pet_index_, dungeon_index_, party_index_);
+}
+
+void pet_card::on_ring_pet_overview_click() {
+  if (did_click_ || is_disposed()) return;
+  if (stat_ && stat_->visible()) stat_->hide();
+  if (!card_) return;
+  const double x = card_->card_width() + (page_arrow_->visible() ? ARROW_ROOM : 0) + PANEL_GAP;
+  if (contents::ring_pet_overview::toggle(ring_pet_overview_, *group_, atlas_, x, pet_index_)) on_refresh_pos();
+}
+
+void pet_card::on_tutorial_state(int in_type) {
+  if (is_disposed() || !card_) return;
+  auto& tutorial = ::vesk::logic::services::tutorial();
+  const platform::display_object* target = nullptr;
+  double dx = 0, dy = 0, dw = 0, dh = 0;
+  if (in_type == REQUEST_CLOSE_BTN) {
+    target = card_->btn_close().get();
+    dx = dy = 10;
+    dw = dh = -10;
+  } else if (in_type == REQUEST_REINFORCEMENT_TAB) {
+    target = dynamic_cast<const platform::display_object*>(card_->get_tab_item(TAB_REINFORCEMENT));
+    dy = -15;
+    dh = -15;
+  } else {
+    return;
+  }
+  if (!target || !tutorial.next_step_using_obj(target, dx, dy, dw, dh)) (void)tutorial.end();
+}
+
+void pet_card::on_hide_request() {
+  if (did_click_ || is_disposed()) return;
+  did_click_ = true;
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
+  (void)::vesk::logic::services::tutorial().next_step_if_playing(TUTO_REINFORCEMENT, TUTO_REINFORCEMENT);
+}
+
+bool pet_card::hide(bool in_use_tween) {
+  const int32_t dungeon = dungeon_index_;
+  if (!popup::hide(in_use_tween)) return false;
+  auto& etc = ::vesk::logic::game::game_etc_manager::getInstance();
+  if (dungeon == DUNGEON_PVP || dungeon == DUNGEON_PVP_2)
+    (void)etc.check_change_pvp_info();
+  else
+    (void)etc.reset_change_pvp_info();
+  return true;
+}
+
+bool pet_card::set_group_rect() {
+  if (!card_) return false;
+  group_width_ = stat_ && stat_->visible() ? stat_->x() + stat_->width() : card_->card_width();
+  group_width_ = contents::ring_pet_overview::group_width(ring_pet_overview_.get(), group_width_);
+  group_height_ = card_->card_height();
+  return true;
+}
+
+void pet_card::on_refresh_pos() {
+  if (is_disposed()) return;
+  set_group_rect();
+  (void)refresh_pos_except_stat();
+  if (card_) card_->reset_list_rect();
+}
+
+void pet_card::dispose() {
+  if (is_disposed()) return;
+  show_listeners_.clear();
+  child_listeners_.clear();
+  card_ = kit::clear_sprite(card_);
+  stat_ = kit::clear_sprite(stat_);
+  ring_pet_overview_ = kit::clear_sprite(ring_pet_overview_);
+  page_arrow_ = kit::clear_sprite(page_arrow_);
+  util_show_type_.clear();
+  pet_index_ = -1;
+  dungeon_index_ = -1;
+  party_index_ = -1;
+  show_type_ = -1;
+  popup::dispose();
+}
+
+}  // namespace vesk::contents::pet::pet_card

@@ -1,0 +1,87 @@
+#pragma once
+// The pet card (popup kind 21), opened with {pet_index, dungeon_index, party_index,
+// show_type}: the card panel with its growth tabs, arrows over the show type's list, the
+// pet stat panel beside the card, and the pointing requests of the reinforcement
+// tutorial. Built on each show and disposed after hiding.
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "contents/pet/pet_card/util/util_show_type.h"
+#include "platform/core/event_dispatcher.h"
+#include "ui/popup/gpu/popup.h"
+
+namespace vesk::ui::common {
+class page_arrow;
+}
+namespace vesk::contents::pet::contents {
+class stat;
+namespace card {
+class card;
+}
+}  // namespace vesk::contents::pet::contents
+
+namespace vesk::contents::pet::pet_card {
+
+class pet_card : public ::vesk::ui::popup::gpu::popup {
+ public:
+  static constexpr double PANEL_GAP = 12;
+  static constexpr double ARROW_ROOM = 70;
+  static constexpr int TUTO_REINFORCEMENT = 50;
+  static constexpr int REQUEST_CLOSE_BTN = 30;
+  static constexpr int REQUEST_REINFORCEMENT_TAB = 35;
+  static constexpr int TAB_REINFORCEMENT = 1;
+
+  pet_card(int in_type, bool in_is_auto_remove);
+  ~pet_card() override;
+
+  bool show(const std::any& in_arg = {}) override;
+  bool hide(bool in_use_tween = true) override;
+  bool refresh() override;
+  void dispose() override;
+
+  void on_arrow(int in_position);
+  void on_stat_click();
+  void on_ring_pet_overview_click();
+  void on_hide_request();
+  void on_tutorial_state(int in_type);
+
+  int32_t pet_index() const { return pet_index_; }
+  int32_t dungeon_index() const { return dungeon_index_; }
+  int32_t party_index() const { return party_index_; }
+  int32_t show_type() const { return show_type_; }
+  const util::util_show_type& show_list() const { return util_show_type_; }
+  const std::shared_ptr<contents::card::card>& card() const { return card_; }
+  const std::shared_ptr<contents::stat>& stat_panel() const { return stat_; }
+  // The ring pet panel of the pet; null until its button is first pressed.
+  const std::shared_ptr<platform::display_object_container>& ring_pet_overview() const { return ring_pet_overview_; }
+  const std::shared_ptr<::vesk::ui::common::page_arrow>& arrows() const { return page_arrow_; }
+  double group_width() const { return group_width_; }
+
+ protected:
+  void init() override;
+  void init_contents() override;
+  bool set_group_rect() override;
+
+ private:
+  void refresh_arrows();
+  void refill_stat();
+  void on_refresh_pos();
+  void listen_after_show();
+  void on_equip_changed(bool in_need_unselect);
+
+  int32_t pet_index_ = -1;
+  int32_t dungeon_index_ = -1;
+  int32_t party_index_ = -1;
+  int32_t show_type_ = -1;
+  util::util_show_type util_show_type_;
+  std::shared_ptr<contents::card::card> card_;
+  std::shared_ptr<contents::stat> stat_;
+  std::shared_ptr<platform::display_object_container> ring_pet_overview_;
+  std::shared_ptr<::vesk::ui::common::page_arrow> page_arrow_;
+  std::vector<platform::listener_handle> child_listeners_;
+  std::vector<platform::listener_handle> show_listeners_;
+};
+
+}  // namespace vesk::contents::pet::pet_card

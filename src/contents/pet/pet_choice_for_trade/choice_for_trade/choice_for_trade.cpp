@@ -1,0 +1,57 @@
+#include "contents/pet/pet_choice_for_trade/choice_for_trade/choice_for_trade.h"
+
+#include <string>
+
+#include "common_lib/popup/popup_enums.h"
+#include "logic/lang/lang_manager.h"
+#include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/pet_manager.h"
+#include "ui/common/align_btn/align_btn_pet.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace vesk::contents::pet::pet_choice_for_trade::choice_for_trade {
+
+using sort_kind = ::vesk::ui::common::align_btn::align_btn_pet;
+using ::vesk::logic::lang::lang_manager;
+using ::vesk::obj::pet::logic::pet_manager;
+
+std::shared_ptr<choice_for_trade> choice_for_trade::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+  auto out = platform::make_node<choice_for_trade>(in_atlas);
+  out->construct();
+  return out;
+}
+
+choice_for_trade::choice_for_trade(std::shared_ptr<platform::texture_atlas> in_atlas)
+    : choice_panel(0, std::move(in_atlas), sort_kind::SHOW_TYPE_RESET, sort_kind::TYPE_TRANSCEDENCE_LV) {}
+
+bool choice_for_trade::refresh(int32_t in_select_slot, int32_t in_selected_pet_index) {
+  select_slot_ = in_select_slot;
+  selected_pet_index_ = in_selected_pet_index;
+  set_title(lang_manager::fill(
+      "{0}_{1}", {lang_manager::getInstance().get_text_using_str("PET_CHOICE"), std::to_string(in_select_slot + 1)}));
+  (void)make_grid();
+  return true;
+}
+
+contents::pet_grid::make_data choice_for_trade::entries() const {
+  contents::pet_grid::make_data out;
+  auto& pets = pet_manager::getInstance();
+  auto& owned = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance();
+  const int32_t selected_star = pets.get_star_origin(selected_pet_index_);
+  for (int32_t pet : owned.index_vec()) {
+    if (pet < 0 || pet == selected_pet_index_) continue;
+    const auto* info = owned.get_item(pet);
+    if (!info || info->star() < STAR_MIN || !pets.get_data(pet)) continue;
+    if (selected_star >= 1 && !pet_manager::is_star_origin_range_same(selected_star, pets.get_star_origin(pet)))
+      continue;
+    out.pets.push_back(pet);
+  }
+  out.on_tap = [](int32_t in_pet) {
+    (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
+        ::vesk::common_lib::popup::popup_enums::POPUP_PET_CARD_CHOICE_FOR_TRADE, static_cast<int>(in_pet));
+  };
+  return out;
+}
+
+}  // namespace vesk::contents::pet::pet_choice_for_trade::choice_for_trade

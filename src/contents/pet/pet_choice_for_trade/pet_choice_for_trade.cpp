@@ -1,0 +1,33 @@
+#include "contents/pet/pet_choice_for_trade/pet_choice_for_trade.h"
+
+#include <nlohmann/json.hpp>
+
+#include "contents/pet/pet_choice_for_trade/choice_for_trade/choice_for_trade.h"
+
+namespace vesk::contents::pet::pet_choice_for_trade {
+
+std::shared_ptr<contents::pet_grid::choice_panel> pet_choice_for_trade::make_panel() {
+  return choice_for_trade::choice_for_trade::create(atlas_);
+}
+
+std::shared_ptr<choice_for_trade::choice_for_trade> pet_choice_for_trade::panel() const {
+  return std::static_pointer_cast<choice_for_trade::choice_for_trade>(panel_);
+}
+
+bool pet_choice_for_trade::show(const std::any& in_arg) {
+  if (const auto* record = std::any_cast<nlohmann::json>(&in_arg);
+      record && record->is_object() && record->contains("select_slot") && record->contains("selected_pet_index") &&
+      (*record)["select_slot"].is_number_integer() && (*record)["selected_pet_index"].is_number_integer()) {
+    select_slot_ = (*record)["select_slot"].get<int32_t>();
+    selected_pet_index_ = (*record)["selected_pet_index"].get<int32_t>();
+  }
+  if (!popup::show(in_arg)) return false;
+  return refresh();
+}
+
+bool pet_choice_for_trade::refresh() {
+  if (!panel_) return false;
+  return panel()->refresh(select_slot_, selected_pet_index_);
+}
+
+}  // namespace vesk::contents::pet::pet_choice_for_trade

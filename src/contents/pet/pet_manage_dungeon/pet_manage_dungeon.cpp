@@ -1,0 +1,147 @@
+#include "contents/pet/pet_manage_dungeon/pet_manage_dungeon.h"
+
+#include <nlohmann/json.hpp>
+
+#include "contents/pet/contents/manage_dungeon/manage_dungeon.h"
+#include "contents/pet/contents/party/party_dungeon.h"
+#include "loading/loading_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/tutorial_service.h"
+#include "obj/pet/logic/pet_manager.h"
+#include "platform/core/weak_call.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace vesk::contents::pet::pet_manage_dungeon {
+
+using ::vesk::obj::pet::logic::pet_manager;
+
+namespace {
+constexpr int TUTORIAL_PET_TAKE_1 = 4;
+constexpr int TUTORIAL_PET_TAKE_2 = 5;
+constexpr int TUTORIAL_REINFORCEMENT = 50;
+constexpr double GAP = 10;
+}  // namespace
+
+pet_manage_dungeon::pet_manage_dungeon(int in_type, bool in_is_auto_remove)
+    : popup(in_type, in_is_auto_remove, true, true) {}
+
+pet_manage_dungeon::~pet_manage_dungeon() = default;
+
+void pet_manage_dungeon::init() {
+  ::vesk::loading::loading_manager::getInstance().show_circle();
+  make_atlas("pet_manage", "contents/pet_manage/");
+}
+
+void pet_manage_dungeon::init_contents() {
+  init_group();
+  party_ = contents::party::party_dungeon::create(atlas_);
+  group_->add_child(party_);
+  manage_ = contents::manage_dungeon::manage_dungeon::create(atlas_);
+  manage_->set_x(static_cast<float>(contents::party::party_dungeon::WIDTH + GAP));
+  group_->add_child(manage_);
+  auto self = std::static_pointer_cast<pet_manage_dungeon>(shared_from_this());
+  hide_listener_ = platform::listen(
+      *manage_, contents::manage_dungeon::manage_dungeon::EVENT_HIDE,
+      platform::weak_call(self, [](pet_manage_dungeon& in_self, const platform::common_event&) { in_self.close(); }));
+  complete_init();
+  manage_->init_etc();
+}
+
+bool pet_manage_dungeon::set_group_rect() {
+  group_width_ = contents::party::party_dungeon::WIDTH + GAP + contents::manage_dungeon::manage_dungeon::WIDTH;
+  group_height_ = contents::party::party_dungeon::HEIGHT;
+  return true;
+}
+
+bool pet_manage_dungeon::show(const std::any& in_arg) {
+  if (const auto* dungeon = std::any_cast<int>(&in_arg)) dungeon_index_ = *dungeon;
+  if (!popup::show(in_arg)) return false;
+  if (!refresh()) {
+    hide(false);
+    return false;
+  }
+  (void)add_event();
+  return true;
+}
+
+bool pet_manage_dungeon::refresh() {
+  if (!party_ || !manage_ || dungeon_index_ < 0) return false;
+  const auto slots = ::vesk::logic::services::dungeons().get_party_data(dungeon_index_);
+  if (!slots) return false;
+  (void)party_->refresh(dungeon_index_, &*slots);
+  return manage_->refresh(dungeon_index_);
+}
+
+bool pet_manage_dungeon::add_event() {
+  if (!popup::add_event()) return false;
+  auto self = std::static_pointer_cast<pet_manage_dungeon>(shared_from_this());
+  party_listener_ = platform::listen(
+      pet_manager::getInstance(), pet_manager::EVENT_REFRESH_PARTY,
+      platform::weak_call(self, [](pet_manage_dungeon& in_self, const platform::common_event& in_e) {
+        const auto* record = in_e.get<nlohmann::json>();
+        if (record && record->is_object() && record->value("dungeon_index", -1) == in_self.dungeon_index_)
+          (void)in_self.refresh();
+      }));
+  pos_listener_ = platform::listen(
+      ::vesk::logic::game::game_manager::getInstance(), ::vesk::logic::game::game_enum::EVENT_REFRESH_POS,
+      platform::weak_call(self, [](pet_manage_dungeon& in_self, const platform::common_event&) {
+        (void)in_self.set_group_rect();
+        (void)in_self.refresh_pos();
+      }));
+  return true;
+}
+
+bool pet_manage_dungeon::remove_event() {
+  party_listener_ = {};
+  pos_listener_ = {};
+  return popup::remove_event();
+}
+
+void pet_manage_dungeon::close() {
+  if (did_click_) return;
+  did_click_ = true;
+  hide(true);
+  auto& tutorial = ::vesk::logic::services::tutorial();
+  (void)tutorial.next_step_if_playing(TUTORIAL_PET_TAKE_1, TUTORIAL_PET_TAKE_2);
+  (void)tutorial.next_step_if_playing(TUTORIAL_REINFORCEMENT, -1);
+}
+
+void pet_manage_dungeon::onHide() {
+  // No longer counted among the PvP information windows from here on.
+  set_visible(false);
+  auto& pets = pet_manager::getInstance();
+  if (pets.did_party_change()) {
+    pets.set_did_party_change(false);
+    (void)pets.dispatch_refresh(-1);
+  }
+  auto& etc = ::vesk::logic::game::game_etc_manager::getInstance();
+  if (dungeon_index_ == DUNGEON_PVP || dungeon_index_ == DUNGEON_PVP_TOWER) {
+    if (etc.did_change_pvp_info() &&
+        ::vesk::ui::popup::gpu::popup_manager::getInstance().showing_pvp_info_popup_count() == 0) {
+      etc.set_did_change_pvp_info(false);
+      (void)::vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
+    }
+  } else {
+    etc.set_did_change_pvp_info(false);
+  }
+  popup::onHide();
+}
+
+void pet_manage_dungeon::dispose() {
+  if (is_disposed()) return;
+  hide_listener_ = {};
+  party_listener_ = {};
+  pos_listener_ = {};
+  if (party_) party_->dispose();
+  party_.reset();
+  if (manage_) manage_->dispose();
+  manage_.reset();
+  dungeon_index_ = -1;
+  popup::dispose();
+}
+
+}  // namespace vesk::contents::pet::pet_manage_dungeon

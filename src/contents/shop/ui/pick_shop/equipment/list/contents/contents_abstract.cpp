@@ -1,0 +1,22 @@
+#include "contents/shop/ui/pick_shop/equipment/list/contents/contents_abstract.h"
+
+#include "contents/shop/ui/pick_shop/equipment/list/contents/window/window.h"
+#include "logic/services/equipment_service.h"
+
+namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents {
+
+std::shared_ptr<obj::window_abstract> contents_abstract::make_window() { return window::window::create(); }
+
+window::window* contents_abstract::pick_window() const { return dynamic_cast<window::window*>(window_base()); }
+
+void contents_abstract::onPick() {
+  if (vesk::logic::services::equipment().check_inventory_max(true)) return;
+  pick_panel::onPick();
+}
+
+bool contents_abstract::set_window() {
+  auto* w = pick_window();
+  return w && w->set_info(equipment_type_);
+}
+
+}  // namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents

@@ -1,0 +1,62 @@
+#include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment.h"
+
+#include "contents/shop/ui/buy_btn.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/equipment_service.h"
+#include "ui/popups/popups_util.h"
+
+namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents {
+
+namespace {
+const std::string& text(std::string_view in_key) {
+  return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
+}
+std::string fill(std::string in_text, const std::string& in_key, const std::string& in_value) {
+  const auto at = in_text.find(in_key);
+  if (at != std::string::npos) in_text.replace(at, in_key.size(), in_value);
+  return in_text;
+}
+// The grade a premium draw of the A-or-better pity gives at least.
+constexpr int32_t GRADE_TYPE_PREMIUM = 1;
+}  // namespace
+
+void contents_pick_equipment::init_btn_buy() { btn_buy_ = make_price_btn(); }
+
+platform::display_object* contents_pick_equipment::btn_buy() const { return btn_buy_.get(); }
+
+bool contents_pick_equipment::set_info(int32_t in_goods_type) {
+  if (in_goods_type < 0) return false;
+  goods_type_ = in_goods_type;
+  auto& items = vesk::logic::services::equipment();
+  set_title(fill(text("PICK_PREMIUM"), "{0}", items.str_equipment(equipment_type_)));
+  set_help(text("EQUIPMENT_FIX_GRADE_DESC"));
+  (void)set_window();
+  return show_price(btn_buy_.get(), in_goods_type);
+}
+
+void contents_pick_equipment::onClickBuy() {
+  if (!enable_click()) return;
+  ::vesk::ui::popups::popups_util::play_click();
+  confirm_pick("EQUIPMENT_PICK_CONFIRM");
+}
+
+void contents_pick_equipment::onClickHelp() {
+  ::vesk::ui::popups::popups_util::play_click();
+  (void)vesk::logic::services::equipment().show_card_brief(-1, equipment_type_, GRADE_TYPE_PREMIUM);
+}
+
+bool contents_pick_equipment::has_enough_cost() { return check_goods_cost(goods_type_); }
+
+bool contents_pick_equipment::do_pick() {
+  is_pick_ani_ing_ = false;
+  return vesk::logic::services::equipment().pick_premium(equipment_type_) == 99;
+}
+
+void contents_pick_equipment::dispose() {
+  if (is_disposed()) return;
+  if (btn_buy_) btn_buy_->dispose();
+  btn_buy_.reset();
+  pick_panel::dispose();
+}
+
+}  // namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents

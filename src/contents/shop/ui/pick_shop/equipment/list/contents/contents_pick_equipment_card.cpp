@@ -1,0 +1,110 @@
+#include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment_card.h"
+
+#include "common_lib/popup/popup_enums.h"
+#include "logic/game/game_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/tutorial_service.h"
+#include "platform/display/button.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+
+namespace {
+const std::string& text(std::string_view in_key) {
+  return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
+}
+std::string fill(std::string in_text, const std::string& in_value) {
+  const auto at = in_text.find("{0}");
+  if (at != std::string::npos) in_text.replace(at, 3, in_value);
+  return in_text;
+}
+auto& items() { return vesk::logic::services::equipment(); }
+}  // namespace
+
+void contents_pick_equipment_card::init_btn_buy() { btn_buy_ = make_count_btn(); }
+
+platform::display_object* contents_pick_equipment_card::btn_buy() const {
+  return btn_buy_ ? btn_buy_->btn().get() : nullptr;
+}
+
+std::string contents_pick_equipment_card::help_text() const { return text("EQUIPMENT_CARD"); }
+
+bool contents_pick_equipment_card::set_info(int32_t) {
+  set_title(items().str_equipment_card(equipment_card_type_));
+  set_help(help_text());
+  if (btn_buy_)
+    btn_buy_->set_text(fill(text("PICK_FREE_COUNT"), std::to_string(items().get_card_count(equipment_card_type_))));
+  (void)set_window();
+  return true;
+}
+
+void contents_pick_equipment_card::onClickBuy() {
+  if (!enable_click()) return;
+  texts::play_click();
+  onPick();
+  // The tutorial masks the screen now and waits for the brief of the drawn item.
+  (void)vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_EQUIPMENT, TUTORIAL_EQUIPMENT);
+}
+
+void contents_pick_equipment_card::onClickHelp() {
+  texts::play_click();
+  (void)items().show_card_brief(-1, equipment_type_, items().get_card_grade(equipment_card_type_));
+}
+
+bool contents_pick_equipment_card::has_enough_cost() { return items().get_card_count(equipment_card_type_) > 0; }
+
+bool contents_pick_equipment_card::do_pick() {
+  is_pick_ani_ing_ = false;
+  return items().pick_free(equipment_card_type_, true) == 99;
+}
+
+void contents_pick_equipment_card::dispose() {
+  if (is_disposed()) return;
+  btn_buy_ = kit::clear_text_btn(btn_buy_);
+  pick_panel::dispose();
+}
+
+void contents_pick_equipment_card_choice::init() {
+  contents_pick_equipment_card::init();
+  choice_listener_ = listen_choice(::vesk::logic::game::game_enum::EVENT_EQUIPMENT_CHOICE,
+                                   [this](int32_t in_index) { on_choice(in_index); });
+}
+
+std::string contents_pick_equipment_card_choice::help_text() const {
+  return fill(text("EQUIPMENT_CARD_CHOICE_DESC"), items().str_equipment(equipment_type_));
+}
+
+void contents_pick_equipment_card_choice::onPick() {
+  if (items().check_inventory_max(true)) return;
+  if (!has_enough_cost()) return;
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
+      common_lib::popup::popup_enums::POPUP_EQUIPMENT_CHOICE, std::any(static_cast<int>(equipment_card_type_)));
+}
+
+void contents_pick_equipment_card_choice::on_choice(int32_t in_index) {
+  if (items().temp_pick_card_type() != equipment_card_type_) return;
+  choice_equipment_index_ = in_index;
+  pick_ani();
+}
+
+bool contents_pick_equipment_card_choice::do_pick() {
+  is_pick_ani_ing_ = false;
+  return items().pick_choice(equipment_card_type_, choice_equipment_index_) == 99;
+}
+
+void contents_pick_equipment_card_choice::dispose() {
+  if (is_disposed()) return;
+  choice_listener_.reset();
+  choice_equipment_index_ = -1;
+  contents_pick_equipment_card::dispose();
+}
+
+}  // namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents

@@ -1,0 +1,65 @@
+#pragma once
+// A draw with a pick card of one kind (list types 3 to 14): a text button with the number
+// of cards held; a tap draws without confirmation. The choice cards (12 to 14) let the
+// player choose the item first through the equipment choice popup.
+#include <memory>
+
+#include "contents/shop/ui/pick_shop/equipment/list/contents/contents_abstract.h"
+#include "platform/core/event_dispatcher.h"
+
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+
+namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents {
+
+class contents_pick_equipment_card : public contents_abstract {
+ public:
+  static constexpr int TUTORIAL_EQUIPMENT = 13;
+
+  contents_pick_equipment_card(::vesk::ui::gpu::list::list_item* in_owner,
+                               std::shared_ptr<platform::texture_atlas> in_atlas, int32_t in_type,
+                               int32_t in_equipment_type, int32_t in_card_type)
+      : contents_abstract(in_type, in_equipment_type, in_owner, std::move(in_atlas)),
+        equipment_card_type_(in_card_type) {}
+  // The goods type is not used: the title, help and card count.
+  bool set_info(int32_t in_goods_type) override;
+  platform::display_object* btn_buy() const override;
+  void onClickBuy() override;
+  int32_t equipment_card_type() const { return equipment_card_type_; }
+  void dispose() override;
+
+ protected:
+  void init_btn_buy() override;
+  void onClickHelp() override;
+  bool has_enough_cost() override;
+  bool do_pick() override;
+  virtual std::string help_text() const;
+
+  int32_t equipment_card_type_;
+
+ private:
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_buy_;
+};
+
+class contents_pick_equipment_card_choice : public contents_pick_equipment_card {
+ public:
+  using contents_pick_equipment_card::contents_pick_equipment_card;
+  int32_t choice_equipment_index() const { return choice_equipment_index_; }
+  void dispose() override;
+
+ protected:
+  void init() override;
+  // Opens the equipment choice popup for the card type; the draw follows its answer.
+  void onPick() override;
+  bool do_pick() override;
+  std::string help_text() const override;
+
+ private:
+  void on_choice(int32_t in_index);
+
+  int32_t choice_equipment_index_ = -1;
+  platform::listener_handle choice_listener_;
+};
+
+}  // namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents

@@ -1,0 +1,174 @@
+#include "contents/skill/ui/skill_home/skill_home.h"
+
+#include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_manager.h"
+#include "contents/skill/logic/set_info/skill_set_info_manager.h"
+#include "contents/skill/logic/skill_enum.h"
+#include "contents/skill/ui/skill_home/card.h"
+#include "contents/skill/ui/skill_manage/skill_manage.h"
+#include "contents/skill/ui/widget/skill_ui_util.h"
+#include "loading/loading_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
+#include "platform/core/weak_call.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::skill::ui::skill_home {
+
+using kit = ::vesk::ui::util::gpu::util;
+using ::vesk::common_lib::popup::popup_enums;
+
+skill_home_abstract::skill_home_abstract(int in_type, bool in_is_auto_remove)
+    : popup(in_type, in_is_auto_remove, true, true) {}
+
+skill_home_abstract::~skill_home_abstract() = default;
+
+void skill_home_abstract::init() {
+  kit::set_origin_scale3(this);
+  ::vesk::loading::loading_manager::getInstance().show_circle();
+  make_atlas("skill_home", "contents/skill_home/");
+}
+
+void skill_home_abstract::init_contents() {
+  init_group();
+  card_ = make_card();
+  if (card_) group_->add_child(card_);
+  manage_ = platform::make_node<skill_manage::skill_manage>(atlas_, set_index_);
+  manage_->build();
+  manage_->set_x(static_cast<float>(card_ ? card_abstract::WIDTH : 0));
+  group_->add_child(manage_);
+  std::weak_ptr<skill_home_abstract> weak = self<skill_home_abstract>();
+  hide_listener_ = platform::listen(
+      *manage_, skill_manage::skill_manage::EVENT_HIDE,
+      platform::weak_call(
+          weak, [](skill_home_abstract& in_self, const platform::common_event&) { in_self.on_event_hide(); }));
+  complete_init();
+}
+
+void skill_home_abstract::complete_init() {
+  popup::complete_init();
+  refresh_pos_except_stat();
+  refresh_tween_pos();
+  if (manage_) manage_->init_etc();
+}
+
+bool skill_home_abstract::set_group_rect() {
+  if (!card_) return false;
+  group_height_ = card_abstract::HEIGHT;
+  group_width_ =
+      manage_ && manage_->visible() ? manage_->x() + skill_manage::skill_manage::WIDTH : card_abstract::WIDTH;
+  return true;
+}
+
+bool skill_home_abstract::show(const std::any& in_arg) {
+  if (!popup::show(in_arg)) return false;
+  did_press_close_ = false;
+  if (!refresh()) {
+    hide(false);
+    return true;
+  }
+  if (manage_) (void)manage_->reset_tab();
+  add_event();
+  (void)common_lib::stage::stage_manager::getInstance().hide_current_stage();
+  (void)::vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_SKILL, TUTORIAL_MONSTER_SKILL);
+  return true;
+}
+
+bool skill_home_abstract::refresh() { return card_ && card_->refresh(); }
+
+bool skill_home_abstract::add_event() {
+  if (!listeners_.empty()) return false;
+  std::weak_ptr<skill_home_abstract> weak = self<skill_home_abstract>();
+  using ev = const platform::common_event&;
+  listeners_.push_back(platform::listen(::vesk::logic::game::game_manager::getInstance(),
+                                        ::vesk::logic::game::game_enum::EVENT_REFRESH_POS,
+                                        platform::weak_call(weak, [](skill_home_abstract& in_self, ev) {
+                                          in_self.set_group_rect();
+                                          in_self.refresh_pos_except_stat();
+                                          in_self.refresh_tween_pos();
+                                        })));
+  listeners_.push_back(platform::listen(logic::set_info::skill_set_info_manager::getInstance(),
+                                        logic::set_info::skill_set_info_manager::EVENT_SET_CHANGE,
+                                        platform::weak_call(weak, [](skill_home_abstract& in_self, ev) {
+                                          if (in_self.card_) in_self.card_->refresh();
+                                          if (in_self.manage_) (void)in_self.manage_->refresh_have();
+                                        })));
+  return true;
+}
+
+bool skill_home_abstract::remove_event() {
+  listeners_.clear();
+  return true;
+}
+
+void skill_home_abstract::on_event_hide() {
+  if (did_press_close_) return;
+  did_press_close_ = true;
+  hide();
+  (void)::vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_SKILL, TUTORIAL_MONSTER_SKILL);
+}
+
+bool skill_home_abstract::hide(bool in_use_tween) {
+  if (!popup::hide(in_use_tween)) return false;
+  (void)common_lib::stage::stage_manager::getInstance().show_current_stage();
+  return true;
+}
+
+void skill_home_abstract::dispose() {
+  if (is_disposed()) return;
+  remove_event();
+  hide_listener_.reset();
+  card_ = kit::clear_sprite(card_);
+  manage_ = kit::clear_sprite(manage_);
+  set_index_ = -1;
+  popup::dispose();
+}
+
+// --- skill_home ---
+
+std::shared_ptr<card_abstract> skill_home::make_card() {
+  auto c = platform::make_node<card>(atlas_);
+  c->construct();
+  return c;
+}
+
+bool skill_home::hide(bool in_use_tween) {
+  if (!skill_home_abstract::hide(in_use_tween)) return false;
+  (void)::vesk::logic::game::game_etc_manager::getInstance().reset_change_pvp_info();
+  return true;
+}
+
+// --- skill_home_pvp ---
+
+std::shared_ptr<card_abstract> skill_home_pvp::make_card() {
+  auto c = platform::make_node<card_pvp>(atlas_, set_index_);
+  c->construct();
+  return c;
+}
+
+bool skill_home_pvp::show(const std::any& in_arg) {
+  if (const auto i = widget::skill_ui_util::index_arg(in_arg)) set_index_ = *i;
+  return skill_home_abstract::show(in_arg);
+}
+
+bool skill_home_pvp::refresh() {
+  (void)logic::set_info::skill_set_info_manager::getInstance().check_exception_info(logic::skill_enum::SET_INDEX_PVP);
+  return skill_home_abstract::refresh();
+}
+
+bool skill_home_pvp::hide(bool in_use_tween) {
+  if (!skill_home_abstract::hide(in_use_tween)) return false;
+  // The mark waits for the last of the PvP loadout windows to close.
+  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
+  for (unsigned kind : {popup_enums::POPUP_SKILL_HOME_PVP, popup_enums::POPUP_HERO_MANAGE_PVP,
+                        popup_enums::POPUP_PET_MANAGE_DUNGEON, popup_enums::POPUP_PET_CARD})
+    if (popups.is_show(kind)) return true;
+  (void)::vesk::logic::game::game_etc_manager::getInstance().check_change_pvp_info();
+  return true;
+}
+
+}  // namespace vesk::contents::skill::ui::skill_home

@@ -1,0 +1,60 @@
+#pragma once
+// Tutorial 10 (skill 4, from stage 60) and tutorial 11 (skill 17, from stage 120): through
+// the battle menu into the skill home, where the player buys the skill for free in the
+// shop tab and equips it from the learned-skills tab, then back out to the battle. The
+// two share their steps; only the id, the names and the lines differ.
+#include <cstdint>
+
+#include "tutorial/logic/type/feature/type_feature.h"
+
+namespace vesk::tutorial::logic::type::feature {
+
+class type_skill : public type_feature {
+ public:
+  int STEP_START = -1;
+  int STEP_FIND_MENU_BTN = -1;
+  int STEP_SHOW_MENU_BTN = -1;
+  int STEP_MENU_LOADING = -1;
+  int STEP_FIND_SKILL_MENU = -1;
+  int STEP_SHOW_SKILL_MENU = -1;
+  int STEP_POPUP_LOADING = -1;
+  int STEP_FIND_SHOP_TAB = -1;
+  int STEP_SHOW_SHOP_TAB = -1;
+  int STEP_FIND_BUY_BTN = -1;
+  int STEP_SHOW_BUY_BTN = -1;
+  int STEP_TALK_HERO = -1;
+  int STEP_FIND_HAVE_TAB = -1;
+  int STEP_SHOW_HAVE_TAB = -1;
+  int STEP_FIND_SLOT = -1;
+  int STEP_SHOW_SLOT = -1;
+  int STEP_FIND_EQUIP_BTN = -1;
+  int STEP_SHOW_EQUIP_BTN = -1;
+  int STEP_TALK_HERO_2 = -1;
+  int STEP_FIND_CLOSE_BTN = -1;
+  int STEP_SHOW_CLOSE_BTN = -1;
+  int STEP_FIND_MENU_CLOSE_BTN = -1;
+  int STEP_SHOW_MENU_CLOSE_BTN = -1;
+  int STEP_END = -1;
+
+  explicit type_skill(ui::tutorial* in_tutorial);
+  bool set_step(int in_step, const std::any& in_data) override;
+
+ protected:
+  struct lines {
+    std::uint32_t menu;
+    std::uint32_t bought;
+    std::uint32_t equipped;
+  };
+  type_skill(int in_type, ui::tutorial* in_tutorial, std::string in_tag, std::string in_name, lines in_lines);
+  bool set_index() override;
+
+ private:
+  lines lines_;
+};
+
+class type_monster_skill : public type_skill {
+ public:
+  explicit type_monster_skill(ui::tutorial* in_tutorial);
+};
+
+}  // namespace vesk::tutorial::logic::type::feature
