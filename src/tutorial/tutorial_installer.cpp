@@ -59,11 +59,11 @@ void tutorial_installer::add_kinds() {
   add<story::type_trial>(tutorial_enum::TYPE_TRIAL);
   add<story::type_trial_3rd_start>(tutorial_enum::TYPE_TRIAL_3RD_START);
   // The feature tutorials whose screens are built. The kinds of the others are written
-  // but not made here, so they never start: the reward box (6, box inventory and hero
-  // management), the first pet draw and the pet card line (4, 14: gacha home, new-pet
-  // popup), equipment (13: pick shop, hero management), reinforcement (50: heroine and
-  // pet cards) and mission (8) screens.
+  // but not made here, so they never start: the reward box (6, box inventory), equipment
+  // (13), reinforcement (50) and mission (8) screens.
   namespace feature = logic::type::feature;
+  add<feature::type_pet_take_1>(tutorial_enum::TYPE_PET_TAKE_1);
+  add<feature::type_pet_card>(tutorial_enum::TYPE_PET_CARD);
   add<feature::type_level_up>(tutorial_enum::TYPE_LEVEL_UP);
   add<feature::type_speed_buff>(tutorial_enum::TYPE_SPEED_BUFF);
   add<feature::type_tap_dragon>(tutorial_enum::TYPE_TAP_DRAGON);

@@ -85,13 +85,13 @@ class hooks_test : public shell_test::shell_fixture {
     doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [this] { ++quits_; });
     ASSERT_TRUE(doc_->init());
     auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
-    // A new player: the opening scenes end by their idle skips or, where their overlay
-    // cannot load without content, by the engine giving them up.
+    // A new player: the opening scenes and the first pet draw's tutorial end by their idle
+    // skips or, where their overlay cannot load without content, by the engine giving them up.
     auto& tutorial = vesk::logic::services::tutorial();
     auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
     auto arrived = [&] {
       return stages.current_stage_id() == 1 && done.is_exist(vesk::tutorial::tutorial_enum::TYPE_INTRO) &&
-             !tutorial.is_playing(0);
+             done.is_exist(vesk::tutorial::tutorial_enum::TYPE_PET_TAKE_1) && !tutorial.is_playing(0);
     };
     for (int i = 0; i < 60 * 200 && !arrived(); ++i) frame();
     ASSERT_EQ(stages.current_stage_id(), 1u);

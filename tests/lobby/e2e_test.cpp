@@ -103,14 +103,16 @@ class game_run : public ::testing::Test {
     auto w = world();
     return stage_id() == 1 && w && w->brain() && w->brain()->current_state_type() == 0;
   }
-  // A player who has seen the opening scenes: once the boot has loaded the saves, the
-  // two are recorded, so the login goes straight to the lobby.
+  // A player who has seen the opening scenes and had the first pet draw: once the boot
+  // has loaded the saves, the three are recorded, so the login goes straight to the idle
+  // lobby.
   void as_returning_player() {
     auto& boot = vesk::logic::game::boot_loader::getInstance();
     ASSERT_TRUE(frames_until([&] { return boot.did_load_saved_data(); }, 60000));
     auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
     done.push_data(vesk::tutorial::tutorial_enum::TYPE_INTRO_REMEMBRANCE, true);
     done.push_data(vesk::tutorial::tutorial_enum::TYPE_INTRO, true);
+    done.push_data(vesk::tutorial::tutorial_enum::TYPE_PET_TAKE_1, true);
   }
   // Taps the field every 100 ms until the scenes are over and the lobby is idle.
   bool tap_through_scenes(double in_max_ms) {

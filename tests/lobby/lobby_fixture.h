@@ -88,13 +88,13 @@ class lobby_fixture : public ::testing::Test {
       return nullptr;
     });
     vesk::test::start_clocks();
-    // The player has seen the lobby's story scenes, which would otherwise start as the
-    // tests' progress opens them (the trial intro starts only from the crystal); a test of
-    // the start chain clears the set.
+    // The player has seen the lobby's story scenes and had the first pet draw, which would
+    // otherwise start as the tests' progress opens them (the trial intro starts only from
+    // the crystal); a test of the start chain clears the set.
     auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
     using e = vesk::tutorial::tutorial_enum;
-    for (int id : {e::TYPE_INTRO_REMEMBRANCE, e::TYPE_INTRO, e::TYPE_DRAGON_STONE, e::TYPE_DRAGON_CLEAR, e::TYPE_TRIAL,
-                   e::TYPE_TRIAL_CLEAR})
+    for (int id : {e::TYPE_INTRO_REMEMBRANCE, e::TYPE_INTRO, e::TYPE_PET_TAKE_1, e::TYPE_DRAGON_STONE,
+                   e::TYPE_DRAGON_CLEAR, e::TYPE_TRIAL, e::TYPE_TRIAL_CLEAR})
       done.push_data(id, true);
   }
 

@@ -40,12 +40,14 @@ class l3_purchase_return : public shell_test::shell_fixture {
     stage_ = vesk::platform::display_stage::create(1360, 768);
     doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [] {});
     ASSERT_TRUE(doc_->init());
-    // A player who has seen the opening scenes: recorded once the boot has loaded the saves.
+    // A player who has seen the opening scenes and had the first pet draw: recorded once
+    // the boot has loaded the saves.
     auto& boot = vesk::logic::game::boot_loader::getInstance();
     frames_until([&] { return boot.did_load_saved_data(); }, 60 * 30);
     auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
     done.push_data(vesk::tutorial::tutorial_enum::TYPE_INTRO_REMEMBRANCE, true);
     done.push_data(vesk::tutorial::tutorial_enum::TYPE_INTRO, true);
+    done.push_data(vesk::tutorial::tutorial_enum::TYPE_PET_TAKE_1, true);
     frames_until([] { return stage_manager::getInstance().current_stage_id() == 1; }, 60 * 30);
     ASSERT_EQ(stage_manager::getInstance().current_stage_id(), 1u);
   }

@@ -191,13 +191,16 @@ TEST_F(l3_world_tuto, arranging_requests_move_the_lobby_and_advance_after_their_
   ask(tutorial_enum::STATE_HIDE_CURTAIN);
   EXPECT_EQ(delays_, std::vector<double>{3000});
 
-  // The opening's end restores the lobby and runs the chain 10 ms later.
+  // The opening's end restores the lobby and runs the chain 10 ms later, which starts
+  // the first pet draw's tutorial.
   running_ = 0;
   starts_.clear();
+  vesk::tutorial::tutorial_data_manager::getInstance().reset(false);
+  done({tutorial_enum::TYPE_INTRO_REMEMBRANCE, tutorial_enum::TYPE_INTRO});
   ask(tutorial_enum::STATE_INTRO_RESET);
   EXPECT_TRUE(starts_.empty());
   run_ms(50);
-  EXPECT_FALSE(starts_.empty());
+  EXPECT_EQ(starts_, std::vector<int>{tutorial_enum::TYPE_PET_TAKE_1});
   // A code the lobby does not know changes nothing.
   vesk::stages::world::tuto::util_tuto hook;
   EXPECT_FALSE(hook.state_change(tutorial_enum::STATE_FIND_ZUZUR, nullptr, w.get()));

@@ -32,10 +32,12 @@
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_special_ability_local_data.h"
 #include "obj/pet/logic/data/local_data.h"
+#include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "platform/display/image.h"
 #include "server/net_test_env.h"
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
@@ -139,11 +141,11 @@ TEST_F(feature_tutorials, kinds_with_screens_are_made_and_the_others_stay_unstar
       {tutorial_enum::TYPE_REBIRTH, 6, "rebirth"},
       {tutorial_enum::TYPE_SKILL, 23, "skill"},
       {tutorial_enum::TYPE_MONSTER_SKILL, 23, "monster_skill"},
-      {tutorial_enum::TYPE_PET_TAKE_1, 0, ""},
+      {tutorial_enum::TYPE_PET_TAKE_1, 20, "pet_take_1", true},
       {tutorial_enum::TYPE_PET_TAKE_2, 23, "pet_take_2", true},
       {tutorial_enum::TYPE_REWARD_BOX, 0, ""},
       {tutorial_enum::TYPE_EQUIPMENT, 0, ""},
-      {tutorial_enum::TYPE_PET_CARD, 0, ""},
+      {tutorial_enum::TYPE_PET_CARD, 1, "pet_card"},
       {tutorial_enum::TYPE_REINFORCEMENT, 0, ""},
       {tutorial_enum::TYPE_MISSION, 0, ""},
       {tutorial_enum::TYPE_ARTIFACT, 19, "artifact"},
@@ -438,7 +440,6 @@ TEST_F(feature_tutorials, granting_tutorials_record_their_grant_at_once_and_keep
       {tutorial_enum::TYPE_EQUIPMENT, 53, [&cards] { return cards.get_count(3); }, reload_cards, 2, 38,
        tutorial_enum::STATE_FIND_SLOT, 26},
   };
-  add_kind<feature::type_pet_take_1>(tutorial_enum::TYPE_PET_TAKE_1);
   add_kind<feature::type_pet_take_2>(tutorial_enum::TYPE_PET_TAKE_2);
   add_kind<feature::type_equipment>(tutorial_enum::TYPE_EQUIPMENT);
   auto& done = tutorial::tutorial_data_manager::getInstance();
@@ -485,9 +486,7 @@ TEST_F(feature_tutorials, granting_tutorials_record_their_grant_at_once_and_keep
 // requests go out in the order of the kind's script, and the end records the id.
 TEST_F(feature_tutorials, waiting_kinds_ask_their_screens_in_script_order) {
   namespace feature = tutorial::logic::type::feature;
-  add_kind<feature::type_pet_take_1>(tutorial_enum::TYPE_PET_TAKE_1);
   add_kind<feature::type_pet_take_2>(tutorial_enum::TYPE_PET_TAKE_2);
-  add_kind<feature::type_pet_card>(tutorial_enum::TYPE_PET_CARD);
   add_kind<feature::type_reward_box>(tutorial_enum::TYPE_REWARD_BOX);
   add_kind<feature::type_equipment>(tutorial_enum::TYPE_EQUIPMENT);
   add_kind<feature::type_reinforcement>(tutorial_enum::TYPE_REINFORCEMENT);
@@ -544,7 +543,6 @@ TEST_F(feature_tutorials, waiting_kinds_ask_their_screens_in_script_order) {
 // The duplicate pet's line: recorded when tapped away, but an idle skip leaves it to be
 // shown at the next duplicate.
 TEST_F(feature_tutorials, pet_card_line_is_recorded_on_its_tap_and_not_on_an_idle_skip) {
-  add_kind<tutorial::logic::type::feature::type_pet_card>(tutorial_enum::TYPE_PET_CARD);
   ASSERT_TRUE(manager().start(tutorial_enum::TYPE_PET_CARD));
   ASSERT_TRUE(run_until_loaded());
   run(61000);
@@ -557,6 +555,29 @@ TEST_F(feature_tutorials, pet_card_line_is_recorded_on_its_tap_and_not_on_an_idl
   run(50);
   EXPECT_FALSE(manager().is_playing(0));
   EXPECT_TRUE(is_done(tutorial_enum::TYPE_PET_CARD));
+}
+
+// A pet drawn again starts the duplicate line over the draw result, which stays open; a
+// new pet does not, nor a duplicate drawn inside the first draw's tutorial.
+TEST_F(feature_tutorials, a_duplicate_pet_starts_its_line_unless_a_draw_tutorial_plays) {
+  ASSERT_TRUE(obj::pet::logic::data::local_data::getInstance().load_data());
+  auto& pets = obj::pet::logic::pet_manager::getInstance();
+  ASSERT_TRUE(pets.take(9, false));
+  run(50);
+  EXPECT_FALSE(manager().is_playing(0)) << "a new pet";
+  ASSERT_TRUE(manager().start(tutorial_enum::TYPE_PET_TAKE_1));
+  ASSERT_TRUE(run_until_loaded());
+  ASSERT_TRUE(pets.take(9, false));
+  EXPECT_TRUE(manager().is_playing(tutorial_enum::TYPE_PET_TAKE_1)) << "inside the first draw's tutorial";
+  manager().end();
+  run(50);
+  ASSERT_TRUE(pets.take(9, false));
+  EXPECT_TRUE(manager().is_playing(tutorial_enum::TYPE_PET_CARD));
+  ASSERT_TRUE(run_until_loaded());
+  tap_at(680, 100);
+  run(50);
+  EXPECT_TRUE(is_done(tutorial_enum::TYPE_PET_CARD));
+  EXPECT_EQ(obj::pet::logic::info::pet_info_manager::getInstance().get_item(9)->card_count(), 2);
 }
 
 }  // namespace
