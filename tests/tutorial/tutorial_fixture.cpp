@@ -5,19 +5,28 @@
 #include "common_lib/event/common_event.h"
 #include "common_lib/image/image_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/layer/layer_enum.h"
+#include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_manager.h"
 #include "logic/enums.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/util/rect.h"
 #include "platform/core/storage.h"
 #include "platform/display/asset_store.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
+#include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "service_installer.h"
+#include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
+#include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
 #include "support/harness.h"
 #include "tutorial/logic/type/type_factory.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/ui/gpu_mask.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::tutorial_test {
 
@@ -117,6 +126,45 @@ bool tutorial_fixture::shot(const std::string& in_name) {
   const auto dir = std::filesystem::path(VESK_BINARY_DIR) / "screens";
   std::filesystem::create_directories(dir);
   return platform::render_stage_to_png(*stage_, (dir / in_name).string());
+}
+
+void battle_tutorial_fixture::enter_battle_stage(unsigned in_stage) {
+  auto& stages = common_lib::stage::stage_manager::getInstance();
+  stages.set_stage_factory([](unsigned in_id) -> std::shared_ptr<common_lib::stage::stage_abstract> {
+    if (in_id == STAGE_BOLTERON) return stages::dungeon_bolteron::stage_dungeon_bolteron::create();
+    return stages::dungeon_time_attack::stage_dungeon_time_attack::create();
+  });
+  common_lib::layer::gpu::layer_manager::getInstance().add_obj(common_lib::layer::layer_enum::LAYER_STAGE,
+                                                               common_lib::stage::stage_manager::instance_ptr());
+  stages.build_stages();
+  ASSERT_TRUE(stages.change_stage(in_stage));
+  run(200);
+}
+
+void battle_tutorial_fixture::open_pause_menu() {
+  auto& mgr = tutorial::tutorial_manager::getInstance();
+  run(50);
+  ASSERT_EQ(mgr.current_step(), 1);
+  mgr.next_step(0, logic::util::rect(1200, 1260, 20, 80));
+  ASSERT_EQ(mgr.current_step(), 2);
+  mgr.next_step(0);
+  ASSERT_TRUE(ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_PAUSE,
+                                                                nlohmann::json::object()));
+  run(500);
+}
+
+void battle_tutorial_fixture::tap_hole() {
+  auto& mgr = tutorial::tutorial_manager::getInstance();
+  const auto& mask = mgr.gpu_mask();
+  ASSERT_TRUE(mask);
+  using part = tutorial::ui::gpu_mask::part;
+  const auto& left = mask->rect_of(part::LEFT);
+  const auto& top = mask->rect_of(part::TOP);
+  const auto& right = mask->rect_of(part::RIGHT);
+  const auto& bottom = mask->rect_of(part::BOTTOM);
+  ASSERT_TRUE(left && top && right && bottom);
+  ASSERT_LT(left->width(), right->x()) << "no hole at step " << mgr.current_step();
+  tap_at((left->width() + right->x()) / 2, (top->height() + bottom->y()) / 2);
 }
 
 }  // namespace vesk::tutorial_test

@@ -16,6 +16,7 @@
 #include "support/hub_counter.h"
 #include "tutorial/logic/type/story/type_story.h"
 #include "tutorial/logic/type/type_abstract.h"
+#include "tutorial/logic/type/type_factory.h"
 
 namespace vesk::platform {
 class display_stage;
@@ -110,6 +111,27 @@ class tutorial_fixture : public ::testing::Test {
   std::filesystem::path db_path_;
   std::vector<platform::listener_handle> listeners_;
   test::hub_counter hub_;
+};
+
+// A tutorial played on the real screens of a battle stage, driven by taps on the hole
+// its mask leaves open.
+class battle_tutorial_fixture : public tutorial_fixture {
+ protected:
+  // Stand-in battle stages: the pause menu stays open in them.
+  static constexpr unsigned STAGE_TIME_ATTACK = 33;
+  static constexpr unsigned STAGE_BOLTERON = 31;
+  void enter_battle_stage(unsigned in_stage = STAGE_TIME_ATTACK);
+  // Steps 1 and 2 of the battle-menu tutorials: the HUD's menu button (a rectangle here)
+  // is found and tapped; then the real pause menu opens and reports its show.
+  void open_pause_menu();
+  // Taps the middle of the hole the mask leaves open.
+  void tap_hole();
+  // Makes the kind for the id, for kinds the installer does not make.
+  template <class K>
+  static void add_kind(int in_id) {
+    tutorial::logic::type::type_factory::getInstance().add_kind(
+        in_id, [](tutorial::ui::tutorial* in_overlay) { return std::make_unique<K>(in_overlay); });
+  }
 };
 
 }  // namespace vesk::tutorial_test

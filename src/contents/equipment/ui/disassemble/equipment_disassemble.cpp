@@ -1,8 +1,10 @@
 #include "contents/equipment/ui/disassemble/equipment_disassemble.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
+#include "common_lib/event/common_event.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
@@ -14,6 +16,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/services/blacksmith_service.h"
 #include "logic/services/tutorial_service.h"
+#include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -33,6 +36,7 @@ namespace {
 constexpr double PIC_SIZE = 96;
 constexpr double BTN_WIDTH = 200;
 constexpr double BTN_HEIGHT = 54;
+constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
 
 void next_tutorial_step() {
   (void)vesk::logic::services::tutorial().next_step_if_playing(equipment_disassemble::TUTORIAL_TYPE_EQUIPMENT,
@@ -99,8 +103,34 @@ bool equipment_disassemble::show(const std::any& in_arg) {
     hide(false);
     return true;
   }
+  // Heard before the report: the step after it asks for the disassemble button at once.
+  if (!tutorial_listener_.active()) {
+    std::weak_ptr<equipment_disassemble> weak = self<equipment_disassemble>();
+    tutorial_listener_ = platform::listen(
+        vesk::logic::services::tutorial().events(), EVENT_CHANGE_TUTO_STATE,
+        platform::weak_call(weak, [](equipment_disassemble& in_self, const platform::common_event& in_event) {
+          const auto* record = common_lib::event::event_data_as<nlohmann::json>(in_event);
+          if (!record || !record->is_object()) return;
+          const auto it = record->find("type");
+          if (it != record->end() && it->is_number_integer()) in_self.on_tutorial_state(it->get<int>());
+        }));
+  }
   next_tutorial_step();
   return true;
+}
+
+void equipment_disassemble::on_tutorial_state(int in_state) {
+  if (is_disposed()) return;
+  const vesk::ui::util::gpu::text_button* target = nullptr;
+  if (in_state == STATE_FIND_DISASSEMBLE_BTN_IN_DISASSEMBLE_POPUP)
+    target = btn_disassemble_.get();
+  else if (in_state == STATE_FIND_CONFIRM_BTN)
+    target = btn_confirm_.get();
+  else
+    return;
+  auto& tutorial = vesk::logic::services::tutorial();
+  if (!target || !target->visible() || !tutorial.next_step_using_obj(target->btn().get(), 0, 0, 0, 0))
+    (void)tutorial.end();
 }
 
 bool equipment_disassemble::refresh() {
@@ -151,6 +181,7 @@ void equipment_disassemble::on_close() {
 
 void equipment_disassemble::dispose() {
   if (is_disposed()) return;
+  tutorial_listener_.reset();
   inventory_index_ = -1;
   pic_ = platform::dispose(pic_);
   row_ = platform::dispose(row_);

@@ -1,12 +1,15 @@
 #pragma once
 // The disassembly popup (kind 48): one owned item, the ingredients its grade may give,
 // and after the player disassembles it the ingredients received with a confirm button.
-// Opened with the item's inventory index; closes at once without an item. Made on show,
-// disposed after hiding.
+// Opened with the item's inventory index; closes at once without an item. While the
+// equipment tutorial runs it points the tutorial at its disassemble and confirm buttons
+// and reports the show, the disassembly and the confirm. Made on show, disposed after
+// hiding.
 #include <any>
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/event_dispatcher.h"
 #include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
@@ -31,6 +34,9 @@ class equipment_disassemble : public vesk::ui::popup::gpu::popup {
   static constexpr double WIDTH = 460;
   static constexpr double HEIGHT = 470;
   static constexpr int TUTORIAL_TYPE_EQUIPMENT = 13;
+  // The tutorial's requests this popup answers.
+  static constexpr int STATE_FIND_CONFIRM_BTN = 39;
+  static constexpr int STATE_FIND_DISASSEMBLE_BTN_IN_DISASSEMBLE_POPUP = 50;
 
   equipment_disassemble(int in_type, bool in_is_auto_remove);
   ~equipment_disassemble() override;
@@ -57,6 +63,8 @@ class equipment_disassemble : public vesk::ui::popup::gpu::popup {
   void init_contents() override;
 
  private:
+  void on_tutorial_state(int in_state);
+
   int32_t inventory_index_ = -1;
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<vesk::ui::common::pic::pic_equipment_with_bg> pic_;
@@ -66,6 +74,7 @@ class equipment_disassemble : public vesk::ui::popup::gpu::popup {
   std::shared_ptr<platform::button> btn_close_;
   std::shared_ptr<vesk::ui::util::gpu::text_button> btn_disassemble_;
   std::shared_ptr<vesk::ui::util::gpu::text_button> btn_confirm_;
+  platform::listener_handle tutorial_listener_;
 };
 
 }  // namespace vesk::contents::equipment::ui::disassemble

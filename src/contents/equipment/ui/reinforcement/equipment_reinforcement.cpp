@@ -1,8 +1,10 @@
 #include "contents/equipment/ui/reinforcement/equipment_reinforcement.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "common_lib/event/common_event.h"
 #include "contents/equipment/logic/blacksmith/blacksmith_manager.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
@@ -18,6 +20,7 @@
 #include "logic/services/popup_service.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/core/weak_call.h"
+#include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
@@ -39,6 +42,8 @@ namespace blacksmith = logic::blacksmith;
 
 constexpr int POPUP_COMMON_CONFIRM = 3;
 constexpr int TUTORIAL_EQUIPMENT = 13;
+constexpr double CLOSE_OFFSET = 10;
+constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
 
 const std::string& text(const char* in_key) { return lang_manager::getInstance().get_text_using_str(in_key); }
 
@@ -99,6 +104,18 @@ bool equipment_reinforcement::show(const std::any& in_arg) {
         logic::equipment_manager::getInstance(), logic::equipment_manager::EVENT_REFRESH_ITEM,
         platform::weak_call(weak, [](equipment_reinforcement& in_self, const platform::common_event& in_event) {
           if (const auto* index = in_event.get<int32_t>()) in_self.on_refresh_item(*index);
+        }));
+  }
+  // Heard before the report, so that the requests of the next steps reach this window.
+  if (!tutorial_listener_.active()) {
+    std::weak_ptr<equipment_reinforcement> weak = self<equipment_reinforcement>();
+    tutorial_listener_ = platform::listen(
+        ::vesk::logic::services::tutorial().events(), EVENT_CHANGE_TUTO_STATE,
+        platform::weak_call(weak, [](equipment_reinforcement& in_self, const platform::common_event& in_event) {
+          const auto* record = common_lib::event::event_data_as<nlohmann::json>(in_event);
+          if (!record || !record->is_object()) return;
+          const auto it = record->find("type");
+          if (it != record->end() && it->is_number_integer()) in_self.on_tutorial_state(it->get<int>());
         }));
   }
   (void)::vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_EQUIPMENT, TUTORIAL_EQUIPMENT);
@@ -188,6 +205,23 @@ void equipment_reinforcement::on_refresh_item(int32_t in_inventory_index) {
   (void)refresh();
 }
 
+void equipment_reinforcement::on_tutorial_state(int in_state) {
+  if (is_disposed()) return;
+  const platform::display_object* target = nullptr;
+  double inset = 0;
+  if (in_state == STATE_FIND_REINFORCEMENT_DO_BTN) {
+    // Hidden at the maximum level: nothing to point at then.
+    if (btn_reinforcement_ && btn_reinforcement_->visible()) target = btn_reinforcement_->btn().get();
+  } else if (in_state == STATE_FIND_REINFORCEMENT_CLOSE_BTN) {
+    if (btn_close_) target = btn_close_->btn().get();
+    inset = CLOSE_OFFSET;
+  } else {
+    return;
+  }
+  auto& tutorial = ::vesk::logic::services::tutorial();
+  if (!target || !tutorial.next_step_using_obj(target, inset, inset, -inset, -inset)) (void)tutorial.end();
+}
+
 void equipment_reinforcement::on_close() {
   if (did_click_ || is_disposed()) return;
   sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
@@ -199,6 +233,7 @@ void equipment_reinforcement::on_close() {
 void equipment_reinforcement::dispose() {
   if (is_disposed()) return;
   refresh_item_listener_.reset();
+  tutorial_listener_.reset();
   txt_title_ = kit::clear_text(txt_title_);
   pic_ = kit::clear_sprite(pic_);
   txt_name_ = kit::clear_text(txt_name_);

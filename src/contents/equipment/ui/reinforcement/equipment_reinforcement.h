@@ -2,8 +2,9 @@
 // The equipment reinforcement popup (kind 35): one item's next reinforcement step, with
 // its level now and next, the stats that change, the ingredients needed and the price in
 // rebirth points, and the button that performs it through the blacksmith. It stays open
-// after a step and shows the next one, up to level 30. Opened with the item itself (an
-// inventory or album item); built on each show and disposed after hiding.
+// after a step and shows the next one, up to level 30. While the equipment tutorial runs
+// it points the tutorial at its reinforce and close buttons. Opened with the item itself
+// (an inventory or album item); built on each show and disposed after hiding.
 #include <any>
 #include <memory>
 #include <vector>
@@ -44,6 +45,9 @@ class equipment_reinforcement : public ::vesk::ui::popup::gpu::popup {
   static constexpr double WIDTH = 580;
   static constexpr double HEIGHT = 520;
   static constexpr int INGREDIENT_SLOTS = 3;
+  // The tutorial's requests this popup answers.
+  static constexpr int STATE_FIND_REINFORCEMENT_DO_BTN = 51;
+  static constexpr int STATE_FIND_REINFORCEMENT_CLOSE_BTN = 52;
 
   equipment_reinforcement(int in_type, bool in_is_auto_remove);
 
@@ -73,6 +77,7 @@ class equipment_reinforcement : public ::vesk::ui::popup::gpu::popup {
   void reinforce();
   void on_close();
   void on_refresh_item(int32_t in_inventory_index);
+  void on_tutorial_state(int in_state);
 
   std::shared_ptr<logic::info::equipment_info> item_;
   std::shared_ptr<platform::text_field> txt_title_;
@@ -85,6 +90,7 @@ class equipment_reinforcement : public ::vesk::ui::popup::gpu::popup {
   std::shared_ptr<buy_btn> btn_reinforcement_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_close_;
   platform::listener_handle refresh_item_listener_;
+  platform::listener_handle tutorial_listener_;
 };
 
 }  // namespace vesk::contents::equipment::ui::reinforcement

@@ -85,13 +85,15 @@ void hero_manage_abstract::on_touch(int32_t in_inventory_index) {
   const auto& c = get_card();
   if (in_inventory_index < 0 || is_disposed() || !c) return;
   (void)c->set_model_equip(in_inventory_index);
-  if (equipment_) (void)equipment_->show_detail(in_inventory_index);
+  const bool shown = equipment_ && equipment_->show_detail(in_inventory_index);
   // Only one of the slot row and the inventory keeps a selection.
   if (logic::equipment_manager::getInstance().is_equipped(in_inventory_index, false, false, equipment_set_index_)) {
     if (equipment_) (void)equipment_->unselect_inven();
   } else {
     (void)c->unselect_equipment();
   }
+  // The tutorials that lead to an item go on once its detail shows.
+  if (shown) (void)::vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_REWARD_BOX, TUTORIAL_EQUIPMENT);
 }
 
 void hero_manage_abstract::dispose() {
