@@ -39,9 +39,9 @@
 namespace d2_test {
 
 // The battle tutorials a player has had by the stages these tests play (level-up, game
-// speed, tap dragon, rebirth, skill, monster skill, second pet draw, artifact): recorded,
-// they hold no battle.
-inline constexpr int BATTLE_TUTORIALS_DONE[] = {2, 3, 54, 7, 10, 11, 5, 12};
+// speed, tap dragon, rebirth, skill, monster skill, second pet draw, artifact, equipment):
+// recorded, they hold no battle.
+inline constexpr int BATTLE_TUTORIALS_DONE[] = {2, 3, 54, 7, 10, 11, 5, 12, 13};
 
 class battle_stage_fixture : public ::testing::Test {
  public:

@@ -87,7 +87,6 @@ class equipment_tutorial : public battle_tutorial_fixture {
     eq::info::equipment_info_manager::getInstance().reset(false);
     // The draws ask the server's contents to be reachable.
     test::go_online();
-    add_kind<type_equipment>(tutorial_enum::TYPE_EQUIPMENT);
     enter_battle_stage();
   }
   // Starts the run and opens the pause menu, which reports its show: the heroine's first

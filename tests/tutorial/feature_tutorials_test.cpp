@@ -68,61 +68,13 @@ using tutorial::logic::type::type_factory;
 tutorial::tutorial_manager& manager() { return tutorial::tutorial_manager::getInstance(); }
 bool is_done(int in_id) { return tutorial::tutorial_data_manager::getInstance().is_exist(in_id); }
 
-class feature_tutorials : public tutorial_fixture {
+class feature_tutorials : public battle_tutorial_fixture {
  protected:
   // Answers every find request at once with a rectangle, as the screen owning it does.
   void answer_finds() {
     answer_ = platform::listen(
         manager(), tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
         [](const platform::common_event&) { manager().next_step(0, logic::util::rect(100, 180, 200, 260)); });
-  }
-  // Taps the middle of the hole the mask leaves open.
-  void tap_hole() {
-    const auto& mask = manager().gpu_mask();
-    ASSERT_TRUE(mask);
-    using part = tutorial::ui::gpu_mask::part;
-    const auto& left = mask->rect_of(part::LEFT);
-    const auto& top = mask->rect_of(part::TOP);
-    const auto& right = mask->rect_of(part::RIGHT);
-    const auto& bottom = mask->rect_of(part::BOTTOM);
-    ASSERT_TRUE(left && top && right && bottom);
-    const float x = (left->width() + right->x()) / 2;
-    const float y = (top->height() + bottom->y()) / 2;
-    ASSERT_LT(left->width(), right->x()) << "no hole at step " << manager().current_step();
-    tap_at(x, y);
-  }
-  // A battle stage (a stand-in one) is on, so the pause menu stays open.
-  static constexpr unsigned STAGE_TIME_ATTACK = 33;
-  static constexpr unsigned STAGE_BOLTERON = 31;
-  void enter_battle_stage(unsigned in_stage = STAGE_TIME_ATTACK) {
-    auto& stages = common_lib::stage::stage_manager::getInstance();
-    stages.set_stage_factory([](unsigned in_id) -> std::shared_ptr<common_lib::stage::stage_abstract> {
-      if (in_id == STAGE_BOLTERON) return stages::dungeon_bolteron::stage_dungeon_bolteron::create();
-      return stages::dungeon_time_attack::stage_dungeon_time_attack::create();
-    });
-    common_lib::layer::gpu::layer_manager::getInstance().add_obj(common_lib::layer::layer_enum::LAYER_STAGE,
-                                                                 common_lib::stage::stage_manager::instance_ptr());
-    stages.build_stages();
-    ASSERT_TRUE(stages.change_stage(in_stage));
-    run(200);
-  }
-  // Steps 1 and 2 of the battle-menu tutorials: the HUD's menu button (a rectangle here)
-  // is found and tapped; then the real pause menu opens and reports its show.
-  void open_pause_menu() {
-    run(50);
-    ASSERT_EQ(manager().current_step(), 1);
-    manager().next_step(0, logic::util::rect(1200, 1260, 20, 80));
-    ASSERT_EQ(manager().current_step(), 2);
-    manager().next_step(0);
-    ASSERT_TRUE(ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_PAUSE,
-                                                                  nlohmann::json::object()));
-    run(500);
-  }
-  // Makes the kind for the id, which the installer does not make yet.
-  template <class K>
-  static void add_kind(int in_id) {
-    type_factory::getInstance().add_kind(
-        in_id, [](tutorial::ui::tutorial* in_overlay) { return std::make_unique<K>(in_overlay); });
   }
   platform::listener_handle answer_;
 };
@@ -144,7 +96,7 @@ TEST_F(feature_tutorials, kinds_with_screens_are_made_and_the_others_stay_unstar
       {tutorial_enum::TYPE_PET_TAKE_1, 20, "pet_take_1", true},
       {tutorial_enum::TYPE_PET_TAKE_2, 23, "pet_take_2", true},
       {tutorial_enum::TYPE_REWARD_BOX, 0, ""},
-      {tutorial_enum::TYPE_EQUIPMENT, 0, ""},
+      {tutorial_enum::TYPE_EQUIPMENT, 53, "equipment", true},
       {tutorial_enum::TYPE_PET_CARD, 1, "pet_card"},
       {tutorial_enum::TYPE_REINFORCEMENT, 0, ""},
       {tutorial_enum::TYPE_MISSION, 0, ""},
@@ -441,7 +393,6 @@ TEST_F(feature_tutorials, granting_tutorials_record_their_grant_at_once_and_keep
        tutorial_enum::STATE_FIND_SLOT, 26},
   };
   add_kind<feature::type_pet_take_2>(tutorial_enum::TYPE_PET_TAKE_2);
-  add_kind<feature::type_equipment>(tutorial_enum::TYPE_EQUIPMENT);
   auto& done = tutorial::tutorial_data_manager::getInstance();
   std::vector<std::pair<int, nlohmann::json>> asked;
   answer_ = platform::listen(manager(), tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
@@ -488,7 +439,6 @@ TEST_F(feature_tutorials, waiting_kinds_ask_their_screens_in_script_order) {
   namespace feature = tutorial::logic::type::feature;
   add_kind<feature::type_pet_take_2>(tutorial_enum::TYPE_PET_TAKE_2);
   add_kind<feature::type_reward_box>(tutorial_enum::TYPE_REWARD_BOX);
-  add_kind<feature::type_equipment>(tutorial_enum::TYPE_EQUIPMENT);
   add_kind<feature::type_reinforcement>(tutorial_enum::TYPE_REINFORCEMENT);
   add_kind<feature::type_mission>(tutorial_enum::TYPE_MISSION);
   add_kind<feature::type_artifact>(tutorial_enum::TYPE_ARTIFACT);
