@@ -94,13 +94,13 @@ TEST_F(growth_panel, selections_close_the_detail_panels_of_other_pages) {
   (void)fill(0);
   const std::vector<std::string> both{"equipment_detail_hide", "ring_pet_detail_hide"};
   EXPECT_EQ(hidden_, both);
-  for (int type : {tab_list::TAB_STAR_UP, tab_list::TAB_TRANSCEDENCE}) {
+  for (int type : {tab_list::TAB_REINFORCEMENT, tab_list::TAB_STAR_UP, tab_list::TAB_TRANSCEDENCE}) {
     hidden_.clear();
     select(type);
     EXPECT_EQ(hidden_, both) << type;
   }
   // Tabs without a page yet select nothing and leave the page shown.
-  for (int type : {tab_list::TAB_REINFORCEMENT, tab_list::TAB_RING, tab_list::TAB_RING_PET}) {
+  for (int type : {tab_list::TAB_RING, tab_list::TAB_RING_PET}) {
     hidden_.clear();
     select(type);
     EXPECT_EQ(current_type(), tab_list::TAB_TRANSCEDENCE) << type;

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "contents/pet/contents/growth/levelup/levelup.h"
+#include "contents/pet/contents/growth/reinforcement/reinforcement.h"
 #include "contents/pet/contents/growth/star_up/star_up.h"
 #include "contents/pet/contents/growth/tab/tab_list.h"
 #include "contents/pet/contents/growth/transcedence/transcedence.h"
@@ -32,12 +33,12 @@ void growth::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   ::vesk::ui::popups::popups_util::fit_placeholder(img_tab_bg_.get(), in_atlas, tab::tab_list::GAP * 6, TAB_HEIGHT);
   tab_list_ = tab::tab_list::create(in_atlas);
   add_child(tab_list_);
-  // TODO: the reinforcement page (tab 1) and the ring and ring-pet pages (tabs 4, 5)
-  // wait for the reinforcement screen, the equipment inventory (list of equipment_manager)
-  // and the ring-pet inventory (ring_pet_manager); their tabs select nothing until then.
-  const std::shared_ptr<::vesk::ui::common::part_abstract> pages[] = {levelup::levelup::create(in_atlas),
-                                                                      star_up::star_up::create(in_atlas),
-                                                                      transcedence::transcedence::create(in_atlas)};
+  // TODO: the ring and ring-pet pages (tabs 4, 5) wait for the equipment inventory (list
+  // of equipment_manager) and the ring-pet inventory (ring_pet_manager); their tabs
+  // select nothing until then.
+  const std::shared_ptr<::vesk::ui::common::part_abstract> pages[] = {
+      levelup::levelup::create(in_atlas), reinforcement::reinforcement::create(in_atlas),
+      star_up::star_up::create(in_atlas), transcedence::transcedence::create(in_atlas)};
   for (const auto& page : pages) {
     page->set_y(static_cast<float>(TAB_HEIGHT + 10));
     page->set_visible(false);

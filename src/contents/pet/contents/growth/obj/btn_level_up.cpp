@@ -15,12 +15,13 @@ namespace {
 using kit = ui::util::gpu::util;
 using ui::popups::popups_util;
 
-// The caption of a pay type beside its price (gold 0, rubies 4, star stones 1, the
-// star-add items -1).
+// The caption of a pay type beside its price (gold 0, rubies 4, star stones 1, rebirth
+// points 3, the star-add items -1).
 std::string pay_name(int32_t in_pay_type) {
   const char* key = in_pay_type == 0   ? "GOLD"
                     : in_pay_type == 4 ? "RUBY"
                     : in_pay_type == 1 ? "STAR_STONE"
+                    : in_pay_type == 3 ? "REBIRTH_POINT"
                                        : "STAR_ADD_ITEM";
   return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(key);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
@@ -24,6 +25,7 @@ using ::vesk::obj::pet::logic::pet_manager;
 
 namespace {
 constexpr float STAR_HEIGHT = 18;
+constexpr int TUTORIAL_REINFORCEMENT = 50;
 }  // namespace
 
 void item::init() {
@@ -89,10 +91,14 @@ void item::fit_stars() {
 void item::touch() {
   if (info_.pet_index < 0 || !enable_click_list()) return;
   auto& pets = pet_manager::getInstance();
-  if (::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(info_.pet_index))
+  if (::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(info_.pet_index)) {
     (void)pets.show_card(info_.pet_index, -1, info_.party_index, info_.show_type);
-  else
+    // With no pet in the party the reinforcement guide points here instead of at a slot:
+    // the card is open, then the touch moves it on, as a slot's touch does.
+    (void)::vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_REINFORCEMENT, -1);
+  } else {
     (void)pets.show_card_brief(info_.pet_index, ::vesk::obj::pet::logic::pet_enum::CARD_SHOW_TYPE_ALL);
+  }
 }
 
 bool item::clear() {

@@ -1,0 +1,157 @@
+#include "contents/pet/contents/growth/reinforcement/reinforcement.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "common_lib/event/common_event.h"
+#include "common_lib/stage/stage_manager.h"
+#include "contents/pet/contents/growth/growth_util.h"
+#include "contents/pet/contents/growth/obj/btn_level_up.h"
+#include "contents/pet/contents/growth/page_info.h"
+#include "logic/ability/ability_container.h"
+#include "logic/formula/formula_manager.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/tutorial_service.h"
+#include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/pet_manager.h"
+#include "obj/pet/ui/stat_lv_up/stat_group.h"
+#include "obj/unit/stat/stat_manager.h"
+#include "obj/unit/stat/unit_stat.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/text_field.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::pet::contents::growth::reinforcement {
+
+namespace {
+
+using kit = ui::util::gpu::util;
+using ::vesk::contents::pet::contents::growth::growth_util;
+using vesk::obj::pet::logic::pet_manager;
+constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
+constexpr int32_t TEAM_MY = 1;
+
+}  // namespace
+
+std::shared_ptr<reinforcement> reinforcement::create(std::shared_ptr<platform::texture_atlas> in_atlas) {
+  auto made = platform::make_node<reinforcement>(TYPE, std::move(in_atlas));
+  made->construct();
+  return made;
+}
+
+void reinforcement::init() {
+  const auto font = ui::popups::popups_util::font();
+  txt_level_ = kit::init_text(this, 20, 10, 440, 30, 22, 0xFFFFFF, font, "left", "center", true);
+  stat_group_ = ::vesk::obj::pet::ui::stat_lv_up::stat_group::create();
+  stat_group_->set_position(20, 48);
+  add_child(stat_group_);
+  btn_reinforcement_ = obj::btn_level_up::create(atlas_, "level_up/btn_lv_up", growth_util::text("REINFORCEMENT_S"));
+  btn_reinforcement_->set_position(480, 60);
+  add_child(btn_reinforcement_);
+  std::weak_ptr<display_object> weak = weak_from_this();
+  click_ = platform::listen(*btn_reinforcement_, obj::btn_level_up::EVENT_CLICK, [weak](const platform::common_event&) {
+    auto self = std::static_pointer_cast<reinforcement>(weak.lock());
+    if (self && !self->is_disposed()) (void)self->on_reinforcement();
+  });
+}
+
+bool reinforcement::add_event() {
+  if (!part_abstract::add_event()) return false;
+  std::weak_ptr<reinforcement> weak = std::static_pointer_cast<reinforcement>(shared_from_this());
+  // Heard only while shown: the tutorial asks for the button after the tab's tap has
+  // shown this page.
+  tutorial_ =
+      platform::listen(::vesk::logic::services::tutorial().events(), EVENT_CHANGE_TUTO_STATE,
+                       platform::weak_call(weak, [](reinforcement& in_self, const platform::common_event& in_event) {
+                         const auto* record = common_lib::event::event_data_as<nlohmann::json>(in_event);
+                         if (!record || !record->is_object()) return;
+                         const auto it = record->find("type");
+                         if (it != record->end() && it->is_number_integer()) in_self.on_tutorial_state(it->get<int>());
+                       }));
+  return true;
+}
+
+bool reinforcement::remove_event() {
+  if (!part_abstract::remove_event()) return false;
+  tutorial_ = {};
+  return true;
+}
+
+bool reinforcement::set_info(const std::any& in_info) {
+  const auto* info = std::any_cast<page_info>(&in_info);
+  if (!info) return false;
+  pet_index_ = info->pet_index;
+  is_party_ = info->is_party;
+  dungeon_index_ = info->dungeon_index;
+  return refresh();
+}
+
+bool reinforcement::refresh() {
+  const auto* pet = growth_util::owned(pet_index_);
+  auto& pets = pet_manager::getInstance();
+  if (!pet || !pets.get_data(pet_index_) || is_disposed()) return false;
+  const int32_t r = pet->reinforcement_lv();
+  const int32_t r_max = pet->reinforcement_lv_max();
+  auto& stats = vesk::obj::unit::stat::stat_manager::getInstance();
+  std::string text = r < r_max ? "{0} -> {1}(Max{2})" : "{0}(Max{2})";
+  text = vesk::logic::lang::lang_manager::fill(
+      text, {stats.str_reinforcement(r),
+             r < r_max ? kit::str_html_text(stats.str_reinforcement(r + 1), "00FF00") : std::string(),
+             std::to_string(r_max)});
+  kit::set_text(txt_level_.get(), text);
+
+  // The stats now and one reinforcement higher, with the buffs of the stage the pet
+  // fights on when it sits in that party.
+  vesk::obj::unit::stat::unit_stat now;
+  vesk::obj::unit::stat::unit_stat next;
+  vesk::logic::ability::ability_container abilities;
+  const int32_t buff_dungeon =
+      is_party_ ? static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id()) : -1;
+  pets.refresh_stat(pet_index_, &now, &abilities, pet->level(), r, pet->star(), pet->transcedence_lv(), buff_dungeon,
+                    TEAM_MY);
+  pets.refresh_stat(pet_index_, &next, &abilities, pet->level(), r + 1, pet->star(), pet->transcedence_lv(),
+                    buff_dungeon, TEAM_MY);
+  stat_group_->set_info(now, next);
+
+  if (r < r_max) {
+    // The price is worked out afresh at every refresh; the tutorial's reinforcement is free.
+    const double cost = ::vesk::logic::services::tutorial().is_playing(TUTORIAL_REINFORCEMENT)
+                            ? 0
+                            : vesk::logic::formula::formula_manager::getInstance().get_reinforment_cost(r, pet->star());
+    btn_reinforcement_->set_info(PAY_REBIRTH_POINT, cost);
+    btn_reinforcement_->show();
+  } else {
+    btn_reinforcement_->hide();
+  }
+  return true;
+}
+
+bool reinforcement::on_reinforcement() {
+  if (pet_index_ < 0 || !pet_manager::getInstance().reinforcement(pet_index_)) return false;
+  growth_util::play_growth_effect();
+  return true;
+}
+
+void reinforcement::on_tutorial_state(int in_state) {
+  if (in_state != STATE_FIND_REINFORCEMENT_BTN || is_disposed()) return;
+  auto& tutorial = ::vesk::logic::services::tutorial();
+  if (!btn_reinforcement_ || !btn_reinforcement_->visible() ||
+      !tutorial.next_step_using_obj(btn_reinforcement_.get(), 0, 0, 0, 0))
+    (void)tutorial.end();
+}
+
+void reinforcement::dispose() {
+  if (is_disposed()) return;
+  click_ = {};
+  tutorial_ = {};
+  txt_level_ = kit::clear_text(txt_level_);
+  stat_group_ = kit::clear_sprite(stat_group_);
+  btn_reinforcement_ = kit::clear_sprite(btn_reinforcement_);
+  pet_index_ = -1;
+  dungeon_index_ = -1;
+  is_party_ = false;
+  part_abstract::dispose();
+}
+
+}  // namespace vesk::contents::pet::contents::growth::reinforcement

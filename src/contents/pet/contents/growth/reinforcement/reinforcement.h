@@ -1,0 +1,73 @@
+#pragma once
+// The reinforcement page of the pet growth panel: the pet's reinforcement level against
+// its maximum, its stats now and one reinforcement higher, and the button that buys the
+// next level with rebirth points (free while the reinforcement tutorial plays). While
+// shown it answers that tutorial's request for its button. Owned by the growth panel;
+// lives as long as the pet card.
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/event_dispatcher.h"
+#include "ui/common/part_abstract.h"
+
+namespace vesk::platform {
+class text_field;
+}
+
+namespace vesk::obj::pet::ui::stat_lv_up {
+class stat_group;
+}
+
+namespace vesk::contents::pet::contents::growth {
+
+namespace obj {
+class btn_level_up;
+}
+
+namespace reinforcement {
+
+class reinforcement : public ui::common::part_abstract {
+ public:
+  static constexpr int TYPE = 1;
+  static constexpr int TUTORIAL_REINFORCEMENT = 50;
+  static constexpr int STATE_FIND_REINFORCEMENT_BTN = 36;
+  static constexpr int32_t PAY_REBIRTH_POINT = 3;
+
+  static std::shared_ptr<reinforcement> create(std::shared_ptr<platform::texture_atlas> in_atlas);
+
+  // Takes a page_info; false without one.
+  bool set_info(const std::any& in_info) override;
+  // False, with nothing changed, for a pet not owned.
+  bool refresh() override;
+  void dispose() override;
+
+  // The tap on the button: one reinforcement of the pet shown (a refusal, at the cap or
+  // short of rebirth points, changes nothing).
+  bool on_reinforcement();
+  // A tutorial step's request (its state type).
+  void on_tutorial_state(int in_state);
+
+  const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }
+  const std::shared_ptr<::vesk::obj::pet::ui::stat_lv_up::stat_group>& stat_group() const { return stat_group_; }
+  const std::shared_ptr<obj::btn_level_up>& btn_reinforcement() const { return btn_reinforcement_; }
+
+ protected:
+  using part_abstract::part_abstract;
+  void init() override;
+  bool add_event() override;
+  bool remove_event() override;
+
+ private:
+  std::shared_ptr<platform::text_field> txt_level_;
+  std::shared_ptr<::vesk::obj::pet::ui::stat_lv_up::stat_group> stat_group_;
+  std::shared_ptr<obj::btn_level_up> btn_reinforcement_;
+  platform::listener_handle click_;
+  platform::listener_handle tutorial_;
+  int32_t pet_index_ = -1;
+  int32_t dungeon_index_ = -1;
+  bool is_party_ = false;
+};
+
+}  // namespace reinforcement
+}  // namespace vesk::contents::pet::contents::growth
