@@ -8,6 +8,7 @@
 #include "tutorial/logic/type/feature/type_level_up.h"
 #include "tutorial/logic/type/feature/type_pet_take.h"
 #include "tutorial/logic/type/feature/type_rebirth.h"
+#include "tutorial/logic/type/feature/type_reinforcement.h"
 #include "tutorial/logic/type/feature/type_skill.h"
 #include "tutorial/logic/type/feature/type_speed_buff.h"
 #include "tutorial/logic/type/story/type_dragon_clear.h"
@@ -59,13 +60,14 @@ void tutorial_installer::add_kinds() {
   add<story::type_trial_clear>(tutorial_enum::TYPE_TRIAL_CLEAR);
   add<story::type_trial>(tutorial_enum::TYPE_TRIAL);
   add<story::type_trial_3rd_start>(tutorial_enum::TYPE_TRIAL_3RD_START);
-  // The feature tutorials whose screens are built. The kinds of the others are written
-  // but not made here, so they never start: the reward box (6, box inventory),
-  // reinforcement (50) and mission (8) screens.
+  // The feature tutorials whose screens are built. The kinds of the other two are
+  // written but not made here, so they never start: the reward box (6) waits for the box
+  // inventory and the mission tutorial (8) for the mission screens.
   namespace feature = logic::type::feature;
   add<feature::type_pet_take_1>(tutorial_enum::TYPE_PET_TAKE_1);
   add<feature::type_pet_card>(tutorial_enum::TYPE_PET_CARD);
   add<feature::type_equipment>(tutorial_enum::TYPE_EQUIPMENT);
+  add<feature::type_reinforcement>(tutorial_enum::TYPE_REINFORCEMENT);
   add<feature::type_level_up>(tutorial_enum::TYPE_LEVEL_UP);
   add<feature::type_speed_buff>(tutorial_enum::TYPE_SPEED_BUFF);
   add<feature::type_tap_dragon>(tutorial_enum::TYPE_TAP_DRAGON);

@@ -98,7 +98,7 @@ TEST_F(feature_tutorials, kinds_with_screens_are_made_and_the_others_stay_unstar
       {tutorial_enum::TYPE_REWARD_BOX, 0, ""},
       {tutorial_enum::TYPE_EQUIPMENT, 53, "equipment", true},
       {tutorial_enum::TYPE_PET_CARD, 1, "pet_card"},
-      {tutorial_enum::TYPE_REINFORCEMENT, 0, ""},
+      {tutorial_enum::TYPE_REINFORCEMENT, 29, "reinforcement"},
       {tutorial_enum::TYPE_MISSION, 0, ""},
       {tutorial_enum::TYPE_ARTIFACT, 19, "artifact"},
   };
@@ -439,7 +439,6 @@ TEST_F(feature_tutorials, waiting_kinds_ask_their_screens_in_script_order) {
   namespace feature = tutorial::logic::type::feature;
   add_kind<feature::type_pet_take_2>(tutorial_enum::TYPE_PET_TAKE_2);
   add_kind<feature::type_reward_box>(tutorial_enum::TYPE_REWARD_BOX);
-  add_kind<feature::type_reinforcement>(tutorial_enum::TYPE_REINFORCEMENT);
   add_kind<feature::type_mission>(tutorial_enum::TYPE_MISSION);
   add_kind<feature::type_artifact>(tutorial_enum::TYPE_ARTIFACT);
   struct row {

@@ -37,8 +37,6 @@
 #include "platform/display/image.h"
 #include "stages/world/brain.h"
 #include "stages/world/stage_world.h"
-#include "tutorial/logic/type/feature/type_reinforcement.h"
-#include "tutorial/logic/type/type_factory.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
@@ -62,10 +60,6 @@ class reinforcement_tutorial : public tutorial_fixture {
 
   void SetUp() override {
     tutorial_fixture::SetUp();
-    tutorial::logic::type::type_factory::getInstance().add_kind(
-        tutorial_enum::TYPE_REINFORCEMENT, [](tutorial::ui::tutorial* in_overlay) {
-          return std::make_unique<tutorial::logic::type::feature::type_reinforcement>(in_overlay);
-        });
     ASSERT_TRUE(obj::pet::logic::data::local_data::getInstance().load_data());
     ASSERT_NE(obj::pet::logic::info::pet_info_manager::getInstance().add_item(PET, false), nullptr);
     // The lobby's earlier tutorials and story scenes are behind the player.
