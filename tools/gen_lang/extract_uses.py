@@ -200,7 +200,21 @@ def extract(design: Path, texts: dict[str, str]) -> tuple[dict[str, int], dict[s
     return slots, quoted
 
 
+# Keys whose placeholders the design states in sentence forms the scan does not read
+# ("`A` (when ...) or `B` (...), with "{0}" replaced by ...", "keys "X1" to "X4" ... each
+# holds", "the title to `A` and the description to `B`, each with ...", "`A` whose {0}
+# is ...", a list of replacements under the key).
+GIVEN = {
+    "ANIMAL_PIECE_HAVE": 1, "DISASSEMBLE_CONFIRM": 1, "DUNGEON_TIME_ATTACK_RECORD2": 1,
+    "EQUIPMENT_SUB_TITLE1": 2, "EQUIPMENT_SUB_TITLE2": 2, "EQUIPMENT_SUB_TITLE3": 2, "EQUIPMENT_SUB_TITLE4": 2,
+    "FLOOR": 1, "FLOOR_ING": 1, "GOODS_PERIOD_REWARD_RUBY": 2, "INFINITY_MODE": 1, "LEVEL_UP_LOCK": 1,
+    "MATERIAL_TAKE_PATH": 3, "PARTY_DUNGEON": 1, "PET_COMPOSE_CONFIRM": 1, "PET_PICK_CHOICE_NOT_HAVE": 2,
+    "REBIRTH_STONE_RESTORE_TITLE": 1, "UNIT_REINFORCEMENT_RESULT": 3,
+}
+
+
 def render(slots: dict[str, int], quoted: dict[str, set[str]]) -> str:
+    slots = {**slots, **{k: max(n, slots.get(k, 0)) for k, n in GIVEN.items()}}
     rows = []
     for key in sorted(set(slots) | set(quoted)):
         cols = [key, str(slots[key]) if key in slots else ""] + sorted(quoted.get(key, ()))
