@@ -10,7 +10,10 @@ the design quotes the key's text, the text is one of the quoted ones.
 
 For every text a data table row names (a text field of data/tables/*.json): the key has
 a text and the text holds only the placeholders its filler fills (TABLE_FILLS; a field
-not listed fills none), and no slot is followed by a second "%" ("{0}%%").
+not listed fills none), no slot is followed by a second "%" ("{0}%%"), and an ability
+text's cooltime and duration slots sit in a bracketed note that the filler can drop when
+the value is -1; a skill-shop row without a duration or cooltime names no skill text
+that shows one.
 Needs nothing but python3 and this repository; CI runs it.
 """
 import json
@@ -63,6 +66,30 @@ TEXT_FIELDS = {"n", "d", "j", "jb", "a_d"}
 KEY = re.compile(r"^[A-Z][A-Z0-9_]*$")
 
 
+def drop_slot(text: str, slot: str) -> str:
+    """What the ability filler does to a text when the slot's value is -1 (no cooltime or
+    no duration): it removes the comma-separated part of the bracketed note that holds the
+    slot, and the brackets with it when the note is left empty; a slot outside a note stays."""
+    at = text.find(slot)
+    if at < 0:
+        return text
+    open_, close = text.rfind("(", 0, at), text.find(")", at)
+    if open_ < 0 or close < 0:
+        return text
+    begin, end = text.rfind(", ", 0, at), text.find(", ", at)
+    if begin >= 0 and begin > open_:
+        end = end if 0 <= end < close else close
+    else:
+        begin = open_ + 1
+        end = end + 2 if 0 <= end < close else close
+    text = text[:begin] + text[end:]
+    return text.replace(" ()", "", 1)
+
+
+# (table, field) -> the slots whose value may be -1 and that the filler then drops.
+DROPPED = {("ability.json", "d"): ("{2}", "{3}")}
+
+
 def table_problems(texts: dict[str, str], tables: dict[str, list]) -> list[str]:
     out = []
     for table, rows in sorted(tables.items()):
@@ -83,6 +110,29 @@ def table_problems(texts: dict[str, str], tables: dict[str, list]) -> list[str]:
                     out.append(f"{where}: holds placeholders {extra} that nothing fills: {text!r}")
                 if re.search(r"\{\d+\}%%", text):
                     out.append(f"{where}: a slot followed by two percent signs: {text!r}")
+                for slot in DROPPED.get((table, field), ()):
+                    if slot in drop_slot(text, slot):
+                        out.append(f"{where}: {slot} stands outside a bracketed note, so a value of -1 "
+                                   f"shows as \"-1\": {text!r}")
+    return out + skill_time_problems(texts, tables)
+
+
+def skill_time_problems(texts: dict[str, str], tables: dict[str, list]) -> list[str]:
+    """A skill of the heroine's skill shop without a duration ("dur" -1) or a cooltime
+    ("c_time" -1) must not name a description that shows one: the skill filler writes the
+    -1 as it is."""
+    out = []
+    skills = tables.get("skill.json", [])
+    for pos, row in enumerate(tables.get("skill_hero.json", [])):
+        if not isinstance(row, dict) or not isinstance(row.get("s_i"), int):
+            continue
+        index = row["s_i"]
+        skill = skills[index] if 0 <= index < len(skills) and isinstance(skills[index], dict) else {}
+        text = texts.get(skill.get("d", ""), "")
+        for field, slot in (("dur", "{3}"), ("c_time", "{2}")):
+            if isinstance(row.get(field), (int, float)) and row[field] < 0 and slot in text:
+                out.append(f"skill_hero.json row {pos} skill {index} {skill['d']}: {slot} shows its {field} "
+                           f"of -1: {text!r}")
     return out
 
 

@@ -87,6 +87,36 @@ class CheckTexts(unittest.TestCase):
                          ["ability.json row 0 d A_D", "ability.json row 1 d GONE",
                           "pet.json row 0 n P_N", "skill.json row 0 d S_D"])
 
+    def test_a_missing_cooltime_or_duration_leaves_the_note_without_it(self):
+        note = "발동 (효과 {0}%, 지속 {3}초, 쿨타임 {2}초)"
+        cases = [
+            (note, "{3}", "발동 (효과 {0}%, 쿨타임 {2}초)"),
+            (note, "{2}", "발동 (효과 {0}%, 지속 {3}초)"),
+            ("발동 (지속 {3}초, 쿨타임 {2}초)", "{3}", "발동 (쿨타임 {2}초)"),
+            ("발동 (지속 {3}초)\\n{0}", "{3}", "발동\\n{0}"),
+            ("{3}초 동안 발동", "{3}", "{3}초 동안 발동"),
+        ]
+        for text, slot, want in cases:
+            with self.subTest(text=text, slot=slot):
+                self.assertEqual(check_texts.drop_slot(text, slot), want)
+
+    def test_ability_texts_keep_cooltime_and_duration_where_they_can_be_dropped(self):
+        texts = {"OK": "{1}% 확률로 반격 (효과 {0}%, 지속 {3}초, 쿨타임 {2}초)", "BARE": "{3}초 동안 {0}% 증가",
+                 "LATE": "{1}% 확률로 반격 (효과 {0}%) {2}초마다", "SKILL": "{3}초 동안 피해"}
+        tables = {"ability.json": [{"d": "OK"}, {"d": "BARE"}, {"d": "LATE"}], "skill.json": [{"d": "SKILL"}]}
+        found = check_texts.table_problems(texts, tables)
+        self.assertEqual([p.split(":")[0] for p in found], ["ability.json row 1 d BARE", "ability.json row 2 d LATE"])
+
+    def test_a_skill_shop_row_without_duration_or_cooltime_names_no_text_showing_it(self):
+        texts = {"TIMED": "{1}% 확률로 보호막 (효과 {0}%, {3}초 지속, 대기 {2}초)", "HIT": "피해 {0}% (대기 {2}초)"}
+        tables = {"skill.json": [{"d": "TIMED"}, {"d": "HIT"}],
+                  "skill_hero.json": [{"s_i": 0, "dur": 3, "c_time": 20}, {"s_i": 0, "dur": -1, "c_time": 20},
+                                      {"s_i": 1, "dur": -1, "c_time": 15}, {"s_i": 1, "dur": -1, "c_time": -1},
+                                      {"s_i": 9, "dur": -1, "c_time": -1}]}
+        found = check_texts.table_problems(texts, tables)
+        self.assertEqual([p.split(":")[0] for p in found],
+                         ["skill_hero.json row 1 skill 0 TIMED", "skill_hero.json row 3 skill 1 HIT"])
+
 
 if __name__ == "__main__":
     unittest.main()
