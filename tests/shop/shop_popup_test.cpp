@@ -225,6 +225,29 @@ TEST_F(shop_popup, an_armour_is_confirmed_before_buying_and_needs_the_server) {
   EXPECT_FALSE(gone(w)) << "the shop and its row stay";
 }
 
+// A confirmation answered after its armour row went buys nothing and asks nothing more.
+TEST_F(shop_popup, a_confirmation_after_the_armour_row_went_does_nothing) {
+  auto w = open(tab_list::TAB_SPECIAL_EQUIPMENT);
+  ASSERT_TRUE(w);
+  auto rows = w->page(tab_list::TAB_SPECIAL_EQUIPMENT)->list();
+  auto row = std::dynamic_pointer_cast<shop_ui::special_equipment::list::item>(rows->get_item(0));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(9000, "test", false));
+  tap(*row->btn_buy()->btn()->btn());
+  run(700);
+  auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      registered(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(confirm);
+  std::weak_ptr<shop_ui::special_equipment::list::item> weak = row;
+  row.reset();
+  ASSERT_TRUE(rows->clear());
+  ASSERT_TRUE(weak.expired());
+  tap(*confirm->btn_action()->btn());
+  run(700);
+  EXPECT_EQ(logic::user::user_data::getInstance().star_stone(), 9000);
+  EXPECT_FALSE(shows_text(*stage_, "네트워크에 다시 연결하시겠습니까?")) << "the gone row's purchase did not run";
+}
+
 // What each list offers, from the state of the purchases.
 TEST_F(shop_popup, lists_offer_their_goods_in_order) {
   using g = shop_ui::goods_rows;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/local_obj.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_manager.h"
@@ -231,7 +232,8 @@ void save_data_abstract::note_write(bool in_ok) {
     dirty_ = true;
     if (write_error_shown) return;
     write_error_shown = true;
-    (void)logic::services::popups().show_popup(2, "LOCAL_SAVE_FAIL", "", nullptr);
+    (void)logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, "LOCAL_SAVE_FAIL", "",
+                                               nullptr);
     return;
   }
   if (dirty_) {

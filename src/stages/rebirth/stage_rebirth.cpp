@@ -1,5 +1,6 @@
 #include "stages/rebirth/stage_rebirth.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/save_data_abstract.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
@@ -22,7 +23,6 @@
 namespace vesk::stages::rebirth {
 
 namespace {
-constexpr int POPUP_STAT = 1;
 constexpr int32_t PAY_TYPE_STAR_STONE = 1;
 constexpr int32_t MISSION_INDEX_REBIRTH = 28;
 constexpr int32_t DAILY_MISSION_INDEX_REBIRTH = 1;
@@ -36,7 +36,7 @@ void stage_rebirth::init() {
 
 void stage_rebirth::show() {
   if (check_loading()) return;
-  logic::services::popups().hide(POPUP_STAT);
+  logic::services::popups().hide(common_lib::popup::popup_enums::POPUP_STAT);
   (void)apply_rebirth();
   std::weak_ptr<stage_rebirth> weak = std::static_pointer_cast<stage_rebirth>(shared_from_this());
   leave_.set_timeout(platform::weak_call(weak,

@@ -254,18 +254,21 @@ bool equipment_manager::show_card_brief_using_vec(const std::vector<int32_t>* in
 bool equipment_manager::show_pick_multi_result(int32_t in_card_type, const nlohmann::json& in_result_vec) const {
   if (!in_result_vec.is_array() || in_result_vec.empty()) return false;
   return vesk::logic::services::popups().show(
-      103, nlohmann::json{{"equipment_card_type", in_card_type}, {"result_vec", in_result_vec}});
+      common_lib::popup::popup_enums::POPUP_EQUIPMENT_PICK_MULTI_RESULT,
+      nlohmann::json{{"equipment_card_type", in_card_type}, {"result_vec", in_result_vec}});
 }
 
 bool equipment_manager::show_card_brief_album(int32_t in_album_index) const {
   if (in_album_index < 0) return false;
-  return vesk::logic::services::popups().show(122, in_album_index);
+  return vesk::logic::services::popups().show(common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_ALBUM,
+                                              in_album_index);
 }
 
 bool equipment_manager::show_card_brief_album_with_arrow(int32_t in_page_index, int32_t in_equipment_index) const {
   if (in_page_index < 0) return false;
   return vesk::logic::services::popups().show(
-      123, nlohmann::json{{"album_index", in_page_index}, {"equipment_index", in_equipment_index}});
+      common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW,
+      nlohmann::json{{"album_index", in_page_index}, {"equipment_index", in_equipment_index}});
 }
 
 std::shared_ptr<equipment_album_data::equipment_album_data> equipment_manager::get_album_data(

@@ -94,9 +94,7 @@ void goods_row::init() {
   texts::fit_placeholder(img_bg_.get(), atlas_, WIDTH, HEIGHT);
   txt_title_ = kit::init_text(l, 10, 24, WIDTH - 20, 60, 22, 0xFFFFFF, font, "center", "center");
   txt_value_ = kit::init_text(l, 10, 200, WIDTH - 20, 60, 20, 0xFFE08A, font, "center", "center");
-  btn_buy_ = buy_btn::create(atlas_, [this, alive = std::weak_ptr<int>(alive_)] {
-    if (alive.lock()) (void)buy();
-  });
+  btn_buy_ = buy_btn::create(atlas_, alive_.guard([this] { (void)buy(); }));
   btn_buy_->set_position(static_cast<float>((WIDTH - buy_btn::WIDTH) / 2), static_cast<float>(HEIGHT - 84));
   l->add_child(btn_buy_);
 }

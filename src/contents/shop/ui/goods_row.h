@@ -6,6 +6,7 @@
 #include <string>
 
 #include "contents/shop/ui/goods_rows.h"
+#include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
 
 namespace vesk::platform {
@@ -54,7 +55,7 @@ class goods_row : public ::vesk::ui::gpu::list::list_item {
   std::shared_ptr<platform::text_field> txt_value_;
   std::shared_ptr<buy_btn> btn_buy_;
   // Gone with the row: a tap that reaches its button after the row went does nothing.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::owner_token alive_;
 };
 
 }  // namespace vesk::contents::shop::ui

@@ -1,5 +1,6 @@
 #include "contents/animal/animal_home/obj/soul_stone_count.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/services/crafting_service.h"
 #include "logic/services/registry.h"
 #include "platform/core/weak_call.h"
@@ -22,7 +23,8 @@ std::shared_ptr<soul_stone_count> soul_stone_count::create(const std::shared_ptr
       platform::listen(*out->img_bg_, platform::display_events::TOUCH,
                        platform::weak_call(out, [](soul_stone_count& in_self, const platform::common_event& in_e) {
                          if (kit::is_touch_end(in_e, in_self.img_bg_.get()))
-                           (void)vesk::ui::popup::gpu::popup_manager::getInstance().show(POPUP_SOUL_STONE_DETAIL);
+                           (void)vesk::ui::popup::gpu::popup_manager::getInstance().show(
+                               common_lib::popup::popup_enums::POPUP_SOUL_STONE_DETAIL);
                        }));
   (void)out->refresh();
   return out;

@@ -10,7 +10,6 @@ namespace vesk::contents::animal::animal_home::obj {
 class soul_stone_count : public goods_count {
  public:
   static constexpr int SOUL_STONE_TYPE = 0;
-  static constexpr unsigned POPUP_SOUL_STONE_DETAIL = 111;
 
   static std::shared_ptr<soul_stone_count> create(const std::shared_ptr<platform::texture>& in_bg);
   void dispose() override;

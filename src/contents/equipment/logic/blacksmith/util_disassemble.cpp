@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/blacksmith/blacksmith_manager.h"
 #include "contents/equipment/logic/blacksmith/util_sell.h"
 #include "contents/equipment/logic/data/equipment_data.h"
@@ -21,7 +22,6 @@ namespace {
 
 namespace services = ::vesk::logic::services;
 
-constexpr int POPUP_COMMON_CONFIRM = 3;
 constexpr int32_t MISSION_DISASSEMBLE = 29;
 constexpr int32_t MISSION_DISASSEMBLE_A = 30;
 constexpr int32_t GRADE_A = 3;
@@ -131,7 +131,8 @@ bool util_disassemble::show_confirm_popup(int32_t in_inventory_index, std::funct
   auto& texts = ::vesk::logic::lang::lang_manager::getInstance();
   const std::string message = ::vesk::logic::lang::lang_manager::fill(texts.get_text_using_str("DISASSEMBLE_CONFIRM"),
                                                                       {util_sell::coloured_name(*item)});
-  return services::popups().show_popup(POPUP_COMMON_CONFIRM, "", message, std::move(in_callback));
+  return services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, "", message,
+                                       std::move(in_callback));
 }
 
 }  // namespace vesk::contents::equipment::logic::blacksmith

@@ -1,5 +1,6 @@
 #include "contents/equipment/logic/blacksmith/util_make.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/deck_data/equipment_deck_data.h"
 #include "contents/equipment/logic/equipment_deck/equipment_deck_manager.h"
@@ -22,7 +23,6 @@ namespace {
 
 namespace services = ::vesk::logic::services;
 
-constexpr int POPUP_COMMON = 2;
 constexpr int32_t PAY_TYPE_RUBY = 4;
 constexpr int32_t MISSION_MAKE = 33;
 constexpr int32_t MISSION_MAKE_A = 34;
@@ -30,7 +30,8 @@ constexpr int32_t GRADE_A = 3;
 
 bool show_shortage(bool in_show_popup) {
   if (in_show_popup)
-    (void)services::popups().show_popup(POPUP_COMMON, "EQUIPMENT_MAKE_INGREDIENT_SHORTAGE", "", nullptr);
+    (void)services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
+                                        "EQUIPMENT_MAKE_INGREDIENT_SHORTAGE", "", nullptr);
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
@@ -23,7 +24,6 @@ namespace {
 
 namespace services = ::vesk::logic::services;
 
-constexpr int POPUP_COMMON = 2;
 constexpr int32_t TUTORIAL_EQUIPMENT = 13;
 constexpr int32_t TUTORIAL_EQUIPMENT_INDEX = 26;
 constexpr int32_t MISSION_REINFORCEMENT = 31;
@@ -107,7 +107,8 @@ bool util_reinforcement::reinforcement(info::equipment_info* in_item) const {
 
   if (!is_free_tutorial_step(*in_item)) {
     if (!has_ingredients(*price)) {
-      (void)services::popups().show_popup(POPUP_COMMON, "INGREDIENT_NOT_ENOUGH", "", nullptr);
+      (void)services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, "INGREDIENT_NOT_ENOUGH", "",
+                                          nullptr);
       return false;
     }
     if (!::vesk::logic::user::user_data::getInstance().sub_cost(static_cast<int32_t>(price->pay_type), price->cost,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/equipment/logic/blacksmith/blacksmith_manager.h"
 #include "contents/equipment/logic/blacksmith/util_sell.h"
@@ -25,8 +26,6 @@ namespace {
 namespace services = ::vesk::logic::services;
 using ::vesk::logic::lang::lang_manager;
 
-constexpr int POPUP_COMMON = 2;
-constexpr int POPUP_COMMON_CONFIRM = 3;
 constexpr int32_t MATERIAL_INDEX = 0;
 
 ring_pet::info::ring_pet_info_manager& inventory() { return ring_pet::info::ring_pet_info_manager::getInstance(); }
@@ -110,11 +109,13 @@ bool util_reinforcement_ring_pet::reinforcement(int32_t in_inventory_index) cons
     const bool material_short =
         price->need_ring_pet_material >= 1 && materials().get_count(MATERIAL_INDEX) < price->need_ring_pet_material;
     if (material_short) {
-      (void)services::popups().show_popup(POPUP_COMMON, "RING_PET_MATERIAL_NOT_ENOUGH", "", nullptr);
+      (void)services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, "RING_PET_MATERIAL_NOT_ENOUGH",
+                                          "", nullptr);
       return false;
     }
     if (!util_reinforcement::has_ingredients(*price)) {
-      (void)services::popups().show_popup(POPUP_COMMON, "INGREDIENT_NOT_ENOUGH", "", nullptr);
+      (void)services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, "INGREDIENT_NOT_ENOUGH", "",
+                                          nullptr);
       return false;
     }
     if (!::vesk::logic::user::user_data::getInstance().sub_cost(static_cast<int32_t>(price->pay_type), price->cost,
@@ -232,7 +233,8 @@ bool util_sell_ring_pet::show_confirm_popup(int32_t in_inventory_index, std::fun
   const std::string message = lang_manager::fill(
       texts.get_text_using_str("SELL_CONFIRM"),
       {coloured_name(*item), ::vesk::logic::game::UserCurrency::thousandsSeperate(get_price(item->grade()))});
-  return services::popups().show_popup(POPUP_COMMON_CONFIRM, "", message, std::move(in_callback));
+  return services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, "", message,
+                                       std::move(in_callback));
 }
 
 }  // namespace vesk::contents::equipment::logic::blacksmith

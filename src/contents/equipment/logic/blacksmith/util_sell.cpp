@@ -1,5 +1,6 @@
 #include "contents/equipment/logic/blacksmith/util_sell.h"
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
@@ -17,8 +18,6 @@ namespace {
 
 namespace services = ::vesk::logic::services;
 using ::vesk::logic::lang::lang_manager;
-
-constexpr int POPUP_COMMON_CONFIRM = 3;
 
 double factor(int32_t in_grade) {
   switch (in_grade) {
@@ -97,7 +96,8 @@ bool util_sell::show_confirm_popup(int32_t in_inventory_index, std::function<voi
   const std::string message = lang_manager::fill(
       texts.get_text_using_str("SELL_CONFIRM"),
       {coloured_name(*item), ::vesk::logic::game::UserCurrency::thousandsSeperate(get_price(item->grade()))});
-  return services::popups().show_popup(POPUP_COMMON_CONFIRM, "", message, std::move(in_callback));
+  return services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, "", message,
+                                       std::move(in_callback));
 }
 
 }  // namespace vesk::contents::equipment::logic::blacksmith

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_album_data/equipment_album_data.h"
@@ -26,8 +27,6 @@ namespace {
 using ::vesk::logic::global_buff::global_buff_manager;
 using vesk::logic::lang::lang_manager;
 constexpr int32_t PART = ::vesk::logic::global_buff::global_buff_enum::PART_EQUIPMENT_ALBUM;
-constexpr int POPUP_COMMON = 2;
-constexpr int POPUP_COMMON_CONFIRM = 3;
 constexpr int32_t DUNGEON_PVP = 34;
 
 equipment_album_info::equipment_album_info_manager& album() {
@@ -133,7 +132,8 @@ bool util_album::show_equip_confirm_popup(int32_t in_inventory_index, std::funct
   }
   const std::string message =
       lang_manager::fill(text("EQUIPMENT_ALBUM_EQUIP_CONFIRM"), {coloured_name(*item), replaced});
-  return vesk::logic::services::popups().show_popup(POPUP_COMMON_CONFIRM, "", message, std::move(in_callback));
+  return vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, "", message,
+                                                    std::move(in_callback));
 }
 
 bool util_album::check_enable_equip(int32_t in_inventory_index) const {
@@ -143,7 +143,7 @@ bool util_album::check_enable_equip(int32_t in_inventory_index) const {
   const auto older = album().get_info_using_equipment_index(item->equipment_index());
   if (older && older->reinforcement_lv() >= item->reinforcement_lv()) {
     (void)vesk::logic::services::popups().show_popup(
-        POPUP_COMMON, "",
+        common_lib::popup::popup_enums::POPUP_COMMON, "",
         lang_manager::fill(text("EQUIPMENT_ALBUM_EQUIP_FAIL_ALREADY"), {std::to_string(older->reinforcement_lv())}),
         nullptr);
     return false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_enum.h"
 #include "contents/equipment/logic/equipment_manager.h"
@@ -45,15 +46,14 @@ bool util_etc::toggle_lock(int32_t in_inventory_index) const {
   return item && item->toggle_lock();
 }
 
-namespace {
-constexpr int POPUP_COMMON = 2;
-}  // namespace
+namespace {}  // namespace
 
 bool util_etc::check_lock_for_action(int32_t in_inventory_index) const {
   const auto item = info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
   if (!item) return false;
   if (!item->is_lock()) return true;
-  (void)vesk::logic::services::popups().show_popup(POPUP_COMMON, "EQUIPMENT_UNLOCK_FIRST", "", nullptr);
+  (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
+                                                   "EQUIPMENT_UNLOCK_FIRST", "", nullptr);
   return false;
 }
 
@@ -62,7 +62,8 @@ bool util_etc::check_unique_for_remove(int32_t in_inventory_index, bool in_is_sa
   if (!item || !item->data()) return false;
   if (!item->data()->is_unique()) return true;
   (void)vesk::logic::services::popups().show_popup(
-      POPUP_COMMON, in_is_sale ? "EQUIPMENT_NOT_ENABLE_SELL" : "EQUIPMENT_NOT_ENABLE_DISASSEMBLE", "", nullptr);
+      common_lib::popup::popup_enums::POPUP_COMMON,
+      in_is_sale ? "EQUIPMENT_NOT_ENABLE_SELL" : "EQUIPMENT_NOT_ENABLE_DISASSEMBLE", "", nullptr);
   return false;
 }
 

@@ -31,7 +31,6 @@ namespace {
 
 using E = equipment_enum;
 using card_enum = equipment_card::equipment_card_enum;
-constexpr int POPUP_PICK_MULTI_RESULT = 103;
 
 info::equipment_info_manager& inventory() { return info::equipment_info_manager::getInstance(); }
 equipment_card::equipment_card_info_manager& cards() {

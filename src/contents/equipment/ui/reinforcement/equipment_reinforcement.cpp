@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/blacksmith/blacksmith_manager.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
@@ -40,7 +41,6 @@ using kit = ::vesk::ui::util::gpu::util;
 using ::vesk::logic::lang::lang_manager;
 namespace blacksmith = logic::blacksmith;
 
-constexpr int POPUP_COMMON_CONFIRM = 3;
 constexpr int TUTORIAL_EQUIPMENT = 13;
 constexpr double CLOSE_OFFSET = 10;
 constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
@@ -186,9 +186,11 @@ void equipment_reinforcement::on_reinforcement() {
     return;
   }
   std::weak_ptr<equipment_reinforcement> weak = self<equipment_reinforcement>();
-  (void)::vesk::logic::services::popups().show_popup(POPUP_COMMON_CONFIRM, "REINFORCEMENT_CONFIRM", "", [weak] {
-    if (auto popup = weak.lock(); popup && !popup->is_disposed()) popup->reinforce();
-  });
+  (void)::vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM,
+                                                     "REINFORCEMENT_CONFIRM", "", [weak] {
+                                                       if (auto popup = weak.lock(); popup && !popup->is_disposed())
+                                                         popup->reinforce();
+                                                     });
 }
 
 void equipment_reinforcement::reinforce() {

@@ -35,11 +35,10 @@ void item::init() {
   img_touch_ = kit::init_img_using_texture(l, kit::solid_texture(static_cast<int>(SIZE), static_cast<int>(SIZE), 0), 0,
                                            0, -1, true);
   img_touch_->set_alpha(0.01F);
-  std::weak_ptr<int> alive = alive_;
-  touch_listener_ =
-      platform::listen(*img_touch_, platform::display_events::TOUCH, [this, alive](const platform::common_event& in_e) {
-        if (alive.lock() && kit::is_touch_end(in_e, img_touch_.get())) (void)click();
-      });
+  touch_listener_ = platform::listen(*img_touch_, platform::display_events::TOUCH,
+                                     alive_.guard([this](const platform::common_event& in_e) {
+                                       if (kit::is_touch_end(in_e, img_touch_.get())) (void)click();
+                                     }));
   (void)refresh();
 }
 
@@ -82,7 +81,7 @@ bool item::click() {
 }
 
 bool item::clear() {
-  alive_ = std::make_shared<int>(0);
+  alive_.renew();
   touch_listener_ = {};
   img_touch_ = kit::clear_img(img_touch_, true);
   img_bg_ = kit::clear_img(img_bg_, false);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
 
 namespace vesk::platform {
@@ -42,7 +43,7 @@ class item : public ::vesk::ui::gpu::list::list_item {
   std::shared_ptr<platform::text_field> txt_lv_;
   std::shared_ptr<platform::image> img_touch_;
   platform::listener_handle touch_listener_;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::owner_token alive_;
 };
 
 }  // namespace vesk::contents::pet::contents::pet_grid

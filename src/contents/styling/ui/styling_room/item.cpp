@@ -67,25 +67,21 @@ void item::init() {
   hero_->set_is_refresh_auto(false);
   hero_->set_touchable(false);
   hero_->set_position(WIDTH / 2, BTN_Y - 24);
-  // The cell is held by its list, not by a shared pointer: callbacks check a token it owns.
-  std::weak_ptr<int> alive = alive_;
+  // The cell has no weak handle to itself: its callbacks go through the token it owns.
   model_listener_ = platform::listen(*hero_, hero_ns::ui::hero::EVENT_UNIT_MODEL_LOADED,
-                                     [this, alive](const platform::common_event&) {
-                                       if (!alive.lock()) return;
+                                     alive_.guard([this](const platform::common_event&) {
                                        did_load_model_ = true;
                                        (void)refresh_model();
-                                     });
+                                     }));
   l->add_child(hero_);
 
   const auto make_btn = [&](const char* in_picture, uint32_t in_caption, void (item::*in_action)()) {
     auto picture = atlas_ ? atlas_->get_texture(in_picture) : nullptr;
     if (!picture) return std::shared_ptr<text_button>();
-    auto b = text_button::create(
-        picture, nullptr, true,
-        [this, alive, in_action](const platform::common_event&) {
-          if (alive.lock()) (this->*in_action)();
-        },
-        texts::text(in_caption), 0, 0, BTN_WIDTH, BTN_HEIGHT, 18, 0xFFFFFF);
+    auto b =
+        text_button::create(picture, nullptr, true,
+                            alive_.guard([this, in_action](const platform::common_event&) { (this->*in_action)(); }),
+                            texts::text(in_caption), 0, 0, BTN_WIDTH, BTN_HEIGHT, 18, 0xFFFFFF);
     texts::fit_placeholder(b->btn().get(), atlas_, BTN_WIDTH, BTN_HEIGHT);
     b->set_position((WIDTH - BTN_WIDTH) / 2, BTN_Y);
     b->set_visible(false);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
 
 namespace vesk::platform {
@@ -59,7 +60,7 @@ class item : public ::vesk::ui::gpu::list::list_item {
   bool refresh_model();
   void change(bool in_is_equip);
 
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::owner_token alive_;
   std::shared_ptr<logic::data::styling_data> data_;
   bool need_refresh_model_ = false;
   bool did_load_model_ = false;

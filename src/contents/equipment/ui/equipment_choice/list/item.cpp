@@ -21,9 +21,7 @@ constexpr double PIC = 80;
 }
 
 void item::init() {
-  btn_pic_ = cell_parts::make_pic_btn(layer_.get(), WIDTH, PIC, [this, alive = std::weak_ptr<int>(alive_)] {
-    if (alive.lock()) (void)click();
-  });
+  btn_pic_ = cell_parts::make_pic_btn(layer_.get(), WIDTH, PIC, alive_.guard([this] { (void)click(); }));
   txt_name_ = cell_parts::make_name(layer_.get(), PIC + 10, WIDTH, 16, 0xFFFFFF);
 }
 

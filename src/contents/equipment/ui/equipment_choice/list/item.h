@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
 
 namespace vesk::platform {
@@ -42,7 +43,7 @@ class item : public ::vesk::ui::gpu::list::list_item {
   int32_t equipment_index_ = -1;
   std::shared_ptr<platform::button> btn_pic_;
   std::shared_ptr<platform::text_field> txt_name_;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::owner_token alive_;
 };
 
 }  // namespace vesk::contents::equipment::ui::equipment_choice::list

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/blacksmith/blacksmith_manager.h"
 #include "contents/equipment/logic/data/equipment_data.h"
@@ -37,7 +38,6 @@ using ::vesk::logic::lang::lang_manager;
 using deck_manager = logic::equipment_deck::equipment_deck_manager;
 
 namespace {
-constexpr int POPUP_COMMON_CONFIRM = 3;
 constexpr double PIC_X = 14;
 constexpr double PIC_Y = 92;
 constexpr double STAT_X = 130;
@@ -188,7 +188,7 @@ void deck_detail::confirm(uint32_t in_message_key, void (*in_action)(int32_t)) {
   const std::string message =
       lang_manager::fill(texts::text(in_message_key), {eq().set_name_using_equipment_index(recipe->equipment_index())});
   std::weak_ptr<deck_detail> weak = std::static_pointer_cast<deck_detail>(shared_from_this());
-  (void)::vesk::logic::services::popups().show_popup(POPUP_COMMON_CONFIRM, "", message,
+  (void)::vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, "", message,
                                                      platform::weak_call(weak, [in_action](deck_detail& in_self) {
                                                        // The index read when the player confirms.
                                                        if (in_self.make_index_ >= 0) in_action(in_self.make_index_);

@@ -26,11 +26,8 @@ deck_row::deck_row(std::shared_ptr<platform::texture_atlas> in_atlas, deck_list*
 
 void deck_row::init() {
   auto* l = layer_.get();
-  btn_ =
-      kit::init_btn_using_texture(l, kit::solid_texture(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0x2A2E3C),
-                                  nullptr, [this, alive = std::weak_ptr<int>(alive_)](const platform::common_event&) {
-                                    if (alive.lock()) on_tap();
-                                  });
+  btn_ = kit::init_btn_using_texture(l, kit::solid_texture(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0x2A2E3C),
+                                     nullptr, alive_.guard([this](const platform::common_event&) { on_tap(); }));
   img_select_ = kit::init_img_using_texture(
       l, kit::solid_texture(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0xFFD200), 0, 0);
   if (img_select_) {
@@ -87,7 +84,7 @@ void deck_row::on_tap() {
 }
 
 bool deck_row::clear() {
-  alive_.reset();
+  alive_.renew();
   btn_ = kit::clear_btn(btn_);
   img_select_ = kit::clear_img(img_select_, true);
   txt_name_ = kit::clear_text(txt_name_);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
 #include "ui/gpu/list/listv.h"
 
@@ -48,7 +49,7 @@ class deck_row : public ::vesk::ui::gpu::list::list_item {
   deck_list* list_ = nullptr;
   int32_t deck_index_ = -1;
   bool is_select_ = false;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::owner_token alive_;
   std::shared_ptr<platform::button> btn_;
   std::shared_ptr<platform::image> img_select_;
   std::shared_ptr<platform::text_field> txt_name_;

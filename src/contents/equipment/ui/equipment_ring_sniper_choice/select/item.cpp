@@ -18,9 +18,7 @@ constexpr double PIC = 73;
 }
 
 void item::init() {
-  btn_pic_ = cell_parts::make_pic_btn(layer_.get(), WIDTH, PIC, [this, alive = std::weak_ptr<int>(alive_)] {
-    if (alive.lock()) (void)click();
-  });
+  btn_pic_ = cell_parts::make_pic_btn(layer_.get(), WIDTH, PIC, alive_.guard([this] { (void)click(); }));
   txt_name_ = cell_parts::make_name(layer_.get(), PIC + 8, WIDTH, 15, COLOR_NORMAL);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/blacksmith/blacksmith_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info.h"
@@ -38,7 +39,6 @@ using kit = ::vesk::ui::util::gpu::util;
 using ::vesk::logic::lang::lang_manager;
 namespace blacksmith = logic::blacksmith;
 
-constexpr int POPUP_COMMON_CONFIRM = 3;
 constexpr double NEEDS_Y = 300;
 
 const std::string& text(const char* in_key) { return lang_manager::getInstance().get_text_using_str(in_key); }
@@ -182,9 +182,9 @@ void ring_pet_reinforcement::on_reinforcement() {
   sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
   const int32_t index = inventory_index_;
   // The step redraws this window through "refresh_item"; its answer is not needed here.
-  (void)::vesk::logic::services::popups().show_popup(POPUP_COMMON_CONFIRM, "REINFORCEMENT_CONFIRM", "", [index] {
-    (void)blacksmith::blacksmith_manager::getInstance().reinforcement_ring_pet(index);
-  });
+  (void)::vesk::logic::services::popups().show_popup(
+      common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, "REINFORCEMENT_CONFIRM", "",
+      [index] { (void)blacksmith::blacksmith_manager::getInstance().reinforcement_ring_pet(index); });
 }
 
 void ring_pet_reinforcement::on_refresh_item(int32_t in_inventory_index) {

@@ -29,11 +29,10 @@ void item::init() {
   pic_->set_position((WIDTH - PIC) / 2, 4);
   pic_->set_touchable(false);
   l->add_child(pic_);
-  std::weak_ptr<int> alive = alive_;
-  touch_ =
-      platform::listen(*img_touch_, platform::display_events::TOUCH, [this, alive](const platform::common_event& e) {
-        if (alive.lock() && kit::is_touch_end(e, img_touch_.get())) on_touch_pic();
-      });
+  touch_ = platform::listen(*img_touch_, platform::display_events::TOUCH,
+                            alive_.guard([this](const platform::common_event& e) {
+                              if (kit::is_touch_end(e, img_touch_.get())) on_touch_pic();
+                            }));
   txt_name_ = kit::init_text(l, 0, PIC + 10, WIDTH, HEIGHT - PIC - 12, 15, 0xFFFFFF,
                              ::vesk::ui::popups::popups_util::font(), "center", "center");
   txt_name_->set_touchable(false);

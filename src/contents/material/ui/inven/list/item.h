@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
 
 namespace vesk::platform {
@@ -45,7 +46,7 @@ class item : public ::vesk::ui::gpu::list::list_item {
   void init() override;
 
  private:
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::owner_token alive_;
   std::shared_ptr<logic::data::material_data> data_;
   std::shared_ptr<platform::image> img_touch_;
   std::shared_ptr<::vesk::ui::common::pic::pic> pic_;

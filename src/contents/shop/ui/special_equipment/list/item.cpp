@@ -55,11 +55,10 @@ void item::init() {
   hero_->set_touchable(false);
   hero_->set_position(HERO_X, HERO_Y);
   model_listener_ = platform::listen(*hero_, ::vesk::obj::hero::ui::hero::EVENT_UNIT_MODEL_LOADED,
-                                     [this, alive = std::weak_ptr<int>(alive_)](const platform::common_event&) {
-                                       if (!alive.lock()) return;
+                                     alive_.guard([this](const platform::common_event&) {
                                        did_load_model_ = true;
                                        if (need_refresh_model_) (void)refresh_model();
-                                     });
+                                     }));
   l->add_child(hero_);
   img_slot_ = kit::init_img(l, atlas_, "equipment/slot", SLOT_X, SLOT_Y);
   texts::fit_placeholder(img_slot_.get(), atlas_, 63, 63);
@@ -71,17 +70,12 @@ void item::init() {
   kit::set_text(txt_product_.get(), text("PRODUCT_DESC"));
   txt_product_line_ = kit::init_text(l, 16, 298, WIDTH - 32, 40, 18, 0xFFFFFF, font, "left", "top");
   if (auto tex = texts::common_texture("alarm/btn_question_big_15")) {
-    btn_question_ = kit::init_text_btn(
-        l, tex, nullptr, true,
-        [this, alive = std::weak_ptr<int>(alive_)](const platform::common_event&) {
-          if (alive.lock()) (void)click_question();
-        },
-        "", WIDTH - 58, 60, 0, 0, 0, 0, 1, 0xFFFFFF);
+    btn_question_ = kit::init_text_btn(l, tex, nullptr, true,
+                                       alive_.guard([this](const platform::common_event&) { (void)click_question(); }),
+                                       "", WIDTH - 58, 60, 0, 0, 0, 0, 1, 0xFFFFFF);
     texts::fit_placeholder(btn_question_->btn().get(), atlas_, 44, 44);
   }
-  btn_buy_ = buy_btn::create(atlas_, [this, alive = std::weak_ptr<int>(alive_)] {
-    if (alive.lock()) (void)click_buy();
-  });
+  btn_buy_ = buy_btn::create(atlas_, alive_.guard([this] { (void)click_buy(); }));
   btn_buy_->set_position(static_cast<float>((WIDTH - buy_btn::WIDTH) / 2), static_cast<float>(HEIGHT - 84));
   l->add_child(btn_buy_);
 }
@@ -138,13 +132,8 @@ bool item::click_question() {
 
 bool item::click_buy() {
   if (equipment_index_ < 0 || !enable_click_list()) return false;
-  std::weak_ptr<int> alive = alive_;
   return ::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
-      text("CONFIRM"), text("BUY_CONFIRM"),
-      [this, alive] {
-        if (alive.lock()) (void)purchase();
-      },
-      true);
+      text("CONFIRM"), text("BUY_CONFIRM"), alive_.guard([this] { (void)purchase(); }), true);
 }
 
 int32_t item::purchase() {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
 
 namespace vesk::platform {
@@ -93,7 +94,7 @@ class item : public ::vesk::ui::gpu::list::list_item {
   bool did_load_model_ = false;
   int32_t dressed_index_ = -1;
   // Gone with the row: a tap or a confirmation that arrives after the row went does nothing.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::owner_token alive_;
 };
 
 }  // namespace vesk::contents::shop::ui::special_equipment::list

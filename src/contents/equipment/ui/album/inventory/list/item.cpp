@@ -24,9 +24,7 @@ auto& album() { return eq::equipment_album_info::equipment_album_info_manager::g
 
 void item::init() {
   auto* l = layer_.get();
-  btn_pic_ = cell_parts::make_pic_btn(l, WIDTH, WIDTH, [this, alive = std::weak_ptr<int>(alive_)] {
-    if (alive.lock()) (void)click();
-  });
+  btn_pic_ = cell_parts::make_pic_btn(l, WIDTH, WIDTH, alive_.guard([this] { (void)click(); }));
   txt_lv_ = kit::init_text(l, 0, HEIGHT - 22, WIDTH - 4, 20, 14, 0xFFFFFF, texts::font(), "right", "center");
   txt_lv_->set_outline(1, 0x000000);
   txt_lv_->set_touchable(false);

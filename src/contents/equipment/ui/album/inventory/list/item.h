@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
 
 namespace vesk::platform {
@@ -44,7 +45,7 @@ class item : public ::vesk::ui::gpu::list::list_item {
   int refresh_count_ = 0;
   std::shared_ptr<platform::button> btn_pic_;
   std::shared_ptr<platform::text_field> txt_lv_;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::owner_token alive_;
 };
 
 }  // namespace vesk::contents::equipment::ui::album::inventory::list

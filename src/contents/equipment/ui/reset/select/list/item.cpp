@@ -25,10 +25,7 @@ void item::init() {
   // The whole cell is the hit area; its face is the empty slot.
   btn_ = kit::init_btn_using_texture(
       l, kit::solid_texture(static_cast<int>(WIDTH) - 4, static_cast<int>(HEIGHT) - 4, 0x2A2E3C), nullptr,
-      [this, alive = std::weak_ptr<int>(alive_)](const platform::common_event&) {
-        if (alive.lock()) on_tap();
-      },
-      2, 2);
+      alive_.guard([this](const platform::common_event&) { on_tap(); }), 2, 2);
   pic_ = vesk::ui::common::pic::pic_equipment_with_bg::create();
   pic_->set_scale_x(PIC_SCALE);
   pic_->set_scale_y(PIC_SCALE);
@@ -83,7 +80,7 @@ void item::on_tap() {
 }
 
 bool item::clear() {
-  alive_.reset();
+  alive_.renew();
   btn_ = kit::clear_btn(btn_);
   pic_ = platform::dispose(pic_);
   img_select_ = kit::clear_img(img_select_, true);

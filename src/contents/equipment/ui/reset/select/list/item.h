@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
 
 namespace vesk::platform {
@@ -57,7 +58,7 @@ class item : public ::vesk::ui::gpu::list::list_item {
   int32_t base_index_ = -1;
   int32_t grade_ = -1;
   bool is_select_ = false;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::owner_token alive_;
   std::shared_ptr<platform::button> btn_;
   std::shared_ptr<vesk::ui::common::pic::pic_equipment_with_bg> pic_;
   std::shared_ptr<platform::image> img_select_;
