@@ -226,6 +226,8 @@ struct fake_pet_deck : logic::services::null_pet_deck_service {
 struct fake_dungeon : logic::services::null_dungeon_service {
   using service = logic::services::dungeon_service;
   using null = logic::services::null_dungeon_service;
+  std::function<std::vector<int32_t>()> on_index_vec;
+  std::vector<int32_t> index_vec() override { return on_index_vec ? on_index_vec() : null::index_vec(); }
   std::function<int32_t()> on_get_normal_dungeon_index;
   int32_t get_normal_dungeon_index() override {
     return on_get_normal_dungeon_index ? on_get_normal_dungeon_index() : null::get_normal_dungeon_index();
