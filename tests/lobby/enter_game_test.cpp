@@ -2,6 +2,7 @@
 // global buffs (steps 14 and 19), the animal grants of step 17 and the main-dungeon
 // repair of step 19, each read back from the saved groups or the buff store.
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "conf.h"
@@ -10,7 +11,6 @@
 #include "lobby_fixture.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
-#include <nlohmann/json.hpp>
 #include "obj/animal/logic/data/save_data.h"
 #include "obj/animal/logic/info/animal_info_manager.h"
 #include "stages/login/boot_services.h"
