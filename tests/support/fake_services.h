@@ -355,6 +355,9 @@ struct fake_crafting : logic::services::null_crafting_service {
   }
   std::function<bool()> on_berry_take_all;
   bool berry_take_all() override { return on_berry_take_all ? on_berry_take_all() : null::berry_take_all(); }
+  // The berry store's sender; a test dispatches on it as the store does.
+  platform::event_dispatcher berry_sender;
+  platform::event_dispatcher& berry_events() override { return berry_sender; }
 };
 
 struct fake_tutorial : logic::services::null_tutorial_service {
