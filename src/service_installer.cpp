@@ -181,6 +181,7 @@ struct crafting_resources : logic::services::crafting_service {
     return out;
   }
   bool berry_take_all() override { return berries().take_all(); }
+  platform::event_dispatcher& berry_events() override { return berries(); }
   bool is_artifact_owned(int in_index) override {
     return contents::artifact::logic::info::artifact_info_manager::getInstance().get_item(in_index) != nullptr;
   }

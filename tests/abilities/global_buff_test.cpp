@@ -4,12 +4,14 @@
 
 #include <optional>
 
+#include "contents/dungeon/dungeon_installer.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
+#include "logic/global_buff/global_buff_tree.h"
 #include "logic/services/registry.h"
 #include "logic/services/unit_record_service.h"
 #include "obj/unit/stat/unit_base_stat.h"
@@ -207,4 +209,40 @@ TEST_F(global_buff_fixture, ability_audiences_and_local_ids) {
   EXPECT_NEAR(team_ratio(0, 20), 0.25, 1e-12);  // side 1 untouched
   global_buff_manager::getInstance().reset_part(1, 20, 4);
   EXPECT_NEAR(team_ratio(0, 20), 0.1, 1e-12);
+}
+
+// The stores' dungeons are the dungeon records' ids in record order, leaving out negative
+// ids and 21; with no records to ask the fixed order stands in, so a tree built then is
+// never empty.
+TEST_F(global_buff_fixture, store_dungeons_follow_the_dungeon_records) {
+  struct part {
+    unsigned type = 99;
+    void set_type(unsigned in_type) { type = in_type; }
+    void reset() {}
+  };
+  using tree = global_buff_tree<part>;
+  const std::vector<int32_t> record_order{20, 23, 26, 25, 27, 24, 31, 33, 34, 35, 30, 29, 28, 32};
+
+  // Nothing installed, and records that answer nothing at all: the fixed order.
+  vesk::logic::services::registry::reset();
+  EXPECT_EQ(tree::dungeon_index_vec(), record_order);
+  auto& dungeons = vesk::test::fake<vesk::test::fake_dungeon>();
+  dungeons.on_index_vec = [] { return std::vector<int32_t>{-1, 21}; };
+  EXPECT_EQ(tree::dungeon_index_vec(), record_order);
+  tree fallback;
+  EXPECT_EQ(fallback.side_dungeons(1).size(), 14u);
+
+  // Whatever the records hold, in their order.
+  dungeons.on_index_vec = [] { return std::vector<int32_t>{26, -1, 21, 20, 40}; };
+  EXPECT_EQ(tree::dungeon_index_vec(), (std::vector<int32_t>{26, 20, 40}));
+  tree built;
+  EXPECT_EQ(built.side_dungeons(2).size(), 3u);
+  ASSERT_NE(built.find_part(1, 40, 7), nullptr);
+  EXPECT_EQ(built.find_part(1, 40, 7)->type, 7u);
+  EXPECT_EQ(built.find_dungeon(1, 23), built.find_dungeon(1, 20));  // no store of its own now
+
+  // The real dungeon records give the fourteen.
+  vesk::logic::services::registry::reset();
+  vesk::contents::dungeon::dungeon_installer::install_providers();
+  EXPECT_EQ(global_buff_manager::getInstance().dungeon_index_vec(), record_order);
 }

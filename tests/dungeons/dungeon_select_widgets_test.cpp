@@ -208,16 +208,18 @@ TEST_F(d3_select_widgets, the_direct_entry_button_shows_the_price_of_goods_28) {
   EXPECT_FALSE(de::btn_direct_enter::create(nullptr, nullptr)->btn()) << "nothing without a texture";
 }
 
-TEST_F(d3_select_widgets, the_berry_box_lists_the_store_by_stat_and_remakes_it_after_taking_all) {
+TEST_F(d3_select_widgets, the_berry_box_lists_the_store_by_stat_and_follows_its_refresh) {
   namespace bi = contents::dungeon::ui::dungeon_select::infinity_tower::berry_inven;
   std::vector<std::pair<int, double>> store = {{3, 40}, {0, 1200}, {1, 5}};
   int takes = 0;
   auto& crafting = test::fake<test::fake_crafting>();
   crafting.on_berry_store = [&store] { return store; };
-  crafting.on_berry_take_all = [&store, &takes] {
+  // As the store does: a take-all that ate something sends "event_refresh".
+  crafting.on_berry_take_all = [&store, &takes, &crafting] {
     ++takes;
     if (store.empty()) return false;
     store.clear();
+    crafting.berry_sender.dispatch_event_with("event_refresh");
     return true;
   };
   auto box = bi::berry_inven::create(atlas_);
@@ -248,7 +250,13 @@ TEST_F(d3_select_widgets, the_berry_box_lists_the_store_by_stat_and_remakes_it_a
     EXPECT_EQ(takes, round + 1);
     EXPECT_TRUE(rows().empty()) << "taken all: the list is remade empty; an empty store changes nothing";
   }
+  // Berries stored from elsewhere reach the open box through the store's refresh.
+  store = {{2, 7}, {4, 1}};
+  crafting.berry_sender.dispatch_event_with("event_refresh");
+  EXPECT_EQ(rows(), (std::vector<int>{2, 4}));
   box->dispose();
+  store = {{1, 1}};
+  crafting.berry_sender.dispatch_event_with("event_refresh");  // a disposed box no longer listens
 }
 
 }  // namespace

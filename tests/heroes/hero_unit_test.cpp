@@ -16,12 +16,16 @@
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/save_data.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/registry.h"
+#include "obj/equipment_sub/ui/equipment_sub_list.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/hero.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/deco/deco_scene.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_hurt.h"
@@ -257,6 +261,55 @@ TEST_F(hero_unit, skills_are_automatic_only_in_the_automatic_control_type) {
   game.set_control_type(1);
   EXPECT_FALSE(h->is_skill_auto());
   game.set_control_type(0);
+}
+
+// The worn set of her side: inventory index 7 is an armour of base armour_base, 8 a
+// weapon whose record names companion row 3; every other part is empty.
+struct worn_items : vesk::logic::services::null_equipment_service {
+  int armour_base = 135;
+  int32_t get_inventory_index(int32_t in_set_index, int32_t in_part, int32_t in_team) override {
+    if (in_set_index != -1 || in_team != 1) return -1;
+    return in_part == 2 ? 7 : in_part == 0 ? 8 : -1;
+  }
+  std::optional<owned_item> get_owned_item(int32_t in_index, int32_t in_team) override {
+    if (in_team != 1 || (in_index != 7 && in_index != 8)) return std::nullopt;
+    owned_item out;
+    out.inventory_index = in_index;
+    out.equipment_index = in_index == 7 ? 70 : 44;
+    out.base_index = in_index == 7 ? armour_base : 3;
+    return out;
+  }
+  int32_t get_equipment_sub_index(int32_t in_equipment_index) override { return in_equipment_index == 44 ? 3 : -1; }
+  bool is_enable_stone(int32_t in_base_index) override { return in_base_index == 135; }
+};
+
+// The armour of base 135 puts the stone on her, the worn weapon its companion; an equip
+// change of hers (not a pet's) takes the stone off with the armour.
+TEST_F(hero_unit, her_worn_set_brings_the_stone_and_the_companions) {
+  namespace svc = vesk::logic::services;
+  auto items = std::make_shared<worn_items>();
+  svc::registry::install<svc::equipment_service>(items);
+  const auto wears_stone = [](const hero& in_hero) {
+    for (const auto& child : in_hero.children())
+      if (auto deco = std::dynamic_pointer_cast<vesk::obj::unit::deco::deco_scene>(child))
+        return deco->stone() != nullptr;
+    return false;
+  };
+  auto h = place();
+  EXPECT_TRUE(wears_stone(*h));
+  ASSERT_TRUE(h->equipment_sub_list());
+  EXPECT_EQ(h->equipment_sub_list()->items().size(), 1u);
+
+  items->armour_base = 136;
+  const auto send = [&items](int in_unit_type) {
+    (void)items->events().dispatch_event_with(svc::equip_event::NAME, svc::equip_event{2, 7, true, in_unit_type, 0});
+  };
+  send(1);
+  EXPECT_TRUE(wears_stone(*h)) << "a pet's change leaves her alone";
+  send(0);
+  EXPECT_FALSE(wears_stone(*h));
+  EXPECT_EQ(h->equipment_sub_list()->items().size(), 1u) << "rebuilt, not doubled";
+  svc::registry::install<svc::equipment_service>(nullptr);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
-// The boot's enter-game steps on the game's own services: the animal grants of step 17
-// and the main-dungeon repair of step 19, each read back from the saved groups.
+// The boot's enter-game steps on the game's own services: the buff dolls' part of the
+// global buffs (steps 14 and 19), the animal grants of step 17 and the main-dungeon
+// repair of step 19, each read back from the saved groups or the buff store.
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "conf.h"
+#include "contents/buff_doll/logic/buff_doll_info_manager.h"
 #include "contents/dungeon/logic/data/save_data.h"
 #include "lobby_fixture.h"
+#include "logic/global_buff/global_buff_manager.h"
+#include "logic/global_buff/global_buff_stat_manager.h"
 #include "obj/animal/logic/data/save_data.h"
 #include "obj/animal/logic/info/animal_info_manager.h"
 #include "stages/login/boot_services.h"
@@ -92,6 +97,30 @@ TEST_F(enter_game_steps, step_19_counts_the_main_dungeon_as_passed_once_the_infi
     EXPECT_EQ(records.get_max_stage_this_time(20), r.current_after == 1 ? 1 : r.main_best);
     EXPECT_EQ(records.get_max_stage_all_time(20), r.best_after);
   }
+}
+
+// Step 14 rebuilds the dolls' part of the global buffs; step 19 puts the period ratio
+// back on a knight doll under a period, and the buff store follows the repaired ratio.
+TEST_F(enter_game_steps, steps_14_and_19_build_the_doll_buffs_from_the_repaired_dolls) {
+  using vesk::contents::buff_doll::logic::buff_doll_info_manager;
+  using vesk::logic::global_buff::global_buff_manager;
+  const auto buffed_attack = [] {
+    const auto* v = vesk::logic::global_buff::global_buff_stat_manager::getInstance().get_ability(1, 20, 40);
+    return v ? v->ratio() : 0.0;
+  };
+  // A knight doll of attack 0.15 and the period marker, as a saved group holds them.
+  const auto dolls = nlohmann::json::parse(
+      R"({"1": {"r_s": 100, "a": {"i": 40, "p": 1, "r": 0.15, "c": -1, "d": -1}}, "3": {"r_s": 100, "a": null}})");
+  ASSERT_TRUE(buff_doll_info_manager::getInstance().load_info(&dolls));
+  global_buff_manager::getInstance().reset(1);
+
+  for (int s : {12, 13}) step(s);
+  EXPECT_EQ(buffed_attack(), 0) << "no step before 14 builds the doll part";
+  step(14);
+  EXPECT_DOUBLE_EQ(buffed_attack(), 0.15);
+  step(19);
+  EXPECT_DOUBLE_EQ(buff_doll_info_manager::getInstance().get_item(1)->ability()->ratio(), 0.2);
+  EXPECT_DOUBLE_EQ(buffed_attack(), 0.2);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/shop/shop_installer.h"
 #include "logic/game/save_data.h"
+#include "logic/services/registry.h"
+#include "logic/user/user_data.h"
 #include "logic/util/rect.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
@@ -20,6 +22,7 @@
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/ad_empty/ad_empty.h"
 #include "ui/popups/ban/ban.h"
+#include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/popups/data_sync/contents/contents_abstract.h"
 #include "ui/popups/data_sync/data_sync.h"
 #include "ui/popups/data_sync_from_server/data_sync_from_server.h"
@@ -197,9 +200,55 @@ TEST_F(notices_test, speed_offer_grants_and_loops_its_demo) {
   // x2 every 666.7 ms, x3 every 400 ms.
   EXPECT_EQ(p->get_card(0).steps - x2, 3);
   EXPECT_EQ(p->get_card(2).steps - x3, 5);
-  EXPECT_EQ(p->price_text(), "300");
   tap(*p->get_card(0).btn->btn());
   EXPECT_EQ(logic::game::save_data::getInstance().game_speed_buff_type(), 1);
+}
+
+// The x3 offer shows and takes the price of the shop's goods row 14; without the row or
+// with too few stones nothing is bought and the offer stays open.
+TEST_F(notices_test, the_x3_offer_costs_the_price_of_goods_row_14) {
+  auto& user = logic::user::user_data::getInstance();
+  struct row {
+    const char* what;
+    std::optional<double> price;
+    double stones;
+    const char* shown;
+    bool bought;
+  };
+  const row rows[] = {
+      {"the row's price", 1250, 2000, "1,250", true},
+      {"too few stones", 1250, 1000, "1,250", false},
+      {"no row", std::nullopt, 2000, "", false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    test::fake<test::fake_shop>().on_calc_product_cost_info =
+        [&r](int32_t in_goods) -> std::optional<std::pair<int32_t, double>> {
+      if (in_goods != 14 || !r.price) return std::nullopt;
+      return std::make_pair(1, *r.price);
+    };
+    logic::game::save_data::getInstance().game_speed_buff_reset();
+    if (user.star_stone() > 0) ASSERT_TRUE(user.star_stone_sub(user.star_stone(), "test"));
+    ASSERT_TRUE(user.star_stone_add(r.stones, "test", false));
+    auto p = open<pp::game_speed_buff::game_speed_buff>(popup_enums::POPUP_GAME_SPEED_BUFF);
+    EXPECT_EQ(p->price_text(), r.shown);
+    tap(*p->get_card(2).btn->btn());
+    run(700);
+    auto box = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+        popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(box && box->btn_action());
+    tap(*box->btn_action()->btn());
+    run(1000);
+    EXPECT_EQ(logic::game::save_data::getInstance().game_speed_buff_type() == 2, r.bought);
+    EXPECT_DOUBLE_EQ(user.star_stone(), r.bought ? r.stones - *r.price : r.stones);
+    EXPECT_EQ(gone(p), r.bought);
+    close_all();
+  }
+  // The shop's own table asks 300 for the row.
+  logic::services::registry::reset();
+  vesk::contents::shop::shop_installer::install();
+  auto p = open<pp::game_speed_buff::game_speed_buff>(popup_enums::POPUP_GAME_SPEED_BUFF);
+  EXPECT_EQ(p->price_text(), "300");
 }
 
 TEST_F(notices_test, the_speed_offer_points_the_speed_buff_tutorial_at_its_star_stone_button) {

@@ -226,6 +226,8 @@ struct fake_pet_deck : logic::services::null_pet_deck_service {
 struct fake_dungeon : logic::services::null_dungeon_service {
   using service = logic::services::dungeon_service;
   using null = logic::services::null_dungeon_service;
+  std::function<std::vector<int32_t>()> on_index_vec;
+  std::vector<int32_t> index_vec() override { return on_index_vec ? on_index_vec() : null::index_vec(); }
   std::function<int32_t()> on_get_normal_dungeon_index;
   int32_t get_normal_dungeon_index() override {
     return on_get_normal_dungeon_index ? on_get_normal_dungeon_index() : null::get_normal_dungeon_index();
@@ -353,6 +355,9 @@ struct fake_crafting : logic::services::null_crafting_service {
   }
   std::function<bool()> on_berry_take_all;
   bool berry_take_all() override { return on_berry_take_all ? on_berry_take_all() : null::berry_take_all(); }
+  // The berry store's sender; a test dispatches on it as the store does.
+  platform::event_dispatcher berry_sender;
+  platform::event_dispatcher& berry_events() override { return berry_sender; }
 };
 
 struct fake_tutorial : logic::services::null_tutorial_service {

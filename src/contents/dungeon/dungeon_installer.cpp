@@ -24,6 +24,7 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
   static ::vesk::contents::dungeon::logic::dungeon_info_manager& records() {
     return ::vesk::contents::dungeon::logic::dungeon_info_manager::getInstance();
   }
+  std::vector<int32_t> index_vec() override { return records().index_vec(); }
   int32_t get_normal_dungeon_index() override { return records().get_normal_dungeon_index(); }
   int32_t get_current_stage(int32_t in_index) override { return records().get_current_stage(in_index); }
   int32_t get_max_stage_all_time(int32_t in_index) override { return records().get_max_stage_all_time(in_index); }

@@ -132,6 +132,7 @@ struct equipment : ::vesk::logic::services::equipment_service {
                                      int32_t in_team) override {
     return eq::util::util_unit_stat::add_pet_abilities(in_container, in_slots, in_team);
   }
+  bool is_enable_stone(int32_t in_base_index) override { return eq::equipment_manager::is_enable_stone(in_base_index); }
   bool is_hero_equipped_base(int32_t in_base_index, int32_t in_set_index) override {
     return manager().is_hero_equipped_using_equipment_base_index(in_base_index, in_set_index);
   }

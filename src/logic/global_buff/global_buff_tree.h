@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "logic/global_buff/global_buff_enum.h"
+#include "logic/services/dungeon_service.h"
 
 namespace vesk::logic::global_buff {
 
@@ -17,10 +18,18 @@ class global_buff_tree {
  public:
   using dungeon_parts = std::array<Part, global_buff_enum::PART_END>;
 
-  // The dungeons with a store of their own, in dungeon-record order.
-  // TODO: dungeon_info_manager.index_vec (without negative ids and 21) once the dungeon
-  // records exist; until then their fixed order.
-  static std::vector<int32_t> dungeon_index_vec() { return {20, 23, 26, 25, 27, 24, 31, 33, 34, 35, 30, 29, 28, 32}; }
+  // The dungeons with a store of their own: the dungeon records in record order, leaving
+  // out negative ids and 21, which shares the main dungeon's store. Without an answer
+  // from the dungeon records (none installed) the records' own fixed order stands in, so
+  // that a tree built then still has every dungeon rather than none at all.
+  static std::vector<int32_t> dungeon_index_vec() {
+    constexpr int32_t infinity_dungeon = 21;
+    std::vector<int32_t> out;
+    for (int32_t index : services::dungeons().index_vec())
+      if (index >= 0 && index != infinity_dungeon) out.push_back(index);
+    if (out.empty()) out = {20, 23, 26, 25, 27, 24, 31, 33, 34, 35, 30, 29, 28, 32};
+    return out;
+  }
 
   // The parts of a side's dungeon after the fallback to 20; null for a side other than
   // 1 and 2 or a negative dungeon.

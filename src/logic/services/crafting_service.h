@@ -52,6 +52,8 @@ class crafting_service {
   // eaten ones out of the store, saves, sends its "event_refresh" and shows the result;
   // false with none eaten.
   virtual bool berry_take_all() = 0;
+  // The berry store's events ("event_refresh" after every change of the store).
+  virtual platform::event_dispatcher& berry_events() = 0;
   // True when the player owns the artifact.
   virtual bool is_artifact_owned(int in_index) = 0;
   // artifact_manager.get_data: the row's star grade, pay type and icon; none without a row.
@@ -72,6 +74,7 @@ class null_crafting_service : public crafting_service {
   bool berry_add(int, double) override { return false; }
   std::vector<std::pair<int, double>> berry_store() override { return {}; }
   bool berry_take_all() override { return false; }
+  platform::event_dispatcher& berry_events() override { return silent_; }
   bool is_artifact_owned(int) override { return false; }
   std::optional<artifact_look> get_artifact_look(int) override { return std::nullopt; }
 

@@ -15,6 +15,9 @@ class dungeon_service {
  public:
   virtual ~dungeon_service() = default;
 
+  // dungeon_info_manager.index_vec: the ids of the player's dungeon records in record
+  // order; empty without the dungeon records.
+  virtual std::vector<int32_t> index_vec() = 0;
   // 21 when the infinity dungeon has begun, else 20; -1 without the dungeon records.
   virtual int32_t get_normal_dungeon_index() = 0;
   // Current stage of a dungeon (24 is the infinity tower); 0 without a record.
@@ -75,6 +78,7 @@ class dungeon_service {
 // provider would and holds no data of the provider's own.
 class null_dungeon_service : public dungeon_service {
  public:
+  std::vector<int32_t> index_vec() override { return {}; }
   int32_t get_normal_dungeon_index() override { return -1; }
   int32_t get_current_stage(int32_t) override { return 0; }
   int32_t get_max_stage_all_time(int32_t) override { return 0; }

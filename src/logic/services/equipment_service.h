@@ -92,6 +92,9 @@ class equipment_service {
                                              const obj::unit::info::unit_equipment_info* in_slots, int32_t in_team) = 0;
   // The player's loadout (-1 the one in use) wears an item of that equipment base.
   virtual bool is_hero_equipped_base(int32_t in_base_index, int32_t in_set_index) = 0;
+  // equipment_manager.is_enable_stone: an item of that equipment base shows the stone
+  // decoration on its wearer.
+  virtual bool is_enable_stone(int32_t in_base_index) = 0;
   // Members of an item set worn in the player's loadout in use; 0 for an unknown set.
   virtual int32_t get_set_count(int32_t in_item_set_index) = 0;
   // The dress index of the base record of an item of the side's inventory; -1 when the
@@ -217,6 +220,7 @@ class null_equipment_service : public equipment_service {
     return false;
   }
   bool is_hero_equipped_base(int32_t, int32_t) override { return false; }
+  bool is_enable_stone(int32_t) override { return false; }
   int32_t get_set_count(int32_t) override { return 0; }
   int32_t get_dress_index_using_inventory_index(int32_t, int32_t) override { return -1; }
   int32_t get_styling_dress_index(int32_t) override { return -1; }

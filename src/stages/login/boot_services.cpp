@@ -190,14 +190,17 @@ class default_boot_services final : public boot_services {
         (void)contents::skill::logic::skill_manager::getInstance().refresh_global_buff(false);
         break;
       }
-      case 19: {
-        // Main-dungeon repair: once the infinity dungeon is reached the main progression
-        // counts as passed.
-        // The doll buffs are rebuilt and, under a period, the period ratio put back on the
-        // gold and knight dolls.
-        // TODO: the bolteron soul-stone reserve joins this step once its service exists.
+      case 14:
         (void)contents::buff_doll::logic::buff_doll_manager::getInstance().refresh_global_buff(false);
-        (void)contents::buff_doll::logic::buff_doll_info_manager::getInstance().repair_period_ratio();
+        break;
+      case 19: {
+        // Under a period the gold and knight dolls carry the period ratio; a doll that
+        // was put back on it rebuilds the doll part, which step 14 filled from the old
+        // ratio. Then the main-dungeon repair: once the infinity dungeon is reached the
+        // main progression counts as passed.
+        // TODO: the bolteron soul-stone reserve joins this step once its service exists.
+        if (contents::buff_doll::logic::buff_doll_info_manager::getInstance().repair_period_ratio())
+          (void)contents::buff_doll::logic::buff_doll_manager::getInstance().refresh_global_buff(false);
         auto& dungeons = contents::dungeon::logic::dungeon_info_manager::getInstance();
         auto main = dungeons.get_item(20);
         if (dungeons.get_max_stage_all_time(21) >= 1 && main && main->max_stage_all_time() != 2001) {
@@ -247,8 +250,10 @@ class default_boot_services final : public boot_services {
         check_animal_take();
         break;
       default:
-        // TODO: steps 12, 14 and 18 call the buff-doll, reward-box and daily-mission
-        // services; none of those services exists yet.
+        // TODO: step 12 restarts the reward boxes' countdowns
+        // (reward_box_info_manager.refresh_cooltime) and step 18 counts the login daily
+        // mission once tutorial 1 is finished (daily_mission_info_manager.add_value(5, 1,
+        // save, refresh)); neither the reward boxes nor the daily missions are built.
         break;
     }
   }

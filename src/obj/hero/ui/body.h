@@ -20,8 +20,10 @@ class body : public ::vesk::obj::unit::model::body_hero_type {
   // equipment type dressed from the set (a costume in place of the armour).
   bool reset_equip(int in_except_equipment_type, int in_equipment_set_index) override;
   bool refresh_equipment(int in_inventory_index) override;
-  // TODO: previews an item record that is not worn once the equipment items exist
-  // (equipment_info with its base record's dress index); until then nothing changes.
+  // TODO: previews an item record that is not worn (its base record's dress index);
+  // nothing asks for it yet: the heroine's preview of an item record has no caller, and
+  // the equipment service hands out no item records, only inventory and equipment
+  // indexes. Until then nothing changes.
   bool refresh_equipment_using_info(const void* in_item) override;
 
   int team() const { return team_; }

@@ -8,9 +8,11 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "logic/game/save_data.h"
+#include "logic/services/equipment_service.h"
 #include "logic/services/game_note_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
+#include "obj/equipment_sub/ui/equipment_sub_list.h"
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/hero_manager.h"
@@ -69,6 +71,17 @@ bool hero::init() {
   if (!unit::init()) return false;
   const auto& base = *record->base_stat();
   init_using_base_stat(base, base.origin_scale(), record->name(), record->name_sub_type());
+  // An item put on or taken off her re-dresses her model and rebuilds the stone and the
+  // companions, while she follows such changes and her model exists.
+  equip_listener_ =
+      platform::listen(::vesk::logic::services::equipment().events(), ::vesk::logic::services::equip_event::NAME,
+                       [this](const platform::common_event& in_e) {
+                         const auto* change = in_e.get<::vesk::logic::services::equip_event>();
+                         if (!change || change->unit_type != unit_enum::UNIT_TYPE_HERO || !is_refresh_auto_ || !model_)
+                           return;
+                         (void)reset_equip(-1);
+                         (void)refresh_equipment();
+                       });
   data()->set_lv_info(make_data_->level(), make_data_->reinforcement_level(), 0, hero_enum::STAR);
   init_hp_gauge();
   if (ui_) ui_->init_bubble_msg(-BUBBLE_WIDTH * 0.5, -(height() + BUBBLE_HEIGHT + BUBBLE_GAP));
@@ -94,11 +107,31 @@ void hero::init_brain(const std::string& in_name, int in_name_sub_type) {
 
 void hero::init_hp_gauge() { init_hp_gauge_of_team(); }
 
+int hero::equipment_side() const { return team_ == unit_enum::TEAM_MY ? unit_enum::TEAM_MY : unit_enum::TEAM_ENEMY; }
+
+bool hero::refresh_stone(int in_inventory_index) {
+  const auto item = in_inventory_index >= 0
+                        ? ::vesk::logic::services::equipment().get_owned_item(in_inventory_index, equipment_side())
+                        : std::nullopt;
+  if (item && ::vesk::logic::services::equipment().is_enable_stone(item->base_index)) {
+    (void)init_stone();
+    return true;
+  }
+  (void)clear_stone();
+  return false;
+}
+
 bool hero::refresh_equipment() {
-  // TODO: the stone decoration (armour base 135) and the weapon companions of the worn
-  // items come with the equipment sets; until then she wears nothing.
-  clear_stone();
-  return clear_equipment_sub();
+  // Her side's equipment set in use: the armour worn decides the stone, and every worn
+  // item brings the companion its record names.
+  auto& items = ::vesk::logic::services::equipment();
+  const int side = equipment_side();
+  (void)refresh_stone(items.get_inventory_index(-1, PART_ARMOR, side));
+  if (!equipment_sub_list_) return false;
+  (void)equipment_sub_list_->reset();
+  for (int part = 0; part < PART_COUNT; ++part)
+    (void)refresh_equipment_sub_using_equipment_inventory_index(items.get_inventory_index(-1, part, side));
+  return true;
 }
 
 void hero::onLoadedArmatureSet(const platform::common_event&) {
@@ -206,7 +239,9 @@ bool hero::reset_equip(int in_except_type) {
 }
 
 bool hero::refresh_equipment_model(int in_inventory_index) {
-  return model_ && make_data_ && model_->refresh_equipment(in_inventory_index);
+  if (!model_ || !make_data_) return false;
+  (void)refresh_stone(in_inventory_index);
+  return model_->refresh_equipment(in_inventory_index);
 }
 
 bool hero::add_skill_cooltime(double in_sec) {
@@ -305,6 +340,7 @@ bool hero::revival(double in_hp_ratio, bool in_is_show_notice) {
 }
 
 void hero::dispose() {
+  equip_listener_.reset();
   did_load_model_ = false;
   make_data_.reset();
   if (util_skill_) util_skill_->dispose();

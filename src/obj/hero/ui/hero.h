@@ -8,6 +8,7 @@
 
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/unit/unit_kind.h"
+#include "platform/core/event_dispatcher.h"
 
 namespace vesk::obj::unit::data {
 class unit_skill_data;
@@ -29,6 +30,9 @@ class hero : public ::vesk::obj::unit::unit_kind {
   static constexpr int COOLTIME_TYPE_REVIVAL = 10;
   // Outside PvP the countdown never starts below this, so she always comes back.
   static constexpr double REVIVAL_TIME_MIN = 1;
+  // Her equipment parts (0 weapon, 1 shield, 2 armour, 3 and 4 rings).
+  static constexpr int PART_ARMOR = 2;
+  static constexpr int PART_COUNT = 5;
 
   explicit hero(logic::data::hero_make_data in_make_data);
   ~hero() override;
@@ -79,12 +83,19 @@ class hero : public ::vesk::obj::unit::unit_kind {
 
  private:
   bool reset_stat();
+  // Her worn items of the set in use: the stone decoration while the armour carries one
+  // (base 135) and the weapon companions of every worn item.
   bool refresh_equipment();
+  // Shows the stone when the side's item at that inventory index carries one, else
+  // clears it; true when it shows.
+  bool refresh_stone(int in_inventory_index);
+  int equipment_side() const;
 
   std::unique_ptr<logic::data::hero_make_data> make_data_;
   std::unique_ptr<util::util_skill> util_skill_;
   bool is_refresh_auto_ = true;
   bool did_load_model_ = false;
+  platform::listener_handle equip_listener_;
 };
 
 }  // namespace vesk::obj::hero::ui

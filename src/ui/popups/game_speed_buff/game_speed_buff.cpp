@@ -13,6 +13,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
 #include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
 #include "logic/util/timeout_obj.h"
@@ -106,7 +107,10 @@ void game_speed_buff::init_card(int in_index, double in_x, double in_factor, int
       img_vec_.push_back(plate);
       // Set once, when the button is built.
       auto price = kit::init_text(c.btn.get(), 137, 17, 90, 37, 22, 0xFFFFFF, font, "right", "center");
-      kit::set_text(price.get(), tutorial_running() ? "0" : logic::game::UserCurrency::thousandsSeperate(X3_PRICE));
+      const auto cost = x3_price();
+      kit::set_text(price.get(), tutorial_running() ? "0"
+                                 : cost             ? logic::game::UserCurrency::thousandsSeperate(*cost)
+                                                    : "");
       price->set_name("price");
       txt_vec_.push_back(price);
     }
@@ -145,6 +149,12 @@ bool game_speed_buff::refresh_pos(double, double) {
   group_->set_position(86, 175);
   refresh_tween_pos();
   return true;
+}
+
+std::optional<double> game_speed_buff::x3_price() {
+  const auto cost = logic::services::shop().calc_product_cost_info(X3_GOODS_INDEX);
+  if (!cost) return std::nullopt;
+  return cost->second;
 }
 
 std::string game_speed_buff::price_text() const {
@@ -204,8 +214,12 @@ void game_speed_buff::purchase() {
   auto& c = cards_[2];
   if (c.did_click) return;
   const bool tutorial = tutorial_running();
-  // Too few stones: the wallet shows its shortage popup and this one stays open.
-  if (!tutorial && !logic::user::user_data::getInstance().sub_cost(1, X3_PRICE, "speed_3x", false)) return;
+  // Without the goods row, or with too few stones (the wallet then shows its shortage
+  // popup), nothing is bought and this popup stays open.
+  if (!tutorial) {
+    const auto cost = x3_price();
+    if (!cost || !logic::user::user_data::getInstance().sub_cost(1, *cost, "speed_3x", false)) return;
+  }
   c.did_click = true;
   logic::game::save_data::getInstance().game_speed_buff(2, X3_SECONDS);
   logic::save_data::save_data_manager::getInstance().sync(-1, true);

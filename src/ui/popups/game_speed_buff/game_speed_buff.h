@@ -2,11 +2,13 @@
 // The game speed offer (kind 22): three cards side by side, x2 for free, x3 for 15
 // minutes after an advert and x3 for 120 minutes for star stones, each with its demo step
 // loop at the card's speed. While the speed-buff tutorial runs the x3 purchase is free.
-// TODO: the cards' demo fighters (a display heroine and monster 60) come with the unit
-// models; until then the loop only counts its steps. The price comes from the shop's
-// goods row 14 once the shop service exists (300 star stones until then).
+// The x3 purchase costs the price of the shop's goods row 14 in star stones.
+// TODO: the cards' demo fighters (a display heroine and monster 60) wait for a service
+// that makes display units of the heroine and the monsters (only display pets have one);
+// until then the loop only counts its steps.
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/popup/gpu/popup.h"
@@ -26,7 +28,8 @@ namespace vesk::ui::popups::game_speed_buff {
 class game_speed_buff : public ui::popup::gpu::popup {
  public:
   static constexpr int TUTORIAL_SPEED_BUFF = 3;
-  static constexpr double X3_PRICE = 300;
+  // The shop's goods row that prices the x3 purchase.
+  static constexpr int X3_GOODS_INDEX = 14;
   static constexpr int X2_SECONDS = 999999999;
   static constexpr int X3_SECONDS = 7200;
 
@@ -48,6 +51,9 @@ class game_speed_buff : public ui::popup::gpu::popup {
   const card& get_card(int in_index) const { return cards_[static_cast<std::size_t>(in_index)]; }
   // The price shown on the star-stone button.
   std::string price_text() const;
+  // The x3 purchase's price in star stones: the goods row's price before any sale; none
+  // without the row.
+  static std::optional<double> x3_price();
 
  protected:
   game_speed_buff(int in_type, bool in_is_auto_remove);

@@ -51,8 +51,11 @@ void berry_inven::init() {
                                    86 + LIST_HEIGHT + 10, 0, 12, 180, 26, 20, 0xFFFFFF);
     texts::fit_placeholder(btn_take_->btn().get(), atlas_, 180, 50);
   }
-  // TODO: listen to "event_refresh" of berry_info_manager (the berry store) once it
-  // exists; until then the box remakes its list itself after a take-all.
+  // Whatever changes the store (a take-all here, berries won elsewhere) remakes the list.
+  store_listener_ = platform::listen(
+      ::vesk::logic::services::crafting().berry_events(), "event_refresh",
+      platform::weak_call(std::static_pointer_cast<berry_inven>(shared_from_this()),
+                          [](berry_inven& in_self, const platform::common_event&) { (void)in_self.refresh(); }));
 }
 
 bool berry_inven::init_list() {
@@ -79,15 +82,13 @@ void berry_inven::on_take_all() {
   std::weak_ptr<berry_inven> weak = std::static_pointer_cast<berry_inven>(shared_from_this());
   (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
       dungeon_select_util::text(lang_enum::CONFIRM), dungeon_select_util::text(lang_enum::BERRY_TAKE_CONFIRM),
-      platform::weak_call(weak,
-                          [](berry_inven& in_self) {
-                            if (::vesk::logic::services::crafting().berry_take_all()) in_self.refresh();
-                          }),
-      true, dungeon_select_util::text(lang_enum::BERRY_TAKE));
+      platform::weak_call(weak, [](berry_inven&) { (void)::vesk::logic::services::crafting().berry_take_all(); }), true,
+      dungeon_select_util::text(lang_enum::BERRY_TAKE));
 }
 
 void berry_inven::dispose() {
   if (is_disposed()) return;
+  store_listener_.reset();
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);
   title_ = kit::clear_sprite(title_);

@@ -1,8 +1,10 @@
 #pragma once
 // The infinity tower's berry box: its title tab, description, the list of stored berries
-// and the take-all button (with a confirmation). Owned by the tower page.
+// and the take-all button (with a confirmation). The list follows the berry store's
+// "event_refresh". Owned by the tower page.
 #include <memory>
 
+#include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
 namespace vesk::platform {
@@ -50,6 +52,7 @@ class berry_inven : public platform::display_object_container {
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_take_;
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
+  platform::listener_handle store_listener_;
 };
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::infinity_tower::berry_inven
