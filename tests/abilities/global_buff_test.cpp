@@ -2,7 +2,9 @@
 // audiences of the stat and ability stores, local ids, side-level reads and part resets.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "contents/dungeon/dungeon_installer.h"
 #include "logic/ability/ability_container.h"
@@ -12,7 +14,9 @@
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
 #include "logic/global_buff/global_buff_tree.h"
+#include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/ring_pet_service.h"
 #include "logic/services/unit_record_service.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj_service_installer.h"
@@ -246,3 +250,59 @@ TEST_F(global_buff_fixture, store_dungeons_follow_the_dungeon_records) {
   vesk::contents::dungeon::dungeon_installer::install_providers();
   EXPECT_EQ(global_buff_manager::getInstance().dungeon_index_vec(), record_order);
 }
+
+namespace {
+
+// The gold room bonus of pet 51: the first ability of the ring pet it wears, while the
+// gold room expedition runs with a full party of five that holds pet 51.
+struct goldy_ring_pet : vesk::logic::services::null_ring_pet_service {
+  double ratio = 0;
+  int32_t asked_dungeon = -1;
+  double get_worn_first_ability_ratio(int32_t in_pet, int32_t in_dungeon, int32_t in_ability) override {
+    asked_dungeon = in_dungeon;
+    return in_pet == 51 && in_ability == 327 ? ratio : 0;
+  }
+};
+struct gold_room : vesk::logic::services::null_dungeon_service {
+  bool playing = false;
+  std::optional<std::vector<int32_t>> party;
+  bool is_playing_expedition(int32_t in_dungeon) override { return in_dungeon == 30 && playing; }
+  std::optional<std::vector<int32_t>> get_party_data(int32_t in_dungeon) override {
+    return in_dungeon == 30 ? party : std::nullopt;
+  }
+};
+
+TEST(goldy_gold, counts_only_while_pet_51_is_away_in_a_full_running_gold_room) {
+  struct row {
+    double ratio;
+    bool playing;
+    std::optional<std::vector<int32_t>> party;
+    double expected;
+  };
+  const std::vector<int32_t> full = {3, 51, 7, 9, 12};
+  const row rows[] = {
+      {0.3, true, full, 0.3},
+      {0, true, full, 0},                                     // another first ability
+      {0.3, false, full, 0},                                  // the expedition is not running
+      {0.3, true, std::vector<int32_t>{3, 51, 7, 9}, 0},      // four slots
+      {0.3, true, std::vector<int32_t>{3, 51, 7, 9, -1}, 0},  // four pets
+      {0.3, true, std::vector<int32_t>{3, 8, 7, 9, 12}, 0},   // pet 51 not in it
+      {0.3, true, std::nullopt, 0},                           // no gold room record
+  };
+  auto ring_pets = std::make_shared<goldy_ring_pet>();
+  auto dungeons = std::make_shared<gold_room>();
+  vesk::logic::services::registry::install<vesk::logic::services::ring_pet_service>(ring_pets);
+  vesk::logic::services::registry::install<vesk::logic::services::dungeon_service>(dungeons);
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    ring_pets->ratio = rows[i].ratio;
+    dungeons->playing = rows[i].playing;
+    dungeons->party = rows[i].party;
+    EXPECT_DOUBLE_EQ(global_buff_ability_manager::getInstance().get_gold_add_ratio_using_goldy_gold(20),
+                     rows[i].expected)
+        << "row " << i;
+  }
+  EXPECT_EQ(ring_pets->asked_dungeon, 20) << "the ring pet of the asked dungeon's loadout";
+  vesk::logic::services::registry::reset();
+}
+
+}  // namespace

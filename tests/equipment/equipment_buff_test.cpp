@@ -3,11 +3,16 @@
 // dungeon, no heroine in stages she does not fight in, and the opponent's side.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <vector>
+
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/set_data/local_data.h"
 #include "equipment/equipment_fixture.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "support/fake_services.h"
 
 namespace eq = vesk::contents::equipment::logic;
 
@@ -79,6 +84,37 @@ TEST_F(equipment_buff, the_opponent_side_is_built_from_its_own_copies) {
   ASSERT_TRUE(facade().refresh_global_buff_enemy());
   EXPECT_DOUBLE_EQ(filed(2, 34), 0.5);
   EXPECT_TRUE(facade().refresh_global_buff_enemy()) << "always rebuilt";
+}
+
+TEST_F(equipment_buff, the_opponents_party_pets_add_the_rings_they_wear_for_pvp) {
+  // A ring holding the hp ability, worn in the PvP holder of pet 5; the opponent's copies
+  // are the player's own, and the opponent's PvP party holds pet 5.
+  const int ring = inventory().add_item_using_data_index(176, false, false);
+  ASSERT_GE(ring, 0);
+  auto& pets = vesk::obj::pet::logic::info::pet_info_manager::getInstance();
+  (void)pets.reset();
+  ASSERT_NE(pets.add_item(5, false), nullptr);
+  ASSERT_TRUE(facade().set_equip(3, 1, 5, ring, -1, 34, false, false));
+  nlohmann::json rings = inventory().save_info(2);
+  for (auto& [key, record] : rings.items())
+    if (record.is_object() && record.value("in_i", -1) == ring)
+      record["a"] = {{"0", {{"i", HP}, {"r", 0.25}, {"p", 1}}}};
+  ASSERT_TRUE(inventory().load_info_enemy(2, &rings));
+  const nlohmann::json their_pets = pets.save_info();
+  ASSERT_TRUE(pets.load_info_enemy(&their_pets));
+  ASSERT_TRUE(facade().set_equip(3, 1, 5, -1, -1, 34, false, false)) << "the player's own pet takes it off";
+  std::vector<int32_t> party = {-1, 5};
+  vesk::test::fake<vesk::test::fake_dungeon>().on_get_party_data_enemy = [&party](int32_t in_dungeon) {
+    return in_dungeon == 34 ? party : std::vector<int32_t>{};
+  };
+  ASSERT_TRUE(facade().refresh_global_buff_enemy());
+  EXPECT_DOUBLE_EQ(filed(2, 34), 0.25);
+  EXPECT_DOUBLE_EQ(filed(1, 34), 0) << "the player's side is untouched";
+  // A pet outside the opponent's party adds nothing, nor one the opponent does not own.
+  party = {7};
+  ASSERT_TRUE(facade().refresh_global_buff_enemy());
+  EXPECT_DOUBLE_EQ(filed(2, 34), 0);
+  (void)pets.reset();
 }
 
 }  // namespace

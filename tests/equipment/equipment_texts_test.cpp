@@ -28,9 +28,10 @@ TEST_F(equipment_texts, names_carry_the_wearer_the_bound_pet_and_the_level) {
   EXPECT_EQ(s.str_name("검", 0, 47), "검(베스크 전용)");
   EXPECT_EQ(s.str_name("검", 1, 47), "검(용병 전용)");
   EXPECT_EQ(s.str_name("검", 7, 47), "검()");
+  // Sniper rings 209 and 210 are bound to pets 0 and 1.
   const std::string sniper = s.str_name("반지", -1, 209);
-  EXPECT_EQ(sniper.rfind("반지_", 0), 0u) << sniper;
-  EXPECT_TRUE(sniper.ends_with("(아레나 전용)")) << sniper;
+  EXPECT_EQ(sniper, "반지_로엔(아레나 전용)");
+  EXPECT_EQ(s.str_name("반지", -1, 210), "반지_스칼렛(아레나 전용)");
   EXPECT_EQ(s.str_name("반지", 0, 209), sniper + "(베스크 전용)");
   EXPECT_EQ(s.str_name_with_reinforcement_lv("검", -1, 0, false, 47), "검");
   EXPECT_EQ(s.str_name_with_reinforcement_lv("검", -1, 0, true, 47), "검 +0");

@@ -3,18 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "contents/pet/contents/growth/levelup/levelup.h"
 #include "contents/pet/contents/growth/obj/btn_level_up.h"
 #include "contents/pet/contents/growth/obj/btn_level_up_multi.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/ring_pet_service.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/data/local_data.h"
+#include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/ui/stat_lv_up/stat_group.h"
+#include "obj/unit/info/pet_equipment_info.h"
 #include "pet/pet_screen_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/display/display_renderer.h"
@@ -141,6 +151,54 @@ TEST_F(levelup_page, at_the_maximum_level_and_for_pets_not_owned) {
   page_->on_level_up();
   EXPECT_EQ(pet_info_manager::getInstance().get_item(3)->level(), 1);
   EXPECT_FALSE(page_->btn_level_up_multi()->visible());
+}
+
+// Answers a worn ring and a worn ring pet by inventory index: ring 7 adds 1000 attack,
+// ring pet 4 adds 500 hp.
+struct worn_items : vesk::logic::services::null_equipment_service {
+  std::map<int32_t, double> get_unit_equipment_stat_sums(const vesk::obj::unit::info::unit_equipment_info* in_slots,
+                                                         int32_t) override {
+    if (in_slots && in_slots->get_inventory_index(3) == 7) return {{0, 1000}};
+    return {};
+  }
+};
+struct worn_ring_pets : vesk::logic::services::null_ring_pet_service {
+  std::optional<std::vector<std::pair<int32_t, double>>> get_stat_include_reinforcement_vec(int32_t in_index,
+                                                                                            bool) override {
+    if (in_index == 4) return std::vector<std::pair<int32_t, double>>{{4, 500}};
+    return std::nullopt;
+  }
+};
+
+// The number a stat row shows now (before " -> ").
+long long shown_now(const std::string& in_row) {
+  const auto end = in_row.find(" -> ");
+  const auto start = in_row.rfind("  ", end);
+  std::string digits;
+  for (char c : in_row.substr(start + 2, end - start - 2))
+    if (c != ',') digits += c;
+  return std::stoll(digits);
+}
+
+TEST_F(levelup_page, the_preview_wears_the_ring_and_ring_pet_of_the_cards_loadout) {
+  using vesk::logic::services::registry;
+  registry::install<vesk::logic::services::equipment_service>(std::make_shared<worn_items>());
+  registry::install<vesk::logic::services::ring_pet_service>(std::make_shared<worn_ring_pets>());
+  auto& pet = own(0, 1, 10);
+  // The PvP loadout wears ring 7 and ring pet 4; the normal loadout wears nothing.
+  const nlohmann::json ring = {{"3", 7}};
+  const nlohmann::json ring_pet = 4;
+  ASSERT_TRUE(pet.get_equipment_info(vesk::obj::pet::logic::info::pet_info::PVP_SET)->load(&ring));
+  ASSERT_TRUE(pet.get_ring_pet_info(vesk::obj::pet::logic::info::pet_info::PVP_SET)->load(&ring_pet));
+  ASSERT_TRUE(page_->set_info(growth::page_info{0, false, 20}));
+  const auto bare = page_->stat_group()->row_texts();
+  ASSERT_TRUE(page_->set_info(growth::page_info{0, false, 34}));
+  const auto worn = page_->stat_group()->row_texts();
+  ASSERT_EQ(bare.size(), 5u);
+  ASSERT_EQ(worn.size(), 5u);
+  EXPECT_EQ(shown_now(worn[0]), shown_now(bare[0]) + 1000) << worn[0];
+  EXPECT_EQ(shown_now(worn[4]), shown_now(bare[4]) + 500) << worn[4];
+  for (int row : {1, 2, 3}) EXPECT_EQ(worn[row], bare[row]);
 }
 
 }  // namespace

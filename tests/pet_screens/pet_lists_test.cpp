@@ -1,14 +1,17 @@
 // The owned and all pet tabs: which pets the owned grid leaves out for the shown party,
-// the guide note when none is left, the sort kinds and directions, and the all grid.
+// the pet guide page when none is left, the sort kinds and directions, and the all grid.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "contents/guide/guide_installer.h"
+#include "contents/guide/ui/guide_page.h"
 #include "contents/pet/contents/manage/pet_have/list/item.h"
 #include "contents/pet/contents/manage/pet_have/list/list.h"
 #include "contents/pet/contents/manage/pet_have/pet_have.h"
 #include "contents/pet/contents/manage/util_align.h"
+#include "logic/lang/lang_manager.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
@@ -33,6 +36,7 @@ class pet_lists : public vesk::popups_test::popups_fixture {
     popups_fixture::SetUp();
     (void)pet_info_manager::getInstance().reset();
     (void)pet_party_info_manager::getInstance().reset();
+    vesk::contents::guide::guide_installer::install();
   }
   void TearDown() override {
     if (page_) page_->dispose();
@@ -67,7 +71,14 @@ TEST_F(pet_lists, owned_grid_leaves_out_the_shown_partys_members_and_shows_the_g
   open(pet_have::TYPE_HAVE);
   ASSERT_TRUE(page_->set_info(std::any(0)));
   EXPECT_TRUE(listed().empty());
-  EXPECT_TRUE(page_->txt_guide()->visible()) << "no pets at all";
+  // The guide page is the pet guide's first page.
+  const auto guide = std::dynamic_pointer_cast<vesk::contents::guide::ui::guide_page>(page_->guide_page());
+  ASSERT_NE(guide, nullptr);
+  EXPECT_EQ(guide->txt_title()->text(),
+            vesk::logic::lang::lang_manager::getInstance().get_text_using_str("GUIDE_PET_TITLE"));
+  EXPECT_EQ(guide->txt_desc()->text(),
+            vesk::logic::lang::lang_manager::getInstance().get_text_using_str("GUIDE_PET_DESC"));
+  EXPECT_TRUE(guide->visible()) << "no pets at all";
   EXPECT_EQ(page_->get_enable_item(), nullptr);
 
   own(3, 2, 10);
@@ -78,14 +89,14 @@ TEST_F(pet_lists, owned_grid_leaves_out_the_shown_partys_members_and_shows_the_g
   ASSERT_TRUE(parties.party_set(1, 0, 8));
   ASSERT_TRUE(page_->set_info(std::any(0)));
   EXPECT_EQ(listed(), (std::vector<int>{8, 3})) << "stars, highest first; pet 8 of party 1 is still listed";
-  EXPECT_FALSE(page_->txt_guide()->visible());
+  EXPECT_FALSE(page_->guide_page()->visible());
   EXPECT_NE(page_->get_enable_item(), nullptr);
   ASSERT_TRUE(page_->set_info(std::any(-1)));
   EXPECT_EQ(listed(), std::vector<int>{3}) << "-1: a pet in any party is left out";
   ASSERT_TRUE(parties.party_set(0, 1, 3));
   ASSERT_TRUE(page_->set_info(std::any(-1)));
   EXPECT_TRUE(listed().empty());
-  EXPECT_TRUE(page_->txt_guide()->visible()) << "every pet is taken";
+  EXPECT_TRUE(page_->guide_page()->visible()) << "every pet is taken";
   EXPECT_FALSE(page_->set_info(std::any()));
 }
 
@@ -123,7 +134,7 @@ TEST_F(pet_lists, all_grid_lists_the_table_and_offers_its_own_kinds) {
   const auto all = listed();
   EXPECT_EQ(all.size(), 64u) << "every pet but pet 50";
   EXPECT_EQ(page_->align()->type_name_dic().size(), 3u);
-  EXPECT_EQ(page_->txt_guide(), nullptr);
+  EXPECT_EQ(page_->guide_page(), nullptr);
   ASSERT_TRUE(page_->align()->reset(true, 1, align_btn_pet::TYPE_HAVE));
   EXPECT_EQ(listed().front(), 3) << "the owned pet first";
   run(100);

@@ -9,6 +9,8 @@
 #include "logic/global_buff/global_buff_manager.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/util/util_stat.h"
+#include "obj/pet/pet_installer.h"
+#include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
@@ -166,6 +168,70 @@ TEST_F(pet_field, a_pet_kind_whose_skill_holds_a_global_ability_adds_it_to_the_p
   EXPECT_FALSE(units.refresh_global_buff_skill(1, 2, pets.get_data(4)->base_stat(), 22));
   EXPECT_FALSE(units.refresh_global_buff_skill(1, 2, pets.get_data(5)->base_stat(), 30));
   EXPECT_FALSE(units.refresh_global_buff_skill(1, 2, nullptr, 30));
+}
+
+}  // namespace
+}  // namespace pet_test
+
+namespace pet_test {
+namespace {
+
+// The heroine's value abilities that read pets: 402 the raccoon's attack, 403 the lion's
+// hp, 469 the summed attack of the side's short-range attack pets, each pet rebuilt for
+// the dungeon and side from its own record (the opponent's copy for side 2).
+class pet_reading_abilities : public pet_field {
+ public:
+  void SetUp() override {
+    pet_field::SetUp();
+    vesk::obj::pet::pet_installer::install_providers();
+  }
+  static const unit_stat& rebuilt(logic::info::pet_info& in_pet, int in_dungeon, int in_team) {
+    EXPECT_TRUE(in_pet.refresh_stat(true, in_dungeon, -1, in_team));
+    return *in_pet.stat();
+  }
+  static double flat(int in_stat, const std::vector<std::pair<int, double>>& in_abilities, int in_dungeon,
+                     int in_team) {
+    unit_stat hero;
+    hero.set_origin_attack(100);
+    hero.set_origin_hp(1000);
+    ability_container c;
+    for (auto [id, r] : in_abilities) c.refresh_ability({id, r, 1, 0, 0}, true);
+    EXPECT_TRUE(
+        vesk::obj::unit::stat::stat_manager::getInstance().buff_using_ability(&hero, &c, in_dungeon, in_team, 0, 9999));
+    return hero.get_stat(in_stat)->buff_value();
+  }
+};
+
+TEST_F(pet_reading_abilities, raccoon_and_lion_in_the_party_add_their_stats) {
+  own({45, 54}, 10);
+  auto& owned = logic::info::pet_info_manager::getInstance();
+  const double attack10 = rebuilt(*owned.get_item(45), 20, 1).attack();
+  const double hp10 = rebuilt(*owned.get_item(54), 20, 1).hp();
+  ASSERT_GT(attack10, 0);
+  EXPECT_DOUBLE_EQ(flat(0, {{402, 0.5}}, 20, 1), 0.5 * attack10);
+  EXPECT_DOUBLE_EQ(flat(4, {{403, 0.25}}, 20, 1), 0.25 * hp10);
+  // A grown raccoon is read anew, not from the stat last built for the dungeon.
+  owned.get_item(45)->set_level(40);
+  const double attack40 = flat(0, {{402, 0.5}}, 20, 1);
+  EXPECT_GT(attack40, 0.5 * attack10);
+  EXPECT_DOUBLE_EQ(attack40, 0.5 * rebuilt(*owned.get_item(45), 20, 1).attack());
+}
+
+TEST_F(pet_reading_abilities, the_opponent_side_sums_the_opponents_copies) {
+  own({2}, 10);
+  const nlohmann::json theirs_records{{"2", {{"i", 2}, {"l", 60}}}, {"54", {{"i", 54}, {"l", 5}}}};
+  ASSERT_TRUE(logic::info::pet_info_manager::getInstance().load_info_enemy(&theirs_records));
+  vesk::test::fake<vesk::test::fake_dungeon>().on_get_party_data_enemy = [](int32_t) {
+    return std::vector<int32_t>{2, 54, -1};
+  };
+  auto& owned = logic::info::pet_info_manager::getInstance();
+  const double theirs = rebuilt(*owned.get_item_enemy(2), 34, 2).get_stat_value(0) +
+                        rebuilt(*owned.get_item_enemy(54), 34, 2).get_stat_value(0);
+  const double mine = rebuilt(*owned.get_item(2), 34, 2).get_stat_value(0);
+  ASSERT_NE(theirs, mine);
+  EXPECT_NEAR(flat(0, {{469, 0.1}}, 34, 2), 0.1 * theirs, 1e-9);
+  // The player's side sums the player's own party: pet 2 alone.
+  EXPECT_NEAR(flat(0, {{469, 0.1}}, 20, 1), 0.1 * rebuilt(*owned.get_item(2), 20, 1).get_stat_value(0), 1e-9);
 }
 
 }  // namespace

@@ -82,6 +82,9 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
     return ::vesk::contents::dungeon::logic::dungeon_manager::getInstance().is_party_expedition_already_start(
         in_pet_index);
   }
+  bool is_playing_expedition(int32_t in_dungeon_index) override {
+    return records().is_playing_expedition(in_dungeon_index);
+  }
 };
 
 }  // namespace

@@ -1,13 +1,35 @@
 #include "contents/guide/guide_installer.h"
 
+#include <memory>
+
 #include "common_lib/popup/popup_enums.h"
 #include "contents/guide/ui/guide.h"
+#include "contents/guide/ui/guide_page.h"
+#include "contents/guide/ui/guide_part.h"
+#include "logic/services/guide_service.h"
+#include "logic/services/registry.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::guide {
 
+namespace {
+
+constexpr int TYPE_PET = 2;
+
+struct guides : ::vesk::logic::services::guide_service {
+  std::shared_ptr<platform::display_object> make_page1(
+      const std::shared_ptr<platform::texture_atlas>& in_atlas) override {
+    const auto pages = ui::guide_part::pages_of(TYPE_PET);
+    if (pages.empty()) return nullptr;
+    return ui::guide_page::create(in_atlas, pages.front());
+  }
+};
+
+}  // namespace
+
 void guide_installer::install() {
   vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::guide>(common_lib::popup::popup_enums::POPUP_GUIDE);
+  ::vesk::logic::services::registry::install<::vesk::logic::services::guide_service>(std::make_shared<guides>());
 }
 
 }  // namespace vesk::contents::guide

@@ -1,6 +1,7 @@
 #pragma once
-// Wires the guide into the layers below it: its popup kind. service_installer calls it
-// with the other features; calling it again changes nothing.
+// Wires the guide into the layers below it: its popup kind and the guide service (the
+// pages other screens show). service_installer calls it with the other features;
+// calling it again changes nothing.
 namespace vesk::contents::guide {
 
 class guide_installer {

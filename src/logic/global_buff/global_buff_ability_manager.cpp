@@ -1,5 +1,7 @@
 #include "logic/global_buff/global_buff_ability_manager.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "conf.h"
@@ -7,7 +9,9 @@
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/converter/ability/converter_ability_global_local_manager.h"
+#include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/ring_pet_service.h"
 #include "logic/services/unit_record_service.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
@@ -169,11 +173,24 @@ bool global_buff_ability_manager::refresh_unit(int32_t in_team, int32_t in_dunge
                  in_dest);
 }
 
-double global_buff_ability_manager::get_gold_add_ratio_using_goldy_gold(int32_t /*in_dungeon_index*/) const {
-  // TODO: pet 51's worn ring pet (pet_info_manager, ring_pet_info_manager) with first
-  // ability 327 while the gold room expedition (dungeon 30) runs with pet 51 in a full
-  // party of five; without pets, ring pets and expeditions there is no bonus.
-  return 0;
+double global_buff_ability_manager::get_gold_add_ratio_using_goldy_gold(int32_t in_dungeon_index) const {
+  constexpr int32_t PET_GOLDY = 51;
+  constexpr int32_t ABILITY_GOLD_ADD_USING_GOLDY_GOLD = 327;
+  constexpr int32_t DUNGEON_GOLD_ROOM = 30;
+  constexpr std::size_t FULL_PARTY = 5;
+  // The first ability of the ring pet pet 51 wears in the dungeon's loadout.
+  const double ratio = services::ring_pets().get_worn_first_ability_ratio(PET_GOLDY, in_dungeon_index,
+                                                                          ABILITY_GOLD_ADD_USING_GOLDY_GOLD);
+  if (ratio == 0) return 0;
+  // Only while pet 51 is away with a full party in the running gold room expedition.
+  auto& dungeons = services::dungeons();
+  if (!dungeons.is_playing_expedition(DUNGEON_GOLD_ROOM)) return 0;
+  const auto party = dungeons.get_party_data(DUNGEON_GOLD_ROOM);
+  if (!party || party->size() < FULL_PARTY) return 0;
+  const auto members = std::count_if(party->begin(), party->end(), [](int32_t in_pet) { return in_pet >= 0; });
+  if (members < static_cast<std::ptrdiff_t>(FULL_PARTY)) return 0;
+  if (std::find(party->begin(), party->end(), PET_GOLDY) == party->end()) return 0;
+  return ratio;
 }
 
 bool global_buff_ability_manager::reset(int32_t in_team) { return tree_.reset_side(in_team); }

@@ -72,6 +72,9 @@ class dungeon_service {
   virtual bool party_remove(int32_t in_dungeon_index, int32_t in_pet_index) = 0;
   // dungeon_manager.is_party_expedition_already_start: the pet's expedition is running.
   virtual bool is_party_expedition_already_start(int32_t in_pet_index) = 0;
+  // dungeon_info_manager.is_playing_expedition: the expedition of that dungeon's record is
+  // running; false without a record.
+  virtual bool is_playing_expedition(int32_t in_dungeon_index) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -100,6 +103,7 @@ class null_dungeon_service : public dungeon_service {
   std::optional<bool> is_party(int32_t, int32_t) override { return std::nullopt; }
   bool party_remove(int32_t, int32_t) override { return false; }
   bool is_party_expedition_already_start(int32_t) override { return false; }
+  bool is_playing_expedition(int32_t) override { return false; }
 };
 
 VESK_SERVICE_SLOT(dungeon_service, dungeons)

@@ -56,10 +56,15 @@ struct pets : ::vesk::logic::services::pet_service {
   bool check_is_party(int32_t in_pet_index, int32_t in_dungeon_index) override {
     return ::vesk::obj::pet::logic::pet_manager::getInstance().check_is_party(in_pet_index, in_dungeon_index, -1);
   }
-  // TODO: get_stat, the pet's stat refreshed for a dungeon and side (and the PvP
-  // opponent's copy), is not answered yet: the party abilities that add a pet's attack
-  // or hit points count nothing.
-  const ::vesk::obj::unit::stat::unit_stat* get_stat(int32_t, int32_t, int32_t, bool) override { return nullptr; }
+  // The owned pet's record (the PvP opponent's copy when asked) rebuilt for that dungeon
+  // at its own level and for that side, so a reader sees the stat it fights with there.
+  const ::vesk::obj::unit::stat::unit_stat* get_stat(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_team,
+                                                     bool in_is_enemy) override {
+    auto* info = in_is_enemy ? manager().get_item_enemy(in_pet_index) : manager().get_item(in_pet_index);
+    if (!info) return nullptr;
+    (void)info->refresh_stat(true, in_dungeon_index, -1, in_team);
+    return info->stat();
+  }
   std::optional<::vesk::logic::services::unit_level_record> get_level_record(int32_t in_pet_index) override {
     const auto* info = manager().get_item(in_pet_index);
     if (!info) return std::nullopt;

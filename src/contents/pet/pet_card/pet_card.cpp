@@ -129,6 +129,8 @@ void pet_card::listen_after_show() {
   // TODO: equipment_service.make_detail and ring_pet_service.make_detail: the two detail
   // panels that the managers' "touch" opens beside the card (switching the growth panel
   // to the matching inventory), and the hide requests of the growth panel that close them.
+  // The "touch" payloads are the features' own records, so the services must also carry
+  // them (as equip_event) before this card can read the touched inventory index.
 }
 
 void pet_card::on_equip_changed(bool in_need_unselect) {

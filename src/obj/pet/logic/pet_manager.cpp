@@ -529,6 +529,16 @@ bool pet_manager::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_s
                                  in_transcedence_lv, equipment, ring_pet, in_dungeon_index, in_team);
 }
 
+bool pet_manager::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_stat,
+                               ::vesk::logic::ability::ability_container* in_ability, int32_t in_lv,
+                               int32_t in_reinforcement_lv, int32_t in_star, int32_t in_transcedence_lv,
+                               const unit::info::unit_equipment_info* in_equipment,
+                               const info::pet_equipment_ring_pet_info* in_ring_pet, int32_t in_dungeon_index,
+                               int32_t in_team) const {
+  return util_stat_.refresh_stat(in_pet_index, in_stat, in_ability, in_lv, in_reinforcement_lv, in_star,
+                                 in_transcedence_lv, in_equipment, in_ring_pet, in_dungeon_index, in_team);
+}
+
 double pet_manager::get_dps(int32_t in_dungeon_index) const {
   const auto* party = get_party_data_vec(in_dungeon_index);
   if (!party || party->empty()) return 0;

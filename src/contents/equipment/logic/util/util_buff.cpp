@@ -16,7 +16,11 @@
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_enum.h"
 #include "logic/global_buff/global_buff_manager.h"
+#include "logic/services/dungeon_service.h"
 #include "logic/services/pet_service.h"
+#include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/unit_manager.h"
 
 namespace vesk::contents::equipment::logic::util {
@@ -105,8 +109,14 @@ bool util_buff::refresh_global_buff_enemy() const {
   };
   add_hero(TEAM_ENEMY, dungeon,
            set_info::equipment_set_info_manager::getInstance().get_info_enemy(E::SET_INDEX_PVP).get(), theirs);
-  // TODO: dungeon_service.get_party_data_enemy and pet_service.get_item_enemy (the
-  // opponent's pets and their rings); the opponent's pets add nothing until then.
+  // The opponent's party pets, each with the ring its own record wears for the dungeon.
+  auto& their_pets = obj::pet::logic::info::pet_info_manager::getInstance();
+  for (int32_t pet : vesk::logic::services::dungeons().get_party_data_enemy(dungeon)) {
+    const auto* info = pet < 0 ? nullptr : their_pets.get_item_enemy(pet);
+    const auto* slots = info ? info->get_equipment_info_using_dungeon_index(dungeon) : nullptr;
+    const int32_t ring = slots ? slots->get_inventory_index(static_cast<int32_t>(E::PART_RING)) : -1;
+    add_item(TEAM_ENEMY, dungeon, ring < 0 ? nullptr : theirs(ring).get());
+  }
   return true;
 }
 

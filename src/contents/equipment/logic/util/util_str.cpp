@@ -12,6 +12,8 @@
 #include "contents/equipment/logic/stat_data/equipment_stat_minmax_data.h"
 #include "logic/converter/converter_equipment_sniper_pet_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/unit_record_service.h"
 #include "obj/unit/stat/stat_manager.h"
 
 namespace vesk::contents::equipment::logic::util {
@@ -50,9 +52,12 @@ std::string number(double in_value) {
   return buffer;
 }
 
-// TODO: pet_service.get_name (the pet's display name); "" until the pets offer it, so a
-// sniper ring reads "<name>_(<arena only>)" without the pet.
-std::string pet_name(int32_t /*in_pet_index*/) { return {}; }
+constexpr int UNIT_TYPE_PET = 1;
+
+// The bound pet's name from its table record; "" without one.
+std::string pet_name(int32_t in_pet_index) {
+  return vesk::logic::services::unit_records().get_unit_name(UNIT_TYPE_PET, in_pet_index);
+}
 
 constexpr std::array<uint32_t, 5> GRADE_COLORS = {0xFFFFFF, 0x009966, 0x07DEE6, 0xF9680C, 0xCC00FF};
 constexpr std::array<const char*, 5> GRADE_COLOR_STRS = {"FFFFFF", "009966", "07DEE6", "F9680C", "CC00FF"};

@@ -13,6 +13,7 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/pet/ui/stat_lv_up/stat_group.h"
+#include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/display/text_field.h"
@@ -89,19 +90,20 @@ bool levelup::refresh() {
              std::to_string(lv_max)});
   kit::set_text(txt_level_.get(), text);
 
-  // The stats now and one level higher, with the buffs of the stage the pet fights on
-  // when it sits in that party.
-  // TODO: the worn ring of the loadout the dungeon selects (get_equipment_info_using_dungeon_index
-  // of pet_info) joins once the equipment service answers it; the worn ring pet counts.
+  // The stats now and one level higher, wearing the ring and ring pet of the loadout the
+  // card's dungeon selects, with the buffs of the stage the pet fights on when it sits in
+  // that party.
   vesk::obj::unit::stat::unit_stat now;
   vesk::obj::unit::stat::unit_stat next;
   vesk::logic::ability::ability_container abilities;
+  const auto* ring = pet->get_equipment_info_using_dungeon_index(dungeon_index_);
+  const auto* ring_pet = pet->get_ring_pet_info_using_dungeon_index(dungeon_index_);
   const int32_t buff_dungeon =
       is_party_ ? static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id()) : -1;
   pets.refresh_stat(pet_index_, &now, &abilities, lv, pet->reinforcement_lv(), pet->star(), pet->transcedence_lv(),
-                    buff_dungeon, TEAM_MY);
+                    ring, ring_pet, buff_dungeon, TEAM_MY);
   pets.refresh_stat(pet_index_, &next, &abilities, lv + 1, pet->reinforcement_lv(), pet->star(), pet->transcedence_lv(),
-                    buff_dungeon, TEAM_MY);
+                    ring, ring_pet, buff_dungeon, TEAM_MY);
   stat_group_->set_info(now, next);
 
   if (lv < lv_max) {

@@ -2,20 +2,18 @@
 
 #include "contents/pet/contents/manage/pet_all/list/list.h"
 #include "contents/pet/contents/manage/pet_have/list/list.h"
-#include "logic/lang/lang_manager.h"
+#include "logic/services/guide_service.h"
+#include "logic/services/registry.h"
 #include "platform/core/weak_call.h"
-#include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/align_btn/align_btn_pet.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
-#include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::pet::contents::manage::pet_have {
 
 using kit = ::vesk::ui::util::gpu::util;
-using texts = ::vesk::ui::popups::popups_util;
 using ::vesk::ui::common::align_btn::align_btn_pet;
 
 std::shared_ptr<pet_have> pet_have::create(int in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
@@ -26,13 +24,12 @@ std::shared_ptr<pet_have> pet_have::create(int in_type, const std::shared_ptr<pl
 
 void pet_have::init() {
   if (is_all()) return;
-  // Below everything added later. TODO: guide_service.make_page1: the pet guide's first
-  // page in place of this note.
-  txt_guide_ =
-      kit::init_text(this, 20, LIST_Y + 120, LIST_WIDTH - 40, 120, 20, 0xDDDDDD, texts::font(), "center", "center");
-  kit::set_text(txt_guide_.get(),
-                ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("GUIDE_PET_DESC"));
-  txt_guide_->set_visible(false);
+  // Below everything added later; hidden until no pet is left to list.
+  guide_page_ = ::vesk::logic::services::guides().make_page1(atlas_);
+  if (!guide_page_) return;
+  guide_page_->set_position(0, LIST_Y);
+  guide_page_->set_visible(false);
+  add_child(guide_page_);
 }
 
 void pet_have::init_etc() {
@@ -73,7 +70,7 @@ bool pet_have::set_info(const std::any& in_data) {
   if (!party || !list_obj_) return false;
   party_index_ = *party;
   make_grid();
-  if (txt_guide_) txt_guide_->set_visible(list::list::idle_pet_count(party_index_) < 1);
+  if (guide_page_) guide_page_->set_visible(list::list::idle_pet_count(party_index_) < 1);
   return true;
 }
 
@@ -109,7 +106,8 @@ void pet_have::dispose() {
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);
   align_ = kit::clear_sprite(align_);
-  txt_guide_ = kit::clear_text(txt_guide_);
+  if (guide_page_) guide_page_->remove_from_parent(true);
+  guide_page_.reset();
   party_index_ = -1;
   part_abstract::dispose();
 }

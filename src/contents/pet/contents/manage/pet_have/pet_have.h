@@ -1,8 +1,8 @@
 #pragma once
 // The owned pets tab of the pet management panel (tab 0) and, with the all flag, the all
 // pets tab (tab 1): a sort control over a scrolling grid. The owned tab leaves out the
-// members of the party shown beside it and, when no pet is left to list, shows a note
-// that leads to the pet guide. Built with the panel and disposed with it.
+// members of the party shown beside it and, when no pet is left to list, shows the pet
+// guide's first page. Built with the panel and disposed with it.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -11,7 +11,7 @@
 #include "ui/common/part_abstract.h"
 
 namespace vesk::platform {
-class text_field;
+class display_object;
 }
 namespace vesk::ui::common {
 class list_obj;
@@ -44,7 +44,8 @@ class pet_have : public ::vesk::ui::common::part_abstract {
   int32_t party_index() const { return party_index_; }
   std::shared_ptr<::vesk::ui::gpu::list::list> grid() const;
   const std::shared_ptr<::vesk::ui::common::align_btn::align_btn_pet>& align() const { return align_; }
-  const std::shared_ptr<platform::text_field>& txt_guide() const { return txt_guide_; }
+  // The pet guide page of the owned tab; none on the all tab or without the guide.
+  const std::shared_ptr<platform::display_object>& guide_page() const { return guide_page_; }
   void dispose() override;
 
  protected:
@@ -60,7 +61,7 @@ class pet_have : public ::vesk::ui::common::part_abstract {
 
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   std::shared_ptr<::vesk::ui::common::align_btn::align_btn_pet> align_;
-  std::shared_ptr<platform::text_field> txt_guide_;
+  std::shared_ptr<platform::display_object> guide_page_;
   platform::listener_handle align_listener_;
   int32_t party_index_ = -1;
 };
