@@ -2,17 +2,29 @@
 // one reinforcement and its refusal when the points fall short, and no button at the cap.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "contents/pet/contents/growth/obj/btn_level_up.h"
 #include "contents/pet/contents/growth/page_info.h"
 #include "contents/pet/contents/growth/reinforcement/reinforcement.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/ring_pet_service.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/data/local_data.h"
+#include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/ui/stat_lv_up/stat_group.h"
+#include "obj/unit/info/pet_equipment_info.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
@@ -79,6 +91,46 @@ TEST_F(reinforcement_page, pays_rebirth_points_for_one_level_and_hides_its_butto
   ASSERT_TRUE(fill(0));
   EXPECT_FALSE(btn->visible());
   EXPECT_FALSE(page_->on_reinforcement());
+}
+
+// Answers a worn ring and a worn ring pet by inventory index: ring 7 adds 1000 attack,
+// ring pet 4 adds 500 hp.
+struct worn_items : vesk::logic::services::null_equipment_service {
+  std::map<int32_t, double> get_unit_equipment_stat_sums(const vesk::obj::unit::info::unit_equipment_info* in_slots,
+                                                         int32_t) override {
+    if (in_slots && in_slots->get_inventory_index(3) == 7) return {{0, 1000}};
+    return {};
+  }
+};
+struct worn_ring_pets : vesk::logic::services::null_ring_pet_service {
+  std::optional<std::vector<std::pair<int32_t, double>>> get_stat_include_reinforcement_vec(int32_t in_index,
+                                                                                            bool) override {
+    if (in_index == 4) return std::vector<std::pair<int32_t, double>>{{4, 500}};
+    return std::nullopt;
+  }
+};
+
+TEST_F(reinforcement_page, the_preview_wears_the_ring_and_ring_pet_of_the_cards_loadout) {
+  using vesk::logic::services::registry;
+  registry::install<vesk::logic::services::equipment_service>(std::make_shared<worn_items>());
+  registry::install<vesk::logic::services::ring_pet_service>(std::make_shared<worn_ring_pets>());
+  auto* pet = pet_info_manager::getInstance().add_item(0, false);
+  ASSERT_NE(pet, nullptr);
+  // The PvP loadout wears ring 7 and ring pet 4; the normal loadout wears nothing.
+  const nlohmann::json ring = {{"3", 7}};
+  const nlohmann::json ring_pet = 4;
+  using vesk::obj::pet::logic::info::pet_info;
+  ASSERT_TRUE(pet->get_equipment_info(pet_info::PVP_SET)->load(&ring));
+  ASSERT_TRUE(pet->get_ring_pet_info(pet_info::PVP_SET)->load(&ring_pet));
+  ASSERT_TRUE(fill(0));
+  const auto bare = page_->stat_group()->row_texts();
+  ASSERT_TRUE(page_->set_info(growth::page_info{0, false, 34}));
+  const auto worn = page_->stat_group()->row_texts();
+  ASSERT_EQ(worn.size(), bare.size());
+  ASSERT_EQ(worn.size(), 5u);
+  EXPECT_NE(worn[0], bare[0]) << "attack row wears ring 7";
+  EXPECT_NE(worn[4], bare[4]) << "hp row wears ring pet 4";
+  for (int row : {1, 2, 3}) EXPECT_EQ(worn[row], bare[row]);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/pet/ui/stat_lv_up/stat_group.h"
+#include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/core/weak_call.h"
@@ -101,17 +102,20 @@ bool reinforcement::refresh() {
              std::to_string(r_max)});
   kit::set_text(txt_level_.get(), text);
 
-  // The stats now and one reinforcement higher, with the buffs of the stage the pet
-  // fights on when it sits in that party.
+  // The stats now and one reinforcement higher, wearing the ring and ring pet of the
+  // loadout the card's dungeon selects, with the buffs of the stage the pet fights on when
+  // it sits in that party.
   vesk::obj::unit::stat::unit_stat now;
   vesk::obj::unit::stat::unit_stat next;
   vesk::logic::ability::ability_container abilities;
+  const auto* ring = pet->get_equipment_info_using_dungeon_index(dungeon_index_);
+  const auto* ring_pet = pet->get_ring_pet_info_using_dungeon_index(dungeon_index_);
   const int32_t buff_dungeon =
       is_party_ ? static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id()) : -1;
-  pets.refresh_stat(pet_index_, &now, &abilities, pet->level(), r, pet->star(), pet->transcedence_lv(), buff_dungeon,
-                    TEAM_MY);
-  pets.refresh_stat(pet_index_, &next, &abilities, pet->level(), r + 1, pet->star(), pet->transcedence_lv(),
+  pets.refresh_stat(pet_index_, &now, &abilities, pet->level(), r, pet->star(), pet->transcedence_lv(), ring, ring_pet,
                     buff_dungeon, TEAM_MY);
+  pets.refresh_stat(pet_index_, &next, &abilities, pet->level(), r + 1, pet->star(), pet->transcedence_lv(), ring,
+                    ring_pet, buff_dungeon, TEAM_MY);
   stat_group_->set_info(now, next);
 
   if (r < r_max) {
