@@ -26,6 +26,7 @@
 #include "obj/pet/ui/stat_lv_up/stat_group.h"
 #include "obj/unit/info/pet_equipment_info.h"
 #include "pet/pet_screen_fixture.h"
+#include "pet/worn_equipment_fakes.h"
 #include "platform/core/clock.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
@@ -153,23 +154,6 @@ TEST_F(levelup_page, at_the_maximum_level_and_for_pets_not_owned) {
   EXPECT_FALSE(page_->btn_level_up_multi()->visible());
 }
 
-// Answers a worn ring and a worn ring pet by inventory index: ring 7 adds 1000 attack,
-// ring pet 4 adds 500 hp.
-struct worn_items : vesk::logic::services::null_equipment_service {
-  std::map<int32_t, double> get_unit_equipment_stat_sums(const vesk::obj::unit::info::unit_equipment_info* in_slots,
-                                                         int32_t) override {
-    if (in_slots && in_slots->get_inventory_index(3) == 7) return {{0, 1000}};
-    return {};
-  }
-};
-struct worn_ring_pets : vesk::logic::services::null_ring_pet_service {
-  std::optional<std::vector<std::pair<int32_t, double>>> get_stat_include_reinforcement_vec(int32_t in_index,
-                                                                                            bool) override {
-    if (in_index == 4) return std::vector<std::pair<int32_t, double>>{{4, 500}};
-    return std::nullopt;
-  }
-};
-
 // The number a stat row shows now (before " -> ").
 long long shown_now(const std::string& in_row) {
   const auto end = in_row.find(" -> ");
@@ -182,8 +166,8 @@ long long shown_now(const std::string& in_row) {
 
 TEST_F(levelup_page, the_preview_wears_the_ring_and_ring_pet_of_the_cards_loadout) {
   using vesk::logic::services::registry;
-  registry::install<vesk::logic::services::equipment_service>(std::make_shared<worn_items>());
-  registry::install<vesk::logic::services::ring_pet_service>(std::make_shared<worn_ring_pets>());
+  registry::install<vesk::logic::services::equipment_service>(std::make_shared<pet_test::worn_items>());
+  registry::install<vesk::logic::services::ring_pet_service>(std::make_shared<pet_test::worn_ring_pets>());
   auto& pet = own(0, 1, 10);
   // The PvP loadout wears ring 7 and ring pet 4; the normal loadout wears nothing.
   const nlohmann::json ring = {{"3", 7}};

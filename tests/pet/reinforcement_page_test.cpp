@@ -25,6 +25,7 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/ui/stat_lv_up/stat_group.h"
 #include "obj/unit/info/pet_equipment_info.h"
+#include "pet/worn_equipment_fakes.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
@@ -93,27 +94,10 @@ TEST_F(reinforcement_page, pays_rebirth_points_for_one_level_and_hides_its_butto
   EXPECT_FALSE(page_->on_reinforcement());
 }
 
-// Answers a worn ring and a worn ring pet by inventory index: ring 7 adds 1000 attack,
-// ring pet 4 adds 500 hp.
-struct worn_items : vesk::logic::services::null_equipment_service {
-  std::map<int32_t, double> get_unit_equipment_stat_sums(const vesk::obj::unit::info::unit_equipment_info* in_slots,
-                                                         int32_t) override {
-    if (in_slots && in_slots->get_inventory_index(3) == 7) return {{0, 1000}};
-    return {};
-  }
-};
-struct worn_ring_pets : vesk::logic::services::null_ring_pet_service {
-  std::optional<std::vector<std::pair<int32_t, double>>> get_stat_include_reinforcement_vec(int32_t in_index,
-                                                                                            bool) override {
-    if (in_index == 4) return std::vector<std::pair<int32_t, double>>{{4, 500}};
-    return std::nullopt;
-  }
-};
-
 TEST_F(reinforcement_page, the_preview_wears_the_ring_and_ring_pet_of_the_cards_loadout) {
   using vesk::logic::services::registry;
-  registry::install<vesk::logic::services::equipment_service>(std::make_shared<worn_items>());
-  registry::install<vesk::logic::services::ring_pet_service>(std::make_shared<worn_ring_pets>());
+  registry::install<vesk::logic::services::equipment_service>(std::make_shared<pet_test::worn_items>());
+  registry::install<vesk::logic::services::ring_pet_service>(std::make_shared<pet_test::worn_ring_pets>());
   auto* pet = pet_info_manager::getInstance().add_item(0, false);
   ASSERT_NE(pet, nullptr);
   // The PvP loadout wears ring 7 and ring pet 4; the normal loadout wears nothing.
