@@ -84,9 +84,9 @@ class unit_list : public platform::event_dispatcher {
   bool revival_opponent(const unit_ptr& in_unit);
 
   // Gives a unit made for this list its next id and side, pushes it, announces it with
-  // "unit_add" and, when asked, puts it on its layer (or among the waiting units).
-  // TODO: the list kinds' make_item (pets, monsters, field objects, animals) build their
-  // units and call this; until they exist the sides and tests hand made units in here.
+  // "unit_add" and, when asked, puts it on its layer (or among the waiting units). The
+  // list kinds make their own units in make_item; this takes a unit made elsewhere, as
+  // the tests' fixtures hand them in.
   bool add_made_unit(const unit_ptr& in_unit, bool in_is_add_child);
 
   // Units still waiting to be put on a layer.
