@@ -2,18 +2,15 @@
 
 #include <string>
 
-#include "common_lib/stage/stage_manager.h"
 #include "contents/pet/contents/growth/growth_util.h"
 #include "contents/pet/contents/growth/obj/btn_level_up.h"
 #include "contents/pet/contents/growth/obj/btn_level_up_multi.h"
-#include "logic/ability/ability_container.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/pet/ui/stat_lv_up/stat_group.h"
-#include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/display/text_field.h"
@@ -27,7 +24,6 @@ namespace {
 using kit = ui::util::gpu::util;
 using vesk::obj::pet::logic::pet_manager;
 constexpr int32_t PAY_GOLD = 0;
-constexpr int32_t TEAM_MY = 1;
 
 using ::vesk::contents::pet::contents::growth::growth_util;
 
@@ -90,20 +86,9 @@ bool levelup::refresh() {
              std::to_string(lv_max)});
   kit::set_text(txt_level_.get(), text);
 
-  // The stats now and one level higher, wearing the ring and ring pet of the loadout the
-  // card's dungeon selects, with the buffs of the stage the pet fights on when it sits in
-  // that party.
   vesk::obj::unit::stat::unit_stat now;
   vesk::obj::unit::stat::unit_stat next;
-  vesk::logic::ability::ability_container abilities;
-  const auto* ring = pet->get_equipment_info_using_dungeon_index(dungeon_index_);
-  const auto* ring_pet = pet->get_ring_pet_info_using_dungeon_index(dungeon_index_);
-  const int32_t buff_dungeon =
-      is_party_ ? static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id()) : -1;
-  pets.refresh_stat(pet_index_, &now, &abilities, lv, pet->reinforcement_lv(), pet->star(), pet->transcedence_lv(),
-                    ring, ring_pet, buff_dungeon, TEAM_MY);
-  pets.refresh_stat(pet_index_, &next, &abilities, lv + 1, pet->reinforcement_lv(), pet->star(), pet->transcedence_lv(),
-                    ring, ring_pet, buff_dungeon, TEAM_MY);
+  growth_util::preview_stats(pet_index_, *pet, dungeon_index_, is_party_, 1, 0, &now, &next);
   stat_group_->set_info(now, next);
 
   if (lv < lv_max) {

@@ -4,18 +4,15 @@
 #include <string>
 
 #include "common_lib/event/common_event.h"
-#include "common_lib/stage/stage_manager.h"
 #include "contents/pet/contents/growth/growth_util.h"
 #include "contents/pet/contents/growth/obj/btn_level_up.h"
 #include "contents/pet/contents/growth/page_info.h"
-#include "logic/ability/ability_container.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/pet/ui/stat_lv_up/stat_group.h"
-#include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/core/weak_call.h"
@@ -31,7 +28,6 @@ using kit = ui::util::gpu::util;
 using ::vesk::contents::pet::contents::growth::growth_util;
 using vesk::obj::pet::logic::pet_manager;
 constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
-constexpr int32_t TEAM_MY = 1;
 
 }  // namespace
 
@@ -102,20 +98,9 @@ bool reinforcement::refresh() {
              std::to_string(r_max)});
   kit::set_text(txt_level_.get(), text);
 
-  // The stats now and one reinforcement higher, wearing the ring and ring pet of the
-  // loadout the card's dungeon selects, with the buffs of the stage the pet fights on when
-  // it sits in that party.
   vesk::obj::unit::stat::unit_stat now;
   vesk::obj::unit::stat::unit_stat next;
-  vesk::logic::ability::ability_container abilities;
-  const auto* ring = pet->get_equipment_info_using_dungeon_index(dungeon_index_);
-  const auto* ring_pet = pet->get_ring_pet_info_using_dungeon_index(dungeon_index_);
-  const int32_t buff_dungeon =
-      is_party_ ? static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id()) : -1;
-  pets.refresh_stat(pet_index_, &now, &abilities, pet->level(), r, pet->star(), pet->transcedence_lv(), ring, ring_pet,
-                    buff_dungeon, TEAM_MY);
-  pets.refresh_stat(pet_index_, &next, &abilities, pet->level(), r + 1, pet->star(), pet->transcedence_lv(), ring,
-                    ring_pet, buff_dungeon, TEAM_MY);
+  growth_util::preview_stats(pet_index_, *pet, dungeon_index_, is_party_, 0, 1, &now, &next);
   stat_group_->set_info(now, next);
 
   if (r < r_max) {
