@@ -36,6 +36,12 @@ struct reset_goods_shop : fake_shop {
 
 class blacksmith_fixture : public equipment_fixture {
  protected:
+  // Records of the shipped equipment table the forge tests work on.
+  static constexpr int D_ITEM = 0;           // grade D
+  static constexpr int C_ITEM = 20;          // grade C
+  static constexpr int A_ITEM = 44;          // grade A
+  static constexpr int UNIQUE_A_RING = 183;  // a unique ring of grade A
+
   void SetUp() override {
     equipment_fixture::SetUp();
     show_stage(1);

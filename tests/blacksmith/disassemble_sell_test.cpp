@@ -23,12 +23,8 @@ using vesk::contents::equipment::logic::blacksmith::disassemble_result_data;
 using vesk::contents::equipment::logic::blacksmith::util_disassemble;
 using vesk::contents::equipment::logic::blacksmith::util_sell;
 
-constexpr int D_ITEM = 0;
-constexpr int C_ITEM = 20;
 constexpr int B_ITEM = 40;
-constexpr int A_ITEM = 44;
 constexpr int SET_ITEM = 53;
-constexpr int UNIQUE_A_RING = 183;
 constexpr int STAGE = 37;
 constexpr int PVP_LOADOUT = 3;
 constexpr int PVP_DUNGEON = 34;

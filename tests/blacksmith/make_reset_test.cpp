@@ -20,9 +20,7 @@ using nlohmann::json;
 
 constexpr int RECIPE_A = 2;    // crafts item 45 (grade A) for 300 rubies
 constexpr int RECIPE_SET = 0;  // crafts item 186 (grade SET)
-constexpr int UNIQUE_A_RING = 183;
 constexpr int WOOD_SHIELD = 113;
-constexpr int C_ITEM = 20;
 
 class make_reset : public vesk::test::blacksmith_fixture {
  protected:

@@ -18,10 +18,7 @@ namespace {
 using vesk::contents::equipment::logic::blacksmith::reinforcement_data;
 using vesk::contents::equipment::logic::blacksmith::util_reinforcement;
 
-constexpr int D_ITEM = 0;
-constexpr int C_ITEM = 20;  // also the tutorial's item 26 is of grade C
-constexpr int A_ITEM = 44;
-constexpr int TUTORIAL_ITEM = 26;
+constexpr int TUTORIAL_ITEM = 26;  // of grade C, like C_ITEM
 
 using lines = std::vector<std::pair<uint32_t, uint32_t>>;
 

@@ -41,7 +41,7 @@ constexpr int UNIQUE = 1;  // bound to pet 17
 constexpr int PET = 17;
 constexpr int DUNGEON = 20;
 constexpr int PVP = 34;
-constexpr int STAGE = 37;
+constexpr int REACHED_STAGE = 37;
 constexpr int ABILITY = 194;  // a global hp ratio
 
 class ring_pet_jobs : public vesk::test::blacksmith_fixture {
@@ -61,7 +61,7 @@ class ring_pet_jobs : public vesk::test::blacksmith_fixture {
     vesk::logic::global_buff::global_buff_manager::getInstance().reset(1);
     auto& dungeons = vesk::test::fake<vesk::test::fake_dungeon>();
     dungeons.on_get_normal_dungeon_index = [] { return 21; };
-    dungeons.on_get_current_stage = [](int32_t in_index) { return in_index == 21 ? STAGE : 0; };
+    dungeons.on_get_current_stage = [](int32_t in_index) { return in_index == 21 ? REACHED_STAGE : 0; };
     vesk::test::fake<vesk::test::fake_pet>().on_get_party_data_vec = [](int32_t) { return std::vector<int32_t>{PET}; };
     auto* pet = pets().add_item(PET, false);
     ASSERT_TRUE(pet);
@@ -116,7 +116,9 @@ class ring_pet_jobs : public vesk::test::blacksmith_fixture {
       ASSERT_TRUE(stones().take_item(static_cast<int32_t>(line.type), static_cast<int32_t>(line.count), false));
     ASSERT_TRUE(wallet().rebirth_point_add(price->cost, "test", false));
   }
-  static double g() { return vesk::logic::formula::formula_manager::getInstance().get_earn_gold_using_stage(STAGE); }
+  static double g() {
+    return vesk::logic::formula::formula_manager::getInstance().get_earn_gold_using_stage(REACHED_STAGE);
+  }
 
   int complete_count = 0;
   vesk::platform::listener_handle completes;

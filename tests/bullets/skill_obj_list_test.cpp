@@ -52,15 +52,15 @@ namespace it = vesk::obj::skill_obj::item;
 
 namespace {
 
-constexpr double HP = 100000;
+constexpr double UNIT_HP = 100000;
 
 class skill_obj_list_test : public skill_obj_fixture {
  protected:
   void SetUp() override {
     skill_obj_fixture::SetUp();
-    a_ = loose(0, 1, 1, {.hp = HP}, 200);
-    b_ = loose(2, 2, 2, {.hp = HP}, 600);
-    c_ = loose(2, 3, 2, {.hp = HP}, 800);
+    a_ = loose(0, 1, 1, {.hp = UNIT_HP}, 200);
+    b_ = loose(2, 2, 2, {.hp = UNIT_HP}, 600);
+    c_ = loose(2, 3, 2, {.hp = UNIT_HP}, 800);
   }
   static std::shared_ptr<vesk::contents::skill::logic::data::skill_data> row(int in_skill) {
     return vesk::contents::skill::logic::skill_manager::getInstance().get_data(in_skill);
@@ -76,13 +76,13 @@ TEST_F(skill_obj_list_test, skills_without_an_object_resolve_at_once_and_unknown
   EXPECT_EQ(made_, std::vector<bool>{true});
   EXPECT_TRUE(skills_->obj_vec().empty());
   run(20);
-  EXPECT_DOUBLE_EQ(b_->hp(), HP - 30);
+  EXPECT_DOUBLE_EQ(b_->hp(), UNIT_HP - 30);
 
   ASSERT_TRUE(cast(999, a_, {b_}, fixed(27, 30)));
   EXPECT_EQ(made_.back(), false);
   EXPECT_FALSE(skills_->make_item(nullptr, effect_scene_));
   run(20);
-  EXPECT_DOUBLE_EQ(b_->hp(), HP - 30);
+  EXPECT_DOUBLE_EQ(b_->hp(), UNIT_HP - 30);
 }
 
 TEST_F(skill_obj_list_test, the_factory_picks_the_kind_by_index_then_by_show_type) {
@@ -142,13 +142,13 @@ TEST_F(skill_obj_list_test, the_factory_picks_the_kind_by_index_then_by_show_typ
 TEST_F(skill_obj_list_test, a_one_picture_skill_on_the_placeholder_armature_hits_at_1s_and_completes_at_2s) {
   ASSERT_TRUE(cast(6, a_, {b_, c_}, fixed(6, 30)));
   ASSERT_EQ(skills_->obj_vec().size(), 1u);
-  const double hit = time_until_hurt(*b_, HP, 3);
+  const double hit = time_until_hurt(*b_, UNIT_HP, 3);
   EXPECT_NEAR(hit, 1.0, 0.1);
   EXPECT_EQ(skills_->obj_vec().size(), 1u) << "the hit animation still plays";
   const double done = time_until_done(3);
   EXPECT_NEAR(hit + done, 2.0, 0.1);
-  EXPECT_DOUBLE_EQ(b_->hp(), HP - 30);
-  EXPECT_DOUBLE_EQ(c_->hp(), HP - 30);
+  EXPECT_DOUBLE_EQ(b_->hp(), UNIT_HP - 30);
+  EXPECT_DOUBLE_EQ(c_->hp(), UNIT_HP - 30);
   EXPECT_EQ(effect_scene_->num_children(), 0u) << "the picture left its container";
 }
 
@@ -212,7 +212,7 @@ TEST_F(skill_obj_list_test, completion_is_taken_once_and_reset_drops_objects_wit
   EXPECT_TRUE(skills_->obj_vec().empty());
   EXPECT_TRUE(first->is_disposed());
   for (int i = 0; i < 200; ++i) frame_all();
-  EXPECT_DOUBLE_EQ(b_->hp(), HP);
+  EXPECT_DOUBLE_EQ(b_->hp(), UNIT_HP);
 
   // Usable again; a second completion from the same object finds nothing.
   ASSERT_TRUE(cast(6, a_, {b_}, fixed(6, 30)));

@@ -33,7 +33,6 @@ using contents::material::logic::material_info_manager;
 using contents::material::logic::material_manager;
 using contents::material::ui::inven::material_inven;
 using contents::material::ui::material_brief::material_brief;
-using contents::material::ui::reward_slot::reward_slot_group;
 
 constexpr int32_t DROPPED_BY_A_BOSS = 3;
 constexpr int32_t DROPPED_BY_NONE = 12;
@@ -82,7 +81,7 @@ TEST_F(material_screens_test, brief_without_a_record_closes_at_once) {
 }
 
 TEST_F(material_screens_test, reward_row_makes_slots_in_drop_order_and_empties_on_reset) {
-  auto row = reward_slot_group::create();
+  auto row = contents::material::ui::reward_slot::reward_slot_group::create();
   row->set_position(300, 40);
   stage_->add_child(row);
   EXPECT_TRUE(row->is_listening());

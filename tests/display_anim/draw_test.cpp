@@ -1,10 +1,9 @@
 // Skeletons, placeholders and particles through the headless renderer.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "display_anim/display_anim_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/display_renderer.h"
@@ -19,14 +18,8 @@
 namespace vesk::platform {
 namespace {
 
-std::string read_fixture(const std::string& in_name) {
-  std::ifstream f(std::string(VESK_SOURCE_DIR) + "/tests/fixtures/display_anim/" + in_name, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-std::string screen(const std::string& in_name) { return std::string(VESK_BINARY_DIR) + "/screens/" + in_name; }
+using display_anim_test::read_fixture;
+using display_anim_test::screen;
 
 // A body (red, 8x16) with an arm (blue, 8x8) to its upper right, turned by the animation.
 skeleton_package two_part_package() {

@@ -1,11 +1,10 @@
 // Particle descriptions and the emitter's life cycle, on a hand-driven clock.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "display_anim/display_anim_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/trace.h"
 #include "platform/display/anim/juggler.h"
@@ -18,12 +17,7 @@
 namespace vesk::platform {
 namespace {
 
-std::string read_fixture(const std::string& in_name) {
-  std::ifstream f(std::string(VESK_SOURCE_DIR) + "/tests/fixtures/display_anim/" + in_name, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+using display_anim_test::read_fixture;
 
 class particle_test : public ::testing::Test {
  protected:

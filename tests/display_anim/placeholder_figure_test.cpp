@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display_anim/display_anim_fixture.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/fill_bar.h"
@@ -20,9 +21,9 @@
 namespace vesk::platform {
 namespace {
 
-using pose = placeholder_figure::pose;
+using display_anim_test::screen;
 
-std::string screen(const std::string& in_name) { return std::string(VESK_BINARY_DIR) + "/screens/" + in_name; }
+using pose = placeholder_figure::pose;
 
 class placeholder_figure_test : public ::testing::Test {
  protected:

@@ -1,11 +1,10 @@
 // Skeleton packages: write, parse, build and play, and the refusal of damaged bytes.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "display_anim/display_anim_fixture.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/trace.h"
 #include "platform/display/display_object_container.h"
@@ -22,12 +21,7 @@
 namespace vesk::platform {
 namespace {
 
-std::string read_fixture(const std::string& in_name) {
-  std::ifstream f(std::string(VESK_SOURCE_DIR) + "/tests/fixtures/display_anim/" + in_name, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+using display_anim_test::read_fixture;
 
 // root -> body -> arm; the arm slot can show two pictures.
 skeleton_package hero_package() {

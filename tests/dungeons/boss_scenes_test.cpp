@@ -13,6 +13,7 @@
 
 #include "battle_stage_fixture.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "dungeon_ids.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/unit/unit.h"
@@ -34,7 +35,7 @@ using vesk::stages::dungeon_story::dungeon_story_enum;
 using vesk::stages::dungeon_story::stage_dungeon_story;
 using vesk::tutorial::tutorial_manager;
 
-constexpr int STORY = 20;
+using d2_test::STORY;
 
 class boss_scenes : public d2_test::battle_stage_fixture {
  protected:

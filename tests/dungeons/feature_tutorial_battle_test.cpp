@@ -14,6 +14,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
+#include "dungeon_ids.h"
 #include "logic/game/save_data.h"
 #include "logic/user/user_data.h"
 #include "obj/hero/logic/hero_manager.h"
@@ -32,7 +33,7 @@ namespace {
 using vesk::stages::dungeon_story::dungeon_story_enum;
 using vesk::tutorial::tutorial_enum;
 
-constexpr int STORY = 20;
+using d2_test::STORY;
 
 class feature_tutorial_battle : public d2_test::battle_stage_fixture {
  protected:

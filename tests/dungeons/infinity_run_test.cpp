@@ -14,6 +14,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/data/save_data.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "dungeon_ids.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -52,7 +53,7 @@ using vesk::stages::dungeon_infinity::stage_dungeon_infinity;
 using e = dungeon_infinity_enum;
 using popup_enums = vesk::common_lib::popup::popup_enums;
 
-constexpr int INFINITY_ID = 21;
+using d2_test::INFINITY_ID;
 constexpr int GAME_TYPE_INFINITY = 2;
 
 struct recording_ranking : vesk::logic::services::null_ranking_service {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "dungeon_ids.h"
 #include "obj/monster/logic/data/monster_enum.h"
 #include "platform/core/clock.h"
 #include "service_installer.h"
@@ -23,7 +24,7 @@ using vesk::stages::dungeon_infinity::game_data;
 using vesk::stages::dungeon_infinity::state::state_make_monster;
 using wave = std::vector<state_make_monster::entry>;
 
-constexpr int INFINITY_ID = 21;
+using d2_test::INFINITY_ID;
 
 class infinity_waves : public u2_test::u2_fixture {
  public:

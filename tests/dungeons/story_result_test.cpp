@@ -9,6 +9,7 @@
 #include "battle_stage_fixture.h"
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "dungeon_ids.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/services/registry.h"
@@ -29,7 +30,7 @@ using vesk::logic::game::game_enum;
 using vesk::stages::dungeon_story::dungeon_story_enum;
 using vesk::stages::dungeon_story::stage_dungeon_story;
 
-constexpr int STORY = 20;
+using d2_test::STORY;
 constexpr int DRAGON = 23;
 constexpr int TRIAL = 26;
 constexpr int TUTO_TRIAL_INTRO = 31;

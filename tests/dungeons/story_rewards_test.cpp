@@ -8,6 +8,7 @@
 
 #include "battle_stage_fixture.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "dungeon_ids.h"
 #include "logic/services/registry.h"
 #include "logic/services/story_service.h"
 #include "logic/user/user_data.h"
@@ -32,7 +33,7 @@ using vesk::contents::dungeon::logic::dungeon_info_manager;
 using vesk::stages::dungeon_story::dungeon_story_enum;
 using vesk::stages::dungeon_story::stage_dungeon_story;
 
-constexpr int STORY = 20;
+using d2_test::STORY;
 constexpr int TYPE_REWARD_BOX = 7;
 
 class story_rewards : public d2_test::battle_stage_fixture {

@@ -17,6 +17,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/skill/logic/skill_effect_data.h"
+#include "dungeon_ids.h"
 #include "logic/enums.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
@@ -59,7 +60,7 @@ using vesk::stages::dungeon_story::dungeon_story_enum;
 using vesk::stages::dungeon_story::stage_dungeon_story;
 
 constexpr double FRAME_MS = 1000.0 / 60.0;
-constexpr int STORY = 20;
+using d2_test::STORY;
 
 class story_run : public ::testing::Test {
  protected:

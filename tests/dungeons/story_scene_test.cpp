@@ -12,6 +12,7 @@
 #include "common_lib/event/common_event.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
+#include "dungeon_ids.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
@@ -49,9 +50,8 @@ namespace vp = vesk::platform;
 using vesk::contents::dungeon::logic::dungeon_info_manager;
 using vesk::stages::dungeon_story::dungeon_story_enum;
 using vesk::stages::dungeon_story::stage_dungeon_story;
-namespace game_enum = vesk::logic::game;
 
-constexpr int STORY = 20;
+using d2_test::STORY;
 
 class story_scene : public d2_test::battle_stage_fixture {
  protected:
@@ -83,12 +83,12 @@ TEST_F(story_scene, the_bottom_hud_shows_after_the_intro_and_answers_taps) {
   EXPECT_NE(hud->profile()->txt_btm()->text().find("1"), std::string::npos);
 
   std::vector<int> modes;
-  auto listener =
-      vp::listen(game_enum::game_manager::getInstance(), game_enum::game_enum::EVENT_CHANGE_CHARACTER_INFO_BTN_MODE,
-                 [&modes](const vp::common_event& in_e) {
-                   if (const auto* rec = in_e.get<vesk::common_lib::event::event_record>())
-                     modes.push_back(std::any_cast<int>(rec->data));
-                 });
+  auto listener = vp::listen(vesk::logic::game::game_manager::getInstance(),
+                             vesk::logic::game::game_enum::EVENT_CHANGE_CHARACTER_INFO_BTN_MODE,
+                             [&modes](const vp::common_event& in_e) {
+                               if (const auto* rec = in_e.get<vesk::common_lib::event::event_record>())
+                                 modes.push_back(std::any_cast<int>(rec->data));
+                             });
   ASSERT_NE(hud->btn_convert_skill_and_levelup(), nullptr);
   EXPECT_EQ(hud->btn_convert_skill_and_levelup()->mode(), 1) << "level-up mode where switching is allowed";
   tap(*hud->btn_convert_skill_and_levelup());

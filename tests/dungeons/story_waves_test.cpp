@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "dungeon_ids.h"
 #include "logic/converter/boss/converter_boss_stage_lv_manager.h"
 #include "obj/monster/logic/data/monster_enum.h"
 #include "platform/core/clock.h"
@@ -17,11 +18,11 @@ namespace {
 
 using vesk::contents::dungeon::logic::dungeon_info_manager;
 using vesk::obj::monster::logic::data::monster_enum;
-using vesk::stages::dungeon_story::game_data;
-using wave = std::vector<vesk::stages::dungeon_story::state::state_make_monster::entry>;
-using vesk::stages::dungeon_story::state::state_make_monster;
+using story_data = vesk::stages::dungeon_story::game_data;
+using story_make_monster = vesk::stages::dungeon_story::state::state_make_monster;
+using wave = std::vector<story_make_monster::entry>;
 
-constexpr int STORY = 20;
+using d2_test::STORY;
 
 class story_waves : public u2_test::u2_fixture {
  public:
@@ -39,7 +40,7 @@ class story_waves : public u2_test::u2_fixture {
   }
   wave act(int in_act) {
     data_.set_act(in_act);
-    return state_make_monster::plan_wave(data_, game_data::stage());
+    return story_make_monster::plan_wave(data_, story_data::stage());
   }
   static std::vector<int> indexes(const wave& in_wave) {
     std::vector<int> out;
@@ -53,7 +54,7 @@ class story_waves : public u2_test::u2_fixture {
       if (std::count(ids.begin() + static_cast<long>(in_skip), ids.end(), ids[i]) > in_cap) return false;
     return true;
   }
-  game_data data_;
+  story_data data_;
 };
 
 TEST_F(story_waves, run_data_by_stage) {
@@ -73,13 +74,13 @@ TEST_F(story_waves, run_data_by_stage) {
     EXPECT_EQ(data_.appear_enemy_count(), r.enemies);
     EXPECT_EQ(data_.max_act(), r.acts);
     EXPECT_EQ(data_.act(), 1);
-    EXPECT_EQ(game_data::enemy_level_of(r.stage), r.level);
+    EXPECT_EQ(story_data::enemy_level_of(r.stage), r.level);
     EXPECT_EQ(data_.is_boss_stage(), r.boss);
   }
   // Kill gold before the bonus: the stage's earnings (at least 150) over its enemies.
-  EXPECT_DOUBLE_EQ(game_data::base_gold_of(1), 50);
-  EXPECT_DOUBLE_EQ(game_data::base_gold_of(2), 75);
-  EXPECT_DOUBLE_EQ(game_data::base_gold_of(100), 106);
+  EXPECT_DOUBLE_EQ(story_data::base_gold_of(1), 50);
+  EXPECT_DOUBLE_EQ(story_data::base_gold_of(2), 75);
+  EXPECT_DOUBLE_EQ(story_data::base_gold_of(100), 106);
 }
 
 TEST_F(story_waves, seeded_waves_of_the_fixed_and_the_special_stages) {

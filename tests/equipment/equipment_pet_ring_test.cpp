@@ -19,7 +19,7 @@ namespace {
 
 using vesk::obj::pet::logic::info::pet_info_manager;
 
-constexpr int PET = 5;
+constexpr int PET_INDEX = 5;
 constexpr int RING = 163;  // any wearer's ring
 constexpr int PART_RING = 3;
 
@@ -29,7 +29,7 @@ class equipment_pet_ring : public vesk::test::equipment_fixture {
     equipment_fixture::SetUp();
     show_stage(1);
     pet_info_manager::getInstance().reset();
-    pet = pet_info_manager::getInstance().add_item(PET, false);
+    pet = pet_info_manager::getInstance().add_item(PET_INDEX, false);
     ASSERT_NE(pet, nullptr);
     ring = inventory().add_item_using_data_index(RING, false, false);
     ASSERT_GE(ring, 0);
@@ -40,7 +40,7 @@ class equipment_pet_ring : public vesk::test::equipment_fixture {
   }
   static eq::equipment_manager& facade() { return eq::equipment_manager::getInstance(); }
   bool wear(int in_inventory_index, int in_dungeon = -1) {
-    return facade().set_equip(PART_RING, 1, PET, in_inventory_index, -1, in_dungeon, false, false);
+    return facade().set_equip(PART_RING, 1, PET_INDEX, in_inventory_index, -1, in_dungeon, false, false);
   }
   double built(int in_stat_id) {
     EXPECT_TRUE(pet->refresh_stat(true, 1, 0, 1));
@@ -56,7 +56,7 @@ TEST_F(equipment_pet_ring, a_worn_ring_raises_the_pets_stats_until_it_comes_off)
   const double bare = built(first->index());
   ASSERT_TRUE(wear(ring));
   EXPECT_EQ(pet->get_equipment_info(0)->get_inventory_index(PART_RING), ring);
-  EXPECT_EQ(facade().get_equipped_inventory_index(PART_RING, 1, PET, -1), ring);
+  EXPECT_EQ(facade().get_equipped_inventory_index(PART_RING, 1, PET_INDEX, -1), ring);
   EXPECT_NE(built(first->index()), bare);
   const auto& own = inventory().get_info_using_inventory_index(ring)->ability_vec_data();
   if (own) {

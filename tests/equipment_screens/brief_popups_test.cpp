@@ -45,9 +45,7 @@ using contents::equipment::ui::brief::equipment_brief_using_vec;
 using contents::equipment::ui::brief::equipment_brief_with_arrow;
 using json = nlohmann::json;
 
-constexpr int32_t SET_WEAPON = 53;
 constexpr int32_t SET_SHIELD = 108;
-constexpr int32_t GRADE_B_WEAPON = 40;
 constexpr int32_t GRADE_D_WEAPON = 12;
 
 class brief_popups_test : public equipment_screens_fixture {

@@ -25,11 +25,11 @@ namespace {
 
 using contents::equipment::ui::equipment_card_choice::equipment_card_choice;
 using contents::equipment::ui::equipment_choice::equipment_choice;
-namespace grid = contents::equipment::ui::equipment_choice::list;
+namespace choice_grid = contents::equipment::ui::equipment_choice::list;
 namespace eq = contents::equipment::logic;
 using kinds = common_lib::popup::popup_enums;
 constexpr int RING_CARD = 14;
-constexpr int SET_WEAPON = 205, A_WEAPON = 44;
+constexpr int CHOICE_SET_WEAPON = 205, A_WEAPON = 44;
 
 class choice_test : public collection_fixture {
  public:
@@ -42,7 +42,7 @@ class choice_test : public collection_fixture {
 
 TEST_F(choice_test, a_card_lists_every_drawable_record_of_its_type_highest_grade_first) {
   auto& m = eq::equipment_manager::getInstance();
-  const auto rings = grid::list::entries(RING_CARD);
+  const auto rings = choice_grid::list::entries(RING_CARD);
   ASSERT_EQ(rings.size(), 76u) << "20 D, 20 C, 12 B, 18 A and 6 SET rings";
   int last_grade = 4;
   for (int index : rings) {
@@ -54,9 +54,9 @@ TEST_F(choice_test, a_card_lists_every_drawable_record_of_its_type_highest_grade
   }
   EXPECT_EQ(m.get_data(rings.front())->grade(), 4);
   EXPECT_EQ(m.get_data(rings.back())->grade(), 0);
-  for (int card : {5, 8, 11}) EXPECT_EQ(grid::list::entries(card), rings) << card;
-  EXPECT_EQ(grid::list::entries(12).size(), 58u);
-  for (int card : {2, 15, -1}) EXPECT_TRUE(grid::list::entries(card).empty()) << card;
+  for (int card : {5, 8, 11}) EXPECT_EQ(choice_grid::list::entries(card), rings) << card;
+  EXPECT_EQ(choice_grid::list::entries(12).size(), 58u);
+  for (int card : {2, 15, -1}) EXPECT_TRUE(choice_grid::list::entries(card).empty()) << card;
 }
 
 TEST_F(choice_test, the_list_writes_its_card_type_and_a_cell_opens_the_card_over_it) {
@@ -64,7 +64,7 @@ TEST_F(choice_test, the_list_writes_its_card_type_and_a_cell_opens_the_card_over
   ASSERT_TRUE(w && w->grid());
   EXPECT_EQ(eq::equipment_manager::getInstance().temp_pick_card_type(), RING_CARD);
   ASSERT_EQ(w->grid()->item_count(), 76u);
-  auto cell = std::static_pointer_cast<grid::item>(w->grid()->get_item(0));
+  auto cell = std::static_pointer_cast<choice_grid::item>(w->grid()->get_item(0));
   ASSERT_TRUE(cell && cell->btn_pic());
   EXPECT_TRUE(capture("equipment_choice_78.png"));
   tap(*cell->btn_pic());
@@ -89,15 +89,16 @@ TEST_F(choice_test, the_set_effect_button_shows_for_set_records_unless_kind_40_i
     bool set_open;
     bool shown;
   };
-  for (const row& r : {row{SET_WEAPON, false, true}, row{A_WEAPON, false, false}, row{SET_WEAPON, true, false}}) {
+  for (const row& r :
+       {row{CHOICE_SET_WEAPON, false, true}, row{A_WEAPON, false, false}, row{CHOICE_SET_WEAPON, true, false}}) {
     if (r.set_open) {
-      ASSERT_TRUE(eq::equipment_manager::getInstance().show_set_effect(SET_WEAPON, -1));
+      ASSERT_TRUE(eq::equipment_manager::getInstance().show_set_effect(CHOICE_SET_WEAPON, -1));
     }
     run(700);
     auto w = open<equipment_card_choice>(kinds::POPUP_EQUIPMENT_CARD_CHOICE, std::any(r.equipment_index));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->btn_set()->visible(), r.shown) << r.equipment_index << " " << r.set_open;
-    if (r.equipment_index == SET_WEAPON && !r.set_open) {
+    if (r.equipment_index == CHOICE_SET_WEAPON && !r.set_open) {
       EXPECT_TRUE(capture("equipment_card_choice_79.png"));
     }
     if (r.shown) {

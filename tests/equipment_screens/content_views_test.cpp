@@ -35,7 +35,6 @@ using obj::hero::ui::equipment_manage::detail::stat::stat_group;
 using obj::unit::stat::stat_data;
 using stat_vec = stat_group::stat_vec;
 
-constexpr int32_t SET_WEAPON = 53;
 constexpr int32_t SUB_WEAPON = 44;  // no abilities, sub-equipment 2
 
 class content_views_test : public equipment_screens_fixture {

@@ -27,8 +27,6 @@ using common_lib::popup::popup_enums;
 using contents::equipment::ui::detail::equipment_detail;
 using logic::lang::lang_enum;
 
-constexpr int32_t SET_WEAPON = 53;
-constexpr int32_t GRADE_B_WEAPON = 40;
 constexpr int32_t UNIQUE_WEAPON = 56;
 
 class detail_panel_test : public equipment_screens_fixture {

@@ -77,6 +77,10 @@ struct fake_blacksmith : logic::services::null_blacksmith_service {
 
 class equipment_screens_fixture : public ::testing::Test {
  protected:
+  // Records of the shipped equipment table the screens show.
+  static constexpr int32_t SET_WEAPON = 53;
+  static constexpr int32_t GRADE_B_WEAPON = 40;
+
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     clock_ = test::boot_process(std::filesystem::path(VESK_BINARY_DIR) / "test-equipment-screens" /

@@ -20,6 +20,7 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "equipment/equipment_fixture.h"
 #include "logic/enums.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/services/blacksmith_service.h"
 #include "platform/display/asset_store.h"
 #include "platform/display/display_renderer.h"
@@ -85,6 +86,8 @@ class item_actions_fixture : public test::equipment_fixture {
   }
 
   static ui::popup::gpu::popup_manager& popups() { return ui::popup::gpu::popup_manager::getInstance(); }
+  // The text of a language key.
+  static const std::string& text(uint32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
 
   void run(double in_ms, double in_step_ms = 10) { run_stage(stage_.get(), in_ms, in_step_ms); }
   // Shows the kind and lets it load, build and fade in.

@@ -36,8 +36,6 @@ using contents::equipment::ui::select_sell::equipment_select_sell;
 using logic::lang::lang_enum;
 using result_data = logic::services::blacksmith_service::disassemble_result_data;
 
-const std::string& text(uint32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
-
 class item_actions_popups : public item_actions_fixture {
  protected:
   // Taps the action of the confirm box on top; false when none is shown.

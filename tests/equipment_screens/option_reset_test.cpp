@@ -38,8 +38,6 @@ using contents::equipment::ui::reset::select::list::item;
 using logic::lang::lang_enum;
 using obj::hero::ui::equipment_manage::detail::stat::stat_item;
 
-const std::string& text(uint32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
-
 class option_reset : public item_actions_fixture {
  protected:
   std::shared_ptr<equipment_reset> open_reset(int in_type) {

@@ -30,8 +30,6 @@ namespace {
 
 using contents::equipment::ui::equipment_manage::tab::tab_list;
 
-constexpr int32_t WEAPON_B = 40;
-constexpr int32_t WEAPON_SET = 53;
 constexpr int32_t RING_B = 188;
 
 class equipment_manage_panel_test : public hero_equipment_fixture {
@@ -67,7 +65,7 @@ TEST_F(equipment_manage_panel_test, the_normal_panel_has_five_tabs_the_pvp_panel
 
 TEST_F(equipment_manage_panel_test, the_make_tab_shows_the_recipe_page_and_tabs_keep_the_upper_area) {
   open_panel(false);
-  const int32_t sword = add_item(WEAPON_B);
+  const int32_t sword = add_item(GRADE_B_WEAPON);
   ASSERT_TRUE(panel_->show_detail(sword));
   ASSERT_TRUE(panel_->tab_list()->select_using_type(tab_list::TAB_MAKE));
   EXPECT_EQ(panel_->current_equipment_type(), -1);
@@ -93,10 +91,10 @@ TEST_F(equipment_manage_panel_test, the_make_tab_shows_the_recipe_page_and_tabs_
 }
 
 TEST_F(equipment_manage_panel_test, the_inventory_lists_the_selected_type_and_follows_equipment_events) {
-  const int32_t sword = add_item(WEAPON_B);
+  const int32_t sword = add_item(GRADE_B_WEAPON);
   const int32_t ring = add_item(RING_B);
   open_panel(false);
-  EXPECT_TRUE(in_weapon_list(WEAPON_B));
+  EXPECT_TRUE(in_weapon_list(GRADE_B_WEAPON));
   ASSERT_TRUE(panel_->show_detail(sword));
 
   // Lock: the detail stays, with the new caption.
@@ -106,16 +104,16 @@ TEST_F(equipment_manage_panel_test, the_inventory_lists_the_selected_type_and_fo
   EXPECT_EQ(panel_->item_detail()->btn_lock()->caption()->text(), text("UNLOCK"));
 
   // A ring equipped while weapons are listed refills the detail but leaves the list.
-  const int32_t late_sword = add_item(WEAPON_SET);
+  const int32_t late_sword = add_item(SET_WEAPON);
   ASSERT_TRUE(eq().set_equip(3, 0, 9999, ring, -1, -1, false, false));
-  EXPECT_FALSE(in_weapon_list(WEAPON_SET)) << "the weapon list was not rebuilt";
+  EXPECT_FALSE(in_weapon_list(SET_WEAPON)) << "the weapon list was not rebuilt";
   EXPECT_EQ(panel_->item_detail()->inventory_index(), ring) << "the detail shows the item equipped";
   ASSERT_TRUE(panel_->show_detail(sword));
   // A weapon equipped: the list is rebuilt and the detail reads UNEQUIP.
   tap(*panel_->item_detail()->btn_equip());
   EXPECT_TRUE(eq().is_equipped(sword, false, false, -1));
   EXPECT_EQ(panel_->item_detail()->btn_equip()->caption()->text(), text("UNEQUIP"));
-  EXPECT_TRUE(in_weapon_list(WEAPON_SET));
+  EXPECT_TRUE(in_weapon_list(SET_WEAPON));
   EXPECT_EQ(tutorial_->advanced_if_playing.back(), (std::pair<int, int>{6, 6}));
 
   // Selling (the inventory's "refresh"): the detail goes, the list is rebuilt, no selection.
@@ -133,10 +131,10 @@ TEST_F(equipment_manage_panel_test, the_inventory_lists_the_selected_type_and_fo
 }
 
 TEST_F(equipment_manage_panel_test, the_sort_control_stands_clear_of_the_item_list_and_drops_over_it) {
-  (void)add_item(WEAPON_B);
+  (void)add_item(GRADE_B_WEAPON);
   open_panel(false);
   const auto& inventory = *panel_->item_inventory();
-  const auto* slot = inventory.get_equipment_slot(WEAPON_B);
+  const auto* slot = inventory.get_equipment_slot(GRADE_B_WEAPON);
   ASSERT_NE(slot, nullptr);
   const auto align = inventory.align_btn()->get_bounds(&inventory);
   EXPECT_GE(slot->layer()->get_bounds(&inventory).y, align.y + align.height)
@@ -150,8 +148,8 @@ TEST_F(equipment_manage_panel_test, the_sort_control_stands_clear_of_the_item_li
 
 TEST_F(equipment_manage_panel_test, a_new_sort_order_rebuilds_the_list_of_the_shown_type) {
   using ui::common::align_btn::align_btn_equipment;
-  const int32_t set_sword = add_item(WEAPON_SET);
-  const int32_t b_sword = add_item(WEAPON_B);
+  const int32_t set_sword = add_item(SET_WEAPON);
+  const int32_t b_sword = add_item(GRADE_B_WEAPON);
   item(b_sword)->set_reinforcement_lv(5);
   (void)add_item(RING_B);
   open_panel(false);
@@ -203,7 +201,7 @@ TEST_F(equipment_manage_panel_test, the_page_buttons_open_their_popups) {
 
 TEST_F(equipment_manage_panel_test, hidden_it_hears_nothing_and_show_listens_again) {
   open_panel(false);
-  const int32_t sword = add_item(WEAPON_B);
+  const int32_t sword = add_item(GRADE_B_WEAPON);
   ASSERT_TRUE(panel_->show_detail(sword));
   panel_->hide();
   EXPECT_FALSE(panel_->is_listening());
@@ -217,14 +215,14 @@ TEST_F(equipment_manage_panel_test, hidden_it_hears_nothing_and_show_listens_aga
 }
 
 TEST_F(equipment_manage_panel_test, tutorial_requests_point_at_controls_or_end_the_tutorial) {
-  add_item(WEAPON_B);
+  add_item(GRADE_B_WEAPON);
   open_panel(false);
   struct row {
     int type;
     int info;
     bool found;
   };
-  for (const row r : {row{41, WEAPON_B, true}, row{41, WEAPON_SET, false}, row{30, -1, true}, row{42, -1, true},
+  for (const row r : {row{41, GRADE_B_WEAPON, true}, row{41, SET_WEAPON, false}, row{30, -1, true}, row{42, -1, true},
                       row{49, -1, true}, row{36, -1, true}}) {
     tutorial_->pointed.clear();
     const int ended = tutorial_->ended;

@@ -18,9 +18,7 @@ namespace {
 
 using common_lib::popup::popup_enums;
 
-constexpr int32_t WEAPON_B = 40;
 constexpr int32_t WEAPON_A = 45;
-constexpr int32_t WEAPON_SET = 53;
 constexpr int32_t WEAPON_UNIQUE = 56;
 
 class item_detail_test : public hero_equipment_fixture {
@@ -38,13 +36,13 @@ class item_detail_test : public hero_equipment_fixture {
 
 TEST_F(item_detail_test, name_badge_and_set_button_follow_the_item) {
   open_panel(false);
-  const int32_t set_sword = add_item(WEAPON_SET);
+  const int32_t set_sword = add_item(SET_WEAPON);
   const int32_t a_sword = add_item(WEAPON_A);
   item(a_sword)->set_reinforcement_lv(7);
   const std::string a_name = eq().get_name(WEAPON_A);
 
   ASSERT_TRUE(panel_->show_detail(set_sword));
-  EXPECT_EQ(detail().content()->txt_name()->text(), eq().get_name(WEAPON_SET)) << "level 0: the bare name";
+  EXPECT_EQ(detail().content()->txt_name()->text(), eq().get_name(SET_WEAPON)) << "level 0: the bare name";
   EXPECT_EQ(detail().badge()->txt_value()->text(), "+0");
   EXPECT_TRUE(detail().btn_set()->visible());
   EXPECT_EQ(detail().content()->txt_title()->text(), text("EQUIPMENT_INFO"));
@@ -81,7 +79,7 @@ TEST_F(item_detail_test, its_buttons_come_from_the_panels_equipment_frames_and_f
 
 TEST_F(item_detail_test, a_locked_or_unique_item_is_refused_before_any_removal) {
   open_panel(false);
-  const int32_t locked = add_item(WEAPON_B);
+  const int32_t locked = add_item(GRADE_B_WEAPON);
   item(locked)->toggle_lock();
   const int32_t unique = add_item(WEAPON_UNIQUE);
   ASSERT_TRUE(panel_->show_detail(locked));
@@ -113,7 +111,7 @@ TEST_F(item_detail_test, a_locked_or_unique_item_is_refused_before_any_removal) 
 
 TEST_F(item_detail_test, a_confirmed_sale_goes_to_the_forge_and_disassembly_opens_its_popup) {
   open_panel(false);
-  const int32_t sword = add_item(WEAPON_B);
+  const int32_t sword = add_item(GRADE_B_WEAPON);
   ASSERT_TRUE(panel_->show_detail(sword));
   press(detail().btn_sell());
   EXPECT_EQ(blacksmith_->sold, (std::vector<int32_t>{sword}));
@@ -124,7 +122,7 @@ TEST_F(item_detail_test, a_confirmed_sale_goes_to_the_forge_and_disassembly_open
 
 TEST_F(item_detail_test, the_pvp_detail_equips_in_the_pvp_loadout) {
   open_panel(true);
-  const int32_t sword = add_item(WEAPON_B);
+  const int32_t sword = add_item(GRADE_B_WEAPON);
   ASSERT_TRUE(panel_->show_detail(sword));
   EXPECT_EQ(detail().btn_equip()->caption()->text(), text("EQUIP"));
   press(detail().btn_equip());

@@ -45,7 +45,7 @@ using vesk::obj::hero::ui::hero;
 
 using u2_test::clock_model;
 
-class clock_hero : public hero {
+class unit_clock_hero : public hero {
  public:
   using hero::hero;
 
@@ -80,9 +80,9 @@ class hero_unit : public u2_test::u2_battle_fixture {
   void TearDown() override { u2_battle_fixture::TearDown(); }
 
   // The heroine of the player's record, on the field and reset for a fight.
-  std::shared_ptr<clock_hero> place(double in_x = 300) {
+  std::shared_ptr<unit_clock_hero> place(double in_x = 300) {
     const auto* record = hero_info_manager::getInstance().info();
-    auto h = vesk::platform::make_node<clock_hero>(
+    auto h = vesk::platform::make_node<unit_clock_hero>(
         hero_make_data(9999, 9999, record->level(), record->reinforcement_lv(), 1, 0, -1, -1, false, -1));
     h->set_position(static_cast<float>(in_x), 475);
     EXPECT_TRUE(my_->set_hero(h));
@@ -130,7 +130,7 @@ TEST_F(hero_unit, a_replaced_heroine_leaves_the_living_before_she_is_disposed) {
   ASSERT_EQ(side->unit_items_alive().size(), 1u);
 
   const auto* record = hero_info_manager::getInstance().info();
-  auto second = vesk::platform::make_node<clock_hero>(
+  auto second = vesk::platform::make_node<unit_clock_hero>(
       hero_make_data(9999, 9999, record->level(), record->reinforcement_lv(), 1, 0, -1, -1, false, -1));
   ASSERT_TRUE(side->set_hero(second));
   EXPECT_TRUE(first->is_disposed());
@@ -265,7 +265,7 @@ TEST_F(hero_unit, skills_are_automatic_only_in_the_automatic_control_type) {
 
 // The worn set of her side: inventory index 7 is an armour of base armour_base, 8 a
 // weapon whose record names companion row 3; every other part is empty.
-struct worn_items : vesk::logic::services::null_equipment_service {
+struct worn_set : vesk::logic::services::null_equipment_service {
   int armour_base = 135;
   int32_t get_inventory_index(int32_t in_set_index, int32_t in_part, int32_t in_team) override {
     if (in_set_index != -1 || in_team != 1) return -1;
@@ -287,7 +287,7 @@ struct worn_items : vesk::logic::services::null_equipment_service {
 // change of hers (not a pet's) takes the stone off with the armour.
 TEST_F(hero_unit, her_worn_set_brings_the_stone_and_the_companions) {
   namespace svc = vesk::logic::services;
-  auto items = std::make_shared<worn_items>();
+  auto items = std::make_shared<worn_set>();
   svc::registry::install<svc::equipment_service>(items);
   const auto wears_stone = [](const hero& in_hero) {
     for (const auto& child : in_hero.children())

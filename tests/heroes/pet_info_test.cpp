@@ -28,7 +28,7 @@ namespace {
 using nlohmann::json;
 using obj::pet::logic::pet_enum;
 using obj::pet::logic::data::local_data;
-using obj::pet::logic::data::save_data;
+using pet_save = obj::pet::logic::data::save_data;
 using obj::pet::logic::info::pet_info;
 using obj::pet::logic::info::pet_info_manager;
 
@@ -180,8 +180,8 @@ TEST_F(owned_pets, upload_check_compares_the_document_with_the_live_pets) {
 
 TEST_F(owned_pets, save_group_round_trips_through_the_cipher_and_the_opponent_copy) {
   load({{"3", {{"l", 20}, {"st", 3}, {"c_c", 2}}}, {"41", {{"l", 7}, {"rp_i", 4}}}});
-  ASSERT_TRUE(save_data::getInstance().save(true));
-  const json expected = save_data::getInstance().make_info_obj();
+  ASSERT_TRUE(pet_save::getInstance().save(true));
+  const json expected = pet_save::getInstance().make_info_obj();
   EXPECT_EQ(expected["i"]["3"]["c_c"], 2);
   EXPECT_EQ(expected["i"]["41"]["rp_i"], 4);
   const std::string stored = common_lib::save_data::local_obj().load("pet_data", "/", "e");
@@ -189,16 +189,16 @@ TEST_F(owned_pets, save_group_round_trips_through_the_cipher_and_the_opponent_co
 
   const json none = json::object();
   load(none);
-  ASSERT_TRUE(save_data::getInstance().load());
-  EXPECT_EQ(save_data::getInstance().make_info_obj(), expected);
+  ASSERT_TRUE(pet_save::getInstance().load());
+  EXPECT_EQ(pet_save::getInstance().make_info_obj(), expected);
 
   const json opponent = {{"i", {{"62", {{"l", 30}}}, {"77", {{"l", 1}}}}}};
-  ASSERT_TRUE(save_data::getInstance().set_info_enemy(opponent));
+  ASSERT_TRUE(pet_save::getInstance().set_info_enemy(opponent));
   ASSERT_NE(pets().get_item_enemy(62), nullptr);
   EXPECT_EQ(pets().get_item_enemy(62)->level(), 30);
   EXPECT_EQ(pets().get_item_enemy(77), nullptr);
   EXPECT_EQ(pets().get_item(62), nullptr) << "the player's pets are untouched";
-  EXPECT_TRUE(save_data::getInstance().reset_info_enemy());
+  EXPECT_TRUE(pet_save::getInstance().reset_info_enemy());
   EXPECT_EQ(pets().get_item_enemy(62), nullptr);
   EXPECT_FALSE(pets().reset_enemy()) << "nothing left to drop";
 }

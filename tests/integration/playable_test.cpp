@@ -3,7 +3,7 @@
 // dungeon by itself. Ten stages are cleared without a loss with the enemy counts and
 // gold of their waves, the dungeon save group then reads 11 / 11 / 11 with ten plays,
 // and a restart of the game continues at stage 11 with that record intact. These runs
-// use --fast; one run at real speed shows that pacing changes none of what is saved.
+// use --fast; one restart at real speed shows that pacing changes none of what is saved.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -34,6 +34,7 @@ struct stage_start {
   int stage;
   int enemies;
   long base_gold;
+  bool operator==(const stage_start&) const = default;
 };
 
 // The game's trace lines of one run, read from its output until in_stop matches a
@@ -163,19 +164,30 @@ TEST(playable, ten_stages_run_by_themselves_and_the_save_carries_on_after_a_rest
   EXPECT_EQ(restarted.play_count, 10);
 }
 
-// The one run at real speed: paced at 60 frames a second it saves the record that the
-// fast run with the same seed saves, up to the first stage cleared. (The gold is not
-// compared: the kinds of drops are rolled, and real frame times vary the rolls made.)
+// The one run at real speed: a game that a fast run took past the opening and the first
+// stage is started again twice from copies of its folder, once paced at 60 frames a
+// second and once fast, with the same seed. Both boot, pass the lobby and start the
+// next stage with the same waves, and leave the same record behind: pacing changes
+// nothing of what is read back or saved. (A few seconds of real time; the opening alone
+// would take a minute.)
 TEST(playable, a_paced_run_saves_what_a_fast_run_saves) {
-  const std::regex cleared_first(R"(\[dungeon_story\] cleared stage 1:)");
+  const fs::path prepared = fresh_folder("playable-prepared");
+  {
+    const game_run first(prepared, std::regex(R"(\[dungeon_story\] cleared stage 1:)"), pace::fast);
+    ASSERT_TRUE(first.stopped()) << "the preparing run never cleared stage 1";
+  }
   const fs::path fast_data = fresh_folder("playable-fast");
-  const game_run fast(fast_data, cleared_first, pace::fast);
   const fs::path paced_data = fresh_folder("playable-paced");
-  const game_run paced(paced_data, cleared_first, pace::real_time);
+  fs::copy(prepared, fast_data, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::copy(prepared, paced_data, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+
+  const std::regex started_second(R"(\[dungeon_story\] start stage 2:)");
+  const game_run fast(fast_data, started_second, pace::fast);
+  const game_run paced(paced_data, started_second, pace::real_time);
   ASSERT_TRUE(fast.stopped());
   ASSERT_TRUE(paced.stopped());
-  EXPECT_EQ(paced.cleared(), fast.cleared());
-  EXPECT_EQ(paced.starts().size(), fast.starts().size());
+  ASSERT_EQ(fast.starts().size(), 1u);
+  EXPECT_EQ(paced.starts(), fast.starts());
   const record fast_record = saved_record(fast_data);
   EXPECT_EQ(fast_record, (record{2, 2, 2, 1}));
   EXPECT_EQ(saved_record(paced_data), fast_record);

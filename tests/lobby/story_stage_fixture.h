@@ -51,6 +51,9 @@ class plain_stage : public vesk::common_lib::stage::stage_abstract {
 
 class l3_fixture : public ::testing::Test {
  protected:
+  // Width of the display the fixture builds.
+  static constexpr double SCREEN_WIDTH = 1360;
+
   void SetUp() override {
     clock_ = vesk::platform::install_fake_clock();
     vesk::test::reset_all();

@@ -42,8 +42,6 @@ using vesk::stages::story_talk::stage_story_talk;
 using vesk::tutorial::tutorial_enum;
 using unit_ptr = std::shared_ptr<vesk::obj::unit::unit>;
 
-constexpr double W = 1360;
-
 class l3_talk : public l3_test::l3_fixture {
  protected:
   stage_story_talk* talk() { return stage<stage_story_talk>(4); }
@@ -110,7 +108,7 @@ TEST_F(l3_talk, each_talk_builds_its_own_scene_and_leaving_releases_it) {
     EXPECT_DOUBLE_EQ(u->x(), r.unit_x);
     EXPECT_DOUBLE_EQ(u->y(), r.unit_y);
     ASSERT_NE(cast->zuzur(), nullptr);
-    EXPECT_DOUBLE_EQ(cast->zuzur()->x(), W - 350);
+    EXPECT_DOUBLE_EQ(cast->zuzur()->x(), SCREEN_WIDTH - 350);
     EXPECT_DOUBLE_EQ(cast->zuzur()->y(), r.zuzur_y);
     EXPECT_EQ(cast->zuzur()->visible(), r.zuzur_visible);
     // The caption and the chains of the prologue.
@@ -121,7 +119,7 @@ TEST_F(l3_talk, each_talk_builds_its_own_scene_and_leaving_releases_it) {
     ASSERT_EQ(talk()->deco_btm_scene()->chain_r() != nullptr, r.chains);
     if (r.chains) {
       EXPECT_DOUBLE_EQ(talk()->deco_btm_scene()->chain_l()->x(), 0);
-      EXPECT_DOUBLE_EQ(talk()->deco_btm_scene()->chain_r()->x(), W - 249);
+      EXPECT_DOUBLE_EQ(talk()->deco_btm_scene()->chain_r()->x(), SCREEN_WIDTH - 249);
     }
     // Fog asked by both decoration layers goes only into the back one.
     const auto& items = talk()->bg_particle()->items();
@@ -258,7 +256,7 @@ TEST_F(l3_talk, aaron_walks_right_until_he_passes_the_mark_and_stays_there) {
   pump(1000);
   EXPECT_NEAR(aaron->x(), 380 + 300, 6);
   pump(5000);
-  const double mark = W - 450;
+  const double mark = SCREEN_WIDTH - 450;
   EXPECT_GT(aaron->x(), mark);
   EXPECT_LE(aaron->x(), mark + 300.0 / 60 + 0.01);
   const double stopped = aaron->x();

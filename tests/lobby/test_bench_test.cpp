@@ -36,8 +36,6 @@ using json = nlohmann::json;
 using vesk::stages::test::stage_test;
 namespace ctl = vesk::stages::test::controller;
 
-constexpr double W = 1360;
-
 class l3_bench : public l3_test::l3_fixture {
  protected:
   void SetUp() override {
@@ -93,7 +91,7 @@ TEST_F(l3_bench, the_lists_hold_every_pet_but_the_story_pet_and_every_monster) {
             vesk::obj::monster::logic::data::local_data::getInstance().index_vec().size());
   // The panels stand at the two edges.
   EXPECT_FLOAT_EQ(bench()->character_controller()->x(), 0);
-  EXPECT_FLOAT_EQ(bench()->monster_controller()->x(), W - 300);
+  EXPECT_FLOAT_EQ(bench()->monster_controller()->x(), SCREEN_WIDTH - 300);
   EXPECT_TRUE(save_png("test_bench.png"));
 }
 
@@ -137,11 +135,11 @@ TEST_F(l3_bench, the_bench_places_the_heroine_and_monster_0_and_swaps_the_picks)
   enter();
   auto hero = bench()->character_scene()->my_team()->hero();
   ASSERT_NE(hero, nullptr);
-  EXPECT_DOUBLE_EQ(hero->x(), W / 2 - 100);
+  EXPECT_DOUBLE_EQ(hero->x(), SCREEN_WIDTH / 2 - 100);
   EXPECT_DOUBLE_EQ(hero->y(), 600);
   ASSERT_NE(monster(), nullptr);
   EXPECT_EQ(monster()->index(), 0);
-  EXPECT_DOUBLE_EQ(monster()->x(), W / 2 + 100);
+  EXPECT_DOUBLE_EQ(monster()->x(), SCREEN_WIDTH / 2 + 100);
 
   // Another monster replaces the first; a report of the player side moves nothing.
   bench()->select(2, 3);
@@ -162,7 +160,7 @@ TEST_F(l3_bench, the_bench_places_the_heroine_and_monster_0_and_swaps_the_picks)
   EXPECT_NE(infos.get_item(2), nullptr);
   ASSERT_NE(pet(), nullptr);
   EXPECT_EQ(pet()->index(), 2);
-  EXPECT_DOUBLE_EQ(pet()->x(), W / 2 - 200);
+  EXPECT_DOUBLE_EQ(pet()->x(), SCREEN_WIDTH / 2 - 200);
   EXPECT_FALSE(bench()->select(9, 0));
 }
 
@@ -180,7 +178,7 @@ TEST_F(l3_bench, a_battle_that_ends_by_itself_resets_the_figures_and_shows_the_p
   EXPECT_FALSE(stage_test::is_battle_ing());
   EXPECT_TRUE(bench()->character_controller()->visible());
   EXPECT_TRUE(bench()->monster_controller()->visible());
-  EXPECT_DOUBLE_EQ(bench()->character_scene()->my_team()->hero()->x(), W / 2 - 100);
+  EXPECT_DOUBLE_EQ(bench()->character_scene()->my_team()->hero()->x(), SCREEN_WIDTH / 2 - 100);
 
   // The battle button stops a running battle the same way.
   bench()->select(2, 0);

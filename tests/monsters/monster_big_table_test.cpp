@@ -13,18 +13,19 @@
 
 namespace {
 
-using namespace vesk::obj::monster_big::logic;
+namespace big_data = vesk::obj::monster_big::logic::data;
+namespace big_util = vesk::obj::monster_big::logic::util;
 
 class monster_big_table : public ::testing::Test {
  public:
   void SetUp() override {
     vesk::logic::lang::lang_manager::getInstance().set_lang(0);
-    data::local_data::getInstance().clear();
+    big_data::local_data::getInstance().clear();
   }
 };
 
 TEST_F(monster_big_table, shipped_rows_and_lookups) {
-  auto& bosses = util::monster_big_manager::getInstance();
+  auto& bosses = big_util::monster_big_manager::getInstance();
   struct row {
     int index, type;
     const char* file;
@@ -32,11 +33,11 @@ TEST_F(monster_big_table, shipped_rows_and_lookups) {
     int skill;
     bool unique_ability;
   };
-  for (const auto& r :
-       {row{data::monster_big_enum::INDEX_TARAK, 1, "monster_big_tarak_body", 5000, 75, true},
-        row{data::monster_big_enum::INDEX_DRAGON, 2, "monster_big_dragon_body", 3000, 75, true},
-        row{data::monster_big_enum::INDEX_GULLAM, 1, "monster_big_gullam_body", 5000, 75, true},
-        row{data::monster_big_enum::INDEX_BOLTERON_GIANT, 1, "monster_big_bolteron_giant_body", 5000, 107, false}}) {
+  for (const auto& r : {row{big_data::monster_big_enum::INDEX_TARAK, 1, "monster_big_tarak_body", 5000, 75, true},
+                        row{big_data::monster_big_enum::INDEX_DRAGON, 2, "monster_big_dragon_body", 3000, 75, true},
+                        row{big_data::monster_big_enum::INDEX_GULLAM, 1, "monster_big_gullam_body", 5000, 75, true},
+                        row{big_data::monster_big_enum::INDEX_BOLTERON_GIANT, 1, "monster_big_bolteron_giant_body",
+                            5000, 107, false}}) {
     auto record = bosses.get_data(r.index);
     ASSERT_TRUE(record) << r.index;
     EXPECT_EQ(record->index(), r.index);
@@ -63,8 +64,8 @@ TEST_F(monster_big_table, shipped_rows_and_lookups) {
 }
 
 TEST_F(monster_big_table, row_defaults_and_none_texts) {
-  ASSERT_TRUE(data::local_data::getInstance().load_text(R"([{"i": 0, "d": "-", "b_a": 10}])"));
-  auto record = data::local_data::getInstance().get_data(0);
+  ASSERT_TRUE(big_data::local_data::getInstance().load_text(R"([{"i": 0, "d": "-", "b_a": 10}])"));
+  auto record = big_data::local_data::getInstance().get_data(0);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->desc(), "");
   EXPECT_EQ(record->base_stat()->base_hp(), 1);
@@ -73,7 +74,7 @@ TEST_F(monster_big_table, row_defaults_and_none_texts) {
 
   auto body = vesk::platform::make_node<vesk::platform::display_object_container>();
   auto parts = vesk::platform::make_node<vesk::platform::display_object_container>();
-  data::monster_big_layer_data layers(body, parts);
+  big_data::monster_big_layer_data layers(body, parts);
   EXPECT_EQ(layers.body_layer(), body);
   layers.dispose();
   EXPECT_FALSE(layers.obj_layer());

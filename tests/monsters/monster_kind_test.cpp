@@ -59,7 +59,7 @@ using vesk::obj::monster::logic::data::monster_reserve_data;
 using vesk::obj::unit::unit_enum;
 using vesk::obj::unit::cooltime::cooltime_enum;
 
-monster_make_data order(int in_index, std::any in_extra = {}) {
+monster_make_data kind_order(int in_index, std::any in_extra = {}) {
   return monster_make_data(1, in_index, 1, 0, 2, -1, 0, -1, nullptr, false, std::move(in_extra), 0);
 }
 
@@ -72,7 +72,7 @@ bool is_kind(const monster& in_m) {
 }
 
 std::shared_ptr<monster> make_kind(int in_index, std::any in_extra = {}) {
-  const auto data = order(in_index, std::move(in_extra));
+  const auto data = kind_order(in_index, std::move(in_extra));
   return monster_factory().make(&data);
 }
 

@@ -34,8 +34,6 @@ using contents::equipment::ui::ring_pet::brief::ring_pet_brief_not_have;
 using contents::equipment::ui::ring_pet::brief::ring_pet_brief_with_arrow;
 using json = nlohmann::json;
 
-constexpr int PET = 17;
-
 class ring_pet_brief_popups_test : public ring_pet_screens_fixture {
  protected:
   std::shared_ptr<ring_pet_brief> open_brief(int in_inventory_index, bool in_need_ani) {

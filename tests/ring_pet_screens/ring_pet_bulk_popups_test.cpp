@@ -33,7 +33,6 @@ using common_lib::popup::popup_enums;
 using contents::equipment::ui::ring_pet::select::ring_pet_select_disassemble;
 using contents::equipment::ui::ring_pet::select::ring_pet_select_sell;
 
-constexpr int PET = 17;
 constexpr int STAGE = 37;
 
 class ring_pet_bulk_popups_test : public ring_pet_screens_fixture {

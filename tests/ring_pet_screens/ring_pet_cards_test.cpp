@@ -26,8 +26,6 @@ namespace {
 using contents::equipment::ui::ring_pet::contents::ring_pet_content_have;
 using contents::equipment::ui::ring_pet::contents::ring_pet_content_not_have;
 
-constexpr int PET = 17;  // ring pet 1's pet
-
 class ring_pet_cards_test : public ring_pet_screens_fixture {
  protected:
   static std::string name_of(int in_kind) { return rp::ring_pet_manager::getInstance().get_data(in_kind)->name(); }

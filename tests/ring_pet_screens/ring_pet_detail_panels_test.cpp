@@ -36,7 +36,6 @@ using contents::equipment::ui::ring_pet::detail::ring_pet_detail_not_have;
 using logic::game::game_enum;
 using logic::lang::lang_enum;
 
-constexpr int PET = 17;    // the card's pet; ring pet 1 is its unique one
 constexpr int OTHER = 15;  // another owned pet
 constexpr int NORMAL_SET = 0;
 constexpr int PVP_SET = 34;

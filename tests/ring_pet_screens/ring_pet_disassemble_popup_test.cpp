@@ -26,8 +26,6 @@ namespace {
 using common_lib::popup::popup_enums;
 using contents::equipment::ui::ring_pet::disassemble::ring_pet_disassemble;
 
-constexpr int PET = 17;
-
 class ring_pet_disassemble_popup_test : public ring_pet_screens_fixture {
  protected:
   void SetUp() override {

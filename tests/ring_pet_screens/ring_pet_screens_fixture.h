@@ -25,6 +25,9 @@ namespace vesk::ring_pet_screens_test {
 
 namespace rp = contents::equipment::logic::ring_pet;
 
+// The pet whose unique ring pet is ring pet 1.
+constexpr int PET = 17;
+
 class ring_pet_screens_fixture : public equipment_screens_test::equipment_screens_fixture {
  protected:
   void SetUp() override {

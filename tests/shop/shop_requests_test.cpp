@@ -86,7 +86,7 @@ TEST_F(shop_requests, a_pass_without_grants_removes_and_announces_nothing) {
   EXPECT_FALSE(reserve_ledger::getInstance().has_pending("purchase"));
 }
 
-struct dolls : svc::null_buff_doll_service {
+struct refund_dolls : svc::null_buff_doll_service {
   std::vector<int32_t> refunded;
   bool sub_remain_time_all(int32_t in_seconds) override {
     refunded.push_back(in_seconds);
@@ -95,7 +95,7 @@ struct dolls : svc::null_buff_doll_service {
 };
 
 TEST_F(shop_requests, refunds_take_back_the_doll_period_and_reset_the_list) {
-  auto doll = std::make_shared<dolls>();
+  auto doll = std::make_shared<refund_dolls>();
   svc::registry::install<svc::buff_doll_service>(doll);
   server_->on_reply("purchase_goods_sub_reserve_get_req", {"vesk.buff_doll_1m", "", "vesk.starstone_1"});
   ASSERT_TRUE(svc::shop().purchase_goods_sub_reserved_get());

@@ -26,7 +26,7 @@ using vesk::logic::ability::ability_container;
 
 namespace {
 
-constexpr int32_t INF = buff_enum::ID_TYPE_INFINITY;
+constexpr int32_t INF_BUFF = buff_enum::ID_TYPE_INFINITY;
 
 unit_base_stat sheet(const json& in_row) {
   unit_base_stat b;
@@ -133,9 +133,9 @@ TEST(unit_stat, getters_round_where_the_stat_is_whole) {
 TEST(unit_stat, permanent_entries_add_up_and_survive_buff_reset) {
   unit_stat s;
   s.set_origin_attack(100);
-  ASSERT_TRUE(s.buff_attack(0.1, INF));
-  ASSERT_TRUE(s.buff_attack(0.1, INF));
-  EXPECT_DOUBLE_EQ(s.get_buff_ratio(0, INF), 0.2);
+  ASSERT_TRUE(s.buff_attack(0.1, INF_BUFF));
+  ASSERT_TRUE(s.buff_attack(0.1, INF_BUFF));
+  EXPECT_DOUBLE_EQ(s.get_buff_ratio(0, INF_BUFF), 0.2);
   EXPECT_DOUBLE_EQ(s.attack(), 120);
   EXPECT_DOUBLE_EQ(s.origin_attack_add_infinity(), 120);
   ASSERT_TRUE(s.buff_attack(0.5, 5));
@@ -254,7 +254,7 @@ TEST(stat_calc, level_star_reinforcement_transcendence) {
     unit_stat s;
     ASSERT_TRUE(stat_manager::getInstance().refresh_stat(&s, &b, r.lv, r.reinforcement, r.star, r.transcendence));
     EXPECT_DOUBLE_EQ(s.origin_attack(), r.origin) << r.base << " lv " << r.lv << " star " << r.star;
-    EXPECT_DOUBLE_EQ(s.get_buff_ratio(0, INF), r.ratio);
+    EXPECT_DOUBLE_EQ(s.get_buff_ratio(0, INF_BUFF), r.ratio);
     EXPECT_EQ(s.get_stat(0)->buff_vec().size(), r.transcendence > 0 ? 1u : 0u);
   }
   unit_base_stat hero;
@@ -294,7 +294,7 @@ TEST_F(party_fixture, ability_ratio_pass) {
     ASSERT_TRUE(stat_manager::getInstance().buff_using_ability(&s, &c, rows[i].dungeon, 1, 0, 9999));
     for (int32_t stat = 0; stat < 11; ++stat) {
       const double want = rows[i].expected.count(stat) ? rows[i].expected.at(stat) : 0;
-      EXPECT_NEAR(s.get_buff_ratio(stat, INF), want, 1e-12) << "row " << i << " stat " << stat;
+      EXPECT_NEAR(s.get_buff_ratio(stat, INF_BUFF), want, 1e-12) << "row " << i << " stat " << stat;
       EXPECT_LE(s.get_stat(stat)->buff_vec().size(), 1u);
     }
   }
@@ -302,7 +302,7 @@ TEST_F(party_fixture, ability_ratio_pass) {
   unit_stat s;
   auto c = abilities({{398, 0.05}});
   ASSERT_TRUE(stat_manager::getInstance().buff_using_ability(&s, &c, 20, 1, 0, 9999));
-  EXPECT_EQ(s.get_buff_ratio(0, INF), 0);
+  EXPECT_EQ(s.get_buff_ratio(0, INF_BUFF), 0);
   EXPECT_FALSE(stat_manager::getInstance().buff_using_ability(&s, nullptr, 20, 1, 0, 9999));
 }
 
@@ -313,7 +313,7 @@ TEST_F(party_fixture, ability_value_pass) {
   hero.set_origin_hp(1000);
   auto c = abilities({{469, 0.1}, {402, 0.5}, {403, 0.25}});
   ASSERT_TRUE(stat_manager::getInstance().buff_using_ability(&hero, &c, 20, 1, 0, 9999));
-  EXPECT_NEAR(hero.get_buff_ratio(0, INF), 0.1, 1e-12);
+  EXPECT_NEAR(hero.get_buff_ratio(0, INF_BUFF), 0.1, 1e-12);
   EXPECT_DOUBLE_EQ(hero.get_stat(0)->buff_value(), 250 + 200);  // 469 and 402
   EXPECT_DOUBLE_EQ(hero.get_stat(4)->buff_value(), 500);        // 403
   // A pet leaves itself out of the 469 sum.

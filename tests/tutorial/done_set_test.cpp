@@ -18,7 +18,6 @@ using json = nlohmann::json;
 using tutorial::tutorial_data_manager;
 using group = tutorial::logic::data::save_data;
 
-tutorial_data_manager& done() { return tutorial_data_manager::getInstance(); }
 std::string stored() { return common_lib::save_data::local_obj().load(group::DATA_NAME, "/", "e"); }
 
 class done_set : public tutorial_fixture {};

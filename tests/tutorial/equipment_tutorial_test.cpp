@@ -38,9 +38,6 @@ using tutorial::tutorial_enum;
 using tutorial::logic::type::feature::type_equipment;
 namespace eq = contents::equipment::logic;
 
-tutorial::tutorial_manager& manager() { return tutorial::tutorial_manager::getInstance(); }
-bool is_done(int in_id) { return tutorial::tutorial_data_manager::getInstance().is_exist(in_id); }
-
 constexpr int TYPE_WEAPON = 0;
 constexpr int INGREDIENT_TYPES = 4;
 constexpr int STEP_END = 53;
@@ -92,16 +89,16 @@ class equipment_tutorial : public battle_tutorial_fixture {
   // Starts the run and opens the pause menu, which reports its show: the heroine's first
   // line waits for a touch.
   void start_run() {
-    ASSERT_TRUE(manager().start(tutorial_enum::TYPE_EQUIPMENT));
+    ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_EQUIPMENT));
     ASSERT_TRUE(run_until_loaded());
     open_pause_menu();
-    ASSERT_EQ(manager().current_step(), 4);
+    ASSERT_EQ(mgr().current_step(), 4);
   }
   // Goes on as the player would, a touch for each step, until the step in_until shows or
   // the run ends; every step met is added to seen_.
   void play_until(int in_until) {
-    for (int guard = 0; guard < 120 && manager().is_playing(0); ++guard) {
-      const int step = manager().current_step();
+    for (int guard = 0; guard < 120 && mgr().is_playing(0); ++guard) {
+      const int step = mgr().current_step();
       if (seen_.empty() || seen_.back() != step) seen_.push_back(step);
       if (step >= in_until) return;
       const bool touch = listed(TOUCHED, step);
@@ -135,7 +132,7 @@ TEST_F(equipment_tutorial, draws_disassembles_and_reinforces_through_the_real_sc
   EXPECT_EQ(cards.get_count(type_equipment::CARD_TYPE_WEAPON_PREMIUM), cards_before + 2);
   // Up to the second slot: both drawn, one disassembled.
   play_until(39);
-  ASSERT_EQ(manager().current_step(), 39);
+  ASSERT_EQ(mgr().current_step(), 39);
   EXPECT_EQ(cards.get_count(type_equipment::CARD_TYPE_WEAPON_PREMIUM), cards_before) << "both cards spent";
   EXPECT_EQ(tutorial_weapons(), 1u) << "two drawn, one disassembled";
   const int ingredients_disassembled = ingredients_held();
@@ -145,7 +142,7 @@ TEST_F(equipment_tutorial, draws_disassembles_and_reinforces_through_the_real_sc
   shot("tutorial_equipment_slot.png");
 
   play_until(STEP_END);
-  EXPECT_FALSE(manager().is_playing(0)) << "left at step " << manager().current_step();
+  EXPECT_FALSE(mgr().is_playing(0)) << "left at step " << mgr().current_step();
   // Every control was reached in the order of the script, none passed by a second
   // report; only the draws' animations keep a loading step on screen.
   EXPECT_EQ(seen_, (std::vector<int>{4,  6,  9,  12, 13, 14, 16, 18, 19, 20, 22, 24, 26,
@@ -162,7 +159,7 @@ TEST_F(equipment_tutorial, draws_disassembles_and_reinforces_through_the_real_sc
                         common_lib::popup::popup_enums::POPUP_EQUIPMENT_DISASSEMBLE})
     EXPECT_FALSE(popups.is_show(kind)) << kind;
   EXPECT_TRUE(is_done(tutorial_enum::TYPE_EQUIPMENT));
-  EXPECT_FALSE(manager().start(tutorial_enum::TYPE_EQUIPMENT)) << "recorded once";
+  EXPECT_FALSE(mgr().start(tutorial_enum::TYPE_EQUIPMENT)) << "recorded once";
 }
 
 // The item goes while the disassembly popup points at its button: the disassembly fails,
@@ -170,7 +167,7 @@ TEST_F(equipment_tutorial, draws_disassembles_and_reinforces_through_the_real_sc
 TEST_F(equipment_tutorial, failed_disassembly_closes_the_popup_and_ends_the_run) {
   start_run();
   play_until(34);
-  ASSERT_EQ(manager().current_step(), 34);
+  ASSERT_EQ(mgr().current_step(), 34);
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
   auto window = std::dynamic_pointer_cast<contents::equipment::ui::disassemble::equipment_disassemble>(
       popups.get_popup(common_lib::popup::popup_enums::POPUP_EQUIPMENT_DISASSEMBLE));
@@ -178,7 +175,7 @@ TEST_F(equipment_tutorial, failed_disassembly_closes_the_popup_and_ends_the_run)
   ASSERT_TRUE(eq::info::equipment_info_manager::getInstance().remove_item(window->inventory_index(), false));
   tap_hole();
   run(500);
-  EXPECT_FALSE(manager().is_playing(0));
+  EXPECT_FALSE(mgr().is_playing(0));
   EXPECT_FALSE(popups.is_show(common_lib::popup::popup_enums::POPUP_EQUIPMENT_DISASSEMBLE));
   EXPECT_TRUE(is_done(tutorial_enum::TYPE_EQUIPMENT));
   EXPECT_EQ(tutorial_weapons(), 1u);

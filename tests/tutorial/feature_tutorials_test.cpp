@@ -65,16 +65,13 @@ namespace {
 using tutorial::tutorial_enum;
 using tutorial::logic::type::type_factory;
 
-tutorial::tutorial_manager& manager() { return tutorial::tutorial_manager::getInstance(); }
-bool is_done(int in_id) { return tutorial::tutorial_data_manager::getInstance().is_exist(in_id); }
-
 class feature_tutorials : public battle_tutorial_fixture {
  protected:
   // Answers every find request at once with a rectangle, as the screen owning it does.
   void answer_finds() {
     answer_ = platform::listen(
-        manager(), tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
-        [](const platform::common_event&) { manager().next_step(0, logic::util::rect(100, 180, 200, 260)); });
+        mgr(), tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
+        [](const platform::common_event&) { mgr().next_step(0, logic::util::rect(100, 180, 200, 260)); });
   }
   platform::listener_handle answer_;
 };
@@ -107,7 +104,7 @@ TEST_F(feature_tutorials, kinds_with_screens_are_made_and_the_others_stay_unstar
     auto kind = type_factory::getInstance().make(r.id, nullptr);
     if (r.step_end == 0) {
       EXPECT_EQ(kind, nullptr);
-      EXPECT_FALSE(manager().start(r.id));
+      EXPECT_FALSE(mgr().start(r.id));
       continue;
     }
     ASSERT_NE(kind, nullptr);
@@ -124,22 +121,22 @@ TEST_F(feature_tutorials, speed_buff_tutorial_buys_the_3x_offer_for_free_on_the_
   answer_finds();
   auto& settings = logic::game::save_data::getInstance();
   ASSERT_NE(settings.game_speed_buff_type(), 2);
-  ASSERT_TRUE(manager().start(tutorial_enum::TYPE_SPEED_BUFF));
+  ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_SPEED_BUFF));
   ASSERT_TRUE(run_until_loaded());
   run(50);
   // Step 2 points at the game-speed control; its tap reports and opens the window.
-  ASSERT_EQ(manager().current_step(), 2);
+  ASSERT_EQ(mgr().current_step(), 2);
   answer_.reset();
-  manager().next_step(0);
-  EXPECT_EQ(manager().current_step(), 3);
+  mgr().next_step(0);
+  EXPECT_EQ(mgr().current_step(), 3);
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
   ASSERT_TRUE(popups.show(common_lib::popup::popup_enums::POPUP_GAME_SPEED_BUFF, nlohmann::json::object()));
   run(500);
   // The window, once shown, hands over its 3X button; the line waits for a touch.
-  ASSERT_EQ(manager().current_step(), 4);
+  ASSERT_EQ(mgr().current_step(), 4);
   tap_at(680, 100);
   run(50);
-  ASSERT_EQ(manager().current_step(), 5);
+  ASSERT_EQ(mgr().current_step(), 5);
   auto window = std::dynamic_pointer_cast<ui::popups::game_speed_buff::game_speed_buff>(
       popups.get_popup(common_lib::popup::popup_enums::POPUP_GAME_SPEED_BUFF));
   ASSERT_TRUE(window);
@@ -150,7 +147,7 @@ TEST_F(feature_tutorials, speed_buff_tutorial_buys_the_3x_offer_for_free_on_the_
   EXPECT_FALSE(is_done(tutorial_enum::TYPE_SPEED_BUFF));
   tap_at(static_cast<float>((rect->left + rect->right) / 2), static_cast<float>((rect->top + rect->bottom) / 2));
   run(100);
-  EXPECT_FALSE(manager().is_playing(0));
+  EXPECT_FALSE(mgr().is_playing(0));
   EXPECT_TRUE(is_done(tutorial_enum::TYPE_SPEED_BUFF));
   EXPECT_EQ(settings.game_speed_buff_type(), 2);
 }
@@ -160,23 +157,23 @@ TEST_F(feature_tutorials, speed_buff_tutorial_buys_the_3x_offer_for_free_on_the_
 TEST_F(feature_tutorials, reward_box_is_recorded_before_its_free_opening_and_survives_a_restart) {
   add_kind<tutorial::logic::type::feature::type_reward_box>(tutorial_enum::TYPE_REWARD_BOX);
   answer_finds();
-  ASSERT_TRUE(manager().start(tutorial_enum::TYPE_REWARD_BOX));
+  ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_REWARD_BOX));
   ASSERT_TRUE(run_until_loaded());
   run(50);
   // Reports and taps move it on until it points at the direct-open button.
-  for (int guard = 0; guard < 20 && manager().current_step() < 10; ++guard) {
-    EXPECT_FALSE(is_done(tutorial_enum::TYPE_REWARD_BOX)) << manager().current_step();
-    manager().next_step(0);
+  for (int guard = 0; guard < 20 && mgr().current_step() < 10; ++guard) {
+    EXPECT_FALSE(is_done(tutorial_enum::TYPE_REWARD_BOX)) << mgr().current_step();
+    mgr().next_step(0);
   }
-  ASSERT_EQ(manager().current_step(), 10);
+  ASSERT_EQ(mgr().current_step(), 10);
   EXPECT_TRUE(is_done(tutorial_enum::TYPE_REWARD_BOX));
   // The game closes before the result: the run is forgotten, the record is reloaded.
   const auto saved = tutorial::tutorial_data_manager::getInstance().save();
-  manager().clear();
+  mgr().clear();
   tutorial::tutorial_data_manager::getInstance().reset(false);
   ASSERT_TRUE(tutorial::tutorial_data_manager::getInstance().load(&saved));
   EXPECT_TRUE(is_done(tutorial_enum::TYPE_REWARD_BOX));
-  EXPECT_FALSE(manager().start(tutorial_enum::TYPE_REWARD_BOX));
+  EXPECT_FALSE(mgr().start(tutorial_enum::TYPE_REWARD_BOX));
 }
 
 // The skill tutorials (10 with skill 4, 11 with the monster skill 17) through the real
@@ -205,15 +202,15 @@ TEST_F(feature_tutorials, skill_tutorials_buy_and_equip_their_skill_through_the_
   for (const auto& r : rows) {
     SCOPED_TRACE(r.id);
     ASSERT_EQ(skills.get_info(r.skill), nullptr);
-    ASSERT_TRUE(manager().start(r.id));
+    ASSERT_TRUE(mgr().start(r.id));
     ASSERT_TRUE(run_until_loaded());
     open_pause_menu();
     // The pause menu reported its show and pointed at its skill menu.
-    ASSERT_EQ(manager().current_step(), 5);
+    ASSERT_EQ(mgr().current_step(), 5);
     const int touched[] = {5, 8, 10, 13, 15, 17, 20, 22};
     const int talks[] = {11, 18};
-    for (int guard = 0; guard < 40 && manager().is_playing(0); ++guard) {
-      const int step = manager().current_step();
+    for (int guard = 0; guard < 40 && mgr().is_playing(0); ++guard) {
+      const int step = mgr().current_step();
       const bool touch = std::find(std::begin(touched), std::end(touched), step) != std::end(touched);
       const bool talk = std::find(std::begin(talks), std::end(talks), step) != std::end(talks);
       ASSERT_TRUE(touch || talk || step == 6) << "stuck at step " << step;
@@ -238,7 +235,7 @@ TEST_F(feature_tutorials, skill_tutorials_buy_and_equip_their_skill_through_the_
       run(500);
       if (step == 8) shot(r.shot);
     }
-    EXPECT_FALSE(manager().is_playing(0)) << "left at step " << manager().current_step();
+    EXPECT_FALSE(mgr().is_playing(0)) << "left at step " << mgr().current_step();
     EXPECT_TRUE(is_done(r.id));
     EXPECT_NE(skills.get_info(r.skill), nullptr);
     EXPECT_EQ(popups.get_popup(common_lib::popup::popup_enums::POPUP_PAUSE), nullptr);
@@ -254,14 +251,14 @@ TEST_F(feature_tutorials, artifact_tutorial_buys_artifact_0_for_free_through_the
   owned.reset();
   const double rubies = logic::user::user_data::getInstance().ruby();
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
-  ASSERT_TRUE(manager().start(tutorial_enum::TYPE_ARTIFACT));
+  ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_ARTIFACT));
   ASSERT_TRUE(run_until_loaded());
   open_pause_menu();
-  ASSERT_EQ(manager().current_step(), 5);
+  ASSERT_EQ(mgr().current_step(), 5);
   const int touched[] = {5, 8, 10, 13, 16, 18};
   const int talks[] = {11, 14};
-  for (int guard = 0; guard < 40 && manager().is_playing(0); ++guard) {
-    const int step = manager().current_step();
+  for (int guard = 0; guard < 40 && mgr().is_playing(0); ++guard) {
+    const int step = mgr().current_step();
     const bool touch = std::find(std::begin(touched), std::end(touched), step) != std::end(touched);
     const bool talk = std::find(std::begin(talks), std::end(talks), step) != std::end(talks);
     ASSERT_TRUE(touch || talk || step == 6) << "stuck at step " << step;
@@ -274,13 +271,13 @@ TEST_F(feature_tutorials, artifact_tutorial_buys_artifact_0_for_free_through_the
       EXPECT_FALSE(is_done(tutorial_enum::TYPE_ARTIFACT));
     }
   }
-  EXPECT_FALSE(manager().is_playing(0)) << "left at step " << manager().current_step();
+  EXPECT_FALSE(mgr().is_playing(0)) << "left at step " << mgr().current_step();
   EXPECT_TRUE(is_done(tutorial_enum::TYPE_ARTIFACT));
   ASSERT_NE(owned.get_item(0), nullptr);
   EXPECT_EQ(logic::user::user_data::getInstance().ruby(), rubies) << "the tutorial's artifact is free";
   EXPECT_EQ(popups.get_popup(common_lib::popup::popup_enums::POPUP_ARTIFACT_HOME), nullptr);
   EXPECT_EQ(popups.get_popup(common_lib::popup::popup_enums::POPUP_PAUSE), nullptr);
-  EXPECT_FALSE(manager().start(tutorial_enum::TYPE_ARTIFACT)) << "recorded once";
+  EXPECT_FALSE(mgr().start(tutorial_enum::TYPE_ARTIFACT)) << "recorded once";
   owned.reset();
 }
 
@@ -295,7 +292,7 @@ TEST_F(feature_tutorials, second_pet_draw_puts_the_drawn_pet_in_the_party_throug
   auto& free = obj::pet::logic::pet_free::pet_free_info_manager::getInstance();
   const auto& party = obj::pet::logic::party_info::pet_party_info_manager::getInstance();
   ASSERT_EQ(pets.data_length(), 0);
-  ASSERT_TRUE(manager().start(tutorial_enum::TYPE_PET_TAKE_2));
+  ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_PET_TAKE_2));
   ASSERT_TRUE(run_until_loaded());
   EXPECT_EQ(free.get_count(0), 1) << "the free draw is given at the start";
   open_pause_menu();
@@ -305,8 +302,8 @@ TEST_F(feature_tutorials, second_pet_draw_puts_the_drawn_pet_in_the_party_throug
   const int touched[] = {5, 7, 9, 13, 16, 18, 20, 22};
   const int waits[] = {6, 8, 10, 11, 14};
   std::vector<int> seen;
-  for (int guard = 0; guard < 60 && manager().is_playing(0); ++guard) {
-    const int step = manager().current_step();
+  for (int guard = 0; guard < 60 && mgr().is_playing(0); ++guard) {
+    const int step = mgr().current_step();
     const bool touch = std::find(std::begin(touched), std::end(touched), step) != std::end(touched);
     ASSERT_TRUE(touch || std::find(std::begin(waits), std::end(waits), step) != std::end(waits))
         << "stuck at step " << step;
@@ -315,7 +312,7 @@ TEST_F(feature_tutorials, second_pet_draw_puts_the_drawn_pet_in_the_party_throug
     run(500);
     if (step == 16) shot("tutorial_pet_take_2_party.png");
   }
-  EXPECT_FALSE(manager().is_playing(0)) << "left at step " << manager().current_step();
+  EXPECT_FALSE(mgr().is_playing(0)) << "left at step " << mgr().current_step();
   EXPECT_EQ(seen, (std::vector<int>{5, 7, 9, 10, 13, 16, 18, 20, 22}));
   EXPECT_TRUE(is_done(tutorial_enum::TYPE_PET_TAKE_2));
   EXPECT_EQ(free.get_count(0), 0) << "one draw given, one spent";
@@ -324,20 +321,20 @@ TEST_F(feature_tutorials, second_pet_draw_puts_the_drawn_pet_in_the_party_throug
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
   for (unsigned kind : {common_lib::popup::popup_enums::POPUP_PAUSE, common_lib::popup::popup_enums::POPUP_PET_MANAGE})
     EXPECT_EQ(popups.get_popup(kind), nullptr) << kind;
-  EXPECT_FALSE(manager().start(tutorial_enum::TYPE_PET_TAKE_2)) << "recorded once";
+  EXPECT_FALSE(mgr().start(tutorial_enum::TYPE_PET_TAKE_2)) << "recorded once";
 }
 
 // The rebirth tutorial ends on the tap of the pause menu's rebirth menu, recorded, with
 // the rebirth window and the pause menu left open for the player.
 TEST_F(feature_tutorials, rebirth_tutorial_ends_on_the_pause_menus_rebirth_menu) {
   enter_battle_stage();
-  ASSERT_TRUE(manager().start(tutorial_enum::TYPE_REBIRTH));
+  ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_REBIRTH));
   ASSERT_TRUE(run_until_loaded());
   open_pause_menu();
-  ASSERT_EQ(manager().current_step(), 5);
+  ASSERT_EQ(mgr().current_step(), 5);
   tap_hole();
   run(500);
-  EXPECT_FALSE(manager().is_playing(0));
+  EXPECT_FALSE(mgr().is_playing(0));
   EXPECT_TRUE(is_done(tutorial_enum::TYPE_REBIRTH));
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
   EXPECT_NE(popups.get_popup(common_lib::popup::popup_enums::POPUP_REBIRTH), nullptr);
@@ -348,10 +345,10 @@ TEST_F(feature_tutorials, rebirth_tutorial_ends_on_the_pause_menus_rebirth_menu)
 // menu: the request finds nothing and the run ends, recorded.
 TEST_F(feature_tutorials, rebirth_tutorial_ends_recorded_where_the_pause_menu_has_no_rebirth_menu) {
   enter_battle_stage(STAGE_BOLTERON);
-  ASSERT_TRUE(manager().start(tutorial_enum::TYPE_REBIRTH));
+  ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_REBIRTH));
   ASSERT_TRUE(run_until_loaded());
   open_pause_menu();
-  EXPECT_FALSE(manager().is_playing(0));
+  EXPECT_FALSE(mgr().is_playing(0));
   EXPECT_TRUE(is_done(tutorial_enum::TYPE_REBIRTH));
 }
 
@@ -395,11 +392,11 @@ TEST_F(feature_tutorials, granting_tutorials_record_their_grant_at_once_and_keep
   add_kind<feature::type_pet_take_2>(tutorial_enum::TYPE_PET_TAKE_2);
   auto& done = tutorial::tutorial_data_manager::getInstance();
   std::vector<std::pair<int, nlohmann::json>> asked;
-  answer_ = platform::listen(manager(), tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
+  answer_ = platform::listen(mgr(), tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
                              [&asked](const platform::common_event& in_event) {
                                if (const auto* a = common_lib::event::event_data_as<nlohmann::json>(in_event))
                                  asked.emplace_back(a->value("type", -1), (*a)["additional_info"]);
-                               manager().next_step(0, logic::util::rect(100, 180, 200, 260));
+                               mgr().next_step(0, logic::util::rect(100, 180, 200, 260));
                              });
   for (const auto& r : rows) {
     SCOPED_TRACE(r.id);
@@ -409,25 +406,25 @@ TEST_F(feature_tutorials, granting_tutorials_record_their_grant_at_once_and_keep
     EXPECT_TRUE(kind->push_data_when_skip());
     const int before = r.held();
     ASSERT_FALSE(is_done(r.id));
-    ASSERT_TRUE(manager().start(r.id));
+    ASSERT_TRUE(mgr().start(r.id));
     ASSERT_TRUE(run_until_loaded());
     EXPECT_TRUE(is_done(r.id));
     EXPECT_EQ(r.held(), before + r.given);
     if (r.id == tutorial_enum::TYPE_PET_TAKE_1) tap_at(680, 100);
     run(50);
-    ASSERT_GT(manager().current_step(), 0);
+    ASSERT_GT(mgr().current_step(), 0);
     asked.clear();
-    for (int guard = 0; guard < 60 && manager().current_step() <= r.asked_step; ++guard) manager().next_step(0);
+    for (int guard = 0; guard < 60 && mgr().current_step() <= r.asked_step; ++guard) mgr().next_step(0);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back().first, r.asked_code);
     EXPECT_EQ(asked.back().second, r.payload);
     // The game closes: the run is forgotten, the record and the goods are reloaded.
     const auto saved = done.save();
-    manager().clear();
+    mgr().clear();
     done.reset(false);
     ASSERT_TRUE(done.load(&saved));
     r.reload();
-    EXPECT_FALSE(manager().start(r.id));
+    EXPECT_FALSE(mgr().start(r.id));
     EXPECT_EQ(r.held(), before + r.given);
   }
 }
@@ -463,11 +460,11 @@ TEST_F(feature_tutorials, waiting_kinds_ask_their_screens_in_script_order) {
       {tutorial_enum::TYPE_ARTIFACT, 19, "artifact", false, {74, 47, 44, 45, 46, 30, 75}},
   };
   std::vector<int> asked;
-  answer_ = platform::listen(manager(), tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
+  answer_ = platform::listen(mgr(), tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
                              [&asked](const platform::common_event& in_event) {
                                if (const auto* a = common_lib::event::event_data_as<nlohmann::json>(in_event))
                                  asked.push_back(a->value("type", -1));
-                               manager().next_step(0, logic::util::rect(100, 180, 200, 260));
+                               mgr().next_step(0, logic::util::rect(100, 180, 200, 260));
                              });
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
@@ -478,11 +475,11 @@ TEST_F(feature_tutorials, waiting_kinds_ask_their_screens_in_script_order) {
     EXPECT_TRUE(kind->use_auto_skip());
     EXPECT_EQ(kind->push_data_when_skip(), r.push_data_when_skip);
     asked.clear();
-    ASSERT_TRUE(manager().start(r.id));
+    ASSERT_TRUE(mgr().start(r.id));
     ASSERT_TRUE(run_until_loaded());
     run(50);
-    for (int guard = 0; guard < 80 && manager().is_playing(0); ++guard) manager().next_step(0);
-    EXPECT_FALSE(manager().is_playing(0));
+    for (int guard = 0; guard < 80 && mgr().is_playing(0); ++guard) mgr().next_step(0);
+    EXPECT_FALSE(mgr().is_playing(0));
     EXPECT_EQ(asked, r.requests);
     EXPECT_TRUE(is_done(r.id));
     run(50);
@@ -492,17 +489,17 @@ TEST_F(feature_tutorials, waiting_kinds_ask_their_screens_in_script_order) {
 // The duplicate pet's line: recorded when tapped away, but an idle skip leaves it to be
 // shown at the next duplicate.
 TEST_F(feature_tutorials, pet_card_line_is_recorded_on_its_tap_and_not_on_an_idle_skip) {
-  ASSERT_TRUE(manager().start(tutorial_enum::TYPE_PET_CARD));
+  ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_PET_CARD));
   ASSERT_TRUE(run_until_loaded());
   run(61000);
-  EXPECT_FALSE(manager().is_playing(0));
+  EXPECT_FALSE(mgr().is_playing(0));
   EXPECT_FALSE(is_done(tutorial_enum::TYPE_PET_CARD));
-  manager().reset_skip_type();
-  ASSERT_TRUE(manager().start(tutorial_enum::TYPE_PET_CARD));
+  mgr().reset_skip_type();
+  ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_PET_CARD));
   ASSERT_TRUE(run_until_loaded());
   tap_at(680, 100);
   run(50);
-  EXPECT_FALSE(manager().is_playing(0));
+  EXPECT_FALSE(mgr().is_playing(0));
   EXPECT_TRUE(is_done(tutorial_enum::TYPE_PET_CARD));
 }
 
@@ -513,15 +510,15 @@ TEST_F(feature_tutorials, a_duplicate_pet_starts_its_line_unless_a_draw_tutorial
   auto& pets = obj::pet::logic::pet_manager::getInstance();
   ASSERT_TRUE(pets.take(9, false));
   run(50);
-  EXPECT_FALSE(manager().is_playing(0)) << "a new pet";
-  ASSERT_TRUE(manager().start(tutorial_enum::TYPE_PET_TAKE_1));
+  EXPECT_FALSE(mgr().is_playing(0)) << "a new pet";
+  ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_PET_TAKE_1));
   ASSERT_TRUE(run_until_loaded());
   ASSERT_TRUE(pets.take(9, false));
-  EXPECT_TRUE(manager().is_playing(tutorial_enum::TYPE_PET_TAKE_1)) << "inside the first draw's tutorial";
-  manager().end();
+  EXPECT_TRUE(mgr().is_playing(tutorial_enum::TYPE_PET_TAKE_1)) << "inside the first draw's tutorial";
+  mgr().end();
   run(50);
   ASSERT_TRUE(pets.take(9, false));
-  EXPECT_TRUE(manager().is_playing(tutorial_enum::TYPE_PET_CARD));
+  EXPECT_TRUE(mgr().is_playing(tutorial_enum::TYPE_PET_CARD));
   ASSERT_TRUE(run_until_loaded());
   tap_at(680, 100);
   run(50);

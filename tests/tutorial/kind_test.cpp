@@ -20,9 +20,6 @@ using tutorial::tutorial_data_manager;
 using tutorial::tutorial_enum;
 using tutorial::tutorial_manager;
 
-tutorial_manager& mgr() { return tutorial_manager::getInstance(); }
-tutorial_data_manager& done() { return tutorial_data_manager::getInstance(); }
-
 // A kind written in the step-script form.
 class three_steps : public tutorial::logic::type::type_abstract {
  public:

@@ -36,9 +36,6 @@ using tutorial::tutorial_data_manager;
 using tutorial::tutorial_enum;
 using tutorial::tutorial_manager;
 
-tutorial_manager& mgr() { return tutorial_manager::getInstance(); }
-tutorial_data_manager& done() { return tutorial_data_manager::getInstance(); }
-
 std::size_t layer_children(unsigned in_layer) {
   auto layer = common_lib::layer::gpu::layer_manager::getInstance().get_layer(in_layer);
   return layer ? layer->num_children() : 0;

@@ -28,9 +28,6 @@ using tutorial::tutorial_data_manager;
 using tutorial::tutorial_enum;
 using tutorial::tutorial_manager;
 
-tutorial_manager& mgr() { return tutorial_manager::getInstance(); }
-bool done(int in_id) { return tutorial_data_manager::getInstance().is_exist(in_id); }
-
 class opening : public scene_fixture {};
 
 std::vector<int> codes(const std::vector<std::pair<int, std::string>>& in_requests) {
@@ -54,7 +51,7 @@ TEST_F(opening, the_remembered_opening_plays_from_the_login_into_the_world) {
       EXPECT_TRUE(stage_changes_.empty()) << "the login stage stays until step 1";
     }
   });
-  EXPECT_TRUE(done(tutorial_enum::TYPE_INTRO_REMEMBRANCE));
+  EXPECT_TRUE(is_done(tutorial_enum::TYPE_INTRO_REMEMBRANCE));
   // Aaron, Zuzur, Aaron, Zuzur, Aaron's skill, his walk; the interface at the end.
   const std::vector<std::pair<int, std::string>> want = {{6, "50"}, {70, "null"}, {6, "50"},   {70, "null"},
                                                          {7, "50"}, {76, "null"}, {60, "null"}};
@@ -94,7 +91,7 @@ TEST_F(opening, the_remembered_opening_ended_at_any_step_is_recorded_and_goes_to
     else
       mgr().end();
     EXPECT_FALSE(mgr().is_playing(0));
-    EXPECT_TRUE(done(tutorial_enum::TYPE_INTRO_REMEMBRANCE));
+    EXPECT_TRUE(is_done(tutorial_enum::TYPE_INTRO_REMEMBRANCE));
     ASSERT_FALSE(stage_changes_.empty());
     EXPECT_EQ(stage_changes_.back(), 1);
   }
@@ -113,7 +110,7 @@ TEST_F(opening, the_opening_asks_the_world_and_the_battle_in_order_and_restores_
     // it shows again after the lost battle.
     if (in_step == 0 || in_step == 32) mgr().next_step(10);
   });
-  EXPECT_TRUE(done(tutorial_enum::TYPE_INTRO));
+  EXPECT_TRUE(is_done(tutorial_enum::TYPE_INTRO));
   using e = tutorial_enum;
   const std::vector<int> want = {e::STATE_HIDE_UI,
                                  e::STATE_INTRO_INIT,
@@ -193,7 +190,7 @@ TEST_F(opening, the_opening_ended_in_the_battle_is_done_and_leaves_the_battle) {
         mgr().end();
     });
     EXPECT_FALSE(mgr().is_playing(0));
-    EXPECT_TRUE(done(tutorial_enum::TYPE_INTRO));
+    EXPECT_TRUE(is_done(tutorial_enum::TYPE_INTRO));
     EXPECT_EQ(hub_count("exit_ingame"), exits + 1);
     ASSERT_GE(requests_.size(), 2u);
     EXPECT_EQ(requests_[requests_.size() - 2].first, tutorial_enum::STATE_SHOW_UI);

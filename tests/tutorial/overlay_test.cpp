@@ -27,8 +27,6 @@ namespace {
 using tutorial::tutorial_manager;
 using tutorial::ui::gpu_mask;
 
-tutorial_manager& mgr() { return tutorial_manager::getInstance(); }
-
 struct box {
   float x, y, w, h;
   bool operator==(const box&) const = default;

@@ -51,7 +51,6 @@ namespace {
 using common_lib::popup::popup_enums;
 using tutorial::tutorial_enum;
 
-tutorial::tutorial_manager& manager() { return tutorial::tutorial_manager::getInstance(); }
 ui::popup::gpu::popup_manager& popups() { return ui::popup::gpu::popup_manager::getInstance(); }
 
 class reinforcement_tutorial : public tutorial_fixture {
@@ -81,12 +80,12 @@ class reinforcement_tutorial : public tutorial_fixture {
                                                                  common_lib::stage::stage_manager::instance_ptr());
     stages.build_stages();
     ASSERT_TRUE(stages.change_stage(1));
-    for (int i = 0; i < 300 && !manager().is_playing(0); ++i) run(1000.0 / 60.0);
+    for (int i = 0; i < 300 && !mgr().is_playing(0); ++i) run(1000.0 / 60.0);
   }
 
   // Taps the hole the mask leaves open, in its middle across and at in_down of its height.
   void tap_hole(float in_down = 0.5F) {
-    const auto& mask = manager().gpu_mask();
+    const auto& mask = mgr().gpu_mask();
     ASSERT_TRUE(mask);
     using part = tutorial::ui::gpu_mask::part;
     const auto& left = mask->rect_of(part::LEFT);
@@ -94,7 +93,7 @@ class reinforcement_tutorial : public tutorial_fixture {
     const auto& right = mask->rect_of(part::RIGHT);
     const auto& bottom = mask->rect_of(part::BOTTOM);
     ASSERT_TRUE(left && top && right && bottom);
-    ASSERT_LT(left->width(), right->x()) << "no hole at step " << manager().current_step();
+    ASSERT_LT(left->width(), right->x()) << "no hole at step " << mgr().current_step();
     tap_at((left->width() + right->x()) / 2, top->height() + (bottom->y() - top->height()) * in_down);
   }
 
@@ -104,8 +103,8 @@ class reinforcement_tutorial : public tutorial_fixture {
     const int touched[] = {2, 5, 8, 11, 13, 16, 19, 21, 24, 26, 28};
     const int talks[] = {6, 9, 22};
     std::vector<int> seen;
-    for (int guard = 0; guard < 80 && manager().is_playing(tutorial_enum::TYPE_REINFORCEMENT); ++guard) {
-      const int step = manager().current_step();
+    for (int guard = 0; guard < 80 && mgr().is_playing(tutorial_enum::TYPE_REINFORCEMENT); ++guard) {
+      const int step = mgr().current_step();
       if (seen.empty() || seen.back() != step) seen.push_back(step);
       const bool touch = std::find(std::begin(touched), std::end(touched), step) != std::end(touched);
       const bool talk = std::find(std::begin(talks), std::end(talks), step) != std::end(talks);
@@ -176,11 +175,11 @@ class reinforcement_tutorial : public tutorial_fixture {
     ASSERT_NE(pet, nullptr);
     const int pet_lv = pet->reinforcement_lv();
     enter_lobby();
-    ASSERT_TRUE(manager().is_playing(tutorial_enum::TYPE_REINFORCEMENT)) << "the lobby starts it";
+    ASSERT_TRUE(mgr().is_playing(tutorial_enum::TYPE_REINFORCEMENT)) << "the lobby starts it";
     ASSERT_TRUE(run_until_loaded());
     run(50);
     const auto seen = play();
-    EXPECT_FALSE(manager().is_playing(0)) << "left at step " << manager().current_step();
+    EXPECT_FALSE(mgr().is_playing(0)) << "left at step " << mgr().current_step();
     EXPECT_EQ(seen, in_expected_steps);
     EXPECT_EQ(hero->reinforcement_lv(), hero_lv + 1);
     EXPECT_EQ(pet->reinforcement_lv(), pet_lv + 1);

@@ -34,8 +34,6 @@ using tutorial::tutorial_data_manager;
 using tutorial::tutorial_enum;
 using tutorial::tutorial_manager;
 
-tutorial_manager& mgr() { return tutorial_manager::getInstance(); }
-
 // The battle's answers to what the stand-in screen of scene_fixture does not know.
 class stage_scenes : public scene_fixture {
  protected:

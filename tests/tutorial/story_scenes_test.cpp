@@ -16,8 +16,6 @@ using tutorial::tutorial_data_manager;
 using tutorial::tutorial_enum;
 using tutorial::tutorial_manager;
 
-tutorial_manager& mgr() { return tutorial_manager::getInstance(); }
-
 class story_scenes : public scene_fixture {};
 
 TEST_F(story_scenes, each_scene_asks_its_screen_in_order_and_records_as_it_should) {

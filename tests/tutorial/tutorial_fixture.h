@@ -17,6 +17,8 @@
 #include "tutorial/logic/type/story/type_story.h"
 #include "tutorial/logic/type/type_abstract.h"
 #include "tutorial/logic/type/type_factory.h"
+#include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace vesk::platform {
 class display_stage;
@@ -133,5 +135,10 @@ class battle_tutorial_fixture : public tutorial_fixture {
         in_id, [](tutorial::ui::tutorial* in_overlay) { return std::make_unique<K>(in_overlay); });
   }
 };
+
+// The tutorial manager and the store of finished tutorials.
+inline tutorial::tutorial_manager& mgr() { return tutorial::tutorial_manager::getInstance(); }
+inline tutorial::tutorial_data_manager& done() { return tutorial::tutorial_data_manager::getInstance(); }
+inline bool is_done(int in_id) { return done().is_exist(in_id); }
 
 }  // namespace vesk::tutorial_test

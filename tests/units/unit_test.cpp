@@ -268,7 +268,7 @@ class row_record : public vesk::obj::unit::data::unit_local_data {
   }
 };
 
-class row_unit : public u1_test::test_unit {
+class record_unit : public u1_test::test_unit {
  public:
   void build_from(const row_record& in_record, int in_lv) {
     init();
@@ -283,13 +283,13 @@ class row_unit : public u1_test::test_unit {
   }
 
  protected:
-  row_unit() : test_unit(0, 9999, 1) {}
+  record_unit() : test_unit(0, 9999, 1) {}
 };
 
 TEST_F(u1_unit, a_unit_built_from_the_heroine_row_carries_its_values) {
   const auto table = nlohmann::json::parse(vesk::common_lib::data::embed_data::hero);
   row_record record(table[0]);
-  auto hero = vesk::platform::make_node<row_unit>();
+  auto hero = vesk::platform::make_node<record_unit>();
   hero->build_from(record, 12);
   auto mine = make_my_team();
   ASSERT_TRUE(mine->set_hero(hero));

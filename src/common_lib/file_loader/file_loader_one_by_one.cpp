@@ -10,7 +10,7 @@
 namespace vesk::common_lib::file_loader {
 
 namespace {
-void trace(const std::string& in_text) {
+void trace_one_by_one(const std::string& in_text) {
   if (conf::is_debug()) logic::log::log::getInstance().print_trace("file_loader_one_by_one", in_text);
 }
 }  // namespace
@@ -45,7 +45,7 @@ bool file_loader_one_by_one::remove_item(const std::string& in_url, const img_ca
                          [&](const request& r) { return r.data.url() == in_url && r.data.callback() == in_callback; });
   if (it == loading_vec_.end()) return false;
   loading_vec_.erase(it);
-  trace("one by one remove item : " + in_url);
+  trace_one_by_one("one by one remove item : " + in_url);
   return true;
 }
 
@@ -96,7 +96,7 @@ void file_loader_one_by_one::on_loaded(const std::string& in_url, const bitmap_p
   request taken{file_loader_one_by_one_data("", "", nullptr, false), nullptr};
   if (take_first(in_url, &taken)) {
     if (taken.data.callback() && *taken.data.callback()) (*taken.data.callback())(in_url, in_bitmap);
-    trace("[file_loader_one_by_one] loaded img : " + in_url);
+    trace_one_by_one("[file_loader_one_by_one] loaded img : " + in_url);
   }
   schedule_next();
 }

@@ -10,7 +10,7 @@
 namespace vesk::common_lib::skeleton_loader {
 
 namespace {
-void trace(const std::string& in_text) {
+void trace_queue(const std::string& in_text) {
   if (conf::is_debug()) logic::log::log::getInstance().print_trace(skeleton_loader_queue::TAG, in_text);
 }
 }  // namespace
@@ -69,7 +69,7 @@ void skeleton_loader_queue::on_file(const std::string& in_url, const std::string
 
 void skeleton_loader_queue::on_file_failed(const std::string& in_url) {
   if (dead_ || load_data_vec_.empty()) return;
-  trace("load fail : " + in_url);
+  trace_queue("load fail : " + in_url);
   // The file is missing: the name still goes to the factory as broken data, so its
   // users get placeholder armatures, and the walk goes on.
   auto it = std::find_if(load_data_vec_.begin(), load_data_vec_.end(),
@@ -93,8 +93,8 @@ void skeleton_loader_queue::finish_head() {
 bool skeleton_loader_queue::push_loaded_data(const skeleton_loader_data& in_record) {
   if (dead_ || in_record.armature_name.empty() || is_kept(in_record.armature_name)) return false;
   loaded_data_vec_.push_back(in_record);
-  trace("push loaded data. path : " + in_record.path + ", armature_name : " + in_record.armature_name +
-        ", vec size : " + std::to_string(loaded_data_vec_.size()));
+  trace_queue("push loaded data. path : " + in_record.path + ", armature_name : " + in_record.armature_name +
+              ", vec size : " + std::to_string(loaded_data_vec_.size()));
   return true;
 }
 

@@ -122,7 +122,7 @@ void game_connect_manager::on_hero_rebirth_point_reset(const std::vector<std::st
   if (!flag || *flag != 1) return;
   send(PacketIDManager::PACKET_HERO_REBIRTH_POINT_RESET_COMPLETE_REQ, uid_db_idx(), nullptr);
   if (services::hero().reinforcement_lv_reset()) {
-    save_data::save_data_manager::getInstance().sync(-1, true);
+    logic::save_data::save_data_manager::getInstance().sync(-1, true);
   }
 }
 

@@ -150,7 +150,7 @@ double game_etc_manager::get_gold_add_ratio() const {
 }
 
 std::string game_etc_manager::str_game_speed_remain_time(double in_seconds) const {
-  auto t = util::util_time::time_to_str(in_seconds);
+  auto t = logic::util::util_time::time_to_str(in_seconds);
   if (!t) return "";
   auto& texts = lang::lang_manager::getInstance();
   using lang::lang_enum;
@@ -168,7 +168,7 @@ bool game_etc_manager::check_change_pvp_info() {
   if (!did_change_pvp_info_) return false;
   // TODO: defer while a PvP information popup is open (popup_manager's count) once
   // those popups exist.
-  (void)save_data::save_data_manager::getInstance().sync(save_data::save_data_manager::STATE_NONE, true);
+  (void)logic::save_data::save_data_manager::getInstance().sync(logic::save_data::save_data_manager::STATE_NONE, true);
   did_change_pvp_info_ = false;
   return true;
 }

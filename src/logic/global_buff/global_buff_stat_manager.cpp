@@ -14,9 +14,9 @@ namespace vesk::logic::global_buff {
 
 namespace {
 
-constexpr auto in = &global_buff_audience::is_one_of;
-constexpr int32_t HERO = 0;
-constexpr int32_t PET = 1;
+constexpr auto is_in = &global_buff_audience::is_one_of;
+constexpr int32_t UNIT_HERO = 0;
+constexpr int32_t UNIT_PET = 1;
 
 }  // namespace
 
@@ -35,40 +35,40 @@ global_buff_audience global_buff_stat_manager::audience_of(int32_t in_team, int3
   global_buff_audience a;
   a.team_type = in_team;
   auto pets = [&a](int32_t in_pos, int32_t in_range, int32_t in_sub) {
-    a.unit_type = PET;
+    a.unit_type = UNIT_PET;
     a.pos_type = in_pos;
     a.range_type = in_range;
     a.sub_type = in_sub;
   };
   auto pet = [&a](int32_t in_index) {
-    a.unit_type = PET;
+    a.unit_type = UNIT_PET;
     a.unit_index = in_index;
   };
-  if (in(id, {150, 14, 304, 159, 234, 235, 387, 390, 391, 393}))
+  if (is_in(id, {150, 14, 304, 159, 234, 235, 387, 390, 391, 393}))
     pets(-1, 0, -1);
-  else if (in(id, {90, 151, 236, 237, 269, 270, 388, 389, 392, 394}))
+  else if (is_in(id, {90, 151, 236, 237, 269, 270, 388, 389, 392, 394}))
     pets(-1, 1, -1);
-  else if (in(id, {194, 313, 195, 196, 230, 231, 232, 233, 70, 305, 293}))
-    a.unit_type = HERO;
-  else if (in(id, {206, 212, 218, 224, 332}))
+  else if (is_in(id, {194, 313, 195, 196, 230, 231, 232, 233, 70, 305, 293}))
+    a.unit_type = UNIT_HERO;
+  else if (is_in(id, {206, 212, 218, 224, 332}))
     pets(-1, -1, 0);
-  else if (in(id, {207, 213, 219, 225, 333}))
+  else if (is_in(id, {207, 213, 219, 225, 333}))
     pets(-1, -1, 1);
-  else if (in(id, {208, 214, 220, 226, 334}))
+  else if (is_in(id, {208, 214, 220, 226, 334}))
     pets(-1, -1, 2);
-  else if (in(id, {209, 215, 221, 227, 335}))
+  else if (is_in(id, {209, 215, 221, 227, 335}))
     pets(-1, -1, 3);
-  else if (in(id, {210, 216, 222, 228, 336, 465}))
+  else if (is_in(id, {210, 216, 222, 228, 336, 465}))
     pets(-1, -1, 4);
-  else if (in(id, {211, 217, 223, 229, 337}))
+  else if (is_in(id, {211, 217, 223, 229, 337}))
     pets(-1, -1, 5);
-  else if (in(id, {238, 239, 240, 241, 248, 250, 255, 261, 263, 266}))
+  else if (is_in(id, {238, 239, 240, 241, 248, 250, 255, 261, 263, 266}))
     pets(0, -1, -1);
-  else if (in(id, {242, 243, 244, 245, 249, 251, 256, 262, 264, 267}))
+  else if (is_in(id, {242, 243, 244, 245, 249, 251, 256, 262, 264, 267}))
     pets(1, -1, -1);
-  else if (in(id, {139, 140, 141, 142, 143, 144, 146, 147, 149, 152}))
+  else if (is_in(id, {139, 140, 141, 142, 143, 144, 146, 147, 149, 152}))
     pets(-1, -1, -1);
-  else if (in(id, {153, 156, 185, 164, 167, 176}))
+  else if (is_in(id, {153, 156, 185, 164, 167, 176}))
     pets(0, 0, -1);
   else if (id == 9)
     a.team_type = (in_team == 1 ? 2 : 1);
@@ -77,19 +77,19 @@ global_buff_audience global_buff_stat_manager::audience_of(int32_t in_team, int3
     a.pos_type = 1;
   } else if (id == 272)
     pet(16);
-  else if (in(id, {276, 302}))
+  else if (is_in(id, {276, 302}))
     pet(45);
   else if (id == 298)
     pet(30);
-  else if (in(id, {316, 377}))
+  else if (is_in(id, {316, 377}))
     pet(54);
   else if (id == 330)
     pet(1);
   else if (id == 331)
     pet(11);
-  else if (in(id, {396, 472}))
+  else if (is_in(id, {396, 472}))
     pets(-1, 0, 0);
-  else if (in(id, {401, 404, 405, 408}))
+  else if (is_in(id, {401, 404, 405, 408}))
     pets(-1, -1, global_buff_audience::SUB_TYPE_RACCOON);
   else if (id == 406)
     pet(61);
@@ -101,7 +101,7 @@ bool global_buff_stat_manager::add_ratio(int32_t in_team, int32_t in_dungeon_ind
   auto* part = tree_.find_part(in_team, in_dungeon_index, in_container_type);
   if (!part || in_ability_index < 0) return false;
   // The infinity tower's own buffs count only there.
-  if (in(in_ability_index, {258, 259, 260}) && in_dungeon_index != 24) return false;
+  if (is_in(in_ability_index, {258, 259, 260}) && in_dungeon_index != 24) return false;
   const int32_t stat =
       converter::ability::converter_ability_stat_manager::getInstance().get_stat_type(in_ability_index);
   if (stat < 0) return false;

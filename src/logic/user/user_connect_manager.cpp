@@ -115,7 +115,7 @@ void user_connect_manager::on_save_data_reserve(const std::vector<std::string>& 
   game::game_connect_manager::getInstance().sub_send_basic_packet_count();
   if (in_answer.size() < 2) return;
   send(PacketIDManager::PACKET_SAVE_DATA_RESERVE_RESET_REQ, uid_db_idx(), nullptr);
-  auto& manager = save_data::save_data_manager::getInstance();
+  auto& manager = logic::save_data::save_data_manager::getInstance();
   if (manager.load_data_from_cloud(in_answer[1], true)) manager.save_data_to_server(true);
 }
 
@@ -151,7 +151,7 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
   }
   if (!any_valid && !ledger.has_pending(reserve_ledger::KIND_REWARD)) return;
   send_reward_reserve_reset();
-  if (any_granted) save_data::save_data_manager::getInstance().sync(-1, true);
+  if (any_granted) logic::save_data::save_data_manager::getInstance().sync(-1, true);
 }
 
 bool user_connect_manager::send_reward_reserve_reset() {
@@ -189,7 +189,7 @@ void user_connect_manager::on_save_data_get(const std::vector<std::string>& in_a
     if (!sent) sync_complete();
     return;
   }
-  save_data::save_data_manager::getInstance().load_data_from_cloud(in_answer[1], false);
+  logic::save_data::save_data_manager::getInstance().load_data_from_cloud(in_answer[1], false);
 }
 
 void user_connect_manager::on_save_data_get_log(const std::vector<std::string>& in_answer) {
@@ -197,7 +197,7 @@ void user_connect_manager::on_save_data_get_log(const std::vector<std::string>& 
     sync_complete();
     return;
   }
-  save_data::save_data_manager::getInstance().load_data_from_cloud(in_answer[1], false);
+  logic::save_data::save_data_manager::getInstance().load_data_from_cloud(in_answer[1], false);
 }
 
 }  // namespace vesk::logic::user

@@ -11,7 +11,7 @@ namespace vesk::logic::util {
 namespace {
 using lang::lang_enum;
 
-std::string text(std::uint32_t in_id) { return lang::lang_manager::getInstance().get_text(in_id); }
+std::string unit_text(std::uint32_t in_id) { return lang::lang_manager::getInstance().get_text(in_id); }
 std::string plain(double in_n) { return game::UserCurrency::number_text(in_n); }
 double cut(double in_v) { return std::trunc(in_v); }
 }  // namespace
@@ -45,7 +45,7 @@ std::string util_time::time_to_str_brief(double in_seconds) {
   if (cut(in_seconds / DAY) >= 1) return time_to_str_brief_day_hour(in_seconds, true);
   if (cut(in_seconds / HOUR) >= 1) return time_to_str_brief_hour_min(in_seconds);
   if (cut(in_seconds / MIN) >= 1) return time_to_str_brief_min_sec(in_seconds);
-  return num_to_str(std::floor(in_seconds + 0.5)) + text(lang_enum::TIME_SEC_BRIEF);
+  return num_to_str(std::floor(in_seconds + 0.5)) + unit_text(lang_enum::TIME_SEC_BRIEF);
 }
 
 std::string util_time::time_to_str_brief_day_hour(double in_seconds, bool in_use_offset_digit) {
@@ -55,35 +55,35 @@ std::string util_time::time_to_str_brief_day_hour(double in_seconds, bool in_use
   double hour = cut(rest / HOUR);
   double min = cut(std::fmod(rest, HOUR) / MIN);
   auto num = [&](double n) { return in_use_offset_digit ? num_to_str(n) : plain(n); };
-  if (day == 0 && hour == 0) return num(min) + text(lang_enum::TIME_MIN_BRIEF);
-  if (day == 0) return num(hour) + text(lang_enum::TIME_HOUR_BRIEF);
-  if (hour == 0) return num(day) + text(lang_enum::TIME_DAY_BRIEF);
-  return num(day) + text(lang_enum::TIME_DAY_BRIEF) + " " + num(hour) + text(lang_enum::TIME_HOUR_BRIEF);
+  if (day == 0 && hour == 0) return num(min) + unit_text(lang_enum::TIME_MIN_BRIEF);
+  if (day == 0) return num(hour) + unit_text(lang_enum::TIME_HOUR_BRIEF);
+  if (hour == 0) return num(day) + unit_text(lang_enum::TIME_DAY_BRIEF);
+  return num(day) + unit_text(lang_enum::TIME_DAY_BRIEF) + " " + num(hour) + unit_text(lang_enum::TIME_HOUR_BRIEF);
 }
 
 std::string util_time::time_to_str_brief_hour_min(double in_seconds) {
   if (in_seconds < 0) return "";
   double hours = cut(in_seconds / HOUR);
   double minutes = cut(cut(std::fmod(in_seconds, HOUR)) / MIN);
-  return num_to_str(hours) + text(lang_enum::TIME_HOUR_BRIEF) + " " + num_to_str(minutes) +
-         text(lang_enum::TIME_MIN_BRIEF);
+  return num_to_str(hours) + unit_text(lang_enum::TIME_HOUR_BRIEF) + " " + num_to_str(minutes) +
+         unit_text(lang_enum::TIME_MIN_BRIEF);
 }
 
 std::string util_time::time_to_str_brief_min_sec(double in_seconds) {
   if (in_seconds < 0) return "";
   double minutes = cut(in_seconds / MIN);
   double sec = cut(std::fmod(in_seconds, MIN));
-  return num_to_str(minutes) + text(lang_enum::TIME_MIN_BRIEF) + " " + num_to_str(sec) +
-         text(lang_enum::TIME_SEC_BRIEF);
+  return num_to_str(minutes) + unit_text(lang_enum::TIME_MIN_BRIEF) + " " + num_to_str(sec) +
+         unit_text(lang_enum::TIME_SEC_BRIEF);
 }
 
 std::string util_time::time_to_str_brief2(double in_seconds) {
   auto t = time_to_str(in_seconds);
   if (!t) return "";
-  if (t->day() > 0) return plain(t->day()) + text(lang_enum::TIME_DAY_BRIEF2);
-  if (t->hour() > 0) return plain(t->hour()) + text(lang_enum::TIME_HOUR_BRIEF2);
-  if (t->min() > 0) return plain(t->min()) + text(lang_enum::TIME_MIN_BRIEF2);
-  return plain(t->sec()) + text(lang_enum::TIME_SEC_BRIEF2);
+  if (t->day() > 0) return plain(t->day()) + unit_text(lang_enum::TIME_DAY_BRIEF2);
+  if (t->hour() > 0) return plain(t->hour()) + unit_text(lang_enum::TIME_HOUR_BRIEF2);
+  if (t->min() > 0) return plain(t->min()) + unit_text(lang_enum::TIME_MIN_BRIEF2);
+  return plain(t->sec()) + unit_text(lang_enum::TIME_SEC_BRIEF2);
 }
 
 bool util_time::is_prev_date(const platform::local_date* in_a, const platform::local_date* in_b) {

@@ -25,7 +25,6 @@ namespace vesk::obj::team {
 namespace {
 using logic::battle::battle_manager;
 using unit::unit_enum;
-constexpr int PET_MOMO = 19;
 }  // namespace
 
 my_team::my_team(const std::shared_ptr<platform::display_object_container>& in_layer_sky,
@@ -98,7 +97,7 @@ bool my_team::refresh_animal() {
   return animals && animals->refresh();
 }
 
-bool my_team::revival_momo() { return pet_list_ && pet_list_->revival(PET_MOMO); }
+bool my_team::revival_momo() { return pet_list_ && pet_list_->revival(pet::logic::pet_enum::INDEX_MOMO); }
 
 bool my_team::reset_buff_all() {
   if (hero_) hero_->reset_buff_all();

@@ -20,8 +20,8 @@ std::shared_ptr<gpu_mask> gpu_mask::create() {
 }
 
 void gpu_mask::build() {
-  const auto w = static_cast<float>(logic::enums::WIDTH);
-  const auto h = static_cast<float>(logic::enums::HEIGHT);
+  const auto w = static_cast<float>(::vesk::logic::enums::WIDTH);
+  const auto h = static_cast<float>(::vesk::logic::enums::HEIGHT);
   for (auto& r : rects_) {
     auto tex = common_lib::image::image_manager::getInstance().get_texture(
         common_lib::image::embed_image_name::bg_white, false);
@@ -61,8 +61,8 @@ void gpu_mask::set_info(double in_x, double in_y, double in_width, double in_hei
   const int y = static_cast<int>(in_y);
   const int width = static_cast<int>(in_width);
   const int height = static_cast<int>(in_height);
-  const int w = static_cast<int>(logic::enums::WIDTH);
-  const int h = static_cast<int>(logic::enums::HEIGHT);
+  const int w = static_cast<int>(::vesk::logic::enums::WIDTH);
+  const int h = static_cast<int>(::vesk::logic::enums::HEIGHT);
   if (x == 0 && y == 0 && width == 0 && height == 0) {
     reset();
     place(TOP, 0, 0, w, h, in_to_alpha, in_from_alpha, in_duration);

@@ -21,7 +21,6 @@ namespace {
 using ::vesk::logic::lang::lang_enum;
 
 constexpr int32_t INFINITY_DUNGEON = 21;
-constexpr int32_t TRIAL = 26;
 
 struct default_row {
   int32_t id;

@@ -33,7 +33,6 @@ using ::vesk::logic::lang::lang_enum;
 constexpr int32_t MAIN = 20;
 constexpr int32_t DRAGON = 23;
 constexpr int32_t TOWER = 24;
-constexpr int32_t TRIAL = 26;
 constexpr int32_t TOWER_RESTORE_FLOOR = 1000;
 
 dungeon_info_manager& records() { return dungeon_info_manager::getInstance(); }
@@ -98,19 +97,19 @@ bool dungeon_manager::party_remove_expedition(int32_t in_pet_index) { return par
 
 bool dungeon_manager::show_result(int32_t in_dungeon_index, const nlohmann::json& in_rewards, int32_t in_act) {
   if (in_dungeon_index < 0) return false;
-  return ui::popup::gpu::popup_manager::getInstance().show(
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
       common_lib::popup::popup_enums::POPUP_DUNGEON_RESULT,
       nlohmann::json{{"dungeon_index", in_dungeon_index}, {"reward", in_rewards}, {"act", in_act}});
 }
 
 bool dungeon_manager::show_dungeon_dragon_result(const nlohmann::json& in_rewards, bool in_is_succ) {
-  return ui::popup::gpu::popup_manager::getInstance().show(
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
       common_lib::popup::popup_enums::POPUP_DUNGEON_DRAGON_RESULT,
       nlohmann::json{{"reward", in_rewards}, {"is_succ", in_is_succ}});
 }
 
 bool dungeon_manager::show_dungeon_trial_result(const nlohmann::json& in_rewards, int32_t in_act, bool in_is_succ) {
-  return ui::popup::gpu::popup_manager::getInstance().show(
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
       common_lib::popup::popup_enums::POPUP_DUNGEON_TRIAL_RESULT,
       nlohmann::json{{"reward", in_rewards}, {"act", in_act}, {"is_succ", in_is_succ}});
 }
@@ -123,8 +122,8 @@ bool dungeon_manager::is_enable_enter(int32_t in_stage_id) const {
 bool dungeon_manager::show_not_enable_popup(int32_t in_stage_id) const {
   const int32_t level = records().get_enter_enable_stage_lv(in_stage_id);
   if (level < 1) return false;
-  using ui::popup::gpu::common_popup_btn_data;
-  return ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+  using ::vesk::ui::popup::gpu::common_popup_btn_data;
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_popup(
       lang().get_text(lang_enum::DUNGEON_NOT_ENABLE_TITLE),
       ::vesk::logic::lang::lang_manager::fill(lang().get_text(lang_enum::DUNGEON_NOT_ENABLE), {std::to_string(level)}),
       {common_popup_btn_data{common_popup_btn_data::INDEX_CONFIRM, nullptr, ""}});

@@ -107,8 +107,8 @@ bool hero_manager::reinforcement_lv_reset() {
   info->set_reinforcement_lv(0);
   save();
   ::vesk::logic::user::user_data::getInstance().rebirth_point_add(refund, "");
-  ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_HERO_REINFORCEMENT_LV_RESET,
-                                                    refund);
+  ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
+      common_lib::popup::popup_enums::POPUP_HERO_REINFORCEMENT_LV_RESET, refund);
   return true;
 }
 
@@ -189,8 +189,8 @@ int32_t hero_manager::convert_skill_slot_to_cooltime_type(int32_t in_skill_slot)
 
 bool hero_manager::show_manage_pvp(int32_t in_set_index) {
   if (in_set_index < 0) return false;
-  return ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_HERO_MANAGE_PVP,
-                                                           in_set_index);
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
+      common_lib::popup::popup_enums::POPUP_HERO_MANAGE_PVP, in_set_index);
 }
 
 data::hero_make_data hero_manager::make_default_make_data(bool in_is_for_ui, int32_t in_set_index) const {

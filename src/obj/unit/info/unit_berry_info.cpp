@@ -90,7 +90,8 @@ bool unit_berry_info::check_exception(bool in_is_infinity_tower_restore) {
   }
   if (!lowered) return false;
   last_message_ = msg;
-  ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_HERO_BERRY_RESET, msg);
+  ::vesk::ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_HERO_BERRY_RESET,
+                                                            msg);
   return true;
 }
 

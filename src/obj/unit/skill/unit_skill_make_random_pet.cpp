@@ -17,8 +17,8 @@
 namespace vesk::obj::unit::skill {
 
 namespace {
-constexpr int MONSTER_DROOBY = 64;
-constexpr int MONSTER_DROOBY_BIG = 65;
+constexpr int MONSTER_INDEX_DROOBY = 64;
+constexpr int MONSTER_INDEX_DROOBY_BIG = 65;
 constexpr std::array<int, 4> REFUSED_FOR_ENEMY{19, 32, 51, 42};
 constexpr int MAX_DRAWS = 11;
 }  // namespace
@@ -42,7 +42,7 @@ bool unit_skill_make_random_pet::make_obj() {
   const auto* record = ::vesk::logic::services::unit_records().get_unit_local_data(unit_enum::UNIT_TYPE_PET, index);
   if (!record || !record->base_stat()) return false;
   const bool from_drooby = unit_->unit_type() == unit_enum::UNIT_TYPE_MONSTER &&
-                           (unit_->index() == MONSTER_DROOBY || unit_->index() == MONSTER_DROOBY_BIG);
+                           (unit_->index() == MONSTER_INDEX_DROOBY || unit_->index() == MONSTER_INDEX_DROOBY_BIG);
   // Only the enemy side summons pets.
   if (!is_enemy) return false;
   return ::vesk::logic::services::enemy_side().make_pet_using_summon(

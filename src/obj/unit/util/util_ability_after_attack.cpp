@@ -13,6 +13,7 @@
 #include "obj/team/team_abstract.h"
 #include "obj/unit/data/hurt_dps_data.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/stat/buff_enum.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/unit.h"
@@ -38,19 +39,10 @@ constexpr int DRAGONS_CLAW_DURING_ATTACK = 38;
 constexpr int THUNDER_BLACK_DURING_ATTACK = 55;
 constexpr int FIREBALL_DURING_ATTACK = 56;
 constexpr int DRUM_BOMB_DURING_ATTACK = 84;
-constexpr int POS_SKY = 1;
 constexpr int PUMPKIN_CURSE_DURING_ATTACK = 325;
 constexpr int SKILL_DAMAGE_ADD_WHEN_PUMPKIN_CURSE = 344;
 constexpr int STUN_AFTER_SKILL_USE = 314;
 
-constexpr int BUFF_POISON = 0;
-constexpr int BUFF_DAZZLE = 1;
-constexpr int BUFF_SHOCK = 2;
-constexpr int BUFF_BLEEDING = 10;
-constexpr int BUFF_STUN = 15;
-constexpr int BUFF_FLAT = 18;
-constexpr int BUFF_WIND_PRESSURE = 22;
-constexpr int BUFF_PUMPKIN_CURSE = 27;
 constexpr int EFFECT_BLOOD_SUCKING = 17;
 constexpr unsigned BLOOD_SUCKING_COLOR = 0xC706F1;
 constexpr unsigned BLOOD_SUCKING_SIZE = 45;
@@ -58,8 +50,8 @@ constexpr double FRAME_MS = 1000.0 / 60.0;
 
 bool local_roll(double in_probability) { return platform::random() <= in_probability; }
 
-double skill_attack(const unit& in_unit) { return in_unit.stat() ? in_unit.stat()->skill_attack() : 0; }
-double origin_skill_attack(const unit& in_unit) {
+double skill_attack_of(const unit& in_unit) { return in_unit.stat() ? in_unit.stat()->skill_attack() : 0; }
+double origin_skill_attack_of(const unit& in_unit) {
   return in_unit.stat() ? in_unit.stat()->origin_skill_attack_add_infinity() : 0;
 }
 
@@ -78,8 +70,8 @@ void util_ability_after_attack::dps_buff(unit& in_attacker, unit& in_target, int
       in_attacker.stat(), in_attacker.unit_type(), in_attacker.index(), in_buff, record->ratio() + in_added_ratio);
   if (!source) return;
   const effect values(-1, record->duration(), 1, record->probability() * in_factor, in_buff,
-                      std::make_unique<data::hurt_dps_data>(*source), 0, false, skill_attack(in_attacker),
-                      origin_skill_attack(in_attacker), true);
+                      std::make_unique<data::hurt_dps_data>(*source), 0, false, skill_attack_of(in_attacker),
+                      origin_skill_attack_of(in_attacker), true);
   stat::util::util_buff::getInstance().do_buff(&in_target, &in_attacker, &values);
 }
 
@@ -99,7 +91,8 @@ bool util_ability_after_attack::use_ability(unit* in_attacker, unit* in_target, 
   if (in_is_skill_attack) {
     if ((in_skill_index == 6 || in_skill_index == 7) && in_target)
       if (const auto* r = abilities->get_ability_stat_data(STUN_AFTER_SKILL_USE)) {
-        const effect values(-1, r->duration(), 1, r->probability(), BUFF_STUN, nullptr, 0, false, 0, 0, true);
+        const effect values(-1, r->duration(), 1, r->probability(), stat::buff_enum::TYPE_STUN, nullptr, 0, false, 0, 0,
+                            true);
         stat::util::util_buff::getInstance().do_buff(in_target, in_attacker, &values);
       }
     return true;
@@ -123,27 +116,28 @@ bool util_ability_after_attack::use_ability(unit* in_attacker, unit* in_target, 
     }
   if (in_target->data() && in_target->data()->pos_type() == 0)
     if (rolled(SKILL_FLAT)) {
-      const effect values(-1, 3, 1, 1, BUFF_FLAT, nullptr, 0, false, 0, 0, true);
+      const effect values(-1, 3, 1, 1, stat::buff_enum::TYPE_FLAT, nullptr, 0, false, 0, 0, true);
       stat::util::util_buff::getInstance().do_buff(in_target, in_attacker, &values);
     }
   if (rolled(HURT_MOTION_ALL))
     if (auto side = battle.get_opponent_team(in_attacker->team_for_find_target())) side->set_hurt(false);
-  dps_buff(*in_attacker, *in_target, SHOCK_DURING_ATTACK, BUFF_SHOCK, 0, factor);
-  dps_buff(*in_attacker, *in_target, BLEEDING_DURING_ATTACK, BUFF_BLEEDING, 0, factor);
-  dps_buff(*in_attacker, *in_target, POISON_DURING_ATTACK, BUFF_POISON, 0, factor);
+  dps_buff(*in_attacker, *in_target, SHOCK_DURING_ATTACK, stat::buff_enum::TYPE_SHOCK, 0, factor);
+  dps_buff(*in_attacker, *in_target, BLEEDING_DURING_ATTACK, stat::buff_enum::TYPE_BLEEDING, 0, factor);
+  dps_buff(*in_attacker, *in_target, POISON_DURING_ATTACK, stat::buff_enum::TYPE_POISON, 0, factor);
   const int type = in_target->unit_type();
   const int monster_type = ::vesk::logic::services::monsters().get_monster_type(*in_target);
   if (type != unit_enum::UNIT_TYPE_MONSTER_BIG && type != unit_enum::UNIT_TYPE_MONSTER_BIG_OBJ && monster_type != 1 &&
       monster_type != 3)
-    control_buff(*in_attacker, *in_target, WIND_PRESSURE_DURING_ATTACK, BUFF_WIND_PRESSURE, true, factor);
-  control_buff(*in_attacker, *in_target, DAZZLE_DURING_ATTACK, BUFF_DAZZLE, false, factor);
+    control_buff(*in_attacker, *in_target, WIND_PRESSURE_DURING_ATTACK, stat::buff_enum::TYPE_WIND_PRESSURE, true,
+                 factor);
+  control_buff(*in_attacker, *in_target, DAZZLE_DURING_ATTACK, stat::buff_enum::TYPE_DAZZLE, false, factor);
   const auto target = in_target->shared_unit();
   for (int strike : {DRAGONS_CLAW_DURING_ATTACK, THUNDER_BLACK_DURING_ATTACK, FIREBALL_DURING_ATTACK})
     if (const auto* r = rolled(strike))
       util_ability::getInstance().use_skill_using_target(in_attacker, r, target, false, true);
-  if (in_target->pos_type() != POS_SKY && in_target->is_hurt_enable())
+  if (in_target->pos_type() != unit_enum::POS_TYPE_SKY && in_target->is_hurt_enable())
     if (rolled(DRUM_BOMB_DURING_ATTACK)) util_ability::getInstance().make_drum_bomb(in_attacker, *in_target);
-  dps_buff(*in_attacker, *in_target, PUMPKIN_CURSE_DURING_ATTACK, BUFF_PUMPKIN_CURSE,
+  dps_buff(*in_attacker, *in_target, PUMPKIN_CURSE_DURING_ATTACK, stat::buff_enum::TYPE_PUMPKIN_CURSE,
            abilities->get_ability_stat_data(PUMPKIN_CURSE_DURING_ATTACK)
                ? abilities->get_ratio(SKILL_DAMAGE_ADD_WHEN_PUMPKIN_CURSE, true)
                : 0,

@@ -10,6 +10,7 @@
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_list.h"
 #include "obj/unit/unit_manager.h"
 #include "obj/unit/util/util_ability.h"
@@ -25,14 +26,13 @@ constexpr int BERSERKER_SELF_WHEN_HP_LOW = 115;
 constexpr int DAZZLE_HURT = 34;
 constexpr int COUNTER_ATTACK = 26;
 constexpr int MARTIN_MINI_COUNTER_ATTACK = 47;
-constexpr int MONSTER_MARTIN_MINI = 16;
+constexpr int MONSTER_INDEX_MARTIN_MINI = 16;
 constexpr int REFLECT = 32;
 constexpr int REFLECT_WHEN_BOSS = 23;
 constexpr int REFLECT_WHEN_SKY_UNIT = 291;
 constexpr double HEAL_HP_RATIO = 0.3;
 constexpr int BUFF_DAZZLE = 1;
 constexpr int DAMAGE_TYPE_REFLECT = 7;
-constexpr int POS_SKY = 1;
 
 // A Martin mini behind the hurt unit that goes first for the attacker and dies after
 // its first attack.
@@ -40,7 +40,7 @@ void counter_martin_mini(unit& in_unit, const unit& in_attacker) {
   auto list = ::vesk::logic::battle::battle_manager::getInstance().get_monster_list_using_team(in_unit.team());
   if (!list) return;
   const double x = in_unit.team() == 1 ? in_unit.left() - 100 : in_unit.right() + 100;
-  ::vesk::logic::services::monsters().make_monster_using_summon({.monster_index = MONSTER_MARTIN_MINI,
+  ::vesk::logic::services::monsters().make_monster_using_summon({.monster_index = MONSTER_INDEX_MARTIN_MINI,
                                                                  .x = x,
                                                                  .y = in_attacker.y(),
                                                                  .maker = &in_unit,
@@ -95,7 +95,8 @@ bool util_ability_after_hurt::use_ability(unit* in_unit, unit* in_attacker, doub
                                              in_unit->attack_type(), in_attacker->pos_type(),
                                              in_attacker->range()) != -1)
     in_unit->attack(in_attacker->shared_unit());
-  if (in_attacker->is_hurt_enable() && in_attacker->pos_type() != POS_SKY && usable(MARTIN_MINI_COUNTER_ATTACK))
+  if (in_attacker->is_hurt_enable() && in_attacker->pos_type() != unit_enum::POS_TYPE_SKY &&
+      usable(MARTIN_MINI_COUNTER_ATTACK))
     counter_martin_mini(*in_unit, *in_attacker);
   if (!in_is_enable_reflect) return true;
   if (const auto* r = usable(REFLECT); r && in_attacker->is_hurt_enable()) reflect(*in_attacker, in_damage, r->ratio());
@@ -104,7 +105,7 @@ bool util_ability_after_hurt::use_ability(unit* in_unit, unit* in_attacker, doub
     if (type == 1 || type == 3) reflect(*in_attacker, in_damage, r->ratio());
   }
   if (const auto* r = usable(REFLECT_WHEN_SKY_UNIT);
-      r && in_attacker->pos_type() == POS_SKY && in_attacker->is_hurt_enable())
+      r && in_attacker->pos_type() == unit_enum::POS_TYPE_SKY && in_attacker->is_hurt_enable())
     reflect(*in_attacker, in_damage, r->ratio());
   return true;
 }

@@ -29,7 +29,7 @@ constexpr int TRIAL_INTRO_TUTORIAL = 31;
 constexpr int TUTORIAL_STAGE_400_END2 = 49;
 constexpr int STAGE_400 = 400;
 constexpr int DEVILDOM_FIRST_STAGE = 1001;
-constexpr int LAST_STAGE = 2000;
+constexpr int LAST_STORY_STAGE = 2000;
 constexpr double EXIT_DELAY_MS = 10;
 constexpr int STORY_TEST_STEP = 100;
 constexpr int STAGE_JUMP_STEP = 10;
@@ -85,7 +85,7 @@ void state_result::enter(common_lib::state::state_owner* in_owner) {
     if (n >= DEVILDOM_FIRST_STAGE && !dungeons.did_clear_dragon()) to_lobby = true;
     if (n >= DEVILDOM_FIRST_STAGE && !tutorial::tutorial_data_manager::getInstance().is_exist(TRIAL_INTRO_TUTORIAL))
       to_lobby = true;
-    if (n > LAST_STAGE) to_lobby = true;
+    if (n > LAST_STORY_STAGE) to_lobby = true;
   }
   auto& hub = logic::game::game_manager::getInstance();
   auto& etc = logic::game::game_etc_manager::getInstance();

@@ -2,11 +2,6 @@
 
 namespace vesk::stages::dungeon_story::util {
 
-namespace {
-constexpr int EFFECT_NONE = 0;
-constexpr int EFFECT_FOG = 1;
-}  // namespace
-
 int util_bg_effect::refresh(int in_bg_type, int in_stage_lv, int in_excluded_type, bool in_is_boss_stage) {
   if (in_stage_lv < 11) return EFFECT_NONE;
   return ingame_abstract::util::util_bg_abstract::refresh(in_bg_type, in_stage_lv, in_excluded_type, in_is_boss_stage);

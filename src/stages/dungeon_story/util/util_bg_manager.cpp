@@ -9,7 +9,6 @@
 namespace vesk::stages::dungeon_story::util {
 
 namespace {
-constexpr int EFFECT_FOG = 1;
 constexpr int PARTICLE_NONE = 0;
 int chapter(int in_stage_lv) { return (in_stage_lv - 1) / 10; }
 }  // namespace
@@ -33,7 +32,7 @@ bool util_bg_manager::refresh(int in_stage_lv, bool in_is_boss_stage) {
     field_type_ = field_->refresh(bg_type_, in_stage_lv, field_type_, in_is_boss_stage);
     bg_deco_type_ = deco_->refresh(bg_type_, in_stage_lv, bg_deco_type_, in_is_boss_stage);
     bg_effect_type_ = effect_->refresh(bg_type_, in_stage_lv, bg_effect_type_, in_is_boss_stage);
-    bg_particle_type_ = bg_effect_type_ == EFFECT_FOG
+    bg_particle_type_ = bg_effect_type_ == util_bg_effect::EFFECT_FOG
                             ? PARTICLE_NONE
                             : particle_->refresh(bg_type_, in_stage_lv, bg_particle_type_, in_is_boss_stage);
   }

@@ -11,6 +11,7 @@
 #include "platform/display/image.h"
 #include "platform/display/texture.h"
 #include "stages/ingame_abstract/game_ui/boss_info.h"
+#include "stages/ingame_abstract/game_ui/ingame_texture.h"
 #include "ui/tween/tween_text.h"
 
 namespace vesk::stages::ingame_abstract::game_ui {
@@ -18,10 +19,6 @@ namespace vesk::stages::ingame_abstract::game_ui {
 namespace {
 constexpr int UNIT_TYPE_MONSTER = 2;
 constexpr int UNIT_TYPE_BIG_BOSS = 4;
-std::shared_ptr<platform::texture> ingame(const std::string& in_name) {
-  return common_lib::image::image_manager::getInstance().get_texture_from_atlas(
-      common_lib::image::image_manager::TEXTURE_ATLAS_INGAME, in_name);
-}
 void show_texture(platform::image& io_img, const std::shared_ptr<platform::texture>& in_tex) {
   if (!in_tex) {
     io_img.set_visible(false);
@@ -45,9 +42,9 @@ void boss_gauge::build() {
           common_lib::image::image_manager::TEXTURE_ATLAS_INGAME))
     return;
   for (const char* name : {"boss_gauge/gauge1", "boss_gauge/gauge2", "boss_gauge/gauge3", "boss_gauge/gauge4"})
-    if (auto tex = ingame(name)) tex_vec_.push_back(tex);
+    if (auto tex = ingame_texture(name)) tex_vec_.push_back(tex);
   float x = 0;
-  if (auto tex = ingame("boss_gauge/deco_left")) {
+  if (auto tex = ingame_texture("boss_gauge/deco_left")) {
     img_deco_left_ = platform::image::create(tex);
     add_child(img_deco_left_);
     x = img_deco_left_->width();
@@ -63,7 +60,7 @@ void boss_gauge::build() {
     add_child(gauge_);
     x += gauge_->width();
   }
-  if (auto tex = ingame("boss_gauge/deco_right")) {
+  if (auto tex = ingame_texture("boss_gauge/deco_right")) {
     img_deco_right_ = platform::image::create(tex);
     img_deco_right_->set_x(x);
     add_child(img_deco_right_);

@@ -21,7 +21,7 @@ constexpr float DEFAULT_SIZE = 100;
 constexpr float PIC_MARGIN = 6;
 constexpr float LV_HEIGHT = 40;
 constexpr int LV_FONT_SIZE = 16;
-constexpr double DARK_ALPHA = 0.5;
+constexpr double GRAY_FILTER_ALPHA = 0.5;
 constexpr float NAME_HEIGHT = 22;
 constexpr int NAME_FONT_SIZE = 14;
 }  // namespace
@@ -75,7 +75,7 @@ void character_info_item_abstract::init_gray_filter() {
   img_dark_ = platform::image::create(common_lib::image::image_manager::getInstance().get_texture("bg_white", false));
   img_dark_->set_local_size(img_bg_ ? img_bg_->width() : DEFAULT_SIZE, img_bg_ ? img_bg_->height() : DEFAULT_SIZE);
   img_dark_->set_color(0x000000);
-  img_dark_->set_alpha(static_cast<float>(DARK_ALPHA));
+  img_dark_->set_alpha(static_cast<float>(GRAY_FILTER_ALPHA));
   img_dark_->set_touchable(false);
   add_child(img_dark_);
 }

@@ -1,10 +1,10 @@
 #include "stages/ingame_abstract/game_ui/mode_level_up.h"
 
 #include "common_lib/font/font_finder.h"
-#include "common_lib/image/image_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "stages/ingame_abstract/game_ui/ingame_texture.h"
 
 namespace vesk::stages::ingame_abstract::game_ui {
 
@@ -12,10 +12,6 @@ namespace {
 constexpr float PLATE_WIDTH = 96;
 constexpr float PLATE_HEIGHT = 24;
 constexpr int FONT_SIZE = 14;
-std::shared_ptr<platform::texture> ingame(const char* in_name) {
-  return common_lib::image::image_manager::getInstance().get_texture_from_atlas(
-      common_lib::image::image_manager::TEXTURE_ATLAS_INGAME, in_name);
-}
 }  // namespace
 
 std::shared_ptr<mode_level_up> mode_level_up::create() {
@@ -26,7 +22,7 @@ std::shared_ptr<mode_level_up> mode_level_up::create() {
 
 void mode_level_up::build() {
   // The plate takes the touches (its slot listens); the cost and the lock mark do not.
-  img_bg_ = platform::image::create(ingame("character_info/gold_bg"));
+  img_bg_ = platform::image::create(ingame_texture("character_info/gold_bg"));
   add_child(img_bg_);
   const float w = img_bg_->get_texture() ? img_bg_->width() : PLATE_WIDTH;
   const float h = img_bg_->get_texture() ? img_bg_->height() : PLATE_HEIGHT;
@@ -37,7 +33,7 @@ void mode_level_up::build() {
   txt_cost_->set_outline(2, 0x000000);
   txt_cost_->set_touchable(false);
   add_child(txt_cost_);
-  img_lock_ = platform::image::create(ingame("hud/lv_up/lock"));
+  img_lock_ = platform::image::create(ingame_texture("hud/lv_up/lock"));
   img_lock_->set_position(w - img_lock_->width() / 2, -img_lock_->height() / 2);
   img_lock_->set_visible(false);
   img_lock_->set_touchable(false);

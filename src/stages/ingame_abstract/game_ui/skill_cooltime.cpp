@@ -4,19 +4,12 @@
 #include <string>
 
 #include "common_lib/font/font_finder.h"
-#include "common_lib/image/image_manager.h"
 #include "platform/display/fill_bar.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "stages/ingame_abstract/game_ui/ingame_texture.h"
 
 namespace vesk::stages::ingame_abstract::game_ui {
-
-namespace {
-std::shared_ptr<platform::texture> ingame(const std::string& in_name) {
-  return common_lib::image::image_manager::getInstance().get_texture_from_atlas(
-      common_lib::image::image_manager::TEXTURE_ATLAS_INGAME, in_name);
-}
-}  // namespace
 
 std::shared_ptr<skill_cooltime> skill_cooltime::create() {
   auto overlay = platform::make_node<skill_cooltime>();
@@ -26,16 +19,16 @@ std::shared_ptr<skill_cooltime> skill_cooltime::create() {
 
 void skill_cooltime::build() {
   set_touchable(false);
-  if (auto tex = ingame("skill_cooltime/gauge_bg")) {
+  if (auto tex = ingame_texture("skill_cooltime/gauge_bg")) {
     img_gauge_bg_ = platform::image::create(tex);
     add_child(img_gauge_bg_);
   }
-  if (auto tex = ingame("skill_cooltime/guage")) {
+  if (auto tex = ingame_texture("skill_cooltime/guage")) {
     gauge_ = platform::fill_bar::create(tex);
     add_child(gauge_);
   }
   float plate_width = 40;
-  if (auto tex = ingame("skill_cooltime/time_bg")) {
+  if (auto tex = ingame_texture("skill_cooltime/time_bg")) {
     img_cooltime_bg_ = platform::image::create(tex);
     add_child(img_cooltime_bg_);
     plate_width = img_cooltime_bg_->width();

@@ -15,6 +15,7 @@
 #include "platform/display/touch.h"
 #include "stages/world/stage_world.h"
 #include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_enum.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/skeleton/util.h"
@@ -23,8 +24,6 @@ namespace vesk::stages::world::scene {
 
 namespace {
 using deco_util = ui::util::skeleton::util;
-constexpr int TUTO_TRIAL_INTRO = 31;
-constexpr int TUTO_TRIAL_CLEAR = 53;
 constexpr double CRYSTAL_WIDTH = 150;
 constexpr double CRYSTAL_Y = 150;
 constexpr double ARROW_ABOVE = 90;
@@ -71,11 +70,11 @@ bool deco_scene::is_crystal_enable() const {
     case stage_world::lobby_kind::infinity_lobby:
       return false;
     case stage_world::lobby_kind::trial_room:
-      return done.is_exist(TUTO_TRIAL_CLEAR);
+      return done.is_exist(tutorial::tutorial_enum::TYPE_TRIAL_CLEAR);
     case stage_world::lobby_kind::dragon_room:
     default:
       return contents::dungeon::logic::dungeon_manager::getInstance().did_clear_dragon() &&
-             !done.is_exist(TUTO_TRIAL_INTRO);
+             !done.is_exist(tutorial::tutorial_enum::TYPE_TRIAL_INTRO);
   }
 }
 
@@ -114,7 +113,7 @@ void deco_scene::on_crystal_touch() {
   }
   popups.show_common_confirm_popup(
       lang.get_text(logic::lang::lang_enum::CONFIRM), lang.get_text(logic::lang::lang_enum::MOVE_DEVILDOM_CONFIRM),
-      [] { logic::services::tutorial().start(TUTO_TRIAL_INTRO); }, true);
+      [] { logic::services::tutorial().start(tutorial::tutorial_enum::TYPE_TRIAL_INTRO); }, true);
 }
 
 void deco_scene::dispose() {

@@ -27,14 +27,15 @@ using vesk::logic::lang::lang_enum;
 using vesk::logic::lang::lang_manager;
 
 namespace {
-constexpr double WIDTH = 600;
-constexpr double HEIGHT = 400;
+constexpr double POPUP_WIDTH = 600;
+constexpr double POPUP_HEIGHT = 400;
 
 logic::buff_doll_info_manager& store() { return logic::buff_doll_info_manager::getInstance(); }
 }  // namespace
 
 buff_doll_detail::buff_doll_detail(int in_type, bool in_is_auto_remove)
-    : buff_doll_popup(in_type, in_is_auto_remove, "buff_doll_detail", "contents/buff_doll_detail/", WIDTH, HEIGHT) {}
+    : buff_doll_popup(in_type, in_is_auto_remove, "buff_doll_detail", "contents/buff_doll_detail/", POPUP_WIDTH,
+                      POPUP_HEIGHT) {}
 
 buff_doll_detail::~buff_doll_detail() = default;
 
@@ -42,9 +43,10 @@ void buff_doll_detail::init_contents() {
   init_frame(true, 40, 80);
   auto* g = group_.get();
   const std::string font = texts::font();
-  txt_desc_ = kit::init_text(g, 220, 80, WIDTH - 250, 90, 20, 0xFFFFFF, font, "left", "center");
+  txt_desc_ = kit::init_text(g, 220, 80, POPUP_WIDTH - 250, 90, 20, 0xFFFFFF, font, "left", "center");
   init_time_text(40, 250, 160);
-  txt_time_add_ = kit::init_text(g, 220, HEIGHT - 140, WIDTH - 250, 30, 18, 0xFFE08A, font, "center", "center");
+  txt_time_add_ =
+      kit::init_text(g, 220, POPUP_HEIGHT - 140, POPUP_WIDTH - 250, 30, 18, 0xFFE08A, font, "center", "center");
   kit::set_text(txt_time_add_.get(), lang_manager::fill(texts::text(lang_enum::BUFF_DOLL_TIME_ADD),
                                                         {std::to_string(buff_doll_enum::BUFF_ADD_MIN)}));
   std::weak_ptr<display_object> weak = weak_from_this();
@@ -53,8 +55,8 @@ void buff_doll_detail::init_contents() {
     if (self && !self->is_disposed()) self->on_buy();
   });
   texts::fit_placeholder(btn_buy_->btn().get(), atlas_, 220, 60);
-  btn_buy_->set_x(220 + (WIDTH - 250 - 220) / 2);
-  btn_buy_->set_y(HEIGHT - 100);
+  btn_buy_->set_x(220 + (POPUP_WIDTH - 250 - 220) / 2);
+  btn_buy_->set_y(POPUP_HEIGHT - 100);
   g->add_child(btn_buy_);
   complete_init();
 }

@@ -26,7 +26,7 @@ namespace services = ::vesk::logic::services;
 constexpr int32_t PAY_TYPE_RUBY = 4;
 constexpr int32_t MISSION_MAKE = 33;
 constexpr int32_t MISSION_MAKE_A = 34;
-constexpr int32_t GRADE_A = 3;
+constexpr int32_t MAKE_GRADE_A = 3;
 
 bool show_shortage(bool in_show_popup) {
   if (in_show_popup)
@@ -99,7 +99,7 @@ bool util_make::make(int32_t in_recipe_index) const {
   (void)services::equipment().show_detail_popup_equipment(product->index(), item->inventory_index());
 
   auto& missions = services::missions();
-  const bool is_a = product->grade() == GRADE_A;
+  const bool is_a = product->grade() == MAKE_GRADE_A;
   (void)missions.add_value(MISSION_MAKE, 1, false, !is_a);
   if (is_a) (void)missions.add_value(MISSION_MAKE_A, 1, false, true);
   missions.save();

@@ -28,7 +28,7 @@ constexpr int32_t TUTORIAL_EQUIPMENT = 13;
 constexpr int32_t TUTORIAL_EQUIPMENT_INDEX = 26;
 constexpr int32_t MISSION_REINFORCEMENT = 31;
 constexpr int32_t MISSION_REINFORCEMENT_A = 32;
-constexpr int32_t GRADE_A = 3;
+constexpr int32_t REINFORCEMENT_GRADE_A = 3;
 
 // An amount of a step: its base at level 1, then one increment per level above.
 struct amount {
@@ -123,7 +123,7 @@ bool util_reinforcement::reinforcement(info::equipment_info* in_item) const {
   in_item->set_reinforcement_lv(lv);
 
   auto& missions = services::missions();
-  const bool is_a = in_item->grade() == GRADE_A;
+  const bool is_a = in_item->grade() == REINFORCEMENT_GRADE_A;
   (void)missions.add_value(MISSION_REINFORCEMENT, 1, false, !is_a);
   if (is_a) (void)missions.add_value(MISSION_REINFORCEMENT_A, 1, false, true);
   missions.save();

@@ -45,7 +45,7 @@ struct ring_pet_price {
   std::array<std::pair<double, double>, 2> lines;
 };
 
-const std::array<ring_pet_price, 2> PRICES = {{
+const std::array<ring_pet_price, 2> RING_PET_PRICES = {{
     {5000, 25000, 1, 10, {0, 1}, {{{5, 10}, {1, 5}}}},
     {20000, 250000, 5, 20, {2, 3}, {{{5, 10}, {1, 5}}}},
 }};
@@ -60,7 +60,7 @@ bool has_grade(const ring_pet::info::ring_pet_info* in_item) {
   return in_item && in_item->data() && (in_item->grade() == 0 || in_item->grade() == 1);
 }
 
-void add(disassemble_result_data& in_out, int32_t in_type, int32_t in_count) {
+void add_ring_pet_yield(disassemble_result_data& in_out, int32_t in_type, int32_t in_count) {
   if (in_type == 2)
     in_out.count_type_b += in_count;
   else if (in_type == 1)
@@ -72,8 +72,8 @@ void add(disassemble_result_data& in_out, int32_t in_type, int32_t in_count) {
 }  // namespace
 
 std::optional<reinforcement_ring_pet_data> util_reinforcement_ring_pet::make_data(int32_t in_grade, int32_t in_lv) {
-  if (in_grade < 0 || in_grade >= static_cast<int32_t>(PRICES.size()) || in_lv < 1) return std::nullopt;
-  const ring_pet_price& row = PRICES[static_cast<size_t>(in_grade)];
+  if (in_grade < 0 || in_grade >= static_cast<int32_t>(RING_PET_PRICES.size()) || in_lv < 1) return std::nullopt;
+  const ring_pet_price& row = RING_PET_PRICES[static_cast<size_t>(in_grade)];
   reinforcement_ring_pet_data out;
   out.pay_type = reinforcement_enum::COST_TYPE;
   out.cost = at(row.cost_base, row.cost_step, in_lv);
@@ -165,7 +165,7 @@ std::optional<disassemble_result_data> util_disassemble_ring_pet::disassemble_us
     if (!is_held(item.get()) || item->is_lock() || !has_grade(item.get())) continue;
     const auto got = yield(item->grade(), platform::random());
     if (!got) continue;
-    add(result, got->first, got->second);
+    add_ring_pet_yield(result, got->first, got->second);
     // Off every pet before the index is freed: the next ring pet takes the lowest free
     // index and would otherwise be worn unseen.
     (void)facade.unequip_all(item->inventory_index(), true);

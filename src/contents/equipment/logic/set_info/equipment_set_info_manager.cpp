@@ -20,7 +20,7 @@
 namespace vesk::contents::equipment::logic::set_info {
 
 namespace {
-constexpr const char* KEY_INFO = "i";
+constexpr const char* KEY_SET_INFO = "i";
 constexpr const char* KEY_CURRENT = "c_s_i";
 constexpr int32_t SET_COUNT = equipment_enum::SET_COUNT;
 constexpr int32_t SET_INDEX_PVP = equipment_enum::SET_INDEX_PVP;

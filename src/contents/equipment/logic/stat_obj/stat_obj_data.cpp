@@ -9,12 +9,12 @@
 
 namespace vesk::contents::equipment::logic::stat_obj {
 
-using vesk::logic::util::util;
+using logic_util = ::vesk::logic::util::util;
 
 bool stat_obj_data::load(const nlohmann::json& in_record) {
-  index_ = util::get_int_value(in_record, "i", -1);
-  grade_ = util::get_int_value(in_record, "g", -1);
-  const int32_t pool_index = util::get_int_value(in_record, "o_i", -1);
+  index_ = logic_util::get_int_value(in_record, "i", -1);
+  grade_ = logic_util::get_int_value(in_record, "g", -1);
+  const int32_t pool_index = logic_util::get_int_value(in_record, "o_i", -1);
   if (pool_index < 0) return true;
   const auto pool = get_equipment_ability_data(pool_index);
   if (!pool || pool->ability_index_vec().empty()) return true;
@@ -31,21 +31,22 @@ bool stat_obj_data::load(const nlohmann::json& in_record) {
 
 bool stat_obj_data::load_stat(const nlohmann::json* in_record) {
   if (!in_record) return false;
-  stat_ = stat_range::make(index_, util::get_int_value(*in_record, "s_i", -1),
-                           util::get_num_value(*in_record, "s_mi", -1), util::get_num_value(*in_record, "s_ma", -1));
+  stat_ = stat_range::make(index_, logic_util::get_int_value(*in_record, "s_i", -1),
+                           logic_util::get_num_value(*in_record, "s_mi", -1),
+                           logic_util::get_num_value(*in_record, "s_ma", -1));
   return true;
 }
 
 bool stat_obj_data::load_add_stat(const nlohmann::json* in_record, int32_t in_slot_count) {
   if (!in_record || in_slot_count < 1) return false;
-  add_stat_count_min_ = util::get_int_value(*in_record, "as_mn", -1);
-  add_stat_count_max_ = util::get_int_value(*in_record, "as_mx", -1);
+  add_stat_count_min_ = logic_util::get_int_value(*in_record, "as_mn", -1);
+  add_stat_count_max_ = logic_util::get_int_value(*in_record, "as_mx", -1);
   add_stat_vec_.emplace();
   for (int32_t slot = 1; slot <= in_slot_count; ++slot) {
     const std::string key = "as" + std::to_string(slot);
-    auto range = stat_range::make(index_, util::get_int_value(*in_record, key + "_i", -1),
-                                  util::get_num_value(*in_record, key + "_mi", -1),
-                                  util::get_num_value(*in_record, key + "_ma", -1));
+    auto range = stat_range::make(index_, logic_util::get_int_value(*in_record, key + "_i", -1),
+                                  logic_util::get_num_value(*in_record, key + "_mi", -1),
+                                  logic_util::get_num_value(*in_record, key + "_ma", -1));
     if (!range || (stat_ && range->index() == stat_->index())) continue;
     add_stat_vec_->push_back(*range);
   }

@@ -34,12 +34,12 @@ using item_lookup = std::function<std::shared_ptr<info::equipment_info>(int32_t)
 
 constexpr int32_t TEAM_MY = 1;
 constexpr int32_t TEAM_ENEMY = 2;
-constexpr int32_t PART = global_buff_enum::PART_EQUIPMENT;
+constexpr int32_t BUFF_PART_EQUIPMENT = global_buff_enum::PART_EQUIPMENT;
 
 void add_item(int32_t in_team, int32_t in_dungeon, const info::equipment_info* in_item) {
   if (!in_item || !in_item->ability_vec_data()) return;
   for (const auto& ability : *in_item->ability_vec_data()) {
-    (void)global_buff_manager::getInstance().add(in_team, in_dungeon, PART, &ability);
+    (void)global_buff_manager::getInstance().add(in_team, in_dungeon, BUFF_PART_EQUIPMENT, &ability);
   }
 }
 
@@ -63,7 +63,7 @@ void add_hero(int32_t in_team, int32_t in_dungeon, const set_info::equipment_set
   for (const auto& match : *matches) {
     for (int32_t k = 2; k <= match.set_count; ++k) {
       if (const auto* ability = match.data->get_ability(k)) {
-        (void)global_buff_manager::getInstance().add(in_team, in_dungeon, PART, ability);
+        (void)global_buff_manager::getInstance().add(in_team, in_dungeon, BUFF_PART_EQUIPMENT, ability);
       }
     }
   }
@@ -76,7 +76,7 @@ bool util_buff::refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_in
   if (dungeon < 0) dungeon = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   if (!in_need_force && refreshed_.contains(dungeon)) return false;
   refreshed_[dungeon] = true;
-  global_buff_manager::getInstance().reset_part(TEAM_MY, dungeon, PART);
+  global_buff_manager::getInstance().reset_part(TEAM_MY, dungeon, BUFF_PART_EQUIPMENT);
   auto& inventory = info::equipment_info_manager::getInstance();
   const item_lookup mine = [&inventory](int32_t in_index) {
     return inventory.get_info_using_inventory_index(in_index);
@@ -102,7 +102,7 @@ bool util_buff::refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_in
 
 bool util_buff::refresh_global_buff_enemy() const {
   const auto dungeon = static_cast<int32_t>(common_lib::stage::stage_enum::ID_DUNGEON_PVP);
-  global_buff_manager::getInstance().reset_part(TEAM_ENEMY, dungeon, PART);
+  global_buff_manager::getInstance().reset_part(TEAM_ENEMY, dungeon, BUFF_PART_EQUIPMENT);
   auto& inventory = info::equipment_info_manager::getInstance();
   const item_lookup theirs = [&inventory](int32_t in_index) {
     return inventory.get_info_enemy_using_inventory_index(in_index);

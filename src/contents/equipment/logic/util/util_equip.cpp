@@ -33,7 +33,7 @@ constexpr int32_t SET_INDEX_PVP = 3;
 constexpr int32_t SET_COUNT_NORMAL = 3;
 constexpr int32_t DUNGEON_INDEX_PVP = 34;
 
-info::equipment_info_manager& inventory() { return info::equipment_info_manager::getInstance(); }
+info::equipment_info_manager& equipment_inventory() { return info::equipment_info_manager::getInstance(); }
 set_info::equipment_set_info_manager& sets() { return set_info::equipment_set_info_manager::getInstance(); }
 
 int32_t convert_type_to_part(int32_t in_type) { return util_etc::convert_type_to_part(in_type); }
@@ -79,7 +79,7 @@ void show_text(const char* in_key) {
 // "{0}{1} 장착되었습니다." with the base name and its subject particle.
 void show_equip_notice(int32_t in_inventory_index, bool in_is_equip) {
   if (in_inventory_index < 0) return;
-  const auto item = inventory().get_info_using_inventory_index(in_inventory_index);
+  const auto item = equipment_inventory().get_info_using_inventory_index(in_inventory_index);
   if (!item || !item->base_data()) return;
   auto& lang = lang_manager::getInstance();
   const std::string name = item->base_data()->name();
@@ -94,7 +94,8 @@ void show_equip_notice(int32_t in_inventory_index, bool in_is_equip) {
 int32_t util_equip::is_enable_equip(int32_t in_unit_type, int32_t, int32_t, int32_t in_inventory_index,
                                     bool in_is_check_already_equipped, int32_t in_set_index, int32_t in_dungeon_index,
                                     int32_t in_part) const {
-  const auto item = in_inventory_index < 0 ? nullptr : inventory().get_info_using_inventory_index(in_inventory_index);
+  const auto item =
+      in_inventory_index < 0 ? nullptr : equipment_inventory().get_info_using_inventory_index(in_inventory_index);
   if (!item || !item->data() || !item->base_data()) return E::EQUIP_RESULT_FAIL_NOT_EXIST;
   if (in_is_check_already_equipped) {
     // One mode is the PvP loadout with the pets' PvP records, the other everything else:
@@ -191,7 +192,7 @@ bool util_equip::set_equip_pet(int32_t in_part, int32_t in_pet_index, int32_t in
 
 bool util_equip::toggle_equip(int32_t in_inventory_index, int32_t in_unit_type, int32_t in_unit_index,
                               int32_t in_set_index, int32_t in_dungeon_index) const {
-  const auto item = inventory().get_info_using_inventory_index(in_inventory_index);
+  const auto item = equipment_inventory().get_info_using_inventory_index(in_inventory_index);
   if (!item) return false;
   int32_t worn_part = -1;
   if (in_unit_type == UNIT_TYPE_HERO) worn_part = sets().get_equipped_equipment_part(in_set_index, in_inventory_index);
@@ -283,8 +284,8 @@ bool util_equip::show_equip_fail_notice(int32_t in_result) const {
 }
 
 bool util_equip::check_equip_buy_armor() const {
-  const int32_t index = inventory().last_item_inventory_index();
-  const auto item = index < 0 ? nullptr : inventory().get_info_using_inventory_index(index);
+  const int32_t index = equipment_inventory().last_item_inventory_index();
+  const auto item = index < 0 ? nullptr : equipment_inventory().get_info_using_inventory_index(index);
   if (!item || !item->base_data() || item->type() != static_cast<int32_t>(E::TYPE_ARMOR)) return false;
   return set_equip(E::PART_ARMOR, UNIT_TYPE_HERO, HERO_UNIT_INDEX, index, -1, -1, true, false, true);
 }

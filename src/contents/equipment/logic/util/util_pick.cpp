@@ -32,7 +32,7 @@ namespace {
 using E = equipment_enum;
 using card_enum = equipment_card::equipment_card_enum;
 
-info::equipment_info_manager& inventory() { return info::equipment_info_manager::getInstance(); }
+info::equipment_info_manager& pick_inventory() { return info::equipment_info_manager::getInstance(); }
 equipment_card::equipment_card_info_manager& cards() {
   return equipment_card::equipment_card_info_manager::getInstance();
 }
@@ -81,8 +81,8 @@ void refund(int32_t in_goods_type) {
 // "refresh_pick"; 7 when the inventory refuses it.
 int32_t deliver(const data::equipment_data* in_record, int32_t in_grade_type, int32_t in_type) {
   if (!in_record) return util_pick::RESULT_FAIL;
-  const int32_t index = inventory().add_item_using_data(in_record, true, true);
-  const auto item = index < 0 ? nullptr : inventory().get_info_using_inventory_index(index);
+  const int32_t index = pick_inventory().add_item_using_data(in_record, true, true);
+  const auto item = index < 0 ? nullptr : pick_inventory().get_info_using_inventory_index(index);
   if (!item) return util_pick::RESULT_FAIL;
   // The new item's popup (kind 34) reveals it step by step.
   (void)vesk::obj::reward::logic::reward_manager::getInstance().show_detail_popup_equipment(
@@ -126,7 +126,7 @@ std::optional<util_pick::record_vec> util_pick::get_pick_enable_vec(int32_t in_t
   record_vec out;
   for (const auto& r : *records) {
     if (!r || !r->pick_enable()) continue;
-    if (r->is_unique() && inventory().is_exist_equipment(r->index())) continue;
+    if (r->is_unique() && pick_inventory().is_exist_equipment(r->index())) continue;
     out.push_back(r);
   }
   return out;
@@ -140,7 +140,7 @@ int32_t util_pick::pick_premium(int32_t in_type) const {
   const double r = platform::random();
   const int32_t grade = is_pity ? random_pick_grade_above_a(r) : random_pick_premium_grade(r);
   const auto record = choose(*this, in_type, grade);
-  if (!record || !inventory().is_add_enable(record.get())) return RESULT_FAIL;
+  if (!record || !pick_inventory().is_add_enable(record.get())) return RESULT_FAIL;
   const int32_t paid = pay(GOODS_PICK_PREMIUM, "pick equipment premium");
   if (paid != RESULT_SUCCESS) return paid;
   (void)pity.add_count(in_type);
@@ -161,7 +161,7 @@ int32_t util_pick::pick_free(int32_t in_card_type, bool in_is_use_card) const {
   if (grade < 0) return RESULT_FAIL;
   const int32_t type = card_enum::get_equipment_type(in_card_type);
   const auto record = choose(*this, type, grade);
-  if (!record || !inventory().is_add_enable(record.get())) return RESULT_FAIL;
+  if (!record || !pick_inventory().is_add_enable(record.get())) return RESULT_FAIL;
   if (in_is_use_card && !cards().use_card(in_card_type, 1)) return RESULT_CARD_SHORT;
   const int32_t result = deliver(record.get(), code, type);
   if (result != RESULT_SUCCESS && in_is_use_card) (void)cards().take_card(in_card_type, 1, true);
@@ -184,7 +184,7 @@ int32_t util_pick::pick_free_multi(int32_t in_card_type) const {
     const int32_t grade = roll_by_card_grade(code);
     const auto candidates = grade < 0 ? std::nullopt : get_pick_enable_vec(type, grade);
     const auto record = candidates ? draw(*candidates) : nullptr;
-    if (!record || inventory().add_item_using_data(record.get(), false, false) < 0) break;
+    if (!record || pick_inventory().add_item_using_data(record.get(), false, false) < 0) break;
     result_vec.push_back(record->index());
   }
   // A draw that stopped early gives back the cards it did not use; what was drawn is
@@ -192,7 +192,7 @@ int32_t util_pick::pick_free_multi(int32_t in_card_type) const {
   const auto drawn = static_cast<int32_t>(result_vec.size());
   if (drawn < count) (void)cards().take_card(in_card_type, count - drawn, true);
   if (drawn == 0) return RESULT_FAIL;
-  (void)inventory().save_to_client(type);
+  (void)pick_inventory().save_to_client(type);
   vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
   (void)equipment_manager::getInstance().show_pick_multi_result(in_card_type, result_vec);
   equipment_manager::getInstance().dispatch_event(equipment_manager::EVENT_REFRESH_PICK, -1);
@@ -204,7 +204,7 @@ int32_t util_pick::pick_choice(int32_t in_card_type, int32_t in_equipment_index)
   if (const int32_t refused = check_pick_enable()) return refused;
   if (cards().get_count(in_card_type) < 1) return RESULT_CARD_SHORT;
   const auto record = equipment_manager::getInstance().get_data(in_equipment_index);
-  if (!record || !inventory().is_add_enable(record.get())) return RESULT_FAIL;
+  if (!record || !pick_inventory().is_add_enable(record.get())) return RESULT_FAIL;
   if (!cards().use_card(in_card_type, 1)) return RESULT_CARD_SHORT;
   const int32_t result = deliver(record.get(), E::GRADE_TYPE_CHOICE, card_enum::get_equipment_type(in_card_type));
   if (result != RESULT_SUCCESS) (void)cards().take_card(in_card_type, 1, true);
@@ -215,7 +215,7 @@ int32_t util_pick::pick_ring_sniper() const {
   if (const int32_t refused = check_pick_enable()) return refused;
   const auto candidates = data::local_data::getInstance().get_ring_sniper_vec();
   const auto record = candidates ? draw(*candidates) : nullptr;
-  if (!record || !inventory().is_add_enable(record.get())) return RESULT_FAIL;
+  if (!record || !pick_inventory().is_add_enable(record.get())) return RESULT_FAIL;
   const int32_t paid = pay(GOODS_RING_SNIPER_SUMMON, "equipment ring_sniper pick");
   if (paid != RESULT_SUCCESS) return paid;
   const int32_t result = deliver(record.get(), E::GRADE_TYPE_A, E::TYPE_RING);
@@ -230,7 +230,7 @@ int32_t util_pick::pick_ring_sniper_choice(int32_t in_equipment_index) const {
     return RESULT_FAIL;
   if (const int32_t refused = check_pick_enable()) return refused;
   const auto record = equipment_manager::getInstance().get_data(in_equipment_index);
-  if (!record || !inventory().is_add_enable(record.get())) return RESULT_FAIL;
+  if (!record || !pick_inventory().is_add_enable(record.get())) return RESULT_FAIL;
   const int32_t paid = pay(GOODS_RING_SNIPER_CHOICE, "equipment ring_sniper choice");
   if (paid != RESULT_SUCCESS) return paid;
   const int32_t result = deliver(record.get(), E::GRADE_TYPE_A, E::TYPE_RING);

@@ -22,7 +22,7 @@ namespace {
 
 using vesk::logic::lang::lang_manager;
 
-const std::string& text(const char* in_key) { return lang_manager::getInstance().get_text_using_str(in_key); }
+const std::string& lang_text(const char* in_key) { return lang_manager::getInstance().get_text_using_str(in_key); }
 
 // A fixed pattern with each placeholder {i} replaced once, at its first occurrence, in
 // one pass over the pattern (a value that holds "{1}" is not filled again).
@@ -69,11 +69,11 @@ std::string util_str::str_name(const std::string& in_name, int32_t in_unit_type,
   std::string bound = in_name;
   const int32_t pet =
       vesk::logic::converter::converter_equipment_sniper_pet_manager::getInstance().get_pet_index(in_equipment_index);
-  if (pet >= 0) bound = pattern("{0}_{1}({2})", {in_name, pet_name(pet), text("ARENA_ONLY")});
+  if (pet >= 0) bound = pattern("{0}_{1}({2})", {in_name, pet_name(pet), lang_text("ARENA_ONLY")});
   if (in_unit_type == -1) return bound;
   std::string wearer;
   if (in_unit_type == 0 || in_unit_type == 1) {
-    wearer = lang_manager::fill(text("EQUIPMENT_ONLY"), {text(in_unit_type == 0 ? "HERO" : "PET")});
+    wearer = lang_manager::fill(lang_text("EQUIPMENT_ONLY"), {lang_text(in_unit_type == 0 ? "HERO" : "PET")});
   }
   return pattern("{0}({1})", {bound, wearer});
 }
@@ -109,14 +109,14 @@ std::string util_str::str_deck_name(int32_t in_equipment_index) const {
   const auto record = facade.get_data(in_equipment_index);
   const auto base = record ? facade.get_base_data(record->base_index()) : nullptr;
   if (!base) return {};
-  return lang_manager::fill(text("EQUIPMENT_DECK_NAME"), {str_grade(record->grade(), false), base->name()});
+  return lang_manager::fill(lang_text("EQUIPMENT_DECK_NAME"), {str_grade(record->grade(), false), base->name()});
 }
 
 std::string util_str::str_grade(int32_t in_grade, bool in_add_grade_word) const {
   static constexpr std::array<const char*, 5> KEYS = {"GRADE_D", "GRADE_C", "GRADE_B", "GRADE_A", "GRADE_SET"};
   if (in_grade < 0 || in_grade >= static_cast<int32_t>(KEYS.size())) return {};
-  const std::string& name = text(KEYS[static_cast<size_t>(in_grade)]);
-  return in_add_grade_word ? pattern("{0} {1}", {name, text("GRADE")}) : name;
+  const std::string& name = lang_text(KEYS[static_cast<size_t>(in_grade)]);
+  return in_add_grade_word ? pattern("{0} {1}", {name, lang_text("GRADE")}) : name;
 }
 
 std::string util_str::str_grade_type(int32_t in_grade, int32_t in_type, bool in_add_grade_word) const {
@@ -126,7 +126,7 @@ std::string util_str::str_grade_type(int32_t in_grade, int32_t in_type, bool in_
 std::string util_str::str_equipment(int32_t in_type) const {
   static constexpr std::array<const char*, 4> KEYS = {"WEAPON", "SHIELD", "RING", "ARMOR"};
   if (in_type < 0 || in_type >= static_cast<int32_t>(KEYS.size())) return {};
-  return text(KEYS[static_cast<size_t>(in_type)]);
+  return lang_text(KEYS[static_cast<size_t>(in_type)]);
 }
 
 std::string util_str::str_equipment_card(int32_t in_card_type) const {
@@ -137,7 +137,7 @@ std::string util_str::str_equipment_card(int32_t in_card_type) const {
       "EQUIPMENT_CARD_WEAPON_CHOICE",  "EQUIPMENT_CARD_SHIELD_CHOICE",  "EQUIPMENT_CARD_RING_CHOICE"};
   const int32_t pos = in_card_type - 3;
   if (pos < 0 || pos >= static_cast<int32_t>(KEYS.size())) return {};
-  return text(KEYS[static_cast<size_t>(pos)]);
+  return lang_text(KEYS[static_cast<size_t>(pos)]);
 }
 
 uint32_t util_str::get_grade_color(int32_t in_grade) {

@@ -25,8 +25,8 @@ namespace eq = ::vesk::contents::equipment::logic;
 
 namespace {
 constexpr double ARROW_GAP = 70;
-constexpr double WIDTH = contents::equipment_content_not_have::WIDTH;
-constexpr double HEIGHT = contents::equipment_content_not_have::HEIGHT;
+constexpr double CARD_WIDTH = contents::equipment_content_not_have::WIDTH;
+constexpr double CARD_HEIGHT = contents::equipment_content_not_have::HEIGHT;
 
 // The page's kinds, negative slots left out.
 std::vector<int32_t> kinds_of(const eq::equipment_album_data::equipment_album_data& in_page) {
@@ -45,8 +45,8 @@ void equipment_brief_album_with_arrow::init_contents() {
   card_not_have_ = contents::equipment_content_not_have::create(atlas_);
   card_not_have_->set_position(card_have_->x(), card_have_->y());
   group_->add_child_at(card_not_have_, group_->get_child_index(card_have_.get()) + 1);
-  const double mid = HEIGHT / 2;
-  page_arrow_ = ::vesk::ui::common::page_arrow::create(atlas_, -ARROW_GAP, mid, WIDTH + ARROW_GAP / 3, mid);
+  const double mid = CARD_HEIGHT / 2;
+  page_arrow_ = ::vesk::ui::common::page_arrow::create(atlas_, -ARROW_GAP, mid, CARD_WIDTH + ARROW_GAP / 3, mid);
   group_->add_child(page_arrow_);
   page_arrow_->hide();
   std::weak_ptr<equipment_brief_album_with_arrow> weak = self<equipment_brief_album_with_arrow>();

@@ -21,7 +21,7 @@ using ::vesk::logic::lang::lang_enum;
 namespace {
 constexpr double BTN_W = 120;
 constexpr double BTN_H = 48;
-constexpr double TOP = 10;
+constexpr double SLOT_TOP = 10;
 }  // namespace
 
 std::shared_ptr<source_item> source_item::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
@@ -35,19 +35,19 @@ source_item::~source_item() = default;
 void source_item::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   img_line_ = kit::init_img(this, in_atlas, "line");
   texts::fit_placeholder(img_line_.get(), in_atlas, WIDTH, 3);
-  img_frame_ = kit::init_img(this, in_atlas, "slot_black", 0, TOP);
+  img_frame_ = kit::init_img(this, in_atlas, "slot_black", 0, SLOT_TOP);
   texts::fit_placeholder(img_frame_.get(), in_atlas, SLOT, SLOT);
   const std::string font = texts::font();
-  txt_need_ = kit::init_text(this, 0, TOP + SLOT - 20, SLOT - 3, 18, 14, 0xFFFFFF, font, "right", "center");
+  txt_need_ = kit::init_text(this, 0, SLOT_TOP + SLOT - 20, SLOT - 3, 18, 14, 0xFFFFFF, font, "right", "center");
   txt_desc_ =
-      kit::init_text(this, SLOT + 12, TOP, WIDTH - SLOT - BTN_W - 30, SLOT, 16, 0xFFFFFF, font, "left", "center");
+      kit::init_text(this, SLOT + 12, SLOT_TOP, WIDTH - SLOT - BTN_W - 30, SLOT, 16, 0xFFFFFF, font, "left", "center");
   std::weak_ptr<source_item> weak = std::static_pointer_cast<source_item>(shared_from_this());
   btn_compose_ = kit::init_btn(
       this, in_atlas, "btn_compose", "",
       [weak](const platform::common_event&) {
         if (auto s = weak.lock(); s && !s->is_disposed()) s->on_compose();
       },
-      WIDTH - BTN_W, TOP + (SLOT - BTN_H) / 2, true);
+      WIDTH - BTN_W, SLOT_TOP + (SLOT - BTN_H) / 2, true);
   if (btn_compose_) {
     texts::fit_placeholder(btn_compose_.get(), in_atlas, BTN_W, BTN_H);
     btn_compose_->set_text(texts::text(lang_enum::INGREDIENT_COMPOSE_DO), font, 18, 0xFFFFFF);
@@ -68,7 +68,7 @@ bool source_item::set_info(int32_t in_source, int32_t in_target) {
   auto& names = logic::ingredient_manager::getInstance();
   img_pic_ = kit::clear_img(img_pic_, false);
   if (auto tex = names.get_tex(source_)) {
-    img_pic_ = kit::init_img_using_texture(this, tex, 0, TOP, 2);
+    img_pic_ = kit::init_img_using_texture(this, tex, 0, SLOT_TOP, 2);
     img_pic_->set_width(SLOT);
     img_pic_->set_height(SLOT);
   }

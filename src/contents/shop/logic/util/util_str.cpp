@@ -13,7 +13,7 @@ namespace vesk::contents::shop::logic::util {
 
 namespace {
 
-std::string text(const char* in_key) {
+std::string lang_text(const char* in_key) {
   return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
 }
 
@@ -43,7 +43,7 @@ std::string util_str::str_cost(int32_t in_pay_type, double in_cost, bool in_add_
   const std::string s = vesk::logic::game::UserCurrency::thousandsSeperate(std::floor(in_cost + 0.5));
   if (in_pay_type == static_cast<int32_t>(shop_enum::PAY_TYPE_BLOOD_TEAR)) {
     if (!in_add_word) return s;
-    std::string unit = text("BLOOD_TEAR_UNIT");
+    std::string unit = lang_text("BLOOD_TEAR_UNIT");
     replace_first(unit, "{0}", s);
     return unit;
   }
@@ -51,7 +51,7 @@ std::string util_str::str_cost(int32_t in_pay_type, double in_cost, bool in_add_
   if (in_pay_type == static_cast<int32_t>(shop_enum::PAY_TYPE_CASH)) {
     word = "원";
   } else if (const char* key = cost_word(in_pay_type)) {
-    if (in_add_word) word = text(key);
+    if (in_add_word) word = lang_text(key);
   } else {
     return {};
   }
@@ -63,10 +63,10 @@ std::string util_str::str_cost(int32_t in_pay_type, double in_cost, bool in_add_
 }
 
 std::string util_str::str_goods_name(int32_t in_pay_type) const {
-  if (in_pay_type == static_cast<int32_t>(shop_enum::PAY_TYPE_RUBY)) return text("OBJ4");
+  if (in_pay_type == static_cast<int32_t>(shop_enum::PAY_TYPE_RUBY)) return lang_text("OBJ4");
   if (in_pay_type == static_cast<int32_t>(shop_enum::PAY_TYPE_CASH)) return {};
   const char* key = cost_word(in_pay_type);
-  return key ? text(key) : std::string();
+  return key ? lang_text(key) : std::string();
 }
 
 std::string util_str::str_package_name(const package_goods::package_goods_data* in_data) const {

@@ -11,6 +11,10 @@
 
 namespace vesk::contents::skill::ui::skill_manage {
 
+// The tutorials that walk through the skill pages.
+inline constexpr int TUTORIAL_SKILL = 10;
+inline constexpr int TUTORIAL_MONSTER_SKILL = 11;
+
 // With the shared tutorial answers and list holder of the skill pages.
 class learned_list_util : public ::vesk::ui::common::tutorial_pointing, public ::vesk::ui::common::list_holder {
  public:

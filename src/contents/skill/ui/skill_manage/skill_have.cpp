@@ -33,11 +33,6 @@ using kit = ::vesk::ui::util::gpu::util;
 using util = widget::skill_ui_util;
 using ::vesk::ui::common::align_btn::obj::align_data;
 
-namespace {
-constexpr int TUTORIAL_SKILL = 10;
-constexpr int TUTORIAL_MONSTER_SKILL = 11;
-}  // namespace
-
 // --- learned_page ---
 
 learned_page::learned_page(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas)

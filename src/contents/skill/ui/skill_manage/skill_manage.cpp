@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "contents/skill/ui/skill_manage/learned_list_util.h"
 #include "contents/skill/ui/skill_manage/skill_have.h"
 #include "contents/skill/ui/skill_manage/skill_reset.h"
 #include "contents/skill/ui/skill_manage/skill_shop.h"
@@ -14,11 +15,6 @@ namespace vesk::contents::skill::ui::skill_manage {
 
 using kit = ::vesk::ui::util::gpu::util;
 using util = widget::skill_ui_util;
-
-namespace {
-constexpr int TUTORIAL_SKILL = 10;
-constexpr int TUTORIAL_MONSTER_SKILL = 11;
-}  // namespace
 
 // --- tab_item ---
 

@@ -43,8 +43,6 @@ using ::vesk::ui::common::align_btn::obj::align_data;
 using ::vesk::ui::popup::gpu::popup_manager;
 
 namespace {
-constexpr int TUTORIAL_SKILL = 10;
-constexpr int TUTORIAL_MONSTER_SKILL = 11;
 logic::skill_manager& rules() { return logic::skill_manager::getInstance(); }
 }  // namespace
 

@@ -19,7 +19,8 @@ monster_special_ability_local_data::monster_special_ability_local_data()
 common_lib::data::data_struct::object_ptr monster_special_ability_local_data::make_data(const nlohmann::json& in_data) {
   if (!in_data.is_object()) return nullptr;
   const int monster_index = ::vesk::logic::util::util::get_int_value(in_data, KEY_MONSTER_INDEX, -1);
-  if (auto record = util::monster_manager::getInstance().get_data(monster_index)) record->load_special_ability(in_data);
+  if (auto record = ::vesk::obj::monster::logic::util::monster_manager::getInstance().get_data(monster_index))
+    record->load_special_ability(in_data);
   return nullptr;
 }
 

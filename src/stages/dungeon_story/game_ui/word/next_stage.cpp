@@ -15,8 +15,8 @@ namespace vesk::stages::dungeon_story::game_ui::word {
 
 namespace {
 constexpr double FROM_RIGHT = 200;
-constexpr float POS_Y = 300;
-constexpr float FONT_SIZE = 14;
+constexpr float NEXT_STAGE_POS_Y = 300;
+constexpr float NEXT_STAGE_FONT_SIZE = 14;
 constexpr float TEXT_W = 80;
 constexpr float TEXT_H = 20;
 constexpr float TEXT_X = 20;
@@ -42,18 +42,18 @@ void next_stage::build() {
   auto& fonts = common_lib::font::font_finder::getInstance();
   txt_caption_ = platform::text_field::create(
       TEXT_W, TEXT_H, logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::STAGE_ENG),
-      fonts.yellow_font(), FONT_SIZE, 0xFFFFFF);
+      fonts.yellow_font(), NEXT_STAGE_FONT_SIZE, 0xFFFFFF);
   txt_caption_->set_halign(platform::h_align::left);
   txt_caption_->set_x(TEXT_X);
   txt_caption_->set_y(TEXT_Y);
   add_child(txt_caption_);
-  txt_stage_ = platform::text_field::create(TEXT_W, TEXT_H, "", fonts.yellow_font(), FONT_SIZE, 0xFFFFFF);
+  txt_stage_ = platform::text_field::create(TEXT_W, TEXT_H, "", fonts.yellow_font(), NEXT_STAGE_FONT_SIZE, 0xFFFFFF);
   txt_stage_->set_halign(platform::h_align::right);
   txt_stage_->set_x(NUMBER_X);
   txt_stage_->set_y(TEXT_Y);
   add_child(txt_stage_);
   set_x(static_cast<float>(logic::enums::WIDTH - FROM_RIGHT));
-  set_y(POS_Y);
+  set_y(NEXT_STAGE_POS_Y);
 }
 
 bool next_stage::set_info(int in_stage) {

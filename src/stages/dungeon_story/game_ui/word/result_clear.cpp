@@ -7,10 +7,10 @@
 namespace vesk::stages::dungeon_story::game_ui::word {
 
 namespace {
-constexpr float BOX_W = 243;
-constexpr float BOX_H = 60;
-constexpr float FONT_SIZE = 48;
-constexpr float POS_Y = 300;
+constexpr float CLEAR_BOX_W = 243;
+constexpr float CLEAR_BOX_H = 60;
+constexpr float CLEAR_FONT_SIZE = 48;
+constexpr float CLEAR_POS_Y = 300;
 }  // namespace
 
 std::shared_ptr<result_clear> result_clear::create() {
@@ -20,12 +20,13 @@ std::shared_ptr<result_clear> result_clear::create() {
 }
 
 void result_clear::build() {
-  txt_ = platform::text_field::create(BOX_W, BOX_H, "CLEAR", common_lib::font::font_finder::getInstance().yellow_font(),
-                                      FONT_SIZE, 0xFFFFFF);
+  txt_ = platform::text_field::create(CLEAR_BOX_W, CLEAR_BOX_H, "CLEAR",
+                                      common_lib::font::font_finder::getInstance().yellow_font(), CLEAR_FONT_SIZE,
+                                      0xFFFFFF);
   txt_->set_halign(platform::h_align::center);
   add_child(txt_);
-  set_x(static_cast<float>((logic::enums::WIDTH - BOX_W) / 2));
-  set_y(POS_Y);
+  set_x(static_cast<float>((logic::enums::WIDTH - CLEAR_BOX_W) / 2));
+  set_y(CLEAR_POS_Y);
 }
 
 void result_clear::set_visible_sprite(bool in_visible) {

@@ -9,12 +9,12 @@
 namespace vesk::stages::dungeon_story::game_ui::word {
 
 namespace {
-constexpr float TEXT_H = 60;
-constexpr float FONT_SIZE = 48;
+constexpr float FAIL_TEXT_H = 60;
+constexpr float FAIL_FONT_SIZE = 48;
 constexpr float CAPTION_Y = 90;
 constexpr float CAPTION_H = 30;
 constexpr float CAPTION_SIZE = 20;
-constexpr float POS_Y = 300;
+constexpr float FAIL_POS_Y = 300;
 }  // namespace
 
 std::shared_ptr<result_fail> result_fail::create() {
@@ -26,7 +26,7 @@ std::shared_ptr<result_fail> result_fail::create() {
 void result_fail::build() {
   const auto width = static_cast<float>(logic::enums::WIDTH);
   auto& fonts = common_lib::font::font_finder::getInstance();
-  txt_ = platform::text_field::create(width, TEXT_H, "FAIL", fonts.yellow_font(), FONT_SIZE, 0xFFFFFF);
+  txt_ = platform::text_field::create(width, FAIL_TEXT_H, "FAIL", fonts.yellow_font(), FAIL_FONT_SIZE, 0xFFFFFF);
   txt_->set_halign(platform::h_align::center);
   add_child(txt_);
   txt_caption_ = platform::text_field::create(
@@ -37,7 +37,7 @@ void result_fail::build() {
   txt_caption_->set_y(CAPTION_Y);
   add_child(txt_caption_);
   set_x(0);
-  set_y(POS_Y);
+  set_y(FAIL_POS_Y);
 }
 
 void result_fail::set_visible_sprite(bool in_visible) {

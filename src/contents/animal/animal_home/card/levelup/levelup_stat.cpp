@@ -20,7 +20,7 @@ using texts = vesk::ui::popups::popups_util;
 namespace {
 // One decimal at most: 0.005 -> "0.5%", 0.1 -> "10%".
 std::string percent(double in_ratio) {
-  const double v = obj::unit::stat::stat_manager::convert_to_percent(in_ratio);
+  const double v = vesk::obj::unit::stat::stat_manager::convert_to_percent(in_ratio);
   char buf[32];
   if (v == std::floor(v))
     std::snprintf(buf, sizeof buf, "%.0f%%", v);

@@ -18,7 +18,7 @@ std::shared_ptr<star_add_item_count> star_add_item_count::create(const std::shar
 }
 
 std::shared_ptr<platform::texture> star_add_item_count::icon() const {
-  return animal_home::obj::price_tag::pay_texture(PAY_STAR_ADD_ITEM);
+  return ::vesk::contents::animal::animal_home::obj::price_tag::pay_texture(PAY_STAR_ADD_ITEM);
 }
 
 long long star_add_item_count::count() const {

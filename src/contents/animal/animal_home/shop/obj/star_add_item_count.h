@@ -7,7 +7,7 @@
 
 namespace vesk::contents::animal::animal_home::shop::obj {
 
-class star_add_item_count : public animal_home::obj::goods_count {
+class star_add_item_count : public ::vesk::contents::animal::animal_home::obj::goods_count {
  public:
   static std::shared_ptr<star_add_item_count> create(const std::shared_ptr<platform::texture>& in_bg);
 

@@ -151,7 +151,7 @@ void ring_pet_info_manager::fill(item_vec& out_items, const nlohmann::json* in_v
   out_items.clear();
   if (!in_value) return;
   // Keys in numeric order: the order drives the inventory lists and first-match lookups.
-  for (const auto& [key, record] : util::indexed_entries(*in_value)) {
+  for (const auto& [key, record] : equipment::logic::util::indexed_entries(*in_value)) {
     auto item = std::make_shared<ring_pet_info>(-1, -1);
     if (!item->load(record) || item->inventory_index() < 0) continue;
     const auto same = std::find_if(out_items.begin(), out_items.end(), [&item](const auto& held) {

@@ -62,7 +62,7 @@ nlohmann::json ring_pet_material_info_manager::save_info() const {
 bool ring_pet_material_info_manager::load_info(const nlohmann::json* in_value) {
   if (!in_value || in_value->is_null()) return false;
   counts_.clear();
-  for (const auto& [key, record] : util::indexed_entries(*in_value)) {
+  for (const auto& [key, record] : equipment::logic::util::indexed_entries(*in_value)) {
     if (!record->is_object()) continue;
     const int32_t index = vesk::logic::util::util::get_int_value(*record, "i", 0);
     if (index < 0) continue;

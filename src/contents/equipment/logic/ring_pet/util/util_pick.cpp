@@ -21,7 +21,7 @@ namespace vesk::contents::equipment::logic::ring_pet::util {
 
 namespace {
 
-using E = ring_pet_enum;
+using RE = ring_pet_enum;
 
 ring_pet_manager& facade() { return ring_pet_manager::getInstance(); }
 
@@ -49,8 +49,8 @@ int32_t grant(const data::ring_pet_data& in_record) {
 }  // namespace
 
 int32_t util_pick::draw_grade(int32_t in_count, double in_roll) {
-  if (in_count >= E::PICK_UNIQUE_FIX_GRADE_COUNT) return E::GRADE_UNIQUE;
-  return in_roll < UNIQUE_CHANCE ? E::GRADE_UNIQUE : E::GRADE_NORMAL;
+  if (in_count >= RE::PICK_UNIQUE_FIX_GRADE_COUNT) return RE::GRADE_UNIQUE;
+  return in_roll < UNIQUE_CHANCE ? RE::GRADE_UNIQUE : RE::GRADE_NORMAL;
 }
 
 std::optional<util_pick::record_vec> util_pick::get_pick_enable_vec(int32_t in_composition_type,
@@ -58,17 +58,17 @@ std::optional<util_pick::record_vec> util_pick::get_pick_enable_vec(int32_t in_c
   const auto pets = ring_pet_manager::get_pet_composition_index_vec(in_composition_type);
   if (!pets) return std::nullopt;
   auto& table = data::local_data::getInstance();
-  if (in_grade == E::GRADE_NORMAL) {
-    auto normal = table.get_data_using_index(E::INDEX_NORMAL);
+  if (in_grade == RE::GRADE_NORMAL) {
+    auto normal = table.get_data_using_index(RE::INDEX_NORMAL);
     if (!normal) return std::nullopt;
     return record_vec{normal};
   }
-  if (in_grade != E::GRADE_UNIQUE) return std::nullopt;
+  if (in_grade != RE::GRADE_UNIQUE) return std::nullopt;
   const auto bound = table.get_data_vec_using_pet_index(*pets);
   if (!bound || bound->empty()) return std::nullopt;
   record_vec out;
   for (const auto& record : *bound)
-    if (record->grade() == E::GRADE_UNIQUE) out.push_back(record);
+    if (record->grade() == RE::GRADE_UNIQUE) out.push_back(record);
   return out;
 }
 
@@ -90,7 +90,7 @@ int32_t util_pick::pick(int32_t in_composition_type) const {
   const int32_t paid = shop.sub_cost_using_goods_type(
       GOODS_TYPE, "pick ring pet" + ring_pet_manager::str_composition_type(in_composition_type));
   if (paid != RESULT_SUCCESS) return paid;
-  if (counters.add_count(in_composition_type) >= E::PICK_UNIQUE_FIX_GRADE_COUNT) {
+  if (counters.add_count(in_composition_type) >= RE::PICK_UNIQUE_FIX_GRADE_COUNT) {
     (void)counters.reset_count(in_composition_type);
   }
   return grant(*record);
@@ -102,7 +102,7 @@ int32_t util_pick::pick_choice(int32_t in_card_type, int32_t in_ring_pet_index) 
   // The record and its pool are checked before the card is spent.
   const auto record = facade().get_data(in_ring_pet_index);
   const auto pool =
-      get_pick_enable_vec(ring_pet_manager::get_composition_type_using_card_type(in_card_type), E::GRADE_UNIQUE);
+      get_pick_enable_vec(ring_pet_manager::get_composition_type_using_card_type(in_card_type), RE::GRADE_UNIQUE);
   auto& cards = card::ring_pet_card_info_manager::getInstance();
   if (cards.get_count(in_card_type) < 1) return RESULT_NO_CARD;
   if (!record || !pool) return RESULT_FAIL;

@@ -46,7 +46,7 @@ constexpr double ABILITY_Y = 232;
 constexpr double BOTTOM_Y = deck_detail::HEIGHT - 64;
 constexpr double SET_W = 100;
 constexpr double SET_H = 34;
-constexpr double ICON = 47;
+constexpr double DECK_ICON_SIZE = 47;
 
 logic::equipment_manager& eq() { return logic::equipment_manager::getInstance(); }
 }  // namespace
@@ -67,8 +67,8 @@ void deck_detail::build() {
   texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 20, 2);
   if (auto icon = texts::common_texture("reward_icon/deck_small")) {
     img_icon_ = kit::init_img_using_texture(this, icon, 10, 40);
-    img_icon_->set_width(static_cast<float>(ICON));
-    img_icon_->set_height(static_cast<float>(ICON));
+    img_icon_->set_width(static_cast<float>(DECK_ICON_SIZE));
+    img_icon_->set_height(static_cast<float>(DECK_ICON_SIZE));
   }
   txt_title_ = kit::init_text(this, 10, 6, 120, 30, 20, 0xFFFFFF, texts::font(), "left", "center");
   kit::set_text(txt_title_.get(), texts::text(lang_enum::EQUIPMENT_DECK));
@@ -76,7 +76,7 @@ void deck_detail::build() {
   const double desc_x = 10 + (txt_title_ ? txt_title_->text_bounds().width : 60) + 10;
   txt_desc_ = kit::init_text(this, desc_x, 6, WIDTH - desc_x - 10, 30, 15, COLOR_DESC, texts::font(), "left", "center");
   kit::set_text(txt_desc_.get(), texts::text(lang_enum::EQUIPMENT_DECK_DESC));
-  txt_name_ = kit::init_text(this, 10 + ICON + 8, 44, 330, 40, 19, 0xFFFFFF, texts::font(), "left", "center");
+  txt_name_ = kit::init_text(this, 10 + DECK_ICON_SIZE + 8, 44, 330, 40, 19, 0xFFFFFF, texts::font(), "left", "center");
   txt_grade_ = kit::init_text(this, 0, PIC_Y + 106, 120, 24, 14, 0xFFFFFF, texts::font(), "center", "center");
   txt_random_ = kit::init_text(this, STAT_X, ABILITY_Y - 28, 300, 24, 15, 0xFFFFFF, texts::font(), "left", "center");
   txt_ingredient_ = kit::init_text(this, STAT_X, BOTTOM_Y - 34, WIDTH - STAT_X - 10, 22, 14, 0xDDDDDD, texts::font(),

@@ -20,7 +20,7 @@ using ui::contents::stat_range::stat_range_group;
 using ::vesk::logic::lang::lang_manager;
 
 namespace {
-constexpr int32_t GRADE_UNIQUE = 1;
+constexpr int32_t UNIQUE_GRADE = 1;
 constexpr double DESC_LINE_H = 40;
 constexpr double DESC_GAP = 12;
 }  // namespace
@@ -81,7 +81,7 @@ bool ring_pet_content_not_have::set_info(int32_t in_ring_pet_index, int32_t) {
   if (record->ability_count_max() >= 1)
     kit::set_text(txt_ability_count_.get(), lang_manager::fill(texts.get_text_using_str("ABILITY_RANDOM_DESC"),
                                                                {std::to_string(record->ability_count_min())}));
-  const bool is_unique = record->grade() == GRADE_UNIQUE;
+  const bool is_unique = record->grade() == UNIQUE_GRADE;
   txt_ability_count_->set_visible(is_unique);
   txt_desc_->set_visible(is_unique);
   if (is_unique) {

@@ -14,8 +14,8 @@ using kit = vesk::ui::util::gpu::util;
 using texts = vesk::ui::popups::popups_util;
 
 namespace {
-constexpr double WIDTH = 200;
-constexpr double HEIGHT = 80;
+constexpr double LEVEL_UP_BTN_WIDTH = 200;
+constexpr double LEVEL_UP_BTN_HEIGHT = 80;
 constexpr double ICON = 30;
 }  // namespace
 
@@ -32,15 +32,16 @@ void btn_level_up::init(const std::shared_ptr<platform::texture_atlas>& in_atlas
       platform::weak_call(self, [](btn_level_up& in_self,
                                    const platform::common_event&) { (void)in_self.dispatch_event_with(EVENT_CLICK); }),
       0, 0, true);
-  texts::fit_placeholder(btn_.get(), in_atlas, WIDTH, HEIGHT);
-  txt_title_ = kit::init_text(this, 0, 4, WIDTH, 30, 20, 0xFFFFFF, texts::font(), "center", "center");
+  texts::fit_placeholder(btn_.get(), in_atlas, LEVEL_UP_BTN_WIDTH, LEVEL_UP_BTN_HEIGHT);
+  txt_title_ = kit::init_text(this, 0, 4, LEVEL_UP_BTN_WIDTH, 30, 20, 0xFFFFFF, texts::font(), "center", "center");
   kit::set_text(txt_title_.get(), texts::text(vesk::logic::lang::lang_enum::LEVELUP));
   pic_ = vesk::ui::common::pic::pic::create();
   pic_->set_pic_width(ICON);
   pic_->set_pic_height(ICON);
   pic_->set_position(50, 40);
   add_child(pic_);
-  txt_cost_ = kit::init_text(this, 50 + ICON + 6, 40, WIDTH - 96, ICON, 20, 0xFFFFFF, texts::font(), "left", "center");
+  txt_cost_ = kit::init_text(this, 50 + ICON + 6, 40, LEVEL_UP_BTN_WIDTH - 96, ICON, 20, 0xFFFFFF, texts::font(),
+                             "left", "center");
   for (auto* part :
        {static_cast<platform::display_object*>(txt_title_.get()), static_cast<platform::display_object*>(pic_.get()),
         static_cast<platform::display_object*>(txt_cost_.get())})

@@ -18,10 +18,10 @@ using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 
 namespace {
-const std::string& text(std::string_view in_key) {
+const std::string& lang_text(std::string_view in_key) {
   return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
 }
-std::string fill(std::string in_text, const std::string& in_value) {
+std::string fill_value(std::string in_text, const std::string& in_value) {
   const auto at = in_text.find("{0}");
   if (at != std::string::npos) in_text.replace(at, 3, in_value);
   return in_text;
@@ -35,13 +35,14 @@ platform::display_object* contents_pick_equipment_card::btn_buy() const {
   return btn_buy_ ? btn_buy_->btn().get() : nullptr;
 }
 
-std::string contents_pick_equipment_card::help_text() const { return text("EQUIPMENT_CARD"); }
+std::string contents_pick_equipment_card::help_text() const { return lang_text("EQUIPMENT_CARD"); }
 
 bool contents_pick_equipment_card::set_info(int32_t) {
   set_title(items().str_equipment_card(equipment_card_type_));
   set_help(help_text());
   if (btn_buy_)
-    btn_buy_->set_text(fill(text("PICK_FREE_COUNT"), std::to_string(items().get_card_count(equipment_card_type_))));
+    btn_buy_->set_text(
+        fill_value(lang_text("PICK_FREE_COUNT"), std::to_string(items().get_card_count(equipment_card_type_))));
   (void)set_window();
   return true;
 }
@@ -79,7 +80,7 @@ void contents_pick_equipment_card_choice::init() {
 }
 
 std::string contents_pick_equipment_card_choice::help_text() const {
-  return fill(text("EQUIPMENT_CARD_CHOICE_DESC"), items().str_equipment(equipment_type_));
+  return fill_value(lang_text("EQUIPMENT_CARD_CHOICE_DESC"), items().str_equipment(equipment_type_));
 }
 
 void contents_pick_equipment_card_choice::onPick() {
