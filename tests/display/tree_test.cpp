@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/display_events.h"
@@ -291,6 +294,89 @@ TEST_F(tree_test, frame_broadcast_survives_edits_and_skips_nodes_that_left) {
   EXPECT_EQ(heard, (std::vector<std::string>{"a", "stage"}));
   EXPECT_DOUBLE_EQ(passed, 0.25);
   EXPECT_EQ(names(*stage), (std::vector<std::string>{"a", "new"}));
+}
+
+// The stage keeps its frame listeners between frames; whatever edits the tree, each
+// frame reaches them in the order of the tree at the frame's start.
+TEST_F(tree_test, frame_event_follows_tree_order_through_edits_between_and_during_frames) {
+  auto stage = display_stage::create(100, 100);
+  std::vector<std::string> heard;
+  std::map<std::string, listener_handle> handles;
+  std::function<void()> during_a;
+  auto listens = [&](const std::shared_ptr<display_object>& in_node) {
+    const std::string name = in_node->name();
+    handles[name] = vesk::platform::listen(*in_node, display_events::ENTER_FRAME, [&heard, &during_a, name](auto&) {
+      heard.push_back(name);
+      if (name == "a" && during_a) std::exchange(during_a, nullptr)();
+    });
+  };
+  auto named_sprite = [](const std::string& in_name) {
+    auto s = sprite::create();
+    s->set_name(in_name);
+    return s;
+  };
+  auto frame = [&] {
+    heard.clear();
+    stage->advance_frame(1.0 / 60);
+    return heard;
+  };
+  using order = std::vector<std::string>;
+
+  // stage: a [a1, a2 [a2x]], b, c [c1]; a2 and c do not listen.
+  auto a = named_sprite("a"), a2 = named_sprite("a2"), c = named_sprite("c");
+  auto a1 = named_quad("a1"), a2x = named_quad("a2x"), b = named_quad("b"), c1 = named_quad("c1");
+  a2->add_child(a2x);
+  a->add_child(a1);
+  a->add_child(a2);
+  c->add_child(c1);
+  for (auto& n : std::vector<std::shared_ptr<display_object>>{a, a1, a2x, b, c1}) listens(n);
+  stage->add_child(a);
+  stage->add_child(b);
+  stage->add_child(c);
+  EXPECT_EQ(frame(), (order{"a", "a1", "a2x", "b", "c1"}));
+
+  // Between frames: a listener in front, b re-parented into a2, a and c swapped, c1 no
+  // longer listening, and a subtree arriving with a listener deep inside.
+  auto d = named_quad("d"), f = named_quad("f");
+  auto e = named_sprite("e");
+  listens(d);
+  listens(f);
+  stage->add_child_at(d, 0);
+  a2->add_child_at(b, 0);
+  stage->swap_children(a.get(), c.get());
+  handles["c1"].reset();
+  e->add_child(f);
+  c->add_child(e);
+  EXPECT_EQ(frame(), (order{"d", "f", "a", "a1", "b", "a2x"}));
+
+  // During a frame (in a's listener): a1 leaves the stage and b is disposed before their
+  // turn (skipped), a2x moves to the stage's end (still heard, in its old place), c1
+  // listens again and g arrives listening (both from the next frame).
+  auto g = named_quad("g");
+  during_a = [&] {
+    a->remove_child(a1.get());
+    b->dispose();
+    stage->add_child(a2x);
+    listens(c1);
+    listens(g);
+    stage->add_child(g);
+  };
+  EXPECT_EQ(frame(), (order{"d", "f", "a", "a2x"}));
+  EXPECT_EQ(frame(), (order{"d", "c1", "f", "a", "a2x", "g"}));
+
+  // A disposed branch takes its listeners along; a node that listened while off the
+  // stage joins where it is put; moving a listener and dropping one by type reorder.
+  c->dispose();
+  a2->add_child(a1);
+  stage->set_child_index(g.get(), 0);
+  d->remove_event_listeners(display_events::ENTER_FRAME);
+  EXPECT_EQ(frame(), (order{"g", "a", "a1", "a2x"}));
+  // Moves that involve no listener change nothing.
+  auto plain = named_quad("plain");
+  stage->add_child_at(plain, 0);
+  stage->set_child_index(plain.get(), 3);
+  stage->swap_children(plain.get(), d.get());
+  EXPECT_EQ(frame(), (order{"g", "a", "a1", "a2x"}));
 }
 
 TEST_F(tree_test, stage_membership_events_reach_the_whole_subtree) {

@@ -135,6 +135,58 @@ TEST(EventDispatcherTest, HeldListenerLivesWithTheSenderUntilItsListenersAreClea
   EXPECT_EQ(heard, 12);
 }
 
+TEST(EventDispatcherTest, NamesMatchByTextAndLookupsOfUnheardNamesAddNone) {
+  Sender s;
+  int heard = 0;
+  // A name built at run time and a literal of the same text are one event.
+  std::string built = std::string("built") + "_name";
+  s.add_event_listener(built, [&](const common_event& e) {
+    ++heard;
+    EXPECT_EQ(e.name_, "built_name");
+  });
+  EXPECT_TRUE(s.has_event_listener("built_name"));
+  EXPECT_TRUE(s.dispatch_event_with("built_name"));
+  EXPECT_TRUE(s.dispatch_event(common_event(event_key("built_name"))));
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(event_key("built_name"), event_key(built));
+
+  // Asking about, sending or removing a name nobody listens to interns nothing.
+  const std::string never = "never_listened_to_anywhere";
+  EXPECT_FALSE(s.has_event_listener(never));
+  EXPECT_FALSE(s.dispatch_event_with(never));
+  s.remove_event_listeners(never);
+  EXPECT_FALSE(event_key::find(never));
+  EXPECT_EQ(event_key::find("built_name").name(), "built_name");
+}
+
+// Every way a listener goes away is reported to the dispatcher, once per type it lost.
+TEST(EventDispatcherTest, EveryAddAndRemovalIsReportedWithItsType) {
+  struct Watched : Sender {
+    std::vector<std::string> changes;
+    void listeners_changed(event_key in_type) override { changes.push_back(in_type.name()); }
+  };
+  Watched w;
+  int tag = 0;
+  auto nop = [](const common_event&) {};
+  auto handle = listen(w, "by_handle", nop);
+  listener_id by_id = w.add_event_listener("by_id", nop);
+  w.add_event_listener("by_owner", nop, &tag);
+  w.add_event_listener("by_owner", nop, &tag);
+  w.add_event_listener("by_type", nop);
+  w.add_event_listener("the_rest", nop);
+  w.add_event_listener("the_rest", nop);
+  EXPECT_EQ(w.changes.size(), 7u);
+  w.changes.clear();
+
+  handle.reset();
+  w.remove_event_listener(by_id);
+  w.remove_event_listeners_of(&tag);
+  w.remove_event_listeners("by_type");
+  w.remove_event_listeners();
+  w.remove_event_listeners();  // nothing left: nothing to report
+  EXPECT_EQ(w.changes, (std::vector<std::string>{"by_handle", "by_id", "by_owner", "by_type", "the_rest"}));
+}
+
 TEST(ClockTest, RandomIsSeedableAndInRange) {
   seed_random(42);
   std::vector<double> first;

@@ -1,6 +1,10 @@
 #include "platform/core/event_dispatcher.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_set>
+
+#include "platform/core/never_destroyed.h"
 
 namespace vesk::platform {
 
@@ -9,11 +13,37 @@ listener_id next_listener_id() {
   static listener_id next = 1;
   return next++;
 }
+
+struct name_hash {
+  using is_transparent = void;
+  size_t operator()(std::string_view in_name) const { return std::hash<std::string_view>{}(in_name); }
+};
+
+// Every interned name. The set's nodes never move, so a key can point at its string.
+// Never destroyed: dispatchers held by static objects still look names up at exit.
+std::unordered_set<std::string, name_hash, std::equal_to<>>& interned_names() {
+  static never_destroyed<std::unordered_set<std::string, name_hash, std::equal_to<>>> names;
+  return names.get();
+}
 }  // namespace
 
-event_dispatcher::event_dispatcher() : state_(std::make_shared<state>()) {}
+event_key::event_key(std::string_view in_name) : name_(&*interned_names().emplace(in_name).first) {}
+
+event_key event_key::find(std::string_view in_name) {
+  auto& names = interned_names();
+  auto it = names.find(in_name);
+  return it == names.end() ? event_key() : event_key(&*it);
+}
+
+const std::string& event_key::name() const {
+  static const std::string none;
+  return name_ ? *name_ : none;
+}
+
+event_dispatcher::event_dispatcher() : state_(std::make_shared<state>()) { state_->dispatcher = this; }
 
 event_dispatcher::~event_dispatcher() {
+  state_->dispatcher = nullptr;
   held_.clear();
   // A dispatch still walking its snapshot sees every listener as removed.
   for (auto& e : state_->entries) e->removed = true;
@@ -21,8 +51,9 @@ event_dispatcher::~event_dispatcher() {
 }
 
 listener_id event_dispatcher::add_event_listener(const std::string& in_type, listener_fn in_fn, const void* in_owner) {
-  auto e = std::make_shared<entry>(entry{next_listener_id(), in_type, std::move(in_fn), in_owner});
+  auto e = std::make_shared<entry>(entry{next_listener_id(), event_key(in_type), std::move(in_fn), in_owner});
   state_->entries.push_back(e);
+  listeners_changed(e->type);
   return e->id;
 }
 
@@ -38,44 +69,76 @@ bool event_dispatcher::state::remove(listener_id in_id) {
   auto it = std::find_if(v.begin(), v.end(), [&](auto& e) { return e->id == in_id; });
   if (it == v.end()) return false;
   (*it)->removed = true;
+  event_key type = (*it)->type;
   v.erase(it);
+  if (dispatcher) dispatcher->listeners_changed(type);
   return true;
 }
 
-void event_dispatcher::remove_event_listeners_of(const void* in_owner) {
+template <class P>
+void event_dispatcher::remove_if(P in_pred) {
   auto& v = state_->entries;
+  std::vector<event_key> types;
   std::erase_if(v, [&](auto& e) {
-    if (e->owner != in_owner) return false;
+    if (!in_pred(*e)) return false;
     e->removed = true;
+    if (std::find(types.begin(), types.end(), e->type) == types.end()) types.push_back(e->type);
     return true;
   });
+  for (event_key t : types) listeners_changed(t);
+}
+
+void event_dispatcher::remove_event_listeners_of(const void* in_owner) {
+  remove_if([&](const entry& in_e) { return in_e.owner == in_owner; });
 }
 
 void event_dispatcher::remove_event_listeners(const std::string& in_type) {
-  auto& v = state_->entries;
-  std::erase_if(v, [&](auto& e) {
-    if (!in_type.empty() && e->type != in_type) return false;
-    e->removed = true;
-    return true;
-  });
+  if (in_type.empty()) {
+    if (!state_->entries.empty()) remove_if([](const entry&) { return true; });
+    return;
+  }
+  event_key key = event_key::find(in_type);
+  if (key) remove_if([&](const entry& in_e) { return in_e.type == key; });
 }
 
 bool event_dispatcher::has_event_listener(const std::string& in_type) const {
+  event_key key = event_key::find(in_type);
+  return key && has_event_listener(key);
+}
+
+bool event_dispatcher::has_event_listener(event_key in_type) const {
   return std::any_of(state_->entries.begin(), state_->entries.end(), [&](auto& e) { return e->type == in_type; });
 }
 
 bool event_dispatcher::invoke_listeners(common_event& in_event) {
-  // Hold the state and a snapshot: listeners may dispose this dispatcher.
+  const event_key key = in_event.key();
+  if (!key) return false;
+  // Hold the state and a snapshot: listeners may dispose this dispatcher. Most events
+  // have one or two listeners here, so the snapshot starts on the stack.
   std::shared_ptr<state> keep = state_;
-  std::vector<std::shared_ptr<entry>> snapshot;
-  for (auto& e : keep->entries)
-    if (e->type == in_event.name_) snapshot.push_back(e);
+  std::array<std::shared_ptr<entry>, 4> few;
+  std::vector<std::shared_ptr<entry>> many;
+  size_t count = 0;
+  for (auto& e : keep->entries) {
+    if (e->type != key) continue;
+    if (count < few.size())
+      few[count] = e;
+    else {
+      if (many.empty()) many.assign(few.begin(), few.end());
+      many.push_back(e);
+    }
+    ++count;
+  }
+  if (count == 0) return false;
+  std::shared_ptr<entry>* snapshot = many.empty() ? few.data() : many.data();
   bool heard = false;
-  for (auto& e : snapshot) {
-    if (e->removed) continue;
+  for (size_t i = 0; i < count; ++i) {
+    // The snapshot keeps the entry, and with it the function, alive while it runs,
+    // even when the listener removes itself.
+    entry& e = *snapshot[i];
+    if (e.removed) continue;
     heard = true;
-    auto fn = e->fn;  // the listener may remove itself while it runs
-    fn(in_event);
+    e.fn(in_event);
   }
   return heard;
 }

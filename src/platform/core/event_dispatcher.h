@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vesk::platform {
@@ -15,11 +16,35 @@ namespace vesk::platform {
 class event_dispatcher;
 class listener_handle;
 
+// An event name interned for the whole process: every key of one name is the same
+// pointer, so telling two names apart is one compare. Listener tables are keyed by it;
+// interning is one hash, done when a listener is added (lookups never add names).
+class event_key {
+ public:
+  event_key() = default;  // no name
+  // The key of in_name, made on first use.
+  explicit event_key(std::string_view in_name);
+  // The key of in_name when one was made, else the empty key: nobody ever listened to it.
+  static event_key find(std::string_view in_name);
+
+  explicit operator bool() const { return name_ != nullptr; }
+  const std::string& name() const;
+  friend bool operator==(event_key, event_key) = default;
+
+ private:
+  explicit event_key(const std::string* in_name) : name_(in_name) {}
+  const std::string* name_ = nullptr;
+};
+
 struct common_event {
   common_event() = default;
   common_event(std::string in_name, std::any in_object = {})
       : name_(std::move(in_name)), object_(std::move(in_object)) {}
+  // For senders that keep the key of a name they send often.
+  common_event(event_key in_key, std::any in_object = {})
+      : name_(in_key.name()), object_(std::move(in_object)), key_(in_key) {}
 
+  // Fixed once the event is made: dispatch looks the listeners up by its key.
   std::string name_;
   std::any object_;
   // The dispatcher the event is being sent from (set by dispatch; may be gone after).
@@ -33,6 +58,14 @@ struct common_event {
   const T* get() const {
     return std::any_cast<T>(&object_);
   }
+  // The interned name (empty when no listener was ever added for it); looked up once.
+  event_key key() {
+    if (!key_) key_ = event_key::find(name_);
+    return key_;
+  }
+
+ private:
+  event_key key_;
 };
 
 using listener_fn = std::function<void(const common_event&)>;
@@ -53,6 +86,7 @@ class event_dispatcher {
   // Removes every listener of the type; with an empty type, every listener.
   void remove_event_listeners(const std::string& in_type = {});
   bool has_event_listener(const std::string& in_type) const;
+  bool has_event_listener(event_key in_type) const;
 
   // Sends the event to the listeners of its name; true when one heard it.
   bool dispatch_event(common_event in_event);
@@ -69,18 +103,28 @@ class event_dispatcher {
   // Runs this dispatcher's own listeners for an event targeted elsewhere (bubbling).
   bool invoke_listeners(common_event& in_event);
 
+  // Called after a listener of in_type was added or removed, however that happened
+  // (handle, owner, type or id). Not called while the dispatcher is destroyed.
+  virtual void listeners_changed(event_key in_type) { (void)in_type; }
+
  private:
   struct entry {
     listener_id id;
-    std::string type;
+    event_key type;
     listener_fn fn;
     const void* owner;
     bool removed = false;
   };
   struct state {
     std::vector<std::shared_ptr<entry>> entries;
+    // The dispatcher to tell of removals through a handle; null once it is destroyed.
+    event_dispatcher* dispatcher = nullptr;
     bool remove(listener_id in_id);
   };
+  // Drops the entries in_pred picks (marking them for a dispatch in progress), then
+  // tells listeners_changed() of each type that lost one.
+  template <class P>
+  void remove_if(P in_pred);
   std::shared_ptr<state> state_;
   std::vector<listener_handle> held_;
 

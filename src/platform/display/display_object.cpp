@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/never_destroyed.h"
+#include "platform/display/display_events.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/display_stage.h"
 
@@ -100,7 +101,29 @@ display_object* display_object::root() {
 }
 
 display_stage* display_object::stage() const {
-  return dynamic_cast<display_stage*>(const_cast<display_object*>(root()));
+  const display_object* r = root();
+  return r->is_stage_ ? static_cast<display_stage*>(const_cast<display_object*>(r)) : nullptr;
+}
+
+void display_object::listeners_changed(event_key in_type) {
+  static const event_key frame(display_events::ENTER_FRAME);
+  if (in_type != frame) return;
+  const bool listens = has_event_listener(frame);
+  if (listens == listens_for_frame_) return;
+  listens_for_frame_ = listens;
+  add_frame_listeners(listens ? 1 : -1);
+}
+
+void display_object::add_frame_listeners(int in_delta) {
+  for (display_object* n = this; n; n = n->parent_) {
+    n->frame_listeners_ += in_delta;
+    if (n->is_stage_) static_cast<display_stage*>(n)->frame_nodes_stale_ = true;
+  }
+}
+
+void display_object::frame_listeners_moved() {
+  for (display_object* n = this; n; n = n->parent_)
+    if (n->is_stage_) static_cast<display_stage*>(n)->frame_nodes_stale_ = true;
 }
 
 void display_object::remove_from_parent(bool in_dispose) {
@@ -131,12 +154,18 @@ void display_object::collect_disposed() {
 
 bool display_object::dispatch_bubbling_event(common_event in_event, bool in_bubbles) {
   if (disposed_) return false;
+  in_event.target_ = this;
+  if (!in_bubbles) {
+    // Held for the walk over the listeners, which may drop the last owner.
+    auto self = weak_from_this().lock();
+    if (!self) return false;
+    in_event.current_target_ = this;
+    return invoke_listeners(in_event);
+  }
   // The chain is fixed before any listener runs; holding it keeps every node alive.
   std::vector<std::shared_ptr<display_object>> chain;
   chain.push_back(weak_from_this().lock());
-  if (in_bubbles)
-    for (display_object* p = parent_; p; p = p->parent_) chain.push_back(p->weak_from_this().lock());
-  in_event.target_ = this;
+  for (display_object* p = parent_; p; p = p->parent_) chain.push_back(p->weak_from_this().lock());
   bool heard = false;
   for (auto& node : chain) {
     if (!node) continue;

@@ -113,15 +113,29 @@ class display_object : public event_dispatcher, public std::enable_shared_from_t
 
  protected:
   display_object();
+  void listeners_changed(event_key in_type) override;
 
  private:
   friend class display_object_container;
+  friend class display_stage;
+
+  // Adds in_delta to the count of frame listeners of this node and its ancestors and
+  // tells the stage above that its list of them is out of date.
+  void add_frame_listeners(int in_delta);
+  // Tells the stage above (if any) that its frame listeners may have changed order.
+  void frame_listeners_moved();
 
   std::string name_;
   float x_ = 0, y_ = 0, scale_x_ = 1, scale_y_ = 1, rotation_ = 0, pivot_x_ = 0, pivot_y_ = 0, alpha_ = 1;
   bool visible_ = true;
   bool touchable_ = true;
   bool disposed_ = false;
+  bool is_stage_ = false;
+  // This node has an "enter_frame" listener.
+  bool listens_for_frame_ = false;
+  // Nodes of this subtree (this one included) with an "enter_frame" listener: the stage
+  // looks for its frame listeners only under nodes where it is not 0.
+  int frame_listeners_ = 0;
   platform::blend_mode blend_mode_ = platform::blend_mode::normal;
   std::shared_ptr<color_matrix_filter> filter_;
   display_object_container* parent_ = nullptr;

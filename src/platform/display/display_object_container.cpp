@@ -12,14 +12,14 @@ namespace vesk::platform {
 
 namespace {
 // Every node of the subtree that listens for in_type, collected before any listener runs.
-void collect_listeners(const std::shared_ptr<display_object>& in_node, const char* in_type,
+void collect_listeners(const std::shared_ptr<display_object>& in_node, event_key in_type,
                        std::vector<std::shared_ptr<display_object>>& out) {
   if (in_node->has_event_listener(in_type)) out.push_back(in_node);
   if (auto* c = in_node->as_container())
     for (auto& child : c->children()) collect_listeners(child, in_type, out);
 }
 
-void broadcast(const std::shared_ptr<display_object>& in_node, const char* in_type) {
+void broadcast(const std::shared_ptr<display_object>& in_node, event_key in_type) {
   std::vector<std::shared_ptr<display_object>> nodes;
   collect_listeners(in_node, in_type, nodes);
   for (auto& n : nodes)
@@ -55,7 +55,9 @@ std::shared_ptr<display_object> display_object_container::add_child_at(std::shar
   in_index = std::clamp(in_index, 0, num_children());
   children_.insert(children_.begin() + in_index, in_child);
   in_child->parent_ = this;
-  if (stage()) broadcast(in_child, display_events::ADDED_TO_STAGE);
+  if (in_child->frame_listeners_) add_frame_listeners(in_child->frame_listeners_);
+  static const event_key added(display_events::ADDED_TO_STAGE);
+  if (stage()) broadcast(in_child, added);
   return in_child;
 }
 
@@ -68,12 +70,14 @@ std::shared_ptr<display_object> display_object_container::remove_child(display_o
 std::shared_ptr<display_object> display_object_container::remove_child_at(int in_index, bool in_dispose) {
   if (in_index < 0 || in_index >= num_children()) return nullptr;
   std::shared_ptr<display_object> child = children_[in_index];
-  if (stage()) broadcast(child, display_events::REMOVED_FROM_STAGE);
+  static const event_key removed(display_events::REMOVED_FROM_STAGE);
+  if (stage()) broadcast(child, removed);
   // Listeners may have moved children around; remove by identity.
   auto it = std::find(children_.begin(), children_.end(), child);
   if (it != children_.end()) {
     children_.erase(it);
     child->parent_ = nullptr;
+    if (child->frame_listeners_) add_frame_listeners(-child->frame_listeners_);
   }
   if (in_dispose) child->dispose();
   return child;
@@ -90,12 +94,14 @@ void display_object_container::set_child_index(display_object* in_child, int in_
   children_.erase(children_.begin() + old);
   in_index = std::clamp(in_index, 0, num_children());
   children_.insert(children_.begin() + in_index, keep);
+  if (keep->frame_listeners_ && in_index != old) frame_listeners_moved();
 }
 
 void display_object_container::swap_children(display_object* in_a, display_object* in_b) {
   int a = get_child_index(in_a), b = get_child_index(in_b);
   if (a < 0 || b < 0) return;
   std::swap(children_[a], children_[b]);
+  if (a != b && (children_[a]->frame_listeners_ || children_[b]->frame_listeners_)) frame_listeners_moved();
 }
 
 std::shared_ptr<display_object> display_object_container::get_child_at(int in_index) const {
@@ -190,6 +196,9 @@ void display_object_container::dispose() {
   display_object::dispose();
   std::vector<std::shared_ptr<display_object>> kids;
   kids.swap(children_);
+  int frame_listeners = 0;
+  for (auto& k : kids) frame_listeners += k->frame_listeners_;
+  if (frame_listeners) add_frame_listeners(-frame_listeners);
   for (auto& k : kids) {
     k->parent_ = nullptr;
     k->dispose();

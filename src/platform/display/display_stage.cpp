@@ -7,16 +7,15 @@
 
 namespace vesk::platform {
 
-namespace {
-void collect_frame_listeners(const std::shared_ptr<display_object>& in_node,
-                             std::vector<std::shared_ptr<display_object>>& out) {
-  if (auto* c = in_node->as_container())
-    for (auto& child : c->children()) {
-      if (child->has_event_listener(display_events::ENTER_FRAME)) out.push_back(child);
-      collect_frame_listeners(child, out);
-    }
+display_stage::display_stage() { is_stage_ = true; }
+
+void display_stage::collect_frame_listeners(display_object_container& in_node, std::vector<display_object*>& out) {
+  for (auto& child : in_node.children()) {
+    if (child->frame_listeners_ == 0) continue;
+    if (child->listens_for_frame_) out.push_back(child.get());
+    if (auto* c = child->as_container()) collect_frame_listeners(*c, out);
+  }
 }
-}  // namespace
 
 std::shared_ptr<display_stage> display_stage::create(float in_width, float in_height) {
   auto s = make_node<display_stage>();
@@ -115,14 +114,23 @@ void display_stage::cancel_touches() {
 }
 
 void display_stage::advance_frame(double in_seconds) {
+  static const event_key frame(display_events::ENTER_FRAME);
+  if (frame_nodes_stale_) {
+    frame_nodes_.clear();
+    collect_frame_listeners(*this, frame_nodes_);
+    frame_nodes_stale_ = false;
+  }
+  // Held for the frame: an earlier listener may take a later one off the stage.
   std::vector<std::shared_ptr<display_object>> nodes;
-  collect_frame_listeners(weak_from_this().lock(), nodes);
+  nodes.reserve(frame_nodes_.size());
+  for (display_object* n : frame_nodes_)
+    if (auto held = n->weak_from_this().lock()) nodes.push_back(std::move(held));
   for (auto& n : nodes) {
     // A node disposed or taken off the stage by an earlier listener leaves at once.
     if (n->is_disposed() || n->stage() != this) continue;
-    n->dispatch_bubbling_event(common_event(display_events::ENTER_FRAME, in_seconds), false);
+    n->dispatch_bubbling_event(common_event(frame, in_seconds), false);
   }
-  if (!is_disposed()) dispatch_bubbling_event(common_event(display_events::ENTER_FRAME, in_seconds), false);
+  if (!is_disposed()) dispatch_bubbling_event(common_event(frame, in_seconds), false);
   collect_disposed();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/display/display_object_container.h"
 #include "platform/display/touch.h"
@@ -32,17 +33,25 @@ class display_stage : public display_object_container {
   // Forgets every touch in progress (window lost focus).
   void cancel_touches();
 
-  // Sends "enter_frame" (the passed seconds) to every node of the tree that listens,
-  // the stage itself last (the root frame event), then frees disposed nodes.
+  // Sends "enter_frame" (the passed seconds) to every node of the tree that listens, in
+  // tree order (parents before children, children in order), the stage itself last (the
+  // root frame event), then frees disposed nodes. The listeners are the ones on the
+  // stage when the frame starts: a node that leaves the stage or is disposed before its
+  // turn is skipped, one that starts listening or arrives during the frame waits for
+  // the next.
   void advance_frame(double in_seconds);
 
   // The node under a stage point, or null.
   display_object* hit_test_stage(point in_stage_point);
 
  protected:
-  display_stage() = default;
+  display_stage();
 
  private:
+  friend class display_object;
+
+  // Appends the frame listeners below in_node in tree order, skipping subtrees that have none.
+  static void collect_frame_listeners(display_object_container& in_node, std::vector<display_object*>& out);
   void send_touch(touch& in_touch, const std::shared_ptr<display_object>& in_target);
   std::shared_ptr<display_object> hit_shared(point in_stage_point);
 
@@ -56,6 +65,11 @@ class display_stage : public display_object_container {
   };
   std::map<int, active_touch> touches_;
   std::weak_ptr<display_object> hover_target_;
+  // The frame listeners of the tree in tree order, rebuilt at the start of a frame once
+  // stale: a listener came or went, or a subtree holding one arrived, left or moved.
+  // Entries are only read while not stale, when each is still on the stage.
+  std::vector<display_object*> frame_nodes_;
+  bool frame_nodes_stale_ = true;
 };
 
 }  // namespace vesk::platform

@@ -65,17 +65,21 @@ void movie_clip::advance_time(double in_seconds) {
     completed = true;
     if (loop_) {
       // However many loops passed, the clip ends where the remainder puts it; one
-      // "complete" per advance is enough for every listener.
-      t = std::fmod(t, total);
+      // "complete" per advance is enough for every listener. Within the next loop the
+      // remainder is the plain difference (exact), which spares the usual case fmod.
+      const double next = t - total;
+      t = next < total ? next : std::fmod(t, total);
     } else {
       t = total;
     }
   }
   current_time_ = t;
-  int frame = std::min(num_frames() - 1, static_cast<int>(std::floor(t * fps_ + 1e-9)));
+  // t is never negative, so the cast rounds down like floor (without its call).
+  int frame = std::min(num_frames() - 1, static_cast<int>(t * fps_ + 1e-9));
   current_frame_ = frame;
   if (texture_ != frames_[frame]) set_texture(frames_[frame]);
-  if (completed) dispatch_bubbling_event(common_event(display_events::COMPLETE), false);
+  static const event_key complete(display_events::COMPLETE);
+  if (completed && has_event_listener(complete)) dispatch_bubbling_event(common_event(complete), false);
 }
 
 }  // namespace vesk::platform

@@ -22,6 +22,7 @@ class movie_clip : public image, public animatable {
                                                 const std::string& in_prefix, float in_fps = 12);
 
   void advance_time(double in_seconds) override;
+  display_object* animated_node() override { return this; }
 
   void play() { playing_ = true; }
   void pause() { playing_ = false; }

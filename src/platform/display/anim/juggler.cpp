@@ -6,6 +6,8 @@
 
 namespace vesk::platform {
 
+display_object* animatable::animated_node() { return dynamic_cast<display_object*>(this); }
+
 juggler& juggler::main() {
   static juggler instance;
   return instance;
@@ -35,8 +37,22 @@ void juggler::add_entry(const animatable* in_object, entry in_entry) {
   // the new one takes its place.
   if (auto it = index_.find(in_object); it != index_.end()) forget(*it->second);
   in_entry.key = in_object;
-  entries_.push_back(std::make_unique<entry>(std::move(in_entry)));
-  index_.emplace(in_object, entries_.back().get());
+  if (spare_entries_.empty()) {
+    entries_.push_back(std::make_unique<entry>(std::move(in_entry)));
+  } else {
+    entries_.push_back(std::move(spare_entries_.back()));
+    spare_entries_.pop_back();
+    *entries_.back() = std::move(in_entry);
+  }
+  if (spare_index_nodes_.empty()) {
+    index_.emplace(in_object, entries_.back().get());
+  } else {
+    auto node = std::move(spare_index_nodes_.back());
+    spare_index_nodes_.pop_back();
+    node.key() = in_object;
+    node.mapped() = entries_.back().get();
+    index_.insert(std::move(node));
+  }
 }
 
 void juggler::add(const std::shared_ptr<tween>& in_tween) {
@@ -60,12 +76,17 @@ void juggler::add(const std::shared_ptr<delayed_call>& in_call) {
 
 void juggler::add(const std::shared_ptr<animatable>& in_object) {
   if (!in_object || in_object.get() == this) return;
-  if (auto t = std::dynamic_pointer_cast<tween>(in_object)) return add(t);
-  if (auto c = std::dynamic_pointer_cast<delayed_call>(in_object)) return add(c);
+  // Movie clips and emitters come here often: a display node is neither a tween nor a
+  // call, so asking for the node settles it.
+  display_object* node = in_object->animated_node();
+  if (!node) {
+    if (auto t = std::dynamic_pointer_cast<tween>(in_object)) return add(t);
+    if (auto c = std::dynamic_pointer_cast<delayed_call>(in_object)) return add(c);
+  }
   if (contains(in_object.get())) return;
   entry e;
   e.weak = in_object;
-  e.node = dynamic_cast<display_object*>(in_object.get());
+  e.node = node;
   add_entry(in_object.get(), std::move(e));
 }
 
@@ -100,7 +121,12 @@ void juggler::forget(entry& in_entry) {
       }
     }
   }
-  if (auto it = index_.find(in_entry.key); it != index_.end() && it->second == &in_entry) index_.erase(it);
+  if (auto it = index_.find(in_entry.key); it != index_.end() && it->second == &in_entry) {
+    if (spare_index_nodes_.size() < SPARE_LIMIT)
+      spare_index_nodes_.push_back(index_.extract(it));
+    else
+      index_.erase(it);
+  }
   in_entry.dead = true;
   in_entry.as_tween = nullptr;
   in_entry.as_call = nullptr;
@@ -190,9 +216,9 @@ void juggler::take_over(tween* in_starting) {
 void juggler::compact() {
   if (dead_count_ == 0) return;
   // The dead are let go after the list is whole again: freeing an object may reach back
-  // into this juggler.
-  std::vector<std::unique_ptr<entry>> dead;
-  dead.reserve(dead_count_);
+  // into this juggler (and compact again, which then starts a list of its own).
+  std::vector<std::unique_ptr<entry>> dead = std::move(dead_);
+  dead.clear();
   size_t kept = 0;
   for (auto& e : entries_) {
     if (e->dead)
@@ -202,6 +228,18 @@ void juggler::compact() {
   }
   entries_.resize(kept);
   dead_count_ = 0;
+  for (auto& e : dead) {
+    e->weak.reset();
+    e->strong.reset();
+  }
+  // Emptied entries, and the room of the list, serve the objects added next.
+  for (auto& e : dead) {
+    if (spare_entries_.size() >= SPARE_LIMIT) break;
+    *e = entry{};
+    spare_entries_.push_back(std::move(e));
+  }
+  dead.clear();
+  if (dead.capacity() > dead_.capacity()) dead_ = std::move(dead);
 }
 
 void juggler::advance_time(double in_seconds) {

@@ -113,6 +113,12 @@ class juggler : public animatable {
   std::unordered_map<const animatable*, entry*> index_;
   // Forgotten entries still in entries_; compacted away once they are many or a step ends.
   size_t dead_count_ = 0;
+  // Clips and effects come and go every frame: the entries, index nodes and the list of
+  // the dead that compaction lets go are kept (up to SPARE_LIMIT) for the next adds.
+  static constexpr size_t SPARE_LIMIT = 1024;
+  std::vector<std::unique_ptr<entry>> spare_entries_;
+  std::vector<std::unordered_map<const animatable*, entry*>::node_type> spare_index_nodes_;
+  std::vector<std::unique_ptr<entry>> dead_;
   std::map<std::weak_ptr<void>, std::vector<tween*>, std::owner_less<>> by_target_;
   double time_scale_ = 1;
   double elapsed_time_ = 0;

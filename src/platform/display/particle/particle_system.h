@@ -55,6 +55,7 @@ class particle_system : public display_object, public animatable {
   const std::shared_ptr<platform::texture>& get_texture() const { return texture_; }
 
   void advance_time(double in_seconds) override;
+  display_object* animated_node() override { return this; }
   rectangle get_bounds(const display_object* in_target_space) const override;
   void render(render_support& in_support) override;
   void dispose() override;
