@@ -36,34 +36,54 @@ DUNGEON_UI = "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 EXPEDITION = "contents/expedition/logic/info/expedition_info.h"
 TUTORIAL = "tutorial/tutorial_manager.h"
 STAGE = "stages/world/world.h"
+STAGE_BASE = "stages/ingame_abstract/scene/bg_scene.h"
+STORY = "stages/dungeon_story/stage_dungeon_story.h"
+STAND_IN = "stages/stage_stand_in.h"
 CORE = "logic/services/registry.h"
+PET_LOGIC = "obj/pet/logic/pet_manager.h"
+PET_UI = "obj/pet/ui/my_pet_list.h"
+HERO_UI = "obj/hero/ui/hero.h"
 
 
 class sub_layers(unittest.TestCase):
     def test_includes_down_the_layers_pass(self):
-        base = {p: [] for p in (UNIT, MONSTER, SKILL_RECORD, SKILL_MANAGER, DUNGEON, TUTORIAL, CORE, STAGE)}
+        base = {p: [] for p in (UNIT, MONSTER, SKILL_RECORD, SKILL_MANAGER, DUNGEON, TUTORIAL, CORE, STAGE,
+                                STAGE_BASE, STAND_IN, PET_LOGIC, PET_UI, HERO_UI)}
         tree = dict(base)
         tree.update({
             "obj/monster/ui/monster.cpp": [UNIT, SKILL_RECORD, MONSTER],
             "obj/unit/unit.cpp": [UNIT, SKILL_RECORD, CORE],
-            "contents/dungeon/ui/dungeon_select/dungeon_select.h": [DUNGEON, MONSTER, UNIT],
-            "stages/world/world.cpp": [STAGE, DUNGEON_UI, TUTORIAL, MONSTER],
-            "service_installer.cpp": [STAGE, DUNGEON, MONSTER],
+            # A unit kind's screens on its own logic, its installer on both.
+            "obj/pet/ui/my_pet_list.cpp": [PET_UI, PET_LOGIC, UNIT],
+            "obj/pet/pet_installer.cpp": [PET_UI, PET_LOGIC],
+            "contents/dungeon/ui/dungeon_select/dungeon_select.h": [DUNGEON, MONSTER, UNIT, PET_UI],
+            "stages/world/world.cpp": [STAGE, DUNGEON_UI, TUTORIAL, MONSTER, STAGE_BASE, HERO_UI],
+            # The stage base and the stand-ins are one layer, below every stage kind.
+            "stages/ingame_abstract/scene/ui_scene.cpp": [STAGE_BASE, STAND_IN, DUNGEON_UI],
+            "stages/dungeon_story/stage_dungeon_story.cpp": [STORY, STAGE_BASE, STAND_IN],
+            "service_installer.cpp": [STAGE, STORY, DUNGEON, MONSTER, PET_UI],
         })
         status, report = run(tree)
         self.assertEqual(status, 0, report)
 
     def test_every_upward_or_sideways_include_is_listed(self):
         cases = [
-            ("obj/unit/unit.cpp", MONSTER, "unit-core -> unit-kinds"),
+            ("obj/unit/unit.cpp", MONSTER, "unit-core -> unit-kind-logic"),
+            ("obj/team/my_team.cpp", PET_UI, "unit-core -> unit-kind-screens"),
             ("obj/team/my_team.cpp", SKILL_MANAGER, "unit-core -> feature-logic"),
-            ("obj/monster/ui/monster.cpp", SKILL_MANAGER, "unit-kinds -> feature-logic"),
-            ("obj/hero/logic/hero_info.cpp", TUTORIAL, "unit-kinds -> feature-logic"),
+            ("obj/monster/ui/monster.cpp", SKILL_MANAGER, "unit-kind-screens -> feature-logic"),
+            ("obj/hero/logic/hero_info.cpp", TUTORIAL, "unit-kind-logic -> feature-logic"),
+            ("obj/pet/logic/pet_manager.cpp", PET_UI, "unit-kind-logic -> unit-kind-screens"),
+            ("obj/hero/ui/hero.cpp", PET_LOGIC, "unit kind hero -> unit kind pet"),
+            ("obj/hero/hero_installer.cpp", PET_UI, "unit kind hero -> unit kind pet"),
             ("contents/dungeon/logic/dungeon_info.cpp", EXPEDITION, "feature dungeon -> feature expedition"),
             ("contents/dungeon/logic/dungeon_manager.cpp", DUNGEON_UI, "feature-logic -> feature-screens"),
             ("tutorial/tutorial_manager.cpp", DUNGEON, "feature tutorial -> feature dungeon"),
-            ("contents/dungeon/ui/dungeon_select/item.cpp", STAGE, "feature-screens -> stages"),
-            ("stages/world/world.cpp", "main_document.h", "stages -> entry"),
+            ("contents/dungeon/ui/dungeon_select/item.cpp", STAGE, "feature-screens -> stage-kinds"),
+            ("stages/ingame_abstract/dungeon_normal/stage.cpp", STORY, "stage-base -> stage-kinds"),
+            ("stages/stage_stand_in.cpp", STAGE, "stage-base -> stage-kinds"),
+            ("stages/dungeon_infinity/stage.cpp", STORY, "stage kind dungeon_infinity -> stage kind dungeon_story"),
+            ("stages/world/world.cpp", "main_document.h", "stage-kinds -> entry"),
         ]
         for including, included, why in cases:
             with self.subTest(including=including):

@@ -6,19 +6,19 @@
 #include <set>
 
 #include "platform/core/clock.h"
-#include "stages/dungeon_story/bg_deco/bg_deco_devildom.h"
-#include "stages/dungeon_story/bg_deco/bg_deco_devildom_planet_only.h"
-#include "stages/dungeon_story/bg_deco/bg_deco_list.h"
-#include "stages/dungeon_story/bg_deco/bg_deco_normal.h"
-#include "stages/dungeon_story/util/util_bg.h"
-#include "stages/dungeon_story/util/util_bg_deco.h"
-#include "stages/dungeon_story/util/util_bg_manager.h"
-#include "stages/dungeon_story/util/util_bg_particle.h"
+#include "stages/ingame_abstract/bg_deco/bg_deco_devildom.h"
+#include "stages/ingame_abstract/bg_deco/bg_deco_devildom_planet_only.h"
+#include "stages/ingame_abstract/bg_deco/bg_deco_list.h"
+#include "stages/ingame_abstract/bg_deco/bg_deco_normal.h"
+#include "stages/ingame_abstract/util/util_bg.h"
+#include "stages/ingame_abstract/util/util_bg_deco.h"
+#include "stages/ingame_abstract/util/util_bg_manager.h"
+#include "stages/ingame_abstract/util/util_bg_particle.h"
 #include "support/harness.h"
 
 namespace {
 
-using vesk::stages::dungeon_story::util::util_bg_manager;
+using vesk::stages::ingame_abstract::util::util_bg_manager;
 
 class bg_planner : public ::testing::Test {
  protected:
@@ -32,7 +32,7 @@ class bg_planner : public ::testing::Test {
 };
 
 TEST(bg_planner_rules, the_background_follows_the_stage_level_and_the_boss_flag) {
-  vesk::stages::dungeon_story::util::util_bg rule;
+  vesk::stages::ingame_abstract::util::util_bg rule;
   const struct {
     int level;
     bool boss;
@@ -46,8 +46,8 @@ TEST(bg_planner_rules, the_background_follows_the_stage_level_and_the_boss_flag)
 }
 
 TEST(bg_planner_rules, an_excluded_type_is_left_out_unless_the_rule_keeps_it) {
-  vesk::stages::dungeon_story::util::util_bg_deco deco;
-  vesk::stages::dungeon_story::util::util_bg_particle particles;
+  vesk::stages::ingame_abstract::util::util_bg_deco deco;
+  vesk::stages::ingame_abstract::util::util_bg_particle particles;
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(deco.refresh(200, 1001, 1, false), 2);
     EXPECT_EQ(deco.refresh(5, 41, 0, false), 0) << "the normal planet whatever is shown";
@@ -128,8 +128,8 @@ TEST_F(bg_planner, a_cleared_planner_refuses) {
 
 TEST(bg_deco_list_kinds, refresh_keeps_replaces_or_removes_the_decoration) {
   vesk::test::reset_all();
-  auto list = vesk::stages::dungeon_story::bg_deco::bg_deco_list::create();
-  using namespace vesk::stages::dungeon_story::bg_deco;
+  auto list = vesk::stages::ingame_abstract::bg_deco::bg_deco_list::create();
+  using namespace vesk::stages::ingame_abstract::bg_deco;
   EXPECT_FALSE(list->refresh(1)) << "a new decoration loads";
   const auto first = list->item();
   EXPECT_NE(std::dynamic_pointer_cast<bg_deco_devildom>(first), nullptr);

@@ -19,7 +19,7 @@
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
-#include "stages/dungeon_story/util/util_reward.h"
+#include "stages/ingame_abstract/util/util_reward.h"
 #include "support/fake_services.h"
 #include "tutorial/tutorial_data_manager.h"
 
@@ -138,7 +138,7 @@ TEST_F(story_result, the_stage_jump_and_story_test_builds_choose_another_next_st
 TEST(story_reward_grade, the_test_builds_draw_the_box_grade_without_the_beginners_rules) {
   vesk::test::reset_all();
   vesk::test::fake<vesk::test::fake_tutorial>().on_is_exist = [](int) { return false; };
-  const vesk::stages::dungeon_story::util::util_reward rewards;
+  const vesk::stages::ingame_abstract::util::util_reward rewards;
   auto grade_c_count = [&](int in_stage) {
     vesk::platform::seed_random(7);
     int c = 0;

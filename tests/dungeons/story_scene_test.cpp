@@ -24,20 +24,20 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
-#include "stages/dungeon_story/game_ui/hud/hud_btm.h"
-#include "stages/dungeon_story/game_ui/word/game_start.h"
-#include "stages/dungeon_story/game_ui/word/next_stage.h"
-#include "stages/dungeon_story/game_ui/word/result_clear.h"
-#include "stages/dungeon_story/game_ui/word/result_fail.h"
-#include "stages/dungeon_story/scene/bg_deco_scene.h"
-#include "stages/dungeon_story/scene/deco_scene.h"
-#include "stages/dungeon_story/scene/ui_scene.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_control.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_convert_skill_and_levelup.h"
+#include "stages/ingame_abstract/game_ui/hud/hud_btm.h"
+#include "stages/ingame_abstract/game_ui/word/game_start.h"
+#include "stages/ingame_abstract/game_ui/word/next_stage.h"
+#include "stages/ingame_abstract/game_ui/word/result_clear.h"
+#include "stages/ingame_abstract/game_ui/word/result_fail.h"
+#include "stages/ingame_abstract/scene/bg_deco_scene.h"
+#include "stages/ingame_abstract/scene/deco_scene.h"
+#include "stages/ingame_abstract/scene/ui_scene.h"
 #include "stages/ingame_abstract/util/util_tuto_abstract.h"
 #include "support/fake_services.h"
 #include "tutorial/tutorial_data_manager.h"
@@ -58,7 +58,7 @@ class story_scene : public d2_test::battle_stage_fixture {
   story_scene() : battle_stage_fixture(STORY, 0, [] { return stage_dungeon_story::create(); }) {}
 
   stage_dungeon_story* story() const { return dynamic_cast<stage_dungeon_story*>(battle_stage()); }
-  vesk::stages::dungeon_story::scene::ui_scene* ui() const { return story() ? story()->ui_scene() : nullptr; }
+  vesk::stages::ingame_abstract::scene::ui_scene* ui() const { return story() ? story()->ui_scene() : nullptr; }
   void tap(const vp::display_object& in_obj) {
     const auto r = in_obj.get_bounds(nullptr);
     display_->on_pointer_down(0, r.x + r.width / 2, r.y + r.height / 2);
@@ -74,7 +74,7 @@ class story_scene : public d2_test::battle_stage_fixture {
 
 TEST_F(story_scene, the_bottom_hud_shows_after_the_intro_and_answers_taps) {
   enter_battle(1);
-  auto* hud = dynamic_cast<vesk::stages::dungeon_story::game_ui::hud::hud_btm*>(story()->hud_btm());
+  auto* hud = dynamic_cast<vesk::stages::ingame_abstract::game_ui::hud::hud_btm*>(story()->hud_btm());
   ASSERT_NE(hud, nullptr);
   frames_until([] { return false; }, 400);
   EXPECT_TRUE(hud->visible());
@@ -295,7 +295,7 @@ class story_words : public ::testing::Test {
 };
 
 TEST_F(story_words, the_banner_blinks_after_its_fade_in_and_stops_when_hidden) {
-  auto banner = vesk::stages::dungeon_story::game_ui::word::next_stage::create();
+  auto banner = vesk::stages::ingame_abstract::game_ui::word::next_stage::create();
   display_->add_child(banner);
   ASSERT_TRUE(banner->set_info(100));
   EXPECT_EQ(banner->txt_stage()->text(), "100");
@@ -314,7 +314,7 @@ TEST_F(story_words, the_banner_blinks_after_its_fade_in_and_stops_when_hidden) {
 }
 
 TEST_F(story_words, a_hide_during_the_clear_words_wait_fades_it_out_at_once) {
-  auto clear = vesk::stages::dungeon_story::game_ui::word::result_clear::create();
+  auto clear = vesk::stages::ingame_abstract::game_ui::word::result_clear::create();
   display_->add_child(clear);
   ASSERT_TRUE(clear->show(1));
   wait(1100);

@@ -4,10 +4,10 @@
 
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
-#include "stages/dungeon_story/game_ui/word/next_stage.h"
-#include "stages/dungeon_story/scene/ui_scene.h"
 #include "stages/ingame_abstract/dungeon_normal/stage_dungeon_normal_abstract.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
+#include "stages/ingame_abstract/game_ui/word/next_stage.h"
+#include "stages/ingame_abstract/scene/ui_scene.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
 

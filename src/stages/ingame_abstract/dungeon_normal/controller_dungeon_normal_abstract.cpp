@@ -10,14 +10,14 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "platform/core/event_dispatcher.h"
-#include "stages/dungeon_story/util/util_bg_manager.h"
-#include "stages/dungeon_story/util/util_reward.h"
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
 #include "stages/ingame_abstract/dungeon_normal/state/state_battle_abstract.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "stages/ingame_abstract/util/util_bg_manager.h"
+#include "stages/ingame_abstract/util/util_reward.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -30,11 +30,11 @@ constexpr int REVIEW_TUTORIAL_ID = 1000;
 }  // namespace
 
 void controller_dungeon_normal_abstract::init_util_reward() {
-  set_util_reward(std::make_shared<dungeon_story::util::util_reward>());
+  set_util_reward(std::make_shared<ingame_abstract::util::util_reward>());
 }
 
 void controller_dungeon_normal_abstract::init_util_bg_manager() {
-  auto planner = std::make_shared<dungeon_story::util::util_bg_manager>();
+  auto planner = std::make_shared<ingame_abstract::util::util_bg_manager>();
   planner->init();
   set_util_bg_manager(planner);
 }

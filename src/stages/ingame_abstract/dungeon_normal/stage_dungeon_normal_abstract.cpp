@@ -2,18 +2,18 @@
 
 #include "logic/game/game_etc_manager.h"
 #include "logic/util/timeout_obj.h"
-#include "stages/dungeon_story/scene/bg_deco_scene.h"
-#include "stages/dungeon_story/scene/bg_effect_scene.h"
-#include "stages/dungeon_story/scene/bg_scene.h"
-#include "stages/dungeon_story/scene/deco_btm_scene.h"
-#include "stages/dungeon_story/scene/deco_scene.h"
-#include "stages/dungeon_story/scene/field_scene.h"
-#include "stages/dungeon_story/scene/ui_scene.h"
 #include "stages/ingame_abstract/bg/bg_list_abstract.h"
 #include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
 #include "stages/ingame_abstract/bg_effect/bg_effect_list_abstract.h"
 #include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/scene/bg_deco_scene.h"
+#include "stages/ingame_abstract/scene/bg_effect_scene.h"
+#include "stages/ingame_abstract/scene/bg_scene.h"
+#include "stages/ingame_abstract/scene/deco_btm_scene.h"
+#include "stages/ingame_abstract/scene/deco_scene.h"
+#include "stages/ingame_abstract/scene/field_scene.h"
 #include "stages/ingame_abstract/scene/scene_enum.h"
+#include "stages/ingame_abstract/scene/ui_scene.h"
 
 namespace vesk::stages::ingame_abstract::dungeon_normal {
 
@@ -31,7 +31,7 @@ void stage_dungeon_normal_abstract::init() {
 }
 
 bool stage_dungeon_normal_abstract::init_contents() {
-  namespace ds = dungeon_story::scene;
+  namespace ds = ingame_abstract::scene;
   if (!stage_ingame_abstract::init_contents()) return false;
   bg_scene_ = ds::bg_scene::create();
   add_to_scene(scene::scene_enum::SCENE_BG, bg_scene_);

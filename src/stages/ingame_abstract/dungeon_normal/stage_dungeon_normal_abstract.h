@@ -12,7 +12,7 @@
 
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 
-namespace vesk::stages::dungeon_story::scene {
+namespace vesk::stages::ingame_abstract::scene {
 class bg_scene;
 class bg_deco_scene;
 class bg_effect_scene;
@@ -20,7 +20,7 @@ class field_scene;
 class ui_scene;
 class deco_btm_scene;
 class deco_scene;
-}  // namespace vesk::stages::dungeon_story::scene
+}  // namespace vesk::stages::ingame_abstract::scene
 
 namespace vesk::stages::ingame_abstract::dungeon_normal {
 
@@ -44,12 +44,12 @@ class stage_dungeon_normal_abstract : public stage_ingame_abstract {
   // UI layer it was handed).
   void dispose() override;
 
-  dungeon_story::scene::bg_scene* bg_scene() const { return bg_scene_.get(); }
-  dungeon_story::scene::bg_deco_scene* bg_deco_scene() const { return bg_deco_scene_.get(); }
-  dungeon_story::scene::bg_effect_scene* bg_effect_scene() const { return bg_effect_scene_.get(); }
-  dungeon_story::scene::ui_scene* ui_scene() const { return ui_scene_.get(); }
-  dungeon_story::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
-  dungeon_story::scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
+  ingame_abstract::scene::bg_scene* bg_scene() const { return bg_scene_.get(); }
+  ingame_abstract::scene::bg_deco_scene* bg_deco_scene() const { return bg_deco_scene_.get(); }
+  ingame_abstract::scene::bg_effect_scene* bg_effect_scene() const { return bg_effect_scene_.get(); }
+  ingame_abstract::scene::ui_scene* ui_scene() const { return ui_scene_.get(); }
+  ingame_abstract::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
+  ingame_abstract::scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
 
  protected:
   explicit stage_dungeon_normal_abstract(std::string in_tag) : stage_ingame_abstract(std::move(in_tag)) {}
@@ -66,13 +66,13 @@ class stage_dungeon_normal_abstract : public stage_ingame_abstract {
   bool reset_rect_pos() override;
 
  private:
-  std::shared_ptr<dungeon_story::scene::bg_scene> bg_scene_;
-  std::shared_ptr<dungeon_story::scene::bg_deco_scene> bg_deco_scene_;
-  std::shared_ptr<dungeon_story::scene::bg_effect_scene> bg_effect_scene_;
-  std::shared_ptr<dungeon_story::scene::field_scene> field_scene_;
-  std::shared_ptr<dungeon_story::scene::ui_scene> ui_scene_;
-  std::shared_ptr<dungeon_story::scene::deco_btm_scene> deco_btm_scene_;
-  std::shared_ptr<dungeon_story::scene::deco_scene> deco_scene_;
+  std::shared_ptr<ingame_abstract::scene::bg_scene> bg_scene_;
+  std::shared_ptr<ingame_abstract::scene::bg_deco_scene> bg_deco_scene_;
+  std::shared_ptr<ingame_abstract::scene::bg_effect_scene> bg_effect_scene_;
+  std::shared_ptr<ingame_abstract::scene::field_scene> field_scene_;
+  std::shared_ptr<ingame_abstract::scene::ui_scene> ui_scene_;
+  std::shared_ptr<ingame_abstract::scene::deco_btm_scene> deco_btm_scene_;
+  std::shared_ptr<ingame_abstract::scene::deco_scene> deco_scene_;
 };
 
 }  // namespace vesk::stages::ingame_abstract::dungeon_normal

@@ -6,9 +6,6 @@
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
 #include "obj/team/util/util_my_team.h"
-#include "stages/dungeon_story/game_ui/word/next_stage.h"
-#include "stages/dungeon_story/game_ui/word/result_clear.h"
-#include "stages/dungeon_story/scene/ui_scene.h"
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
@@ -16,7 +13,10 @@
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
+#include "stages/ingame_abstract/game_ui/word/next_stage.h"
+#include "stages/ingame_abstract/game_ui/word/result_clear.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "stages/ingame_abstract/scene/ui_scene.h"
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {
 

@@ -13,15 +13,15 @@
 #include "obj/team/my_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit.h"
-#include "stages/dungeon_story/game_ui/word/game_start.h"
-#include "stages/dungeon_story/scene/ui_scene.h"
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
 #include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
+#include "stages/ingame_abstract/game_ui/word/game_start.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "stages/ingame_abstract/scene/ui_scene.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {

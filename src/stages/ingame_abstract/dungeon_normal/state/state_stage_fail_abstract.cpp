@@ -10,13 +10,13 @@
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
 #include "obj/unit/unit_enum.h"
-#include "stages/dungeon_story/game_ui/word/result_fail.h"
-#include "stages/dungeon_story/scene/ui_scene.h"
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
 #include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
+#include "stages/ingame_abstract/game_ui/word/result_fail.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "stages/ingame_abstract/scene/ui_scene.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {

@@ -1,0 +1,67 @@
+#include "stages/ingame_abstract/scene/ui_scene.h"
+
+#include <initializer_list>
+
+#include "stages/ingame_abstract/game_ui/character_info_abstract.h"
+#include "stages/ingame_abstract/game_ui/hud/hud_btm.h"
+#include "stages/ingame_abstract/game_ui/word/game_start.h"
+#include "stages/ingame_abstract/game_ui/word/next_stage.h"
+#include "stages/ingame_abstract/game_ui/word/result_clear.h"
+#include "stages/ingame_abstract/game_ui/word/result_fail.h"
+
+namespace vesk::stages::ingame_abstract::scene {
+
+ui_scene::ui_scene() : ui_scene_abstract(DEFAULT_INFO_ICON_POS_Y) {}
+ui_scene::~ui_scene() = default;
+
+void ui_scene::init() {
+  hud_btm_ = game_ui::hud::hud_btm::create();
+  add_child(hud_btm_);
+  init_buff_doll();
+  init_skill_passive();
+  init_slot_gold_buff();
+  init_menu_rebirth_buff();
+  init_menu_goods_period();
+  init_animal_buff();
+  // The bar, then the dark layer behind it for the level-up lock mode.
+  if (auto bar = init_character_info()) bar->init_img_dark();
+  init_game_speed_buff();
+  init_revival_time();
+  init_skill();
+  result_fail_ = game_ui::word::result_fail::create();
+  add_child(result_fail_);
+  result_clear_ = game_ui::word::result_clear::create();
+  add_child(result_clear_);
+  game_start_ = game_ui::word::game_start::create();
+  add_child(game_start_);
+  next_stage_ = game_ui::word::next_stage::create();
+  add_child(next_stage_);
+  init_boss_stage();
+}
+
+bool ui_scene::reset() {
+  if (!result_clear_) return false;
+  ui_scene_abstract::reset();
+  for (ui::common::ui_sprite* word : std::initializer_list<ui::common::ui_sprite*>{
+           result_clear_.get(), result_fail_.get(), game_start_.get(), next_stage_.get()})
+    word->hide();
+  return true;
+}
+
+void ui_scene::set_visible_ui(bool in_visible) {
+  if (!result_clear_) return;
+  ui_scene_abstract::set_visible_ui(in_visible);
+  for (ui::common::ui_sprite* word : std::initializer_list<ui::common::ui_sprite*>{
+           result_clear_.get(), result_fail_.get(), game_start_.get(), next_stage_.get()})
+    word->set_visible_sprite(in_visible);
+}
+
+void ui_scene::dispose() {
+  result_clear_ = platform::dispose(result_clear_);
+  result_fail_ = platform::dispose(result_fail_);
+  game_start_ = platform::dispose(game_start_);
+  next_stage_ = platform::dispose(next_stage_);
+  ui_scene_abstract::dispose();
+}
+
+}  // namespace vesk::stages::ingame_abstract::scene

@@ -1,0 +1,45 @@
+#pragma once
+// The battle UI layer (scene layer 14) of the main and infinity dungeons: the base's
+// HUD parts with this dungeon's bottom HUD, and the four words (start, next stage,
+// clear, fail). Built when it enters the tree; owned by its stage.
+#include <memory>
+
+#include "stages/ingame_abstract/scene/ui_scene_abstract.h"
+
+namespace vesk::stages::ingame_abstract::game_ui::word {
+class game_start;
+class next_stage;
+class result_clear;
+class result_fail;
+}  // namespace vesk::stages::ingame_abstract::game_ui::word
+
+namespace vesk::stages::ingame_abstract::scene {
+
+class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
+ public:
+  static std::shared_ptr<ui_scene> create() { return platform::make_node<ui_scene>(); }
+  ~ui_scene() override;
+
+  // False before the words exist; else the base reset, then every word hidden.
+  bool reset() override;
+  // Nothing before the words exist; else the base, then each word hidden on false.
+  void set_visible_ui(bool in_visible) override;
+  void dispose() override;
+
+  game_ui::word::result_clear* result_clear() const { return result_clear_.get(); }
+  game_ui::word::result_fail* result_fail() const { return result_fail_.get(); }
+  game_ui::word::game_start* game_start() const { return game_start_.get(); }
+  game_ui::word::next_stage* next_stage() const { return next_stage_.get(); }
+
+ protected:
+  ui_scene();
+  void init() override;
+
+ private:
+  std::shared_ptr<game_ui::word::result_clear> result_clear_;
+  std::shared_ptr<game_ui::word::result_fail> result_fail_;
+  std::shared_ptr<game_ui::word::game_start> game_start_;
+  std::shared_ptr<game_ui::word::next_stage> next_stage_;
+};
+
+}  // namespace vesk::stages::ingame_abstract::scene

@@ -1,0 +1,17 @@
+#pragma once
+// The ground rule: field 9 in the first ten stages; then one of the ten normal fields
+// over the normal and boss pictures, a devildom field (or the boss dungeon's) over the
+// devildom and fire-mountain pictures.
+#include <memory>
+
+#include "stages/ingame_abstract/util/util_bg_abstract.h"
+
+namespace vesk::stages::ingame_abstract::util {
+
+class util_bg_field : public ingame_abstract::util::util_bg_abstract {
+ public:
+  int refresh(int in_bg_type, int in_stage_lv, int in_excluded_type, bool in_is_boss_stage) override;
+  std::unique_ptr<type_vec> get_enable_type_vec(int in_bg_type, int in_excluded_type) const override;
+};
+
+}  // namespace vesk::stages::ingame_abstract::util
