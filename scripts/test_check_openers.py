@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Runs scripts/check-openers on small source trees and checks what it reports."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-openers")
+
+# Two windows of one feature, one of another, and two stage kinds with their ids and game type.
+BASE = {
+    "common_lib/popup/popup_enums.h": "static constexpr unsigned POPUP_CARD = 1;\nPOPUP_BRIEF = 2; POPUP_SHOP = 3;",
+    "ui/popup/gpu/popup_factory.cpp": '{1, "POPUP_CARD"}, {2, "POPUP_BRIEF"}, {3, "POPUP_SHOP"}',
+    "contents/pet/pet_installer.cpp": "factory.add_kind<card::pet_card>(popup_enums::POPUP_CARD);\n"
+                                      "factory.add_kind<brief::pet_brief>(\n    popup_enums::POPUP_BRIEF);\n",
+    "contents/pet/card/pet_card.h": "class pet_card;",
+    "contents/pet/card/pet_card.cpp": "void f() { popups().show(popup_enums::POPUP_CARD); }",
+    "contents/pet/card/row.cpp": "void g() { popups().show(POPUP_CARD, std::any(1)); }",
+    "contents/pet/brief/pet_brief.h": "class pet_brief;",
+    "contents/shop/shop_installer.cpp": "kinds.add_kind(popup_enums::POPUP_SHOP, [](int) { return make_node<ui::shop>(); });",
+    "contents/shop/ui/shop.h": "class shop;",
+    "common_lib/stage/stage_enum.h": "static constexpr unsigned ID_WORLD = 1;\nstatic constexpr unsigned ID_DUNGEON_FIRE = 25;",
+    "logic/game/game_enum.h": "static constexpr int GAME_TYPE_DUNGEON_FIRE = 4;",
+    "logic/converter/converter_stage_id_game_type.cpp": "init_internal(25, 4);",
+    "stages/world/stage_world.h": "class stage_world;",
+    "stages/dungeon_fire/stage_dungeon_fire.h": "class stage_dungeon_fire;",
+    "stages/dungeon_fire/controller.cpp": "void h() { stages().change_stage(stage_enum::ID_WORLD); }",
+}
+
+
+def run(extra, exceptions=None, args=()):
+    """Exit status and report of the check on BASE plus extra ({path: text}, None removes)."""
+    with tempfile.TemporaryDirectory() as root:
+        os.makedirs(os.path.join(root, "scripts"))
+        shutil.copy(SCRIPT, os.path.join(root, "scripts", "check-openers"))
+        if exceptions is not None:
+            with open(os.path.join(root, "scripts", "opener-exceptions.txt"), "w", encoding="utf-8") as f:
+                f.write(exceptions)
+        for path, text in {**BASE, **extra}.items():
+            if text is None:
+                continue
+            full = os.path.join(root, "src", path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(text)
+        done = subprocess.run([sys.executable, os.path.join(root, "scripts", "check-openers"), *args],
+                              capture_output=True, text=True)
+        return done.returncode, done.stdout + done.stderr
+
+
+OPENED = {
+    "contents/shop/ui/menu.cpp": "void m() { open_popup(popup_enums::POPUP_SHOP); }",
+    "contents/pet/pet_manager.cpp": "bool s() {\n  return popups().show(\n      static_cast<int>(popup_enums::POPUP_CARD), 1);\n}",
+    "contents/pet/card/pet_card.cpp": "void f() { unsigned kind = POPUP_BRIEF; popups().show(kind); }",
+    "stages/world/btn.cpp": "void e() { game.set_game_type(game_enum::GAME_TYPE_DUNGEON_FIRE); }",
+}
+
+
+class openers(unittest.TestCase):
+    def test_every_window_and_stage_with_an_opener_passes(self):
+        status, report = run(OPENED)
+        self.assertEqual(status, 0, report)
+
+    def test_a_kind_named_only_by_its_own_files_queries_or_closes_is_unopened(self):
+        cases = {
+            "opened only from its own folder": ("contents/pet/pet_manager.cpp", None, "popup POPUP_CARD"),
+            "asked about and hidden only": (
+                "contents/pet/pet_manager.cpp",
+                "void q() { if (popups().is_show(POPUP_CARD)) popups().hide(popup_enums::POPUP_CARD); }\n"
+                "bool c(int k) { return k == popup_enums::POPUP_CARD; }\n"
+                "void w() { for (unsigned kind : {popup_enums::POPUP_SHOP, popup_enums::POPUP_CARD}) wait(kind); }\n"
+                "void s(int k) { switch (k) { case popup_enums::POPUP_CARD: break; } }",
+                "popup POPUP_CARD"),
+            "opened by a neighbour window of the same folder's other kind": (
+                "contents/pet/card/pet_card.cpp", "void f() {}", "popup POPUP_BRIEF"),
+            "a lambda-registered window opened only by itself": (
+                "contents/shop/ui/menu.cpp", None, "popup POPUP_SHOP"),
+            "a stage entered by no one": ("stages/world/btn.cpp", None, "stage dungeon_fire"),
+        }
+        for name, (path, text, key) in cases.items():
+            with self.subTest(name):
+                status, report = run({**OPENED, path: text})
+                self.assertEqual(status, 1, report)
+                self.assertIn("  " + key, report)
+
+    def test_stages_entered_by_number_or_own_constant(self):
+        for text in ("void e() { stages().change_stage(25); }",
+                     "constexpr int STAGE_FIRE = 25;\nvoid e() { stages().change_stage(STAGE_FIRE); }"):
+            with self.subTest(text):
+                status, report = run({**OPENED, "stages/world/btn.cpp": text})
+                self.assertEqual(status, 0, report)
+        # A stage id naming the stage's records enters nothing; nor does the stage's own folder.
+        status, report = run({**OPENED, "stages/world/btn.cpp":
+                              "const auto dungeon = static_cast<int>(stage_enum::ID_DUNGEON_FIRE);"})
+        self.assertEqual(status, 1, report)
+        status, report = run({**OPENED, "stages/world/btn.cpp": None,
+                              "stages/dungeon_fire/retry.cpp": "void r() { change_stage(ID_DUNGEON_FIRE); }"})
+        self.assertEqual(status, 1, report)
+
+    def test_the_exceptions_cover_their_kinds_and_only_shrink(self):
+        unopened = {**OPENED, "contents/shop/ui/menu.cpp": None}
+        status, report = run(unopened, "# today\npopup POPUP_SHOP  # its menu is not built\n")
+        self.assertEqual(status, 0, report)
+        status, report = run(unopened, args=["--list"])
+        self.assertEqual((status, report.strip()), (0, "popup POPUP_SHOP"))
+        # An exception whose window is reachable again fails, so that it is removed.
+        status, report = run(OPENED, "popup POPUP_SHOP\n")
+        self.assertEqual(status, 1, report)
+        self.assertIn("exception no longer needed (remove it): popup POPUP_SHOP", report)
+
+
+if __name__ == "__main__":
+    unittest.main()
