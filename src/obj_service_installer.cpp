@@ -18,9 +18,11 @@
 #include "logic/services/bullet_service.h"
 #include "logic/services/enemy_side_service.h"
 #include "logic/services/monster_service.h"
+#include "logic/services/my_side_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
 #include "logic/services/unit_record_service.h"
+#include "my_side_provider.h"
 #include "obj/animal/logic/data/animal_data.h"
 #include "obj/animal/logic/util/animal_manager.h"
 #include "obj/bullet/logic/bullet_manager.h"
@@ -211,8 +213,9 @@ struct enemy_side : logic::services::enemy_side_service {
       return std::make_shared<obj::game_obj::ui::game_obj_list>(std::move(in_sky), std::move(in_ground), in_team);
     return nullptr;
   }
-  // TODO: the opponent's heroine of the PvP dungeon; none is made yet.
-  std::shared_ptr<unit> make_hero(const unit_reserve_data&, int) override { return nullptr; }
+  std::shared_ptr<unit> make_hero(const unit_reserve_data& in_entry, int in_team) override {
+    return make_side_hero(in_entry.lv(), in_entry.reinforcement_lv(), in_team);
+  }
   bool make_reserved_item(unit_list& in_list, const unit_reserve_data& in_entry) override {
     if (auto* pets = dynamic_cast<obj::pet::ui::enemy_pet_list*>(&in_list)) return pets->make_reserved_item(&in_entry);
     if (auto* objects = dynamic_cast<obj::game_obj::ui::game_obj_list*>(&in_list))
@@ -373,6 +376,7 @@ void obj_service_installer::install() {
   registry::install<logic::services::monster_service>(std::make_shared<monsters>());
   registry::install<logic::services::bullet_service>(std::make_shared<bullets>());
   registry::install<logic::services::enemy_side_service>(std::make_shared<enemy_side>());
+  registry::install<logic::services::my_side_service>(make_my_side_provider());
   registry::install<logic::services::skill_service>(std::make_shared<skills>());
   registry::install<logic::services::battle_unit_service>(std::make_shared<battle_units>());
 }

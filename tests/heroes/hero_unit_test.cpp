@@ -17,18 +17,27 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/services/equipment_service.h"
+#include "logic/services/my_side_service.h"
 #include "logic/services/registry.h"
+#include "obj/animal/ui/my_animal_list.h"
 #include "obj/equipment_sub/ui/equipment_sub_list.h"
+#include "obj/game_obj/ui/game_obj_list.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/hero.h"
+#include "obj/monster/ui/my_monster_list.h"
+#include "obj/pet/ui/my_pet_list.h"
+#include "obj/team/enemy_team.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/deco/deco_scene.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_hurt.h"
+#include "obj/unit/unit_enum.h"
+#include "obj_service_installer.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/display_stage.h"
 #include "support/fake_services.h"
@@ -120,6 +129,52 @@ TEST_F(hero_unit, the_player_side_makes_her_from_her_record) {
   auto pets_only = std::make_shared<vesk::obj::team::my_team>(sky_, ground_);
   EXPECT_EQ(pets_only->hero(), nullptr);
   pets_only->dispose();
+}
+
+TEST_F(hero_unit, the_player_side_takes_its_lists_from_the_unit_kinds_and_fights_without_them_when_absent) {
+  auto side = std::make_shared<vesk::obj::team::my_team>(sky_, ground_);
+  EXPECT_NE(std::dynamic_pointer_cast<vesk::obj::pet::ui::my_pet_list>(side->pet_list()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<vesk::obj::monster::ui::my_monster_list>(side->monster_list()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<vesk::obj::game_obj::ui::game_obj_list>(side->game_obj_list()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<vesk::obj::animal::ui::my_animal_list>(side->animal_list()), nullptr);
+  EXPECT_EQ(battle_manager::getInstance().my_pet_list(), side->pet_list());
+  side->dispose();
+
+  // Without the kinds' provider the side holds no heroine and no lists, and its side-wide
+  // commands still answer.
+  vesk::logic::services::registry::install<vesk::logic::services::my_side_service>(nullptr);
+  auto bare = std::make_shared<vesk::obj::team::my_team>(sky_, ground_);
+  EXPECT_EQ(bare->hero(), nullptr);
+  EXPECT_EQ(bare->pet_list(), nullptr);
+  EXPECT_FALSE(bare->refresh_animal());
+  EXPECT_FALSE(bare->revival_momo());
+  EXPECT_TRUE(bare->battle_start());
+  bare->dispose();
+}
+
+TEST_F(hero_unit, the_pvp_opponent_is_a_heroine_at_the_levels_of_her_entry) {
+  using vesk::obj::unit::unit_enum;
+  using vesk::obj::unit::data::unit_reserve_data;
+  // The real enemy side in place of the fixture's lists.
+  vesk::obj_service_installer::install();
+  ASSERT_TRUE(enemy_->make_reserved_hero(unit_reserve_data(unit_enum::UNIT_TYPE_HERO, 0, 12, 4, 0, 0)));
+  auto* made = dynamic_cast<hero*>(enemy_->hero().get());
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->id(), 9999);
+  EXPECT_EQ(made->index(), 9999);
+  EXPECT_EQ(made->team(), unit_enum::TEAM_ENEMY);
+  EXPECT_EQ(made->lv(), 12);
+  EXPECT_EQ(made->reinforcement_lv(), 4);
+  EXPECT_EQ(made->parent(), ground_.get());
+  EXPECT_EQ(battle_manager::getInstance().enemy_hero(), enemy_->hero());
+  EXPECT_EQ(sends("unit_add").size(), 1u);
+
+  // A second entry replaces her: the first is taken off the field.
+  const auto first = enemy_->hero();
+  ASSERT_TRUE(enemy_->make_reserved_hero(unit_reserve_data(unit_enum::UNIT_TYPE_HERO, 0, 30, 0, 0, 0)));
+  EXPECT_NE(enemy_->hero(), first);
+  EXPECT_EQ(first->parent(), nullptr);
+  EXPECT_EQ(enemy_->hero()->lv(), 30);
 }
 
 TEST_F(hero_unit, a_replaced_heroine_leaves_the_living_before_she_is_disposed) {

@@ -112,7 +112,7 @@ class pet_field : public u2_test::u2_battle_fixture {
     vesk::test::clear_skill_tables();
   }
 
-  ui::my_pet_list& list() { return *my_->my_pet_list(); }
+  ui::my_pet_list& list() { return dynamic_cast<ui::my_pet_list&>(*my_->pet_list()); }
   // Owns the pets and puts them in party 0 in that order.
   static void own(std::initializer_list<int> in_pets, int in_lv = 10) {
     for (int index : in_pets) {

@@ -34,8 +34,8 @@ class enemy_side_service {
   // The list's make_reserved_item for the entry; false when it made nothing.
   virtual bool make_reserved_item(obj::unit::unit_list& in_list,
                                   const obj::unit::data::unit_reserve_data& in_entry) = 0;
-  // The heroine of a PvP reserve entry on the side.
-  // TODO: the opponent's heroine of the PvP dungeon; none is made yet.
+  // The opponent's heroine of a PvP reserve entry, at the entry's level and
+  // reinforcement level, on the team given.
   virtual std::shared_ptr<obj::unit::unit> make_hero(const obj::unit::data::unit_reserve_data& in_entry,
                                                      int in_team) = 0;
   // A big boss (monster_big kinds 0 to 3) from an entry carrying its layers.

@@ -4,15 +4,8 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "logic/battle/battle_manager.h"
-#include "obj/animal/ui/my_animal_list.h"
-#include "obj/game_obj/ui/game_obj_list.h"
-#include "obj/hero/logic/info/hero_info.h"
-#include "obj/hero/logic/info/hero_info_manager.h"
-#include "obj/hero/ui/hero.h"
-#include "obj/hero/ui/hero_enum.h"
-#include "obj/monster/ui/my_monster_list.h"
-#include "obj/pet/logic/pet_enum.h"
-#include "obj/pet/ui/my_pet_list.h"
+#include "logic/services/my_side_service.h"
+#include "logic/services/registry.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -40,10 +33,13 @@ void my_team::init(const std::shared_ptr<platform::display_object_container>& in
   team_abstract::init(in_layer_sky, in_layer_ground);
   layer_ground_ = in_layer_ground;
   util_team_ = &util::util_my_team::getInstance();
-  pet_list_ = std::make_shared<pet::ui::my_pet_list>(in_layer_sky, in_layer_ground);
-  monster_list_ = std::make_shared<monster::ui::my_monster_list>(in_layer_sky, in_layer_ground);
-  game_obj_list_ = std::make_shared<game_obj::ui::game_obj_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY);
-  animal_list_ = std::make_shared<animal::ui::my_animal_list>(in_layer_sky, in_layer_ground, unit_enum::TEAM_MY);
+  // The lists of the unit kinds come from the kinds' packages through the side service.
+  auto& kinds = ::vesk::logic::services::my_side();
+  pet_list_ = kinds.make_unit_list(unit_enum::UNIT_TYPE_PET, in_layer_sky, in_layer_ground, unit_enum::TEAM_MY);
+  monster_list_ = kinds.make_unit_list(unit_enum::UNIT_TYPE_MONSTER, in_layer_sky, in_layer_ground, unit_enum::TEAM_MY);
+  game_obj_list_ =
+      kinds.make_unit_list(unit_enum::UNIT_TYPE_GAME_OBJ, in_layer_sky, in_layer_ground, unit_enum::TEAM_MY);
+  animal_list_ = kinds.make_unit_list(unit_enum::UNIT_TYPE_ANIMAL, in_layer_sky, in_layer_ground, unit_enum::TEAM_MY);
   make_hero();
   auto& battle = battle_manager::getInstance();
   battle.set_hero(hero_);
@@ -55,11 +51,8 @@ void my_team::init(const std::shared_ptr<platform::display_object_container>& in
 bool my_team::make_hero() {
   const int stage = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   if (!common_lib::stage::stage_manager::is_dungeon_hero_use(stage)) return false;
-  const auto* record = hero::logic::info::hero_info_manager::getInstance().info();
-  if (!record) return false;
-  hero_ = platform::make_node<hero::ui::hero>(hero::logic::data::hero_make_data(
-      hero::ui::hero_enum::ID, hero::ui::hero_enum::INDEX, record->level(), record->reinforcement_lv(),
-      unit_enum::TEAM_MY, unit_enum::MAKE_TYPE_NORMAL, -1, -1, false, -1));
+  hero_ = ::vesk::logic::services::my_side().make_hero(unit_enum::TEAM_MY);
+  if (!hero_) return false;
   // On the display she builds herself and starts loading her model; the character
   // scene announces her before each battle start.
   if (layer_ground_) layer_ground_->add_child(hero_);
@@ -93,11 +86,10 @@ std::vector<unit::unit_list*> my_team::lists(bool in_with_animals) const {
 }
 
 bool my_team::refresh_animal() {
-  auto* animals = static_cast<animal::ui::my_animal_list*>(animal_list_.get());
-  return animals && animals->refresh();
+  return animal_list_ && ::vesk::logic::services::my_side().refresh_animal_list(*animal_list_);
 }
 
-bool my_team::revival_momo() { return pet_list_ && pet_list_->revival(pet::logic::pet_enum::INDEX_MOMO); }
+bool my_team::revival_momo() { return pet_list_ && ::vesk::logic::services::my_side().revival_momo(*pet_list_); }
 
 bool my_team::reset_buff_all() {
   if (hero_) hero_->reset_buff_all();

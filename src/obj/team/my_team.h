@@ -7,10 +7,6 @@
 
 #include "obj/team/team_abstract.h"
 
-namespace vesk::obj::pet::ui {
-class my_pet_list;
-}
-
 namespace vesk::obj::team {
 
 class my_team : public team_abstract {
@@ -21,7 +17,6 @@ class my_team : public team_abstract {
 
   unit_ptr hero() const override { return hero_; }
   std::shared_ptr<unit::unit_list> pet_list() const;
-  const std::shared_ptr<pet::ui::my_pet_list>& my_pet_list() const { return pet_list_; }
   const std::shared_ptr<unit::unit_list>& monster_list() const { return monster_list_; }
   const std::shared_ptr<unit::unit_list>& game_obj_list() const { return game_obj_list_; }
   const std::shared_ptr<unit::unit_list>& animal_list() const { return animal_list_; }
@@ -58,7 +53,7 @@ class my_team : public team_abstract {
 
   unit_ptr hero_;
   std::shared_ptr<platform::display_object_container> layer_ground_;
-  std::shared_ptr<pet::ui::my_pet_list> pet_list_;
+  std::shared_ptr<unit::unit_list> pet_list_;  // a my_pet_list
   std::shared_ptr<unit::unit_list> monster_list_;
   std::shared_ptr<unit::unit_list> game_obj_list_;
   std::shared_ptr<unit::unit_list> animal_list_;  // a my_animal_list

@@ -275,8 +275,9 @@ bool stage_test::select(int in_type, int in_index) {
       battle_manager::getInstance().sort_character_all(-1);
       return true;
     case controller::controller_abstract::TYPE_PET: {
-      if (!my || !my->my_pet_list()) return false;
-      my->my_pet_list()->clear_items(false);
+      const auto pet_list = my ? std::dynamic_pointer_cast<obj::pet::ui::my_pet_list>(my->pet_list()) : nullptr;
+      if (!pet_list) return false;
+      pet_list->clear_items(false);
       auto& pets = obj::pet::logic::data::local_data::getInstance();
       if (pets.get_data_using_index(in_index)) {
         auto& infos = obj::pet::logic::info::pet_info_manager::getInstance();
@@ -287,7 +288,7 @@ bool stage_test::select(int in_type, int in_index) {
           info->refresh_stat(
               true, static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id()), -1, 1);
         // Made whatever the party holds: the bench shows one pet of its own choosing.
-        my->my_pet_list()->make_item(in_index, true, true);
+        pet_list->make_item(in_index, true, true);
       }
       place_pet();
       clear_game_objs(my.get());
