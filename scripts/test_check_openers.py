@@ -14,8 +14,9 @@ BASE = {
     "common_lib/popup/popup_enums.h": "static constexpr unsigned POPUP_CARD = 1;\nPOPUP_BRIEF = 2; POPUP_SHOP = 3;",
     "ui/popup/gpu/popup_factory.cpp": '{1, "POPUP_CARD"}, {2, "POPUP_BRIEF"}, {3, "POPUP_SHOP"}',
     "contents/pet/pet_installer.cpp": "factory.add_kind<card::pet_card>(popup_enums::POPUP_CARD);\n"
-                                      "factory.add_kind<brief::pet_brief>(\n    popup_enums::POPUP_BRIEF);\n",
-    "contents/pet/card/pet_card.h": "class pet_card;",
+                                      "factory.add_kind<brief::pet_brief>(\n    popup_enums::POPUP_BRIEF);\n"
+                                      "factory.add_kind<card::pet_card_pvp>(popup_enums::POPUP_CARD_PVP);\n",
+    "contents/pet/card/pet_card.h": "class pet_card {};\nclass pet_card_pvp : public pet_card {};",
     "contents/pet/card/pet_card.cpp": "void f() { popups().show(popup_enums::POPUP_CARD); }",
     "contents/pet/card/row.cpp": "void g() { popups().show(POPUP_CARD, std::any(1)); }",
     "contents/pet/brief/pet_brief.h": "class pet_brief;",
@@ -55,6 +56,8 @@ OPENED = {
     "contents/pet/pet_manager.cpp": "bool s() {\n  return popups().show(\n      static_cast<int>(popup_enums::POPUP_CARD), 1);\n}",
     "contents/pet/card/pet_card.cpp": "void f() { unsigned kind = POPUP_BRIEF; popups().show(kind); }",
     "stages/world/btn.cpp": "void e() { game.set_game_type(game_enum::GAME_TYPE_DUNGEON_FIRE); }",
+    # The PvP card, declared beside the card, opened from the PvP screen.
+    "contents/pvp/ui/pvp_home.cpp": "void p() { popups().show(POPUP_CARD_PVP); }",
 }
 
 
@@ -78,6 +81,8 @@ class openers(unittest.TestCase):
             "a lambda-registered window opened only by itself": (
                 "contents/shop/ui/menu.cpp", None, "popup POPUP_SHOP"),
             "a stage entered by no one": ("stages/world/btn.cpp", None, "stage dungeon_fire"),
+            "a window declared in another's header, opened by no one": (
+                "contents/pvp/ui/pvp_home.cpp", None, "popup POPUP_CARD_PVP"),
         }
         for name, (path, text, key) in cases.items():
             with self.subTest(name):
