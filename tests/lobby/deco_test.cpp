@@ -6,11 +6,11 @@
 #include "logic/game/game_etc_manager.h"
 #include "overlay_fixture.h"
 #include "platform/display/image.h"
+#include "stages/ingame_abstract/game_ui/deco/zevi.h"
+#include "stages/ingame_abstract/game_ui/deco/zuzur.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/world/game_ui/deco/duran.h"
 #include "stages/world/game_ui/deco/onlooker.h"
-#include "stages/world/game_ui/deco/zevi.h"
-#include "stages/world/game_ui/deco/zuzur.h"
 #include "stages/world/scene/deco_mid_scene.h"
 #include "ui/gpu/decoration.h"
 
@@ -19,6 +19,7 @@ namespace {
 
 using vesk::stages::world::scene::deco_mid_scene;
 namespace deco = vesk::stages::world::game_ui::deco;
+namespace figures = vesk::stages::ingame_abstract::game_ui::deco;
 
 class l2_deco_test : public l2_fixture {
  protected:
@@ -161,7 +162,7 @@ TEST_F(l2_deco_test, the_infinity_lobby_has_zevi_only_and_shows_it_on_the_next_s
 }
 
 TEST_F(l2_deco_test, figure_rectangles_and_the_onlookers_fixed_width) {
-  auto z = deco::zuzur::create();
+  auto z = figures::zuzur::create();
   z->set_position(500, 600);
   display_->add_child(z);
   // Before its skeleton is in, the decoration has no size.
@@ -169,7 +170,7 @@ TEST_F(l2_deco_test, figure_rectangles_and_the_onlookers_fixed_width) {
   EXPECT_EQ(*z->get_rect(), (vesk::logic::util::rect(500, 500, 600, 600)));
   EXPECT_EQ(z->deco()->x(), -938);
   bool loaded = false;
-  auto h = vp::listen(*z, deco::figure_abstract::EVENT_LOADED, [&](const vp::common_event&) { loaded = true; });
+  auto h = vp::listen(*z, figures::figure_abstract::EVENT_LOADED, [&](const vp::common_event&) { loaded = true; });
   run_ms(200);
   EXPECT_TRUE(loaded);
   const double w = z->deco()->width(), hgt = z->deco()->height();
@@ -198,7 +199,7 @@ TEST_F(l2_deco_test, the_battle_scene_hands_its_zevi_to_the_tutorial_once_loaded
   auto cs = vesk::stages::ingame_abstract::scene::character_scene::create();
   display_->add_child(cs);
   ASSERT_TRUE(cs->init_tuto_zevi());
-  ASSERT_TRUE(std::dynamic_pointer_cast<deco::zevi>(cs->tuto_zevi()));
+  ASSERT_TRUE(std::dynamic_pointer_cast<figures::zevi>(cs->tuto_zevi()));
   EXPECT_TRUE(handed.empty());  // not before its skeleton is in
   run_ms(200);
   ASSERT_EQ(handed.size(), 1u);

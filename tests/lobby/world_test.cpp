@@ -23,7 +23,7 @@
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_manager.h"
 #include "sound/sound_enum.h"
-#include "stages/dungeon_dragon/bg/bg_list.h"
+#include "stages/ingame_abstract/bg/bg_list.h"
 #include "stages/world/brain.h"
 #include "stages/world/game_ui/btn_start.h"
 #include "stages/world/game_ui/deco/duran.h"
@@ -303,7 +303,7 @@ TEST_F(world_stage, a_dungeon_entry_from_the_lobby_needs_idle_and_darkens_the_ro
   game_manager::getInstance().dispatch_event("enter_dungeon_trial");
   EXPECT_EQ(game_manager::getInstance().game_type(), game_enum::GAME_TYPE_DUNGEON_TRIAL);
   run_ms(2100);
-  auto* bg = dynamic_cast<vesk::stages::dungeon_dragon::bg::bg_list*>(world()->bg());
+  auto* bg = dynamic_cast<vesk::stages::ingame_abstract::bg::bg_list*>(world()->bg());
   ASSERT_TRUE(bg);
   EXPECT_NEAR(bg->bright(), -0.73, 0.01);
   EXPECT_FALSE(world()->ui_scene()->visible());

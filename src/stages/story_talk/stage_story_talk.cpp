@@ -27,7 +27,7 @@
 #include "platform/display/skeleton/skeleton_world_clock.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
-#include "stages/dungeon_dragon/bg/bg_list.h"
+#include "stages/ingame_abstract/bg/bg_list.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "stages/ingame_abstract/field/field_list_abstract.h"
 #include "stages/story_talk/scene/character_scene.h"
@@ -93,7 +93,7 @@ void stage_story_talk::show() {
 
 void stage_story_talk::init() {
   gpu_root_ = game_manager::getInstance().gpu_root();
-  bg_ = dungeon_dragon::bg::bg_list::create();
+  bg_ = ingame_abstract::bg::bg_list::create();
   bg_->set_touchable(false);
   load_listeners_.push_back(
       platform::listen(*bg_, ingame_abstract::bg::bg_list_abstract::EVENT_COMPLETE_LOAD, [this](const auto&) {

@@ -20,7 +20,7 @@ class effect_group;
 namespace vesk::ui::util::gpu {
 class shake;
 }
-namespace vesk::stages::dungeon_dragon::bg {
+namespace vesk::stages::ingame_abstract::bg {
 class bg_list;
 }
 namespace vesk::stages::ingame_abstract::field {
@@ -69,7 +69,7 @@ class stage_story_talk : public common_lib::stage::stage_abstract {
 
   // None after disposal.
   const std::shared_ptr<scene::character_scene>& character_scene() const { return character_scene_; }
-  const std::shared_ptr<dungeon_dragon::bg::bg_list>& bg() const { return bg_; }
+  const std::shared_ptr<ingame_abstract::bg::bg_list>& bg() const { return bg_; }
   const std::shared_ptr<ingame_abstract::field::field_list_abstract>& field() const { return field_; }
   const std::shared_ptr<scene::deco_btm_scene>& deco_btm_scene() const { return deco_btm_scene_; }
   const std::shared_ptr<scene::deco_scene>& deco_scene() const { return deco_scene_; }
@@ -97,7 +97,7 @@ class stage_story_talk : public common_lib::stage::stage_abstract {
   void on_tutorial_state(const platform::common_event& in_event);
 
   std::shared_ptr<platform::display_object_container> gpu_root_;
-  std::shared_ptr<dungeon_dragon::bg::bg_list> bg_;
+  std::shared_ptr<ingame_abstract::bg::bg_list> bg_;
   std::shared_ptr<scene::deco_btm_scene> deco_btm_scene_;
   std::shared_ptr<ingame_abstract::field::field_list_abstract> field_;
   std::shared_ptr<scene::character_scene> character_scene_;

@@ -51,7 +51,7 @@
 #include "platform/display/skeleton/skeleton_world_clock.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
-#include "stages/dungeon_dragon/bg/bg_list.h"
+#include "stages/ingame_abstract/bg/bg_list.h"
 #include "stages/ingame_abstract/bg/bg_list_abstract.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "stages/ingame_abstract/field/field_list_abstract.h"
@@ -161,7 +161,7 @@ bool stage_world::init_contents() {
   if (contents_built_) return false;
   brain_ = std::make_unique<world::brain>(this);
   // Every lobby kind shows its background on the dragon room's list (it breathes in brightness).
-  bg_ = dungeon_dragon::bg::bg_list::create();
+  bg_ = ingame_abstract::bg::bg_list::create();
   add_child(bg_);
   bg_listener_ =
       platform::listen(*bg_, ingame_abstract::bg::bg_list_abstract::EVENT_COMPLETE_LOAD, [this](const auto&) {

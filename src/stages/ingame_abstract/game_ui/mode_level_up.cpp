@@ -11,7 +11,7 @@ namespace vesk::stages::ingame_abstract::game_ui {
 namespace {
 constexpr float PLATE_WIDTH = 96;
 constexpr float PLATE_HEIGHT = 24;
-constexpr int FONT_SIZE = 14;
+constexpr int LEVEL_UP_FONT_SIZE = 14;
 }  // namespace
 
 std::shared_ptr<mode_level_up> mode_level_up::create() {
@@ -27,7 +27,7 @@ void mode_level_up::build() {
   const float w = img_bg_->get_texture() ? img_bg_->width() : PLATE_WIDTH;
   const float h = img_bg_->get_texture() ? img_bg_->height() : PLATE_HEIGHT;
   txt_cost_ = platform::text_field::create(w, h, "", common_lib::font::font_finder::getInstance().noto_medium_stroke(),
-                                           FONT_SIZE, 0xFFE060);
+                                           LEVEL_UP_FONT_SIZE, 0xFFE060);
   txt_cost_->set_halign(platform::h_align::center);
   txt_cost_->set_valign(platform::v_align::center);
   txt_cost_->set_outline(2, 0x000000);

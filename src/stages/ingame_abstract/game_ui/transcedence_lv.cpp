@@ -11,7 +11,7 @@ namespace vesk::stages::ingame_abstract::game_ui {
 
 namespace {
 constexpr float PLATE_SIZE = 28;
-constexpr int FONT_SIZE = 14;
+constexpr int LV_TEXT_FONT_SIZE = 14;
 }  // namespace
 
 std::shared_ptr<transcedence_lv> transcedence_lv::create() {
@@ -28,7 +28,7 @@ void transcedence_lv::build() {
   const float w = img_bg_->get_texture() ? img_bg_->width() : PLATE_SIZE;
   const float h = img_bg_->get_texture() ? img_bg_->height() : PLATE_SIZE;
   txt_ = platform::text_field::create(w, h, "", common_lib::font::font_finder::getInstance().noto_medium_stroke(),
-                                      FONT_SIZE, 0xFFFFFF);
+                                      LV_TEXT_FONT_SIZE, 0xFFFFFF);
   txt_->set_halign(platform::h_align::center);
   txt_->set_valign(platform::v_align::center);
   add_child(txt_);

@@ -15,9 +15,9 @@
 #include "obj/unit/unit_list.h"
 #include "platform/display/display_events.h"
 #include "stages/ingame_abstract/character/character_layer.h"
+#include "stages/ingame_abstract/game_ui/deco/figure_abstract.h"
+#include "stages/ingame_abstract/game_ui/deco/zevi.h"
 #include "stages/ingame_abstract/util/util_skill_monster.h"
-#include "stages/world/game_ui/deco/figure_abstract.h"
-#include "stages/world/game_ui/deco/zevi.h"
 
 namespace vesk::stages::ingame_abstract::scene {
 
@@ -122,9 +122,9 @@ bool character_scene::make_monster_skill_obj() {
 bool character_scene::init_tuto_zevi() {
   if (tuto_zevi_) return false;
   // Zevi goes to the running tutorial's next step once its skeleton is in.
-  auto zevi = world::game_ui::deco::zevi::create();
+  auto zevi = ingame_abstract::game_ui::deco::zevi::create();
   std::weak_ptr<platform::display_object> weak = zevi;
-  zevi_loaded_handle_ = platform::listen(*zevi, world::game_ui::deco::figure_abstract::EVENT_LOADED,
+  zevi_loaded_handle_ = platform::listen(*zevi, ingame_abstract::game_ui::deco::figure_abstract::EVENT_LOADED,
                                          [weak](const platform::common_event&) {
                                            if (auto live = weak.lock()) logic::services::tutorial().next_step(0, live);
                                          });

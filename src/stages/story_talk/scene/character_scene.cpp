@@ -11,7 +11,7 @@
 #include "obj/pet/ui/pet_factory.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
-#include "stages/world/game_ui/deco/zuzur.h"
+#include "stages/ingame_abstract/game_ui/deco/zuzur.h"
 #include "tutorial/tutorial_enum.h"
 
 namespace vesk::stages::story_talk::scene {
@@ -52,7 +52,7 @@ bool character_scene::reset() {
 
 bool character_scene::make_zuzur(double in_x, double in_y, bool in_visible) {
   if (zuzur_) return false;
-  zuzur_ = world::game_ui::deco::zuzur::create();
+  zuzur_ = ingame_abstract::game_ui::deco::zuzur::create();
   zuzur_->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
   add_child(zuzur_);
   // Shown at once, without a fade; a hidden one waits for the tutorial's fade-in.

@@ -10,7 +10,7 @@
 namespace vesk::obj::unit {
 class unit;
 }
-namespace vesk::stages::world::game_ui::deco {
+namespace vesk::stages::ingame_abstract::game_ui::deco {
 class zuzur;
 }
 
@@ -19,7 +19,7 @@ namespace vesk::stages::story_talk::scene {
 class character_scene : public platform::display_object_container {
  public:
   using unit_ptr = std::shared_ptr<obj::unit::unit>;
-  using zuzur_ptr = std::shared_ptr<world::game_ui::deco::zuzur>;
+  using zuzur_ptr = std::shared_ptr<ingame_abstract::game_ui::deco::zuzur>;
 
   static constexpr double MOVE_SPEED = 300;
   static constexpr int AARON_INDEX = 50;

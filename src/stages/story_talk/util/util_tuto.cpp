@@ -8,10 +8,10 @@
 #include "logic/services/tutorial_service.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
+#include "stages/ingame_abstract/game_ui/deco/zuzur.h"
 #include "stages/ingame_abstract/util/util_tuto_abstract.h"
 #include "stages/story_talk/scene/character_scene.h"
 #include "stages/story_talk/stage_story_talk.h"
-#include "stages/world/game_ui/deco/zuzur.h"
 #include "tutorial/tutorial_enum.h"
 
 namespace vesk::stages::story_talk::util {

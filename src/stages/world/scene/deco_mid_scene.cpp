@@ -19,8 +19,8 @@
 #include "platform/display/placeholder.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
-#include "stages/world/game_ui/deco/figure_abstract.h"
-#include "stages/world/game_ui/deco/zevi.h"
+#include "stages/ingame_abstract/game_ui/deco/figure_abstract.h"
+#include "stages/ingame_abstract/game_ui/deco/zevi.h"
 #include "stages/world/stage_world.h"
 #include "ui/gpu/decoration.h"
 #include "ui/util/gpu/util.h"
@@ -123,7 +123,8 @@ void deco_mid_scene::build_room() {
           this, "skeleton/worldmap/dragon_sleep", "dragon_sleep", sleep_x, SLEEP_Y, false, 1, 1, "", "",
           platform::weak_call(weak, [sleep_x](deco_mid_scene& in_self, const platform::common_event&) {
             if (in_self.sleep_)
-              game_ui::deco::figure_abstract::align_placeholder(*in_self.sleep_, sleep_x, SLEEP_Y, false);
+              ingame_abstract::game_ui::deco::figure_abstract::align_placeholder(*in_self.sleep_, sleep_x, SLEEP_Y,
+                                                                                 false);
           }));
       if (sleep_) {
         sleep_->set_touchable(true);
@@ -140,7 +141,7 @@ void deco_mid_scene::build_room() {
 
 void deco_mid_scene::make_zevi(double in_x, double in_y) {
   if (zevi_) return;
-  zevi_ = game_ui::deco::zevi::create();
+  zevi_ = ingame_abstract::game_ui::deco::zevi::create();
   zevi_->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
   add_child(zevi_);
 }

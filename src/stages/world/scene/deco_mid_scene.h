@@ -19,7 +19,7 @@ class texture_atlas;
 namespace vesk::ui::gpu {
 class decoration;
 }
-namespace vesk::stages::world::game_ui::deco {
+namespace vesk::stages::ingame_abstract::game_ui::deco {
 class zevi;
 }
 
@@ -48,7 +48,7 @@ class deco_mid_scene : public ui::common::ui_sprite {
   std::optional<logic::util::rect> get_zevi_rect() const;
   void dispose() override;
 
-  const std::shared_ptr<game_ui::deco::zevi>& zevi() const { return zevi_; }
+  const std::shared_ptr<ingame_abstract::game_ui::deco::zevi>& zevi() const { return zevi_; }
   const std::shared_ptr<ui::gpu::decoration>& sleep() const { return sleep_; }
   const std::shared_ptr<platform::image>& stone_left() const { return stone_left_; }
   const std::shared_ptr<platform::image>& stone_right() const { return stone_right_; }
@@ -71,7 +71,7 @@ class deco_mid_scene : public ui::common::ui_sprite {
   std::shared_ptr<platform::image> stone_left_;
   std::shared_ptr<platform::image> stone_right_;
   std::shared_ptr<ui::gpu::decoration> sleep_;
-  std::shared_ptr<game_ui::deco::zevi> zevi_;
+  std::shared_ptr<ingame_abstract::game_ui::deco::zevi> zevi_;
   std::shared_ptr<platform::texture_atlas> atlas_;
   common_lib::file_loader::texture_atlas::atlas_callback on_atlas_;
   platform::listener_handle sleep_touch_;

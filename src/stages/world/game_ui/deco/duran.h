@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "platform/core/event_dispatcher.h"
-#include "stages/world/game_ui/deco/figure_abstract.h"
+#include "stages/ingame_abstract/game_ui/deco/figure_abstract.h"
 
 namespace vesk::stages::world::game_ui::deco {
 
-class duran : public figure_abstract {
+class duran : public ingame_abstract::game_ui::deco::figure_abstract {
  public:
   static constexpr double SPEED = 50;
   static constexpr double TURN_LEFT_X = -400;

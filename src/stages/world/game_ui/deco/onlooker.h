@@ -3,11 +3,11 @@
 // it by a fixed width of 1330, whatever it holds (also before its skeleton is in).
 #include <memory>
 
-#include "stages/world/game_ui/deco/figure_abstract.h"
+#include "stages/ingame_abstract/game_ui/deco/figure_abstract.h"
 
 namespace vesk::stages::world::game_ui::deco {
 
-class onlooker : public figure_abstract {
+class onlooker : public ingame_abstract::game_ui::deco::figure_abstract {
  public:
   static constexpr double WIDTH = 1330;
   static std::shared_ptr<onlooker> create();

@@ -1,9 +1,9 @@
-#include "stages/dungeon_dragon/bg/bg_list.h"
+#include "stages/ingame_abstract/bg/bg_list.h"
 
 #include "platform/display/anim/juggler.h"
 #include "platform/display/color_matrix_filter.h"
 
-namespace vesk::stages::dungeon_dragon::bg {
+namespace vesk::stages::ingame_abstract::bg {
 
 std::shared_ptr<bg_list> bg_list::create() {
   auto list = platform::make_node<bg_list>();
@@ -70,4 +70,4 @@ void bg_list::dispose() {
   bg_list_abstract::dispose();
 }
 
-}  // namespace vesk::stages::dungeon_dragon::bg
+}  // namespace vesk::stages::ingame_abstract::bg

@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "logic/util/rect.h"
-#include "stages/world/game_ui/deco/figure_abstract.h"
+#include "stages/ingame_abstract/game_ui/deco/figure_abstract.h"
 
 namespace vesk::ui::effect {
 class effect_bright;
 }
 
-namespace vesk::stages::world::game_ui::deco {
+namespace vesk::stages::ingame_abstract::game_ui::deco {
 
 class zevi : public figure_abstract {
  public:
@@ -31,4 +31,4 @@ class zevi : public figure_abstract {
   std::unique_ptr<ui::effect::effect_bright> effect_bright_;
 };
 
-}  // namespace vesk::stages::world::game_ui::deco
+}  // namespace vesk::stages::ingame_abstract::game_ui::deco

@@ -13,7 +13,7 @@ namespace vesk::ui::gpu {
 class decoration;
 }
 
-namespace vesk::stages::world::game_ui::deco {
+namespace vesk::stages::ingame_abstract::game_ui::deco {
 
 class figure_abstract : public ui::common::ui_sprite {
  public:
@@ -50,4 +50,4 @@ class figure_abstract : public ui::common::ui_sprite {
   bool is_feet_origin_;
 };
 
-}  // namespace vesk::stages::world::game_ui::deco
+}  // namespace vesk::stages::ingame_abstract::game_ui::deco

@@ -12,7 +12,7 @@ namespace vesk::platform {
 class tween;
 }
 
-namespace vesk::stages::dungeon_dragon::bg {
+namespace vesk::stages::ingame_abstract::bg {
 
 class bg_list : public ingame_abstract::bg::bg_list_abstract {
  public:
@@ -46,4 +46,4 @@ class bg_list : public ingame_abstract::bg::bg_list_abstract {
   double bright_ = 0;
 };
 
-}  // namespace vesk::stages::dungeon_dragon::bg
+}  // namespace vesk::stages::ingame_abstract::bg

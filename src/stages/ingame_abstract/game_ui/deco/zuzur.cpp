@@ -1,6 +1,6 @@
-#include "stages/world/game_ui/deco/zuzur.h"
+#include "stages/ingame_abstract/game_ui/deco/zuzur.h"
 
-namespace vesk::stages::world::game_ui::deco {
+namespace vesk::stages::ingame_abstract::game_ui::deco {
 
 std::shared_ptr<zuzur> zuzur::create() {
   auto f = platform::make_node<zuzur>();
@@ -16,4 +16,4 @@ std::optional<logic::util::rect> zuzur::get_rect() const {
   return logic::util::rect(x() - w / 2, x() + w / 2, y() - deco_height(), y());
 }
 
-}  // namespace vesk::stages::world::game_ui::deco
+}  // namespace vesk::stages::ingame_abstract::game_ui::deco

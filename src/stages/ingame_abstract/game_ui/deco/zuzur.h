@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "logic/util/rect.h"
-#include "stages/world/game_ui/deco/figure_abstract.h"
+#include "stages/ingame_abstract/game_ui/deco/figure_abstract.h"
 
-namespace vesk::stages::world::game_ui::deco {
+namespace vesk::stages::ingame_abstract::game_ui::deco {
 
 class zuzur : public figure_abstract {
  public:
@@ -19,4 +19,4 @@ class zuzur : public figure_abstract {
   zuzur();
 };
 
-}  // namespace vesk::stages::world::game_ui::deco
+}  // namespace vesk::stages::ingame_abstract::game_ui::deco

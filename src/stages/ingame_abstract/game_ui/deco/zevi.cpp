@@ -1,8 +1,8 @@
-#include "stages/world/game_ui/deco/zevi.h"
+#include "stages/ingame_abstract/game_ui/deco/zevi.h"
 
 #include "ui/effect/effect_bright.h"
 
-namespace vesk::stages::world::game_ui::deco {
+namespace vesk::stages::ingame_abstract::game_ui::deco {
 
 std::shared_ptr<zevi> zevi::create() {
   auto f = platform::make_node<zevi>();
@@ -31,4 +31,4 @@ void zevi::dispose() {
   figure_abstract::dispose();
 }
 
-}  // namespace vesk::stages::world::game_ui::deco
+}  // namespace vesk::stages::ingame_abstract::game_ui::deco

@@ -1,4 +1,4 @@
-#include "stages/world/game_ui/deco/figure_abstract.h"
+#include "stages/ingame_abstract/game_ui/deco/figure_abstract.h"
 
 #include "platform/core/weak_call.h"
 #include "platform/display/skeleton/armature.h"
@@ -6,7 +6,7 @@
 #include "ui/util/skeleton/armature_set.h"
 #include "ui/util/skeleton/util.h"
 
-namespace vesk::stages::world::game_ui::deco {
+namespace vesk::stages::ingame_abstract::game_ui::deco {
 
 using skeleton_util = ui::util::skeleton::util;
 
@@ -62,4 +62,4 @@ void figure_abstract::dispose() {
   ui_sprite::dispose();
 }
 
-}  // namespace vesk::stages::world::game_ui::deco
+}  // namespace vesk::stages::ingame_abstract::game_ui::deco
