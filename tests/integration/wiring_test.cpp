@@ -6,10 +6,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "../shell/shell_fixture.h"
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/local_obj.h"
+#include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/skill_hero_data/local_data.h"
+#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
+#include "contents/skill/ui/skill_home/skill_home.h"
+#include "contents/skill/ui/skill_manage/skill_manage.h"
+#include "contents/skill/ui/skill_manage/skill_shop.h"
 #include "gpu_main.h"
 #include "handler/ane_handler_android.h"
 #include "logic/game/boot_loader.h"
@@ -23,11 +31,13 @@
 #include "platform/core/storage.h"
 #include "platform/core/trace.h"
 #include "platform/display/asset_store.h"
+#include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
 #include "tutorial/logic/type/type_abstract.h"
 #include "tutorial/logic/type/type_factory.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace {
 
@@ -119,6 +129,60 @@ TEST_P(document_boot_test, boots_offline_to_the_lobby_on_the_real_services) {
 }
 
 INSTANTIATE_TEST_SUITE_P(modes, document_boot_test, ::testing::Values("local", "release_mobile_one_store"));
+
+// The skill shop of a new player after the real boot: the boot loads the skill tables, so
+// the 스킬 상점 tab, opened by a tap, lists every row of the shipped table but the hidden one
+// and those of the skills she starts with.
+TEST_F(wiring_test, the_skill_shop_tab_lists_the_shipped_rows_after_the_real_boot) {
+  ASSERT_TRUE(vesk::conf::select_mode("release_mobile_one_store"));
+  start_document();
+  auto& stages = stage_manager::getInstance();
+  auto& tutorial = vesk::logic::services::tutorial();
+  frames_until([&] { return stages.current_stage_id() == 1; }, 60 * 200);
+  ASSERT_EQ(stages.current_stage_id(), 1u);
+  // The lobby's tutorials are ended at once rather than left to their idle skips.
+  for (int i = 0; i < 600; ++i) {
+    if (tutorial.is_playing(0)) (void)tutorial.end();
+    frame();
+  }
+  ASSERT_FALSE(tutorial.is_playing(0));
+  namespace sk = vesk::contents::skill;
+  auto& table = sk::logic::skill_hero_data::local_data::getInstance();
+  std::set<int32_t> offered;
+  for (int32_t i : table.index_vec())
+    if (auto row = table.get_data_using_index(i);
+        row && row->skill_index() != sk::ui::skill_manage::skill_shop::list::SKILL_HIDDEN &&
+        !sk::logic::info::skill_info_manager::getInstance().get_info(row->skill_index()))
+      offered.insert(row->skill_index());
+  ASSERT_GT(offered.size(), 10u) << "the shipped shop rows were loaded by the boot";
+
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  ASSERT_TRUE(popups.show(vesk::common_lib::popup::popup_enums::POPUP_SKILL_HOME, {}));
+  frames_until([&] { return popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_SKILL_HOME); }, 120);
+  for (int i = 0; i < 60; ++i) frame();
+  auto home = std::dynamic_pointer_cast<sk::ui::skill_home::skill_home>(
+      popups.get_popup(vesk::common_lib::popup::popup_enums::POPUP_SKILL_HOME));
+  ASSERT_TRUE(home && home->manage());
+  const auto* tab = dynamic_cast<const vesk::platform::display_object*>(
+      home->manage()->tabs()->get_item(sk::ui::skill_manage::tab_list::TAB_SHOP));
+  ASSERT_NE(tab, nullptr);
+  const auto b = tab->get_bounds(stage_.get());
+  stage_->on_pointer_down(0, b.x + b.width / 2, b.y + b.height / 2);
+  stage_->on_pointer_up(0, b.x + b.width / 2, b.y + b.height / 2);
+  for (int i = 0; i < 30; ++i) frame();
+  auto* shop = dynamic_cast<sk::ui::skill_manage::skill_shop_page*>(home->manage()->current_page());
+  ASSERT_NE(shop, nullptr) << "the tap opened the shop tab";
+  ASSERT_NE(shop->shop_list(), nullptr);
+  std::set<int32_t> listed;
+  for (unsigned i = 0; i < shop->shop_list()->info_index(); ++i)
+    if (auto* row = dynamic_cast<sk::ui::skill_manage::skill_shop::item*>(shop->shop_list()->get_item(i).get()))
+      listed.insert(row->skill_index());
+  EXPECT_EQ(listed, offered);
+  EXPECT_GT(shop->shop_list()->visible_item_sprite_count(), 0);
+  fs::create_directories(fs::path(VESK_BINARY_DIR) / "screens");
+  EXPECT_TRUE(
+      vesk::platform::capture_png(*stage_, (fs::path(VESK_BINARY_DIR) / "screens" / "boot_skill_shop.png").string()));
+}
 
 TEST_F(wiring_test, ane_init_is_answered_by_the_platform_handler) {
   start_document();
