@@ -314,7 +314,8 @@ TEST_F(artifact_screens_test, the_artifact_tutorial_is_pointed_at_tabs_buy_butto
   auto* tabs = w->manage()->tabs().get();
   tutorial_->request(44);
   EXPECT_EQ(tutorial_->pointed, dynamic_cast<const platform::display_object*>(tabs->get_item(tab_list::TAB_SHOP)));
-  EXPECT_EQ(std::vector<double>(tutorial_->offsets, tutorial_->offsets + 4), (std::vector<double>{0, -15, 0, -15}));
+  EXPECT_EQ(std::vector<double>(tutorial_->offsets, tutorial_->offsets + 4), (std::vector<double>{0, 0, 0, 0}))
+      << "the tab's own rectangle";
   select(*w, tab_list::TAB_SHOP);
   EXPECT_EQ(tutorial_->steps, 2);
   auto* shop = static_cast<artifact_shop*>(w->manage()->part(tab_list::TAB_SHOP));

@@ -326,8 +326,8 @@ TEST_F(hero_card_test, the_window_answers_the_reinforcement_tutorial) {
   tutorial_->request(hero_card::STATE_FIND_REINFORCEMENT_TAB);
   auto* tab = dynamic_cast<platform::display_object*>(w->get_card()->get_tab_item(hc::tab_list::TAB_REINFORCEMENT));
   EXPECT_EQ(tutorial_->pointed, tab);
-  EXPECT_DOUBLE_EQ(tutorial_->offset[1], -15);
-  EXPECT_DOUBLE_EQ(tutorial_->offset[3], -15);
+  // The tab's own rectangle: the hole is where the tab takes a touch.
+  for (double d : tutorial_->offset) EXPECT_DOUBLE_EQ(d, 0);
   // The tab press switches the page, then moves the tutorial on; the page answers 36.
   dynamic_cast<hc::tab_item*>(tab)->onClick();
   EXPECT_EQ(tutorial_->steps, 2);

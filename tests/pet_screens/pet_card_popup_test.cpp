@@ -235,7 +235,7 @@ TEST_F(pet_card_popup, tutorial_requests_point_at_the_close_button_and_the_reinf
   EXPECT_EQ(tutorial->offsets, (std::vector<double>{10, 10, -10, -10}));
   tutorial->request(35);
   ASSERT_NE(tutorial->target, nullptr);
-  EXPECT_EQ(tutorial->offsets, (std::vector<double>{0, -15, 0, -15}));
+  EXPECT_EQ(tutorial->offsets, (std::vector<double>{0, 0, 0, 0})) << "the tab's own rectangle";
   tutorial->target = nullptr;
   tutorial->request(31);
   EXPECT_EQ(tutorial->target, nullptr) << "other requests are ignored";

@@ -117,8 +117,10 @@ class reinforcement_tutorial : public tutorial_fixture {
         // The owned list's picture has no art in this test, so its touch area is empty:
         // the row gets the touch its picture would pass on.
       } else if (touch) {
-        // The tabs' holes are raised by half their height: the tab lies under their lower half.
-        tap_hole(step == 5 || step == 19 ? 0.85F : 0.5F);
+        // The heroine's and the pet's reinforcement tabs: the hole is the tab's own rectangle,
+        // so a tap at its centre is a tap at the tab's centre.
+        if (step == 5 || step == 19) EXPECT_NE(tab_filling_hole(), nullptr) << "step " << step;
+        tap_hole();
       }
       if (talk) tap_at(680, 100);
       run(500);

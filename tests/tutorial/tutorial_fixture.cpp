@@ -1,5 +1,6 @@
 #include "tutorial_fixture.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "common_lib/event/common_event.h"
@@ -26,6 +27,7 @@
 #include "tutorial/logic/type/type_factory.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/ui/gpu_mask.h"
+#include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::tutorial_test {
@@ -120,6 +122,32 @@ void tutorial_fixture::tap_at(float in_x, float in_y) {
   stage_->on_pointer_down(0, in_x, in_y);
   stage_->on_pointer_up(0, in_x, in_y);
   test::frame(nullptr, 0);
+}
+
+platform::rectangle tutorial_fixture::hole() const {
+  const auto& mask = tutorial::tutorial_manager::getInstance().gpu_mask();
+  if (!mask) return {};
+  using part = tutorial::ui::gpu_mask::part;
+  const auto& left = mask->rect_of(part::LEFT);
+  const auto& top = mask->rect_of(part::TOP);
+  const auto& right = mask->rect_of(part::RIGHT);
+  const auto& bottom = mask->rect_of(part::BOTTOM);
+  if (!left || !top || !right || !bottom || !left->visible() || left->width() >= right->x()) return {};
+  return {left->width(), top->height(), right->x() - left->width(), bottom->y() - top->height()};
+}
+
+const platform::display_object* tutorial_fixture::tab_filling_hole() const {
+  const platform::rectangle h = hole();
+  if (h.width <= 0 || h.height <= 0) return nullptr;
+  for (const platform::display_object* o = stage_->hit_test_stage({h.x + h.width / 2, h.y + h.height / 2}); o;
+       o = o->parent()) {
+    if (!dynamic_cast<const ui::common::tab::tab_btn_abstract*>(o)) continue;
+    const platform::rectangle b = o->get_bounds(stage_.get());
+    const bool same = std::abs(b.x - h.x) < 1 && std::abs(b.y - h.y) < 1 && std::abs(b.width - h.width) < 1 &&
+                      std::abs(b.height - h.height) < 1;
+    return same ? o : nullptr;
+  }
+  return nullptr;
 }
 
 bool tutorial_fixture::shot(const std::string& in_name) {

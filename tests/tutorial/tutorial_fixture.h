@@ -13,6 +13,7 @@
 #include "obj/unit/unit.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_dispatcher.h"
+#include "platform/display/geometry.h"
 #include "support/hub_counter.h"
 #include "tutorial/logic/type/story/type_story.h"
 #include "tutorial/logic/type/type_abstract.h"
@@ -98,6 +99,11 @@ class tutorial_fixture : public ::testing::Test {
   // Runs frames until the running tutorial's overlay has loaded (at most 2 s).
   bool run_until_loaded();
   void tap_at(float in_x, float in_y);
+  // The rectangle the mask leaves open on the stage; empty when there is no hole.
+  platform::rectangle hole() const;
+  // The tab button whose touch area holds the hole's centre (null for any other control),
+  // checked to fill the hole: the hole and the tab's touch area are the same rectangle.
+  const platform::display_object* tab_filling_hole() const;
   // A PNG of the screen under build/screens/.
   bool shot(const std::string& in_name);
   void listen_hub(const std::string& in_name) { hub_.listen(in_name); }

@@ -83,11 +83,12 @@ void manage_panel::on_tutorial_state(int in_state) {
     case STATE_FIND_CLOSE_BTN:
       tutorial_pointing::point_or_end(btn_close_.get(), 10, 10, -10, -10);
       break;
+    // A tab hands over its own rectangle: the hole is exactly where the tab takes a touch.
     case STATE_FIND_SHOP_TAB:
-      tutorial_pointing::point_or_end(tab(TAB_SHOP), 0, -15, 0, -15);
+      tutorial_pointing::point_or_end(tab(TAB_SHOP));
       break;
     case STATE_FIND_HAVE_TAB:
-      tutorial_pointing::point_or_end(tab(TAB_HAVE), 0, -15, 0, -15);
+      tutorial_pointing::point_or_end(tab(TAB_HAVE));
       break;
     default:
       break;

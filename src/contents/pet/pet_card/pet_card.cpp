@@ -192,9 +192,8 @@ void pet_card::on_tutorial_state(int in_type) {
     dx = dy = 10;
     dw = dh = -10;
   } else if (in_type == REQUEST_REINFORCEMENT_TAB) {
+    // The tab's own rectangle: the hole is exactly where the tab takes a touch.
     target = dynamic_cast<const platform::display_object*>(card_->get_tab_item(TAB_REINFORCEMENT));
-    dy = -15;
-    dh = -15;
   } else {
     return;
   }

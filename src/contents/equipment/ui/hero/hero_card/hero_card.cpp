@@ -103,10 +103,10 @@ void hero_card::on_tutorial_state(int in_state) {
     const auto& btn = c->btn_close();
     if (!btn || !tutorial.next_step_using_obj(btn.get(), 10, 10, -10, -10)) (void)tutorial.end();
   } else if (in_state == STATE_FIND_REINFORCEMENT_TAB) {
-    // Moved up by 15 and 15 shorter: the bottom edge comes 30 higher.
+    // The tab's own rectangle: the hole is exactly where the tab takes a touch.
     auto* tab =
         dynamic_cast<::vesk::ui::common::tab::tab_btn_abstract*>(c->get_tab_item(card::tab_list::TAB_REINFORCEMENT));
-    if (!tab || !tutorial.next_step_using_obj(tab, 0, -15, 0, -15)) (void)tutorial.end();
+    if (!tab || !tutorial.next_step_using_obj(tab, 0, 0, 0, 0)) (void)tutorial.end();
   }
 }
 
