@@ -612,6 +612,11 @@ bool stage_world::is_arrived() const {
          ui_scene_->btn_start();
 }
 
+bool stage_world::is_settled() const {
+  return is_arrived() && !::vesk::logic::services::tutorial().is_playing(0) &&
+         !(util_tuto_ && util_tuto_->is_check_pending());
+}
+
 bool stage_world::press_start() {
   if (!is_arrived()) return false;
   ui_scene_->btn_start()->on_tap();
@@ -625,8 +630,9 @@ void stage_world::press_start_once_arrived() {
     const auto& stages = common_lib::stage::stage_manager::getInstance();
     if (stages.current_stage_id() != common_lib::stage::stage_enum::ID_WORLD) return;
     auto world = std::dynamic_pointer_cast<stage_world>(stages.current_stage());
-    // A running scene holds the lobby under its mask: the press waits until it is over.
-    if (!world || !world->is_arrived() || logic::services::tutorial().is_playing(0)) return;
+    // A running scene holds the lobby under its mask, and the opening's end starts the
+    // next due tutorial a moment later: the press waits until both are over.
+    if (!world || !world->is_settled()) return;
     platform::event_loop::getInstance().remove_frame_callback(*id);
     world->press_start();
   });

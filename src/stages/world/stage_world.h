@@ -94,6 +94,9 @@ class stage_world : public common_lib::stage::stage_abstract {
   static bool play_next_bgm();
   // Built, shown and idle: the start button takes a press.
   bool is_arrived() const;
+  // Arrived, with no tutorial running and none about to start (the check the opening's
+  // end schedules): a press now leaves no lobby tutorial behind for the battle.
+  bool is_settled() const;
   // Presses the start button as a player would; false before the lobby has arrived, or
   // when the button refused the press (a story gate's message).
   bool press_start();

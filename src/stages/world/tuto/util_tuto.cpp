@@ -124,6 +124,8 @@ bool util_tuto::on_hero_touch() {
                                                                   tutorial_enum::TYPE_REINFORCEMENT);
 }
 
+bool util_tuto::is_check_pending() const { return check_pending_; }
+
 bool util_tuto::is_overlay_loaded() const { return ::vesk::logic::services::tutorial().is_tutorial_loaded(); }
 
 bool util_tuto::point_menu(stage_world& io_stage, unsigned in_menu_type, bool in_is_bottom) {
@@ -274,7 +276,12 @@ const std::unordered_map<int, util_tuto::handler>& util_tuto::handlers() {
       if (q.cs) q.cs->reset();
       q.stage.show_ui(UI_SHOW_SEC);
       // The opening over, the next due tutorial can start without leaving the lobby.
-      self.timeout_->set_timeout([s = &self] { s->check_tuto(); }, CHECK_TUTO_DELAY_MS);
+      self.check_pending_ = self.timeout_->set_timeout(
+          [s = &self] {
+            s->check_pending_ = false;
+            s->check_tuto();
+          },
+          CHECK_TUTO_DELAY_MS);
       return true;
     };
     t[tutorial_enum::STATE_INTRO_PET_MOVE_BACK] = [](util_tuto&, const step& q) {

@@ -45,6 +45,8 @@ class util_tuto {
   bool on_hero_touch();
   // Whether the running tutorial's overlay has loaded.
   bool is_overlay_loaded() const;
+  // Whether the delayed start chain after the opening is still to run.
+  bool is_check_pending() const;
   // True for a code the lobby answers (whether it succeeded or ended the tutorial);
   // false without a stage or for any other code.
   bool state_change(int in_type, const nlohmann::json& in_additional_info, stage_world* in_stage);
@@ -61,6 +63,7 @@ class util_tuto {
 
   // Cancels the delayed start chain when the lobby goes.
   std::unique_ptr<logic::util::timeout_obj> timeout_;
+  bool check_pending_ = false;
 };
 
 }  // namespace vesk::stages::world::tuto
