@@ -207,7 +207,15 @@ int main(int argc, char** argv) {
   config.frames = frames == 0 ? -1 : frames;
   config.screenshot = screenshot;
   config.title = "베스크";
-  if (!application.init(config)) return 1;
+  if (!application.init(config)) {
+    // A window nobody can see would run the game unseen: the player is told to give a
+    // display or to run without a window.
+    if (application.no_display())
+      return refuse(
+          "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one); give a "
+          "display, or run with --headless");
+    return 1;
+  }
   if (frames == 0) return 0;
   // Without an audio device every sound call quietly does nothing.
   vesk::platform::audio_device::getInstance().open();

@@ -37,12 +37,13 @@ class command_line_test : public testing::Test {
     fs::create_directories(dir_);
   }
 
-  // Runs the game with in_args (the environment of a machine without a display).
-  run_result run(const std::string& in_args) const {
+  // Runs the game with in_args (the environment of a machine without a display, where
+  // the dummy video driver is named; in_env prefixes the command otherwise).
+  run_result run(const std::string& in_args, const std::string& in_env = "SDL_VIDEODRIVER=dummy") const {
     const fs::path out_file = dir_ / "stdout.txt";
     const fs::path err_file = dir_ / "stderr.txt";
-    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 30 '" + std::string(VESK_GAME_BINARY) +
-                            "' " + in_args + " > '" + out_file.string() + "' 2> '" + err_file.string() + "'";
+    const std::string cmd = in_env + " SDL_AUDIODRIVER=dummy timeout 30 '" + std::string(VESK_GAME_BINARY) + "' " +
+                            in_args + " > '" + out_file.string() + "' 2> '" + err_file.string() + "'";
     const int rc = std::system(cmd.c_str());
     run_result r;
     if (rc != -1 && WIFEXITED(rc)) r.status = WEXITSTATUS(rc);
@@ -96,6 +97,13 @@ TEST_F(command_line_test, every_refusal_exits_with_status_2_and_the_usage_line) 
   const run_result windowed = run("--fast --frames 1" + ok_data);
   EXPECT_EQ(windowed.status, 2);
   EXPECT_NE(windowed.err.find("--fast requires --headless"), std::string::npos) << windowed.err;
+  // A window with no display to show it on: SDL would fall back to drawing nowhere.
+  const run_result unseen =
+      run("--frames 60" + ok_data, "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER");
+  EXPECT_EQ(unseen.status, 2);
+  EXPECT_NE(unseen.err.find("no display to open the window on"), std::string::npos) << unseen.err;
+  EXPECT_NE(unseen.err.find("--headless"), std::string::npos) << unseen.err;
+  EXPECT_NE(unseen.err.find("usage: vesk"), std::string::npos) << unseen.err;
   // Refused, not made on the way.
   EXPECT_FALSE(fs::exists(missing));
   EXPECT_FALSE(fs::exists(dir_ / "shot.png"));

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/data/embed_data.h"
+#include "common_lib/file_loader/file_loader.h"
 #include "common_lib/image/image_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
@@ -259,6 +260,19 @@ TEST_F(g1_battle_run, a_debug_row_shows_debug_messages_small_and_clear_of_the_hu
   EXPECT_LE(txt->y() + txt->height(), 548);
   EXPECT_GE(txt->x(), 90);
   EXPECT_LE(txt->x() + txt->width(), 1360);
+  // A file of the content folder that cannot be read is named relative to that folder.
+  const std::string content = (std::filesystem::path(VESK_BINARY_DIR) / "test-tmp" / "no-content").string() + "/";
+  vesk::conf::set_baseurl(content);
+  vesk::conf::set_cdnurl(content);
+  bool failed = false;
+  namespace fl = vesk::common_lib::file_loader;
+  const auto on_data =
+      fl::make_callback<void(const std::string&, const std::string&)>([](const std::string&, const std::string&) {});
+  const auto on_fail = fl::make_callback<void(const std::string&)>([&](const std::string&) { failed = true; });
+  ASSERT_TRUE(fl::file_loader::getInstance().load_json(content + "images/monster/ball.json", on_data, on_fail));
+  for (int i = 0; i < 10 && !failed; ++i) frame();
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(txt->text(), "onFailLoad : images/monster/ball.json");
   vesk::logic::game::game_manager::getInstance().dispatch_debug_msg("");
   EXPECT_FALSE(txt->visible());
   vesk::conf::clear();

@@ -26,6 +26,17 @@ std::string local_path(const std::string& in_url) {
 
 void trace(const std::string& in_text) { logic::log::log::getInstance().print_trace(file_loader::TAG, in_text); }
 
+// A file of the content folder as the screen's debug line shows it: relative to that
+// folder ("images/tutorial/tutorial.xml"), so the line stays short and names what is missing.
+std::string content_relative_url(const std::string& in_url) {
+  const std::string path = local_path(in_url);
+  for (const std::string& base : {conf::cdnurl(), conf::baseurl()}) {
+    const std::string folder = local_path(base);
+    if (!folder.empty() && path.starts_with(folder)) return path.substr(folder.size());
+  }
+  return in_url;
+}
+
 }  // namespace
 
 file_loader& file_loader::getInstance() {
@@ -211,7 +222,8 @@ void file_loader::on_fail(file_loader_data in_record, const std::string& in_erro
   const std::string url = in_record.url();
   trace("onFailLoad : " + in_error);
   trace("onFailLoad : " + url);
-  if (conf::is_debug()) logic::game::game_manager::getInstance().dispatch_debug_msg("onFailLoad : " + url);
+  if (conf::is_debug())
+    logic::game::game_manager::getInstance().dispatch_debug_msg("onFailLoad : " + content_relative_url(url));
   std::vector<file_loader_data> ready;
   if (in_record.type() == TYPE_IMG) ready = take_ready(url);
   try {

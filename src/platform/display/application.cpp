@@ -53,6 +53,8 @@ bool application::init(const application_config& in_config) {
   return true;
 }
 
+bool application::no_display() const { return renderer_ && renderer_->no_display(); }
+
 display_stage& application::stage() {
   if (!stage_) stage_ = display_stage::create(static_cast<float>(config_.width), static_cast<float>(config_.height));
   return *stage_;

@@ -36,6 +36,8 @@ class application {
   // Starts SDL, the renderer, fonts and the stage, and for a fast headless run installs
   // its stepped clock as the process clock. False on failure (traced).
   bool init(const application_config& in_config);
+  // The failed init was a window asked for with no display to show it on.
+  bool no_display() const;
   // Runs frames until quit or the frame limit; 0 on success, non-zero when the screenshot
   // could not be written or init did not succeed.
   int run();

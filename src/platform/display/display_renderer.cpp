@@ -14,6 +14,7 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/render_support.h"
 #include "platform/display/texture_data.h"
+#include "platform/display/x11_window_title.h"
 
 namespace vesk::platform {
 
@@ -275,6 +276,7 @@ display_renderer::~display_renderer() { shutdown(); }
 
 bool display_renderer::init(const config& in_config) {
   shutdown();
+  no_display_ = false;
   impl_ = std::make_unique<impl>();
   impl_->cfg = in_config;
   impl_->id = next_renderer_id();
@@ -300,11 +302,22 @@ bool display_renderer::init(const config& in_config) {
   }
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      trace("display", std::string("video start failed: ") + SDL_GetError());
+      trace_warning("display", std::string("video start failed: ") + SDL_GetError());
+      no_display_ = true;
       shutdown();
       return false;
     }
     impl_->video_started = true;
+  }
+  // With no X11 or Wayland display SDL falls back to a driver that draws nowhere: the game
+  // would run unseen. Only a driver the user named through SDL_VIDEODRIVER is taken so.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(named && *named)) {
+    trace_warning("display", "no display to open a window on (video driver " + std::string(driver) + ")");
+    no_display_ = true;
+    shutdown();
+    return false;
   }
   impl_->window = SDL_CreateWindow(in_config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -335,6 +348,9 @@ bool display_renderer::init(const config& in_config) {
     shutdown();
     return false;
   }
+  // After the renderer: making an OpenGL renderer may build the X11 window again, and SDL
+  // then writes its legacy title again.
+  (void)write_x11_wm_name(impl_->window, in_config.title);
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(impl_->renderer, &info) == 0)
     // Not a fault, but the one line that tells a slow machine's log how it draws.

@@ -31,8 +31,12 @@ class display_renderer {
   display_renderer(const display_renderer&) = delete;
   display_renderer& operator=(const display_renderer&) = delete;
 
-  // False (with a trace) when SDL cannot give a window or a renderer.
+  // False (with a trace) when SDL cannot give a window or a renderer. A window asked for
+  // with no display to show it on (SDL fell back to its offscreen or dummy driver, which
+  // nobody chose through SDL_VIDEODRIVER) is refused too: see no_display().
   bool init(const config& in_config);
+  // The last windowed init found no display.
+  bool no_display() const { return no_display_; }
   void shutdown();
   bool initialized() const;
   bool headless() const;
@@ -57,6 +61,7 @@ class display_renderer {
  private:
   std::unique_ptr<impl> impl_;
   bool stopped_ = false;
+  bool no_display_ = false;
   int frames_rendered_ = 0;
 };
 
