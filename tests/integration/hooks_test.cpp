@@ -120,11 +120,15 @@ class hooks_test : public shell_test::shell_fixture {
   int quits_ = 0;
 };
 
-TEST_F(hooks_test, the_reconnect_offer_offline_shows_the_network_error_whose_confirm_offers_it_again) {
+// Offline, the reconnect question is put once: a confirm without a network ends with the
+// error message, whose button only closes it; the back key and the close button refuse
+// it. A tutorial cut short by the gate says that the rest needs a connection.
+TEST_F(hooks_test, the_reconnect_offer_offline_is_put_once_and_a_failed_reconnect_ends_with_the_message) {
   boot();
+  using vesk::ui::popups::common_confirm::common_confirm;
   ASSERT_FALSE(Session::getInstance().is_server_contents_enable(true));
   frames(40);
-  auto offer = shown<vesk::ui::popups::common_confirm::common_confirm>(popup_enums::POPUP_COMMON_CONFIRM);
+  auto offer = shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM);
   ASSERT_TRUE(offer);
   EXPECT_NE(offer->txt_desc()->text().find(text("NETWORK_CONNECT_CONFIRM")), std::string::npos);
   EXPECT_EQ(offer->btn_action()->text(), text("CONFIRM"));
@@ -141,12 +145,13 @@ TEST_F(hooks_test, the_reconnect_offer_offline_shows_the_network_error_whose_con
   tap(*error->btn(common_popup::BTN_CONFIRM));
   frames(40);
   EXPECT_FALSE(shown<common_popup>(popup_enums::POPUP_COMMON));
-  EXPECT_TRUE(shown<vesk::ui::popups::common_confirm::common_confirm>(popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_FALSE(shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM)) << "the question is not put again";
   EXPECT_EQ(quits_, 0);
 
-  // The ways out of the loop: the back key (the offer is stacked) and the offer's close
-  // button; neither asks again.
-  using vesk::ui::popups::common_confirm::common_confirm;
+  // Refused by the back key (the offer is stacked) or by its close button: nothing more.
+  ASSERT_FALSE(Session::getInstance().is_server_contents_enable(true));
+  frames(40);
+  ASSERT_TRUE(shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM));
   vesk::back_btn_manager::getInstance().touch_back_btn();
   frames(40);
   EXPECT_FALSE(shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM)) << "the back key closes the offer";
@@ -159,6 +164,20 @@ TEST_F(hooks_test, the_reconnect_offer_offline_shows_the_network_error_whose_con
   frames(40);
   EXPECT_FALSE(shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM));
   EXPECT_FALSE(shown<common_popup>(popup_enums::POPUP_COMMON));
+
+  // A tutorial that leads to a server action (the first pet draw's free draw) ends there,
+  // and the question says why.
+  auto& tutorial = vesk::logic::services::tutorial();
+  vesk::tutorial::tutorial_data_manager::getInstance().reset(false);
+  ASSERT_TRUE(tutorial.start(vesk::tutorial::tutorial_enum::TYPE_PET_TAKE_1));
+  frames(40);
+  ASSERT_FALSE(Session::getInstance().is_server_contents_enable(true));
+  EXPECT_FALSE(tutorial.is_playing(0));
+  frames(40);
+  offer = shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM);
+  ASSERT_TRUE(offer);
+  EXPECT_NE(offer->txt_desc()->text().find(text("TUTORIAL_NEEDS_NETWORK").substr(0, 30)), std::string::npos)
+      << offer->txt_desc()->text();
   EXPECT_EQ(quits_, 0);
 }
 

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "com/quill/googleiap/extensiongoogleiap.h"
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
 #include "contents/shop/logic/shop_connect_manager.h"
 #include "contents/shop/logic/shop_manager.h"
@@ -15,6 +16,7 @@
 #include "logic/services/buff_doll_service.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/native_extension.h"
 #include "shop/shop_fixture.h"
 
 namespace {
@@ -154,6 +156,16 @@ TEST_F(purchase, refused_completions_change_nothing_and_keep_the_reservation) {
 
 TEST_F(purchase, the_store_road_starts_unless_a_period_runs) {
   go_online("release_mobile");
+  // Without a store nothing can sell: that is said at once, and no reconnect is offered.
+  EXPECT_FALSE(shop().buy_cash_item(6));
+  ASSERT_EQ(popups_.size(), 1u);
+  EXPECT_EQ(popups_[0].key, "PURCHASE_STORE_UNAVAILABLE");
+  EXPECT_TRUE(started_.empty());
+  popups_.clear();
+  auto& extensions = vesk::platform::extension_registry::getInstance();
+  extensions.set_handler(
+      vesk::com::quill::googleiap::extensiongoogleiap::ID,
+      [](vesk::platform::extension_context&, const std::string&, const std::vector<std::any>&) { return std::any(); });
   for (int day : {1, 15, 30}) {
     shop().set_goods_period_day(day);
     EXPECT_FALSE(shop().buy_cash_item(46)) << day;
@@ -169,6 +181,7 @@ TEST_F(purchase, the_store_road_starts_unless_a_period_runs) {
   vesk::logic::network::Session::getInstance().set_did_login(false);
   EXPECT_FALSE(shop().buy_cash_item(6)) << "no server contents";
   EXPECT_EQ(started_.size(), 3u);
+  extensions.set_handler(vesk::com::quill::googleiap::extensiongoogleiap::ID, nullptr);
 }
 
 TEST_F(purchase, the_desktop_road_is_for_test_rows_only) {

@@ -75,13 +75,14 @@ bool iap_handler_android::init_iap() {
 }
 
 void iap_handler_android::buy(int32_t in_goods_type) {
-  if (!logic::network::Session::getInstance().is_server_contents_enable(true)) return;
-  // With no store to hand the purchase to, a loading circle would never be taken away.
+  // With no store to hand the purchase to, a loading circle would never be taken away;
+  // and no reconnect would bring a store, so this is said before any network question.
   if (!wrapper_->has_context()) {
     (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
                                                      "PURCHASE_STORE_UNAVAILABLE", "", nullptr);
     return;
   }
+  if (!logic::network::Session::getInstance().is_server_contents_enable(true)) return;
   if (!did_init_) init_iap();
   std::string product = vesk::logic::services::shop().cash_goods_product_id(in_goods_type);
   if (product.empty()) return;

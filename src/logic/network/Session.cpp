@@ -199,12 +199,13 @@ bool Session::show_popup_kind(int in_kind, const std::string& in_key, const std:
   return services::popups().show_popup(in_kind, in_key, in_text, std::move(in_on_confirm));
 }
 
-void Session::show_reconnect_popup() {
-  show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, "NETWORK_CONNECT_CONFIRM", "", [] {
+void Session::show_reconnect_popup(const std::string& in_key) {
+  show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, in_key, "", [] {
     auto& session = Session::getInstance();
+    // The question is put once: a reconnect that cannot be made ends with the message,
+    // whose button only closes it, rather than asking again.
     if (!session.is_network_available()) {
-      session.show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON, "NETWORK_ERROR", "",
-                              [] { Session::getInstance().show_reconnect_popup(); });
+      session.show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON, "NETWORK_ERROR", "", nullptr);
       return;
     }
     session.re_login();
@@ -214,8 +215,12 @@ void Session::show_reconnect_popup() {
 bool Session::is_server_contents_enable(bool in_show_connect_popup) {
   if (did_login_ && is_network_available() && conf::use_server()) return true;
   if (in_show_connect_popup) {
+    // A tutorial that led here (a free draw, a free purchase) cannot go on: the question
+    // says so instead of the tutorial ending in silence.
+    const bool cuts_tutorial = services::tutorial().is_playing(0);
     services::tutorial().end();
-    platform::event_loop::getInstance().set_timeout([] { Session::getInstance().show_reconnect_popup(); }, 1);
+    const std::string key = cuts_tutorial ? "TUTORIAL_NEEDS_NETWORK" : "NETWORK_CONNECT_CONFIRM";
+    platform::event_loop::getInstance().set_timeout([key] { Session::getInstance().show_reconnect_popup(key); }, 1);
   }
   return false;
 }

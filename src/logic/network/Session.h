@@ -109,7 +109,9 @@ class Session : public platform::event_dispatcher {
  private:
   Session();
   void make_helpers();
-  void show_reconnect_popup();
+  // The reconnect question with the text of in_key; confirmed, it logs in again, or,
+  // without a network, says so and ends there.
+  void show_reconnect_popup(const std::string& in_key);
   bool show_popup_kind(int in_kind, const std::string& in_key, const std::string& in_text,
                        std::function<void()> in_on_confirm);
 

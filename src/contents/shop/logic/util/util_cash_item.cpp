@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "com/quill/googleiap/extensiongoogleiap.h"
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
@@ -29,6 +30,7 @@
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_enum.h"
 #include "platform/core/clock.h"
+#include "platform/core/native_extension.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::shop::logic::util {
@@ -47,6 +49,16 @@ bool server_contents(bool in_show_connect_popup) {
   return vesk::logic::network::Session::getInstance().is_server_contents_enable(in_show_connect_popup);
 }
 
+// Whether anything can take a cash purchase: a phone row needs its store extension; on the
+// desktop only the developer rows buy through the game server without one.
+bool cash_store_available() {
+  if (conf::is_mobile())
+    return platform::extension_registry::getInstance()
+        .get_or_create(com::quill::googleiap::extensiongoogleiap::ID)
+        ->available();
+  return conf::is_debug() && conf::is_test();
+}
+
 std::string reward_text(unsigned in_type, double in_value) {
   return ::vesk::logic::services::rewards().str_reward(static_cast<int32_t>(in_type), 0, in_value);
 }
@@ -54,6 +66,12 @@ std::string reward_text(unsigned in_type, double in_value) {
 }  // namespace
 
 bool util_cash_item::buy(uint32_t in_goods_type) const {
+  // No reconnect would bring a store: that is said first, and no network question follows.
+  if (!cash_store_available()) {
+    (void)::vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
+                                                       TEXT_STORE_UNAVAILABLE, "", nullptr);
+    return false;
+  }
   if (!server_contents(true)) return false;
   auto& shop = shop_manager::getInstance();
   if (in_goods_type == shop_enum::TYPE_GOODS_PERIOD_30DAY && shop.goods_period_day() > 0) return false;
