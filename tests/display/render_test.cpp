@@ -215,6 +215,70 @@ TEST(render_test, text_is_rasterised_once_and_redrawn_until_it_changes) {
   EXPECT_EQ(tf->layout_count(), 2);
 }
 
+// Small Hangul keeps its strokes: a text whose node is scaled down (a tab at 0.75) is
+// rasterised at the size it has on screen, so it comes out pixel for pixel as the same
+// text made at that size directly, not as a larger raster shrunk (which drops the thin
+// horizontal strokes: 무기 reads 부기, 제작 세삭). Both also at a fractional position.
+TEST(render_test, scaled_down_hangul_is_drawn_as_the_same_text_made_at_its_screen_size) {
+  const std::string words = "무기 반지 갑옷 제작 전설 치명타율 마법";
+  struct row {
+    float scale;
+    float size;  // before the scale
+    float x, y;
+  };
+  for (const row& r : {row{0.75f, 20, 10, 6}, row{0.6f, 25, 10.4f, 6.3f}, row{1.0f, 13, 10, 6}}) {
+    SCOPED_TRACE(r.scale);
+    auto build = [&](bool in_scaled) {
+      auto stage = display_stage::create(420, 44);
+      stage->set_color(0x000000);
+      const float k = in_scaled ? r.scale : 1;
+      auto holder = sprite::create();
+      holder->set_position(r.x, r.y);
+      holder->set_scale_x(k);
+      holder->set_scale_y(k);
+      const float size = in_scaled ? r.size : r.size * r.scale;
+      auto tf = text_field::create(400 * r.scale / k, 32 * r.scale / k, words, "notosans", size, 0xFFFFFF);
+      tf->set_halign(h_align::left);
+      tf->set_valign(v_align::top);
+      holder->add_child(tf);
+      stage->add_child(holder);
+      return stage;
+    };
+    auto scaled = build(true);
+    auto direct = build(false);
+    const captured_pixels a = capture_pixels(*scaled);
+    const captured_pixels b = capture_pixels(*direct);
+    ASSERT_EQ(a.rgba.size(), b.rgba.size());
+    int lit = 0, differ = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i) {
+      const int la = a.rgba[i] >> 24, lb = b.rgba[i] >> 24;
+      if (lb > 128) ++lit;
+      if (std::abs(la - lb) > 24) ++differ;
+    }
+    EXPECT_GT(lit, 300) << "the direct text was drawn";
+    // A fractional scale leaves the odd edge pixel to the renderer's filter; a raster
+    // shrunk from the larger size differs in hundreds.
+    EXPECT_LE(differ, lit / 50) << "of " << lit << " lit pixels";
+    if (r.scale == 0.75f) {
+      ASSERT_TRUE(capture_png(*scaled, screens("display_hangul_small_scaled.png")));
+      ASSERT_TRUE(capture_png(*direct, screens("display_hangul_small_direct.png")));
+      // Four times larger, pixel for pixel, for a person to read.
+      auto zoom = display_stage::create(420 * 4, 44 * 8);
+      int row_y = 0;
+      for (const captured_pixels* p : {&a, &b}) {
+        auto img = image::create(texture::from_pixels(p->width, p->height, p->rgba));
+        img->set_smoothing(false);
+        img->set_scale_x(4);
+        img->set_scale_y(4);
+        img->set_y(static_cast<float>(row_y));
+        zoom->add_child(img);
+        row_y += 44 * 4;
+      }
+      ASSERT_TRUE(capture_png(*zoom, screens("display_hangul_small_zoom.png")));
+    }
+  }
+}
+
 TEST(render_test, shrink_to_fit_and_alignment) {
   auto tf = text_field::create(60, 20, "a long line of text that cannot fit", "", 20, 0);
   tf->set_auto_scale(true);

@@ -49,6 +49,9 @@ TTF_Font* font_cache::get(const std::string& in_path, int in_size) {
     if (s.failed.insert(in_path).second) trace("font", "cannot open " + in_path + ": " + TTF_GetError());
     return nullptr;
   }
+  // The font's own hinting at the size asked for: strokes land on whole pixels, so thin
+  // strokes of small Hangul stay visible.
+  TTF_SetFontHinting(f, TTF_HINTING_NORMAL);
   s.fonts[key] = f;
   return f;
 }

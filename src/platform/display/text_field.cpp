@@ -21,8 +21,18 @@ struct text_field::cache {
   bool valid = false;
   float used_size = 0;
   rectangle text_bounds;
-  // Outline fonts: the box rasterised once.
+  // Outline fonts: the laid-out lines in the box's own units, each at its left edge...
+  std::string ttf_path;
+  std::vector<text_layout::line> lines;
+  std::vector<float> line_x;
+  float line_h = 0;
+  float y0 = 0;
+  float content_w = 0;
+  float content_h = 0;
+  // ...and the box rasterised at the scale it is drawn at (raster_scale screen pixels to
+  // one unit of the box), again only when that scale changes.
   std::shared_ptr<texture> raster;
+  float raster_scale = 0;
   // Bitmap fonts: glyph quads, drawn from the font's texture.
   struct glyph_quad {
     std::shared_ptr<texture> tex;
@@ -279,16 +289,38 @@ void text_field::ensure_layout() {
     return;
   }
   if (!ttf) return;
-  int rw = std::clamp(static_cast<int>(std::ceil(content_w)), 1, MAX_RASTER);
-  int rh = std::clamp(static_cast<int>(std::ceil(content_h)), 1, MAX_RASTER);
+  c.ttf_path = ttf_path;
+  c.lines = std::move(lines);
+  for (auto& l : c.lines) c.line_x.push_back(line_x(l));
+  c.line_h = line_h;
+  c.y0 = y0;
+  c.content_w = content_w;
+  c.content_h = content_h;
+}
+
+void text_field::ensure_raster(float in_scale) {
+  cache& c = *cache_;
+  if (c.lines.empty()) return;
+  const float k = std::clamp(in_scale, 1.0f / 16, 16.0f);
+  if (c.raster && std::fabs(c.raster_scale - k) < 0.01f) return;
+  // The font opened at the size the text has on screen: its hinting fits the strokes to
+  // those pixels. A raster made at another size and scaled by the renderer drops rows of
+  // pixels, and with them the thin strokes of small Hangul (무 turns into 부).
+  TTF_Font* ttf =
+      font_cache::getInstance().get(c.ttf_path, std::max(1, static_cast<int>(std::lround(c.used_size * k))));
+  if (!ttf) return;
+  TTF_SetFontStyle(ttf, bold_ ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+  const int rw = std::clamp(static_cast<int>(std::ceil(c.content_w * k)), 1, MAX_RASTER);
+  const int rh = std::clamp(static_cast<int>(std::ceil(c.content_h * k)), 1, MAX_RASTER);
   std::vector<uint32_t> px(static_cast<std::size_t>(rw) * rh, 0);
-  int ow = static_cast<int>(std::lround(outline_width_));
-  float y = y0;
-  for (auto& l : lines) {
-    float x = line_x(l);
-    for (auto& seg : l.segments) {
+  const int ow = static_cast<int>(std::lround(outline_width_ * k));
+  float y = c.y0;
+  for (std::size_t i = 0; i < c.lines.size(); ++i) {
+    for (auto& seg : c.lines[i].segments) {
       if (seg.text.empty()) continue;
-      int sx = static_cast<int>(std::lround(x + seg.x)), sy = static_cast<int>(std::lround(y));
+      // Each run starts on a whole pixel, so every line's baseline lies on a pixel row.
+      const int sx = static_cast<int>(std::lround((c.line_x[i] + seg.x) * k));
+      const int sy = static_cast<int>(std::lround(y * k));
       if (ow > 0) {
         TTF_SetFontOutline(ttf, ow);
         SDL_Surface* o = TTF_RenderUTF8_Blended(ttf, seg.text.c_str(), sdl_color(outline_color_));
@@ -296,14 +328,15 @@ void text_field::ensure_layout() {
         composite(px, rw, rh, o, sx - ow, sy - ow);
         if (o) SDL_FreeSurface(o);
       }
-      SDL_Surface* s = TTF_RenderUTF8_Blended(ttf, seg.text.c_str(), sdl_color(seg.color));
-      composite(px, rw, rh, s, sx, sy);
-      if (s) SDL_FreeSurface(s);
+      SDL_Surface* surf = TTF_RenderUTF8_Blended(ttf, seg.text.c_str(), sdl_color(seg.color));
+      composite(px, rw, rh, surf, sx, sy);
+      if (surf) SDL_FreeSurface(surf);
     }
-    y += line_h + leading_;
+    y += c.line_h + leading_;
   }
   TTF_SetFontStyle(ttf, TTF_STYLE_NORMAL);
   c.raster = texture::from_pixels(rw, rh, px);
+  c.raster_scale = k;
 }
 
 rectangle text_field::get_bounds(const display_object* in_target_space) const {
@@ -328,10 +361,22 @@ rectangle text_field::get_bounds(const display_object* in_target_space) const {
 
 void text_field::render(render_support& in_support) {
   ensure_layout();
+  const matrix2d& m = in_support.matrix();
+  // Screen pixels per unit of the box, read vertically: the rows are what small text
+  // loses first.
+  ensure_raster(std::hypot(m.c, m.d));
   const cache& c = *cache_;
   if (c.raster) {
-    rectangle full{0, 0, c.raster->width(), c.raster->height()};
-    in_support.draw_quad(c.raster.get(), full, full, 0xFFFFFF);
+    const float k = c.raster_scale;
+    rectangle dst{0, 0, c.raster->width() / k, c.raster->height() / k};
+    // An upright text is moved by less than a pixel so that its raster's pixels fall on
+    // the screen's: the renderer then copies them unfiltered and unblurred.
+    const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+    if (upright) {
+      dst.x = (std::round(m.tx) - m.tx) / m.a;
+      dst.y = (std::round(m.ty) - m.ty) / m.d;
+    }
+    in_support.draw_quad(c.raster.get(), dst, {0, 0, c.raster->width(), c.raster->height()}, 0xFFFFFF);
   }
   for (auto& g : c.glyphs) in_support.draw_quad(g.tex.get(), g.dst, {0, 0, g.tex->width(), g.tex->height()}, g.rgb);
 }

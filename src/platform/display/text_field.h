@@ -3,7 +3,8 @@
 // registered bitmap font), size, colour, horizontal and vertical alignment, leading,
 // shrink-to-fit, outline, line breaks ("\n") and the <font color='#RRGGBB'>…</font>
 // subset. Lines wrap at spaces (or between characters for a word too long for the box).
-// The text is laid out and rasterised once and redrawn until something changes.
+// The text is laid out once and redrawn until something changes; an outline font is
+// rasterised at the size the text has on screen (again when that scale changes).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -73,6 +74,8 @@ class text_field : public display_object {
  private:
   void invalidate();
   void ensure_layout();
+  // The outline font's raster for a box drawn at in_scale screen pixels per unit.
+  void ensure_raster(float in_scale);
 
   std::string text_;
   std::string font_;
