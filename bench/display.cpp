@@ -1,6 +1,7 @@
 // Display-tree costs: a logic frame over 10,000 nodes without drawing, and a software
 // frame of 2,000 atlas sprites and 100 text fields at 1360x768, also set against the
-// same frame drawn straight through batched SDL_RenderGeometry calls.
+// same frame drawn straight through batched SDL_RenderGeometry calls and through one
+// SDL_RenderCopy a picture.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -113,8 +114,10 @@ void BM_headless_frame_2000_sprites_100_texts(benchmark::State& state) {
 BENCHMARK(BM_headless_frame_2000_sprites_100_texts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same frame drawn by hand on a software renderer of its own from textures in its
-// native format (ARGB8888): one SDL_RenderGeometry call for all sprites (one atlas) and
-// one per text picture, as a floor for the tree.
+// native format (ARGB8888), in the tree's order: either one SDL_RenderGeometry call for
+// all sprites (one atlas) and one per text picture, which the software renderer fills
+// triangle by triangle, or one SDL_RenderCopy per sprite and per text picture, which it
+// blits as rectangles: the floor for the tree's upright sprites.
 struct raw_frame {
   SDL_Surface* target = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -122,6 +125,7 @@ struct raw_frame {
   std::vector<SDL_Texture*> texts;
   std::vector<SDL_Vertex> sprite_vertices, text_vertices;
   std::vector<int> sprite_indices;
+  std::vector<SDL_Rect> sprite_src, sprite_dst, text_dst;
 
   static void quad(std::vector<SDL_Vertex>& out, float in_x, float in_y, float in_w, float in_h, float in_u0,
                    float in_v0, float in_u1, float in_v1) {
@@ -151,6 +155,8 @@ struct raw_frame {
       int base = static_cast<int>(sprite_vertices.size());
       quad(sprite_vertices, sprite_at(i).x, sprite_at(i).y, 64, 64, u, v, u + 0.125f, v + 0.125f);
       for (int k : {0, 1, 2, 1, 3, 2}) sprite_indices.push_back(base + k);
+      sprite_src.push_back({(s % 8) * 64, (s / 8) * 64, 64, 64});
+      sprite_dst.push_back({int(sprite_at(i).x), int(sprite_at(i).y), 64, 64});
     }
     if (!TTF_WasInit()) TTF_Init();
     TTF_Font* font = TTF_OpenFont(font_registry::getInstance().resolve_outline_font("notosans").c_str(), 18);
@@ -163,19 +169,29 @@ struct raw_frame {
       texts.push_back(SDL_CreateTextureFromSurface(renderer, s));
       SDL_SetTextureBlendMode(texts.back(), SDL_BLENDMODE_BLEND);
       quad(text_vertices, text_at(i).x, text_at(i).y + (30 - s->h) / 2.0f, float(s->w), float(s->h), 0, 0, 1, 1);
+      text_dst.push_back({int(text_at(i).x), int(text_at(i).y) + (30 - s->h) / 2, s->w, s->h});
       SDL_FreeSurface(s);
     }
     TTF_CloseFont(font);
     return true;
   }
-  void draw() {
+  void clear() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+  }
+  void draw() {
+    clear();
     SDL_RenderGeometry(renderer, atlas, sprite_vertices.data(), static_cast<int>(sprite_vertices.size()),
                        sprite_indices.data(), static_cast<int>(sprite_indices.size()));
     static const int idx[6] = {0, 1, 2, 1, 3, 2};
     for (std::size_t i = 0; i < texts.size(); ++i)
       SDL_RenderGeometry(renderer, texts[i], &text_vertices[i * 4], 4, idx, 6);
+    SDL_RenderPresent(renderer);
+  }
+  void copy() {
+    clear();
+    for (std::size_t i = 0; i < sprite_dst.size(); ++i) SDL_RenderCopy(renderer, atlas, &sprite_src[i], &sprite_dst[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i) SDL_RenderCopy(renderer, texts[i], nullptr, &text_dst[i]);
     SDL_RenderPresent(renderer);
   }
   ~raw_frame() {
@@ -186,9 +202,10 @@ struct raw_frame {
   }
 };
 
-// Both in one run, frame after frame, so that the machine's load weighs on both alike.
-// Counters: tree_ms and raw_ms a frame, and tree_over_raw (goal: 1.3 or less).
-void BM_headless_frame_tree_against_raw_sdl(benchmark::State& state) {
+// The tree and a raw SDL frame (in_draw) in one run, frame after frame, so that the
+// machine's load weighs on both alike. Counters: tree_ms and <in_name>_ms a frame, and
+// tree_over_<in_name>.
+void tree_against(benchmark::State& state, void (raw_frame::*in_draw)(), const std::string& in_name) {
   display_renderer renderer;
   if (!init_headless(renderer, state)) return;
   auto atlas = make_atlas();
@@ -200,24 +217,31 @@ void BM_headless_frame_tree_against_raw_sdl(benchmark::State& state) {
     return;
   }
   renderer.render(*stage);
-  raw.draw();
+  (raw.*in_draw)();
   using clock = std::chrono::steady_clock;
   double tree = 0, direct = 0;
   for (auto _ : state) {
     auto t0 = clock::now();
     renderer.render(*stage);
     auto t1 = clock::now();
-    raw.draw();
+    (raw.*in_draw)();
     auto t2 = clock::now();
     tree += std::chrono::duration<double, std::milli>(t1 - t0).count();
     direct += std::chrono::duration<double, std::milli>(t2 - t1).count();
   }
   double n = static_cast<double>(state.iterations());
   state.counters["tree_ms"] = tree / n;
-  state.counters["raw_ms"] = direct / n;
-  state.counters["tree_over_raw"] = direct > 0 ? tree / direct : 0;
+  state.counters[in_name + "_ms"] = direct / n;
+  state.counters["tree_over_" + in_name] = direct > 0 ? tree / direct : 0;
 }
+// Against one SDL_RenderGeometry call for all sprites: a reference, not a floor (the
+// software renderer fills triangles far slower than the tree's blits).
+void BM_headless_frame_tree_against_raw_sdl(benchmark::State& state) { tree_against(state, &raw_frame::draw, "raw"); }
 BENCHMARK(BM_headless_frame_tree_against_raw_sdl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Against one SDL_RenderCopy a picture, the floor for upright sprites (goal: tree_over_copy
+// 1.3 or less).
+void BM_headless_frame_tree_against_sdl_copy(benchmark::State& state) { tree_against(state, &raw_frame::copy, "copy"); }
+BENCHMARK(BM_headless_frame_tree_against_sdl_copy)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same 2,000 sprites and 100 texts in a window, drawn by SDL's software renderer and by
 // its OpenGL one (vsync off). Process CPU time counts the rasteriser's own threads, so

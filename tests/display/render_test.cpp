@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/display/fill_bar.h"
 #include "platform/display/image.h"
 #include "platform/display/nine_slice_image.h"
+#include "platform/display/placeholder_sheet.h"
 #include "platform/display/quad.h"
 #include "platform/display/render_support.h"
 #include "platform/display/text_field.h"
@@ -179,6 +181,181 @@ TEST(render_test, textures_reach_the_software_renderer_in_its_own_format_with_th
   SDL_DestroyRenderer(r);
   texture_data::renderer_destroyed(9001);
   SDL_FreeSurface(target);
+}
+
+// An area as stand-ins paint it: the sheet's white, one colour along the top and one along
+// the bottom (0xRRGGBBAA), split into two triangles down or up the diagonal.
+class graded_quad : public quad {
+ protected:
+  graded_quad(float in_w, float in_h, uint32_t in_top, uint32_t in_bottom, bool in_split_down)
+      : quad(in_w, in_h, 0xFFFFFF), top_(in_top), bottom_(in_bottom), split_down_(in_split_down) {}
+
+  void render(render_support& in_support) override {
+    auto vertex = [](float in_x, float in_y, uint32_t in_c) {
+      auto channel = [&](int in_shift) { return static_cast<float>((in_c >> in_shift) & 0xFF) / 255; };
+      const float u = placeholder_sheet::WHITE_CENTRE;
+      return render_vertex{in_x, in_y, u, u, channel(24), channel(16), channel(8), channel(0)};
+    };
+    const float w = local_width_, h = local_height_;
+    if (split_down_) {
+      const render_vertex v[4] = {vertex(0, 0, top_), vertex(w, 0, top_), vertex(w, h, bottom_), vertex(0, h, bottom_)};
+      const int idx[6] = {0, 1, 2, 0, 2, 3};
+      in_support.draw_mesh(placeholder_sheet::getInstance().white().get(), v, 4, idx, 6);
+    } else {
+      const render_vertex v[4] = {vertex(0, 0, top_), vertex(w, 0, top_), vertex(0, h, bottom_), vertex(w, h, bottom_)};
+      const int idx[6] = {0, 1, 2, 1, 3, 2};
+      in_support.draw_mesh(placeholder_sheet::getInstance().white().get(), v, 4, idx, 6);
+    }
+  }
+
+ private:
+  uint32_t top_, bottom_;
+  bool split_down_;
+};
+
+SDL_BlendMode sdl_mode(blend_mode in_mode) {
+  return in_mode == blend_mode::none  ? SDL_BLENDMODE_NONE
+         : in_mode == blend_mode::add ? SDL_BLENDMODE_ADD
+                                      : SDL_BLENDMODE_BLEND;
+}
+
+// Draws in_node over a noisy picture through the tree, and the same picture then in_draw
+// straight through SDL on a software renderer of its own; the first pixel where the two
+// differ and how many do ("" when none).
+std::string compare_with_sdl(const std::shared_ptr<display_object>& in_node,
+                             const std::function<void(SDL_Renderer*, uint64_t)>& in_draw) {
+  constexpr int W = 160, H = 300;
+  static const auto noise = [] {
+    std::vector<uint32_t> px(W * H);
+    uint32_t seed = 12345;
+    for (auto& p : px) p = seed = seed * 1664525u + 1013904223u;
+    return texture::from_pixels(W, H, px);
+  }();
+  auto root = display_stage::create(W, H);
+  auto bg = image::create(noise);
+  bg->set_blend_mode(blend_mode::none);
+  root->add_child(bg);
+  root->add_child(in_node);
+  const captured_pixels got = capture_pixels(*root);
+  if (got.width != W || got.height != H) return "capture of the wrong size";
+
+  static uint64_t id = 9100;
+  ++id;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  if (!r) return "no software renderer";
+  SDL_Texture* bg_copy = noise->data()->gpu_texture(r, id, 0);
+  SDL_SetTextureBlendMode(bg_copy, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(r, bg_copy, nullptr, nullptr);
+  in_draw(r, id);
+  SDL_RenderPresent(r);
+  int differ = 0;
+  std::string first;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const uint32_t p = static_cast<const uint32_t*>(target->pixels)[y * (target->pitch / 4) + x];
+      if (got.at(x, y) == ((p << 8) | (p >> 24))) continue;
+      if (differ++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+    }
+  SDL_DestroyRenderer(r);
+  texture_data::renderer_destroyed(id);
+  SDL_FreeSurface(target);
+  return differ ? std::to_string(differ) + " pixels, the first at " + first : "";
+}
+
+// Graded and flat areas, on whole pixels or between them, come out exactly as SDL's
+// software rasteriser draws the same two triangles, in every blend mode.
+TEST(render_test, graded_areas_match_the_triangles_they_stand_for_pixel_for_pixel) {
+  struct area {
+    bool split_down;
+    blend_mode mode;
+    uint32_t top, bottom;
+    float x, y, w, h;
+    const char* what;
+  };
+  const area areas[] = {
+      {true, blend_mode::none, 0x8AA0B3FFu, 0xACB7BCFFu, 0, 0, 160, 300, "opaque plate in no blend"},
+      {true, blend_mode::normal, 0x8FA98AFFu, 0x5E7459FFu, 3, 200, 150, 100, "opaque graded ground"},
+      {true, blend_mode::normal, 0x2B3242FFu, 0x00000010u, 10, 7, 120, 277, "fading to clear"},
+      {false, blend_mode::normal, 0xC0208040u, 0x10E0A0C0u, 40, 30, 90, 61, "translucent, split up"},
+      {true, blend_mode::add, 0x40404080u, 0x80200040u, 25, 100, 33, 150, "added"},
+      {true, blend_mode::normal, 0x2B324238u, 0x2B324238u, 1, 1, 147, 218, "flat veil"},
+      {false, blend_mode::none, 0x11223344u, 0x11223344u, 5, 150, 60, 1, "flat, one row, split up"},
+      {true, blend_mode::none, 0x11223344u, 0x11223344u, 70, 150, 60, 40, "flat, no blend, split down"},
+      {true, blend_mode::none, 0x9DB7CCFFu, 0xC4D1D6FFu, -23.92f, 0, 180.4f, 300, "scrolled plate, off the left"},
+      {false, blend_mode::normal, 0xC0208040u, 0x10E0A0C0u, 10.6f, 20.2f, 50.3f, 40.9f, "between pixels, split up"},
+      {true, blend_mode::add, 0x40404080u, 0x80200040u, 99.5f, 3.25f, 0.75f, 200, "under a pixel wide"},
+      {false, blend_mode::normal, 0x2B324238u, 0x2B324238u, 3.5f, 7.5f, 100, 100.5f, "flat between pixels, split up"},
+      {true, blend_mode::add, 0x2B324238u, 0x2B324238u, 3.5f, 7.5f, 100, 100.5f, "flat between pixels, split down"},
+  };
+  for (const area& a : areas) {
+    auto q = make_node<graded_quad>(a.w, a.h, a.top, a.bottom, a.split_down);
+    q->set_position(a.x, a.y);
+    q->set_blend_mode(a.mode);
+    const std::string differ = compare_with_sdl(q, [&](SDL_Renderer* in_r, uint64_t in_id) {
+      const auto& white = placeholder_sheet::getInstance().white();
+      SDL_Texture* sheet = white->data()->gpu_texture(in_r, in_id, 0);
+      SDL_SetTextureBlendMode(sheet, sdl_mode(a.mode));
+      const float u = placeholder_sheet::WHITE_CENTRE * (1.0f / white->data()->width());
+      const float v = placeholder_sheet::WHITE_CENTRE * (1.0f / white->data()->height());
+      auto vertex = [&](float in_x, float in_y, uint32_t in_c) {
+        return SDL_Vertex{
+            {a.x + in_x, a.y + in_y}, {Uint8(in_c >> 24), Uint8(in_c >> 16), Uint8(in_c >> 8), Uint8(in_c)}, {u, v}};
+      };
+      const SDL_Vertex down[4] = {vertex(0, 0, a.top), vertex(a.w, 0, a.top), vertex(a.w, a.h, a.bottom),
+                                  vertex(0, a.h, a.bottom)};
+      const SDL_Vertex up[4] = {vertex(0, 0, a.top), vertex(a.w, 0, a.top), vertex(0, a.h, a.bottom),
+                                vertex(a.w, a.h, a.bottom)};
+      const int down_idx[6] = {0, 1, 2, 0, 2, 3}, up_idx[6] = {0, 1, 2, 1, 3, 2};
+      SDL_RenderGeometry(in_r, sheet, a.split_down ? down : up, 4, a.split_down ? down_idx : up_idx, 6);
+    });
+    EXPECT_EQ(differ, "") << a.what;
+  }
+}
+
+// A small one-colour picture stretched into a veil, inside the picture or over all of it,
+// comes out exactly as SDL's own scaled, tinted copy of it.
+TEST(render_test, stretched_veils_match_the_copies_they_stand_for_pixel_for_pixel) {
+  struct veil {
+    uint32_t texel;  // 0xRRGGBBAA, the whole 32 x 32 picture
+    uint32_t tint;
+    int alpha;
+    blend_mode mode;
+    SDL_FRect area;
+    const char* what;
+  };
+  const SDL_FRect inside{5, 10, 150, 280};
+  const veil veils[] = {
+      {0xFFFFFFFFu, 0x000000, 3, blend_mode::normal, inside, "black, nearly clear"},
+      {0xFFFFFFFFu, 0x000000, 179, blend_mode::normal, inside, "dimming"},
+      {0xFFFFFFFFu, 0x336699, 255, blend_mode::none, inside, "tinted, no blend"},
+      {0xFFFFFFFFu, 0x804020, 100, blend_mode::add, inside, "added"},
+      {0xC8A064C8u, 0xC8C8C8, 200, blend_mode::normal, inside, "translucent picture, tinted"},
+      {0x204060FFu, 0xFFFFFF, 255, blend_mode::normal, inside, "opaque picture, untinted"},
+      {0xFFFFFF80u, 0xFFFFFF, 255, blend_mode::normal, inside, "translucent picture, untinted"},
+      {0xFFFFFFFFu, 0x000000, 179, blend_mode::normal, {-7.5f, -3.25f, 181, 310}, "shaken, over all of it"},
+      {0xFFFFFFFFu, 0x000000, 255, blend_mode::normal, {0, 0, 160, 369}, "taller than all of it"},
+      {0xFFFFFFFFu, 0x000000, 179, blend_mode::normal, {-20, 30, 100, 100}, "over the left edge"},
+  };
+  for (const veil& c : veils) {
+    auto picture = texture::from_pixels(32, 32, std::vector<uint32_t>(32 * 32, c.texel));
+    auto img = image::create(picture);
+    img->set_position(c.area.x, c.area.y);
+    img->set_width(c.area.w);
+    img->set_height(c.area.h);
+    img->set_color(c.tint);
+    img->set_alpha(c.alpha / 255.0f);
+    img->set_blend_mode(c.mode);
+    const std::string differ = compare_with_sdl(img, [&](SDL_Renderer* in_r, uint64_t in_id) {
+      SDL_Texture* t = picture->data()->gpu_texture(in_r, in_id, 0);
+      SDL_SetTextureBlendMode(t, sdl_mode(c.mode));
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      SDL_SetTextureColorMod(t, c.tint >> 16, (c.tint >> 8) & 0xFF, c.tint & 0xFF);
+      SDL_SetTextureAlphaMod(t, c.alpha);
+      SDL_RenderCopyF(in_r, t, nullptr, &c.area);
+    });
+    EXPECT_EQ(differ, "") << c.what;
+  }
 }
 
 TEST(render_test, text_is_rasterised_once_and_redrawn_until_it_changes) {

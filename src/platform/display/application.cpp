@@ -145,6 +145,16 @@ int application::run() {
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 next_tick = SDL_GetPerformanceCounter();
   bool keep_awake = false;
+  // Waits for one nominal frame after the last one began; behind, it does not catch up.
+  auto keep_pace = [&] {
+    next_tick += static_cast<Uint64>(freq * FRAME_MS / 1000.0);
+    Uint64 now_tick = SDL_GetPerformanceCounter();
+    if (next_tick > now_tick) {
+      SDL_Delay(static_cast<Uint32>((next_tick - now_tick) * 1000 / freq));
+    } else {
+      next_tick = now_tick;
+    }
+  };
   while (!quit_) {
     pump_events();
     if (quit_ || device_services::getInstance().quit_requested()) break;
@@ -164,21 +174,18 @@ int application::run() {
     run_frame(dt);
     bool last_frame = config_.frames > 0 && frame_count_ >= config_.frames;
     if (!config_.headless) {
-      renderer_->render(*stage_);  // vsync paces the loop
-      if (renderer_->stopped()) SDL_Delay(50);
+      renderer_->render(*stage_);
+      if (renderer_->stopped()) {
+        SDL_Delay(50);
+      } else if (!renderer_->vsync()) {
+        // Nothing waits for the display (the software renderer): the loop keeps the pace.
+        keep_pace();
+      }
     } else {
       // Software drawing is slow: only the frame a picture is asked of is drawn.
       if (last_frame && !config_.screenshot.empty()) renderer_->render(*stage_);
       // A fast run never waits: its clock only moves with the frames.
-      if (!fast_clock_) {
-        next_tick += static_cast<Uint64>(freq * FRAME_MS / 1000.0);
-        Uint64 now_tick = SDL_GetPerformanceCounter();
-        if (next_tick > now_tick) {
-          SDL_Delay(static_cast<Uint32>((next_tick - now_tick) * 1000 / freq));
-        } else {
-          next_tick = now_tick;  // behind: do not try to catch up
-        }
-      }
+      if (!fast_clock_) keep_pace();
     }
     if (last_frame) break;
   }

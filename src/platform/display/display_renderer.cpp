@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,12 @@ SDL_BlendMode sdl_blend(blend_mode in_mode) {
   return SDL_BLENDMODE_BLEND;
 }
 
+// The draw mode of a rectangle fill: an opaque fill in the normal blend writes its colour
+// as it is, so the software renderer can store it without blending each pixel.
+SDL_BlendMode fill_blend(blend_mode in_mode, Uint8 in_alpha) {
+  return in_mode == blend_mode::normal && in_alpha == 255 ? SDL_BLENDMODE_NONE : sdl_blend(in_mode);
+}
+
 Uint8 to_byte(float in_v) {
   if (!(in_v > 0)) return 0;
   if (in_v >= 1) return 255;
@@ -58,6 +65,22 @@ std::string cpu_opengl(SDL_Renderer* in_renderer) {
   return {};
 }
 
+// False when the machine shows no graphics device an OpenGL driver could use, so that
+// OpenGL could only run on the CPU: then it is not even started (its CPU rasteriser
+// alone costs some 70 MB). Other systems are asked through OpenGL itself.
+bool gpu_device_present() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+  return true;
+#endif
+}
+
 // Turns screen-space triangles into SDL_RenderGeometry calls, batching runs that share
 // texture, variant, blend mode and filtering.
 class sdl_render_support final : public render_support {
@@ -66,6 +89,12 @@ class sdl_render_support final : public render_support {
     SDL_RendererInfo info;
     // The software rasteriser blits rectangles far faster than it fills triangles.
     blit_rects_ = SDL_GetRendererInfo(in_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(in_renderer, &sx, &sy);
+    // Fills make the pixels of the triangles and stretched copies they stand for only while
+    // a stage pixel is a target pixel.
+    fill_rects_ = blit_rects_ && sx == 1 && sy == 1;
+    SDL_RenderGetViewport(in_renderer, &target_);
   }
   ~sdl_render_support() override { flush(); }
 
@@ -95,6 +124,8 @@ class sdl_render_support final : public render_support {
     if (blit_rects_ &&
         try_blit(in_data, variant, in_vertices, in_count, in_indices, in_index_count, in_mode, in_smoothing))
       return;
+    if (fill_rects_ && try_fill_rows(in_data, variant, in_vertices, in_count, in_indices, in_index_count, in_mode))
+      return;
     if (!indices_.empty() && (in_data != data_ || variant != variant_ || in_mode != mode_ ||
                               in_smoothing != smoothing_ || vertices_.size() > 60000))
       flush();
@@ -118,6 +149,7 @@ class sdl_render_support final : public render_support {
 
   void apply_clip(const std::optional<rectangle>& in_clip) override {
     flush();
+    clipped_ = in_clip.has_value();
     if (!in_clip) {
       SDL_RenderSetClipRect(renderer_, nullptr);
       return;
@@ -145,7 +177,7 @@ class sdl_render_support final : public render_support {
     SDL_FRect dst{v[0].x, v[0].y, v[1].x - v[0].x, v[2].y - v[0].y};
     if (!in_data) {
       flush();
-      SDL_SetRenderDrawBlendMode(renderer_, sdl_blend(in_mode));
+      SDL_SetRenderDrawBlendMode(renderer_, fill_blend(in_mode, to_byte(v[0].a)));
       SDL_SetRenderDrawColor(renderer_, to_byte(v[0].r), to_byte(v[0].g), to_byte(v[0].b), to_byte(v[0].a));
       SDL_RenderFillRectF(renderer_, &dst);
       return true;
@@ -155,11 +187,12 @@ class sdl_render_support final : public render_support {
     auto whole = [](float in_f) { return std::fabs(in_f - std::round(in_f)) < 1e-3f; };
     if (!whole(sx) || !whole(sy) || !whole(sx1) || !whole(sy1) || v[1].v != v[0].v || v[2].u != v[0].u) return false;
     if (!(sx1 > sx) || !(sy1 > sy)) return false;
+    SDL_Rect src{static_cast<int>(std::round(sx)), static_cast<int>(std::round(sy)),
+                 static_cast<int>(std::round(sx1 - sx)), static_cast<int>(std::round(sy1 - sy))};
+    if (in_variant == 0 && try_fill_stretched(*in_data, src, dst, v[0], in_mode)) return true;
     SDL_Texture* t = const_cast<texture_data*>(in_data)->gpu_texture(renderer_, id_, in_variant);
     if (!t) return true;
     flush();
-    SDL_Rect src{static_cast<int>(std::round(sx)), static_cast<int>(std::round(sy)),
-                 static_cast<int>(std::round(sx1 - sx)), static_cast<int>(std::round(sy1 - sy))};
     SDL_SetTextureBlendMode(t, sdl_blend(in_mode));
     SDL_SetTextureScaleMode(t, in_smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_SetTextureColorMod(t, to_byte(v[0].r), to_byte(v[0].g), to_byte(v[0].b));
@@ -168,6 +201,107 @@ class sdl_render_support final : public render_support {
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
     return true;
+  }
+
+  // A small picture of one colour stretched over a large area (a veil that dims or fades
+  // the screen): the software renderer scales and tints it pixel by pixel on a slow path.
+  // A rectangle of the tinted colour makes the same pixels when the area lies on whole
+  // pixels inside the target or covers all of it, no clip is set (SDL trims scaled copies
+  // at other edges its own way) and the copy is tinted or the colour opaque (an untinted
+  // translucent copy takes a blitter that rounds otherwise).
+  bool try_fill_stretched(const texture_data& in_data, const SDL_Rect& in_src, const SDL_FRect& in_dst,
+                          const render_vertex& in_v, blend_mode in_mode) {
+    constexpr int MAX_TEXELS = 64 * 64;
+    const float area = in_dst.w * in_dst.h, texels = static_cast<float>(in_src.w) * in_src.h;
+    if (!fill_rects_ || clipped_ || in_data.freed() || texels > MAX_TEXELS || area < 4 * texels) return false;
+    const bool covers =
+        in_dst.x <= 0 && in_dst.y <= 0 && in_dst.x + in_dst.w >= target_.w && in_dst.y + in_dst.h >= target_.h;
+    if (!covers) {
+      for (float c : {in_dst.x, in_dst.y, in_dst.w, in_dst.h})
+        if (c != std::floor(c)) return false;
+      if (in_dst.x < 0 || in_dst.y < 0 || in_dst.x + in_dst.w > target_.w || in_dst.y + in_dst.h > target_.h)
+        return false;
+    }
+    const uint32_t c = in_data.pixel(in_src.x, in_src.y);
+    for (int y = in_src.y; y < in_src.y + in_src.h; ++y)
+      for (int x = in_src.x; x < in_src.x + in_src.w; ++x)
+        if (in_data.pixel(x, y) != c) return false;
+    const SDL_Color tint = byte_colour(in_v);
+    const bool tinted = tint.r < 255 || tint.g < 255 || tint.b < 255 || tint.a < 255;
+    if (!tinted && (c & 0xFF) != 255) return false;
+    auto mod = [](uint32_t in_c, Uint8 in_m) { return static_cast<Uint8>((in_c & 0xFF) * in_m / 255); };
+    flush();
+    SDL_SetRenderDrawBlendMode(renderer_, fill_blend(in_mode, mod(c, tint.a)));
+    SDL_SetRenderDrawColor(renderer_, mod(c >> 24, tint.r), mod(c >> 16, tint.g), mod(c >> 8, tint.b), mod(c, tint.a));
+    const SDL_Rect r = covers ? SDL_Rect{0, 0, target_.w, target_.h}
+                              : SDL_Rect{static_cast<int>(in_dst.x), static_cast<int>(in_dst.y),
+                                         static_cast<int>(in_dst.w), static_cast<int>(in_dst.h)};
+    SDL_RenderFillRect(renderer_, &r);
+    return true;
+  }
+
+  // An upright quad that samples one opaque white texel (how stand-ins paint flat and
+  // graded areas), one colour along its top and one along its bottom. The software
+  // rasteriser cuts the corners to whole pixels (toward zero) and gives every row of such
+  // a quad one colour, interpolated at the row's centre and truncated, but works it out
+  // pixel by pixel on its slowest path; filled as rows of rectangles it makes the same
+  // pixels (in every blend mode, on targets with and without alpha) far faster. A
+  // one-colour quad split down the diagonal is left to SDL, which fills it as a rectangle
+  // of its own rounding.
+  bool try_fill_rows(const texture_data* in_data, int in_variant, const render_vertex* v, int in_count,
+                     const int* in_idx, int in_index_count, blend_mode in_mode) {
+    if (!in_data || in_variant != 0 || in_count != 4 || in_index_count != 6) return false;
+    static const int split_down[6] = {0, 1, 2, 0, 2, 3};  // top left, top right, bottom right, bottom left
+    static const int split_up[6] = {0, 1, 2, 1, 3, 2};    // top left, top right, bottom left, bottom right
+    const bool down = std::equal(in_idx, in_idx + 6, split_down);
+    if (!down && !std::equal(in_idx, in_idx + 6, split_up)) return false;
+    const render_vertex& tl = v[0];
+    const render_vertex& tr = v[1];
+    const render_vertex& br = v[down ? 2 : 3];
+    const render_vertex& bl = v[down ? 3 : 2];
+    if (tl.y != tr.y || bl.y != br.y || tl.x != bl.x || tr.x != br.x) return false;
+    constexpr float LIMIT = 1 << 20;
+    for (float c : {tl.x, tl.y, br.x, br.y})
+      if (!(std::fabs(c) < LIMIT)) return false;
+    if (!(br.x > tl.x) || !(br.y > tl.y)) return false;
+    for (int i = 1; i < 4; ++i)
+      if (v[i].u != v[0].u || v[i].v != v[0].v) return false;
+    const SDL_Color top = byte_colour(tl), bottom = byte_colour(bl);
+    if (!same(top, byte_colour(tr)) || !same(bottom, byte_colour(br))) return false;
+    if (same(top, bottom) && down) return false;
+    // The texel SDL samples, and its neighbours in case the coordinate rounds the other way.
+    const int tx = static_cast<int>(v[0].u * in_data->width()), ty = static_cast<int>(v[0].v * in_data->height());
+    for (int y = ty - 1; y <= ty + 1; ++y)
+      for (int x = tx - 1; x <= tx + 1; ++x)
+        if (x < 0 || y < 0 || x >= in_data->width() || y >= in_data->height() || in_data->pixel(x, y) != 0xFFFFFFFFu)
+          return false;
+    const int x0 = static_cast<int>(tl.x), y0 = static_cast<int>(tl.y);
+    const int w = static_cast<int>(br.x) - x0, h = static_cast<int>(br.y) - y0;
+    if (w <= 0 || h <= 0) return true;  // no whole pixel: the triangles are flat and draw nothing
+    flush();
+    // Row y's colour at its centre, in the rasteriser's half-pixel steps.
+    auto row = [&](int in_y) {
+      const int64_t h2 = 2 * static_cast<int64_t>(h), d2 = 2 * static_cast<int64_t>(in_y) + 1;
+      auto mix = [&](Uint8 in_t, Uint8 in_b) { return static_cast<Uint8>(((h2 - d2) * in_t + d2 * in_b) / h2); };
+      return SDL_Color{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
+    };
+    for (int y = 0; y < h;) {
+      const SDL_Color c = row(y);
+      int end = y + 1;
+      while (end < h && same(row(end), c)) ++end;
+      SDL_SetRenderDrawBlendMode(renderer_, fill_blend(in_mode, c.a));
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      const SDL_Rect r{x0, y0 + y, w, end - y};
+      SDL_RenderFillRect(renderer_, &r);
+      y = end;
+    }
+    return true;
+  }
+  static SDL_Color byte_colour(const render_vertex& in_v) {
+    return {to_byte(in_v.r), to_byte(in_v.g), to_byte(in_v.b), to_byte(in_v.a)};
+  }
+  static bool same(const SDL_Color& in_a, const SDL_Color& in_b) {
+    return in_a.r == in_b.r && in_a.g == in_b.g && in_a.b == in_b.b && in_a.a == in_b.a;
   }
 
   void clear_batch() {
@@ -183,6 +317,9 @@ class sdl_render_support final : public render_support {
   blend_mode mode_ = blend_mode::normal;
   bool smoothing_ = true;
   bool blit_rects_ = false;
+  bool fill_rects_ = false;
+  bool clipped_ = false;
+  SDL_Rect target_{0, 0, 0, 0};
 };
 
 // Draws in_node (with its local transform on top of in_base) through in_renderer.
@@ -267,6 +404,7 @@ struct display_renderer::impl {
   SDL_Surface* surface = nullptr;  // headless target
   uint64_t id = 0;
   bool video_started = false;
+  bool vsync = false;
   std::weak_ptr<display_object> last_stage;
 };
 
@@ -328,21 +466,31 @@ bool display_renderer::init(const config& in_config) {
   }
   trace("display", "window \"" + in_config.title + "\" " + std::to_string(w) + "x" + std::to_string(h));
   Uint32 flags = SDL_RENDERER_ACCELERATED | (in_config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
   std::string why;
   // Without a GPU, OpenGL is rasterised on the CPU and costs far more than the software
   // renderer, which copies upright sprites as rectangles. A driver the user named
   // (SDL_RENDER_DRIVER) is kept.
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (impl_->renderer && !(asked && *asked)) {
-    const std::string gl = cpu_opengl(impl_->renderer);
+  const bool renderer_named = asked && *asked;
+  if (renderer_named && std::string_view(asked) == "software") {
+    // Asked for by name: made below, like the fallback.
+  } else if (!renderer_named && !gpu_device_present()) {
+    why = " (no GPU device)";
+  } else {
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
+    const std::string gl = impl_->renderer && !renderer_named ? cpu_opengl(impl_->renderer) : std::string();
     if (!gl.empty()) {
       SDL_DestroyRenderer(impl_->renderer);
       impl_->renderer = nullptr;
       why = " (no GPU: OpenGL runs on " + gl + ")";
     }
   }
-  if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl_->renderer) {
+    // The software renderer's frame goes to the window as it is: left to itself, SDL would
+    // upload every frame into an OpenGL texture, on the CPU rasteriser again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!impl_->renderer) {
     trace("display", std::string("no renderer: ") + SDL_GetError());
     shutdown();
@@ -352,9 +500,12 @@ bool display_renderer::init(const config& in_config) {
   // then writes its legacy title again.
   (void)write_x11_wm_name(impl_->window, in_config.title);
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(impl_->renderer, &info) == 0)
+  if (SDL_GetRendererInfo(impl_->renderer, &info) == 0) {
     // Not a fault, but the one line that tells a slow machine's log how it draws.
     trace_warning("display", std::string("renderer: ") + info.name + why);
+    // The software renderer reports vsync on a window but never waits for the display.
+    impl_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
+  }
   // The logical screen keeps its aspect inside any window size: SDL adds the bands.
   SDL_RenderSetLogicalSize(impl_->renderer, w, h);
   return true;
@@ -374,6 +525,7 @@ void display_renderer::shutdown() {
 
 bool display_renderer::initialized() const { return impl_ && impl_->renderer; }
 bool display_renderer::headless() const { return impl_ && impl_->cfg.headless; }
+bool display_renderer::vsync() const { return impl_ && impl_->vsync; }
 
 void display_renderer::render(display_stage& in_stage) {
   if (!initialized() || stopped_) return;

@@ -1,9 +1,9 @@
 #pragma once
 // Draws a stage through SDL. Windowed: an accelerated renderer with vsync in a resizable
-// window; the stage's pixel size maps onto the window with bands where the aspect
-// differs. Headless: the dummy video driver and a software renderer drawing onto a
-// surface, with the same drawing code. stop()/start() suspend drawing (deactivation).
-// SDL stays inside the .cpp files.
+// window, or the software renderer where there is no GPU; the stage's pixel size maps
+// onto the window with bands where the aspect differs. Headless: the dummy video driver
+// and a software renderer drawing onto a surface, with the same drawing code.
+// stop()/start() suspend drawing (deactivation). SDL stays inside the .cpp files.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +40,9 @@ class display_renderer {
   void shutdown();
   bool initialized() const;
   bool headless() const;
+  // True when showing a frame waits for the display's refresh (windowed, when the
+  // renderer offers it; never for the software renderer, whatever SDL reports).
+  bool vsync() const;
 
   // Draws the stage into the back buffer (nothing while stopped). Windowed: shows it.
   void render(display_stage& in_stage);
