@@ -21,6 +21,8 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/story_service.h"
 #include "obj/team/enemy_team.h"
 #include "platform/core/clock.h"
 #include "platform/core/storage.h"
@@ -65,6 +67,8 @@ class battle_stage_fixture : public ::testing::Test {
       return nullptr;
     });
     for (int id : BATTLE_TUTORIALS_DONE) vesk::tutorial::tutorial_data_manager::getInstance().push_data(id, false);
+    // The player has watched the intro comic, which would otherwise come before the battle.
+    (void)vesk::logic::services::stories().push_data(1, false);
     vesk::test::start_clocks();
   }
 

@@ -24,6 +24,8 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/story_service.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/skill_obj/skill_obj_list.h"
@@ -77,6 +79,8 @@ class story_run : public ::testing::Test {
     });
     for (int id : d2_test::BATTLE_TUTORIALS_DONE)
       vesk::tutorial::tutorial_data_manager::getInstance().push_data(id, false);
+    // The player has watched the intro comic, which would otherwise come before the battle.
+    (void)vesk::logic::services::stories().push_data(1, false);
     vesk::test::start_clocks();
   }
 

@@ -18,12 +18,15 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/story_service.h"
 #include "main_document.h"
 #include "platform/core/clock.h"
 #include "platform/core/device.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/storage.h"
 #include "platform/core/trace.h"
+#include "platform/display/button.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
 #include "stages/ingame_abstract/brain_abstract.h"
@@ -39,6 +42,10 @@
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
+#include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/popups/story/action_btn.h"
+#include "ui/popups/story/story.h"
+#include "ui/popups/story/story_img.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace {
@@ -113,6 +120,7 @@ class game_run : public ::testing::Test {
     done.push_data(vesk::tutorial::tutorial_enum::TYPE_INTRO_REMEMBRANCE, true);
     done.push_data(vesk::tutorial::tutorial_enum::TYPE_INTRO, true);
     done.push_data(vesk::tutorial::tutorial_enum::TYPE_PET_TAKE_1, true);
+    (void)vesk::logic::services::stories().push_data(1, true);
   }
   // Taps the field every 100 ms until the scenes are over and the lobby is idle.
   bool tap_through_scenes(double in_max_ms) {
@@ -131,6 +139,13 @@ class game_run : public ::testing::Test {
     auto s = std::dynamic_pointer_cast<vesk::stages::ingame_abstract::stage_ingame_abstract>(
         stage_manager::getInstance().get_stage(20));
     return stage_id() == 20 && s && s->brain_abstract() && s->brain_abstract()->is_battle_mode();
+  }
+  // A tap in the middle of a node, as the player's finger lands.
+  void tap(vp::display_object* in_node) {
+    ASSERT_TRUE(in_node);
+    const auto r = in_node->get_bounds(stage_.get());
+    stage_->on_pointer_down(0, r.x + r.width / 2, r.y + r.height / 2);
+    stage_->on_pointer_up(0, r.x + r.width / 2, r.y + r.height / 2);
   }
   void shot(const std::string& in_name) {
     fs::create_directories(fs::path(VESK_BINARY_DIR) / "screens");
@@ -173,15 +188,34 @@ TEST_F(game_run, boot_lobby_battle_back_lobby) {
   run_ms(3500);  // the curtain fades out over 3 s
   shot("e2e_3_lobby.png");
 
+  // The first start shows the eight-page intro comic on the story stage; the player
+  // skips it (skip, then yes) and the battle follows.
   world()->ui_scene()->btn_start()->on_tap();
-  ASSERT_TRUE(frames_until(battle_running, 60000)) << "stage " << stage_id();
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  auto comic = [&popups] {
+    return std::dynamic_pointer_cast<vesk::ui::popups::story::story>(
+        popups.get_popup(vesk::common_lib::popup::popup_enums::POPUP_STORY));
+  };
+  ASSERT_TRUE(frames_until([&] { return stage_id() == 3 && comic() && comic()->is_complete_story_img(); }, 60000))
+      << "stage " << stage_id();
+  EXPECT_EQ(comic()->story_index(), 1);
+  EXPECT_EQ(comic()->page_view()->img_count(), 8);
   run_ms(1500);
-  shot("e2e_4_battle.png");
+  shot("e2e_4_intro.png");
+  tap(comic()->btn_skip()->btn().get());
+  run_ms(600);
+  auto confirm = popups.get_popup(vesk::common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM);
+  ASSERT_TRUE(confirm && popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM));
+  tap(std::static_pointer_cast<vesk::ui::popups::common_confirm::common_confirm>(confirm)->btn_action()->btn().get());
+  ASSERT_TRUE(frames_until(battle_running, 60000)) << "stage " << stage_id();
+  EXPECT_TRUE(vesk::logic::services::stories().is_exist(1));
+  run_ms(1500);
+  shot("e2e_5_battle.png");
 
   // The back key asks whether to go back; yes leads to the lobby.
   vp::device_services::getInstance().notify_back_key();
   run_ms(600);
-  shot("e2e_5_back.png");
+  shot("e2e_6_back.png");
   auto box = std::dynamic_pointer_cast<vesk::ui::popups::common::common_popup>(
       vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(vesk::common_lib::popup::popup_enums::POPUP_COMMON));
   ASSERT_TRUE(box);
@@ -193,7 +227,7 @@ TEST_F(game_run, boot_lobby_battle_back_lobby) {
   ASSERT_TRUE(frames_until(lobby_idle, 60000)) << "stage " << stage_id();
   EXPECT_EQ(stage_manager::getInstance().prev_stage_id(), 20u);
   run_ms(3500);
-  shot("e2e_6_lobby.png");
+  shot("e2e_7_lobby.png");
 }
 
 // The headless start option presses start as soon as the lobby is the current stage,

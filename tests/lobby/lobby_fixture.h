@@ -21,6 +21,8 @@
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/story_service.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/core/storage.h"
@@ -96,6 +98,8 @@ class lobby_fixture : public ::testing::Test {
     for (int id : {e::TYPE_INTRO_REMEMBRANCE, e::TYPE_INTRO, e::TYPE_PET_TAKE_1, e::TYPE_DRAGON_STONE,
                    e::TYPE_DRAGON_CLEAR, e::TYPE_TRIAL, e::TYPE_TRIAL_CLEAR})
       done.push_data(id, true);
+    // The intro comic before the first battle has been watched too.
+    (void)vesk::logic::services::stories().push_data(1, false);
   }
 
   void TearDown() override { vesk::test::shut_down(display_); }

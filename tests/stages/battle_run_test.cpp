@@ -26,6 +26,8 @@
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/story_service.h"
 #include "logic/user/user_data.h"
 #include "obj/bullet/logic/bullet_manager.h"
 #include "obj/bullet/ui/bullet_list.h"
@@ -94,6 +96,8 @@ class g1_battle_run : public ::testing::Test {
       return nullptr;
     });
 
+    // The player has watched the intro comic, which would otherwise come before the battle.
+    (void)vesk::logic::services::stories().push_data(1, false);
     log() = {};
     rows_ = json::parse(MONSTER_ROWS);
     // The waves' monsters are built from the rows above with a model without art.

@@ -17,6 +17,7 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/services/loading_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/story_service.h"
 #include "logic/services/tutorial_service.h"
 #include "logic/util/util_time.h"
 #include "platform/core/reset_registry.h"
@@ -47,13 +48,17 @@ void game_etc_manager::set_ground_pos_y_min(double in_y) {
   ground_pos_y_mid_ = std::floor((ground_pos_y_min_ + ground_pos_y_max_) * 0.5 + 0.5);
 }
 
-// TODO: the intro story before a new player's first battle (story 1 unseen, the normal
-// dungeon at its first stage) stays off: with it on, the first start of every new player
-// goes through the story comic, which the headless --start-dungeon run and the
-// whole-game tests do not tap through yet.
 bool game_etc_manager::use_story_intro() const {
+  constexpr int INTRO = 1;
   if (conf::is_balancing_test() || conf::is_balancing_test_auto_level_up()) return false;
-  return false;
+  auto& stories = services::stories();
+  if (!stories.get_data(INTRO)) return false;
+  if (stories.is_exist(INTRO)) return false;
+  auto& dungeons = services::dungeons();
+  if (dungeons.get_current_stage(dungeons.get_normal_dungeon_index()) != 1) return false;
+  // The story stage shows the reserved story; the intro's record leads on to the battle.
+  stories.set_reserved_show_index(INTRO);
+  return true;
 }
 
 bool game_etc_manager::next_stage() {
