@@ -5,7 +5,10 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/equipment_enum.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
-#include "logic/services/popup_service.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::equipment::logic::stat_obj {
 
@@ -23,12 +26,21 @@ bool stat_obj_manager::check_inventory_max(bool in_is_show_popup) const {
 }
 
 bool stat_obj_manager::show_inventory_max_popup() const {
-  return vesk::logic::services::popups().show_popup(popup_enums::POPUP_COMMON, "INVENTORY_FULL", "", [] {
-    auto& popups = vesk::logic::services::popups();
-    popups.hide(popup_enums::POPUP_PICK_SHOP);
-    popups.hide(popup_enums::POPUP_REWARD_BOX_INVEN);
-    (void)popups.show(popup_enums::POPUP_HERO_MANAGE, nlohmann::json());
-  });
+  using ui::popup::gpu::common_popup_btn_data;
+  auto& popups = ui::popup::gpu::popup_manager::getInstance();
+  // Yes leads to the heroine management popup, whose inventory sells and breaks down in
+  // bulk; no, the back key and a tap outside only close the question.
+  return popups.show_common_popup(
+      "", vesk::logic::lang::lang_manager::getInstance().get_text(vesk::logic::lang::lang_enum::INVENTORY_FULL),
+      {common_popup_btn_data{common_popup_btn_data::INDEX_YES,
+                             [] {
+                               auto& shown = ui::popup::gpu::popup_manager::getInstance();
+                               shown.hide(popup_enums::POPUP_PICK_SHOP);
+                               shown.hide(popup_enums::POPUP_REWARD_BOX_INVEN);
+                               (void)shown.show(popup_enums::POPUP_HERO_MANAGE);
+                             },
+                             ""},
+       common_popup_btn_data{common_popup_btn_data::INDEX_NO, nullptr, ""}});
 }
 
 int32_t stat_obj_manager::inventory_obj_count() const {
