@@ -1,5 +1,7 @@
 #include "contents/shop/ui/goods_row.h"
 
+#include <algorithm>
+
 #include "common_lib/popup/popup_enums.h"
 #include "contents/shop/logic/package_goods/package_goods_manager.h"
 #include "contents/shop/logic/shop_enum.h"
@@ -8,12 +10,18 @@
 #include "contents/shop/ui/buy_btn.h"
 #include "logic/ad/ad_enum.h"
 #include "logic/ad/ad_manager.h"
+#include "logic/enums.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/buff_doll_service.h"
+#include "logic/services/dungeon_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/reward_service.h"
+#include "logic/user/user_data.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -150,11 +158,71 @@ std::string goods_row::bonus() const {
 
 bool goods_row::buy() {
   if (is_advert_row()) return show_advert();
-  if (info_.goods_type < 0 || !enable_click_list()) return false;
+  if (!enable_click_list()) return false;
+  if (tab_ == 3 && info_.type == goods_rows::TYPE_GOLD) return confirm_purchase();
+  if (tab_ == 4) {
+    switch (info_.type) {
+      case goods_rows::TYPE_BUFF_DOLL_MAGIC:
+        return confirm_purchase();
+      case goods_rows::TYPE_BUFF_DOLL_KNIGHT:
+        return show_doll(DOLL_KNIGHT);
+      case goods_rows::TYPE_BUFF_DOLL_GOLD:
+        return show_doll(DOLL_GOLD);
+      default:
+        break;
+    }
+  }
+  if (info_.goods_type < 0) return false;
   auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(info_.goods_type));
   if (!cost || cost->pay_type() != e::PAY_TYPE_CASH) return false;
   texts::play_click();
   return logic::shop_manager::getInstance().buy_cash_item(static_cast<uint32_t>(info_.goods_type));
+}
+
+bool goods_row::confirm_purchase() {
+  if (info_.goods_type < 0) return false;
+  texts::play_click();
+  // The answer may come after the row was recycled for other goods: the goods are fixed now.
+  const int32_t goods_type = info_.goods_type;
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
+      text("CONFIRM"), text("BUY_CONFIRM"), [goods_type] { (void)purchase(goods_type); }, true);
+}
+
+bool goods_row::purchase(int32_t in_goods_type) {
+  auto& shop = logic::shop_manager::getInstance();
+  const auto cost = shop.calc_product_cost_info(static_cast<uint32_t>(in_goods_type));
+  if (!cost) return false;
+  const bool is_gold = in_goods_type == static_cast<int32_t>(e::TYPE_GOLD);
+  const std::string reason = is_gold ? "shop_gold" : "shop_buff_doll_magic";
+  if (shop.sub_cost_using_goods_type(static_cast<uint32_t>(in_goods_type), reason) != vesk::logic::enums::BUY_OK) {
+    (void)shop.show_cost_shortage_popup(static_cast<int32_t>(cost->pay_type()));
+    return false;
+  }
+  auto& wallet = vesk::logic::user::user_data::getInstance();
+  if (is_gold) {
+    auto& dungeons = vesk::logic::services::dungeons();
+    const double per_kill = vesk::logic::services::rewards().get_earn_gold_using_stage(
+        dungeons.get_current_stage(dungeons.get_normal_dungeon_index()));
+    return wallet.gold_add(GOLD_KILLS_PER_PURCHASE * std::max(per_kill, 1.0) * cost->value(), reason, true);
+  }
+  // A new magic doll of a fresh ability for the doll's whole time; refused, the price
+  // goes back.
+  if (vesk::logic::services::buff_dolls().add_item(DOLL_MAGIC)) return true;
+  (void)wallet.add_goods(static_cast<int32_t>(cost->pay_type()), cost->cost(), reason, true);
+  return false;
+}
+
+bool goods_row::show_doll(int32_t in_doll_type) {
+  texts::play_click();
+  using common_lib::popup::popup_enums;
+  auto& dolls = vesk::logic::services::buff_dolls();
+  // An owned doll opens the window its icon opens (its time and extension, or the ability
+  // choice of a period's knight); a doll not owned is offered for an advert.
+  unsigned kind = popup_enums::POPUP_BUFF_DOLL_AD;
+  if (dolls.has_item(in_doll_type))
+    kind = in_doll_type == DOLL_KNIGHT && dolls.has_item(DOLL_PERIOD) ? popup_enums::POPUP_BUFF_DOLL_SELECT
+                                                                      : popup_enums::POPUP_BUFF_DOLL_DETAIL;
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(kind, std::any(static_cast<int>(in_doll_type)));
 }
 
 bool goods_row::show_advert() {

@@ -1,7 +1,9 @@
 #pragma once
 // A row of the shop's currency, package, item, buff doll and free lists: the row
 // background, the goods' name, what it gives and its price button; a tap on the button
-// starts the goods' cash purchase. Made by a goods_list with (atlas, list).
+// starts the goods' cash purchase, buys the gold or magic doll goods for star stones
+// after a confirmation, or opens the buff doll window of a knight or gold doll. Made by a
+// goods_list with (atlas, list).
 #include <memory>
 #include <string>
 
@@ -32,6 +34,7 @@ class goods_row : public ::vesk::ui::gpu::list::list_item {
   double height() const override { return HEIGHT; }
 
   const goods_row_info& info() const { return info_; }
+  const std::shared_ptr<buy_btn>& btn_buy() const { return btn_buy_; }
   std::string title() const;
   std::string price() const;
   // The bonus rubies that come with the goods ("+46루비"); "" without any.
@@ -46,7 +49,20 @@ class goods_row : public ::vesk::ui::gpu::list::list_item {
   void init() override;
 
  private:
+  // The buff doll feature's own numbers of its dolls.
+  static constexpr int32_t DOLL_GOLD = 0;
+  static constexpr int32_t DOLL_KNIGHT = 1;
+  static constexpr int32_t DOLL_MAGIC = 2;
+  static constexpr int32_t DOLL_PERIOD = 3;
+  // The gold goods give the gold of this many kills at the main dungeon's stage.
+  static constexpr double GOLD_KILLS_PER_PURCHASE = 100;
+
   bool show_advert();
+  bool confirm_purchase();
+  // Pays the goods with its star stones and grants it; false (the shortage popup shown)
+  // when the wallet is short.
+  static bool purchase(int32_t in_goods_type);
+  bool show_doll(int32_t in_doll_type);
 
   int32_t tab_;
   goods_row_info info_;
