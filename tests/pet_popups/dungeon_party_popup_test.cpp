@@ -246,6 +246,24 @@ TEST_F(dungeon_party_popup, closing_announces_the_change_and_uploads_only_for_pv
   }
 }
 
+// The pet card closed over the PvP party leaves the upload to the party, the last of
+// the PvP information windows to close.
+TEST_F(dungeon_party_popup, the_last_pvp_information_window_to_close_uploads_once) {
+  auto& saver = vesk::logic::save_data::save_data_manager::getInstance();
+  auto w = open(34);
+  ASSERT_TRUE(pet_manager::getInstance().show_card(0, 34, -1, 3));
+  run(700);
+  etc().set_did_change_pvp_info(true);
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  ASSERT_TRUE(popups.hide(popup_enums::POPUP_PET_CARD));
+  run(700);
+  EXPECT_FALSE(saver.save_force());
+  EXPECT_TRUE(etc().did_change_pvp_info()) << "the party still shows";
+  close(*w);
+  EXPECT_TRUE(saver.save_force());
+  EXPECT_FALSE(etc().did_change_pvp_info());
+}
+
 TEST_F(dungeon_party_popup, the_owned_page_leaves_out_the_party_and_shows_the_guide_when_empty) {
   auto w = open(24);
   auto owned = std::dynamic_pointer_cast<manage_ns::pet_have::pet_have>(w->manage()->page_shown());

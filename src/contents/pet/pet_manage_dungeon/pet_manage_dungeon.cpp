@@ -8,12 +8,10 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
-#include "logic/save_data/save_data_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::pet::pet_manage_dungeon {
 
@@ -119,15 +117,10 @@ void pet_manage_dungeon::onHide() {
     (void)pets.dispatch_refresh(-1);
   }
   auto& etc = ::vesk::logic::game::game_etc_manager::getInstance();
-  if (dungeon_index_ == DUNGEON_PVP || dungeon_index_ == DUNGEON_PVP_TOWER) {
-    if (etc.did_change_pvp_info() &&
-        ::vesk::ui::popup::gpu::popup_manager::getInstance().showing_pvp_info_popup_count() == 0) {
-      etc.set_did_change_pvp_info(false);
-      (void)::vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
-    }
-  } else {
-    etc.set_did_change_pvp_info(false);
-  }
+  if (dungeon_index_ == DUNGEON_PVP || dungeon_index_ == DUNGEON_PVP_TOWER)
+    (void)etc.check_change_pvp_info();
+  else
+    (void)etc.reset_change_pvp_info();
   popup::onHide();
 }
 

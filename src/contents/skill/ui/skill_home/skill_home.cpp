@@ -1,6 +1,5 @@
 #include "contents/skill/ui/skill_home/skill_home.h"
 
-#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_enum.h"
@@ -14,13 +13,11 @@
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/core/weak_call.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::skill::ui::skill_home {
 
 using kit = ::vesk::ui::util::gpu::util;
-using ::vesk::common_lib::popup::popup_enums;
 
 skill_home_abstract::skill_home_abstract(int in_type, bool in_is_auto_remove)
     : popup(in_type, in_is_auto_remove, true, true) {}
@@ -162,11 +159,6 @@ bool skill_home_pvp::refresh() {
 
 bool skill_home_pvp::hide(bool in_use_tween) {
   if (!skill_home_abstract::hide(in_use_tween)) return false;
-  // The mark waits for the last of the PvP loadout windows to close.
-  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
-  for (unsigned kind : {popup_enums::POPUP_SKILL_HOME_PVP, popup_enums::POPUP_HERO_MANAGE_PVP,
-                        popup_enums::POPUP_PET_MANAGE_DUNGEON, popup_enums::POPUP_PET_CARD})
-    if (popups.is_show(kind)) return true;
   (void)::vesk::logic::game::game_etc_manager::getInstance().check_change_pvp_info();
   return true;
 }

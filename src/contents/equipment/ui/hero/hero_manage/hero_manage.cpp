@@ -138,15 +138,13 @@ bool hero_manage_pvp::refresh() {
 }
 
 void hero_manage_pvp::after_hide() {
-  // The upload waits for the last of the PvP loadout windows to close; one fading out
-  // does not count, one still loading for its show (the PvP skill home opened by the
-  // card's skill button) does.
+  // The upload waits for the last of the PvP loadout windows to close (the shared check
+  // sees those shown); one still loading for its show (the PvP skill home opened by the
+  // card's skill button) is on its way too and uploads when it closes.
   auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
   for (unsigned kind : {popup_enums::POPUP_SKILL_HOME_PVP, popup_enums::POPUP_HERO_MANAGE_PVP,
-                        popup_enums::POPUP_PET_MANAGE_DUNGEON, popup_enums::POPUP_PET_CARD}) {
-    if (popups.is_show(kind)) return;
+                        popup_enums::POPUP_PET_MANAGE_DUNGEON, popup_enums::POPUP_PET_CARD})
     if (const auto w = popups.get_popup(kind); w && !w->is_built()) return;
-  }
   (void)::vesk::logic::game::game_etc_manager::getInstance().check_change_pvp_info();
 }
 
