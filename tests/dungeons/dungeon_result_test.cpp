@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "contents/dungeon/ui/dungeon_result/obj/reward_item.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
+#include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "support/fake_services.h"
@@ -105,6 +107,35 @@ TEST_F(d3_dungeon_result, shows_the_run_and_lays_out_the_reward_row) {
   const json with_null = json::array({nullptr, gold(5)});
   EXPECT_TRUE(group->refresh(&with_null));
   EXPECT_EQ(group->items().size(), 1u) << "a null entry makes no item";
+}
+
+TEST_F(d3_dungeon_result, a_touch_on_a_reward_opens_its_detail) {
+  struct row {
+    json reward;
+    int kind;  // -1: no detail
+  };
+  const row rows[] = {{json{{"t", 8}, {"i", 3}, {"v", 2}}, popup_enums::POPUP_MATERIAL_BRIEF},
+                      {json{{"t", 19}, {"i", 0}, {"v", 5}}, popup_enums::POPUP_RING_PET_MATERIAL_BRIEF},
+                      {json{{"t", 6}, {"i", 0}, {"v", 1}}, popup_enums::POPUP_INGREDIENT_BRIEF},
+                      {gold(100), -1}};
+  json list = json::array();
+  for (const auto& r : rows) list.push_back(r.reward);
+  auto w = open(27, list, 1);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->rewards()->items().size(), std::size(rows));
+  auto& popups = popup_manager::getInstance();
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(i);
+    tap(*w->rewards()->items()[i]->img_slot());
+    run(700);
+    for (int kind : {popup_enums::POPUP_MATERIAL_BRIEF, popup_enums::POPUP_RING_PET_MATERIAL_BRIEF,
+                     popup_enums::POPUP_INGREDIENT_BRIEF})
+      EXPECT_EQ(popups.is_show(kind), kind == rows[i].kind) << kind;
+    if (i == 0) EXPECT_TRUE(capture("d3_dungeon_result_material_detail.png"));
+    if (rows[i].kind >= 0) popups.hide(rows[i].kind);
+    run(700);
+  }
+  EXPECT_FALSE(gone(w));
 }
 
 TEST_F(d3_dungeon_result, without_a_reward_list_it_closes_at_once_towards_the_lobby) {

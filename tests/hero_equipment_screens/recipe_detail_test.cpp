@@ -22,6 +22,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -82,6 +83,33 @@ TEST_F(recipe_detail_test, an_unowned_recipe_offers_the_purchase_and_buying_swit
             text("EQUIPMENT_MAKE_COST_OK") + "\n" + text("EQUIPMENT_MAKE_INGREDIENT_FAIL"))
       << "the price is there, the ingredients are not";
   EXPECT_TRUE(recipe().btn_make_do()->visible()) << "the forge reports shortages, the button stays";
+}
+
+// A touch on a need of an owned recipe opens the detail of that boss material or
+// ingredient.
+TEST_F(recipe_detail_test, a_need_of_the_conditions_opens_its_material_or_ingredient_detail) {
+  open_panel(false);
+  ASSERT_TRUE(wallet().add_goods(RUBY, 150, "test", false));
+  ASSERT_TRUE(deck::equipment_deck_manager::getInstance().buy(3));
+  show_recipe(3);  // boss materials 3 and 0, then ingredients 1 and 2
+  run(700);
+  ASSERT_TRUE(recipe().condition_block()->visible());
+  const auto& lines = recipe().condition_block()->slot_group()->lines();
+  auto& popups = ui::popup::gpu::popup_manager::getInstance();
+  struct row {
+    std::size_t line;
+    unsigned kind;
+  };
+  for (const row& r : {row{0, common_lib::popup::popup_enums::POPUP_MATERIAL_BRIEF},
+                       row{2, common_lib::popup::popup_enums::POPUP_INGREDIENT_BRIEF}}) {
+    SCOPED_TRACE(r.line);
+    ASSERT_TRUE(lines[r.line]->visible());
+    tap(*lines[r.line]);
+    run(700);
+    EXPECT_TRUE(popups.is_show(r.kind));
+    popups.hide(r.kind);
+    run(700);
+  }
 }
 
 TEST_F(recipe_detail_test, the_price_buttons_ask_first_and_act_only_when_confirmed) {

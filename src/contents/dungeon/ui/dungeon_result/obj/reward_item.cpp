@@ -5,6 +5,7 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_manager.h"
+#include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
@@ -40,11 +41,24 @@ std::shared_ptr<reward_item> reward_item::create(const std::shared_ptr<platform:
                              ::vesk::ui::popups::popups_util::font(), "center", "top");
   out->txt_->set_leading(-5);
   kit::set_text(out->txt_.get(), rewards.str_reward_using_data(&in_reward));
+  // A touch that ends on the slot opens the reward's detail (an ingredient, a boss
+  // material, the ring pet material or an item); rewards without one answer nothing.
+  out->img_pic_->set_touchable(false);
+  if (out->img_slot_) out->img_slot_->set_touchable(true);
+  const int32_t type = in_reward.type(), index = in_reward.index();
+  const int32_t value = static_cast<int32_t>(in_reward.value());
+  auto* slot = out->img_slot_ ? static_cast<platform::display_object*>(out->img_slot_.get()) : out.get();
+  out->touch_listener_ = platform::listen(
+      *out, platform::display_events::TOUCH, [slot, type, index, value](const platform::common_event& in_event) {
+        if (!kit::is_touch_end(in_event, slot)) return;
+        (void)::vesk::obj::reward::logic::reward_manager::getInstance().show_detail_popup(type, index, value);
+      });
   return out;
 }
 
 void reward_item::dispose() {
   if (is_disposed()) return;
+  touch_listener_.reset();
   img_slot_ = kit::clear_img(img_slot_, false);
   img_pic_ = kit::clear_img(img_pic_, false);
   txt_ = kit::clear_text(txt_);

@@ -7,6 +7,8 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/material_service.h"
+#include "obj/reward/logic/reward_manager.h"
+#include "platform/display/display_events.h"
 #include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -20,6 +22,8 @@ using ::vesk::logic::lang::lang_enum;
 namespace {
 constexpr double LINE_H = 22;
 constexpr double SLOT_X = 200;
+constexpr int32_t REWARD_INGREDIENT = 6;
+constexpr int32_t REWARD_MATERIAL = 8;
 }  // namespace
 
 std::shared_ptr<condition_slot_group> condition_slot_group::create() {
@@ -28,8 +32,19 @@ std::shared_ptr<condition_slot_group> condition_slot_group::create() {
     auto line = kit::init_text(out.get(), 0, i * LINE_H, condition::WIDTH - SLOT_X, LINE_H, 14, COLOR_OK, texts::font(),
                                "left", "center");
     line->set_visible(false);
+    line->set_touchable(true);
+    auto* at = line.get();
+    const std::size_t slot = out->lines_.size();
+    out->touch_listeners_.push_back(platform::listen(
+        *line, platform::display_events::TOUCH, [group = out.get(), at, slot](const platform::common_event& in_event) {
+          if (!kit::is_touch_end(in_event, at) || slot >= group->needs_.size()) return;
+          const auto& need = group->needs_[slot];
+          (void)::vesk::obj::reward::logic::reward_manager::getInstance().show_detail_popup(need.reward_type,
+                                                                                            need.index, 1);
+        }));
     out->lines_.push_back(std::move(line));
   }
+  out->needs_.resize(out->lines_.size());
   return out;
 }
 
@@ -37,8 +52,11 @@ bool condition_slot_group::set_info(const logic::deck_data::equipment_deck_data*
   if (!in_recipe) return false;
   for (const auto& line : lines_) line->set_visible(false);
   std::size_t next = 0;
-  const auto put = [this, &next](const std::string& in_name, int32_t in_held, int32_t in_need) {
+  for (auto& need : needs_) need = {};
+  const auto put = [this, &next](int32_t in_reward_type, int32_t in_index, const std::string& in_name, int32_t in_held,
+                                 int32_t in_need) {
     if (next >= lines_.size()) return;
+    needs_[next] = {in_reward_type, in_index};
     const auto& line = lines_[next++];
     kit::set_text(line.get(), in_name + " " + std::to_string(in_held) + "/" + std::to_string(in_need));
     line->set_color(in_held >= in_need ? COLOR_OK : COLOR_SHORT);
@@ -46,17 +64,18 @@ bool condition_slot_group::set_info(const logic::deck_data::equipment_deck_data*
   };
   auto& materials = ::vesk::logic::services::materials();
   for (const auto& need : in_recipe->boss_material_vec())
-    put(materials.get_name(static_cast<int32_t>(need.type)), materials.get_count(static_cast<int32_t>(need.type)),
-        static_cast<int32_t>(need.count));
+    put(REWARD_MATERIAL, static_cast<int32_t>(need.type), materials.get_name(static_cast<int32_t>(need.type)),
+        materials.get_count(static_cast<int32_t>(need.type)), static_cast<int32_t>(need.count));
   auto& ingredients = ::vesk::logic::services::ingredients();
   for (const auto& need : in_recipe->ingredient_vec())
-    put(ingredients.get_name(static_cast<int32_t>(need.type)), ingredients.get_count(static_cast<int32_t>(need.type)),
-        static_cast<int32_t>(need.count));
+    put(REWARD_INGREDIENT, static_cast<int32_t>(need.type), ingredients.get_name(static_cast<int32_t>(need.type)),
+        ingredients.get_count(static_cast<int32_t>(need.type)), static_cast<int32_t>(need.count));
   return true;
 }
 
 void condition_slot_group::dispose() {
   if (is_disposed()) return;
+  touch_listeners_.clear();
   for (auto& line : lines_) line = kit::clear_text(line);
   lines_.clear();
   display_object_container::dispose();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
 namespace vesk::platform {
@@ -17,7 +18,8 @@ class equipment_deck_data;
 
 namespace vesk::contents::equipment::ui::equipment_manage::deck_detail {
 
-// The needs of a recipe (boss materials, then ingredients), one line each.
+// The needs of a recipe (boss materials, then ingredients), one line each; a touch on a
+// line opens the detail popup of its material or ingredient.
 class condition_slot_group : public platform::display_object_container {
  public:
   static constexpr int SLOT_COUNT = 4;
@@ -32,7 +34,14 @@ class condition_slot_group : public platform::display_object_container {
   condition_slot_group() = default;
 
  private:
+  // The reward type (8 boss material, 6 ingredient) and index each shown line names.
+  struct need {
+    int32_t reward_type = -1;
+    int32_t index = -1;
+  };
   std::vector<std::shared_ptr<platform::text_field>> lines_;
+  std::vector<need> needs_;
+  std::vector<platform::listener_handle> touch_listeners_;
 };
 
 class condition : public platform::display_object_container {
