@@ -13,8 +13,11 @@
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
 #include "contents/pet/contents/card/card.h"
 #include "contents/pet/contents/card/obj/btn_stat.h"
+#include "contents/pet/contents/growth/growth.h"
+#include "contents/pet/contents/growth/reinforcement/reinforcement.h"
 #include "contents/pet/contents/stat.h"
 #include "contents/pet/pet_card/pet_card.h"
+#include "contents/pet/pet_rebirth_stone_restore/pet_rebirth_stone_restore.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/ring_pet_service.h"
@@ -28,7 +31,9 @@
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "ui/common/page_arrow.h"
+#include "ui/common/tab/tab_btn_interface.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace {
 
@@ -242,6 +247,44 @@ TEST_F(pet_card_popup, tutorial_requests_point_at_the_close_button_and_the_reinf
   tutorial->accept = false;
   tutorial->request(30);
   EXPECT_EQ(tutorial->ends, 1) << "a refused answer ends the tutorial";
+}
+
+}  // namespace
+
+namespace {
+
+// The reinforcement tab of the card's growth panel offers the restore of the pet shown
+// and its help: both open the restore window, the help only informing.
+TEST_F(pet_card_popup, the_reinforcement_tab_opens_the_restore_and_its_help) {
+  own(0, 5);
+  pet_info_manager::getInstance().get_item(0)->set_reinforcement_lv(10);
+  auto w = open(0, 20, 0, 0);
+  auto* growth = w->card()->growth_panel().get();
+  ASSERT_NE(growth, nullptr);
+  auto* tab = dynamic_cast<vesk::platform::display_object*>(growth->get_tab_item(1));
+  ASSERT_NE(tab, nullptr);
+  tap(*tab);
+  run(700);
+  auto* page =
+      dynamic_cast<vesk::contents::pet::contents::growth::reinforcement::reinforcement*>(growth->current_part());
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->btn_restore() && page->btn_help());
+  EXPECT_TRUE(capture("pet_card_reinforcement_restore_buttons.png"));
+  using restore_t = vesk::contents::pet::pet_rebirth_stone_restore::pet_rebirth_stone_restore;
+  for (bool help : {false, true}) {
+    SCOPED_TRACE(help);
+    if (help)
+      tap(*page->btn_help());
+    else
+      tap(*page->btn_restore()->btn());
+    run(700);
+    auto restore = std::dynamic_pointer_cast<restore_t>(registered(popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE));
+    ASSERT_TRUE(restore && !gone(restore));
+    EXPECT_EQ(restore->btn_no()->visible(), !help);
+    EXPECT_EQ(restore->txt_value()->text(), "환생 포인트 19,503");
+    popup_manager::getInstance().hide(popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE);
+    run(700);
+  }
 }
 
 }  // namespace

@@ -16,8 +16,11 @@
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/core/weak_call.h"
+#include "platform/display/button.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
 #include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::pet::contents::growth::reinforcement {
@@ -28,6 +31,8 @@ using kit = ui::util::gpu::util;
 using ::vesk::contents::pet::contents::growth::growth_util;
 using vesk::obj::pet::logic::pet_manager;
 constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
+constexpr int RESTORE_W = 140;
+constexpr int RESTORE_H = 40;
 
 }  // namespace
 
@@ -51,6 +56,26 @@ void reinforcement::init() {
     auto self = std::static_pointer_cast<reinforcement>(weak.lock());
     if (self && !self->is_disposed()) (void)self->on_reinforcement();
   });
+  auto restore = [weak](bool in_is_help) {
+    return [weak, in_is_help](const platform::common_event&) {
+      auto self = std::static_pointer_cast<reinforcement>(weak.lock());
+      if (self && !self->is_disposed()) (void)self->on_restore(in_is_help);
+    };
+  };
+  auto tex = atlas_ ? atlas_->get_texture("level_up/btn_restore") : nullptr;
+  if (!tex) tex = kit::solid_texture(RESTORE_W, RESTORE_H, 0x3C5A7A);
+  btn_restore_ =
+      kit::init_text_btn(this, tex, nullptr, true, restore(false), growth_util::text("REBIRTH_STONE_RESTORE"), 480, 150,
+                         0, 10, RESTORE_W, 20, 16, 0xFFFFFF);
+  if (btn_restore_) ui::popups::popups_util::fit_placeholder(btn_restore_->btn().get(), atlas_, RESTORE_W, RESTORE_H);
+  btn_help_ = kit::init_btn(this, atlas_, "btn_question_20", "", restore(true), 480 + RESTORE_W + 8, 155);
+  ui::popups::popups_util::fit_placeholder(btn_help_.get(), atlas_, 30, 30);
+}
+
+bool reinforcement::on_restore(bool in_is_help) {
+  if (pet_index_ < 0 || !growth_util::owned(pet_index_)) return false;
+  ui::popups::popups_util::play_click();
+  return pet_manager::getInstance().show_rebirth_stone_restore_popup(pet_index_, in_is_help);
 }
 
 bool reinforcement::add_event() {
@@ -137,6 +162,8 @@ void reinforcement::dispose() {
   txt_level_ = kit::clear_text(txt_level_);
   stat_group_ = kit::clear_sprite(stat_group_);
   btn_reinforcement_ = kit::clear_sprite(btn_reinforcement_);
+  btn_restore_ = kit::clear_text_btn(btn_restore_);
+  btn_help_ = kit::clear_btn(btn_help_);
   pet_index_ = -1;
   dungeon_index_ = -1;
   is_party_ = false;

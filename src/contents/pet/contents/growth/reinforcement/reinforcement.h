@@ -1,9 +1,10 @@
 #pragma once
 // The reinforcement page of the pet growth panel: the pet's reinforcement level against
 // its maximum, its stats now and one reinforcement higher, and the button that buys the
-// next level with rebirth points (free while the reinforcement tutorial plays). While
-// shown it answers that tutorial's request for its button. Owned by the growth panel;
-// lives as long as the pet card.
+// next level with rebirth points (free while the reinforcement tutorial plays), with the
+// restore button (the rebirth points of every level back for star stones) and its help.
+// While shown it answers that tutorial's request for its button. Owned by the growth
+// panel; lives as long as the pet card.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -12,7 +13,11 @@
 #include "ui/common/part_abstract.h"
 
 namespace vesk::platform {
+class button;
 class text_field;
+}  // namespace vesk::platform
+namespace vesk::ui::util::gpu {
+class text_button;
 }
 
 namespace vesk::obj::pet::ui::stat_lv_up {
@@ -45,12 +50,16 @@ class reinforcement : public ui::common::part_abstract {
   // The tap on the button: one reinforcement of the pet shown (a refusal, at the cap or
   // short of rebirth points, changes nothing).
   bool on_reinforcement();
+  // The restore question of the pet shown, or its help (the same window, informing only).
+  bool on_restore(bool in_is_help);
   // A tutorial step's request (its state type).
   void on_tutorial_state(int in_state);
 
   const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }
   const std::shared_ptr<::vesk::obj::pet::ui::stat_lv_up::stat_group>& stat_group() const { return stat_group_; }
   const std::shared_ptr<obj::btn_level_up>& btn_reinforcement() const { return btn_reinforcement_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_restore() const { return btn_restore_; }
+  const std::shared_ptr<platform::button>& btn_help() const { return btn_help_; }
 
  protected:
   using part_abstract::part_abstract;
@@ -62,6 +71,8 @@ class reinforcement : public ui::common::part_abstract {
   std::shared_ptr<platform::text_field> txt_level_;
   std::shared_ptr<::vesk::obj::pet::ui::stat_lv_up::stat_group> stat_group_;
   std::shared_ptr<obj::btn_level_up> btn_reinforcement_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_restore_;
+  std::shared_ptr<platform::button> btn_help_;
   platform::listener_handle click_;
   platform::listener_handle tutorial_;
   int32_t pet_index_ = -1;
