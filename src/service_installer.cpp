@@ -174,10 +174,10 @@ struct crafting_resources : logic::services::crafting_service {
     return contents::soul_stone::logic::soul_stone_manager::getInstance().get_pic_tex();
   }
   bool berry_add(int in_type, double in_value) override { return berries().add(in_type, in_value); }
-  std::vector<std::pair<int, double>> berry_store() override {
-    std::vector<std::pair<int, double>> out;
+  std::vector<logic::services::berry_entry> berry_store() override {
+    std::vector<logic::services::berry_entry> out;
     for (int32_t index : berries().index_vec())
-      if (const auto item = berries().get_item(index)) out.emplace_back(item->type, item->value);
+      if (const auto item = berries().get_item(index)) out.push_back({item->index, item->type, item->value});
     return out;
   }
   bool berry_take_all() override { return berries().take_all(); }

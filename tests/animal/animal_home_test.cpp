@@ -18,6 +18,7 @@
 #include "contents/animal/animal_home/obj/price_tag.h"
 #include "contents/animal/animal_home/obj/soul_stone_count.h"
 #include "contents/animal/animal_home/shop/shop.h"
+#include "contents/soul_stone/ui/detail/soul_stone_detail.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/crafting_service.h"
@@ -27,6 +28,7 @@
 #include "obj/animal/logic/info/animal_info_manager.h"
 #include "obj/animal/logic/info/animal_shop_info.h"
 #include "obj/animal/logic/info/animal_shop_info_manager.h"
+#include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "ui/common/list_obj.h"
@@ -226,6 +228,33 @@ TEST_F(animal_home_test, a_rebuilt_offer_list_keeps_its_scroll_position_within_r
   ASSERT_DOUBLE_EQ(list.offset(), bottom);
   ASSERT_TRUE(animal_shop_info_manager::getInstance().buy(star_offer()));
   EXPECT_DOUBLE_EQ(list.offset(), 550 - step * 10) << "pulled back into range";
+}
+
+}  // namespace
+}  // namespace vesk::popups_test
+
+namespace vesk::popups_test {
+namespace {
+
+// The home's soul stone counter opens the soul stone window: the stones owned and those
+// banked by the bolteron climb.
+TEST_F(animal_home_test, the_soul_stone_counter_opens_the_soul_stone_window) {
+  own({{0, 1, 0}});
+  ASSERT_TRUE(logic::services::crafting().soul_stone_add(0, 1234, false));
+  auto w = open_kind<animal_home>(popup_enums::POPUP_ANIMAL_HOME, 0);
+  ASSERT_TRUE(w && w->soul_stone());
+  tap(*w->soul_stone());
+  run(700);
+  auto detail = std::dynamic_pointer_cast<contents::soul_stone::ui::detail::soul_stone_detail>(
+      registered(popup_enums::POPUP_SOUL_STONE_DETAIL));
+  ASSERT_TRUE(detail && !gone(detail));
+  EXPECT_EQ(detail->txt_info()->text(), "보유 영혼석: 영혼석 1,234개\n탑에 쌓인 영혼석: 영혼석 0개");
+  EXPECT_GT(detail->txt_title()->outline_width(), 0.F);
+  EXPECT_TRUE(capture("animal_home_soul_stone_detail.png"));
+  tap(*detail->btn_close());
+  run(700);
+  EXPECT_TRUE(gone(detail));
+  EXPECT_FALSE(gone(w));
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(berries, a_new_berry_takes_the_lowest_free_index_and_is_saved) {
   EXPECT_EQ(store().index_vec(), (std::vector<int32_t>{0, 2, 1}));
   EXPECT_EQ(store().get_item(2), (berry_info{2, 2, 0.01}));
   EXPECT_EQ(logic::services::crafting().berry_store(),
-            (std::vector<std::pair<int, double>>{{0, 0.01}, {2, 0.01}, {4, 0.02}}));
+            (std::vector<logic::services::berry_entry>{{0, 0, 0.01}, {2, 2, 0.01}, {1, 4, 0.02}}));
   ASSERT_TRUE(store().reset());
   EXPECT_EQ(group().make_info_obj(), (json{{"i", json::object()}}));
 }

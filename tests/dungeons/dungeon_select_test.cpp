@@ -12,6 +12,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_abstract.h"
 #include "common_lib/stage/stage_manager.h"
+#include "contents/berry/ui/berry_brief/berry_brief.h"
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -21,6 +22,8 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_abstract.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/expedition/list/item.h"
+#include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/berry_inven.h"
+#include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/infinity_tower/dungeon_select_infinity_tower.h"
 #include "contents/dungeon/ui/dungeon_select/list_page_abstract.h"
 #include "contents/dungeon/ui/dungeon_select/obj/free_count/free_count.h"
@@ -28,6 +31,8 @@
 #include "contents/dungeon/ui/dungeon_select/tab_list.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/crafting_service.h"
+#include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/button.h"
@@ -37,6 +42,7 @@
 #include "popups/popups_fixture.h"
 #include "support/fake_services.h"
 #include "support/game_boot.h"
+#include "ui/common/list_obj.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -376,6 +382,58 @@ TEST_F(d3_dungeon_select, a_card_whose_stage_is_not_built_says_so_and_never_leav
   EXPECT_TRUE(saw_time_attack);
   EXPECT_EQ(curtains_, 0);
   EXPECT_EQ(logic::game::game_manager::getInstance().game_type(), type_before) << "no game type chosen";
+}
+
+}  // namespace
+}  // namespace vesk::popups_test
+
+namespace vesk::popups_test {
+namespace {
+
+// A row of the tower page's berry box opens the berry window for its berry; eating it
+// there takes it out of the box.
+TEST_F(d3_dungeon_select, a_berry_row_opens_the_berry_window_which_eats_that_berry) {
+  auto& crafting = logic::services::crafting();
+  ASSERT_TRUE(crafting.berry_add(4, 0.02));
+  ASSERT_TRUE(crafting.berry_add(0, 0.01));
+  auto w = open();
+  auto tower = std::dynamic_pointer_cast<sel::infinity_tower::dungeon_select_infinity_tower>(w->page(0));
+  ASSERT_TRUE(tower && tower->berries());
+  run(700);
+  auto list = tower->berries()->list_obj()->get_list();
+  ASSERT_EQ(list->info_index(), 2u);
+  // The box lists by stat: the attack berry (inventory index 1) first.
+  auto row = std::dynamic_pointer_cast<sel::infinity_tower::berry_inven::list::item>(list->get_item(0));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->data().index, 1);
+  ASSERT_TRUE(row->sprite());
+  tap(*row->sprite());
+  run(700);
+  auto brief = std::dynamic_pointer_cast<contents::berry::ui::berry_brief::berry_brief>(
+      registered(popup_enums::POPUP_BERRY_BRIEF));
+  ASSERT_TRUE(brief && !gone(brief));
+  EXPECT_EQ(brief->index(), 1);
+  EXPECT_EQ(brief->txt_name()->text(), "베리");
+  EXPECT_NE(brief->txt_desc()->text().find("1%"), std::string::npos) << brief->txt_desc()->text();
+  EXPECT_TRUE(capture("d3_berry_brief.png"));
+
+  tap(*brief->btn_take()->btn());
+  run(700);
+  auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      registered(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(confirm && !gone(confirm));
+  tap(*confirm->btn_action()->btn());
+  run(700);
+  EXPECT_TRUE(gone(brief));
+  const auto left = crafting.berry_store();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].type, 4) << "the hp berry stays";
+  EXPECT_EQ(list->info_index(), 1u) << "the box follows the store";
+
+  // A berry index that is no longer stored closes the window at once.
+  ASSERT_TRUE(popup_manager::getInstance().show(popup_enums::POPUP_BERRY_BRIEF, std::any(int{1})));
+  run(700);
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_BERRY_BRIEF));
 }
 
 }  // namespace

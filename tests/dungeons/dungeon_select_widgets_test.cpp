@@ -210,7 +210,7 @@ TEST_F(d3_select_widgets, the_direct_entry_button_shows_the_price_of_goods_28) {
 
 TEST_F(d3_select_widgets, the_berry_box_lists_the_store_by_stat_and_follows_its_refresh) {
   namespace bi = contents::dungeon::ui::dungeon_select::infinity_tower::berry_inven;
-  std::vector<std::pair<int, double>> store = {{3, 40}, {0, 1200}, {1, 5}};
+  std::vector<logic::services::berry_entry> store = {{0, 3, 40}, {1, 0, 1200}, {2, 1, 5}};
   int takes = 0;
   auto& crafting = test::fake<test::fake_crafting>();
   crafting.on_berry_store = [&store] { return store; };
@@ -233,7 +233,7 @@ TEST_F(d3_select_widgets, the_berry_box_lists_the_store_by_stat_and_follows_its_
     auto l = box->list_obj()->get_list();
     // The rows filled by the last make (earlier rows are kept detached for reuse).
     for (unsigned i = 0; i < l->info_index(); ++i)
-      out.push_back(std::dynamic_pointer_cast<bi::list::item>(l->get_item(static_cast<int>(i)))->data().first);
+      out.push_back(std::dynamic_pointer_cast<bi::list::item>(l->get_item(static_cast<int>(i)))->data().type);
     return out;
   };
   EXPECT_EQ(rows(), (std::vector<int>{0, 1, 3}));
@@ -251,11 +251,11 @@ TEST_F(d3_select_widgets, the_berry_box_lists_the_store_by_stat_and_follows_its_
     EXPECT_TRUE(rows().empty()) << "taken all: the list is remade empty; an empty store changes nothing";
   }
   // Berries stored from elsewhere reach the open box through the store's refresh.
-  store = {{2, 7}, {4, 1}};
+  store = {{0, 2, 7}, {1, 4, 1}};
   crafting.berry_sender.dispatch_event_with("event_refresh");
   EXPECT_EQ(rows(), (std::vector<int>{2, 4}));
   box->dispose();
-  store = {{1, 1}};
+  store = {{0, 1, 1}};
   crafting.berry_sender.dispatch_event_with("event_refresh");  // a disposed box no longer listens
 }
 

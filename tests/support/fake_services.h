@@ -349,8 +349,8 @@ struct fake_expedition : logic::services::null_expedition_service {
 struct fake_crafting : logic::services::null_crafting_service {
   using service = logic::services::crafting_service;
   using null = logic::services::null_crafting_service;
-  std::function<std::vector<std::pair<int, double>>()> on_berry_store;
-  std::vector<std::pair<int, double>> berry_store() override {
+  std::function<std::vector<logic::services::berry_entry>()> on_berry_store;
+  std::vector<logic::services::berry_entry> berry_store() override {
     return on_berry_store ? on_berry_store() : null::berry_store();
   }
   std::function<bool()> on_berry_take_all;

@@ -13,6 +13,7 @@
 #include "contents/animal/animal_home/animal_home.h"
 #include "contents/artifact/ui/artifact_home/artifact_home.h"
 #include "contents/artifact/ui/artifact_reset_confirm/artifact_reset_confirm.h"
+#include "contents/berry/ui/berry_brief/berry_brief.h"
 #include "contents/buff_doll/ui/buff_doll_ad/buff_doll_ad.h"
 #include "contents/buff_doll/ui/buff_doll_detail/buff_doll_detail.h"
 #include "contents/buff_doll/ui/buff_doll_select/buff_doll_select.h"
@@ -80,6 +81,7 @@
 #include "contents/skill/ui/skill_detail/skill_detail.h"
 #include "contents/skill/ui/skill_home/skill_home.h"
 #include "contents/skill/ui/skill_reset_confirm/skill_reset_confirm.h"
+#include "contents/soul_stone/ui/detail/soul_stone_detail.h"
 #include "contents/styling/ui/styling_room/styling_room.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/game/game_enum.h"
@@ -434,6 +436,8 @@ TEST_F(popup_test, factory_makes_each_built_kind_as_its_class) {
       VESK_ROW(E::POPUP_MATERIAL_INVEN, contents::material::ui::inven::material_inven),
       VESK_ROW(E::POPUP_ARTIFACT_HOME, contents::artifact::ui::artifact_home::artifact_home),
       VESK_ROW(E::POPUP_ARTIFACT_RESET_CONFIRM, contents::artifact::ui::artifact_reset_confirm::artifact_reset_confirm),
+      VESK_ROW(E::POPUP_BERRY_BRIEF, contents::berry::ui::berry_brief::berry_brief),
+      VESK_ROW(E::POPUP_SOUL_STONE_DETAIL, contents::soul_stone::ui::detail::soul_stone_detail),
   };
 #undef VESK_ROW
   std::set<unsigned> built;

@@ -17,6 +17,15 @@ class texture;
 
 namespace vesk::logic::services {
 
+// One stored berry: its inventory index (what the berry window is opened with), its
+// stat type (0 to 4) and the ratio it adds.
+struct berry_entry {
+  int index = -1;
+  int type = -1;
+  double value = 0;
+  bool operator==(const berry_entry&) const = default;
+};
+
 class crafting_service {
  public:
   // What an artifact's picture shows of its table row.
@@ -46,8 +55,8 @@ class crafting_service {
   // berry_info_manager.add: stores a berry of a type and ratio; false for a negative type
   // or a ratio of 0 or less.
   virtual bool berry_add(int in_type, double in_value) = 0;
-  // The stored berries of the infinity tower as (stat type 0 to 4, value), in store order.
-  virtual std::vector<std::pair<int, double>> berry_store() = 0;
+  // The stored berries of the infinity tower, in store order.
+  virtual std::vector<berry_entry> berry_store() = 0;
   // berry_info_manager.take_all: applies every stored berry to the heroine, takes the
   // eaten ones out of the store, saves, sends its "event_refresh" and shows the result;
   // false with none eaten.
@@ -72,7 +81,7 @@ class null_crafting_service : public crafting_service {
   platform::event_dispatcher& soul_stone_events() override { return silent_; }
   std::shared_ptr<platform::texture> soul_stone_texture() override { return nullptr; }
   bool berry_add(int, double) override { return false; }
-  std::vector<std::pair<int, double>> berry_store() override { return {}; }
+  std::vector<berry_entry> berry_store() override { return {}; }
   bool berry_take_all() override { return false; }
   platform::event_dispatcher& berry_events() override { return silent_; }
   bool is_artifact_owned(int) override { return false; }

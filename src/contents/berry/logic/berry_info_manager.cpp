@@ -89,8 +89,8 @@ bool berry_info_manager::take_all() {
   for (int32_t index : accepted) remove(index, false, false);
   save();
   dispatch_refresh();
-  using ui::popup::gpu::common_popup_btn_data;
-  (void)ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+  using ::vesk::ui::popup::gpu::common_popup_btn_data;
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_popup(
       lang_manager::getInstance().get_text(lang_enum::BERRY_USE_ALL_RESULT), str_take_all_result(sums),
       {common_popup_btn_data{common_popup_btn_data::INDEX_CONFIRM, nullptr,
                              lang_manager::getInstance().get_text(lang_enum::CONFIRM)}});

@@ -28,9 +28,9 @@ using obj::pet::logic::info::pet_info_manager;
 using vesk::logic::lang::lang_manager;
 
 constexpr int32_t DUNGEON_INFINITY = 21;
-constexpr int32_t DUNGEON_PVP = 34;
+constexpr int32_t PVP_LOADOUT = 34;
 
-info::ring_pet_info_manager& inventory() { return info::ring_pet_info_manager::getInstance(); }
+info::ring_pet_info_manager& ring_pets() { return info::ring_pet_info_manager::getInstance(); }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ namespace {
 
 void show_equip_notice(int32_t in_inventory_index, bool in_is_equip) {
   if (in_inventory_index < 0 || vesk::logic::services::tutorial().is_playing(0)) return;
-  const auto item = inventory().get_info_using_inventory_index(in_inventory_index);
+  const auto item = ring_pets().get_info_using_inventory_index(in_inventory_index);
   if (!item || !item->data()) return;
   auto& lang = lang_manager::getInstance();
   (void)vesk::logic::services::popups().show_notice(
@@ -84,7 +84,7 @@ int32_t util_equip::is_enable_equip(int32_t in_pet_index, int32_t in_inventory_i
   if (!conf::is_test() && vesk::logic::services::dungeons().get_normal_dungeon_index() != DUNGEON_INFINITY) {
     return E::EQUIP_RESULT_FAIL_INFINITY_MODE;
   }
-  const auto item = inventory().get_info_using_inventory_index(in_inventory_index);
+  const auto item = ring_pets().get_info_using_inventory_index(in_inventory_index);
   if (!item || !item->data()) return E::EQUIP_RESULT_FAIL_NOT_EXIST;
   if (!is_enable_equip_unit_type(in_pet_index, item->pet_index())) return E::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
   if (in_is_check_already_equipped && is_equipped_using_info(item.get(), in_dungeon_index, false)) {
@@ -124,7 +124,7 @@ bool util_equip::set_equip(int32_t in_pet_index, int32_t in_inventory_index, int
 }
 
 bool util_equip::is_equipped(int32_t in_inventory_index, int32_t in_dungeon_index, bool in_is_check_all) const {
-  const auto item = inventory().get_info_using_inventory_index(in_inventory_index);
+  const auto item = ring_pets().get_info_using_inventory_index(in_inventory_index);
   return item && is_equipped_using_info(item.get(), in_dungeon_index, in_is_check_all);
 }
 
@@ -137,7 +137,7 @@ bool util_equip::is_equipped_using_info(const info::ring_pet_info* in_info, int3
     if (!pet) continue;
     if (in_is_check_all) {
       if (pet->get_ring_pet_info_using_dungeon_index(0)->is_equipped(in_info->inventory_index()) ||
-          pet->get_ring_pet_info_using_dungeon_index(DUNGEON_PVP)->is_equipped(in_info->inventory_index())) {
+          pet->get_ring_pet_info_using_dungeon_index(PVP_LOADOUT)->is_equipped(in_info->inventory_index())) {
         return true;
       }
     } else if (pet->get_ring_pet_info_using_dungeon_index(in_dungeon_index)->is_equipped(in_info->inventory_index())) {
@@ -153,7 +153,7 @@ bool util_equip::unequip_all(int32_t in_inventory_index, bool) const {
   for (int32_t index : pets.index_vec()) {
     auto* pet = pets.get_item(index);
     if (!pet) continue;
-    for (int32_t dungeon : {0, DUNGEON_PVP}) {
+    for (int32_t dungeon : {0, PVP_LOADOUT}) {
       auto* slot = pet->get_ring_pet_info_using_dungeon_index(dungeon);
       if (slot->is_equipped(in_inventory_index)) changed = slot->unequip() || changed;
     }
@@ -166,7 +166,7 @@ bool util_equip::unequip_all(int32_t in_inventory_index, bool) const {
 }
 
 bool util_equip::toggle_equip(int32_t in_inventory_index, int32_t in_pet_index, int32_t in_dungeon_index) const {
-  if (!inventory().get_info_using_inventory_index(in_inventory_index)) return false;
+  if (!ring_pets().get_info_using_inventory_index(in_inventory_index)) return false;
   const auto* pet = pet_info_manager::getInstance().get_item(in_pet_index);
   const int32_t worn = pet ? pet->get_ring_pet_info_using_dungeon_index(in_dungeon_index)->get_inventory_index() : -1;
   const int32_t target = worn == in_inventory_index ? -1 : in_inventory_index;
@@ -174,7 +174,7 @@ bool util_equip::toggle_equip(int32_t in_inventory_index, int32_t in_pet_index, 
 }
 
 bool util_equip::toggle_lock(int32_t in_inventory_index) const {
-  const auto item = inventory().get_info_using_inventory_index(in_inventory_index);
+  const auto item = ring_pets().get_info_using_inventory_index(in_inventory_index);
   return item && item->toggle_lock();
 }
 

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "logic/game/UserCurrency.h"
 #include "obj/reward/logic/reward_manager.h"
+#include "platform/display/display_events.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -17,7 +20,17 @@ using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 
 void item::init() {
+  // The whole row takes the touch, drawn under the icon and the text.
+  img_touch_ = kit::init_img_using_texture(
+      layer_.get(), kit::solid_texture(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0x20283A));
+  img_touch_->set_touchable(true);
+  img_touch_->set_alpha(0);
+  touch_ = platform::listen(*img_touch_, platform::display_events::TOUCH,
+                            alive_.guard([this](const platform::common_event& in_event) {
+                              if (kit::is_touch_end(in_event, img_touch_.get())) (void)on_touch();
+                            }));
   txt_ = kit::init_text(layer_.get(), 56, 0, WIDTH - 70, HEIGHT, 18, 0xFFFFFF, texts::font(), "left", "center");
+  txt_->set_touchable(false);
 }
 
 bool item::set_info(const std::any& in_data) {
@@ -28,17 +41,27 @@ bool item::set_info(const std::any& in_data) {
 bool item::refresh() {
   if (!layer_ || is_strong_auto_move()) return false;
   img_icon_ = kit::clear_img(img_icon_, false);
-  const std::string name = "berry_" + std::to_string(data_.first);
-  auto tex = ::vesk::obj::reward::logic::reward_manager::getInstance().get_texture_berry(data_.first);
+  const std::string name = "berry_" + std::to_string(data_.type);
+  auto tex = ::vesk::obj::reward::logic::reward_manager::getInstance().get_texture_berry(data_.type);
   img_icon_ =
       kit::init_img_using_texture(layer_.get(), tex ? tex : platform::placeholder::make_texture(name, 40, 40), 8, 4);
+  img_icon_->set_touchable(false);
   img_icon_->set_width(40);
   img_icon_->set_height(40);
-  kit::set_text(txt_.get(), "+" + ::vesk::logic::game::UserCurrency::thousandsSeperate(data_.second));
+  kit::set_text(txt_.get(), "+" + ::vesk::logic::game::UserCurrency::thousandsSeperate(data_.value));
   return true;
 }
 
+bool item::on_touch() {
+  if (data_.index < 0 || !enable_click_list()) return false;
+  texts::play_click();
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_BERRY_BRIEF,
+                                                                   std::any(static_cast<int>(data_.index)));
+}
+
 bool item::clear() {
+  touch_.reset();
+  img_touch_ = kit::clear_img(img_touch_, false);
   img_icon_ = kit::clear_img(img_icon_, false);
   txt_ = kit::clear_text(txt_);
   return list_item::clear();

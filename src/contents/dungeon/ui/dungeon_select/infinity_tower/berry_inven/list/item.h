@@ -1,8 +1,12 @@
 #pragma once
-// One row of the berry box: the stat's icon and the stored value. Made by the berry list.
+// One row of the berry box: the stat's icon and the stored value; a tap opens the berry
+// window (kind 64) for that berry. Made by the berry list.
 #include <memory>
 #include <utility>
 
+#include "logic/services/crafting_service.h"
+#include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
 
 namespace vesk::platform {
@@ -14,7 +18,7 @@ namespace vesk::contents::dungeon::ui::dungeon_select::infinity_tower::berry_inv
 
 class item : public ::vesk::ui::gpu::list::list_item {
  public:
-  using berry = std::pair<int, double>;
+  using berry = ::vesk::logic::services::berry_entry;
   static constexpr double WIDTH = 383;
   static constexpr double HEIGHT = 48;
 
@@ -22,6 +26,8 @@ class item : public ::vesk::ui::gpu::list::list_item {
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
+  // The row's tap: the berry window of the row's berry, unless the list is moving.
+  bool on_touch();
   double width() const override { return WIDTH; }
   double height() const override { return HEIGHT; }
   const berry& data() const { return data_; }
@@ -30,9 +36,13 @@ class item : public ::vesk::ui::gpu::list::list_item {
   void init() override;
 
  private:
-  berry data_{-1, 0};
+  berry data_;
   std::shared_ptr<platform::image> img_icon_;
   std::shared_ptr<platform::text_field> txt_;
+  std::shared_ptr<platform::image> img_touch_;
+  platform::listener_handle touch_;
+  // Gone with the row: a touch that reaches it after the row went does nothing.
+  platform::owner_token alive_;
 };
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::infinity_tower::berry_inven::list

@@ -24,7 +24,7 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
     direction = (*j)["align_data"].value("sort", 0);
   auto berries = ::vesk::logic::services::crafting().berry_store();
   std::stable_sort(berries.begin(), berries.end(), [direction](const item::berry& in_a, const item::berry& in_b) {
-    return direction == 0 ? in_a.first < in_b.first : in_a.first > in_b.first;
+    return direction == 0 ? in_a.type < in_b.type : in_a.type > in_b.type;
   });
   std::vector<std::any> entries(berries.begin(), berries.end());
   return fill(in_atlas, entries);

@@ -1,0 +1,58 @@
+#pragma once
+// The berry window (popup kind 64), opened with a berry's inventory index from the berry
+// box of the dungeon selection: the berry's icon, name and what it raises, and the button
+// that eats it after a confirmation. An index without a berry closes the window at once.
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "ui/popup/gpu/popup.h"
+
+namespace vesk::platform {
+class button;
+class image;
+class text_field;
+}  // namespace vesk::platform
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+
+namespace vesk::contents::berry::ui::berry_brief {
+
+class berry_brief : public ::vesk::ui::popup::gpu::popup {
+ public:
+  static constexpr double WIDTH = 480;
+  static constexpr double HEIGHT = 360;
+
+  berry_brief(int in_type, bool in_is_auto_remove);
+  ~berry_brief() override;
+
+  bool show(const std::any& in_arg = {}) override;
+  void dispose() override;
+  void on_take();
+  void on_close();
+
+  int32_t index() const { return index_; }
+  const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
+  const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_take() const { return btn_take_; }
+  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
+
+ protected:
+  void init() override;
+  void init_contents() override;
+  bool refresh() override;
+
+ private:
+  void take();
+
+  int32_t index_ = -1;
+  std::shared_ptr<platform::image> img_slot_;
+  std::shared_ptr<platform::image> img_icon_;
+  std::shared_ptr<platform::text_field> txt_name_;
+  std::shared_ptr<platform::text_field> txt_desc_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_take_;
+  std::shared_ptr<platform::button> btn_close_;
+};
+
+}  // namespace vesk::contents::berry::ui::berry_brief
