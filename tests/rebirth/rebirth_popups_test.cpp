@@ -12,6 +12,10 @@
 #include "contents/rebirth/ui/rebirth_buff/rebirth_buff.h"
 #include "contents/rebirth/ui/rebirth_detail/rebirth.h"
 #include "loading/loading_manager.h"
+#include "logic/ability/ability_stat_data.h"
+#include "logic/global_buff/global_buff_ability_manager.h"
+#include "logic/global_buff/global_buff_enum.h"
+#include "logic/global_buff/global_buff_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
@@ -112,6 +116,29 @@ TEST_F(rebirth_popups_test, the_bonus_window_shows_the_server_bonus_and_closes_w
     ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_REBIRTH_BUFF);
     run(700);
   }
+}
+
+}  // namespace
+}  // namespace vesk::popups_test
+
+namespace vesk::popups_test {
+namespace {
+
+// The rebirth window counts the worn ring pets as they are now: its show rebuilds their
+// part of the main dungeon's global buffs, so a part left over from pets taken off goes.
+TEST_F(rebirth_popups_test, the_show_rebuilds_the_ring_pet_buffs_and_outlines_the_title) {
+  namespace gb = logic::global_buff;
+  const logic::ability::ability_stat_data stale(0, 0.1, 1, -1, -1);
+  ASSERT_TRUE(gb::global_buff_manager::getInstance().add(1, 20, gb::global_buff_enum::PART_EQUIPMENT_RING_PET, &stale));
+  const auto gold_bonus = [] {
+    return gb::global_buff_ability_manager::getInstance().get_ratio(0, 20, 1, 999, 1, -1, -1);
+  };
+  ASSERT_NEAR(gold_bonus(), 0.1, 1e-12);
+  set_main_stage(100);
+  auto w = open_kind<rebirth>(popup_enums::POPUP_REBIRTH);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(gold_bonus(), 0) << "no ring pet is worn";
+  EXPECT_GT(w->txt_title()->outline_width(), 0.F);
 }
 
 }  // namespace

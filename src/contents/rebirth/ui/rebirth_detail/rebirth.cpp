@@ -17,6 +17,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
+#include "logic/services/ring_pet_service.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
@@ -40,6 +41,7 @@ constexpr double WIDTH = 640;
 constexpr double HEIGHT = 470;
 constexpr double CURTAIN_SECONDS = 0.5;
 constexpr uint32_t CURTAIN_WHITE = 0xFFFFFF;
+constexpr int32_t MAIN_DUNGEON = 20;
 
 logic::rebirth_info_manager& record() { return logic::rebirth_info_manager::getInstance(); }
 logic::rebirth_manager& rules() { return logic::rebirth_manager::getInstance(); }
@@ -62,6 +64,7 @@ void rebirth::init_contents() {
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   txt_title_ = kit::init_text(g, 30, 16, 200, 40, 28, 0xFFFFFF, font, "left", "center");
   kit::set_text(txt_title_.get(), texts::text(lang_enum::REBIRTH));
+  if (txt_title_) txt_title_->set_outline(2, 0x000000);
   txt_count_ = kit::init_text(g, 30 + 100, 16, 240, 40, 20, 0xFFE08A, font, "left", "center");
   img_ = kit::init_img(g, atlas_, "img", 30, 70);
   texts::fit_placeholder(img_.get(), atlas_, 200, 200);
@@ -135,6 +138,8 @@ bool rebirth::show(const std::any& in_arg) {
   });
   // Asking drops the bonus to 0 at once and sets the reply later; each step refreshes.
   (void)vesk::logic::game::game_connect_manager::getInstance().rebirth_buff_enable();
+  // The points shown count the worn ring pets' buffs of the main dungeon as they are now.
+  (void)vesk::logic::services::ring_pets().refresh_global_buff(false, MAIN_DUNGEON, true);
   refresh();
   return true;
 }

@@ -40,6 +40,7 @@ class rebirth : public vesk::ui::popup::gpu::popup {
   const std::shared_ptr<vesk::ui::util::gpu::text_button>& btn_rebirth() const { return btn_rebirth_; }
   const std::shared_ptr<platform::button>& btn_x2() const { return btn_x2_; }
   const std::shared_ptr<platform::text_field>& txt_count() const { return txt_count_; }
+  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   const std::shared_ptr<platform::text_field>& txt_reward_title() const { return txt_reward_title_; }
   const std::shared_ptr<platform::text_field>& txt_reward_amount() const { return txt_reward_amount_; }
