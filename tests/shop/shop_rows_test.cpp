@@ -15,13 +15,16 @@
 #include "contents/shop/ui/shop/shop.h"
 #include "contents/shop/ui/shop/tab_list.h"
 #include "contents/shop/ui/shop_page.h"
+#include "contents/shop/ui/special_equipment/list/item.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/dungeon_service.h"
+#include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_service.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "popups/popups_fixture.h"
+#include "ui/common/pic/pic.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
@@ -146,6 +149,28 @@ TEST_F(shop_rows, the_magic_doll_is_bought_for_star_stones_and_the_other_dolls_o
   buy(*magic, true);
   EXPECT_EQ(wallet.star_stone(), 30);
   EXPECT_TRUE(shown(popup_enums::POPUP_COMMON));
+}
+
+}  // namespace
+}  // namespace vesk::popups_test
+
+namespace vesk::popups_test {
+namespace {
+
+// Each armour row shows its armour's symbol: the symbol picture of the armour's base.
+TEST_F(shop_rows, each_armour_row_shows_its_symbol) {
+  ASSERT_TRUE(shop_manager::getInstance().show_shop(tab_list::TAB_SPECIAL_EQUIPMENT));
+  run(700);
+  auto rows = shop()->page(tab_list::TAB_SPECIAL_EQUIPMENT)->list();
+  ASSERT_GT(rows->info_index(), 0u);
+  for (unsigned i = 0; i < rows->info_index(); ++i) {
+    auto row = std::dynamic_pointer_cast<shop_ui::special_equipment::list::item>(rows->get_item(i));
+    ASSERT_TRUE(row && row->pic_symbol());
+    const std::string path = logic::services::equipment().get_symbol_armor_path(row->equipment_index());
+    SCOPED_TRACE(path);
+    const auto& symbol = *row->pic_symbol();
+    EXPECT_TRUE(symbol.pic_url() == path || symbol.pic_loading_url() == path) << symbol.pic_url();
+  }
 }
 
 }  // namespace

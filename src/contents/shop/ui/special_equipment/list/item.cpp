@@ -19,6 +19,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/pic/pic.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -35,6 +36,7 @@ const std::string& text(std::string_view in_key) {
   return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
 }
 auto& equipment() { return vesk::logic::services::equipment(); }
+constexpr double SYMBOL = 83;
 
 }  // namespace
 
@@ -62,6 +64,12 @@ void item::init() {
   l->add_child(hero_);
   img_slot_ = kit::init_img(l, atlas_, "equipment/slot", SLOT_X, SLOT_Y);
   texts::fit_placeholder(img_slot_.get(), atlas_, 63, 63);
+  pic_symbol_ = ::vesk::ui::common::pic::pic::create();
+  pic_symbol_->set_position(static_cast<float>(WIDTH - SYMBOL - 10), static_cast<float>(SLOT_Y + 70));
+  pic_symbol_->set_pic_width(SYMBOL);
+  pic_symbol_->set_pic_height(SYMBOL);
+  pic_symbol_->set_touchable(false);
+  l->add_child(pic_symbol_);
   img_line_ = kit::init_img(l, atlas_, "list_line", 10, 250);
   texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 20, 2);
   img_product_bg_ = kit::init_img(l, atlas_, "product_desc_bg", 10, 262);
@@ -101,6 +109,13 @@ bool item::refresh() {
     img_pic_ = kit::init_img_using_texture(layer_.get(), tex, SLOT_X, SLOT_Y);
     img_pic_->set_width(63);
     img_pic_->set_height(63);
+  }
+  if (pic_symbol_) {
+    const std::string symbol = equipment().get_symbol_armor_path(equipment_index_);
+    if (symbol.empty())
+      (void)pic_symbol_->reset();
+    else
+      (void)pic_symbol_->set_pic_using_url("", symbol);
   }
   ask_model_refresh();
   return true;
@@ -164,6 +179,7 @@ bool item::clear() {
   img_product_bg_ = kit::clear_img(img_product_bg_, false);
   img_slot_ = kit::clear_img(img_slot_, false);
   img_pic_ = kit::clear_img(img_pic_, false);
+  pic_symbol_ = kit::clear_sprite(pic_symbol_);
   txt_title_ = kit::clear_text(txt_title_);
   txt_product_ = kit::clear_text(txt_product_);
   txt_product_line_ = kit::clear_text(txt_product_line_);

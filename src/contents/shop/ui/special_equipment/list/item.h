@@ -56,6 +56,7 @@ class item : public ::vesk::ui::gpu::list::list_item {
   int32_t goods_type() const { return goods_type_; }
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<buy_btn>& btn_buy() const { return btn_buy_; }
+  const std::shared_ptr<::vesk::ui::common::pic::pic>& pic_symbol() const { return pic_symbol_; }
   // The display-only heroine and the dress she was last put in (-1 before any).
   const std::shared_ptr<::vesk::obj::hero::ui::hero>& hero() const { return hero_; }
   int32_t dressed_index() const { return dressed_index_; }
@@ -83,6 +84,8 @@ class item : public ::vesk::ui::gpu::list::list_item {
   std::shared_ptr<platform::image> img_product_bg_;
   std::shared_ptr<platform::image> img_slot_;
   std::shared_ptr<platform::image> img_pic_;
+  // The armour's symbol, 83 by 83; empty for an armour without one.
+  std::shared_ptr<::vesk::ui::common::pic::pic> pic_symbol_;
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_product_;
   std::shared_ptr<platform::text_field> txt_product_line_;
