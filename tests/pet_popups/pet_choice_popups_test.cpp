@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/pet/contents/card/obj/btn_stat.h"
+#include "contents/pet/contents/card_brief/card_brief.h"
 #include "contents/pet/contents/pet_grid/list.h"
+#include "contents/pet/contents/stat.h"
 #include "contents/pet/pet_card_choice/pet_card_choice.h"
 #include "contents/pet/pet_card_choice_for_trade/pet_card_choice_for_trade.h"
 #include "contents/pet/pet_choice/choice/choice.h"
@@ -151,9 +154,22 @@ TEST_F(pet_choice_popups, the_choice_card_asks_then_chooses_once_and_closes_both
   auto list_window = open_kind<pet_choice>(popup_enums::POPUP_PET_CHOICE, 5);
   auto card = open_kind<pet_card_choice>(popup_enums::POPUP_PET_CARD_CHOICE, static_cast<int>(low.front()));
   ASSERT_FALSE(gone(card));
-  EXPECT_EQ(card->txt_name()->text(), pet_manager::getInstance().get_data(low.front())->name());
+  EXPECT_NE(card->txt_name()->text().find("'" + pet_manager::getInstance().get_data(low.front())->name() + "'"),
+            std::string::npos)
+      << "the brief card's name line: the job and the quoted name";
   EXPECT_EQ(card->btn_choose()->text(), "용병 소환");
   EXPECT_TRUE(capture("pet_card_choice.png"));
+  // The brief card with its stat panel: the pet as the ticket gives it.
+  ASSERT_TRUE(card->card() && card->card()->btn_stat());
+  EXPECT_FALSE(card->card()->abilities() == nullptr);
+  tap(*card->card()->btn_stat());
+  run(700);
+  ASSERT_TRUE(card->stat_panel());
+  EXPECT_TRUE(card->stat_panel()->visible());
+  EXPECT_TRUE(capture("pet_card_choice_stat.png"));
+  tap(*card->card()->btn_stat());
+  run(700);
+  EXPECT_FALSE(card->stat_panel()->visible());
   // Dismissed: nothing chosen, both windows stay.
   tap(*card->btn_choose());
   run(700);
@@ -169,7 +185,8 @@ TEST_F(pet_choice_popups, the_choice_card_asks_then_chooses_once_and_closes_both
   run(700);
   tap(*question()->btn_action());
   run(700);
-  EXPECT_FALSE(card->on_confirm());
+  card->on_choose();
+  run(700);
   ASSERT_EQ(chosen_.size(), 1U);
   EXPECT_EQ(chosen_[0], std::make_pair(std::string("pet_choice"), low.front()));
   EXPECT_TRUE(gone(card));

@@ -1,19 +1,16 @@
 #include "contents/pet/pet_card_choice/card_choice_abstract.h"
 
+#include "contents/pet/contents/card_brief/card_brief.h"
+#include "contents/pet/contents/ring_pet_overview.h"
+#include "contents/pet/contents/stat.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
-#include "logic/lang/lang_manager.h"
 #include "obj/pet/logic/data/pet_data.h"
-#include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
-#include "platform/display/button.h"
-#include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "platform/display/texture_atlas.h"
-#include "ui/common/pic/pic_pet.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -22,56 +19,43 @@
 namespace vesk::contents::pet::pet_card_choice {
 
 using kit = ::vesk::ui::util::gpu::util;
-using texts = ::vesk::ui::popups::popups_util;
 using ::vesk::obj::pet::logic::pet_manager;
+using card_t = contents::card_brief::card_brief;
 
 namespace {
-constexpr double PIC = 240;
-constexpr int BTN_W = 200;
-constexpr int BTN_H = 56;
-constexpr float STAR_HEIGHT = 36;
+const std::shared_ptr<platform::text_field> NO_TEXT;
+const std::shared_ptr<::vesk::ui::util::gpu::text_button> NO_BUTTON;
 }  // namespace
 
-card_choice_abstract::card_choice_abstract(int in_type, bool in_is_auto_remove, std::string in_choose_key)
-    : popup(in_type, in_is_auto_remove, true, true), choose_key_(std::move(in_choose_key)) {}
+card_choice_abstract::card_choice_abstract(int in_type, bool in_is_auto_remove, int in_card_mode)
+    : popup(in_type, in_is_auto_remove, true, true), card_mode_(in_card_mode) {}
 
 card_choice_abstract::~card_choice_abstract() = default;
 
 void card_choice_abstract::init() {
   ::vesk::loading::loading_manager::getInstance().show_circle();
-  make_atlas("pet_pick", "contents/pet_pick/");
+  kit::set_origin_scale3(this);
+  if (!make_atlas("pet_pick", "contents/pet_pick/")) init_contents();
 }
 
 void card_choice_abstract::init_contents() {
   init_group();
-  auto* g = group_.get();
-  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT, "card/bg");
-  pic_ = ::vesk::ui::common::pic::pic_pet::create();
-  pic_->set_pic_width(PIC);
-  pic_->set_pic_height(PIC);
-  pic_->set_position(static_cast<float>((WIDTH - PIC) / 2), 70);
-  pic_->set_touchable(false);
-  g->add_child(pic_);
-  txt_name_ = kit::init_text(g, 20, 18, WIDTH - 80, 40, 24, 0xFFFFFF, texts::font(), "center", "center");
-  txt_info_ = kit::init_text(g, 20, 330, WIDTH - 40, 90, 16, 0xDDDDDD, texts::font(), "center", "top");
-  std::weak_ptr<display_object> weak = weak_from_this();
-  btn_close_ = kit::init_btn_using_texture(
-      g, texts::common_texture("btn/btn_close6_24"), nullptr,
-      [weak](const platform::common_event&) {
-        if (auto self = std::static_pointer_cast<card_choice_abstract>(weak.lock())) self->close();
-      },
-      WIDTH - 56, 8, true);
-  texts::fit_placeholder(btn_close_.get(), nullptr, 48, 48);
-  auto tex = atlas_ ? atlas_->get_texture("card/btn_choice") : nullptr;
-  btn_choose_ = kit::init_text_btn(
-      g, tex ? tex : kit::solid_texture(BTN_W, BTN_H, 0x3C8A4F), nullptr, true,
-      [weak](const platform::common_event&) {
-        if (auto self = std::static_pointer_cast<card_choice_abstract>(weak.lock())) self->on_choose();
-      },
-      ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str(choose_key_), (WIDTH - BTN_W) / 2,
-      HEIGHT - BTN_H - 30, 0, 0, BTN_W, BTN_H, 20, 0xFFFFFF);
-  if (btn_choose_) texts::fit_placeholder(btn_choose_->btn().get(), atlas_, BTN_W, BTN_H);
+  std::weak_ptr<card_choice_abstract> weak = self<card_choice_abstract>();
+  card_ = card_t::create(atlas_, card_mode_);
+  group_->add_child(card_);
+  const auto on = [&](const char* in_name, void (card_choice_abstract::*in_fn)()) {
+    child_listeners_.push_back(platform::listen(
+        *card_, in_name,
+        platform::weak_call(
+            weak, [in_fn](card_choice_abstract& in_self, const platform::common_event&) { (in_self.*in_fn)(); })));
+  };
+  // The card hides itself by "event_hide": its close button, or a choice made.
+  on(card_t::EVENT_HIDE, &card_choice_abstract::close);
+  on(card_t::EVENT_STAT_CLICK, &card_choice_abstract::on_stat_click);
+  on(card_t::EVENT_RING_PET_OVERVIEW_CLICK, &card_choice_abstract::on_ring_pet_overview_click);
   complete_init();
+  set_group_rect();
+  (void)refresh_pos_except_stat();
 }
 
 bool card_choice_abstract::show(const std::any& in_arg) {
@@ -86,27 +70,61 @@ bool card_choice_abstract::show(const std::any& in_arg) {
 }
 
 bool card_choice_abstract::refresh() {
-  auto& pets = pet_manager::getInstance();
-  const auto row = pets.get_data(pet_index_);
-  if (!row || !pic_) return false;
-  const auto* info = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(pet_index_);
-  (void)pic_->set_pic_using_texture(pets.get_pic_tex(pet_index_));
-  (void)pic_->set_star(info ? info->star() : row->star());
-  pic_->fit_stars(PIC, STAR_HEIGHT);
-  kit::set_text(txt_name_.get(), row->name());
-  kit::set_text(txt_info_.get(), pets.str_info_etc(row.get()));
+  if (pet_index_ < 0 || !card_) return false;
+  const auto row = pet_manager::getInstance().get_data(pet_index_);
+  if (!row) return false;
+  (void)card_->set_info(row.get(), ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(pet_index_));
+  // The stat panel shows what the ticket gives: the pet as a new one, owned or not.
+  if (stat_) (void)stat_->refill(pet_index_, -1, -1);
+  if (contents::ring_pet_overview::refill(ring_pet_overview_.get(), pet_index_)) on_refresh_pos();
   return true;
+}
+
+bool card_choice_abstract::is_chosen() const { return card_ && card_->is_choice_made(); }
+
+const std::shared_ptr<platform::text_field>& card_choice_abstract::txt_name() const {
+  return card_ ? card_->txt_name() : NO_TEXT;
+}
+
+const std::shared_ptr<::vesk::ui::util::gpu::text_button>& card_choice_abstract::btn_choose() const {
+  return card_ ? card_->btn_bottom() : NO_BUTTON;
+}
+
+void card_choice_abstract::on_stat_click() {
+  if (did_click_ || is_disposed() || !card_) return;
+  if (ring_pet_overview_) ring_pet_overview_->set_visible(false);
+  contents::stat::toggle(stat_, *group_, atlas_, panel_x(), pet_index_, -1, -1);
+}
+
+void card_choice_abstract::on_ring_pet_overview_click() {
+  if (did_click_ || is_disposed() || !card_) return;
+  if (stat_ && stat_->visible()) stat_->hide();
+  if (contents::ring_pet_overview::toggle(ring_pet_overview_, *group_, atlas_, panel_x(), pet_index_)) on_refresh_pos();
+}
+
+double card_choice_abstract::panel_x() const { return card_->card_width() + PANEL_GAP; }
+
+bool card_choice_abstract::set_group_rect() {
+  if (!card_) return false;
+  group_width_ = stat_ && stat_->visible() ? stat_->x() + stat_->width() : card_->card_width();
+  group_width_ = contents::ring_pet_overview::group_width(ring_pet_overview_.get(), group_width_);
+  group_height_ = card_->height();
+  return true;
+}
+
+void card_choice_abstract::on_refresh_pos() {
+  if (is_disposed()) return;
+  set_group_rect();
+  (void)refresh_pos_except_stat();
 }
 
 bool card_choice_abstract::add_event() {
   if (!popup::add_event()) return false;
-  auto self = std::static_pointer_cast<card_choice_abstract>(shared_from_this());
+  std::weak_ptr<card_choice_abstract> weak = self<card_choice_abstract>();
   pos_listener_ = platform::listen(
       ::vesk::logic::game::game_manager::getInstance(), ::vesk::logic::game::game_enum::EVENT_REFRESH_POS,
-      platform::weak_call(self, [](card_choice_abstract& in_self, const platform::common_event&) {
-        (void)in_self.set_group_rect();
-        (void)in_self.refresh_pos();
-      }));
+      platform::weak_call(
+          weak, [](card_choice_abstract& in_self, const platform::common_event&) { in_self.on_refresh_pos(); }));
   return true;
 }
 
@@ -115,34 +133,19 @@ bool card_choice_abstract::remove_event() {
   return popup::remove_event();
 }
 
-bool card_choice_abstract::choose(const char* in_event, unsigned in_list_kind) {
-  if (is_chosen_) return false;
-  is_chosen_ = true;
-  (void)::vesk::logic::game::game_manager::getInstance().dispatch_event(in_event,
-                                                                        std::any(static_cast<int32_t>(pet_index_)));
-  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
-  (void)popups.hide(in_list_kind);
-  texts::play_click();
-  (void)popups.hide(static_cast<unsigned>(type()));
-  return true;
-}
-
 void card_choice_abstract::close() {
-  if (did_click_) return;
+  if (did_click_ || is_disposed()) return;
   did_click_ = true;
-  texts::play_click();
   (void)::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
 }
 
 void card_choice_abstract::dispose() {
   if (is_disposed()) return;
   pos_listener_ = {};
-  if (pic_) pic_->dispose();
-  pic_ = kit::clear_sprite(pic_);
-  txt_name_ = kit::clear_text(txt_name_);
-  txt_info_ = kit::clear_text(txt_info_);
-  btn_close_ = kit::clear_btn(btn_close_);
-  btn_choose_ = kit::clear_text_btn(btn_choose_);
+  child_listeners_.clear();
+  card_ = kit::clear_sprite(card_);
+  stat_ = kit::clear_sprite(stat_);
+  ring_pet_overview_ = kit::clear_sprite(ring_pet_overview_);
   pet_index_ = -1;
   popup::dispose();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The trade choice card (kind 135), opened from the trade choice window with a pet
-// index: its choose button, without a question and only once, raises
-// "pet_choice_for_trade" with the pet and closes the trade choice window and the card.
+// index: the brief card in trade mode, whose choose button, without a question and only
+// once, raises "pet_choice_for_trade" with the pet and closes the trade choice window and
+// the card.
 #include "contents/pet/pet_card_choice/card_choice_abstract.h"
 
 namespace vesk::contents::pet::pet_card_choice_for_trade {
