@@ -33,8 +33,9 @@ TEST_F(monster_skill_card_test, an_unlearned_monster_skill_shows_level_one_and_i
       << attack;
   EXPECT_EQ(attack.find('.'), std::string::npos) << attack;
   EXPECT_FALSE(str(card->txt_name()).empty());
-  // The group is the card's nominal size, so a tap on the card does not close it.
-  EXPECT_DOUBLE_EQ(w->group_height(), monster_skill_card_detail::HEIGHT);
+  // The group is the card's nominal size less its bottom margin, so a tap on the card does
+  // not close it.
+  EXPECT_DOUBLE_EQ(w->group_height(), monster_skill_card_detail::HEIGHT - 70);
   tap(*card->txt_name());
   run(700);
   EXPECT_FALSE(gone(w));

@@ -162,8 +162,8 @@ bool monster_skill_card_detail::set_info(const logic::data::skill_data* in_data,
     kit::set_text(txt_skill_name_.get(),
                   lang_manager::fill("{0} '{1}'", {util::text("SKILL"), rules().str_name(base->skill_index())}));
     kit::set_text(txt_skill_desc_.get(),
-                  rules().str_desc(base->skill_index(), base->skill_ratio(), base->skill_probability(),
-                                   base->skill_cooltime(), base->skill_duration(), base->skill_target_type()));
+                  "- " + rules().str_desc(base->skill_index(), base->skill_ratio(), base->skill_probability(),
+                                          base->skill_cooltime(), base->skill_duration(), base->skill_target_type()));
   }
   stat_group_->set_info(level, in_data);
   kit::set_visible(btn_ability_.get(), rules().has_monster_skill_special_ability(skill_index_));
@@ -294,9 +294,9 @@ void monster_skill_card::init_contents() {
 
 bool monster_skill_card::set_group_rect() {
   if (!card_) return false;
-  // The card's nominal height: measuring its art would give a negative group with the
-  // placeholder pictures, and every tap would then count as outside.
-  group_height_ = monster_skill_card_detail::HEIGHT;
+  // The card's nominal height less its bottom margin of 70 (measuring its art would give a
+  // negative group with the placeholder pictures, and every tap would then count as outside).
+  group_height_ = monster_skill_card_detail::HEIGHT - 70;
   group_width_ = stat_ && stat_->visible() ? stat_->x() + stat::WIDTH : monster_skill_card_detail::WIDTH;
   return true;
 }
