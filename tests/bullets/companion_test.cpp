@@ -17,6 +17,7 @@
 #include "obj/equipment_sub/ui/equipment_sub_list.h"
 #include "obj/equipment_sub/ui/equipment_sub_model.h"
 #include "obj/unit/info/hero_equipment_info.h"
+#include "support/fakes/equipment_fake.h"
 
 using namespace bullet_test;
 using u2_test::fixture_unit;
@@ -39,7 +40,7 @@ class one_target : public vesk::logic::services::null_skill_target_service {
 
 // Owned items by side (1 the player's, 2 the opponent's copies): inventory index ->
 // equipment index; equipment 44 names companion 3 and 45 companion 1.
-class companion_items : public vesk::logic::services::null_equipment_service {
+class companion_items : public test_support::equipment_fake {
  public:
   std::map<std::pair<int, int>, int> items = {{{1, 4}, 44}, {{1, 5}, 45}, {{2, 4}, 45}};
   std::optional<owned_item> get_owned_item(int32_t in_index, int32_t in_team) override {
@@ -71,7 +72,7 @@ class companion_test : public bullet_fixture {
                                });
   }
   void TearDown() override {
-    vesk::logic::services::registry::install<vesk::logic::services::equipment_service>(nullptr);
+    test_support::install_equipment_fake(nullptr);
     shots_.reset();
     bullet_fixture::TearDown();
   }
@@ -109,8 +110,7 @@ TEST_F(companion_test, the_list_takes_each_known_companion_once) {
 }
 
 TEST_F(companion_test, the_worn_items_of_the_units_side_bring_their_companions) {
-  vesk::logic::services::registry::install<vesk::logic::services::equipment_service>(
-      std::make_shared<companion_items>());
+  test_support::install_equipment_fake(std::make_shared<companion_items>());
   vesk::obj::unit::info::hero_equipment_info worn;
   const nlohmann::json both{{"0", 4}, {"3", 5}, {"4", 9}};
   ASSERT_TRUE(worn.load(&both));

@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "contents/equipment/api/equipment_grants.h"
 #include "contents/equipment/logic/data/save_data_card.h"
 #include "contents/equipment/logic/equipment_card/equipment_card_enum.h"
 #include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
 #include "contents/equipment/logic/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "equipment/equipment_fixture.h"
-#include "logic/services/equipment_service.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace eq = vesk::contents::equipment::logic;
@@ -63,7 +63,7 @@ TEST_F(equipment_card, taking_and_using_cards_saves_and_announces) {
                                   [&](const auto& e) { sent.push_back(*e.template get<eq::free_count_event>()); });
   ASSERT_TRUE(cards().take_card(3, 2, true));
   EXPECT_EQ(stored_cards(), (json{{"3", {{"t", 3}, {"c", 2}}}}));
-  EXPECT_TRUE(vesk::logic::services::equipment().is_exist_card());
+  EXPECT_TRUE(::vesk::contents::equipment::api::grants().is_exist_card());
   EXPECT_FALSE(cards().use_card(3, 3));
   EXPECT_EQ(sent.size(), 1u) << "a refused use sends nothing";
   ASSERT_TRUE(cards().use_card(3, 2));

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/logic/data/save_data_equipment.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_struct.h"
@@ -46,8 +48,8 @@ TEST_F(equipment_inventory, a_full_inventory_refuses_unforced_adds_only) {
   EXPECT_EQ(inventory().total_size(), 100);
   EXPECT_EQ(inventory().add_item_using_data_index(1, true, false, true), 100) << "stored under the lowest free index";
   EXPECT_EQ(inventory().total_size(), 101);
-  EXPECT_EQ(vesk::logic::services::equipment().inventory_obj_count(), 101);
-  EXPECT_EQ(vesk::logic::services::equipment().inventory_max_count(), 100);
+  EXPECT_EQ(::vesk::contents::equipment::api::screens().inventory_obj_count(), 101);
+  EXPECT_EQ(::vesk::contents::equipment::api::screens().inventory_max_count(), 100);
   EXPECT_EQ(inventory().add_item_using_data_index(1, true, false), -1) << "still full for unforced adds";
 }
 
@@ -65,13 +67,13 @@ TEST_F(equipment_inventory, a_second_unique_item_is_refused_even_when_forced) {
 // The shop asks the equipment service before it takes a price: a second unique item is
 // refused there, and the add answers -1 without storing anything.
 TEST_F(equipment_inventory, the_service_refuses_a_second_unique_item_before_the_add) {
-  auto& service = vesk::logic::services::equipment();
+  auto& service = vesk::contents::equipment::api::grants();
   EXPECT_FALSE(service.can_add_item(-1));
   EXPECT_TRUE(service.can_add_item(56));
   EXPECT_FALSE(service.has_item_of_equipment(56));
   ASSERT_GE(service.add_item_using_data(56), 0);
   EXPECT_TRUE(service.has_item_of_equipment(56));
-  EXPECT_EQ(service.get_base_index(56), 36);
+  EXPECT_EQ(vesk::contents::equipment::api::screens().get_base_index(56), 36);
   EXPECT_FALSE(service.can_add_item(56));
   EXPECT_EQ(service.add_item_using_data(56), -1);
   EXPECT_TRUE(service.can_add_item(0)) << "an ordinary item is taken";
@@ -148,7 +150,7 @@ TEST_F(equipment_inventory, the_opponent_copy_is_kept_apart) {
   ASSERT_NE(inventory().get_info_enemy_using_inventory_index(4), nullptr);
   EXPECT_EQ(inventory().get_info_using_inventory_index(4), nullptr);
   EXPECT_EQ(inventory().total_size(), 0);
-  EXPECT_EQ(vesk::logic::services::equipment().get_dress_index_using_inventory_index(4, 2), 10);
+  EXPECT_EQ(::vesk::contents::equipment::api::screens().get_dress_index_using_inventory_index(4, 2), 10);
   ASSERT_TRUE(weapons.reset_info_enemy());
   EXPECT_EQ(inventory().get_info_enemy_using_inventory_index(4), nullptr);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/set_data/equipment_set_data.h"
 #include "contents/equipment/logic/set_data/local_data.h"
@@ -120,7 +121,7 @@ TEST_F(equipment_item_set, a_loadout_counts_the_members_it_wears) {
 namespace {
 
 TEST_F(equipment_item_set, the_service_gives_a_sets_name_and_members_by_type) {
-  auto& service = vesk::logic::services::equipment();
+  auto& service = vesk::contents::equipment::api::screens();
   const auto wood = service.get_item_set(5);
   ASSERT_TRUE(wood);
   EXPECT_EQ(wood->name, facade().get_set_data(5)->name());

@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/logic/data/save_data_set.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/set_info/equipment_set_info.h"
 #include "equipment/equipment_fixture.h"
-#include "logic/services/equipment_service.h"
 #include "platform/core/event_dispatcher.h"
 #include "stages/login/boot_services.h"
 
@@ -37,7 +37,7 @@ TEST_F(equipment_loadout, equipping_writes_the_loadout_and_the_part_follows_the_
   EXPECT_EQ(stored_sets()["i"]["0"], (json{{"i", {{"0", sword}, {"1", -1}, {"2", armour}, {"3", -1}, {"4", ring}}}}));
   EXPECT_EQ(sets().get_equipment_base_index(-1, 2), 135);
   EXPECT_EQ(sets().get_equipped_equipment_part(0, ring), 4);
-  EXPECT_EQ(vesk::logic::services::equipment().get_inventory_index(-1, 0, 1), sword);
+  EXPECT_EQ(::vesk::contents::equipment::api::screens().get_inventory_index(-1, 0, 1), sword);
   // An unknown item is refused with 1, the same item again as already worn with 5.
   EXPECT_EQ(sets().equip_equipment(-1, 1, 77, -1), 1);
   EXPECT_EQ(sets().equip_equipment(-1, 0, sword, -1), 5);
@@ -139,7 +139,7 @@ TEST_F(equipment_loadout, the_opponent_loadout_in_use_is_loadout_0_outside_the_p
   ASSERT_TRUE(eq::data::save_data_set::getInstance().set_info_enemy(
       json{{"i", {{"0", {{"i", {{"0", 5}}}}}, {"3", {{"i", {{"0", 8}}}}}}}}));
   EXPECT_EQ(sets().get_inventory_index_enemy(-1, 0), 5);
-  EXPECT_EQ(vesk::logic::services::equipment().get_inventory_index(-1, 0, 2), 5);
+  EXPECT_EQ(::vesk::contents::equipment::api::screens().get_inventory_index(-1, 0, 2), 5);
   show_stage(34);
   EXPECT_EQ(sets().get_inventory_index_enemy(-1, 0), 8);
   ASSERT_TRUE(eq::data::save_data_set::getInstance().reset_info_enemy());

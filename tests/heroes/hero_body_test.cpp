@@ -14,6 +14,7 @@
 #include "obj/hero/ui/body.h"
 #include "obj/hero/ui/unit_model_hero.h"
 #include "obj/unit/model/dress_data.h"
+#include "support/fakes/equipment_fake.h"
 #include "support/harness.h"
 
 namespace {
@@ -25,7 +26,7 @@ using vesk::obj::unit::model::dress_data;
 
 // Part p of a set holds item 10 + p, whose base record's dress is 100 + item; costume 0
 // has dress 200, other costumes none.
-struct worn_items : vesk::logic::services::null_equipment_service {
+struct worn_items : test_support::equipment_fake {
   std::vector<std::pair<int, int>> asked;  // (set, team)
   int32_t get_inventory_index(int32_t in_set, int32_t in_part, int32_t in_team) override {
     asked.emplace_back(in_set, in_team);
@@ -43,7 +44,7 @@ class hero_body : public ::testing::Test {
     vesk::test::reset_all();
     (void)hero_info_manager::getInstance().reset();
     items_ = std::make_shared<worn_items>();
-    vesk::logic::services::registry::install<vesk::logic::services::equipment_service>(items_);
+    test_support::install_equipment_fake(items_);
     body_hero_type::dress_lookup() = [this](int in_dress) -> const dress_data* {
       worn_.push_back(in_dress);
       static const dress_data empty;

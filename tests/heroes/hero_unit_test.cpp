@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <tuple>
 
+#include "contents/equipment/api/equipment_events.h"
 #include "contents/skill/logic/active_data/local_data.h"
 #include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
@@ -41,6 +42,7 @@
 #include "platform/core/event_loop.h"
 #include "platform/display/display_stage.h"
 #include "support/fake_services.h"
+#include "support/fakes/equipment_fake.h"
 #include "units/battle_fixture.h"
 #include "units/clock_model.h"
 
@@ -320,7 +322,7 @@ TEST_F(hero_unit, skills_are_automatic_only_in_the_automatic_control_type) {
 
 // The worn set of her side: inventory index 7 is an armour of base armour_base, 8 a
 // weapon whose record names companion row 3; every other part is empty.
-struct worn_set : vesk::logic::services::null_equipment_service {
+struct worn_set : test_support::equipment_fake {
   int armour_base = 135;
   int32_t get_inventory_index(int32_t in_set_index, int32_t in_part, int32_t in_team) override {
     if (in_set_index != -1 || in_team != 1) return -1;
@@ -343,7 +345,7 @@ struct worn_set : vesk::logic::services::null_equipment_service {
 TEST_F(hero_unit, her_worn_set_brings_the_stone_and_the_companions) {
   namespace svc = vesk::logic::services;
   auto items = std::make_shared<worn_set>();
-  svc::registry::install<svc::equipment_service>(items);
+  test_support::install_equipment_fake(items);
   const auto wears_stone = [](const hero& in_hero) {
     for (const auto& child : in_hero.children())
       if (auto deco = std::dynamic_pointer_cast<vesk::obj::unit::deco::deco_scene>(child))
@@ -357,14 +359,16 @@ TEST_F(hero_unit, her_worn_set_brings_the_stone_and_the_companions) {
 
   items->armour_base = 136;
   const auto send = [&items](int in_unit_type) {
-    (void)items->events().dispatch_event_with(svc::equip_event::NAME, svc::equip_event{2, 7, true, in_unit_type, 0});
+    namespace eq_api = vesk::contents::equipment::api;
+    (void)vesk::common_lib::event::send_to(items->events(), eq_api::EQUIP,
+                                           eq_api::equip_event{2, 7, true, in_unit_type, 0});
   };
   send(1);
   EXPECT_TRUE(wears_stone(*h)) << "a pet's change leaves her alone";
   send(0);
   EXPECT_FALSE(wears_stone(*h));
   EXPECT_EQ(h->equipment_sub_list()->items().size(), 1u) << "rebuilt, not doubled";
-  svc::registry::install<svc::equipment_service>(nullptr);
+  test_support::install_equipment_fake(nullptr);
 }
 
 }  // namespace

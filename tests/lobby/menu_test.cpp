@@ -179,7 +179,8 @@ TEST_F(l2_menu_test, refresh_badges_follow_their_records) {
 TEST_F(l2_menu_test, event_badges_follow_their_senders) {
   auto events = install<event_double, svc::event_service>();
   auto missions = install<mission_double, svc::mission_service>();
-  auto equipment = install<equipment_double, svc::equipment_service>();
+  auto equipment = std::make_shared<equipment_double>();
+  test_support::install_equipment_fake(equipment);
   auto boxes = install<reward_box_double, svc::reward_box_service>();
   auto notice = make(E::TYPE_NOTICE);
   auto mission = make(E::TYPE_MISSION);

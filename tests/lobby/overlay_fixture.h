@@ -34,6 +34,7 @@
 #include "platform/display/placeholder.h"
 #include "service_installer.h"
 #include "support/fake_services.h"
+#include "support/fakes/equipment_fake.h"
 #include "support/game_boot.h"
 #include "support/harness.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -82,7 +83,7 @@ struct event_double : svc::null_event_service {
   bool has = false;
   bool has_event() override { return has; }
 };
-struct equipment_double : svc::null_equipment_service {
+struct equipment_double : test_support::equipment_fake {
   bool card = false;
   bool is_exist_card() override { return card; }
 };

@@ -166,7 +166,7 @@ long long shown_now(const std::string& in_row) {
 
 TEST_F(levelup_page, the_preview_wears_the_ring_and_ring_pet_of_the_cards_loadout) {
   using vesk::logic::services::registry;
-  registry::install<vesk::logic::services::equipment_service>(std::make_shared<pet_test::worn_items>());
+  test_support::install_equipment_fake(std::make_shared<pet_test::worn_items>());
   registry::install<vesk::logic::services::ring_pet_service>(std::make_shared<pet_test::worn_ring_pets>());
   auto& pet = own(0, 1, 10);
   // The PvP loadout wears ring 7 and ring pet 4; the normal loadout wears nothing.

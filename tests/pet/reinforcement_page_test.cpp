@@ -96,7 +96,7 @@ TEST_F(reinforcement_page, pays_rebirth_points_for_one_level_and_hides_its_butto
 
 TEST_F(reinforcement_page, the_preview_wears_the_ring_and_ring_pet_of_the_cards_loadout) {
   using vesk::logic::services::registry;
-  registry::install<vesk::logic::services::equipment_service>(std::make_shared<pet_test::worn_items>());
+  test_support::install_equipment_fake(std::make_shared<pet_test::worn_items>());
   registry::install<vesk::logic::services::ring_pet_service>(std::make_shared<pet_test::worn_ring_pets>());
   auto* pet = pet_info_manager::getInstance().add_item(0, false);
   ASSERT_NE(pet, nullptr);

@@ -11,10 +11,11 @@
 #include "logic/services/equipment_service.h"
 #include "logic/services/ring_pet_service.h"
 #include "obj/unit/info/pet_equipment_info.h"
+#include "support/fakes/equipment_fake.h"
 
 namespace pet_test {
 
-struct worn_items : vesk::logic::services::null_equipment_service {
+struct worn_items : test_support::equipment_fake {
   std::map<int32_t, double> get_unit_equipment_stat_sums(const vesk::obj::unit::info::unit_equipment_info* in_slots,
                                                          int32_t) override {
     if (in_slots && in_slots->get_inventory_index(3) == 7) return {{0, 1000}};

@@ -10,6 +10,8 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/equipment_events.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
 #include "contents/pet/contents/card/card.h"
 #include "contents/pet/contents/card/obj/btn_stat.h"
@@ -209,7 +211,8 @@ TEST_F(pet_card_popup, stat_panel_toggles_follows_the_arrows_and_refills_on_equi
   EXPECT_TRUE(w->stat_panel()->visible());
   EXPECT_EQ(w->stat_panel()->txt_level()->text(), "Lv.30 / +0");
   pet_info_manager::getInstance().get_item(7)->set_level(31);
-  (void)svc::equipment().events().dispatch_event(vesk::platform::common_event("equip"));
+  (void)vesk::common_lib::event::send_to(vesk::contents::equipment::api::screens().events(),
+                                         vesk::contents::equipment::api::EQUIP, {});
   EXPECT_EQ(w->stat_panel()->txt_level()->text(), "Lv.31 / +0") << "an equip refills the stat panel";
   tap(*w->card()->btn_stat()->btn());
   EXPECT_FALSE(w->stat_panel()->visible());

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "contents/equipment/api/equipment_grants.h"
 #include "contents/pet/contents/card/equipment/equipment_group.h"
 #include "contents/pet/contents/card/equipment/equipment_item.h"
 #include "contents/pet/contents/card/equipment/ring_pet_item.h"
@@ -23,6 +24,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
+#include "support/fakes/equipment_fake.h"
 
 namespace {
 
@@ -31,11 +33,11 @@ namespace slots = vesk::contents::pet::contents::card::equipment;
 using vesk::obj::pet::logic::info::pet_info_manager;
 
 // Held rings by inventory index; records each touch and toggle.
-struct slot_rings : svc::null_equipment_service {
-  std::vector<std::pair<int32_t, slot_item_record>> held;
+struct slot_rings : test_support::equipment_fake {
+  std::vector<std::pair<int32_t, vesk::contents::equipment::api::slot_item_record>> held;
   std::vector<int32_t> touches;
   std::vector<std::vector<int32_t>> toggles;
-  std::optional<slot_item_record> get_slot_item(int32_t in_inventory_index) override {
+  std::optional<vesk::contents::equipment::api::slot_item_record> get_slot_item(int32_t in_inventory_index) override {
     for (const auto& [index, record] : held)
       if (index == in_inventory_index) return record;
     return std::nullopt;
@@ -72,7 +74,7 @@ class pet_card_slots : public vesk::popups_test::popups_fixture {
   void SetUp() override {
     popups_fixture::SetUp();
     (void)pet_info_manager::getInstance().reset();
-    svc::registry::install<svc::equipment_service>(rings_);
+    test_support::install_equipment_fake(rings_);
     svc::registry::install<svc::ring_pet_service>(ring_pets_);
     rings_->held = {{5, {11, 3, 4, true}}, {6, {12, 4, 0, true}}, {7, {-1, -1, 0, false}}};
     ring_pets_->held = {21};
@@ -189,8 +191,8 @@ class pet_card_slots_worn : public vesk::popups_test::popups_fixture {
 TEST_F(pet_card_slots_worn, a_worn_ring_shows_with_its_grade_symbol) {
   auto* pet = pet_info_manager::getInstance().add_item(2, false);
   ASSERT_NE(pet, nullptr);
-  auto& items = svc::equipment();
-  const int32_t ring = items.add_item_using_data(161);  // a grade-3 ring
+  auto& items = vesk::contents::equipment::api::screens();
+  const int32_t ring = vesk::contents::equipment::api::grants().add_item_using_data(161);  // a grade-3 ring
   ASSERT_GE(ring, 0);
   const auto record = items.get_slot_item(ring);
   ASSERT_TRUE(record && record->is_complete);

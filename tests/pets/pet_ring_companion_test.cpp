@@ -2,12 +2,14 @@
 // companions from its record, and another wearer's change leaves them alone.
 #include <nlohmann/json.hpp>
 
+#include "contents/equipment/api/equipment_events.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "obj/equipment_sub/ui/equipment_sub_list.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/unit/info/pet_equipment_info.h"
 #include "pets/pet_fixture.h"
+#include "support/fakes/equipment_fake.h"
 
 namespace pet_test {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 namespace svc = vesk::logic::services;
 
 // Inventory index 4 holds equipment 44, whose companion is row 3.
-class ring_items : public svc::null_equipment_service {
+class ring_items : public test_support::equipment_fake {
  public:
   std::optional<owned_item> get_owned_item(int32_t in_index, int32_t in_team) override {
     if (in_index != 4 || in_team != 1) return std::nullopt;
@@ -31,15 +33,16 @@ class pet_ring_companion : public pet_field {
  protected:
   void SetUp() override {
     pet_field::SetUp();
-    svc::registry::install<svc::equipment_service>(items_);
+    test_support::install_equipment_fake(items_);
   }
   void TearDown() override {
-    svc::registry::install<svc::equipment_service>(nullptr);
+    test_support::install_equipment_fake(nullptr);
     pet_field::TearDown();
   }
   void send(int in_unit_index, bool in_is_equip) {
-    (void)items_->events().dispatch_event_with(svc::equip_event::NAME,
-                                               svc::equip_event{3, 4, in_is_equip, 1, in_unit_index});
+    namespace eq_api = vesk::contents::equipment::api;
+    (void)vesk::common_lib::event::send_to(items_->events(), eq_api::EQUIP,
+                                           eq_api::equip_event{3, 4, in_is_equip, 1, in_unit_index});
   }
   std::shared_ptr<ring_items> items_ = std::make_shared<ring_items>();
 };

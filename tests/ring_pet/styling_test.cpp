@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/styling/logic/data/local_data.h"
 #include "contents/styling/logic/data/styling_data.h"
 #include "contents/styling/logic/info/save_data.h"
 #include "contents/styling/logic/info/styling_info_manager.h"
 #include "contents/styling/logic/styling_manager.h"
-#include "logic/services/equipment_service.h"
 #include "obj/unit/model/body_hero_type.h"
 #include "obj/unit/model/dress_data.h"
 #include "ring_pet/ring_pet_fixture.h"
@@ -42,11 +42,11 @@ TEST_F(styling, costume_and_dress_tables) {
     EXPECT_FALSE(record->name().empty()) << i;
     EXPECT_EQ(record->name_sub_type(), i == 4 ? 1 : 0);
     ASSERT_TRUE(st::styling_manager::getInstance().get_dress_data(i)) << i;
-    EXPECT_EQ(vesk::logic::services::equipment().get_styling_dress_index(i), dresses[i]);
+    EXPECT_EQ(::vesk::contents::equipment::api::screens().get_styling_dress_index(i), dresses[i]);
   }
   EXPECT_FALSE(st::styling_manager::getInstance().get_data(7));
-  EXPECT_EQ(vesk::logic::services::equipment().get_styling_dress_index(7), -1);
-  EXPECT_EQ(vesk::logic::services::equipment().get_styling_dress_index(-1), -1);
+  EXPECT_EQ(::vesk::contents::equipment::api::screens().get_styling_dress_index(7), -1);
+  EXPECT_EQ(::vesk::contents::equipment::api::screens().get_styling_dress_index(-1), -1);
   // The first 23 records dress the weapon bone with "s1" .. "s23".
   auto& dress = st::dress_manager::getInstance();
   for (int n = 0; n < 23; ++n) {

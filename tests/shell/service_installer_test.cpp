@@ -23,7 +23,7 @@ class service_slots : public shell_test::shell_fixture {};
 TEST_F(service_slots, the_game_installs_a_provider_in_every_slot_whose_feature_is_built) {
   // The fixture wired the features as a test does; a reset takes every provider out.
   registry::reset();
-  EXPECT_EQ(registry::uninstalled().size(), 43u) << "a reset registry answers from its null stand-ins only";
+  EXPECT_EQ(registry::uninstalled().size(), 47u) << "a reset registry answers from its null stand-ins only";
   vesk::service_installer::install();
   auto left = registry::uninstalled();
   std::sort(left.begin(), left.end());
@@ -36,7 +36,7 @@ TEST_F(service_slots, the_game_installs_a_provider_in_every_slot_whose_feature_i
                                               "reward_box_service", "save_load_service",    "shell_service"};
   EXPECT_EQ(left, not_built);
   registry::reset();
-  EXPECT_EQ(registry::uninstalled().size(), 43u);
+  EXPECT_EQ(registry::uninstalled().size(), 47u);
 }
 
 TEST_F(service_slots, null_stand_ins_answer_as_absent_features) {

@@ -12,6 +12,7 @@
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "shop/shop_fixture.h"
+#include "support/fakes/equipment_fake.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using vesk::contents::shop::ui::goods_row_info;
 using row = vesk::contents::shop::ui::special_equipment::list::item;
 
 // An inventory that answers as told and records what it was asked to do.
-struct inventory : svc::null_equipment_service {
+struct inventory : test_support::equipment_fake {
   bool full = false;
   bool takes = true;
   int32_t added_index = 12;
@@ -43,12 +44,12 @@ class armor_purchase : public vesk::test::shop_test {
   void SetUp() override {
     shop_test::SetUp();
     inv_ = std::make_shared<inventory>();
-    svc::registry::install<svc::equipment_service>(inv_);
+    test_support::install_equipment_fake(inv_);
     armour_ = std::make_shared<row>(nullptr, nullptr);
     ASSERT_TRUE(armour_->set_info(goods_row_info{-1, 48, 208}));
   }
   void TearDown() override {
-    svc::registry::install<svc::equipment_service>(std::make_shared<svc::null_equipment_service>());
+    test_support::install_equipment_fake(nullptr);
     armour_.reset();
     shop_test::TearDown();
   }

@@ -8,6 +8,7 @@
 #include "logic/services/equipment_service.h"
 #include "obj/reward/logic/reward_data.h"
 #include "shop/shop_fixture.h"
+#include "support/fakes/equipment_fake.h"
 
 namespace {
 
@@ -51,10 +52,10 @@ TEST_F(package_goods, lookups_by_goods_type_and_reward_type) {
   EXPECT_FALSE(period->get_reward(5));
 }
 
-struct item_sets : svc::null_equipment_service {
-  std::optional<item_set_record> get_item_set(int32_t in_set_index) override {
+struct item_sets : test_support::equipment_fake {
+  std::optional<vesk::contents::equipment::api::item_set_record> get_item_set(int32_t in_set_index) override {
     if (in_set_index != 5) return std::nullopt;
-    return item_set_record{"나무", {{0, {36}}, {1, {72}}, {2, {116, 117}}, {3, {141}}}};
+    return vesk::contents::equipment::api::item_set_record{"나무", {{0, {36}}, {1, {72}}, {2, {116, 117}}, {3, {141}}}};
   }
   std::vector<int32_t> get_equipment_indexes_using_base_index(int32_t in_base_index) override {
     return {in_base_index * 10, in_base_index * 10 + 1};
@@ -67,7 +68,7 @@ TEST_F(package_goods, wood_set_holds_the_first_row_of_each_part_before_its_curre
   EXPECT_EQ(contents(*without_set), (std::vector<std::tuple<int, int, double>>{{4, 0, 200}, {1, 0, 4000}}));
   EXPECT_EQ(shop_manager::getInstance().str_package_name(without_set.get()), "") << "no set, no name";
 
-  svc::registry::install<svc::equipment_service>(std::make_shared<item_sets>());
+  test_support::install_equipment_fake(std::make_shared<item_sets>());
   packages().clear();
   auto wood = packages().get_item(33);
   ASSERT_TRUE(wood);

@@ -13,6 +13,7 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment_card.h"
 #include "contents/shop/ui/pick_shop/equipment/list/list.h"
 #include "contents/shop/ui/pick_shop/equipment/pick_shop_equipment.h"
@@ -31,6 +32,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "shop/pick_shop_fixture.h"
+#include "support/fakes/equipment_fake.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
@@ -44,7 +46,7 @@ using common_lib::popup::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 // Cards held by type, the draws asked for, and a full inventory on request.
-struct cards : logic::services::null_equipment_service {
+struct cards : test_support::equipment_fake {
   std::map<int32_t, int32_t> held;
   std::vector<std::pair<int32_t, int32_t>> choices;
   std::vector<int32_t> free_picks;
@@ -104,7 +106,7 @@ struct tutorial : logic::services::null_tutorial_service {
   }
 };
 
-class pick_shop_test : public pick_shop_fixture<logic::services::equipment_service, cards> {
+class pick_shop_test : public pick_shop_fixture<contents::equipment::api::equipment_grants, cards> {
  protected:
   void SetUp() override {
     pick_shop_fixture::SetUp();
@@ -210,7 +212,7 @@ TEST_F(pick_shop_test, equipment_page_offers_held_cards_in_order_then_the_premiu
 
   // A draw's "refresh_pick" rebuilds the list: the spent kind is gone.
   cards_->held = {{9, 1}};
-  logic::services::equipment().events().dispatch_event_with("refresh_pick", std::any(int{0}));
+  ::vesk::contents::equipment::api::screens().events().dispatch_event_with("refresh_pick", std::any(int{0}));
   EXPECT_EQ(types(*page), (std::vector<int32_t>{9, 0, 1, 2}));
 }
 

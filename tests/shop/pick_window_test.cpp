@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "contents/equipment/api/equipment_grants.h"
 #include "contents/shop/ui/pick_shop/equipment/list/contents/window/window.h"
 #include "contents/shop/ui/pick_shop/obj/equipment_ani.h"
 #include "contents/shop/ui/pick_shop/obj/pet_ani.h"
@@ -17,6 +18,7 @@
 #include "logic/services/shop_service.h"
 #include "platform/display/display_stage.h"
 #include "popups/popups_fixture.h"
+#include "support/fakes/equipment_fake.h"
 #include "ui/gpu/particle_obj.h"
 
 namespace vesk::popups_test {
@@ -27,7 +29,7 @@ using pet_window = contents::shop::ui::pick_shop::pet::list::contents::window::w
 using contents::shop::ui::pick_shop::obj::window_abstract;
 
 // Two SET-grade and three A-grade weapons; nothing else.
-struct pool : logic::services::null_equipment_service {
+struct pool : test_support::equipment_fake {
   std::vector<int32_t> get_pick_enable_vec(int32_t in_type, int32_t in_grade) override {
     if (in_type != 0) return {};
     if (in_grade == 4) return {11, 12};
@@ -102,7 +104,7 @@ TEST_F(pick_window, draw_signals_once_one_second_after_the_last_call_and_never_a
 }
 
 TEST_F(pick_window, equipment_window_shows_every_set_item_before_the_grade_a_items_and_takes_one_set_info) {
-  logic::services::registry::install<logic::services::equipment_service>(std::make_shared<pool>());
+  test_support::install_equipment_fake(std::make_shared<pool>());
   const std::vector<int32_t> set_items = {11, 12};
   const std::vector<int32_t> a_items = {21, 22, 23};
   auto w = make_equipment(0);
@@ -165,8 +167,9 @@ TEST_F(pick_window, the_equipment_screens_get_a_configured_window_from_the_shop)
   auto w = std::dynamic_pointer_cast<equipment_window>(made);
   ASSERT_TRUE(w);
   EXPECT_TRUE(w->did_set_info());
-  EXPECT_EQ(sorted(slice(w->obj_index_vec(), 0, logic::services::equipment().get_pick_enable_vec(2, 4).size())),
-            sorted(logic::services::equipment().get_pick_enable_vec(2, 4)));
+  EXPECT_EQ(
+      sorted(slice(w->obj_index_vec(), 0, ::vesk::contents::equipment::api::grants().get_pick_enable_vec(2, 4).size())),
+      sorted(::vesk::contents::equipment::api::grants().get_pick_enable_vec(2, 4)));
   w->dispose();
 }
 

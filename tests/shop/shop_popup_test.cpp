@@ -31,6 +31,7 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
+#include "support/fakes/equipment_fake.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -51,12 +52,12 @@ using contents::shop::logic::cash_goods::cash_goods_info_manager;
 using shop_ui::shop::tab_list;
 using ui::popup::gpu::popup_manager;
 
-struct holder : logic::services::null_equipment_service {
+struct holder : test_support::equipment_fake {
   bool has_item_of_equipment(int32_t in_index) override { return in_index == 201; }
 };
 
 // Each armour of the page has its own dress, 1000 + its equipment index.
-struct dressing_equipment : logic::services::null_equipment_service {
+struct dressing_equipment : test_support::equipment_fake {
   int32_t get_dress_index_using_equipment_index(int32_t in_index) override { return 1000 + in_index; }
 };
 
@@ -297,11 +298,10 @@ TEST_F(shop_popup, lists_offer_their_goods_in_order) {
   EXPECT_EQ(goods(g::blood_tear()), (std::vector<int>{58, 59, 60, 61}));
 
   // The holder of the wood set's armour is not offered the wood set.
-  logic::services::registry::install<logic::services::equipment_service>(std::make_shared<holder>());
+  test_support::install_equipment_fake(std::make_shared<holder>());
   cash_goods_info_manager::getInstance().clear();
   EXPECT_EQ(goods(g::package()), (std::vector<int>{46, 31, 35, 34, 30, 40, 32, 41, 29, 49}));
-  logic::services::registry::install<logic::services::equipment_service>(
-      std::make_shared<logic::services::null_equipment_service>());
+  test_support::install_equipment_fake(nullptr);
 }
 
 // A completed cash purchase rebuilds the shown page when it sells goods once; the
@@ -404,7 +404,7 @@ TEST_F(shop_popup, each_armour_row_dresses_its_heroine_in_its_armour) {
     auto it = dresses.find(in_index);
     return it == dresses.end() ? nullptr : &it->second;
   };
-  logic::services::registry::install<logic::services::equipment_service>(std::make_shared<dressing_equipment>());
+  test_support::install_equipment_fake(std::make_shared<dressing_equipment>());
   auto w = open(tab_list::TAB_SPECIAL_EQUIPMENT);
   ASSERT_TRUE(w);
   run(1000);
@@ -428,8 +428,7 @@ TEST_F(shop_popup, each_armour_row_dresses_its_heroine_in_its_armour) {
   (void)first->refresh();
   EXPECT_EQ(first->dressed_index(), 1197);
   model::body_hero_type::dress_lookup() = saved;
-  logic::services::registry::install<logic::services::equipment_service>(
-      std::make_shared<logic::services::null_equipment_service>());
+  test_support::install_equipment_fake(nullptr);
 }
 
 }  // namespace

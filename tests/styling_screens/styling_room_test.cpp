@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/equipment_events.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/styling/logic/data/local_data.h"
 #include "contents/styling/logic/data/styling_data.h"
 #include "contents/styling/logic/info/styling_info_manager.h"
@@ -95,9 +97,9 @@ TEST_F(styling_room_test, equip_and_unequip_turn_the_buttons_and_save_the_worn_c
   ASSERT_TRUE(owned().add_item(5, false));
   ASSERT_TRUE(heroine()->equip_styling(5));
   int heard_heroine = 0;
-  auto counted = platform::listen(logic::services::equipment().events(), "equip", [&](const platform::common_event& e) {
-    if (logic::services::equipment().equip_event_unit_type(e) == 0) ++heard_heroine;
-  });
+  namespace eq_api = ::vesk::contents::equipment::api;
+  auto counted = common_lib::event::listen_to(eq_api::screens().events(), eq_api::EQUIP,
+                                              [&](const eq_api::equip_event& e) { heard_heroine += e.unit_type == 0; });
   auto room = open_room();
   ASSERT_TRUE(room);
   EXPECT_EQ(buttons(*room), "--E--U-");
@@ -119,9 +121,9 @@ TEST_F(styling_room_test, equip_and_unequip_turn_the_buttons_and_save_the_worn_c
 
   // An "equip" of another unit kind leaves the cells as they are.
   ASSERT_TRUE(heroine()->equip_styling(5));
-  (void)logic::services::equipment().dispatch_equip(0, 3, true, 1, 4);
+  (void)::vesk::contents::equipment::api::screens().dispatch_equip(0, 3, true, 1, 4);
   EXPECT_EQ(buttons(*room), "--E--E-");
-  (void)logic::services::equipment().dispatch_equip(-1, -1, true, 0, 9999);
+  (void)::vesk::contents::equipment::api::screens().dispatch_equip(-1, -1, true, 0, 9999);
   EXPECT_EQ(buttons(*room), "--E--U-");
 }
 

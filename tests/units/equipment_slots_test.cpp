@@ -12,6 +12,7 @@
 #include "logic/services/registry.h"
 #include "obj/unit/info/hero_equipment_info.h"
 #include "obj/unit/info/pet_equipment_info.h"
+#include "support/fakes/equipment_fake.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using vesk::obj::unit::info::pet_equipment_info;
 using json = nlohmann::json;
 
 // The player's items the slot holders read, and who wears them.
-struct slot_items : svc::null_equipment_service {
+struct slot_items : test_support::equipment_fake {
   std::map<int, owned_item> items;
   std::function<bool(int, int)> worn = [](int, int) { return false; };
   std::optional<owned_item> get_owned_item(int32_t in_index, int32_t in_team) override {
@@ -44,10 +45,10 @@ class u1_equipment_slots : public ::testing::Test {
     add(6, 163, 23, 2, -1);  // revival ring
     add(7, 15, 24, 2, 0);    // heroine-only ring
     add(8, 16, 25, 3, -1);   // armour
-    svc::registry::install<svc::equipment_service>(items_);
+    test_support::install_equipment_fake(items_);
     vesk::logic::game::game_etc_manager::getInstance().set_did_change_pvp_info(false);
   }
-  void TearDown() override { svc::registry::install<svc::equipment_service>(nullptr); }
+  void TearDown() override { test_support::install_equipment_fake(nullptr); }
   void add(int in_inv, int in_equipment, int in_base, int in_type, int in_unit_type) {
     items_->items[in_inv] = {in_inv, in_equipment, in_base, in_type, in_unit_type};
   }

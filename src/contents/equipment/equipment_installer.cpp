@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/equipment_battle_stats.h"
+#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/base_data/local_data.h"
 #include "contents/equipment/logic/blacksmith/blacksmith_manager.h"
@@ -45,6 +48,7 @@
 #include "contents/equipment/ui/brief/equipment_brief_not_have.h"
 #include "contents/equipment/ui/brief/equipment_brief_using_vec.h"
 #include "contents/equipment/ui/brief/equipment_brief_with_arrow.h"
+#include "contents/equipment/ui/detail/equipment_detail.h"
 #include "contents/equipment/ui/disassemble/equipment_disassemble.h"
 #include "contents/equipment/ui/equipment_card_choice/equipment_card_choice.h"
 #include "contents/equipment/ui/equipment_choice/equipment_choice.h"
@@ -76,6 +80,7 @@ namespace eq = ::vesk::contents::equipment::logic;
 
 constexpr int32_t TEAM_ENEMY = 2;
 
+// What core, ui and the unit core read: pictures and owned items.
 struct equipment : ::vesk::logic::services::equipment_service {
   static eq::equipment_manager& manager() { return eq::equipment_manager::getInstance(); }
   static eq::info::equipment_info_manager& inventory() { return eq::info::equipment_info_manager::getInstance(); }
@@ -85,18 +90,6 @@ struct equipment : ::vesk::logic::services::equipment_service {
   }
   std::string get_symbol_armor_path(int32_t in_equipment_index) override {
     return manager().get_symbol_armor_path(in_equipment_index);
-  }
-  bool refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_index, bool in_need_force) override {
-    return manager().refresh_global_buff(in_need_dispatch, in_dungeon_index, in_need_force);
-  }
-  int32_t get_equipment_sub_index(int32_t in_equipment_index) override {
-    const auto record = manager().get_data(in_equipment_index);
-    return record ? record->equipment_sub_index() : -1;
-  }
-  int32_t get_inventory_index(int32_t in_set_index, int32_t in_part, int32_t in_team) override {
-    auto& sets = eq::set_info::equipment_set_info_manager::getInstance();
-    return in_team == TEAM_ENEMY ? sets.get_inventory_index_enemy(in_set_index, in_part)
-                                 : sets.get_inventory_index(in_set_index, in_part);
   }
   std::optional<owned_item> get_owned_item(int32_t in_inventory_index, int32_t in_team) override {
     const auto item = in_team == TEAM_ENEMY ? inventory().get_info_enemy_using_inventory_index(in_inventory_index)
@@ -113,6 +106,15 @@ struct equipment : ::vesk::logic::services::equipment_service {
   bool is_equipped(int32_t in_inventory_index, bool in_is_check_all_hero, bool in_is_check_all_pet,
                    int32_t in_set_index) override {
     return manager().is_equipped(in_inventory_index, in_is_check_all_hero, in_is_check_all_pet, in_set_index);
+  }
+};
+
+// The stat builds of the units and the global buffs.
+struct battle_stats : ::vesk::contents::equipment::api::equipment_battle_stats {
+  static eq::equipment_manager& manager() { return eq::equipment_manager::getInstance(); }
+  static eq::info::equipment_info_manager& inventory() { return eq::info::equipment_info_manager::getInstance(); }
+  bool refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_index, bool in_need_force) override {
+    return manager().refresh_global_buff(in_need_dispatch, in_dungeon_index, in_need_force);
   }
   std::optional<std::map<int32_t, double>> get_hero_equipment_stat_sums(int32_t in_set_index,
                                                                         int32_t in_team) override {
@@ -132,77 +134,16 @@ struct equipment : ::vesk::logic::services::equipment_service {
                                      int32_t in_team) override {
     return eq::util::util_unit_stat::add_pet_abilities(in_container, in_slots, in_team);
   }
-  bool is_enable_stone(int32_t in_base_index) override { return eq::equipment_manager::is_enable_stone(in_base_index); }
   bool is_hero_equipped_base(int32_t in_base_index, int32_t in_set_index) override {
     return manager().is_hero_equipped_using_equipment_base_index(in_base_index, in_set_index);
   }
   int32_t get_set_count(int32_t in_item_set_index) override { return manager().get_set_count(in_item_set_index); }
-  int32_t get_dress_index_using_inventory_index(int32_t in_inventory_index, int32_t in_team) override {
-    const auto item = in_team == TEAM_ENEMY ? inventory().get_info_enemy_using_inventory_index(in_inventory_index)
-                                            : inventory().get_info_using_inventory_index(in_inventory_index);
-    return item && item->base_data() ? item->base_data()->dress_index() : -1;
-  }
-  int32_t get_dress_index_using_equipment_index(int32_t in_equipment_index) override {
-    const auto base = manager().get_base_data_using_equipment_index(in_equipment_index);
-    return base ? base->dress_index() : -1;
-  }
-  int32_t get_styling_dress_index(int32_t in_styling_index) override {
-    return ::vesk::logic::services::styling().get_dress_index(in_styling_index);
-  }
-  int32_t inventory_obj_count() override { return eq::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(); }
-  int32_t inventory_max_count() override { return eq::stat_obj::stat_obj_manager::getInstance().inventory_max_count(); }
-  bool is_exist_card() override { return eq::equipment_card::equipment_card_info_manager::getInstance().is_exist(); }
-  ::vesk::platform::event_dispatcher& events() override { return manager(); }
-  bool dispatch_equip(int32_t in_part, int32_t in_inventory_index, bool in_is_equip, int32_t in_unit_type,
-                      int32_t in_unit_index) override {
-    return manager().dispatch_equip(in_part, in_inventory_index, in_is_equip, in_unit_type, in_unit_index);
-  }
-  int32_t equip_event_unit_type(const ::vesk::platform::common_event& in_event) override {
-    const auto* e = in_event.get<eq::equip_event>();
-    return e ? e->unit_type : -1;
-  }
-  std::optional<slot_item_record> get_slot_item(int32_t in_inventory_index) override {
-    const auto item = inventory().get_info_using_inventory_index(in_inventory_index);
-    if (!item) return std::nullopt;
-    slot_item_record out;
-    out.is_complete = item->data() && item->base_data();
-    if (out.is_complete) {
-      out.base_index = item->base_index();
-      out.grade = item->grade();
-    }
-    out.reinforcement_lv = item->reinforcement_lv();
-    return out;
-  }
-  bool dispatch_touch(int32_t in_inventory_index, int32_t in_equip_state) override {
-    return manager().dispatch_touch(in_inventory_index, in_equip_state);
-  }
-  bool toggle_equip(int32_t in_inventory_index, int32_t in_unit_type, int32_t in_unit_index, int32_t in_set_index,
-                    int32_t in_dungeon_index) override {
-    return manager().toggle_equip(in_inventory_index, in_unit_type, in_unit_index, in_set_index, in_dungeon_index);
-  }
-  std::optional<item_set_record> get_item_set(int32_t in_set_index) override {
-    const auto set = in_set_index < 0 ? nullptr : manager().get_set_data(in_set_index);
-    if (!set || set->equipment_index_dic().empty()) return std::nullopt;
-    item_set_record out;
-    out.name = set->name();
-    for (const auto& [type, bases] : set->equipment_index_dic()) out.members.emplace_back(type, bases);
-    return out;
-  }
-  std::vector<int32_t> get_equipment_indexes_using_base_index(int32_t in_base_index) override {
-    std::vector<int32_t> out;
-    for (const auto& row : manager().get_data_vec_using_base_index(in_base_index)) {
-      if (row) out.push_back(row->index());
-    }
-    return out;
-  }
-  std::string get_equipment_name(int32_t in_equipment_index) override { return manager().get_name(in_equipment_index); }
-  int32_t get_base_index(int32_t in_equipment_index) override {
-    const auto row = manager().get_data(in_equipment_index);
-    return row ? row->base_index() : -1;
-  }
-  bool has_item_of_equipment(int32_t in_equipment_index) override {
-    return inventory().get_info_using_equipment_index(in_equipment_index) != nullptr;
-  }
+};
+
+// Rewards, draws and purchases.
+struct grants : ::vesk::contents::equipment::api::equipment_grants {
+  static eq::equipment_manager& manager() { return eq::equipment_manager::getInstance(); }
+  static eq::info::equipment_info_manager& inventory() { return eq::info::equipment_info_manager::getInstance(); }
   bool check_inventory_max(bool in_is_show_popup) override {
     return ::vesk::contents::equipment::logic::stat_obj::stat_obj_manager::getInstance().check_inventory_max(
         in_is_show_popup);
@@ -214,6 +155,9 @@ struct equipment : ::vesk::logic::services::equipment_service {
   }
   int32_t add_item_using_data(int32_t in_equipment_index) override {
     return inventory().add_item_using_data_index(in_equipment_index, true, true);
+  }
+  bool has_item_of_equipment(int32_t in_equipment_index) override {
+    return inventory().get_info_using_equipment_index(in_equipment_index) != nullptr;
   }
   static std::shared_ptr<eq::info::equipment_info> prepared(const std::any& in_object) {
     const auto* item = std::any_cast<std::shared_ptr<eq::info::equipment_info>>(&in_object);
@@ -230,30 +174,21 @@ struct equipment : ::vesk::logic::services::equipment_service {
     return in_count >= 1 &&
            eq::equipment_card::equipment_card_info_manager::getInstance().take_card(in_card_type, in_count, in_is_save);
   }
-  std::string str_equipment_card(int32_t in_card_type) override { return manager().str_equipment_card(in_card_type); }
-  // The owned item's popup with its reveal, or the record's popup without an item.
-  bool show_detail_popup_equipment(int32_t in_equipment_index, int32_t in_inventory_index) override {
-    auto& rewards = ::vesk::obj::reward::logic::reward_manager::getInstance();
-    const auto item =
-        in_inventory_index >= 0 ? inventory().get_info_using_inventory_index(in_inventory_index) : nullptr;
-    if (!item) return rewards.show_detail_popup_equipment(in_equipment_index, {}, false, false, true, -1, -1);
-    return rewards.show_detail_popup_equipment(in_equipment_index, std::any(item), true, true, true, -1, -1);
+  bool is_exist_card() override { return eq::equipment_card::equipment_card_info_manager::getInstance().is_exist(); }
+  int32_t get_card_count(int32_t in_card_type) override {
+    return eq::equipment_card::equipment_card_info_manager::getInstance().get_count(in_card_type);
   }
+  int32_t get_card_grade(int32_t in_card_type) override {
+    return eq::equipment_card::equipment_card_enum::get_grade(in_card_type);
+  }
+  std::string str_equipment_card(int32_t in_card_type) override { return manager().str_equipment_card(in_card_type); }
+  std::string str_equipment(int32_t in_type) override { return manager().str_equipment(in_type); }
   std::vector<int32_t> get_pick_enable_vec(int32_t in_type, int32_t in_grade) override {
     std::vector<int32_t> out;
     if (const auto rows = manager().get_pick_enable_vec(in_type, in_grade))
       for (const auto& row : *rows)
         if (row) out.push_back(row->index());
     return out;
-  }
-  std::shared_ptr<::vesk::platform::texture> get_pic_tex_using_equipment_index(int32_t in_equipment_index) override {
-    return manager().get_pic_tex_using_equipment_index(in_equipment_index);
-  }
-  int32_t get_card_count(int32_t in_card_type) override {
-    return eq::equipment_card::equipment_card_info_manager::getInstance().get_count(in_card_type);
-  }
-  int32_t get_card_grade(int32_t in_card_type) override {
-    return eq::equipment_card::equipment_card_enum::get_grade(in_card_type);
   }
   int32_t pick_premium(int32_t in_type) override { return manager().pick_premium(in_type); }
   int32_t pick_free(int32_t in_card_type, bool in_is_use_card) override {
@@ -262,11 +197,101 @@ struct equipment : ::vesk::logic::services::equipment_service {
   int32_t pick_choice(int32_t in_card_type, int32_t in_equipment_index) override {
     return manager().pick_choice(in_card_type, in_equipment_index);
   }
-  std::string str_equipment(int32_t in_type) override { return manager().str_equipment(in_type); }
+  int32_t temp_pick_card_type() override { return manager().temp_pick_card_type(); }
   bool show_card_brief(int32_t in_equipment_index, int32_t in_type, int32_t in_grade_type) override {
     return manager().show_card_brief(in_equipment_index, in_type, in_grade_type);
   }
-  int32_t temp_pick_card_type() override { return manager().temp_pick_card_type(); }
+  int32_t pick_free_multi(int32_t in_card_type) override { return manager().pick_free_multi(in_card_type); }
+};
+
+// Other features' screens.
+struct screens : ::vesk::contents::equipment::api::equipment_screens {
+  static eq::equipment_manager& manager() { return eq::equipment_manager::getInstance(); }
+  static eq::info::equipment_info_manager& inventory() { return eq::info::equipment_info_manager::getInstance(); }
+  ::vesk::platform::event_dispatcher& events() override { return manager(); }
+  std::shared_ptr<::vesk::platform::texture> get_pic_tex_using_equipment_index(int32_t in_equipment_index) override {
+    return manager().get_pic_tex_using_equipment_index(in_equipment_index);
+  }
+  std::string get_equipment_name(int32_t in_equipment_index) override { return manager().get_name(in_equipment_index); }
+  int32_t get_base_index(int32_t in_equipment_index) override {
+    const auto row = manager().get_data(in_equipment_index);
+    return row ? row->base_index() : -1;
+  }
+  int32_t get_equipment_sub_index(int32_t in_equipment_index) override {
+    const auto record = manager().get_data(in_equipment_index);
+    return record ? record->equipment_sub_index() : -1;
+  }
+  std::vector<int32_t> get_equipment_indexes_using_base_index(int32_t in_base_index) override {
+    std::vector<int32_t> out;
+    for (const auto& row : manager().get_data_vec_using_base_index(in_base_index)) {
+      if (row) out.push_back(row->index());
+    }
+    return out;
+  }
+  std::optional<::vesk::contents::equipment::api::item_set_record> get_item_set(int32_t in_set_index) override {
+    const auto set = in_set_index < 0 ? nullptr : manager().get_set_data(in_set_index);
+    if (!set || set->equipment_index_dic().empty()) return std::nullopt;
+    ::vesk::contents::equipment::api::item_set_record out;
+    out.name = set->name();
+    for (const auto& [type, bases] : set->equipment_index_dic()) out.members.emplace_back(type, bases);
+    return out;
+  }
+  bool is_enable_stone(int32_t in_base_index) override { return eq::equipment_manager::is_enable_stone(in_base_index); }
+  int32_t get_inventory_index(int32_t in_set_index, int32_t in_part, int32_t in_team) override {
+    auto& sets = eq::set_info::equipment_set_info_manager::getInstance();
+    return in_team == TEAM_ENEMY ? sets.get_inventory_index_enemy(in_set_index, in_part)
+                                 : sets.get_inventory_index(in_set_index, in_part);
+  }
+  int32_t get_dress_index_using_inventory_index(int32_t in_inventory_index, int32_t in_team) override {
+    const auto item = in_team == TEAM_ENEMY ? inventory().get_info_enemy_using_inventory_index(in_inventory_index)
+                                            : inventory().get_info_using_inventory_index(in_inventory_index);
+    return item && item->base_data() ? item->base_data()->dress_index() : -1;
+  }
+  int32_t get_dress_index_using_equipment_index(int32_t in_equipment_index) override {
+    const auto base = manager().get_base_data_using_equipment_index(in_equipment_index);
+    return base ? base->dress_index() : -1;
+  }
+  int32_t get_styling_dress_index(int32_t in_styling_index) override {
+    return ::vesk::logic::services::styling().get_dress_index(in_styling_index);
+  }
+  int32_t inventory_obj_count() override { return eq::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(); }
+  int32_t inventory_max_count() override { return eq::stat_obj::stat_obj_manager::getInstance().inventory_max_count(); }
+  std::optional<::vesk::contents::equipment::api::slot_item_record> get_slot_item(int32_t in_inventory_index) override {
+    const auto item = inventory().get_info_using_inventory_index(in_inventory_index);
+    if (!item) return std::nullopt;
+    ::vesk::contents::equipment::api::slot_item_record out;
+    out.is_complete = item->data() && item->base_data();
+    if (out.is_complete) {
+      out.base_index = item->base_index();
+      out.grade = item->grade();
+    }
+    out.reinforcement_lv = item->reinforcement_lv();
+    return out;
+  }
+  bool dispatch_touch(int32_t in_inventory_index, int32_t in_equip_state) override {
+    return manager().dispatch_touch(in_inventory_index, in_equip_state);
+  }
+  bool dispatch_equip(int32_t in_part, int32_t in_inventory_index, bool in_is_equip, int32_t in_unit_type,
+                      int32_t in_unit_index) override {
+    return manager().dispatch_equip(in_part, in_inventory_index, in_is_equip, in_unit_type, in_unit_index);
+  }
+  bool toggle_equip(int32_t in_inventory_index, int32_t in_unit_type, int32_t in_unit_index, int32_t in_set_index,
+                    int32_t in_dungeon_index) override {
+    return manager().toggle_equip(in_inventory_index, in_unit_type, in_unit_index, in_set_index, in_dungeon_index);
+  }
+  // The owned item's popup with its reveal, or the record's popup without an item.
+  bool show_detail_popup_equipment(int32_t in_equipment_index, int32_t in_inventory_index) override {
+    auto& rewards = ::vesk::obj::reward::logic::reward_manager::getInstance();
+    const auto item =
+        in_inventory_index >= 0 ? inventory().get_info_using_inventory_index(in_inventory_index) : nullptr;
+    if (!item) return rewards.show_detail_popup_equipment(in_equipment_index, {}, false, false, true, -1, -1);
+    return rewards.show_detail_popup_equipment(in_equipment_index, std::any(item), true, true, true, -1, -1);
+  }
+  std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> make_detail(
+      const std::shared_ptr<::vesk::platform::texture_atlas>& in_atlas) override {
+    if (!in_atlas) return nullptr;
+    return ui::detail::equipment_detail::create(in_atlas);
+  }
 };
 
 // The forge's equipment jobs, with items named by their inventory index.
@@ -415,6 +440,12 @@ void equipment_installer::install() {
 
 void equipment_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::equipment_service>(std::make_shared<equipment>());
+  ::vesk::logic::services::registry::install<::vesk::contents::equipment::api::equipment_battle_stats>(
+      std::make_shared<battle_stats>());
+  ::vesk::logic::services::registry::install<::vesk::contents::equipment::api::equipment_grants>(
+      std::make_shared<grants>());
+  ::vesk::logic::services::registry::install<::vesk::contents::equipment::api::equipment_screens>(
+      std::make_shared<screens>());
   ::vesk::logic::services::registry::install<::vesk::logic::services::blacksmith_service>(
       std::make_shared<blacksmith>());
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/equipment/logic/ring_pet/card/ring_pet_card_info_manager.h"
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
@@ -19,6 +20,7 @@
 #include "contents/equipment/ui/ring_pet/brief/ring_pet_brief_with_arrow.h"
 #include "contents/equipment/ui/ring_pet/choice/ring_pet_card_choice.h"
 #include "contents/equipment/ui/ring_pet/choice/ring_pet_choice.h"
+#include "contents/equipment/ui/ring_pet/detail/ring_pet_detail.h"
 #include "contents/equipment/ui/ring_pet/detail/ring_pet_detail_not_have.h"
 #include "contents/equipment/ui/ring_pet/disassemble/ring_pet_disassemble.h"
 #include "contents/equipment/ui/ring_pet/reinforcement/ring_pet_reinforcement.h"
@@ -138,6 +140,18 @@ struct ring_pets : ::vesk::logic::services::ring_pet_service {
   ::vesk::platform::event_dispatcher& events() override { return facade(); }
 };
 
+// Other features' screens: the detail panel of an owned ring pet beside a pet's card.
+struct ring_pet_panels : ::vesk::contents::equipment::api::ring_pet_screens {
+  ::vesk::platform::event_dispatcher& events() override {
+    return ::vesk::contents::equipment::logic::ring_pet::ring_pet_manager::getInstance();
+  }
+  std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> make_detail(
+      const std::shared_ptr<::vesk::platform::texture_atlas>& in_atlas) override {
+    if (!in_atlas) return nullptr;
+    return ui::ring_pet::detail::ring_pet_detail::create(in_atlas);
+  }
+};
+
 }  // namespace
 
 void ring_pet_installer::install() {
@@ -177,6 +191,8 @@ void ring_pet_installer::install() {
 
 void ring_pet_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::ring_pet_service>(std::make_shared<ring_pets>());
+  ::vesk::logic::services::registry::install<::vesk::contents::equipment::api::ring_pet_screens>(
+      std::make_shared<ring_pet_panels>());
 }
 
 }  // namespace vesk::contents::equipment

@@ -75,3 +75,19 @@ class service_slot {
   };                                                      \
   inline S& ACCESSOR() { return service_slot<S>::get(); } \
   inline const bool ACCESSOR##_slot_joined = service_slot<S>::join();
+
+// The same slot for an interface a feature publishes in its api/ folder (contents/X/api):
+// used at global scope, with NS the interface's namespace, it declares the slot of NS::S
+// (null stand-in NS::null_S) and the accessor NS::ACCESSOR().
+#define VESK_FEATURE_SLOT(NS, S, ACCESSOR)                                                     \
+  namespace vesk::logic::services {                                                            \
+  template <>                                                                                  \
+  struct slot_traits<NS::S> {                                                                  \
+    using null_type = NS::null_##S;                                                            \
+    static constexpr const char* name = #S;                                                    \
+  };                                                                                           \
+  }                                                                                            \
+  namespace NS {                                                                               \
+  inline S& ACCESSOR() { return ::vesk::logic::services::service_slot<S>::get(); }             \
+  inline const bool ACCESSOR##_slot_joined = ::vesk::logic::services::service_slot<S>::join(); \
+  }

@@ -7,6 +7,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "contents/equipment/api/equipment_battle_stats.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
@@ -15,7 +16,6 @@
 #include "logic/game/save_data.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/buff_doll_service.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/ring_pet_service.h"
@@ -174,7 +174,7 @@ bool stage_ingame_abstract::reset_after_show() {
   // or reinforcement take effect here, not at the next party change.
   const auto stage_id = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   contents::skill::logic::skill_manager::getInstance().refresh_global_buff(false);
-  (void)logic::services::equipment().refresh_global_buff(false, stage_id, true);
+  (void)::vesk::contents::equipment::api::battle_stats().refresh_global_buff(false, stage_id, true);
   (void)logic::services::ring_pets().refresh_global_buff(false, stage_id, true);
   (void)obj::pet::logic::pet_manager::getInstance().refresh_global_buff(false, stage_id, true);
   logic::game::game_manager::getInstance().reset_time();

@@ -10,6 +10,7 @@
 #include "contents/buff_doll/logic/buff_doll_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/equipment/api/equipment_battle_stats.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
@@ -25,7 +26,6 @@
 #include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/dungeon_service.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/ring_pet_service.h"
 #include "logic/services/shop_service.h"
@@ -174,7 +174,7 @@ class default_boot_services final : public boot_services {
         logic::user::user_connect_manager::getInstance().reward_reserve_get();
         break;
       case 10:
-        (void)logic::services::equipment().refresh_global_buff(false, 20, true);
+        (void)::vesk::contents::equipment::api::battle_stats().refresh_global_buff(false, 20, true);
         break;
       case 11:
         (void)obj::pet::logic::pet_manager::getInstance().refresh_global_buff(false, 20, true);

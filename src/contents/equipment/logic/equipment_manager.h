@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "contents/equipment/api/equipment_events.h"
 #include "contents/equipment/logic/util/util_album.h"
 #include "contents/equipment/logic/util/util_buff.h"
 #include "contents/equipment/logic/util/util_equip.h"
@@ -44,22 +45,10 @@ namespace equipment_album_data {
 class equipment_album_data;
 }
 
-// Payload of "equip" (the service's record, so that units below the features can read it).
-using equip_event = ::vesk::logic::services::equip_event;
-
-// Payload of "touch".
-struct touch_event {
-  int32_t index = -1;
-  int32_t equip_state = -1;
-  bool operator==(const touch_event&) const = default;
-};
-
-// Payload of "refresh_free_count".
-struct free_count_event {
-  int32_t type = -1;
-  int32_t count = 0;
-  bool operator==(const free_count_event&) const = default;
-};
+// The payloads of "equip", "touch" and "refresh_free_count" (the feature's api records).
+using equip_event = ::vesk::contents::equipment::api::equip_event;
+using touch_event = ::vesk::contents::equipment::api::touch_event;
+using free_count_event = ::vesk::contents::equipment::api::free_count_event;
 
 class equipment_manager : public platform::event_dispatcher {
  public:

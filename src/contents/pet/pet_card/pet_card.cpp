@@ -4,6 +4,7 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/stage/stage_manager.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/pet/contents/card/card.h"
 #include "contents/pet/contents/ring_pet_overview.h"
 #include "contents/pet/contents/stat.h"
@@ -119,12 +120,12 @@ void pet_card::listen_after_show() {
   // Equipping or refreshing either inventory refills the stats and the slots, whatever
   // unit the change names.
   for (auto* sender :
-       {&::vesk::logic::services::equipment().events(), &::vesk::logic::services::ring_pets().events()}) {
+       {&::vesk::contents::equipment::api::screens().events(), &::vesk::logic::services::ring_pets().events()}) {
     for (const char* name : {"equip", "refresh_item"})
       add(*sender, name, [](pet_card& in_self, ev) { in_self.on_equip_changed(false); });
     add(*sender, "refresh", [](pet_card& in_self, ev) { in_self.on_equip_changed(true); });
   }
-  add(::vesk::logic::services::equipment().events(), "equip_album",
+  add(::vesk::contents::equipment::api::screens().events(), "equip_album",
       [](pet_card& in_self, ev) { in_self.on_equip_changed(true); });
   // TODO: equipment_service.make_detail and ring_pet_service.make_detail: the two detail
   // panels that the managers' "touch" opens beside the card (switching the growth panel

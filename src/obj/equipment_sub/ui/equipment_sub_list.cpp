@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "logic/services/equipment_service.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "logic/services/registry.h"
 #include "obj/equipment_sub/logic/data/equipment_sub_data.h"
 #include "obj/equipment_sub/logic/data/local_data.h"
@@ -26,7 +26,7 @@ equipment_sub_list::~equipment_sub_list() {
 }
 
 bool equipment_sub_list::add_item(int in_equipment_index, double in_damage_add_ratio) {
-  const int sub = ::vesk::logic::services::equipment().get_equipment_sub_index(in_equipment_index);
+  const int sub = ::vesk::contents::equipment::api::screens().get_equipment_sub_index(in_equipment_index);
   if (sub < 0) return false;
   return add_item_using_index(sub, in_damage_add_ratio);
 }

@@ -1,5 +1,6 @@
 #include "obj/hero/ui/body.h"
 
+#include "contents/equipment/api/equipment_screens.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "obj/hero/logic/info/hero_info.h"
@@ -30,7 +31,7 @@ int convert_type_to_part(int in_equipment_type) {
   }
 }
 
-auto& equipment() { return ::vesk::logic::services::equipment(); }
+auto& equipment() { return ::vesk::contents::equipment::api::screens(); }
 
 }  // namespace
 
@@ -55,10 +56,11 @@ bool body::reset_equip(int in_except_equipment_type, int in_equipment_set_index)
     if (part == except) continue;
     if (part == PART_ARMOR && record->styling_index() >= 0) {
       // A costume is worn in place of the armour.
-      const int dress = equipment().get_styling_dress_index(record->styling_index());
+      const int dress = ::vesk::contents::equipment::api::screens().get_styling_dress_index(record->styling_index());
       if (dress >= 0 && refresh_equipment_using_dress(dress)) continue;
     }
-    refresh_equipment(equipment().get_inventory_index(in_equipment_set_index, part, team_));
+    refresh_equipment(
+        ::vesk::contents::equipment::api::screens().get_inventory_index(in_equipment_set_index, part, team_));
   }
   return true;
 }
@@ -66,7 +68,8 @@ bool body::reset_equip(int in_except_equipment_type, int in_equipment_set_index)
 bool body::refresh_equipment(int in_inventory_index) {
   if (in_inventory_index < 0) return false;
   // A missing item keeps the part's default picture.
-  return refresh_equipment_internal(equipment().get_dress_index_using_inventory_index(in_inventory_index, team_));
+  return refresh_equipment_internal(
+      ::vesk::contents::equipment::api::screens().get_dress_index_using_inventory_index(in_inventory_index, team_));
 }
 
 bool body::refresh_equipment_using_info(const void* in_item) {

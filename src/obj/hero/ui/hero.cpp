@@ -4,6 +4,8 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "contents/equipment/api/equipment_events.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
@@ -73,15 +75,13 @@ bool hero::init() {
   init_using_base_stat(base, base.origin_scale(), record->name(), record->name_sub_type());
   // An item put on or taken off her re-dresses her model and rebuilds the stone and the
   // companions, while she follows such changes and her model exists.
-  equip_listener_ =
-      platform::listen(::vesk::logic::services::equipment().events(), ::vesk::logic::services::equip_event::NAME,
-                       [this](const platform::common_event& in_e) {
-                         const auto* change = in_e.get<::vesk::logic::services::equip_event>();
-                         if (!change || change->unit_type != unit_enum::UNIT_TYPE_HERO || !is_refresh_auto_ || !model_)
-                           return;
-                         (void)reset_equip(-1);
-                         (void)refresh_equipment();
-                       });
+  namespace eq_api = ::vesk::contents::equipment::api;
+  equip_listener_ = common_lib::event::listen_to(
+      eq_api::screens().events(), eq_api::EQUIP, [this](const eq_api::equip_event& in_change) {
+        if (in_change.unit_type != unit_enum::UNIT_TYPE_HERO || !is_refresh_auto_ || !model_) return;
+        (void)reset_equip(-1);
+        (void)refresh_equipment();
+      });
   data()->set_lv_info(make_data_->level(), make_data_->reinforcement_level(), 0, hero_enum::STAR);
   init_hp_gauge();
   if (ui_) ui_->init_bubble_msg(-BUBBLE_WIDTH * 0.5, -(height() + BUBBLE_HEIGHT + BUBBLE_GAP));
@@ -113,7 +113,7 @@ bool hero::refresh_stone(int in_inventory_index) {
   const auto item = in_inventory_index >= 0
                         ? ::vesk::logic::services::equipment().get_owned_item(in_inventory_index, equipment_side())
                         : std::nullopt;
-  if (item && ::vesk::logic::services::equipment().is_enable_stone(item->base_index)) {
+  if (item && ::vesk::contents::equipment::api::screens().is_enable_stone(item->base_index)) {
     (void)init_stone();
     return true;
   }
@@ -124,7 +124,7 @@ bool hero::refresh_stone(int in_inventory_index) {
 bool hero::refresh_equipment() {
   // Her side's equipment set in use: the armour worn decides the stone, and every worn
   // item brings the companion its record names.
-  auto& items = ::vesk::logic::services::equipment();
+  auto& items = ::vesk::contents::equipment::api::screens();
   const int side = equipment_side();
   (void)refresh_stone(items.get_inventory_index(-1, PART_ARMOR, side));
   if (!equipment_sub_list_) return false;

@@ -10,6 +10,7 @@
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
+#include "contents/equipment/api/equipment_battle_stats.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/game/UserCurrency.h"
@@ -19,7 +20,6 @@
 #include "logic/network/Session.h"
 #include "logic/notice/notice_manager.h"
 #include "logic/save_data/save_data_manager.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/ring_pet_service.h"
@@ -476,7 +476,7 @@ bool pet_manager::refresh_after_party_change(int32_t in_pet_index, int32_t in_pa
   if (in_party_index < 0) return false;
   if (in_party_index == pet_party_info_manager::getInstance().current_party_index()) {
     const int32_t stage = current_stage();
-    ::vesk::logic::services::equipment().refresh_global_buff(false, stage, true);
+    ::vesk::contents::equipment::api::battle_stats().refresh_global_buff(false, stage, true);
     ::vesk::logic::services::ring_pets().refresh_global_buff(false, -1, true);
     refresh_global_buff(false, stage, true);
     unit::unit_manager::getInstance().dispatch_refresh_stat(in_pet_index);

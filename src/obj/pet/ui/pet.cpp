@@ -5,11 +5,12 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "contents/equipment/api/equipment_events.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "logic/game/save_data.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/game_note_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
@@ -87,13 +88,12 @@ bool pet::init() {
   const auto& base = *record->base_stat();
   init_using_base_stat(base, base.origin_scale(), record->name(), record->name_sub_type(), record->type());
   // A ring put on or taken off this pet rebuilds its companions.
-  equip_listener_ =
-      platform::listen(::vesk::logic::services::equipment().events(), ::vesk::logic::services::equip_event::NAME,
-                       [this](const platform::common_event& in_e) {
-                         const auto* change = in_e.get<::vesk::logic::services::equip_event>();
-                         if (change && change->unit_type == unit_enum::UNIT_TYPE_PET && change->unit_index == index_)
-                           (void)refresh_equipment();
-                       });
+  namespace eq_api = ::vesk::contents::equipment::api;
+  equip_listener_ = common_lib::event::listen_to(
+      eq_api::screens().events(), eq_api::EQUIP, [this](const eq_api::equip_event& in_change) {
+        if (in_change.unit_type == unit_enum::UNIT_TYPE_PET && in_change.unit_index == index_)
+          (void)refresh_equipment();
+      });
   data()->set_lv_info(make_data_->lv(), make_data_->reinforcement_lv(), make_data_->transcedence_lv(),
                       make_data_->star());
   init_hp_gauge();

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "conf.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/services/crafting_service.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
@@ -132,7 +132,7 @@ bool util_tuto::check_feature(int in_stage_level) {
       return true;
   }
   if (!is_done(TYPE_EQUIPMENT) && logic::services::rebirth().rebirth_count() >= 1 && in_stage_level >= 10) {
-    auto& equipment = logic::services::equipment();
+    auto& equipment = ::vesk::contents::equipment::api::screens();
     if (equipment.inventory_obj_count() + 2 > equipment.inventory_max_count())
       record_done(TYPE_EQUIPMENT);
     else if (start(TYPE_EQUIPMENT))

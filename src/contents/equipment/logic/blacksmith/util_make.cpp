@@ -1,6 +1,7 @@
 #include "contents/equipment/logic/blacksmith/util_make.h"
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/deck_data/equipment_deck_data.h"
 #include "contents/equipment/logic/equipment_deck/equipment_deck_manager.h"
@@ -9,7 +10,6 @@
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/logic/stat_obj/stat_obj_manager.h"
 #include "logic/network/Session.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/material_service.h"
 #include "logic/services/mission_service.h"
@@ -96,7 +96,8 @@ bool util_make::make(int32_t in_recipe_index) const {
   if (inventory_index < 0) return false;
   const auto item = inventory.get_info_using_inventory_index(inventory.last_item_inventory_index());
   if (!item) return false;
-  (void)services::equipment().show_detail_popup_equipment(product->index(), item->inventory_index());
+  (void)::vesk::contents::equipment::api::screens().show_detail_popup_equipment(product->index(),
+                                                                                item->inventory_index());
 
   auto& missions = services::missions();
   const bool is_a = product->grade() == MAKE_GRADE_A;

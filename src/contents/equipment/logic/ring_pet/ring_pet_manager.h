@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "contents/equipment/api/equipment_events.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_enum.h"
 #include "contents/equipment/logic/ring_pet/util/util_buff.h"
 #include "contents/equipment/logic/ring_pet/util/util_equip.h"
@@ -28,16 +29,9 @@ class ring_pet_info;
 namespace vesk::contents::equipment::logic::ring_pet {
 
 // Payload of "touch".
-struct ring_pet_touch_event {
-  int32_t index = -1;
-  int32_t equip_state = 0;
-};
+using ring_pet_touch_event = ::vesk::contents::equipment::api::ring_pet_touch_event;
 // Payload of "equip".
-struct ring_pet_equip_event {
-  int32_t inventory_index = -1;
-  bool is_equip = false;
-  int32_t pet_index = -1;
-};
+using ring_pet_equip_event = ::vesk::contents::equipment::api::ring_pet_equip_event;
 
 class ring_pet_manager : public platform::event_dispatcher {
  public:

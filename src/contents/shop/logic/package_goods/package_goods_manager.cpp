@@ -3,10 +3,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/shop/logic/package_goods/package_goods_data.h"
 #include "contents/shop/logic/shop_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_enum.h"
@@ -107,7 +107,7 @@ void package_goods_manager::ensure_built() {
 std::optional<std::vector<int32_t>> package_goods_manager::make_equipment_index_vec_in_set(
     const package_goods_data* in_package, int32_t in_set_index) const {
   if (!in_package) return std::nullopt;
-  auto& equipment = vesk::logic::services::equipment();
+  auto& equipment = ::vesk::contents::equipment::api::screens();
   auto set = equipment.get_item_set(in_set_index);
   if (!set) return std::nullopt;
   std::vector<int32_t> out;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/shop/logic/package_goods/package_goods_data.h"
 #include "contents/shop/logic/shop_enum.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 
 namespace vesk::contents::shop::logic::util {
@@ -72,7 +72,7 @@ std::string util_str::str_goods_name(int32_t in_pay_type) const {
 std::string util_str::str_package_name(const package_goods::package_goods_data* in_data) const {
   if (!in_data) return {};
   if (in_data->goods_type() != shop_enum::TYPE_PACKAGE_EQUIPMENT_SET_WOOD) return in_data->name();
-  auto set = vesk::logic::services::equipment().get_item_set(
+  auto set = ::vesk::contents::equipment::api::screens().get_item_set(
       static_cast<int32_t>(shop_enum::PACKAGE_EQUIPMENT_SET_WOOD_INDEX));
   if (!set) return {};
   std::string name = in_data->name();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/styling/logic/data/styling_data.h"
 #include "contents/styling/logic/info/styling_info_manager.h"
 #include "contents/styling/logic/styling_manager.h"
@@ -9,7 +10,6 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
-#include "logic/services/equipment_service.h"
 #include "logic/util/util_lang.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/hero_manager.h"
@@ -158,7 +158,7 @@ void item::change(bool in_is_equip) {
       {data_->name(), ::vesk::logic::util::util_lang::str_name_sub_type2(data_->name_sub_type())});
   (void)::vesk::logic::notice::notice_manager::getInstance().show_notice_with_talk_img(
       msg, obj::unit::unit_manager::getInstance().get_pic_big(0, hero_ns::hero_enum::INDEX));
-  (void)::vesk::logic::services::equipment().dispatch_equip(-1, -1, in_is_equip, 0, hero_ns::hero_enum::ID);
+  (void)::vesk::contents::equipment::api::screens().dispatch_equip(-1, -1, in_is_equip, 0, hero_ns::hero_enum::ID);
 }
 
 bool item::clear() {

@@ -1,5 +1,7 @@
 #include "contents/styling/ui/styling_room/styling_room.h"
 
+#include "contents/equipment/api/equipment_events.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/styling/ui/styling_room/list.h"
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -92,12 +94,14 @@ bool styling_room::add_event() {
   if (!popup::add_event()) return false;
   if (equip_listener_.active()) return true;
   std::weak_ptr<styling_room> weak = self<styling_room>();
-  equip_listener_ =
-      platform::listen(::vesk::logic::services::equipment().events(), "equip",
-                       platform::weak_call(weak, [](styling_room& in_self, const platform::common_event& in_event) {
-                         if (::vesk::logic::services::equipment().equip_event_unit_type(in_event) != 0) return;
-                         if (auto rows = in_self.grid()) (void)rows->refresh();
-                       }));
+  namespace eq_api = ::vesk::contents::equipment::api;
+  // Only the heroine's equipment changes her costume's preview.
+  equip_listener_ = common_lib::event::listen_to(
+      eq_api::screens().events(), eq_api::EQUIP,
+      platform::weak_call(weak, [](styling_room& in_self, const eq_api::equip_event& in_change) {
+        if (in_change.unit_type != 0) return;
+        if (auto rows = in_self.grid()) (void)rows->refresh();
+      }));
   return true;
 }
 

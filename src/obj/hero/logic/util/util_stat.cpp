@@ -1,13 +1,13 @@
 #include "obj/hero/logic/util/util_stat.h"
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/equipment/api/equipment_battle_stats.h"
 #include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
 #include "obj/hero/logic/data/hero_data.h"
@@ -31,7 +31,7 @@ bool util_stat::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::abil
   auto& infos = info::hero_info_manager::getInstance();
   const info::hero_info* record = in_team == 2 ? infos.info_enemy() : infos.info();
   if (!record) return false;
-  auto& equipment = ::vesk::logic::services::equipment();
+  auto& equipment = ::vesk::contents::equipment::api::battle_stats();
   const auto worn_stats = equipment.get_hero_equipment_stat_sums(in_set_index, in_team);
   if (!worn_stats) return false;
   const auto* row = data::local_data::getInstance().get_data();
@@ -89,7 +89,7 @@ void util_stat::correct_equipment_bonus(unit::stat::unit_stat* in_stat, int32_t 
   // The store grants these three to the heroine whatever she wears; they hold only
   // while the named equipment is worn (by the player's heroine, whichever side is
   // built), so an unmet condition takes the ratio off again.
-  auto& equipment = ::vesk::logic::services::equipment();
+  auto& equipment = ::vesk::contents::equipment::api::battle_stats();
   struct correction {
     int32_t ability;
     int32_t stat_id;

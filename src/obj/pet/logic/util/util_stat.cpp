@@ -1,8 +1,8 @@
 #include "obj/pet/logic/util/util_stat.h"
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/equipment/api/equipment_battle_stats.h"
 #include "logic/ability/ability_container.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/ring_pet_service.h"
 #include "logic/services/tutorial_service.h"
@@ -44,7 +44,7 @@ bool util_stat::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_sta
 
   // 2. Item values: the worn ring (the player's inventory for side 1, the opponent's copy
   // for side 2; none in a PvP dungeon for a ring PvP refuses).
-  auto& equipment = ::vesk::logic::services::equipment();
+  auto& equipment = ::vesk::contents::equipment::api::battle_stats();
   for (const auto& [stat_id, value] : equipment.get_unit_equipment_stat_sums(in_equipment, in_team))
     in_stat->buff_origin(stat_id, value);
   // The worn ring pet's stats, with its reinforcement bonus (the opponent's copy for side 2).

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/popup/popup_enums.h"
-#include "logic/services/equipment_service.h"
+#include "contents/equipment/api/equipment_grants.h"
 #include "logic/services/registry.h"
 #include "obj/reward/logic/reward_enum.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -26,7 +26,7 @@ bool util_popup::show_detail_popup(int32_t in_type, int32_t in_index, int32_t /*
   if (in_type < 0 || in_index < 0) return false;
   switch (in_type) {
     case reward_enum::TYPE_EQUIPMENT:
-      if (::vesk::logic::services::equipment().is_item_info(in_additional_data))
+      if (::vesk::contents::equipment::api::grants().is_item_info(in_additional_data))
         return show_detail_popup_equipment(in_index, in_additional_data, false, true, true, -1, -1);
       return show_detail_popup_equipment(in_index, {}, false, false, true, -1, -1);
     case reward_enum::TYPE_INGREDIENT:

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/material_service.h"
 #include "logic/services/registry.h"
@@ -110,9 +111,9 @@ std::string util_str::str_reward(int32_t in_type, int32_t in_index, double in_va
     }
     case reward_enum::TYPE_EQUIPMENT:
       // The base name of the equipment record; "" when the record or its base is missing.
-      return ::vesk::logic::services::equipment().get_equipment_name(in_index);
+      return ::vesk::contents::equipment::api::screens().get_equipment_name(in_index);
     case reward_enum::TYPE_EQUIPMENT_CARD: {
-      const std::string name = ::vesk::logic::services::equipment().str_equipment_card(in_index);
+      const std::string name = ::vesk::contents::equipment::api::grants().str_equipment_card(in_index);
       return name.empty() ? "" : name + "x" + whole(in_value);
     }
     default:

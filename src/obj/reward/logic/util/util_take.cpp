@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "contents/equipment/api/equipment_grants.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
@@ -75,7 +76,7 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
     case reward_enum::TYPE_INGREDIENT:
       return ::vesk::logic::services::ingredients().take_item(in_index, cut(in_value), true);
     case reward_enum::TYPE_EQUIPMENT_CARD:
-      return ::vesk::logic::services::equipment().take_card(in_index, cut(in_value), in_is_save);
+      return ::vesk::contents::equipment::api::grants().take_card(in_index, cut(in_value), in_is_save);
     case reward_enum::TYPE_RING_PET_MATERIAL:
       return ::vesk::logic::services::ring_pets().take_material(in_index, cut(in_value), true);
     case reward_enum::TYPE_PET_FREE:
@@ -115,7 +116,7 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
 // itself, anything else rolls a new item of the record.
 bool util_take::take_equipment(int32_t in_index, const std::any& in_additional_data, bool in_is_force,
                                bool in_is_save) const {
-  auto& equipment = ::vesk::logic::services::equipment();
+  auto& equipment = ::vesk::contents::equipment::api::grants();
   if (!in_is_force && equipment.check_inventory_max(false)) return false;
   return equipment.take_item(in_index, in_additional_data, in_is_force, in_is_save);
 }

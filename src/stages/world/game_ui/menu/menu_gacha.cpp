@@ -1,8 +1,9 @@
 #include "stages/world/game_ui/menu/menu_gacha.h"
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "logic/lang/lang_enum.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
@@ -25,13 +26,13 @@ void menu_gacha::init(const std::shared_ptr<platform::texture>& in_texture) {
 bool menu_gacha::add_event() {
   if (!menu_abstract::add_event()) return false;
   listen_refresh(obj::pet::logic::pet_manager::getInstance(), obj::pet::logic::pet_manager::EVENT_REFRESH_FREE_COUNT);
-  listen_refresh(logic::services::equipment().events(), "refresh_free_count");
+  listen_refresh(::vesk::contents::equipment::api::screens().events(), "refresh_free_count");
   return true;
 }
 
 bool menu_gacha::refresh() {
   set_visible_alarm(obj::pet::logic::pet_free::pet_free_info_manager::getInstance().is_exist() ||
-                    logic::services::equipment().is_exist_card());
+                    ::vesk::contents::equipment::api::grants().is_exist_card());
   return true;
 }
 

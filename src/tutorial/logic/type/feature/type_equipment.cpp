@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "contents/equipment/api/equipment_grants.h"
 #include "logic/lang/lang_enum.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "tutorial/tutorial_enum.h"
 
@@ -106,7 +106,7 @@ bool type_equipment::set_step(int in_step, const std::any& in_data) {
   if (in_step == STEP_START) {
     start_step();
     // Given and recorded together, before the player can do anything.
-    vesk::logic::services::equipment().take_card(CARD_TYPE_WEAPON_PREMIUM, CARD_COUNT, true);
+    ::vesk::contents::equipment::api::grants().take_card(CARD_TYPE_WEAPON_PREMIUM, CARD_COUNT, true);
     save();
     next_step(START_DELAY_MS);
   } else if (in_step == STEP_FIND_EQUIPMENT_SLOT || in_step == STEP_FIND_EQUIPMENT_SLOT_2) {

@@ -1,11 +1,11 @@
 #include "contents/equipment/ui/album_debug/list/item.h"
 
 #include "conf.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
-#include "logic/services/equipment_service.h"
 #include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -42,7 +42,7 @@ bool item::click() {
   }
   (void)eq::equipment_manager::getInstance().dispatch_show_overview(index);
   // The record's popup, no item held.
-  (void)::vesk::logic::services::equipment().show_detail_popup_equipment(index, -1);
+  (void)::vesk::contents::equipment::api::screens().show_detail_popup_equipment(index, -1);
   return true;
 }
 

@@ -1,8 +1,8 @@
 #include "contents/pet/contents/card/equipment/equipment_group.h"
 
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/pet/contents/card/equipment/equipment_item.h"
 #include "contents/pet/contents/card/equipment/ring_pet_item.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/ring_pet_service.h"
 #include "platform/core/weak_call.h"
 #include "ui/util/gpu/util.h"
@@ -54,7 +54,7 @@ bool equipment_group::unselect() {
 
 void equipment_group::touch(const stat_obj_item& in_slot) const {
   if (&in_slot == ring_.get())
-    (void)::vesk::logic::services::equipment().dispatch_touch(in_slot.inventory_index(), EQUIP_STATE_NONE);
+    (void)::vesk::contents::equipment::api::screens().dispatch_touch(in_slot.inventory_index(), EQUIP_STATE_NONE);
   else
     ::vesk::logic::services::ring_pets().dispatch_touch(in_slot.inventory_index(), EQUIP_STATE_NONE);
 }
@@ -74,7 +74,8 @@ void equipment_group::on_click(stat_obj_item& in_slot) {
   (void)unselect();
   // The slot shows only what the pet wears in this loadout: the toggle takes it off.
   if (&in_slot == ring_.get())
-    (void)::vesk::logic::services::equipment().toggle_equip(inventory, UNIT_TYPE_PET, pet_index_, -1, dungeon_index_);
+    (void)::vesk::contents::equipment::api::screens().toggle_equip(inventory, UNIT_TYPE_PET, pet_index_, -1,
+                                                                   dungeon_index_);
   else
     (void)::vesk::logic::services::ring_pets().toggle_equip(inventory, pet_index_, dungeon_index_);
 }

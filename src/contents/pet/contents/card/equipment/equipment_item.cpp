@@ -1,5 +1,6 @@
 #include "contents/pet/contents/card/equipment/equipment_item.h"
 
+#include "contents/equipment/api/equipment_screens.h"
 #include "logic/services/equipment_service.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
@@ -48,8 +49,7 @@ bool equipment_item::refresh(int32_t in_pet_index, int32_t in_dungeon_index) {
     reset();
     return true;
   }
-  auto& items = ::vesk::logic::services::equipment();
-  const auto item = items.get_slot_item(inventory);
+  const auto item = ::vesk::contents::equipment::api::screens().get_slot_item(inventory);
   if (!item) {
     reset();
     return true;
@@ -67,7 +67,7 @@ bool equipment_item::refresh(int32_t in_pet_index, int32_t in_dungeon_index) {
   if (img_symbol_ && symbol_tex) img_symbol_->set_texture(symbol_tex);
   kit::set_visible(img_symbol_.get(), symbol_tex != nullptr);
   set_reinforcement(item->reinforcement_lv);
-  set_item_texture(items.get_pic_tex(item->base_index));
+  set_item_texture(::vesk::logic::services::equipment().get_pic_tex(item->base_index));
   return true;
 }
 

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/event/common_event.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/shop/ui/pick_shop/equipment/list/list.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/core/weak_call.h"
 #include "ui/common/list_obj.h"
@@ -26,7 +26,7 @@ std::shared_ptr<pick_shop_equipment> pick_shop_equipment::create(int in_type,
 
 void pick_shop_equipment::init() {
   set_desc(vesk::logic::lang::lang_manager::getInstance().get_text_using_str("PICK_SHOP_DESC_EQUIPMENT"));
-  rebuild_on([]() -> platform::event_dispatcher& { return vesk::logic::services::equipment().events(); },
+  rebuild_on([]() -> platform::event_dispatcher& { return ::vesk::contents::equipment::api::screens().events(); },
              EVENT_REFRESH_PICK);
 }
 

@@ -1,6 +1,6 @@
 #include "contents/shop/ui/pick_shop/obj/equipment_ani.h"
 
-#include "logic/services/equipment_service.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "ui/common/pic/pic.h"
 
 namespace vesk::contents::shop::ui::pick_shop::obj {
@@ -17,7 +17,7 @@ std::shared_ptr<equipment_ani> equipment_ani::create() {
 
 bool equipment_ani::set_info(int32_t in_equipment_index) {
   if (!pic_) return false;
-  auto tex = vesk::logic::services::equipment().get_pic_tex_using_equipment_index(in_equipment_index);
+  auto tex = ::vesk::contents::equipment::api::screens().get_pic_tex_using_equipment_index(in_equipment_index);
   if (!tex) return false;
   equipment_index_ = in_equipment_index;
   return pic_->set_pic_using_texture(tex);

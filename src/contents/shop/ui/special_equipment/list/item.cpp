@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/shop/logic/shop_manager.h"
 #include "contents/shop/ui/buy_btn.h"
 #include "contents/shop/ui/goods_rows.h"
@@ -98,14 +100,15 @@ bool item::set_info(const std::any& in_data) {
 
 bool item::refresh() {
   if (equipment_index_ < 0 || !layer_ || is_strong_auto_move()) return false;
-  const std::string name = equipment().get_equipment_name(equipment_index_);
+  const std::string name = ::vesk::contents::equipment::api::screens().get_equipment_name(equipment_index_);
   auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(goods_type_));
   if (!cost) return false;
   kit::set_text(txt_title_.get(), name);
   kit::set_text(txt_product_line_.get(), name.empty() ? std::string() : "- " + name);
   if (btn_buy_) btn_buy_->set_cost(static_cast<int32_t>(cost->pay_type()), cost->cost());
   if (img_pic_) img_pic_ = kit::clear_img(img_pic_, false);
-  if (auto tex = equipment().get_pic_tex(equipment().get_base_index(equipment_index_))) {
+  if (auto tex =
+          equipment().get_pic_tex(::vesk::contents::equipment::api::screens().get_base_index(equipment_index_))) {
     img_pic_ = kit::init_img_using_texture(layer_.get(), tex, SLOT_X, SLOT_Y);
     img_pic_->set_width(63);
     img_pic_->set_height(63);
@@ -128,7 +131,8 @@ void item::ask_model_refresh() {
 
 bool item::refresh_model() {
   if (!hero_ || !hero_->model() || equipment_index_ < 0) return false;
-  const int32_t dress_index = equipment().get_dress_index_using_equipment_index(equipment_index_);
+  const int32_t dress_index =
+      ::vesk::contents::equipment::api::screens().get_dress_index_using_equipment_index(equipment_index_);
   const auto* dress = ::vesk::obj::unit::model::body_hero_type::dress_lookup()
                           ? ::vesk::obj::unit::model::body_hero_type::dress_lookup()(dress_index)
                           : nullptr;
@@ -142,7 +146,7 @@ bool item::refresh_model() {
 
 bool item::click_question() {
   if (equipment_index_ < 0 || !enable_click_list()) return false;
-  return equipment().show_detail_popup_equipment(equipment_index_, -1);
+  return ::vesk::contents::equipment::api::screens().show_detail_popup_equipment(equipment_index_, -1);
 }
 
 bool item::click_buy() {
@@ -154,22 +158,22 @@ bool item::click_buy() {
 int32_t item::purchase() {
   if (equipment_index_ < 0) return -1;
   if (!vesk::logic::network::Session::getInstance().is_server_contents_enable(true)) return -1;
-  if (equipment().check_inventory_max(true)) return -1;
+  if (::vesk::contents::equipment::api::grants().check_inventory_max(true)) return -1;
   // The inventory also refuses a second item of a unique equipment: asked before paying,
   // so that a refusal never keeps the payment.
-  if (!equipment().can_add_item(equipment_index_)) return -1;
+  if (!::vesk::contents::equipment::api::grants().can_add_item(equipment_index_)) return -1;
   auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(goods_type_));
   if (!cost) return -1;
   auto& wallet = vesk::logic::user::user_data::getInstance();
   const auto pay_type = static_cast<int32_t>(cost->pay_type());
   if (!wallet.sub_cost(pay_type, cost->cost(), REASON, false)) return -1;
-  const int32_t inventory_index = equipment().add_item_using_data(equipment_index_);
+  const int32_t inventory_index = ::vesk::contents::equipment::api::grants().add_item_using_data(equipment_index_);
   if (inventory_index < 0) {
     // Refused after all: the price goes back to the wallet.
     (void)wallet.add_goods(pay_type, cost->cost(), REASON, true);
     return -1;
   }
-  (void)equipment().show_detail_popup_equipment(equipment_index_, inventory_index);
+  (void)::vesk::contents::equipment::api::screens().show_detail_popup_equipment(equipment_index_, inventory_index);
   return inventory_index;
 }
 

@@ -1,7 +1,7 @@
 #include "contents/shop/ui/pick_shop/equipment/list/list.h"
 
+#include "contents/equipment/api/equipment_grants.h"
 #include "contents/shop/ui/pick_shop/equipment/list/item.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/tutorial_service.h"
 
 namespace vesk::contents::shop::ui::pick_shop::equipment::list {
@@ -11,7 +11,7 @@ std::vector<obj::pick_row_info> list::offers() const {
   // The tutorial points at the weapon premium card: it comes first.
   static constexpr int32_t TUTORIAL[] = {3, 12, 13, 14, 9, 10, 11, 6, 7, 8, 4, 5};
   const bool tutorial = vesk::logic::services::tutorial().is_playing(TUTORIAL_EQUIPMENT);
-  auto& items = vesk::logic::services::equipment();
+  auto& items = ::vesk::contents::equipment::api::grants();
   std::vector<obj::pick_row_info> out;
   for (int32_t type : tutorial ? TUTORIAL : NORMAL)
     if (items.get_card_count(type) > 0) out.push_back({type, -1});

@@ -1,8 +1,8 @@
 #include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment.h"
 
+#include "contents/equipment/api/equipment_grants.h"
 #include "contents/shop/ui/buy_btn.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/equipment_service.h"
 #include "ui/popups/popups_util.h"
 
 namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents {
@@ -27,7 +27,7 @@ platform::display_object* contents_pick_equipment::btn_buy() const { return btn_
 bool contents_pick_equipment::set_info(int32_t in_goods_type) {
   if (in_goods_type < 0) return false;
   goods_type_ = in_goods_type;
-  auto& items = vesk::logic::services::equipment();
+  auto& items = ::vesk::contents::equipment::api::grants();
   set_title(fill(text("PICK_PREMIUM"), "{0}", items.str_equipment(equipment_type_)));
   set_help(text("EQUIPMENT_FIX_GRADE_DESC"));
   (void)set_window();
@@ -42,14 +42,14 @@ void contents_pick_equipment::onClickBuy() {
 
 void contents_pick_equipment::onClickHelp() {
   ::vesk::ui::popups::popups_util::play_click();
-  (void)vesk::logic::services::equipment().show_card_brief(-1, equipment_type_, GRADE_TYPE_PREMIUM);
+  (void)::vesk::contents::equipment::api::grants().show_card_brief(-1, equipment_type_, GRADE_TYPE_PREMIUM);
 }
 
 bool contents_pick_equipment::has_enough_cost() { return check_goods_cost(goods_type_); }
 
 bool contents_pick_equipment::do_pick() {
   is_pick_ani_ing_ = false;
-  return vesk::logic::services::equipment().pick_premium(equipment_type_) == 99;
+  return ::vesk::contents::equipment::api::grants().pick_premium(equipment_type_) == 99;
 }
 
 void contents_pick_equipment::dispose() {

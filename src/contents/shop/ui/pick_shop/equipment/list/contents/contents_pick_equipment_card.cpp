@@ -1,9 +1,9 @@
 #include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment_card.h"
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/equipment_grants.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/display/button.h"
 #include "platform/display/texture_atlas.h"
@@ -26,7 +26,7 @@ std::string fill_value(std::string in_text, const std::string& in_value) {
   if (at != std::string::npos) in_text.replace(at, 3, in_value);
   return in_text;
 }
-auto& items() { return vesk::logic::services::equipment(); }
+auto& items() { return ::vesk::contents::equipment::api::grants(); }
 }  // namespace
 
 void contents_pick_equipment_card::init_btn_buy() { btn_buy_ = make_count_btn(); }

@@ -1,7 +1,7 @@
 #include "contents/shop/ui/pick_shop/equipment/list/contents/window/window.h"
 
+#include "contents/equipment/api/equipment_grants.h"
 #include "contents/shop/ui/pick_shop/obj/equipment_ani.h"
-#include "logic/services/equipment_service.h"
 
 namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents::window {
 
@@ -26,7 +26,7 @@ platform::display_object* window::candidate() const { return equipment_ani_.get(
 bool window::set_info(int32_t in_equipment_type) {
   if (!equipment_ani_ || !deco_ || did_set_info_) return false;
   obj_index_vec_.clear();
-  auto& items = vesk::logic::services::equipment();
+  auto& items = ::vesk::contents::equipment::api::grants();
   append_shuffled(items.get_pick_enable_vec(in_equipment_type, GRADE_SET));
   append_shuffled(items.get_pick_enable_vec(in_equipment_type, GRADE_A));
   start_idle();

@@ -1,0 +1,46 @@
+#pragma once
+// What other features' screens need of the ring pets beyond logic/services'
+// ring_pet_service: the detail panel of an owned ring pet beside a pet's card and the
+// ring pet manager's sender (its typed events are in equipment_events.h). Provided by the
+// ring pet installer; the null stand-in makes no panel.
+#include <memory>
+
+#include "logic/services/service_slot.h"
+#include "platform/core/event_dispatcher.h"
+
+namespace vesk::platform {
+class texture_atlas;
+}
+namespace vesk::ui::stat_obj::detail {
+class stat_obj_detail;
+}
+
+namespace vesk::contents::equipment::api {
+
+class ring_pet_screens {
+ public:
+  virtual ~ring_pet_screens() = default;
+  // The ring pet manager as the sender of its events.
+  virtual platform::event_dispatcher& events() = 0;
+  // The ring pet detail panel beside a pet's card, built with the card's atlas (its owner
+  // fills it with set_info (inventory index, 1, pet index, dungeon index), then shows
+  // it); null without the ring pet screens or without an atlas.
+  virtual std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> make_detail(
+      const std::shared_ptr<platform::texture_atlas>& in_atlas) = 0;
+};
+
+class null_ring_pet_screens : public ring_pet_screens {
+ public:
+  platform::event_dispatcher& events() override { return events_; }
+  std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> make_detail(
+      const std::shared_ptr<platform::texture_atlas>&) override {
+    return nullptr;
+  }
+
+ private:
+  platform::event_dispatcher events_;
+};
+
+}  // namespace vesk::contents::equipment::api
+
+VESK_FEATURE_SLOT(vesk::contents::equipment::api, ring_pet_screens, ring_pet_panels)
