@@ -4,7 +4,9 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/stage/stage_manager.h"
+#include "contents/equipment/api/equipment_events.h"
 #include "contents/equipment/api/equipment_screens.h"
+#include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/pet/contents/card/card.h"
 #include "contents/pet/contents/ring_pet_overview.h"
 #include "contents/pet/contents/stat.h"
@@ -12,7 +14,6 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
-#include "logic/services/equipment_service.h"
 #include "logic/services/ring_pet_service.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/data/pet_data.h"
@@ -23,6 +24,7 @@
 #include "ui/common/page_arrow.h"
 #include "ui/common/tab/tab_btn_interface.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/stat_obj/detail/stat_obj_detail.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::pet::pet_card {
@@ -37,6 +39,9 @@ constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
 constexpr int32_t DUNGEON_NORMAL = 20;
 constexpr int32_t DUNGEON_PVP = 34;
 constexpr int32_t DUNGEON_PVP_2 = 35;
+constexpr int32_t PET_UNIT_TYPE = 1;
+constexpr const char* EVENT_EQUIPMENT_DETAIL_HIDE = "equipment_detail_hide";
+constexpr const char* EVENT_RING_PET_DETAIL_HIDE = "ring_pet_detail_hide";
 }  // namespace
 
 pet_card::pet_card(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
@@ -117,21 +122,93 @@ void pet_card::listen_after_show() {
     const auto* record = common_lib::event::event_data_as<nlohmann::json>(in_e);
     if (record && record->is_object()) in_self.on_tutorial_state(record->value("type", -1));
   });
-  // Equipping or refreshing either inventory refills the stats and the slots, whatever
-  // unit the change names.
-  for (auto* sender :
-       {&::vesk::contents::equipment::api::screens().events(), &::vesk::logic::services::ring_pets().events()}) {
-    for (const char* name : {"equip", "refresh_item"})
-      add(*sender, name, [](pet_card& in_self, ev) { in_self.on_equip_changed(false); });
-    add(*sender, "refresh", [](pet_card& in_self, ev) { in_self.on_equip_changed(true); });
+  add(::vesk::logic::game::game_manager::getInstance(), EVENT_EQUIPMENT_DETAIL_HIDE,
+      [](pet_card& in_self, ev) { hide_panel(in_self.equipment_detail_); });
+  add(::vesk::logic::game::game_manager::getInstance(), EVENT_RING_PET_DETAIL_HIDE,
+      [](pet_card& in_self, ev) { hide_panel(in_self.ring_pet_detail_); });
+  // A tapped ring or ring pet opens its detail beside the card; equipping or refreshing
+  // either inventory refills the stats, the slots and the detail shown, whatever unit
+  // the change names.
+  namespace eq_api = ::vesk::contents::equipment::api;
+  using common_lib::event::listen_to;
+  auto& rings = eq_api::screens().events();
+  auto& ring_pets = eq_api::ring_pet_panels().events();
+  const auto keep = [&](platform::listener_handle in_handle) { show_listeners_.push_back(std::move(in_handle)); };
+  keep(
+      listen_to(rings, eq_api::TOUCH, platform::weak_call(weak, [](pet_card& in_self, const eq_api::touch_event& in_e) {
+                  in_self.on_touch_equipment(in_e.index);
+                })));
+  keep(listen_to(ring_pets, eq_api::RING_PET_TOUCH,
+                 platform::weak_call(weak, [](pet_card& in_self, const eq_api::ring_pet_touch_event& in_e) {
+                   in_self.on_touch_ring_pet(in_e.index);
+                 })));
+  keep(
+      listen_to(rings, eq_api::EQUIP, platform::weak_call(weak, [](pet_card& in_self, const eq_api::equip_event& in_e) {
+                  in_self.on_equip_changed(false);
+                  in_self.refill_detail(in_self.equipment_detail_, in_e.inventory_index);
+                })));
+  keep(listen_to(rings, eq_api::REFRESH_ITEM, platform::weak_call(weak, [](pet_card& in_self, int32_t in_index) {
+                   in_self.on_equip_changed(false);
+                   in_self.refill_detail(in_self.equipment_detail_, in_index);
+                 })));
+  keep(listen_to(ring_pets, eq_api::RING_PET_EQUIP,
+                 platform::weak_call(weak, [](pet_card& in_self, const eq_api::ring_pet_equip_event& in_e) {
+                   in_self.on_equip_changed(false);
+                   in_self.refill_detail(in_self.ring_pet_detail_, in_e.inventory_index);
+                 })));
+  keep(listen_to(ring_pets, eq_api::RING_PET_REFRESH_ITEM,
+                 platform::weak_call(weak, [](pet_card& in_self, int32_t in_index) {
+                   in_self.on_equip_changed(false);
+                   in_self.refill_detail(in_self.ring_pet_detail_, in_index);
+                 })));
+  for (auto* sender : {&rings, &ring_pets})
+    add(*sender, eq_api::REFRESH.name, [](pet_card& in_self, ev) { in_self.on_equip_changed(true); });
+  add(rings, eq_api::EQUIP_ALBUM.name, [](pet_card& in_self, ev) { in_self.on_equip_changed(true); });
+}
+
+void pet_card::hide_panel(const std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail>& in_panel) {
+  if (in_panel && in_panel->visible()) in_panel->hide();
+}
+
+double pet_card::side_panel_x() const {
+  // Clear of the right arrow, so that a panel never covers it.
+  return card_->card_width() + (page_arrow_ && page_arrow_->visible() ? ARROW_ROOM : 0) + PANEL_GAP;
+}
+
+bool pet_card::open_detail(std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail>& io_panel,
+                           bool in_is_ring_pet, int32_t in_inventory_index) {
+  if (in_inventory_index < 0 || is_disposed() || !card_ || !group_) return false;
+  if (!io_panel) {
+    namespace eq_api = ::vesk::contents::equipment::api;
+    io_panel = in_is_ring_pet ? eq_api::ring_pet_panels().make_detail(atlas_) : eq_api::screens().make_detail(atlas_);
+    if (!io_panel) return false;
+    io_panel->set_visible(false);
+    group_->add_child(io_panel);
   }
-  add(::vesk::contents::equipment::api::screens().events(), "equip_album",
-      [](pet_card& in_self, ev) { in_self.on_equip_changed(true); });
-  // TODO: equipment_service.make_detail and ring_pet_service.make_detail: the two detail
-  // panels that the managers' "touch" opens beside the card (switching the growth panel
-  // to the matching inventory), and the hide requests of the growth panel that close them.
-  // The "touch" payloads are the features' own records, so the services must also carry
-  // them (as equip_event) before this card can read the touched inventory index.
+  if (!io_panel->set_info(in_inventory_index, PET_UNIT_TYPE, pet_index_, dungeon_index_)) return false;
+  hide_panel(in_is_ring_pet ? equipment_detail_ : ring_pet_detail_);
+  if (stat_ && stat_->visible()) stat_->hide();
+  if (ring_pet_overview_ && ring_pet_overview_->visible()) {
+    ring_pet_overview_->set_visible(false);
+    on_refresh_pos();
+  }
+  io_panel->set_x(static_cast<float>(side_panel_x()));
+  io_panel->show();
+  return true;
+}
+
+void pet_card::on_touch_equipment(int32_t in_inventory_index) {
+  if (open_detail(equipment_detail_, false, in_inventory_index)) card_->show_inventory();
+}
+
+void pet_card::on_touch_ring_pet(int32_t in_inventory_index) {
+  if (open_detail(ring_pet_detail_, true, in_inventory_index)) card_->show_inventory_ring();
+}
+
+void pet_card::refill_detail(const std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail>& in_panel,
+                             int32_t in_inventory_index) {
+  if (is_disposed() || !in_panel) return;
+  (void)in_panel->set_info(in_inventory_index, PET_UNIT_TYPE, pet_index_, dungeon_index_);
 }
 
 void pet_card::on_equip_changed(bool in_need_unselect) {
@@ -165,22 +242,26 @@ void pet_card::on_arrow(int in_position) {
   pet_index_ = pet;
   (void)refresh();
   card_->unselect_equip();
+  hide_panel(equipment_detail_);
+  hide_panel(ring_pet_detail_);
 }
 
 void pet_card::on_stat_click() {
   if (did_click_ || is_disposed() || !card_) return;
-  // Clear of the right arrow, so that the panel never covers it.
-  const double x = card_->card_width() + (page_arrow_->visible() ? ARROW_ROOM : 0) + PANEL_GAP;
   if (ring_pet_overview_) ring_pet_overview_->set_visible(false);
-  contents::stat::toggle(stat_, *group_, atlas_, x, pet_index_, dungeon_index_, party_index_);
+  hide_panel(equipment_detail_);
+  hide_panel(ring_pet_detail_);
+  contents::stat::toggle(stat_, *group_, atlas_, side_panel_x(), pet_index_, dungeon_index_, party_index_);
 }
 
 void pet_card::on_ring_pet_overview_click() {
   if (did_click_ || is_disposed()) return;
   if (stat_ && stat_->visible()) stat_->hide();
   if (!card_) return;
-  const double x = card_->card_width() + (page_arrow_->visible() ? ARROW_ROOM : 0) + PANEL_GAP;
-  if (contents::ring_pet_overview::toggle(ring_pet_overview_, *group_, atlas_, x, pet_index_)) on_refresh_pos();
+  hide_panel(equipment_detail_);
+  hide_panel(ring_pet_detail_);
+  if (contents::ring_pet_overview::toggle(ring_pet_overview_, *group_, atlas_, side_panel_x(), pet_index_))
+    on_refresh_pos();
 }
 
 void pet_card::on_tutorial_state(int in_type) {
@@ -221,8 +302,20 @@ bool pet_card::hide(bool in_use_tween) {
 
 bool pet_card::set_group_rect() {
   if (!card_) return false;
-  group_width_ = stat_ && stat_->visible() ? stat_->x() + stat_->width() : card_->card_width();
-  group_width_ = contents::ring_pet_overview::group_width(ring_pet_overview_.get(), group_width_);
+  // The right edge of the first panel shown, in the order equipment detail, ring pet
+  // detail, ring pet overview, stat panel; else the card's.
+  const auto edge = [](const platform::display_object* in_panel) {
+    return in_panel && in_panel->visible() ? in_panel->x() + in_panel->width() : -1.0;
+  };
+  group_width_ = card_->card_width();
+  if (const double x = edge(equipment_detail_.get()); x >= 0)
+    group_width_ = x;
+  else if (const double y = edge(ring_pet_detail_.get()); y >= 0)
+    group_width_ = y;
+  else if (ring_pet_overview_ && ring_pet_overview_->visible())
+    group_width_ = contents::ring_pet_overview::group_width(ring_pet_overview_.get(), group_width_);
+  else if (const double z = edge(stat_.get()); z >= 0)
+    group_width_ = z;
   group_height_ = card_->card_height();
   return true;
 }
@@ -240,6 +333,8 @@ void pet_card::dispose() {
   child_listeners_.clear();
   card_ = kit::clear_sprite(card_);
   stat_ = kit::clear_sprite(stat_);
+  equipment_detail_ = kit::clear_sprite(equipment_detail_);
+  ring_pet_detail_ = kit::clear_sprite(ring_pet_detail_);
   ring_pet_overview_ = kit::clear_sprite(ring_pet_overview_);
   page_arrow_ = kit::clear_sprite(page_arrow_);
   util_show_type_.clear();

@@ -15,6 +15,9 @@
 namespace vesk::ui::common {
 class page_arrow;
 }
+namespace vesk::ui::stat_obj::detail {
+class stat_obj_detail;
+}
 namespace vesk::contents::pet::contents {
 class stat;
 namespace card {
@@ -46,6 +49,11 @@ class pet_card : public ::vesk::ui::popup::gpu::popup {
   void on_ring_pet_overview_click();
   void on_hide_request();
   void on_tutorial_state(int in_type);
+  // A "touch" of the equipment or of the ring pet manager: the item's detail panel opens
+  // beside the card for the card's pet and dungeon (built on the first touch), the other
+  // side panels close and the growth panel turns to that inventory.
+  void on_touch_equipment(int32_t in_inventory_index);
+  void on_touch_ring_pet(int32_t in_inventory_index);
 
   int32_t pet_index() const { return pet_index_; }
   int32_t dungeon_index() const { return dungeon_index_; }
@@ -57,6 +65,13 @@ class pet_card : public ::vesk::ui::popup::gpu::popup {
   // The ring pet panel of the pet; null until its button is first pressed.
   const std::shared_ptr<platform::display_object_container>& ring_pet_overview() const { return ring_pet_overview_; }
   const std::shared_ptr<::vesk::ui::common::page_arrow>& arrows() const { return page_arrow_; }
+  // The detail panels of a ring and of a ring pet; null until the first touch.
+  const std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail>& equipment_detail() const {
+    return equipment_detail_;
+  }
+  const std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail>& ring_pet_detail() const {
+    return ring_pet_detail_;
+  }
   double group_width() const { return group_width_; }
 
  protected:
@@ -70,6 +85,13 @@ class pet_card : public ::vesk::ui::popup::gpu::popup {
   void on_refresh_pos();
   void listen_after_show();
   void on_equip_changed(bool in_need_unselect);
+  double side_panel_x() const;
+  bool open_detail(std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail>& io_panel, bool in_is_ring_pet,
+                   int32_t in_inventory_index);
+  // Refilling a panel never built does nothing; a refused refill leaves it as it was.
+  void refill_detail(const std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail>& in_panel,
+                     int32_t in_inventory_index);
+  static void hide_panel(const std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail>& in_panel);
 
   int32_t pet_index_ = -1;
   int32_t dungeon_index_ = -1;
@@ -79,6 +101,8 @@ class pet_card : public ::vesk::ui::popup::gpu::popup {
   std::shared_ptr<contents::card::card> card_;
   std::shared_ptr<contents::stat> stat_;
   std::shared_ptr<platform::display_object_container> ring_pet_overview_;
+  std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> equipment_detail_;
+  std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> ring_pet_detail_;
   std::shared_ptr<::vesk::ui::common::page_arrow> page_arrow_;
   std::vector<platform::listener_handle> child_listeners_;
   std::vector<platform::listener_handle> show_listeners_;

@@ -195,7 +195,13 @@ bool util_equip::toggle_equip(int32_t in_inventory_index, int32_t in_unit_type, 
   const auto item = equipment_inventory().get_info_using_inventory_index(in_inventory_index);
   if (!item) return false;
   int32_t worn_part = -1;
-  if (in_unit_type == UNIT_TYPE_HERO) worn_part = sets().get_equipped_equipment_part(in_set_index, in_inventory_index);
+  if (in_unit_type == UNIT_TYPE_HERO) {
+    worn_part = sets().get_equipped_equipment_part(in_set_index, in_inventory_index);
+  } else if (in_unit_type == UNIT_TYPE_PET && get_equipped_inventory_index(E::PART_RING, UNIT_TYPE_PET, in_unit_index,
+                                                                           in_dungeon_index) == in_inventory_index) {
+    // A pet wears only a ring, on part 3 of its record for the dungeon.
+    worn_part = E::PART_RING;
+  }
   if (worn_part >= 0) {
     return set_equip(worn_part, in_unit_type, in_unit_index, -1, in_set_index, in_dungeon_index, true, true, true);
   }
