@@ -99,12 +99,18 @@ TEST_F(growth_panel, selections_close_the_detail_panels_of_other_pages) {
     select(type);
     EXPECT_EQ(hidden_, both) << type;
   }
-  // Tabs without a page yet select nothing and leave the page shown.
-  for (int type : {tab_list::TAB_RING, tab_list::TAB_RING_PET}) {
+  // The ring page keeps the ring's detail and closes the ring pet's; the ring-pet page
+  // the other way round.
+  struct row {
+    int type;
+    const char* closed;
+  };
+  for (const auto& r :
+       {row{tab_list::TAB_RING, "ring_pet_detail_hide"}, row{tab_list::TAB_RING_PET, "equipment_detail_hide"}}) {
     hidden_.clear();
-    select(type);
-    EXPECT_EQ(current_type(), tab_list::TAB_TRANSCEDENCE) << type;
-    EXPECT_TRUE(hidden_.empty()) << type;
+    select(r.type);
+    EXPECT_EQ(current_type(), r.type);
+    EXPECT_EQ(hidden_, std::vector<std::string>{r.closed}) << r.type;
   }
   EXPECT_NE(panel_->get_tab_item(tab_list::TAB_REINFORCEMENT), nullptr);
   EXPECT_EQ(panel_->get_tab_item(9), nullptr);

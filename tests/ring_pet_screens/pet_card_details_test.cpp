@@ -2,7 +2,8 @@
 // ring or ring pet the pet wears opens its panel beside the card with the real
 // equipment and ring pet installers; the panels' buttons put the item on or take it off
 // the card's pet for the card's dungeon and reach the lock, sale, break-down and
-// reinforcement of a ring pet; the other side panels and the arrows close them.
+// reinforcement of a ring pet; the other side panels and the arrows close them. The
+// growth panel's ring and ring-pet pages list what the pet can wear.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,13 +17,21 @@
 #include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/equipment_installer.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info.h"
+#include "contents/equipment/ui/capacity/stat_obj_capacity.h"
 #include "contents/equipment/ui/detail/equipment_detail.h"
+#include "contents/equipment/ui/reset/select/list/item.h"
+#include "contents/equipment/ui/reset/select/list/list.h"
 #include "contents/equipment/ui/ring_pet/detail/ring_pet_detail.h"
+#include "contents/equipment/ui/ring_pet/inventory/list.h"
+#include "contents/equipment/ui/ring_pet/inventory/ring_pet_inventory.h"
 #include "contents/pet/contents/card/card.h"
 #include "contents/pet/contents/card/equipment/equipment_group.h"
 #include "contents/pet/contents/card/equipment/equipment_item.h"
 #include "contents/pet/contents/card/equipment/ring_pet_item.h"
 #include "contents/pet/contents/card/obj/btn_stat.h"
+#include "contents/pet/contents/growth/growth.h"
+#include "contents/pet/contents/growth/inventory/inventory.h"
+#include "contents/pet/contents/growth/inventory_ring/inventory_ring.h"
 #include "contents/pet/contents/stat.h"
 #include "contents/pet/pet_card/pet_card.h"
 #include "logic/game/game_manager.h"
@@ -35,6 +44,8 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "ring_pet_screens/ring_pet_screens_fixture.h"
+#include "ui/common/list_obj.h"
+#include "ui/common/tab/tab_btn_interface.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::ring_pet_screens_test {
@@ -43,6 +54,8 @@ namespace {
 using common_lib::popup::popup_enums;
 using contents::pet::pet_card::pet_card;
 using logic::lang::lang_enum;
+namespace inv = contents::equipment::ui::ring_pet::inventory;
+namespace ring_list = contents::equipment::ui::reset::select::list;
 
 constexpr int CARD_PET = 2;
 constexpr int NORMAL_DUNGEON = 20;
@@ -184,6 +197,79 @@ TEST_F(pet_card_details_test, a_tapped_ring_pet_opens_its_detail_and_reaches_loc
   EXPECT_EQ(caption(detail->btn_equip()), text(lang_enum::EQUIP));
   logic::game::game_manager::getInstance().dispatch_event("ring_pet_detail_hide");
   EXPECT_FALSE(detail->visible());
+}
+
+// The growth panel's ring page (tab 4) and ring-pet page (tab 5): the lists of what the
+// pet can wear, the capacity line with its room purchase, the bulk sale and disassembly
+// popups, and a tapped item opening its detail beside the card.
+TEST_F(pet_card_details_test, the_growth_tabs_list_the_rings_and_ring_pets_and_open_their_details) {
+  const int spare = own(0, 4);
+  auto card = open_card();
+  ASSERT_TRUE(card);
+  const auto& growth = card->card()->growth_panel();
+  ASSERT_TRUE(growth);
+  tap(*dynamic_cast<platform::display_object*>(growth->get_tab_item(4)));
+  run(300);
+  ASSERT_EQ(growth->current_part(), growth->ring_page().get());
+  const auto rings = std::dynamic_pointer_cast<inv::ring_pet_inventory>(growth->ring_page()->panel());
+  ASSERT_TRUE(rings);
+  EXPECT_TRUE(rings->visible());
+  const auto ring_grid = std::dynamic_pointer_cast<ring_list::list>(rings->list_holder()->get_list());
+  ASSERT_TRUE(ring_grid);
+  auto* ring_cell = dynamic_cast<ring_list::item*>(ring_grid->get_item(0).get());
+  ASSERT_TRUE(ring_cell);
+  EXPECT_EQ(ring_cell->inventory_index(), ring_);
+  EXPECT_TRUE(capture("pet_card_ring_page.png"));
+  tap(*ring_cell->layer());
+  run(300);
+  ASSERT_TRUE(card->equipment_detail());
+  EXPECT_TRUE(card->equipment_detail()->visible());
+  EXPECT_EQ(card->equipment_detail()->inventory_index(), ring_);
+
+  // Tab 5 closes the ring's detail and lists the ring pets, the spare one with them.
+  tap(*dynamic_cast<platform::display_object*>(growth->get_tab_item(5)));
+  run(300);
+  EXPECT_FALSE(card->equipment_detail()->visible());
+  ASSERT_EQ(growth->current_part(), growth->ring_pet_page().get());
+  const auto ring_pets = std::dynamic_pointer_cast<inv::ring_pet_inventory>(growth->ring_pet_page()->panel());
+  ASSERT_TRUE(ring_pets);
+  EXPECT_EQ(ring_pets->pet_index(), CARD_PET);
+  EXPECT_EQ(ring_pets->dungeon_index(), NORMAL_DUNGEON);
+  ASSERT_TRUE(ring_pets->capacity());
+  EXPECT_EQ(ring_pets->capacity()->txt_count()->text(), "2/100");
+  const auto grid = std::dynamic_pointer_cast<inv::list>(ring_pets->list_holder()->get_list());
+  ASSERT_TRUE(grid);
+  auto* cell = grid->get_cell(spare);
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(capture("pet_card_ring_pet_page.png"));
+  tap(*cell->layer());
+  run(300);
+  ASSERT_TRUE(card->ring_pet_detail());
+  EXPECT_TRUE(card->ring_pet_detail()->visible());
+  EXPECT_EQ(card->ring_pet_detail()->inventory_index(), spare);
+  EXPECT_EQ(caption(card->ring_pet_detail()->btn_equip()), text(lang_enum::EQUIP));
+  tap(*card->ring_pet_detail()->btn_equip());
+  run(100);
+  EXPECT_EQ(worn_ring_pet(), spare) << "put on the card's pet in place of the worn one";
+
+  // The bulk buttons open the ring pet bulk popups; the plus button offers more room.
+  struct row {
+    std::shared_ptr<ui::util::gpu::text_button> btn;
+    unsigned kind;
+  };
+  for (const auto& r : {row{ring_pets->btn_select_sell(), popup_enums::POPUP_RING_PET_SELECT_SELL},
+                        row{ring_pets->btn_select_disassemble(), popup_enums::POPUP_RING_PET_SELECT_DISASSEMBLE}}) {
+    ASSERT_TRUE(r.btn);
+    tap(*r.btn);
+    run(700);
+    EXPECT_TRUE(popups().is_show(r.kind)) << r.kind;
+    popups().hide(r.kind);
+    run(700);
+  }
+  ASSERT_TRUE(ring_pets->capacity()->btn_plus());
+  ring_pets->capacity()->on_touch_add();
+  run(700);
+  EXPECT_TRUE(popups().is_show_anyting()) << "the room purchase asks first";
 }
 
 }  // namespace

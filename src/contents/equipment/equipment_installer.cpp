@@ -59,6 +59,7 @@
 #include "contents/equipment/ui/pick_multi_result/equipment_pick_multi_result.h"
 #include "contents/equipment/ui/reinforcement/equipment_reinforcement.h"
 #include "contents/equipment/ui/reset/equipment_reset.h"
+#include "contents/equipment/ui/ring_pet/inventory/ring_pet_inventory.h"
 #include "contents/equipment/ui/select_disassemble/equipment_select_disassemble.h"
 #include "contents/equipment/ui/select_sell/equipment_select_sell.h"
 #include "contents/equipment/ui/set_effect/equipment_set_effect.h"
@@ -291,6 +292,12 @@ struct screens : ::vesk::contents::equipment::api::equipment_screens {
       const std::shared_ptr<::vesk::platform::texture_atlas>& in_atlas) override {
     if (!in_atlas) return nullptr;
     return ui::detail::equipment_detail::create(in_atlas);
+  }
+  std::shared_ptr<::vesk::contents::equipment::api::inventory_panel> make_ring_inventory(
+      const std::shared_ptr<::vesk::platform::texture_atlas>& in_atlas) override {
+    if (!in_atlas) return nullptr;
+    return ui::ring_pet::inventory::ring_pet_inventory::create(in_atlas,
+                                                               ui::ring_pet::inventory::ring_pet_inventory::kind::ring);
   }
 };
 

@@ -23,6 +23,7 @@
 #include "contents/equipment/ui/ring_pet/detail/ring_pet_detail.h"
 #include "contents/equipment/ui/ring_pet/detail/ring_pet_detail_not_have.h"
 #include "contents/equipment/ui/ring_pet/disassemble/ring_pet_disassemble.h"
+#include "contents/equipment/ui/ring_pet/inventory/ring_pet_inventory.h"
 #include "contents/equipment/ui/ring_pet/reinforcement/ring_pet_reinforcement.h"
 #include "contents/equipment/ui/ring_pet/select/ring_pet_select_popups.h"
 #include "contents/equipment/ui/ring_pet_material/ring_pet_material_brief.h"
@@ -149,6 +150,12 @@ struct ring_pet_panels : ::vesk::contents::equipment::api::ring_pet_screens {
       const std::shared_ptr<::vesk::platform::texture_atlas>& in_atlas) override {
     if (!in_atlas) return nullptr;
     return ui::ring_pet::detail::ring_pet_detail::create(in_atlas);
+  }
+  std::shared_ptr<::vesk::contents::equipment::api::inventory_panel> make_inventory(
+      const std::shared_ptr<::vesk::platform::texture_atlas>& in_atlas) override {
+    if (!in_atlas) return nullptr;
+    return ui::ring_pet::inventory::ring_pet_inventory::create(
+        in_atlas, ui::ring_pet::inventory::ring_pet_inventory::kind::ring_pet);
   }
 };
 

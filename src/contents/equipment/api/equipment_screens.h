@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "contents/equipment/api/inventory_panel.h"
 #include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -98,6 +99,10 @@ class equipment_screens {
   // equipment screens or without an atlas.
   virtual std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> make_detail(
       const std::shared_ptr<platform::texture_atlas>& in_atlas) = 0;
+  // The rings the player holds, as a pet's card lists them; null without the equipment
+  // screens or without an atlas.
+  virtual std::shared_ptr<inventory_panel> make_ring_inventory(
+      const std::shared_ptr<platform::texture_atlas>& in_atlas) = 0;
 };
 
 class null_equipment_screens : public equipment_screens {
@@ -123,6 +128,9 @@ class null_equipment_screens : public equipment_screens {
   bool show_detail_popup_equipment(int32_t, int32_t) override { return false; }
   std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> make_detail(
       const std::shared_ptr<platform::texture_atlas>&) override {
+    return nullptr;
+  }
+  std::shared_ptr<inventory_panel> make_ring_inventory(const std::shared_ptr<platform::texture_atlas>&) override {
     return nullptr;
   }
 

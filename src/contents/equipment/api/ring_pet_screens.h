@@ -5,6 +5,7 @@
 // ring pet installer; the null stand-in makes no panel.
 #include <memory>
 
+#include "contents/equipment/api/inventory_panel.h"
 #include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -27,6 +28,10 @@ class ring_pet_screens {
   // it); null without the ring pet screens or without an atlas.
   virtual std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> make_detail(
       const std::shared_ptr<platform::texture_atlas>& in_atlas) = 0;
+  // The ring pets the player holds, with their capacity line (ring_pet_capacity) and
+  // the bulk sale and disassembly buttons (popups 93 and 92); null without the ring pet
+  // screens or without an atlas.
+  virtual std::shared_ptr<inventory_panel> make_inventory(const std::shared_ptr<platform::texture_atlas>& in_atlas) = 0;
 };
 
 class null_ring_pet_screens : public ring_pet_screens {
@@ -34,6 +39,9 @@ class null_ring_pet_screens : public ring_pet_screens {
   platform::event_dispatcher& events() override { return events_; }
   std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> make_detail(
       const std::shared_ptr<platform::texture_atlas>&) override {
+    return nullptr;
+  }
+  std::shared_ptr<inventory_panel> make_inventory(const std::shared_ptr<platform::texture_atlas>&) override {
     return nullptr;
   }
 

@@ -2,6 +2,8 @@
 
 #include <any>
 
+#include "contents/pet/contents/growth/inventory/inventory.h"
+#include "contents/pet/contents/growth/inventory_ring/inventory_ring.h"
 #include "contents/pet/contents/growth/levelup/levelup.h"
 #include "contents/pet/contents/growth/reinforcement/reinforcement.h"
 #include "contents/pet/contents/growth/star_up/star_up.h"
@@ -33,12 +35,14 @@ void growth::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   ::vesk::ui::popups::popups_util::fit_placeholder(img_tab_bg_.get(), in_atlas, tab::tab_list::GAP * 6, TAB_HEIGHT);
   tab_list_ = tab::tab_list::create(in_atlas);
   add_child(tab_list_);
-  // TODO: the ring and ring-pet pages (tabs 4, 5) wait for the equipment inventory (list
-  // of equipment_manager) and the ring-pet inventory (ring_pet_manager); their tabs
-  // select nothing until then.
-  const std::shared_ptr<::vesk::ui::common::part_abstract> pages[] = {
-      levelup::levelup::create(in_atlas), reinforcement::reinforcement::create(in_atlas),
-      star_up::star_up::create(in_atlas), transcedence::transcedence::create(in_atlas)};
+  ring_page_ = inventory::inventory::create(in_atlas);
+  ring_pet_page_ = inventory_ring::inventory_ring::create(in_atlas);
+  const std::shared_ptr<::vesk::ui::common::part_abstract> pages[] = {levelup::levelup::create(in_atlas),
+                                                                      reinforcement::reinforcement::create(in_atlas),
+                                                                      star_up::star_up::create(in_atlas),
+                                                                      transcedence::transcedence::create(in_atlas),
+                                                                      ring_page_,
+                                                                      ring_pet_page_};
   for (const auto& page : pages) {
     page->set_y(static_cast<float>(TAB_HEIGHT + 10));
     page->set_visible(false);
@@ -81,8 +85,8 @@ bool growth::set_info(const vesk::obj::pet::logic::data::pet_data* in_data, bool
   pet_index_ = in_data->index();
   is_party_ = in_is_party;
   dungeon_index_ = in_dungeon_index;
-  // TODO: set_list_info (pet index, dungeon index) of the ring and ring-pet pages once
-  // they are built.
+  if (ring_page_) (void)ring_page_->set_list_info(pet_index_, dungeon_index_);
+  if (ring_pet_page_) (void)ring_pet_page_->set_list_info(pet_index_, dungeon_index_);
   return refresh_current_part();
 }
 
@@ -112,11 +116,12 @@ bool growth::show_inventory_ring() {
   return select_tab(tab::tab_list::TAB_RING_PET);
 }
 
-// TODO: unselect_item and reset_list_rect of the ring and ring-pet pages once they are
-// built; there is no list to act on until then.
-bool growth::unselect_inven() { return false; }
-bool growth::unselect_inven_ring() { return false; }
-void growth::reset_list_rect() {}
+bool growth::unselect_inven() { return ring_page_ && ring_page_->unselect_item(); }
+bool growth::unselect_inven_ring() { return ring_pet_page_ && ring_pet_page_->unselect_item(); }
+void growth::reset_list_rect() {
+  if (ring_page_) ring_page_->reset_list_rect();
+  if (ring_pet_page_) ring_pet_page_->reset_list_rect();
+}
 
 ::vesk::ui::common::tab::tab_btn_interface* growth::get_tab_item(int in_type) const {
   return tab_list_ ? tab_list_->get_item(in_type) : nullptr;
@@ -129,6 +134,8 @@ void growth::dispose() {
   tab_list_ = kit::clear_sprite(tab_list_);
   for (auto& [type, part] : parts_) part->dispose();
   parts_.clear();
+  ring_page_.reset();
+  ring_pet_page_.reset();
   current_part_ = nullptr;
   pet_index_ = -1;
   dungeon_index_ = -1;

@@ -30,6 +30,12 @@ namespace vesk::contents::pet::contents::growth {
 namespace tab {
 class tab_list;
 }
+namespace inventory {
+class inventory;
+}
+namespace inventory_ring {
+class inventory_ring;
+}
 
 class growth : public platform::display_object_container {
  public:
@@ -58,6 +64,9 @@ class growth : public platform::display_object_container {
   ::vesk::ui::common::part_abstract* current_part() const { return current_part_; }
   ::vesk::ui::common::part_abstract* get_part(int in_type) const;
   const std::shared_ptr<tab::tab_list>& tab_list() const { return tab_list_; }
+  // The ring page (tab 4) and the ring-pet page (tab 5).
+  const std::shared_ptr<inventory::inventory>& ring_page() const { return ring_page_; }
+  const std::shared_ptr<inventory_ring::inventory_ring>& ring_pet_page() const { return ring_pet_page_; }
 
  private:
   void build(const std::shared_ptr<platform::texture_atlas>& in_atlas);
@@ -67,6 +76,8 @@ class growth : public platform::display_object_container {
   std::shared_ptr<platform::image> img_tab_bg_;
   std::shared_ptr<tab::tab_list> tab_list_;
   std::map<int, std::shared_ptr<::vesk::ui::common::part_abstract>> parts_;
+  std::shared_ptr<inventory::inventory> ring_page_;
+  std::shared_ptr<inventory_ring::inventory_ring> ring_pet_page_;
   ::vesk::ui::common::part_abstract* current_part_ = nullptr;
   platform::listener_handle select_;
   int32_t pet_index_ = -1;

@@ -23,6 +23,7 @@
 #include "obj/unit/stat/stat_enum.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_hurt.h"
+#include "obj/unit/stat/util/util_stat_common.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_unit.h"
@@ -132,10 +133,6 @@ const nlohmann::json* buff_row(int in_index) {
   return &rows[in_index];
 }
 
-int monster_type_of(const unit* in_unit) {
-  return in_unit ? ::vesk::logic::services::monsters().get_monster_type(*in_unit) : -1;
-}
-
 bool is_big_boss_kind(const unit* in_unit) { return in_unit->unit_type() == 4 || in_unit->unit_type() == 5; }
 
 template <class U>
@@ -148,10 +145,6 @@ template <class U>
 bool flag(const U* in_unit, int in_id) {
   auto* a = in_unit ? in_unit->ability_data() : nullptr;
   return a && a->has_ability(in_id);
-}
-
-double game_speed_divide(double in_value) {
-  return logic::battle::battle_manager::getInstance().game_speed_divide(in_value);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_splash.h"
+#include "obj/unit/stat/util/util_stat_common.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
@@ -31,10 +32,10 @@ namespace vesk::obj::unit::stat::util {
 
 namespace {
 
-constexpr int32_t UNIT_TYPE_HERO = 0;
-constexpr int32_t UNIT_TYPE_PET = 1;
-constexpr int32_t UNIT_TYPE_MONSTER = 2;
-constexpr int32_t UNIT_TYPE_MONSTER_BIG = 4;
+constexpr int32_t UNIT_TYPE_HERO = unit_enum::UNIT_TYPE_HERO;
+constexpr int32_t HURT_UNIT_TYPE_PET = unit_enum::UNIT_TYPE_PET;
+constexpr int32_t UNIT_TYPE_MONSTER = unit_enum::UNIT_TYPE_MONSTER;
+constexpr int32_t UNIT_TYPE_MONSTER_BIG = unit_enum::UNIT_TYPE_MONSTER_BIG;
 constexpr int32_t PET_IMMUNE_TO_BIG_BOSS = 19;
 
 double ability(const hurt_victim_facts& in_v, int32_t in_id) {
@@ -61,7 +62,7 @@ bool util_hurt::is_damage_reduce_match(const unit_base_stat* in_base_stat, bool 
       unit_ok = in_attacker.unit_type == UNIT_TYPE_HERO;
       break;
     case 2:
-      unit_ok = in_attacker.unit_type == UNIT_TYPE_PET &&
+      unit_ok = in_attacker.unit_type == HURT_UNIT_TYPE_PET &&
                 (in_base_stat->damage_reduce_unit_sub_type() == -1 ||
                  in_base_stat->damage_reduce_unit_sub_type() == in_attacker.sub_type);
       break;
@@ -97,7 +98,7 @@ double util_hurt::calc_reduce_ratio(const hurt_victim_facts& in_victim, int32_t 
   if (in_victim.is_shield_pet_lala) r += ability(in_victim, 372);
   if (is_damage_reduce_match(in_victim.base_stat, is_skill, in_attacker))
     r += in_victim.base_stat->damage_reduce_ratio();
-  if (in_attacker.unit_type == UNIT_TYPE_PET) {
+  if (in_attacker.unit_type == HURT_UNIT_TYPE_PET) {
     const int32_t sniper =
         logic::converter::ability::converter_pet_ability_sniper_manager::getInstance().get_ability_index(
             in_attacker.unit_index);
@@ -129,8 +130,9 @@ double util_hurt::calc_damage(const hurt_victim_facts& in_victim, double in_atta
 bool util_hurt::is_dodge(const hurt_victim_facts& in_victim, int32_t in_damage_type, int32_t in_attacker_unit_type,
                          const std::function<double()>& in_random) const {
   if (in_damage_type == 21) return false;
-  const bool immunity_counts = in_attacker_unit_type != UNIT_TYPE_MONSTER_BIG ||
-                               (in_victim.unit_type == UNIT_TYPE_PET && in_victim.unit_index == PET_IMMUNE_TO_BIG_BOSS);
+  const bool immunity_counts =
+      in_attacker_unit_type != UNIT_TYPE_MONSTER_BIG ||
+      (in_victim.unit_type == HURT_UNIT_TYPE_PET && in_victim.unit_index == PET_IMMUNE_TO_BIG_BOSS);
   if (immunity_counts) {
     if (is_skill_attack(in_damage_type) || in_damage_type == 7) return flag(in_victim, 49) || flag(in_victim, 199);
     if (flag(in_victim, 198)) return true;
@@ -164,14 +166,6 @@ constexpr int32_t EFFECT_CRITICAL_LONG = 105;
 constexpr unsigned TWINKLE_COLOR = 0xFF0000;
 
 unit* main_of(unit* in_unit) { return ::vesk::obj::unit::util::util_unit::getInstance().get_main_unit(in_unit); }
-
-int32_t monster_type_of(const unit* in_unit) {
-  return in_unit ? ::vesk::logic::services::monsters().get_monster_type(*in_unit) : -1;
-}
-
-double game_speed_divide(double in_value) {
-  return logic::battle::battle_manager::getInstance().game_speed_divide(in_value);
-}
 
 }  // namespace
 
