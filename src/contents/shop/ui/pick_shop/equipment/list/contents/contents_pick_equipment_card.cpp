@@ -1,10 +1,13 @@
 #include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment_card.h"
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/equipment_events.h"
 #include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/tutorial_service.h"
+#include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -27,9 +30,51 @@ std::string fill_value(std::string in_text, const std::string& in_value) {
   return in_text;
 }
 auto& items() { return ::vesk::contents::equipment::api::grants(); }
+// The premium, B and A card types draw ten at a time.
+constexpr int32_t FIRST_MULTI_CARD_TYPE = 3;
+constexpr int32_t LAST_MULTI_CARD_TYPE = 11;
+constexpr double MULTI_BTN_W = 140;
+constexpr double MULTI_BTN_H = 36;
+// Under the title, clear of the window and of the help line.
+constexpr double MULTI_BTN_Y = 62;
 }  // namespace
 
 void contents_pick_equipment_card::init_btn_buy() { btn_buy_ = make_count_btn(); }
+
+void contents_pick_equipment_card::init() {
+  contents_abstract::init();
+  // The choice cards draw one chosen item at a time.
+  if (equipment_card_type_ < FIRST_MULTI_CARD_TYPE || equipment_card_type_ > LAST_MULTI_CARD_TYPE) return;
+  auto weak = weak_self<contents_pick_equipment_card>();
+  btn_pick_multi_ = kit::init_text_btn(
+      this, atlas_ ? atlas_->get_texture("btn_buy") : nullptr, nullptr, true,
+      platform::weak_call(weak, [](contents_pick_equipment_card& in_self,
+                                   const platform::common_event&) { in_self.onClickPickMulti(); }),
+      lang_text("GACHA_10"), (WIDTH - MULTI_BTN_W) / 2, MULTI_BTN_Y, 0, 0, MULTI_BTN_W, MULTI_BTN_H, 17, 0xFFFFFF);
+  if (btn_pick_multi_) {
+    texts::fit_placeholder(btn_pick_multi_->btn().get(), atlas_, MULTI_BTN_W, MULTI_BTN_H);
+    btn_pick_multi_->set_text_valign("center");
+  }
+  namespace eq_api = ::vesk::contents::equipment::api;
+  pick_multi_listener_ = common_lib::event::listen_to(
+      eq_api::screens().events(), eq_api::PICK_MULTI,
+      platform::weak_call(weak, [](contents_pick_equipment_card& in_self, int32_t in_card_type) {
+        in_self.on_pick_multi(in_card_type);
+      }));
+}
+
+void contents_pick_equipment_card::onClickPickMulti() {
+  if (!enable_click()) return;
+  texts::play_click();
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
+      common_lib::popup::popup_enums::POPUP_EQUIPMENT_PICK_MULTI_CONFIRM,
+      std::any(static_cast<int>(equipment_card_type_)));
+}
+
+void contents_pick_equipment_card::on_pick_multi(int32_t in_card_type) {
+  if (is_disposed() || in_card_type != equipment_card_type_) return;
+  (void)items().pick_free_multi(equipment_card_type_);
+}
 
 platform::display_object* contents_pick_equipment_card::btn_buy() const {
   return btn_buy_ ? btn_buy_->btn().get() : nullptr;
@@ -69,7 +114,9 @@ bool contents_pick_equipment_card::do_pick() {
 
 void contents_pick_equipment_card::dispose() {
   if (is_disposed()) return;
+  pick_multi_listener_.reset();
   btn_buy_ = kit::clear_text_btn(btn_buy_);
+  btn_pick_multi_ = kit::clear_text_btn(btn_pick_multi_);
   pick_panel::dispose();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // A draw with a pick card of one kind (list types 3 to 14): a text button with the number
-// of cards held; a tap draws without confirmation. The choice cards (12 to 14) let the
-// player choose the item first through the equipment choice popup.
+// of cards held; a tap draws without confirmation. The premium, B and A cards (3 to 11)
+// also draw ten at a time: their ten-card control opens the confirmation (popup 104),
+// whose "pick_multi" for this card type runs the ten-card draw (its result is popup 103).
+// The choice cards (12 to 14) let the player choose the item first through the
+// equipment choice popup.
 #include <memory>
 
 #include "contents/shop/ui/pick_shop/equipment/list/contents/contents_abstract.h"
@@ -27,9 +30,14 @@ class contents_pick_equipment_card : public contents_abstract {
   platform::display_object* btn_buy() const override;
   void onClickBuy() override;
   int32_t equipment_card_type() const { return equipment_card_type_; }
+  // The ten-card control; null for the choice cards and without its picture.
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_pick_multi() const { return btn_pick_multi_; }
+  // A tap on the ten-card control: the confirmation for this card type.
+  void onClickPickMulti();
   void dispose() override;
 
  protected:
+  void init() override;
   void init_btn_buy() override;
   void onClickHelp() override;
   bool has_enough_cost() override;
@@ -39,7 +47,12 @@ class contents_pick_equipment_card : public contents_abstract {
   int32_t equipment_card_type_;
 
  private:
+  // Ten cards of this type, asked for by the confirmation's "pick_multi".
+  void on_pick_multi(int32_t in_card_type);
+
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_buy_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_pick_multi_;
+  platform::listener_handle pick_multi_listener_;
 };
 
 class contents_pick_equipment_card_choice : public contents_pick_equipment_card {

@@ -1,0 +1,98 @@
+// The ten-card draw as a player reaches it: the pick shop's equipment page (popup 23,
+// the real installers) shows a ten-card control on the premium, B and A card rows only;
+// it opens the confirmation (popup 104), whose confirm runs the draw for that row's card
+// type alone, and the result (popup 103) lists the ten items drawn.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
+#include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/ui/pick_multi_confirm/equipment_pick_multi_confirm.h"
+#include "contents/equipment/ui/pick_multi_result/equipment_pick_multi_result.h"
+#include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment_card.h"
+#include "contents/shop/ui/pick_shop/obj/pick_item.h"
+#include "contents/shop/ui/pick_shop/obj/pick_list.h"
+#include "contents/shop/ui/pick_shop/obj/pick_page.h"
+#include "contents/shop/ui/pick_shop/pick_shop.h"
+#include "equipment/equipment_fixture.h"
+#include "platform/display/button.h"
+#include "popups/popups_fixture.h"
+#include "server/net_test_env.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/text_button.h"
+
+namespace vesk::popups_test {
+namespace {
+
+namespace ps = contents::shop::ui::pick_shop;
+namespace eq = contents::equipment::logic;
+using common_lib::popup::popup_enums;
+using ui::popup::gpu::popup_manager;
+
+class pick_shop_multi_test : public popups_fixture {
+ protected:
+  void SetUp() override {
+    popups_fixture::SetUp();
+    test::load_equipment_tables();
+    test::go_online();
+    cards().reset();
+    (void)eq::info::equipment_info_manager::getInstance().reset(false);
+  }
+  static eq::equipment_card::equipment_card_info_manager& cards() {
+    return eq::equipment_card::equipment_card_info_manager::getInstance();
+  }
+  std::shared_ptr<ps::obj::pick_page> open_equipment_page() {
+    auto shop = open_kind<ps::pick_shop>(popup_enums::POPUP_PICK_SHOP, std::any(int{0}));
+    return std::dynamic_pointer_cast<ps::obj::pick_page>(shop->current_page());
+  }
+  static std::shared_ptr<ps::equipment::list::contents::contents_pick_equipment_card> row_of(
+      const ps::obj::pick_page& in_page, int32_t in_type) {
+    auto row = in_page.list()->get_item_using_type(in_type);
+    return row ? std::dynamic_pointer_cast<ps::equipment::list::contents::contents_pick_equipment_card>(row->contents())
+               : nullptr;
+  }
+};
+
+TEST_F(pick_shop_multi_test, a_b_card_row_draws_ten_through_the_confirmation_and_shows_the_result) {
+  ASSERT_TRUE(cards().take_card(6, 12, false));  // B weapon cards
+  ASSERT_TRUE(cards().take_card(7, 10, false));  // B shield cards
+  ASSERT_TRUE(cards().take_card(12, 1, false));  // a weapon choice card
+  auto page = open_equipment_page();
+  ASSERT_TRUE(page);
+  auto weapons = row_of(*page, 6);
+  auto shields = row_of(*page, 7);
+  ASSERT_TRUE(weapons && shields);
+  ASSERT_TRUE(weapons->btn_pick_multi());
+  auto choice = row_of(*page, 12);
+  ASSERT_TRUE(choice);
+  EXPECT_FALSE(choice->btn_pick_multi()) << "a choice card draws one chosen item";
+  EXPECT_TRUE(capture("pick_shop_ten_card_control.png"));
+
+  tap(*weapons->btn_pick_multi()->btn());
+  run(700);
+  auto confirm = std::dynamic_pointer_cast<contents::equipment::ui::pick_multi_confirm::equipment_pick_multi_confirm>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_EQUIPMENT_PICK_MULTI_CONFIRM));
+  ASSERT_TRUE(confirm);
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_EQUIPMENT_PICK_MULTI_CONFIRM));
+  EXPECT_EQ(confirm->card_type(), 6);
+  tap(*confirm->btn_confirm());
+  run(700);
+
+  // Only the weapon row drew: ten weapon cards spent, the shields untouched.
+  EXPECT_EQ(cards().get_count(6), 2);
+  EXPECT_EQ(cards().get_count(7), 10);
+  EXPECT_EQ(eq::info::equipment_info_manager::getInstance().total_size(), 10);
+  auto result = std::dynamic_pointer_cast<contents::equipment::ui::pick_multi_result::equipment_pick_multi_result>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_EQUIPMENT_PICK_MULTI_RESULT));
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_EQUIPMENT_PICK_MULTI_RESULT));
+  EXPECT_EQ(result->card_type(), 6);
+  EXPECT_TRUE(capture("pick_shop_ten_card_result.png"));
+}
+
+}  // namespace
+}  // namespace vesk::popups_test
