@@ -11,6 +11,7 @@
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/unit_manager.h"
 #include "ring_pet/ring_pet_fixture.h"
 
 namespace {
@@ -62,7 +63,16 @@ TEST_F(ring_pet_equip, putting_on_taking_off_and_toggling) {
     notices.push_back(in_text);
     return true;
   };
+  // The equip notices come beside the wearer's big picture (popup 44) for two seconds.
+  std::vector<nlohmann::json> talk_notices;
+  vesk::test::fake<vesk::test::fake_popup>().on_show = [&](int in_kind, const nlohmann::json& in_record) {
+    if (in_kind == 44) talk_notices.push_back(in_record);
+    return true;
+  };
   ASSERT_TRUE(facade().set_equip(17, unique_, -1, true, true));
+  ASSERT_EQ(talk_notices.size(), 1u);
+  EXPECT_EQ(talk_notices[0]["img_path"], vesk::obj::unit::unit_manager::getInstance().get_pic_big(1, 17));
+  EXPECT_EQ(talk_notices[0]["duration"], 2.0);
   EXPECT_EQ(worn(17, -1), unique_);
   EXPECT_EQ(worn(17, 34), -1) << "the PvP loadout is apart";
   ASSERT_EQ(told.size(), 1u);
@@ -83,7 +93,8 @@ TEST_F(ring_pet_equip, putting_on_taking_off_and_toggling) {
   ASSERT_TRUE(facade().set_equip(17, -1, -1, true, true));
   EXPECT_EQ(told.back().inventory_index, -1);
   EXPECT_FALSE(facade().set_equip(40, normal_, -1, true, true)) << "a pet not owned";
-  EXPECT_GE(notices.size(), 3u);
+  EXPECT_EQ(talk_notices.size(), 3u) << "two equips and one removal; taking off nothing tells nothing";
+  EXPECT_FALSE(notices.empty()) << "the refusals stay plain notices";
 }
 
 TEST_F(ring_pet_equip, unequip_all_clears_both_loadouts_and_the_buff_it_gave) {

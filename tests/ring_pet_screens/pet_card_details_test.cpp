@@ -72,6 +72,10 @@ class pet_card_details_test : public ring_pet_screens_fixture {
       messages_.push_back(in_key);
       return true;
     };
+    test::fake<test::fake_popup>().on_show = [this](int in_kind, const nlohmann::json&) {
+      talk_notices_ += in_kind == static_cast<int>(popup_enums::POPUP_NOTICE_WITH_TALK_IMG);
+      return true;
+    };
     ASSERT_TRUE(own_pet(CARD_PET, 5));
     ring_ = add_item(RING);
     ASSERT_GE(ring_, 0);
@@ -98,6 +102,7 @@ class pet_card_details_test : public ring_pet_screens_fixture {
 
   int ring_ = -1;
   int ring_pet_ = -1;
+  int talk_notices_ = 0;
   std::vector<std::string> messages_;
 };
 
@@ -190,10 +195,13 @@ TEST_F(pet_card_details_test, a_tapped_ring_pet_opens_its_detail_and_reaches_loc
     run(700);
   }
 
-  // The equip button takes it off the card's pet; the arrows' move closes the panel.
+  // The equip button takes it off the card's pet, with the notice beside the pet's big
+  // picture; the growth panel's hide request closes the panel.
+  talk_notices_ = 0;
   tap(*detail->btn_equip());
   run(100);
   EXPECT_EQ(worn_ring_pet(), -1);
+  EXPECT_EQ(talk_notices_, 1) << "the notice beside the pet's big picture";
   EXPECT_EQ(caption(detail->btn_equip()), text(lang_enum::EQUIP));
   logic::game::game_manager::getInstance().dispatch_event("ring_pet_detail_hide");
   EXPECT_FALSE(detail->visible());

@@ -9,6 +9,7 @@
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/notice/notice_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/tutorial_service.h"
@@ -45,13 +46,20 @@ void util_equip::rebuild() {
 
 namespace {
 
-void show_equip_notice(int32_t in_inventory_index, bool in_is_equip) {
+constexpr int UNIT_TYPE_PET_WEARER = 1;
+constexpr double EQUIP_NOTICE_SECONDS = 2;
+
+// Beside the wearing pet's big picture, for two seconds.
+void show_equip_notice(int32_t in_inventory_index, bool in_is_equip, int32_t in_pet_index) {
   if (in_inventory_index < 0 || vesk::logic::services::tutorial().is_playing(0)) return;
   const auto item = ring_pets().get_info_using_inventory_index(in_inventory_index);
   if (!item || !item->data()) return;
   auto& lang = lang_manager::getInstance();
-  (void)vesk::logic::services::popups().show_notice(
-      lang_manager::fill(lang.get_text_using_str(in_is_equip ? "EQUIP_NOTICE" : "UNEQUIP_NOTICE"), {item->name(), ""}));
+  using vesk::logic::notice::notice_manager;
+  (void)notice_manager::getInstance().show_notice_with_talk_img(
+      lang_manager::fill(lang.get_text_using_str(in_is_equip ? "EQUIP_NOTICE" : "UNEQUIP_NOTICE"), {item->name(), ""}),
+      obj::unit::unit_manager::getInstance().get_pic_big(UNIT_TYPE_PET_WEARER, in_pet_index), false,
+      notice_manager::DIR_LEFT, notice_manager::DEFAULT_COLOR, EQUIP_NOTICE_SECONDS);
 }
 
 void show_equip_fail_notice(int32_t in_result) {
@@ -117,7 +125,7 @@ bool util_equip::set_equip(int32_t in_pet_index, int32_t in_inventory_index, int
   }
   rebuild();
   if (in_need_save) pet_info_manager::getInstance().save();
-  if (in_need_notice) show_equip_notice(changed, is_equip);
+  if (in_need_notice) show_equip_notice(changed, is_equip, in_pet_index);
   if (in_need_dispatch) ring_pet_manager::getInstance().dispatch_equip(changed, is_equip, in_pet_index);
   (void)sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_EQUIPMENT_EQUIP);
   return true;
