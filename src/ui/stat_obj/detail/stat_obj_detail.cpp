@@ -61,12 +61,13 @@ void stat_obj_detail::init_btn(const std::shared_ptr<platform::texture_atlas>& i
   }
   btn_equip_ = make_btn(in_atlas, frame_folder() + "btn_equip", "", &stat_obj_detail::onClickEquip, BTN_X, btn_y(0));
   btn_lock_ = make_btn(in_atlas, frame_folder() + "btn_equip", "", &stat_obj_detail::onClickLock, BTN_X, btn_y(1));
+  // The actions on the item stand in one row under the content.
   btn_reinforcement_ = make_btn(in_atlas, frame_folder() + "btn_reinforcement", text(lang_enum::REINFORCEMENT_S),
-                                &stat_obj_detail::onClickReinforcement, BTN_X, btn_y(2));
-  btn_disassemble_ = make_btn(in_atlas, frame_folder() + "btn_action", text(lang_enum::DISASSEMBLE),
-                              &stat_obj_detail::onClickDisassemble, BTN_X, btn_y(3));
+                                &stat_obj_detail::onClickReinforcement, row_x(0), ROW_Y);
   btn_sell_ = make_btn(in_atlas, frame_folder() + "btn_action", text(lang_enum::SELL), &stat_obj_detail::onClickSell,
-                       BTN_X, btn_y(4));
+                       row_x(1), ROW_Y);
+  btn_disassemble_ = make_btn(in_atlas, frame_folder() + "btn_action", text(lang_enum::DISASSEMBLE),
+                              &stat_obj_detail::onClickDisassemble, row_x(2), ROW_Y);
 }
 
 bool stat_obj_detail::add_event() {

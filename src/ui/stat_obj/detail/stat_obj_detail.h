@@ -73,10 +73,14 @@ class stat_obj_detail : public platform::display_object_container {
                                                    const std::string& in_name, const std::string& in_caption,
                                                    void (stat_obj_detail::*in_click)(const platform::common_event&),
                                                    double in_x, double in_y);
-  // The buttons stand in one column right of the content; slot in_i from the top (the
-  // base takes slots 0 to 4).
+  // Equip and lock stand in one column right of the content; slot in_i from the top (the
+  // base takes slots 0 and 1). Reinforce, sell and disassemble stand in one row under
+  // the content, in that order.
   static constexpr double BTN_X = WIDTH + 10;
   static constexpr double btn_y(int in_i) { return 60 + in_i * (BTN_H + 10); }
+  static constexpr double CONTENT_HEIGHT = 620;
+  static constexpr double ROW_Y = CONTENT_HEIGHT + 10;
+  static constexpr double row_x(int in_i) { return in_i * (BTN_W + 10); }
 
   int32_t inventory_index_ = -1;
 

@@ -65,11 +65,11 @@ void equipment_detail::init_btn(const std::shared_ptr<platform::texture_atlas>& 
   btn_album_ =
       make_btn(in_atlas, frame_folder() + ALBUM_PIC_EMPTY, text(lang_enum::EQUIPMENT_ALBUM_EQUIP),
                static_cast<void (stat_obj_detail::*)(const platform::common_event&)>(&equipment_detail::onClickAlbum),
-               BTN_X, btn_y(5));
+               BTN_X, btn_y(2));
   btn_set_ = make_btn(
       in_atlas, frame_folder() + "btn_set", text(lang_enum::EQUIPMENT_SET_EFFECT),
       static_cast<void (stat_obj_detail::*)(const platform::common_event&)>(&equipment_detail::onClickSetEffect), BTN_X,
-      btn_y(6));
+      btn_y(3));
   if (btn_set_) btn_set_->set_visible(false);
 }
 
