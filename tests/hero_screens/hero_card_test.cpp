@@ -31,6 +31,7 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
+#include "ui/common/level_up_effect.h"
 #include "ui/common/pic/pic.h"
 #include "ui/common/pic/pic_equipment_with_bg.h"
 #include "ui/util/gpu/text_button.h"
@@ -170,7 +171,7 @@ TEST_F(hero_card_test, a_reinforcement_is_celebrated_only_when_it_took_place) {
   clock.advance_time(1);
   EXPECT_FALSE(c->effect()->visible());
   // A flash asked for before its file is in plays once the file is loaded, then hides.
-  auto early = hc::level_up_effect::create();
+  auto early = ui::common::level_up_effect::create();
   early->show();
   run(50);
   EXPECT_TRUE(early->visible());

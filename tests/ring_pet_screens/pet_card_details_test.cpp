@@ -42,8 +42,10 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/unit/info/pet_equipment_info.h"
 #include "platform/display/button.h"
+#include "platform/display/skeleton/skeleton_world_clock.h"
 #include "platform/display/text_field.h"
 #include "ring_pet_screens/ring_pet_screens_fixture.h"
+#include "ui/common/level_up_effect.h"
 #include "ui/common/list_obj.h"
 #include "ui/common/tab/tab_btn_interface.h"
 #include "ui/util/gpu/text_button.h"
@@ -205,6 +207,19 @@ TEST_F(pet_card_details_test, a_tapped_ring_pet_opens_its_detail_and_reaches_loc
   EXPECT_EQ(caption(detail->btn_equip()), text(lang_enum::EQUIP));
   logic::game::game_manager::getInstance().dispatch_event("ring_pet_detail_hide");
   EXPECT_FALSE(detail->visible());
+}
+
+// The level-up flash that the heroine's card plays is the pet card's too.
+TEST_F(pet_card_details_test, the_card_plays_the_shared_level_up_flash) {
+  auto card = open_card();
+  ASSERT_TRUE(card);
+  const auto& effect = card->card()->level_up_effect();
+  ASSERT_TRUE(effect);
+  EXPECT_FALSE(effect->visible());
+  logic::game::game_manager::getInstance().dispatch_event("make_level_up_effect");
+  EXPECT_TRUE(effect->visible());
+  platform::skeleton_world_clock::getInstance().advance_time(2);
+  EXPECT_FALSE(effect->visible()) << "hidden when its animation ends";
 }
 
 // The growth panel's ring page (tab 4) and ring-pet page (tab 5): the lists of what the

@@ -31,6 +31,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/level_up_effect.h"
 #include "ui/common/pic/pic.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -56,6 +57,7 @@ constexpr double BTN_W = 180;
 constexpr double BTN_H = 48;
 constexpr double PIC_SIZE = 72;
 constexpr float DIMMED = 0.5F;
+constexpr float LEVEL_UP_EFFECT_Y = 200;
 }  // namespace
 
 std::shared_ptr<card> card::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
@@ -160,6 +162,9 @@ void card::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
     texts::fit_placeholder(btn_party_->btn().get(), in_atlas, BTN_W, BTN_H);
     btn_party_->set_visible(false);
   }
+  level_up_effect_ = ::vesk::ui::common::level_up_effect::create();
+  level_up_effect_->set_position(static_cast<float>(WIDTH / 2), LEVEL_UP_EFFECT_Y);
+  add_child(level_up_effect_);
   add_event();
 }
 
@@ -186,8 +191,10 @@ void card::add_event() {
                          in_self.skill_desc_->set_alpha(alpha);
                          in_self.ability_group_->set_alpha(alpha);
                        })));
-  // The level-up effect on "make_level_up_effect" waits for the shared level-up effect
-  // widget, which is not built yet.
+  listeners_.push_back(platform::listen(game, game_enum::EVENT_MAKE_LEVEL_UP_EFFECT,
+                                        platform::weak_call(weak, [](card& in_self, const platform::common_event&) {
+                                          if (in_self.level_up_effect_) in_self.level_up_effect_->show();
+                                        })));
 }
 
 void card::remove_event() {
@@ -352,6 +359,7 @@ void card::dispose() {
   skill_desc_ = kit::clear_sprite(skill_desc_);
   ability_group_ = kit::clear_sprite(ability_group_);
   equipment_group_ = kit::clear_sprite(equipment_group_);
+  level_up_effect_ = kit::clear_sprite(level_up_effect_);
   growth_ = kit::clear_sprite(growth_);
   btn_stat_ = kit::clear_sprite(btn_stat_);
   btn_ring_pet_overview_ = kit::clear_sprite(btn_ring_pet_overview_);

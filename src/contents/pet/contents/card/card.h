@@ -23,6 +23,9 @@ class text_button;
 namespace vesk::ui::common::pic {
 class pic;
 }
+namespace vesk::ui::common {
+class level_up_effect;
+}
 namespace vesk::ui::common::tab {
 class tab_btn_interface;
 }
@@ -106,6 +109,8 @@ class card : public platform::display_object_container {
   const std::shared_ptr<obj::skill_desc>& skill() const { return skill_desc_; }
   const std::shared_ptr<obj::ability::ability_group>& abilities() const { return ability_group_; }
   const std::shared_ptr<equipment::equipment_group>& slots() const { return equipment_group_; }
+  // The level-up flash, played on the game event "make_level_up_effect".
+  const std::shared_ptr<::vesk::ui::common::level_up_effect>& level_up_effect() const { return level_up_effect_; }
   const std::shared_ptr<growth::growth>& growth_panel() const { return growth_; }
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
   const std::shared_ptr<platform::text_field>& txt_class() const { return txt_class_; }
@@ -149,6 +154,7 @@ class card : public platform::display_object_container {
   std::shared_ptr<obj::skill_desc> skill_desc_;
   std::shared_ptr<obj::ability::ability_group> ability_group_;
   std::shared_ptr<equipment::equipment_group> equipment_group_;
+  std::shared_ptr<::vesk::ui::common::level_up_effect> level_up_effect_;
   std::shared_ptr<growth::growth> growth_;
   std::shared_ptr<platform::button> btn_close_;
   std::shared_ptr<obj::btn_stat> btn_stat_;

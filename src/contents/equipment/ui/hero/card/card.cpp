@@ -34,6 +34,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "platform/display/touch.h"
+#include "ui/common/level_up_effect.h"
 #include "ui/common/pic/pic.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -89,51 +90,6 @@ constexpr double BUTTONS_Y = 378;
 
 }  // namespace
 
-// --- level_up_effect ---
-
-std::shared_ptr<level_up_effect> level_up_effect::create() {
-  auto made = platform::make_node<level_up_effect>();
-  made->build();
-  return made;
-}
-
-void level_up_effect::build() {
-  set_touchable(false);
-  set_visible(false);
-  std::weak_ptr<level_up_effect> weak = std::static_pointer_cast<level_up_effect>(shared_from_this());
-  // Loaded now, not played: a flash asked for before the file is in plays once it is.
-  deco_ = ::vesk::ui::util::skeleton::util::init_deco(this, "skeleton/effect/effect_levelup", "effect_levelup", 0, 0,
-                                                      false, 1, 1, "", "",
-                                                      platform::weak_call(weak,
-                                                                          [](level_up_effect& in_self, ev) {
-                                                                            if (in_self.visible()) in_self.show();
-                                                                          }),
-                                                      -1, false);
-  complete_ = platform::listen(*deco_, ::vesk::ui::gpu::decoration::EVENT_ANI_COMPLETE,
-                               platform::weak_call(weak, [](level_up_effect& in_self, ev) { in_self.hide(); }));
-}
-
-void level_up_effect::show() {
-  if (!deco_) return;
-  // Hidden and shown again, so a second level-up restarts the animation.
-  (void)deco_->hide();
-  (void)deco_->show();
-  set_visible(true);
-}
-
-void level_up_effect::hide() {
-  if (deco_) (void)deco_->hide();
-  set_visible(false);
-}
-
-void level_up_effect::dispose() {
-  if (is_disposed()) return;
-  complete_ = {};
-  if (deco_) (void)deco_->clear();
-  deco_ = kit::clear_sprite(deco_);
-  platform::display_object_container::dispose();
-}
-
 // --- card_abstract ---
 
 card_abstract::card_abstract(const std::shared_ptr<platform::texture_atlas>& in_atlas, bool in_make_close,
@@ -182,7 +138,7 @@ void card_abstract::init() {
     pages_[page->type()] = page;
   }
   init_btn();
-  level_up_effect_ = level_up_effect::create();
+  level_up_effect_ = ::vesk::ui::common::level_up_effect::create();
   level_up_effect_->set_position(WIDTH / 2, 200);
   add_child(level_up_effect_);
 }

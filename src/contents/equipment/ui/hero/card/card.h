@@ -43,25 +43,15 @@ namespace vesk::obj::hero::logic::info {
 class hero_info;
 }
 
+namespace vesk::ui::common {
+class level_up_effect;
+}
+
 namespace vesk::contents::equipment::ui::hero::card {
 
 class card_page;
 class equipment_group;
 class tab_list;
-
-// The level-up flash over the card; hidden again when its animation ends.
-class level_up_effect : public platform::display_object_container {
- public:
-  static std::shared_ptr<level_up_effect> create();
-  void show();
-  void hide();
-  void dispose() override;
-
- private:
-  void build();
-  std::shared_ptr<::vesk::ui::gpu::decoration> deco_;
-  platform::listener_handle complete_;
-};
 
 class card_abstract : public platform::display_object_container {
  public:
@@ -97,7 +87,7 @@ class card_abstract : public platform::display_object_container {
   const std::shared_ptr<tab_list>& tabs() const { return tab_list_; }
   card_page* page(int in_type) const;
   card_page* current_page() const { return current_page_; }
-  const std::shared_ptr<level_up_effect>& effect() const { return level_up_effect_; }
+  const std::shared_ptr<::vesk::ui::common::level_up_effect>& effect() const { return level_up_effect_; }
   // The heroine shown on the card, wearing the card's loadout.
   const std::shared_ptr<::vesk::obj::hero::ui::hero>& model() const { return model_; }
   const std::shared_ptr<::vesk::ui::common::pic::pic>& portrait() const { return portrait_; }
@@ -142,7 +132,7 @@ class card_abstract : public platform::display_object_container {
   std::shared_ptr<platform::button> btn_close_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_styling_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_stat_;
-  std::shared_ptr<level_up_effect> level_up_effect_;
+  std::shared_ptr<::vesk::ui::common::level_up_effect> level_up_effect_;
   bool make_close_;
   bool is_toggle_;
 };
