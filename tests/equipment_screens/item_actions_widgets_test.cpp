@@ -158,9 +158,9 @@ TEST_F(item_actions_widgets, the_selector_takes_only_free_items_of_the_ticked_ty
   ASSERT_TRUE(targets);
   std::vector<int> indexes;
   for (const auto& item : *targets) indexes.push_back(item->inventory_index());
-  // The weapon worn only in the PvP loadout stays too: the bulk jobs would leave it on
-  // that loadout, dressing the next new item in its freed index.
-  EXPECT_EQ(indexes, (std::vector<int>{free_a, free_a2}));
+  // The weapon worn only in the PvP loadout goes too: the bulk jobs take it off that
+  // loadout first.
+  EXPECT_EQ(indexes, (std::vector<int>{free_a, worn_pvp, free_a2}));
 
   // Everything ticked: type by type, grade by grade.
   group->select_all();
@@ -168,7 +168,7 @@ TEST_F(item_actions_widgets, the_selector_takes_only_free_items_of_the_ticked_ty
   const auto all = group->target_vec();
   ASSERT_TRUE(all);
   for (const auto& item : *all) indexes.push_back(item->inventory_index());
-  EXPECT_EQ(indexes, (std::vector<int>{other_grade, free_a, free_a2, other_type}));
+  EXPECT_EQ(indexes, (std::vector<int>{other_grade, free_a, worn_pvp, free_a2, other_type}));
 }
 
 TEST_F(item_actions_widgets, the_selector_leaves_unique_items) {

@@ -32,11 +32,9 @@ void select_group::select_all() {
 bool select_group::is_target(const logic::info::equipment_info& in_item) {
   if (!in_item.data() || in_item.is_lock() || in_item.data()->is_unique()) return false;
   const auto& eq = logic::equipment_manager::getInstance();
-  // Loadouts 0 to 2 and every pet record. The PvP loadout counts too: the bulk jobs take
-  // an item out of the inventory without taking it off that loadout, so the freed index
-  // would dress the next new item in it.
-  return !eq.is_equipped_using_info(&in_item, true, true, -1) &&
-         !eq.is_equipped_using_info(&in_item, false, false, logic::equipment_enum::SET_INDEX_PVP);
+  // Loadouts 0 to 2 and every pet record; an item worn only in the PvP loadout is taken
+  // (the bulk jobs take every item off all loadouts, PvP included, before it leaves).
+  return !eq.is_equipped_using_info(&in_item, true, true, -1);
 }
 
 std::optional<select_group::item_vec> select_group::target_vec() const {
