@@ -7,6 +7,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/info/equipment_info.h"
+#include "contents/equipment/ui/common/lv_equipment_reinforcement.h"
 #include "contents/equipment/ui/disassemble/equipment_disassemble.h"
 #include "contents/equipment/ui/disassemble/ingredient/ingredient_group.h"
 #include "contents/equipment/ui/disassemble/ingredient/ingredient_item.h"
@@ -59,8 +60,11 @@ class item_actions_popups : public item_actions_fixture {
 TEST_F(item_actions_popups, disassembly_previews_the_grade_then_shows_what_was_received) {
   const int item = add(0, 2);
   ASSERT_GE(item, 0);
+  inventory().get_info_using_inventory_index(item)->set_reinforcement_lv(4);
   auto w = open<equipment_disassemble>(popup_enums::POPUP_EQUIPMENT_DISASSEMBLE, std::any(item));
   ASSERT_TRUE(w && w->visible());
+  ASSERT_TRUE(w->lv_badge());
+  EXPECT_EQ(w->lv_badge()->txt_value()->text(), "+4") << "the reinforcement level badge";
   EXPECT_EQ(counts(*w->row()), (std::vector<std::string>{"0~3", "0~1"})) << "a B item: C tears and a B cube";
   EXPECT_EQ(w->txt_caption()->text(), text(lang_enum::INGREDIENT_TAKE_ENABLE));
   EXPECT_TRUE(w->btn_disassemble()->visible());

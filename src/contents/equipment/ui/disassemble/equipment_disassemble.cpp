@@ -9,6 +9,7 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/ui/common/lv_equipment_reinforcement.h"
 #include "contents/equipment/ui/disassemble/disassemble_head.h"
 #include "contents/equipment/ui/disassemble/ingredient/ingredient_group.h"
 #include "contents/equipment/ui/name_line.h"
@@ -73,6 +74,12 @@ void equipment_disassemble::init_contents() {
   txt_name_ = std::move(head.txt_name);
   txt_caption_ = std::move(head.txt_caption);
   btn_close_ = std::move(head.btn_close);
+  // The reinforcement level badge beside the picture, as the ring pet window has it.
+  std::shared_ptr<platform::texture> lv_bg =
+      atlas_ && !atlas_->is_placeholder() ? atlas_->get_texture("lv_bg") : nullptr;
+  lv_ = common::lv_equipment_reinforcement::create(lv_bg ? lv_bg : kit::solid_texture(70, 30, 0x1B2A3A));
+  lv_->set_position(static_cast<float>((WIDTH + PIC_SIZE) / 2 + 8), 130);
+  g->add_child(lv_);
   row_ = platform::make_node<ingredient::ingredient_group>(WIDTH / 2);
   row_->set_y(258);
   g->add_child(row_);
@@ -139,6 +146,7 @@ bool equipment_disassemble::refresh() {
   const int32_t grade = item->grade();
   pic_->set_info(item->equipment_index(), item->base_index(), grade);
   kit::set_text(txt_name_.get(), name_line(*item));
+  lv_->set_value(item->reinforcement_lv());
   row_->set_info(grade);
   kit::set_visible(btn_confirm_.get(), false);
   kit::set_visible(btn_disassemble_.get(), true);
@@ -185,6 +193,7 @@ void equipment_disassemble::dispose() {
   inventory_index_ = -1;
   pic_ = platform::dispose(pic_);
   row_ = platform::dispose(row_);
+  lv_ = platform::dispose(lv_);
   btn_close_ = kit::clear_btn(btn_close_);
   btn_disassemble_ = kit::clear_text_btn(btn_disassemble_);
   btn_confirm_ = kit::clear_text_btn(btn_confirm_);

@@ -22,6 +22,9 @@ class text_button;
 namespace vesk::ui::common::pic {
 class pic_equipment_with_bg;
 }
+namespace vesk::contents::equipment::ui::common {
+class lv_equipment_reinforcement;
+}
 
 namespace vesk::contents::equipment::ui::disassemble {
 
@@ -52,6 +55,7 @@ class equipment_disassemble : public vesk::ui::popup::gpu::popup {
 
   int32_t inventory_index() const { return inventory_index_; }
   const std::shared_ptr<ingredient::ingredient_group>& row() const { return row_; }
+  const std::shared_ptr<common::lv_equipment_reinforcement>& lv_badge() const { return lv_; }
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
   const std::shared_ptr<platform::text_field>& txt_caption() const { return txt_caption_; }
   const std::shared_ptr<vesk::ui::util::gpu::text_button>& btn_disassemble() const { return btn_disassemble_; }
@@ -71,6 +75,7 @@ class equipment_disassemble : public vesk::ui::popup::gpu::popup {
   std::shared_ptr<platform::text_field> txt_name_;
   std::shared_ptr<platform::text_field> txt_caption_;
   std::shared_ptr<ingredient::ingredient_group> row_;
+  std::shared_ptr<common::lv_equipment_reinforcement> lv_;
   std::shared_ptr<platform::button> btn_close_;
   std::shared_ptr<vesk::ui::util::gpu::text_button> btn_disassemble_;
   std::shared_ptr<vesk::ui::util::gpu::text_button> btn_confirm_;
