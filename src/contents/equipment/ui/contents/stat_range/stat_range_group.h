@@ -18,7 +18,7 @@ class stat_range_item;
 class stat_range_group : public platform::display_object_container {
  public:
   static constexpr int ROW_COUNT = 10;
-  static constexpr double DEFAULT_SPACING = 26;
+  static constexpr double DEFAULT_SPACING = 28;
   static constexpr double DEFAULT_TEXT_SIZE = 18;
 
   // The rows fill a column of in_rows_per_column before the next column, in_column_width

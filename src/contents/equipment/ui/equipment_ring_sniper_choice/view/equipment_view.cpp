@@ -33,6 +33,8 @@ constexpr double PET = 73;
 constexpr double BTN_W = 200;
 constexpr double BTN_H = 64;
 constexpr double CLOSE = 40;
+constexpr double SNIPER_STAT_SPACING = 22;
+constexpr double SNIPER_STAT_TEXT_SIZE = 16;
 }  // namespace
 
 std::shared_ptr<equipment_view> equipment_view::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
@@ -44,7 +46,8 @@ std::shared_ptr<equipment_view> equipment_view::create(const std::shared_ptr<pla
 void equipment_view::build() {
   img_bg_ = kit::init_img(this, atlas_, "equipment_info/bg", 0, 0);
   texts::fit_placeholder(img_bg_.get(), atlas_, WIDTH, HEIGHT);
-  card_ = card_view::create(atlas_);
+  // Tighter rows and smaller stat texts than the other cards, to fit the pane.
+  card_ = card_view::create(atlas_, SNIPER_STAT_SPACING, SNIPER_STAT_TEXT_SIZE);
   add_child(card_);
   (void)card_->set_title(screen_text::text("RING_SNIPER_SUMMON"));
   img_pet_ = kit::init_img_using_texture(

@@ -23,6 +23,8 @@ namespace {
 constexpr int32_t UNIQUE_GRADE = 1;
 constexpr double DESC_LINE_H = 40;
 constexpr double DESC_GAP = 12;
+// The ring pet card sets its ranges tighter than the equipment card.
+constexpr double RING_PET_STAT_SPACING = 22;
 }  // namespace
 
 std::shared_ptr<ring_pet_content_not_have> ring_pet_content_not_have::create(
@@ -35,7 +37,7 @@ std::shared_ptr<ring_pet_content_not_have> ring_pet_content_not_have::create(
 }
 
 void ring_pet_content_not_have::init_stat() {
-  stat_range_group_ = stat_range_group::create(stat_range_group::DEFAULT_SPACING - 4);
+  stat_range_group_ = stat_range_group::create(RING_PET_STAT_SPACING);
   stat_range_group_->set_position(static_cast<float>(CONTENT_X), static_cast<float>(CONTENT_Y - offset_y()));
   add_child(stat_range_group_);
 }
