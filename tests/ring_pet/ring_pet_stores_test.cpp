@@ -99,4 +99,16 @@ TEST_F(ring_pet_stores, a_ring_pet_reward_fills_the_inventory_unless_it_is_full)
   EXPECT_EQ(items().total_size(), 101);
 }
 
+TEST_F(ring_pet_stores, a_ring_pet_handed_with_its_reward_is_taken_as_handed) {
+  auto& rewards = vesk::obj::reward::logic::reward_manager::getInstance();
+  const auto handed = items().make_info(12);
+  ASSERT_TRUE(handed && handed->data());
+  handed->set_reinforcement_lv(6);
+  ASSERT_TRUE(rewards.take(18, 12, 1, std::any(handed), false));
+  const auto item = items().get_info_using_inventory_index(items().last_item_inventory_index());
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->reinforcement_lv(), 6) << "not rolled anew";
+  EXPECT_EQ(item->ring_pet_index(), 12);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "contents/equipment/ring_pet_installer.h"
 
+#include <any>
 #include <memory>
 
 #include "common_lib/popup/popup_enums.h"
@@ -65,8 +66,10 @@ struct ring_pets : ::vesk::logic::services::ring_pet_service {
   bool refresh_global_buff_enemy() override { return facade().refresh_global_buff_enemy(); }
   bool check_exception() override { return inventory().check_exception(); }
   bool check_inventory_max(bool in_is_show_popup) override { return facade().check_inventory_max(in_is_show_popup); }
-  bool take_new(int32_t in_ring_pet_index, bool in_is_force, bool in_is_save) override {
-    const auto item = inventory().make_info(in_ring_pet_index);
+  bool take_item(int32_t in_ring_pet_index, const std::any& in_prepared, bool in_is_force, bool in_is_save) override {
+    // The rolled item handed along with the reward is taken as it is.
+    const auto* handed = std::any_cast<std::shared_ptr<rp::info::ring_pet_info>>(&in_prepared);
+    const auto item = handed && *handed ? *handed : inventory().make_info(in_ring_pet_index);
     return item && item->data() && facade().take(item.get(), in_is_force, in_is_save);
   }
   int32_t last_item_inventory_index() override { return inventory().last_item_inventory_index(); }

@@ -2,6 +2,7 @@
 // The ring pets as the pets, rewards, stages, boot and item pictures need them. Provided
 // by the ring pet package (contents/equipment); the null stand-in answers as if no ring
 // pet existed: nothing worn, nothing taken, no picture.
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,8 +38,9 @@ class ring_pet_service {
   virtual bool check_exception() = 0;
   // ring_pet_manager.check_inventory_max (show popup).
   virtual bool check_inventory_max(bool in_is_show_popup) = 0;
-  // Rolls a ring pet of the kind and takes it (reward type 18); false when refused.
-  virtual bool take_new(int32_t in_ring_pet_index, bool in_is_force, bool in_is_save) = 0;
+  // Reward type 18: takes the ring pet handed with the reward when the extra object is an
+  // owned ring pet item, else rolls a new one of the kind; false when refused.
+  virtual bool take_item(int32_t in_ring_pet_index, const std::any& in_prepared, bool in_is_force, bool in_is_save) = 0;
   // ring_pet_info_manager.last_item_inventory_index; -1 when none.
   virtual int32_t last_item_inventory_index() = 0;
   // ring_pet_material_info_manager.take_item (reward type 19) and get_count.
@@ -98,7 +100,7 @@ class null_ring_pet_service : public ring_pet_service {
   bool refresh_global_buff_enemy() override { return false; }
   bool check_exception() override { return false; }
   bool check_inventory_max(bool) override { return false; }
-  bool take_new(int32_t, bool, bool) override { return false; }
+  bool take_item(int32_t, const std::any&, bool, bool) override { return false; }
   int32_t last_item_inventory_index() override { return -1; }
   bool take_material(int32_t, int32_t, bool) override { return false; }
   int32_t get_material_count(int32_t) override { return 0; }

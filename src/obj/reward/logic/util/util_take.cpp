@@ -121,13 +121,13 @@ bool util_take::take_equipment(int32_t in_index, const std::any& in_additional_d
   return equipment.take_item(in_index, in_additional_data, in_is_force, in_is_save);
 }
 
-// A full inventory refuses the ring pet silently unless forced; the ring pet is rolled
-// anew from its kind.
-bool util_take::take_ring_pet(int32_t in_index, const std::any& /*in_additional_data*/, bool in_is_force,
+// A full inventory refuses the ring pet silently unless forced; a ring pet handed along
+// is granted itself, anything else rolls a new one of the kind.
+bool util_take::take_ring_pet(int32_t in_index, const std::any& in_additional_data, bool in_is_force,
                               bool in_is_save) const {
   auto& ring_pets = ::vesk::logic::services::ring_pets();
   if (!in_is_force && ring_pets.check_inventory_max(false)) return false;
-  return ring_pets.take_new(in_index, in_is_force, in_is_save);
+  return ring_pets.take_item(in_index, in_additional_data, in_is_force, in_is_save);
 }
 
 bool util_take::take_event(int32_t in_type) const {
