@@ -45,7 +45,23 @@ PET_UI = "obj/pet/ui/my_pet_list.h"
 HERO_UI = "obj/hero/ui/hero.h"
 
 
+EQUIPMENT_API = "contents/equipment/api/equipment_screens.h"
+
 class sub_layers(unittest.TestCase):
+    def test_a_features_api_is_open_to_every_game_file_and_reaches_no_feature(self):
+        tree = {p: [] for p in (UNIT, EQUIPMENT_API, DUNGEON, PET_LOGIC)}
+        tree.update({
+            "obj/pet/logic/util/util_stat.cpp": [EQUIPMENT_API, PET_LOGIC],
+            "contents/pet/ui/pet_card.cpp": [EQUIPMENT_API],
+            "contents/dungeon/logic/dungeon_manager.cpp": [EQUIPMENT_API, DUNGEON],
+            "contents/equipment/api/ring_pet_screens.h": [EQUIPMENT_API, UNIT],
+        })
+        self.assertEqual(run(tree)[0], 0, run(tree)[1])
+        tree["contents/equipment/api/ring_pet_screens.h"] = [DUNGEON]
+        status, report = run(tree)
+        self.assertEqual(status, 1)
+        self.assertIn("feature-api -> feature-logic", report)
+
     def test_includes_down_the_layers_pass(self):
         base = {p: [] for p in (UNIT, MONSTER, SKILL_RECORD, SKILL_MANAGER, DUNGEON, TUTORIAL, CORE, STAGE,
                                 STAGE_BASE, STAND_IN, PET_LOGIC, PET_UI, HERO_UI)}
