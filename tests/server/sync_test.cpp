@@ -2,6 +2,7 @@
 // the 60-second rule, the download acceptance, and the all-or-nothing download.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -16,6 +17,7 @@
 #include "logic/save_data/util/util_save.h"
 #include "logic/user/user_connect_manager.h"
 #include "platform/core/json_util.h"
+#include "platform/core/trace.h"
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
 #include "service_installer.h"
@@ -300,11 +302,19 @@ TEST_F(sync, a_reserved_document_that_fails_keeps_an_unreadable_group_and_upload
   // The operator-reserved save brings a document whose dungeon member is no group record.
   server_->on_reply("save_data_reserve_get_req", {"{\"dungeon\":5}"});
   server_->on_reply("save_data_reserve_reset_req", {"1"});
+  std::vector<std::string> lines;
+  platform::set_trace_sink([&lines](const std::string& in_line) { lines.push_back(in_line); });
   stage_ = 1;
   logic::user::user_connect_manager::getInstance().save_data_reserve_get();
   ASSERT_TRUE(drive([&] { return events_["sync_complete"] == 1 && settled(); }));
-  ASSERT_TRUE(drive([&] { return server_->count("save_data_reserve_reset_req") == 1 && settled(); }));
   pump_for(50);
+  platform::set_trace_sink(nullptr);
+  EXPECT_EQ(server_->count("save_data_reserve_reset_req"), 0u)
+      << "a refused document is read before any reset and stays on the server";
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& in_line) {
+    return in_line.find("reserved save document refused") != std::string::npos &&
+           in_line.find("{\"dungeon\":5}") != std::string::npos;
+  })) << "the refusal is logged with an excerpt";
   EXPECT_TRUE(group.is_unreadable()) << "the rollback puts the mark back";
   EXPECT_EQ(group.unreadable_text(), damaged);
   EXPECT_EQ(common_lib::save_data::local_obj().load("user_data", "/", "e"), damaged);

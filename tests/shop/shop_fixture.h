@@ -60,10 +60,11 @@ class shop_test : public net_test {
     logic::network::Session::getInstance().set_did_login(true);
     logic::user::user_data::getInstance().set_uid("u7");
     // The answers the shop does not read, and the save upload a purchase asks for.
-    for (const char* name :
-         {"purchase_goods_reserve_remove_req", "purchase_goods_reserve_reset_req",
-          "purchase_goods_sub_reserve_reset_req", "goods_period_add_req", "goods_period_refresh_req",
-          "purchase_goods_reserve_get_req", "purchase_goods_sub_reserve_get_req", "purchase_goods_get_req"})
+    // A removal says it removed the purchase.
+    server_->on_reply("purchase_goods_reserve_remove_req", {"1"});
+    for (const char* name : {"purchase_goods_reserve_reset_req", "purchase_goods_sub_reserve_reset_req",
+                             "goods_period_add_req", "goods_period_refresh_req", "purchase_goods_reserve_get_req",
+                             "purchase_goods_sub_reserve_get_req", "purchase_goods_get_req"})
       server_->on_reply(name, {});
     server_->on_reply("platform_version_get_req", {"0"});
     server_->on_reply("platform_version_set_req", {"1"});

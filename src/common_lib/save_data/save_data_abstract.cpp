@@ -15,6 +15,7 @@
 #include "logic/services/registry.h"
 #include "logic/util/util_crypt.h"
 #include "platform/core/json_util.h"
+#include "platform/core/reset_registry.h"
 #include "platform/core/storage.h"
 #include "platform/core/trace.h"
 
@@ -42,10 +43,9 @@ bool save_data_abstract::did_load_saved_data() const {
   return logic::game::boot_loader::getInstance().did_load_saved_data();
 }
 
-namespace {
 // A damaged record's bytes (a parse error quotes them) as a short printable line for
 // the log: bytes outside printable ASCII and the backslash become \xNN.
-std::string log_excerpt(const std::string& in_text) {
+std::string save_data_abstract::log_excerpt(const std::string& in_text) {
   constexpr std::size_t MAX_BYTES = 120;
   static constexpr char HEX[] = "0123456789abcdef";
   std::string out;
@@ -62,7 +62,6 @@ std::string log_excerpt(const std::string& in_text) {
   if (in_text.size() > MAX_BYTES) out += "... (" + std::to_string(in_text.size()) + " bytes)";
   return out;
 }
-}  // namespace
 
 void save_data_abstract::mark_unreadable(const std::string& in_text, const std::string& in_why) {
   platform::trace_warning(TAG, "load error : " + data_name_ + " " + log_excerpt(in_why));
@@ -169,18 +168,48 @@ std::vector<save_data_abstract*>& dirty_groups() {
   static std::vector<save_data_abstract*> groups;
   return groups;
 }
+// Objects of no group whose last write failed: name -> latest text.
+std::vector<std::pair<std::string, std::string>>& dirty_objects() {
+  static std::vector<std::pair<std::string, std::string>> objects;
+  return objects;
+}
 bool write_error_shown = false;
 bool retrying = false;
-// The writes held by an open transaction: each group's latest text, in first-write order.
-bool transaction_open = false;
+// Depth of the open transactions and the writes they hold: each group's and each
+// object's latest text, in first-write order.
+int transaction_depth = 0;
 std::vector<std::pair<save_data_abstract*, std::string>>& held_writes() {
   static std::vector<std::pair<save_data_abstract*, std::string>> writes;
   return writes;
 }
+std::vector<std::pair<std::string, std::string>>& held_objects() {
+  static std::vector<std::pair<std::string, std::string>> objects;
+  return objects;
+}
+// The write state is process-wide: a reset of the process (tests) forgets an open
+// transaction and the failed writes with every manager.
+void join_reset() {
+  static const bool joined = platform::reset_registry::join([] {
+    transaction_depth = 0;
+    held_writes().clear();
+    held_objects().clear();
+    save_data_abstract::clear_write_failures();
+  });
+  (void)joined;
+}
+void put_latest(std::vector<std::pair<std::string, std::string>>& io_list, const std::string& in_name,
+                const std::string& in_text) {
+  auto it = std::find_if(io_list.begin(), io_list.end(), [&](const auto& in_o) { return in_o.first == in_name; });
+  if (it == io_list.end())
+    io_list.emplace_back(in_name, in_text);
+  else
+    it->second = in_text;
+}
 }  // namespace
 
 bool save_data_abstract::save_local(const std::string& in_text) {
-  if (transaction_open) {
+  join_reset();
+  if (transaction_depth > 0) {
     auto& held = held_writes();
     auto it = std::find_if(held.begin(), held.end(), [this](const auto& in_w) { return in_w.first == this; });
     if (it == held.end())
@@ -194,29 +223,55 @@ bool save_data_abstract::save_local(const std::string& in_text) {
   return ok;
 }
 
+bool save_data_abstract::store_object(const std::string& in_storage_name, const std::string& in_text) {
+  if (transaction_depth > 0) {
+    put_latest(held_objects(), in_storage_name, in_text);
+    return true;
+  }
+  begin_transaction();
+  put_latest(held_objects(), in_storage_name, in_text);
+  return commit_transaction();
+}
+
 void save_data_abstract::begin_transaction() {
-  transaction_open = true;
+  join_reset();
+  if (transaction_depth++ > 0) return;
   held_writes().clear();
+  held_objects().clear();
 }
 
 bool save_data_abstract::commit_transaction() {
-  if (!transaction_open) return false;
-  transaction_open = false;
+  if (transaction_depth <= 0) return false;
+  if (--transaction_depth > 0) return true;
   auto held = std::move(held_writes());
   held_writes().clear();
-  if (held.empty()) return true;
+  auto objects = std::move(held_objects());
+  held_objects().clear();
+  if (held.empty() && objects.empty()) return true;
   std::vector<std::pair<std::string, std::string>> pairs;
-  pairs.reserve(held.size());
+  pairs.reserve(held.size() + objects.size());
   for (const auto& [group, text] : held)
     pairs.emplace_back(local_obj::storage_name(group->data_name_, PATH, KEY_ENCRYPT), text);
+  for (const auto& o : objects) pairs.push_back(o);
   const bool ok = platform::local_storage::getInstance().set_many(pairs);
+  if (!ok) {
+    // Retried with the dirty groups, so that the set still lands whole.
+    for (const auto& [name, text] : objects) put_latest(dirty_objects(), name, text);
+    if (held.empty()) {
+      platform::trace_warning(
+          TAG, "cannot save " + objects.front().first + ": " + platform::local_storage::getInstance().last_error());
+      return false;
+    }
+  }
   for (const auto& w : held) w.first->note_write(ok);
+  if (held.empty() && ok) retry_dirty();
   return ok;
 }
 
 void save_data_abstract::clear_write_failures() {
   for (auto* g : dirty_groups()) g->dirty_ = false;
   dirty_groups().clear();
+  dirty_objects().clear();
   write_error_shown = false;
 }
 
@@ -240,18 +295,27 @@ void save_data_abstract::note_write(bool in_ok) {
     dirty_ = false;
     dirty.erase(std::remove(dirty.begin(), dirty.end(), this), dirty.end());
   }
-  if (dirty.empty() || retrying) return;
-  // The store takes writes again: the groups whose last write failed write what they
-  // hold now.
+  retry_dirty();
+}
+
+void save_data_abstract::retry_dirty() {
+  auto& dirty = dirty_groups();
+  if ((dirty.empty() && dirty_objects().empty()) || retrying) return;
+  // The store takes writes again: the groups and objects whose last write failed write
+  // what they hold now, in one transaction as a failed transaction would have.
   retrying = true;
   const std::vector<save_data_abstract*> pending = dirty;
+  begin_transaction();
   for (auto* g : pending) {
     if (g->unreadable_) continue;
     const std::string text = g->make_save_str(true);
     if (!text.empty()) (void)g->save_local(text);
   }
+  for (const auto& [name, text] : dirty_objects()) put_latest(held_objects(), name, text);
+  dirty_objects().clear();
+  (void)commit_transaction();
   retrying = false;
-  if (dirty.empty()) {
+  if (dirty.empty() && dirty_objects().empty()) {
     write_error_shown = false;
     platform::trace_warning(TAG, "saves are written again");
   }

@@ -64,12 +64,22 @@ class save_data_abstract {
   // Forgets every failed write and lets the save error show again (tests).
   static void clear_write_failures();
 
-  // Between begin_transaction() and commit_transaction() the writes of every group are
-  // held back (each group's latest text) and then stored in one storage transaction, so
-  // that a change spread over several groups is stored whole or not at all. The commit
-  // answers whether the store took them; on a refusal every held group is left dirty.
+  // Between begin_transaction() and commit_transaction() the writes of every group (and
+  // the objects of store_object) are held back (each one's latest text) and then stored
+  // in one storage transaction, so that a change spread over several groups is stored
+  // whole or not at all. Transactions nest: only the outermost commit writes. The commit
+  // answers whether the store took them; on a refusal every held group is left dirty and
+  // the whole set is written again, still in one transaction, with the next write that
+  // goes through. save_transaction is the scoped form.
   static void begin_transaction();
   static bool commit_transaction();
+  // Writes a storage object that belongs to no group (the reserve ledger): at once, or
+  // held with the writes of the open transaction. A failed write is retried with the
+  // dirty groups.
+  static bool store_object(const std::string& in_storage_name, const std::string& in_text);
+
+  // At most 120 bytes of outside text as one printable log line (other bytes as \xNN).
+  static std::string log_excerpt(const std::string& in_text);
 
   // Puts back an unreadable state taken before (a rolled-back download): the group
   // again refuses saves and uploads; the copy kept aside is not written again.
@@ -91,6 +101,8 @@ class save_data_abstract {
   // After a write of this group: a failure leaves the group dirty (logged when it turns
   // dirty; shown once until writes succeed again); a success retries the dirty groups.
   void note_write(bool in_ok);
+  // Writes again what the groups and objects whose last write failed hold now.
+  static void retry_dirty();
   bool apply_text(const std::string& in_text, bool in_use_cipher, bool in_mark_unreadable);
   void mark_unreadable(const std::string& in_text, const std::string& in_why);
 

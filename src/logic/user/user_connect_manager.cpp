@@ -4,6 +4,8 @@
 #include <map>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_data_abstract.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
@@ -22,6 +24,7 @@
 #include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/reset_registry.h"
+#include "platform/core/trace.h"
 
 namespace vesk::logic::user {
 
@@ -114,9 +117,17 @@ void user_connect_manager::save_data_reserve_get() {
 void user_connect_manager::on_save_data_reserve(const std::vector<std::string>& in_answer) {
   game::game_connect_manager::getInstance().sub_send_basic_packet_count();
   if (in_answer.size() < 2) return;
-  send(PacketIDManager::PACKET_SAVE_DATA_RESERVE_RESET_REQ, uid_db_idx(), nullptr);
+  // The document is read and checked before the server is told to drop it: a refused
+  // one stays there (for the operator to mend), and only an applied one is reset.
   auto& manager = logic::save_data::save_data_manager::getInstance();
-  if (manager.load_data_from_cloud(in_answer[1], true)) manager.save_data_to_server(true);
+  if (!manager.load_data_from_cloud(in_answer[1], true)) {
+    platform::trace_warning("user_connect_manager",
+                            "reserved save document refused, left on the server: " +
+                                common_lib::save_data::save_data_abstract::log_excerpt(in_answer[1]));
+    return;
+  }
+  send(PacketIDManager::PACKET_SAVE_DATA_RESERVE_RESET_REQ, uid_db_idx(), nullptr);
+  manager.save_data_to_server(true);
 }
 
 void user_connect_manager::reward_reserve_get() {
@@ -144,7 +155,9 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
       --found->second;
       continue;
     }
-    // Recorded before the grant: a crash between the two must not grant twice.
+    // The entry and the grant are stored in one transaction: a crash leaves both or
+    // neither, so the reward is neither granted twice nor reset away ungranted.
+    common_lib::save_data::save_transaction transaction;
     ledger.record(reserve_ledger::KIND_REWARD, key, now_ms());
     services::rewards().take(type, index, value, true);
     any_granted = true;
@@ -166,12 +179,32 @@ bool user_connect_manager::purchase_reserve_remove(const std::string& in_product
   auto fields = uid_db_idx();
   fields.emplace_back("product_id", in_product_id);
   return send(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_REMOVE_REQ, std::move(fields),
-              [in_seq](const std::vector<std::string>&) { reserve_ledger::getInstance().remove_seq(in_seq); });
+              [in_seq, in_product_id](const std::vector<std::string>& in_answer) {
+                // Only an answer that says removed ends the entry: after a refusal the
+                // server still holds the purchase and lists it again, and the entry keeps
+                // it from being granted twice (its removal is sent again at the next login).
+                if (answer_reader::int_at(in_answer, 1).value_or(0) == 1) {
+                  reserve_ledger::getInstance().remove_seq(in_seq);
+                  return;
+                }
+                platform::trace_warning("user_connect_manager",
+                                        "purchase removal of " + in_product_id + " not confirmed; kept on the ledger");
+              });
+}
+
+bool user_connect_manager::send_refund_reserve_reset() {
+  const uint64_t seq = reserve_ledger::getInstance().last_seq();
+  // As with rewards, the applied refunds are forgotten only once the server heard the reset.
+  return send(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_RESET_REQ, uid_db_idx(),
+              [seq](const std::vector<std::string>&) {
+                reserve_ledger::getInstance().acknowledge(reserve_ledger::KIND_REFUND, seq);
+              });
 }
 
 void user_connect_manager::resend_pending_resets() {
   auto& ledger = reserve_ledger::getInstance();
   if (ledger.has_pending(reserve_ledger::KIND_REWARD)) send_reward_reserve_reset();
+  if (ledger.has_pending(reserve_ledger::KIND_REFUND)) send_refund_reserve_reset();
   for (const auto& e : ledger.pending(reserve_ledger::KIND_PURCHASE)) purchase_reserve_remove(e.key, e.seq);
 }
 

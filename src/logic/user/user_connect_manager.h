@@ -27,8 +27,11 @@ class user_connect_manager : public platform::event_dispatcher {
   // reached the server (run once per server login, before the reserved queries).
   void resend_pending_resets();
   // Asks the server to drop its reserved copy of a purchase granted here; the ledger
-  // entry in_seq goes once the server has answered.
+  // entry in_seq goes once the server has answered that it removed it ([1] = 1).
   bool purchase_reserve_remove(const std::string& in_product_id, uint64_t in_seq);
+  // Resets the server's list of refunds; the refunds applied here (on the ledger) are
+  // forgotten once the server has answered.
+  bool send_refund_reserve_reset();
 
   // Answer handlers (the request callbacks; public for the tests of the answer rules).
   void on_my_info(const std::vector<std::string>& in_answer);

@@ -107,6 +107,7 @@ void local_storage::close() {
 
 void local_storage::clear() {
   close();
+  write_check_ = nullptr;
   last_error_.clear();
   failed_path_.clear();
 }
@@ -261,6 +262,15 @@ bool local_storage::set(const std::string& in_name, const std::string& in_value)
 
 bool local_storage::set_many(const std::vector<std::pair<std::string, std::string>>& in_pairs) {
   if (!ensure_open()) return false;
+  if (write_check_) {
+    std::vector<std::string> names;
+    names.reserve(in_pairs.size());
+    for (const auto& p : in_pairs) names.push_back(p.first);
+    if (!write_check_(names)) {
+      last_error_ = "write refused (injected fault)";
+      return false;
+    }
+  }
   if (!impl_->step_done(impl_->begin_.get())) {
     last_error_ = "cannot start a write: " + impl_->error_text();
     return false;

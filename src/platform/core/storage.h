@@ -3,6 +3,7 @@
 // transaction, so a crash never leaves half a batch. A damaged database file is moved
 // aside (kept, never deleted) and a fresh store is started. Process-wide singleton;
 // tests open their own file through open() and reset with clear().
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,13 @@ class local_storage {
   // probe write in a transaction that is rolled back. False with last_error() set.
   bool check_writable();
 
+  // Tests: asked before each write with the names it stores; false makes the write fail
+  // as a full disk would, and a test may end the process there to stand for a crash.
+  // Null for none; clear() takes it away.
+  void set_write_check(std::function<bool(const std::vector<std::string>&)> in_check) {
+    write_check_ = std::move(in_check);
+  }
+
   // Text of the last failure (empty after a success).
   const std::string& last_error() const { return last_error_; }
   // Closes the store and forgets the path (tests).
@@ -52,6 +60,7 @@ class local_storage {
   std::string path_;
   std::string failed_path_;
   mutable std::string last_error_;
+  std::function<bool(const std::vector<std::string>&)> write_check_;
 };
 
 }  // namespace vesk::platform

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "common_lib/save_data/save_transaction.h"
 #include "conf.h"
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
 #include "contents/shop/logic/shop_manager.h"
@@ -140,14 +141,19 @@ void shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
       --found->second;
       continue;
     }
-    // Recorded before the grant: a crash between the two must not grant twice.
-    const uint64_t seq = ledger.record(reserve_ledger::KIND_PURCHASE, product,
-                                       vesk::logic::game::game_manager::getInstance().current_date_time());
-    if (!shop.buy_cash_item_complete(product, false)) {
-      // Not granted (offline, refused, an id of another build): the server keeps it for
-      // a later pass.
-      ledger.remove_seq(seq);
-      continue;
+    uint64_t seq = 0;
+    {
+      // The entry and the grant are stored in one transaction: after a crash either the
+      // purchase is granted and on the ledger, or neither and the server lists it again.
+      common_lib::save_data::save_transaction transaction;
+      seq = ledger.record(reserve_ledger::KIND_PURCHASE, product,
+                          vesk::logic::game::game_manager::getInstance().current_date_time());
+      if (!shop.buy_cash_item_complete(product, false)) {
+        // Not granted (offline, refused, an id of another build): the server keeps it
+        // for a later pass.
+        ledger.remove_seq(seq);
+        continue;
+      }
     }
     any_granted = true;
     // Each granted purchase is removed on its own; a reset of the whole list would also
@@ -169,12 +175,30 @@ bool shop_connect_manager::purchase_goods_sub_reserved_get() {
 
 void shop_connect_manager::on_purchase_goods_sub_reserved_get(const answer& in_answer) {
   if (in_answer.size() < 2) return;
+  auto& ledger = reserve_ledger::getInstance();
+  // Refunds taken back here whose reset has not been heard yet: the server lists them
+  // again, and they are not taken back a second time.
+  std::map<std::string, int> already_applied;
+  for (const auto& e : ledger.pending(reserve_ledger::KIND_REFUND)) ++already_applied[e.key];
   bool any = false;
   for (std::size_t i = 1; i < in_answer.size(); ++i) {
-    if (in_answer[i].empty()) continue;
-    if (shop_manager::getInstance().sub_cash_item(in_answer[i])) any = true;
+    const std::string& product = in_answer[i];
+    if (product.empty()) continue;
+    auto found = already_applied.find(product);
+    if (found != already_applied.end() && found->second > 0) {
+      --found->second;
+      continue;
+    }
+    // The entry and the refund are stored in one transaction, as a grant is.
+    common_lib::save_data::save_transaction transaction;
+    const uint64_t seq = ledger.record(reserve_ledger::KIND_REFUND, product,
+                                       vesk::logic::game::game_manager::getInstance().current_date_time());
+    if (shop_manager::getInstance().sub_cash_item(product))
+      any = true;
+    else
+      ledger.remove_seq(seq);
   }
-  (void)send(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_RESET_REQ, uid_db_idx(), nullptr);
+  (void)vesk::logic::user::user_connect_manager::getInstance().send_refund_reserve_reset();
   if (any) (void)vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common_lib/save_data/save_data_abstract.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
@@ -147,6 +148,9 @@ bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
       user.set_uid(uid);
       user.set_save_version(version);
       user.set_is_recent_login_offline(recent_offline);
+      // One transaction: a crash while the groups are written leaves the device's own
+      // records, not half of them replaced by the download.
+      common_lib::save_data::save_transaction transaction;
       for (const auto& item : items)
         if (item.instance()) item.instance()->save(true);
       gm.dispatch_debug_msg("onLoadResult ok");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "common_lib/save_data/save_data_abstract.h"
 #include "platform/core/json_util.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/storage.h"
@@ -57,7 +58,8 @@ void reserve_ledger::store() {
   nlohmann::json list = nlohmann::json::array();
   for (const auto& e : entries_) list.push_back({{"k", e.kind}, {"id", e.key}, {"t", e.time_ms}, {"s", e.seq}});
   nlohmann::json doc = {{"e", list}};
-  platform::local_storage::getInstance().set(STORAGE_NAME, platform::dump_json(doc));
+  // Inside a purchase's transaction the ledger is stored with the grant's groups.
+  (void)common_lib::save_data::save_data_abstract::store_object(STORAGE_NAME, platform::dump_json(doc));
 }
 
 uint64_t reserve_ledger::record(const std::string& in_kind, const std::string& in_key, double in_time_ms) {

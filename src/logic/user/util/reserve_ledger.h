@@ -1,5 +1,5 @@
 #pragma once
-// Local record of operator-reserved grants (rewards, purchases) that this device has
+// Local record of operator-reserved grants (rewards, purchases, refunds) that this device has
 // applied but whose server-side reset is not yet known to have arrived. A grant that is
 // still on the ledger is not applied a second time when the server lists it again, and
 // its reset is sent again at the next login. Kept in its own local storage object
@@ -15,10 +15,11 @@ class reserve_ledger {
   static constexpr const char* STORAGE_NAME = "reserve_ledger";
   static constexpr const char* KIND_REWARD = "reward";
   static constexpr const char* KIND_PURCHASE = "purchase";
+  static constexpr const char* KIND_REFUND = "refund";
 
   struct entry {
     std::string kind;
-    std::string key;     // reward "type|index|value", purchase: the store product id
+    std::string key;     // reward "type|index|value", purchase and refund: the store product id
     double time_ms = 0;  // game clock when applied
     uint64_t seq = 0;
     bool operator==(const entry&) const = default;

@@ -6,6 +6,7 @@
 
 #include "com/quill/googleiap/extensiongoogleiap.h"
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "conf.h"
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
 #include "contents/shop/logic/cash_goods/cash_goods_manager.h"
@@ -110,16 +111,22 @@ bool util_cash_item::buy_complete(const std::string& in_product_id, bool in_need
   const int32_t category = shop_manager::getInstance().get_category(goods_type);
   auto& ledger = reserve_ledger::getInstance();
   uint64_t seq = 0;
-  // Recorded before the grant, so that a removal that never reaches the server does not
-  // grant the purchase a second time at the next login.
-  if (in_need_do_after_process)
-    seq = ledger.record(reserve_ledger::KIND_PURCHASE, in_product_id,
-                        vesk::logic::game::game_manager::getInstance().current_date_time());
-  if (!grant(goods_type, category)) {
-    if (in_need_do_after_process) ledger.remove_seq(seq);
-    return false;
+  {
+    // The ledger entry, the wallet, the goods' groups and the bought mark are stored in
+    // one transaction: a crash leaves either the granted purchase with its entry (not
+    // granted again, its removal sent again) or neither (the server lists it again).
+    common_lib::save_data::save_transaction transaction;
+    // The entry keeps a removal that never reaches the server from granting the
+    // purchase a second time at the next login.
+    if (in_need_do_after_process)
+      seq = ledger.record(reserve_ledger::KIND_PURCHASE, in_product_id,
+                          vesk::logic::game::game_manager::getInstance().current_date_time());
+    if (!grant(goods_type, category)) {
+      if (in_need_do_after_process) ledger.remove_seq(seq);
+      return false;
+    }
+    (void)cash_goods::cash_goods_info_manager::getInstance().set_purchase(goods_type);
   }
-  (void)cash_goods::cash_goods_info_manager::getInstance().set_purchase(goods_type);
   if (in_need_do_after_process) {
     (void)shop_connect_manager::getInstance().purchase_goods_reserved_remove(in_product_id, seq);
     (void)shop_manager::getInstance().process_after_purchase_complete();
