@@ -20,6 +20,7 @@
 #include "logic/services/ingredient_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
+#include "platform/core/storage.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
 
@@ -88,6 +89,18 @@ class blacksmith_fixture : public equipment_fixture {
   static int32_t level(int in_inventory_index) {
     const auto found = item(in_inventory_index);
     return found ? found->reinforcement_lv() : -1;
+  }
+  // How many storage commits in_job makes: a payment with its goods is one.
+  static int commits_of(const std::function<void()>& in_job) {
+    int count = 0;
+    auto& store = platform::local_storage::getInstance();
+    store.set_write_check([&count](const std::vector<std::string>&) {
+      ++count;
+      return true;
+    });
+    in_job();
+    store.set_write_check(nullptr);
+    return count;
   }
   int32_t mission(int32_t in_index) const {
     int32_t sum = 0;

@@ -2,6 +2,7 @@
 // unique item, the item's record and stats included) before they take the price, and on
 // success pay, change the items, count or announce and upload.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,6 +12,7 @@
 #include "contents/equipment/logic/deck_data/equipment_deck_data.h"
 #include "contents/equipment/logic/deck_data/local_data.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/material_service.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -80,6 +82,38 @@ TEST_F(make_reset, a_craft_pays_everything_and_adds_a_new_item) {
   ASSERT_TRUE(forge().make(RECIPE_SET));
   EXPECT_EQ(mission(33), 1);
   EXPECT_EQ(mission(34), 0) << "a SET product counts only the craft";
+}
+
+// The rubies, the ingredients, the materials and the item used to be stored in three to
+// five commits: a crash between them kept the price without the item.
+TEST_F(make_reset, a_craft_stores_its_price_and_item_in_one_commit) {
+  go_online();
+  hold_price_of(RECIPE_A);
+  EXPECT_EQ(commits_of([] { ASSERT_TRUE(forge().make(RECIPE_A)); }), 1);
+
+  // A process that dies before the item reaches the file has paid nothing either: the
+  // restart finds the price in hand and no new item.
+  hold_price_of(RECIPE_A);
+  for (const auto& row : vesk::logic::save_data::info::save_obj_info_manager::getInstance().items())
+    if (row.instance()) (void)row.instance()->save(true);
+  const int before = inventory().total_size();
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        vesk::platform::local_storage::getInstance().set_write_check([](const std::vector<std::string>& in_names) {
+          for (const auto& name : in_names)
+            if (name.find("|equipment_") != std::string::npos) _exit(7);
+          return true;
+        });
+        (void)forge().make(RECIPE_A);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(7), "");
+  vesk::test::reset_net_singletons();
+  load_tables();
+  ASSERT_TRUE(boot_load());
+  EXPECT_DOUBLE_EQ(wallet().ruby(), 300);
+  EXPECT_EQ(inventory().total_size(), before);
 }
 
 TEST_F(make_reset, a_craft_refuses_before_paying) {

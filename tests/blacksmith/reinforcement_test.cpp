@@ -85,7 +85,8 @@ TEST_F(reinforcement, a_paid_step_spends_the_price_and_tells_the_screens) {
     if (const auto* value = in_event.get<int32_t>()) refreshed.push_back(*value);
   });
 
-  ASSERT_TRUE(forge().reinforcement(item(index).get()));
+  // The price, the ingredients and the level in one commit, not one each.
+  EXPECT_EQ(commits_of([&] { ASSERT_TRUE(forge().reinforcement(item(index).get())); }), 1);
   EXPECT_EQ(level(index), 1);
   EXPECT_DOUBLE_EQ(wallet().rebirth_point(), 0);
   for (auto [type, left] : lines{{0, 0}, {1, 7}, {2, 0}, {3, 0}}) EXPECT_EQ(stones().get_count(type), left) << type;

@@ -205,7 +205,8 @@ TEST_F(ring_pet_jobs, a_step_pays_everything_and_refusals_pay_nothing) {
                                       [&](const vesk::platform::common_event& e) {
                                         if (const auto* v = e.get<int32_t>()) refreshed = *v;
                                       });
-  EXPECT_TRUE(forge().reinforcement_ring_pet(normal));
+  // The price, the material, the ingredients and the level in one commit.
+  EXPECT_EQ(commits_of([&] { EXPECT_TRUE(forge().reinforcement_ring_pet(normal)); }), 1);
   EXPECT_EQ(ring_pet(normal)->reinforcement_lv(), 1);
   EXPECT_DOUBLE_EQ(wallet().rebirth_point(), 0);
   EXPECT_EQ(material().get_count(0), 0);
@@ -246,7 +247,13 @@ TEST_F(ring_pet_jobs, a_bulk_disassembly_breaks_down_what_it_may) {
   const int a = own(NORMAL);
   const int b = own(UNIQUE);
   ASSERT_TRUE(rp::ring_pet_manager::getInstance().set_equip(PET, b, PVP, false, false));
-  const auto result = forge().disassemble_ring_pet_using_vec({ring_pet(locked), ring_pet(a), ring_pet(a), ring_pet(b)});
+  decltype(forge().disassemble_ring_pet_using_vec({})) result;
+  // The ring pets, their loadouts and the yield in one commit.
+  EXPECT_EQ(
+      commits_of([&] {
+        result = forge().disassemble_ring_pet_using_vec({ring_pet(locked), ring_pet(a), ring_pet(a), ring_pet(b)});
+      }),
+      1);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->count_type_a, 0);
   EXPECT_GE(result->count_type_d + result->count_type_c, 1) << "the normal one yields D or C";
@@ -276,7 +283,8 @@ TEST_F(ring_pet_jobs, three_normal_and_one_unique_sell_for_thirty_times_the_stag
   rp::info::ring_pet_info_manager::item_vec list;
   for (int index : indexes) list.push_back(ring_pet(index));
   const double before = wallet().gold();
-  const auto result = forge().sell_ring_pet_using_vec(list);
+  decltype(forge().sell_ring_pet_using_vec({})) result;
+  EXPECT_EQ(commits_of([&] { result = forge().sell_ring_pet_using_vec(list); }), 1);
   ASSERT_TRUE(result);
   EXPECT_DOUBLE_EQ(result->gold, 30 * g());
   EXPECT_DOUBLE_EQ(wallet().gold() - before, 30 * g());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common_lib/save_data/save_transaction.h"
 #include "contents/artifact/logic/artifact_enum.h"
 #include "contents/artifact/logic/data/artifact_data.h"
 #include "contents/artifact/logic/data/local_data.h"
@@ -92,6 +93,8 @@ bool artifact_manager::buy(int32_t in_index) {
   if (!row || owned().get_item(in_index)) return false;
   auto& tutorial = vesk::logic::services::tutorial();
   const bool is_tuto = in_index == artifact_enum::INDEX_FOR_TUTO && tutorial.is_playing(artifact_enum::TUTORIAL_TYPE);
+  // The price and the artifact are stored in one transaction.
+  common_lib::save_data::save_transaction transaction;
   if (!is_tuto && !wallet().sub_cost(row->cost_type(), row->cost(), "artifact_buy")) return false;
   if (!owned().add_item(in_index)) return false;
   dispatch_event_with(EVENT_BUY, std::any(in_index));
@@ -105,6 +108,7 @@ bool artifact_manager::reinforcement(int32_t in_index) {
   const auto item = owned().get_item(in_index);
   if (!row || !item) return false;
   if (item->lv() >= row->max_level()) return false;
+  common_lib::save_data::save_transaction transaction;
   if (!wallet().sub_cost(row->cost_type(), get_reinforcement_cost(item.get(), row.get()), "artifact_reinforcement"))
     return false;
   if (!owned().reinforcement(in_index)) return false;
@@ -123,6 +127,8 @@ bool artifact_manager::reset(int32_t in_index) {
   if (!row || !item || !price) return false;
   const double refund = get_total_cost(item.get(), row.get());
   if (refund < 1) return false;
+  // The fee, the removal and the refund are stored in one transaction.
+  common_lib::save_data::save_transaction transaction;
   if (!wallet().sub_cost(price->pay_type, price->price, "artifact_reset_out")) return false;
   if (!owned().remove(in_index)) return false;
   wallet().add_goods(row->cost_type(), refund, "artifact_reset_in", true);

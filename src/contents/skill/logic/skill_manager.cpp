@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "conf.h"
 #include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/skill_data.h"
@@ -262,6 +263,8 @@ bool skill_manager::level_up(int32_t in_skill_index) {
   if (price == 0) return false;
   const int32_t materials = get_need_material_count(learned.get(), row.get());
   if (materials > 0 && !has_enough_material(row->need_material_type(), materials)) return false;
+  // The price, the materials and the level are stored in one transaction.
+  common_lib::save_data::save_transaction transaction;
   if (!user_data::getInstance().sub_cost(row->cost_type(), price, "skill_level_up", false)) return false;
   if (materials > 0 && !::vesk::logic::services::materials().use_item(row->need_material_type(), materials))
     return false;
@@ -305,6 +308,9 @@ bool skill_manager::reset_using_info(const info::skill_info* in_info) {
   auto& store = skill_info_manager::getInstance();
   if (!store.get_info(skill)) return false;
   auto& wallet = user_data::getInstance();
+  // The fee, the returned materials, the removal and the refund are stored in one
+  // transaction.
+  common_lib::save_data::save_transaction transaction;
   if (!wallet.sub_cost(fee_type, fee, "skill reset_out", false)) return false;
   skill_set_info_manager::getInstance().unequip_all_using_skill_index(skill);
   if (materials) ::vesk::logic::services::materials().take_item(materials->type(), materials->count(), true);

@@ -1,6 +1,7 @@
 #include "contents/equipment/logic/blacksmith/util_make.h"
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/deck_data/equipment_deck_data.h"
@@ -79,6 +80,9 @@ bool util_make::make(int32_t in_recipe_index) const {
   if (!has_enough_cost(recipe.get(), true) || !has_enough_ingredient(recipe.get(), true) ||
       !has_enough_material(recipe.get(), true))
     return false;
+  // The rubies, every ingredient and material, the item and the missions are stored in
+  // one transaction: a crash never keeps the price without the item.
+  common_lib::save_data::save_transaction transaction;
   if (!::vesk::logic::user::user_data::getInstance().sub_cost(recipe->make_pay_type(), recipe->make_cost(),
                                                               "equipment_make", false))
     return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
@@ -105,6 +106,9 @@ bool util_reinforcement::reinforcement(info::equipment_info* in_item) const {
   const auto price = make_data(in_item->grade(), lv);
   if (!price) return false;
 
+  // The price, the ingredients, the item's level and the missions are stored in one
+  // transaction.
+  common_lib::save_data::save_transaction transaction;
   if (!is_free_tutorial_step(*in_item)) {
     if (!has_ingredients(*price)) {
       (void)services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, "INGREDIENT_NOT_ENOUGH", "",

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "conf.h"
 #include "contents/equipment/logic/blacksmith/blacksmith_manager.h"
 #include "contents/equipment/logic/blacksmith/util_sell.h"
@@ -105,6 +106,9 @@ bool util_reinforcement_ring_pet::reinforcement(int32_t in_inventory_index) cons
   const auto price = make_data(item->grade(), lv);
   if (!price) return false;
 
+  // The price, the material, the ingredients and the ring pet's level are stored in one
+  // transaction.
+  common_lib::save_data::save_transaction transaction;
   if (!conf::is_test()) {
     const bool material_short =
         price->need_ring_pet_material >= 1 && materials().get_count(MATERIAL_INDEX) < price->need_ring_pet_material;
@@ -159,6 +163,8 @@ std::optional<disassemble_result_data> util_disassemble_ring_pet::disassemble(in
 std::optional<disassemble_result_data> util_disassemble_ring_pet::disassemble_using_vec(
     const ring_pet_list& in_items) const {
   if (in_items.empty()) return std::nullopt;
+  // The removed ring pets, their wearers and the yield are stored in one transaction.
+  common_lib::save_data::save_transaction transaction;
   auto& facade = ring_pet::ring_pet_manager::getInstance();
   disassemble_result_data result;
   for (const auto& item : in_items) {
@@ -209,6 +215,8 @@ std::optional<sell_result_data> util_sell_ring_pet::sell(int32_t in_inventory_in
 
 std::optional<sell_result_data> util_sell_ring_pet::sell_using_vec(const ring_pet_list& in_items) const {
   if (in_items.empty()) return std::nullopt;
+  // The removed ring pets, their wearers and the gold are stored in one transaction.
+  common_lib::save_data::save_transaction transaction;
   auto& facade = ring_pet::ring_pet_manager::getInstance();
   sell_result_data result;
   for (const auto& item : in_items) {
