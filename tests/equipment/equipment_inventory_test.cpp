@@ -107,15 +107,22 @@ TEST_F(equipment_inventory, the_bucket_object_reading_rules) {
   auto& bucket = *inventory().get_item(0);
   const json record = {{"in_i", 9},   {"e_i", 2}, {"l", 1}, {"i_l", false}, {"s", {{"0", {{"i", 0}, {"v", 20}}}}},
                        {"a", nullptr}};
-  // Only the record under "3" is read, filed under its own "in_i".
-  ASSERT_TRUE(bucket.load(ptr(json{{"3", record}, {"x", record}, {"-2", record}})));
+  // The record under "3" is filed under its own "in_i".
+  ASSERT_TRUE(bucket.load(ptr(json{{"3", record}, {"4", nullptr}})));
   EXPECT_EQ(bucket.index_vec(), (std::vector<int32_t>{9}));
-  // A negative "in_i" is dropped; a repeated one replaces the first (in key order).
-  json second = record;
-  second["e_i"] = 5;
+  // A record under a key that is no index, or with a negative "in_i", refuses the whole
+  // bucket (its group keeps the record aside) and leaves it as it was.
   json negative = record;
   negative["in_i"] = -4;
-  ASSERT_TRUE(bucket.load(ptr(json{{"1", record}, {"2", second}, {"3", negative}})));
+  for (const json& bad : {json{{"3", record}, {"x", record}}, json{{"3", record}, {"-2", record}},
+                          json{{"1", record}, {"3", negative}}}) {
+    EXPECT_FALSE(bucket.load(&bad)) << bad.dump();
+    EXPECT_EQ(bucket.index_vec(), (std::vector<int32_t>{9})) << bad.dump();
+  }
+  // A repeated "in_i" replaces the first (in key order).
+  json second = record;
+  second["e_i"] = 5;
+  ASSERT_TRUE(bucket.load(ptr(json{{"1", record}, {"2", second}})));
   EXPECT_EQ(bucket.size(), 1);
   EXPECT_EQ(bucket.get_info_using_inventory_index(9)->equipment_index(), 5);
   // Keys in numeric order although "10" sorts before "2" as text.

@@ -137,21 +137,18 @@ TEST_F(pet_decks, owned_decks_save_in_purchase_order_and_load_strictly) {
   EXPECT_EQ(decks().index_vec(), (std::vector<int32_t>{3}));
   EXPECT_FALSE(group.set_info(json()));
 
-  // Member names that are no deck index 0-15 are skipped rather than thrown on or
-  // wrapped; a value of the wrong shape keeps its member's key with index -1.
-  ASSERT_TRUE(group.set_info(json{{"i",
-                                   {{"2", {{"i", 2}}},
-                                    {"-1", {{"i", 1}}},
-                                    {"16", {{"i", 16}}},
-                                    {"4294967297", {{"i", 1}}},
-                                    {"x", {{"i", 1}}},
-                                    {"", {{"i", 1}}},
-                                    {"5a", {{"i", 5}}},
-                                    {" 6", {{"i", 6}}},
-                                    {"9", nullptr},
-                                    {"11", 3}}}}));
-  EXPECT_EQ(decks().index_vec(), (std::vector<int32_t>{11, 2}));
-  EXPECT_EQ(decks().get_item(11)->index(), -1);
+  // A deck the table does not hold (it has 0 to 15) is kept as it is; a member name that
+  // is no deck index or a value of the wrong shape refuses the whole record (the group
+  // keeps it aside) and leaves the store as it was.
+  ASSERT_TRUE(group.set_info(json{{"i", {{"2", {{"i", 2}}}, {"16", {{"i", 16}}}, {"9", nullptr}}}}));
+  EXPECT_EQ(decks().index_vec(), (std::vector<int32_t>{16, 2}));
+  EXPECT_EQ(decks().get_item(16)->index(), 16);
+  for (const json& bad : {json{{"-1", {{"i", 1}}}}, json{{"4294967297", {{"i", 1}}}}, json{{"x", {{"i", 1}}}},
+                          json{{"", {{"i", 1}}}}, json{{"5a", {{"i", 5}}}}, json{{" 6", {{"i", 6}}}}, json{{"11", 3}},
+                          json{{"0", {{"i", "zero"}}}}, json{{"0", {{"i", 0.5}}}}}) {
+    EXPECT_FALSE(group.set_info(json{{"i", bad}})) << bad.dump();
+    EXPECT_EQ(decks().index_vec(), (std::vector<int32_t>{16, 2})) << bad.dump();
+  }
 
   // The opponent's store is apart from the player's.
   EXPECT_FALSE(decks().reset_enemy()) << "no opponent loaded yet";
@@ -159,7 +156,7 @@ TEST_F(pet_decks, owned_decks_save_in_purchase_order_and_load_strictly) {
   ASSERT_TRUE(group.set_info_enemy(json{{"i", {{"5", {{"i", 5}}}}}}));
   ASSERT_NE(decks().data_enemy(), nullptr);
   EXPECT_EQ(decks().data_enemy()->index_vec(), (std::vector<int32_t>{5}));
-  EXPECT_EQ(decks().index_vec(), (std::vector<int32_t>{11, 2}));
+  EXPECT_EQ(decks().index_vec(), (std::vector<int32_t>{16, 2}));
   EXPECT_TRUE(group.reset_info_enemy());
   EXPECT_EQ(decks().data_enemy()->size(), 0);
 }

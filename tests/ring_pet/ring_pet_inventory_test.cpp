@@ -123,23 +123,39 @@ TEST_F(ring_pet_inventory, capacity_record_cases) {
   }
 }
 
-TEST_F(ring_pet_inventory, loading_sorts_by_number_and_skips_what_does_not_read) {
+TEST_F(ring_pet_inventory, loading_sorts_by_number_and_refuses_what_does_not_read_whole) {
   // Keys sort as text ("10" before "2") in a parsed object; the store follows the numbers.
-  json all = {{"10", record(10, 0, 1)}, {"2", record(2, 3, 1)}, {"x", record(4, 0, 1)},
-              {"-1", record(5, 0, 1)},  {"3", "not a record"},  {"6", record(-7, 0, 1)}};
+  json all = {{"10", record(10, 0, 1)}, {"2", record(2, 3, 1)}, {"4", nullptr}};
   all["7"] = record(7, 0, 99);
-  all["8"] = record(8, 0, 1);
-  all["8"]["s"] = "broken";
-  all["9"] = {{"in_i", 9}, {"e_i", 0}, {"l", "high"}};
   ASSERT_TRUE(items().load_info(&all));
-  EXPECT_EQ(items().index_vec(), (std::vector<int>{2, 7, 10})) << "a record that does not read is left out";
+  EXPECT_EQ(items().index_vec(), (std::vector<int>{2, 7, 10}));
   EXPECT_EQ(items().get_info_using_inventory_index(7)->reinforcement_lv(), 30) << "the level is kept to 0..30";
   EXPECT_TRUE(items().get_info_using_inventory_index(7)->stat_include_reinforcement_vec());
   // The first item of a kind in index order.
   EXPECT_EQ(items().get_info_using_equipment_index(0)->inventory_index(), 7);
-  const json list = json::array({record(0, 0, 0)});
-  ASSERT_TRUE(items().load_info(&list));
-  EXPECT_EQ(items().total_size(), 0) << "a list holds no keyed records";
+
+  // One ring pet that does not read refuses the whole record (the group keeps it aside)
+  // and leaves the store as it was: dropping it would save and upload the rest without it.
+  json broken_stats = record(8, 0, 1);
+  broken_stats["s"] = "broken";
+  const std::vector<json> refused = {
+      {{"x", record(4, 0, 1)}},       {{"-1", record(5, 0, 1)}}, {{"3", "not a record"}},
+      {{"6", record(-7, 0, 1)}},      {{"8", broken_stats}},     {{"9", {{"in_i", 9}, {"e_i", 0}, {"l", "high"}}}},
+      json::array({record(0, 0, 0)}), json("ring pets"),
+  };
+  for (const auto& bad : refused) {
+    json mixed = all;
+    if (bad.is_object()) {
+      mixed.update(bad);
+    } else {
+      mixed = bad;
+    }
+    EXPECT_FALSE(items().load_info(&mixed)) << mixed.dump();
+    EXPECT_EQ(items().index_vec(), (std::vector<int>{2, 7, 10})) << mixed.dump();
+  }
+  const json empty = json::array();
+  ASSERT_TRUE(items().load_info(&empty));
+  EXPECT_EQ(items().total_size(), 0) << "nothing is written as an empty list";
 }
 
 TEST_F(ring_pet_inventory, login_repair_clamps_stats_and_rerolls_foreign_abilities) {

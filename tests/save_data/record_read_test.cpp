@@ -105,6 +105,17 @@ TEST_F(record_read, a_record_with_a_field_of_the_wrong_kind_is_kept_aside) {
       {"monster", "monster_data", {{"i", {{"5", "many"}}}}},
       {"ad", "ad_cooltime_data", {{"i", {{"3", "soon"}}}}},
       {"user", "user_data", {{"i", {{"uid", "t1000000000000001"}, {"s_v", true}}}}},
+      // Ring pets, equipment and pet decks: a wrong kind or a record under a key that is
+      // no index used to drop that one record silently, and the group was then saved
+      // and uploaded without it.
+      {"ring_pet", "ring_pet_data", {{"i", {{"0", {{"in_i", 0}, {"e_i", 0}, {"l", "five"}}}}}}},
+      {"ring_pet", "ring_pet_data", {{"i", {{"-1", {{"in_i", 1}, {"e_i", 0}, {"l", 1}}}}}}},
+      {"ring_pet", "ring_pet_data", {{"i", {{"0", {{"in_i", -4}, {"e_i", 0}}}}}}},
+      {"equip_ring", "equipment_ring_data", {{"i", {{"-2", {{"in_i", 2}, {"e_i", 0}}}}}}},
+      {"equip_weapon", "equipment_weapon_data", {{"i", {{"0", {{"in_i", 0}, {"e_i", 0}, {"l", "two"}}}}}}},
+      {"pet_deck", "pet_deck_data", {{"i", {{"-1", {{"i", 1}}}}}}},
+      {"pet_deck", "pet_deck_data", {{"i", {{"0", {{"i", "zero"}}}}}}},
+      {"pet_deck", "pet_deck_data", {{"i", {{"0", 3}}}}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.record.dump());
@@ -149,10 +160,25 @@ TEST_F(record_read, every_group_reads_back_what_it_writes) {
   }
 }
 
+// An id that no table of this build knows is kept as it is, for the build that does.
+TEST_F(record_read, unknown_ids_are_kept_as_they_are) {
+  const json ring_pets = {{"i", {{"3", {{"in_i", 3}, {"e_i", 999}, {"l", 2}}}}}};
+  const json decks = {{"i", {{"0", {{"i", 0}}}, {"99", {{"i", 99}}}}}};
+  store("ring_pet_data", ring_pets);
+  store("pet_deck_data", decks);
+  ASSERT_TRUE(group("ring_pet").load());
+  ASSERT_TRUE(group("pet_deck").load());
+  EXPECT_EQ(group("ring_pet").make_info()["i"]["3"]["e_i"], 999);
+  EXPECT_EQ(group("ring_pet").make_info()["i"]["3"]["l"], 2);
+  EXPECT_EQ(group("pet_deck").make_info(), decks);
+}
+
 TEST_F(record_read, tampered_values_are_clamped_and_the_heroine_repair_is_quick) {
   const int32_t cap = record_reader::LEVEL_CAP;
   store("hero_data", {{"i", {{"l", 0}, {"r_l", 2147483647}}}});
-  store("d_d", {{"i", {{"20", {{"i", 20}, {"c_s", 1e12}, {"m_s_t", -4}, {"m_s_a", 2147483647}}}}}});
+  store("d_d", {{"i",
+                 {{"20", {{"i", 20}, {"c_s", 2147483647}, {"m_s_t", -4}, {"m_s_a", 2147483647}}},
+                  {"24", {{"i", 24}, {"c_s", 1e12}}}}}});
   store("pet_data", {{"i", {{"0", {{"i", 0}, {"st", 99}, {"l", -3}, {"t_l", 50}, {"r_l", 5}}}}}});
   ASSERT_TRUE(group("hero").load());
   ASSERT_TRUE(group("dungeon").load());
@@ -162,9 +188,14 @@ TEST_F(record_read, tampered_values_are_clamped_and_the_heroine_repair_is_quick)
   EXPECT_EQ(heroes.info()->reinforcement_lv(), cap);
   const auto stage = contents::dungeon::logic::dungeon_info_manager::getInstance().get_item(20);
   ASSERT_NE(stage, nullptr);
-  EXPECT_EQ(stage->current_stage(), cap);
+  // The main progression is held to its own range: 2001 is where it stands once stage
+  // 2000 is cleared (a stage beyond left the lobby stuck before a story scene).
+  EXPECT_EQ(stage->current_stage(), 2001);
   EXPECT_EQ(stage->max_stage_this_time(), 0);
-  EXPECT_EQ(stage->max_stage_all_time(), cap);
+  EXPECT_EQ(stage->max_stage_all_time(), 2001);
+  const auto tower = contents::dungeon::logic::dungeon_info_manager::getInstance().get_item(24);
+  ASSERT_NE(tower, nullptr);
+  EXPECT_EQ(tower->current_stage(), cap) << "other dungeons keep the common cap";
   const auto* pet = obj::pet::logic::info::pet_info_manager::getInstance().get_item(0);
   ASSERT_NE(pet, nullptr);
   EXPECT_EQ(pet->star(), 5);

@@ -1,5 +1,6 @@
 #include "contents/dungeon/logic/dungeon_info.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/record_reader.h"
@@ -11,7 +12,13 @@
 
 namespace vesk::contents::dungeon::logic {
 
-namespace {}
+namespace {
+// The main progression (dungeon 20) ends at stage 2000; 2001 is the stage it stands at
+// once that is cleared (the start button then refuses). A stored stage beyond is held
+// to that range, as other levels are held to theirs: no scene, row or gate knows it.
+constexpr int32_t MAIN_DUNGEON = 20;
+constexpr int32_t MAIN_MAX_STAGE = 2001;
+}  // namespace
 
 dungeon_info::dungeon_info(int32_t in_index, bool in_use_party, int32_t in_party_size, std::string in_name,
                            int32_t in_enter_enable_stage_lv)
@@ -52,10 +59,11 @@ bool dungeon_info::load(const nlohmann::json* in_obj) {
   const auto* party = r.get_object(KEY_PARTY_INFO);
   const auto* expedition = r.get_object(KEY_EXPEDITION_INFO);
   if (!r.ok()) return false;
+  const bool is_main = (index < 0 ? index_ : index) == MAIN_DUNGEON;
   index_ = index;
-  current_stage_ = current;
-  max_stage_this_time_ = this_time;
-  max_stage_all_time_ = all_time;
+  current_stage_ = is_main ? std::min(current, MAIN_MAX_STAGE) : current;
+  max_stage_this_time_ = is_main ? std::min(this_time, MAIN_MAX_STAGE) : this_time;
+  max_stage_all_time_ = is_main ? std::min(all_time, MAIN_MAX_STAGE) : all_time;
   play_count_ = play_count;
   did_set_party_ = did_set_party;
   bool parts_ok = true;

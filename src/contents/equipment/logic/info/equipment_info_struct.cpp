@@ -19,18 +19,21 @@ nlohmann::json equipment_info_struct::save() const {
 bool equipment_info_struct::load(const nlohmann::json* in_obj) {
   if (!in_obj) return false;
   if (!in_obj->is_object()) return false;
-  const auto records = util::indexed_entries(*in_obj);
+  // An item under a key that is no index, or with a negative inventory index, is no
+  // record the game wrote: the whole group is refused (and kept aside) rather than
+  // saved and uploaded without it.
+  const auto records = util::strict_indexed_entries(*in_obj);
+  if (!records) return false;
   std::vector<std::shared_ptr<equipment_info>> loaded;
-  for (const auto& [key, record] : records) {
-    if (record->is_null()) continue;
+  for (const auto& [key, record] : *records) {
     auto item = std::make_shared<equipment_info>(-1, -1);
     if (!item->load(record)) return false;
     if (!record->contains("in_i")) item->set_inventory_index(0);
+    if (item->inventory_index() < 0) return false;
     loaded.push_back(std::move(item));
   }
   items_.reset();
-  for (auto& item : loaded)
-    if (item->inventory_index() >= 0) items_.add(item->inventory_index(), item);
+  for (auto& item : loaded) items_.add(item->inventory_index(), item);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,23 @@ inline std::vector<std::pair<int64_t, const nlohmann::json*>> indexed_entries(co
   for (auto it = in_obj.begin(); it != in_obj.end(); ++it) {
     const int64_t key = index_of_key(it.key());
     if (key >= 0) out.emplace_back(key, &it.value());
+  }
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return out;
+}
+
+// The same entries for a map of records, where a record under any other key (a negative
+// or malformed index) is a record the game never wrote: nothing, so that the group is
+// kept aside whole instead of losing that record. Null members are skipped.
+inline std::optional<std::vector<std::pair<int64_t, const nlohmann::json*>>> strict_indexed_entries(
+    const nlohmann::json& in_obj) {
+  std::vector<std::pair<int64_t, const nlohmann::json*>> out;
+  if (!in_obj.is_object()) return out;
+  for (auto it = in_obj.begin(); it != in_obj.end(); ++it) {
+    if (it->is_null()) continue;
+    const int64_t key = index_of_key(it.key());
+    if (key < 0 || key > INT32_MAX) return std::nullopt;
+    out.emplace_back(key, &it.value());
   }
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return out;

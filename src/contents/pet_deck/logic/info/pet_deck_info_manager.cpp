@@ -3,6 +3,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common_lib/save_data/save_group_impl.h"
 #include "contents/pet_deck/logic/data/save_data.h"
@@ -13,31 +15,39 @@ namespace vesk::contents::pet_deck::logic::info {
 
 namespace {
 
-// The table holds decks 0 to 15; a member name is a deck index only when it is a plain
-// decimal number in that range (an opponent's document is outside input).
-constexpr int32_t MAX_DECK_INDEX = 15;
-
+// A member name is a deck index when it is a plain decimal number; an index the table
+// does not hold (it has decks 0 to 15) is kept as it is, for a later table.
 std::optional<int32_t> read_deck_index(const std::string& in_name) {
   int32_t value = -1;
   const char* end = in_name.data() + in_name.size();
   auto [ptr, ec] = std::from_chars(in_name.data(), end, value);
-  if (in_name.empty() || ec != std::errc() || ptr != end || value < 0 || value > MAX_DECK_INDEX) return std::nullopt;
+  if (in_name.empty() || ec != std::errc() || ptr != end || value < 0) return std::nullopt;
   return value;
 }
 
-// Replaces the store's entries with the record's members; names that are no deck index
-// and null values are skipped. The entry's own "i" is kept as read and decides nothing.
+// Replaces the store's entries with the record's members (null values skipped). A name
+// that is no deck index or an entry whose "i" is no whole number makes the whole record
+// fail: the group is then kept aside rather than saved without those decks. The
+// entry's own "i" is kept as read and decides nothing.
 template <class Json>
-void fill(common_lib::data::data_struct& io_store, const Json& in_obj) {
-  io_store.reset();
-  if (!in_obj.is_object()) return;
-  for (const auto& [name, value] : in_obj.items()) {
-    const auto index = read_deck_index(name);
-    if (!index || value.is_null()) continue;
-    auto item = std::make_shared<pet_deck_info>(*index);
-    item->load(nlohmann::json(value));
-    io_store.add(*index, item);
+bool fill(common_lib::data::data_struct& io_store, const Json& in_obj) {
+  if (in_obj.is_array() && in_obj.empty()) {
+    io_store.reset();
+    return true;
   }
+  if (!in_obj.is_object()) return false;
+  std::vector<std::pair<int32_t, std::shared_ptr<pet_deck_info>>> read;
+  for (const auto& [name, value] : in_obj.items()) {
+    if (value.is_null()) continue;
+    const auto index = read_deck_index(name);
+    if (!index || !value.is_object()) return false;
+    auto item = std::make_shared<pet_deck_info>(*index);
+    if (!item->load(nlohmann::json(value))) return false;
+    read.emplace_back(*index, std::move(item));
+  }
+  io_store.reset();
+  for (auto& [index, item] : read) io_store.add(index, std::move(item));
+  return true;
 }
 
 }  // namespace
@@ -75,21 +85,18 @@ nlohmann::ordered_json pet_deck_info_manager::save_info() const {
 
 bool pet_deck_info_manager::load_info(const nlohmann::json* in_obj) {
   if (!in_obj || in_obj->is_null()) return false;
-  fill(items_, *in_obj);
-  return true;
+  return fill(items_, *in_obj);
 }
 
 bool pet_deck_info_manager::load_info(const nlohmann::ordered_json* in_obj) {
   if (!in_obj || in_obj->is_null()) return false;
-  fill(items_, *in_obj);
-  return true;
+  return fill(items_, *in_obj);
 }
 
 bool pet_deck_info_manager::load_info_enemy(const nlohmann::json* in_obj) {
   if (!in_obj || in_obj->is_null()) return false;
   if (!enemy_) enemy_.emplace();
-  fill(*enemy_, *in_obj);
-  return true;
+  return fill(*enemy_, *in_obj);
 }
 
 bool pet_deck_info_manager::reset_enemy() {

@@ -147,34 +147,51 @@ nlohmann::json ring_pet_info_manager::save_info() const {
   return out;
 }
 
-void ring_pet_info_manager::fill(item_vec& out_items, const nlohmann::json* in_value) {
-  out_items.clear();
-  if (!in_value) return;
+bool ring_pet_info_manager::fill(item_vec& out_items, const nlohmann::json* in_value) {
+  if (!in_value || in_value->is_null()) {
+    out_items.clear();
+    return true;
+  }
+  // Nothing is stored as an empty list; any other kind is no record of ring pets.
+  if (in_value->is_array() && in_value->empty()) {
+    out_items.clear();
+    return true;
+  }
+  if (!in_value->is_object()) return false;
+  // A ring pet under a key that is no index, or whose fields are of the wrong kinds,
+  // makes the whole group unreadable: it is kept aside, never saved or uploaded without
+  // that ring pet. An id the table does not know is kept as it is.
+  const auto entries = equipment::logic::util::strict_indexed_entries(*in_value);
+  if (!entries) return false;
+  item_vec read;
   // Keys in numeric order: the order drives the inventory lists and first-match lookups.
-  for (const auto& [key, record] : equipment::logic::util::indexed_entries(*in_value)) {
+  for (const auto& [key, record] : *entries) {
     auto item = std::make_shared<ring_pet_info>(-1, -1);
-    if (!item->load(record) || item->inventory_index() < 0) continue;
-    const auto same = std::find_if(out_items.begin(), out_items.end(), [&item](const auto& held) {
+    if (!item->load(record)) return false;
+    if (!record->contains("in_i")) item->set_inventory_index(0);
+    if (item->inventory_index() < 0) return false;
+    const auto same = std::find_if(read.begin(), read.end(), [&item](const auto& held) {
       return held->inventory_index() == item->inventory_index();
     });
-    if (same != out_items.end()) {
+    if (same != read.end()) {
       *same = item;
     } else {
-      out_items.push_back(item);
+      read.push_back(item);
     }
   }
+  out_items = std::move(read);
+  return true;
 }
 
 bool ring_pet_info_manager::load_info(const nlohmann::json* in_value) {
-  fill(items_, in_value);
+  if (!fill(items_, in_value)) return false;
   last_item_.reset();
   return true;
 }
 
 bool ring_pet_info_manager::load_info_enemy(const nlohmann::json* in_value) {
   if (!enemy_) enemy_.emplace();
-  fill(*enemy_, in_value);
-  return true;
+  return fill(*enemy_, in_value);
 }
 
 bool ring_pet_info_manager::reset_enemy() {

@@ -69,7 +69,8 @@ class ring_pet_info_manager {
 
  private:
   ring_pet_info_manager() = default;
-  static void fill(item_vec& out_items, const nlohmann::json* in_value);
+  // False, and out_items untouched, for a record that does not read whole.
+  static bool fill(item_vec& out_items, const nlohmann::json* in_value);
   static std::shared_ptr<ring_pet_info> find(const item_vec& in_items, int32_t in_inventory_index);
 
   item_vec items_;
