@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common_lib/save_data/save_transaction.h"
 #include "contents/equipment/logic/blacksmith/blacksmith_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
@@ -59,6 +60,8 @@ bool util_reset_option::reset_option(int32_t in_reset_type, int32_t in_inventory
   // The re-roll needs the item's record, and a value re-roll needs stats to draw: test
   // both before the price is taken, so a re-roll that cannot happen costs nothing.
   if (!item->data() || (in_reset_type == RESET_STAT_VALUE && item->stat_size() < 1)) return false;
+  // The price and the re-rolled item are stored in one transaction.
+  common_lib::save_data::save_transaction transaction;
   if (!::vesk::logic::user::user_data::getInstance().sub_cost(row->pay_type, row->price, reason(in_reset_type), false))
     return false;
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/save_data/save_transaction.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/data/local_data.h"
 #include "contents/equipment/logic/equipment_card/equipment_card_enum.h"
@@ -133,6 +134,8 @@ std::optional<util_pick::record_vec> util_pick::get_pick_enable_vec(int32_t in_t
 }
 
 int32_t util_pick::pick_premium(int32_t in_type) const {
+  // The price (or the card) and what it gives are stored in one transaction.
+  common_lib::save_data::save_transaction transaction;
   if (const int32_t refused = check_pick_enable()) return refused;
   auto& pity = equipment_fix_grade_info::equipment_fix_grade_info_manager::getInstance();
   const int32_t before = pity.get_count(in_type);
@@ -154,6 +157,7 @@ int32_t util_pick::pick_premium(int32_t in_type) const {
 }
 
 int32_t util_pick::pick_free(int32_t in_card_type, bool in_is_use_card) const {
+  common_lib::save_data::save_transaction transaction;
   if (const int32_t refused = check_pick_enable()) return refused;
   if (in_is_use_card && cards().get_count(in_card_type) < 1) return RESULT_CARD_SHORT;
   const int32_t code = card_enum::get_grade(in_card_type);
@@ -169,6 +173,7 @@ int32_t util_pick::pick_free(int32_t in_card_type, bool in_is_use_card) const {
 }
 
 int32_t util_pick::pick_free_multi(int32_t in_card_type) const {
+  common_lib::save_data::save_transaction transaction;
   if (const int32_t refused = check_pick_enable()) return refused;
   auto& objs = stat_obj::stat_obj_manager::getInstance();
   const int32_t count = static_cast<int32_t>(card_enum::PICK_MULTI_COUNT);
@@ -200,6 +205,7 @@ int32_t util_pick::pick_free_multi(int32_t in_card_type) const {
 }
 
 int32_t util_pick::pick_choice(int32_t in_card_type, int32_t in_equipment_index) const {
+  common_lib::save_data::save_transaction transaction;
   if (in_equipment_index < 0) return RESULT_FAIL;
   if (const int32_t refused = check_pick_enable()) return refused;
   if (cards().get_count(in_card_type) < 1) return RESULT_CARD_SHORT;
@@ -212,6 +218,7 @@ int32_t util_pick::pick_choice(int32_t in_card_type, int32_t in_equipment_index)
 }
 
 int32_t util_pick::pick_ring_sniper() const {
+  common_lib::save_data::save_transaction transaction;
   if (const int32_t refused = check_pick_enable()) return refused;
   const auto candidates = data::local_data::getInstance().get_ring_sniper_vec();
   const auto record = candidates ? draw(*candidates) : nullptr;
@@ -224,6 +231,7 @@ int32_t util_pick::pick_ring_sniper() const {
 }
 
 int32_t util_pick::pick_ring_sniper_choice(int32_t in_equipment_index) const {
+  common_lib::save_data::save_transaction transaction;
   if (in_equipment_index < 0) return RESULT_FAIL;
   if (vesk::logic::converter::converter_equipment_sniper_pet_manager::getInstance().get_pet_index(in_equipment_index) <
       0)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common_lib/save_data/save_transaction.h"
 #include "contents/equipment/logic/ring_pet/card/ring_pet_card_info_manager.h"
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
@@ -73,6 +74,8 @@ std::optional<util_pick::record_vec> util_pick::get_pick_enable_vec(int32_t in_c
 }
 
 int32_t util_pick::pick(int32_t in_composition_type) const {
+  // The price (or the card) and what it gives are stored in one transaction.
+  common_lib::save_data::save_transaction transaction;
   if (const int32_t refused = check_pick_enable()) return refused;
   // The grade and the pool are settled before anything is paid: the draw that pays
   // always delivers, or pays nothing.
@@ -97,6 +100,7 @@ int32_t util_pick::pick(int32_t in_composition_type) const {
 }
 
 int32_t util_pick::pick_choice(int32_t in_card_type, int32_t in_ring_pet_index) const {
+  common_lib::save_data::save_transaction transaction;
   if (in_ring_pet_index < 0) return RESULT_FAIL;
   if (const int32_t refused = check_pick_enable()) return refused;
   // The record and its pool are checked before the card is spent.
