@@ -302,23 +302,43 @@ TEST_F(sync, a_reserved_document_that_fails_keeps_an_unreadable_group_and_upload
   // The operator-reserved save brings a document whose dungeon member is no group record.
   server_->on_reply("save_data_reserve_get_req", {"{\"dungeon\":5}"});
   server_->on_reply("save_data_reserve_reset_req", {"1"});
-  std::vector<std::string> lines;
-  platform::set_trace_sink([&lines](const std::string& in_line) { lines.push_back(in_line); });
   stage_ = 1;
   logic::user::user_connect_manager::getInstance().save_data_reserve_get();
   ASSERT_TRUE(drive([&] { return events_["sync_complete"] == 1 && settled(); }));
+  ASSERT_TRUE(drive([&] { return server_->count("save_data_reserve_reset_req") == 1 && settled(); }));
   pump_for(50);
-  platform::set_trace_sink(nullptr);
-  EXPECT_EQ(server_->count("save_data_reserve_reset_req"), 0u)
-      << "a refused document is read before any reset and stays on the server";
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& in_line) {
-    return in_line.find("reserved save document refused") != std::string::npos &&
-           in_line.find("{\"dungeon\":5}") != std::string::npos;
-  })) << "the refusal is logged with an excerpt";
   EXPECT_TRUE(group.is_unreadable()) << "the rollback puts the mark back";
   EXPECT_EQ(group.unreadable_text(), damaged);
   EXPECT_EQ(common_lib::save_data::local_obj().load("user_data", "/", "e"), damaged);
   EXPECT_EQ(server_->count("save_data_save4_req"), 0u) << "nothing is uploaded after a failed document";
+}
+
+// A reserved document that does not apply was once reset on the server before it was
+// read, and nothing said why: it is read and checked first, stays on the server for
+// the operator, and its refusal is logged with an excerpt.
+TEST_F(sync, a_refused_reserved_document_stays_on_the_server_and_is_logged) {
+  const auto& user = user_data::getInstance();
+  const json user_before = user.save_data();
+  server_->on_reply("save_data_reserve_reset_req", {"1"});
+  for (const std::string bad : {"{\"user\":", "{\"user\":{\"i\":{\"s_v\":\"seven\"}}}"}) {
+    SCOPED_TRACE(bad);
+    server_->clear_requests();
+    std::vector<std::string> lines;
+    platform::set_trace_sink([&lines](const std::string& in_line) { lines.push_back(in_line); });
+    logic::user::user_connect_manager::getInstance().on_save_data_reserve({"h", bad});
+    pump_for(100);
+    platform::set_trace_sink(nullptr);
+    EXPECT_EQ(server_->count("save_data_reserve_reset_req"), 0u);
+    EXPECT_EQ(server_->count("save_data_save4_req"), 0u);
+    EXPECT_EQ(user.save_data(), user_before);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&bad](const std::string& in_line) {
+      return in_line.find("reserved save document refused") != std::string::npos &&
+             in_line.find(bad.substr(0, 8)) != std::string::npos;
+    }));
+  }
+  // A document that applies is reset.
+  logic::user::user_connect_manager::getInstance().on_save_data_reserve({"h", "{\"dungeon\":{\"i\":{}}}"});
+  ASSERT_TRUE(drive([&] { return server_->count("save_data_reserve_reset_req") == 1 && settled(); }));
 }
 
 TEST_F(sync, download_acceptance) {

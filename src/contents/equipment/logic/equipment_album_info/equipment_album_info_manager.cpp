@@ -7,11 +7,19 @@
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_struct.h"
 #include "logic/save_data/save_data_manager.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::contents::equipment::logic::equipment_album_info {
 
 equipment_album_info_manager& equipment_album_info_manager::getInstance() {
   static equipment_album_info_manager instance;
+  // The opponent's copy goes with the player's album: a reset of the process must not
+  // leave the last opponent's pages behind.
+  static const bool joined = vesk::platform::reset_registry::join([] {
+    instance.items_->reset();
+    instance.enemy_.reset();
+  });
+  (void)joined;
   return instance;
 }
 
