@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,38 @@ class EventLoopTest : public ::testing::Test {
   event_loop& loop() { return event_loop::getInstance(); }
   std::shared_ptr<fake_clock> clock_;
 };
+
+// The wait between two frames fires a chain of 1 ms timers at its own pace: at one step
+// a frame, the boot's 49 table loads and 49 save-group loads took 1.6 s of frames.
+TEST_F(EventLoopTest, TheWaitBetweenFramesRunsAShortTimerChainAtItsOwnPace) {
+  int steps = 0;
+  std::function<void()> step = [&] {
+    ++steps;
+    loop().set_timeout(step, 1);
+  };
+  loop().set_timeout(step, 1);
+  std::vector<double> waits;
+  const double start = clock_->now_ms();
+  loop().run_timers_until(start + 16, [&](double in_ms) {
+    waits.push_back(in_ms);
+    clock_->advance(in_ms);
+  });
+  // The step due at 16 ms is the next frame's.
+  EXPECT_EQ(steps, 15) << "one step per millisecond, not one per frame";
+  EXPECT_DOUBLE_EQ(clock_->now_ms(), start + 16);
+  for (double w : waits) EXPECT_LE(w, 1.0);
+  // Nothing due: one wait to the end; a wait that moves no clock ends the call.
+  loop().clear();
+  waits.clear();
+  loop().run_timers_until(clock_->now_ms() + 10, [&](double in_ms) {
+    waits.push_back(in_ms);
+    clock_->advance(in_ms);
+  });
+  EXPECT_EQ(waits, std::vector<double>{10});
+  loop().set_timeout([&] { ++steps; }, 5);
+  loop().run_timers_until(clock_->now_ms() + 10, [](double) {});
+  EXPECT_EQ(steps, 15);
+}
 
 TEST_F(EventLoopTest, TimersFireInDueOrderAndTiesInSetOrder) {
   std::vector<std::string> order;

@@ -69,6 +69,22 @@ void event_loop::run_timers() {
   }
 }
 
+void event_loop::run_timers_until(double in_until_ms, const std::function<void(double)>& in_wait) {
+  for (;;) {
+    const double now = current_clock().now_ms();
+    if (now >= in_until_ms) return;
+    const double due = next_due_ms();
+    if (due >= 0 && due <= now) {
+      run_timers();
+      continue;
+    }
+    const double until = due >= 0 && due < in_until_ms ? due : in_until_ms;
+    if (in_wait) in_wait(until - now);
+    // A wait that moves no clock would never reach the end.
+    if (current_clock().now_ms() <= now) return;
+  }
+}
+
 void event_loop::step_frame() {
   run_timers();
   auto snapshot = frames_;

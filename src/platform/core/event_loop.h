@@ -37,6 +37,12 @@ class event_loop {
 
   // Fires every timer due at the current clock time, set before this call.
   void run_timers();
+  // Between two frames: fires the timers as they fall due until the clock reaches
+  // in_until_ms, handing the time to wait (ms) to in_wait in between, so that a chain of
+  // short timers (a step of 1 or 3 ms per table or save group at boot) runs at its own
+  // pace rather than one step a frame. A timer set while timers fire waits for the
+  // next pass, as in run_timers.
+  void run_timers_until(double in_until_ms, const std::function<void(double)>& in_wait);
   // One frame: due timers, then the frame callbacks.
   void step_frame();
   // Runs in_count frames back to back (the caller moves the clock between them if needed).

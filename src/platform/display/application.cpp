@@ -150,7 +150,13 @@ int application::run() {
     next_tick += static_cast<Uint64>(freq * FRAME_MS / 1000.0);
     Uint64 now_tick = SDL_GetPerformanceCounter();
     if (next_tick > now_tick) {
-      SDL_Delay(static_cast<Uint32>((next_tick - now_tick) * 1000 / freq));
+      // The wait for the next frame fires the timers that fall due meanwhile: a chain of
+      // 1 ms steps (the boot's table and save loads) took a whole frame a step, which
+      // added about a second and a half to every boot.
+      const double until_ms =
+          current_clock().now_ms() + static_cast<double>(next_tick - now_tick) * 1000.0 / static_cast<double>(freq);
+      event_loop::getInstance().run_timers_until(
+          until_ms, [](double in_ms) { SDL_Delay(in_ms < 1 ? 1 : static_cast<Uint32>(in_ms)); });
     } else {
       next_tick = now_tick;
     }
