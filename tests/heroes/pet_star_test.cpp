@@ -8,8 +8,11 @@
 #include "conf.h"
 #include "heroes/pet_net_fixture.h"
 #include "logic/formula/formula_manager.h"
+#include "logic/game/boot_loader.h"
+#include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info.h"
+#include "platform/core/storage.h"
 #include "support/fake_services.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -94,6 +97,33 @@ TEST_F(pet_star, star_up_refusals_change_nothing) {
   ASSERT_TRUE(manager().star_add(pet));
   EXPECT_DOUBLE_EQ(wallet().star_up_point(), 19);
   EXPECT_DOUBLE_EQ(wallet().rebirth_point(), rebirth_points(2, 4));
+}
+
+// Two prices (rubies and the pet's cards, or star points and a refund) and the pet are
+// stored in one commit: a crash between them used to keep one price without the step.
+TEST_F(pet_star, each_step_stores_its_prices_and_the_pet_in_one_commit) {
+  // Saves go through once the boot's load has run.
+  auto& boot = logic::game::boot_loader::getInstance();
+  logic::save_data::save_data_manager::install_boot_loader();
+  boot.set_state_data_load_complete();
+  ASSERT_TRUE(boot.load_saved_data());
+  for (int i = 0; i < 200 && !boot.did_load_saved_data(); ++i) advance(1);
+  ASSERT_TRUE(boot.did_load_saved_data());
+  auto& store = platform::local_storage::getInstance();
+  int commits = 0;
+  const int pet = own_grown(5, 2, 0, 2);
+  ASSERT_TRUE(wallet().ruby_add(manager().get_transcedence_cost(0), "", false));
+  ASSERT_TRUE(wallet().star_add_item_add(25, "", false));
+  store.set_write_check([&commits](const std::vector<std::string>&) {
+    ++commits;
+    return true;
+  });
+  ASSERT_TRUE(manager().transcedence(pet));
+  EXPECT_EQ(commits, 1);
+  commits = 0;
+  ASSERT_TRUE(manager().star_add(own_grown(4, 2, 0, 0)));
+  EXPECT_EQ(commits, 1);
+  store.set_write_check(nullptr);
 }
 
 TEST_F(pet_star, transcendence_costs_rubies_and_cards_per_level) {

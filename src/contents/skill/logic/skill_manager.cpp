@@ -155,6 +155,8 @@ void skill_manager::notice(const char* in_key, const std::string& in_name) const
 }
 
 int32_t skill_manager::buy(const skill_hero_data::skill_hero_data* in_row) {
+  // The price, the materials and the skill in one transaction.
+  common_lib::save_data::save_transaction transaction;
   if (!in_row) return BUY_FAIL;
   const int32_t skill = in_row->skill_index();
   if (skill_info_manager::getInstance().get_info(skill)) return BUY_ALREADY;
@@ -437,6 +439,7 @@ bool skill_manager::show_passive_slot_buy_popup() {
 }
 
 void skill_manager::buy_passive_slot() {
+  common_lib::save_data::save_transaction transaction;
   auto& skills = skill_info_manager::getInstance();
   if (skills.has_passive_slot()) return;
   const auto goods = ::vesk::logic::services::shop().get_item_data(GOODS_PASSIVE_SLOT);

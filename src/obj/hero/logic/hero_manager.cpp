@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "conf.h"
 #include "contents/skill/logic/skill_enum.h"
 #include "logic/enums.h"
@@ -52,6 +53,8 @@ double hero_manager::level_up_cost() const {
 }
 
 bool hero_manager::level_up(bool in_is_continuity, bool in_need_show_notice) {
+  // Each growth step stores its price and the heroine in one transaction.
+  common_lib::save_data::save_transaction transaction;
   auto* info = record();
   if (!info || info->is_lv_max()) return false;
   if (!conf::is_balancing_test_auto_level_up()) {
@@ -70,6 +73,7 @@ bool hero_manager::level_up(bool in_is_continuity, bool in_need_show_notice) {
 }
 
 bool hero_manager::level_up_auto(const unit::util::unit_level_up_data* in_data) {
+  common_lib::save_data::save_transaction transaction;
   auto* info = record();
   if (!in_data || !info || info->is_lv_max() || in_data->lv() <= info->level()) return false;
   if (!::vesk::logic::user::user_data::getInstance().gold_sub(in_data->cost(), REASON_LEVEL_UP)) return false;
@@ -79,6 +83,7 @@ bool hero_manager::level_up_auto(const unit::util::unit_level_up_data* in_data) 
 }
 
 bool hero_manager::reinforcement() {
+  common_lib::save_data::save_transaction transaction;
   auto* info = record();
   if (!info || info->is_reinforcement_lv_max()) return false;
   auto& tuto = ::vesk::logic::services::tutorial();
@@ -99,6 +104,8 @@ bool hero_manager::reinforcement() {
 }
 
 bool hero_manager::reinforcement_lv_reset() {
+  // The heroine and the refund in one transaction.
+  common_lib::save_data::save_transaction transaction;
   auto* info = record();
   if (!info || info->reinforcement_lv() < 1) return false;
   const double refund = ::vesk::logic::formula::formula_manager::getInstance().get_total_rebirth_point(

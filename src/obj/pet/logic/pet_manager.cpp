@@ -6,6 +6,7 @@
 
 #include "common_lib/image/image_manager.h"
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -143,6 +144,8 @@ void pet_manager::after_growth(int32_t in_pet_index, info::pet_info& in_info) co
 }
 
 bool pet_manager::level_up(int32_t in_pet_index, bool in_is_continuity, bool in_need_show_notice) {
+  // Each growth step stores its price and the pet in one transaction.
+  common_lib::save_data::save_transaction transaction;
   auto* info = owned(in_pet_index);
   if (!info || info->is_lv_max()) return false;
   if (!conf::is_balancing_test_auto_level_up()) {
@@ -163,6 +166,7 @@ bool pet_manager::level_up(int32_t in_pet_index, bool in_is_continuity, bool in_
 }
 
 bool pet_manager::level_up_multi(int32_t in_pet_index, int32_t in_count) {
+  common_lib::save_data::save_transaction transaction;
   auto* info = owned(in_pet_index);
   if (in_count < 1 || !info) return false;
   const int32_t target = info->level() + in_count;
@@ -181,6 +185,7 @@ bool pet_manager::level_up_multi(int32_t in_pet_index, int32_t in_count) {
 }
 
 bool pet_manager::level_up_auto(const unit::util::unit_level_up_data* in_data) {
+  common_lib::save_data::save_transaction transaction;
   if (!in_data) return false;
   auto* info = owned(in_data->index());
   if (!info || info->is_lv_max() || in_data->lv() <= info->level()) return false;
@@ -193,6 +198,7 @@ bool pet_manager::level_up_auto(const unit::util::unit_level_up_data* in_data) {
 }
 
 bool pet_manager::reinforcement(int32_t in_pet_index) {
+  common_lib::save_data::save_transaction transaction;
   auto* info = owned(in_pet_index);
   if (!info || info->is_reinforcement_lv_max()) return false;
   auto& tuto = ::vesk::logic::services::tutorial();
@@ -213,6 +219,7 @@ bool pet_manager::reinforcement(int32_t in_pet_index) {
 }
 
 bool pet_manager::reinforcement_multi(int32_t in_pet_index, int32_t in_count) {
+  common_lib::save_data::save_transaction transaction;
   auto* info = owned(in_pet_index);
   if (in_count < 1 || !info) return false;
   const int32_t target = info->reinforcement_lv() + in_count;
@@ -259,6 +266,8 @@ bool pet_manager::show_rebirth_stone_restore_popup(int32_t in_pet_index, bool in
 // ---- Trade ----
 
 bool pet_manager::trade(int32_t in_pet_index1, int32_t in_pet_index2) {
+  // The price and both pets in one transaction.
+  common_lib::save_data::save_transaction transaction;
   if (in_pet_index1 == in_pet_index2) return false;
   if (!is_star_origin_range_same_using_pet_index(in_pet_index1, in_pet_index2)) return false;
   if (!::vesk::logic::network::Session::getInstance().is_server_contents_enable()) return false;

@@ -6,6 +6,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/record_reader.h"
 #include "common_lib/save_data/save_group_impl.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "conf.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -74,6 +75,8 @@ bool animal_shop_info_manager::buy(int in_index) {
     show_fail(lang_enum::ANIMAL_PIECE_BUY_FAIL_UNKNOWN);
     return false;
   }
+  // The price, the pieces and the offer's mark in one transaction.
+  common_lib::save_data::save_transaction transaction;
   if (!conf::is_test() && !util::animal_manager::getInstance().sub_cost(offer.get())) {
     show_fail(lang_enum::ANIMAL_PIECE_BUY_FAIL_GOODS);
     return false;

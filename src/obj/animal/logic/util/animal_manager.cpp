@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "conf.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
@@ -58,6 +59,8 @@ std::unique_ptr<data::animal_make_data> animal_manager::make_default_make_data(i
 }
 
 bool animal_manager::buy(int in_index) {
+  // The soul stones and the animal in one transaction.
+  common_lib::save_data::save_transaction transaction;
   auto record = get_data(in_index);
   auto& owned = info::animal_info_manager::getInstance();
   if (!record || owned.get_item(in_index)) return false;
@@ -84,6 +87,7 @@ bool animal_manager::dispatch_select(int in_index) {
 }
 
 bool animal_manager::level_up(int in_index) {
+  common_lib::save_data::save_transaction transaction;
   auto info = info::animal_info_manager::getInstance().get_item(in_index);
   auto record = get_data(in_index);
   if (!info || !record) return false;

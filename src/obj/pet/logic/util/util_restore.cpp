@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common_lib/save_data/save_transaction.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
@@ -45,6 +46,8 @@ util_restore::refund util_restore::calc_refund(const info::pet_info& in_info, in
 }
 
 bool util_restore::restore() {
+  // The refunds and the pets in one transaction.
+  common_lib::save_data::save_transaction transaction;
   if (!::vesk::logic::network::Session::getInstance().is_server_contents_enable(false)) return false;
   auto& pets = info::pet_info_manager::getInstance();
   const auto owned = pets.index_vec();
@@ -80,6 +83,8 @@ bool util_restore::restore() {
 }
 
 bool util_restore::rebirth_stone_restore(int32_t in_pet_index) {
+  // The price, the refund and the pet in one transaction.
+  common_lib::save_data::save_transaction transaction;
   if (!::vesk::logic::network::Session::getInstance().is_server_contents_enable(true)) return false;
   auto* info = in_pet_index < 0 ? nullptr : info::pet_info_manager::getInstance().get_item(in_pet_index);
   if (!info) return false;

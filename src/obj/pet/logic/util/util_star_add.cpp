@@ -1,5 +1,6 @@
 #include "obj/pet/logic/util/util_star_add.h"
 
+#include "common_lib/save_data/save_transaction.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_connect_manager.h"
@@ -34,6 +35,8 @@ int32_t util_star_add::get_cost(int32_t in_star) {
 }
 
 bool util_star_add::star_add(int32_t in_pet_index) {
+  // The star points, the refunded reinforcement and the pet in one transaction.
+  common_lib::save_data::save_transaction transaction;
   auto* info = in_pet_index < 0 ? nullptr : info::pet_info_manager::getInstance().get_item(in_pet_index);
   if (!info) return false;
   auto& manager = pet_manager::getInstance();

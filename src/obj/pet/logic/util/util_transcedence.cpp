@@ -1,5 +1,6 @@
 #include "obj/pet/logic/util/util_transcedence.h"
 
+#include "common_lib/save_data/save_transaction.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
@@ -26,6 +27,8 @@ bool util_transcedence::is_enable(double in_cost, int32_t in_card_count, const i
 }
 
 bool util_transcedence::transcedence(int32_t in_pet_index) {
+  // The rubies and the pet's cards (two prices) and its new level in one transaction.
+  common_lib::save_data::save_transaction transaction;
   auto* info = in_pet_index < 0 ? nullptr : info::pet_info_manager::getInstance().get_item(in_pet_index);
   if (!info) return false;
   const int32_t lv = info->transcedence_lv();
