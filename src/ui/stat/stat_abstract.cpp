@@ -3,6 +3,7 @@
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "logic/util/util.h"
@@ -13,6 +14,7 @@
 #include "platform/display/texture.h"
 #include "platform/display/touch.h"
 #include "sound/sound_manager.h"
+#include "ui/common/stand_in_caption.h"
 #include "ui/tween/tween_text.h"
 #include "ui/util/gpu/shake.h"
 #include "ui/util/gpu/util.h"
@@ -48,7 +50,7 @@ void stat_abstract::init_bg() {
   if (img_bg_) fit_placeholder(img_bg_.get(), img_bg_->get_texture().get(), BG_PLACEHOLDER_W, BG_PLACEHOLDER_H);
 }
 
-void stat_abstract::init_img_icon(const std::string& in_name, double in_scale) {
+void stat_abstract::init_img_icon(const std::string& in_name, double in_scale, const char* in_caption_key) {
   img_icon_ = kit::init_img(
       this,
       common_lib::image::image_manager::getInstance().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_COMMON),
@@ -56,6 +58,9 @@ void stat_abstract::init_img_icon(const std::string& in_name, double in_scale) {
   if (!img_icon_) return;
   img_icon_->set_pivot(img_icon_->width() / 2, img_icon_->height() / 2);
   img_icon_->set_scale(static_cast<float>(in_scale));
+  if (in_caption_key)
+    common::stand_in_caption::add(img_icon_.get(),
+                                  logic::lang::lang_manager::getInstance().get_text_using_str(in_caption_key));
 }
 
 void stat_abstract::init_text() {
@@ -71,8 +76,11 @@ void stat_abstract::init_btn() {
       this,
       common_lib::image::image_manager::getInstance().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_COMMON),
       "goods/btn_plus", "", [this](const platform::common_event&) { onClickPlus(); }, 166, -1, true);
-  if (btn_plus_)
+  if (btn_plus_) {
     fit_placeholder(btn_plus_.get(), btn_plus_->up_texture().get(), PLUS_PLACEHOLDER_SIZE, PLUS_PLACEHOLDER_SIZE);
+    // The sign of the shipped picture: the plus buttons lead to where more is got.
+    common::stand_in_caption::add(btn_plus_.get(), "+", 24);
+  }
 }
 
 bool stat_abstract::add_event() {

@@ -49,7 +49,7 @@ class stat_abstract : public platform::display_object_container {
   void construct();
   virtual void init() {}
   void init_bg();
-  void init_img_icon(const std::string& in_name, double in_scale);
+  void init_img_icon(const std::string& in_name, double in_scale, const char* in_caption_key = nullptr);
   void init_text();
   void init_btn();
   // Shakes the icon whenever the hub sends in_event (the slots whose currency the

@@ -13,7 +13,7 @@ std::shared_ptr<stat_gold> stat_gold::create() {
 
 void stat_gold::init() {
   init_bg();
-  init_img_icon("goods/gold", 0.75);
+  init_img_icon("goods/gold", 0.75, "GOLD");
   init_text();
   init_btn();
   init_icon_shake(logic::game::game_enum::EVENT_STAT_GOLD_SHAKE);

@@ -21,7 +21,7 @@ std::shared_ptr<stat_rebirth_point> stat_rebirth_point::create() {
 
 void stat_rebirth_point::init() {
   init_bg();
-  init_img_icon("goods/rebirth_point", 0.55);
+  init_img_icon("goods/rebirth_point", 0.55, "REBIRTH_POINT");
   init_text();
   init_btn();
 }

@@ -12,7 +12,7 @@ std::shared_ptr<stat_ruby> stat_ruby::create() {
 
 void stat_ruby::init() {
   init_bg();
-  init_img_icon("goods/ruby", 0.6);
+  init_img_icon("goods/ruby", 0.6, "RUBY");
   init_text();
   init_btn();
 }

@@ -13,7 +13,7 @@ std::shared_ptr<stat_star_stone> stat_star_stone::create() {
 
 void stat_star_stone::init() {
   init_bg();
-  init_img_icon("goods/star_stone", 0.6);
+  init_img_icon("goods/star_stone", 0.6, "STAR_STONE");
   init_text();
   init_btn();
   init_icon_shake(logic::game::game_enum::EVENT_STAT_STAR_STONE_SHAKE);

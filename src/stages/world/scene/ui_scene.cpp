@@ -26,6 +26,7 @@
 #include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_factory.h"
 #include "ui/common/profile.h"
+#include "ui/common/stand_in_caption.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -163,6 +164,8 @@ void ui_scene::init_option() {
                                 common_lib::popup::popup_enums::POPUP_OPTION);
                           }),
       logic::enums::WIDTH - 66, 16, true);
+  ui::common::stand_in_caption::add(btn_option_.get(),
+                                    logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::OPTION));
 }
 
 void ui_scene::init_start() {

@@ -11,6 +11,7 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
@@ -19,6 +20,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture.h"
+#include "ui/common/stand_in_caption.h"
 
 namespace vesk::stages::ingame_abstract::game_ui::game_speed_buff {
 
@@ -73,6 +75,8 @@ void game_speed_buff::build() {
     img_->set_touchable(false);
     add_child(img_);
   }
+  // Over the speed picture, under the remaining time.
+  txt_caption_ = ui::common::stand_in_caption::add(this, caption());
   txt_remain_time_ = platform::text_field::create(
       73, 28, "", common_lib::font::bitmap_font_gpu::texture_font_noto_bold_stroke_3, 14, 0xFFFFFF);
   txt_remain_time_->set_halign(platform::h_align::center);
@@ -200,6 +204,15 @@ bool game_speed_buff::refresh_inner() {
   return refresh_text();
 }
 
+std::string game_speed_buff::caption() const {
+  // The speed the game runs at now.
+  const int now = settings().game_speed_type();
+  const char* factor = now == game_enum::GAME_SPEED_TYPE_2X ? "2" : (now == game_enum::GAME_SPEED_TYPE_3X ? "3" : "1");
+  std::string out = logic::lang::lang_manager::getInstance().get_text_using_str("HUD_CAPTION_SPEED");
+  if (const auto at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, factor);
+  return out;
+}
+
 bool game_speed_buff::refresh_alpha() {
   if (!img_) return false;
   const bool dim = settings().game_speed_type() == game_enum::GAME_SPEED_TYPE_1X &&
@@ -216,6 +229,7 @@ bool game_speed_buff::refresh_texture() {
   if (!tex) return false;
   set_texture_sized(*img_, tex);
   img_->set_y(tex == tex_x1_ ? 22 : 21);
+  if (txt_caption_) txt_caption_->set_text(caption());
   return true;
 }
 
@@ -244,6 +258,7 @@ void game_speed_buff::dispose() {
   btn_.reset();
   img_.reset();
   txt_remain_time_.reset();
+  txt_caption_.reset();
   tex_x1_.reset();
   tex_x2_.reset();
   tex_x3_.reset();

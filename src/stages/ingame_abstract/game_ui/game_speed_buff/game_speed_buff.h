@@ -8,6 +8,7 @@
 // restored while it counts, it reloads the stored seconds (which already hold the
 // grant) minus those counted seconds, so a purchase never gives back x3 time used.
 #include <memory>
+#include <string>
 
 #include "logic/util/timeout_obj.h"
 #include "platform/core/event_dispatcher.h"
@@ -67,11 +68,15 @@ class game_speed_buff : public ui::common::ui_sprite {
   bool refresh_inner();
   bool refresh_alpha();
   bool refresh_texture();
+  // What the button says on stand-ins: the speed the game runs at.
+  std::string caption() const;
   bool refresh_text();
 
   std::shared_ptr<platform::button> btn_;
   std::shared_ptr<platform::image> img_;
   std::shared_ptr<platform::text_field> txt_remain_time_;
+  // What the button does, over it while it runs on stand-ins.
+  std::shared_ptr<platform::text_field> txt_caption_;
   std::shared_ptr<platform::texture> tex_x1_;
   std::shared_ptr<platform::texture> tex_x2_;
   std::shared_ptr<platform::texture> tex_x3_;

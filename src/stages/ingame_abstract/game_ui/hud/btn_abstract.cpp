@@ -1,6 +1,7 @@
 #include "stages/ingame_abstract/game_ui/hud/btn_abstract.h"
 
 #include "common_lib/image/image_manager.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
@@ -8,8 +9,10 @@
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
+#include "platform/display/text_field.h"
 #include "platform/display/texture.h"
 #include "sound/sound_manager.h"
+#include "ui/common/stand_in_caption.h"
 
 namespace vesk::stages::ingame_abstract::game_ui::hud {
 
@@ -28,6 +31,18 @@ btn_abstract::~btn_abstract() = default;
 std::shared_ptr<platform::texture> btn_abstract::ingame_texture(const std::string& in_name) {
   return common_lib::image::image_manager::getInstance().get_texture_from_atlas(
       common_lib::image::image_manager::TEXTURE_ATLAS_INGAME, in_name);
+}
+
+std::string btn_abstract::text(const char* in_key) {
+  return logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
+}
+
+void btn_abstract::add_caption() {
+  if (btn_) txt_caption_ = ui::common::stand_in_caption::add(this, caption());
+}
+
+void btn_abstract::refresh_caption() {
+  if (txt_caption_) txt_caption_->set_text(caption());
 }
 
 void btn_abstract::play_click() { sound::sound_manager::getInstance().play_effect(0); }
@@ -69,6 +84,7 @@ std::shared_ptr<platform::image> btn_abstract::add_img(const std::string& in_nam
 
 void btn_abstract::dispose() {
   click_listener_.reset();
+  txt_caption_.reset();
   btn_.reset();
   display_object_container::dispose();
 }

@@ -15,6 +15,7 @@ class btn_control : public btn_abstract {
   const std::shared_ptr<platform::image>& img_auto() const { return img_auto_; }
 
  protected:
+  std::string caption() const override { return text("HUD_CAPTION_CONTROL"); }
   btn_control() = default;
   void init() override;
   void on_click() override;

@@ -67,6 +67,7 @@ bool btn_convert_skill_and_levelup::dispatch_event() {
 
 bool btn_convert_skill_and_levelup::refresh() {
   if (mode_ != MODE_SKILL && mode_ != MODE_LEVEL_UP) return false;
+  refresh_caption();
   const auto& tex = mode_ == MODE_SKILL ? tex_skill_ : tex_levelup_;
   if (!img_txt_) return false;
   if (!tex) {

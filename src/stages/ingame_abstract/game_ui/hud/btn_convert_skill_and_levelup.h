@@ -27,6 +27,10 @@ class btn_convert_skill_and_levelup : public btn_abstract {
   const std::shared_ptr<platform::image>& img_txt() const { return img_txt_; }
 
  protected:
+  // The caption names the current mode, as the mode's own caption picture does.
+  std::string caption() const override {
+    return text(mode_ == MODE_SKILL ? "HUD_CAPTION_SKILL_MODE" : "HUD_CAPTION_LEVEL_UP_MODE");
+  }
   btn_convert_skill_and_levelup() = default;
   void init() override;
   void on_click() override;

@@ -26,6 +26,7 @@ class btn_lv_up_all : public btn_abstract {
   bool level_up_ing() const { return level_up_ing_; }
 
  protected:
+  std::string caption() const override { return text("HUD_CAPTION_LEVEL_UP_ALL"); }
   btn_lv_up_all() = default;
   void init() override;
   std::string btn_picture() const override { return "hud/lv_up_all/btn"; }

@@ -15,6 +15,7 @@ class btn_lv_up_auto : public btn_abstract {
   const std::shared_ptr<platform::image>& img_icon() const { return img_icon_; }
 
  protected:
+  std::string caption() const override { return text("HUD_CAPTION_LEVEL_UP_AUTO"); }
   btn_lv_up_auto() = default;
   void init() override;
   std::string btn_picture() const override { return "hud/btn_rect"; }

@@ -9,6 +9,7 @@ class btn_lv_up_lock : public btn_abstract {
   void dispose() override;
 
  protected:
+  std::string caption() const override { return text("HUD_CAPTION_LEVEL_UP_LOCK"); }
   btn_lv_up_lock() = default;
   void init() override;
   std::string btn_picture() const override { return "hud/btn_rect"; }

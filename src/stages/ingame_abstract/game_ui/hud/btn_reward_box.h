@@ -22,6 +22,7 @@ class btn_reward_box : public btn_abstract {
   const std::shared_ptr<ui::common::alarm>& alarm() const { return alarm_; }
 
  protected:
+  std::string caption() const override { return text("REWARD_BOX_BTN"); }
   btn_reward_box() = default;
   void init() override;
   void on_click() override;

@@ -7,6 +7,7 @@
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
@@ -24,6 +25,7 @@
 #include "stages/ingame_abstract/game_ui/hud/touch_reward_gold.h"
 #include "stages/ingame_abstract/game_ui/hud/touch_reward_ss.h"
 #include "ui/common/profile.h"
+#include "ui/common/stand_in_caption.h"
 
 namespace vesk::stages::ingame_abstract::game_ui::hud {
 
@@ -73,7 +75,8 @@ void hud_btm_abstract::init_touch_reward_star_stone() {
 }
 
 std::shared_ptr<platform::button> hud_btm_abstract::make_plain_btn(const std::string& in_picture, double in_x,
-                                                                   double in_y, void (hud_btm_abstract::*in_on_tap)()) {
+                                                                   double in_y, void (hud_btm_abstract::*in_on_tap)(),
+                                                                   const char* in_caption_key) {
   auto tex = common_lib::image::image_manager::getInstance().get_texture_from_atlas(
       common_lib::image::image_manager::TEXTURE_ATLAS_INGAME, in_picture);
   if (!tex) return nullptr;
@@ -84,6 +87,8 @@ std::shared_ptr<platform::button> hud_btm_abstract::make_plain_btn(const std::st
   btn->set_scale(BTN_SCALE);
   place(*btn, in_x, in_y);
   add_child(btn);
+  ui::common::stand_in_caption::add(btn.get(),
+                                    logic::lang::lang_manager::getInstance().get_text_using_str(in_caption_key));
   std::weak_ptr<hud_btm_abstract> weak = std::static_pointer_cast<hud_btm_abstract>(shared_from_this());
   tap_listeners_.push_back(
       platform::listen(*btn, platform::display_events::TRIGGERED, [weak, in_on_tap](const platform::common_event&) {
@@ -93,13 +98,14 @@ std::shared_ptr<platform::button> hud_btm_abstract::make_plain_btn(const std::st
 }
 
 void hud_btm_abstract::init_btn_option() {
-  btn_pause_ = make_plain_btn("hud/option", screen_width() - 80, 13, &hud_btm_abstract::on_option);
+  btn_pause_ = make_plain_btn("hud/option", screen_width() - 80, 13, &hud_btm_abstract::on_option, "HUD_CAPTION_PAUSE");
 }
 void hud_btm_abstract::init_btn_back() {
-  btn_back_ = make_plain_btn("hud/back", screen_width() - 160, 13, &hud_btm_abstract::on_back);
+  btn_back_ = make_plain_btn("hud/back", screen_width() - 160, 13, &hud_btm_abstract::on_back, "HUD_CAPTION_BACK");
 }
 void hud_btm_abstract::init_btn_sleep() {
-  btn_sleep_ = make_plain_btn("hud/btn_sleep", screen_width() - 80, 107, &hud_btm_abstract::on_sleep);
+  btn_sleep_ =
+      make_plain_btn("hud/btn_sleep", screen_width() - 80, 107, &hud_btm_abstract::on_sleep, "HUD_CAPTION_SLEEP");
 }
 
 void hud_btm_abstract::init_btn_control() {

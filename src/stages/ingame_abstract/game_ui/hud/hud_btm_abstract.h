@@ -107,9 +107,10 @@ class hud_btm_abstract : public ui::common::ui_sprite {
 
  private:
   void build();
-  // A plain "ingame" button at in_x, in_y scaled 1.3; null when its picture is missing.
+  // A plain "ingame" button at in_x, in_y scaled 1.3, captioned by the text in_caption_key
+  // while it runs on a stand-in; null when its picture is missing.
   std::shared_ptr<platform::button> make_plain_btn(const std::string& in_picture, double in_x, double in_y,
-                                                   void (hud_btm_abstract::*in_on_tap)());
+                                                   void (hud_btm_abstract::*in_on_tap)(), const char* in_caption_key);
   void on_option();
   void on_back();
   void on_sleep();

@@ -12,6 +12,7 @@
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 #include "ui/common/alarm.h"
+#include "ui/common/stand_in_caption.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -59,6 +60,11 @@ void menu_abstract::make_caption(uint32_t in_text_key, float in_size) {
 void menu_abstract::init_text(uint32_t in_text_key) { make_caption(in_text_key, 18); }
 
 void menu_abstract::init_text_type2(uint32_t in_text_key) { make_caption(in_text_key, 15); }
+
+void menu_abstract::init_stand_in_caption(const char* in_text_key) {
+  ui::common::stand_in_caption::add(btn_.get(),
+                                    logic::lang::lang_manager::getInstance().get_text_using_str(in_text_key));
+}
 
 void menu_abstract::init_alarm(double in_x, double in_y) {
   if (alarm_) alarm_ = platform::dispose(alarm_);

@@ -73,6 +73,9 @@ class menu_abstract : public platform::display_object_container {
   // The large caption (size 18) and the small one (size 15), from a text key.
   virtual void init_text(uint32_t in_text_key);
   void init_text_type2(uint32_t in_text_key);
+  // For a menu the design leaves without a caption: the text of in_text_key over the face
+  // while it runs on a stand-in (its picture names it otherwise).
+  void init_stand_in_caption(const char* in_text_key);
   // The badge at that offset from the menu's origin, hidden.
   void init_alarm(double in_x, double in_y);
   // The badge at the top right corner of the face.

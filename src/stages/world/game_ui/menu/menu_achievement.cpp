@@ -11,7 +11,10 @@ std::shared_ptr<menu_achievement> menu_achievement::create(const std::shared_ptr
 
 menu_achievement::menu_achievement() : menu_abstract(menu_enum::TYPE_ACHIEVEMENT) {}
 
-void menu_achievement::init(const std::shared_ptr<platform::texture>& in_texture) { init_btn(in_texture, FACE_ICON); }
+void menu_achievement::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_ICON);
+  init_stand_in_caption("LOBBY_CAPTION_ACHIEVEMENT");
+}
 
 void menu_achievement::onClick() {
   play_click();

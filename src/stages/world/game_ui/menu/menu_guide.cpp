@@ -13,7 +13,10 @@ std::shared_ptr<menu_guide> menu_guide::create(const std::shared_ptr<platform::t
 
 menu_guide::menu_guide() : menu_abstract(menu_enum::TYPE_GUIDE) {}
 
-void menu_guide::init(const std::shared_ptr<platform::texture>& in_texture) { init_btn(in_texture, FACE_ICON); }
+void menu_guide::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_ICON);
+  init_stand_in_caption("GUIDE");
+}
 
 void menu_guide::onClick() {
   play_click();

@@ -21,6 +21,7 @@ menu_platform::menu_platform(std::shared_ptr<platform::texture> in_ranking_textu
 
 void menu_platform::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_SMALL);
+  init_stand_in_caption("LOBBY_CAPTION_PLATFORM");
   if (tex_ranking_) {
     menu_ranking_ = menu_ranking_platform::create(tex_ranking_);
     menu_ranking_->set_x(static_cast<float>(-SUB_MENU_STEP));

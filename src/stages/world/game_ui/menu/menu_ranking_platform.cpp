@@ -14,6 +14,7 @@ menu_ranking_platform::menu_ranking_platform() : menu_abstract(menu_enum::TYPE_R
 
 void menu_ranking_platform::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_ICON);
+  init_stand_in_caption("RANKING");
 }
 
 void menu_ranking_platform::onClick() {

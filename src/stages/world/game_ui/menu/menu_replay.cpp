@@ -13,7 +13,10 @@ std::shared_ptr<menu_replay> menu_replay::create(const std::shared_ptr<platform:
 
 menu_replay::menu_replay() : menu_abstract(menu_enum::TYPE_REPLAY) {}
 
-void menu_replay::init(const std::shared_ptr<platform::texture>& in_texture) { init_btn(in_texture, FACE_ICON); }
+void menu_replay::init(const std::shared_ptr<platform::texture>& in_texture) {
+  init_btn(in_texture, FACE_ICON);
+  init_stand_in_caption("REPLAY_VIEW");
+}
 
 void menu_replay::onClick() { open_popup(popup_enums::POPUP_REPLAY); }
 
