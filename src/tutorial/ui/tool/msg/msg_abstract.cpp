@@ -16,7 +16,7 @@ using kit = vesk::ui::util::gpu::util;
 namespace {
 constexpr double PIC_Y = -13;
 constexpr double NAME_Y = 83;
-constexpr double TEXT_Y = 10;
+constexpr double TEXT_HEIGHT = 124;
 constexpr double TEXT_SIZE = 26;
 constexpr float TEXT_LEADING = -5;
 constexpr const char* PIC_CATEGORY = "tutorial";
@@ -47,9 +47,10 @@ void msg_abstract::build(const std::shared_ptr<platform::texture_atlas>& in_atla
   pic_->set_touchable(false);
   pic_->set_position(static_cast<float>(in_layout.pic_x), static_cast<float>(PIC_Y));
   add_child(pic_);
-  const double text_height = (img_bg_ ? img_bg_->height() : BOX_HEIGHT) - TEXT_Y * 2;
-  txt_ = kit::init_text(this, in_layout.text_x, TEXT_Y, in_layout.text_width, text_height, TEXT_SIZE, 0xFFFFFF,
-                        common_lib::font::font_finder::getInstance().normal_font(), "left", "center", true);
+  // The text stands beside the picture and its name plate, never over the plate: a second
+  // line would otherwise cover the speaker's name.
+  txt_ = kit::init_text(this, in_layout.text_x, in_layout.text_y, in_layout.text_width, TEXT_HEIGHT, TEXT_SIZE,
+                        0xFFFFFF, common_lib::font::font_finder::getInstance().normal_font(), "left", "center", true);
   if (txt_) {
     txt_->set_leading(TEXT_LEADING);
     txt_->set_touchable(false);
@@ -57,8 +58,7 @@ void msg_abstract::build(const std::shared_ptr<platform::texture_atlas>& in_atla
   if (in_atlas->get_texture("tip")) {
     img_tip_ = kit::init_img(this, in_atlas, "tip");
     if (img_tip_) {
-      const double w = img_bg_ ? img_bg_->width() : BOX_WIDTH;
-      img_tip_->set_position(static_cast<float>(in_layout.tip_x < 0 ? w - img_tip_->width() : in_layout.tip_x), 0);
+      img_tip_->set_position(static_cast<float>(in_layout.tip_x), static_cast<float>(in_layout.tip_y));
       img_tip_->set_touchable(false);
       img_tip_->set_visible(false);
     }
@@ -93,15 +93,17 @@ void msg_abstract::dispose() {
 
 std::shared_ptr<msg_left> msg_left::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   auto box = platform::make_node<msg_left>();
-  // Picture at the left end, text right of it, tip mark at the upper right corner.
-  box->build(in_atlas, {-31, 33, 140, 680, -1, false});
+  // Picture at the left end, text right of it and its name plate, tip mark at the upper
+  // right corner.
+  box->build(in_atlas, {-31, 33, 251, 2, 680, 891, -9, false});
   return box;
 }
 
 std::shared_ptr<msg_right> msg_right::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   auto box = platform::make_node<msg_right>();
-  // Picture at the right end, text left of it, tip mark at the upper left corner.
-  box->build(in_atlas, {845, 724, 190, 628, 0, true});
+  // Picture at the right end, text left of it and its name plate, tip mark at the upper
+  // left corner.
+  box->build(in_atlas, {845, 724, 70, 1, 628, 1, -14, true});
   return box;
 }
 

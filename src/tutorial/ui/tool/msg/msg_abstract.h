@@ -47,8 +47,10 @@ class msg_abstract : public platform::display_object_container {
     double pic_x;
     double name_x;
     double text_x;
+    double text_y;
     double text_width;
     double tip_x;
+    double tip_y;
     bool right;
   };
   void build(const std::shared_ptr<platform::texture_atlas>& in_atlas, const layout& in_layout);
