@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/guide/guide_installer.h"
 #include "contents/guide/ui/guide_page.h"
 #include "contents/pet/contents/manage/pet_have/list/item.h"
@@ -15,6 +16,7 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
@@ -139,6 +141,24 @@ TEST_F(pet_lists, all_grid_lists_the_table_and_offers_its_own_kinds) {
   EXPECT_EQ(listed().front(), 3) << "the owned pet first";
   run(100);
   EXPECT_TRUE(capture("pet_lists_all.png"));
+}
+
+// Without the art a tile is a plain square: it names its pet, and a tap anywhere on it
+// opens the pet.
+TEST_F(pet_lists, all_grid_tiles_on_stand_ins_name_their_pet_and_open_it_on_a_tap) {
+  open(pet_have::TYPE_ALL);
+  ASSERT_TRUE(page_->set_info(std::any(0)));
+  run(100);
+  auto tile = std::dynamic_pointer_cast<manage::pet_have::list::item>(page_->grid()->get_item(0));
+  ASSERT_TRUE(tile && tile->txt_name());
+  const auto& pets = vesk::obj::pet::logic::pet_manager::getInstance();
+  EXPECT_EQ(tile->txt_name()->text(), pets.str_name(tile->pet_index()));
+  EXPECT_FALSE(tile->txt_name()->text().empty());
+  ASSERT_TRUE(tile->layer());
+  const auto b = tile->layer()->get_bounds(stage_.get());
+  tap_at(b.x + b.width / 2, b.y + b.height / 2);
+  run(700);
+  EXPECT_TRUE(registered(vesk::common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF)) << "an unowned pet's brief";
 }
 
 }  // namespace

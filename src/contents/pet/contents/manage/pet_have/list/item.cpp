@@ -12,6 +12,7 @@
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 #include "ui/common/pic/pic_pet.h"
 #include "ui/common/star_group.h"
 #include "ui/popups/popups_util.h"
@@ -25,6 +26,7 @@ using ::vesk::obj::pet::logic::pet_manager;
 
 namespace {
 constexpr float STAR_HEIGHT = 18;
+constexpr double NAME_HEIGHT = 40;
 constexpr int TUTORIAL_REINFORCEMENT = 50;
 }  // namespace
 
@@ -32,6 +34,8 @@ void item::init() {
   auto* l = layer_.get();
   img_bg_ = kit::init_img_using_texture(
       l, kit::solid_texture(static_cast<int>(WIDTH - 10), static_cast<int>(WIDTH - 10), 0x3A3F55), 5, 0);
+  // The tile takes the taps: the picture over it takes none.
+  img_bg_->set_touchable(true);
   pic_ = ::vesk::ui::common::pic::pic_pet::create();
   pic_->set_pic_width(WIDTH - 10);
   pic_->set_pic_height(WIDTH - 10);
@@ -39,9 +43,16 @@ void item::init() {
   l->add_child(pic_);
   txt_lv_ = kit::init_text(l, 0, HEIGHT - 22, WIDTH, 22, 14, 0xFFFFFF, texts::font(), "center", "center");
   txt_lv_->set_touchable(false);
+  // The pet's name while its picture is not shipped (the picture shows who it is).
+  txt_name_ = kit::init_text(l, 7, 4, WIDTH - 14, NAME_HEIGHT, 14, 0xFFFFFF, texts::font(), "center", "center");
+  txt_name_->set_outline(2, 0x000000);
+  txt_name_->set_auto_scale(true);
+  txt_name_->set_touchable(false);
+  // The whole tile answers a tap.
   touch_listener_ =
       platform::listen(*layer_, platform::display_events::TOUCH, [this](const platform::common_event& in_e) {
-        if (pic_ && kit::is_touch_end(in_e, pic_.get())) touch();
+        if ((pic_ && kit::is_touch_end(in_e, pic_.get())) || (img_bg_ && kit::is_touch_end(in_e, img_bg_.get())))
+          touch();
       });
   (void)refresh();
 }
@@ -61,9 +72,12 @@ bool item::refresh() {
     (void)pic_->reset();
     pic_->hide_star();
     kit::set_text(txt_lv_.get(), "");
+    kit::set_text(txt_name_.get(), "");
     return false;
   }
-  (void)pic_->set_pic_using_texture(pets.get_pic_tex(info_.pet_index));
+  const auto tex = pets.get_pic_tex(info_.pet_index);
+  (void)pic_->set_pic_using_texture(tex);
+  kit::set_text(txt_name_.get(), !tex || tex->is_placeholder() ? pets.str_name(info_.pet_index) : std::string());
   if (const auto* owned = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(info_.pet_index)) {
     (void)pic_->reset_filter();
     (void)pic_->set_star(owned->star());
@@ -106,6 +120,7 @@ bool item::clear() {
   pic_ = kit::clear_sprite(pic_);
   img_bg_ = kit::clear_img(img_bg_, true);
   txt_lv_ = kit::clear_text(txt_lv_);
+  txt_name_ = kit::clear_text(txt_name_);
   return list_item::clear();
 }
 

@@ -39,6 +39,8 @@ class item : public ::vesk::ui::gpu::list::list_item {
   void touch();
   int32_t pet_index() const { return info_.pet_index; }
   const std::shared_ptr<::vesk::ui::common::pic::pic_pet>& pic() const { return pic_; }
+  // The pet's name, shown while its picture is a stand-in.
+  const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
   const std::shared_ptr<platform::text_field>& txt_lv() const { return txt_lv_; }
   bool clear() override;
 
@@ -51,6 +53,7 @@ class item : public ::vesk::ui::gpu::list::list_item {
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<::vesk::ui::common::pic::pic_pet> pic_;
   std::shared_ptr<platform::text_field> txt_lv_;
+  std::shared_ptr<platform::text_field> txt_name_;
   platform::listener_handle touch_listener_;
 };
 
