@@ -11,6 +11,7 @@
 #include "logic/ad/ad_enum.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/enums.h"
+#include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/dungeon_service.h"
@@ -18,6 +19,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/reward_service.h"
 #include "logic/user/user_data.h"
+#include "obj/reward/logic/reward_data.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
@@ -45,8 +47,9 @@ const char* title_key(int32_t in_tab, int32_t in_type) {
         case goods_rows::TYPE_GOLD:
           return "GOLD";
         case goods_rows::TYPE_GAME_SPEED_3X_1DAY:
+          return "SPEED_3X_1D_TITLE";
         case goods_rows::TYPE_GAME_SPEED_3X_1MONTH:
-          return "GAME_SPEED";
+          return "SPEED_3X_1M_TITLE";
         case goods_rows::TYPE_STAR_ADD_ITEM_1:
           return "STAR_ADD_ITEM_1_TITLE";
         case goods_rows::TYPE_ITEM_STAR_ADD_ITEM_2:
@@ -83,6 +86,15 @@ const char* title_key(int32_t in_tab, int32_t in_type) {
   }
 }
 
+// The text key of what a row's goods do, for rows whose goods are no package.
+const char* body_key(int32_t in_tab, int32_t in_type) {
+  if (in_tab == 3 && in_type == goods_rows::TYPE_GAME_SPEED_3X_1DAY) return "SPEED_3X_1D_DESC";
+  if (in_tab == 3 && in_type == goods_rows::TYPE_GAME_SPEED_3X_1MONTH) return "SPEED_3X_1M_DESC";
+  if (in_tab == 4 && in_type == goods_rows::TYPE_BUFF_DOLL_1MONTH) return "BUFF_DOLL_1M_DESC";
+  if (in_tab == 4) return "SHOP_DESC_BUFF_DOLL";
+  return nullptr;
+}
+
 // The free page's rows are adverts: the offer wall for kind 0, a rewarded video otherwise.
 bool advert_available(int32_t in_type) {
   auto& ads = vesk::logic::ad::ad_manager::getInstance();
@@ -101,7 +113,9 @@ void goods_row::init() {
   img_bg_ = kit::init_img(l, atlas_, "list", 0, 0);
   texts::fit_placeholder(img_bg_.get(), atlas_, WIDTH, HEIGHT);
   txt_title_ = kit::init_text(l, 10, 24, WIDTH - 20, 60, 22, 0xFFFFFF, font, "center", "center");
-  txt_value_ = kit::init_text(l, 10, 200, WIDTH - 20, 60, 20, 0xFFE08A, font, "center", "center");
+  txt_body_ = kit::init_text(l, 16, BODY_Y, WIDTH - 32, BODY_HEIGHT, 18, 0xD8DEE8, font, "center", "center");
+  if (txt_body_) txt_body_->set_auto_scale(true);
+  txt_value_ = kit::init_text(l, 10, BODY_Y + BODY_HEIGHT, WIDTH - 20, 60, 20, 0xFFE08A, font, "center", "center");
   btn_buy_ = buy_btn::create(atlas_, alive_.guard([this] { (void)buy(); }));
   btn_buy_->set_position(static_cast<float>((WIDTH - buy_btn::WIDTH) / 2), static_cast<float>(HEIGHT - 84));
   l->add_child(btn_buy_);
@@ -129,6 +143,36 @@ std::string goods_row::title() const {
   return {};
 }
 
+std::string goods_row::body() const {
+  if (info_.goods_type >= 0) {
+    if (auto package = logic::package_goods::package_goods_manager::getInstance().get_item(
+            static_cast<uint32_t>(info_.goods_type))) {
+      // A package lists what it gives, one reward a line, in the order it grants them.
+      std::string out;
+      for (const auto& r : package->reward_vec()) {
+        if (!r) continue;
+        const std::string line = vesk::logic::services::rewards().str_reward(r->type(), r->index(), r->value());
+        if (line.empty()) continue;
+        if (!out.empty()) out += "\n";
+        out += line;
+      }
+      return out;
+    }
+  }
+  if (const char* key = body_key(tab_, info_.type)) return text(key);
+  if (tab_ == 3 &&
+      (info_.type == goods_rows::TYPE_STAR_ADD_ITEM_1 || info_.type == goods_rows::TYPE_ITEM_STAR_ADD_ITEM_2)) {
+    // How many star-add items the goods hold, and what they are for.
+    auto data = info_.goods_type < 0 ? nullptr : logic::shop_manager::getInstance().get_item_data(info_.goods_type);
+    if (!data) return text("STAR_UP_DESC");
+    std::string count = text("STAR_ADD_ITEM_VALUE");
+    if (const auto at = count.find("{0}"); at != std::string::npos)
+      count.replace(at, 3, vesk::logic::game::UserCurrency::thousandsSeperate(data->value()));
+    return count + "\n" + text("STAR_UP_DESC");
+  }
+  return {};
+}
+
 bool goods_row::is_advert_row() const { return tab_ == 5 && info_.type >= 0; }
 
 std::string goods_row::price() const {
@@ -142,6 +186,7 @@ std::string goods_row::price() const {
 bool goods_row::refresh() {
   if (info_.type < 0 || !layer_ || is_strong_auto_move()) return false;
   kit::set_text(txt_title_.get(), title());
+  kit::set_text(txt_body_.get(), body());
   kit::set_text(txt_value_.get(), bonus());
   if (btn_buy_) btn_buy_->set_caption(price());
   return true;
@@ -251,6 +296,7 @@ bool goods_row::show_advert() {
 bool goods_row::clear() {
   img_bg_ = kit::clear_img(img_bg_, false);
   txt_title_ = kit::clear_text(txt_title_);
+  txt_body_ = kit::clear_text(txt_body_);
   txt_value_ = kit::clear_text(txt_value_);
   if (btn_buy_) btn_buy_->dispose();
   btn_buy_.reset();

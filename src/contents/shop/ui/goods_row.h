@@ -24,6 +24,9 @@ class goods_row : public ::vesk::ui::gpu::list::list_item {
  public:
   static constexpr double WIDTH = 256;
   static constexpr double HEIGHT = 444;
+  // The body: what the goods give or do, between the title and the bonus line.
+  static constexpr double BODY_Y = 96;
+  static constexpr double BODY_HEIGHT = 190;
 
   goods_row(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner, int32_t in_tab);
   // A goods_row_info; anything else is refused.
@@ -37,6 +40,8 @@ class goods_row : public ::vesk::ui::gpu::list::list_item {
   const std::shared_ptr<buy_btn>& btn_buy() const { return btn_buy_; }
   std::string title() const;
   std::string price() const;
+  // What the goods give (a package's rewards, a line each) or do; "" for nothing to say.
+  std::string body() const;
   // The bonus rubies that come with the goods ("+46루비"); "" without any.
   std::string bonus() const;
   // The purchase a tap on the price button starts; false when nothing was started. On
@@ -68,6 +73,7 @@ class goods_row : public ::vesk::ui::gpu::list::list_item {
   goods_row_info info_;
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::text_field> txt_title_;
+  std::shared_ptr<platform::text_field> txt_body_;
   std::shared_ptr<platform::text_field> txt_value_;
   std::shared_ptr<buy_btn> btn_buy_;
   // Gone with the row: a tap that reaches its button after the row went does nothing.

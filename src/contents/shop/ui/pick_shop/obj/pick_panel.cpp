@@ -12,6 +12,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/stand_in_caption.h"
 #include "ui/gpu/list/list_item.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -57,6 +58,8 @@ void pick_panel::init() {
       platform::weak_call(weak, [](pick_panel& in_self, const platform::common_event&) { in_self.onClickHelp(); }),
       WIDTH - 44, 16);
   texts::fit_placeholder(btn_help_.get(), atlas_, 30, 30);
+  // The question mark of the shipped picture: what the draw can give.
+  ::vesk::ui::common::stand_in_caption::add(btn_help_.get(), "?", 24);
   init_btn_buy();
 }
 

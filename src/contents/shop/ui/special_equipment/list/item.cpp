@@ -22,6 +22,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic.h"
+#include "ui/common/stand_in_caption.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -84,6 +85,8 @@ void item::init() {
                                        alive_.guard([this](const platform::common_event&) { (void)click_question(); }),
                                        "", WIDTH - 58, 60, 0, 0, 0, 0, 1, 0xFFFFFF);
     texts::fit_placeholder(btn_question_->btn().get(), atlas_, 44, 44);
+    // The question mark of the shipped picture: the armour's details.
+    ::vesk::ui::common::stand_in_caption::add(btn_question_->btn().get(), "?", 24);
   }
   btn_buy_ = buy_btn::create(atlas_, alive_.guard([this] { (void)click_buy(); }));
   btn_buy_->set_position(static_cast<float>((WIDTH - buy_btn::WIDTH) / 2), static_cast<float>(HEIGHT - 84));

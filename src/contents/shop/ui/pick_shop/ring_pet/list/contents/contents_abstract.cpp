@@ -23,6 +23,15 @@ const std::string& text(std::string_view in_key) {
   return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
 }
 auto& ring_pets() { return vesk::logic::services::ring_pets(); }
+
+// A pool's offer as the player reads it: the draw's name with the pool's number (the
+// manager's str_name glues a bare "_1" suffix on, meant for records, not for the card).
+std::string pool_title(const char* in_key, int32_t in_composition_type) {
+  std::string out = text(in_key);
+  if (const auto at = out.find("{0}"); at != std::string::npos)
+    out.replace(at, 3, std::to_string(in_composition_type + 1));
+  return out;
+}
 }  // namespace
 
 void contents_abstract::onClickHelp() {
@@ -37,7 +46,7 @@ platform::display_object* contents_pick_ring_pet::btn_buy() const { return btn_b
 bool contents_pick_ring_pet::set_info(int32_t in_goods_type) {
   if (in_goods_type < 0) return false;
   goods_type_ = in_goods_type;
-  set_title(ring_pets().str_name(composition_type_));
+  set_title(pool_title("RING_PET_PICK_POOL", composition_type_));
   set_help(text("RING_PET_PICK_DESC"));
   return show_price(btn_buy_.get(), in_goods_type);
 }
@@ -76,7 +85,7 @@ std::string contents_pick_ring_pet_card_choice::btn_text() const { return btn_bu
 
 bool contents_pick_ring_pet_card_choice::set_info(int32_t) {
   choice_ring_pet_index_ = -1;
-  set_title(ring_pets().str_card_name(composition_type_));
+  set_title(pool_title("RING_PET_PICK_CHOICE_POOL", composition_type_));
   set_help(text("RING_PET_CHOICE_DESC"));
   std::string count = text("PICK_FREE_COUNT");
   if (const auto at = count.find("{0}"); at != std::string::npos)
