@@ -12,6 +12,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
@@ -23,6 +24,7 @@
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/popups/notice/notice.h"
 #include "ui/popups/option/btn/btn_abstract.h"
 #include "ui/popups/option/obj/account_reset.h"
 #include "ui/popups/pause/obj/option_btn.h"
@@ -231,6 +233,27 @@ TEST_F(option_test, information_lines_and_button_row) {
   run(100);
   EXPECT_TRUE(popup_manager::getInstance().get_popup(popup_enums::POPUP_DEVELOPER));
   EXPECT_TRUE(opt->visible());
+}
+
+// The review, Facebook and cafe buttons open the game's pages; without a page to open
+// (the desktop has no web view and no address) each says so in a toast.
+TEST_F(option_test, link_buttons_without_a_page_say_so) {
+  auto opt = open();
+  ASSERT_TRUE(opt);
+  const std::string expected = logic::lang::lang_manager::getInstance().get_text_using_str("WEBPAGE_UNAVAILABLE");
+  for (int type : {option::BTN_TYPE_REVIEW, option::BTN_TYPE_FACEBOOK, option::BTN_TYPE_CAFE}) {
+    SCOPED_TRACE(type);
+    popup_manager::getInstance().hide(popup_enums::POPUP_NOTICE);
+    run(600);
+    const auto btn = opt->get_btn(type);
+    ASSERT_TRUE(btn);
+    tap(*btn->btn());
+    run(100);
+    const auto toast = std::dynamic_pointer_cast<ui::popups::notice::notice>(
+        popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE));
+    ASSERT_TRUE(toast && popup_manager::getInstance().is_show(popup_enums::POPUP_NOTICE));
+    EXPECT_EQ(toast->txt_msg()->text(), expected);
+  }
 }
 
 TEST_F(option_test, account_reset_runs_exactly_once) {

@@ -1,5 +1,9 @@
 #include "ui/popups/option/btn/btn_abstract.h"
 
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
@@ -42,6 +46,12 @@ void btn_abstract::dispose() {
   btn_ = kit::clear_btn(btn_);
   txt_ = kit::clear_text(txt_);
   platform::display_object_container::dispose();
+}
+
+void btn_abstract::open_webpage(const std::string& in_url) {
+  if (logic::game::game_manager::getInstance().show_webpage(in_url)) return;
+  (void)logic::services::popups().show_notice(
+      logic::lang::lang_manager::getInstance().get_text_using_str("WEBPAGE_UNAVAILABLE"));
 }
 
 }  // namespace vesk::ui::popups::option::btn

@@ -39,6 +39,9 @@ class btn_abstract : public platform::display_object_container {
         caption_on_button_(in_caption_on_button) {}
   virtual void init(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   virtual void onClick() {}
+  // Opens a page of the game's links; where there is none to open (no address, as on the
+  // desktop, which has no web view) a toast says so instead of nothing happening.
+  static void open_webpage(const std::string& in_url);
 
  private:
   int type_;

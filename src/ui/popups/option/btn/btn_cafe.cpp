@@ -1,6 +1,5 @@
 #include "ui/popups/option/btn/btn_cafe.h"
 
-#include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "ui/popups/option/option_links.h"
 #include "ui/popups/popups_util.h"
@@ -9,6 +8,6 @@ namespace vesk::ui::popups::option::btn {
 
 btn_cafe::btn_cafe() : btn_abstract(TYPE, "btn_cafe", popups_util::text(logic::lang::lang_enum::OPTION_CAFE)) {}
 
-void btn_cafe::onClick() { logic::game::game_manager::getInstance().show_webpage(option_links::cafe_url()); }
+void btn_cafe::onClick() { open_webpage(option_links::cafe_url()); }
 
 }  // namespace vesk::ui::popups::option::btn
