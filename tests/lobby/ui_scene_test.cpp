@@ -13,6 +13,7 @@
 #include "stages/world/game_ui/btn_start.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "support/layout_check.h"
 #include "ui/common/profile.h"
 
 namespace l2_test {
@@ -149,27 +150,18 @@ TEST_F(l2_ui_scene_test, the_overlay_on_placeholders_has_every_control_in_its_pl
   s->show(0);
   frame();
   // Every visible control of the overlay, as the screen shows it.
-  std::vector<std::pair<std::string, vp::rectangle>> boxes;
+  std::vector<vesk::test::layout_box> boxes;
   for (const auto& m : s->menus())
-    if (m->visible()) boxes.emplace_back("menu " + std::to_string(m->type()), m->get_bounds(display_.get()));
-  boxes.emplace_back("start", s->btn_start()->get_bounds(display_.get()));
-  boxes.emplace_back("option", s->btn_option()->get_bounds(display_.get()));
-  boxes.emplace_back("profile", s->profile()->get_bounds(display_.get()));
-  boxes.emplace_back("title", s->txt_title()->get_bounds(display_.get()));
-  for (const auto& [name, r] : boxes) {
-    EXPECT_GT(r.width, 0) << name;
-    EXPECT_GE(r.x, 0) << name;
-    EXPECT_GE(r.y, 0) << name;
-    EXPECT_LE(r.x + r.width, 1360) << name;
-    EXPECT_LE(r.y + r.height, 768) << name;
-  }
-  for (std::size_t i = 0; i < boxes.size(); ++i)
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      const auto& a = boxes[i].second;
-      const auto& b = boxes[j].second;
-      const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
-      EXPECT_TRUE(apart) << boxes[i].first << " overlaps " << boxes[j].first;
-    }
+    if (m->visible()) boxes.push_back({"menu " + std::to_string(m->type()), m->get_bounds(display_.get()), m.get()});
+  boxes.push_back({"start", s->btn_start()->get_bounds(display_.get()), s->btn_start().get()});
+  boxes.push_back({"option", s->btn_option()->get_bounds(display_.get()), s->btn_option().get()});
+  boxes.push_back({"profile", s->profile()->get_bounds(display_.get()), s->profile().get()});
+  boxes.push_back({"title", s->txt_title()->get_bounds(display_.get()), s->txt_title().get()});
+  for (const auto& b : boxes) EXPECT_GT(b.box.width, 0) << b.name;
+  EXPECT_EQ(vesk::test::layout_outside(boxes, {0, 0, 1360, 768}), std::vector<std::string>{});
+  EXPECT_EQ(vesk::test::layout_overlaps(boxes, 0), std::vector<std::string>{});
+  // And every text and button inside them, captions of stand-ins included.
+  EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*s, display_.get())), std::vector<std::string>{});
   EXPECT_TRUE(save_screen("lobby_ui_scene.png"));
   tap(*s->btn_option());
   EXPECT_TRUE(popup_open(vesk::common_lib::popup::popup_enums::POPUP_OPTION));

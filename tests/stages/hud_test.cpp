@@ -44,6 +44,7 @@
 #include "stages/ingame_abstract/game_ui/revival_time/revival_time.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
 #include "stages/ingame_abstract/game_ui/skill_passive.h"
+#include "support/layout_check.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/common/alarm.h"
 
@@ -608,12 +609,15 @@ TEST_F(g4_level_up_all, a_press_without_the_gold_does_nothing_and_a_locked_heroi
 
 namespace {
 
-// Pictures of the HUD in its states, on placeholders: screens/hud_*.png.
+// Pictures of the HUD in its states, on placeholders: screens/hud_*.png; in each no text
+// or button covers another.
 TEST_F(g4_hud, pictures_of_each_hud_state) {
   auto& settings = vesk::logic::game::save_data::getInstance();
   // Start of a main-dungeon battle: automatic control, level-up mode, x1 with no buff.
   build();
   show_ui();
+  EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*scene_, nullptr)), std::vector<std::string>{})
+      << "hud_start.png";
   EXPECT_TRUE(save_png("hud_start.png"));
 
   // In play: manual control, skill mode, x3 counting, the revival countdown, a box to
@@ -634,12 +638,16 @@ TEST_F(g4_hud, pictures_of_each_hud_state) {
   bar().touch_reward_gold()->show(0);
   frames(10, 10);
   EXPECT_EQ(scene_->game_speed_buff()->txt_remain_time()->visible(), true);
+  EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*scene_, nullptr)), std::vector<std::string>{})
+      << "hud_in_play.png";
   EXPECT_TRUE(save_png("hud_in_play.png"));
 
   // x3 paused at x1 (dimmed x3 picture, frozen time), automatic level-up on.
   tap(*scene_->game_speed_buff()->btn());
   tap(*bar().btn_lv_up_auto()->btn());
   frames(10, 10);
+  EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*scene_, nullptr)), std::vector<std::string>{})
+      << "hud_x3_paused.png";
   EXPECT_TRUE(save_png("hud_x3_paused.png"));
 
   // The PvP bar: profile, back, control and switch only.
@@ -647,6 +655,8 @@ TEST_F(g4_hud, pictures_of_each_hud_state) {
   set_stage(34);
   build<g4_test::hud_scene<g4_test::small_hud>>();
   show_ui();
+  EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*scene_, nullptr)), std::vector<std::string>{})
+      << "hud_pvp.png";
   EXPECT_TRUE(save_png("hud_pvp.png"));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "support/layout_check.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/ui/gpu_mask.h"
@@ -83,6 +84,40 @@ TEST_F(overlay, a_pointing_step_darkens_all_but_the_hole_and_points_at_it) {
   EXPECT_EQ(touches, 0);
   tap_at(125, 500);
   EXPECT_EQ(touches, 1);
+}
+
+// Both boxes keep their text beside the speaker's picture and name plate: a message of two
+// lines never covers the name, and the tip mark sits on the box's outer corner.
+TEST_F(overlay, a_two_line_message_keeps_clear_of_the_speakers_name) {
+  struct side_case {
+    int tutorial;
+    int side;
+    box text;
+    float tip_x, tip_y;
+  } cases[] = {{5, 0, {251, 2, 680, 124}, 891, -9}, {8, 2, {70, 1, 628, 124}, 1, -14}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    add_script(c.tutorial, {[&](script_kind& k, const std::any&) {
+                              k.set_msg(
+                                  "속도를 올리면 모험이 훨씬 빨라질 거야.<br>골드가 모이면 잊지 말고 레벨을 올려 줘.",
+                                  true, c.side, "제비 할아버지", "", true);
+                            },
+                            nullptr});
+    ASSERT_TRUE(mgr().start(c.tutorial));
+    ASSERT_TRUE(run_until_loaded());
+    std::shared_ptr<tutorial::ui::tool::msg::msg_abstract> msg = view()->msg_left();
+    if (c.side == 2) msg = view()->msg_right();
+    ASSERT_TRUE(msg && msg->visible() && msg->txt());
+    const auto& t = *msg->txt();
+    EXPECT_EQ((box{t.x(), t.y(), t.box_width(), t.box_height()}), c.text);
+    ASSERT_TRUE(msg->tip());
+    EXPECT_FLOAT_EQ(msg->tip()->x(), c.tip_x);
+    EXPECT_FLOAT_EQ(msg->tip()->y(), c.tip_y);
+    EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*msg, nullptr)), std::vector<std::string>{});
+    EXPECT_TRUE(shot(c.side == 2 ? "tutorial_right_box_two_lines.png" : "tutorial_left_box_two_lines.png"));
+    (void)mgr().end();
+    run(100);
+  }
 }
 
 TEST_F(overlay, the_guide_stands_over_the_target_rectangle) {

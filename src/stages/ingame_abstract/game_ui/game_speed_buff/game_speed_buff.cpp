@@ -82,7 +82,8 @@ void game_speed_buff::build() {
   txt_remain_time_->set_halign(platform::h_align::center);
   txt_remain_time_->set_valign(platform::v_align::center);
   txt_remain_time_->set_bold(true);
-  txt_remain_time_->set_x(6);
+  // Centred under a stand-in button, which is narrower than the art's.
+  txt_remain_time_->set_x(btn_ && ui::common::stand_in_caption::is_stand_in(btn_.get()) ? (btn_->width() - 73) / 2 : 6);
   txt_remain_time_->set_y(51);
   txt_remain_time_->set_touchable(false);
   add_child(txt_remain_time_);
