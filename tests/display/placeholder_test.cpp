@@ -74,6 +74,11 @@ TEST_F(placeholder_test, the_name_and_the_size_on_screen_choose_the_shape) {
       {"bg_type4/1", 512, 768, kind::backdrop},
       {"field_infinity_lobby/2", 512, 220, kind::backdrop},
       {"bg_type4/1", 64, 64, kind::icon},  // too small to be scenery
+      {"shop/tab", 146, 50, kind::tab},    // every window's tabs look alike
+      {"pick_shop/tab_on", 146, 50, kind::tab},
+      {"card/btn_tab_20", 120, 40, kind::tab},
+      {"manage/tab_line", 600, 4, kind::line},
+      {"level_up/tab_bg", 600, 60, kind::panel},
   };
   for (const auto& r : rows) EXPECT_EQ(placeholder_painter::kind_of(r.name, r.w, r.h), r.expected) << r.name;
 }

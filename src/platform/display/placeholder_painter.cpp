@@ -189,6 +189,8 @@ placeholder_painter::kind placeholder_painter::kind_of(const std::string& in_nam
   auto last = words_of(last_part(in_name));
   if (std::min(in_screen_w, in_screen_h) <= 4 || has_word(last, {"line", "separator", "divider", "sep"}))
     return kind::line;
+  // A tab (not its underline or its row's background) looks the same in every window.
+  if (has_word(last, {"tab"}) && !has_word(last, {"bg", "back", "base", "frame", "check"})) return kind::tab;
   if (has_word(words, {"btn", "button"})) return kind::button;
   // Scenery: a large picture of a background or field atlas.
   if (auto slash = in_name.find('/'); slash != std::string::npos && std::max(in_screen_w, in_screen_h) >= 200) {
@@ -257,6 +259,21 @@ void placeholder_painter::paint(render_support& in_support, const texture& in_te
           p.cross(body, sign);
         else if (show_all_labels())
           p.mark_centred(mark_of(name), body, sign);
+      }
+      break;
+    }
+    case kind::tab: {
+      point one = px(1);
+      if (has_word(words_of(last_part(name)), {"on", "sel", "select", "selected", "active"})) {
+        // The selected tab: the accent face with a lit upper edge.
+        const uint32_t face = palette::accent();
+        p.fill(in_box, palette::mix(face, 0x000000, 0.45f));
+        rectangle body = inset(in_box, one.x, one.y, static_cast<uint8_t>(sides & ~texture::side_top));
+        p.fill(body, face);
+        if (sides & texture::side_top) p.fill({body.x, body.y, body.width, one.y}, palette::mix(face, 0xFFFFFF, 0.3f));
+      } else {
+        p.fill(in_box, palette::PANEL_BORDER);
+        p.fill(inset(in_box, one.x, one.y, sides), palette::mix(palette::PANEL, 0xFFFFFF, 0.1f));
       }
       break;
     }

@@ -18,7 +18,9 @@ class placeholder_painter {
  public:
   // backdrop: a scenery layer ("bg_type4/1", "field_.../2"), drawn as a calm gradient
   // from sky to ground by its depth (far sky layers high and light, near ground low).
-  enum class kind { picture, panel, button, icon, gauge, line, backdrop };
+  // tab: a window's tab ("tab", "tab_on", "card/btn_tab_20"), drawn alike in every window:
+  // the selected face ("on", "sel", "select") in the button accent, any other as a plate.
+  enum class kind { picture, panel, button, icon, gauge, line, backdrop, tab };
 
   // The kind a name suggests for a box of in_screen_w x in_screen_h pixels.
   static kind kind_of(const std::string& in_name, float in_screen_w, float in_screen_h);

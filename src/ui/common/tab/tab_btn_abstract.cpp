@@ -2,7 +2,10 @@
 
 #include "platform/display/button.h"
 #include "platform/display/image.h"
+#include "platform/display/placeholder.h"
+#include "platform/display/placeholder_palette.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 #include "sound/sound_manager.h"
 #include "ui/common/alarm.h"
 #include "ui/util/gpu/util.h"
@@ -20,7 +23,19 @@ void tab_btn_abstract::construct(const std::shared_ptr<platform::texture_atlas>&
                                  const std::shared_ptr<platform::texture>& in_texture,
                                  const std::shared_ptr<platform::texture>& in_texture_on,
                                  const std::string& in_caption) {
-  init_btn(in_texture, in_texture_on);
+  auto on = in_texture_on;
+  if (in_texture && in_texture->is_placeholder()) {
+    // Without the art every window's tabs take the one stand-in tab style: a plate, the
+    // selected one in the accent (also where the kind has one picture for both), white
+    // captions on both.
+    if (!on || on == in_texture)
+      on = platform::placeholder::make_texture(in_texture->name() + "_on", static_cast<int>(in_texture->width()),
+                                               static_cast<int>(in_texture->height()));
+    stand_in_style_ = true;
+    txt_color_select_ = platform::placeholder_palette::TEXT_LIGHT;
+    txt_color_normal_ = platform::placeholder_palette::TEXT_LIGHT;
+  }
+  init_btn(in_texture, on);
   init_img_check(in_atlas);
   init_text(in_caption);
   set_enabled(true);

@@ -63,6 +63,9 @@ class tab_btn_abstract : public platform::display_object_container, public tab_b
   bool is_alarm_enable_ = false;
   uint32_t txt_color_select_;
   uint32_t txt_color_normal_;
+  // The tab runs on stand-ins and takes their one tab style (kinds leave their own
+  // caption decorations out then).
+  bool stand_in_style_ = false;
 
  private:
   int type_;

@@ -18,7 +18,7 @@ std::shared_ptr<tab_item> tab_item::create(unsigned in_type, const std::shared_p
 
 void tab_item::init_text(const std::string& in_caption) {
   init_centred_caption(in_caption, WIDTH, HEIGHT, 20, ::vesk::ui::popups::popups_util::font());
-  if (outline_ && txt_) txt_->set_outline(2, 0xFFFFFF);
+  if (outline_ && txt_ && !stand_in_style_) txt_->set_outline(2, 0xFFFFFF);
 }
 
 }  // namespace vesk::contents::shop::ui::pick_shop
