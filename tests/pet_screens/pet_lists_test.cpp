@@ -20,6 +20,7 @@
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
+#include "support/layout_check.h"
 #include "ui/common/align_btn/align_btn_pet.h"
 #include "ui/common/align_btn/obj/align_data.h"
 #include "ui/gpu/list/list.h"
@@ -140,6 +141,7 @@ TEST_F(pet_lists, all_grid_lists_the_table_and_offers_its_own_kinds) {
   ASSERT_TRUE(page_->align()->reset(true, 1, align_btn_pet::TYPE_HAVE));
   EXPECT_EQ(listed().front(), 3) << "the owned pet first";
   run(100);
+  EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*page_, nullptr)), std::vector<std::string>{});
   EXPECT_TRUE(capture("pet_lists_all.png"));
 }
 

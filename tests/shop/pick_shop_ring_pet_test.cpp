@@ -24,6 +24,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "shop/pick_shop_fixture.h"
+#include "support/layout_check.h"
 #include "ui/common/list_obj.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
@@ -91,6 +92,7 @@ TEST_F(pick_shop_ring_pet_test, rows_follow_the_choice_cards_held_and_rebuild_on
   pick_sent();
   EXPECT_EQ(types(*page), (std::vector<int32_t>{1, 7, 0, 2, 4, 6, 8, 10}));
   for (const auto& r : page->list()->rows()) EXPECT_EQ(r.goods_type, r.type % 2 == 0 ? 43 : -1) << r.type;
+  EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*page, nullptr)), std::vector<std::string>{});
   EXPECT_TRUE(capture("pick_shop_tab2_ring_pet_cards.png"));
 
   // A rebuild in which nothing changed keeps every row's panel.

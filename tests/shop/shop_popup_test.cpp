@@ -32,6 +32,7 @@
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "support/fakes/equipment_fake.h"
+#include "support/layout_check.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -136,6 +137,7 @@ TEST_F(shop_popup, each_opener_shows_its_tab_and_the_last_tab_is_kept) {
     EXPECT_FALSE(w->current_page()->shown_rows().empty());
     EXPECT_EQ(shop_manager::getInstance().reserved_tab(), r.page);
     if (r.png) {
+      EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*w, nullptr)), std::vector<std::string>{});
       EXPECT_TRUE(capture(r.png));
     }
     tap(*w->btn_close()->btn());

@@ -80,11 +80,12 @@ std::vector<std::string> layout_overlaps(const std::vector<layout_box>& in_boxes
       if (is_ancestor(a.node, b.node) || is_ancestor(b.node, a.node)) continue;
       const auto cut = a.box.intersection(b.box);
       if (cut.width <= in_slack || cut.height <= in_slack) continue;
-      // A caption on its button.
+      // A caption on its button, or a control on a card that is itself a button.
+      if (!b.is_text && inside(a.box, b.box, in_slack)) continue;
+      if (!a.is_text && inside(b.box, a.box, in_slack)) continue;
       if (a.is_text != b.is_text) {
         const auto& text = a.is_text ? a : b;
         const auto& control = a.is_text ? b : a;
-        if (inside(text.box, control.box, in_slack)) continue;
         // A label hung centred under or over its own button (a menu's name across the
         // lower edge of its face).
         const float dx = (text.box.x + text.box.width / 2) - (control.box.x + control.box.width / 2);

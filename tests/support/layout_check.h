@@ -1,10 +1,10 @@
 #pragma once
 // What a player sees as laid over each other on a screen: the visible texts (by the area
 // their letters cover) and the visible buttons of a subtree, and the pairs among them that
-// overlap. A caption lying wholly on its button, or hung centred across its edge beside it,
-// is not an overlap; neither is a part of a control over the control itself (a node and
-// its descendants). Tests name their own
-// boxes too (menus, plates) and check them with the same rule.
+// overlap. A caption or a control lying wholly on a button (a card that takes taps), or a
+// caption hung centred across its button's edge beside it, is not an overlap; neither is
+// a part of a control over the control itself (a node and its descendants). Tests name
+// their own boxes too (menus, plates) and check them with the same rule.
 #include <string>
 #include <vector>
 

@@ -59,7 +59,7 @@ void pick_panel::init() {
       WIDTH - 44, 16);
   texts::fit_placeholder(btn_help_.get(), atlas_, 30, 30);
   // The question mark of the shipped picture: what the draw can give.
-  ::vesk::ui::common::stand_in_caption::add(btn_help_.get(), "?", 24);
+  ::vesk::ui::common::stand_in_caption::add(btn_help_.get(), "?", 40);
   init_btn_buy();
 }
 

@@ -86,7 +86,7 @@ void item::init() {
                                        "", WIDTH - 58, 60, 0, 0, 0, 0, 1, 0xFFFFFF);
     texts::fit_placeholder(btn_question_->btn().get(), atlas_, 44, 44);
     // The question mark of the shipped picture: the armour's details.
-    ::vesk::ui::common::stand_in_caption::add(btn_question_->btn().get(), "?", 24);
+    ::vesk::ui::common::stand_in_caption::add(btn_question_->btn().get(), "?", 36);
   }
   btn_buy_ = buy_btn::create(atlas_, alive_.guard([this] { (void)click_buy(); }));
   btn_buy_->set_position(static_cast<float>((WIDTH - buy_btn::WIDTH) / 2), static_cast<float>(HEIGHT - 84));
