@@ -131,3 +131,28 @@ TEST_F(u2_brain, dying_ends_within_a_second_and_a_revived_unit_walks_on) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tutorial cast (the opening's pet skill): the animation's skill moment moves the
+// tutorial on once instead of using the skill, and its end brings the unit back to idle
+// and out of the tutorial.
+TEST_F(u2_brain, a_tutorial_cast_moves_the_tutorial_on_at_its_skill_moment_and_uses_nothing) {
+  int steps = 0;
+  vesk::test::fake<vesk::test::fake_tutorial>().on_next_step = [&](double, std::any) {
+    ++steps;
+    return true;
+  };
+  u->add_event();  // what a unit kind does when it is built: hear its model
+  ASSERT_TRUE(u->ani_skill_tuto());
+  ASSERT_NE(u->model(), nullptr);
+  u->model()->dispatch_event_with(unit_enum::EVENT_SKILL);
+  EXPECT_EQ(steps, 1);
+  u->model()->dispatch_event_with(unit_enum::EVENT_SKILL_ANI_END);
+  EXPECT_EQ(steps, 1);
+  // Out of the tutorial: the next skill moment is the unit's own again.
+  u->model()->dispatch_event_with(unit_enum::EVENT_SKILL);
+  EXPECT_EQ(steps, 1);
+}
+
+}  // namespace

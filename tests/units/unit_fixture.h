@@ -64,6 +64,7 @@ class fixture_unit : public vesk::obj::unit::unit {
 
   int unit_type() const override { return type_; }
   bool is_boss() const override { return is_boss_; }
+  using unit::add_event;
   using unit::refresh_equipment_sub;
   void set_boss(bool in_v) { is_boss_ = in_v; }
   // Before start(): build the unit without a model (every animation refused).

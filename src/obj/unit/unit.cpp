@@ -777,7 +777,11 @@ void unit::onAttackAniEnd(const platform::common_event&) {
   set_move();
 }
 void unit::onSkill(const platform::common_event&) {
-  if (is_tuto_ing_) return;
+  if (is_tuto_ing_) {
+    // A cast for a tutorial uses no skill: its skill moment moves the tutorial on.
+    logic::services::tutorial().next_step(0, {});
+    return;
+  }
   constexpr int SKILL_INDEX_TORNADO = 94;
   if (skill_index() == SKILL_INDEX_TORNADO) {
     set_tornado_attack();
