@@ -18,6 +18,7 @@
 #include "stages/ingame_abstract/bg_particle/bg_particle_item.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "support/fake_services.h"
+#include "support/layout_check.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/ad_empty/ad_empty.h"
@@ -134,6 +135,7 @@ TEST_F(notices_test, each_popup_is_drawn_headless) {
     auto w = s.open(*this);
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->visible());
+    EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*w, nullptr)), std::vector<std::string>{});
     EXPECT_TRUE(capture(s.file));
     if (auto credits = std::dynamic_pointer_cast<pp::developer::developer>(w)) {
       ASSERT_TRUE(credits->deco_left() && credits->deco_right()) << "the two figures";

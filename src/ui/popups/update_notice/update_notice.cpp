@@ -4,6 +4,8 @@
 #include "logic/game/save_data.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
+#include "platform/display/placeholder.h"
+#include "platform/display/texture.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -32,6 +34,8 @@ void update_notice::init_contents() {
   btn_close_ =
       kit::init_btn_using_texture(g, popups_util::common_texture("btn/btn_close3"), nullptr, close, w - 46, -19, true);
   if (auto buy = popups_util::common_texture("btn/btn_buy")) {
+    // A stand-in face as wide as its two-line caption.
+    if (buy->is_placeholder()) buy = platform::placeholder::make_texture(buy->name(), 200, 64);
     btn_notice_ = kit::init_text_btn(g, buy, nullptr, true, close, "공식카페\n공지 보기", 0, h - 70, 10, 4, 180, 56, 20,
                                      0xFFFFFF);
     btn_notice_->set_x(static_cast<float>((w - btn_notice_->width()) / 2));
