@@ -177,12 +177,13 @@ TEST_F(game_run, boot_lobby_battle_back_lobby) {
   fs::remove(screens / "e2e_boot_probe.png");
 
   // A new player taps through the remembered opening on the story talk stage and the
-  // opening in the lobby. Without content the pets have no skill animation, so the lobby
-  // ends the opening at its first skill, recorded as seen, before its battle.
+  // opening in the lobby; the stand-in pets' skills move the scenes on as the art's would,
+  // so the opening sends the party into its dragon battle and back to the lobby.
   ASSERT_TRUE(tap_through_scenes(300000)) << "stage " << stage_id();
   EXPECT_EQ(changes_,
             (std::vector<std::string>{"[stage_manager] change_stage 0 -> 2", "[stage_manager] change_stage 2 -> 4",
-                                      "[stage_manager] change_stage 4 -> 1"}));
+                                      "[stage_manager] change_stage 4 -> 1", "[stage_manager] change_stage 1 -> 23",
+                                      "[stage_manager] change_stage 23 -> 1"}));
   EXPECT_TRUE(vesk::tutorial::tutorial_data_manager::getInstance().is_exist(
       vesk::tutorial::tutorial_enum::TYPE_INTRO_REMEMBRANCE));
   run_ms(3500);  // the curtain fades out over 3 s

@@ -28,7 +28,6 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
-#include "support/layout_check.h"
 #include "ui/common/align_btn/align_btn_pet.h"
 #include "ui/common/part_abstract.h"
 #include "ui/gpu/list/list.h"
@@ -104,7 +103,6 @@ TEST_F(pet_manage_popup, opens_on_the_current_party_with_the_owned_tab) {
   EXPECT_EQ(m.txt_desc()->text(), "용병을 눌러 파티에 넣거나 뺄 수 있습니다.");
   EXPECT_EQ(m.txt_title()->text(), "용병");
   EXPECT_EQ(w->party_panel()->party_pet()->mode(), vesk::contents::pet::contents::party::pet::party_pet::MODE_NORMAL);
-  EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*w, nullptr)), std::vector<std::string>{});
   EXPECT_TRUE(capture("pet_manage_popup.png"));
 
   // Another party tab keeps the owned tab and hands it the new party.

@@ -10,6 +10,7 @@
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
 #include "sound/sound_manager.h"
+#include "ui/common/stand_in_caption.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::popups {
@@ -47,7 +48,10 @@ std::shared_ptr<platform::image> popups_util::init_bg(platform::display_object_c
 void popups_util::fit_placeholder(platform::display_object* in_obj,
                                   const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_width,
                                   double in_height) {
-  if (!in_obj || !in_atlas || !in_atlas->is_placeholder()) return;
+  if (!in_obj) return;
+  // Without an atlas to ask (a picture of the common atlas), the face's own texture
+  // tells whether it is a stand-in.
+  if (in_atlas ? !in_atlas->is_placeholder() : !ui::common::stand_in_caption::is_stand_in(in_obj)) return;
   in_obj->set_width(static_cast<float>(in_width));
   in_obj->set_height(static_cast<float>(in_height));
 }

@@ -27,7 +27,9 @@ class popups_util {
   static std::string thousands(long long in_value);
   static std::string font();
   // Without the art, gives a stand-in image or button face the nominal size of the part
-  // it stands for (so that layout and taps work as with the art). Null-safe.
+  // it stands for (so that layout and taps work as with the art): when in_atlas is a
+  // placeholder atlas, or, without an atlas, when the face's own texture is a stand-in.
+  // Null-safe.
   static void fit_placeholder(platform::display_object* in_obj,
                               const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_width,
                               double in_height);

@@ -20,15 +20,14 @@ std::shared_ptr<btn_align> btn_align::create(const std::shared_ptr<platform::tex
 
 void btn_align::build(const std::shared_ptr<platform::texture>& in_texture) {
   std::weak_ptr<display_object> weak = weak_from_this();
-  // A stand-in is the caption's box alone (the art reaches above it, a margin included),
-  // ending where the direction arrow begins.
+  // A stand-in takes the art's size: its middle holds the caption and its right end
+  // leaves room for the direction arrow beside it.
   auto face = in_texture;
-  const bool stand_in = face && face->is_placeholder();
-  if (stand_in) face = platform::placeholder::make_texture(face->name(), STAND_IN_W, STAND_IN_H);
+  if (face && face->is_placeholder()) face = platform::placeholder::make_texture(face->name(), STAND_IN_W, STAND_IN_H);
   btn_ = kit::init_btn_using_texture(
       this, face, nullptr,
       platform::weak_call(weak, [this](auto&, const platform::common_event&) { dispatch_event_with(EVENT_CLICK); }), 0,
-      stand_in ? 0 : -15, true);
+      -15, true);
   if (btn_) btn_->set_scale_when_down(1);
   txt_ = kit::init_text(this, 2, 0, 98, 28, 16, 0xFFFFFF, common_lib::font::font_finder::getInstance().normal_font(),
                         "center", "center");

@@ -18,7 +18,7 @@ class btn_align : public platform::display_object_container {
  public:
   // The size of a stand-in face (the art's).
   static constexpr int STAND_IN_W = 92;
-  static constexpr int STAND_IN_H = 28;
+  static constexpr int STAND_IN_H = 58;
   static constexpr const char* EVENT_CLICK = "click";
 
   static std::shared_ptr<btn_align> create(const std::shared_ptr<platform::texture>& in_texture);

@@ -22,16 +22,12 @@ void btn_sort::build(const std::shared_ptr<platform::texture>& in_texture) {
   std::weak_ptr<display_object> weak = weak_from_this();
   auto face = in_texture;
   const bool stand_in = face && face->is_placeholder();
-  // A stand-in is as high as the sort kind's caption beside it, level with it.
+  // A stand-in takes the art's size, as high as the sort kind's button beside it.
   if (stand_in) face = platform::placeholder::make_texture(face->name(), STAND_IN_W, STAND_IN_H);
-  base_y_ = stand_in ? STAND_IN_Y : 0;
   btn_ = kit::init_btn_using_texture(
       this, face, nullptr, platform::weak_call(weak, [this](auto&, const platform::common_event&) { toggle(); }), 0, 0,
       true);
-  if (btn_) {
-    btn_->set_scale_when_down(1);
-    btn_->set_y(base_y_);
-  }
+  if (btn_) btn_->set_scale_when_down(1);
   // The arrow of the art; it turns over with the button for the ascending order.
   if (stand_in) ui::common::stand_in_caption::add(btn_.get(), "\u25BC", 22);
 }
@@ -42,10 +38,10 @@ void btn_sort::set_type(int in_type) {
   if (type_ == static_cast<int>(logic::align::align_enum::TYPE_ASC)) {
     // Upside down, moved down by its own height so it keeps its place.
     btn_->set_scale_y(-1);
-    btn_->set_y(base_y_ + btn_->height());
+    btn_->set_y(btn_->height());
   } else {
     btn_->set_scale_y(1);
-    btn_->set_y(base_y_);
+    btn_->set_y(0);
   }
 }
 

@@ -17,9 +17,7 @@ class btn_sort : public platform::display_object_container {
  public:
   // The size of a stand-in face (the art's).
   static constexpr int STAND_IN_W = 36;
-  static constexpr int STAND_IN_H = 28;
-  // Down from the control's arrow spot (15 above the kind button) to the caption's line.
-  static constexpr float STAND_IN_Y = 15;
+  static constexpr int STAND_IN_H = 58;
   static constexpr const char* EVENT_REFRESH = "refresh";
 
   static std::shared_ptr<btn_sort> create(const std::shared_ptr<platform::texture>& in_texture);
@@ -38,7 +36,6 @@ class btn_sort : public platform::display_object_container {
   void build(const std::shared_ptr<platform::texture>& in_texture);
   std::shared_ptr<platform::button> btn_;
   int type_ = -1;
-  float base_y_ = 0;
 };
 
 }  // namespace vesk::ui::common::align_btn
