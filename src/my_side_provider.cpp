@@ -1,8 +1,11 @@
 #include "my_side_provider.h"
 
+#include <memory>
 #include <utility>
 
 #include "logic/services/my_side_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "obj/animal/ui/my_animal_list.h"
 #include "obj/game_obj/ui/game_obj_list.h"
 #include "obj/hero/logic/data/hero_make_data.h"
@@ -13,6 +16,8 @@
 #include "obj/monster/ui/my_monster_list.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/ui/my_pet_list.h"
+#include "obj/team/enemy_side_parts.h"
+#include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_enum.h"
 #include "platform/display/display_object_container.h"
 
@@ -65,5 +70,27 @@ std::shared_ptr<obj::unit::unit> make_side_hero(int in_lv, int in_reinforcement_
 }
 
 std::shared_ptr<logic::services::my_side_service> make_my_side_provider() { return std::make_shared<my_side>(); }
+
+namespace {
+
+// The heroine's share of the enemy side: the PvP opponent at her reserve entry's levels.
+struct enemy_heroine : obj::team::enemy_side_parts::part {
+  std::shared_ptr<obj::unit::unit> make_hero(const obj::unit::data::unit_reserve_data& in_entry, int in_team) override {
+    return make_side_hero(in_entry.lv(), in_entry.reinforcement_lv(), in_team);
+  }
+};
+
+[[maybe_unused]] const bool enemy_heroine_joined = [] {
+  obj::team::enemy_side_parts::join("hero", std::make_shared<enemy_heroine>());
+  return true;
+}();
+
+void install_my_side() {
+  logic::services::registry::install<logic::services::my_side_service>(make_my_side_provider());
+}
+
+}  // namespace
+
+VESK_START_UP(providers, my_side, &install_my_side)
 
 }  // namespace vesk

@@ -1,6 +1,7 @@
 #pragma once
 // The maker of the player's side's units (my_side_service) and the heroine both sides
-// field: the side lists span the unit kinds, so they are wired here, above every kind.
+// field: the side lists span the unit kinds, so they are wired here, above every kind. The
+// provider joins the start-up list and the heroine joins the enemy side's shares here.
 #include <memory>
 
 namespace vesk::obj::unit {

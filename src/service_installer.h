@@ -1,20 +1,21 @@
 #pragma once
-// Installs the services the shell itself provides (the shown stage, the loading circle and
-// curtain, the tutorial, the skill targets and field objects, the shop's goods prices, the
-// popup layer), the unit kinds' services through obj_service_installer, and each
-// feature's own providers through its installer's install_providers().
-// Called once at start-up by the document object; tests that run the shell call it too.
+// Runs the start-up list (logic/services/start_up.h) that every installer joins by
+// itself: first every package's providers of the services below it, then every feature's
+// windows, save groups, resets, enter-game steps and menus. Names no feature: a feature
+// joins the list from its own installer. Called once at start-up by the document object;
+// tests that run the shell call it too.
 namespace vesk {
 
 class service_installer {
  public:
+  // Both phases, providers first.
   static void install();
-  // The features' own registrations: their popup windows, save groups, resets and
-  // menus, and the sides' utilities the battle registry answers. Installs no service;
-  // the test harness runs it after each process reset.
+  // The providers alone (a test that wires the services but no window).
+  static void install_providers();
+  // The features' own registrations: their popup windows, save groups, resets, enter-game
+  // steps and menus, and the sides' utilities the battle registry answers. The test
+  // harness runs it after each process reset.
   static void install_features();
-  // The crafting resources' service (soul stones, berries, artifacts); part of install().
-  static void install_crafting_provider();
 };
 
 }  // namespace vesk

@@ -1,7 +1,13 @@
 #include "tutorial/tutorial_installer.h"
 
+#include <any>
+#include <memory>
+
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/start_up.h"
+#include "logic/services/tutorial_service.h"
 #include "tutorial/logic/data/save_data.h"
 #include "tutorial/logic/type/feature/type_artifact.h"
 #include "tutorial/logic/type/feature/type_equipment.h"
@@ -83,5 +89,41 @@ void tutorial_installer::add_kinds() {
     });
   }
 }
+
+namespace {
+
+// The running tutorial as the layers below reach it.
+struct running_tutorial : ::vesk::logic::services::tutorial_service {
+  bool is_playing(int in_type) override { return tutorial_manager::getInstance().is_playing(in_type); }
+  bool end() override { return tutorial_manager::getInstance().end(); }
+  int current_type() override { return tutorial_manager::getInstance().current_type(); }
+  bool start(int in_type) override { return tutorial_manager::getInstance().start(in_type); }
+  bool is_tutorial_loaded() override { return tutorial_manager::getInstance().is_tutorial_loaded(); }
+  bool is_exist(int in_id) override { return tutorial_data_manager::getInstance().is_exist(in_id); }
+  bool next_step(double in_delay_ms, std::any in_data) override {
+    return tutorial_manager::getInstance().next_step(in_delay_ms, std::move(in_data));
+  }
+  bool next_step_when_loaded(std::any in_data) override {
+    return tutorial_manager::getInstance().next_step_when_loaded(std::move(in_data));
+  }
+  bool next_step_if_playing(int in_type_a, int in_type_b) override {
+    return tutorial_manager::getInstance().next_step_if_playing({in_type_a, in_type_b});
+  }
+  bool next_step_using_obj(const platform::display_object* in_obj, double in_x, double in_y, double in_w,
+                           double in_h) override {
+    return tutorial_manager::getInstance().next_step_using_obj(in_obj, in_x, in_y, in_w, in_h);
+  }
+  platform::event_dispatcher& events() override { return tutorial_manager::getInstance(); }
+};
+
+}  // namespace
+
+void tutorial_installer::install_providers() {
+  ::vesk::logic::services::registry::install<::vesk::logic::services::tutorial_service>(
+      std::make_shared<running_tutorial>());
+}
+
+VESK_START_UP(providers, tutorial, &tutorial_installer::install_providers)
+VESK_START_UP(features, tutorial, &tutorial_installer::install)
 
 }  // namespace vesk::tutorial

@@ -14,8 +14,8 @@
 #include "logic/services/registry.h"
 #include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/stat/unit_stat_ratio.h"
-#include "obj_service_installer.h"
 #include "support/fake_services.h"
+#include "support/harness.h"
 #include "support/skill_tables.h"
 
 using namespace vesk::logic::ability;
@@ -34,8 +34,8 @@ class ability_text : public ::testing::Test {
  protected:
   void SetUp() override {
     vesk::logic::lang::lang_manager::getInstance().set_lang(0);
-    local_data::getInstance().clear();       // descriptions are read with the rows
-    vesk::obj_service_installer::install();  // the units' names
+    local_data::getInstance().clear();     // descriptions are read with the rows
+    vesk::test::install_unit_providers();  // the units' names
   }
   void TearDown() override {
     // A test may have loaded a table of its own: the next reader loads the real one again.

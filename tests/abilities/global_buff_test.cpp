@@ -19,8 +19,8 @@
 #include "logic/services/ring_pet_service.h"
 #include "logic/services/unit_record_service.h"
 #include "obj/unit/stat/unit_base_stat.h"
-#include "obj_service_installer.h"
 #include "support/fake_services.h"
+#include "support/harness.h"
 
 using namespace vesk::logic::global_buff;
 using vesk::logic::ability::ability_container;
@@ -35,7 +35,7 @@ class global_buff_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_all();
-    vesk::obj_service_installer::install();  // the unit records answer the pet types below
+    vesk::test::install_unit_providers();  // the unit records answer the pet types below
     // Pet types: 7 magic, 45 (raccoon group) attack, 3 attack.
     vesk::test::fake<vesk::test::fake_pet>().on_get_type = [](int pet) {
       if (pet == 7) return 1;

@@ -41,10 +41,10 @@
 #include "obj/reward/logic/reward_dungeon_data.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/reward/logic/util/util_pic.h"
-#include "obj_service_installer.h"
 #include "service_installer.h"
 #include "skills/skill_tables_loaded.h"
 #include "support/fake_services.h"
+#include "support/harness.h"
 #include "support/skill_tables.h"
 
 using namespace vesk::obj::reward::logic;
@@ -167,7 +167,7 @@ TEST_F(reward_fixture, every_type_reaches_its_owner) {
   // Boss materials, ingredients and soul stones go to their own inventories.
   vesk::contents::ingredient::ingredient_installer::install_providers();
   vesk::contents::material::material_installer::install_providers();
-  vesk::service_installer::install_crafting_provider();
+  vesk::test::install_providers_of({"crafting"});
   const auto held = [](int type, int index) {
     if (type == 6) return vesk::logic::services::ingredients().get_count(index);
     if (type == 8) return vesk::logic::services::materials().get_count(index);
@@ -350,7 +350,7 @@ namespace {
 TEST(reward_texts, pets_and_skills_are_named_from_their_records) {
   auto& lang = vesk::logic::lang::lang_manager::getInstance();
   lang.set_lang(0);
-  vesk::obj_service_installer::install();
+  vesk::test::install_unit_providers();
   vesk::test::load_skill_tables();
   ASSERT_TRUE(vesk::obj::pet::logic::data::local_data::getInstance().load_data());
   const auto& m = reward_manager::getInstance();

@@ -19,8 +19,8 @@
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
 #include "server/net_test_env.h"
-#include "service_installer.h"
 #include "support/fake_services.h"
+#include "support/harness.h"
 
 namespace vesk::test {
 
@@ -38,7 +38,7 @@ class crafting_test : public net_test {
     contents::material::material_installer::install_providers();
     contents::ingredient::ingredient_installer::install();
     contents::material::material_installer::install();
-    service_installer::install_crafting_provider();
+    vesk::test::install_providers_of({"crafting"});
     contents::soul_stone::soul_stone_installer::install();
     contents::berry::berry_installer::install();
     fake<fake_popup>().on_show_popup = [this](int in_kind, const std::string& in_key, const std::string&,

@@ -20,10 +20,10 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "obj_service_installer.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
+#include "support/harness.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -183,7 +183,7 @@ TEST_F(pet_card_widgets, star_row_fills_the_first_n_and_ignores_zero) {
 }
 
 TEST_F(pet_card_widgets, skill_line_names_the_skill_and_hides_without_one) {
-  vesk::obj_service_installer::install();  // the skill records behind the texts
+  vesk::test::install_unit_providers();  // the skill records behind the texts
   ASSERT_TRUE(vesk::contents::skill::logic::data::local_data::getInstance().load_data());
   auto skill = card_obj::skill_desc::create(atlas_, "card/symbol/skill", 390, 16);
   const auto data = pet_manager::getInstance().get_data(0);

@@ -19,10 +19,10 @@
 #include "obj/monster/ui/monster.h"
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "obj_service_installer.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
+#include "support/harness.h"
 #include "ui/common/arrow_btn_left.h"
 #include "ui/common/arrow_btn_right.h"
 #include "ui/common/page_arrow.h"
@@ -139,7 +139,7 @@ TEST_F(monster_brief_test, one_entry_shows_the_monster_without_arrows) {
 // A monster with the shield skill: the description takes its base stat's ratio,
 // probability, duration and cooltime.
 TEST_F(monster_brief_test, a_monster_with_a_skill_shows_its_filled_description) {
-  vesk::obj_service_installer::install();  // the skill records behind the texts
+  vesk::test::install_unit_providers();  // the skill records behind the texts
   ASSERT_TRUE(vesk::contents::skill::logic::data::local_data::getInstance().load_data());
   ASSERT_TRUE(local_data::getInstance().load_text(json::array({json{{"i", 0},
                                                                     {"n", "MONSTER_SKELETON_KING"},

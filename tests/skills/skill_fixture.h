@@ -17,8 +17,8 @@
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/monster/logic/data/local_data.h"
-#include "obj_service_installer.h"
 #include "server/net_test_env.h"
+#include "support/harness.h"
 
 namespace vesk::test {
 
@@ -26,7 +26,7 @@ class skill_fixture : public net_test {
  protected:
   void SetUp() override {
     net_test::SetUp();
-    obj_service_installer::install();           // the learned skills and the skill records
+    vesk::test::install_unit_providers();       // the learned skills and the skill records
     contents::shop::shop_installer::install();  // the slot and reset prices
     logic::lang::lang_manager::getInstance().set_lang(0);
     load_tables();

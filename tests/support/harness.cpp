@@ -1,5 +1,7 @@
 #include "support/harness.h"
 
+#include <gtest/gtest.h>
+
 #include "common_lib/file_loader/particle/particle_loader.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_manager.h"
@@ -14,6 +16,7 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/raw_save_data.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/reset_registry.h"
@@ -63,6 +66,14 @@ void reset_all() {
   // test finds the real group and window of every built feature.
   service_installer::install_features();
 }
+
+void install_providers_of(std::initializer_list<const char*> in_owners) {
+  for (const char* owner : in_owners)
+    EXPECT_TRUE(logic::services::start_up_list::run(logic::services::start_up_phase::providers, owner))
+        << owner << " joined no provider step";
+}
+
+void install_unit_providers() { install_providers_of({"unit", "team", "monster", "bullet", "skill"}); }
 
 void start_clocks() {
   // The frame clocks count from now, so that the first frame is a whole frame.

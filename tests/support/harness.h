@@ -3,6 +3,7 @@
 // process, the frame step the application runs, and (from support/pump.h) the
 // wall-clock pump for real sockets.
 #include <functional>
+#include <initializer_list>
 
 #include "support/pump.h"
 
@@ -18,6 +19,14 @@ namespace vesk::test {
 // the text table the hub loads when it is made).
 // The fake clock and the local store stay as the fixture set them.
 void reset_all();
+
+// Runs the provider steps of the named packages of the start-up list (a test that wires a
+// few services, not the whole game). A name that joined no provider step fails the test.
+void install_providers_of(std::initializer_list<const char*> in_owners);
+// The providers of the unit package's services: the unit records and the enemy side made
+// of the kinds' shares, the monster rules, the shots, the learned skills and the battle
+// registry's units.
+void install_unit_providers();
 
 // Makes the game's frame clocks count from the current time (after the fixture set up
 // its clock and tree), so that the first frame is a whole frame.

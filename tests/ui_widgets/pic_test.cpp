@@ -13,11 +13,11 @@
 #include "contents/equipment/ring_pet_installer.h"
 #include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/passive_data/local_data.h"
-#include "obj_service_installer.h"
 #include "platform/display/color_matrix_filter.h"
 #include "platform/display/image.h"
 #include "platform/display/quad.h"
 #include "platform/display/text_field.h"
+#include "support/harness.h"
 #include "ui/common/pic/pic_artifact.h"
 #include "ui/common/pic/pic_pet.h"
 #include "ui/common/pic/pic_ring_pet_with_bg.h"
@@ -232,7 +232,7 @@ TEST_F(pic_test, pet_and_artifact_pictures_carry_their_stars) {
 }
 
 TEST_F(pic_test, skill_picture_shows_the_slot_picture_and_the_passive_label) {
-  vesk::obj_service_installer::install();  // the skill records behind the picture
+  vesk::test::install_unit_providers();  // the skill records behind the picture
   auto monster_slot = pic_skill::create(2);
   auto other_slot = pic_skill::create(0);
   EXPECT_NE(pic_skill::get_empty_img_path(2).find("overview_img/skill/empty_monster.png"), std::string::npos);

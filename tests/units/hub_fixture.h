@@ -22,7 +22,6 @@
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "obj/unit/unit_manager.h"
-#include "obj_service_installer.h"
 #include "platform/core/clock.h"
 #include "platform/display/display_object.h"
 #include "support/harness.h"
@@ -46,7 +45,7 @@ class u2_fixture : public ::testing::Test {
     test::reset_all();
     test::start_clocks();
     platform::seed_random(7);
-    obj_service_installer::install();
+    vesk::test::install_unit_providers();
     ui::popups::popups_installer::install();  // the notices the unit records open
     obj::unit::unit_manager::getInstance().reset_db_names();
     logic::enums::WIDTH = 1360;

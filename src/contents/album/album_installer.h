@@ -1,6 +1,6 @@
 #pragma once
-// Wires the album into the layers below it: its popup kind. service_installer calls it
-// with the other features; calling it again changes nothing.
+// Wires the album into the layers below it: its popup kind. It joins the start-up list with the other features; calling
+// it again changes nothing.
 namespace vesk::contents::album {
 
 class album_installer {

@@ -3,6 +3,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/animal/animal_buff_select/animal_buff_select.h"
 #include "contents/animal/animal_home/animal_home.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::animal {
@@ -13,5 +14,7 @@ void animal_home_installer::install() {
   vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<animal_buff_select::animal_buff_select>(
       common_lib::popup::popup_enums::POPUP_ANIMAL_BUFF_SELECT);
 }
+
+VESK_START_UP(features, animal_home, &animal_home_installer::install)
 
 }  // namespace vesk::contents::animal

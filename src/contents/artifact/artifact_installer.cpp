@@ -1,15 +1,46 @@
 #include "contents/artifact/artifact_installer.h"
 
+#include <memory>
+#include <optional>
+
 #include "common_lib/popup/popup_enums.h"
+#include "contents/artifact/logic/artifact_manager.h"
+#include "contents/artifact/logic/data/artifact_data.h"
 #include "contents/artifact/logic/data/save_data.h"
 #include "contents/artifact/logic/info/artifact_info_manager.h"
 #include "contents/artifact/ui/artifact_home/artifact_home.h"
 #include "contents/artifact/ui/artifact_reset_confirm/artifact_reset_confirm.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/services/crafting_parts.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::artifact {
+
+namespace {
+
+// The owned artifacts and their table rows' looks.
+struct artifacts : ::vesk::logic::services::crafting_parts::part {
+  bool is_artifact_owned(int in_index) override {
+    return logic::info::artifact_info_manager::getInstance().get_item(in_index) != nullptr;
+  }
+  std::optional<artifact_look> get_artifact_look(int in_index) override {
+    const auto row = logic::artifact_manager::getInstance().get_data(in_index);
+    if (!row) return std::nullopt;
+    return artifact_look{row->star(), row->cost_type(), row->icon_file_path()};
+  }
+};
+
+// The feature's share of the crafting service joins when the program starts: it is
+// wiring, and a test that installs the crafting service finds it.
+[[maybe_unused]] const bool shares_joined = [] {
+  ::vesk::logic::services::crafting_parts::join(::vesk::logic::services::crafting_parts::resource::artifact,
+                                                std::make_shared<artifacts>());
+  return true;
+}();
+
+}  // namespace
 
 void artifact_installer::install() {
   using ::vesk::common_lib::popup::popup_enums;
@@ -21,5 +52,7 @@ void artifact_installer::install() {
   ::vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "artifact", [] { logic::info::artifact_info_manager::getInstance().reset(); });
 }
+
+VESK_START_UP(features, artifact, &artifact_installer::install)
 
 }  // namespace vesk::contents::artifact

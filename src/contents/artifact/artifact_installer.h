@@ -1,7 +1,6 @@
 #pragma once
 // Wires the artifacts into the layers below them: the owned artifacts' save group and
-// their reset of saved data. Their half of the crafting service is installed by
-// service_installer.
+// their reset of saved data; their share of the crafting service joins crafting_parts.
 namespace vesk::contents::artifact {
 
 class artifact_installer {

@@ -14,6 +14,7 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::buff_doll {
@@ -52,5 +53,8 @@ void buff_doll_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::buff_doll_service>(
       std::make_shared<buff_dolls>());
 }
+
+VESK_START_UP(providers, buff_doll, &buff_doll_installer::install_providers)
+VESK_START_UP(features, buff_doll, &buff_doll_installer::install)
 
 }  // namespace vesk::contents::buff_doll

@@ -14,6 +14,7 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::dungeon {
@@ -103,5 +104,8 @@ void dungeon_installer::install() {
 void dungeon_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::dungeon_service>(std::make_shared<dungeons>());
 }
+
+VESK_START_UP(providers, dungeon, &dungeon_installer::install_providers)
+VESK_START_UP(features, dungeon, &dungeon_installer::install)
 
 }  // namespace vesk::contents::dungeon

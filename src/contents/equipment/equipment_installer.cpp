@@ -68,6 +68,7 @@
 #include "logic/services/blacksmith_service.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "logic/services/styling_service.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "platform/core/event_dispatcher.h"
@@ -456,5 +457,8 @@ void equipment_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::blacksmith_service>(
       std::make_shared<blacksmith>());
 }
+
+VESK_START_UP(providers, equipment, &equipment_installer::install_providers)
+VESK_START_UP(features, equipment, &equipment_installer::install)
 
 }  // namespace vesk::contents::equipment

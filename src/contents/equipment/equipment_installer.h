@@ -2,7 +2,7 @@
 // Wires the equipment feature into the layers below: its provider of
 // `equipment_service`, its save groups, its reset of saved data, its table loaders in
 // the boot order and what the unit slot holders read of the inventory.
-// service_installer::install() calls both at start-up; calling them again changes nothing.
+// both join the start-up list; calling them again changes nothing.
 namespace vesk::contents::equipment {
 
 class equipment_installer {

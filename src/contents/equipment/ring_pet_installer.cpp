@@ -32,6 +32,7 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/ring_pet_service.h"
+#include "logic/services/start_up.h"
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
@@ -204,5 +205,8 @@ void ring_pet_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::contents::equipment::api::ring_pet_screens>(
       std::make_shared<ring_pet_panels>());
 }
+
+VESK_START_UP(providers, ring_pet, &ring_pet_installer::install_providers)
+VESK_START_UP(features, ring_pet, &ring_pet_installer::install)
 
 }  // namespace vesk::contents::equipment

@@ -5,6 +5,7 @@
 #include "contents/game_note/logic/game_note_manager.h"
 #include "logic/services/game_note_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 
 namespace vesk::contents::game_note {
 
@@ -29,5 +30,7 @@ struct notes : ::vesk::logic::services::game_note_service {
 void game_note_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::game_note_service>(std::make_shared<notes>());
 }
+
+VESK_START_UP(providers, game_note, &game_note_installer::install_providers)
 
 }  // namespace vesk::contents::game_note

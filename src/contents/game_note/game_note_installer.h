@@ -1,6 +1,6 @@
 #pragma once
 // Installs the battle notes as the provider of the game note service
-// (service_installer::install); installing again replaces the provider.
+// (the start-up list's providers); installing again replaces the provider.
 namespace vesk::contents::game_note {
 
 class game_note_installer {

@@ -8,6 +8,7 @@
 #include "contents/guide/ui/guide_part.h"
 #include "logic/services/guide_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::guide {
@@ -31,5 +32,7 @@ void guide_installer::install() {
   vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::guide>(common_lib::popup::popup_enums::POPUP_GUIDE);
   ::vesk::logic::services::registry::install<::vesk::logic::services::guide_service>(std::make_shared<guides>());
 }
+
+VESK_START_UP(features, guide, &guide_installer::install)
 
 }  // namespace vesk::contents::guide

@@ -1,6 +1,6 @@
 #pragma once
 // Wires the guide into the layers below it: its popup kind and the guide service (the
-// pages other screens show). service_installer calls it with the other features;
+// pages other screens show). It joins the start-up list with the other features;
 // calling it again changes nothing.
 namespace vesk::contents::guide {
 

@@ -12,6 +12,7 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::ingredient {
@@ -60,5 +61,8 @@ void ingredient_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::ingredient_service>(
       std::make_shared<ingredients>());
 }
+
+VESK_START_UP(providers, ingredient, &ingredient_installer::install_providers)
+VESK_START_UP(features, ingredient, &ingredient_installer::install)
 
 }  // namespace vesk::contents::ingredient

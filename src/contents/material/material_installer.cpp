@@ -13,6 +13,7 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/material_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::material {
@@ -56,5 +57,8 @@ void material_installer::install() {
 void material_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::material_service>(std::make_shared<materials>());
 }
+
+VESK_START_UP(providers, material, &material_installer::install_providers)
+VESK_START_UP(features, material, &material_installer::install)
 
 }  // namespace vesk::contents::material

@@ -8,6 +8,7 @@
 #include "contents/offline_mode/ui/offline_mode_result.h"
 #include "logic/services/offline_mode_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::offline_mode {
@@ -40,5 +41,8 @@ void offline_mode_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::offline_mode_service>(
       std::make_shared<offline_mode>());
 }
+
+VESK_START_UP(providers, offline_mode, &offline_mode_installer::install_providers)
+VESK_START_UP(features, offline_mode, &offline_mode_installer::install)
 
 }  // namespace vesk::contents::offline_mode

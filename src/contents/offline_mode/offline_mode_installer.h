@@ -1,12 +1,12 @@
 #pragma once
 // Wires the time-away reward into the layers below it: its result window.
-// service_installer::install() calls it at start-up; calling it again changes nothing.
+// It joins the start-up list; calling it again changes nothing.
 namespace vesk::contents::offline_mode {
 
 class offline_mode_installer {
  public:
   static void install();
-  // Installs the feature's providers of the services below it (service_installer::install).
+  // Installs the feature's providers of the services below it (the start-up list's providers).
   static void install_providers();
 };
 

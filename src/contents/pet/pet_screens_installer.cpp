@@ -13,6 +13,7 @@
 #include "contents/pet/pet_pick/pet_pick.h"
 #include "contents/pet/pet_rebirth_stone_restore/pet_rebirth_stone_restore.h"
 #include "contents/pet/pet_special_ability/pet_special_ability.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::pet {
@@ -33,5 +34,7 @@ void pet_screens_installer::install() {
   factory.add_kind<pet_manage::pet_manage>(popup_enums::POPUP_PET_MANAGE);
   factory.add_kind<pet_pick::pet_pick>(popup_enums::POPUP_PET_PICK);
 }
+
+VESK_START_UP(features, pet_screens, &pet_screens_installer::install)
 
 }  // namespace vesk::contents::pet

@@ -13,6 +13,7 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/pet_deck_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::pet_deck {
@@ -58,5 +59,8 @@ void pet_deck_installer::install() {
 void pet_deck_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::pet_deck_service>(std::make_shared<pet_decks>());
 }
+
+VESK_START_UP(providers, pet_deck, &pet_deck_installer::install_providers)
+VESK_START_UP(features, pet_deck, &pet_deck_installer::install)
 
 }  // namespace vesk::contents::pet_deck

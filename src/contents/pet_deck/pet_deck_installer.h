@@ -1,7 +1,7 @@
 #pragma once
 // Wires the pet decks into the layers below them: the decks' save group and its reset of
-// saved data (install) and the pet deck service (install_providers). service_installer
-// calls both; calling them again changes nothing.
+// saved data (install) and the pet deck service (install_providers). Both join the start-up
+// list; calling them again changes nothing.
 namespace vesk::contents::pet_deck {
 
 class pet_deck_installer {

@@ -12,6 +12,7 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::rebirth {
@@ -47,5 +48,8 @@ void rebirth_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::rebirth_service>(
       std::make_shared<rebirth_provider>());
 }
+
+VESK_START_UP(providers, rebirth, &rebirth_installer::install_providers)
+VESK_START_UP(features, rebirth, &rebirth_installer::install)
 
 }  // namespace vesk::contents::rebirth

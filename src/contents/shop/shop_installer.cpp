@@ -13,6 +13,7 @@
 #include "contents/shop/ui/shop/shop.h"
 #include "logic/game/boot_loader.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::shop {
@@ -44,5 +45,7 @@ void shop_installer::install() {
     logic::shop_connect_manager::getInstance().reset();
   });
 }
+
+VESK_START_UP(providers, shop, &shop_installer::install)
 
 }  // namespace vesk::contents::shop

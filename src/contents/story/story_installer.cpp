@@ -11,6 +11,7 @@
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "logic/services/story_service.h"
 #include "ui/popup/gpu/popup_factory.h"
 
@@ -56,5 +57,8 @@ void story_installer::install() {
 void story_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::story_service>(std::make_shared<stories>());
 }
+
+VESK_START_UP(providers, story, &story_installer::install_providers)
+VESK_START_UP(features, story, &story_installer::install)
 
 }  // namespace vesk::contents::story

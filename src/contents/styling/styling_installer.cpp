@@ -12,6 +12,7 @@
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "logic/services/styling_service.h"
 #include "obj/unit/model/body_hero_type.h"
 #include "ui/popup/gpu/popup_factory.h"
@@ -51,5 +52,8 @@ void styling_installer::install() {
 void styling_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::styling_service>(std::make_shared<costumes>());
 }
+
+VESK_START_UP(providers, styling, &styling_installer::install_providers)
+VESK_START_UP(features, styling, &styling_installer::install)
 
 }  // namespace vesk::contents::styling

@@ -1,7 +1,7 @@
 #pragma once
 // What the battle registry reads of the units and sides it holds: a unit's side, kind,
 // name and star, the taking of a unit off its side's lists, and a unit found on a side
-// by kind and index. Provided by the unit package (installed by the shell); the null
+// by kind and index. Provided by the unit package (installed from its own installer); the null
 // stand-in knows no unit, and the registry then refuses as it does for a missing one.
 #include <memory>
 #include <optional>

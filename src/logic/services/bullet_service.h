@@ -1,7 +1,7 @@
 #pragma once
 #include "logic/services/service_slot.h"
 // The shots of the attack kinds. Provided by the bullet package (bullet_manager,
-// installed by the shell); the null stand-in fires nothing.
+// installed from its own installer); the null stand-in fires nothing.
 
 namespace vesk::obj::unit::attack {
 struct attack_shot;

@@ -1,7 +1,7 @@
 #pragma once
 // The crafting resources other packages pay with or grant: soul stones, berries and
-// artifacts. Provided by the soul stone, berry and artifact features (service_installer
-// wires them); the null stand-in holds nothing and takes nothing.
+// artifacts. Provided by the soul stone, berry and artifact features (each joins its share of crafting_parts); the null
+// stand-in holds nothing and takes nothing.
 #include <memory>
 #include <optional>
 #include <string>

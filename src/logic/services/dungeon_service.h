@@ -1,6 +1,6 @@
 #pragma once
 // Dungeon records as the save synchronisation, the time-away reward and the gold advert
-// need them. Provided by the dungeon records (installed by service_installer); the null
+// need them. Provided by the dungeon records (installed from its installer); the null
 // stand-in answers as if no record existed.
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 // The units of the enemy side that the side itself cannot make: its lists of each unit
 // type, the reserved entries they build, the PvP heroine and the big bosses with their
-// parts. Provided by the monster, pet, field-object and big-boss packages (installed by
-// the shell); the null stand-in makes nothing, and the side then keeps a plain list.
+// parts. Provided by the monster, pet, field-object and big-boss packages (each kind's
+// share joined to obj/team/enemy_side_parts); the null stand-in makes nothing, and the side then keeps a plain list.
 #include <memory>
 #include <vector>
 

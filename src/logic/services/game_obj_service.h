@@ -1,7 +1,7 @@
 #pragma once
 // Summoned field objects (guards, totems and the like) that other units make, and the
-// values a maker hands to them. Provided by the field-object package (installed by the
-// shell). The null stand-in makes nothing.
+// values a maker hands to them. Provided by the field-object package (installed from its own installer). The null
+// stand-in makes nothing.
 #include "logic/services/service_slot.h"
 
 namespace vesk::obj::unit {

@@ -1,6 +1,6 @@
 #pragma once
 // Heroine records as the account answers and the automatic level-up need them. Provided
-// by the heroine package (installed by service_installer); the null stand-in answers as if the
+// by the heroine package (installed from its installer); the null stand-in answers as if the
 // provider had nothing to do.
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // The monster rules units call: kill counts, a monster's kind and the summons a unit
 // makes. Provided by the monster package (monster_manager, monster_info_manager,
-// installed by the shell); the null stand-in answers as if no monster were known.
+// installed from its own installer); the null stand-in answers as if no monster were known.
 #include <any>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Owned pets and their parties as the save synchronisation, the units and the stat
-// calculation need them. Provided by the pets package (installed by service_installer);
+// calculation need them. Provided by the pets package (installed from its installer);
 // the null stand-in answers as if no pet were owned.
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 // Reward grants and the economy formulas the account answers and the time-away reward
-// use. Provided by the rewards and economy package (installed by service_installer);
+// use. Provided by the rewards and economy package (installed from its installer);
 // the null stand-in answers as if the provider had nothing to do.
 #include <cstdint>
 #include <string>

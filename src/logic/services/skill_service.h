@@ -1,8 +1,8 @@
 #pragma once
 // The skill rules and records units call outside their own skill use. Provided by the
 // skills package and the unit rules (the learned skills and skill sets, the skill
-// records, berserker mode, the after-revival invincibility and the iron ball, installed
-// by the shell). The null stand-in answers as if the provider had nothing to do.
+// records, berserker mode, the after-revival invincibility and the iron ball, installed from its own installer). The
+// null stand-in answers as if the provider had nothing to do.
 #include <memory>
 #include <optional>
 #include <string>

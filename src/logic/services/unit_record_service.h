@@ -1,8 +1,8 @@
 #pragma once
 // The table records of the unit kinds as the unit package reads them: the record of a
 // kind and index, its portraits and its boss material. Provided by the kinds' managers
-// (the heroine, pet, monster, field-object, big-boss and animal records, installed by
-// the shell); the null stand-in answers as if no record existed.
+// (the heroine, pet, monster, field-object, big-boss and animal records, each kind's
+// share joined to obj/unit/unit_record_parts); the null stand-in answers as if no record existed.
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-// Wires the animals into the layers below: the save groups and the reset of saved data. service_installer::install()
-// calls it at start-up; calling it again changes nothing.
+// Wires the animals into the layers below: the save groups and the reset of saved data. It joins the start-up list;
+// calling it again changes nothing.
 namespace vesk::obj::animal {
 
 class animal_installer {

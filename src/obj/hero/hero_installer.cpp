@@ -1,12 +1,16 @@
 #include "obj/hero/hero_installer.h"
 
 #include <memory>
+#include <string>
 
 #include "logic/battle/battle_manager.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/hero_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
+#include "obj/hero/logic/data/hero_data.h"
+#include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/data/save_data.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
@@ -14,6 +18,7 @@
 #include "obj/hero/ui/hero.h"
 #include "obj/team/team_abstract.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/unit_record_parts.h"
 
 namespace vesk::obj::hero {
 
@@ -59,6 +64,26 @@ struct heroine : ::vesk::logic::services::hero_service {
 
 }  // namespace
 
+namespace {
+
+// The heroine's record (unit type 0) and her portraits.
+struct hero_records : ::vesk::obj::unit::unit_record_parts::part {
+  const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int) override {
+    return logic::data::local_data::getInstance().get_data();
+  }
+  std::string get_pic_big(int, int) override { return logic::hero_manager::getInstance().get_pic_big(); }
+  std::string get_pic(int, int) override { return logic::hero_manager::getInstance().get_pic(); }
+};
+
+// The kind's shares join when the program starts: they are wiring, and a test that
+// installs the unit core's or crafting services finds them whatever it installs itself.
+[[maybe_unused]] const bool shares_joined = [] {
+  ::vesk::obj::unit::unit_record_parts::join(0, std::make_shared<hero_records>());
+  return true;
+}();
+
+}  // namespace
+
 void hero_installer::install() {
   auto& groups = vesk::logic::save_data::info::save_obj_info_manager::getInstance();
   groups.bind("hero", logic::data::save_data::getInstance());
@@ -71,5 +96,8 @@ void hero_installer::install() {
 void hero_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::hero_service>(std::make_shared<heroine>());
 }
+
+VESK_START_UP(providers, hero, &hero_installer::install_providers)
+VESK_START_UP(features, hero, &hero_installer::install)
 
 }  // namespace vesk::obj::hero

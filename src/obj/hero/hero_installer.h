@@ -1,12 +1,12 @@
 #pragma once
-// Wires the heroine into the layers below: the save groups and the reset of saved data. service_installer::install()
-// calls it at start-up; calling it again changes nothing.
+// Wires the heroine into the layers below: the save groups and the reset of saved data. It joins the start-up list;
+// calling it again changes nothing.
 namespace vesk::obj::hero {
 
 class hero_installer {
  public:
   static void install();
-  // Installs the feature's providers of the services below it (service_installer::install).
+  // Installs the feature's providers of the services below it (the start-up list's providers).
   static void install_providers();
 };
 

@@ -1,11 +1,15 @@
 #include "obj/pet/pet_installer.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "logic/battle/battle_manager.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/data/save_data.h"
@@ -18,8 +22,13 @@
 #include "obj/pet/logic/pet_fix_free/pet_fix_free_info_manager.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/pet/ui/enemy_pet_list.h"
 #include "obj/pet/ui/pet.h"
 #include "obj/pet/ui/pet_factory.h"
+#include "obj/team/enemy_side_parts.h"
+#include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/unit.h"
+#include "obj/unit/unit_record_parts.h"
 
 namespace vesk::obj::pet {
 
@@ -117,6 +126,61 @@ struct pets : ::vesk::logic::services::pet_service {
 
 }  // namespace
 
+namespace {
+
+// The pets' records (unit type 1): the record, the portrait and the table's indexes.
+struct pet_records : ::vesk::obj::unit::unit_record_parts::part {
+  const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int in_unit_index) override {
+    return logic::pet_manager::getInstance().get_data(in_unit_index).get();
+  }
+  std::string get_pic_big(int, int in_unit_index) override {
+    return logic::pet_manager::getInstance().get_pic_big(in_unit_index);
+  }
+  std::vector<int> get_all_index_vec(int) override {
+    return logic::data::local_data::getInstance().get_all_index_vec().value_or(std::vector<int32_t>{});
+  }
+};
+
+// The enemy side's pets: their list, its reserved entries, the summoned pets and the side
+// buffs a pet gives.
+struct enemy_pets : ::vesk::obj::team::enemy_side_parts::part {
+  std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
+      int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
+      std::shared_ptr<platform::display_object_container> in_ground, int, int) override {
+    if (in_unit_type != 1) return nullptr;
+    return std::make_shared<ui::enemy_pet_list>(std::move(in_sky), std::move(in_ground));
+  }
+  bool make_reserved_item(::vesk::obj::unit::unit_list& in_list,
+                          const ::vesk::obj::unit::data::unit_reserve_data& in_entry) override {
+    auto* list = dynamic_cast<ui::enemy_pet_list*>(&in_list);
+    return list && list->make_reserved_item(&in_entry);
+  }
+  bool make_pet_using_summon(const ::vesk::obj::unit::unit& in_maker, int in_pet_index, double in_x, double in_y,
+                             int in_make_type) override {
+    auto pets = std::dynamic_pointer_cast<ui::enemy_pet_list>(
+        ::vesk::logic::battle::battle_manager::getInstance().enemy_pet_list());
+    const auto record = logic::pet_manager::getInstance().get_data(in_pet_index);
+    if (!pets || !record) return false;
+    return pets->make_item(in_pet_index, in_maker.lv(), in_maker.reinforcement_lv(), in_maker.transcedence_lv(),
+                           record->star(), in_x, in_y, true, in_make_type, in_maker.id(), -1, false) != nullptr;
+  }
+  bool refresh_pet_global_buff(int in_pet_index, int in_team, int in_star, int in_dungeon_index, int in_lv,
+                               int in_reinforcement_lv) override {
+    return logic::pet_manager::getInstance().refresh_global_buff_item(in_pet_index, in_team, in_star, in_dungeon_index,
+                                                                      in_lv, in_reinforcement_lv);
+  }
+};
+
+// The kind's shares join when the program starts: they are wiring, and a test that
+// installs the unit core's or crafting services finds them whatever it installs itself.
+[[maybe_unused]] const bool shares_joined = [] {
+  ::vesk::obj::unit::unit_record_parts::join(1, std::make_shared<pet_records>());
+  ::vesk::obj::team::enemy_side_parts::join("pet", std::make_shared<enemy_pets>());
+  return true;
+}();
+
+}  // namespace
+
 void pet_installer::install() {
   auto& groups = vesk::logic::save_data::info::save_obj_info_manager::getInstance();
   groups.bind("pet_v2", logic::data::save_data::getInstance());
@@ -134,5 +198,8 @@ void pet_installer::install() {
 void pet_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::pet_service>(std::make_shared<pets>());
 }
+
+VESK_START_UP(providers, pet, &pet_installer::install_providers)
+VESK_START_UP(features, pet, &pet_installer::install)
 
 }  // namespace vesk::obj::pet

@@ -5,6 +5,7 @@
 #include "logic/formula/formula_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_service.h"
+#include "logic/services/start_up.h"
 #include "obj/reward/logic/reward_manager.h"
 
 namespace vesk::obj::reward {
@@ -28,5 +29,7 @@ struct rewards : ::vesk::logic::services::reward_service {
 void reward_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::reward_service>(std::make_shared<rewards>());
 }
+
+VESK_START_UP(providers, reward, &reward_installer::install_providers)
 
 }  // namespace vesk::obj::reward

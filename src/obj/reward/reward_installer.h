@@ -1,6 +1,6 @@
 #pragma once
 // Wires the rewards into the layers below: installs its provider of `reward_service`.
-// service_installer::install() calls it at start-up.
+// It joins the start-up list.
 namespace vesk::obj::reward {
 
 class reward_installer {

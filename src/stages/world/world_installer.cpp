@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "logic/services/world_service.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
@@ -79,5 +80,7 @@ class world_stage_service : public world_service {
 void world_installer::install() {
   logic::services::registry::install<world_service>(std::make_shared<world_stage_service>());
 }
+
+VESK_START_UP(features, world, &world_installer::install)
 
 }  // namespace vesk::stages::world

@@ -1,7 +1,7 @@
 #pragma once
 // Installs the world service, through which the windows below the world stage reach it:
 // the lobby's menus of the pause grid and the battle's weather list behind the credits.
-// service_installer::install() calls it at start-up; calling it again changes nothing.
+// It joins the start-up list; calling it again changes nothing.
 namespace vesk::stages::world {
 
 class world_installer {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common_lib/popup/popup_enums.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popups/ad_empty/ad_empty.h"
@@ -77,5 +78,7 @@ void popups_installer::install() {
   factory.add_kind<hero_berry_reset::hero_berry_reset>(popup_enums::POPUP_HERO_BERRY_RESET);
   factory.add_kind<pet_deck_refund::pet_deck_refund>(popup_enums::POPUP_PET_DECK_REFUND);
 }
+
+VESK_START_UP(features, popups, &popups_installer::install)
 
 }  // namespace vesk::ui::popups

@@ -1,7 +1,7 @@
 #pragma once
 // Adds the windows of the game's own system popups (message boxes, settings, account and
 // save windows, toasts, the currency bar and the sleep screen) to the popup factory.
-// service_installer::install() calls it at start-up; calling it again changes nothing.
+// It joins the start-up list; calling it again changes nothing.
 namespace vesk::ui::popups {
 
 class popups_installer {

@@ -8,7 +8,7 @@ namespace {
 constexpr double GOLD_START = 100;
 constexpr double GOLD_STEP = 50;
 constexpr double GOLD_BLOCK_FACTOR = 1.01;
-constexpr int32_t LEVELS_PER_BLOCK = 20;
+constexpr int32_t GOLD_LEVELS_PER_BLOCK = 20;
 constexpr double PLAY_COUNT_START = 1;
 constexpr double PLAY_COUNT_END_0 = 5;
 constexpr double PLAY_COUNT_END_RISE = 2;
@@ -23,7 +23,7 @@ double util_gold::get_need_gold(int32_t in_lv) const {
   if (in_lv < 1) return 0;
   double g = GOLD_START;
   for (int32_t i = 2; i <= in_lv; ++i) {
-    if (i % LEVELS_PER_BLOCK == 1)
+    if (i % GOLD_LEVELS_PER_BLOCK == 1)
       g = std::ceil(g * GOLD_BLOCK_FACTOR);
     else
       g += GOLD_STEP;
@@ -40,13 +40,13 @@ double util_gold::end_count(int32_t in_block) {
 
 double util_gold::get_need_play_count(int32_t in_lv) const {
   if (in_lv < 1) return -1;
-  const int32_t b = (in_lv - 1) / LEVELS_PER_BLOCK;
+  const int32_t b = (in_lv - 1) / GOLD_LEVELS_PER_BLOCK;
   const double s = b == 0 ? PLAY_COUNT_START : end_count(b - 1);
   const double e = end_count(b);
-  const int32_t m = in_lv % LEVELS_PER_BLOCK;
+  const int32_t m = in_lv % GOLD_LEVELS_PER_BLOCK;
   if (m == 1) return s;
   if (m == 0) return e;
-  const double t = static_cast<double>(m - 1) / (LEVELS_PER_BLOCK - 1);
+  const double t = static_cast<double>(m - 1) / (GOLD_LEVELS_PER_BLOCK - 1);
   return std::ceil((1 - t) * s + t * e);
 }
 

@@ -10,7 +10,7 @@ namespace vesk::logic::formula::util {
 
 namespace {
 constexpr double COST_AT_0 = 1000;
-constexpr int32_t LEVELS_PER_BLOCK = 6;
+constexpr int32_t REBIRTH_LEVELS_PER_BLOCK = 6;
 constexpr double FIRST_RISE = 100;
 constexpr double RISE_GROWTH = 500;
 constexpr int32_t FIRST_PAYING_STAGE = 101;
@@ -26,13 +26,13 @@ double util_rebirth_point::calc_reinforcement_cost(int32_t in_lv) {
   if (in_lv == 0) return COST_AT_0;
   // The block start is 1000 plus the rises of blocks 1 to b, each 100 + 500 i; summed in
   // closed form, which is exact in 64-bit reals for every int level.
-  const double b = in_lv / LEVELS_PER_BLOCK;
+  const double b = in_lv / REBIRTH_LEVELS_PER_BLOCK;
   const double low = COST_AT_0 + FIRST_RISE * b + RISE_GROWTH * (b * (b + 1) / 2);
   const double rise = FIRST_RISE + RISE_GROWTH * (b + 1);
-  const int32_t m = in_lv % LEVELS_PER_BLOCK;
+  const int32_t m = in_lv % REBIRTH_LEVELS_PER_BLOCK;
   if (m == 0) return low;
   const double high = low + rise;
-  const double t = static_cast<double>(m) / LEVELS_PER_BLOCK;
+  const double t = static_cast<double>(m) / REBIRTH_LEVELS_PER_BLOCK;
   return std::ceil((1 - t) * low + t * high);
 }
 

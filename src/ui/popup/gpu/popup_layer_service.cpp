@@ -12,6 +12,7 @@
 #include "logic/network/Session.h"
 #include "logic/notice/notice_manager.h"
 #include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -81,5 +82,7 @@ bool popup_layer_service::show_data_error() {
 void popup_layer_service::install() {
   logic::services::registry::install<logic::services::popup_service>(std::make_shared<popup_layer_service>());
 }
+
+VESK_START_UP(providers, popup_layer, &popup_layer_service::install)
 
 }  // namespace vesk::ui::popup::gpu
