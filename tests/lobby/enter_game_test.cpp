@@ -3,12 +3,14 @@
 // repair of step 19, each read back from the saved groups or the buff store.
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "conf.h"
 #include "contents/buff_doll/logic/buff_doll_info_manager.h"
 #include "contents/dungeon/logic/data/save_data.h"
 #include "lobby_fixture.h"
+#include "logic/game/boot_loader.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
 #include "obj/animal/logic/data/save_data.h"
@@ -121,6 +123,25 @@ TEST_F(enter_game_steps, steps_14_and_19_build_the_doll_buffs_from_the_repaired_
   step(19);
   EXPECT_DOUBLE_EQ(buff_doll_info_manager::getInstance().get_item(1)->ability()->ratio(), 0.2);
   EXPECT_DOUBLE_EQ(buffed_attack(), 0.2);
+}
+
+// A step runs the parts joined to it by their order, parts of one order as they joined;
+// a part joined again under its owner replaces the old one, and wiring outlives clear().
+TEST_F(enter_game_steps, the_parts_of_a_step_run_by_order_and_a_rejoined_owner_replaces_its_part) {
+  auto& boot = vesk::logic::game::boot_loader::getInstance();
+  std::vector<std::string> ran;
+  const int step_no = 90;  // past the walk's last step, so that no feature joined it
+  EXPECT_FALSE(boot.run_enter_game_step(step_no));
+  boot.join_enter_game_step(
+      step_no, "late", [&] { ran.push_back("late"); }, 2);
+  boot.join_enter_game_step(step_no, "first", [&] { ran.push_back("first (old)"); });
+  boot.join_enter_game_step(step_no, "second", [&] { ran.push_back("second"); });
+  boot.join_enter_game_step(step_no, "first", [&] { ran.push_back("first"); });
+  boot.clear();
+  EXPECT_TRUE(boot.run_enter_game_step(step_no));
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "late"}));
+  for (const char* owner : {"late", "first", "second"}) boot.join_enter_game_step(step_no, owner, nullptr);
+  EXPECT_FALSE(boot.run_enter_game_step(step_no));
 }
 
 }  // namespace

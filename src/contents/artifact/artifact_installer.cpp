@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "common_lib/popup/popup_enums.h"
+#include "conf.h"
 #include "contents/artifact/logic/artifact_manager.h"
 #include "contents/artifact/logic/data/artifact_data.h"
+#include "contents/artifact/logic/data/local_data.h"
 #include "contents/artifact/logic/data/save_data.h"
 #include "contents/artifact/logic/info/artifact_info_manager.h"
 #include "contents/artifact/ui/artifact_home/artifact_home.h"
@@ -51,6 +53,25 @@ void artifact_installer::install() {
                                                                             logic::data::save_data::getInstance());
   ::vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "artifact", [] { logic::info::artifact_info_manager::getInstance().reset(); });
+  // The owned artifacts' abilities, then their part of the global buffs.
+  auto& boot = ::vesk::logic::game::boot_loader::getInstance();
+  boot.join_enter_game_step(9, "artifact", [] {
+    (void)logic::info::artifact_info_manager::getInstance().refresh_stat(false);
+    (void)logic::artifact_manager::getInstance().refresh_global_buff(false);
+  });
+  // Balancing-test builds: every table artifact, saved and buffed once.
+  boot.join_enter_game_step(
+      22, "artifact",
+      [] {
+        if (!::vesk::conf::is_balancing_test()) return;
+        auto& owned = logic::info::artifact_info_manager::getInstance();
+        (void)owned.save();
+        for (int32_t index : logic::data::local_data::getInstance().index_vec())
+          (void)owned.add_item(index, false, false);
+        (void)owned.save();
+        (void)logic::artifact_manager::getInstance().refresh_global_buff(false);
+      },
+      1);
 }
 
 VESK_START_UP(features, artifact, &artifact_installer::install)

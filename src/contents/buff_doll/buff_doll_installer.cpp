@@ -47,6 +47,18 @@ void buff_doll_installer::install() {
       "buff_doll", logic::data::save_data::getInstance());
   ::vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "buff_doll", [] { (void)logic::buff_doll_info_manager::getInstance().reset(); });
+  auto& boot = ::vesk::logic::game::boot_loader::getInstance();
+  boot.join_enter_game_step(14, "buff_doll",
+                            [] { (void)logic::buff_doll_manager::getInstance().refresh_global_buff(false); });
+  // Under a period the gold and knight dolls carry the period ratio; a doll put back on it
+  // rebuilds the doll part, which step 14 filled from the old ratio.
+  boot.join_enter_game_step(
+      19, "buff_doll",
+      [] {
+        if (logic::buff_doll_info_manager::getInstance().repair_period_ratio())
+          (void)logic::buff_doll_manager::getInstance().refresh_global_buff(false);
+      },
+      1);
 }
 
 void buff_doll_installer::install_providers() {

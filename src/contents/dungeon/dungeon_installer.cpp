@@ -99,6 +99,15 @@ void dungeon_installer::install() {
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "dungeon", [] { logic::dungeon_info_manager::getInstance().reset(); });
+  // Once the infinity dungeon is reached the main progression counts as passed.
+  ::vesk::logic::game::boot_loader::getInstance().join_enter_game_step(19, "dungeon", [] {
+    auto& dungeons = logic::dungeon_info_manager::getInstance();
+    auto main = dungeons.get_item(20);
+    if (dungeons.get_max_stage_all_time(21) >= 1 && main && main->max_stage_all_time() != 2001) {
+      main->reset_stage(1, 1, 2001);
+      dungeons.save();
+    }
+  });
 }
 
 void dungeon_installer::install_providers() {

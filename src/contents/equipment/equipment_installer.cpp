@@ -444,6 +444,17 @@ void equipment_installer::install() {
   factory.add_kind<ui::hero::hero_card::hero_card>(kinds::POPUP_HERO_CARD);
   factory.add_kind<ui::hero::hero_manage::hero_manage>(kinds::POPUP_HERO_MANAGE);
   factory.add_kind<ui::hero::hero_manage::hero_manage_pvp>(kinds::POPUP_HERO_MANAGE_PVP);
+  // The owned items' values are clamped into the current tables (groups written when one
+  // changed) before the loadouts are checked against them; then the buff parts.
+  auto& boot = ::vesk::logic::game::boot_loader::getInstance();
+  boot.join_enter_game_step(3, "equipment",
+                            [] { (void)eq::info::equipment_info_manager::getInstance().check_exception(); });
+  boot.join_enter_game_step(7, "equipment",
+                            [] { (void)eq::set_info::equipment_set_info_manager::getInstance().check_exception(); });
+  boot.join_enter_game_step(10, "equipment",
+                            [] { (void)eq::equipment_manager::getInstance().refresh_global_buff(false, 20, true); });
+  boot.join_enter_game_step(16, "equipment",
+                            [] { (void)eq::equipment_manager::getInstance().refresh_global_buff_album(false); });
 }
 
 void equipment_installer::install_providers() {

@@ -198,6 +198,10 @@ void ring_pet_installer::install() {
   popups.add_kind<ui::ring_pet::album::ring_pet_album>(popup_enums::POPUP_RING_PET_ALBUM);
   ::vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::ring_pet_material::ring_pet_material_brief>(
       ::vesk::common_lib::popup::popup_enums::POPUP_RING_PET_MATERIAL_BRIEF);
+  // The ring pet inventory's repair comes after the pets' and before the loadouts'.
+  auto& boot = ::vesk::logic::game::boot_loader::getInstance();
+  boot.join_enter_game_step(6, "ring_pet", [] { (void)inventory().check_exception(); });
+  boot.join_enter_game_step(15, "ring_pet", [] { (void)facade().refresh_global_buff(false, -1, true); });
 }
 
 void ring_pet_installer::install_providers() {

@@ -66,6 +66,16 @@ void skill_installer::install() {
   kinds.add_kind<ui::monster_skill_card::monster_skill_card>(popup_enums::POPUP_MONSTER_SKILL_CARD);
   kinds.add_kind<ui::monster_skill_special_ability::monster_skill_special_ability>(
       popup_enums::POPUP_MONSTER_SKILL_SPECIAL_ABILITY);
+  // Refunds the skills no longer sold as they were (popup 94), empties set slots of skills
+  // no longer learned, then rebuilds the skill stats and the skill part of the global
+  // buffs for the stage shown.
+  ::vesk::logic::game::boot_loader::getInstance().join_enter_game_step(13, "skill", [] {
+    auto& learned = logic::info::skill_info_manager::getInstance();
+    (void)learned.check_exception();
+    (void)logic::set_info::skill_set_info_manager::getInstance().check_exception();
+    (void)learned.refresh_stat(true);
+    (void)logic::skill_manager::getInstance().refresh_global_buff(false);
+  });
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "logic/game/boot_loader.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -271,6 +272,28 @@ void boot_loader::join_saved_data_reset(const std::string& in_owner, std::functi
     return;
   }
   saved_data_resets_.emplace_back(in_owner, std::move(in_reset));
+}
+
+void boot_loader::join_enter_game_step(int in_step, const std::string& in_owner, std::function<void()> in_run,
+                                       int in_order) {
+  for (auto& part : enter_game_parts_) {
+    if (part.step != in_step || part.owner != in_owner) continue;
+    part.order = in_order;
+    part.run = std::move(in_run);
+    return;
+  }
+  enter_game_parts_.push_back({in_step, in_order, in_owner, std::move(in_run)});
+}
+
+bool boot_loader::run_enter_game_step(int in_step) {
+  // A copy: a part may join another.
+  std::vector<enter_game_part> parts;
+  for (const auto& part : enter_game_parts_)
+    if (part.step == in_step && part.run) parts.push_back(part);
+  std::stable_sort(parts.begin(), parts.end(),
+                   [](const enter_game_part& a, const enter_game_part& b) { return a.order < b.order; });
+  for (const auto& part : parts) part.run();
+  return !parts.empty();
 }
 
 void boot_loader::clear() {

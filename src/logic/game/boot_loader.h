@@ -80,6 +80,33 @@ class boot_loader {
   // wiring: clear() keeps them.
   void join_saved_data_reset(const std::string& in_owner, std::function<void()> in_reset);
 
+  // A feature's part of an enter-game step (the login's walk of steps 2 to 20 and 22, one
+  // step a frame), joined from its installer. A step runs the login's own work first (its
+  // requests and the player record's marks), then its joined parts by in_order, parts of one
+  // order in the order of joining. Joining again under the same step and owner replaces that
+  // part. Wiring: clear() keeps them. The steps and who joins them:
+  //    2 heroine repair             9 artifact stats and buffs  15 ring pet buffs
+  //    3 equipment repair          10 equipment buffs           16 equipment album buffs
+  //    4 login requests (login)    11 pet buffs                 17 animal grants and buffs
+  //    5 pet repair                12 reward boxes              18 login daily mission
+  //    6 ring pet repair           13 skill repair and buffs    19 main-dungeon repair,
+  //    7 equipment loadouts        14 buff doll buffs              buff-doll repair (order 1)
+  //    8 reserved rewards (login)  20 account link (login)      22 store start (login),
+  //                                                                balancing artifacts (1)
+  // The places of the features not built yet, each joined from that feature's installer:
+  // TODO: step 4, order 1: the PvP feature sends the kept result again
+  //   (pvp_connect_manager.pvp_end("-1", save_data.pvp_result_reserved)) and resets its shop
+  //   count (pvp_shop_buy_count_reset).
+  // TODO: step 12: the reward boxes restart their countdowns
+  //   (reward_box_info_manager.refresh_cooltime).
+  // TODO: step 18: the daily missions count the login mission once tutorial 1 is finished
+  //   (daily_mission_info_manager.add_value(5, 1, true, true)).
+  // TODO: step 19, order 2: the bolteron records fill an empty soul-stone reserve
+  //   (dungeon_bolteron_info_manager.check_exception_reserved_soul_stone).
+  void join_enter_game_step(int in_step, const std::string& in_owner, std::function<void()> in_run, int in_order = 0);
+  // Runs the joined parts of a step; false when none joined it.
+  bool run_enter_game_step(int in_step);
+
   // Back to before the boot (tests): states and loaders; loads still queued are dropped.
   void clear();
 
@@ -100,6 +127,13 @@ class boot_loader {
   std::set<std::string> unreadable_save_groups_;
   bool atlas_waiting_ = false;
   std::vector<std::pair<std::string, std::function<void()>>> saved_data_resets_;
+  struct enter_game_part {
+    int step = 0;
+    int order = 0;
+    std::string owner;
+    std::function<void()> run;
+  };
+  std::vector<enter_game_part> enter_game_parts_;
 };
 
 }  // namespace vesk::logic::game

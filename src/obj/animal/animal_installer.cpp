@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "conf.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/services/dungeon_service.h"
 #include "logic/services/start_up.h"
 #include "obj/animal/logic/data/animal_data.h"
+#include "obj/animal/logic/data/animal_enum.h"
+#include "obj/animal/logic/data/local_data.h"
 #include "obj/animal/logic/data/save_data.h"
 #include "obj/animal/logic/data/save_data_shop.h"
 #include "obj/animal/logic/info/animal_info_manager.h"
@@ -33,6 +37,31 @@ struct animal_records : ::vesk::obj::unit::unit_record_parts::part {
 
 }  // namespace
 
+namespace {
+
+// Grants animal 0 and the animals earned free in the infinity dungeon (every animal in
+// test builds); saves once when any was new, then rebuilds the animal global buffs.
+void check_animal_take() {
+  const auto positions = logic::data::local_data::getInstance().index_vec();
+  if (positions.empty()) return;
+  const int best =
+      ::vesk::logic::services::dungeons().get_max_stage_all_time(logic::util::animal_manager::DUNGEON_INFINITY);
+  auto& owned = logic::info::animal_info_manager::getInstance();
+  bool added = false;
+  for (int p : positions) {
+    auto row = p < 0 ? nullptr : logic::util::animal_manager::getInstance().get_data(p);
+    if (!row) continue;
+    if (!::vesk::conf::is_test() && (row->take_stage() < 1 || row->buy_cost() > 0 || best <= row->take_stage()))
+      continue;
+    added = owned.add_item(p, false, false) || added;
+  }
+  added = owned.add_item(logic::data::animal_enum::INDEX_SPI, false, false) || added;
+  if (added) owned.save();
+  logic::util::animal_manager::getInstance().refresh_global_buff(false);
+}
+
+}  // namespace
+
 void animal_installer::install() {
   auto& groups = vesk::logic::save_data::info::save_obj_info_manager::getInstance();
   groups.bind("animal", logic::data::save_data::getInstance());
@@ -41,6 +70,7 @@ void animal_installer::install() {
     logic::info::animal_info_manager::getInstance().reset();
     logic::info::animal_shop_info_manager::getInstance().reset();
   });
+  ::vesk::logic::game::boot_loader::getInstance().join_enter_game_step(17, "animal", &check_animal_take);
 }
 
 VESK_START_UP(features, animal, &animal_installer::install)

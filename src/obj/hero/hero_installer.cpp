@@ -91,6 +91,11 @@ void hero_installer::install() {
     logic::info::hero_info_manager::getInstance().reset();
     logic::hero_manager::getInstance().reset();
   });
+  // The basic skill granted when missing, then the record's repairs.
+  ::vesk::logic::game::boot_loader::getInstance().join_enter_game_step(2, "hero", [] {
+    logic::info::hero_info_manager::getInstance().add_normal();
+    logic::info::hero_info_manager::getInstance().check_exception();
+  });
 }
 
 void hero_installer::install_providers() {

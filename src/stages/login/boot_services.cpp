@@ -3,21 +3,8 @@
 #include <any>
 
 #include "conf.h"
-#include "contents/artifact/logic/artifact_manager.h"
-#include "contents/artifact/logic/data/local_data.h"
-#include "contents/artifact/logic/info/artifact_info_manager.h"
-#include "contents/buff_doll/logic/buff_doll_info_manager.h"
-#include "contents/buff_doll/logic/buff_doll_manager.h"
-#include "contents/dungeon/logic/dungeon_info.h"
-#include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "contents/equipment/api/equipment_battle_stats.h"
-#include "contents/equipment/logic/equipment_manager.h"
-#include "contents/equipment/logic/info/equipment_info_manager.h"
-#include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
-#include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "logic/ad/ad_connect_manager.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -25,20 +12,10 @@
 #include "logic/log/log_connect_manager.h"
 #include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
-#include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
-#include "logic/services/ring_pet_service.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
-#include "obj/animal/logic/data/animal_data.h"
-#include "obj/animal/logic/data/animal_enum.h"
-#include "obj/animal/logic/data/local_data.h"
-#include "obj/animal/logic/info/animal_info_manager.h"
-#include "obj/animal/logic/util/animal_manager.h"
-#include "obj/hero/logic/info/hero_info_manager.h"
-#include "obj/pet/logic/info/pet_info_manager.h"
-#include "obj/pet/logic/pet_manager.h"
 #include "sound/sound_manager.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
@@ -49,28 +26,6 @@ namespace vesk::stages::login {
 namespace {
 
 using logic::network::Session;
-
-constexpr int DUNGEON_INFINITY = 21;
-
-// Grants animal 0 and the animals earned free in the infinity dungeon (every animal in
-// test builds); saves once when any was new, then rebuilds the animal global buffs.
-void check_animal_take() {
-  namespace animal = obj::animal::logic;
-  const auto positions = animal::data::local_data::getInstance().index_vec();
-  if (positions.empty()) return;
-  const int best = logic::services::dungeons().get_max_stage_all_time(DUNGEON_INFINITY);
-  auto& owned = animal::info::animal_info_manager::getInstance();
-  bool added = false;
-  for (int p : positions) {
-    auto row = p < 0 ? nullptr : animal::util::animal_manager::getInstance().get_data(p);
-    if (!row) continue;
-    if (!conf::is_test() && (row->take_stage() < 1 || row->buy_cost() > 0 || best <= row->take_stage())) continue;
-    added = owned.add_item(p, false, false) || added;
-  }
-  added = owned.add_item(animal::data::animal_enum::INDEX_SPI, false, false) || added;
-  if (added) owned.save();
-  animal::util::animal_manager::getInstance().refresh_global_buff(false);
-}
 
 // The boot on the game's own services.
 class default_boot_services final : public boot_services {
@@ -134,24 +89,11 @@ class default_boot_services final : public boot_services {
   void write_game_version(const std::string& in_version) override {
     logic::game::save_data::getInstance().set_str_game_version(in_version);
   }
+  // The login's own work of a step (its requests and the player record's marks), then the
+  // parts the features joined to it (boot_loader::join_enter_game_step).
   void enter_game_step(int in_step) override {
     auto& user = logic::user::user_data::getInstance();
     switch (in_step) {
-      case 2:
-        obj::hero::logic::info::hero_info_manager::getInstance().add_normal();
-        obj::hero::logic::info::hero_info_manager::getInstance().check_exception();
-        break;
-      case 3:
-        // The owned items' values are clamped into the current tables (groups written
-        // when one changed), before the loadouts are checked against them.
-        (void)contents::equipment::logic::info::equipment_info_manager::getInstance().check_exception();
-        break;
-      case 5:
-        obj::pet::logic::info::pet_info_manager::getInstance().check_exception();
-        break;
-      case 7:
-        (void)contents::equipment::logic::set_info::equipment_set_info_manager::getInstance().check_exception();
-        break;
       case 4: {
         // Login-time requests; each handles its own reply. Offline the queue refuses
         // them at once and the walk goes on.
@@ -166,49 +108,11 @@ class default_boot_services final : public boot_services {
         (void)logic::services::shop().purchase_goods_sub_reserved_get();
         game.hero_rebirth_point_reset();
         game.infinity_tower_restore();
-        // TODO: the PvP service sends the kept result again (enemy id "-1") and resets its
-        // shop count here once it exists.
         break;
       }
       case 8:
         logic::user::user_connect_manager::getInstance().reward_reserve_get();
         break;
-      case 10:
-        (void)::vesk::contents::equipment::api::battle_stats().refresh_global_buff(false, 20, true);
-        break;
-      case 11:
-        (void)obj::pet::logic::pet_manager::getInstance().refresh_global_buff(false, 20, true);
-        break;
-      case 13: {
-        // Refunds the skills no longer sold as they were (popup 94), empties set slots of
-        // skills no longer learned, then rebuilds the skill stats and the skill part of the
-        // global buffs for the stage shown.
-        auto& learned = contents::skill::logic::info::skill_info_manager::getInstance();
-        (void)learned.check_exception();
-        (void)contents::skill::logic::set_info::skill_set_info_manager::getInstance().check_exception();
-        (void)learned.refresh_stat(true);
-        (void)contents::skill::logic::skill_manager::getInstance().refresh_global_buff(false);
-        break;
-      }
-      case 14:
-        (void)contents::buff_doll::logic::buff_doll_manager::getInstance().refresh_global_buff(false);
-        break;
-      case 19: {
-        // Under a period the gold and knight dolls carry the period ratio; a doll that
-        // was put back on it rebuilds the doll part, which step 14 filled from the old
-        // ratio. Then the main-dungeon repair: once the infinity dungeon is reached the
-        // main progression counts as passed.
-        // TODO: the bolteron soul-stone reserve joins this step once its service exists.
-        if (contents::buff_doll::logic::buff_doll_info_manager::getInstance().repair_period_ratio())
-          (void)contents::buff_doll::logic::buff_doll_manager::getInstance().refresh_global_buff(false);
-        auto& dungeons = contents::dungeon::logic::dungeon_info_manager::getInstance();
-        auto main = dungeons.get_item(20);
-        if (dungeons.get_max_stage_all_time(21) >= 1 && main && main->max_stage_all_time() != 2001) {
-          main->reset_stage(1, 1, 2001);
-          dungeons.save();
-        }
-        break;
-      }
       case 20:
         Session::getInstance().platform_add_req(logic::game::game_enum::platform_type(), user.platform_user_id(),
                                                 user.uid(), user.save_version());
@@ -221,41 +125,11 @@ class default_boot_services final : public boot_services {
           hub.dispatch_event(logic::game::game_enum::EVENT_ANE_SET_USER_INFO);
           hub.dispatch_event(logic::game::game_enum::EVENT_IAP_INIT);
         }
-        if (conf::is_balancing_test()) {
-          // Every table artifact, at twice its maximum level, saved and buffed once.
-          auto& artifacts = contents::artifact::logic::info::artifact_info_manager::getInstance();
-          (void)artifacts.save();
-          for (int32_t index : contents::artifact::logic::data::local_data::getInstance().index_vec())
-            (void)artifacts.add_item(index, false, false);
-          (void)artifacts.save();
-          (void)contents::artifact::logic::artifact_manager::getInstance().refresh_global_buff(false);
-        }
-        break;
-      case 9:
-        // The owned artifacts' abilities, then their part of the global buffs.
-        (void)contents::artifact::logic::info::artifact_info_manager::getInstance().refresh_stat(false);
-        (void)contents::artifact::logic::artifact_manager::getInstance().refresh_global_buff(false);
-        break;
-      case 6:
-        // The ring pet inventory's repair, after the pets' and before the loadouts'.
-        (void)logic::services::ring_pets().check_exception();
-        break;
-      case 15:
-        (void)logic::services::ring_pets().refresh_global_buff(false, -1, true);
-        break;
-      case 16:
-        (void)contents::equipment::logic::equipment_manager::getInstance().refresh_global_buff_album(false);
-        break;
-      case 17:
-        check_animal_take();
         break;
       default:
-        // TODO: step 12 restarts the reward boxes' countdowns
-        // (reward_box_info_manager.refresh_cooltime) and step 18 counts the login daily
-        // mission once tutorial 1 is finished (daily_mission_info_manager.add_value(5, 1,
-        // save, refresh)); neither the reward boxes nor the daily missions are built.
         break;
     }
+    (void)logic::game::boot_loader::getInstance().run_enter_game_step(in_step);
   }
   int game_speed_buff_type() override { return logic::game::save_data::getInstance().game_speed_buff_type(); }
   void game_speed_buff(int in_type, int in_seconds) override {
