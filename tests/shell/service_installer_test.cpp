@@ -1,13 +1,14 @@
-// The services the game installs at start-up: every interface whose providing package is
-// built answers from its provider, never from its null stand-in, and the null stand-ins
-// answer as an absent feature would, with no data of the feature's own.
+// The services the game installs at start-up: every slot names the installer of its
+// provider, and the start-up list installs the slot exactly when that file exists (a
+// feature built but never installing its provider fails here, and so does a slot that
+// names the wrong file); the null stand-ins answer as an absent feature would, with no data
+// of the feature's own.
 #include "service_installer.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
@@ -20,23 +21,29 @@ using vesk::logic::services::registry;
 
 class service_slots : public shell_test::shell_fixture {};
 
-TEST_F(service_slots, the_game_installs_a_provider_in_every_slot_whose_feature_is_built) {
+TEST_F(service_slots, the_start_up_list_installs_a_slot_exactly_when_its_providers_installer_exists) {
   // The fixture wired the features as a test does; a reset takes every provider out.
   registry::reset();
-  EXPECT_EQ(registry::uninstalled().size(), 47u) << "a reset registry answers from its null stand-ins only";
+  for (const auto& slot : registry::slots()) EXPECT_FALSE(slot.installed) << slot.name << " answers after a reset";
   vesk::service_installer::install();
-  auto left = registry::uninstalled();
-  std::sort(left.begin(), left.end());
-  // The features that are not built yet; a feature built later installs its provider
-  // from its own installer and leaves this list. The application state, the display shell,
-  // the common atlases and the save loading are the entry point's, the shell root's, the
-  // main document's and the save package's, installed when the game starts.
-  const std::vector<std::string> not_built = {"app_state_service",  "common_atlas_service", "event_service",
-                                              "expedition_service", "mission_service",      "ranking_service",
-                                              "reward_box_service", "save_load_service",    "shell_service"};
-  EXPECT_EQ(left, not_built);
+  ASSERT_FALSE(registry::slots().empty());
+  for (const auto& slot : registry::slots()) {
+    SCOPED_TRACE(slot.name);
+    ASSERT_FALSE(slot.provider.empty()) << "the slot names no installer of its provider";
+    const bool exists = std::filesystem::exists(std::filesystem::path(VESK_SOURCE_DIR) / "src" / slot.provider);
+    if (slot.installed_at_run) {
+      // The entry point, the shell root, the document object and the boot install these
+      // when the game runs.
+      EXPECT_TRUE(exists) << slot.provider << " does not exist";
+      EXPECT_FALSE(slot.installed) << "the running program installs it, not the start-up list";
+      continue;
+    }
+    EXPECT_EQ(slot.installed, exists) << slot.provider
+                                      << (exists ? " exists but nothing installs the provider"
+                                                 : " does not exist, yet a provider is installed");
+  }
   registry::reset();
-  EXPECT_EQ(registry::uninstalled().size(), 47u);
+  for (const auto& slot : registry::slots()) EXPECT_FALSE(slot.installed) << slot.name;
 }
 
 TEST_F(service_slots, null_stand_ins_answer_as_absent_features) {

@@ -21,6 +21,6 @@ class null_app_state_service : public app_state_service {
   bool is_gpu_started() override { return true; }
 };
 
-VESK_SERVICE_SLOT(app_state_service, app_state)
+VESK_RUN_SERVICE_SLOT(app_state_service, app_state, "main.cpp")
 
 }  // namespace vesk::logic::services

@@ -58,6 +58,6 @@ class null_battle_unit_service : public battle_unit_service {
   std::shared_ptr<obj::unit::unit> get_unit(int, int, int, bool, bool) override { return nullptr; }
 };
 
-VESK_SERVICE_SLOT(battle_unit_service, battle_units)
+VESK_SERVICE_SLOT(battle_unit_service, battle_units, "obj/team/team_installer.h")
 
 }  // namespace vesk::logic::services

@@ -144,6 +144,6 @@ class null_blacksmith_service : public blacksmith_service {
   platform::event_dispatcher events_;
 };
 
-VESK_SERVICE_SLOT(blacksmith_service, blacksmith)
+VESK_SERVICE_SLOT(blacksmith_service, blacksmith, "contents/equipment/equipment_installer.h")
 
 }  // namespace vesk::logic::services

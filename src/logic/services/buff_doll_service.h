@@ -43,6 +43,6 @@ class null_buff_doll_service : public buff_doll_service {
   bool sub_remain_time_all(int32_t) override { return false; }
 };
 
-VESK_SERVICE_SLOT(buff_doll_service, buff_dolls)
+VESK_SERVICE_SLOT(buff_doll_service, buff_dolls, "contents/buff_doll/buff_doll_installer.h")
 
 }  // namespace vesk::logic::services

@@ -25,6 +25,6 @@ class null_bullet_service : public bullet_service {
   bool make_bullet(const obj::unit::attack::attack_shot&) override { return false; }
 };
 
-VESK_SERVICE_SLOT(bullet_service, bullets)
+VESK_SERVICE_SLOT(bullet_service, bullets, "obj/bullet/bullet_installer.cpp")
 
 }  // namespace vesk::logic::services

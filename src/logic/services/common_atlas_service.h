@@ -24,6 +24,6 @@ class null_common_atlas_service : public common_atlas_service {
   bool load_common_atlases(std::function<void()>) override { return true; }
 };
 
-VESK_SERVICE_SLOT(common_atlas_service, common_atlases)
+VESK_RUN_SERVICE_SLOT(common_atlas_service, common_atlases, "main_document.h")
 
 }  // namespace vesk::logic::services

@@ -91,6 +91,6 @@ class null_crafting_service : public crafting_service {
   platform::event_dispatcher silent_;
 };
 
-VESK_SERVICE_SLOT(crafting_service, crafting)
+VESK_SERVICE_SLOT(crafting_service, crafting, "logic/services/crafting_parts.h")
 
 }  // namespace vesk::logic::services

@@ -106,6 +106,6 @@ class null_dungeon_service : public dungeon_service {
   bool is_playing_expedition(int32_t) override { return false; }
 };
 
-VESK_SERVICE_SLOT(dungeon_service, dungeons)
+VESK_SERVICE_SLOT(dungeon_service, dungeons, "contents/dungeon/dungeon_installer.h")
 
 }  // namespace vesk::logic::services

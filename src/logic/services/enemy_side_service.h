@@ -88,6 +88,6 @@ class null_enemy_side_service : public enemy_side_service {
   bool refresh_pet_global_buff(int, int, int, int, int, int) override { return false; }
 };
 
-VESK_SERVICE_SLOT(enemy_side_service, enemy_side)
+VESK_SERVICE_SLOT(enemy_side_service, enemy_side, "obj/team/team_installer.h")
 
 }  // namespace vesk::logic::services

@@ -55,6 +55,6 @@ class null_equipment_service : public equipment_service {
   bool is_equipped(int32_t, bool, bool, int32_t) override { return false; }
 };
 
-VESK_SERVICE_SLOT(equipment_service, equipment)
+VESK_SERVICE_SLOT(equipment_service, equipment, "contents/equipment/equipment_installer.h")
 
 }  // namespace vesk::logic::services

@@ -54,6 +54,6 @@ class null_event_service : public event_service {
   platform::event_dispatcher events_;
 };
 
-VESK_SERVICE_SLOT(event_service, events)
+VESK_SERVICE_SLOT(event_service, events, "contents/event/event_installer.h")
 
 }  // namespace vesk::logic::services

@@ -33,6 +33,6 @@ class null_expedition_service : public expedition_service {
   bool stop_timer() override { return false; }
 };
 
-VESK_SERVICE_SLOT(expedition_service, expeditions)
+VESK_SERVICE_SLOT(expedition_service, expeditions, "contents/expedition/expedition_installer.h")
 
 }  // namespace vesk::logic::services

@@ -44,6 +44,6 @@ class null_game_note_service : public game_note_service {
   bool revival(const obj::unit::unit*) override { return false; }
 };
 
-VESK_SERVICE_SLOT(game_note_service, game_notes)
+VESK_SERVICE_SLOT(game_note_service, game_notes, "contents/game_note/game_note_installer.h")
 
 }  // namespace vesk::logic::services

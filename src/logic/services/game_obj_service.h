@@ -65,6 +65,6 @@ class null_game_obj_service : public game_obj_service {
   bool make_game_obj(const game_obj_make_order&) override { return false; }
 };
 
-VESK_SERVICE_SLOT(game_obj_service, game_objs)
+VESK_SERVICE_SLOT(game_obj_service, game_objs, "obj/game_obj/game_obj_installer.cpp")
 
 }  // namespace vesk::logic::services

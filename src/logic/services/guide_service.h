@@ -31,6 +31,6 @@ class null_guide_service : public guide_service {
   }
 };
 
-VESK_SERVICE_SLOT(guide_service, guides)
+VESK_SERVICE_SLOT(guide_service, guides, "contents/guide/guide_installer.h")
 
 }  // namespace vesk::logic::services

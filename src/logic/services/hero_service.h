@@ -57,6 +57,6 @@ class null_hero_service : public hero_service {
   bool reset_did_refresh_stat() override { return false; }
 };
 
-VESK_SERVICE_SLOT(hero_service, hero)
+VESK_SERVICE_SLOT(hero_service, hero, "obj/hero/hero_installer.h")
 
 }  // namespace vesk::logic::services

@@ -57,6 +57,6 @@ class null_ingredient_service : public ingredient_service {
   std::shared_ptr<platform::texture> get_slot_tex() override { return nullptr; }
 };
 
-VESK_SERVICE_SLOT(ingredient_service, ingredients)
+VESK_SERVICE_SLOT(ingredient_service, ingredients, "contents/ingredient/ingredient_installer.h")
 
 }  // namespace vesk::logic::services

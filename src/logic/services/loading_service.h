@@ -35,6 +35,6 @@ class null_loading_service : public loading_service {
   }
 };
 
-VESK_SERVICE_SLOT(loading_service, loading)
+VESK_SERVICE_SLOT(loading_service, loading, "loading/loading_installer.cpp")
 
 }  // namespace vesk::logic::services

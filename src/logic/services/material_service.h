@@ -45,6 +45,6 @@ class null_material_service : public material_service {
   bool shake(int32_t) override { return false; }
 };
 
-VESK_SERVICE_SLOT(material_service, materials)
+VESK_SERVICE_SLOT(material_service, materials, "contents/material/material_installer.h")
 
 }  // namespace vesk::logic::services

@@ -78,6 +78,6 @@ class null_mission_service : public mission_service {
   platform::event_dispatcher events_;
 };
 
-VESK_SERVICE_SLOT(mission_service, missions)
+VESK_SERVICE_SLOT(mission_service, missions, "contents/mission/mission_installer.h")
 
 }  // namespace vesk::logic::services

@@ -71,6 +71,6 @@ class null_monster_service : public monster_service {
   bool is_boom_type(int, int) override { return false; }
 };
 
-VESK_SERVICE_SLOT(monster_service, monsters)
+VESK_SERVICE_SLOT(monster_service, monsters, "obj/monster/monster_installer.h")
 
 }  // namespace vesk::logic::services

@@ -30,6 +30,6 @@ class null_offline_mode_service : public offline_mode_service {
   bool game_end_time_update() override { return false; }
 };
 
-VESK_SERVICE_SLOT(offline_mode_service, offline_mode)
+VESK_SERVICE_SLOT(offline_mode_service, offline_mode, "contents/offline_mode/offline_mode_installer.h")
 
 }  // namespace vesk::logic::services

@@ -67,6 +67,6 @@ class null_pet_deck_service : public pet_deck_service {
   platform::event_dispatcher silent_;
 };
 
-VESK_SERVICE_SLOT(pet_deck_service, pet_decks)
+VESK_SERVICE_SLOT(pet_deck_service, pet_decks, "contents/pet_deck/pet_deck_installer.h")
 
 }  // namespace vesk::logic::services

@@ -134,6 +134,6 @@ class null_pet_service : public pet_service {
   platform::event_dispatcher events_;
 };
 
-VESK_SERVICE_SLOT(pet_service, pets)
+VESK_SERVICE_SLOT(pet_service, pets, "obj/pet/pet_installer.h")
 
 }  // namespace vesk::logic::services

@@ -48,6 +48,6 @@ class null_popup_service : public popup_service {
   bool show_data_error() override;
 };
 
-VESK_SERVICE_SLOT(popup_service, popups)
+VESK_SERVICE_SLOT(popup_service, popups, "ui/popup/gpu/popup_layer_service.h")
 
 }  // namespace vesk::logic::services

@@ -35,6 +35,6 @@ class null_ranking_service : public ranking_service {
   bool ranking_rebirth_stone_set(double) override { return false; }
 };
 
-VESK_SERVICE_SLOT(ranking_service, ranking)
+VESK_SERVICE_SLOT(ranking_service, ranking, "contents/ranking/ranking_installer.h")
 
 }  // namespace vesk::logic::services

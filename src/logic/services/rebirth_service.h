@@ -46,6 +46,6 @@ class null_rebirth_service : public rebirth_service {
   platform::event_dispatcher events_;
 };
 
-VESK_SERVICE_SLOT(rebirth_service, rebirth)
+VESK_SERVICE_SLOT(rebirth_service, rebirth, "contents/rebirth/rebirth_installer.h")
 
 }  // namespace vesk::logic::services

@@ -22,4 +22,11 @@ std::vector<std::string> registry::uninstalled() {
   return out;
 }
 
+std::vector<registry::slot_info> registry::slots() {
+  std::vector<slot_info> out;
+  for (const auto& slot : detail::slot_list())
+    out.push_back({slot.name, slot.provider, slot.installed_at_run, slot.is_installed()});
+  return out;
+}
+
 }  // namespace vesk::logic::services

@@ -33,6 +33,16 @@ class registry {
   static void reset();
   // The interfaces answered by their null stand-ins now, by name ("shop_service").
   static std::vector<std::string> uninstalled();
+  // Every slot of the program: the service's name, the file of its provider's installer
+  // (under src/; empty when the slot names none), whether the running program rather than
+  // the start-up list installs it, and whether a provider is installed now.
+  struct slot_info {
+    std::string name;
+    std::string provider;
+    bool installed_at_run = false;
+    bool installed = false;
+  };
+  static std::vector<slot_info> slots();
 };
 
 }  // namespace vesk::logic::services

@@ -50,6 +50,6 @@ class null_reward_box_service : public reward_box_service {
   platform::event_dispatcher events_;
 };
 
-VESK_SERVICE_SLOT(reward_box_service, reward_boxes)
+VESK_SERVICE_SLOT(reward_box_service, reward_boxes, "contents/reward_box/reward_box_installer.h")
 
 }  // namespace vesk::logic::services

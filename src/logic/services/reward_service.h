@@ -30,6 +30,6 @@ class null_reward_service : public reward_service {
   double get_earn_gold_using_stage(int32_t in_stage) override { return in_stage < 1 ? -1.0 : 0.0; }
 };
 
-VESK_SERVICE_SLOT(reward_service, rewards)
+VESK_SERVICE_SLOT(reward_service, rewards, "obj/reward/reward_installer.h")
 
 }  // namespace vesk::logic::services

@@ -131,6 +131,6 @@ class null_ring_pet_service : public ring_pet_service {
   platform::event_dispatcher events_;
 };
 
-VESK_SERVICE_SLOT(ring_pet_service, ring_pets)
+VESK_SERVICE_SLOT(ring_pet_service, ring_pets, "contents/equipment/ring_pet_installer.h")
 
 }  // namespace vesk::logic::services

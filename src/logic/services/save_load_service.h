@@ -27,6 +27,6 @@ class null_save_load_service : public save_load_service {
   }
 };
 
-VESK_SERVICE_SLOT(save_load_service, save_load)
+VESK_RUN_SERVICE_SLOT(save_load_service, save_load, "logic/save_data/save_data_manager.h")
 
 }  // namespace vesk::logic::services

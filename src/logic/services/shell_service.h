@@ -30,6 +30,6 @@ class null_shell_service : public shell_service {
   bool set_tween_clock_speed(double) override { return false; }
 };
 
-VESK_SERVICE_SLOT(shell_service, shell)
+VESK_RUN_SERVICE_SLOT(shell_service, shell, "gpu_main.h")
 
 }  // namespace vesk::logic::services

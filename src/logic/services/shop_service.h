@@ -114,6 +114,6 @@ class null_shop_service : public shop_service {
   platform::event_dispatcher events_;
 };
 
-VESK_SERVICE_SLOT(shop_service, shop)
+VESK_SERVICE_SLOT(shop_service, shop, "contents/shop/shop_installer.h")
 
 }  // namespace vesk::logic::services

@@ -26,6 +26,6 @@ class null_skill_obj_service : public skill_obj_service {
   double get_prob(int, const ability::ability_container*, double in_base_prob) override { return in_base_prob; }
 };
 
-VESK_SERVICE_SLOT(skill_obj_service, skill_objs)
+VESK_SERVICE_SLOT(skill_obj_service, skill_objs, "obj/skill_obj/skill_obj_installer.cpp")
 
 }  // namespace vesk::logic::services

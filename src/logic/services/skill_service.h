@@ -101,6 +101,6 @@ class null_skill_service : public skill_service {
   std::shared_ptr<::vesk::obj::unit::stat::unit_stat> make_monster_skill_stat(int, int) override { return nullptr; }
 };
 
-VESK_SERVICE_SLOT(skill_service, skills)
+VESK_SERVICE_SLOT(skill_service, skills, "contents/skill/skill_installer.h")
 
 }  // namespace vesk::logic::services

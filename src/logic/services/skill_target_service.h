@@ -37,6 +37,6 @@ class null_skill_target_service : public skill_target_service {
   bool use_bleeding_when_skill_use(obj::unit::unit*, const std::vector<unit_ptr>&, int) override { return false; }
 };
 
-VESK_SERVICE_SLOT(skill_target_service, skill_targets)
+VESK_SERVICE_SLOT(skill_target_service, skill_targets, "obj/unit/unit_installer.cpp")
 
 }  // namespace vesk::logic::services

@@ -25,6 +25,6 @@ class null_stage_service : public stage_service {
   bool change_stage(int32_t) override { return false; }
 };
 
-VESK_SERVICE_SLOT(stage_service, stages)
+VESK_SERVICE_SLOT(stage_service, stages, "common_lib/stage/stage_installer.cpp")
 
 }  // namespace vesk::logic::services

@@ -56,6 +56,6 @@ class null_story_service : public story_service {
   bool check_start(int32_t, bool) override { return false; }
 };
 
-VESK_SERVICE_SLOT(story_service, stories)
+VESK_SERVICE_SLOT(story_service, stories, "contents/story/story_installer.h")
 
 }  // namespace vesk::logic::services

@@ -29,6 +29,6 @@ class null_styling_service : public styling_service {
   int32_t get_dress_index(int32_t) override { return -1; }
 };
 
-VESK_SERVICE_SLOT(styling_service, styling)
+VESK_SERVICE_SLOT(styling_service, styling, "contents/styling/styling_installer.h")
 
 }  // namespace vesk::logic::services

@@ -65,6 +65,6 @@ class null_tutorial_service : public tutorial_service {
   platform::event_dispatcher events_;
 };
 
-VESK_SERVICE_SLOT(tutorial_service, tutorial)
+VESK_SERVICE_SLOT(tutorial_service, tutorial, "tutorial/tutorial_installer.h")
 
 }  // namespace vesk::logic::services

@@ -80,6 +80,6 @@ class null_unit_record_service : public unit_record_service {
   std::vector<int> get_all_index_vec(int) override { return {}; }
 };
 
-VESK_SERVICE_SLOT(unit_record_service, unit_records)
+VESK_SERVICE_SLOT(unit_record_service, unit_records, "obj/unit/unit_installer.cpp")
 
 }  // namespace vesk::logic::services

@@ -53,6 +53,6 @@ class null_world_service : public world_service {
   std::unique_ptr<weather_list> make_weather_list() override { return nullptr; }
 };
 
-VESK_SERVICE_SLOT(world_service, world)
+VESK_SERVICE_SLOT(world_service, world, "stages/world/world_installer.h")
 
 }  // namespace vesk::logic::services
