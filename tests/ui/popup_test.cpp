@@ -9,79 +9,32 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/album/ui/album.h"
-#include "contents/animal/animal_buff_select/animal_buff_select.h"
-#include "contents/animal/animal_home/animal_home.h"
 #include "contents/artifact/ui/artifact_home/artifact_home.h"
-#include "contents/artifact/ui/artifact_reset_confirm/artifact_reset_confirm.h"
-#include "contents/berry/ui/berry_brief/berry_brief.h"
-#include "contents/buff_doll/ui/buff_doll_ad/buff_doll_ad.h"
 #include "contents/buff_doll/ui/buff_doll_detail/buff_doll_detail.h"
 #include "contents/buff_doll/ui/buff_doll_select/buff_doll_select.h"
-#include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/equipment/ui/album/equipment_album.h"
-#include "contents/equipment/ui/album_debug/equipment_album_debug.h"
-#include "contents/equipment/ui/brief/equipment_brief.h"
-#include "contents/equipment/ui/brief/equipment_brief_album.h"
-#include "contents/equipment/ui/brief/equipment_brief_album_with_arrow.h"
-#include "contents/equipment/ui/brief/equipment_brief_not_have.h"
-#include "contents/equipment/ui/brief/equipment_brief_using_vec.h"
-#include "contents/equipment/ui/brief/equipment_brief_with_arrow.h"
-#include "contents/equipment/ui/disassemble/equipment_disassemble.h"
-#include "contents/equipment/ui/equipment_card_choice/equipment_card_choice.h"
-#include "contents/equipment/ui/equipment_choice/equipment_choice.h"
-#include "contents/equipment/ui/equipment_ring_sniper_choice/equipment_ring_sniper_choice.h"
 #include "contents/equipment/ui/hero/hero_card/hero_card.h"
 #include "contents/equipment/ui/hero/hero_manage/hero_manage.h"
-#include "contents/equipment/ui/pick_multi_confirm/equipment_pick_multi_confirm.h"
 #include "contents/equipment/ui/pick_multi_result/equipment_pick_multi_result.h"
 #include "contents/equipment/ui/reinforcement/equipment_reinforcement.h"
-#include "contents/equipment/ui/reset/equipment_reset.h"
-#include "contents/equipment/ui/ring_pet/album/ring_pet_album.h"
-#include "contents/equipment/ui/ring_pet/brief/ring_pet_brief.h"
-#include "contents/equipment/ui/ring_pet/brief/ring_pet_brief_not_have.h"
-#include "contents/equipment/ui/ring_pet/brief/ring_pet_brief_with_arrow.h"
-#include "contents/equipment/ui/ring_pet/choice/ring_pet_card_choice.h"
-#include "contents/equipment/ui/ring_pet/choice/ring_pet_choice.h"
-#include "contents/equipment/ui/ring_pet/disassemble/ring_pet_disassemble.h"
-#include "contents/equipment/ui/ring_pet/reinforcement/ring_pet_reinforcement.h"
-#include "contents/equipment/ui/ring_pet/select/ring_pet_select_popups.h"
-#include "contents/equipment/ui/ring_pet_material/ring_pet_material_brief.h"
-#include "contents/equipment/ui/select_disassemble/equipment_select_disassemble.h"
-#include "contents/equipment/ui/select_sell/equipment_select_sell.h"
 #include "contents/equipment/ui/set_effect/equipment_set_effect.h"
 #include "contents/guide/ui/guide.h"
 #include "contents/ingredient/ui/ingredient_brief/ingredient_brief.h"
 #include "contents/ingredient/ui/ingredient_compose/ingredient_compose.h"
-#include "contents/material/ui/inven/material_inven.h"
-#include "contents/material/ui/material_brief/material_brief.h"
-#include "contents/monster/ui/monster_brief/monster_brief.h"
-#include "contents/offline_mode/ui/offline_mode_result.h"
 #include "contents/pet/pet_card/pet_card.h"
-#include "contents/pet/pet_card_brief/pet_card_brief.h"
-#include "contents/pet/pet_card_choice/pet_card_choice.h"
-#include "contents/pet/pet_card_choice_for_trade/pet_card_choice_for_trade.h"
 #include "contents/pet/pet_choice/pet_choice.h"
-#include "contents/pet/pet_choice_for_trade/pet_choice_for_trade.h"
-#include "contents/pet/pet_compose_confirm/pet_compose_confirm.h"
 #include "contents/pet/pet_manage/pet_manage.h"
-#include "contents/pet/pet_manage_dungeon/pet_manage_dungeon.h"
 #include "contents/pet/pet_pick/pet_pick.h"
 #include "contents/pet/pet_rebirth_stone_restore/pet_rebirth_stone_restore.h"
 #include "contents/pet/pet_special_ability/pet_special_ability.h"
-#include "contents/pet_deck/ui/pet_deck_brief/pet_deck_brief.h"
-#include "contents/rebirth/ui/rebirth_buff/rebirth_buff.h"
 #include "contents/rebirth/ui/rebirth_detail/rebirth.h"
 #include "contents/shop/shop_installer.h"
 #include "contents/shop/ui/pick_shop/pick_shop.h"
 #include "contents/shop/ui/pick_shop_home/pick_shop_home.h"
 #include "contents/shop/ui/shop/shop.h"
-#include "contents/skill/ui/monster_skill_card/monster_skill_card.h"
-#include "contents/skill/ui/monster_skill_special_ability/monster_skill_special_ability.h"
 #include "contents/skill/ui/skill_detail/skill_detail.h"
 #include "contents/skill/ui/skill_home/skill_home.h"
-#include "contents/skill/ui/skill_reset_confirm/skill_reset_confirm.h"
-#include "contents/soul_stone/ui/detail/soul_stone_detail.h"
 #include "contents/styling/ui/styling_room/styling_room.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/game/game_enum.h"
@@ -92,35 +45,14 @@
 #include "platform/display/text_field.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_stand_in.h"
-#include "ui/popups/ad_empty/ad_empty.h"
-#include "ui/popups/ban/ban.h"
 #include "ui/popups/common/common_popup.h"
-#include "ui/popups/common_confirm/common_confirm.h"
-#include "ui/popups/data_save/data_save.h"
 #include "ui/popups/data_sync/data_sync.h"
-#include "ui/popups/data_sync_from_server/data_sync_from_server.h"
 #include "ui/popups/developer/developer.h"
-#include "ui/popups/duplicate/duplicate.h"
-#include "ui/popups/exit_force/exit_force.h"
 #include "ui/popups/game_speed_buff/game_speed_buff.h"
 #include "ui/popups/gh/gh.h"
-#include "ui/popups/goods_period_reward/goods_period_reward.h"
-#include "ui/popups/hero_berry_reset/hero_berry_reset.h"
-#include "ui/popups/hero_reinforcement_lv_reset/hero_reinforcement_lv_reset.h"
-#include "ui/popups/hero_skill_restore/hero_skill_restore.h"
-#include "ui/popups/notice/notice.h"
-#include "ui/popups/notice/notice_daily_mission.h"
-#include "ui/popups/notice/notice_mission.h"
-#include "ui/popups/notice/notice_with_talk_img.h"
 #include "ui/popups/option/option.h"
 #include "ui/popups/pause/pause.h"
-#include "ui/popups/pet_deck_refund/pet_deck_refund.h"
-#include "ui/popups/reward_result/reward_result.h"
-#include "ui/popups/sleep_display/sleep_display.h"
-#include "ui/popups/story/story.h"
-#include "ui/popups/update_confirm/update_confirm.h"
 #include "ui/popups/update_notice/update_notice.h"
-#include "ui/popups/version_low/version_low.h"
 #include "ui/stat/stat.h"
 #include "ui/stat/stat_gold.h"
 #include "ui/stat/stat_rebirth_point.h"
@@ -309,150 +241,21 @@ TEST_F(popup_test, every_window_loads_the_atlas_of_its_row) {
   }
 }
 
-// Each kind with its own window is made as that class, and no such kind is a stand-in.
-TEST_F(popup_test, factory_makes_each_built_kind_as_its_class) {
-  namespace pp = ui::popups;
-  using E = common_lib::popup::popup_enums;
-  struct row {
-    unsigned kind;
-    bool (*is)(const ui::popup::gpu::popup*);
-    const char* name;
-  };
-#define VESK_ROW(KIND, CLASS)                                                                                   \
-  row {                                                                                                         \
-    KIND, [](const ui::popup::gpu::popup* in_w) { return dynamic_cast<const CLASS*>(in_w) != nullptr; }, #CLASS \
-  }
-  const row rows[] = {
-      VESK_ROW(E::POPUP_STAT, ui::stat::stat),
-      VESK_ROW(E::POPUP_COMMON, pp::common::common_popup),
-      VESK_ROW(E::POPUP_COMMON_CONFIRM, pp::common_confirm::common_confirm),
-      VESK_ROW(E::POPUP_NOTICE, pp::notice::notice),
-      VESK_ROW(E::POPUP_NOTICE_WITH_TALK_IMG, pp::notice::notice_with_talk_img),
-      VESK_ROW(E::POPUP_NOTICE_MISSION, pp::notice::notice_mission),
-      VESK_ROW(E::POPUP_NOTICE_DAILY_MISSION, pp::notice::notice_daily_mission),
-      VESK_ROW(E::POPUP_SLEEP_DISPLAY, pp::sleep_display::sleep_display),
-      VESK_ROW(E::POPUP_PAUSE, pp::pause::pause),
-      VESK_ROW(E::POPUP_STORY, pp::story::story),
-      VESK_ROW(E::POPUP_OPTION, pp::option::option),
-      VESK_ROW(E::POPUP_DEVELOPER, pp::developer::developer),
-      VESK_ROW(E::POPUP_DATA_SYNC, pp::data_sync::data_sync),
-      VESK_ROW(E::POPUP_DUPLICATE, pp::duplicate::duplicate),
-      VESK_ROW(E::POPUP_DATA_SYNC_FROM_SERVER, pp::data_sync_from_server::data_sync_from_server),
-      VESK_ROW(E::POPUP_BAN, pp::ban::ban),
-      VESK_ROW(E::POPUP_UPDATE_NOTICE, pp::update_notice::update_notice),
-      VESK_ROW(E::POPUP_GAME_SPEED_BUFF, pp::game_speed_buff::game_speed_buff),
-      VESK_ROW(E::POPUP_AD_EMPTY, pp::ad_empty::ad_empty),
-      VESK_ROW(E::POPUP_GH, pp::gh::gh),
-      VESK_ROW(E::POPUP_REWARD_RESULT, pp::reward_result::reward_result),
-      VESK_ROW(E::POPUP_DATA_SAVE, pp::data_save::data_save),
-      VESK_ROW(E::POPUP_VERSION_LOW, pp::version_low::version_low),
-      VESK_ROW(E::POPUP_EXIT_FORCE, pp::exit_force::exit_force),
-      VESK_ROW(E::POPUP_UPDATE_CONFIRM, pp::update_confirm::update_confirm),
-      VESK_ROW(E::POPUP_HERO_REINFORCEMENT_LV_RESET, pp::hero_reinforcement_lv_reset::hero_reinforcement_lv_reset),
-      VESK_ROW(E::POPUP_GOODS_PERIOD_REWARD, pp::goods_period_reward::goods_period_reward),
-      VESK_ROW(E::POPUP_HERO_SKILL_RESTORE, pp::hero_skill_restore::hero_skill_restore),
-      VESK_ROW(E::POPUP_HERO_BERRY_RESET, pp::hero_berry_reset::hero_berry_reset),
-      VESK_ROW(E::POPUP_PET_DECK_REFUND, pp::pet_deck_refund::pet_deck_refund),
-      VESK_ROW(E::POPUP_PET_DECK_BRIEF, contents::pet_deck::ui::pet_deck_brief::pet_deck_brief),
-      VESK_ROW(E::POPUP_PET_REBIRTH_STONE_RESTORE, contents::pet::pet_rebirth_stone_restore::pet_rebirth_stone_restore),
-      VESK_ROW(E::POPUP_PET_MANAGE_DUNGEON, contents::pet::pet_manage_dungeon::pet_manage_dungeon),
-      VESK_ROW(E::POPUP_PET_CHOICE, contents::pet::pet_choice::pet_choice),
-      VESK_ROW(E::POPUP_PET_COMPOSE_CONFIRM, contents::pet::pet_compose_confirm::pet_compose_confirm),
-      VESK_ROW(E::POPUP_PET_SPECIAL_ABILITY, contents::pet::pet_special_ability::pet_special_ability),
-      VESK_ROW(E::POPUP_PET_CARD_CHOICE, contents::pet::pet_card_choice::pet_card_choice),
-      VESK_ROW(E::POPUP_PET_CHOICE_FOR_TRADE, contents::pet::pet_choice_for_trade::pet_choice_for_trade),
-      VESK_ROW(E::POPUP_PET_CARD_CHOICE_FOR_TRADE, contents::pet::pet_card_choice_for_trade::pet_card_choice_for_trade),
-      VESK_ROW(E::POPUP_PET_CARD_BRIEF, contents::pet::pet_card_brief::pet_card_brief),
-      VESK_ROW(E::POPUP_PET_CARD, contents::pet::pet_card::pet_card),
-      VESK_ROW(E::POPUP_PET_MANAGE, contents::pet::pet_manage::pet_manage),
-      VESK_ROW(E::POPUP_PET_PICK, contents::pet::pet_pick::pet_pick),
-      VESK_ROW(E::POPUP_OFFLINE_MODE_RESULT, contents::offline_mode::ui::offline_mode_result),
-      VESK_ROW(E::POPUP_DUNGEON_SELECT, contents::dungeon::ui::dungeon_select::dungeon_select),
-      VESK_ROW(E::POPUP_DUNGEON_RESULT, contents::dungeon::ui::dungeon_result::dungeon_result),
-      VESK_ROW(E::POPUP_SHOP, contents::shop::ui::shop::shop),
-      VESK_ROW(E::POPUP_PICK_SHOP, contents::shop::ui::pick_shop::pick_shop),
-      VESK_ROW(E::POPUP_PICK_SHOP_HOME, contents::shop::ui::pick_shop_home::pick_shop_home),
-      VESK_ROW(E::POPUP_REBIRTH, contents::rebirth::ui::rebirth_detail::rebirth),
-      VESK_ROW(E::POPUP_REBIRTH_BUFF, contents::rebirth::ui::rebirth_buff::rebirth_buff),
-      VESK_ROW(E::POPUP_MONSTER_BRIEF, contents::monster::ui::monster_brief::monster_brief),
-      VESK_ROW(E::POPUP_ALBUM, contents::album::ui::album),
-      VESK_ROW(E::POPUP_EQUIPMENT_SELECT_DISASSEMBLE,
-               contents::equipment::ui::select_disassemble::equipment_select_disassemble),
-      VESK_ROW(E::POPUP_EQUIPMENT_SELECT_SELL, contents::equipment::ui::select_sell::equipment_select_sell),
-      VESK_ROW(E::POPUP_EQUIPMENT_DISASSEMBLE, contents::equipment::ui::disassemble::equipment_disassemble),
-      VESK_ROW(E::POPUP_EQUIPMENT_RESET, contents::equipment::ui::reset::equipment_reset),
-      VESK_ROW(E::POPUP_EQUIPMENT_REINFORCEMENT, contents::equipment::ui::reinforcement::equipment_reinforcement),
-      VESK_ROW(E::POPUP_HERO_CARD, contents::equipment::ui::hero::hero_card::hero_card),
-      VESK_ROW(E::POPUP_HERO_MANAGE, contents::equipment::ui::hero::hero_manage::hero_manage),
-      VESK_ROW(E::POPUP_HERO_MANAGE_PVP, contents::equipment::ui::hero::hero_manage::hero_manage_pvp),
-      VESK_ROW(E::POPUP_EQUIPMENT_ALBUM, contents::equipment::ui::album::equipment_album),
-      VESK_ROW(E::POPUP_EQUIPMENT_ALBUM_DEBUG, contents::equipment::ui::album_debug::equipment_album_debug),
-      VESK_ROW(E::POPUP_EQUIPMENT_BRIEF_ALBUM, contents::equipment::ui::brief::equipment_brief_album),
-      VESK_ROW(E::POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW,
-               contents::equipment::ui::brief::equipment_brief_album_with_arrow),
-      VESK_ROW(E::POPUP_EQUIPMENT_CHOICE, contents::equipment::ui::equipment_choice::equipment_choice),
-      VESK_ROW(E::POPUP_EQUIPMENT_CARD_CHOICE, contents::equipment::ui::equipment_card_choice::equipment_card_choice),
-      VESK_ROW(E::POPUP_EQUIPMENT_RING_SNIPER_CHOICE,
-               contents::equipment::ui::equipment_ring_sniper_choice::equipment_ring_sniper_choice),
-      VESK_ROW(E::POPUP_EQUIPMENT_PICK_MULTI_CONFIRM,
-               contents::equipment::ui::pick_multi_confirm::equipment_pick_multi_confirm),
-      VESK_ROW(E::POPUP_EQUIPMENT_PICK_MULTI_RESULT,
-               contents::equipment::ui::pick_multi_result::equipment_pick_multi_result),
-      VESK_ROW(E::POPUP_EQUIPMENT_SET_EFFECT, contents::equipment::ui::set_effect::equipment_set_effect),
-      VESK_ROW(E::POPUP_BUFF_DOLL_AD, contents::buff_doll::ui::buff_doll_ad::buff_doll_ad),
-      VESK_ROW(E::POPUP_BUFF_DOLL_DETAIL, contents::buff_doll::ui::buff_doll_detail::buff_doll_detail),
-      VESK_ROW(E::POPUP_BUFF_DOLL_SELECT, contents::buff_doll::ui::buff_doll_select::buff_doll_select),
-      VESK_ROW(E::POPUP_ANIMAL_HOME, contents::animal::animal_home::animal_home),
-      VESK_ROW(E::POPUP_ANIMAL_BUFF_SELECT, contents::animal::animal_buff_select::animal_buff_select),
-      VESK_ROW(E::POPUP_GUIDE, contents::guide::ui::guide),
-      VESK_ROW(E::POPUP_EQUIPMENT_BRIEF, contents::equipment::ui::brief::equipment_brief),
-      VESK_ROW(E::POPUP_EQUIPMENT_BRIEF_NOT_HAVE, contents::equipment::ui::brief::equipment_brief_not_have),
-      VESK_ROW(E::POPUP_EQUIPMENT_BRIEF_WITH_ARROW, contents::equipment::ui::brief::equipment_brief_with_arrow),
-      VESK_ROW(E::POPUP_EQUIPMENT_BRIEF_USING_VEC, contents::equipment::ui::brief::equipment_brief_using_vec),
-      VESK_ROW(E::POPUP_RING_PET_BRIEF, contents::equipment::ui::ring_pet::brief::ring_pet_brief),
-      VESK_ROW(E::POPUP_RING_PET_BRIEF_NOT_HAVE, contents::equipment::ui::ring_pet::brief::ring_pet_brief_not_have),
-      VESK_ROW(E::POPUP_RING_PET_BRIEF_WITH_ARROW, contents::equipment::ui::ring_pet::brief::ring_pet_brief_with_arrow),
-      VESK_ROW(E::POPUP_RING_PET_SELECT_SELL, contents::equipment::ui::ring_pet::select::ring_pet_select_sell),
-      VESK_ROW(E::POPUP_RING_PET_SELECT_DISASSEMBLE,
-               contents::equipment::ui::ring_pet::select::ring_pet_select_disassemble),
-      VESK_ROW(E::POPUP_RING_PET_DISASSEMBLE, contents::equipment::ui::ring_pet::disassemble::ring_pet_disassemble),
-      VESK_ROW(E::POPUP_RING_PET_REINFORCEMENT,
-               contents::equipment::ui::ring_pet::reinforcement::ring_pet_reinforcement),
-      VESK_ROW(E::POPUP_RING_PET_CHOICE, contents::equipment::ui::ring_pet::choice::ring_pet_choice),
-      VESK_ROW(E::POPUP_RING_PET_CARD_CHOICE, contents::equipment::ui::ring_pet::choice::ring_pet_card_choice),
-      VESK_ROW(E::POPUP_RING_PET_ALBUM, contents::equipment::ui::ring_pet::album::ring_pet_album),
-      VESK_ROW(E::POPUP_SKILL_HOME, contents::skill::ui::skill_home::skill_home),
-      VESK_ROW(E::POPUP_SKILL_HOME_PVP, contents::skill::ui::skill_home::skill_home_pvp),
-      VESK_ROW(E::POPUP_SKILL_DETAIL, contents::skill::ui::skill_detail::skill_detail),
-      VESK_ROW(E::POPUP_SKILL_RESET_CONFIRM, contents::skill::ui::skill_reset_confirm::skill_reset_confirm),
-      VESK_ROW(E::POPUP_MONSTER_SKILL_CARD, contents::skill::ui::monster_skill_card::monster_skill_card),
-      VESK_ROW(E::POPUP_MONSTER_SKILL_SPECIAL_ABILITY,
-               contents::skill::ui::monster_skill_special_ability::monster_skill_special_ability),
-      VESK_ROW(E::POPUP_STYLING_ROOM, contents::styling::ui::styling_room::styling_room),
-      VESK_ROW(E::POPUP_RING_PET_MATERIAL_BRIEF, contents::equipment::ui::ring_pet_material::ring_pet_material_brief),
-      VESK_ROW(E::POPUP_INGREDIENT_BRIEF, contents::ingredient::ui::ingredient_brief::ingredient_brief),
-      VESK_ROW(E::POPUP_INGREDIENT_COMPOSE, contents::ingredient::ui::ingredient_compose::ingredient_compose),
-      VESK_ROW(E::POPUP_MATERIAL_BRIEF, contents::material::ui::material_brief::material_brief),
-      VESK_ROW(E::POPUP_MATERIAL_INVEN, contents::material::ui::inven::material_inven),
-      VESK_ROW(E::POPUP_ARTIFACT_HOME, contents::artifact::ui::artifact_home::artifact_home),
-      VESK_ROW(E::POPUP_ARTIFACT_RESET_CONFIRM, contents::artifact::ui::artifact_reset_confirm::artifact_reset_confirm),
-      VESK_ROW(E::POPUP_BERRY_BRIEF, contents::berry::ui::berry_brief::berry_brief),
-      VESK_ROW(E::POPUP_SOUL_STONE_DETAIL, contents::soul_stone::ui::detail::soul_stone_detail),
-  };
-#undef VESK_ROW
-  std::set<unsigned> built;
-  for (const row& r : rows) {
-    auto w = popup_factory::getInstance().make_popup(r.kind);
-    ASSERT_TRUE(w) << r.kind;
-    EXPECT_TRUE(r.is(w.get())) << "kind " << r.kind << " is not made as " << r.name;
-    EXPECT_TRUE(popup_factory::getInstance().is_built(r.kind)) << r.kind;
-    built.insert(r.kind);
-  }
-  // Every other kind is still a stand-in; a kind that gets its own window joins the table.
+// Whatever a feature added: a kind that counts as built is made as a window of its own,
+// every other kind as the stand-in, and each window carries the kind it was made for. Each
+// feature's tests check that its kinds are made as its classes (support/popup_kinds.h).
+TEST_F(popup_test, a_built_kind_is_made_as_its_own_window_and_every_other_kind_as_the_stand_in) {
+  auto& factory = popup_factory::getInstance();
+  int built = 0;
   for (unsigned kind : popup_factory::kind_ids()) {
-    if (built.count(kind)) continue;
-    EXPECT_FALSE(popup_factory::getInstance().is_built(kind)) << kind;
+    auto w = factory.make_popup(kind);
+    ASSERT_TRUE(w) << kind;
+    EXPECT_EQ(w->type(), static_cast<int>(kind));
+    const bool stand_in = dynamic_cast<ui::popup::gpu::popup_stand_in*>(w.get()) != nullptr;
+    EXPECT_NE(stand_in, factory.is_built(kind)) << kind;
+    built += factory.is_built(kind) ? 1 : 0;
   }
+  EXPECT_GT(built, 0) << "the features added no window";
 }
 
 TEST_F(popup_test, kinds_go_to_their_layers) {

@@ -32,13 +32,15 @@ struct shop_with_screens : logic::shop_goods_service {
 }  // namespace
 
 void shop_installer::install() {
-  vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::shop::shop>(
-      common_lib::popup::popup_enums::POPUP_SHOP);
-  vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::pick_shop::pick_shop>(
-      common_lib::popup::popup_enums::POPUP_PICK_SHOP);
-  vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::pick_shop_home::pick_shop_home>(
-      common_lib::popup::popup_enums::POPUP_PICK_SHOP_HOME);
-  vesk::logic::services::registry::install<vesk::logic::services::shop_service>(std::make_shared<shop_with_screens>());
+  install_providers();
+  install_windows();
+}
+
+void shop_installer::install_windows() {
+  auto& factory = vesk::ui::popup::gpu::popup_factory::getInstance();
+  factory.add_kind<ui::shop::shop>(common_lib::popup::popup_enums::POPUP_SHOP);
+  factory.add_kind<ui::pick_shop::pick_shop>(common_lib::popup::popup_enums::POPUP_PICK_SHOP);
+  factory.add_kind<ui::pick_shop_home::pick_shop_home>(common_lib::popup::popup_enums::POPUP_PICK_SHOP_HOME);
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("shop", [] {
     (void)logic::shop_manager::getInstance().reset();
     (void)logic::cash_goods::cash_goods_info_manager::getInstance().reset();
@@ -46,6 +48,11 @@ void shop_installer::install() {
   });
 }
 
-VESK_START_UP(providers, shop, &shop_installer::install)
+void shop_installer::install_providers() {
+  vesk::logic::services::registry::install<vesk::logic::services::shop_service>(std::make_shared<shop_with_screens>());
+}
+
+VESK_START_UP(providers, shop, &shop_installer::install_providers)
+VESK_START_UP(features, shop, &shop_installer::install_windows)
 
 }  // namespace vesk::contents::shop

@@ -1,6 +1,6 @@
 #pragma once
 // Wires the shop into the layers below it: the shop service of the registry, the shop
-// popup (kind 5), the reset
+// popups (kinds 5, 23 and 33), the reset
 // of its records with the saved data (the shop service also sends the purchased-goods
 // request of the login's basic-info batch). It joins the start-up list; calling it again
 // changes nothing.
@@ -8,7 +8,12 @@ namespace vesk::contents::shop {
 
 class shop_installer {
  public:
+  // Both, providers first (a test that wires the shop alone).
   static void install();
+  // The shop service (the start-up list's providers).
+  static void install_providers();
+  // The shop windows (kinds 5, 23 and 33) and the reset of its records.
+  static void install_windows();
 };
 
 }  // namespace vesk::contents::shop

@@ -1,0 +1,20 @@
+// The windows the boss materials add from their installer: each kind is made as its own class.
+#include <gtest/gtest.h>
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/material/ui/inven/material_inven.h"
+#include "contents/material/ui/material_brief/material_brief.h"
+#include "support/popup_kinds.h"
+
+namespace {
+
+using E = ::vesk::common_lib::popup::popup_enums;
+
+TEST(material_windows, each_kind_opens_as_its_own_window) {
+  vesk::test::expect_popup_kinds({
+      VESK_POPUP_KIND(E::POPUP_MATERIAL_BRIEF, ::vesk::contents::material::ui::material_brief::material_brief),
+      VESK_POPUP_KIND(E::POPUP_MATERIAL_INVEN, ::vesk::contents::material::ui::inven::material_inven),
+  });
+}
+
+}  // namespace

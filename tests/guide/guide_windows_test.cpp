@@ -1,0 +1,18 @@
+// The windows the guide add from their installer: each kind is made as its own class.
+#include <gtest/gtest.h>
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/guide/ui/guide.h"
+#include "support/popup_kinds.h"
+
+namespace {
+
+using E = ::vesk::common_lib::popup::popup_enums;
+
+TEST(guide_windows, each_kind_opens_as_its_own_window) {
+  vesk::test::expect_popup_kinds({
+      VESK_POPUP_KIND(E::POPUP_GUIDE, ::vesk::contents::guide::ui::guide),
+  });
+}
+
+}  // namespace
