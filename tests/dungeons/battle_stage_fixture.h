@@ -85,13 +85,15 @@ class battle_stage_fixture : public ::testing::Test {
     auto* s = battle_stage();
     return s && s->brain_abstract() ? s->brain_abstract()->current_state_type() : -1;
   }
+  // Records each state the stage passes through on the way.
   bool frames_until(const std::function<bool()>& in_done, double in_max_ms) {
-    for (double t = 0; t < in_max_ms; t += FRAME_MS) {
-      if (const int now = state(); visited_.empty() || visited_.back() != now) visited_.push_back(now);
-      if (in_done()) return true;
-      vesk::test::frame(display_.get(), FRAME_MS);
-    }
-    return in_done();
+    return vesk::test::frames_until(
+        display_.get(),
+        [&] {
+          if (const int now = state(); visited_.empty() || visited_.back() != now) visited_.push_back(now);
+          return in_done();
+        },
+        in_max_ms, FRAME_MS);
   }
   bool until_state(int in_state, double in_max_ms = 30000) {
     return frames_until([this, in_state] { return state() == in_state; }, in_max_ms);

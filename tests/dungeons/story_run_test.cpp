@@ -96,13 +96,15 @@ class story_run : public ::testing::Test {
   }
   static int record_stage() { return dungeon_info_manager::getInstance().get_current_stage(STORY); }
 
+  // Records each state the stage passes through on the way.
   bool frames_until(const std::function<bool()>& in_done, double in_max_ms) {
-    for (double t = 0; t < in_max_ms; t += FRAME_MS) {
-      if (const int now = state(); visited_.empty() || visited_.back() != now) visited_.push_back(now);
-      if (in_done()) return true;
-      vesk::test::frame(display_.get(), FRAME_MS);
-    }
-    return in_done();
+    return vesk::test::frames_until(
+        display_.get(),
+        [&] {
+          if (const int now = state(); visited_.empty() || visited_.back() != now) visited_.push_back(now);
+          return in_done();
+        },
+        in_max_ms, FRAME_MS);
   }
 
   // Enters through the game-type map (type 0, the normal dungeon) and runs until the

@@ -93,11 +93,7 @@ class game_run : public ::testing::Test {
   }
 
   bool frames_until(const std::function<bool()>& in_done, double in_max_ms) {
-    for (double t = 0; t < in_max_ms; t += FRAME_MS) {
-      if (in_done()) return true;
-      vesk::test::frame(stage_.get(), FRAME_MS, false);
-    }
-    return in_done();
+    return vesk::test::frames_until(stage_.get(), in_done, in_max_ms, FRAME_MS, false);
   }
   void run_ms(double in_ms) {
     frames_until([] { return false; }, in_ms);

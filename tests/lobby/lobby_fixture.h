@@ -115,11 +115,7 @@ class lobby_fixture : public ::testing::Test {
 
   void frame(double in_ms = FRAME_MS) { vesk::test::frame(display_.get(), in_ms); }
   bool frames_until(const std::function<bool()>& in_done, double in_max_ms) {
-    for (double t = 0; t < in_max_ms; t += FRAME_MS) {
-      if (in_done()) return true;
-      frame();
-    }
-    return in_done();
+    return vesk::test::frames_until(display_.get(), in_done, in_max_ms, FRAME_MS);
   }
   void run_ms(double in_ms) {
     for (double t = 0; t < in_ms; t += FRAME_MS) frame();

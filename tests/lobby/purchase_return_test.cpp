@@ -63,7 +63,7 @@ class l3_purchase_return : public shell_test::shell_fixture {
     vesk::test::frame(stage_.get(), 1000.0 / 60, false);
   }
   void frames_until(const std::function<bool()>& in_done, int in_max) {
-    for (int i = 0; i < in_max && !in_done(); ++i) frame();
+    (void)vesk::test::frames_until(stage_.get(), in_done, in_max, 1000.0 / 60, false);
   }
   void run_ms(double in_ms) {
     for (double t = 0; t < in_ms; t += 1000.0 / 60) frame();

@@ -353,7 +353,7 @@ class handed_bosses : public monster_bigs {
   }
   int state(const monster_big_handed& in_boss) { return in_boss.brain()->current_state_type(); }
   template <class F>
-  bool frames_until(F in_done, double in_max_sec) {
+  bool fights_until(F in_done, double in_max_sec) {
     return fight_until(in_done, in_max_sec) < in_max_sec;
   }
   bool hands_visible(const monster_big_handed& in_boss) {
@@ -426,9 +426,9 @@ TEST_F(handed_bosses, appear_readies_the_hands_then_moves_unless_the_kind_holds_
       EXPECT_FALSE(hands_visible(*boss)) << "the hands stay hidden";
       continue;
     }
-    ASSERT_TRUE(frames_until([&] { return state(*boss) == unit_enum::STATE_HAND_READY; }, 3)) << r.index;
+    ASSERT_TRUE(fights_until([&] { return state(*boss) == unit_enum::STATE_HAND_READY; }, 3)) << r.index;
     EXPECT_TRUE(hands_visible(*boss));
-    ASSERT_TRUE(frames_until([&] { return state(*boss) == unit_enum::STATE_MOVE; }, 3)) << r.index;
+    ASSERT_TRUE(fights_until([&] { return state(*boss) == unit_enum::STATE_MOVE; }, 3)) << r.index;
     EXPECT_DOUBLE_EQ(boss->hand_left()->x(), boss->hand_left()->origin_pos_x());
   }
 }
@@ -443,15 +443,15 @@ TEST_F(handed_bosses, the_skill_hides_the_hands_for_four_seconds_and_appear_brin
   ASSERT_TRUE(boss->set_skill_state(true));
   EXPECT_EQ(state(*boss), unit_enum::STATE_USE_SKILL);
   EXPECT_FALSE(boss->is_hurt_enable());
-  ASSERT_TRUE(frames_until([&] { return !boss->hand_left()->visible(); }, 2)) << "the hands fade out";
+  ASSERT_TRUE(fights_until([&] { return !boss->hand_left()->visible(); }, 2)) << "the hands fade out";
   EXPECT_FALSE(boss->hand_left()->is_hurt_enable());
   // Still in the skill state after 3.5 s (the fade took about a second); then appear,
   // hand ready and on.
   for (int i = 0; i < 150; ++i) frame();
   EXPECT_EQ(state(*boss), unit_enum::STATE_USE_SKILL);
-  ASSERT_TRUE(frames_until([&] { return state(*boss) == unit_enum::STATE_APPEAR; }, 1.5));
+  ASSERT_TRUE(fights_until([&] { return state(*boss) == unit_enum::STATE_APPEAR; }, 1.5));
   EXPECT_GT(boss->brain()->get_remain_cooltime(1), 5) << "the full skill cooldown, not the 2 s retry";
-  ASSERT_TRUE(frames_until([&] { return state(*boss) == unit_enum::STATE_HAND_READY; }, 2));
+  ASSERT_TRUE(fights_until([&] { return state(*boss) == unit_enum::STATE_HAND_READY; }, 2));
   EXPECT_TRUE(hands_visible(*boss));
   // A unique ability running refuses the skill.
   boss->set_idle();
@@ -483,7 +483,7 @@ TEST_F(handed_bosses, unique_abilities_throw_with_the_far_hand_and_cast_their_sk
     auto* hand_model = dynamic_cast<vesk::obj::unit::model::unit_model_db*>(boss->hand_left()->model());
     ASSERT_TRUE(hand_model);
     EXPECT_EQ(hand_model->current_ani_name(), r.ani) << "the left hand throws on the right half";
-    ASSERT_TRUE(frames_until([&] { return boss->ability_type() == -1; }, 6)) << r.index;
+    ASSERT_TRUE(fights_until([&] { return boss->ability_type() == -1; }, 6)) << r.index;
     EXPECT_EQ(state(*boss), unit_enum::STATE_MOVE);
     auto* log = dynamic_cast<cast_log*>(boss.get());
     ASSERT_TRUE(log);

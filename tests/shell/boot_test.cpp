@@ -122,7 +122,7 @@ class boot_test : public shell_test::shell_fixture {
   // game's frame clock itself).
   void frame() { vesk::test::frame(stage_.get(), 1000.0 / 60, false); }
   void frames_until(const std::function<bool()>& in_done, int in_max) {
-    for (int i = 0; i < in_max && !in_done(); ++i) frame();
+    (void)vesk::test::frames_until(stage_.get(), in_done, in_max, 1000.0 / 60, false);
   }
   std::vector<int> boot_order() const {
     std::vector<int> out;

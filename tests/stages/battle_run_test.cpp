@@ -160,11 +160,7 @@ class g1_battle_run : public ::testing::Test {
   void frame() { vesk::test::frame(display_.get(), FRAME_MS); }
   // Frames until in_done holds; false after in_max_ms of game time.
   bool frames_until(const std::function<bool()>& in_done, double in_max_ms) {
-    for (double t = 0; t < in_max_ms; t += FRAME_MS) {
-      if (in_done()) return true;
-      frame();
-    }
-    return in_done();
+    return vesk::test::frames_until(display_.get(), in_done, in_max_ms, FRAME_MS);
   }
   bool started() const { return std::find(log().steps.begin(), log().steps.end(), "start") != log().steps.end(); }
   unsigned current_stage() const { return vesk::common_lib::stage::stage_manager::getInstance().current_stage_id(); }

@@ -92,4 +92,22 @@ void run_for(platform::display_stage* in_stage, double in_ms, double in_step_ms,
     frame(in_stage, left < in_step_ms ? left : in_step_ms, in_game_clock);
 }
 
+bool frames_until(platform::display_stage* in_stage, const std::function<bool()>& in_done, double in_max_ms,
+                  double in_step_ms, bool in_game_clock) {
+  for (double t = 0; t < in_max_ms; t += in_step_ms) {
+    if (in_done()) return true;
+    frame(in_stage, in_step_ms, in_game_clock);
+  }
+  return in_done();
+}
+
+bool frames_until(platform::display_stage* in_stage, const std::function<bool()>& in_done, int in_max_frames,
+                  double in_step_ms, bool in_game_clock) {
+  for (int i = 0; i < in_max_frames; ++i) {
+    if (in_done()) return true;
+    frame(in_stage, in_step_ms, in_game_clock);
+  }
+  return in_done();
+}
+
 }  // namespace vesk::test

@@ -39,5 +39,12 @@ void start_clocks();
 void frame(platform::display_stage* in_stage, double in_ms, bool in_game_clock = true);
 // Frames of in_step_ms (the last one shorter) until in_ms have passed.
 void run_for(platform::display_stage* in_stage, double in_ms, double in_step_ms, bool in_game_clock = true);
+// Frames of in_step_ms over in_stage until in_done holds (asked before each frame and once
+// more at the end); false when it still does not after in_max_ms of frames.
+bool frames_until(platform::display_stage* in_stage, const std::function<bool()>& in_done, double in_max_ms,
+                  double in_step_ms = 1000.0 / 60, bool in_game_clock = true);
+// The same bounded by a count of frames.
+bool frames_until(platform::display_stage* in_stage, const std::function<bool()>& in_done, int in_max_frames,
+                  double in_step_ms = 1000.0 / 60, bool in_game_clock = true);
 
 }  // namespace vesk::test
