@@ -38,11 +38,11 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/unit_enum.h"
-#include "obj_service_installer.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/display_stage.h"
 #include "support/fake_services.h"
 #include "support/fakes/equipment_fake.h"
+#include "support/harness.h"
 #include "units/battle_fixture.h"
 #include "units/clock_model.h"
 
@@ -158,7 +158,7 @@ TEST_F(hero_unit, the_pvp_opponent_is_a_heroine_at_the_levels_of_her_entry) {
   using vesk::obj::unit::unit_enum;
   using vesk::obj::unit::data::unit_reserve_data;
   // The real enemy side in place of the fixture's lists.
-  vesk::obj_service_installer::install();
+  vesk::test::install_unit_providers();
   ASSERT_TRUE(enemy_->make_reserved_hero(unit_reserve_data(unit_enum::UNIT_TYPE_HERO, 0, 12, 4, 0, 0)));
   auto* made = dynamic_cast<hero*>(enemy_->hero().get());
   ASSERT_NE(made, nullptr);

@@ -24,8 +24,8 @@ void reset_all();
 // few services, not the whole game). A name that joined no provider step fails the test.
 void install_providers_of(std::initializer_list<const char*> in_owners);
 // The providers of the unit package's services: the unit records and the enemy side made
-// of the kinds' shares, the monster rules, the shots, the learned skills and the battle
-// registry's units.
+// of the kinds' shares, the player's side, the monster rules, the shots, the learned
+// skills and the battle registry's units.
 void install_unit_providers();
 
 // Makes the game's frame clocks count from the current time (after the fixture set up
