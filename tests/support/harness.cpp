@@ -73,7 +73,7 @@ void install_providers_of(std::initializer_list<const char*> in_owners) {
         << owner << " joined no provider step";
 }
 
-void install_unit_providers() { install_providers_of({"unit", "team", "my_side", "monster", "bullet", "skill"}); }
+void install_unit_providers() { install_providers_of({"unit", "team", "monster", "bullet", "skill"}); }
 
 void start_clocks() {
   // The frame clocks count from now, so that the first frame is a whole frame.

@@ -1,8 +1,9 @@
 #pragma once
 // The units of the player's side that the side itself cannot make, in the shape of
 // enemy_side_service: its lists of each unit type and its heroine. Provided by the
-// heroine, pet, monster, field-object and animal packages (my_side_provider); the
-// null stand-in makes nothing, and the side then fights without those units.
+// heroine, pet, monster, field-object and animal packages (each kind's share joined to
+// obj/team/my_side_parts); the null stand-in makes nothing, and the side then fights
+// without those units.
 #include <memory>
 
 #include "logic/services/service_slot.h"
@@ -49,6 +50,6 @@ class null_my_side_service : public my_side_service {
   bool revival_momo(obj::unit::unit_list&) override { return false; }
 };
 
-VESK_SERVICE_SLOT(my_side_service, my_side, "my_side_provider.cpp")
+VESK_SERVICE_SLOT(my_side_service, my_side, "obj/team/team_installer.h")
 
 }  // namespace vesk::logic::services

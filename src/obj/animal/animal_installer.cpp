@@ -15,6 +15,9 @@
 #include "obj/animal/logic/info/animal_info_manager.h"
 #include "obj/animal/logic/info/animal_shop_info_manager.h"
 #include "obj/animal/logic/util/animal_manager.h"
+#include "obj/animal/ui/my_animal_list.h"
+#include "obj/team/my_side_parts.h"
+#include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_record_parts.h"
 
 namespace vesk::obj::animal {
@@ -28,10 +31,25 @@ struct animal_records : ::vesk::obj::unit::unit_record_parts::part {
   }
 };
 
+// The player's animals: their list and its refresh after the player placed them.
+struct my_animals : ::vesk::obj::team::my_side_parts::part {
+  std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
+      int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
+      std::shared_ptr<platform::display_object_container> in_ground, int in_team) override {
+    if (in_unit_type != ::vesk::obj::unit::unit_enum::UNIT_TYPE_ANIMAL) return nullptr;
+    return std::make_shared<ui::my_animal_list>(std::move(in_sky), std::move(in_ground), in_team);
+  }
+  bool refresh_animal_list(::vesk::obj::unit::unit_list& in_list) override {
+    auto* list = dynamic_cast<ui::my_animal_list*>(&in_list);
+    return list && list->refresh();
+  }
+};
+
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
 [[maybe_unused]] const bool shares_joined = [] {
   ::vesk::obj::unit::unit_record_parts::join(7, std::make_shared<animal_records>());
+  ::vesk::obj::team::my_side_parts::join("animal", std::make_shared<my_animals>());
   return true;
 }();
 

@@ -12,8 +12,10 @@
 #include "obj/game_obj/ui/game_obj_list.h"
 #include "obj/game_obj/ui/util_game_obj.h"
 #include "obj/team/enemy_side_parts.h"
+#include "obj/team/my_side_parts.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_record_parts.h"
 
 namespace vesk::obj::game_obj {
@@ -72,11 +74,22 @@ void install_providers() {
       std::make_shared<field_objects>());
 }
 
+// The player's field objects: their list.
+struct my_field_objects : ::vesk::obj::team::my_side_parts::part {
+  std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
+      int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
+      std::shared_ptr<platform::display_object_container> in_ground, int in_team) override {
+    if (in_unit_type != ::vesk::obj::unit::unit_enum::UNIT_TYPE_GAME_OBJ) return nullptr;
+    return std::make_shared<ui::game_obj_list>(std::move(in_sky), std::move(in_ground), in_team);
+  }
+};
+
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
 [[maybe_unused]] const bool shares_joined = [] {
   ::vesk::obj::unit::unit_record_parts::join(3, std::make_shared<field_object_records>());
   ::vesk::obj::team::enemy_side_parts::join("game_obj", std::make_shared<enemy_field_objects>());
+  ::vesk::obj::team::my_side_parts::join("game_obj", std::make_shared<my_field_objects>());
   return true;
 }();
 

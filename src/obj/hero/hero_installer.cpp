@@ -10,14 +10,20 @@
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "obj/hero/logic/data/hero_data.h"
+#include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/data/save_data.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/hero.h"
+#include "obj/hero/ui/hero_enum.h"
+#include "obj/team/enemy_side_parts.h"
+#include "obj/team/my_side_parts.h"
 #include "obj/team/team_abstract.h"
+#include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_record_parts.h"
 
 namespace vesk::obj::hero {
@@ -75,10 +81,37 @@ struct hero_records : ::vesk::obj::unit::unit_record_parts::part {
   std::string get_pic(int, int) override { return logic::hero_manager::getInstance().get_pic(); }
 };
 
+// A battle heroine (id and index 9999, make type normal, no maker, unlimited life, no
+// equipment set) at the levels given, on the team given.
+std::shared_ptr<::vesk::obj::unit::unit> make_battle_hero(int in_lv, int in_reinforcement_lv, int in_team) {
+  return platform::make_node<ui::hero>(
+      logic::data::hero_make_data(ui::hero_enum::ID, ui::hero_enum::INDEX, in_lv, in_reinforcement_lv, in_team,
+                                  ::vesk::obj::unit::unit_enum::MAKE_TYPE_NORMAL, -1, -1, false, -1));
+}
+
+// The player's heroine at the levels of her record.
+struct my_heroine : ::vesk::obj::team::my_side_parts::part {
+  std::shared_ptr<::vesk::obj::unit::unit> make_hero(int in_team) override {
+    const auto* record = logic::info::hero_info_manager::getInstance().info();
+    if (!record) return nullptr;
+    return make_battle_hero(record->level(), record->reinforcement_lv(), in_team);
+  }
+};
+
+// The PvP opponent at her reserve entry's levels.
+struct enemy_heroine : ::vesk::obj::team::enemy_side_parts::part {
+  std::shared_ptr<::vesk::obj::unit::unit> make_hero(const ::vesk::obj::unit::data::unit_reserve_data& in_entry,
+                                                     int in_team) override {
+    return make_battle_hero(in_entry.lv(), in_entry.reinforcement_lv(), in_team);
+  }
+};
+
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
 [[maybe_unused]] const bool shares_joined = [] {
   ::vesk::obj::unit::unit_record_parts::join(0, std::make_shared<hero_records>());
+  ::vesk::obj::team::my_side_parts::join("hero", std::make_shared<my_heroine>());
+  ::vesk::obj::team::enemy_side_parts::join("hero", std::make_shared<enemy_heroine>());
   return true;
 }();
 

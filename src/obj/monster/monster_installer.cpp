@@ -15,9 +15,12 @@
 #include "obj/monster/logic/info/monster_info_manager.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/enemy_monster_list.h"
+#include "obj/monster/ui/my_monster_list.h"
 #include "obj/monster/ui/type/monster_drooby.h"
 #include "obj/team/enemy_side_parts.h"
+#include "obj/team/my_side_parts.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_record_parts.h"
 
 namespace vesk::obj::monster {
@@ -99,11 +102,22 @@ struct enemy_monsters : ::vesk::obj::team::enemy_side_parts::part {
   }
 };
 
+// The player's monsters: their list.
+struct my_monsters : ::vesk::obj::team::my_side_parts::part {
+  std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
+      int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
+      std::shared_ptr<platform::display_object_container> in_ground, int) override {
+    if (in_unit_type != ::vesk::obj::unit::unit_enum::UNIT_TYPE_MONSTER) return nullptr;
+    return std::make_shared<ui::my_monster_list>(std::move(in_sky), std::move(in_ground));
+  }
+};
+
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
 [[maybe_unused]] const bool shares_joined = [] {
   ::vesk::obj::unit::unit_record_parts::join(2, std::make_shared<monster_records>());
   ::vesk::obj::team::enemy_side_parts::join("monster", std::make_shared<enemy_monsters>());
+  ::vesk::obj::team::my_side_parts::join("monster", std::make_shared<my_monsters>());
   return true;
 }();
 

@@ -19,15 +19,19 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
+#include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_fix_free/pet_fix_free_info_manager.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/pet/ui/enemy_pet_list.h"
+#include "obj/pet/ui/my_pet_list.h"
 #include "obj/pet/ui/pet.h"
 #include "obj/pet/ui/pet_factory.h"
 #include "obj/team/enemy_side_parts.h"
+#include "obj/team/my_side_parts.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_record_parts.h"
 
 namespace vesk::obj::pet {
@@ -171,11 +175,26 @@ struct enemy_pets : ::vesk::obj::team::enemy_side_parts::part {
   }
 };
 
+// The player's pets: their list and Momo's revival.
+struct my_pets : ::vesk::obj::team::my_side_parts::part {
+  std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
+      int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
+      std::shared_ptr<platform::display_object_container> in_ground, int) override {
+    if (in_unit_type != ::vesk::obj::unit::unit_enum::UNIT_TYPE_PET) return nullptr;
+    return std::make_shared<ui::my_pet_list>(std::move(in_sky), std::move(in_ground));
+  }
+  bool revival_momo(::vesk::obj::unit::unit_list& in_pet_list) override {
+    auto* list = dynamic_cast<ui::my_pet_list*>(&in_pet_list);
+    return list && list->revival(logic::pet_enum::INDEX_MOMO);
+  }
+};
+
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
 [[maybe_unused]] const bool shares_joined = [] {
   ::vesk::obj::unit::unit_record_parts::join(1, std::make_shared<pet_records>());
   ::vesk::obj::team::enemy_side_parts::join("pet", std::make_shared<enemy_pets>());
+  ::vesk::obj::team::my_side_parts::join("pet", std::make_shared<my_pets>());
   return true;
 }();
 

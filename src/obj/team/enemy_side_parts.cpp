@@ -15,7 +15,7 @@ namespace vesk::obj::team {
 
 namespace {
 
-std::map<std::string, std::shared_ptr<enemy_side_parts::part>>& parts() {
+std::map<std::string, std::shared_ptr<enemy_side_parts::part>>& enemy_shares() {
   static std::map<std::string, std::shared_ptr<enemy_side_parts::part>> instance;
   return instance;
 }
@@ -24,7 +24,7 @@ std::map<std::string, std::shared_ptr<enemy_side_parts::part>>& parts() {
 template <class F>
 auto first_answer(F&& in_ask) -> decltype(in_ask(std::declval<enemy_side_parts::part&>())) {
   // A copy: a share may join another kind while it answers.
-  const auto shares = parts();
+  const auto shares = enemy_shares();
   for (const auto& [kind, share] : shares) {
     if (!share) continue;
     auto answer = in_ask(*share);
@@ -42,7 +42,7 @@ auto first_answer(F&& in_ask) -> decltype(in_ask(std::declval<enemy_side_parts::
 }  // namespace
 
 void enemy_side_parts::join(const std::string& in_kind, std::shared_ptr<part> in_part) {
-  parts()[in_kind] = std::move(in_part);
+  enemy_shares()[in_kind] = std::move(in_part);
 }
 
 std::shared_ptr<unit::unit_list> enemy_side_parts::make_unit_list(

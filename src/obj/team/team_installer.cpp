@@ -8,6 +8,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "obj/team/enemy_side_parts.h"
+#include "obj/team/my_side_parts.h"
 #include "obj/team/team_abstract.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
@@ -48,6 +49,8 @@ struct battle_units : ::vesk::logic::services::battle_unit_service {
 }  // namespace
 
 void team_installer::install_providers() {
+  ::vesk::logic::services::registry::install<::vesk::logic::services::my_side_service>(
+      std::make_shared<my_side_parts>());
   ::vesk::logic::services::registry::install<::vesk::logic::services::enemy_side_service>(
       std::make_shared<enemy_side_parts>());
   ::vesk::logic::services::registry::install<::vesk::logic::services::battle_unit_service>(
