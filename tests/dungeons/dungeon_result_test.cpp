@@ -41,7 +41,7 @@ using ui::popup::gpu::popup_manager;
 
 json gold(double in_value) { return json{{"t", 2}, {"i", 0}, {"v", in_value}}; }
 
-class d3_dungeon_result : public popups_fixture {
+class dungeon_result_popup : public popups_fixture {
  protected:
   void SetUp() override {
     popups_fixture::SetUp();
@@ -69,7 +69,7 @@ class d3_dungeon_result : public popups_fixture {
   }
 };
 
-TEST_F(d3_dungeon_result, shows_the_run_and_lays_out_the_reward_row) {
+TEST_F(dungeon_result_popup, shows_the_run_and_lays_out_the_reward_row) {
   auto w = open(25, json::array({gold(1500), json{{"t", 1}, {"i", 0}, {"v", 30}}}), 3);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->txt_title()->text(), "불의 산 3 결과");
@@ -79,7 +79,7 @@ TEST_F(d3_dungeon_result, shows_the_run_and_lays_out_the_reward_row) {
   EXPECT_FLOAT_EQ(w->rewards()->items()[1]->x(), 345);
   EXPECT_NE(w->rewards()->items()[0]->txt()->text().find("1,500"), std::string::npos);
   EXPECT_EQ(w->btn_challenge()->title(), "다시 도전");
-  EXPECT_TRUE(capture("d3_dungeon_result.png"));
+  EXPECT_TRUE(capture("dungeon_result_popup.png"));
   // A tap outside the frame does nothing.
   tap_at(5, 5);
   run(700);
@@ -109,7 +109,7 @@ TEST_F(d3_dungeon_result, shows_the_run_and_lays_out_the_reward_row) {
   EXPECT_EQ(group->items().size(), 1u) << "a null entry makes no item";
 }
 
-TEST_F(d3_dungeon_result, a_touch_on_a_reward_opens_its_detail) {
+TEST_F(dungeon_result_popup, a_touch_on_a_reward_opens_its_detail) {
   struct row {
     json reward;
     int kind;  // -1: no detail
@@ -138,7 +138,7 @@ TEST_F(d3_dungeon_result, a_touch_on_a_reward_opens_its_detail) {
   EXPECT_FALSE(gone(w));
 }
 
-TEST_F(d3_dungeon_result, without_a_reward_list_it_closes_at_once_towards_the_lobby) {
+TEST_F(dungeon_result_popup, without_a_reward_list_it_closes_at_once_towards_the_lobby) {
   ASSERT_TRUE(
       popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_RESULT, json{{"dungeon_index", 27}, {"act", 1}}));
   run(700);
@@ -147,7 +147,7 @@ TEST_F(d3_dungeon_result, without_a_reward_list_it_closes_at_once_towards_the_lo
   EXPECT_EQ(hub_count(dungeon_result::EVENT_NEXT_STAGE), 0);
 }
 
-TEST_F(d3_dungeon_result, an_empty_row_still_works_and_the_world_button_wins_over_a_later_challenge) {
+TEST_F(dungeon_result_popup, an_empty_row_still_works_and_the_world_button_wins_over_a_later_challenge) {
   auto w = open(27, json::array(), 1);
   ASSERT_TRUE(w);
   EXPECT_TRUE(w->rewards()->items().empty());
@@ -159,7 +159,7 @@ TEST_F(d3_dungeon_result, an_empty_row_still_works_and_the_world_button_wins_ove
   EXPECT_EQ(hub_count(dungeon_result::EVENT_NEXT_STAGE), 0);
 }
 
-TEST_F(d3_dungeon_result, the_back_key_leads_to_the_lobby) {
+TEST_F(dungeon_result_popup, the_back_key_leads_to_the_lobby) {
   auto w = open(25, json::array({gold(10)}), 2);
   back_key();
   run(700);
@@ -167,7 +167,7 @@ TEST_F(d3_dungeon_result, the_back_key_leads_to_the_lobby) {
   EXPECT_EQ(hub_count("exit_ingame"), 1);
 }
 
-TEST_F(d3_dungeon_result, a_challenge_without_free_entries_confirms_the_price_first) {
+TEST_F(dungeon_result_popup, a_challenge_without_free_entries_confirms_the_price_first) {
   price_goods_28(200);
   auto w = open(27, json::array({gold(10)}), 2);
   ASSERT_TRUE(w);

@@ -69,7 +69,7 @@ class dungeon_stage : public common_lib::stage::stage_abstract {
   bool built_;
 };
 
-class d3_dungeon_select : public popups_fixture {
+class dungeon_select_popup : public popups_fixture {
  protected:
   void SetUp() override {
     popups_fixture::SetUp();
@@ -116,7 +116,7 @@ class d3_dungeon_select : public popups_fixture {
   int curtains_ = 0;
 };
 
-TEST_F(d3_dungeon_select, opens_on_the_requested_tab_and_only_there) {
+TEST_F(dungeon_select_popup, opens_on_the_requested_tab_and_only_there) {
   struct row {
     std::any arg;
     int page;
@@ -156,7 +156,7 @@ TEST_F(d3_dungeon_select, opens_on_the_requested_tab_and_only_there) {
 // The lobby keeps the currency bar up while the window opens over it: the bar goes
 // under the window's backdrop, so nothing of it covers the window (its close button
 // first) and the close button takes its tap.
-TEST_F(d3_dungeon_select, the_currency_bar_covers_nothing_of_the_window) {
+TEST_F(dungeon_select_popup, the_currency_bar_covers_nothing_of_the_window) {
   auto w = open(1);
   const auto bare = platform::capture_pixels(*stage_);
   auto& pm = popup_manager::getInstance();
@@ -178,7 +178,7 @@ TEST_F(d3_dungeon_select, the_currency_bar_covers_nothing_of_the_window) {
   EXPECT_FALSE(bar->is_covered());
 }
 
-TEST_F(d3_dungeon_select, tabs_switch_pages_and_refill_the_same_cards) {
+TEST_F(dungeon_select_popup, tabs_switch_pages_and_refill_the_same_cards) {
   auto w = open();
   const int clicks = effect_plays();
   tap_tab(*w, 0);
@@ -213,7 +213,7 @@ TEST_F(d3_dungeon_select, tabs_switch_pages_and_refill_the_same_cards) {
   EXPECT_EQ(order, (std::vector<int>{30, 29, 28, 32}));
 }
 
-TEST_F(d3_dungeon_select, pool_answers_refresh_the_normal_cards_only_while_shown) {
+TEST_F(dungeon_select_popup, pool_answers_refresh_the_normal_cards_only_while_shown) {
   auto w = open(1);
   auto page = std::dynamic_pointer_cast<sel::dungeon_normal::dungeon_select_dungeon_normal>(w->page(1));
   ASSERT_TRUE(page);
@@ -230,7 +230,7 @@ TEST_F(d3_dungeon_select, pool_answers_refresh_the_normal_cards_only_while_shown
   EXPECT_EQ(card->refresh_count(), shown + 1);
 }
 
-TEST_F(d3_dungeon_select, the_tower_opens_strictly_above_its_entry_level) {
+TEST_F(dungeon_select_popup, the_tower_opens_strictly_above_its_entry_level) {
   set_best(200);
   auto w = open();
   auto tower = std::dynamic_pointer_cast<sel::infinity_tower::dungeon_select_infinity_tower>(w->page(0));
@@ -260,7 +260,7 @@ TEST_F(d3_dungeon_select, the_tower_opens_strictly_above_its_entry_level) {
   EXPECT_TRUE(gone(w));
 }
 
-TEST_F(d3_dungeon_select, the_expeditions_page_speeds_up_the_timer_and_refreshes_one_dungeons_card) {
+TEST_F(dungeon_select_popup, the_expeditions_page_speeds_up_the_timer_and_refreshes_one_dungeons_card) {
   std::vector<double> periods;
   int plays = 0;
   auto& expeditions = test::fake<test::fake_expedition>();
@@ -292,7 +292,7 @@ TEST_F(d3_dungeon_select, the_expeditions_page_speeds_up_the_timer_and_refreshes
   EXPECT_EQ(periods.back(), 60) << "closing puts the timer back";
 }
 
-TEST_F(d3_dungeon_select, a_normal_card_enters_after_the_paid_entry_is_confirmed) {
+TEST_F(dungeon_select_popup, a_normal_card_enters_after_the_paid_entry_is_confirmed) {
   test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t in_goods) {
     return in_goods == 28 ? std::optional(std::make_pair(1, 200.0)) : std::nullopt;
   };
@@ -327,7 +327,7 @@ TEST_F(d3_dungeon_select, a_normal_card_enters_after_the_paid_entry_is_confirmed
   EXPECT_DOUBLE_EQ(logic::user::user_data::getInstance().star_stone(), 500) << "the dungeon's intro pays";
 }
 
-TEST_F(d3_dungeon_select, a_card_whose_stage_is_not_built_says_so_and_never_leaves) {
+TEST_F(dungeon_select_popup, a_card_whose_stage_is_not_built_says_so_and_never_leaves) {
   test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t in_goods) {
     return in_goods == 28 ? std::optional(std::make_pair(1, 200.0)) : std::nullopt;
   };
@@ -392,7 +392,7 @@ namespace {
 
 // A row of the tower page's berry box opens the berry window for its berry; eating it
 // there takes it out of the box.
-TEST_F(d3_dungeon_select, a_berry_row_opens_the_berry_window_which_eats_that_berry) {
+TEST_F(dungeon_select_popup, a_berry_row_opens_the_berry_window_which_eats_that_berry) {
   auto& crafting = logic::services::crafting();
   ASSERT_TRUE(crafting.berry_add(4, 0.02));
   ASSERT_TRUE(crafting.berry_add(0, 0.01));

@@ -49,7 +49,7 @@ using contents::dungeon::logic::dungeon_cooltime_manager;
 using contents::dungeon::logic::dungeon_info_manager;
 using ui::popup::gpu::popup_manager;
 
-class d3_select_widgets : public popups_fixture {
+class dungeon_select_widgets : public popups_fixture {
  protected:
   void SetUp() override {
     popups_fixture::SetUp();
@@ -88,7 +88,7 @@ class d3_select_widgets : public popups_fixture {
   std::unique_ptr<test::fake_game_server> server_;
 };
 
-TEST_F(d3_select_widgets, the_countdown_runs_below_the_maximum_and_hides_when_full) {
+TEST_F(dungeon_select_widgets, the_countdown_runs_below_the_maximum_and_hides_when_full) {
   auto c = counter();
   auto& pool = dungeon_cooltime_manager::getInstance();
   ASSERT_TRUE(pool.set_info(2, 5, 1800));
@@ -115,7 +115,7 @@ TEST_F(d3_select_widgets, the_countdown_runs_below_the_maximum_and_hides_when_fu
   ASSERT_TRUE(pool.set_info(1, 5, 600)) << "nothing listens once disposed";
 }
 
-TEST_F(d3_select_widgets, with_server_contents_a_free_entry_is_tested_without_spending_and_spent_for_real) {
+TEST_F(dungeon_select_widgets, with_server_contents_a_free_entry_is_tested_without_spending_and_spent_for_real) {
   go_online();
   server_->on_reply("dungeon_cooltime_sub_req", {"1"});
   auto& pool = dungeon_cooltime_manager::getInstance();
@@ -134,7 +134,7 @@ TEST_F(d3_select_widgets, with_server_contents_a_free_entry_is_tested_without_sp
   ASSERT_TRUE(test::pump_until([this] { return server_->count("dungeon_cooltime_sub_req") == 2; }));
 }
 
-TEST_F(d3_select_widgets, answers_without_time_left_ask_again_but_only_a_few_times_in_a_row) {
+TEST_F(dungeon_select_widgets, answers_without_time_left_ask_again_but_only_a_few_times_in_a_row) {
   go_online();
   // A server whose every answer has no refill time left.
   server_->on_reply("dungeon_cooltime_refresh_req", {"1", "5", passed(0)});
@@ -159,7 +159,7 @@ TEST_F(d3_select_widgets, answers_without_time_left_ask_again_but_only_a_few_tim
   EXPECT_EQ(server_->count("dungeon_cooltime_refresh_req"), 1u);
 }
 
-TEST_F(d3_select_widgets, the_party_overview_adopts_the_main_party_once) {
+TEST_F(dungeon_select_widgets, the_party_overview_adopts_the_main_party_once) {
   auto& parties = obj::pet::logic::party_info::pet_party_info_manager::getInstance();
   auto* main = parties.get_party_data();
   ASSERT_TRUE(main && !main->empty());
@@ -194,7 +194,7 @@ TEST_F(d3_select_widgets, the_party_overview_adopts_the_main_party_once) {
   cave->dispose();
 }
 
-TEST_F(d3_select_widgets, the_direct_entry_button_shows_the_price_of_goods_28) {
+TEST_F(dungeon_select_widgets, the_direct_entry_button_shows_the_price_of_goods_28) {
   namespace de = contents::dungeon::ui::dungeon_select::dungeon_normal::list::contents::obj;
   auto tex = atlas_->get_texture("list/btn_direct");
   test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t) { return std::nullopt; };
@@ -208,7 +208,7 @@ TEST_F(d3_select_widgets, the_direct_entry_button_shows_the_price_of_goods_28) {
   EXPECT_FALSE(de::btn_direct_enter::create(nullptr, nullptr)->btn()) << "nothing without a texture";
 }
 
-TEST_F(d3_select_widgets, the_berry_box_lists_the_store_by_stat_and_follows_its_refresh) {
+TEST_F(dungeon_select_widgets, the_berry_box_lists_the_store_by_stat_and_follows_its_refresh) {
   namespace bi = contents::dungeon::ui::dungeon_select::infinity_tower::berry_inven;
   std::vector<logic::services::berry_entry> store = {{0, 3, 40}, {1, 0, 1200}, {2, 1, 5}};
   int takes = 0;

@@ -19,7 +19,7 @@ namespace {
 
 using contents::dungeon::logic::dungeon_info_manager;
 
-class d3_hooks : public ::testing::Test {
+class dungeon_hooks : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_all();
@@ -30,7 +30,7 @@ class d3_hooks : public ::testing::Test {
   static dungeon_info_manager& records() { return dungeon_info_manager::getInstance(); }
 };
 
-TEST_F(d3_hooks, the_dungeon_service_reads_and_writes_the_records) {
+TEST_F(dungeon_hooks, the_dungeon_service_reads_and_writes_the_records) {
   auto& service = logic::services::dungeons();
   records().get_item(20)->reset_stage(57, 80, 90);
   EXPECT_EQ(service.get_normal_dungeon_index(), 20);
@@ -43,7 +43,7 @@ TEST_F(d3_hooks, the_dungeon_service_reads_and_writes_the_records) {
   EXPECT_EQ(service.get_normal_dungeon_index(), 21) << "the infinity dungeon has begun";
 }
 
-TEST_F(d3_hooks, the_trial_lobby_follows_the_normal_dungeon_tutorial_31_and_the_dragon) {
+TEST_F(dungeon_hooks, the_trial_lobby_follows_the_normal_dungeon_tutorial_31_and_the_dragon) {
   struct row {
     int main_stage, infinity_stage, dragon_best;
     bool playing_31, done_31, expected;
@@ -70,7 +70,7 @@ TEST_F(d3_hooks, the_trial_lobby_follows_the_normal_dungeon_tutorial_31_and_the_
   }
 }
 
-TEST_F(d3_hooks, stage_22_is_a_bare_battle_stage_that_no_game_type_reaches) {
+TEST_F(dungeon_hooks, stage_22_is_a_bare_battle_stage_that_no_game_type_reaches) {
   auto& types = logic::converter::converter_stage_id_game_type::getInstance();
   for (int type = -1; type <= 40; ++type) EXPECT_NE(types.get_stage_id(type), 22) << type;
   auto day = stages::dungeon_day::stage_dungeon_day::create();

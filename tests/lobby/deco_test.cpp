@@ -21,7 +21,7 @@ using vesk::stages::world::scene::deco_mid_scene;
 namespace deco = vesk::stages::world::game_ui::deco;
 namespace figures = vesk::stages::ingame_abstract::game_ui::deco;
 
-class l2_deco_test : public l2_fixture {
+class world_deco : public l2_fixture {
  protected:
   std::shared_ptr<deco_mid_scene> build() {
     auto s = deco_mid_scene::create();
@@ -31,7 +31,7 @@ class l2_deco_test : public l2_fixture {
   }
 };
 
-TEST_F(l2_deco_test, the_dragon_room_holds_its_pillars_zevi_and_the_sleeping_dragon) {
+TEST_F(world_deco, the_dragon_room_holds_its_pillars_zevi_and_the_sleeping_dragon) {
   auto s = build();
   ASSERT_TRUE(s->atlas());
   ASSERT_TRUE(s->stone_left() && s->stone_right() && s->zevi() && s->sleep());
@@ -55,7 +55,7 @@ TEST_F(l2_deco_test, the_dragon_room_holds_its_pillars_zevi_and_the_sleeping_dra
   EXPECT_FALSE(s->hide());
 }
 
-TEST_F(l2_deco_test, the_refresh_hides_a_cleared_dragon_and_zevi_during_the_trial_intro) {
+TEST_F(world_deco, the_refresh_hides_a_cleared_dragon_and_zevi_during_the_trial_intro) {
   set_dungeon(23, 2, 2);
   auto& tuto = vesk::test::fake<vesk::test::fake_tutorial>();
   tuto.on_is_playing = [](int in_type) { return in_type == 31 || in_type == 0; };
@@ -77,7 +77,7 @@ TEST_F(l2_deco_test, the_refresh_hides_a_cleared_dragon_and_zevi_during_the_tria
   EXPECT_NEAR(drawn.y + drawn.height, rect.bottom, 0.5);
 }
 
-TEST_F(l2_deco_test, touching_the_dragon_shakes_calls_the_bubbles_and_reports_even_when_the_toast_is_refused) {
+TEST_F(world_deco, touching_the_dragon_shakes_calls_the_bubbles_and_reports_even_when_the_toast_is_refused) {
   vesk::logic::achievement::achievement_enum::ID_DRAGON_TOUCH_ANDROID = "dragon_touch";
   auto& tuto = vesk::test::fake<vesk::test::fake_tutorial>();
   bool tutorial = false;
@@ -111,7 +111,7 @@ TEST_F(l2_deco_test, touching_the_dragon_shakes_calls_the_bubbles_and_reports_ev
   EXPECT_EQ(shakes, before + 1);
 }
 
-TEST_F(l2_deco_test, the_trial_room_is_decided_by_the_main_stage_the_intro_and_the_dragon) {
+TEST_F(world_deco, the_trial_room_is_decided_by_the_main_stage_the_intro_and_the_dragon) {
   auto& tuto = vesk::test::fake<vesk::test::fake_tutorial>();
   bool playing = false, done = false;
   tuto.on_is_playing = [&](int in_type) { return playing && (in_type == 31 || in_type == 0); };
@@ -145,7 +145,7 @@ TEST_F(l2_deco_test, the_trial_room_is_decided_by_the_main_stage_the_intro_and_t
   EXPECT_FALSE(s->zevi()->visible());
 }
 
-TEST_F(l2_deco_test, the_infinity_lobby_has_zevi_only_and_shows_it_on_the_next_show) {
+TEST_F(world_deco, the_infinity_lobby_has_zevi_only_and_shows_it_on_the_next_show) {
   set_dungeon(21, 5, 5);
   auto s = build();
   EXPECT_FALSE(s->atlas());
@@ -161,7 +161,7 @@ TEST_F(l2_deco_test, the_infinity_lobby_has_zevi_only_and_shows_it_on_the_next_s
   EXPECT_FALSE(s->zevi()->visible());  // until a show that acts
 }
 
-TEST_F(l2_deco_test, figure_rectangles_and_the_onlookers_fixed_width) {
+TEST_F(world_deco, figure_rectangles_and_the_onlookers_fixed_width) {
   auto z = figures::zuzur::create();
   z->set_position(500, 600);
   display_->add_child(z);
@@ -189,7 +189,7 @@ TEST_F(l2_deco_test, figure_rectangles_and_the_onlookers_fixed_width) {
   EXPECT_FALSE(z->deco()->visible());
 }
 
-TEST_F(l2_deco_test, the_battle_scene_hands_its_zevi_to_the_tutorial_once_loaded) {
+TEST_F(world_deco, the_battle_scene_hands_its_zevi_to_the_tutorial_once_loaded) {
   auto& tuto = vesk::test::fake<vesk::test::fake_tutorial>();
   std::vector<std::shared_ptr<vp::display_object>> handed;
   tuto.on_next_step = [&](double, std::any in_data) {
@@ -207,7 +207,7 @@ TEST_F(l2_deco_test, the_battle_scene_hands_its_zevi_to_the_tutorial_once_loaded
   EXPECT_TRUE(cs->clear_tuto_zevi());
 }
 
-TEST_F(l2_deco_test, duran_walks_while_shown_and_turns_past_the_screen_edges) {
+TEST_F(world_deco, duran_walks_while_shown_and_turns_past_the_screen_edges) {
   auto d = deco::duran::create();
   display_->add_child(d);
   run_ms(200);

@@ -26,7 +26,7 @@ using vesk::stages::world::game_ui::menu::menu_enum;
 using vesk::stages::world::game_ui::menu::menu_factory;
 using E = menu_enum;
 
-class l2_menu_test : public l2_fixture {
+class world_menu : public l2_fixture {
  protected:
   std::shared_ptr<menu_abstract> make(unsigned in_type) {
     auto m = menu_factory::make(in_type, outgame());
@@ -45,7 +45,7 @@ class l2_menu_test : public l2_fixture {
   vp::listener_handle icon_pos_;
 };
 
-TEST_F(l2_menu_test, each_kind_reports_its_id_and_its_tap_opens_its_window) {
+TEST_F(world_menu, each_kind_reports_its_id_and_its_tap_opens_its_window) {
   const std::pair<unsigned, unsigned> rows[] = {
       {E::TYPE_DUNGEON, 51},      {E::TYPE_SHOP, 5},      {E::TYPE_RANKING, 59},
       {E::TYPE_HERO, 31},         {E::TYPE_PET, 19},      {E::TYPE_SKILL, 26},
@@ -71,7 +71,7 @@ TEST_F(l2_menu_test, each_kind_reports_its_id_and_its_tap_opens_its_window) {
   EXPECT_EQ(menu_factory::make(99, outgame()), nullptr);
 }
 
-TEST_F(l2_menu_test, a_tap_advances_the_tutorials_of_its_kind_after_its_action) {
+TEST_F(world_menu, a_tap_advances_the_tutorials_of_its_kind_after_its_action) {
   struct row {
     unsigned kind;
     unsigned window;
@@ -113,7 +113,7 @@ TEST_F(l2_menu_test, a_tap_advances_the_tutorials_of_its_kind_after_its_action) 
   }
 }
 
-TEST_F(l2_menu_test, a_menu_without_its_face_has_no_button_and_a_badge_only_where_the_kind_has_one) {
+TEST_F(world_menu, a_menu_without_its_face_has_no_button_and_a_badge_only_where_the_kind_has_one) {
   auto bare = menu_factory::make(E::TYPE_HERO, nullptr);
   ASSERT_NE(bare, nullptr);
   EXPECT_EQ(bare->btn(), nullptr);
@@ -126,7 +126,7 @@ TEST_F(l2_menu_test, a_menu_without_its_face_has_no_button_and_a_badge_only_wher
   EXPECT_FALSE(rebirth->alarm()->touchable());
 }
 
-TEST_F(l2_menu_test, show_and_hide_register_once_and_dispose_marks_the_menu) {
+TEST_F(world_menu, show_and_hide_register_once_and_dispose_marks_the_menu) {
   auto m = make(E::TYPE_DRAGON);
   auto* dragon = dynamic_cast<vesk::stages::world::game_ui::menu::menu_challenge_abstract*>(m.get());
   ASSERT_NE(dragon, nullptr);
@@ -145,7 +145,7 @@ TEST_F(l2_menu_test, show_and_hide_register_once_and_dispose_marks_the_menu) {
   EXPECT_FALSE(dragon->is_timer_running());
 }
 
-TEST_F(l2_menu_test, refresh_badges_follow_their_records) {
+TEST_F(world_menu, refresh_badges_follow_their_records) {
   auto rebirth = install<rebirth_double, svc::rebirth_service>();
   auto dungeons = install<dungeon_double, svc::dungeon_service>();
   auto boxes = install<reward_box_double, svc::reward_box_service>();
@@ -176,7 +176,7 @@ TEST_F(l2_menu_test, refresh_badges_follow_their_records) {
   EXPECT_FALSE(menu_rebirth->is_alarm_visible());
 }
 
-TEST_F(l2_menu_test, event_badges_follow_their_senders) {
+TEST_F(world_menu, event_badges_follow_their_senders) {
   auto events = install<event_double, svc::event_service>();
   auto missions = install<mission_double, svc::mission_service>();
   auto equipment = std::make_shared<equipment_double>();
@@ -194,7 +194,7 @@ TEST_F(l2_menu_test, event_badges_follow_their_senders) {
   for (auto* m : {notice.get(), mission.get(), gacha.get(), box.get()}) EXPECT_TRUE(m->is_alarm_visible()) << m->type();
 }
 
-TEST_F(l2_menu_test, the_reward_box_badge_is_rechecked_every_minute_from_creation) {
+TEST_F(world_menu, the_reward_box_badge_is_rechecked_every_minute_from_creation) {
   auto boxes = install<reward_box_double, svc::reward_box_service>();
   auto box = make(E::TYPE_REWARD_BOX);
   boxes->ready = true;
@@ -208,16 +208,16 @@ TEST_F(l2_menu_test, the_reward_box_badge_is_rechecked_every_minute_from_creatio
   EXPECT_FALSE(box->is_alarm_visible());  // the cycle runs while hidden too
 }
 
-class l2_challenge_test : public l2_menu_test {
+class world_challenge : public world_menu {
  protected:
   void SetUp() override {
-    l2_menu_test::SetUp();
+    world_menu::SetUp();
     dungeons_ = install<dungeon_double, svc::dungeon_service>();
   }
   std::shared_ptr<dungeon_double> dungeons_;
 };
 
-TEST_F(l2_challenge_test, the_dragon_menu_hides_for_good_once_the_hunt_is_cleared) {
+TEST_F(world_challenge, the_dragon_menu_hides_for_good_once_the_hunt_is_cleared) {
   auto m = make(E::TYPE_DRAGON);
   auto* dragon = dynamic_cast<vesk::stages::world::game_ui::menu::menu_challenge_abstract*>(m.get());
   set_dungeon(23, 2, 2);
@@ -231,7 +231,7 @@ TEST_F(l2_challenge_test, the_dragon_menu_hides_for_good_once_the_hunt_is_cleare
   EXPECT_TRUE(dragon->is_timer_running());
 }
 
-TEST_F(l2_challenge_test, the_dragon_badge_lights_when_the_hunt_is_open_and_its_cooldown_is_over) {
+TEST_F(world_challenge, the_dragon_badge_lights_when_the_hunt_is_open_and_its_cooldown_is_over) {
   auto m = make(E::TYPE_DRAGON);
   struct row {
     int main_best;
@@ -254,7 +254,7 @@ TEST_F(l2_challenge_test, the_dragon_badge_lights_when_the_hunt_is_open_and_its_
   EXPECT_TRUE(m->is_alarm_visible());
 }
 
-TEST_F(l2_challenge_test, the_trial_menu_shows_only_between_the_dragon_and_the_trial) {
+TEST_F(world_challenge, the_trial_menu_shows_only_between_the_dragon_and_the_trial) {
   auto m = make(E::TYPE_TRIAL);
   struct row {
     int dragon_best;
@@ -274,7 +274,7 @@ TEST_F(l2_challenge_test, the_trial_menu_shows_only_between_the_dragon_and_the_t
   EXPECT_TRUE(m->is_alarm_visible());  // no cooldown ever started
 }
 
-TEST_F(l2_menu_test, the_period_goods_counter_shows_the_day_and_follows_its_event) {
+TEST_F(world_menu, the_period_goods_counter_shows_the_day_and_follows_its_event) {
   auto shop = install<shop_double, svc::shop_service>();
   watch_icon_pos();
   struct row {
@@ -305,7 +305,7 @@ TEST_F(l2_menu_test, the_period_goods_counter_shows_the_day_and_follows_its_even
   EXPECT_EQ(icon_pos_refreshes(), 1);  // one frame later
 }
 
-TEST_F(l2_menu_test, the_rebirth_buff_counter_writes_the_ratio_and_polls_the_server_every_five_minutes) {
+TEST_F(world_menu, the_rebirth_buff_counter_writes_the_ratio_and_polls_the_server_every_five_minutes) {
   using vesk::stages::world::game_ui::menu::menu_rebirth_buff;
   EXPECT_EQ(menu_rebirth_buff::str_percent(0.3), "30%");
   EXPECT_EQ(menu_rebirth_buff::str_percent(0.125), "12.5%");
@@ -336,7 +336,7 @@ TEST_F(l2_menu_test, the_rebirth_buff_counter_writes_the_ratio_and_polls_the_ser
   EXPECT_FALSE(m->is_poll_pending());
 }
 
-TEST_F(l2_menu_test, the_platform_menu_folds_its_sub_menus_in_and_out) {
+TEST_F(world_menu, the_platform_menu_folds_its_sub_menus_in_and_out) {
   auto m = std::static_pointer_cast<vesk::stages::world::game_ui::menu::menu_platform>(make(E::TYPE_PLATFORM));
   ASSERT_TRUE(m->menu_ranking() && m->menu_achievement_sub());
   menu_abstract* ranking = m->menu_ranking().get();

@@ -17,7 +17,7 @@ namespace {
 
 using vesk::common_lib::stage::stage_manager;
 
-class l2_pause_test : public l2_fixture {
+class world_pause : public l2_fixture {
  protected:
   void SetUp() override {
     l2_fixture::SetUp();
@@ -51,7 +51,7 @@ class l2_pause_test : public l2_fixture {
   }
 };
 
-TEST_F(l2_pause_test, the_grid_holds_the_lobby_menus_with_the_last_cell_by_dungeon) {
+TEST_F(world_pause, the_grid_holds_the_lobby_menus_with_the_last_cell_by_dungeon) {
   const std::vector<int> head = {7, 8, 9, 11, 10, 2, 1, 15, 13, 5, 17};
   for (auto [stage, last] : {std::pair{31u, 25}, std::pair{33u, 14}}) {
     SCOPED_TRACE(stage);
@@ -71,7 +71,7 @@ TEST_F(l2_pause_test, the_grid_holds_the_lobby_menus_with_the_last_cell_by_dunge
   EXPECT_TRUE(save_screen("lobby_pause_grid.png"));
 }
 
-TEST_F(l2_pause_test, the_save_button_keeps_clear_of_the_close_button) {
+TEST_F(world_pause, the_save_button_keeps_clear_of_the_close_button) {
   auto p = open_pause(31u);
   ASSERT_TRUE(p && p->btn_save() && p->btn_close());
   const auto save = p->btn_save()->btn()->get_bounds(nullptr);

@@ -29,11 +29,11 @@ using vesk::common_lib::popup::popup_enums;
 using vesk::common_lib::stage::stage_manager;
 using vesk::ui::popup::gpu::popup_manager;
 
-class l3_purchase_return : public shell_test::shell_fixture {
+class world_purchase_return : public shell_test::shell_fixture {
  protected:
   void SetUp() override {
     shell_fixture::SetUp();
-    db_ = fs::path(VESK_BINARY_DIR) / "test-lobby" / "l3_purchase_return.db";
+    db_ = fs::path(VESK_BINARY_DIR) / "test-lobby" / "world_purchase_return.db";
     fs::create_directories(db_.parent_path());
     fs::remove(db_);
     ASSERT_TRUE(vesk::platform::local_storage::getInstance().open(db_.string()));
@@ -75,7 +75,7 @@ class l3_purchase_return : public shell_test::shell_fixture {
   std::unique_ptr<vesk::main_document> doc_;
 };
 
-TEST_F(l3_purchase_return, coming_back_onto_the_purchase_wait_goes_to_the_lobby_and_opens_the_shop) {
+TEST_F(world_purchase_return, coming_back_onto_the_purchase_wait_goes_to_the_lobby_and_opens_the_shop) {
   auto& stages = stage_manager::getInstance();
   // From the lobby itself nothing happens.
   doc_->on_deactivate();

@@ -42,7 +42,7 @@ using vesk::stages::story_talk::stage_story_talk;
 using vesk::tutorial::tutorial_enum;
 using unit_ptr = std::shared_ptr<vesk::obj::unit::unit>;
 
-class l3_talk : public l3_test::l3_fixture {
+class story_talk_stage : public l3_test::l3_fixture {
  protected:
   stage_story_talk* talk() { return stage<stage_story_talk>(4); }
   // Enters the talk stage with that tutorial running and lets its pictures load.
@@ -56,7 +56,7 @@ class l3_talk : public l3_test::l3_fixture {
   }
 };
 
-TEST_F(l3_talk, with_no_story_talk_running_the_stage_hands_over_to_the_lobby_at_once) {
+TEST_F(story_talk_stage, with_no_story_talk_running_the_stage_hands_over_to_the_lobby_at_once) {
   stages().change_stage(4);
   EXPECT_EQ(stages().current_stage_id(), 1u);
   EXPECT_EQ(stage<l3_test::plain_stage>(1)->shows, 1);
@@ -67,7 +67,7 @@ TEST_F(l3_talk, with_no_story_talk_running_the_stage_hands_over_to_the_lobby_at_
   EXPECT_TRUE(talk()->visible());
 }
 
-TEST_F(l3_talk, each_talk_builds_its_own_scene_and_leaving_releases_it) {
+TEST_F(story_talk_stage, each_talk_builds_its_own_scene_and_leaving_releases_it) {
   struct row {
     int tutorial;
     int bg, field;
@@ -138,13 +138,13 @@ TEST_F(l3_talk, each_talk_builds_its_own_scene_and_leaving_releases_it) {
   }
 }
 
-TEST_F(l3_talk, with_the_game_effect_setting_off_no_weather_is_made) {
+TEST_F(story_talk_stage, with_the_game_effect_setting_off_no_weather_is_made) {
   vesk::logic::game::save_data::getInstance().set_use_game_effect(false);
   enter(tutorial_enum::TYPE_STAGE_400_END2);
   EXPECT_TRUE(talk()->bg_particle()->items().empty());
 }
 
-TEST_F(l3_talk, the_stage_400_background_scrolls_left_and_the_prologue_background_pulses_in_place) {
+TEST_F(story_talk_stage, the_stage_400_background_scrolls_left_and_the_prologue_background_pulses_in_place) {
   enter(tutorial_enum::TYPE_STAGE_400_END2);
   auto strip = talk()->bg()->bg();
   ASSERT_FALSE(strip->img_vec().empty());
@@ -165,7 +165,7 @@ TEST_F(l3_talk, the_stage_400_background_scrolls_left_and_the_prologue_backgroun
   EXPECT_NEAR(talk()->bg()->bright(), -0.1, 0.02);
 }
 
-TEST_F(l3_talk, the_prologue_requests_point_at_the_cast_and_end_the_talk_when_what_they_name_is_missing) {
+TEST_F(story_talk_stage, the_prologue_requests_point_at_the_cast_and_end_the_talk_when_what_they_name_is_missing) {
   enter(tutorial_enum::TYPE_INTRO_REMEMBRANCE);
   auto aaron = talk()->character_scene()->get_unit(1, 50);
   ASSERT_NE(aaron, nullptr);
@@ -207,7 +207,7 @@ TEST_F(l3_talk, the_prologue_requests_point_at_the_cast_and_end_the_talk_when_wh
   EXPECT_EQ(*handed, aaron);
 }
 
-TEST_F(l3_talk, the_hook_answers_false_without_a_stage_or_for_a_code_it_does_not_know) {
+TEST_F(story_talk_stage, the_hook_answers_false_without_a_stage_or_for_a_code_it_does_not_know) {
   enter(tutorial_enum::TYPE_INTRO_REMEMBRANCE);
   vesk::stages::story_talk::util::util_tuto hook;
   EXPECT_FALSE(hook.state_change(tutorial_enum::STATE_FIND_PET, 50, nullptr));
@@ -216,7 +216,7 @@ TEST_F(l3_talk, the_hook_answers_false_without_a_stage_or_for_a_code_it_does_not
   EXPECT_EQ(ends_, 1);
 }
 
-TEST_F(l3_talk, zuzur_is_pointed_at_while_unseen_fades_in_once_and_fades_out) {
+TEST_F(story_talk_stage, zuzur_is_pointed_at_while_unseen_fades_in_once_and_fades_out) {
   enter(tutorial_enum::TYPE_STAGE_400_END2);
   auto zuzur = talk()->character_scene()->zuzur();
   ASSERT_FALSE(zuzur->visible());
@@ -247,7 +247,7 @@ TEST_F(l3_talk, zuzur_is_pointed_at_while_unseen_fades_in_once_and_fades_out) {
   EXPECT_EQ(ends_, 0);
 }
 
-TEST_F(l3_talk, aaron_walks_right_until_he_passes_the_mark_and_stays_there) {
+TEST_F(story_talk_stage, aaron_walks_right_until_he_passes_the_mark_and_stays_there) {
   enter(tutorial_enum::TYPE_INTRO_REMEMBRANCE);
   auto aaron = talk()->character_scene()->get_unit(1, 50);
   ask(tutorial_enum::STATE_MOVE_AARON);
@@ -265,7 +265,7 @@ TEST_F(l3_talk, aaron_walks_right_until_he_passes_the_mark_and_stays_there) {
   EXPECT_EQ(ends_, 0);
 }
 
-TEST_F(l3_talk, without_aaron_the_move_flag_moves_nothing) {
+TEST_F(story_talk_stage, without_aaron_the_move_flag_moves_nothing) {
   enter(tutorial_enum::TYPE_STAGE_400_END2);
   auto boss = talk()->character_scene()->get_unit(2, 30);
   ask(tutorial_enum::STATE_MOVE_AARON);
@@ -274,7 +274,7 @@ TEST_F(l3_talk, without_aaron_the_move_flag_moves_nothing) {
   EXPECT_DOUBLE_EQ(boss->x(), 500);
 }
 
-TEST_F(l3_talk, the_back_key_asks_to_quit_and_a_second_shake_restarts_with_its_own_duration) {
+TEST_F(story_talk_stage, the_back_key_asks_to_quit_and_a_second_shake_restarts_with_its_own_duration) {
   enter(tutorial_enum::TYPE_INTRO_REMEMBRANCE);
   auto& hub = vesk::logic::game::game_manager::getInstance();
   hub.dispatch_event(vesk::logic::game::game_enum::EVENT_TOUCH_BACK_BTN);
@@ -292,7 +292,7 @@ TEST_F(l3_talk, the_back_key_asks_to_quit_and_a_second_shake_restarts_with_its_o
   EXPECT_FLOAT_EQ(talk()->y(), 0);
 }
 
-TEST_F(l3_talk, an_effect_goes_into_the_named_container_else_into_the_effect_layer) {
+TEST_F(story_talk_stage, an_effect_goes_into_the_named_container_else_into_the_effect_layer) {
   enter(tutorial_enum::TYPE_INTRO_REMEMBRANCE);
   auto target = vesk::platform::display_object_container::create();
   talk()->add_child(target);
@@ -316,7 +316,7 @@ TEST_F(l3_talk, an_effect_goes_into_the_named_container_else_into_the_effect_lay
   EXPECT_EQ(talk()->effect_scene()->num_children(), 1);
 }
 
-TEST_F(l3_talk, the_chooser_names_the_scenery_of_the_running_talk_only_until_it_is_cleared) {
+TEST_F(story_talk_stage, the_chooser_names_the_scenery_of_the_running_talk_only_until_it_is_cleared) {
   struct row {
     int tutorial, bg, field, particle;
   };

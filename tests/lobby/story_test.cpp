@@ -54,7 +54,7 @@ struct fake_story : vesk::logic::services::null_story_service {
   int saves = 0;
 };
 
-class l3_story : public l3_test::l3_fixture {
+class world_story : public l3_test::l3_fixture {
  protected:
   void SetUp() override {
     l3_fixture::SetUp();
@@ -68,7 +68,7 @@ class l3_story : public l3_test::l3_fixture {
   std::shared_ptr<fake_story> story_;
 };
 
-TEST_F(l3_story, the_reserved_story_plays_once_and_leads_to_the_stage_it_names) {
+TEST_F(world_story, the_reserved_story_plays_once_and_leads_to_the_stage_it_names) {
   struct row {
     int story;
     unsigned next;
@@ -109,7 +109,7 @@ TEST_F(l3_story, the_reserved_story_plays_once_and_leads_to_the_stage_it_names) 
   EXPECT_EQ(story_->saves, 3);
 }
 
-TEST_F(l3_story, the_dragon_stand_in_leaves_on_a_battle_exit_and_at_once_in_the_opening) {
+TEST_F(world_story, the_dragon_stand_in_leaves_on_a_battle_exit_and_at_once_in_the_opening) {
   struct row {
     const char* what;
     int tutorial;
@@ -137,7 +137,7 @@ TEST_F(l3_story, the_dragon_stand_in_leaves_on_a_battle_exit_and_at_once_in_the_
   }
 }
 
-TEST_F(l3_story, the_purchase_wait_stage_shows_at_once_and_is_released_when_left) {
+TEST_F(world_story, the_purchase_wait_stage_shows_at_once_and_is_released_when_left) {
   auto* waiting = stage<vesk::stages::purchase_ing::stage_purchase_ing>(6);
   stages().change_stage(6);
   EXPECT_TRUE(waiting->visible());

@@ -36,7 +36,7 @@ using json = nlohmann::json;
 using vesk::stages::test::stage_test;
 namespace ctl = vesk::stages::test::controller;
 
-class l3_bench : public l3_test::l3_fixture {
+class world_test_bench : public l3_test::l3_fixture {
  protected:
   void SetUp() override {
     l3_fixture::SetUp();
@@ -78,7 +78,7 @@ std::vector<int> listed(const vesk::ui::gpu::list::list& in_list) {
   return out;
 }
 
-TEST_F(l3_bench, the_lists_hold_every_pet_but_the_story_pet_and_every_monster) {
+TEST_F(world_test_bench, the_lists_hold_every_pet_but_the_story_pet_and_every_monster) {
   enter();
   ASSERT_TRUE(bench()->visible());
   const auto& pets = *bench()->character_controller()->list_obj()->get_list();
@@ -95,7 +95,7 @@ TEST_F(l3_bench, the_lists_hold_every_pet_but_the_story_pet_and_every_monster) {
   EXPECT_TRUE(save_png("test_bench.png"));
 }
 
-TEST_F(l3_bench, a_row_sends_its_pick_and_stays_silent_without_a_record_or_an_owner_list) {
+TEST_F(world_test_bench, a_row_sends_its_pick_and_stays_silent_without_a_record_or_an_owner_list) {
   enter();
   auto& pets = *bench()->character_controller()->list_obj()->get_list();
   auto row = std::dynamic_pointer_cast<ctl::character_select::item>(pets.get_item(0));
@@ -120,7 +120,7 @@ TEST_F(l3_bench, a_row_sends_its_pick_and_stays_silent_without_a_record_or_an_ow
   EXPECT_TRUE(sent_.empty());
 }
 
-TEST_F(l3_bench, an_empty_monster_table_leaves_the_monster_list_empty_and_says_so) {
+TEST_F(world_test_bench, an_empty_monster_table_leaves_the_monster_list_empty_and_says_so) {
   auto& table = vesk::obj::monster::logic::data::local_data::getInstance();
   ASSERT_TRUE(table.load_text("[]"));
   auto holder = vesk::ui::common::list_obj::create();
@@ -131,7 +131,7 @@ TEST_F(l3_bench, an_empty_monster_table_leaves_the_monster_list_empty_and_says_s
   table.clear();
 }
 
-TEST_F(l3_bench, the_bench_places_the_heroine_and_monster_0_and_swaps_the_picks) {
+TEST_F(world_test_bench, the_bench_places_the_heroine_and_monster_0_and_swaps_the_picks) {
   enter();
   auto hero = bench()->character_scene()->my_team()->hero();
   ASSERT_NE(hero, nullptr);
@@ -164,7 +164,7 @@ TEST_F(l3_bench, the_bench_places_the_heroine_and_monster_0_and_swaps_the_picks)
   EXPECT_FALSE(bench()->select(9, 0));
 }
 
-TEST_F(l3_bench, a_battle_that_ends_by_itself_resets_the_figures_and_shows_the_panels) {
+TEST_F(world_test_bench, a_battle_that_ends_by_itself_resets_the_figures_and_shows_the_panels) {
   enter();
   ASSERT_NE(monster(), nullptr);
   EXPECT_TRUE(bench()->toggle_battle());

@@ -23,7 +23,7 @@ using vesk::stages::world::game_ui::menu::menu_enum;
 using vesk::stages::world::scene::ui_scene;
 using E = menu_enum;
 
-class l2_ui_scene_test : public l2_fixture {
+class world_ui_scene : public l2_fixture {
  protected:
   std::shared_ptr<ui_scene> build() {
     auto s = ui_scene::create();
@@ -41,7 +41,7 @@ class l2_ui_scene_test : public l2_fixture {
   }
 };
 
-TEST_F(l2_ui_scene_test, the_challenges_cleared_decide_the_right_column_once_per_build) {
+TEST_F(world_ui_scene, the_challenges_cleared_decide_the_right_column_once_per_build) {
   const double w = 1360;
   struct row {
     int dragon_best;
@@ -83,7 +83,7 @@ TEST_F(l2_ui_scene_test, the_challenges_cleared_decide_the_right_column_once_per
   }
 }
 
-TEST_F(l2_ui_scene_test, the_icon_row_skips_hidden_counters_and_follows_icon_pos_refresh) {
+TEST_F(world_ui_scene, the_icon_row_skips_hidden_counters_and_follows_icon_pos_refresh) {
   auto shop = install<shop_double, svc::shop_service>();
   auto rebirth = install<rebirth_double, svc::rebirth_service>();
   shop->day = 4;
@@ -109,7 +109,7 @@ TEST_F(l2_ui_scene_test, the_icon_row_skips_hidden_counters_and_follows_icon_pos
   EXPECT_EQ(buff->x(), 105);
 }
 
-TEST_F(l2_ui_scene_test, without_the_lobby_atlas_there_are_no_menus) {
+TEST_F(world_ui_scene, without_the_lobby_atlas_there_are_no_menus) {
   vesk::common_lib::image::image_manager::getInstance().asset_store().remove_atlas(
       vesk::common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME);
   auto s = build();
@@ -120,7 +120,7 @@ TEST_F(l2_ui_scene_test, without_the_lobby_atlas_there_are_no_menus) {
   EXPECT_TRUE(s->refresh_stage());
 }
 
-TEST_F(l2_ui_scene_test, the_title_names_the_lobby_kind_chosen_at_build) {
+TEST_F(world_ui_scene, the_title_names_the_lobby_kind_chosen_at_build) {
   const auto& lang = vesk::logic::lang::lang_manager::getInstance();
   auto s = build();
   EXPECT_EQ(s->txt_title()->text(), lang.get_text(vesk::logic::lang::lang_enum::DRAGON_ROOM1));
@@ -142,7 +142,7 @@ TEST_F(l2_ui_scene_test, the_title_names_the_lobby_kind_chosen_at_build) {
   EXPECT_EQ(s->txt_title()->text(), lang.get_text(vesk::logic::lang::lang_enum::INFINITY_LOBBY));
 }
 
-TEST_F(l2_ui_scene_test, the_overlay_on_placeholders_has_every_control_in_its_place_without_overlaps) {
+TEST_F(world_ui_scene, the_overlay_on_placeholders_has_every_control_in_its_place_without_overlaps) {
   auto shop = install<shop_double, svc::shop_service>();
   shop->day = 7;
   auto s = build();

@@ -35,7 +35,7 @@ using json = nlohmann::json;
 using vesk::stages::world::game_ui::menu::menu_enum;
 using vesk::tutorial::tutorial_enum;
 
-class l3_world_tuto : public l1_test::lobby_fixture {
+class world_tuto : public l1_test::lobby_fixture {
  protected:
   void SetUp() override {
     lobby_fixture::SetUp();
@@ -78,7 +78,7 @@ class l3_world_tuto : public l1_test::lobby_fixture {
   int ends_ = 0;
 };
 
-TEST_F(l3_world_tuto, the_start_chain_starts_the_first_due_tutorial) {
+TEST_F(world_tuto, the_start_chain_starts_the_first_due_tutorial) {
   struct row {
     std::vector<int> done;
     double rebirth_point;
@@ -120,7 +120,7 @@ TEST_F(l3_world_tuto, the_start_chain_starts_the_first_due_tutorial) {
   EXPECT_TRUE(starts_.empty());
 }
 
-TEST_F(l3_world_tuto, pointing_requests_hand_over_the_rectangles_of_the_lobby_parts) {
+TEST_F(world_tuto, pointing_requests_hand_over_the_rectangles_of_the_lobby_parts) {
   accept_ = false;
   lobby();
   running_ = tutorial_enum::TYPE_INTRO;
@@ -161,7 +161,7 @@ TEST_F(l3_world_tuto, pointing_requests_hand_over_the_rectangles_of_the_lobby_pa
   EXPECT_TRUE(steps_.empty());
 }
 
-TEST_F(l3_world_tuto, arranging_requests_move_the_lobby_and_advance_after_their_delays) {
+TEST_F(world_tuto, arranging_requests_move_the_lobby_and_advance_after_their_delays) {
   accept_ = false;
   lobby();
   running_ = tutorial_enum::TYPE_INTRO;
@@ -213,7 +213,7 @@ namespace {
 
 // A started tutorial whose overlay never loads is given up without "event_tutorial_start":
 // its end releases the lobby's held-back show, which lifts the arrival curtain.
-TEST_F(l3_world_tuto, a_tutorial_given_up_before_its_overlay_loaded_releases_the_lobby_show) {
+TEST_F(world_tuto, a_tutorial_given_up_before_its_overlay_loaded_releases_the_lobby_show) {
   auto& tuto = vesk::test::fake<vesk::test::fake_tutorial>();
   tuto.on_is_tutorial_loaded = [] { return false; };
   tuto.on_start = [this](int in_type) {

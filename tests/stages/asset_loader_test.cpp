@@ -39,10 +39,10 @@ class row : public vesk::obj::unit::data::unit_local_data {
   }
 };
 
-class g3_asset_loader_test : public g3_fixture {
+class ingame_asset_loader : public ingame_scene_fixture {
  protected:
   void SetUp() override {
-    g3_fixture::SetUp();
+    ingame_scene_fixture::SetUp();
     vesk::test::fake<vesk::test::fake_unit_record>().on_get_unit_local_data =
         [this](int in_type, int in_index) -> const vesk::obj::unit::data::unit_local_data* {
       auto it = rows_.find({in_type, in_index});
@@ -57,7 +57,7 @@ class g3_asset_loader_test : public g3_fixture {
   void TearDown() override {
     handle_.reset();
     loader_.reset();
-    g3_fixture::TearDown();
+    ingame_scene_fixture::TearDown();
   }
   void add_row(int in_type, int in_index, int in_skill, const std::string& in_file) {
     rows_[{in_type, in_index}] =
@@ -79,7 +79,7 @@ class g3_asset_loader_test : public g3_fixture {
 
 // Skill 14 summons monster 48; a monster 48 whose own skill is 14 would have the
 // loader follow the two for ever.
-TEST_F(g3_asset_loader_test, a_cycle_of_summoning_skills_is_followed_once) {
+TEST_F(ingame_asset_loader, a_cycle_of_summoning_skills_is_followed_once) {
   vesk::contents::skill::logic::skill_monster_data::local_data::getInstance().load_data();
   vesk::contents::skill::logic::data::local_data::getInstance().load_data();
   const auto skill = vesk::contents::skill::logic::skill_manager::getInstance().get_data(14);
@@ -94,7 +94,7 @@ TEST_F(g3_asset_loader_test, a_cycle_of_summoning_skills_is_followed_once) {
   EXPECT_EQ(reports_, (std::vector<int>{asset_loader::LOAD_TYPE_MONSTER}));
 }
 
-TEST_F(g3_asset_loader_test, big_bosses_load_body_and_part_of_the_same_index) {
+TEST_F(ingame_asset_loader, big_bosses_load_body_and_part_of_the_same_index) {
   for (int i = 0; i < 5; ++i) {
     add_row(4, i, -1, "boss_" + std::to_string(i));
     add_row(5, i, -1, "boss_part_" + std::to_string(i));
@@ -108,7 +108,7 @@ TEST_F(g3_asset_loader_test, big_bosses_load_body_and_part_of_the_same_index) {
   EXPECT_EQ(reports_, (std::vector<int>{1}));
 }
 
-TEST_F(g3_asset_loader_test, a_load_with_nothing_to_queue_answers_false_and_sends_nothing) {
+TEST_F(ingame_asset_loader, a_load_with_nothing_to_queue_answers_false_and_sends_nothing) {
   EXPECT_FALSE(loader_->load_monster_data(nullptr));
   const auto empty = wave({});
   EXPECT_FALSE(loader_->load_monster_data(&empty));
@@ -120,7 +120,7 @@ TEST_F(g3_asset_loader_test, a_load_with_nothing_to_queue_answers_false_and_send
 }
 
 // With an empty content folder every file is missing; the basic load still ends, once.
-TEST_F(g3_asset_loader_test, the_basic_load_ends_on_missing_files) {
+TEST_F(ingame_asset_loader, the_basic_load_ends_on_missing_files) {
   ASSERT_TRUE(loader_->load_basic_asset());
   pump(2000);
   EXPECT_EQ(reports_, (std::vector<int>{asset_loader::LOAD_TYPE_NORMAL}));
@@ -128,7 +128,7 @@ TEST_F(g3_asset_loader_test, the_basic_load_ends_on_missing_files) {
   EXPECT_TRUE(loader_->did_load_texture_atlas());
 }
 
-TEST_F(g3_asset_loader_test, the_basic_load_takes_the_owned_animals_sprite_sheets_but_never_animal_0) {
+TEST_F(ingame_asset_loader, the_basic_load_takes_the_owned_animals_sprite_sheets_but_never_animal_0) {
   auto& animals = vesk::obj::animal::logic::info::animal_info_manager::getInstance();
   animals.clear();
   for (int i : {0, 2, 3}) add_row(7, i, -1, "animal_" + std::to_string(i));
@@ -140,7 +140,7 @@ TEST_F(g3_asset_loader_test, the_basic_load_takes_the_owned_animals_sprite_sheet
   animals.clear();
 }
 
-TEST_F(g3_asset_loader_test, release_and_dispose) {
+TEST_F(ingame_asset_loader, release_and_dispose) {
   auto& units = vesk::obj::unit::unit_manager::getInstance();
   units.add_db_name("not_held");
   // The factory does not hold it: only forgotten.

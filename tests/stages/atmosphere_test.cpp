@@ -17,10 +17,10 @@ namespace {
 using namespace vesk::stages::ingame_abstract;
 using vesk::platform::sprite;
 
-class g3_weather_test : public g3_fixture {
+class ingame_weather : public ingame_scene_fixture {
  protected:
   void SetUp() override {
-    g3_fixture::SetUp();
+    ingame_scene_fixture::SetUp();
     back_ = sprite::create();
     front_ = sprite::create();
     stage_->add_child(back_);
@@ -30,7 +30,7 @@ class g3_weather_test : public g3_fixture {
   std::shared_ptr<vesk::platform::display_object_container> back_, front_;
 };
 
-TEST_F(g3_weather_test, one_item_per_container_and_none_in_front_for_smoke) {
+TEST_F(ingame_weather, one_item_per_container_and_none_in_front_for_smoke) {
   EXPECT_FALSE(list_.check_make_item(back_, false));  // no type yet
   ASSERT_TRUE(list_.refresh(1));
   EXPECT_TRUE(list_.check_make_item(back_, false));
@@ -54,7 +54,7 @@ TEST_F(g3_weather_test, one_item_per_container_and_none_in_front_for_smoke) {
   EXPECT_FALSE(list_.check_make_item(back_, false));
 }
 
-TEST_F(g3_weather_test, emitters_span_the_screen_once_loaded) {
+TEST_F(ingame_weather, emitters_span_the_screen_once_loaded) {
   list_.refresh(3);
   list_.check_make_item(back_, false);
   pump(100);
@@ -70,7 +70,7 @@ TEST_F(g3_weather_test, emitters_span_the_screen_once_loaded) {
   EXPECT_EQ(list_.items()[0]->type(), 4);
 }
 
-TEST_F(g3_weather_test, nothing_is_made_or_changed_with_the_game_effects_option_off) {
+TEST_F(ingame_weather, nothing_is_made_or_changed_with_the_game_effects_option_off) {
   vesk::logic::game::save_data::getInstance().set_use_game_effect(false);
   list_.refresh(1);
   EXPECT_FALSE(list_.check_make_item(back_, false));
@@ -79,7 +79,7 @@ TEST_F(g3_weather_test, nothing_is_made_or_changed_with_the_game_effects_option_
   EXPECT_EQ(effects->item(), nullptr);
 }
 
-TEST_F(g3_fixture, background_effect_list_replaces_its_item_only_on_a_new_type) {
+TEST_F(ingame_scene_fixture, background_effect_list_replaces_its_item_only_on_a_new_type) {
   auto list = bg_effect::bg_effect_list_abstract::create();
   stage_->add_child(list);
   EXPECT_FALSE(list->update(1));
@@ -94,7 +94,7 @@ TEST_F(g3_fixture, background_effect_list_replaces_its_item_only_on_a_new_type) 
   EXPECT_TRUE(fog->is_disposed());
 }
 
-TEST_F(g3_fixture, fog_bank_starts_at_the_left_edge_and_comes_back_from_the_right) {
+TEST_F(ingame_scene_fixture, fog_bank_starts_at_the_left_edge_and_comes_back_from_the_right) {
   auto bank = bg_effect::item::fog::fog_list::create(1);
   stage_->add_child(bank);
   EXPECT_FALSE(bank->update(1));

@@ -79,7 +79,7 @@ const char* MONSTER_ROWS = R"([
   {"i": 4, "b_a": 8, "b_d": 1, "b_h": 60, "m": 60, "a_s": 1.6, "o_w": 80, "o_h": 90, "r": 0, "ra_o": 20, "p_t": 0, "a_t": 0}
 ])";
 
-class g1_battle_run : public ::testing::Test {
+class ingame_battle_run : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -183,7 +183,7 @@ class g1_battle_run : public ::testing::Test {
   double play_time_ = 0;
 };
 
-TEST_F(g1_battle_run, two_acts_are_won_with_one_clear_each_and_the_stage_saves_and_leaves) {
+TEST_F(ingame_battle_run, two_acts_are_won_with_one_clear_each_and_the_stage_saves_and_leaves) {
   enter();
   auto s = stage();
   // Started 200 ms (rounded up to the next frame) after the last scenery list loaded;
@@ -213,7 +213,7 @@ TEST_F(g1_battle_run, two_acts_are_won_with_one_clear_each_and_the_stage_saves_a
           most_drops = std::max(most_drops, live->reward_list()->data().size());
         if (!png && s->character_scene() && s->character_scene()->enemy_team() &&
             s->character_scene()->enemy_team()->unit_items_alive().size() >= 5) {
-          png = vp::capture_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/g1_battle_run.png");
+          png = vp::capture_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/ingame_battle_run.png");
         }
         if (!curtain_seen && vesk::loading::loading_manager::getInstance().is_show_curtain()) {
           curtain_seen = true;
@@ -243,7 +243,7 @@ TEST_F(g1_battle_run, two_acts_are_won_with_one_clear_each_and_the_stage_saves_a
   EXPECT_TRUE(png);
 }
 
-TEST_F(g1_battle_run, a_debug_row_shows_debug_messages_small_and_clear_of_the_hud) {
+TEST_F(ingame_battle_run, a_debug_row_shows_debug_messages_small_and_clear_of_the_hud) {
   ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_LOCAL));
   enter();
   auto s = stage();
@@ -278,7 +278,7 @@ TEST_F(g1_battle_run, a_debug_row_shows_debug_messages_small_and_clear_of_the_hu
   vesk::conf::clear();
 }
 
-TEST_F(g1_battle_run, a_second_entry_builds_fresh_and_hears_each_event_once) {
+TEST_F(ingame_battle_run, a_second_entry_builds_fresh_and_hears_each_event_once) {
   enter();
   auto s = stage();
   vesk::logic::game::game_manager::getInstance().dispatch_event(vesk::logic::game::game_enum::EVENT_PAUSE);
@@ -310,7 +310,7 @@ TEST_F(g1_battle_run, a_second_entry_builds_fresh_and_hears_each_event_once) {
 
 // A pet's global ability that changed since the party's last rebuild (a level or a
 // reinforcement reached) counts from the next battle's start.
-TEST_F(g1_battle_run, a_battle_start_rebuilds_the_party_pets_global_buffs_for_its_stage) {
+TEST_F(ingame_battle_run, a_battle_start_rebuilds_the_party_pets_global_buffs_for_its_stage) {
   auto rows = json::parse(vesk::common_lib::data::embed_data::get("pet"));
   rows[5]["ab_i"] = 93;
   rows[5]["ab_r"] = 0.5;
@@ -326,7 +326,7 @@ TEST_F(g1_battle_run, a_battle_start_rebuilds_the_party_pets_global_buffs_for_it
   EXPECT_TRUE(heroine_has_93());
 }
 
-TEST_F(g1_battle_run, a_battle_left_while_loading_builds_nothing_afterwards) {
+TEST_F(ingame_battle_run, a_battle_left_while_loading_builds_nothing_afterwards) {
   vesk::logic::game::game_manager::getInstance().set_game_type(0);
   ASSERT_TRUE(vesk::logic::game::game_etc_manager::getInstance().next_stage());
   auto s = stage();
@@ -341,7 +341,7 @@ TEST_F(g1_battle_run, a_battle_left_while_loading_builds_nothing_afterwards) {
   enter();
 }
 
-TEST_F(g1_battle_run, at_x2_5_one_real_second_is_two_and_a_half_seconds_of_battle) {
+TEST_F(ingame_battle_run, at_x2_5_one_real_second_is_two_and_a_half_seconds_of_battle) {
   enter();
   auto s = stage();
   vesk::logic::game::save_data::getInstance().game_speed_set(vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X);
@@ -367,7 +367,7 @@ TEST_F(g1_battle_run, at_x2_5_one_real_second_is_two_and_a_half_seconds_of_battl
   EXPECT_FALSE(s->shake()->is_playing());
 }
 
-TEST_F(g1_battle_run, a_popup_holds_the_pause_which_lifts_one_frame_after_it_closes) {
+TEST_F(ingame_battle_run, a_popup_holds_the_pause_which_lifts_one_frame_after_it_closes) {
   enter();
   auto s = stage();
   ASSERT_TRUE(frames_until([this] { return stage()->brain_abstract()->is_battle_mode(); }, 5000));
@@ -395,7 +395,7 @@ TEST_F(g1_battle_run, a_popup_holds_the_pause_which_lifts_one_frame_after_it_clo
 
 namespace {
 
-TEST_F(g1_battle_run, under_the_sleep_screen_the_battle_closes_the_popups_and_runs_on) {
+TEST_F(ingame_battle_run, under_the_sleep_screen_the_battle_closes_the_popups_and_runs_on) {
   enter();
   auto s = stage();
   ASSERT_TRUE(frames_until([this] { return stage()->brain_abstract()->is_battle_mode(); }, 5000));
@@ -417,7 +417,7 @@ TEST_F(g1_battle_run, under_the_sleep_screen_the_battle_closes_the_popups_and_ru
 
 namespace {
 
-TEST_F(g1_battle_run, a_start_on_scenery_already_loaded_runs_at_once) {
+TEST_F(ingame_battle_run, a_start_on_scenery_already_loaded_runs_at_once) {
   enter();
   auto s = stage();
   // Nothing to load: the start runs within the call (no 200 ms wait), the stage stays
@@ -428,7 +428,8 @@ TEST_F(g1_battle_run, a_start_on_scenery_already_loaded_runs_at_once) {
   EXPECT_TRUE(s->visible());
 }
 
-TEST_F(g1_battle_run, a_start_shows_the_currency_bar_two_frames_later_but_hides_it_in_pvp_and_leaves_it_in_tutorials) {
+TEST_F(ingame_battle_run,
+       a_start_shows_the_currency_bar_two_frames_later_but_hides_it_in_pvp_and_leaves_it_in_tutorials) {
   using vesk::common_lib::popup::popup_enums;
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
   auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
@@ -474,7 +475,7 @@ TEST_F(g1_battle_run, a_start_shows_the_currency_bar_two_frames_later_but_hides_
   vesk::test::fake<vesk::test::fake_tutorial>().on_is_playing = nullptr;
 }
 
-TEST_F(g1_battle_run, the_shake_event_follows_the_game_effect_option_and_its_stop_always_stops) {
+TEST_F(ingame_battle_run, the_shake_event_follows_the_game_effect_option_and_its_stop_always_stops) {
   enter();
   auto s = stage();
   auto& hub = vesk::logic::game::game_manager::getInstance();
@@ -495,7 +496,7 @@ TEST_F(g1_battle_run, the_shake_event_follows_the_game_effect_option_and_its_sto
 
 namespace {
 
-TEST_F(g1_battle_run, bullets_are_made_only_in_battle_mode) {
+TEST_F(ingame_battle_run, bullets_are_made_only_in_battle_mode) {
   enter();
   auto s = stage();
   ASSERT_TRUE(frames_until([this] { return stage()->brain_abstract()->is_battle_mode(); }, 5000));

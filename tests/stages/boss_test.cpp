@@ -20,7 +20,7 @@ namespace {
 
 namespace game_ui = vesk::stages::ingame_abstract::game_ui;
 
-class g4_boss : public g4_test::g4_fixture {
+class ingame_boss : public g4_test::g4_fixture {
  public:
   void SetUp() override {
     g4_fixture::SetUp();
@@ -55,7 +55,7 @@ class g4_boss : public g4_test::g4_fixture {
   std::shared_ptr<u2_test::row_unit> boss_;
 };
 
-TEST_F(g4_boss, the_bar_empties_third_by_third_uncovering_the_next_colour) {
+TEST_F(ingame_boss, the_bar_empties_third_by_third_uncovering_the_next_colour) {
   boss_ = make_boss(2, 1);
   auto& gauge = gauge_for(boss_);
   const double max_hp = boss_->data()->max_hp();
@@ -92,7 +92,7 @@ TEST_F(g4_boss, the_bar_empties_third_by_third_uncovering_the_next_colour) {
   EXPECT_FALSE(gauge.visible());
 }
 
-TEST_F(g4_boss, each_kind_of_boss_gets_its_own_gauge) {
+TEST_F(ingame_boss, each_kind_of_boss_gets_its_own_gauge) {
   struct row {
     int type;
     int index;
@@ -119,7 +119,7 @@ TEST_F(g4_boss, each_kind_of_boss_gets_its_own_gauge) {
   }
 }
 
-TEST_F(g4_boss, an_expedition_boss_counts_its_hp_up_over_a_second) {
+TEST_F(ingame_boss, an_expedition_boss_counts_its_hp_up_over_a_second) {
   boss_ = make_boss(2, 67);
   auto& gauge = gauge_for(boss_);
   const double max_hp = boss_->data()->max_hp();
@@ -129,7 +129,7 @@ TEST_F(g4_boss, an_expedition_boss_counts_its_hp_up_over_a_second) {
                                                 vesk::logic::game::UserCurrency::thousandsSeperate(max_hp));
 }
 
-TEST_F(g4_boss, the_word_takes_its_place_once_loaded_and_hiding_the_hud_hides_gauge_and_word_for_good) {
+TEST_F(ingame_boss, the_word_takes_its_place_once_loaded_and_hiding_the_hud_hides_gauge_and_word_for_good) {
   boss_ = make_boss(2, 1);
   auto& gauge = gauge_for(boss_);
   auto* word = scene_->boss_stage();

@@ -30,7 +30,7 @@ using vesk::obj::reward::logic::reward_data;
 
 // --- run data -------------------------------------------------------------------------
 
-TEST(g1_run_data, acts_and_enemies_per_act_follow_the_enemy_count) {
+TEST(ingame_run_data, acts_and_enemies_per_act_follow_the_enemy_count) {
   struct row {
     int enemies;
     std::vector<int> per_act;
@@ -54,7 +54,7 @@ TEST(g1_run_data, acts_and_enemies_per_act_follow_the_enemy_count) {
   }
 }
 
-TEST(g1_run_data, refused_inputs_keep_the_values_and_clear_leaves_neutral_ones) {
+TEST(ingame_run_data, refused_inputs_keep_the_values_and_clear_leaves_neutral_ones) {
   ia::game_data_abstract d;
   EXPECT_FALSE(d.set_enemy_count(-3));
   EXPECT_EQ(d.appear_enemy_count(), 1);
@@ -87,7 +87,7 @@ TEST(g1_run_data, refused_inputs_keep_the_values_and_clear_leaves_neutral_ones) 
   EXPECT_FALSE(d.reset());
 }
 
-TEST(g1_run_data, gathered_rewards_merge_by_type_and_index_and_are_paid_once) {
+TEST(ingame_run_data, gathered_rewards_merge_by_type_and_index_and_are_paid_once) {
   ia::game_data_abstract d;
   auto a = std::make_shared<reward_data>(8, 3, 3);
   ASSERT_TRUE(d.add_reawrd_during_game(a));
@@ -108,7 +108,7 @@ TEST(g1_run_data, gathered_rewards_merge_by_type_and_index_and_are_paid_once) {
   EXPECT_TRUE(empty.take_reward());
 }
 
-TEST(g1_run_data, a_kill_is_worth_at_least_one_gold) {
+TEST(ingame_run_data, a_kill_is_worth_at_least_one_gold) {
   vesk::test::reset_all();
   ia::game_data_abstract d;
   for (double base : {0.0, 0.4, 10.0}) {
@@ -201,7 +201,7 @@ class probe_stage : public ia::stage_ingame_abstract {
   }
 };
 
-class g1_brain : public ::testing::Test {
+class ingame_brain : public ::testing::Test {
  protected:
   void SetUp() override {
     clock_ = vesk::platform::install_fake_clock();
@@ -221,7 +221,7 @@ class g1_brain : public ::testing::Test {
   std::shared_ptr<vesk::platform::fake_clock> clock_;
 };
 
-TEST_F(g1_brain, changes_are_guarded_and_the_previous_type_is_kept) {
+TEST_F(ingame_brain, changes_are_guarded_and_the_previous_type_is_kept) {
   EXPECT_FALSE(brain_->change_state(-1));
   EXPECT_FALSE(brain_->change_state(3));  // a gap in the table
   ASSERT_TRUE(brain_->change_state(1));
@@ -237,7 +237,7 @@ TEST_F(g1_brain, changes_are_guarded_and_the_previous_type_is_kept) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"enter a", "exit a", "enter b"}));
 }
 
-TEST_F(g1_brain, a_bridge_hands_over_after_its_battle_time_or_at_once_and_falls_back_to_idle) {
+TEST_F(ingame_brain, a_bridge_hands_over_after_its_battle_time_or_at_once_and_falls_back_to_idle) {
   // Duration 0: the hand-over happens inside the entering change.
   ASSERT_TRUE(brain_->set_bridge_state(1, 0));
   EXPECT_EQ(brain_->current_state_type(), 1);
@@ -264,7 +264,7 @@ TEST_F(g1_brain, a_bridge_hands_over_after_its_battle_time_or_at_once_and_falls_
   EXPECT_FALSE(brain_->set_bridge_state(-1, 1));
 }
 
-TEST_F(g1_brain, clear_disposes_every_state_then_exits_the_current_one) {
+TEST_F(ingame_brain, clear_disposes_every_state_then_exits_the_current_one) {
   ASSERT_TRUE(brain_->change_state(2));
   g_calls.clear();
   ASSERT_TRUE(brain_->clear());
@@ -275,7 +275,7 @@ TEST_F(g1_brain, clear_disposes_every_state_then_exits_the_current_one) {
   EXPECT_FALSE(brain_->update_state_machine(0.1));
 }
 
-TEST_F(g1_brain, a_state_may_dispose_the_stage_from_inside_its_frame) {
+TEST_F(ingame_brain, a_state_may_dispose_the_stage_from_inside_its_frame) {
   stage_->make_controller();
   ASSERT_TRUE(brain_->change_state(5));
   auto& hub = vesk::logic::game::game_manager::getInstance();
@@ -288,14 +288,14 @@ TEST_F(g1_brain, a_state_may_dispose_the_stage_from_inside_its_frame) {
   brain_ = nullptr;
 }
 
-TEST_F(g1_brain, the_tutorial_state_hands_over_at_once_when_no_tutorial_runs) {
+TEST_F(ingame_brain, the_tutorial_state_hands_over_at_once_when_no_tutorial_runs) {
   auto tuto = std::dynamic_pointer_cast<ia::state::state_tuto>(brain_->get_state(15));
   tuto->set_next_state_type(1);
   ASSERT_TRUE(brain_->change_state_using_state(tuto));
   EXPECT_EQ(brain_->current_state_type(), 1);
 }
 
-TEST_F(g1_brain, the_tutorial_state_waits_for_the_end_and_acts_on_the_next_frame) {
+TEST_F(ingame_brain, the_tutorial_state_waits_for_the_end_and_acts_on_the_next_frame) {
   bool playing = true;
   vesk::test::fake<vesk::test::fake_tutorial>().on_is_playing = [&](int) { return playing; };
   auto tuto = std::dynamic_pointer_cast<ia::state::state_tuto>(brain_->get_state(15));
@@ -313,7 +313,7 @@ TEST_F(g1_brain, the_tutorial_state_waits_for_the_end_and_acts_on_the_next_frame
   EXPECT_EQ(brain_->current_state_type(), 2);
 }
 
-TEST_F(g1_brain, the_formation_reset_goes_on_to_the_tutorial_state_or_straight_on_when_it_ended) {
+TEST_F(ingame_brain, the_formation_reset_goes_on_to_the_tutorial_state_or_straight_on_when_it_ended) {
   auto& tutorial = vesk::test::fake<vesk::test::fake_tutorial>();
   tutorial.on_is_playing = [](int) { return true; };
   int steps = 0;

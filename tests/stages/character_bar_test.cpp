@@ -19,12 +19,12 @@ namespace {
 using namespace g5_test;
 using item_t = game_ui::character_info_item;
 
-class g5_character_bar : public g5_fixture {
+class ingame_character_bar : public g5_fixture {
  public:
   item_t& item(std::size_t in_at) const { return dynamic_cast<item_t&>(slot(in_at)); }
 };
 
-TEST_F(g5_character_bar, a_party_gives_the_heroine_then_its_pets_then_its_free_places_104_apart) {
+TEST_F(ingame_character_bar, a_party_gives_the_heroine_then_its_pets_then_its_free_places_104_apart) {
   party({3, -1, 8, -1});
   auto& bar = build();
   ASSERT_EQ(bar.item_vec().size(), 5u);
@@ -53,7 +53,7 @@ TEST_F(g5_character_bar, a_party_gives_the_heroine_then_its_pets_then_its_free_p
 
 // Without her portrait's art the heroine's slot writes her table name over the stand-in
 // (a bare badge would not say whose level-up it is); the pets' slots carry no name.
-TEST_F(g5_character_bar, a_stand_in_portrait_of_the_heroine_carries_her_name) {
+TEST_F(ingame_character_bar, a_stand_in_portrait_of_the_heroine_carries_her_name) {
   party({3, -1, -1, -1});
   build();
   const auto& name = slot(0).txt_name();
@@ -67,7 +67,7 @@ TEST_F(g5_character_bar, a_stand_in_portrait_of_the_heroine_carries_her_name) {
   EXPECT_FALSE(slot(1).txt_name());
 }
 
-TEST_F(g5_character_bar, the_dungeon_bar_has_the_heroine_only_where_she_fights_and_time_attack_starts_at_0) {
+TEST_F(ingame_character_bar, the_dungeon_bar_has_the_heroine_only_where_she_fights_and_time_attack_starts_at_0) {
   struct row {
     unsigned stage;
     bool heroine;
@@ -87,7 +87,7 @@ TEST_F(g5_character_bar, the_dungeon_bar_has_the_heroine_only_where_she_fights_a
   }
 }
 
-TEST_F(g5_character_bar, lookups_find_the_heroine_for_any_index_and_pets_by_index) {
+TEST_F(ingame_character_bar, lookups_find_the_heroine_for_any_index_and_pets_by_index) {
   party({3, -1});
   auto& bar = build();
   struct row {
@@ -106,7 +106,7 @@ TEST_F(g5_character_bar, lookups_find_the_heroine_for_any_index_and_pets_by_inde
   }
 }
 
-TEST_F(g5_character_bar, a_party_change_waits_for_the_next_reset_which_rebuilds_in_the_current_mode_at_once) {
+TEST_F(ingame_character_bar, a_party_change_waits_for_the_next_reset_which_rebuilds_in_the_current_mode_at_once) {
   party({3, -1});
   auto& bar = build();
   send_mode(1);
@@ -124,7 +124,7 @@ TEST_F(g5_character_bar, a_party_change_waits_for_the_next_reset_which_rebuilds_
   EXPECT_TRUE(bar.reset()) << "a plain reset resets the slots";
 }
 
-TEST_F(g5_character_bar, modes_switch_the_pet_panels_the_later_ones_fold_the_pets_but_never_the_heroine) {
+TEST_F(ingame_character_bar, modes_switch_the_pet_panels_the_later_ones_fold_the_pets_but_never_the_heroine) {
   party({3});
   auto& bar = build();
   auto& pet = dynamic_cast<game_ui::character_info_item_pet&>(slot(1));
@@ -155,10 +155,10 @@ TEST_F(g5_character_bar, modes_switch_the_pet_panels_the_later_ones_fold_the_pet
   EXPECT_FLOAT_EQ(pet.x(), 130);
 }
 
-class g5_lock_mode : public g5_character_bar {
+class ingame_lock_mode : public ingame_character_bar {
  public:
   void SetUp() override {
-    g5_character_bar::SetUp();
+    ingame_character_bar::SetUp();
     party({3, 8});
     set_gold(1e9);
     // What the controller does on "set_level_up_mode": the HUD's switch goes to level-up
@@ -168,12 +168,12 @@ class g5_lock_mode : public g5_character_bar {
   }
   void TearDown() override {
     answer_.reset();
-    g5_character_bar::TearDown();
+    ingame_character_bar::TearDown();
   }
   vesk::platform::listener_handle answer_;
 };
 
-TEST_F(g5_lock_mode, the_lock_button_in_skill_mode_asks_for_level_up_mode_and_locks_with_the_dark_layer) {
+TEST_F(ingame_lock_mode, the_lock_button_in_skill_mode_asks_for_level_up_mode_and_locks_with_the_dark_layer) {
   auto& bar = build();
   ASSERT_TRUE(bar.init_img_dark());
   EXPECT_FALSE(bar.init_img_dark()) << "once";
@@ -204,7 +204,7 @@ TEST_F(g5_lock_mode, the_lock_button_in_skill_mode_asks_for_level_up_mode_and_lo
   EXPECT_FALSE(bar.is_lock_mode()) << "a tutorial ends it";
 }
 
-TEST_F(g5_lock_mode, a_bar_without_dark_layer_never_locks_but_still_asks_for_level_up_mode) {
+TEST_F(ingame_lock_mode, a_bar_without_dark_layer_never_locks_but_still_asks_for_level_up_mode) {
   auto& bar = build();
   send_mode(0);
   send(game_enum::EVENT_LEVEL_UP_LOCK);
@@ -241,7 +241,7 @@ class dungeon_scene : public g4_test::hud_scene<g4_test::small_hud> {
   }
 };
 
-class g5_hud_scene : public g5_fixture {
+class ingame_hud_scene : public g5_fixture {
  public:
   void TearDown() override {
     if (scene_) scene_->dispose();
@@ -258,7 +258,7 @@ class g5_hud_scene : public g5_fixture {
   std::shared_ptr<vesk::stages::ingame_abstract::scene::ui_scene_abstract> scene_;
 };
 
-TEST_F(g5_hud_scene, the_scene_builds_its_bar_through_the_hook_at_114_610_and_shows_it_with_the_hud) {
+TEST_F(ingame_hud_scene, the_scene_builds_its_bar_through_the_hook_at_114_610_and_shows_it_with_the_hud) {
   party({3, 8, -1});
   set_gold(1e6);
   auto& scene = make_scene<main_scene>();
@@ -284,7 +284,7 @@ TEST_F(g5_hud_scene, the_scene_builds_its_bar_through_the_hook_at_114_610_and_sh
   EXPECT_FALSE(bar->visible());
 }
 
-TEST_F(g5_hud_scene, a_kind_replaces_the_bar_through_the_hook) {
+TEST_F(ingame_hud_scene, a_kind_replaces_the_bar_through_the_hook) {
   set_stage(28);
   party({3, 8});
   auto& scene = make_scene<dungeon_scene>();

@@ -38,7 +38,7 @@ using namespace vesk::stages::ingame_abstract;
 namespace se = scene::scene_enum;
 using vesk::logic::battle::battle_manager;
 
-class g3_character_scene_test : public g3_fixture {
+class ingame_character_scene : public ingame_scene_fixture {
  protected:
   // A fighter on a placeholder figure, facing the other side.
   std::shared_ptr<u2_test::fixture_unit> fighter(const vesk::platform::sprite& in_layer, int in_type, int in_team,
@@ -58,7 +58,7 @@ class g3_character_scene_test : public g3_fixture {
   std::vector<std::shared_ptr<vesk::platform::armature>> figures_;
 };
 
-TEST_F(g3_character_scene_test, builds_on_the_display_tree_and_registers_both_sides_until_disposed) {
+TEST_F(ingame_character_scene, builds_on_the_display_tree_and_registers_both_sides_until_disposed) {
   auto cs = scene::character_scene::create();
   EXPECT_FALSE(cs->reset_before_start());
   EXPECT_FALSE(cs->update_my_team(0.1, true));
@@ -101,7 +101,7 @@ TEST_F(g3_character_scene_test, builds_on_the_display_tree_and_registers_both_si
   EXPECT_EQ(cs->bullet_list(), nullptr);
 }
 
-TEST_F(g3_character_scene_test, a_new_fight_starts_without_the_last_fights_enemies) {
+TEST_F(ingame_character_scene, a_new_fight_starts_without_the_last_fights_enemies) {
   auto cs = scene::character_scene::create();
   stage_->add_child(cs);
   auto enemy = vesk::platform::make_node<u2_test::fixture_unit>(2, 0, 3, 2, u2_test::sheet{});
@@ -119,10 +119,10 @@ TEST_F(g3_character_scene_test, a_new_fight_starts_without_the_last_fights_enemi
 // A stage of the registry to make its id the current one; the scene reads it.
 class bare_stage : public vesk::common_lib::stage::stage_abstract {};
 
-class g3_character_reset_test : public g3_character_scene_test {
+class ingame_character_reset : public ingame_character_scene {
  protected:
   void SetUp() override {
-    g3_character_scene_test::SetUp();
+    ingame_character_scene::SetUp();
     auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
     stages.set_stage_factory([](unsigned) { return vesk::platform::make_node<bare_stage>(); });
     stages.build_stages();
@@ -139,14 +139,14 @@ class g3_character_reset_test : public g3_character_scene_test {
     handle_.reset();
     if (cs_) cs_->dispose();
     cs_.reset();
-    g3_character_scene_test::TearDown();
+    ingame_character_scene::TearDown();
   }
   std::shared_ptr<scene::character_scene> cs_;
   vesk::platform::listener_handle handle_;
   int heroine_adds_ = 0;
 };
 
-TEST_F(g3_character_reset_test, each_start_announces_the_heroine_and_fields_the_animals_where_the_stage_has_them) {
+TEST_F(ingame_character_reset, each_start_announces_the_heroine_and_fields_the_animals_where_the_stage_has_them) {
   auto& animals = vesk::obj::animal::logic::info::animal_info_manager::getInstance();
   ASSERT_TRUE(animals.add_item(2, false, false));
   const auto& animal_list = cs_->my_team()->animal_list();
@@ -167,7 +167,7 @@ TEST_F(g3_character_reset_test, each_start_announces_the_heroine_and_fields_the_
   animals.clear();
 }
 
-TEST_F(g3_character_reset_test, the_opening_tutorial_fights_with_its_own_party_owned_or_not) {
+TEST_F(ingame_character_reset, the_opening_tutorial_fights_with_its_own_party_owned_or_not) {
   ASSERT_TRUE(vesk::common_lib::stage::stage_manager::getInstance().change_stage(20));
   auto& tuto = vesk::test::fake<vesk::test::fake_tutorial>();
   tuto.on_is_playing = [](int in_type) { return in_type == 0 || in_type == 1; };
@@ -185,7 +185,7 @@ TEST_F(g3_character_reset_test, the_opening_tutorial_fights_with_its_own_party_o
 
 // The battle field on placeholders: scenery strips, weather in front of and behind the
 // units, the fog bank, and both sides on the character layer.
-TEST_F(g3_character_scene_test, battle_field_pictures) {
+TEST_F(ingame_character_scene, battle_field_pictures) {
   struct row {
     const char* png;
     int bg;

@@ -32,7 +32,7 @@ std::vector<double> due_times(util::util_check_game_end& io_check, double in_tot
   return out;
 }
 
-TEST(g2_check_game_end, every_five_seconds_then_skips_one_and_checks_every_two_and_a_half) {
+TEST(ingame_check_game_end, every_five_seconds_then_skips_one_and_checks_every_two_and_a_half) {
   util::util_check_game_end check;
   check.reset();
   // End sequence from 6 s: due at 5, skipped at 10, then 12.5, 15, 17.5, 20.
@@ -43,7 +43,7 @@ TEST(g2_check_game_end, every_five_seconds_then_skips_one_and_checks_every_two_a
   EXPECT_EQ(due_times(check, 10, 100), (std::vector<double>{5, 10}));
 }
 
-TEST(g2_check_stage_fail, answers_once_when_the_total_reaches_twenty_minutes) {
+TEST(ingame_check_stage_fail, answers_once_when_the_total_reaches_twenty_minutes) {
   util::util_check_stage_fail check;
   check.reset();
   EXPECT_FALSE(check.update(1199.5));
@@ -54,14 +54,14 @@ TEST(g2_check_stage_fail, answers_once_when_the_total_reaches_twenty_minutes) {
   EXPECT_TRUE(check.update(600));
 }
 
-class g2_checks : public g2_test::g2_fixture {
+class ingame_checks : public g2_test::g2_fixture {
  public:
   static void cloak(g2_test::g2_unit& in_unit) {
     in_unit.add_cooltime(cooltime_enum::TYPE_BUFF_CLOCKING, 100, true, true, false, true);
   }
 };
 
-TEST_F(g2_checks, the_slime_rescue_uncloaks_only_a_lone_cloaked_monster_every_ten_seconds) {
+TEST_F(ingame_checks, the_slime_rescue_uncloaks_only_a_lone_cloaked_monster_every_ten_seconds) {
   auto a = put(enemy_monsters(), 2, 1);
   auto b = put(enemy_monsters(), 2, 2);
   auto hero_like = put(*my_->pet_list(), 1, 3);
@@ -88,7 +88,7 @@ TEST_F(g2_checks, the_slime_rescue_uncloaks_only_a_lone_cloaked_monster_every_te
   EXPECT_TRUE(hero_like->is_clocking());
 }
 
-TEST_F(g2_checks, a_wave_reserves_only_sound_entries_and_monsters_carry_their_spawn_record) {
+TEST_F(ingame_checks, a_wave_reserves_only_sound_entries_and_monsters_carry_their_spawn_record) {
   util::util_make_monster wave;
   // Type, index, level: bad inputs add nothing.
   EXPECT_FALSE(wave.add_reserve(2, 2, 5, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1));
@@ -114,7 +114,7 @@ TEST_F(g2_checks, a_wave_reserves_only_sound_entries_and_monsters_carry_their_sp
   EXPECT_FALSE((*items)[1]->additional_info().has_value());
 }
 
-TEST_F(g2_checks, emptying_the_enemy_side_keeps_its_reserve_list_and_an_empty_list_makes_nothing) {
+TEST_F(ingame_checks, emptying_the_enemy_side_keeps_its_reserve_list_and_an_empty_list_makes_nothing) {
   util::util_make_monster wave;
   put(enemy_monsters(), 2, 1);
   enemy_->add_dead_index(2, 1, 1);
@@ -131,9 +131,9 @@ TEST_F(g2_checks, emptying_the_enemy_side_keeps_its_reserve_list_and_an_empty_li
   EXPECT_FALSE(wave.add_reserve(2, 2, 5, 3, 0, 0, 0, 0, -1, -1, -1, -1, -1));
 }
 
-class g2_wave : public g2_test::g2_stage_fixture {};
+class ingame_wave : public g2_test::g2_stage_fixture {};
 
-TEST_F(g2_wave, a_wave_without_the_loader_is_made_at_once_on_the_enemy_side) {
+TEST_F(ingame_wave, a_wave_without_the_loader_is_made_at_once_on_the_enemy_side) {
   util::util_make_monster wave;
   ASSERT_TRUE(wave.reset_enemy());
   ASSERT_TRUE(wave.add_reserve(2, 2, 0, 3, 0, 0, 0, 0, -1, -1, -1, -1, -1));
@@ -145,7 +145,7 @@ TEST_F(g2_wave, a_wave_without_the_loader_is_made_at_once_on_the_enemy_side) {
 
 // --- camera -----------------------------------------------------------------------
 
-class g2_camera : public g2_checks {
+class ingame_camera : public ingame_checks {
  public:
   // Walking units of both sides, their edges found.
   void field_at(double in_my_x, double in_enemy_x) {
@@ -157,14 +157,14 @@ class g2_camera : public g2_checks {
   util::util_camera camera_;
 };
 
-TEST_F(g2_camera, a_group_near_the_centre_leaves_the_view_still) {
+TEST_F(ingame_camera, a_group_near_the_centre_leaves_the_view_still) {
   // Units 40 wide from their x: edges 600 .. 840, middle 720, 40 px off the centre 680.
   field_at(600, 800);
   EXPECT_FALSE(camera_.update(stage_.get(), 1, true));
   EXPECT_EQ(camera_.dir(), 0);
 }
 
-TEST_F(g2_camera, the_view_travels_toward_the_group_at_350_px_per_battle_second) {
+TEST_F(ingame_camera, the_view_travels_toward_the_group_at_350_px_per_battle_second) {
   // Edges 200 .. 440: middle 320, 360 px left of the centre: everything shifts right.
   field_at(200, 400);
   ASSERT_TRUE(camera_.update(stage_.get(), 0, true));
@@ -176,7 +176,7 @@ TEST_F(g2_camera, the_view_travels_toward_the_group_at_350_px_per_battle_second)
   }
 }
 
-TEST_F(g2_camera, the_move_ends_at_the_step_that_passes_the_target) {
+TEST_F(ingame_camera, the_move_ends_at_the_step_that_passes_the_target) {
   // 120 px to go: the second step of 105 px passes the target.
   field_at(440, 640);
   ASSERT_TRUE(camera_.update(stage_.get(), 0, true));
@@ -187,7 +187,7 @@ TEST_F(g2_camera, the_move_ends_at_the_step_that_passes_the_target) {
   EXPECT_FALSE(camera_.update(stage_.get(), 0.3, false));
 }
 
-TEST_F(g2_camera, time_attack_aims_at_the_enemy_alone_300_px_right_of_the_centre) {
+TEST_F(ingame_camera, time_attack_aims_at_the_enemy_alone_300_px_right_of_the_centre) {
   set_stage(util::util_camera::STAGE_TIME_ATTACK);
   // Enemy edges 900 .. 940: middle 920 - 300 = 620, 60 px off: still.
   field_at(100, 900);
@@ -199,7 +199,7 @@ TEST_F(g2_camera, time_attack_aims_at_the_enemy_alone_300_px_right_of_the_centre
   EXPECT_EQ(camera_.dir(), 0);
 }
 
-TEST_F(g2_camera, a_big_boss_or_a_missing_stage_keeps_the_view) {
+TEST_F(ingame_camera, a_big_boss_or_a_missing_stage_keeps_the_view) {
   field_at(200, 400);
   EXPECT_FALSE(camera_.update(nullptr, 1, true));
   vesk::logic::battle::battle_manager::getInstance().set_enemy_monster_big(put(enemy_monsters(), 2, 3));

@@ -65,7 +65,7 @@ class bare_stage : public ia::stage_ingame_abstract {
   counting_controller* controller_ptr = nullptr;
 };
 
-class g1_controller : public ::testing::Test {
+class ingame_controller : public ::testing::Test {
  protected:
   void SetUp() override {
     clock_ = vesk::platform::install_fake_clock();
@@ -92,7 +92,7 @@ class g1_controller : public ::testing::Test {
   ia::game_data_abstract* data_ = nullptr;
 };
 
-TEST_F(g1_controller, listeners_attach_once_and_detach_once) {
+TEST_F(ingame_controller, listeners_attach_once_and_detach_once) {
   EXPECT_FALSE(c_->remove_event());
   ASSERT_TRUE(c_->add_event());
   EXPECT_FALSE(c_->add_event());
@@ -106,7 +106,7 @@ TEST_F(g1_controller, listeners_attach_once_and_detach_once) {
   EXPECT_FALSE(data_->is_pause());
 }
 
-TEST_F(g1_controller, the_battle_listener_objects_attach_and_detach_with_the_controller) {
+TEST_F(ingame_controller, the_battle_listener_objects_attach_and_detach_with_the_controller) {
   using vesk::logic::battle::battle_manager;
   auto& hub = vesk::logic::game::game_manager::getInstance();
   // One event of each listener object: effects, HUD, outcome, rewards.
@@ -119,7 +119,7 @@ TEST_F(g1_controller, the_battle_listener_objects_attach_and_detach_with_the_con
   for (const char* n : names) EXPECT_FALSE(hub.has_event_listener(n)) << n;
 }
 
-TEST_F(g1_controller, speed_follows_the_end_sequence_the_idle_mode_and_the_saved_speed) {
+TEST_F(ingame_controller, speed_follows_the_end_sequence_the_idle_mode_and_the_saved_speed) {
   auto& settings = vesk::logic::game::save_data::getInstance();
   double tween_speed = 0;
   vesk::test::fake<vesk::test::fake_shell>().on_set_tween_clock_speed = [&](double in_s) {
@@ -156,7 +156,7 @@ TEST_F(g1_controller, speed_follows_the_end_sequence_the_idle_mode_and_the_saved
   settings.game_speed_set(0);
 }
 
-TEST_F(g1_controller, a_start_whose_planner_refuses_waits_for_nothing) {
+TEST_F(ingame_controller, a_start_whose_planner_refuses_waits_for_nothing) {
   EXPECT_FALSE(c_->start_game(true));
   EXPECT_FALSE(vesk::loading::loading_manager::getInstance().is_show_circle());
   EXPECT_FALSE(stage_->visible());
@@ -165,7 +165,7 @@ TEST_F(g1_controller, a_start_whose_planner_refuses_waits_for_nothing) {
   EXPECT_TRUE(c_->timeout_obj()->is_playing());
 }
 
-TEST_F(g1_controller, enemies_loaded_continue_once_through_the_single_pending_slot) {
+TEST_F(ingame_controller, enemies_loaded_continue_once_through_the_single_pending_slot) {
   ASSERT_TRUE(c_->add_event());
   send(vesk::logic::game::game_enum::EVENT_PAUSE);  // anything on the hub meanwhile
   send("all_reserved_unit_loaded", 1);

@@ -13,7 +13,7 @@ namespace {
 
 using namespace g5_test;
 
-class g5_dungeon_bar : public g5_fixture {
+class ingame_dungeon_bar : public g5_fixture {
  public:
   void SetUp() override {
     g5_fixture::SetUp();
@@ -26,7 +26,7 @@ class g5_dungeon_bar : public g5_fixture {
   }
 };
 
-TEST_F(g5_dungeon_bar, the_heroine_stays_grey_and_lowered_and_pets_show_only_their_reinforcement) {
+TEST_F(ingame_dungeon_bar, the_heroine_stays_grey_and_lowered_and_pets_show_only_their_reinforcement) {
   pet(8).set_reinforcement_lv(3);
   heroine().set_reinforcement_lv(2);
   auto& bar = build<game_ui::character_info_dungeon>();
@@ -44,10 +44,10 @@ TEST_F(g5_dungeon_bar, the_heroine_stays_grey_and_lowered_and_pets_show_only_the
   EXPECT_EQ(heroine().level(), 1);
   send_mode(1);
   EXPECT_EQ(bar.mode(), 0) << "the dungeon bar never leaves skill mode";
-  save_png("g5_dungeon_bar.png");
+  save_png("ingame_dungeon_bar.png");
 }
 
-TEST_F(g5_dungeon_bar, pet_slots_follow_reports_death_and_revival_and_never_repeat_a_hold) {
+TEST_F(ingame_dungeon_bar, pet_slots_follow_reports_death_and_revival_and_never_repeat_a_hold) {
   auto& bar = build<game_ui::character_info_dungeon>();
   bar.reset();
   auto& pet_item = pet_slot(1);

@@ -61,7 +61,7 @@ struct fake_boxes : vesk::logic::services::null_reward_box_service {
   bool is_full() override { return full; }
 };
 
-class g4_hud : public g4_test::g4_fixture {
+class ingame_hud : public g4_test::g4_fixture {
  public:
   void SetUp() override {
     g4_fixture::SetUp();
@@ -101,7 +101,7 @@ class g4_hud : public g4_test::g4_fixture {
   std::shared_ptr<fake_boxes> boxes_;
 };
 
-TEST_F(g4_hud, the_parts_are_built_on_entering_the_tree_at_their_places_and_start_hidden) {
+TEST_F(ingame_hud, the_parts_are_built_on_entering_the_tree_at_their_places_and_start_hidden) {
   auto scene = vesk::platform::make_node<scene_t>();
   EXPECT_FALSE(scene->hud_btm());
   scene_ = scene;
@@ -121,7 +121,7 @@ TEST_F(g4_hud, the_parts_are_built_on_entering_the_tree_at_their_places_and_star
   EXPECT_FLOAT_EQ(bar().btn_pause()->scale_x(), 1.3F);
 }
 
-TEST_F(g4_hud, showing_and_hiding_the_ui_moves_every_part_and_keeps_the_revival_text_hidden) {
+TEST_F(ingame_hud, showing_and_hiding_the_ui_moves_every_part_and_keeps_the_revival_text_hidden) {
   build();
   scene_->revival_time()->set_time(5);
   show_ui();
@@ -135,7 +135,7 @@ TEST_F(g4_hud, showing_and_hiding_the_ui_moves_every_part_and_keeps_the_revival_
   EXPECT_FALSE(scene_->skill()->visible());
 }
 
-TEST_F(g4_hud, the_revival_text_shows_whole_seconds_on_two_lines_and_hides_below_one) {
+TEST_F(ingame_hud, the_revival_text_shows_whole_seconds_on_two_lines_and_hides_below_one) {
   build();
   auto& countdown = *scene_->revival_time();
   struct row {
@@ -152,7 +152,7 @@ TEST_F(g4_hud, the_revival_text_shows_whole_seconds_on_two_lines_and_hides_below
   }
 }
 
-TEST_F(g4_hud, the_boss_gauge_is_made_once_under_the_later_parts_and_anew_after_a_reset) {
+TEST_F(ingame_hud, the_boss_gauge_is_made_once_under_the_later_parts_and_anew_after_a_reset) {
   build();
   auto gauge = scene_->init_boss_gauge();
   ASSERT_TRUE(gauge);
@@ -163,7 +163,7 @@ TEST_F(g4_hud, the_boss_gauge_is_made_once_under_the_later_parts_and_anew_after_
   EXPECT_NE(scene_->init_boss_gauge(), gauge);
 }
 
-TEST_F(g4_hud, the_gold_slot_shows_the_bonus_as_a_whole_percentage_first_in_the_row) {
+TEST_F(ingame_hud, the_gold_slot_shows_the_bonus_as_a_whole_percentage_first_in_the_row) {
   struct row {
     double ratio;
     const char* text;  // null: hidden
@@ -193,7 +193,7 @@ TEST_F(g4_hud, the_gold_slot_shows_the_bonus_as_a_whole_percentage_first_in_the_
   EXPECT_TRUE(scene_->slot_gold_buff()->visible());
 }
 
-TEST_F(g4_hud, an_equipped_passive_skill_takes_the_first_place_of_the_row) {
+TEST_F(ingame_hud, an_equipped_passive_skill_takes_the_first_place_of_the_row) {
   ASSERT_TRUE(vesk::contents::skill::logic::data::local_data::getInstance().load_data());
   auto& sets = vesk::contents::skill::logic::set_info::skill_set_info_manager::getInstance();
   sets.reset();
@@ -235,7 +235,7 @@ class scene_with_rows : public scene_t {
   }
 };
 
-TEST_F(g4_hud, a_reset_rebuilds_the_doll_row_and_places_it_after_the_gold_slot) {
+TEST_F(ingame_hud, a_reset_rebuilds_the_doll_row_and_places_it_after_the_gold_slot) {
   set_gold_ratio(0.1);
   scene_ = vesk::platform::make_node<scene_with_rows>();
   root_->add_child(scene_);
@@ -257,7 +257,7 @@ TEST_F(g4_hud, a_reset_rebuilds_the_doll_row_and_places_it_after_the_gold_slot) 
   ASSERT_TRUE(vesk::contents::buff_doll::logic::buff_doll_info_manager::getInstance().reset());
 }
 
-TEST_F(g4_hud, the_plain_buttons_open_their_popup_or_send_the_back_event) {
+TEST_F(ingame_hud, the_plain_buttons_open_their_popup_or_send_the_back_event) {
   build();
   show_ui();
   tap(*bar().btn_pause());
@@ -269,7 +269,7 @@ TEST_F(g4_hud, the_plain_buttons_open_their_popup_or_send_the_back_event) {
   EXPECT_EQ(sends(game_enum::EVENT_TOUCH_BACK_BTN).size(), 1u);
 }
 
-TEST_F(g4_hud, only_the_listed_tutorials_move_on_with_the_option_button) {
+TEST_F(ingame_hud, only_the_listed_tutorials_move_on_with_the_option_button) {
   build();
   show_ui();
   for (int type : {5, 8, 6, 10, 11, 12, 13, 7, 2, 3, 9}) {
@@ -285,7 +285,7 @@ TEST_F(g4_hud, only_the_listed_tutorials_move_on_with_the_option_button) {
   }
 }
 
-TEST_F(g4_hud, the_control_button_flips_the_control_type_except_in_expeditions_and_pvp) {
+TEST_F(ingame_hud, the_control_button_flips_the_control_type_except_in_expeditions_and_pvp) {
   build();
   show_ui();
   auto& settings = vesk::logic::game::save_data::getInstance();
@@ -310,7 +310,7 @@ TEST_F(g4_hud, the_control_button_flips_the_control_type_except_in_expeditions_a
   }
 }
 
-TEST_F(g4_hud, the_mode_switch_follows_the_stage_and_sends_its_mode_to_the_character_bar) {
+TEST_F(ingame_hud, the_mode_switch_follows_the_stage_and_sends_its_mode_to_the_character_bar) {
   auto& dungeon = vesk::test::fake<vesk::test::fake_dungeon>();
   int dungeon_stage = 1;
   dungeon.on_get_current_stage = [&](int32_t) { return dungeon_stage; };
@@ -351,7 +351,7 @@ TEST_F(g4_hud, the_mode_switch_follows_the_stage_and_sends_its_mode_to_the_chara
   }
 }
 
-TEST_F(g4_hud, the_reward_box_button_opens_the_inventory_and_its_badge_follows_within_a_minute) {
+TEST_F(ingame_hud, the_reward_box_button_opens_the_inventory_and_its_badge_follows_within_a_minute) {
   build();
   show_ui();
   auto& btn = *bar().btn_reward_box();
@@ -372,7 +372,7 @@ TEST_F(g4_hud, the_reward_box_button_opens_the_inventory_and_its_badge_follows_w
   EXPECT_FALSE(btn.alarm()->visible());
 }
 
-TEST_F(g4_hud, the_automatic_level_up_button_flips_the_stored_setting_and_says_so) {
+TEST_F(ingame_hud, the_automatic_level_up_button_flips_the_stored_setting_and_says_so) {
   build();
   show_ui();
   auto& settings = vesk::logic::game::save_data::getInstance();
@@ -409,7 +409,7 @@ TEST_F(g4_hud, the_automatic_level_up_button_flips_the_stored_setting_and_says_s
 }
 
 // On stand-ins the speed caption sits inside its round button, clear of its neighbours.
-TEST_F(g4_hud, the_speed_caption_stand_in_keeps_inside_its_button) {
+TEST_F(ingame_hud, the_speed_caption_stand_in_keeps_inside_its_button) {
   build();
   show_ui();
   const auto& speed = *scene_->game_speed_buff();
@@ -424,7 +424,7 @@ TEST_F(g4_hud, the_speed_caption_stand_in_keeps_inside_its_button) {
 // On stand-ins the left column keeps its places and no part covers another: every
 // button's pictures lie within it, the square buttons keep clear of each other and the
 // lowest stays on screen. The back and option buttons of the top right keep apart too.
-TEST_F(g4_hud, the_left_column_of_stand_ins_keeps_its_places_without_overlap) {
+TEST_F(ingame_hud, the_left_column_of_stand_ins_keeps_its_places_without_overlap) {
   build();
   show_ui();
   struct part {
@@ -458,7 +458,7 @@ TEST_F(g4_hud, the_left_column_of_stand_ins_keeps_its_places_without_overlap) {
   EXPECT_LE(bar().btn_back()->get_bounds(nullptr).right(), bar().btn_pause()->get_bounds(nullptr).x);
 }
 
-TEST_F(g4_hud, the_lock_button_asks_the_character_bar_to_toggle_its_lock) {
+TEST_F(ingame_hud, the_lock_button_asks_the_character_bar_to_toggle_its_lock) {
   build();
   show_ui();
   tap(*bar().btn_lv_up_lock()->btn());
@@ -466,7 +466,7 @@ TEST_F(g4_hud, the_lock_button_asks_the_character_bar_to_toggle_its_lock) {
   EXPECT_EQ(sends(game_enum::EVENT_LEVEL_UP_LOCK).size(), 2u);
 }
 
-TEST_F(g4_hud, touch_rewards_never_pop_up_while_the_bar_is_hidden_or_missing) {
+TEST_F(ingame_hud, touch_rewards_never_pop_up_while_the_bar_is_hidden_or_missing) {
   auto& dungeon = vesk::test::fake<vesk::test::fake_dungeon>();
   dungeon.on_get_current_stage = [](int32_t) { return 100; };
   build();
@@ -490,7 +490,7 @@ TEST_F(g4_hud, touch_rewards_never_pop_up_while_the_bar_is_hidden_or_missing) {
   EXPECT_FALSE(bar().btn_lv_up_all());
 }
 
-TEST_F(g4_hud, during_the_intro_tutorials_the_bar_stays_hidden) {
+TEST_F(ingame_hud, during_the_intro_tutorials_the_bar_stays_hidden) {
   build();
   for (int type : {1, 31}) {
     tutorial_ = type;
@@ -512,10 +512,10 @@ using vesk::obj::hero::logic::info::hero_info_manager;
 
 // The level-up-all button against a stand-in of the character bar that levels the
 // heroine on each "level_up_all" and answers "level_up_all_complete" 20 ms later.
-class g4_level_up_all : public g4_hud {
+class ingame_level_up_all : public ingame_hud {
  public:
   void SetUp() override {
-    g4_hud::SetUp();
+    ingame_hud::SetUp();
     hero_info_manager::getInstance().reset();
     ASSERT_EQ(hero_manager::getInstance().level_up_cost(), 100);
     bar_stand_in_ = vesk::platform::listen(vesk::logic::game::game_manager::getInstance(),
@@ -529,7 +529,7 @@ class g4_level_up_all : public g4_hud {
   void TearDown() override {
     bar_stand_in_.reset();
     hero_info_manager::getInstance().reset();
-    g4_hud::TearDown();
+    ingame_hud::TearDown();
   }
   void set_gold(double in_gold) {
     auto& user = vesk::logic::user::user_data::getInstance();
@@ -542,7 +542,7 @@ class g4_level_up_all : public g4_hud {
   std::vector<double> request_at_;
 };
 
-TEST_F(g4_level_up_all, a_short_press_makes_one_request_and_ends_the_hold) {
+TEST_F(ingame_level_up_all, a_short_press_makes_one_request_and_ends_the_hold) {
   set_gold(1000);
   build();
   show_ui();
@@ -558,7 +558,7 @@ TEST_F(g4_level_up_all, a_short_press_makes_one_request_and_ends_the_hold) {
   EXPECT_FALSE(btn().is_holding());
 }
 
-TEST_F(g4_level_up_all, holding_repeats_after_each_completion_until_the_gold_runs_short) {
+TEST_F(ingame_level_up_all, holding_repeats_after_each_completion_until_the_gold_runs_short) {
   // Levels 1 -> 2 cost 100 and 2 -> 3 cost 300: two levels, then the button gives up.
   set_gold(450);
   build();
@@ -577,7 +577,7 @@ TEST_F(g4_level_up_all, holding_repeats_after_each_completion_until_the_gold_run
   EXPECT_EQ(sends(game_enum::EVENT_LEVEL_UP_ALL_END).size(), 1u);
 }
 
-TEST_F(g4_level_up_all, later_repeats_come_a_twentieth_of_a_second_after_each_completion) {
+TEST_F(ingame_level_up_all, later_repeats_come_a_twentieth_of_a_second_after_each_completion) {
   set_gold(1e9);
   build();
   show_ui();
@@ -589,7 +589,7 @@ TEST_F(g4_level_up_all, later_repeats_come_a_twentieth_of_a_second_after_each_co
     EXPECT_NEAR(request_at_[i] - request_at_[i - 1], 20 + 50 + 10, 25);
 }
 
-TEST_F(g4_level_up_all, a_press_without_the_gold_does_nothing_and_a_locked_heroine_costs_nothing) {
+TEST_F(ingame_level_up_all, a_press_without_the_gold_does_nothing_and_a_locked_heroine_costs_nothing) {
   set_gold(50);
   build();
   show_ui();
@@ -611,7 +611,7 @@ namespace {
 
 // Pictures of the HUD in its states, on placeholders: screens/hud_*.png; in each no text
 // or button covers another.
-TEST_F(g4_hud, pictures_of_each_hud_state) {
+TEST_F(ingame_hud, pictures_of_each_hud_state) {
   auto& settings = vesk::logic::game::save_data::getInstance();
   // Start of a main-dungeon battle: automatic control, level-up mode, x1 with no buff.
   build();

@@ -23,7 +23,7 @@ using namespace g5_test;
 using item_t = game_ui::character_info_item;
 using vesk::obj::pet::logic::pet_manager;
 
-class g5_level_up : public g5_fixture {
+class ingame_level_up : public g5_fixture {
  public:
   void SetUp() override {
     g5_fixture::SetUp();
@@ -51,7 +51,7 @@ class g5_level_up : public g5_fixture {
   std::function<void()> on_confirm_;
 };
 
-TEST_F(g5_level_up, a_tap_levels_once_with_its_effect_and_a_slot_that_cannot_pay_is_grey_and_lowered) {
+TEST_F(ingame_level_up, a_tap_levels_once_with_its_effect_and_a_slot_that_cannot_pay_is_grey_and_lowered) {
   set_gold(pet_cost(1) + pet_cost(2) - 1);
   build_level_up();
   auto& heroine_slot = item(0);
@@ -92,7 +92,7 @@ TEST_F(g5_level_up, a_tap_levels_once_with_its_effect_and_a_slot_that_cannot_pay
 }
 
 // The price under the portrait belongs to the slot: a tap on it levels as the slot does.
-TEST_F(g5_level_up, a_tap_on_the_price_levels_up_as_a_tap_on_the_slot_does) {
+TEST_F(ingame_level_up, a_tap_on_the_price_levels_up_as_a_tap_on_the_slot_does) {
   set_gold(pet_cost(1) + pet_cost(2) - 1);
   build_level_up();
   auto& heroine_slot = item(0);
@@ -102,7 +102,7 @@ TEST_F(g5_level_up, a_tap_on_the_price_levels_up_as_a_tap_on_the_slot_does) {
   EXPECT_DOUBLE_EQ(gold(), pet_cost(2) - 1);
 }
 
-TEST_F(g5_level_up, a_hold_repeats_after_half_a_second_then_every_50_ms_with_the_effect_every_twentieth) {
+TEST_F(ingame_level_up, a_hold_repeats_after_half_a_second_then_every_50_ms_with_the_effect_every_twentieth) {
   set_gold(1e15);
   build_level_up();
   auto& slot = item(1);
@@ -125,7 +125,7 @@ TEST_F(g5_level_up, a_hold_repeats_after_half_a_second_then_every_50_ms_with_the
   EXPECT_EQ(effects(), (std::vector<std::pair<int, int>>{{1, 3}, {1, 3}, {1, 3}}));
 }
 
-TEST_F(g5_level_up, a_hold_ends_when_the_gold_runs_short_and_saves_then) {
+TEST_F(ingame_level_up, a_hold_ends_when_the_gold_runs_short_and_saves_then) {
   set_gold(pet_cost(10) + pet_cost(11) + pet_cost(12) + 1);
   build_level_up();
   auto& slot = item(2);
@@ -139,7 +139,7 @@ TEST_F(g5_level_up, a_hold_ends_when_the_gold_runs_short_and_saves_then) {
   EXPECT_FALSE(slot.is_touch_enable());
 }
 
-TEST_F(g5_level_up, a_slot_disposed_during_a_hold_saves_as_a_release_does) {
+TEST_F(ingame_level_up, a_slot_disposed_during_a_hold_saves_as_a_release_does) {
   set_gold(1e15);
   build_level_up();
   press(*item(1).img_bg());
@@ -148,7 +148,7 @@ TEST_F(g5_level_up, a_slot_disposed_during_a_hold_saves_as_a_release_does) {
   EXPECT_EQ(missions_, (std::vector<std::pair<int32_t, int32_t>>{{pet_manager::MISSION_PET_LEVEL_UP, 11}}));
 }
 
-TEST_F(g5_level_up, in_lock_mode_a_tap_flips_the_lock_even_on_a_grey_slot) {
+TEST_F(ingame_level_up, in_lock_mode_a_tap_flips_the_lock_even_on_a_grey_slot) {
   set_gold(0);
   auto& bar = build_level_up();
   ASSERT_TRUE(bar.init_img_dark());
@@ -166,7 +166,7 @@ TEST_F(g5_level_up, in_lock_mode_a_tap_flips_the_lock_even_on_a_grey_slot) {
   EXPECT_FALSE(slot.panel()->is_lock_visible());
 }
 
-TEST_F(g5_level_up, a_locked_slot_asks_for_the_unlock_and_confirming_unlocks_and_judges_it_again) {
+TEST_F(ingame_level_up, a_locked_slot_asks_for_the_unlock_and_confirming_unlocks_and_judges_it_again) {
   set_gold(1e9);
   heroine().set_level_up_lock(true);
   build_level_up();
@@ -187,7 +187,7 @@ TEST_F(g5_level_up, a_locked_slot_asks_for_the_unlock_and_confirming_unlocks_and
   EXPECT_TRUE(slot.is_touch_enable());
 }
 
-TEST_F(g5_level_up, level_up_all_levels_each_unit_once_from_the_right_one_a_frame_then_completes) {
+TEST_F(ingame_level_up, level_up_all_levels_each_unit_once_from_the_right_one_a_frame_then_completes) {
   party({3, 8, 5});
   set_gold(1e15);
   build_level_up();
@@ -218,7 +218,7 @@ TEST_F(g5_level_up, level_up_all_levels_each_unit_once_from_the_right_one_a_fram
   EXPECT_EQ(item(1).level_up_continuity_count(), 0);
 }
 
-TEST_F(g5_level_up, a_pass_over_locked_and_short_units_still_completes_two_frames_later) {
+TEST_F(ingame_level_up, a_pass_over_locked_and_short_units_still_completes_two_frames_later) {
   set_gold(0);
   heroine().set_level_up_lock(true);
   pet(3).set_level_up_lock(true);
@@ -238,7 +238,7 @@ TEST_F(g5_level_up, a_pass_over_locked_and_short_units_still_completes_two_frame
   EXPECT_NEAR(sends(game_enum::EVENT_LEVEL_UP_ALL_COMPLETE)[1].at_ms - again, 2 * 1000.0 / 60, 2);
 }
 
-TEST_F(g5_level_up, in_skill_mode_pet_slots_follow_their_skill_time_and_death_while_the_heroine_still_levels) {
+TEST_F(ingame_level_up, in_skill_mode_pet_slots_follow_their_skill_time_and_death_while_the_heroine_still_levels) {
   set_gold(1e9);
   auto& bar = build();
   send_mode(0);

@@ -22,7 +22,7 @@ using vesk::contents::skill::logic::skill_enum;
 using vesk::logic::game::game_enum;
 using vesk::obj::unit::unit_enum;
 
-class g2_outcome : public g2_test::g2_stage_fixture {
+class ingame_outcome : public g2_test::g2_stage_fixture {
  public:
   void SetUp() override {
     g2_stage_fixture::SetUp();
@@ -42,7 +42,7 @@ class g2_outcome : public g2_test::g2_stage_fixture {
   }
 };
 
-TEST_F(g2_outcome, the_last_enemy_starting_to_die_slows_the_battle_only_in_the_last_act) {
+TEST_F(ingame_outcome, the_last_enemy_starting_to_die_slows_the_battle_only_in_the_last_act) {
   put(pets(), 1, 1);
   ASSERT_TRUE(data().set_max_act(20));  // two acts
   data().set_act(1);
@@ -59,7 +59,7 @@ TEST_F(g2_outcome, the_last_enemy_starting_to_die_slows_the_battle_only_in_the_l
   EXPECT_EQ(sends(game_enum::EVENT_CHARACTER_DARK_LAYER_VISIBLE).size(), 1u);
 }
 
-TEST_F(g2_outcome, the_last_player_unit_starting_to_die_slows_the_battle_while_enemies_live) {
+TEST_F(ingame_outcome, the_last_player_unit_starting_to_die_slows_the_battle_while_enemies_live) {
   put(enemies(), 2, 5);
   auto last = put(pets(), 1, 1);
   start_dying(last);
@@ -68,7 +68,7 @@ TEST_F(g2_outcome, the_last_player_unit_starting_to_die_slows_the_battle_while_e
   EXPECT_DOUBLE_EQ(data().game_speed(), 0.4);
 }
 
-TEST_F(g2_outcome, the_last_enemies_dying_together_clear_the_battle_once) {
+TEST_F(ingame_outcome, the_last_enemies_dying_together_clear_the_battle_once) {
   put(pets(), 1, 1);
   auto caster = put(enemies(), 2, 1, skill_enum::INDEX_REVIVAL);
   auto a = put(enemies(), 2, 2);
@@ -88,7 +88,7 @@ TEST_F(g2_outcome, the_last_enemies_dying_together_clear_the_battle_once) {
   EXPECT_EQ(controller().clears_, 1);
 }
 
-TEST_F(g2_outcome, no_enemy_death_clears_outside_battle_mode_or_while_the_player_side_is_wiped_out) {
+TEST_F(ingame_outcome, no_enemy_death_clears_outside_battle_mode_or_while_the_player_side_is_wiped_out) {
   stage_->brain()->battle_mode_ = false;
   put(pets(), 1, 1);
   kill(put(enemies(), 2, 5));
@@ -106,7 +106,7 @@ TEST_F(g2_outcome, no_enemy_death_clears_outside_battle_mode_or_while_the_player
 
 // The kind decides: a wiped-out side outside battle mode still asks it, and its
 // refusal fails nothing.
-TEST_F(g2_outcome, a_wiped_out_side_outside_battle_mode_asks_the_kind_which_refuses) {
+TEST_F(ingame_outcome, a_wiped_out_side_outside_battle_mode_asks_the_kind_which_refuses) {
   stage_->brain()->battle_mode_ = false;
   put(enemies(), 2, 5);
   kill(put(pets(), 1, 1));
@@ -115,7 +115,7 @@ TEST_F(g2_outcome, a_wiped_out_side_outside_battle_mode_asks_the_kind_which_refu
   EXPECT_EQ(controller().fails_, 0);
 }
 
-TEST_F(g2_outcome, a_player_death_fails_the_battle_once_only_when_the_side_is_wiped_out) {
+TEST_F(ingame_outcome, a_player_death_fails_the_battle_once_only_when_the_side_is_wiped_out) {
   auto caster = put(pets(), 1, 1, skill_enum::INDEX_REVIVAL);
   auto other = put(pets(), 1, 2);
   put(enemies(), 2, 5);
@@ -135,7 +135,7 @@ TEST_F(g2_outcome, a_player_death_fails_the_battle_once_only_when_the_side_is_wi
 
 // The one-unit revival looks at the newest dead-stack entry and leaves it to the list
 // to take off: two deaths of one index are two revivals, and a failed one spends none.
-TEST_F(g2_outcome, portraits_turn_dead_and_alive_again_except_while_the_kind_allows_no_revival) {
+TEST_F(ingame_outcome, portraits_turn_dead_and_alive_again_except_while_the_kind_allows_no_revival) {
   auto pet = put(pets(), 1, 4);
   put(pets(), 1, 5);
   put(enemies(), 2, 1);
@@ -153,14 +153,14 @@ TEST_F(g2_outcome, portraits_turn_dead_and_alive_again_except_while_the_kind_all
   EXPECT_EQ(stage_->bar_->dead_.size(), 1u);
 }
 
-TEST_F(g2_outcome, the_revival_countdown_shows_whole_seconds_rounded_up_and_hides_at_minus_one) {
+TEST_F(ingame_outcome, the_revival_countdown_shows_whole_seconds_rounded_up_and_hides_at_minus_one) {
   hub_send(game_enum::EVENT_HERO_REVIVAL_TIME_REFRESH, 2.4);
   hub_send(game_enum::EVENT_HERO_REVIVAL_TIME_REFRESH, 3.0);
   hub_send(game_enum::EVENT_HERO_REVIVAL_TIME_REFRESH, -1.0);
   EXPECT_EQ(stage_->countdown_->times_, (std::vector<double>{3, 4, 0}));
 }
 
-TEST_F(g2_outcome, one_revival_spends_exactly_one_dead_unit_even_when_it_fails) {
+TEST_F(ingame_outcome, one_revival_spends_exactly_one_dead_unit_even_when_it_fails) {
   put(pets(), 1, 1);
   put(enemies(), 2, 9);
   auto first = put(enemies(), 2, 5);
@@ -193,7 +193,7 @@ TEST_F(g2_outcome, one_revival_spends_exactly_one_dead_unit_even_when_it_fails) 
   EXPECT_EQ(enemy().get_last_dead_index()->index(), 5);
 }
 
-TEST_F(g2_outcome, the_players_last_dead_pet_comes_back_and_leaves_the_dead_stack) {
+TEST_F(ingame_outcome, the_players_last_dead_pet_comes_back_and_leaves_the_dead_stack) {
   put(enemies(), 2, 1);
   put(pets(), 1, 2);
   auto pet = put(pets(), 1, 3);
@@ -208,7 +208,7 @@ TEST_F(g2_outcome, the_players_last_dead_pet_comes_back_and_leaves_the_dead_stac
   EXPECT_EQ(stage_->bar_->revived_, (std::vector<std::pair<int, int>>{{1, 3}}));
 }
 
-TEST_F(g2_outcome, a_revival_during_the_slow_end_sequence_restores_the_normal_speed) {
+TEST_F(ingame_outcome, a_revival_during_the_slow_end_sequence_restores_the_normal_speed) {
   put(pets(), 1, 1);
   auto last = put(enemies(), 2, 5);
   start_dying(last);
@@ -237,7 +237,7 @@ struct fake_dungeons : vesk::logic::services::null_dungeon_service {
   }
 };
 
-TEST_F(g2_outcome, the_stage_pass_clears_a_second_later_below_the_best_stage_and_off_boss_stages) {
+TEST_F(ingame_outcome, the_stage_pass_clears_a_second_later_below_the_best_stage_and_off_boss_stages) {
   struct row {
     int current;
     int best;
@@ -264,7 +264,7 @@ TEST_F(g2_outcome, the_stage_pass_clears_a_second_later_below_the_best_stage_and
   }
 }
 
-TEST_F(g2_outcome, with_the_extra_pass_ability_the_stage_skips_one_more_below_the_best_and_off_boss_stages) {
+TEST_F(ingame_outcome, with_the_extra_pass_ability_the_stage_skips_one_more_below_the_best_and_off_boss_stages) {
   struct row {
     int current;
     int best;

@@ -50,7 +50,7 @@ class probe_list : public vesk::obj::unit::unit_list {
   }
 };
 
-class g5_pet_skill : public g5_fixture {
+class ingame_pet_skill : public g5_fixture {
  public:
   void SetUp() override {
     g5_fixture::SetUp();
@@ -93,7 +93,7 @@ class g5_pet_skill : public g5_fixture {
   std::shared_ptr<probe_pet> unit_;
 };
 
-TEST_F(g5_pet_skill, a_tap_asks_only_under_manual_control_and_a_refusal_waits_2_s_unless_the_bar_spares_it) {
+TEST_F(ingame_pet_skill, a_tap_asks_only_under_manual_control_and_a_refusal_waits_2_s_unless_the_bar_spares_it) {
   struct row {
     bool dungeon;
     int skill;
@@ -128,7 +128,7 @@ TEST_F(g5_pet_skill, a_tap_asks_only_under_manual_control_and_a_refusal_waits_2_
   }
 }
 
-TEST_F(g5_pet_skill, a_pet_whose_cooldown_runs_is_not_asked_and_a_hold_fires_once) {
+TEST_F(ingame_pet_skill, a_pet_whose_cooldown_runs_is_not_asked_and_a_hold_fires_once) {
   give_skill(35);
   vesk::logic::game::save_data::getInstance().set_control_type(1);
   auto& pet_item = dynamic_cast<game_ui::character_info_item_pet&>(ready_slot(false));

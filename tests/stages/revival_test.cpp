@@ -29,13 +29,13 @@ using vesk::stages::ingame_abstract::util::util_revival_opponent;
 
 constexpr int USE_SKILL = unit_enum::STATE_USE_SKILL;
 
-class g2_revival : public g2_test::g2_fixture {
+class ingame_revival : public g2_test::g2_fixture {
  public:
   util_revival revival_;
   util_revival_opponent opponent_;
 };
 
-TEST_F(g2_revival, a_caster_that_cannot_act_or_waits_for_its_skill_does_not_cast) {
+TEST_F(ingame_revival, a_caster_that_cannot_act_or_waits_for_its_skill_does_not_cast) {
   struct row {
     const char* name;
     std::function<void(g2_unit&)> make_unable;
@@ -73,7 +73,7 @@ TEST_F(g2_revival, a_caster_that_cannot_act_or_waits_for_its_skill_does_not_cast
   EXPECT_EQ(caster->brain()->current_state_type(), USE_SKILL);
 }
 
-TEST_F(g2_revival, with_the_heroine_dead_the_heroine_revival_comes_first_then_the_one_unit_revival) {
+TEST_F(ingame_revival, with_the_heroine_dead_the_heroine_revival_comes_first_then_the_one_unit_revival) {
   auto hero_caster = put(enemy_monsters(), 2, 1, skill_enum::INDEX_REVIVAL_HERO);
   auto one_caster = put(enemy_monsters(), 2, 2, skill_enum::INDEX_REVIVAL);
   // The side's heroine has fallen: she is its hero and on its dead stack.
@@ -108,7 +108,7 @@ TEST_F(g2_revival, with_the_heroine_dead_the_heroine_revival_comes_first_then_th
   EXPECT_NE(one_caster->brain()->current_state_type(), USE_SKILL);
 }
 
-TEST_F(g2_revival, a_manual_pet_casts_the_heroine_revival_only_as_the_last_unit_and_the_other_never) {
+TEST_F(ingame_revival, a_manual_pet_casts_the_heroine_revival_only_as_the_last_unit_and_the_other_never) {
   auto& pets = *my_->pet_list();
   auto one_caster = put(pets, 1, 3, skill_enum::INDEX_REVIVAL);
   auto hero_caster = put(pets, 1, 4, skill_enum::INDEX_REVIVAL_HERO);
@@ -127,7 +127,7 @@ TEST_F(g2_revival, a_manual_pet_casts_the_heroine_revival_only_as_the_last_unit_
   EXPECT_EQ(hero_caster->brain()->current_state_type(), USE_SKILL);
 }
 
-TEST_F(g2_revival, while_the_kind_allows_no_revival_only_the_enemy_side_revives) {
+TEST_F(ingame_revival, while_the_kind_allows_no_revival_only_the_enemy_side_revives) {
   controller_->revival_enable_ = false;
   auto my_caster = put(*my_->pet_list(), 1, 3, skill_enum::INDEX_REVIVAL);
   put(*my_->pet_list(), 1, 4);
@@ -148,7 +148,7 @@ TEST_F(g2_revival, while_the_kind_allows_no_revival_only_the_enemy_side_revives)
   EXPECT_EQ(enemy_caster->brain()->current_state_type(), USE_SKILL);
 }
 
-TEST_F(g2_revival, a_unit_that_cannot_come_back_does_not_hold_up_the_ones_that_fell_before) {
+TEST_F(ingame_revival, a_unit_that_cannot_come_back_does_not_hold_up_the_ones_that_fell_before) {
   auto fallen = put(*enemy_->pet_list(), 1, 3);
   kill(fallen);
   // The last entry names a pet its list can neither find nor make.
@@ -161,13 +161,13 @@ TEST_F(g2_revival, a_unit_that_cannot_come_back_does_not_hold_up_the_ones_that_f
   EXPECT_FALSE(revival_.revival_one_enemy_team(stage_.get())) << "an empty stack refuses";
 }
 
-TEST_F(g2_revival, a_heroine_revival_with_no_health_is_ignored) {
+TEST_F(ingame_revival, a_heroine_revival_with_no_health_is_ignored) {
   EXPECT_FALSE(revival_.revival_hero(stage_.get(), 0, 1));
   EXPECT_FALSE(revival_.revival_hero(stage_.get(), -0.5, 2));
   EXPECT_FALSE(revival_.revival_hero(nullptr, 1, 1));
 }
 
-TEST_F(g2_revival, a_revival_ends_the_slow_end_sequence_and_restores_the_speed) {
+TEST_F(ingame_revival, a_revival_ends_the_slow_end_sequence_and_restores_the_speed) {
   listen_hub(vesk::logic::game::game_enum::EVENT_REFRESH_SPEED);
   listen_hub(vesk::logic::battle::battle_manager::EVENT_CHARACTER_SORT_ALL);
   auto back = put(enemy_monsters(), 2, 5);
@@ -184,17 +184,17 @@ TEST_F(g2_revival, a_revival_ends_the_slow_end_sequence_and_restores_the_speed) 
 
 // --- take-over ---------------------------------------------------------------------
 
-class g2_take_over : public g2_revival {
+class ingame_take_over : public ingame_revival {
  public:
   void SetUp() override {
-    g2_revival::SetUp();
+    ingame_revival::SetUp();
     kiana_ = put(*my_->pet_list(), 1, vesk::obj::pet::logic::pet_enum::INDEX_KIANA, skill_enum::INDEX_PET_KIANA);
     kiana_->data()->set_skill_probability(1);
   }
   std::shared_ptr<g2_unit> kiana_;
 };
 
-TEST_F(g2_take_over, only_pets_the_taker_lacks_and_plain_monsters_can_be_taken) {
+TEST_F(ingame_take_over, only_pets_the_taker_lacks_and_plain_monsters_can_be_taken) {
   struct row {
     const char* name;
     int type;
@@ -218,7 +218,7 @@ TEST_F(g2_take_over, only_pets_the_taker_lacks_and_plain_monsters_can_be_taken) 
   }
 }
 
-TEST_F(g2_take_over, the_taken_monster_fights_for_the_taker_at_half_health_under_a_new_id) {
+TEST_F(ingame_take_over, the_taken_monster_fights_for_the_taker_at_half_health_under_a_new_id) {
   set_stage(20);
   put(enemy_monsters(), 2, 2);
   auto victim = put(enemy_monsters(), 2, 5);
@@ -240,7 +240,7 @@ TEST_F(g2_take_over, the_taken_monster_fights_for_the_taker_at_half_health_under
   EXPECT_FALSE(opponent_.revival_my_team());
 }
 
-TEST_F(g2_take_over, the_pet_does_not_try_when_it_cannot_act_has_no_uses_left_or_the_draw_fails) {
+TEST_F(ingame_take_over, the_pet_does_not_try_when_it_cannot_act_has_no_uses_left_or_the_draw_fails) {
   set_stage(20);
   put(enemy_monsters(), 2, 2);
   kill(put(enemy_monsters(), 2, 5));

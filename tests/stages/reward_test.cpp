@@ -43,7 +43,7 @@ class g2_reward_util : public util_reward_abstract {
   std::vector<int> boss_kills_;
 };
 
-class g2_reward : public g2_test::g2_stage_fixture {
+class ingame_reward : public g2_test::g2_stage_fixture {
  public:
   void SetUp() override {
     g2_stage_fixture::SetUp();
@@ -64,7 +64,7 @@ class g2_reward : public g2_test::g2_stage_fixture {
   g2_reward_util* util_ = nullptr;
 };
 
-TEST_F(g2_reward, a_gold_shower_pays_a_fifth_of_a_kill_per_drop_at_once_and_rains_one_drop_a_frame) {
+TEST_F(ingame_reward, a_gold_shower_pays_a_fifth_of_a_kill_per_drop_at_once_and_rains_one_drop_a_frame) {
   struct row {
     double gold_per_unit;
     int count;
@@ -89,7 +89,7 @@ TEST_F(g2_reward, a_gold_shower_pays_a_fifth_of_a_kill_per_drop_at_once_and_rain
   }
 }
 
-TEST_F(g2_reward, a_star_stone_shower_pays_at_once_and_its_last_drop_comes_fifty_frames_later) {
+TEST_F(ingame_reward, a_star_stone_shower_pays_at_once_and_its_last_drop_comes_fifty_frames_later) {
   const double before = star_stones();
   hub_send(battle_manager::EVENT_MAKE_REWARD_STAR_STONE_SHOWER, 50);
   EXPECT_DOUBLE_EQ(star_stones() - before, 50);
@@ -100,7 +100,7 @@ TEST_F(g2_reward, a_star_stone_shower_pays_at_once_and_its_last_drop_comes_fifty
   EXPECT_EQ(drops().data().back()->type(), 1);
 }
 
-TEST_F(g2_reward, no_shower_outside_the_normal_dungeons_for_nothing_or_after_the_controller_is_cleared) {
+TEST_F(ingame_reward, no_shower_outside_the_normal_dungeons_for_nothing_or_after_the_controller_is_cleared) {
   data().set_gold_per_unit(10);
   const double before = gold();
   hub_send(battle_manager::EVENT_MAKE_REWARD_GOLD_SHOWER, 0);
@@ -120,7 +120,7 @@ TEST_F(g2_reward, no_shower_outside_the_normal_dungeons_for_nothing_or_after_the
   EXPECT_EQ(drops().data().size(), 10u);
 }
 
-TEST_F(g2_reward, kill_drops_go_to_the_kinds_boss_or_monster_hook) {
+TEST_F(ingame_reward, kill_drops_go_to_the_kinds_boss_or_monster_hook) {
   auto& bm = battle_manager::getInstance();
   EXPECT_TRUE(bm.make_reward(100, 400, false, true, 2, 7));
   EXPECT_TRUE(bm.make_reward(100, 400, true, false, 2, 14));
@@ -129,7 +129,7 @@ TEST_F(g2_reward, kill_drops_go_to_the_kinds_boss_or_monster_hook) {
   EXPECT_EQ(util_->boss_kills_, std::vector<int>{14});
 }
 
-TEST_F(g2_reward, the_reward_managers_gold_pays_its_kills_once_and_shows_one_gold_coins) {
+TEST_F(ingame_reward, the_reward_managers_gold_pays_its_kills_once_and_shows_one_gold_coins) {
   data().set_gold_per_unit(10);
   const double before = gold();
   vesk::obj::reward::logic::reward_manager::getInstance().dispatch_make_reward_gold(300, 400, 4, 2.5);
@@ -140,7 +140,7 @@ TEST_F(g2_reward, the_reward_managers_gold_pays_its_kills_once_and_shows_one_gol
   EXPECT_DOUBLE_EQ(gold() - before, 25);
 }
 
-TEST_F(g2_reward, coins_with_real_gold_pay_one_kill_however_many_fly_and_none_fly_when_refused) {
+TEST_F(ingame_reward, coins_with_real_gold_pay_one_kill_however_many_fly_and_none_fly_when_refused) {
   data().set_gold_per_unit(10);
   const double before = gold();
   const int coins = util_->random_gold_count();
@@ -158,7 +158,7 @@ TEST_F(g2_reward, coins_with_real_gold_pay_one_kill_however_many_fly_and_none_fl
   EXPECT_EQ(drops().data().size(), static_cast<std::size_t>(coins));
 }
 
-TEST_F(g2_reward, the_gold_box_pays_five_kills_and_shows_the_gold_pack) {
+TEST_F(ingame_reward, the_gold_box_pays_five_kills_and_shows_the_gold_pack) {
   data().set_gold_per_unit(10);
   const double before = gold();
   ASSERT_TRUE(util_->make_reward_gold_box(stage_.get(), 300, 400));
@@ -170,7 +170,7 @@ TEST_F(g2_reward, the_gold_box_pays_five_kills_and_shows_the_gold_pack) {
   EXPECT_DOUBLE_EQ(drops().data()[0]->value(), 50);
 }
 
-TEST_F(g2_reward, gained_rewards_are_recorded_and_added_up_and_a_forced_boss_material_always_drops) {
+TEST_F(ingame_reward, gained_rewards_are_recorded_and_added_up_and_a_forced_boss_material_always_drops) {
   ASSERT_TRUE(util_->make_reward(stage_.get(), 8, 13, 1, 300, 400));
   ASSERT_TRUE(util_->make_reward(stage_.get(), 8, 13, 2, 300, 400));
   EXPECT_FALSE(util_->make_reward(stage_.get(), 8, 13, 0, 300, 400));
@@ -185,7 +185,7 @@ TEST_F(g2_reward, gained_rewards_are_recorded_and_added_up_and_a_forced_boss_mat
   EXPECT_FALSE(util_->check_make_boss_material(stage_.get(), 2, 0, 300, 400, true));
 }
 
-TEST_F(g2_reward, a_boss_material_drops_at_35_percent_and_always_with_a_bonus_of_65_percent) {
+TEST_F(ingame_reward, a_boss_material_drops_at_35_percent_and_always_with_a_bonus_of_65_percent) {
   int dropped = 0;
   for (int i = 0; i < 400; ++i) dropped += util_->check_make_boss_material(stage_.get(), 2, 14, 300, 400, false);
   EXPECT_GT(dropped, 100);
@@ -198,7 +198,7 @@ TEST_F(g2_reward, a_boss_material_drops_at_35_percent_and_always_with_a_bonus_of
   EXPECT_EQ(dropped, 100);
 }
 
-TEST_F(g2_reward, a_soul_stone_lands_fifty_pixels_above_other_drops_from_the_same_point) {
+TEST_F(ingame_reward, a_soul_stone_lands_fifty_pixels_above_other_drops_from_the_same_point) {
   vesk::platform::seed_random(3);
   ASSERT_TRUE(util_->make_reward_obj(stage_.get(), 8, 1, 1, 300, 480, -1, -1, true, 0));
   vesk::platform::seed_random(3);
@@ -209,7 +209,7 @@ TEST_F(g2_reward, a_soul_stone_lands_fifty_pixels_above_other_drops_from_the_sam
   EXPECT_FLOAT_EQ(drops().data()[0]->x(), drops().data()[1]->x());
 }
 
-TEST_F(g2_reward, a_utility_left_from_another_stage_drops_nothing) {
+TEST_F(ingame_reward, a_utility_left_from_another_stage_drops_nothing) {
   data().set_gold_per_unit(10);
   ASSERT_TRUE(controller().make_reward_gold(300, 400, 3, 0, false, false));
   // The player leaves before the coins' frames: they are not made.
@@ -224,7 +224,7 @@ TEST_F(g2_reward, a_utility_left_from_another_stage_drops_nothing) {
   EXPECT_TRUE(data().gain_reward_vec().empty());
 }
 
-TEST_F(g2_reward, collecting_everything_touches_each_drop_once_and_an_empty_field_answers_false) {
+TEST_F(ingame_reward, collecting_everything_touches_each_drop_once_and_an_empty_field_answers_false) {
   EXPECT_FALSE(controller().gain_all_reward());
   ASSERT_TRUE(controller().make_reward_for_tuto(8, 1, 300, 400));
   ASSERT_TRUE(controller().make_reward_for_tuto(8, 2, 500, 400));

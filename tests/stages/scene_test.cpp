@@ -24,7 +24,7 @@ namespace {
 using namespace vesk::stages::ingame_abstract;
 namespace se = scene::scene_enum;
 
-TEST_F(g3_fixture, scene_stack_refuses_layers_from_fifteen_up) {
+TEST_F(ingame_scene_fixture, scene_stack_refuses_layers_from_fifteen_up) {
   auto s = scene::scene::create();
   ASSERT_EQ(s->num_children(), 15);
   auto item = vesk::platform::sprite::create();
@@ -47,10 +47,10 @@ TEST_F(g3_fixture, scene_stack_refuses_layers_from_fifteen_up) {
   EXPECT_TRUE(left->is_disposed());
 }
 
-class g3_touch_test : public g3_fixture {
+class ingame_touch : public ingame_scene_fixture {
  protected:
   void SetUp() override {
-    g3_fixture::SetUp();
+    ingame_scene_fixture::SetUp();
     touch_ = scene::touch_scene::create();
     stage_->add_child(touch_);
     auto& hub = vesk::logic::game::game_manager::getInstance();
@@ -69,7 +69,7 @@ class g3_touch_test : public g3_fixture {
   std::vector<vesk::platform::listener_handle> handles_;
 };
 
-TEST_F(g3_touch_test, taps_closer_than_a_tenth_of_a_second_are_dropped_but_still_released) {
+TEST_F(ingame_touch, taps_closer_than_a_tenth_of_a_second_are_dropped_but_still_released) {
   tap();
   pump(50);
   tap();
@@ -79,7 +79,7 @@ TEST_F(g3_touch_test, taps_closer_than_a_tenth_of_a_second_are_dropped_but_still
   EXPECT_EQ(events_, "SEESE");
 }
 
-TEST_F(g3_touch_test, reset_and_disabled_battle) {
+TEST_F(ingame_touch, reset_and_disabled_battle) {
   tap();
   touch_->reset();
   // The gap is measured from 0 again: the first tap of a fight is accepted at once.
@@ -98,10 +98,10 @@ TEST_F(g3_touch_test, reset_and_disabled_battle) {
   EXPECT_EQ(touch_->img_touch(), nullptr);
 }
 
-class g3_layer_test : public g3_fixture {
+class ingame_layers : public ingame_scene_fixture {
  protected:
   void SetUp() override {
-    g3_fixture::SetUp();
+    ingame_scene_fixture::SetUp();
     layer_ = character::character_layer::create();
     stage_->add_child(layer_);
   }
@@ -118,7 +118,7 @@ class g3_layer_test : public g3_fixture {
   int id_ = 0;
 };
 
-TEST_F(g3_layer_test, overlapping_casts_keep_the_scenery_dark_until_the_last_ends) {
+TEST_F(ingame_layers, overlapping_casts_keep_the_scenery_dark_until_the_last_ends) {
   const auto& img = layer_->img_dark();
   ASSERT_EQ(layer_->get_child_index(img.get()), 0);
   dark(true, false);
@@ -158,7 +158,7 @@ TEST_F(g3_layer_test, overlapping_casts_keep_the_scenery_dark_until_the_last_end
 }
 
 // The fade's duration is divided by the game speed once and runs on the unscaled clock.
-TEST_F(g3_layer_test, at_x2_5_the_scenery_brightens_in_0_4_s) {
+TEST_F(ingame_layers, at_x2_5_the_scenery_brightens_in_0_4_s) {
   auto& settings = vesk::logic::game::save_data::getInstance();
   settings.game_speed_set(vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X);
   ASSERT_DOUBLE_EQ(settings.game_speed(), 2.5);
@@ -172,7 +172,7 @@ TEST_F(g3_layer_test, at_x2_5_the_scenery_brightens_in_0_4_s) {
   EXPECT_FALSE(layer_->img_dark()->visible());
 }
 
-TEST_F(g3_layer_test, sort_puts_the_heroine_in_front_and_monsters_behind_at_equal_y) {
+TEST_F(ingame_layers, sort_puts_the_heroine_in_front_and_monsters_behind_at_equal_y) {
   auto other = vesk::platform::sprite::create();
   layer_->layer_ground()->add_child(other);
   auto monster = fighter(2, 400.2);

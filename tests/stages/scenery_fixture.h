@@ -29,7 +29,7 @@ inline std::string content_dir() {
   return std::string(VESK_BINARY_DIR) + "/g3_test_content_" + std::to_string(::getpid()) + "/";
 }
 
-class g3_fixture : public ::testing::Test {
+class ingame_scene_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
     clock_ = vesk::platform::install_fake_clock();

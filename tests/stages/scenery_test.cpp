@@ -22,7 +22,7 @@ std::vector<float> xs(const bg::bg_abstract& in_strip) {
   return v;
 }
 
-class g3_scenery_test : public g3_fixture {
+class ingame_scenery : public ingame_scene_fixture {
  protected:
   // A strip on the stage, counting its load reports.
   template <class T>
@@ -36,7 +36,7 @@ class g3_scenery_test : public g3_fixture {
   std::vector<vesk::platform::listener_handle> handles_;
 };
 
-TEST_F(g3_scenery_test, background_pictures_overlap_by_one_pixel_and_wrap_behind_the_rightmost) {
+TEST_F(ingame_scenery, background_pictures_overlap_by_one_pixel_and_wrap_behind_the_rightmost) {
   write_atlas("bg/bg/", "bg_type4", {"1", "2", "3", "4"}, 500, 40);
   auto strip = put(bg::bg_abstract::create(1));
   pump(50);
@@ -55,7 +55,7 @@ TEST_F(g3_scenery_test, background_pictures_overlap_by_one_pixel_and_wrap_behind
   EXPECT_FALSE(strip->move(0));
 }
 
-TEST_F(g3_scenery_test, picture_tables_of_the_special_types) {
+TEST_F(ingame_scenery, picture_tables_of_the_special_types) {
   write_atlas("bg/bg/", "bg_pvp", {"1"}, 300, 40);
   write_atlas("bg/bg/", "bg_boss_dungeon1", {"1", "2", "3"}, 100, 40);
   auto pvp = put(bg::bg_abstract::create(312));
@@ -70,7 +70,7 @@ TEST_F(g3_scenery_test, picture_tables_of_the_special_types) {
   EXPECT_EQ(xs(*boss), (std::vector<float>{0, 99, 198, 297, 396, 495}));
 }
 
-TEST_F(g3_scenery_test, set_bg_reloads_only_for_another_type) {
+TEST_F(ingame_scenery, set_bg_reloads_only_for_another_type) {
   write_atlas("bg/field/", "field_type1", {"1", "2", "3", "4"}, 400, 100);
   write_atlas("bg/field/", "field_type2", {"1", "2", "3", "4"}, 300, 80);
   auto strip = put(field::field_abstract::create(1, true));
@@ -89,7 +89,7 @@ TEST_F(g3_scenery_test, set_bg_reloads_only_for_another_type) {
   EXPECT_EQ(strip->img_vec()[0]->blend_mode(), vesk::platform::blend_mode::normal);
 }
 
-TEST_F(g3_scenery_test, a_ground_strip_wraps_in_front_of_the_leftmost_when_moved_right) {
+TEST_F(ingame_scenery, a_ground_strip_wraps_in_front_of_the_leftmost_when_moved_right) {
   write_atlas("bg/field/", "field_type3", {"1", "2", "3", "4"}, 500, 100);
   auto strip = put(field::field_abstract::create(3, false));
   pump(50);
@@ -105,7 +105,7 @@ TEST_F(g3_scenery_test, a_ground_strip_wraps_in_front_of_the_leftmost_when_moved
 
 // Types outside the tables and atlases that are not there must still end the wait:
 // the strip reports loaded (empty for an unknown id, stand-in pictures for missing art).
-TEST_F(g3_scenery_test, every_load_ends_with_a_report) {
+TEST_F(ingame_scenery, every_load_ends_with_a_report) {
   struct row {
     bool is_field;
     int type;
@@ -127,7 +127,7 @@ TEST_F(g3_scenery_test, every_load_ends_with_a_report) {
   }
 }
 
-TEST_F(g3_scenery_test, lists_make_their_strip_on_the_first_type_and_relay_its_report) {
+TEST_F(ingame_scenery, lists_make_their_strip_on_the_first_type_and_relay_its_report) {
   auto list = field::field_list_abstract::create();
   stage_->add_child(list);
   int relayed = 0;
@@ -157,7 +157,7 @@ TEST_F(g3_scenery_test, lists_make_their_strip_on_the_first_type_and_relay_its_r
 
 // A list asked for no field (-1) before it has a strip is loaded and empty: the battle
 // does not wait for ground that will never come.
-TEST_F(g3_scenery_test, a_list_asked_for_no_type_counts_as_loaded) {
+TEST_F(ingame_scenery, a_list_asked_for_no_type_counts_as_loaded) {
   auto list = field::field_list_abstract::create();
   stage_->add_child(list);
   EXPECT_TRUE(list->set_bg(-1));
@@ -168,7 +168,7 @@ TEST_F(g3_scenery_test, a_list_asked_for_no_type_counts_as_loaded) {
   EXPECT_TRUE(bgs->is_loaded());
 }
 
-TEST_F(g3_scenery_test, decoration_list_without_piece_is_loaded) {
+TEST_F(ingame_scenery, decoration_list_without_piece_is_loaded) {
   auto list = bg_deco::bg_deco_list_abstract::create();
   EXPECT_TRUE(list->is_loaded());
   EXPECT_FALSE(list->refresh(0));
@@ -191,7 +191,7 @@ class picker : public util::util_bg_abstract {
   std::vector<int> enabled_;
 };
 
-TEST_F(g3_scenery_test, picker_leaves_out_the_current_type_but_keeps_it_when_nothing_else_is_allowed) {
+TEST_F(ingame_scenery, picker_leaves_out_the_current_type_but_keeps_it_when_nothing_else_is_allowed) {
   struct row {
     std::vector<int> enabled;
     int excluded;

@@ -13,9 +13,9 @@ namespace {
 
 namespace game_ui = vesk::stages::ingame_abstract::game_ui;
 
-class g4_skill_bar : public g4_test::g4_fixture {};
+class ingame_skill_bar : public g4_test::g4_fixture {};
 
-TEST_F(g4_skill_bar, the_overlay_fills_with_the_passed_cooltime_and_rounds_the_seconds_up) {
+TEST_F(ingame_skill_bar, the_overlay_fills_with_the_passed_cooltime_and_rounds_the_seconds_up) {
   auto overlay = game_ui::skill_cooltime::create();
   EXPECT_FALSE(overlay->refresh(3));  // no cooltime yet
   overlay->set_cooltime(10);
@@ -34,7 +34,7 @@ TEST_F(g4_skill_bar, the_overlay_fills_with_the_passed_cooltime_and_rounds_the_s
   overlay->dispose();
 }
 
-TEST_F(g4_skill_bar, the_bar_has_the_three_slots_where_the_heroine_fights_and_none_elsewhere) {
+TEST_F(ingame_skill_bar, the_bar_has_the_three_slots_where_the_heroine_fights_and_none_elsewhere) {
   struct row {
     unsigned stage;
     bool built;
@@ -63,7 +63,7 @@ TEST_F(g4_skill_bar, the_bar_has_the_three_slots_where_the_heroine_fights_and_no
   }
 }
 
-TEST_F(g4_skill_bar, it_stays_hidden_during_the_battle_tutorials) {
+TEST_F(ingame_skill_bar, it_stays_hidden_during_the_battle_tutorials) {
   set_stage(20);
   auto bar = game_ui::skill::create();
   root_->add_child(bar);

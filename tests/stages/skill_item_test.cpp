@@ -43,7 +43,7 @@ constexpr int MONSTER = 14;         // a monster skill
 constexpr int THUNDER_SKILL = 101;  // the skill ability 51 grants
 constexpr double FULL = 10;         // the heroine's cooltime of every slot
 
-class g4_skill_item : public g4_test::g4_fixture {
+class ingame_skill_item : public g4_test::g4_fixture {
  public:
   void SetUp() override {
     g4_fixture::SetUp();
@@ -120,7 +120,7 @@ class g4_skill_item : public g4_test::g4_fixture {
   std::vector<std::tuple<int, bool, bool>> casts_;
 };
 
-TEST_F(g4_skill_item, an_active_skill_is_castable_only_by_hand_off_cooltime_and_by_a_heroine_who_can_act) {
+TEST_F(ingame_skill_item, an_active_skill_is_castable_only_by_hand_off_cooltime_and_by_a_heroine_who_can_act) {
   using looks_t = std::pair<bool, bool>;  // enabled, overlay shown
   auto active = item(0, true);
   ASSERT_NE(active, nullptr);
@@ -150,7 +150,7 @@ TEST_F(g4_skill_item, an_active_skill_is_castable_only_by_hand_off_cooltime_and_
   EXPECT_EQ(looks(*cooling), (looks_t{true, false}));
 }
 
-TEST_F(g4_skill_item, clocking_all_and_active_skills_in_pvp_count_as_empty_slots) {
+TEST_F(ingame_skill_item, clocking_all_and_active_skills_in_pvp_count_as_empty_slots) {
   EXPECT_EQ(item(0, true)->index(), ACTIVE);
   ASSERT_TRUE(skill_set_info_manager::getInstance().equip_skill(-1, 0, 68, false));
   EXPECT_EQ(item(0, true)->index(), -1) << "skill 68";
@@ -162,7 +162,7 @@ TEST_F(g4_skill_item, clocking_all_and_active_skills_in_pvp_count_as_empty_slots
   EXPECT_FALSE(looks(*empty).first);
 }
 
-TEST_F(g4_skill_item, the_buttons_stand_100_apart_and_a_tap_asks_a_forced_manual_cast) {
+TEST_F(ingame_skill_item, the_buttons_stand_100_apart_and_a_tap_asks_a_forced_manual_cast) {
   // Ability 51 among the heroine's global buffs adds skill 101 left of slot 0.
   const vesk::logic::ability::ability_stat_data thunder(51, 1, 1, 20, 1);
   ASSERT_TRUE(vesk::logic::global_buff::global_buff_ability_manager::getInstance().add(1, 20, 0, &thunder));

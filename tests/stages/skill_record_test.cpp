@@ -19,7 +19,7 @@ namespace {
 namespace game_ui = vesk::stages::ingame_abstract::game_ui;
 using vesk::contents::skill::logic::info::skill_info_manager;
 
-class g5_skill_record : public g4_test::g4_fixture {
+class ingame_skill_record : public g4_test::g4_fixture {
  public:
   void SetUp() override {
     g4_fixture::SetUp();
@@ -36,7 +36,7 @@ class g5_skill_record : public g4_test::g4_fixture {
   }
 };
 
-TEST_F(g5_skill_record, the_learned_record_gives_the_values_else_the_shop_row) {
+TEST_F(ingame_skill_record, the_learned_record_gives_the_values_else_the_shop_row) {
   const int skill = 0;
   const auto row =
       vesk::contents::skill::logic::skill_manager::getInstance().get_skill_hero_data_using_skill_index(skill);

@@ -16,7 +16,7 @@ namespace {
 using vesk::logic::game::game_enum;
 namespace gsb = vesk::stages::ingame_abstract::game_ui::game_speed_buff;
 
-class g4_speed_buff : public g4_test::g4_fixture {
+class ingame_speed_buff : public g4_test::g4_fixture {
  public:
   void SetUp() override {
     g4_fixture::SetUp();
@@ -41,7 +41,7 @@ class g4_speed_buff : public g4_test::g4_fixture {
   std::shared_ptr<gsb::game_speed_buff> icon_;
 };
 
-TEST_F(g4_speed_buff, a_tap_follows_the_owned_buff_and_the_current_speed) {
+TEST_F(ingame_speed_buff, a_tap_follows_the_owned_buff_and_the_current_speed) {
   struct row {
     int owned;  // -1 none, 1 x2, 2 x3
     int speed;
@@ -69,7 +69,7 @@ TEST_F(g4_speed_buff, a_tap_follows_the_owned_buff_and_the_current_speed) {
   }
 }
 
-TEST_F(g4_speed_buff, x3_counts_down_in_real_seconds_pauses_at_x1_and_ends_at_x2) {
+TEST_F(ingame_speed_buff, x3_counts_down_in_real_seconds_pauses_at_x1_and_ends_at_x2) {
   own_x3(3);
   EXPECT_EQ(icon_->remain_time(), 3);
   EXPECT_TRUE(icon_->txt_remain_time()->visible());
@@ -97,7 +97,7 @@ TEST_F(g4_speed_buff, x3_counts_down_in_real_seconds_pauses_at_x1_and_ends_at_x2
   EXPECT_FALSE(icon_->is_timer_running());
 }
 
-TEST_F(g4_speed_buff, the_countdown_stops_when_hidden_paused_or_on_another_stage) {
+TEST_F(ingame_speed_buff, the_countdown_stops_when_hidden_paused_or_on_another_stage) {
   own_x3(100);
   icon_->timer_pause();
   run(3000, 10);
@@ -115,7 +115,7 @@ TEST_F(g4_speed_buff, the_countdown_stops_when_hidden_paused_or_on_another_stage
   EXPECT_FALSE(icon_->is_timer_running());
 }
 
-TEST_F(g4_speed_buff, save_only_lowers_the_stored_seconds) {
+TEST_F(ingame_speed_buff, save_only_lowers_the_stored_seconds) {
   EXPECT_FALSE(icon_->save());  // nothing counted
   own_x3(10);
   run(4000, 10);
@@ -126,7 +126,7 @@ TEST_F(g4_speed_buff, save_only_lowers_the_stored_seconds) {
 
 // A grant heard while x3 runs must not give back the seconds counted since the last
 // save: the icon reloads the stored value (which holds the grant) minus them.
-TEST_F(g4_speed_buff, a_purchase_while_x3_runs_does_not_refund_the_counted_seconds) {
+TEST_F(ingame_speed_buff, a_purchase_while_x3_runs_does_not_refund_the_counted_seconds) {
   own_x3(100);
   run(30000, 10);
   EXPECT_EQ(icon_->remain_time(), 70);
@@ -141,7 +141,7 @@ TEST_F(g4_speed_buff, a_purchase_while_x3_runs_does_not_refund_the_counted_secon
   EXPECT_EQ(icon_->remain_time(), 190);
 }
 
-TEST_F(g4_speed_buff, during_the_intro_tutorial_it_stays_hidden_but_still_counts_at_x3) {
+TEST_F(ingame_speed_buff, during_the_intro_tutorial_it_stays_hidden_but_still_counts_at_x3) {
   tutorial_ = gsb::game_speed_buff::TUTORIAL_INTRO;
   ASSERT_TRUE(settings().game_speed_buff(game_enum::GAME_SPEED_TYPE_3X, 20));
   icon_->refresh();
@@ -151,7 +151,7 @@ TEST_F(g4_speed_buff, during_the_intro_tutorial_it_stays_hidden_but_still_counts
   EXPECT_EQ(icon_->remain_time(), 18);
 }
 
-TEST_F(g4_speed_buff, the_speed_tutorial_moves_on_with_a_tap) {
+TEST_F(ingame_speed_buff, the_speed_tutorial_moves_on_with_a_tap) {
   tutorial_ = gsb::game_speed_buff::TUTORIAL_SPEED_BUFF;
   ASSERT_TRUE(settings().game_speed_buff(game_enum::GAME_SPEED_TYPE_3X, 20));
   settings().game_speed_set(0);

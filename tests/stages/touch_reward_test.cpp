@@ -32,7 +32,7 @@ struct fake_rebirth : vesk::logic::services::null_rebirth_service {
   int rebirth_count() override { return count; }
 };
 
-class g2_touch_reward : public u2_test::u2_fixture {
+class ingame_touch_reward : public u2_test::u2_fixture {
  public:
   void SetUp() override {
     u2_fixture::SetUp();
@@ -63,7 +63,7 @@ class g2_touch_reward : public u2_test::u2_fixture {
   std::shared_ptr<fake_rebirth> rebirth_;
 };
 
-TEST_F(g2_touch_reward, the_gold_button_needs_stage_30_before_the_first_rebirth_and_shows_one_start_in_twenty) {
+TEST_F(ingame_touch_reward, the_gold_button_needs_stage_30_before_the_first_rebirth_and_shows_one_start_in_twenty) {
   auto gold = hud::touch_reward_gold::create();
   dungeon_->stage = 29;
   EXPECT_EQ(appearances(*gold, 300), 0);
@@ -81,7 +81,7 @@ TEST_F(g2_touch_reward, the_gold_button_needs_stage_30_before_the_first_rebirth_
   EXPECT_FALSE(gold->check_appear());
 }
 
-TEST_F(g2_touch_reward, the_first_tap_on_gold_asks_for_a_60_drop_shower_and_hides_it) {
+TEST_F(ingame_touch_reward, the_first_tap_on_gold_asks_for_a_60_drop_shower_and_hides_it) {
   auto gold = hud::touch_reward_gold::create();
   dungeon_->stage = 30;
   while (!gold->check_appear()) gold->reset();
@@ -94,7 +94,7 @@ TEST_F(g2_touch_reward, the_first_tap_on_gold_asks_for_a_60_drop_shower_and_hide
   EXPECT_FALSE(gold->visible());
 }
 
-TEST_F(g2_touch_reward, an_untouched_button_goes_after_ten_seconds_of_real_time) {
+TEST_F(ingame_touch_reward, an_untouched_button_goes_after_ten_seconds_of_real_time) {
   auto gold = hud::touch_reward_gold::create();
   dungeon_->stage = 30;
   while (!gold->check_appear()) gold->reset();
@@ -106,7 +106,7 @@ TEST_F(g2_touch_reward, an_untouched_button_goes_after_ten_seconds_of_real_time)
   EXPECT_TRUE(sends(battle_manager::EVENT_MAKE_REWARD_GOLD_SHOWER).empty());
 }
 
-TEST_F(g2_touch_reward, the_star_stone_button_shows_every_ten_minutes_until_ten_adverts_were_taken) {
+TEST_F(ingame_touch_reward, the_star_stone_button_shows_every_ten_minutes_until_ten_adverts_were_taken) {
   auto ss = hud::touch_reward_ss::create();
   run(599000, 1000);
   EXPECT_FALSE(ss->check_appear());
@@ -122,7 +122,7 @@ TEST_F(g2_touch_reward, the_star_stone_button_shows_every_ten_minutes_until_ten_
   ss->dispose();
 }
 
-TEST_F(g2_touch_reward, the_rewarded_star_stone_advert_counts_resumes_and_rains_fifty_once) {
+TEST_F(ingame_touch_reward, the_rewarded_star_stone_advert_counts_resumes_and_rains_fifty_once) {
   auto ss = hud::touch_reward_ss::create();
   run(600000, 1000);
   ASSERT_TRUE(ss->check_appear());

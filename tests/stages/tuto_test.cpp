@@ -38,7 +38,7 @@ struct fake_tutorial : vesk::logic::services::null_tutorial_service {
   std::vector<std::any> steps;
 };
 
-class g2_tuto : public g2_test::g2_stage_fixture {
+class ingame_tuto : public g2_test::g2_stage_fixture {
  public:
   void SetUp() override {
     g2_stage_fixture::SetUp();
@@ -57,7 +57,7 @@ class g2_tuto : public g2_test::g2_stage_fixture {
   std::shared_ptr<fake_tutorial> tutorial_;
 };
 
-TEST_F(g2_tuto, pointing_at_a_pet_moves_on_with_its_widened_box_and_a_missing_pet_ends_the_tutorial) {
+TEST_F(ingame_tuto, pointing_at_a_pet_moves_on_with_its_widened_box_and_a_missing_pet_ends_the_tutorial) {
   auto pet = put(*my().pet_list(), 1, 3, -1, 300);
   EXPECT_TRUE(ask(util_tuto_abstract::STATE_FIND_PET, 3));
   const auto* box = last_step<vesk::logic::util::rect>();
@@ -70,7 +70,7 @@ TEST_F(g2_tuto, pointing_at_a_pet_moves_on_with_its_widened_box_and_a_missing_pe
   EXPECT_EQ(tutorial_->steps.size(), 1u);
 }
 
-TEST_F(g2_tuto, the_running_tutorials_requests_reach_the_battle) {
+TEST_F(ingame_tuto, the_running_tutorials_requests_reach_the_battle) {
   auto pet = put(*my().pet_list(), 1, 3, -1, 300);
   controller().set_util_tuto(std::make_shared<util_tuto_abstract>());
   // The battle listens while it is shown.
@@ -81,7 +81,7 @@ TEST_F(g2_tuto, the_running_tutorials_requests_reach_the_battle) {
   EXPECT_DOUBLE_EQ(box->width(), pet->width() + 40);
 }
 
-TEST_F(g2_tuto, a_monster_already_in_the_wave_is_handed_over_and_nothing_is_made) {
+TEST_F(ingame_tuto, a_monster_already_in_the_wave_is_handed_over_and_nothing_is_made) {
   auto existing = put(*enemy().monster_list(), 2, 66);
   EXPECT_TRUE(ask(util_tuto_abstract::STATE_MAKE_MONSTER, 66));
   const auto* handed = last_step<std::shared_ptr<vesk::obj::unit::unit>>();
@@ -90,7 +90,7 @@ TEST_F(g2_tuto, a_monster_already_in_the_wave_is_handed_over_and_nothing_is_made
   EXPECT_EQ(stage_->character_scene()->get_tuto_unit(2, 66), nullptr);
 }
 
-TEST_F(g2_tuto, a_missing_monster_is_made_for_the_tutorial_and_the_step_waits_for_it) {
+TEST_F(ingame_tuto, a_missing_monster_is_made_for_the_tutorial_and_the_step_waits_for_it) {
   EXPECT_TRUE(ask(util_tuto_abstract::STATE_MAKE_MONSTER, 5));
   EXPECT_NE(stage_->character_scene()->get_tuto_unit(2, 5), nullptr);
   EXPECT_TRUE(tutorial_->steps.empty());
@@ -101,7 +101,7 @@ TEST_F(g2_tuto, a_missing_monster_is_made_for_the_tutorial_and_the_step_waits_fo
   EXPECT_EQ(tutorial_->steps.size(), 1u);
 }
 
-TEST_F(g2_tuto, asking_twice_for_the_companion_brings_it_in_once) {
+TEST_F(ingame_tuto, asking_twice_for_the_companion_brings_it_in_once) {
   EXPECT_TRUE(ask(util_tuto_abstract::STATE_GET_ZEVI));
   const auto first = stage_->character_scene()->tuto_zevi();
   ASSERT_NE(first, nullptr);
@@ -113,7 +113,7 @@ TEST_F(g2_tuto, asking_twice_for_the_companion_brings_it_in_once) {
   EXPECT_EQ(tutorial_->ends, 0);
 }
 
-TEST_F(g2_tuto, steps_whose_need_is_missing_end_the_tutorial_and_other_codes_are_declined) {
+TEST_F(ingame_tuto, steps_whose_need_is_missing_end_the_tutorial_and_other_codes_are_declined) {
   struct row {
     const char* name;
     int code;
@@ -142,7 +142,7 @@ TEST_F(g2_tuto, steps_whose_need_is_missing_end_the_tutorial_and_other_codes_are
   EXPECT_EQ(tutorial_->ends, ends);
 }
 
-TEST_F(g2_tuto, a_reward_is_dropped_in_its_own_stage_and_a_request_from_another_stage_ends_the_tutorial) {
+TEST_F(ingame_tuto, a_reward_is_dropped_in_its_own_stage_and_a_request_from_another_stage_ends_the_tutorial) {
   const json reward{{"reward_type", 8}, {"reward_index", 1}, {"x", 300}, {"y", 450}};
   EXPECT_TRUE(ask(util_tuto_abstract::STATE_MAKE_REWARD, reward));
   EXPECT_EQ(stage_->reward_list()->data().size(), 1u);

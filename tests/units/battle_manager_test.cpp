@@ -25,7 +25,7 @@ namespace {
 using vesk::logic::battle::battle_manager;
 using json = nlohmann::json;
 
-class u1_battle_manager : public u1_test::u1_fixture {};
+class battle_registry : public u1_test::u1_fixture {};
 
 // The battle events take their own payload struct; a JSON record (the old form) does
 // not compile.
@@ -38,7 +38,7 @@ static_assert(!sendable<decltype(battle_manager::UNIT_DEAD), json>);
 static_assert(!sendable<decltype(battle_manager::MAKE_EFFECT_STRING), battle_manager::buff_string_data>);
 static_assert(!sendable<decltype(battle_manager::BOSS_GAUGE_INIT), std::weak_ptr<vesk::obj::unit::unit>>);
 
-TEST_F(u1_battle_manager, team_lookups_treat_every_index_but_one_as_the_enemy) {
+TEST_F(battle_registry, team_lookups_treat_every_index_but_one_as_the_enemy) {
   auto& bm = battle_manager::getInstance();
   auto enemy = make_my_team();
   auto mine = make_my_team();  // the last one built holds the player's list slots
@@ -52,7 +52,7 @@ TEST_F(u1_battle_manager, team_lookups_treat_every_index_but_one_as_the_enemy) {
   EXPECT_EQ(bm.get_pet_list_using_team(2), nullptr);
 }
 
-TEST_F(u1_battle_manager, guards_refuse_and_send_nothing) {
+TEST_F(battle_registry, guards_refuse_and_send_nothing) {
   auto& bm = battle_manager::getInstance();
   for (const char* name : {"shake", "pet_skill_remain_time", "hero_revival_time_refresh", "make_effect", "tap_end",
                            "hero_skill_remain_time", "boss_gauge_refresh"}) {
@@ -92,7 +92,7 @@ TEST_F(u1_battle_manager, guards_refuse_and_send_nothing) {
   EXPECT_EQ(sends("tap_end").size(), 2u);
 }
 
-TEST_F(u1_battle_manager, effect_payloads_and_speed_scaled_durations) {
+TEST_F(battle_registry, effect_payloads_and_speed_scaled_durations) {
   auto& bm = battle_manager::getInstance();
   listen_hub("make_effect");
   listen_hub("event_skill_bg_effect_alpha_ani");
@@ -119,7 +119,7 @@ TEST_F(u1_battle_manager, effect_payloads_and_speed_scaled_durations) {
   EXPECT_DOUBLE_EQ(bm.game_speed_multiply(2), 5);
 }
 
-TEST_F(u1_battle_manager, dead_and_revival_are_heard_one_ms_later) {
+TEST_F(battle_registry, dead_and_revival_are_heard_one_ms_later) {
   auto& bm = battle_manager::getInstance();
   listen_hub("unit_dead");
   listen_hub("revival_complete");
@@ -137,7 +137,7 @@ TEST_F(u1_battle_manager, dead_and_revival_are_heard_one_ms_later) {
   EXPECT_FALSE(bm.dispatch_revival_complete(nullptr));
 }
 
-TEST_F(u1_battle_manager, a_dead_unit_leaves_its_side_at_once_or_one_frame_later_in_expeditions) {
+TEST_F(battle_registry, a_dead_unit_leaves_its_side_at_once_or_one_frame_later_in_expeditions) {
   auto& bm = battle_manager::getInstance();
   auto mine = make_my_team();
   bm.set_my_team(mine);
@@ -172,7 +172,7 @@ TEST_F(u1_battle_manager, a_dead_unit_leaves_its_side_at_once_or_one_frame_later
   EXPECT_EQ(mine->pet_list()->unit_count(), 1);
 }
 
-TEST_F(u1_battle_manager, a_unit_disposed_before_its_pending_removal_is_skipped) {
+TEST_F(battle_registry, a_unit_disposed_before_its_pending_removal_is_skipped) {
   auto& bm = battle_manager::getInstance();
   auto mine = make_my_team();
   bm.set_my_team(mine);
@@ -189,7 +189,7 @@ TEST_F(u1_battle_manager, a_unit_disposed_before_its_pending_removal_is_skipped)
   EXPECT_EQ(mine->pet_list()->unit_count(), 0);
 }
 
-TEST_F(u1_battle_manager, team_dps_sums_the_heroine_and_the_pets) {
+TEST_F(battle_registry, team_dps_sums_the_heroine_and_the_pets) {
   vesk::test::fake<vesk::test::fake_hero>().on_get_dps = [](int32_t in_dungeon) {
     return in_dungeon == -1 ? 120.5 : 0.0;
   };
@@ -197,7 +197,7 @@ TEST_F(u1_battle_manager, team_dps_sums_the_heroine_and_the_pets) {
   EXPECT_DOUBLE_EQ(battle_manager::getInstance().get_my_team_dps(-1), 150.75);
 }
 
-TEST_F(u1_battle_manager, side_utilities_answer_by_team_index_and_outlast_clear) {
+TEST_F(battle_registry, side_utilities_answer_by_team_index_and_outlast_clear) {
   auto& bm = battle_manager::getInstance();
   const auto* mine = &vesk::obj::team::util::util_my_team::getInstance();
   const auto* enemy = &vesk::obj::team::util::util_enemy_team::getInstance();
@@ -229,7 +229,7 @@ TEST_F(u1_battle_manager, side_utilities_answer_by_team_index_and_outlast_clear)
   EXPECT_EQ(bm.get_util_team(1), mine);
 }
 
-TEST_F(u1_battle_manager, a_5star_irene_counts_on_her_own_side_only) {
+TEST_F(battle_registry, a_5star_irene_counts_on_her_own_side_only) {
   auto& bm = battle_manager::getInstance();
   EXPECT_FALSE(bm.is_5star_irene_exist(1)) << "no side";
   struct tcase {
@@ -246,7 +246,7 @@ TEST_F(u1_battle_manager, a_5star_irene_counts_on_her_own_side_only) {
   }
 }
 
-TEST_F(u1_battle_manager, the_revival_notice_names_the_unit_in_its_side_colour_with_its_portrait) {
+TEST_F(battle_registry, the_revival_notice_names_the_unit_in_its_side_colour_with_its_portrait) {
   auto& bm = battle_manager::getInstance();
   std::vector<json> shown;
   vesk::test::fake<vesk::test::fake_popup>().on_show = [&shown](int, const json& in_record) {

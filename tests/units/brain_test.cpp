@@ -12,7 +12,7 @@ namespace {
 using vesk::obj::unit::unit_enum;
 using vesk::obj::unit::state::brain_abstract;
 
-class u2_brain : public u2_test::u2_battle_fixture {
+class unit_brain : public u2_test::u2_battle_fixture {
  public:
   std::shared_ptr<u2_test::fixture_unit> u;
   brain_abstract* b = nullptr;
@@ -23,7 +23,7 @@ class u2_brain : public u2_test::u2_battle_fixture {
   }
 };
 
-TEST_F(u2_brain, acceptance_rules) {
+TEST_F(unit_brain, acceptance_rules) {
   EXPECT_EQ(b->current_state_type(), -1);
   EXPECT_FALSE(b->is_action_enable_state());
   EXPECT_FALSE(b->change_state(-1));
@@ -46,7 +46,7 @@ TEST_F(u2_brain, acceptance_rules) {
   EXPECT_TRUE(b->change_state(unit_enum::STATE_DEAD));
 }
 
-TEST_F(u2_brain, skill_state_takes_passive_like_skills_while_disabled) {
+TEST_F(unit_brain, skill_state_takes_passive_like_skills_while_disabled) {
   vesk::test::fake<vesk::test::fake_skill>().on_get_use_type = [](int in_i) -> std::optional<int> {
     return in_i == 45 ? 1 : 0;
   };
@@ -60,7 +60,7 @@ TEST_F(u2_brain, skill_state_takes_passive_like_skills_while_disabled) {
   EXPECT_FALSE(b->set_skill_state(u.get(), 45));
 }
 
-TEST_F(u2_brain, timers_advance_only_as_the_state_and_the_flag_allow) {
+TEST_F(unit_brain, timers_advance_only_as_the_state_and_the_flag_allow) {
   b->change_state(unit_enum::STATE_IDLE_COOLTIME);
   b->add_cooltime(0, 1, false, true, false, true);
   b->update(0.5, false);  // the stage lets no timer run
@@ -84,7 +84,7 @@ TEST_F(u2_brain, timers_advance_only_as_the_state_and_the_flag_allow) {
   EXPECT_DOUBLE_EQ(b->get_remain_cooltime(1), 1);
 }
 
-TEST_F(u2_brain, hp_rules_and_release) {
+TEST_F(unit_brain, hp_rules_and_release) {
   EXPECT_FALSE(b->add_hp(0.5));
   EXPECT_FALSE(b->sub_hp(0.5));
   b->add_hp(1000);
@@ -105,7 +105,7 @@ TEST_F(u2_brain, hp_rules_and_release) {
   EXPECT_EQ(b->get_remain_cooltime(0), -1);
 }
 
-TEST_F(u2_brain, dying_ends_within_a_second_and_a_revived_unit_walks_on) {
+TEST_F(unit_brain, dying_ends_within_a_second_and_a_revived_unit_walks_on) {
   listen_hub("unit_dead_ing");
   listen_hub("unit_dead");
   u->dead(false);
@@ -137,7 +137,7 @@ namespace {
 // A tutorial cast (the opening's pet skill): the animation's skill moment moves the
 // tutorial on once instead of using the skill, and its end brings the unit back to idle
 // and out of the tutorial.
-TEST_F(u2_brain, a_tutorial_cast_moves_the_tutorial_on_at_its_skill_moment_and_uses_nothing) {
+TEST_F(unit_brain, a_tutorial_cast_moves_the_tutorial_on_at_its_skill_moment_and_uses_nothing) {
   int steps = 0;
   vesk::test::fake<vesk::test::fake_tutorial>().on_next_step = [&](double, std::any) {
     ++steps;

@@ -29,7 +29,7 @@ struct recorder {
   std::vector<vesk::platform::listener_handle> handles;
 };
 
-TEST(u1_cooltime, unique_add_lengthens_only_when_longer_and_keeps_its_id) {
+TEST(unit_cooltime, unique_add_lengthens_only_when_longer_and_keeps_its_id) {
   auto set = std::make_shared<cooltime>();
   const int id = set->add_item(cooltime_enum::TYPE_BUFF_STUN, 3, true, true, false, false);
   set->update(0.5);
@@ -44,7 +44,7 @@ TEST(u1_cooltime, unique_add_lengthens_only_when_longer_and_keeps_its_id) {
   EXPECT_DOUBLE_EQ(set->remain_time(cooltime_enum::TYPE_ATTACK), 0.2);
 }
 
-TEST(u1_cooltime, non_unique_adds_run_side_by_side_and_count_per_type) {
+TEST(unit_cooltime, non_unique_adds_run_side_by_side_and_count_per_type) {
   auto set = std::make_shared<cooltime>();
   recorder rec(*set);
   set->add_item(cooltime_enum::TYPE_BUFF_ATTACK_UP, 1, true, false, false, false);
@@ -61,7 +61,7 @@ TEST(u1_cooltime, non_unique_adds_run_side_by_side_and_count_per_type) {
   EXPECT_EQ(set->remain_time(cooltime_enum::TYPE_BUFF_ATTACK_UP), 0);
 }
 
-TEST(u1_cooltime, whole_second_ticks_count_from_the_start_and_a_long_step_sends_only_the_end) {
+TEST(unit_cooltime, whole_second_ticks_count_from_the_start_and_a_long_step_sends_only_the_end) {
   auto set = std::make_shared<cooltime>();
   recorder rec(*set);
   set->add_item(cooltime_enum::TYPE_BUFF_POISON, 2.5, true, true, true, false);
@@ -78,7 +78,7 @@ TEST(u1_cooltime, whole_second_ticks_count_from_the_start_and_a_long_step_sends_
   EXPECT_EQ(rec.ends.size(), 2u);
 }
 
-TEST(u1_cooltime, filters_advance_only_their_items) {
+TEST(unit_cooltime, filters_advance_only_their_items) {
   auto set = std::make_shared<cooltime>();
   set->add_item(cooltime_enum::TYPE_ATTACK, 5, false, true, false, true);
   set->add_item(cooltime_enum::TYPE_SKILL, 5, false, true, false, true);
@@ -92,7 +92,7 @@ TEST(u1_cooltime, filters_advance_only_their_items) {
   EXPECT_DOUBLE_EQ(set->remain_time(cooltime_enum::TYPE_BUFF_POISON), 3);
 }
 
-TEST(u1_cooltime, remove_reset_and_dispose_drop_items_silently) {
+TEST(unit_cooltime, remove_reset_and_dispose_drop_items_silently) {
   auto set = std::make_shared<cooltime>();
   recorder rec(*set);
   set->add_item(cooltime_enum::TYPE_BUFF_SHIELD, 1, true, true, false, false);
@@ -115,7 +115,7 @@ TEST(u1_cooltime, remove_reset_and_dispose_drop_items_silently) {
   EXPECT_FALSE(set->is_exist(cooltime_enum::TYPE_SKILL));
 }
 
-TEST(u1_cooltime, handlers_may_rearm_remove_and_release_the_set_mid_pass) {
+TEST(unit_cooltime, handlers_may_rearm_remove_and_release_the_set_mid_pass) {
   auto set = std::make_shared<cooltime>();
   std::vector<int> ended;
   int rearmed_id = -1;
@@ -143,7 +143,7 @@ TEST(u1_cooltime, handlers_may_rearm_remove_and_release_the_set_mid_pass) {
   EXPECT_TRUE(weak.expired());
 }
 
-TEST(u1_cooltime_enum, unique_buff_types) {
+TEST(unit_cooltime_enum, unique_buff_types) {
   const std::vector<int> unique = {9, 12, 13, 14, 19, 24, 26, 35, 36, 41, 45, 48, 53, 54, 56, 58, 82, 85};
   int count = 0;
   for (int type = 0; type <= 102; ++type) {

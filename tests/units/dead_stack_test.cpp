@@ -13,7 +13,7 @@ std::shared_ptr<unit_index_lv_data> entry(int in_type, int in_index, int in_lv =
   return std::make_shared<unit_index_lv_data>(in_type, in_index, in_lv);
 }
 
-TEST(u2_dead_stack, newest_pops_first_and_remove_takes_the_oldest) {
+TEST(unit_dead_stack, newest_pops_first_and_remove_takes_the_oldest) {
   util_dead_index s;
   EXPECT_EQ(s.pop(), nullptr);
   EXPECT_FALSE(s.reset());
@@ -34,7 +34,7 @@ TEST(u2_dead_stack, newest_pops_first_and_remove_takes_the_oldest) {
   EXPECT_EQ(s.count(), 1);
 }
 
-TEST(u2_dead_stack, heroine_entry_counts_wherever_it_lies_and_dispose_silences) {
+TEST(unit_dead_stack, heroine_entry_counts_wherever_it_lies_and_dispose_silences) {
   util_dead_index s;
   s.add(entry(0, 9999));
   s.add(entry(1, 2));

@@ -34,7 +34,7 @@ struct slot_items : test_support::equipment_fake {
 };
 
 // A small inventory: inventory index -> (equipment index, base index, base type, unit type).
-class u1_equipment_slots : public ::testing::Test {
+class unit_equipment_slots : public ::testing::Test {
  protected:
   void SetUp() override {
     add(1, 10, 20, 0, -1);   // weapon
@@ -57,7 +57,7 @@ class u1_equipment_slots : public ::testing::Test {
   std::shared_ptr<slot_items> items_ = std::make_shared<slot_items>();
 };
 
-TEST_F(u1_equipment_slots, saved_form_and_load) {
+TEST_F(unit_equipment_slots, saved_form_and_load) {
   hero_equipment_info hero;
   pet_equipment_info pet;
   EXPECT_EQ(hero.save(), (json{{"0", -1}, {"1", -1}, {"2", -1}, {"3", -1}, {"4", -1}}));
@@ -69,7 +69,7 @@ TEST_F(u1_equipment_slots, saved_form_and_load) {
   EXPECT_FALSE(hero.load(nullptr));
 }
 
-TEST_F(u1_equipment_slots, equip_refuses_an_item_that_does_not_fit_and_keeps_the_slot) {
+TEST_F(unit_equipment_slots, equip_refuses_an_item_that_does_not_fit_and_keeps_the_slot) {
   hero_equipment_info hero;
   ASSERT_TRUE(hero.equip(0, 1));
   EXPECT_TRUE(pvp_changed());
@@ -97,7 +97,7 @@ TEST_F(u1_equipment_slots, equip_refuses_an_item_that_does_not_fit_and_keeps_the
   EXPECT_TRUE(hero.is_empty());
 }
 
-TEST_F(u1_equipment_slots, check_exception_empties_slots_that_no_longer_hold_a_valid_item) {
+TEST_F(unit_equipment_slots, check_exception_empties_slots_that_no_longer_hold_a_valid_item) {
   struct tcase {
     const char* name;
     json slots;
@@ -136,7 +136,7 @@ TEST_F(u1_equipment_slots, check_exception_empties_slots_that_no_longer_hold_a_v
   EXPECT_EQ(pet.get_inventory_index(3), -1);
 }
 
-TEST_F(u1_equipment_slots, clone_leaves_out_items_worn_elsewhere_for_that_loadout) {
+TEST_F(unit_equipment_slots, clone_leaves_out_items_worn_elsewhere_for_that_loadout) {
   hero_equipment_info source;
   source.equip(0, 1);
   source.equip(3, 3);

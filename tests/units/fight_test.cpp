@@ -35,7 +35,7 @@ const char* MONSTER_ROWS = R"([
 
 struct fight_summary;
 
-class u2_fight : public u2_test::u2_battle_fixture {
+class unit_fight : public u2_test::u2_battle_fixture {
  public:
   void SetUp() override {
     u2_battle_fixture::SetUp();
@@ -98,7 +98,7 @@ struct fight_summary {
   bool operator==(const fight_summary&) const = default;
 };
 
-fight_summary u2_fight::fight() {
+fight_summary unit_fight::fight() {
   const json hero_row = json::parse(vesk::common_lib::data::embed_data::get("hero"))[0];
   auto hero = vesk::platform::make_node<row_unit>(0, 9999, 1, hero_row, 30);
   hero->start(300, 475);
@@ -132,7 +132,7 @@ fight_summary u2_fight::fight() {
   return out;
 }
 
-TEST_F(u2_fight, seeded_heroine_against_a_wave_runs_to_its_end) {
+TEST_F(unit_fight, seeded_heroine_against_a_wave_runs_to_its_end) {
   const fight_summary first = fight();
   ASSERT_GT(first.hero_hp, 0) << "the heroine fell after " << first.frames << " frames";
   EXPECT_LT(first.frames, 60 * 120);
@@ -167,7 +167,7 @@ TEST_F(u2_fight, seeded_heroine_against_a_wave_runs_to_its_end) {
   EXPECT_EQ(fight(), first);
 }
 
-TEST_F(u2_fight, heroine_berry_bonus_is_capped_at_tower_stage_1000) {
+TEST_F(unit_fight, heroine_berry_bonus_is_capped_at_tower_stage_1000) {
   vesk::test::fake<vesk::test::fake_dungeon>().on_get_current_stage = [](int in_d) { return in_d == 24 ? 1000 : 0; };
   vesk::obj::unit::info::unit_berry_info berry;
   json rec = {{"a_a", 0.9}, {"d_a", 0.9}, {"sa_a", 0.9}, {"sd_a", 0.9}, {"h_a", 0.9}};

@@ -13,16 +13,16 @@ using u2_test::sheet;
 using vesk::obj::team::util::util_enemy_team;
 using vesk::obj::team::util::util_my_team;
 
-class u2_formation : public u2_test::u2_battle_fixture {};
+class team_formation : public u2_test::u2_battle_fixture {};
 
-TEST_F(u2_formation, side_lines_on_a_1360_screen) {
+TEST_F(team_formation, side_lines_on_a_1360_screen) {
   EXPECT_EQ(util_my_team::getInstance().home_pos_x(), 480);
   EXPECT_EQ(util_my_team::getInstance().start_pos_x(), -100);
   EXPECT_EQ(util_enemy_team::getInstance().home_pos_x(), 680);
   EXPECT_EQ(util_enemy_team::getInstance().start_pos_x(), 1460);
 }
 
-TEST_F(u2_formation, ground_row_climbs_from_the_front_with_the_boss_second) {
+TEST_F(team_formation, ground_row_climbs_from_the_front_with_the_boss_second) {
   // Ground band 400 to 550: four units step 30 from the front (520) toward the back.
   std::vector<std::shared_ptr<u2_test::fixture_unit>> row;
   for (int i = 0; i < 4; ++i) {
@@ -48,7 +48,7 @@ TEST_F(u2_formation, ground_row_climbs_from_the_front_with_the_boss_second) {
   EXPECT_GE(row[3]->home_x(), 950);
 }
 
-TEST_F(u2_formation, long_range_offset_and_obstacles_stand_by_the_side_direction) {
+TEST_F(team_formation, long_range_offset_and_obstacles_stand_by_the_side_direction) {
   sheet archer;
   archer.range = 1;
   archer.reach = 120;
@@ -64,7 +64,7 @@ TEST_F(u2_formation, long_range_offset_and_obstacles_stand_by_the_side_direction
   EXPECT_EQ(a->home_y(), 550 - 75);
 }
 
-TEST_F(u2_formation, appearing_file_and_both_sides_layout) {
+TEST_F(team_formation, appearing_file_and_both_sides_layout) {
   sheet w100, w60;
   w100.width = 100;
   w60.width = 60;
@@ -86,7 +86,7 @@ TEST_F(u2_formation, appearing_file_and_both_sides_layout) {
   EXPECT_EQ(narrow->x(), left_edge - 100 - 50 - 50 - 30);
 }
 
-TEST_F(u2_formation, free_row_search_of_the_enemy_side) {
+TEST_F(team_formation, free_row_search_of_the_enemy_side) {
   auto& util = util_enemy_team::getInstance();
   EXPECT_EQ(util_my_team::getInstance().find_home_pos_y(0, 0, 475, -1), 475);  // no partners
   EXPECT_EQ(util.find_home_pos_y(0, 0, -1, -1), 475);                          // nobody there yet
@@ -97,7 +97,7 @@ TEST_F(u2_formation, free_row_search_of_the_enemy_side) {
   EXPECT_EQ(util.find_home_pos_y(0, 1, -1, -1), 475);  // long range has no partners
 }
 
-TEST_F(u2_formation, edge_units) {
+TEST_F(team_formation, edge_units) {
   sheet still;
   still.move_speed = 0;
   auto a = enemy(1, {}, 700);

@@ -20,7 +20,7 @@ using record = vesk::logic::services::unit_level_record;
 // A heroine (level 10, cap 20) and two party pets (level 5; caps 20 and 6; stars 2 and
 // 1) priced by the level-up formula; applying a candidate pays its whole cost from the
 // wallet (as the heroine's and pet services do).
-class u2_level_up : public u2_test::u2_fixture {
+class unit_level_up : public u2_test::u2_fixture {
  public:
   void SetUp() override {
     u2_fixture::SetUp();
@@ -78,17 +78,17 @@ class u2_level_up : public u2_test::u2_fixture {
   double start_ = 0;
 };
 
-TEST_F(u2_level_up, guards_refuse_and_schedule_nothing) {
+TEST_F(unit_level_up, guards_refuse_and_schedule_nothing) {
   struct guard_case {
     const char* name;
-    std::function<void(u2_level_up&)> break_it;
+    std::function<void(unit_level_up&)> break_it;
   };
   const guard_case cases[] = {
-      {"tutorial", [](u2_level_up&) { vesk::tutorial::tutorial_data_manager::getInstance().clear(); }},
-      {"option", [](u2_level_up&) { vesk::logic::game::save_data::getInstance().set_is_level_up_auto(false); }},
-      {"dungeon", [](u2_level_up& t) { t.set_stage(25); }},
+      {"tutorial", [](unit_level_up&) { vesk::tutorial::tutorial_data_manager::getInstance().clear(); }},
+      {"option", [](unit_level_up&) { vesk::logic::game::save_data::getInstance().set_is_level_up_auto(false); }},
+      {"dungeon", [](unit_level_up& t) { t.set_stage(25); }},
       {"all capped or locked",
-       [](u2_level_up& t) {
+       [](unit_level_up& t) {
          t.hero_->is_level_up_lock = true;
          t.pets_[4].level = 20;
          t.pets_[6].level = 6;
@@ -105,7 +105,7 @@ TEST_F(u2_level_up, guards_refuse_and_schedule_nothing) {
   }
 }
 
-TEST_F(u2_level_up, whole_passes_raise_every_unit_and_a_partial_last_pass_too) {
+TEST_F(unit_level_up, whole_passes_raise_every_unit_and_a_partial_last_pass_too) {
   // Two whole passes (pet 6 reaches its cap 6 in the first), then the heroine's third
   // level fits and pet 4's third does not.
   const double hero = cost(10, 3) + cost(11, 3) + cost(12, 3);
@@ -125,7 +125,7 @@ TEST_F(u2_level_up, whole_passes_raise_every_unit_and_a_partial_last_pass_too) {
   EXPECT_DOUBLE_EQ(unit_manager::getInstance().util_level_up().temp_current_gold(), 0);
 }
 
-TEST_F(u2_level_up, nothing_applies_when_no_pass_completes) {
+TEST_F(unit_level_up, nothing_applies_when_no_pass_completes) {
   set_gold(cost(10, 3) + cost(5, 2) - 1);  // the heroine's level fits, the first pet's not
   EXPECT_TRUE(start_and_finish());
   EXPECT_EQ(hero_->level, 10);
@@ -140,7 +140,7 @@ TEST_F(u2_level_up, nothing_applies_when_no_pass_completes) {
   EXPECT_EQ(hero_->level, 11);
 }
 
-TEST_F(u2_level_up, saves_and_refresh_follow_one_frame_apart) {
+TEST_F(unit_level_up, saves_and_refresh_follow_one_frame_apart) {
   hero_->is_level_up_lock = true;  // a locked heroine sits out, the pets still rise
   set_gold(cost(5, 2) + cost(5, 1));
   ASSERT_TRUE(start_and_finish());

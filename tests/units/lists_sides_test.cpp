@@ -19,9 +19,9 @@ using vesk::obj::unit::unit_enum;
 using vesk::obj::unit::unit_list;
 using vesk::obj::unit::cooltime::cooltime_enum;
 
-class u1_lists_sides : public u1_test::u1_fixture {};
+class unit_lists_sides : public u1_test::u1_fixture {};
 
-TEST_F(u1_lists_sides, lists_number_their_units_from_their_base_and_restart_when_emptied) {
+TEST_F(unit_lists_sides, lists_number_their_units_from_their_base_and_restart_when_emptied) {
   struct tcase {
     int base;
     int first;
@@ -46,7 +46,7 @@ TEST_F(u1_lists_sides, lists_number_their_units_from_their_base_and_restart_when
   }
 }
 
-TEST_F(u1_lists_sides, lookups_removal_and_empty_list_commands) {
+TEST_F(unit_lists_sides, lookups_removal_and_empty_list_commands) {
   unit_list list(sky_, ground_, 1, 0);
   EXPECT_FALSE(list.reset());
   EXPECT_FALSE(list.battle_start());
@@ -75,7 +75,7 @@ TEST_F(u1_lists_sides, lookups_removal_and_empty_list_commands) {
   EXPECT_TRUE(a->is_disposed());
 }
 
-TEST_F(u1_lists_sides, a_side_keeps_its_vectors_from_the_unit_events) {
+TEST_F(unit_lists_sides, a_side_keeps_its_vectors_from_the_unit_events) {
   auto& bm = vesk::logic::battle::battle_manager::getInstance();
   auto mine = make_my_team();
   auto pet = make_pet(*mine, 3);
@@ -104,7 +104,7 @@ TEST_F(u1_lists_sides, a_side_keeps_its_vectors_from_the_unit_events) {
   EXPECT_TRUE(mine->unit_items_alive().empty());
 }
 
-TEST_F(u1_lists_sides, a_side_holding_more_units_than_its_lists_leaves_the_battle) {
+TEST_F(unit_lists_sides, a_side_holding_more_units_than_its_lists_leaves_the_battle) {
   auto mine = make_my_team();
   make_pet(*mine, 1);
   listen_hub("exit_ingame");
@@ -124,7 +124,7 @@ TEST_F(u1_lists_sides, a_side_holding_more_units_than_its_lists_leaves_the_battl
   EXPECT_EQ(sends("exit_ingame").size(), 1u);
 }
 
-TEST_F(u1_lists_sides, living_counts_compaction_and_the_dead_stack) {
+TEST_F(unit_lists_sides, living_counts_compaction_and_the_dead_stack) {
   auto mine = make_my_team();
   mine->reset_before_start();
   auto alive = make_pet(*mine, 1);
@@ -163,7 +163,7 @@ TEST_F(u1_lists_sides, living_counts_compaction_and_the_dead_stack) {
   EXPECT_FALSE(mine->remove_unit_in_list(make_unit(unit_enum::UNIT_TYPE_ANIMAL, 0, 1)));
 }
 
-TEST_F(u1_lists_sides, the_edge_scan_runs_at_once_after_a_reset_then_once_a_second) {
+TEST_F(unit_lists_sides, the_edge_scan_runs_at_once_after_a_reset_then_once_a_second) {
   auto& bm = vesk::logic::battle::battle_manager::getInstance();
   auto mine = make_my_team();
   bm.set_my_team(mine);
@@ -179,7 +179,7 @@ TEST_F(u1_lists_sides, the_edge_scan_runs_at_once_after_a_reset_then_once_a_seco
   EXPECT_FALSE(mine->find_min_dist_unit(0.5));  // the surplus was dropped
 }
 
-TEST_F(u1_lists_sides, the_heroine_counts_for_the_side_and_is_updated_while_hidden) {
+TEST_F(unit_lists_sides, the_heroine_counts_for_the_side_and_is_updated_while_hidden) {
   auto mine = make_my_team();
   auto hero = make_unit(unit_enum::UNIT_TYPE_HERO, 9999, 1);
   ASSERT_TRUE(mine->set_hero(hero));
@@ -202,7 +202,7 @@ TEST_F(u1_lists_sides, the_heroine_counts_for_the_side_and_is_updated_while_hidd
   EXPECT_TRUE(hero->is_disposed());
 }
 
-TEST_F(u1_lists_sides, a_side_arms_an_ability_cooltime_only_for_a_cooldown_of_a_second_or_more) {
+TEST_F(unit_lists_sides, a_side_arms_an_ability_cooltime_only_for_a_cooldown_of_a_second_or_more) {
   auto mine = make_my_team();
   mine->reset_before_start();
   const vesk::logic::ability::ability_stat_data short_one(129, 0, 0, 0.5);
@@ -219,7 +219,7 @@ TEST_F(u1_lists_sides, a_side_arms_an_ability_cooltime_only_for_a_cooldown_of_a_
   EXPECT_FALSE(mine->check_add_ability_cooltime(&unpaired));
 }
 
-TEST_F(u1_lists_sides, a_maker_removes_its_summons_by_killing_the_living_ones) {
+TEST_F(unit_lists_sides, a_maker_removes_its_summons_by_killing_the_living_ones) {
   unit_list list(sky_, ground_, 1, 500);
   listen_hub("make_effect");
   auto a = make_unit(2, 9, 1);
@@ -242,7 +242,7 @@ TEST_F(u1_lists_sides, a_maker_removes_its_summons_by_killing_the_living_ones) {
   EXPECT_FALSE(list.remove_item_using_index_and_maker_id(9, -1, false));
 }
 
-TEST_F(u1_lists_sides, a_unit_taken_over_from_the_other_side_joins_this_side_with_a_new_id) {
+TEST_F(unit_lists_sides, a_unit_taken_over_from_the_other_side_joins_this_side_with_a_new_id) {
   auto& bm = vesk::logic::battle::battle_manager::getInstance();
   auto mine = make_my_team();
   bm.set_my_team(mine);
@@ -257,7 +257,7 @@ TEST_F(u1_lists_sides, a_unit_taken_over_from_the_other_side_joins_this_side_wit
   EXPECT_FALSE(mine->pet_list()->revival_opponent(nullptr));
 }
 
-TEST_F(u1_lists_sides, units_go_on_the_layer_of_their_lane) {
+TEST_F(unit_lists_sides, units_go_on_the_layer_of_their_lane) {
   struct tcase {
     int pos_type;
     vesk::platform::display_object_container* layer;
@@ -273,7 +273,7 @@ TEST_F(u1_lists_sides, units_go_on_the_layer_of_their_lane) {
   }
 }
 
-TEST_F(u1_lists_sides, units_pushed_or_removed_during_an_update_walk) {
+TEST_F(unit_lists_sides, units_pushed_or_removed_during_an_update_walk) {
   unit_list list(sky_, ground_, 1, 0);
   auto a = make_unit(1, 1, 1);
   auto b = make_unit(1, 2, 1);
@@ -288,7 +288,7 @@ TEST_F(u1_lists_sides, units_pushed_or_removed_during_an_update_walk) {
   EXPECT_EQ(list.data()[1], c);
 }
 
-TEST_F(u1_lists_sides, reserved_units_appear_one_per_ten_ms_and_a_clear_cancels_the_rest) {
+TEST_F(unit_lists_sides, reserved_units_appear_one_per_ten_ms_and_a_clear_cancels_the_rest) {
   unit_list list(sky_, ground_, 2, 0);
   auto a = make_unit(2, 1, 2);
   auto b = make_unit(2, 2, 2);
@@ -307,7 +307,7 @@ TEST_F(u1_lists_sides, reserved_units_appear_one_per_ten_ms_and_a_clear_cancels_
   EXPECT_FALSE(list.add_child_reserved_units());
 }
 
-TEST_F(u1_lists_sides, a_unit_of_limited_life_dies_directly_when_its_time_is_up) {
+TEST_F(unit_lists_sides, a_unit_of_limited_life_dies_directly_when_its_time_is_up) {
   auto u = make_unit(2, 1, 2, 5);
   u->reset_with_hp(100);
   EXPECT_TRUE(u->is_exist_cooltime(cooltime_enum::TYPE_LIVE));

@@ -29,7 +29,7 @@ class row : public unit_local_data {
   }
 };
 
-class u1_records : public ::testing::Test {
+class unit_record_reads : public ::testing::Test {
  protected:
   void SetUp() override {
     vesk::logic::lang::lang_manager::getInstance().set_lang(0);
@@ -40,7 +40,7 @@ class u1_records : public ::testing::Test {
   unit_local_data::bullet_unit_row_source saved_rows_;
 };
 
-TEST_F(u1_records, the_shipped_heroine_row_reads_as_designed) {
+TEST_F(unit_record_reads, the_shipped_heroine_row_reads_as_designed) {
   unit_local_data::bullet_unit_rows() = [](int in_type) {
     return in_type == 40 ? std::optional<json>(json{{"bu1_i", 7}, {"a1_x", 100}, {"a1_y", 60}}) : std::nullopt;
   };
@@ -67,7 +67,7 @@ TEST_F(u1_records, the_shipped_heroine_row_reads_as_designed) {
   EXPECT_DOUBLE_EQ(s.bullet_info_vec()[0].attack_pos_x(), 60);
 }
 
-TEST_F(u1_records, key_defaults_and_readings) {
+TEST_F(unit_record_reads, key_defaults_and_readings) {
   struct tcase {
     const char* name;
     json in;
@@ -94,7 +94,7 @@ TEST_F(u1_records, key_defaults_and_readings) {
   EXPECT_EQ(row(json{{"b_a", 26}, {"r", 0}, {"p_t", 1}, {"a_t", -1}}).base_stat()->attack_type(), 0);
 }
 
-TEST_F(u1_records, bullet_slots_skip_empty_ones_in_order) {
+TEST_F(unit_record_reads, bullet_slots_skip_empty_ones_in_order) {
   unit_local_data::bullet_unit_rows() = [](int) {
     return std::optional<json>(
         json{{"bu1_i", 4}, {"a1_x", 10}, {"a1_y", 0}, {"bu2_i", -1}, {"bu3_i", 9}, {"a3_x", 20}, {"a3_y", 0}});
@@ -107,7 +107,7 @@ TEST_F(u1_records, bullet_slots_skip_empty_ones_in_order) {
   EXPECT_TRUE(row(json{{"bu_t", -1}}).base_stat()->bullet_info_vec().empty());
 }
 
-TEST_F(u1_records, runtime_data_copies_the_record_and_keeps_its_own_values) {
+TEST_F(unit_record_reads, runtime_data_copies_the_record_and_keeps_its_own_values) {
   vesk::obj::unit::stat::unit_base_stat base;
   base.load(json{{"p_t", 3}, {"r", 1}, {"ra_o", 300}, {"sk_i", 105}, {"sk_c", 10}, {"dr_ut", 2}});
   base.push_bullet_info(3, 1, 2);
@@ -156,7 +156,7 @@ TEST_F(u1_records, runtime_data_copies_the_record_and_keeps_its_own_values) {
   EXPECT_TRUE(unlimited.has_enough_skill_count());
 }
 
-TEST_F(u1_records, a_cleared_record_answers_fallbacks_and_refuses_changes) {
+TEST_F(unit_record_reads, a_cleared_record_answers_fallbacks_and_refuses_changes) {
   unit_data d("n", 1);
   d.set_lv_info(10, 2, 1, 3);
   vesk::obj::unit::data::hurt_dps_data dps(100, 90, 0.5, 1, 4);

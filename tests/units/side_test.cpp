@@ -12,14 +12,14 @@ using vesk::obj::team::util::util_enemy_team;
 using vesk::obj::team::util::util_my_team;
 using vesk::obj::unit::unit_enum;
 
-class u2_side : public u2_test::u2_battle_fixture {
+class team_side : public u2_test::u2_battle_fixture {
  public:
   static vesk::obj::unit::data::unit_reserve_data reserve(int in_type, int in_index) {
     return {in_type, in_index, 1, 0, 0, 0};
   }
 };
 
-TEST_F(u2_side, vectors_from_the_lists_and_from_the_alive_vector) {
+TEST_F(team_side, vectors_from_the_lists_and_from_the_alive_vector) {
   auto& util = util_enemy_team::getInstance();
   auto a = enemy(1, {}, 800);
   auto b = enemy(2, {}, 850);
@@ -43,7 +43,7 @@ TEST_F(u2_side, vectors_from_the_lists_and_from_the_alive_vector) {
   EXPECT_TRUE(util_my_team::getInstance().get_unit_vec(true, nullptr, true)->empty());
 }
 
-TEST_F(u2_side, hp_sum_existence_and_whole_side_commands) {
+TEST_F(team_side, hp_sum_existence_and_whole_side_commands) {
   auto& util = util_enemy_team::getInstance();
   auto a = enemy(1, {}, 800);
   auto b = enemy(2, {}, 850);
@@ -72,7 +72,7 @@ TEST_F(u2_side, hp_sum_existence_and_whole_side_commands) {
   (void)t0;
 }
 
-TEST_F(u2_side, enemy_side_keeps_one_big_boss_and_answers_its_queries) {
+TEST_F(team_side, enemy_side_keeps_one_big_boss_and_answers_its_queries) {
   EXPECT_EQ(enemy_->get_boss(), nullptr);
   auto boss = enemy(1, {}, 800);
   boss->set_boss(true);
@@ -89,7 +89,7 @@ TEST_F(u2_side, enemy_side_keeps_one_big_boss_and_answers_its_queries) {
   EXPECT_EQ(boss->x(), x + 15);
 }
 
-TEST_F(u2_side, big_boss_stands_in_the_vectors_as_its_live_shown_parts) {
+TEST_F(team_side, big_boss_stands_in_the_vectors_as_its_live_shown_parts) {
   using vesk::platform::make_node;
   auto& h = vesk::test::fake<vesk::test::fake_enemy_side>();
   auto boss = make_node<u2_test::fixture_unit>(4, 2000, 1, 2, u2_test::sheet{});

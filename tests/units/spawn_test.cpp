@@ -13,7 +13,7 @@ namespace {
 
 // Reserved monsters are built in the fixture list and report their load when the test
 // says so, in any order.
-class u2_spawn : public u2_test::u2_battle_fixture {
+class team_spawn : public u2_test::u2_battle_fixture {
  public:
   void SetUp() override {
     u2_battle_fixture::SetUp();
@@ -28,7 +28,7 @@ class u2_spawn : public u2_test::u2_battle_fixture {
   std::vector<std::shared_ptr<u2_test::fixture_unit>> built_;
 };
 
-TEST_F(u2_spawn, completion_comes_after_the_last_load_report) {
+TEST_F(team_spawn, completion_comes_after_the_last_load_report) {
   EXPECT_FALSE(enemy_->make_reserved_item());  // empty queue
   EXPECT_FALSE(enemy_->add_reserve_item(-1, 3, 1, 0, 0, 0));
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(enemy_->add_reserve_item(2, 7, 1, 0, 0, 0));
@@ -50,7 +50,7 @@ TEST_F(u2_spawn, completion_comes_after_the_last_load_report) {
   EXPECT_NEAR(sends("all_reserved_unit_loaded")[0].at_ms - last, 1, 1e-9);
 }
 
-TEST_F(u2_spawn, dead_enemies_are_counted_stacked_and_rewarded) {
+TEST_F(team_spawn, dead_enemies_are_counted_stacked_and_rewarded) {
   std::vector<int> counted;
   vesk::test::fake<vesk::test::fake_monster>().on_add_count = [&](int in_i, int in_n, bool in_save) {
     EXPECT_EQ(in_n, 1);
@@ -92,7 +92,7 @@ TEST_F(u2_spawn, dead_enemies_are_counted_stacked_and_rewarded) {
   EXPECT_FALSE(a->visible());
 }
 
-TEST_F(u2_spawn, pvp_kills_are_not_counted) {
+TEST_F(team_spawn, pvp_kills_are_not_counted) {
   int counted = 0;
   vesk::test::fake<vesk::test::fake_monster>().on_add_count = [&](int, int, bool) { return ++counted, true; };
   set_stage(34);

@@ -13,7 +13,7 @@ namespace {
 
 using vesk::obj::unit::unit_enum;
 
-class u2_states : public u2_test::u2_battle_fixture {
+class unit_states : public u2_test::u2_battle_fixture {
  public:
   // Runs frames until the unit's state is no longer in_state (at most in_max frames).
   int frames_in(vesk::obj::unit::unit& in_u, int in_state, int in_max = 2000) {
@@ -27,7 +27,7 @@ class u2_states : public u2_test::u2_battle_fixture {
   }
 };
 
-TEST_F(u2_states, tornado_turns_three_times_and_returns_to_its_start) {
+TEST_F(unit_states, tornado_turns_three_times_and_returns_to_its_start) {
   auto u = loose(1, 1, 1, {}, 500, 480);
   u->set_home_pos(500, 470, true);
   u->set_dir(unit_enum::DIR_RIGHT);
@@ -48,7 +48,7 @@ TEST_F(u2_states, tornado_turns_three_times_and_returns_to_its_start) {
   EXPECT_EQ(u->y(), 470);
 }
 
-TEST_F(u2_states, flat_move_flattens_one_unit_per_check_and_shakes_for_the_run) {
+TEST_F(unit_states, flat_move_flattens_one_unit_per_check_and_shakes_for_the_run) {
   listen_hub("shake");
   listen_hub("shake_stop");
   auto runner = loose(1, 1, 1, {}, 600);
@@ -70,7 +70,7 @@ TEST_F(u2_states, flat_move_flattens_one_unit_per_check_and_shakes_for_the_run) 
   EXPECT_EQ(sends("shake_stop").size(), 1u);
 }
 
-TEST_F(u2_states, a_skill_without_an_end_leaves_after_two_seconds_of_real_time) {
+TEST_F(unit_states, a_skill_without_an_end_leaves_after_two_seconds_of_real_time) {
   vesk::test::fake<vesk::test::fake_skill>().on_get_use_type = [](int) -> std::optional<int> { return 1; };
   ASSERT_TRUE(vesk::test::skill_tables_loaded());
   listen_hub("event_character_dark_layer_visible");
@@ -84,7 +84,7 @@ TEST_F(u2_states, a_skill_without_an_end_leaves_after_two_seconds_of_real_time) 
   EXPECT_EQ(sends("event_character_dark_layer_visible").size(), 2u);
 }
 
-TEST_F(u2_states, attack_state_gives_up_a_target_out_of_reach) {
+TEST_F(unit_states, attack_state_gives_up_a_target_out_of_reach) {
   auto me = loose(1, 1, 1, {}, 300);
   auto far = enemy(1, {}, 900);
   me->set_attack_target(far);
@@ -94,7 +94,7 @@ TEST_F(u2_states, attack_state_gives_up_a_target_out_of_reach) {
   EXPECT_EQ(me->brain()->current_state_type(), unit_enum::STATE_MOVE);
 }
 
-TEST_F(u2_states, dead_player_body_walks_to_the_resting_strip) {
+TEST_F(unit_states, dead_player_body_walks_to_the_resting_strip) {
   auto pet = vesk::platform::make_node<u2_test::fixture_unit>(1, -1, 5, 1, u2_test::sheet{});
   pet->set_keep_body_when_dead();
   pet->start(400, 475);
@@ -119,7 +119,7 @@ TEST_F(u2_states, dead_player_body_walks_to_the_resting_strip) {
 
 namespace {
 
-TEST_F(u2_states, entering_the_move_state_stops_a_fade_running_on_the_unit) {
+TEST_F(unit_states, entering_the_move_state_stops_a_fade_running_on_the_unit) {
   auto u = loose(1, 1, 1, {}, 300);
   ASSERT_TRUE(u->brain()->change_state(unit_enum::STATE_IDLE));
   ASSERT_TRUE(u->hide(true));

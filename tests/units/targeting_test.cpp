@@ -13,7 +13,7 @@ using u2_test::sheet;
 using vesk::obj::unit::unit_enum;
 using vesk::obj::unit::state::util_find_target;
 
-class u2_targeting : public u2_test::u2_battle_fixture {
+class unit_targeting : public u2_test::u2_battle_fixture {
  public:
   static void give(vesk::obj::unit::unit& in_u, int in_ability) {
     in_u.brain()->ability_data()->refresh_ability({in_ability, 1, 1, 0, 0});
@@ -31,7 +31,7 @@ class u2_targeting : public u2_test::u2_battle_fixture {
   }();
 };
 
-TEST_F(u2_targeting, priority_then_row_then_later_candidate) {
+TEST_F(unit_targeting, priority_then_row_then_later_candidate) {
   auto me = loose(1, 1, 1, {}, 300);  // a ground pet facing right
   auto far_row = enemy(1, ground_short, 700, 520);
   auto near_row = enemy(2, ground_short, 800, 480);
@@ -45,7 +45,7 @@ TEST_F(u2_targeting, priority_then_row_then_later_candidate) {
   (void)far_row, (void)long_one;
 }
 
-TEST_F(u2_targeting, taunt_holds_against_later_candidates_but_not_for_sky_rules) {
+TEST_F(unit_targeting, taunt_holds_against_later_candidates_but_not_for_sky_rules) {
   auto me = loose(1, 1, 1, {}, 300);
   auto taunter = enemy(1, ground_long, 700, 600);
   give(*taunter, util_find_target::TYPE_AGRO);
@@ -59,7 +59,7 @@ TEST_F(u2_targeting, taunt_holds_against_later_candidates_but_not_for_sky_rules)
   EXPECT_EQ(util_find_target::find_target(*flyer), sky_taunt);
 }
 
-TEST_F(u2_targeting, both_sides_battles_prefer_the_closer_one) {
+TEST_F(unit_targeting, both_sides_battles_prefer_the_closer_one) {
   vesk::logic::battle::battle_manager::getInstance().set_is_battle_both_side(true);
   auto me = loose(1, 1, 1, {}, 300);
   enemy(1, ground_short, 900, 475);
@@ -67,7 +67,7 @@ TEST_F(u2_targeting, both_sides_battles_prefer_the_closer_one) {
   EXPECT_EQ(util_find_target::find_target(*me), close_long);
 }
 
-TEST_F(u2_targeting, left_and_right_records_and_exclusions) {
+TEST_F(unit_targeting, left_and_right_records_and_exclusions) {
   auto me = loose(1, 1, 1, {}, 600);                     // body 600 to 640 (no model offset)
   auto left = enemy(1, ground_short, 520, 475);          // gap 40 on the left
   auto right = enemy(2, ground_short, 680, 475);         // gap 40 on the right
@@ -84,7 +84,7 @@ TEST_F(u2_targeting, left_and_right_records_and_exclusions) {
   EXPECT_EQ(util_find_target::find_target(*theirs), nullptr);
 }
 
-TEST_F(u2_targeting, obsession_takes_the_strongest_and_ignores_taunts) {
+TEST_F(unit_targeting, obsession_takes_the_strongest_and_ignores_taunts) {
   auto me = loose(1, 1, 1, {}, 300);
   give(*me, util_find_target::TYPE_OBSESSION);
   sheet strong;

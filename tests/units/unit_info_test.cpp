@@ -22,7 +22,7 @@ using vesk::obj::unit::info::unit_skill_info;
 using vesk::obj::unit::info::unit_styling_info;
 using vesk::ui::popup::gpu::popup_manager;
 
-class u2_unit_info : public u2_test::u2_fixture {
+class unit_infos : public u2_test::u2_fixture {
  protected:
   void SetUp() override {
     u2_fixture::SetUp();
@@ -47,7 +47,7 @@ class u2_unit_info : public u2_test::u2_fixture {
   }
 };
 
-TEST_F(u2_unit_info, skill_slots_save_load_and_equip_rules) {
+TEST_F(unit_infos, skill_slots_save_load_and_equip_rules) {
   unit_skill_info s;
   EXPECT_EQ(s.save(), json::parse(R"({"0":-1,"1":-1,"2":-1,"3":-1})"));
   EXPECT_TRUE(s.is_empty());
@@ -74,7 +74,7 @@ TEST_F(u2_unit_info, skill_slots_save_load_and_equip_rules) {
   EXPECT_TRUE(vesk::logic::game::game_etc_manager::getInstance().did_change_pvp_info());
 }
 
-TEST_F(u2_unit_info, skill_repair_drops_unlearned_and_on_the_pvp_set_active_skills) {
+TEST_F(unit_infos, skill_repair_drops_unlearned_and_on_the_pvp_set_active_skills) {
   unit_skill_info s;
   json rec = json::parse(R"({"0":12,"1":40,"2":77})");  // 77 is no longer learned
   s.load(&rec);
@@ -91,7 +91,7 @@ TEST_F(u2_unit_info, skill_repair_drops_unlearned_and_on_the_pvp_set_active_skil
   EXPECT_EQ(copy.save(), s.save());
 }
 
-TEST_F(u2_unit_info, styling_record) {
+TEST_F(unit_infos, styling_record) {
   unit_styling_info st;
   json empty = json::object();
   EXPECT_TRUE(st.load(&empty));
@@ -101,7 +101,7 @@ TEST_F(u2_unit_info, styling_record) {
   EXPECT_EQ(st.save(), json::parse(R"({"e_i":4})"));
 }
 
-TEST_F(u2_unit_info, berry_ratios_load_add_and_save) {
+TEST_F(unit_infos, berry_ratios_load_add_and_save) {
   unit_berry_info b;
   json wrong = json::parse(R"({"a_a":0.5,"d_a":"x"})");
   EXPECT_FALSE(b.load(&wrong)) << "a ratio that is no number does not read";
@@ -122,7 +122,7 @@ struct berry_cap_case {
   double caps[5];
 };
 
-TEST_F(u2_unit_info, berry_cap_follows_the_tower_stage) {
+TEST_F(unit_infos, berry_cap_follows_the_tower_stage) {
   const berry_cap_case cases[] = {
       {1000, {0.67, 0.67, 0.67, 0.66, 0.66}},
       {15, {0.01, 0.01, 0.01, 0.01, 0.01}},
@@ -141,7 +141,7 @@ TEST_F(u2_unit_info, berry_cap_follows_the_tower_stage) {
   }
 }
 
-TEST_F(u2_unit_info, berry_cap_lists_each_cut_in_the_notice) {
+TEST_F(unit_infos, berry_cap_lists_each_cut_in_the_notice) {
   set_tower_stage(1000);
   unit_berry_info b;
   json rec = json::parse(R"({"a_a":0.7,"sd_a":0.665,"h_a":0.5})");
@@ -168,7 +168,7 @@ TEST_F(u2_unit_info, berry_cap_lists_each_cut_in_the_notice) {
   EXPECT_DOUBLE_EQ(one.hp_add_ratio(), 0.01);
 }
 
-TEST_F(u2_unit_info, berry_cut_to_zero_before_the_first_step_is_reported) {
+TEST_F(unit_infos, berry_cut_to_zero_before_the_first_step_is_reported) {
   set_tower_stage(2);  // no step yet: every cap is 0
   unit_berry_info b;
   json rec = json::parse(R"({"d_a":0.05})");

@@ -59,7 +59,7 @@ class row_kind : public vesk::obj::unit::unit_kind {
   hero_row row_;
 };
 
-class u1_unit_kind : public u1_test::u1_fixture {
+class unit_kinds : public u1_test::u1_fixture {
  public:
   void SetUp() override {
     u1_fixture::SetUp();
@@ -75,7 +75,7 @@ class u1_unit_kind : public u1_test::u1_fixture {
   }
 };
 
-TEST_F(u1_unit_kind, a_kind_built_from_its_row_reports_loaded_once_a_millisecond_after_its_model) {
+TEST_F(unit_kinds, a_kind_built_from_its_row_reports_loaded_once_a_millisecond_after_its_model) {
   for (const bool count_file : {true, false}) {
     SCOPED_TRACE(count_file);
     vesk::obj::unit::unit_manager::getInstance().reset_db_names();
@@ -100,7 +100,7 @@ TEST_F(u1_unit_kind, a_kind_built_from_its_row_reports_loaded_once_a_millisecond
   }
 }
 
-TEST_F(u1_unit_kind, a_refused_skill_start_at_the_cooltime_end_is_tried_again_after_the_retry_time) {
+TEST_F(unit_kinds, a_refused_skill_start_at_the_cooltime_end_is_tried_again_after_the_retry_time) {
   auto kind = vesk::platform::make_node<row_kind>();
   kind->build(false);
   run(5);

@@ -18,7 +18,7 @@ struct priority_case {
   int src_type, src_pos, src_attack, dest_pos, dest_range, want;
 };
 
-TEST(u2_unit_manager, targeting_priority_table) {
+TEST(unit_manager_rules, targeting_priority_table) {
   const priority_case cases[] = {
       // heroine: by the target alone, whatever her attack type
       {0, 0, 2, 0, 0, 3},
@@ -49,7 +49,7 @@ TEST(u2_unit_manager, targeting_priority_table) {
   }
 }
 
-TEST(u2_unit_manager, kind_and_range_rules) {
+TEST(unit_manager_rules, kind_and_range_rules) {
   EXPECT_TRUE(unit_manager::is_ground_type(2));
   EXPECT_FALSE(unit_manager::is_sky_type(2));
   for (int p = 0; p < 4; ++p) EXPECT_TRUE(unit_manager::is_same_pos_type(2, p));
@@ -72,9 +72,9 @@ TEST(u2_unit_manager, kind_and_range_rules) {
   EXPECT_EQ(unit_manager::str_unit_type_for_log(998), "베스크 제외");
 }
 
-class u2_unit_manager_f : public u2_test::u2_fixture {};
+class unit_manager_fixture : public u2_test::u2_fixture {};
 
-TEST_F(u2_unit_manager_f, files_names_and_levels) {
+TEST_F(unit_manager_fixture, files_names_and_levels) {
   vesk::conf::set_cdnurl("/c/");
   auto& m = unit_manager::getInstance();
   for (int t = 0; t < 8; ++t) EXPECT_EQ(m.get_file_path(t, 1, ""), "") << t;
@@ -107,7 +107,7 @@ TEST_F(u2_unit_manager_f, files_names_and_levels) {
 }
 
 // A stat change reaches the heroine's and the pets' packages through their services.
-TEST_F(u2_unit_manager_f, stat_refresh_reaches_the_heroine_and_the_pets) {
+TEST_F(unit_manager_fixture, stat_refresh_reaches_the_heroine_and_the_pets) {
   std::vector<std::string> calls;
   auto& hero = vesk::test::fake<vesk::test::fake_hero>();
   auto& pets = vesk::test::fake<vesk::test::fake_pet>();
@@ -138,9 +138,9 @@ TEST_F(u2_unit_manager_f, stat_refresh_reaches_the_heroine_and_the_pets) {
 
 namespace {
 
-class u2_unit_manager_battle : public u2_test::u2_battle_fixture {};
+class unit_manager_battle : public u2_test::u2_battle_fixture {};
 
-TEST_F(u2_unit_manager_battle, buff_refresh_keeps_permanent_buffs_and_drops_timed_ones) {
+TEST_F(unit_manager_battle, buff_refresh_keeps_permanent_buffs_and_drops_timed_ones) {
   auto& m = unit_manager::getInstance();
   EXPECT_FALSE(m.refresh_buff_stat(1, 20, 1, 3, nullptr, nullptr));
   vesk::obj::unit::stat::unit_stat st;
@@ -152,7 +152,7 @@ TEST_F(u2_unit_manager_battle, buff_refresh_keeps_permanent_buffs_and_drops_time
   EXPECT_DOUBLE_EQ(st.get_buff_ratio(0, 9992), 0.2);
 }
 
-TEST_F(u2_unit_manager_battle, enemy_global_buffs_are_emptied_even_for_an_empty_list) {
+TEST_F(unit_manager_battle, enemy_global_buffs_are_emptied_even_for_an_empty_list) {
   auto& store = vesk::logic::global_buff::global_buff_stat_manager::getInstance();
   set_stage(20);
   ASSERT_TRUE(store.add_ratio(2, 20, 5, 40, 0.3));
@@ -175,7 +175,7 @@ void load_row_0(T& in_loader, const char* in_table, int in_ability, int in_skill
   ASSERT_TRUE(in_loader.load_text(rows.dump()));
 }
 
-TEST_F(u2_unit_manager_battle, enemy_global_buffs_come_from_every_kind_on_the_spawn_list) {
+TEST_F(unit_manager_battle, enemy_global_buffs_come_from_every_kind_on_the_spawn_list) {
   namespace gb = vesk::logic::global_buff;
   using vesk::obj::unit::data::unit_reserve_data;
   set_stage(20);
@@ -210,7 +210,7 @@ TEST_F(u2_unit_manager_battle, enemy_global_buffs_come_from_every_kind_on_the_sp
   vesk::test::clear_skill_tables();
 }
 
-TEST_F(u2_unit_manager_battle, screen_halves_and_spawn_x) {
+TEST_F(unit_manager_battle, screen_halves_and_spawn_x) {
   auto& m = unit_manager::getInstance();
   auto mid = loose(1, 1, 1, {}, 680);
   EXPECT_TRUE(m.is_in_side(mid.get(), 1));

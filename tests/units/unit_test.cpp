@@ -23,9 +23,9 @@ namespace {
 using vesk::obj::unit::unit_enum;
 using vesk::obj::unit::cooltime::cooltime_enum;
 
-class u1_unit : public u1_test::u1_fixture {};
+class unit_core : public u1_test::u1_fixture {};
 
-TEST_F(u1_unit, reset_prepares_a_fight_and_a_changing_lane_unit_starts_in_the_sky) {
+TEST_F(unit_core, reset_prepares_a_fight_and_a_changing_lane_unit_starts_in_the_sky) {
   auto u = make_unit(2, 1, 2);
   u->data()->set_skill_index(3);
   vesk::obj::unit::stat::unit_base_stat base;
@@ -51,7 +51,7 @@ TEST_F(u1_unit, reset_prepares_a_fight_and_a_changing_lane_unit_starts_in_the_sk
   EXPECT_EQ(mine->target_dir(), unit_enum::DIR_RIGHT);
 }
 
-TEST_F(u1_unit, state_requests_redirect_and_refuse) {
+TEST_F(unit_core, state_requests_redirect_and_refuse) {
   auto u = make_unit(2, 1, 2);
   u->reset_with_hp(100);
   ASSERT_TRUE(u->set_move());
@@ -82,7 +82,7 @@ TEST_F(u1_unit, state_requests_redirect_and_refuse) {
   EXPECT_FALSE(fresh->is_hurt_enable());
 }
 
-TEST_F(u1_unit, forced_attack_asks_for_the_attack_state_only_with_a_target) {
+TEST_F(unit_core, forced_attack_asks_for_the_attack_state_only_with_a_target) {
   auto u = make_unit(2, 1, 2);
   u->reset_with_hp(100);
   u->set_idle();
@@ -95,7 +95,7 @@ TEST_F(u1_unit, forced_attack_asks_for_the_attack_state_only_with_a_target) {
   EXPECT_EQ(u->brain()->current_state_type(), unit_enum::STATE_ATTACK);
 }
 
-TEST_F(u1_unit, a_direct_death_is_recorded_with_the_side_and_heard_later) {
+TEST_F(unit_core, a_direct_death_is_recorded_with_the_side_and_heard_later) {
   auto& bm = vesk::logic::battle::battle_manager::getInstance();
   auto mine = make_my_team();
   bm.set_my_team(mine);
@@ -116,7 +116,7 @@ TEST_F(u1_unit, a_direct_death_is_recorded_with_the_side_and_heard_later) {
   EXPECT_FALSE(pet->set_dead());  // already dead: the state is current
 }
 
-TEST_F(u1_unit, a_unit_dazzled_in_battle_looks_for_targets_on_its_own_side) {
+TEST_F(unit_core, a_unit_dazzled_in_battle_looks_for_targets_on_its_own_side) {
   struct tcase {
     int team, expected;
   };
@@ -128,7 +128,7 @@ TEST_F(u1_unit, a_unit_dazzled_in_battle_looks_for_targets_on_its_own_side) {
   }
 }
 
-TEST_F(u1_unit, a_hit_shows_the_gauge_for_three_seconds) {
+TEST_F(unit_core, a_hit_shows_the_gauge_for_three_seconds) {
   auto u = make_unit(2, 1, 2);
   u->reset_with_hp(100);
   EXPECT_TRUE(u->do_after_hurt(nullptr));
@@ -136,7 +136,7 @@ TEST_F(u1_unit, a_hit_shows_the_gauge_for_three_seconds) {
   EXPECT_TRUE(u->cooltime_end(cooltime_enum::TYPE_HP_GAUGE_NORMAL, 0));
 }
 
-TEST_F(u1_unit, cooltimes_run_on_battle_time_and_stand_while_the_battle_holds_them) {
+TEST_F(unit_core, cooltimes_run_on_battle_time_and_stand_while_the_battle_holds_them) {
   auto& bm = vesk::logic::battle::battle_manager::getInstance();
   vesk::logic::game::save_data::getInstance().game_speed_set(vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X);
   auto u = make_unit(2, 1, 2);
@@ -161,7 +161,7 @@ TEST_F(u1_unit, cooltimes_run_on_battle_time_and_stand_while_the_battle_holds_th
   EXPECT_NEAR(u->get_remain_cooltime(cooltime_enum::TYPE_BUFF_POISON), 1.5, 1e-9);
 }
 
-TEST_F(u1_unit, a_poison_hurts_each_whole_second_and_once_more_when_it_ends) {
+TEST_F(unit_core, a_poison_hurts_each_whole_second_and_once_more_when_it_ends) {
   auto u = make_unit(2, 1, 2);
   u->reset_with_hp(100000);
   u->set_move();
@@ -179,7 +179,7 @@ TEST_F(u1_unit, a_poison_hurts_each_whole_second_and_once_more_when_it_ends) {
   EXPECT_FALSE(u->is_exist_cooltime(cooltime_enum::TYPE_BUFF_POISON));
 }
 
-TEST_F(u1_unit, hp_changes_are_refused_below_one_and_for_the_dead_or_full) {
+TEST_F(unit_core, hp_changes_are_refused_below_one_and_for_the_dead_or_full) {
   auto u = make_unit(2, 1, 2);
   u->reset_with_hp(100);
   EXPECT_FALSE(u->add_hp(5));  // full
@@ -192,7 +192,7 @@ TEST_F(u1_unit, hp_changes_are_refused_below_one_and_for_the_dead_or_full) {
   EXPECT_DOUBLE_EQ(u->hp(), 100);
 }
 
-TEST_F(u1_unit, skill_cooltime_applies_the_reduce_ratio_and_the_minimum) {
+TEST_F(unit_core, skill_cooltime_applies_the_reduce_ratio_and_the_minimum) {
   struct tcase {
     int skill;
     double base;
@@ -221,7 +221,7 @@ class rect_unit : public u1_test::test_unit {
   rect_unit() : test_unit(2, 1, 2) {}
 };
 
-TEST_F(u1_unit, the_touch_area_is_at_least_100_px_wide_and_centred_on_the_foot) {
+TEST_F(unit_core, the_touch_area_is_at_least_100_px_wide_and_centred_on_the_foot) {
   struct tcase {
     double w, h, expected_w;
   };
@@ -239,7 +239,7 @@ TEST_F(u1_unit, the_touch_area_is_at_least_100_px_wide_and_centred_on_the_foot) 
   }
 }
 
-TEST_F(u1_unit, a_faded_hide_answers_at_once_and_hides_when_the_fade_ends) {
+TEST_F(unit_core, a_faded_hide_answers_at_once_and_hides_when_the_fade_ends) {
   vesk::logic::game::save_data::getInstance().game_speed_set(vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X);
   auto u = make_unit(2, 1, 2);
   EXPECT_TRUE(u->hide(true));
@@ -286,7 +286,7 @@ class record_unit : public u1_test::test_unit {
   record_unit() : test_unit(0, 9999, 1) {}
 };
 
-TEST_F(u1_unit, a_unit_built_from_the_heroine_row_carries_its_values) {
+TEST_F(unit_core, a_unit_built_from_the_heroine_row_carries_its_values) {
   const auto table = nlohmann::json::parse(vesk::common_lib::data::embed_data::hero);
   row_record record(table[0]);
   auto hero = vesk::platform::make_node<record_unit>();
@@ -313,7 +313,7 @@ TEST_F(u1_unit, a_unit_built_from_the_heroine_row_carries_its_values) {
   EXPECT_EQ(pet->id(), 1);
 }
 
-TEST_F(u1_unit, dispose_sets_the_fields_back_and_a_disposed_unit_answers_neutrally) {
+TEST_F(unit_core, dispose_sets_the_fields_back_and_a_disposed_unit_answers_neutrally) {
   auto u = make_unit(2, 4, 2);
   u->set_id(7);
   u->dispose();
