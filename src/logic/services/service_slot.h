@@ -93,13 +93,16 @@ class service_slot {
 
 // The same slot for an interface a feature publishes in its api/ folder (contents/X/api):
 // used at global scope, with NS the interface's namespace, it declares the slot of NS::S
-// (null stand-in NS::null_S) and the accessor NS::ACCESSOR().
-#define VESK_FEATURE_SLOT(NS, S, ACCESSOR)                                                     \
+// (null stand-in NS::null_S) and the accessor NS::ACCESSOR(); the fourth argument names the
+// file of the installer that installs the provider, as for VESK_SERVICE_SLOT.
+#define VESK_FEATURE_SLOT(NS, S, ACCESSOR, ...)                                                \
   namespace vesk::logic::services {                                                            \
   template <>                                                                                  \
   struct slot_traits<NS::S> {                                                                  \
     using null_type = NS::null_##S;                                                            \
     static constexpr const char* name = #S;                                                    \
+    static constexpr const char* provider = "" __VA_ARGS__;                                    \
+    static constexpr bool installed_at_run = false;                                            \
   };                                                                                           \
   }                                                                                            \
   namespace NS {                                                                               \

@@ -22,7 +22,7 @@ struct big_boss_part_records : ::vesk::obj::unit::unit_record_parts::part {
 struct enemy_big_boss_parts : ::vesk::obj::team::enemy_side_parts::part {
   std::shared_ptr<::vesk::obj::unit::unit> monster_big_owner(const ::vesk::obj::unit::unit& in_part) override {
     const auto* part = dynamic_cast<const ui::monster_big_obj*>(&in_part);
-    return part ? part->owner() : nullptr;
+    return part ? part->owner_unit() : nullptr;
   }
 };
 

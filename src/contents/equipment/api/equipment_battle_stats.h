@@ -70,4 +70,5 @@ class null_equipment_battle_stats : public equipment_battle_stats {
 
 }  // namespace vesk::contents::equipment::api
 
-VESK_FEATURE_SLOT(vesk::contents::equipment::api, equipment_battle_stats, battle_stats)
+VESK_FEATURE_SLOT(vesk::contents::equipment::api, equipment_battle_stats, battle_stats,
+                  "contents/equipment/equipment_installer.h")

@@ -82,4 +82,4 @@ class null_equipment_grants : public equipment_grants {
 
 }  // namespace vesk::contents::equipment::api
 
-VESK_FEATURE_SLOT(vesk::contents::equipment::api, equipment_grants, grants)
+VESK_FEATURE_SLOT(vesk::contents::equipment::api, equipment_grants, grants, "contents/equipment/equipment_installer.h")

@@ -140,4 +140,5 @@ class null_equipment_screens : public equipment_screens {
 
 }  // namespace vesk::contents::equipment::api
 
-VESK_FEATURE_SLOT(vesk::contents::equipment::api, equipment_screens, screens)
+VESK_FEATURE_SLOT(vesk::contents::equipment::api, equipment_screens, screens,
+                  "contents/equipment/equipment_installer.h")

@@ -51,4 +51,5 @@ class null_ring_pet_screens : public ring_pet_screens {
 
 }  // namespace vesk::contents::equipment::api
 
-VESK_FEATURE_SLOT(vesk::contents::equipment::api, ring_pet_screens, ring_pet_panels)
+VESK_FEATURE_SLOT(vesk::contents::equipment::api, ring_pet_screens, ring_pet_panels,
+                  "contents/equipment/ring_pet_installer.h")

@@ -131,4 +131,6 @@ bool monster_big_obj::reset_pos() {
   return true;
 }
 
+std::shared_ptr<::vesk::obj::unit::unit> monster_big_obj::owner_unit() const { return owner(); }
+
 }  // namespace vesk::obj::monster_big_obj::ui

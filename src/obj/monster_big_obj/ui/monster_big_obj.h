@@ -41,6 +41,8 @@ class monster_big_obj : public ::vesk::obj::unit::unit_kind {
   bool reset_pos();
   // Null once the owner is gone.
   std::shared_ptr<::vesk::obj::monster_big::ui::monster_big> owner() const { return owner_.lock(); }
+  // The same owner as a unit (the enemy side's answer for a part).
+  std::shared_ptr<::vesk::obj::unit::unit> owner_unit() const;
   double origin_pos_x() const { return origin_pos_x_; }
   double origin_pos_y() const { return origin_pos_y_; }
 
