@@ -80,6 +80,7 @@ class battle_field {
     logic::game::game_etc_manager::getInstance().set_ground_pos_y_min(400);
     obj::team::util::util_my_team::getInstance().reinit();
     obj::team::util::util_enemy_team::getInstance().reinit();
+    obj::team::team_installer::install_providers();
     obj::team::team_installer::install();
     sky_ = platform::make_node<platform::display_object_container>();
     ground_ = platform::make_node<platform::display_object_container>();
