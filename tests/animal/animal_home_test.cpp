@@ -29,8 +29,10 @@
 #include "obj/animal/logic/info/animal_shop_info.h"
 #include "obj/animal/logic/info/animal_shop_info_manager.h"
 #include "platform/display/button.h"
+#include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
+#include "ui/common/card/lv/lv_abstract.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -135,10 +137,14 @@ TEST_F(animal_home_test, the_card_reads_level_ownership_and_the_button_an_animal
       EXPECT_EQ(lv->buy_btn()->txt_stage()->visible(), c.stage_line) << c.index;
     }
     const bool owned = c.index == 0 || c.index == 3;
+    EXPECT_EQ(card->lv()->txt_value()->text(), c.index == 0 ? "1" : c.index == 3 ? "20" : "0") << c.index;
     EXPECT_EQ(card->btn_party()->caption()->text(),
               text(owned ? logic::lang::lang_enum::ANIMAL_HAVE : logic::lang::lang_enum::ANIMAL_NOT_HAVE));
   }
   ASSERT_TRUE(card->set_info(0));
+  EXPECT_EQ(card->lv()->txt_title()->text(), text(logic::lang::lang_enum::LEVEL)) << "the badge is titled";
+  ASSERT_TRUE(card->img_ability_symbol());
+  EXPECT_TRUE(card->img_ability_symbol()->visible()) << "the ability block has its star symbol";
   EXPECT_EQ(lv->level_up_btn()->txt_cost()->text(), "1") << "a level-up costs the current level in pieces";
   EXPECT_NE(card->txt_ability()->text().find("999999"), std::string::npos)
       << "abilities of later levels are grey: " << card->txt_ability()->text();

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
-#include "contents/pet/contents/card/obj/btn_stat.h"
 #include "contents/pet/contents/card_brief/card_brief.h"
 #include "contents/pet/contents/pet_grid/list.h"
 #include "contents/pet/contents/stat.h"
@@ -30,6 +29,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
+#include "ui/common/card/btn_stat.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/obj/common_frame_abstract.h"
 #include "ui/popups/common_confirm/common_confirm.h"

@@ -13,13 +13,13 @@
 #include "contents/pet/contents/card/obj/ability/ability_item.h"
 #include "contents/pet/contents/card/obj/skill_desc.h"
 #include "contents/pet/contents/card/obj/star_group_include_empty.h"
-#include "contents/pet/contents/card/obj/stat/stat_group.h"
-#include "contents/pet/contents/card/obj/stat/stat_item.h"
 #include "contents/skill/logic/data/local_data.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/ui/stat/stat_group.h"
+#include "obj/unit/ui/stat/stat_item.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
@@ -31,10 +31,10 @@ namespace {
 
 namespace card_obj = vesk::contents::pet::contents::card::obj;
 using card_obj::ability::ability_group;
-using card_obj::stat::stat_group;
-using card_obj::stat::stat_item;
 using vesk::obj::pet::logic::pet_manager;
 using vesk::obj::unit::stat::unit_stat;
+using vesk::obj::unit::ui::stat::stat_group;
+using vesk::obj::unit::ui::stat::stat_item;
 
 class pet_card_widgets : public vesk::popups_test::popups_fixture {
  protected:

@@ -11,7 +11,6 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/popup/popup_enums.h"
-#include "contents/pet/contents/card/obj/btn_stat.h"
 #include "contents/pet/contents/card_brief/card_brief.h"
 #include "contents/pet/contents/stat.h"
 #include "contents/pet/pet_pick/pet_pick.h"
@@ -24,6 +23,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
+#include "ui/common/card/btn_stat.h"
 #include "ui/common/page_arrow.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"

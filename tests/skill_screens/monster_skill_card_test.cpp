@@ -8,6 +8,9 @@
 
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
+#include "obj/unit/ui/stat/stat_group.h"
+#include "obj/unit/ui/stat/stat_item.h"
+#include "platform/display/text_field.h"
 #include "skill_screens/skill_screens_fixture.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -52,6 +55,13 @@ TEST_F(monster_skill_card_test, the_stat_button_shows_hides_and_shows_the_side_p
   EXPECT_TRUE(w->side_panel()->visible());
   EXPECT_GT(w->group_width(), narrow);
   EXPECT_EQ(str(w->side_panel()->txt_level()), text("LV") + "3");
+  // The pet card's thirteen rows: DPS, the eleven stats and the normal attack type.
+  const auto& rows = w->side_panel()->stat_group()->rows();
+  ASSERT_EQ(rows.size(), 13U);
+  EXPECT_EQ(rows.front()->stat_index(), 9998);
+  EXPECT_EQ(rows.back()->stat_index(), 9997);
+  for (const auto& r : rows) EXPECT_FALSE(r->txt_value()->text().empty()) << r->stat_index();
+  EXPECT_TRUE(capture("monster_skill_card_32_stat.png"));
   w->on_stat_click();
   EXPECT_FALSE(w->side_panel()->visible());
   EXPECT_DOUBLE_EQ(w->group_width(), narrow);

@@ -1,6 +1,5 @@
 #include "contents/pet/contents/stat.h"
 
-#include "contents/pet/contents/card/obj/stat/stat_group.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
@@ -10,6 +9,7 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/ui/stat/stat_group.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
@@ -36,7 +36,7 @@ void stat::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   txt_level_ = kit::init_text(this, 24, 14, WIDTH - 100, 40, 22, 0xF2DB90, texts::font(), "left", "center");
   img_line_top_ = kit::init_img(this, in_atlas, "stat/line", 16, 60);
   texts::fit_placeholder(img_line_top_.get(), in_atlas, WIDTH - 32, 2);
-  stat_group_ = card::obj::stat::stat_group::create();
+  stat_group_ = ::vesk::obj::unit::ui::stat::stat_group::create();
   stat_group_->set_position(30, 72);
   add_child(stat_group_);
   img_line_btm_ = kit::init_img(this, in_atlas, "stat/line", 16, HEIGHT - 40);

@@ -23,12 +23,11 @@ class pet_info;
 namespace vesk::obj::unit::stat {
 class unit_stat;
 }
-
-namespace vesk::contents::pet::contents {
-
-namespace card::obj::stat {
+namespace vesk::obj::unit::ui::stat {
 class stat_group;
 }
+
+namespace vesk::contents::pet::contents {
 
 class stat : public platform::display_object_container {
  public:
@@ -50,7 +49,7 @@ class stat : public platform::display_object_container {
   void show();
   void hide();
   const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }
-  const std::shared_ptr<card::obj::stat::stat_group>& stat_group() const { return stat_group_; }
+  const std::shared_ptr<::vesk::obj::unit::ui::stat::stat_group>& stat_group() const { return stat_group_; }
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   void dispose() override;
 
@@ -64,7 +63,7 @@ class stat : public platform::display_object_container {
   std::shared_ptr<platform::image> img_line_top_;
   std::shared_ptr<platform::image> img_line_btm_;
   std::shared_ptr<platform::text_field> txt_level_;
-  std::shared_ptr<card::obj::stat::stat_group> stat_group_;
+  std::shared_ptr<::vesk::obj::unit::ui::stat::stat_group> stat_group_;
   std::shared_ptr<platform::button> btn_close_;
   // The level-1 stats of a pet not owned, kept while they are shown.
   std::unique_ptr<::vesk::obj::unit::stat::unit_stat> base_stat_;

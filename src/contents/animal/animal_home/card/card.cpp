@@ -21,6 +21,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/card/lv/lv_abstract.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -63,10 +64,14 @@ void card::init() {
   model_layer_->set_position(120, 248);
   model_layer_->set_touchable(false);
   add_child(model_layer_);
-  txt_level_ = kit::init_text(this, 20, 94, 100, 28, 18, 0xFFE08A, font, "left", "center");
+  lv_ = vesk::ui::common::card::lv::lv_normal::create(atlas_, "card/lv_bg");
+  lv_->set_position(20, 92);
+  add_child(lv_);
   txt_name_ = kit::init_text(this, 230, 94, WIDTH - 250, 30, 22, 0xFFFFFF, font, "left", "center");
   txt_desc_ = kit::init_text(this, 230, 128, WIDTH - 250, 44, 16, 0xCCCCCC, font, "left", "top");
-  txt_ability_title_ = kit::init_text(this, 230, 176, WIDTH - 250, 24, 17, 0xFFE08A, font, "left", "center");
+  img_ability_symbol_ = kit::init_img(this, atlas_, "card/star", 230, 176);
+  texts::fit_placeholder(img_ability_symbol_.get(), atlas_, 24, 24);
+  txt_ability_title_ = kit::init_text(this, 260, 176, WIDTH - 280, 24, 17, 0xFFE08A, font, "left", "center");
   kit::set_text(txt_ability_title_.get(), texts::text(lang_enum::ABILITY));
   txt_ability_ = kit::init_text(this, 230, 200, WIDTH - 250, 90, 16, COLOR_ABILITY, font, "left", "top", true);
   txt_have_way_ = kit::init_text(this, 20, 262, 200, 24, 15, 0xFF9966, font, "center", "center");
@@ -143,7 +148,7 @@ bool card::set_info(const std::any& in_data) {
   const int lv = owned ? owned->lv() : 0;
   const int pieces = owned ? owned->piece() : 0;
 
-  kit::set_text(txt_level_.get(), texts::text(lang_enum::LEVEL) + " " + std::to_string(lv));
+  lv_->set_value(lv);
   const std::string held =
       lang_manager::fill("({0})", {lang_manager::fill(texts::text(lang_enum::ANIMAL_PIECE_HAVE),
                                                       {vesk::logic::game::UserCurrency::thousandsSeperate(pieces)})});
@@ -206,10 +211,11 @@ void card::dispose() {
   inven_.reset();
   tab_list_ = kit::clear_sprite(tab_list_);
   btn_party_ = kit::clear_text_btn(btn_party_);
-  for (auto* t : {&txt_level_, &txt_name_, &txt_desc_, &txt_ability_title_, &txt_ability_, &txt_have_way_})
-    *t = kit::clear_text(*t);
+  lv_ = kit::clear_sprite(lv_);
+  for (auto* t : {&txt_name_, &txt_desc_, &txt_ability_title_, &txt_ability_, &txt_have_way_}) *t = kit::clear_text(*t);
   img_top_ = kit::clear_img(img_top_);
   img_circle_ = kit::clear_img(img_circle_);
+  img_ability_symbol_ = kit::clear_img(img_ability_symbol_);
   img_tab_bg_ = kit::clear_img(img_tab_bg_);
   animal_index_ = -1;
   part_abstract::dispose();

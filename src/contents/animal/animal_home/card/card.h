@@ -16,6 +16,9 @@ class text_field;
 namespace vesk::obj::animal::ui {
 class animal;
 }
+namespace vesk::ui::common::card::lv {
+class lv_abstract;
+}
 namespace vesk::ui::util::gpu {
 class text_button;
 }
@@ -41,7 +44,8 @@ class card : public ::vesk::ui::common::part_abstract {
   bool set_info(const std::any& in_data) override;
 
   int animal_index() const { return animal_index_; }
-  const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }
+  const std::shared_ptr<vesk::ui::common::card::lv::lv_abstract>& lv() const { return lv_; }
+  const std::shared_ptr<platform::image>& img_ability_symbol() const { return img_ability_symbol_; }
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   const std::shared_ptr<platform::text_field>& txt_ability() const { return txt_ability_; }
@@ -69,7 +73,8 @@ class card : public ::vesk::ui::common::part_abstract {
   std::shared_ptr<platform::image> img_tab_bg_;
   std::shared_ptr<platform::display_object_container> model_layer_;
   std::shared_ptr<vesk::obj::animal::ui::animal> model_;
-  std::shared_ptr<platform::text_field> txt_level_;
+  std::shared_ptr<vesk::ui::common::card::lv::lv_abstract> lv_;
+  std::shared_ptr<platform::image> img_ability_symbol_;
   std::shared_ptr<platform::text_field> txt_name_;
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<platform::text_field> txt_ability_title_;

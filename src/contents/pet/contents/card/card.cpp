@@ -8,9 +8,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/pet/contents/card/equipment/equipment_group.h"
 #include "contents/pet/contents/card/obj/ability/ability_group.h"
-#include "contents/pet/contents/card/obj/btn_stat.h"
 #include "contents/pet/contents/card/obj/display_model.h"
-#include "contents/pet/contents/card/obj/lv/lv_abstract.h"
 #include "contents/pet/contents/card/obj/skill_desc.h"
 #include "contents/pet/contents/card/obj/star_group_include_empty.h"
 #include "contents/pet/contents/growth/growth.h"
@@ -31,6 +29,8 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/card/btn_stat.h"
+#include "ui/common/card/lv/lv_abstract.h"
 #include "ui/common/level_up_effect.h"
 #include "ui/common/pic/pic.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
@@ -99,14 +99,14 @@ void card::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   txt_name_->set_outline(1.5F, 0x000000);
   txt_class_ =
       kit::init_text(this, 20, MODEL_BOTTOM_Y + 88, LEFT_WIDTH - 40, 24, 15, 0xB8C4D0, font, "right", "center");
-  lv_ = obj::lv::lv_normal::create(in_atlas, "card/lv_bg");
-  lv_reinforcement_ = obj::lv::lv_reinforcement::create(in_atlas, "card/lv_bg");
-  lv_transcedence_ = obj::lv::lv_transcedence::create(in_atlas, "card/lv_bg");
+  lv_ = vesk::ui::common::card::lv::lv_normal::create(in_atlas, "card/lv_bg");
+  lv_reinforcement_ = vesk::ui::common::card::lv::lv_reinforcement::create(in_atlas, "card/lv_bg");
+  lv_transcedence_ = vesk::ui::common::card::lv::lv_transcedence::create(in_atlas, "card/lv_bg");
   double badge_y = 50;
   for (const auto& badge : {lv_, lv_reinforcement_, lv_transcedence_}) {
     badge->set_position(20, static_cast<float>(badge_y));
     add_child(badge);
-    badge_y += obj::lv::lv_abstract::HEIGHT + 6;
+    badge_y += vesk::ui::common::card::lv::lv_abstract::HEIGHT + 6;
   }
   skill_desc_ = obj::skill_desc::create(in_atlas, "card/symbol/skill", TEXT_WIDTH, 16);
   skill_desc_->set_position(static_cast<float>(RIGHT_X), 50);
@@ -134,16 +134,16 @@ void card::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
                                                                }),
                                            WIDTH - 60, 10, true);
   texts::fit_placeholder(btn_close_.get(), nullptr, 44, 44);
-  btn_stat_ = obj::btn_stat::create(in_atlas, "card/btn_stat_20");
+  btn_stat_ = vesk::ui::common::card::btn_stat::create(in_atlas, "card/btn_stat_20");
   btn_stat_->set_position(static_cast<float>(LEFT_WIDTH - 70), 50);
   add_child(btn_stat_);
-  btn_ring_pet_overview_ = obj::btn_ring_pet_overview::create(in_atlas, "card/btn_stat_20");
+  btn_ring_pet_overview_ = vesk::ui::common::card::btn_ring_pet_overview::create(in_atlas, "card/btn_stat_20");
   btn_ring_pet_overview_->set_position(static_cast<float>(LEFT_WIDTH - 70), 130);
   add_child(btn_ring_pet_overview_);
   btn_ring_pet_overview_->set_visible(false);
-  const auto relay = [&](obj::btn_stat& in_btn, const char* in_event) {
+  const auto relay = [&](vesk::ui::common::card::btn_stat& in_btn, const char* in_event) {
     child_listeners_.push_back(
-        platform::listen(in_btn, obj::btn_stat::EVENT_CLICK,
+        platform::listen(in_btn, vesk::ui::common::card::btn_stat::EVENT_CLICK,
                          platform::weak_call(weak, [in_event](card& in_self, const platform::common_event&) {
                            texts::play_click();
                            (void)in_self.dispatch_event_with(in_event);

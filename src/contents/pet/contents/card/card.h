@@ -43,18 +43,20 @@ namespace vesk::contents::pet::contents::growth {
 class growth;
 }
 
+namespace vesk::ui::common::card {
+class btn_stat;
+class btn_ring_pet_overview;
+namespace lv {
+class lv_abstract;
+}
+}  // namespace vesk::ui::common::card
 namespace vesk::contents::pet::contents::card {
 
 namespace obj {
-class btn_stat;
-class btn_ring_pet_overview;
 class skill_desc;
 class star_group_include_empty;
 namespace ability {
 class ability_group;
-}
-namespace lv {
-class lv_abstract;
 }
 }  // namespace obj
 namespace equipment {
@@ -99,12 +101,14 @@ class card : public platform::display_object_container {
   double card_width() const;
   double card_height() const;
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
-  const std::shared_ptr<obj::btn_stat>& btn_stat() const { return btn_stat_; }
-  const std::shared_ptr<obj::btn_ring_pet_overview>& btn_ring_pet_overview() const { return btn_ring_pet_overview_; }
+  const std::shared_ptr<vesk::ui::common::card::btn_stat>& btn_stat() const { return btn_stat_; }
+  const std::shared_ptr<vesk::ui::common::card::btn_ring_pet_overview>& btn_ring_pet_overview() const {
+    return btn_ring_pet_overview_;
+  }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_party() const { return btn_party_; }
-  const std::shared_ptr<obj::lv::lv_abstract>& lv() const { return lv_; }
-  const std::shared_ptr<obj::lv::lv_abstract>& lv_reinforcement() const { return lv_reinforcement_; }
-  const std::shared_ptr<obj::lv::lv_abstract>& lv_transcedence() const { return lv_transcedence_; }
+  const std::shared_ptr<vesk::ui::common::card::lv::lv_abstract>& lv() const { return lv_; }
+  const std::shared_ptr<vesk::ui::common::card::lv::lv_abstract>& lv_reinforcement() const { return lv_reinforcement_; }
+  const std::shared_ptr<vesk::ui::common::card::lv::lv_abstract>& lv_transcedence() const { return lv_transcedence_; }
   const std::shared_ptr<obj::star_group_include_empty>& stars() const { return stars_; }
   const std::shared_ptr<obj::skill_desc>& skill() const { return skill_desc_; }
   const std::shared_ptr<obj::ability::ability_group>& abilities() const { return ability_group_; }
@@ -148,17 +152,17 @@ class card : public platform::display_object_container {
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_name_;
   std::shared_ptr<platform::text_field> txt_class_;
-  std::shared_ptr<obj::lv::lv_abstract> lv_;
-  std::shared_ptr<obj::lv::lv_abstract> lv_reinforcement_;
-  std::shared_ptr<obj::lv::lv_abstract> lv_transcedence_;
+  std::shared_ptr<vesk::ui::common::card::lv::lv_abstract> lv_;
+  std::shared_ptr<vesk::ui::common::card::lv::lv_abstract> lv_reinforcement_;
+  std::shared_ptr<vesk::ui::common::card::lv::lv_abstract> lv_transcedence_;
   std::shared_ptr<obj::skill_desc> skill_desc_;
   std::shared_ptr<obj::ability::ability_group> ability_group_;
   std::shared_ptr<equipment::equipment_group> equipment_group_;
   std::shared_ptr<::vesk::ui::common::level_up_effect> level_up_effect_;
   std::shared_ptr<growth::growth> growth_;
   std::shared_ptr<platform::button> btn_close_;
-  std::shared_ptr<obj::btn_stat> btn_stat_;
-  std::shared_ptr<obj::btn_ring_pet_overview> btn_ring_pet_overview_;
+  std::shared_ptr<vesk::ui::common::card::btn_stat> btn_stat_;
+  std::shared_ptr<vesk::ui::common::card::btn_ring_pet_overview> btn_ring_pet_overview_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_party_;
 };
 

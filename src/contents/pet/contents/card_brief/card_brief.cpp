@@ -6,7 +6,6 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/pet/contents/card/obj/ability/ability_group.h"
-#include "contents/pet/contents/card/obj/btn_stat.h"
 #include "contents/pet/contents/card/obj/display_model.h"
 #include "contents/pet/contents/card/obj/skill_desc.h"
 #include "contents/pet/contents/card/obj/star_group_include_empty.h"
@@ -25,6 +24,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/card/btn_stat.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -89,14 +89,14 @@ void card_brief::build(const std::shared_ptr<platform::texture_atlas>& in_atlas)
   btn_close_ = kit::init_btn_using_texture(this, texts::common_texture("btn/btn_close6_24"), nullptr,
                                            on(&card_brief::on_close), w - 60, 12, true);
   texts::fit_placeholder(btn_close_.get(), nullptr, 44, 44);
-  btn_stat_ = card::obj::btn_stat::create(in_atlas, "card/btn_stat_20");
+  btn_stat_ = vesk::ui::common::card::btn_stat::create(in_atlas, "card/btn_stat_20");
   btn_stat_->set_position(24, 70);
   add_child(btn_stat_);
   listen_child(*btn_stat_, [](card_brief& in_self) {
     texts::play_click();
     (void)in_self.dispatch_event_with(EVENT_STAT_CLICK);
   });
-  btn_ring_pet_overview_ = card::obj::btn_ring_pet_overview::create(in_atlas, "card/btn_stat_20");
+  btn_ring_pet_overview_ = vesk::ui::common::card::btn_ring_pet_overview::create(in_atlas, "card/btn_stat_20");
   btn_ring_pet_overview_->set_position(24, 150);
   add_child(btn_ring_pet_overview_);
   listen_child(*btn_ring_pet_overview_, [](card_brief& in_self) {
@@ -123,7 +123,7 @@ template <class F>
 void card_brief::listen_child(platform::event_dispatcher& in_child, F in_fn) {
   std::weak_ptr<card_brief> weak = std::static_pointer_cast<card_brief>(shared_from_this());
   child_listeners_.push_back(platform::listen(
-      in_child, card::obj::btn_stat::EVENT_CLICK,
+      in_child, vesk::ui::common::card::btn_stat::EVENT_CLICK,
       platform::weak_call(weak, [in_fn](card_brief& in_self, const platform::common_event&) { in_fn(in_self); })));
 }
 

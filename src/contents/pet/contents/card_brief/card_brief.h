@@ -29,9 +29,11 @@ class pet_info;
 namespace vesk::obj::pet::ui {
 class pet;
 }
-namespace vesk::contents::pet::contents::card::obj {
+namespace vesk::ui::common::card {
 class btn_stat;
 class btn_ring_pet_overview;
+}  // namespace vesk::ui::common::card
+namespace vesk::contents::pet::contents::card::obj {
 class skill_desc;
 class star_group_include_empty;
 namespace ability {
@@ -75,8 +77,8 @@ class card_brief : public platform::display_object_container {
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_party() const;
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_bottom() const { return btn_bottom_; }
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
-  const std::shared_ptr<card::obj::btn_stat>& btn_stat() const { return btn_stat_; }
-  const std::shared_ptr<card::obj::btn_ring_pet_overview>& btn_ring_pet_overview() const {
+  const std::shared_ptr<vesk::ui::common::card::btn_stat>& btn_stat() const { return btn_stat_; }
+  const std::shared_ptr<vesk::ui::common::card::btn_ring_pet_overview>& btn_ring_pet_overview() const {
     return btn_ring_pet_overview_;
   }
   const std::shared_ptr<card::obj::star_group_include_empty>& stars() const { return stars_; }
@@ -117,8 +119,8 @@ class card_brief : public platform::display_object_container {
   std::shared_ptr<card::obj::skill_desc> skill_desc_;
   std::shared_ptr<card::obj::ability::ability_group> ability_group_;
   std::shared_ptr<platform::button> btn_close_;
-  std::shared_ptr<card::obj::btn_stat> btn_stat_;
-  std::shared_ptr<card::obj::btn_ring_pet_overview> btn_ring_pet_overview_;
+  std::shared_ptr<vesk::ui::common::card::btn_stat> btn_stat_;
+  std::shared_ptr<vesk::ui::common::card::btn_ring_pet_overview> btn_ring_pet_overview_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_bottom_;
 };
 

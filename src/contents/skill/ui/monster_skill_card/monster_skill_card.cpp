@@ -23,6 +23,8 @@
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/ui/stat/stat_group.h"
+#include "obj/unit/ui/stat/stat_item.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
@@ -220,7 +222,9 @@ void stat::build() {
   imgs_.push_back(util::img(this, atlas_, "stat/line", 20, 60, WIDTH - 40, 2));
   imgs_.push_back(util::img(this, atlas_, "stat/line", 20, h - 80, WIDTH - 40, 2));
   txt_level_ = util::txt(this, 20, 14, WIDTH - 80, 40, 22, 0x33FF00);
-  for (int i = 0; i < ROWS; ++i) rows_[i] = util::txt(this, 24, 74 + i * 40, WIDTH - 48, 34, 17, 0xFFFFFF);
+  stat_group_ = ::vesk::obj::unit::ui::stat::stat_group::create();
+  stat_group_->set_position(static_cast<float>((WIDTH - ::vesk::obj::unit::ui::stat::stat_item::WIDTH) / 2), 74);
+  add_child(stat_group_);
   std::weak_ptr<stat> weak = std::static_pointer_cast<stat>(shared_from_this());
   btn_close_ = util::common_btn(this, "btn/btn_close6_24",
                                 platform::weak_call(weak,
@@ -238,9 +242,7 @@ bool stat::set_info(const logic::data::skill_data* in_data, const logic::info::s
   const int32_t level = in_info ? in_info->level() : 1;
   kit::set_text(txt_level_.get(), stats().str_level(level));
   kit::set_visible(txt_level_.get(), level >= 1);
-  for (int i = 0; i < ROWS; ++i)
-    kit::set_text(rows_[i].get(), stats().str_stat(i, unit_stat->get_stat_value(i), true, false));
-  return true;
+  return stat_group_->set_info(&*unit_stat);
 }
 
 void stat::show() {
@@ -258,7 +260,7 @@ void stat::dispose() {
   for (auto& i : imgs_) i = kit::clear_img(i, false);
   imgs_.clear();
   txt_level_ = kit::clear_text(txt_level_);
-  for (auto& r : rows_) r = kit::clear_text(r);
+  stat_group_ = kit::clear_sprite(stat_group_);
   btn_close_ = kit::clear_btn(btn_close_);
   atlas_.reset();
   display_object_container::dispose();

@@ -25,6 +25,9 @@ class pic;
 namespace vesk::ui::util::gpu {
 class text_button;
 }
+namespace vesk::obj::unit::ui::stat {
+class stat_group;
+}
 namespace vesk::obj::monster::ui {
 class monster;
 }
@@ -100,21 +103,20 @@ class monster_skill_card_detail : public platform::display_object_container {
 class stat : public platform::display_object_container {
  public:
   static constexpr double WIDTH = 360;
-  static constexpr int ROWS = 11;
   explicit stat(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   void build();
   bool set_info(const logic::data::skill_data* in_data, const logic::info::skill_info* in_info);
   void show();
   void hide();
   const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }
-  const std::shared_ptr<platform::text_field>& row(int in_i) const { return rows_[in_i]; }
+  const std::shared_ptr<::vesk::obj::unit::ui::stat::stat_group>& stat_group() const { return stat_group_; }
   void dispose() override;
 
  private:
   std::shared_ptr<platform::texture_atlas> atlas_;
   std::vector<std::shared_ptr<platform::image>> imgs_;
   std::shared_ptr<platform::text_field> txt_level_;
-  std::array<std::shared_ptr<platform::text_field>, ROWS> rows_;
+  std::shared_ptr<::vesk::obj::unit::ui::stat::stat_group> stat_group_;
   std::shared_ptr<platform::button> btn_close_;
 };
 

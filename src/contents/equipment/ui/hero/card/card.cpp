@@ -25,15 +25,17 @@
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/ui/hero.h"
 #include "obj/pet/logic/pet_manager.h"
-#include "obj/unit/stat/stat_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
 #include "platform/display/touch.h"
+#include "ui/common/card/btn_stat.h"
+#include "ui/common/card/lv/lv_abstract.h"
 #include "ui/common/level_up_effect.h"
 #include "ui/common/pic/pic.h"
 #include "ui/gpu/decoration.h"
@@ -120,10 +122,15 @@ void card_abstract::init() {
   kit::set_text(txt_title_.get(), text("HERO"));
   txt_name_ = txt(this, 100, 54, WIDTH - 200, 40, 20, 0xFFE08A);
   // The level and reinforcement badges.
-  imgs_.push_back(img(this, atlas_, "card/lv_bg", MID_X, BADGES_Y, 100, 34));
-  txt_lv_ = txt(this, MID_X, BADGES_Y, 100, 34, 18, 0xFFFFFF);
-  imgs_.push_back(img(this, atlas_, "card/lv_bg", MID_X + 110, BADGES_Y, 100, 34));
-  txt_reinforcement_ = txt(this, MID_X + 110, BADGES_Y, 100, 34, 18, 0x8CE6FF);
+  lv_ = ::vesk::ui::common::card::lv::lv_normal::create(atlas_, "card/lv_bg");
+  lv_reinforcement_ = ::vesk::ui::common::card::lv::lv_reinforcement::create(atlas_, "card/lv_bg");
+  constexpr double BADGE_GAP = (MID_W - 2 * ::vesk::ui::common::card::lv::lv_abstract::WIDTH) / 3;
+  lv_->set_position(static_cast<float>(MID_X + BADGE_GAP), static_cast<float>(BADGES_Y - 16));
+  lv_reinforcement_->set_position(
+      static_cast<float>(MID_X + 2 * BADGE_GAP + ::vesk::ui::common::card::lv::lv_abstract::WIDTH),
+      static_cast<float>(BADGES_Y - 16));
+  add_child(lv_);
+  add_child(lv_reinforcement_);
   equipment_group_ = equipment_group::create(atlas_, "card/check", is_toggle_, equipment_set_index_);
   equipment_group_->set_position(40, SLOTS_Y);
   add_child(equipment_group_);
@@ -173,8 +180,15 @@ void card_abstract::init_btn() {
         platform::weak_call(weak, [](card_abstract& in_self, ev) { in_self.on_button(EVENT_HIDE); }), WIDTH - 62, 6,
         true);
   }
-  btn_stat_ =
-      make_text_btn("card/btn_stat_20", text("ABILITY2"), MID_X + 110, BUTTONS_Y, &card_abstract::on_stat_click);
+  btn_stat_ = ::vesk::ui::common::card::btn_stat::create(atlas_, "card/btn_stat_20");
+  btn_stat_->set_position(static_cast<float>(MID_X + 110 + (100 - ::vesk::ui::common::card::btn_stat::SIZE) / 2),
+                          static_cast<float>(BUTTONS_Y - 8));
+  add_child(btn_stat_);
+  stat_listener_ = platform::listen(*btn_stat_, ::vesk::ui::common::card::btn_stat::EVENT_CLICK,
+                                    platform::weak_call(weak, [](card_abstract& in_self, ev) {
+                                      popups_util::play_click();
+                                      in_self.on_stat_click();
+                                    }));
   btn_styling_ = make_text_btn("card/btn_styling_10", text("STYLING"), MID_X, BUTTONS_Y, &card_abstract::on_styling);
 }
 
@@ -241,10 +255,8 @@ bool card_abstract::set_info(const ::vesk::obj::hero::logic::data::hero_data* in
                              const ::vesk::obj::hero::logic::info::hero_info* in_info) {
   if (!in_data || !in_info || is_disposed()) return false;
   const bool is_hunter = ::vesk::logic::services::missions().get_value(MISSION_FIRE_DRAGON_HUNT) > 0;
-  auto& stats = ::vesk::obj::unit::stat::stat_manager::getInstance();
-  if (in_info->level() >= 0) kit::set_text(txt_lv_.get(), stats.str_level(in_info->level()));
-  if (in_info->reinforcement_lv() >= 0)
-    kit::set_text(txt_reinforcement_.get(), stats.str_reinforcement(in_info->reinforcement_lv()));
+  lv_->set_value(in_info->level());
+  lv_reinforcement_->set_value(in_info->reinforcement_lv());
   portrait_->set_pic_using_url("", in_data->pic());
   kit::set_text(txt_name_.get(), ::vesk::obj::pet::logic::pet_manager::getInstance().str_full_name(
                                      text(is_hunter ? "HERO_JOB2" : "HERO_JOB1"),
@@ -300,15 +312,16 @@ void card_abstract::dispose() {
   portrait_ = kit::clear_sprite(portrait_);
   txt_title_ = kit::clear_text(txt_title_);
   txt_name_ = kit::clear_text(txt_name_);
-  txt_lv_ = kit::clear_text(txt_lv_);
-  txt_reinforcement_ = kit::clear_text(txt_reinforcement_);
+  lv_ = kit::clear_sprite(lv_);
+  lv_reinforcement_ = kit::clear_sprite(lv_reinforcement_);
   equipment_group_ = kit::clear_sprite(equipment_group_);
   tab_list_ = kit::clear_sprite(tab_list_);
   current_page_ = nullptr;
   for (auto& [type, p] : pages_) p = kit::clear_sprite(p);
   pages_.clear();
   btn_close_ = kit::clear_btn(btn_close_);
-  btn_stat_ = kit::clear_text_btn(btn_stat_);
+  stat_listener_.reset();
+  btn_stat_ = kit::clear_sprite(btn_stat_);
   btn_styling_ = kit::clear_text_btn(btn_styling_);
   level_up_effect_ = kit::clear_sprite(level_up_effect_);
   equipment_set_index_ = -1;
@@ -329,11 +342,16 @@ void card::init() {
   card_abstract::init();
   std::weak_ptr<card> weak = std::static_pointer_cast<card>(shared_from_this());
   constexpr double Y = 298;
-  btn_prev_ = kit::init_btn_using_texture(this, platform::placeholder::make_texture("<", 34, 34), nullptr,
+  // The atlas's arrows; without the art, arrow-captioned stand-ins of the same size.
+  const auto arrow = [this](const char* in_name, const char* in_stand_in) {
+    auto tex = atlas_ && !atlas_->is_placeholder() ? atlas_->get_texture(in_name) : nullptr;
+    return tex && !tex->is_placeholder() ? tex : platform::placeholder::make_texture(in_stand_in, 34, 34);
+  };
+  btn_prev_ = kit::init_btn_using_texture(this, arrow("card/btn_left", "<"), nullptr,
                                           platform::weak_call(weak, [](card& in_self, ev) { in_self.step_set(-1); }),
                                           MID_X, Y, true);
   txt_set_ = txt(this, MID_X + 38, Y, MID_W - 76, 34, 18, 0xFFFFFF);
-  btn_next_ = kit::init_btn_using_texture(this, platform::placeholder::make_texture(">", 34, 34), nullptr,
+  btn_next_ = kit::init_btn_using_texture(this, arrow("card/btn_right", ">"), nullptr,
                                           platform::weak_call(weak, [](card& in_self, ev) { in_self.step_set(1); }),
                                           MID_X + MID_W - 34, Y, true);
   refresh_set_text();

@@ -46,6 +46,12 @@ class hero_info;
 namespace vesk::ui::common {
 class level_up_effect;
 }
+namespace vesk::ui::common::card {
+class btn_stat;
+namespace lv {
+class lv_abstract;
+}
+}  // namespace vesk::ui::common::card
 
 namespace vesk::contents::equipment::ui::hero::card {
 
@@ -77,11 +83,13 @@ class card_abstract : public platform::display_object_container {
   void on_select_tab(int in_type);
 
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_stat() const { return btn_stat_; }
+  const std::shared_ptr<::vesk::ui::common::card::btn_stat>& btn_stat() const { return btn_stat_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_styling() const { return btn_styling_; }
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
-  const std::shared_ptr<platform::text_field>& txt_lv() const { return txt_lv_; }
-  const std::shared_ptr<platform::text_field>& txt_reinforcement() const { return txt_reinforcement_; }
+  const std::shared_ptr<::vesk::ui::common::card::lv::lv_abstract>& lv() const { return lv_; }
+  const std::shared_ptr<::vesk::ui::common::card::lv::lv_abstract>& lv_reinforcement() const {
+    return lv_reinforcement_;
+  }
   const std::shared_ptr<platform::image>& img_symbol() const { return img_symbol_; }
   const std::shared_ptr<equipment_group>& equipments() const { return equipment_group_; }
   const std::shared_ptr<tab_list>& tabs() const { return tab_list_; }
@@ -123,15 +131,16 @@ class card_abstract : public platform::display_object_container {
   std::shared_ptr<::vesk::ui::common::pic::pic> portrait_;
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_name_;
-  std::shared_ptr<platform::text_field> txt_lv_;
-  std::shared_ptr<platform::text_field> txt_reinforcement_;
+  std::shared_ptr<::vesk::ui::common::card::lv::lv_abstract> lv_;
+  std::shared_ptr<::vesk::ui::common::card::lv::lv_abstract> lv_reinforcement_;
   std::shared_ptr<equipment_group> equipment_group_;
   std::shared_ptr<tab_list> tab_list_;
   std::map<int, std::shared_ptr<card_page>> pages_;
   card_page* current_page_ = nullptr;
   std::shared_ptr<platform::button> btn_close_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_styling_;
-  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_stat_;
+  std::shared_ptr<::vesk::ui::common::card::btn_stat> btn_stat_;
+  platform::listener_handle stat_listener_;
   std::shared_ptr<::vesk::ui::common::level_up_effect> level_up_effect_;
   bool make_close_;
   bool is_toggle_;

@@ -15,7 +15,7 @@ namespace vesk::ui::common::pic {
 class pic_stat_icon;
 }
 
-namespace vesk::contents::pet::contents::card::obj::stat {
+namespace vesk::obj::unit::ui::stat {
 
 class stat_item : public platform::display_object_container {
  public:
@@ -42,4 +42,4 @@ class stat_item : public platform::display_object_container {
   std::shared_ptr<platform::text_field> txt_value_;
 };
 
-}  // namespace vesk::contents::pet::contents::card::obj::stat
+}  // namespace vesk::obj::unit::ui::stat

@@ -1,13 +1,13 @@
-#include "contents/pet/contents/card/obj/stat/stat_group.h"
+#include "obj/unit/ui/stat/stat_group.h"
 
 #include <cmath>
 
-#include "contents/pet/contents/card/obj/stat/stat_item.h"
 #include "obj/unit/stat/stat_enum.h"
 #include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/ui/stat/stat_item.h"
 #include "ui/util/gpu/util.h"
 
-namespace vesk::contents::pet::contents::card::obj::stat {
+namespace vesk::obj::unit::ui::stat {
 
 using kit = ::vesk::ui::util::gpu::util;
 using ::vesk::obj::unit::stat::stat_enum;
@@ -55,4 +55,4 @@ void stat_group::dispose() {
   display_object_container::dispose();
 }
 
-}  // namespace vesk::contents::pet::contents::card::obj::stat
+}  // namespace vesk::obj::unit::ui::stat

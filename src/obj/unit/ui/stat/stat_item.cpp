@@ -1,4 +1,4 @@
-#include "contents/pet/contents/card/obj/stat/stat_item.h"
+#include "obj/unit/ui/stat/stat_item.h"
 
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/display/image.h"
@@ -7,7 +7,7 @@
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
-namespace vesk::contents::pet::contents::card::obj::stat {
+namespace vesk::obj::unit::ui::stat {
 
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
@@ -53,4 +53,4 @@ void stat_item::dispose() {
   display_object_container::dispose();
 }
 
-}  // namespace vesk::contents::pet::contents::card::obj::stat
+}  // namespace vesk::obj::unit::ui::stat

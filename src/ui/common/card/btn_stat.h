@@ -14,7 +14,7 @@ class text_field;
 class texture_atlas;
 }  // namespace vesk::platform
 
-namespace vesk::contents::pet::contents::card::obj {
+namespace vesk::ui::common::card {
 
 class btn_stat : public platform::display_object_container {
  public:
@@ -47,4 +47,4 @@ class btn_ring_pet_overview : public btn_stat {
   btn_ring_pet_overview() = default;
 };
 
-}  // namespace vesk::contents::pet::contents::card::obj
+}  // namespace vesk::ui::common::card

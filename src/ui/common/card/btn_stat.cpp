@@ -1,4 +1,4 @@
-#include "contents/pet/contents/card/obj/btn_stat.h"
+#include "ui/common/card/btn_stat.h"
 
 #include "logic/lang/lang_manager.h"
 #include "platform/core/weak_call.h"
@@ -8,7 +8,7 @@
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
-namespace vesk::contents::pet::contents::card::obj {
+namespace vesk::ui::common::card {
 
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
@@ -49,4 +49,4 @@ void btn_stat::dispose() {
   display_object_container::dispose();
 }
 
-}  // namespace vesk::contents::pet::contents::card::obj
+}  // namespace vesk::ui::common::card

@@ -14,7 +14,7 @@ class text_field;
 class texture_atlas;
 }  // namespace vesk::platform
 
-namespace vesk::contents::pet::contents::card::obj::lv {
+namespace vesk::ui::common::card::lv {
 
 class lv_abstract : public platform::display_object_container {
  public:
@@ -68,4 +68,4 @@ class lv_transcedence : public lv_abstract {
                                                  const std::string& in_bg_name);
 };
 
-}  // namespace vesk::contents::pet::contents::card::obj::lv
+}  // namespace vesk::ui::common::card::lv

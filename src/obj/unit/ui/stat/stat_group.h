@@ -13,7 +13,7 @@ namespace vesk::obj::unit::stat {
 class unit_stat;
 }
 
-namespace vesk::contents::pet::contents::card::obj::stat {
+namespace vesk::obj::unit::ui::stat {
 
 class stat_item;
 
@@ -39,4 +39,4 @@ class stat_group : public platform::display_object_container {
   std::vector<std::shared_ptr<stat_item>> rows_;
 };
 
-}  // namespace vesk::contents::pet::contents::card::obj::stat
+}  // namespace vesk::obj::unit::ui::stat

@@ -1,4 +1,4 @@
-#include "contents/pet/contents/card/obj/lv/lv_abstract.h"
+#include "ui/common/card/lv/lv_abstract.h"
 
 #include "logic/lang/lang_manager.h"
 #include "platform/display/image.h"
@@ -6,7 +6,7 @@
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
-namespace vesk::contents::pet::contents::card::obj::lv {
+namespace vesk::ui::common::card::lv {
 
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
@@ -52,4 +52,4 @@ void lv_abstract::dispose() {
   display_object_container::dispose();
 }
 
-}  // namespace vesk::contents::pet::contents::card::obj::lv
+}  // namespace vesk::ui::common::card::lv
