@@ -57,6 +57,13 @@ class blacksmith_fixture : public equipment_fixture {
       confirm = std::move(in_confirm);
       return true;
     };
+    popup.on_show_confirm_popup_with_title = [this](const std::string& in_title_key, const std::string& in_text,
+                                                    std::function<void()> in_confirm) {
+      popups.push_back({3, in_text});
+      titles.push_back(in_title_key);
+      confirm = std::move(in_confirm);
+      return true;
+    };
     popup.on_show_notice = [this](const std::string& in_text) {
       notices.push_back(in_text);
       return true;
@@ -111,6 +118,7 @@ class blacksmith_fixture : public equipment_fixture {
 
   int tutorial = -1;                                // the tutorial that plays, -1 none
   std::vector<std::pair<int, std::string>> popups;  // kind, text key (or the text made)
+  std::vector<std::string> titles;                  // the title key of each titled confirm popup
   std::function<void()> confirm;
   std::vector<std::string> notices;
   std::vector<std::pair<int32_t, int32_t>> missions;

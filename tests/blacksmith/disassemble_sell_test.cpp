@@ -234,6 +234,7 @@ TEST_F(disassemble_sell, confirmations_name_the_item_and_its_price) {
   ASSERT_TRUE(forge().show_sell_confirm_popup(index, [&] { confirmed = true; }));
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0].first, 3);
+  EXPECT_EQ(titles, (std::vector<std::string>{"EQUIPMENT_SELL"})) << "a sale confirmation carries its title";
   const std::string price = vesk::logic::game::UserCurrency::thousandsSeperate(util_sell::get_price(3));
   EXPECT_NE(price.find(','), std::string::npos) << "the test wants a price above 1,000: " << price;
   EXPECT_NE(popups[0].second.find(price), std::string::npos) << popups[0].second;

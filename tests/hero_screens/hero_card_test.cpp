@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/equipment_installer.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
@@ -31,9 +32,14 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
+#include "platform/display/text_field.h"
+#include "ui/common/card/btn_stat.h"
+#include "ui/common/card/lv/lv_abstract.h"
 #include "ui/common/level_up_effect.h"
 #include "ui/common/pic/pic.h"
 #include "ui/common/pic/pic_equipment_with_bg.h"
+#include "ui/popup/gpu/popup_layer_service.h"
+#include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::hero_screens_test {
@@ -288,7 +294,14 @@ TEST_F(hero_card_test, the_window_shows_the_stat_panel_or_the_item_detail_beside
   EXPECT_EQ(w->get_card()->current_page(), w->get_card()->page(hc::levelup::TYPE)) << "opens on the level-up page";
   EXPECT_NE(w->get_card()->btn_close(), nullptr);
   EXPECT_TRUE(capture("hero_card_30.png"));
-  w->on_stat_click();
+  const auto& card = w->get_card();
+  EXPECT_EQ(card->lv()->txt_title()->text(), text("LEVEL"));
+  EXPECT_EQ(card->lv()->txt_value()->text(), "57");
+  EXPECT_EQ(card->lv_reinforcement()->txt_title()->text(), text("REINFORCEMENT_LEVEL"));
+  EXPECT_EQ(card->lv_reinforcement()->txt_value()->text(), "12");
+  ASSERT_TRUE(card->btn_stat() && card->btn_stat()->btn());
+  EXPECT_EQ(card->btn_stat()->txt_label()->text(), text("STAT_ALL"));
+  tap(*card->btn_stat()->btn());
   run(10);
   auto panel = w->stat_panel();
   ASSERT_TRUE(panel);
@@ -414,6 +427,30 @@ TEST_F(hero_card_test, the_styling_button_opens_the_styling_room) {
   tap(*w->get_card()->btn_styling()->btn());
   run(10);
   EXPECT_NE(popups().get_popup(popup_enums::POPUP_STYLING_ROOM), nullptr);
+}
+
+TEST_F(hero_card_test, a_sale_from_the_item_detail_asks_under_the_sale_title_and_sells_on_confirm) {
+  // The game's own popup layer and forge in place of the fakes.
+  ui::popup::gpu::popup_layer_service::install();
+  contents::equipment::equipment_installer::install_providers();
+  const int worn = wear_weapon(2);
+  auto w = open_card();
+  ASSERT_TRUE(w);
+  w->get_card()->equipments()->item(0)->on_touch();
+  run(10);
+  ASSERT_TRUE(w->detail() && w->detail()->visible() && w->detail()->btn_sell());
+  tap(*w->detail()->btn_sell());
+  run(300);
+  ASSERT_TRUE(popups().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+  auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      popups().get_popup(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(confirm && confirm->txt_title() && confirm->btn_action());
+  EXPECT_EQ(confirm->txt_title()->text(), text("EQUIPMENT_SELL"));
+  EXPECT_EQ(confirm->btn_action()->caption()->text(), text("CONFIRM"));
+  EXPECT_TRUE(capture("hero_card_30_sell_confirm.png"));
+  tap(*confirm->btn_action()->btn());
+  run(300);
+  EXPECT_EQ(item(worn), nullptr) << "confirming sells the item";
 }
 
 }  // namespace

@@ -12,6 +12,12 @@ bool null_popup_service::show_popup(int in_kind, const std::string& in_text_key,
   return false;
 }
 
+bool null_popup_service::show_confirm_popup_with_title(const std::string& in_title_key, const std::string&,
+                                                       std::function<void()>) {
+  platform::trace("session", "confirm popup " + in_title_key + " (no popup layer)");
+  return false;
+}
+
 bool null_popup_service::show(int, const nlohmann::json&) { return false; }
 bool null_popup_service::is_show(int) { return false; }
 void null_popup_service::hide(int) {}

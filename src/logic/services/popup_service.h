@@ -21,6 +21,11 @@ class popup_service {
   // ignore it.
   virtual bool show_popup(int in_kind, const std::string& in_text_key, const std::string& in_text,
                           std::function<void()> in_on_confirm) = 0;
+  // The confirm popup (kind 3) under a title (a text key of the text table) with a text
+  // already made, the `CONFIRM` caption on its button and the back key closing it;
+  // in_on_confirm runs on the confirm button. False without a callback.
+  virtual bool show_confirm_popup_with_title(const std::string& in_title_key, const std::string& in_text,
+                                             std::function<void()> in_on_confirm) = 0;
   // A popup of a kind with a record as its argument (43, the time-away result); false
   // when that kind has no window yet.
   virtual bool show(int in_kind, const nlohmann::json& in_record) = 0;
@@ -40,6 +45,8 @@ class null_popup_service : public popup_service {
  public:
   bool show_popup(int in_kind, const std::string& in_text_key, const std::string& in_text,
                   std::function<void()> in_on_confirm) override;
+  bool show_confirm_popup_with_title(const std::string& in_title_key, const std::string& in_text,
+                                     std::function<void()> in_on_confirm) override;
   bool show(int in_kind, const nlohmann::json& in_record) override;
   bool is_show(int in_kind) override;
   void hide(int in_kind) override;

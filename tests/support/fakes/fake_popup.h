@@ -21,6 +21,13 @@ struct fake_popup : logic::services::null_popup_service {
     return on_show_popup ? on_show_popup(in_kind, in_text_key, in_text, std::move(in_on_confirm))
                          : null::show_popup(in_kind, in_text_key, in_text, std::move(in_on_confirm));
   }
+  std::function<bool(const std::string&, const std::string&, std::function<void()>)> on_show_confirm_popup_with_title;
+  bool show_confirm_popup_with_title(const std::string& in_title_key, const std::string& in_text,
+                                     std::function<void()> in_on_confirm) override {
+    return on_show_confirm_popup_with_title
+               ? on_show_confirm_popup_with_title(in_title_key, in_text, std::move(in_on_confirm))
+               : null::show_confirm_popup_with_title(in_title_key, in_text, std::move(in_on_confirm));
+  }
   std::function<bool(int, const nlohmann::json&)> on_show;
   bool show(int in_kind, const nlohmann::json& in_record) override {
     return on_show ? on_show(in_kind, in_record) : null::show(in_kind, in_record);

@@ -51,6 +51,13 @@ bool popup_layer_service::show_popup(int in_kind, const std::string& in_text_key
   }
 }
 
+bool popup_layer_service::show_confirm_popup_with_title(const std::string& in_title_key, const std::string& in_text,
+                                                        std::function<void()> in_on_confirm) {
+  if (!in_on_confirm) return false;
+  return popup_manager::getInstance().show_common_confirm_popup(text_of("CONFIRM"), in_text, std::move(in_on_confirm),
+                                                                true, text_of(in_title_key));
+}
+
 bool popup_layer_service::show(int in_kind, const nlohmann::json& in_record) {
   if (in_kind < 0 || !popup_factory::getInstance().is_built(static_cast<unsigned>(in_kind))) return false;
   return popup_manager::getInstance().show(static_cast<unsigned>(in_kind), in_record);

@@ -13,6 +13,8 @@ class popup_layer_service : public logic::services::popup_service {
 
   bool show_popup(int in_kind, const std::string& in_text_key, const std::string& in_text,
                   std::function<void()> in_on_confirm) override;
+  bool show_confirm_popup_with_title(const std::string& in_title_key, const std::string& in_text,
+                                     std::function<void()> in_on_confirm) override;
   bool show(int in_kind, const nlohmann::json& in_record) override;
   bool is_show(int in_kind) override;
   void hide(int in_kind) override;

@@ -241,8 +241,7 @@ bool util_sell_ring_pet::show_confirm_popup(int32_t in_inventory_index, std::fun
   const std::string message = lang_manager::fill(
       texts.get_text_using_str("SELL_CONFIRM"),
       {coloured_name(*item), ::vesk::logic::game::UserCurrency::thousandsSeperate(get_price(item->grade()))});
-  return services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, "", message,
-                                       std::move(in_callback));
+  return services::popups().show_confirm_popup_with_title("EQUIPMENT_SELL", message, std::move(in_callback));
 }
 
 }  // namespace vesk::contents::equipment::logic::blacksmith
