@@ -337,6 +337,7 @@ TEST_F(ring_pet_jobs, the_sale_confirmation_names_the_ring_pet_and_its_price) {
   ASSERT_TRUE(forge().show_sell_ring_pet_confirm_popup(normal, [&] { confirmed = true; }));
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0].first, 3);
+  EXPECT_EQ(titles, (std::vector<std::string>{"EQUIPMENT_SELL"})) << "ring pets share the equipment sale title";
   EXPECT_NE(popups[0].second.find(ring_pet(normal)->name() + " +3"), std::string::npos);
   EXPECT_NE(popups[0].second.find(vesk::logic::game::UserCurrency::thousandsSeperate(5 * g())), std::string::npos);
   ASSERT_TRUE(confirm);
