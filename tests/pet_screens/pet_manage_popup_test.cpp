@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "common_lib/event/common_event.h"
@@ -28,6 +29,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
+#include "support/layout_check.h"
 #include "ui/common/align_btn/align_btn_pet.h"
 #include "ui/common/part_abstract.h"
 #include "ui/gpu/list/list.h"
@@ -86,6 +88,57 @@ class pet_manage_popup : public vesk::popups_test::popups_fixture {
     return have && have->grid() ? static_cast<int>(have->grid()->info_index()) : -1;
   }
 };
+
+// Without a pet to list, the owned tab shows the pet guide's page in the list's place; its
+// texts stay within the list and clear of each other.
+TEST_F(pet_manage_popup, empty_owned_tab_shows_the_pet_guide_within_the_list) {
+  auto w = open();
+  ASSERT_FALSE(gone(w));
+  run(100);
+  const auto* have = dynamic_cast<const manage_ns::pet_have::pet_have*>(w->manage_panel()->get_part(tabs::TAB_HAVE));
+  ASSERT_NE(have, nullptr);
+  ASSERT_NE(have->guide_page(), nullptr);
+  ASSERT_TRUE(have->guide_page()->visible());
+  const auto boxes = vesk::test::layout_boxes(*have->guide_page(), have);
+  EXPECT_EQ(boxes.size(), 3u) << "title, subtitle, description";
+  const vesk::platform::rectangle list{
+      0, 0, static_cast<float>(manage_ns::pet_have::pet_have::LIST_WIDTH),
+      static_cast<float>(manage_ns::pet_have::pet_have::LIST_Y + manage_ns::pet_have::pet_have::LIST_HEIGHT)};
+  EXPECT_EQ(vesk::test::layout_outside(boxes, list), std::vector<std::string>{});
+  EXPECT_EQ(vesk::test::layout_overlaps(boxes), std::vector<std::string>{});
+  EXPECT_TRUE(capture("pet_manage_empty_guide.png"));
+}
+
+// Another party than the current one shows the use button beside the party tabs; the
+// panel's tabs, button, slots and stat rows stand clear of each other.
+TEST_F(pet_manage_popup, party_panel_lays_the_use_button_clear_of_the_tabs) {
+  own(3);
+  auto w = open();
+  ASSERT_FALSE(gone(w));
+  (void)w->party_panel()->tab_list()->reset(2);
+  run(100);
+  ASSERT_TRUE(w->party_panel()->btn_select()->visible()) << "party 2 is not the current one";
+  const auto boxes = vesk::test::layout_boxes(*w->party_panel(), w->party_panel().get());
+  EXPECT_EQ(vesk::test::layout_overlaps(boxes), std::vector<std::string>{});
+  EXPECT_TRUE(capture("pet_manage_party_3.png"));
+}
+
+// The owned and all pages put their sort control right under the tab row: neither the
+// control nor the grid reaches into the tabs or the window's texts.
+TEST_F(pet_manage_popup, pet_pages_keep_the_sort_control_out_of_the_tab_row) {
+  own(3);
+  own(4);
+  auto w = open();
+  ASSERT_FALSE(gone(w));
+  auto& m = *w->manage_panel();
+  for (const int tab : {tabs::TAB_HAVE, tabs::TAB_ALL}) {
+    SCOPED_TRACE(tab);
+    (void)m.tab_list()->reset(tab);
+    run(100);
+    EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(m, &m)), std::vector<std::string>{});
+  }
+  EXPECT_TRUE(capture("pet_manage_all_tab.png"));
+}
 
 TEST_F(pet_manage_popup, opens_on_the_current_party_with_the_owned_tab) {
   own(3);

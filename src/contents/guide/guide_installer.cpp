@@ -18,11 +18,13 @@ namespace {
 constexpr int TYPE_PET = 2;
 
 struct guides : ::vesk::logic::services::guide_service {
-  std::shared_ptr<platform::display_object> make_page1(
-      const std::shared_ptr<platform::texture_atlas>& in_atlas) override {
+  std::shared_ptr<platform::display_object> make_page1(const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                                       double in_width) override {
     const auto pages = ui::guide_part::pages_of(TYPE_PET);
     if (pages.empty()) return nullptr;
-    return ui::guide_page::create(in_atlas, pages.front());
+    auto page = ui::guide_page::create(in_atlas, pages.front());
+    page->fit_texts_within(in_width);
+    return page;
   }
 };
 

@@ -1,5 +1,7 @@
 #include "contents/guide/ui/guide_page.h"
 
+#include <algorithm>
+
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/lang/lang_manager.h"
@@ -48,6 +50,17 @@ void guide_page::set_info() {
   kit::set_text(txt_title_sub_.get(), lang.get_text_using_str(data_.title_sub));
   kit::set_text(txt_desc_.get(), lang.get_text_using_str(data_.desc));
   (void)pic_->set_pic_using_url("", conf::cdnurl() + vesk::logic::enums::IMG_BASE_PATH + data_.picture);
+}
+
+void guide_page::fit_texts_within(double in_width) {
+  const double shift = std::min(0.0, std::max(0.0, in_width - TEXT_W) - TEXT_X);
+  if (shift == 0) return;
+  for (platform::display_object* node : {static_cast<platform::display_object*>(img_question_.get()),
+                                         static_cast<platform::display_object*>(txt_title_.get()),
+                                         static_cast<platform::display_object*>(img_title_bg_.get()),
+                                         static_cast<platform::display_object*>(txt_title_sub_.get()),
+                                         static_cast<platform::display_object*>(txt_desc_.get())})
+    if (node) node->set_x(node->x() + static_cast<float>(shift));
 }
 
 void guide_page::dispose() {

@@ -39,6 +39,10 @@ class guide_page : public ::vesk::ui::common::page_abstract {
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   const std::shared_ptr<vesk::ui::common::pic::pic>& pic() const { return pic_; }
 
+  // Moves the text column (question mark, title, subtitle band, description) left so it
+  // ends within in_width: a page standing in for a list narrower than the guide popup.
+  void fit_texts_within(double in_width);
+
   void dispose() override;
 
  protected:

@@ -26,7 +26,9 @@ using ::vesk::logic::lang::lang_manager;
 namespace {
 const std::string& word(const char* in_key) { return lang_manager::getInstance().get_text_using_str(in_key); }
 constexpr double CONTENT_X = 20;
-constexpr double CONTENT_Y = 150;
+// Below the tab row (98 + 44), far enough that the pet pages' sort controls, whose buttons
+// stand 15 px above the control, stay out of it.
+constexpr double CONTENT_Y = 158;
 }  // namespace
 
 std::shared_ptr<manage> manage::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {

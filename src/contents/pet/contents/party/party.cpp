@@ -51,8 +51,8 @@ void party::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
       [weak](const platform::common_event&) {
         if (auto self = std::static_pointer_cast<party>(weak.lock())) self->select_current();
       },
-      lang.get_text_using_str("PARTY_SELECT"), WIDTH - 180, 88, 0, 0, 160, 44, 18, 0xFFFFFF);
-  if (btn_select_) texts::fit_placeholder(btn_select_->btn().get(), in_atlas, 160, 44);
+      lang.get_text_using_str("PARTY_SELECT"), WIDTH - 150, 88, 0, 0, 140, 44, 18, 0xFFFFFF);
+  if (btn_select_) texts::fit_placeholder(btn_select_->btn().get(), in_atlas, 140, 44);
   auto self = std::static_pointer_cast<party>(shared_from_this());
   select_listener_ = platform::listen(*tab_list_, ::vesk::ui::common::tab::tab_list_abstract::EVENT_SELECT,
                                       platform::weak_call(self, [](party& in_self, const platform::common_event& in_e) {

@@ -25,7 +25,7 @@ std::shared_ptr<pet_have> pet_have::create(int in_type, const std::shared_ptr<pl
 void pet_have::init() {
   if (is_all()) return;
   // Below everything added later; hidden until no pet is left to list.
-  guide_page_ = ::vesk::logic::services::guides().make_page1(atlas_);
+  guide_page_ = ::vesk::logic::services::guides().make_page1(atlas_, LIST_WIDTH);
   if (!guide_page_) return;
   guide_page_->set_position(0, LIST_Y);
   guide_page_->set_visible(false);
