@@ -7,6 +7,7 @@
 #include <any>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
@@ -42,6 +43,7 @@
 #include "popups/popups_fixture.h"
 #include "support/fake_services.h"
 #include "support/game_boot.h"
+#include "support/layout_check.h"
 #include "ui/common/list_obj.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/gpu/list/list.h"
@@ -389,6 +391,30 @@ TEST_F(dungeon_select_popup, a_card_whose_stage_is_not_built_says_so_and_never_l
 
 namespace vesk::popups_test {
 namespace {
+
+// The tower page with stored berries: the box's title tab, description, rows and take
+// button stand clear of each other and of the page, and each row's icon stays left of its
+// amount.
+TEST_F(dungeon_select_popup, the_berry_box_keeps_its_icons_and_texts_apart) {
+  auto& crafting = logic::services::crafting();
+  ASSERT_TRUE(crafting.berry_add(4, 0.02));
+  ASSERT_TRUE(crafting.berry_add(0, 0.01));
+  auto w = open();
+  auto tower = std::dynamic_pointer_cast<sel::infinity_tower::dungeon_select_infinity_tower>(w->page(0));
+  ASSERT_TRUE(tower && tower->berries());
+  run(700);
+  auto boxes = vesk::test::layout_boxes(*tower, tower.get());
+  auto list = tower->berries()->list_obj()->get_list();
+  ASSERT_EQ(list->info_index(), 2u);
+  for (unsigned i = 0; i < list->info_index(); ++i) {
+    auto row =
+        std::dynamic_pointer_cast<sel::infinity_tower::berry_inven::list::item>(list->get_item(static_cast<int>(i)));
+    ASSERT_TRUE(row && row->icon());
+    boxes.push_back({"berry icon " + std::to_string(i), row->icon()->get_bounds(tower.get()), row->icon().get()});
+  }
+  EXPECT_EQ(vesk::test::layout_overlaps(boxes), std::vector<std::string>{});
+  EXPECT_TRUE(capture("d3_select_tower_berries.png"));
+}
 
 // A row of the tower page's berry box opens the berry window for its berry; eating it
 // there takes it out of the box.

@@ -31,6 +31,7 @@ class item : public ::vesk::ui::gpu::list::list_item {
   double width() const override { return WIDTH; }
   double height() const override { return HEIGHT; }
   const berry& data() const { return data_; }
+  const std::shared_ptr<platform::image>& icon() const { return img_icon_; }
 
  protected:
   void init() override;
