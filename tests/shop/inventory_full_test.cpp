@@ -12,6 +12,7 @@
 #include "contents/equipment/logic/data/local_data.h"
 #include "contents/equipment/logic/equipment_ability_data/local_data.h"
 #include "contents/equipment/logic/equipment_ability_detail_data/local_data.h"
+#include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/logic/stat_data/equipment_stat_local_data.h"
 #include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment.h"
@@ -48,6 +49,8 @@ class inventory_full : public popups_fixture {
     (void)eq::stat_data::equipment_stat_local_data_shield::getInstance().load_data();
     (void)eq::stat_data::equipment_stat_local_data_ring::getInstance().load_data();
     (void)eq::stat_data::equipment_stat_local_data_armor::getInstance().load_data();
+    // No cards held: the page shows the price draws only, whatever an earlier test took.
+    contents::equipment::logic::equipment_card::equipment_card_info_manager::getInstance().reset();
     auto& items = contents::equipment::logic::info::equipment_info_manager::getInstance();
     while (items.total_size() < items.max_count()) ASSERT_GE(items.add_item_using_data_index(1, false, false), 0);
   }
