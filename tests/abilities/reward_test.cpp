@@ -6,6 +6,7 @@
 #include "../server/net_test_env.h"
 #include "common_lib/data/embed_data.h"
 #include "common_lib/event/common_event.h"
+#include "contents/berry/api/berry_store.h"
 #include "contents/equipment/equipment_installer.h"
 #include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
@@ -26,7 +27,6 @@
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/log/log_data.h"
-#include "logic/services/crafting_service.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/material_service.h"
 #include "logic/services/registry.h"
@@ -167,7 +167,7 @@ TEST_F(reward_fixture, every_type_reaches_its_owner) {
   // Boss materials, ingredients and soul stones go to their own inventories.
   vesk::contents::ingredient::ingredient_installer::install_providers();
   vesk::contents::material::material_installer::install_providers();
-  vesk::test::install_providers_of({"crafting"});
+  vesk::test::install_providers_of({"soul_stone", "berry", "artifact"});
   const auto held = [](int type, int index) {
     if (type == 6) return vesk::logic::services::ingredients().get_count(index);
     if (type == 8) return vesk::logic::services::materials().get_count(index);
@@ -207,7 +207,7 @@ TEST_F(reward_fixture, every_type_reaches_its_owner) {
   EXPECT_TRUE(take(13, 40, 1));
   EXPECT_FALSE(take(13, 40, 1));  // already learned
   EXPECT_TRUE(take(9, 1, 0.01));
-  ASSERT_EQ(vesk::logic::services::crafting().berry_store().size(), 1u);
+  ASSERT_EQ(vesk::contents::berry::api::store().entries().size(), 1u);
   EXPECT_FALSE(take(9, -1, 0.01));
   EXPECT_FALSE(take(9, 1, 0));
   // The full restore needs the game server, which this test has not reached.

@@ -18,10 +18,10 @@
 #include "contents/animal/animal_home/obj/price_tag.h"
 #include "contents/animal/animal_home/obj/soul_stone_count.h"
 #include "contents/animal/animal_home/shop/shop.h"
+#include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "contents/soul_stone/ui/detail/soul_stone_detail.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/crafting_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "obj/animal/logic/info/animal_info.h"
@@ -186,8 +186,8 @@ TEST_F(animal_home_test, short_of_pieces_the_level_up_message_leads_to_the_shop)
 
 TEST_F(animal_home_test, a_bought_offer_leaves_the_list_and_the_counters_follow) {
   own({{0, 1, 0}});
-  auto& stones = logic::services::crafting();
-  ASSERT_TRUE(stones.soul_stone_add(0, 500, false));
+  auto& stones = contents::soul_stone::api::wallet();
+  ASSERT_TRUE(stones.add(0, 500, false));
   auto w = open_kind<animal_home>(popup_enums::POPUP_ANIMAL_HOME, 1);
   ASSERT_TRUE(w && w->soul_stone());
   EXPECT_EQ(w->soul_stone()->txt_count()->text(), "500");
@@ -246,7 +246,7 @@ namespace {
 // banked by the bolteron climb.
 TEST_F(animal_home_test, the_soul_stone_counter_opens_the_soul_stone_window) {
   own({{0, 1, 0}});
-  ASSERT_TRUE(logic::services::crafting().soul_stone_add(0, 1234, false));
+  ASSERT_TRUE(contents::soul_stone::api::wallet().add(0, 1234, false));
   auto w = open_kind<animal_home>(popup_enums::POPUP_ANIMAL_HOME, 0);
   ASSERT_TRUE(w && w->soul_stone());
   tap(*w->soul_stone());

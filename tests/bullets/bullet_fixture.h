@@ -20,10 +20,10 @@ namespace bullet_test {
 
 namespace vb = vesk::obj::bullet;
 
-class bullet_fixture : public u2_test::u2_battle_fixture {
+class bullet_fixture : public battle_units_test::unit_battle_fixture {
  public:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     // The monster rows and the skill rows the skill objects and on-hit skills read.
     ASSERT_TRUE(vesk::obj::monster::logic::data::local_data::getInstance().load_data());
     vesk::test::load_skill_tables();
@@ -49,7 +49,7 @@ class bullet_fixture : public u2_test::u2_battle_fixture {
     handles_.clear();
     if (list_) list_->dispose();
     list_.reset();
-    u2_battle_fixture::TearDown();
+    unit_battle_fixture::TearDown();
   }
 
   // The battle work of a frame on this field: the bullets, then the skeletal clock (the
@@ -65,8 +65,9 @@ class bullet_fixture : public u2_test::u2_battle_fixture {
   }
 
   // A shot of the bullet type from a to b (attack 50, no delays) through the manager.
-  bool shoot(const std::shared_ptr<u2_test::fixture_unit>& in_from, const std::shared_ptr<u2_test::fixture_unit>& in_to,
-             int in_type, double in_delay = 0, int in_skill = -1, double in_shake = 0, bool in_skill_attack = false) {
+  bool shoot(const std::shared_ptr<battle_units_test::fixture_unit>& in_from,
+             const std::shared_ptr<battle_units_test::fixture_unit>& in_to, int in_type, double in_delay = 0,
+             int in_skill = -1, double in_shake = 0, bool in_skill_attack = false) {
     return vb::logic::bullet_manager::getInstance().make_bullet(in_from, in_to, 50, 50, 0, in_type, 0, 0, in_skill,
                                                                 nullptr, in_delay, 0, 0, false, 0, in_shake, false,
                                                                 true, 0, in_skill_attack);

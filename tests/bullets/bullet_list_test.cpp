@@ -23,7 +23,7 @@
 #include "platform/display/quad.h"
 
 using namespace bullet_test;
-using u2_test::fixture_unit;
+using battle_units_test::fixture_unit;
 using vesk::obj::bullet::ui::item::bullet_abstract;
 
 namespace {
@@ -109,7 +109,7 @@ TEST_F(bullet_list_test, flights_at_the_speed_of_their_row) {
 }
 
 TEST_F(bullet_list_test, a_units_attack_with_a_bullet_flies_and_hurts) {
-  auto pet = vesk::platform::make_node<fixture_unit>(1, 7, 5, 1, u2_test::sheet{.attack = 50, .range = 1});
+  auto pet = vesk::platform::make_node<fixture_unit>(1, 7, 5, 1, battle_units_test::sheet{.attack = 50, .range = 1});
   pet->set_without_model();
   pet->start(300, 475);
   pet->stat()->set_origin_critical_prob(0);
@@ -241,7 +241,7 @@ TEST_F(bullet_list_test, ice_walks_five_effects_across_the_target) {
   const auto ice = list_->vec().at(0);
   run(600, 10);
   // The ice steps only; the hit asks for its own hit effect too.
-  std::vector<u2_test::u2_fixture::hub_send> effects;
+  std::vector<battle_units_test::unit_hub_fixture::hub_send> effects;
   auto collect = [&] {
     effects.clear();
     for (const auto& s : sends(vesk::logic::battle::battle_manager::EVENT_MAKE_EFFECT)) {

@@ -7,7 +7,7 @@
 #include "obj/bullet/logic/util/util_bullet.h"
 
 using namespace bullet_test;
-using u2_test::fixture_unit;
+using battle_units_test::fixture_unit;
 using vesk::platform::make_node;
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 class bullet_manager_test : public bullet_fixture {
  protected:
   std::shared_ptr<fixture_unit> unit_of(int in_type, int in_index, int in_team, double in_x) {
-    auto u = make_node<fixture_unit>(in_type, next_id_++, in_index, in_team, u2_test::sheet{});
+    auto u = make_node<fixture_unit>(in_type, next_id_++, in_index, in_team, battle_units_test::sheet{});
     u->start(in_x, 475);
     return u;
   }
@@ -120,7 +120,7 @@ TEST_F(bullet_manager_test, impact_hurts_runs_the_on_hit_skill_and_shakes) {
 TEST_F(bullet_manager_test, a_dodged_shot_still_runs_its_on_hit_skill_and_shakes) {
   listen_hub(vesk::logic::battle::battle_manager::EVENT_SHAKE);
   auto a = unit_of(0, 0, 1, 200);
-  auto b = make_node<fixture_unit>(2, next_id_++, 3, 2, u2_test::sheet{.hp = 1e6});
+  auto b = make_node<fixture_unit>(2, next_id_++, 3, 2, battle_units_test::sheet{.hp = 1e6});
   b->start(600, 475);
   b->stat()->set_origin_dodge_prob(1);  // dodges 80 % of the shots (the cap)
   // The on-hit skill's fixed 30 cannot be dodged.
@@ -144,7 +144,7 @@ TEST_F(bullet_manager_test, the_hit_shows_the_effect_of_its_damage_type) {
   listen_hub(vesk::logic::battle::battle_manager::EVENT_MAKE_EFFECT);
   auto gunner = unit_of(1, 10, 1, 200);  // pet 10 shoots gun hits (type 5)
   auto plain = unit_of(0, 0, 1, 250);
-  auto b = make_node<fixture_unit>(2, 99, 3, 2, u2_test::sheet{.hp = 1000});
+  auto b = make_node<fixture_unit>(2, 99, 3, 2, battle_units_test::sheet{.hp = 1000});
   b->start(600, 475);
   ASSERT_TRUE(shoot(gunner, b, -1));
   ASSERT_TRUE(shoot(plain, b, -1));

@@ -20,7 +20,7 @@
 #include "support/fakes/equipment_fake.h"
 
 using namespace bullet_test;
-using u2_test::fixture_unit;
+using battle_units_test::fixture_unit;
 namespace es = vesk::obj::equipment_sub;
 
 namespace {

@@ -53,7 +53,7 @@ class skill_obj_fixture : public bullet_fixture {
     return std::make_shared<const vesk::contents::skill::logic::skill_effect_data>(
         in_skill, -1, in_ratio, 1, -1, nullptr, 0, false, in_attack, in_attack, false);
   }
-  bool cast(int in_skill, const std::shared_ptr<u2_test::fixture_unit>& in_from,
+  bool cast(int in_skill, const std::shared_ptr<battle_units_test::fixture_unit>& in_from,
             const std::vector<std::shared_ptr<vesk::obj::unit::unit>>& in_targets, vs::skill_obj_data::effect_ptr in_v,
             int in_target_type = 0) {
     return vs::skill_obj_manager::getInstance().make_skill(in_skill, in_from, in_targets, false, std::move(in_v),

@@ -19,7 +19,7 @@
 #include "ui/gpu/particle_obj.h"
 
 using namespace bullet_test;
-using u2_test::fixture_unit;
+using battle_units_test::fixture_unit;
 using vesk::logic::battle::battle_manager;
 
 namespace {

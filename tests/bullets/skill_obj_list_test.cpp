@@ -47,7 +47,7 @@
 #include "ui/gpu/decoration.h"
 
 using namespace bullet_test;
-using u2_test::fixture_unit;
+using battle_units_test::fixture_unit;
 namespace it = vesk::obj::skill_obj::item;
 
 namespace {

@@ -10,7 +10,7 @@
 #include "obj/unit/data/unit_data.h"
 
 using namespace bullet_test;
-using u2_test::fixture_unit;
+using battle_units_test::fixture_unit;
 
 namespace {
 

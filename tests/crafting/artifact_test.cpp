@@ -20,7 +20,7 @@
 #include "logic/ability/ability_stat_data.h"
 #include "logic/network/Session.h"
 #include "logic/network/server_info_manager.h"
-#include "logic/services/crafting_service.h"
+#include "logic/services/artifact_service.h"
 #include "platform/core/event_dispatcher.h"
 #include "server/fake_game_server.h"
 
@@ -109,13 +109,13 @@ TEST_F(artifacts, table_rows_read_their_abilities_and_conditions) {
     EXPECT_FALSE(r->name().empty() || r->name() == "AFT_" + std::to_string(i + 1)) << i;
   }
 
-  // The artifact picture reads its row through the crafting service.
-  const auto look = logic::services::crafting().get_artifact_look(61);
+  // The artifact picture reads its row through the artifact service.
+  const auto look = logic::services::artifacts().get_artifact_look(61);
   ASSERT_TRUE(look);
   EXPECT_EQ(look->star, 3);
   EXPECT_EQ(look->cost_type, 7);
   EXPECT_EQ(look->icon_file_path, conf::cdnurl() + "images/overview_img/artifact/61.png");
-  EXPECT_FALSE(logic::services::crafting().get_artifact_look(73));
+  EXPECT_FALSE(logic::services::artifacts().get_artifact_look(73));
 
   // Rows without a second ability, with no ability at all, or with a count of 0.
   ASSERT_TRUE(table.load_text(R"([{"i": 0, "a_i1": 5, "b_r1": 0.1, "a_i2": -1, "b_r2": 1, "b_c1": 1, "b_v1": 0},
@@ -136,8 +136,8 @@ TEST_F(artifacts, owned_records_level_up_save_and_reload) {
   EXPECT_DOUBLE_EQ(ratio_of(0), 0.03);
   EXPECT_EQ(owned().total_lv(), 4);
   EXPECT_EQ(group().make_info_obj(), (json{{"i", {{"0", {{"i", 0}, {"l", 3}}}, {"6", {{"i", 6}, {"l", 1}}}}}}));
-  EXPECT_TRUE(logic::services::crafting().is_artifact_owned(6));
-  EXPECT_FALSE(logic::services::crafting().is_artifact_owned(1));
+  EXPECT_TRUE(logic::services::artifacts().is_artifact_owned(6));
+  EXPECT_FALSE(logic::services::artifacts().is_artifact_owned(1));
 
   owned().clear();
   ASSERT_TRUE(group().load());

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "contents/berry/api/berry_store.h"
 #include "contents/berry/logic/berry_info_manager.h"
 #include "contents/berry/logic/berry_manager.h"
 #include "contents/berry/logic/converter/stat/converter_berry_stat_manager.h"
 #include "contents/berry/logic/data/save_data.h"
 #include "crafting/crafting_fixture.h"
-#include "logic/services/crafting_service.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/unit/info/unit_berry_info.h"
@@ -53,7 +53,7 @@ TEST_F(berries, a_new_berry_takes_the_lowest_free_index_and_is_saved) {
   EXPECT_EQ(store().index_vec(), (std::vector<int32_t>{0, 2, 1}));
   EXPECT_EQ(store().get_item(1), (berry_info{1, 4, 0.02}));
   EXPECT_FALSE(store().add(0, 0)) << "a ratio of 0 is refused";
-  EXPECT_FALSE(logic::services::crafting().berry_add(-1, 0.01));
+  EXPECT_FALSE(contents::berry::api::store().add(-1, 0.01));
   EXPECT_FALSE(store().remove(7, true, true));
   EXPECT_FALSE(store().get_item(-1));
   EXPECT_EQ(refreshes_, 0) << "adding and a silent remove send nothing";
@@ -63,8 +63,8 @@ TEST_F(berries, a_new_berry_takes_the_lowest_free_index_and_is_saved) {
   ASSERT_TRUE(group().load());
   EXPECT_EQ(store().index_vec(), (std::vector<int32_t>{0, 2, 1}));
   EXPECT_EQ(store().get_item(2), (berry_info{2, 2, 0.01}));
-  EXPECT_EQ(logic::services::crafting().berry_store(),
-            (std::vector<logic::services::berry_entry>{{0, 0, 0.01}, {2, 2, 0.01}, {1, 4, 0.02}}));
+  EXPECT_EQ(contents::berry::api::store().entries(),
+            (std::vector<contents::berry::api::berry_entry>{{0, 0, 0.01}, {2, 2, 0.01}, {1, 4, 0.02}}));
   ASSERT_TRUE(store().reset());
   EXPECT_EQ(group().make_info_obj(), (json{{"i", json::object()}}));
 }
@@ -93,7 +93,7 @@ TEST_F(berries, taking_all_sums_per_type_and_keeps_refused_berries) {
   ASSERT_TRUE(store().add(4, 0.02));
   const double atk = ratios()->atk_add_ratio();
   const double hp = ratios()->hp_add_ratio();
-  ASSERT_TRUE(logic::services::crafting().berry_take_all());
+  ASSERT_TRUE(contents::berry::api::store().take_all());
   EXPECT_NEAR(ratios()->atk_add_ratio(), atk + 0.03, 1e-12);
   EXPECT_NEAR(ratios()->hp_add_ratio(), hp + 0.02, 1e-12);
   EXPECT_EQ(refreshes_, 1);

@@ -38,7 +38,7 @@ class crafting_test : public net_test {
     contents::material::material_installer::install_providers();
     contents::ingredient::ingredient_installer::install();
     contents::material::material_installer::install();
-    vesk::test::install_providers_of({"crafting"});
+    vesk::test::install_providers_of({"soul_stone", "berry", "artifact"});
     contents::soul_stone::soul_stone_installer::install();
     contents::berry::berry_installer::install();
     fake<fake_popup>().on_show_popup = [this](int in_kind, const std::string& in_key, const std::string&,

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "contents/soul_stone/logic/data/save_data.h"
 #include "contents/soul_stone/logic/soul_stone_info_manager.h"
 #include "contents/soul_stone/logic/soul_stone_manager.h"
 #include "crafting/crafting_fixture.h"
-#include "logic/services/crafting_service.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::test {
@@ -20,7 +20,6 @@ namespace {
 using contents::soul_stone::logic::soul_stone_info;
 using contents::soul_stone::logic::soul_stone_info_manager;
 using contents::soul_stone::logic::soul_stone_manager;
-using contents::soul_stone::logic::soul_stone_refresh_data;
 using nlohmann::json;
 
 class soul_stones : public crafting_test {
@@ -28,7 +27,7 @@ class soul_stones : public crafting_test {
   void SetUp() override {
     crafting_test::SetUp();
     handle_ = platform::listen(stones(), "event_refresh", [this](const platform::common_event& in_e) {
-      refreshed_.push_back(std::any_cast<soul_stone_refresh_data>(in_e.object_).type);
+      refreshed_.push_back(std::any_cast<contents::soul_stone::api::refresh_event>(in_e.object_).type);
     });
     fake<fake_dungeon>().on_add_reserved_soul_stone = [this](int32_t in_count) {
       banked_ += in_count;
@@ -46,7 +45,7 @@ class soul_stones : public crafting_test {
 };
 
 TEST_F(soul_stones, reserved_stones_go_to_the_bolteron_records_uncounted) {
-  ASSERT_TRUE(logic::services::crafting().soul_stone_add(1, 5, true));
+  ASSERT_TRUE(contents::soul_stone::api::wallet().add(1, 5, true));
   EXPECT_EQ(banked_, 5);
   EXPECT_EQ(stones().get_count(1), 0);
   EXPECT_EQ(stones().get_count(0), 0);
@@ -59,9 +58,9 @@ TEST_F(soul_stones, owned_stones_are_counted_spent_and_saved) {
   EXPECT_FALSE(stones().add(0, 0, true));
   ASSERT_TRUE(stones().add(0, 9, true));
   EXPECT_FALSE(stones().sub(0, 10));
-  EXPECT_FALSE(logic::services::crafting().soul_stone_sub(0, 0));
+  EXPECT_FALSE(contents::soul_stone::api::wallet().sub(0, 0));
   EXPECT_EQ(stones().get_count(0), 9);
-  ASSERT_TRUE(logic::services::crafting().soul_stone_sub(0, 9));
+  ASSERT_TRUE(contents::soul_stone::api::wallet().sub(0, 9));
   EXPECT_EQ(stones().get_info(0), (soul_stone_info{0, 0}));
   EXPECT_EQ(refreshed_, (std::vector<int32_t>{0, 0}));
   EXPECT_TRUE(written("bol_s"));

@@ -38,7 +38,7 @@
 #include "support/harness.h"
 #include "tutorial/tutorial_data_manager.h"
 
-namespace d2_test {
+namespace dungeon_battle_test {
 
 // The battle tutorials a player has had by the stages these tests play (level-up, game
 // speed, tap dragon, rebirth, skill, monster skill, second pet draw, artifact, equipment):
@@ -145,4 +145,4 @@ class battle_stage_fixture : public ::testing::Test {
   stage_maker make_;
 };
 
-}  // namespace d2_test
+}  // namespace dungeon_battle_test

@@ -35,9 +35,9 @@ using vesk::stages::dungeon_story::dungeon_story_enum;
 using vesk::stages::dungeon_story::stage_dungeon_story;
 using vesk::tutorial::tutorial_manager;
 
-using d2_test::STORY;
+using dungeon_battle_test::STORY;
 
-class boss_scenes : public d2_test::battle_stage_fixture {
+class boss_scenes : public dungeon_battle_test::battle_stage_fixture {
  protected:
   boss_scenes() : battle_stage_fixture(STORY, 0, [] { return stage_dungeon_story::create(); }) {}
 

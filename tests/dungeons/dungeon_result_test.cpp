@@ -131,7 +131,7 @@ TEST_F(dungeon_result_popup, a_touch_on_a_reward_opens_its_detail) {
     for (int kind : {popup_enums::POPUP_MATERIAL_BRIEF, popup_enums::POPUP_RING_PET_MATERIAL_BRIEF,
                      popup_enums::POPUP_INGREDIENT_BRIEF})
       EXPECT_EQ(popups.is_show(kind), kind == rows[i].kind) << kind;
-    if (i == 0) EXPECT_TRUE(capture("d3_dungeon_result_material_detail.png"));
+    if (i == 0) EXPECT_TRUE(capture("dungeon_result_material_detail.png"));
     if (rows[i].kind >= 0) popups.hide(rows[i].kind);
     run(700);
   }
@@ -182,7 +182,7 @@ TEST_F(dungeon_result_popup, a_challenge_without_free_entries_confirms_the_price
   auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
       registered(popup_enums::POPUP_COMMON_CONFIRM));
   ASSERT_TRUE(confirm);
-  EXPECT_TRUE(capture("d3_dungeon_result_confirm.png"));
+  EXPECT_TRUE(capture("dungeon_result_confirm.png"));
   EXPECT_EQ(confirm->txt_title()->text(), "보스 던전");
   EXPECT_NE(confirm->txt_desc()->text().find("200"), std::string::npos);
   // Short of the price: the result stays open.

@@ -13,6 +13,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_abstract.h"
 #include "common_lib/stage/stage_manager.h"
+#include "contents/berry/api/berry_store.h"
 #include "contents/berry/ui/berry_brief/berry_brief.h"
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
@@ -32,7 +33,6 @@
 #include "contents/dungeon/ui/dungeon_select/tab_list.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/crafting_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/pet_manager.h"
@@ -124,10 +124,10 @@ TEST_F(dungeon_select_popup, opens_on_the_requested_tab_and_only_there) {
     int page;
     const char* png;
   };
-  const row rows[] = {{std::any(), 0, "d3_select_tower.png"},
-                      {std::any(1), 1, "d3_select_normal.png"},
-                      {std::any(2), 2, "d3_select_special.png"},
-                      {std::any(3), 3, "d3_select_expedition.png"},
+  const row rows[] = {{std::any(), 0, "dungeon_select_tower.png"},
+                      {std::any(1), 1, "dungeon_select_normal.png"},
+                      {std::any(2), 2, "dungeon_select_special.png"},
+                      {std::any(3), 3, "dungeon_select_expedition.png"},
                       {std::any(-1), 0, nullptr},
                       {std::any(7), -1, nullptr}};
   for (const auto& r : rows) {
@@ -166,7 +166,7 @@ TEST_F(dungeon_select_popup, the_currency_bar_covers_nothing_of_the_window) {
   run(20);
   auto bar = std::dynamic_pointer_cast<ui::stat::stat>(pm.get_popup(popup_enums::POPUP_STAT));
   ASSERT_TRUE(bar && bar->is_visible_bar());
-  EXPECT_TRUE(capture("d3_select_with_bar.png"));
+  EXPECT_TRUE(capture("dungeon_select_with_bar.png"));
   const auto with_bar = platform::capture_pixels(*stage_);
   const auto frame = w->group()->get_bounds(stage_.get());
   int changed = 0;
@@ -396,9 +396,9 @@ namespace {
 // button stand clear of each other and of the page, and each row's icon stays left of its
 // amount.
 TEST_F(dungeon_select_popup, the_berry_box_keeps_its_icons_and_texts_apart) {
-  auto& crafting = logic::services::crafting();
-  ASSERT_TRUE(crafting.berry_add(4, 0.02));
-  ASSERT_TRUE(crafting.berry_add(0, 0.01));
+  auto& berries = contents::berry::api::store();
+  ASSERT_TRUE(berries.add(4, 0.02));
+  ASSERT_TRUE(berries.add(0, 0.01));
   auto w = open();
   auto tower = std::dynamic_pointer_cast<sel::infinity_tower::dungeon_select_infinity_tower>(w->page(0));
   ASSERT_TRUE(tower && tower->berries());
@@ -413,15 +413,15 @@ TEST_F(dungeon_select_popup, the_berry_box_keeps_its_icons_and_texts_apart) {
     boxes.push_back({"berry icon " + std::to_string(i), row->icon()->get_bounds(tower.get()), row->icon().get()});
   }
   EXPECT_EQ(vesk::test::layout_overlaps(boxes), std::vector<std::string>{});
-  EXPECT_TRUE(capture("d3_select_tower_berries.png"));
+  EXPECT_TRUE(capture("dungeon_select_tower_berries.png"));
 }
 
 // A row of the tower page's berry box opens the berry window for its berry; eating it
 // there takes it out of the box.
 TEST_F(dungeon_select_popup, a_berry_row_opens_the_berry_window_which_eats_that_berry) {
-  auto& crafting = logic::services::crafting();
-  ASSERT_TRUE(crafting.berry_add(4, 0.02));
-  ASSERT_TRUE(crafting.berry_add(0, 0.01));
+  auto& berries = contents::berry::api::store();
+  ASSERT_TRUE(berries.add(4, 0.02));
+  ASSERT_TRUE(berries.add(0, 0.01));
   auto w = open();
   auto tower = std::dynamic_pointer_cast<sel::infinity_tower::dungeon_select_infinity_tower>(w->page(0));
   ASSERT_TRUE(tower && tower->berries());
@@ -441,7 +441,7 @@ TEST_F(dungeon_select_popup, a_berry_row_opens_the_berry_window_which_eats_that_
   EXPECT_EQ(brief->index(), 1);
   EXPECT_EQ(brief->txt_name()->text(), "베리");
   EXPECT_NE(brief->txt_desc()->text().find("1%"), std::string::npos) << brief->txt_desc()->text();
-  EXPECT_TRUE(capture("d3_berry_brief.png"));
+  EXPECT_TRUE(capture("berry_brief.png"));
 
   tap(*brief->btn_take()->btn());
   run(700);
@@ -451,7 +451,7 @@ TEST_F(dungeon_select_popup, a_berry_row_opens_the_berry_window_which_eats_that_
   tap(*confirm->btn_action()->btn());
   run(700);
   EXPECT_TRUE(gone(brief));
-  const auto left = crafting.berry_store();
+  const auto left = berries.entries();
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].type, 4) << "the hp berry stays";
   EXPECT_EQ(list->info_index(), 1u) << "the box follows the store";

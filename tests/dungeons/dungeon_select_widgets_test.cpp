@@ -103,7 +103,7 @@ TEST_F(dungeon_select_widgets, the_countdown_runs_below_the_maximum_and_hides_wh
   ASSERT_TRUE(pool.set_info(2, 5, 1000));
   run(500);
   EXPECT_EQ(c->countdown()->text(), "16:39");
-  EXPECT_TRUE(capture("d3_free_count.png"));
+  EXPECT_TRUE(capture("dungeon_free_count.png"));
 
   ASSERT_TRUE(pool.set_info(5, 5, 600));
   EXPECT_FALSE(c->countdown()->visible());
@@ -170,7 +170,7 @@ TEST_F(dungeon_select_widgets, the_party_overview_adopts_the_main_party_once) {
   ASSERT_TRUE(records.get_item(24)->did_set_party());
   ASSERT_EQ(tower->slots()->items().size(), 5u);
   EXPECT_EQ(tower->slots()->items()[0]->pet_index(), 7);
-  EXPECT_TRUE(capture("d3_party_overview.png"));
+  EXPECT_TRUE(capture("party_overview.png"));
   // Later refreshes copy nothing; the overview hears only its own dungeon.
   (*main)[0] = 9;
   (*records.get_item(24)->party_data())[1] = 4;
@@ -210,16 +210,16 @@ TEST_F(dungeon_select_widgets, the_direct_entry_button_shows_the_price_of_goods_
 
 TEST_F(dungeon_select_widgets, the_berry_box_lists_the_store_by_stat_and_follows_its_refresh) {
   namespace bi = contents::dungeon::ui::dungeon_select::infinity_tower::berry_inven;
-  std::vector<logic::services::berry_entry> store = {{0, 3, 40}, {1, 0, 1200}, {2, 1, 5}};
+  std::vector<contents::berry::api::berry_entry> store = {{0, 3, 40}, {1, 0, 1200}, {2, 1, 5}};
   int takes = 0;
-  auto& crafting = test::fake<test::fake_crafting>();
-  crafting.on_berry_store = [&store] { return store; };
+  auto& berries = test::fake<test::fake_berry_store>();
+  berries.on_entries = [&store] { return store; };
   // As the store does: a take-all that ate something sends "event_refresh".
-  crafting.on_berry_take_all = [&store, &takes, &crafting] {
+  berries.on_take_all = [&store, &takes, &berries] {
     ++takes;
     if (store.empty()) return false;
     store.clear();
-    crafting.berry_sender.dispatch_event_with("event_refresh");
+    berries.sender.dispatch_event_with("event_refresh");
     return true;
   };
   auto box = bi::berry_inven::create(atlas_);
@@ -237,7 +237,7 @@ TEST_F(dungeon_select_widgets, the_berry_box_lists_the_store_by_stat_and_follows
     return out;
   };
   EXPECT_EQ(rows(), (std::vector<int>{0, 1, 3}));
-  EXPECT_TRUE(capture("d3_berry_inven.png"));
+  EXPECT_TRUE(capture("berry_inven.png"));
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     tap(*box->btn_take()->btn());
@@ -252,11 +252,11 @@ TEST_F(dungeon_select_widgets, the_berry_box_lists_the_store_by_stat_and_follows
   }
   // Berries stored from elsewhere reach the open box through the store's refresh.
   store = {{0, 2, 7}, {1, 4, 1}};
-  crafting.berry_sender.dispatch_event_with("event_refresh");
+  berries.sender.dispatch_event_with("event_refresh");
   EXPECT_EQ(rows(), (std::vector<int>{2, 4}));
   box->dispose();
   store = {{0, 1, 1}};
-  crafting.berry_sender.dispatch_event_with("event_refresh");  // a disposed box no longer listens
+  berries.sender.dispatch_event_with("event_refresh");  // a disposed box no longer listens
 }
 
 }  // namespace

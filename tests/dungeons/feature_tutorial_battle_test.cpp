@@ -33,9 +33,9 @@ namespace {
 using vesk::stages::dungeon_story::dungeon_story_enum;
 using vesk::tutorial::tutorial_enum;
 
-using d2_test::STORY;
+using dungeon_battle_test::STORY;
 
-class feature_tutorial_battle : public d2_test::battle_stage_fixture {
+class feature_tutorial_battle : public dungeon_battle_test::battle_stage_fixture {
  protected:
   feature_tutorial_battle()
       : battle_stage_fixture(STORY, 0, [] { return vesk::stages::dungeon_story::stage_dungeon_story::create(); }) {}
@@ -61,7 +61,7 @@ class feature_tutorial_battle : public d2_test::battle_stage_fixture {
   static void all_done_but(int in_id) {
     auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
     done.reset(false);
-    for (int id : d2_test::BATTLE_TUTORIALS_DONE)
+    for (int id : dungeon_battle_test::BATTLE_TUTORIALS_DONE)
       if (id != in_id) done.push_data(id, false);
   }
   void tap_at(float in_x, float in_y) {
@@ -76,7 +76,7 @@ class feature_tutorial_battle : public d2_test::battle_stage_fixture {
 TEST_F(feature_tutorial_battle, the_heroine_is_levelled_up_from_her_portrait_and_the_battle_then_begins) {
   auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
   done.reset(false);
-  for (int id : d2_test::BATTLE_TUTORIALS_DONE)
+  for (int id : dungeon_battle_test::BATTLE_TUTORIALS_DONE)
     if (id != tutorial_enum::TYPE_LEVEL_UP) done.push_data(id, false);
   auto& hero = vesk::obj::hero::logic::hero_manager::getInstance();
   const double cost = hero.level_up_cost();
@@ -223,7 +223,7 @@ TEST_P(feature_tutorial_start, the_first_tutorial_whose_condition_holds_starts) 
   const auto& c = GetParam();
   auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
   done.reset(false);
-  for (int id : d2_test::BATTLE_TUTORIALS_DONE)
+  for (int id : dungeon_battle_test::BATTLE_TUTORIALS_DONE)
     if (std::find(c.open.begin(), c.open.end(), id) == c.open.end()) done.push_data(id, false);
   auto& gold = vesk::logic::user::user_data::getInstance();
   const double cost = vesk::obj::hero::logic::hero_manager::getInstance().level_up_cost();

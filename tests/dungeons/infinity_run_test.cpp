@@ -53,7 +53,7 @@ using vesk::stages::dungeon_infinity::stage_dungeon_infinity;
 using e = dungeon_infinity_enum;
 using popup_enums = vesk::common_lib::popup::popup_enums;
 
-using d2_test::INFINITY_ID;
+using dungeon_battle_test::INFINITY_ID;
 constexpr int GAME_TYPE_INFINITY = 2;
 
 struct recording_ranking : vesk::logic::services::null_ranking_service {
@@ -64,7 +64,7 @@ struct recording_ranking : vesk::logic::services::null_ranking_service {
   }
 };
 
-class infinity_run : public d2_test::battle_stage_fixture {
+class infinity_run : public dungeon_battle_test::battle_stage_fixture {
  protected:
   infinity_run()
       : battle_stage_fixture(INFINITY_ID, GAME_TYPE_INFINITY, [] { return stage_dungeon_infinity::create(); }) {}
@@ -153,8 +153,7 @@ TEST_F(infinity_run, a_boss_stage_resets_its_formation_and_gets_ready_before_the
   EXPECT_NE(hud->profile()->txt_btm()->text().find("FFFF00"), std::string::npos);
   frames_until([] { return false; }, 500);
   std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-  EXPECT_TRUE(
-      vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/d2_infinity_boss_battle.png"));
+  EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/infinity_boss_battle.png"));
 }
 
 TEST_F(infinity_run, a_fail_goes_one_stage_back_saved_at_once_and_stage_one_stays) {

@@ -24,12 +24,12 @@ using vesk::stages::dungeon_infinity::game_data;
 using vesk::stages::dungeon_infinity::state::state_make_monster;
 using wave = std::vector<state_make_monster::entry>;
 
-using d2_test::INFINITY_ID;
+using dungeon_battle_test::INFINITY_ID;
 
-class infinity_waves : public u2_test::u2_fixture {
+class infinity_waves : public battle_units_test::unit_hub_fixture {
  public:
   void SetUp() override {
-    u2_fixture::SetUp();
+    unit_hub_fixture::SetUp();
     vesk::service_installer::install();
     (void)dungeon_info_manager::getInstance().reset();
     set_stage(INFINITY_ID);

@@ -30,7 +30,7 @@ using vesk::logic::game::game_enum;
 using vesk::stages::dungeon_story::dungeon_story_enum;
 using vesk::stages::dungeon_story::stage_dungeon_story;
 
-using d2_test::STORY;
+using dungeon_battle_test::STORY;
 constexpr int DRAGON = 23;
 constexpr int TRIAL = 26;
 constexpr int TUTO_TRIAL_INTRO = 31;
@@ -44,7 +44,7 @@ struct story_log : vesk::logic::services::null_story_service {
   }
 };
 
-class story_result : public d2_test::battle_stage_fixture {
+class story_result : public dungeon_battle_test::battle_stage_fixture {
  protected:
   story_result() : battle_stage_fixture(STORY, 0, [] { return stage_dungeon_story::create(); }) {}
   void SetUp() override {

@@ -33,10 +33,10 @@ using vesk::contents::dungeon::logic::dungeon_info_manager;
 using vesk::stages::dungeon_story::dungeon_story_enum;
 using vesk::stages::dungeon_story::stage_dungeon_story;
 
-using d2_test::STORY;
+using dungeon_battle_test::STORY;
 constexpr int TYPE_REWARD_BOX = 7;
 
-class story_rewards : public d2_test::battle_stage_fixture {
+class story_rewards : public dungeon_battle_test::battle_stage_fixture {
  protected:
   story_rewards() : battle_stage_fixture(STORY, 0, [] { return stage_dungeon_story::create(); }) {}
   void SetUp() override {

@@ -62,7 +62,7 @@ using vesk::stages::dungeon_story::dungeon_story_enum;
 using vesk::stages::dungeon_story::stage_dungeon_story;
 
 constexpr double FRAME_MS = 1000.0 / 60.0;
-using d2_test::STORY;
+using dungeon_battle_test::STORY;
 
 class story_run : public ::testing::Test {
  protected:
@@ -77,7 +77,7 @@ class story_run : public ::testing::Test {
       if (in_id == 1) return vesk::stages::world::stage_world::create();
       return nullptr;
     });
-    for (int id : d2_test::BATTLE_TUTORIALS_DONE)
+    for (int id : dungeon_battle_test::BATTLE_TUTORIALS_DONE)
       vesk::tutorial::tutorial_data_manager::getInstance().push_data(id, false);
     // The player has watched the intro comic, which would otherwise come before the battle.
     (void)vesk::logic::services::stories().push_data(1, false);

@@ -51,9 +51,9 @@ using vesk::contents::dungeon::logic::dungeon_info_manager;
 using vesk::stages::dungeon_story::dungeon_story_enum;
 using vesk::stages::dungeon_story::stage_dungeon_story;
 
-using d2_test::STORY;
+using dungeon_battle_test::STORY;
 
-class story_scene : public d2_test::battle_stage_fixture {
+class story_scene : public dungeon_battle_test::battle_stage_fixture {
  protected:
   story_scene() : battle_stage_fixture(STORY, 0, [] { return stage_dungeon_story::create(); }) {}
 
@@ -108,7 +108,7 @@ TEST_F(story_scene, the_bottom_hud_shows_after_the_intro_and_answers_taps) {
   EXPECT_EQ(settings.control_type(), 1);
 
   std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-  EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/d1_story_battle_hud.png"));
+  EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/story_battle_hud.png"));
 }
 
 TEST_F(story_scene, a_clear_shows_the_clear_word_and_the_next_number_and_the_next_reset_hides_them) {

@@ -10,7 +10,7 @@ namespace {
 
 using vesk::stages::dungeon_story::dungeon_story_enum;
 
-class story_wave_fault : public d2_test::battle_stage_fixture {
+class story_wave_fault : public dungeon_battle_test::battle_stage_fixture {
  protected:
   story_wave_fault()
       : battle_stage_fixture(20, 0, [] { return vesk::stages::dungeon_story::stage_dungeon_story::create(); }) {}

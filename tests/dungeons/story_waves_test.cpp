@@ -22,12 +22,12 @@ using story_data = vesk::stages::dungeon_story::game_data;
 using story_make_monster = vesk::stages::dungeon_story::state::state_make_monster;
 using wave = std::vector<story_make_monster::entry>;
 
-using d2_test::STORY;
+using dungeon_battle_test::STORY;
 
-class story_waves : public u2_test::u2_fixture {
+class story_waves : public battle_units_test::unit_hub_fixture {
  public:
   void SetUp() override {
-    u2_fixture::SetUp();
+    unit_hub_fixture::SetUp();
     (void)dungeon_info_manager::getInstance().reset();
     set_stage(STORY);
   }

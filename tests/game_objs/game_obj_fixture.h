@@ -16,10 +16,10 @@ namespace game_obj_test {
 using vesk::obj::game_obj::ui::game_obj;
 using vesk::obj::game_obj::ui::game_obj_list;
 
-class game_obj_fixture : public u2_test::u2_battle_fixture {
+class game_obj_fixture : public battle_units_test::unit_battle_fixture {
  public:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     set_stage(20);
     vesk::obj::game_obj::logic::data::local_data::getInstance().clear();
     vesk::common_lib::skeleton_loader::skeleton_factory::getInstance().clear();
@@ -30,7 +30,7 @@ class game_obj_fixture : public u2_test::u2_battle_fixture {
   }
   void TearDown() override {
     list_.reset();
-    u2_battle_fixture::TearDown();
+    unit_battle_fixture::TearDown();
   }
 
   std::shared_ptr<game_obj> make(int in_index, int in_maker_id = -1, bool in_use_ratio = false,

@@ -108,15 +108,15 @@ TEST_F(game_obj_kinds, drum_explodes_on_the_other_side_with_three_delayed_bombs)
   // Tower share of a 1000-attack maker: row 9 carries a_r 1.5 and splash ratio 1.
   auto drum = std::static_pointer_cast<game_obj_drum>(make(9, 4, true, stats{1000, 1000, 100, 100, 1000}));
   loaded(drum);
-  auto near_foe = enemy(0, u2_test::sheet{}, drum->center_x() + 20, drum->center_y());
-  auto far_foe = enemy(1, u2_test::sheet{}, drum->center_x() + 600, drum->center_y());
+  auto near_foe = enemy(0, battle_units_test::sheet{}, drum->center_x() + 20, drum->center_y());
+  auto far_foe = enemy(1, battle_units_test::sheet{}, drum->center_x() + 600, drum->center_y());
   const double start = clock_->now_ms();
   EXPECT_TRUE(drum->do_before_dead());
   EXPECT_LT(near_foe->hp(), 100);
   EXPECT_DOUBLE_EQ(far_foe->hp(), 100);
 
   run(100, 1);
-  std::vector<u2_test::u2_fixture::hub_send> bombs;
+  std::vector<battle_units_test::unit_hub_fixture::hub_send> bombs;
   for (const auto& s : sends(vesk::logic::battle::battle_manager::EVENT_MAKE_EFFECT)) {
     const auto* e = std::any_cast<vesk::logic::battle::battle_manager::make_effect_data>(&s.data);
     if (e && e->type == game_obj_drum::EFFECT_TYPE_DRUM_BOMB) bombs.push_back(s);
@@ -137,10 +137,10 @@ TEST_F(game_obj_kinds, dazzled_drum_explodes_on_its_own_side) {
   auto drum = std::static_pointer_cast<game_obj_drum>(make(9, 4, true, stats{1000, 1000, 100, 100, 1000}));
   loaded(drum);
   ASSERT_TRUE(drum->buff_show(19));
-  auto ally = vesk::platform::make_node<u2_test::fixture_unit>(1, 77, 1, 1, u2_test::sheet{});
+  auto ally = vesk::platform::make_node<battle_units_test::fixture_unit>(1, 77, 1, 1, battle_units_test::sheet{});
   ally->start(drum->center_x() - 20, drum->center_y());
   ASSERT_TRUE(my_->pet_list()->add_made_unit(ally, true));
-  auto foe = enemy(0, u2_test::sheet{}, drum->center_x() + 20, drum->center_y());
+  auto foe = enemy(0, battle_units_test::sheet{}, drum->center_x() + 20, drum->center_y());
   EXPECT_TRUE(drum->do_before_dead());
   EXPECT_LT(ally->hp(), 100);
   EXPECT_DOUBLE_EQ(foe->hp(), 100);

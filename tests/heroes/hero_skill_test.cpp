@@ -47,13 +47,13 @@ class clock_hero : public hero {
   using hero::hero;
 
  protected:
-  void init_model(double) override { model_ = vesk::platform::make_node<u2_test::skill_clock_model>(); }
+  void init_model(double) override { model_ = vesk::platform::make_node<battle_units_test::skill_clock_model>(); }
 };
 
-class hero_skill : public u2_test::u2_battle_fixture {
+class hero_skill : public battle_units_test::unit_battle_fixture {
  public:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     vesk::test::load_skill_tables();
     ASSERT_TRUE(sk::skill_hero_data::local_data::getInstance().load_data());
     set_stage(20);
@@ -73,7 +73,7 @@ class hero_skill : public u2_test::u2_battle_fixture {
   }
   void TearDown() override {
     vesk::logic::game::save_data::getInstance().set_control_type(0);
-    u2_battle_fixture::TearDown();
+    unit_battle_fixture::TearDown();
     sk::skill_hero_data::local_data::getInstance().clear();
     vesk::test::clear_skill_tables();
   }
@@ -173,7 +173,7 @@ TEST_F(hero_skill, a_reduced_cooltime_stops_at_two_seconds_and_its_half_is_one) 
 TEST_F(hero_skill, the_automatic_heroine_casts_when_a_slot_is_ready) {
   auto h = place();
   vesk::logic::battle::battle_manager::getInstance().dispatch_unit_add(h);
-  enemy(0, u2_test::sheet{.hp = 1e9, .attack = 1}, 420);
+  enemy(0, battle_units_test::sheet{.hp = 1e9, .attack = 1}, 420);
   my_->battle_start();
   enemy_->battle_start();
   bool cast = false;
@@ -197,7 +197,7 @@ TEST_F(hero_skill, in_manual_mode_a_ready_skill_lights_its_button_and_waits_for_
   vesk::logic::game::save_data::getInstance().set_control_type(1);
   auto h = place();
   vesk::logic::battle::battle_manager::getInstance().dispatch_unit_add(h);
-  enemy(0, u2_test::sheet{.hp = 1e9, .attack = 1}, 420);
+  enemy(0, battle_units_test::sheet{.hp = 1e9, .attack = 1}, 420);
   my_->battle_start();
   enemy_->battle_start();
   (void)reported(SKILL_A);

@@ -54,7 +54,7 @@ using vesk::obj::hero::logic::data::hero_make_data;
 using vesk::obj::hero::logic::info::hero_info_manager;
 using vesk::obj::hero::ui::hero;
 
-using u2_test::clock_model;
+using battle_units_test::clock_model;
 
 class unit_clock_hero : public hero {
  public:
@@ -64,10 +64,10 @@ class unit_clock_hero : public hero {
   void init_model(double) override { model_ = vesk::platform::make_node<clock_model>(); }
 };
 
-class hero_unit : public u2_test::u2_battle_fixture {
+class hero_unit : public battle_units_test::unit_battle_fixture {
  public:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     set_stage(20);
     (void)hero_info_manager::getInstance().reset();
     // No bullet service here: a shot lands after its delays as a normal hit.
@@ -88,7 +88,7 @@ class hero_unit : public u2_test::u2_battle_fixture {
          {"unit_dead", "unit_add", "revival_complete", "event_revival_hero", "hero_revival_time_refresh"})
       listen_hub(e);
   }
-  void TearDown() override { u2_battle_fixture::TearDown(); }
+  void TearDown() override { unit_battle_fixture::TearDown(); }
 
   // The heroine of the player's record, on the field and reset for a fight.
   std::shared_ptr<unit_clock_hero> place(double in_x = 300) {
@@ -204,7 +204,7 @@ TEST_F(hero_unit, she_fights_a_seeded_wave_with_her_record_stats) {
     EXPECT_DOUBLE_EQ(h->stat()->defence(), 62);
     EXPECT_DOUBLE_EQ(h->max_hp(), 1100);
     vesk::logic::battle::battle_manager::getInstance().dispatch_unit_add(h);
-    for (int i = 0; i < 3; ++i) enemy(i, u2_test::sheet{.hp = 200, .attack = 30}, 700 + 60 * i);
+    for (int i = 0; i < 3; ++i) enemy(i, battle_units_test::sheet{.hp = 200, .attack = 30}, 700 + 60 * i);
     vesk::obj::team::util::util_enemy_team::getInstance().refresh_pos(true);
     vesk::obj::team::util::util_my_team::getInstance().refresh_pos(true);
     my_->battle_start();

@@ -26,10 +26,10 @@ using vesk::obj::pet::logic::info::pet_info_manager;
 using vesk::obj::pet::logic::party_info::pet_party_info_manager;
 using vesk::obj::pet::ui::my_pet_list;
 
-class pet_list : public u2_test::u2_battle_fixture {
+class pet_list : public battle_units_test::unit_battle_fixture {
  public:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     set_stage(20);
     // Skeletal loads cut short by an earlier test's cleared timers start afresh.
     vesk::common_lib::skeleton_loader::skeleton_factory::getInstance().clear();
@@ -39,7 +39,7 @@ class pet_list : public u2_test::u2_battle_fixture {
     (void)pet_party_info_manager::getInstance().reset();
     for (const char* e : {"unit_add", "revival_complete"}) listen_hub(e);
   }
-  void TearDown() override { u2_battle_fixture::TearDown(); }
+  void TearDown() override { unit_battle_fixture::TearDown(); }
   my_pet_list& pets() { return static_cast<my_pet_list&>(*my_->pet_list()); }
   static void own(const json& in_records) { ASSERT_TRUE(pet_info_manager::getInstance().load_info(&in_records)); }
   static void party(std::initializer_list<int> in_slots) {

@@ -16,7 +16,7 @@
 #include "stages/world/world_enum.h"
 #include "support/fake_services.h"
 
-namespace l1_test {
+namespace lobby_test {
 namespace {
 
 using vesk::logic::game::game_enum;
@@ -207,4 +207,4 @@ TEST_F(lobby_brain, the_pets_run_off_to_the_left_past_the_start_line) {
 }
 
 }  // namespace
-}  // namespace l1_test
+}  // namespace lobby_test

@@ -14,14 +14,14 @@
 #include "stages/world/scene/deco_mid_scene.h"
 #include "ui/gpu/decoration.h"
 
-namespace l2_test {
+namespace lobby_overlay_test {
 namespace {
 
 using vesk::stages::world::scene::deco_mid_scene;
 namespace deco = vesk::stages::world::game_ui::deco;
 namespace figures = vesk::stages::ingame_abstract::game_ui::deco;
 
-class world_deco : public l2_fixture {
+class world_deco : public overlay_fixture {
  protected:
   std::shared_ptr<deco_mid_scene> build() {
     auto s = deco_mid_scene::create();
@@ -237,4 +237,4 @@ TEST_F(world_deco, duran_walks_while_shown_and_turns_past_the_screen_edges) {
 }
 
 }  // namespace
-}  // namespace l2_test
+}  // namespace lobby_overlay_test

@@ -17,7 +17,7 @@
 #include "obj/animal/logic/info/animal_info_manager.h"
 #include "stages/login/boot_services.h"
 
-namespace l1_test {
+namespace lobby_test {
 namespace {
 
 using vesk::contents::dungeon::logic::dungeon_info_manager;
@@ -145,4 +145,4 @@ TEST_F(enter_game_steps, the_parts_of_a_step_run_by_order_and_a_rejoined_owner_r
 }
 
 }  // namespace
-}  // namespace l1_test
+}  // namespace lobby_test

@@ -29,7 +29,7 @@ using vesk::tutorial::tutorial_enum;
 vesk::tutorial::tutorial_manager& manager() { return vesk::tutorial::tutorial_manager::getInstance(); }
 bool is_done(int in_id) { return vesk::tutorial::tutorial_data_manager::getInstance().is_exist(in_id); }
 
-class first_pet_draw : public l1_test::lobby_fixture {
+class first_pet_draw : public lobby_test::lobby_fixture {
  protected:
   void SetUp() override {
     lobby_fixture::SetUp();

@@ -44,7 +44,7 @@
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 
-namespace l1_test {
+namespace lobby_test {
 
 namespace vp = vesk::platform;
 using vesk::common_lib::stage::stage_manager;
@@ -145,4 +145,4 @@ class lobby_fixture : public ::testing::Test {
   std::filesystem::path db_path_;
 };
 
-}  // namespace l1_test
+}  // namespace lobby_test

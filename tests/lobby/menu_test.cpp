@@ -18,7 +18,7 @@
 #include "stages/world/game_ui/menu/menu_reward_box.h"
 #include "ui/common/alarm.h"
 
-namespace l2_test {
+namespace lobby_overlay_test {
 namespace {
 
 using vesk::stages::world::game_ui::menu::menu_abstract;
@@ -26,7 +26,7 @@ using vesk::stages::world::game_ui::menu::menu_enum;
 using vesk::stages::world::game_ui::menu::menu_factory;
 using E = menu_enum;
 
-class world_menu : public l2_fixture {
+class world_menu : public overlay_fixture {
  protected:
   std::shared_ptr<menu_abstract> make(unsigned in_type) {
     auto m = menu_factory::make(in_type, outgame());
@@ -363,4 +363,4 @@ TEST_F(world_menu, the_platform_menu_folds_its_sub_menus_in_and_out) {
 }
 
 }  // namespace
-}  // namespace l2_test
+}  // namespace lobby_overlay_test

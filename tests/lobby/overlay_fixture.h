@@ -39,7 +39,7 @@
 #include "support/harness.h"
 #include "ui/popup/gpu/popup_manager.h"
 
-namespace l2_test {
+namespace lobby_overlay_test {
 
 namespace vp = vesk::platform;
 namespace svc = vesk::logic::services;
@@ -95,7 +95,7 @@ std::shared_ptr<T> install() {
   return s;
 }
 
-class l2_fixture : public ::testing::Test {
+class overlay_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -143,4 +143,4 @@ class l2_fixture : public ::testing::Test {
   std::filesystem::path db_path_;
 };
 
-}  // namespace l2_test
+}  // namespace lobby_overlay_test

@@ -12,15 +12,15 @@
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "ui/util/gpu/text_button.h"
 
-namespace l2_test {
+namespace lobby_overlay_test {
 namespace {
 
 using vesk::common_lib::stage::stage_manager;
 
-class world_pause : public l2_fixture {
+class world_pause : public overlay_fixture {
  protected:
   void SetUp() override {
-    l2_fixture::SetUp();
+    overlay_fixture::SetUp();
     auto& stages = stage_manager::getInstance();
     stages.set_stage_factory([](unsigned in_id) -> std::shared_ptr<vesk::common_lib::stage::stage_abstract> {
       if (in_id == 31) return vesk::stages::dungeon_bolteron::stage_dungeon_bolteron::create();
@@ -80,4 +80,4 @@ TEST_F(world_pause, the_save_button_keeps_clear_of_the_close_button) {
 }
 
 }  // namespace
-}  // namespace l2_test
+}  // namespace lobby_overlay_test

@@ -13,7 +13,7 @@
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 
-namespace l1_test {
+namespace lobby_test {
 namespace {
 
 using vesk::common_lib::popup::popup_enums;
@@ -140,4 +140,4 @@ TEST_F(start_button, the_stage_line_names_the_next_stage) {
 }
 
 }  // namespace
-}  // namespace l1_test
+}  // namespace lobby_test

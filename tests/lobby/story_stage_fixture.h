@@ -30,7 +30,7 @@
 #include "support/fake_services.h"
 #include "support/harness.h"
 
-namespace l3_test {
+namespace story_stage_test {
 
 // A stage that builds at once and counts its arrivals.
 class plain_stage : public vesk::common_lib::stage::stage_abstract {
@@ -49,7 +49,7 @@ class plain_stage : public vesk::common_lib::stage::stage_abstract {
   }
 };
 
-class l3_fixture : public ::testing::Test {
+class story_stage_fixture : public ::testing::Test {
  protected:
   // Width of the display the fixture builds.
   static constexpr double SCREEN_WIDTH = 1360;
@@ -135,4 +135,4 @@ class l3_fixture : public ::testing::Test {
   std::vector<std::pair<int, int>> advances_;
 };
 
-}  // namespace l3_test
+}  // namespace story_stage_test

@@ -42,7 +42,7 @@ using vesk::stages::story_talk::stage_story_talk;
 using vesk::tutorial::tutorial_enum;
 using unit_ptr = std::shared_ptr<vesk::obj::unit::unit>;
 
-class story_talk_stage : public l3_test::l3_fixture {
+class story_talk_stage : public story_stage_test::story_stage_fixture {
  protected:
   stage_story_talk* talk() { return stage<stage_story_talk>(4); }
   // Enters the talk stage with that tutorial running and lets its pictures load.
@@ -59,7 +59,7 @@ class story_talk_stage : public l3_test::l3_fixture {
 TEST_F(story_talk_stage, with_no_story_talk_running_the_stage_hands_over_to_the_lobby_at_once) {
   stages().change_stage(4);
   EXPECT_EQ(stages().current_stage_id(), 1u);
-  EXPECT_EQ(stage<l3_test::plain_stage>(1)->shows, 1);
+  EXPECT_EQ(stage<story_stage_test::plain_stage>(1)->shows, 1);
   EXPECT_FALSE(talk()->visible());
   EXPECT_EQ(talk()->character_scene(), nullptr);
   // Nothing was built, so a later talk builds from nothing.

@@ -54,10 +54,10 @@ struct fake_story : vesk::logic::services::null_story_service {
   int saves = 0;
 };
 
-class world_story : public l3_test::l3_fixture {
+class world_story : public story_stage_test::story_stage_fixture {
  protected:
   void SetUp() override {
-    l3_fixture::SetUp();
+    story_stage_fixture::SetUp();
     story_ = std::make_shared<fake_story>();
     vesk::logic::services::registry::install<vesk::logic::services::story_service>(story_);
   }

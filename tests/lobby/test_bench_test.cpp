@@ -36,10 +36,10 @@ using json = nlohmann::json;
 using vesk::stages::test::stage_test;
 namespace ctl = vesk::stages::test::controller;
 
-class world_test_bench : public l3_test::l3_fixture {
+class world_test_bench : public story_stage_test::story_stage_fixture {
  protected:
   void SetUp() override {
-    l3_fixture::SetUp();
+    story_stage_fixture::SetUp();
     vesk::test::load_skill_tables();
     selects_ = vesk::platform::listen(vesk::logic::game::game_manager::getInstance(),
                                       ctl::select_item_abstract::EVENT_CHARACTER_SELECT,
@@ -51,7 +51,7 @@ class world_test_bench : public l3_test::l3_fixture {
   void TearDown() override {
     selects_.reset();
     vesk::test::clear_skill_tables();
-    l3_fixture::TearDown();
+    story_stage_fixture::TearDown();
   }
   stage_test* bench() { return stage<stage_test>(7); }
   void enter() {

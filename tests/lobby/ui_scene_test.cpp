@@ -16,14 +16,14 @@
 #include "support/layout_check.h"
 #include "ui/common/profile.h"
 
-namespace l2_test {
+namespace lobby_overlay_test {
 namespace {
 
 using vesk::stages::world::game_ui::menu::menu_enum;
 using vesk::stages::world::scene::ui_scene;
 using E = menu_enum;
 
-class world_ui_scene : public l2_fixture {
+class world_ui_scene : public overlay_fixture {
  protected:
   std::shared_ptr<ui_scene> build() {
     auto s = ui_scene::create();
@@ -168,4 +168,4 @@ TEST_F(world_ui_scene, the_overlay_on_placeholders_has_every_control_in_its_plac
 }
 
 }  // namespace
-}  // namespace l2_test
+}  // namespace lobby_overlay_test

@@ -44,7 +44,7 @@
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
 
-namespace l1_test {
+namespace lobby_test {
 namespace {
 
 using vesk::common_lib::popup::popup_enums;
@@ -67,7 +67,7 @@ TEST_F(world_stage, a_show_leaves_game_type_zero_and_the_party_in_a_row_behind_t
   EXPECT_EQ(game_manager::getInstance().game_type(), game_enum::GAME_TYPE_NORMAL);
   EXPECT_EQ(state(), 0);
   EXPECT_TRUE(world()->ui_scene()->visible());
-  EXPECT_TRUE(save_screen("l1_lobby.png"));
+  EXPECT_TRUE(save_screen("lobby.png"));
 
   // The intro's four pets, lined up at the resting spot.
   auto scene = world()->character_scene();
@@ -106,7 +106,7 @@ TEST_F(world_stage, the_back_key_asks_before_it_exits) {
     EXPECT_EQ(box->btn(vesk::ui::popups::common::common_popup::BTN_OK)->text(), "네");
     EXPECT_EQ(box->btn(vesk::ui::popups::common::common_popup::BTN_CANCEL)->text(), "아니오");
     if (c.button == vesk::ui::popups::common::common_popup::BTN_OK) {
-      EXPECT_TRUE(save_screen("l1_lobby_exit.png"));
+      EXPECT_TRUE(save_screen("lobby_exit.png"));
     }
     tap(*box->btn(c.button));
     run_ms(600);
@@ -203,13 +203,13 @@ TEST_F(world_stage, the_infinity_lobby_shows_its_background_smoke_and_walking_du
   EXPECT_TRUE(duran->visible());
   EXPECT_GT(duran->x(), 0);
   EXPECT_LT(duran->x(), 50);
-  EXPECT_TRUE(save_screen("l1_lobby_infinity.png"));
+  EXPECT_TRUE(save_screen("lobby_infinity.png"));
 }
 
 }  // namespace
-}  // namespace l1_test
+}  // namespace lobby_test
 
-namespace l1_test {
+namespace lobby_test {
 namespace {
 
 TEST_F(world_stage, the_crystal_shows_in_the_dragon_room_between_the_dragons_clear_and_the_trial_intro) {
@@ -243,7 +243,7 @@ TEST_F(world_stage, the_crystal_shows_in_the_dragon_room_between_the_dragons_cle
     // In crystal mode the lobby keeps its overlay and the currency bar hidden.
     EXPECT_EQ(world()->ui_scene()->visible(), !c.crystal);
     if (c.crystal) {
-      EXPECT_TRUE(save_screen("l1_lobby_crystal.png"));
+      EXPECT_TRUE(save_screen("lobby_crystal.png"));
     }
     stage_manager::getInstance().change_stage(20);
     ASSERT_TRUE(frames_until([] { return !world()->brain(); }, 1000));
@@ -271,9 +271,9 @@ TEST_F(world_stage, the_crystal_of_the_dragon_room_asks_before_the_trial_intro_s
 }
 
 }  // namespace
-}  // namespace l1_test
+}  // namespace lobby_test
 
-namespace l1_test {
+namespace lobby_test {
 namespace {
 
 TEST_F(world_stage, the_dragon_room_lights_its_sky_over_the_screen_width_until_a_dungeon_entry) {
@@ -373,9 +373,9 @@ TEST_F(world_stage, the_headless_start_presses_start_once_the_lobby_has_arrived)
 }
 
 }  // namespace
-}  // namespace l1_test
+}  // namespace lobby_test
 
-namespace l1_test {
+namespace lobby_test {
 namespace {
 
 TEST_F(world_stage, coming_back_from_a_stage_shows_its_return_popups_and_asks_the_server_what_is_due) {
@@ -431,9 +431,9 @@ TEST_F(world_stage, coming_back_from_a_stage_shows_its_return_popups_and_asks_th
 }
 
 }  // namespace
-}  // namespace l1_test
+}  // namespace lobby_test
 
-namespace l1_test {
+namespace lobby_test {
 namespace {
 
 TEST_F(world_stage, a_pet_refresh_changes_only_the_pet_it_names_and_minus_one_rebuilds_the_row) {
@@ -469,9 +469,9 @@ TEST_F(world_stage, a_pet_refresh_changes_only_the_pet_it_names_and_minus_one_re
 }
 
 }  // namespace
-}  // namespace l1_test
+}  // namespace lobby_test
 
-namespace l1_test {
+namespace lobby_test {
 namespace {
 
 TEST_F(world_stage, equipping_a_monster_skill_brings_its_monster_and_another_skill_or_set_takes_it_away) {
@@ -514,4 +514,4 @@ TEST_F(world_stage, equipping_a_monster_skill_brings_its_monster_and_another_ski
 }
 
 }  // namespace
-}  // namespace l1_test
+}  // namespace lobby_test

@@ -35,7 +35,7 @@ using json = nlohmann::json;
 using vesk::stages::world::game_ui::menu::menu_enum;
 using vesk::tutorial::tutorial_enum;
 
-class world_tuto : public l1_test::lobby_fixture {
+class world_tuto : public lobby_test::lobby_fixture {
  protected:
   void SetUp() override {
     lobby_fixture::SetUp();

@@ -11,12 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "conf.h"
+#include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "logic/ability/ability_container.h"
 #include "logic/game/game_manager.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/crafting_service.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
 #include "monster_kind_fixture.h"
@@ -54,9 +54,9 @@ class fake_dungeons : public vesk::logic::services::null_dungeon_service {
   int32_t get_max_stage_all_time(int32_t in_index) override { return in_index == 21 ? best : 0; }
   int32_t best = 0;
 };
-class fake_crafting : public vesk::logic::services::null_crafting_service {
+class fake_wallet : public vesk::contents::soul_stone::api::null_soul_stone_wallet {
  public:
-  bool soul_stone_sub(int in_type, int in_count) override {
+  bool sub(int in_type, int in_count) override {
     if (in_type != 0 || in_count < 1 || in_count > stones) return false;
     stones -= in_count;
     return true;
@@ -74,9 +74,9 @@ class animals : public ::testing::Test {
     vesk::logic::global_buff::global_buff_manager::getInstance().reset(1);
     vesk::logic::global_buff::global_buff_manager::getInstance().reset(2);
     dungeons_ = std::make_shared<fake_dungeons>();
-    crafting_ = std::make_shared<fake_crafting>();
+    wallet_ = std::make_shared<fake_wallet>();
     vesk::logic::services::registry::install<vesk::logic::services::dungeon_service>(dungeons_);
-    vesk::logic::services::registry::install<vesk::logic::services::crafting_service>(crafting_);
+    vesk::logic::services::registry::install<vesk::contents::soul_stone::api::soul_stone_wallet>(wallet_);
   }
   void TearDown() override {
     owned().clear();
@@ -85,7 +85,7 @@ class animals : public ::testing::Test {
   }
 
   std::shared_ptr<fake_dungeons> dungeons_;
-  std::shared_ptr<fake_crafting> crafting_;
+  std::shared_ptr<fake_wallet> wallet_;
 };
 
 TEST_F(animals, shipped_tables_merge_into_eight_animals) {
@@ -241,22 +241,22 @@ TEST_F(animals, stored_sets_come_back_in_the_order_they_were_added) {
 }
 
 TEST_F(animals, buying_checks_the_stage_and_the_soul_stones) {
-  crafting_->stones = 5000;
+  wallet_->stones = 5000;
   dungeons_->best = 1999;
   EXPECT_FALSE(service().buy(7));
-  EXPECT_EQ(crafting_->stones, 5000);
+  EXPECT_EQ(wallet_->stones, 5000);
   dungeons_->best = 2000;
   int selected = -1;
   auto h = vesk::platform::listen(service(), "select", [&](const vesk::platform::common_event& in_e) {
     if (const auto* i = in_e.get<int>()) selected = *i;
   });
   EXPECT_TRUE(service().buy(7));
-  EXPECT_EQ(crafting_->stones, 3000);
+  EXPECT_EQ(wallet_->stones, 3000);
   EXPECT_EQ(selected, 7);
   EXPECT_FALSE(service().buy(7)) << "owned already";
   EXPECT_FALSE(service().buy(2)) << "not sold";
   EXPECT_FALSE(owned().get_item(2));
-  crafting_->stones = 999;
+  wallet_->stones = 999;
   EXPECT_FALSE(service().buy(5));
   EXPECT_FALSE(owned().get_item(5));
 }
@@ -343,25 +343,25 @@ TEST_F(animals, piece_shop_pays_only_for_pieces_it_can_give) {
   auto& shop = info::animal_shop_info_manager::getInstance();
   shop.clear();
   ASSERT_TRUE(shop.remake());
-  crafting_->stones = 1000;
+  wallet_->stones = 1000;
   const int soul_offer_of_2 = 12, soul_offer_of_3 = 18;
   EXPECT_FALSE(shop.buy(soul_offer_of_2)) << "animal 2 is not owned";
-  EXPECT_EQ(crafting_->stones, 1000) << "nothing is taken for a refused purchase";
+  EXPECT_EQ(wallet_->stones, 1000) << "nothing is taken for a refused purchase";
   EXPECT_FALSE(shop.did_buy(soul_offer_of_2));
 
   ASSERT_TRUE(owned().add_item(2, false, false));
   int bought = 0;
   auto h = vesk::platform::listen(shop, "buy", [&](const vesk::platform::common_event&) { ++bought; });
   EXPECT_TRUE(shop.buy(soul_offer_of_2));
-  EXPECT_EQ(crafting_->stones, 600);
+  EXPECT_EQ(wallet_->stones, 600);
   EXPECT_EQ(owned().get_piece(2), 1);
   EXPECT_TRUE(shop.did_buy(soul_offer_of_2));
   EXPECT_EQ(bought, 1);
   EXPECT_FALSE(shop.buy(soul_offer_of_2)) << "bought once";
-  EXPECT_EQ(crafting_->stones, 600);
+  EXPECT_EQ(wallet_->stones, 600);
 
   ASSERT_TRUE(owned().add_item(3, false, false));
-  crafting_->stones = 399;
+  wallet_->stones = 399;
   EXPECT_FALSE(shop.buy(soul_offer_of_3)) << "not enough soul stones";
   EXPECT_EQ(owned().get_piece(3), 0);
   EXPECT_FALSE(shop.did_buy(soul_offer_of_3));

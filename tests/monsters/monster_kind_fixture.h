@@ -36,12 +36,12 @@ inline void land_shots_as_hits(int& io_hits) {
       };
 }
 
-class kind_fixture : public u2_test::u2_battle_fixture {
+class kind_fixture : public battle_units_test::unit_battle_fixture {
  public:
   using monster_ptr = std::shared_ptr<vesk::obj::monster::ui::monster>;
 
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     set_stage(20);
     vesk::obj::monster::logic::data::local_data::getInstance().clear();
     // On the stage, so that a unit's first addition runs its init and loads its model.
@@ -70,7 +70,7 @@ class kind_fixture : public u2_test::u2_battle_fixture {
 
   // Both sides, then the skeletal clock of their models.
   void battle_frame(double in_elapsed) override {
-    u2_battle_fixture::battle_frame(in_elapsed);
+    unit_battle_fixture::battle_frame(in_elapsed);
     vesk::platform::skeleton_world_clock::getInstance().advance_time(in_elapsed);
   }
   // Frames until in_done holds or in_max_sec of battle time have passed; the seconds run.

@@ -183,7 +183,7 @@ TEST_F(monster_kinds, knife_bear_turns_angry_at_half_its_hp) {
 
 TEST_F(monster_kinds, knife_bear_strikes_twice_per_attack) {
   // A target that never hits back, so that no hurt animation cuts an attack short.
-  u2_test::sheet wall;
+  battle_units_test::sheet wall;
   wall.hp = 1e9;
   auto target = loose(1, 7, 1, wall, 700);
   vesk::logic::battle::battle_manager::getInstance().dispatch_unit_add(target);

@@ -41,7 +41,7 @@ using vesk::obj::monster::logic::data::monster_reserve_data;
 using vesk::obj::monster::ui::monster;
 using json = nlohmann::json;
 
-using u2_test::clock_model;
+using battle_units_test::clock_model;
 
 class clock_monster : public monster {
  public:
@@ -58,7 +58,7 @@ class clock_monster : public monster {
 
  protected:
   void init_model(double in_scale) override {
-    model_ = vesk::platform::make_node<u2_test::skill_clock_model>(in_scale);
+    model_ = vesk::platform::make_node<battle_units_test::skill_clock_model>(in_scale);
   }
 };
 
@@ -69,10 +69,10 @@ monster_make_data order(int in_id, int in_index, int in_level, int in_team, int 
                            std::move(in_stat), false, std::move(in_extra), 0);
 }
 
-class monster_unit : public u2_test::u2_battle_fixture {
+class monster_unit : public battle_units_test::unit_battle_fixture {
  public:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     set_stage(20);
     vesk::obj::monster::logic::data::local_data::getInstance().clear();
     monster_test::land_shots_as_hits(hits_);

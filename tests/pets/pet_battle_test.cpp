@@ -35,7 +35,7 @@ class clock_hero : public vesk::obj::hero::ui::hero {
 
  protected:
   void init_model(double) override {
-    model_ = vesk::platform::make_node<u2_test::skill_clock_model>();
+    model_ = vesk::platform::make_node<battle_units_test::skill_clock_model>();
     add_placeholder_box(*model_, "hero", 40, 90);
   }
 };
@@ -97,7 +97,7 @@ class pet_battle : public pet_field {
     EXPECT_TRUE(h->reset());
     list().reset();
     for (const auto& p : list().data()) vesk::logic::battle::battle_manager::getInstance().dispatch_unit_add(p);
-    for (int i = 0; i < 4; ++i) enemy(i, u2_test::sheet{.hp = 6000, .attack = 40}, 760 + 50 * i);
+    for (int i = 0; i < 4; ++i) enemy(i, battle_units_test::sheet{.hp = 6000, .attack = 40}, 760 + 50 * i);
     vesk::obj::team::util::util_enemy_team::getInstance().refresh_pos(true);
     vesk::obj::team::util::util_my_team::getInstance().refresh_pos(true);
     my_->battle_start();

@@ -37,7 +37,7 @@ namespace pet_test {
 
 using namespace vesk::obj::pet;
 
-using u2_test::skill_clock_model;
+using battle_units_test::skill_clock_model;
 
 // A placeholder box of the unit's size standing on the model's origin, so a rendered
 // field shows where the clock-driven units are.
@@ -90,10 +90,10 @@ class clock_factory : public ui::pet_factory {
   }
 };
 
-class pet_field : public u2_test::u2_battle_fixture {
+class pet_field : public battle_units_test::unit_battle_fixture {
  public:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     // The skill records the pets' skill states and casts need.
     vesk::test::load_skill_tables();
     set_stage(20);
@@ -108,7 +108,7 @@ class pet_field : public u2_test::u2_battle_fixture {
     for (const char* e : {"unit_dead", "unit_add", "revival_complete", "pet_skill_remain_time"}) listen_hub(e);
   }
   void TearDown() override {
-    u2_battle_fixture::TearDown();
+    unit_battle_fixture::TearDown();
     vesk::test::clear_skill_tables();
   }
 

@@ -80,7 +80,7 @@ TEST_F(pet_field, momo_with_ability_345_takes_one_opponent_with_it) {
   own({19});
   auto momo = std::static_pointer_cast<clock_pet<ui::type::pet_momo>>(made(19));
   momo->ability_data()->refresh_ability(vesk::logic::ability::ability_stat_data(345, 1, 1), false);
-  auto foe = enemy(0, u2_test::sheet{.hp = 6000}, 700);
+  auto foe = enemy(0, battle_units_test::sheet{.hp = 6000}, 700);
   EXPECT_TRUE(momo->use_skill());
   EXPECT_TRUE(momo->is_dead());
   EXPECT_TRUE(foe->is_dead()) << "the opponent falls with Momo";

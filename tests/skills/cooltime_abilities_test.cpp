@@ -20,7 +20,7 @@ using vesk::obj::unit::cooltime::cooltime_enum;
 using vesk::obj::unit::util::util_ability;
 
 // A caster that hears its cooldowns end, as the kinds made for battle do.
-class listening_unit : public u2_test::fixture_unit {
+class listening_unit : public battle_units_test::fixture_unit {
  public:
   using fixture_unit::fixture_unit;
   bool listen_cooltimes() { return add_event(); }
@@ -30,8 +30,8 @@ class cooltime_abilities : public vesk::test::skill_battle_fixture {
  protected:
   void SetUp() override {
     skill_battle_fixture::SetUp();
-    auto caster =
-        vesk::platform::make_node<listening_unit>(vesk::obj::unit::unit_enum::UNIT_TYPE_PET, 1, 1, 1, u2_test::sheet{});
+    auto caster = vesk::platform::make_node<listening_unit>(vesk::obj::unit::unit_enum::UNIT_TYPE_PET, 1, 1, 1,
+                                                            battle_units_test::sheet{});
     caster->start(300, 475);
     ASSERT_TRUE(caster->listen_cooltimes());
     me_ = caster;

@@ -14,10 +14,10 @@
 
 namespace vesk::test {
 
-class skill_battle_fixture : public u2_test::u2_battle_fixture {
+class skill_battle_fixture : public battle_units_test::unit_battle_fixture {
  protected:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     ASSERT_TRUE(skill_tables_loaded());
     set_stage(20);
     me_ = loose(obj::unit::unit_enum::UNIT_TYPE_PET, 1, 1, {}, 300);
@@ -33,7 +33,7 @@ class skill_battle_fixture : public u2_test::u2_battle_fixture {
         1, me_.get(), in_skill, in_action, in_target_type, contents::skill::logic::skill_enum::TARGET_TEAM_ENEMY,
         in_for_use);
   }
-  std::shared_ptr<u2_test::fixture_unit> me_;
+  std::shared_ptr<battle_units_test::fixture_unit> me_;
 };
 
 }  // namespace vesk::test

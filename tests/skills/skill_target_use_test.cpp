@@ -27,7 +27,7 @@ namespace {
 
 using skill_battle = vesk::test::skill_battle_fixture;
 namespace sk = vesk::contents::skill::logic;
-using u2_test::sheet;
+using battle_units_test::sheet;
 using vesk::obj::unit::unit_enum;
 using vesk::obj::unit::util::util_skill;
 using vesk::obj::unit::util::util_skill_target;
@@ -100,7 +100,7 @@ TEST_F(skill_battle, a_heal_takes_the_lowest_health_ratio_and_nobody_when_all_ar
 }
 
 // A unit whose hp carries a fraction, as a big boss's part reports its share.
-class fractional_unit : public u2_test::fixture_unit {
+class fractional_unit : public battle_units_test::fixture_unit {
  public:
   using fixture_unit::fixture_unit;
   double hp() const override { return fixture_unit::hp() + fraction; }

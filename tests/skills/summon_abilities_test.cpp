@@ -44,10 +44,10 @@ using vesk::obj::unit::util::util_ability;
 constexpr int COOLTIME_MAKE_SLIME = 76;
 constexpr int COOLTIME_MAKE_MARTIN_BALL_TWO = 44;
 
-class summon_abilities : public u2_test::u2_battle_fixture {
+class summon_abilities : public battle_units_test::unit_battle_fixture {
  protected:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     ASSERT_TRUE(vesk::test::skill_tables_loaded());
     set_stage(20);
     vesk::common_lib::skeleton_loader::skeleton_factory::getInstance().clear();
@@ -63,7 +63,7 @@ class summon_abilities : public u2_test::u2_battle_fixture {
   }
   void TearDown() override {
     list_.reset();
-    u2_battle_fixture::TearDown();
+    unit_battle_fixture::TearDown();
   }
   std::shared_ptr<monster> maker(double in_x) {
     auto m = list_->make_item(2, 5, 0, in_x, 475, true, -1, 0, -1, nullptr, false, {}, 0);

@@ -23,7 +23,7 @@
 #include "scenery_fixture.h"
 #include "support/fake_services.h"
 
-namespace g3_test {
+namespace scenery_test {
 namespace {
 
 using vesk::stages::ingame_abstract::util::asset_loader;
@@ -158,4 +158,4 @@ TEST_F(ingame_asset_loader, release_and_dispose) {
 }
 
 }  // namespace
-}  // namespace g3_test
+}  // namespace scenery_test

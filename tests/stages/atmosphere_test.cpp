@@ -11,7 +11,7 @@
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "ui/gpu/particle_obj.h"
 
-namespace g3_test {
+namespace scenery_test {
 namespace {
 
 using namespace vesk::stages::ingame_abstract;
@@ -120,4 +120,4 @@ TEST_F(ingame_scene_fixture, fog_bank_starts_at_the_left_edge_and_comes_back_fro
 }
 
 }  // namespace
-}  // namespace g3_test
+}  // namespace scenery_test

@@ -17,11 +17,11 @@
 #include "support/skill_tables.h"
 #include "units/battle_fixture.h"
 
-namespace g2_test {
+namespace battle_rules_test {
 
 // A fighter with a skill, automatic or manual skill use and a plain revival (full
 // hp ratio, shown again, walking).
-class g2_unit : public u2_test::fixture_unit {
+class rules_unit : public battle_units_test::fixture_unit {
  public:
   using fixture_unit::fixture_unit;
   bool is_skill_auto() const override { return is_skill_auto_; }
@@ -39,9 +39,9 @@ class g2_unit : public u2_test::fixture_unit {
 };
 
 // The base controller with the revival switch of the kinds.
-class g2_controller : public vesk::stages::ingame_abstract::controller_abstract {
+class rules_controller : public vesk::stages::ingame_abstract::controller_abstract {
  public:
-  explicit g2_controller(vesk::stages::ingame_abstract::stage_ingame_abstract* in_stage)
+  explicit rules_controller(vesk::stages::ingame_abstract::stage_ingame_abstract* in_stage)
       : controller_abstract(in_stage) {
     init();
   }
@@ -50,11 +50,11 @@ class g2_controller : public vesk::stages::ingame_abstract::controller_abstract 
 };
 
 // A battle stage that never loads: it holds only its controller.
-class g2_bare_stage : public vesk::stages::ingame_abstract::stage_ingame_abstract {
+class bare_rules_stage : public vesk::stages::ingame_abstract::stage_ingame_abstract {
  public:
-  g2_bare_stage() : stage_ingame_abstract("g2_bare_stage") {}
-  g2_controller* make_controller() {
-    auto c = std::make_shared<g2_controller>(this);
+  bare_rules_stage() : stage_ingame_abstract("bare_rules_stage") {}
+  rules_controller* make_controller() {
+    auto c = std::make_shared<rules_controller>(this);
     auto* raw = c.get();
     set_controller(std::move(c));
     return raw;
@@ -64,9 +64,10 @@ class g2_bare_stage : public vesk::stages::ingame_abstract::stage_ingame_abstrac
 // A walking unit of in_list's side on the field (announced, so it stands in its side's
 // vectors). A unit given a skill aims it at its whole side, as the table's revival
 // casters do, so an automatic cast finds a target while anyone of its side lives.
-inline std::shared_ptr<g2_unit> put_unit(vesk::obj::unit::unit_list& in_list, int in_type, int in_index,
-                                         int in_skill = -1, double in_x = 600, u2_test::sheet in_sheet = {}) {
-  auto u = vesk::platform::make_node<g2_unit>(in_type, -1, in_index, in_list.team(), in_sheet);
+inline std::shared_ptr<rules_unit> put_unit(vesk::obj::unit::unit_list& in_list, int in_type, int in_index,
+                                            int in_skill = -1, double in_x = 600,
+                                            battle_units_test::sheet in_sheet = {}) {
+  auto u = vesk::platform::make_node<rules_unit>(in_type, -1, in_index, in_list.team(), in_sheet);
   u->start(in_x, 475);
   if (in_skill >= 0) {
     u->data()->set_skill_index(in_skill);
@@ -81,36 +82,36 @@ using vesk::test::clear_skill_tables;
 using vesk::test::load_skill_tables;
 
 // Kills the unit at once (dead state: dead stack, "unit_remove", "unit_dead").
-inline void kill_unit(const std::shared_ptr<g2_unit>& in_unit) {
+inline void kill_unit(const std::shared_ptr<rules_unit>& in_unit) {
   in_unit->sub_hp(in_unit->hp() + 1);
   in_unit->dead(true);
 }
 
-class g2_fixture : public u2_test::u2_battle_fixture {
+class battle_rules_fixture : public battle_units_test::unit_battle_fixture {
  public:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     // Every skill is an active skill that may be used.
     vesk::test::fake<vesk::test::fake_skill>().on_get_use_type = [](int) -> std::optional<int> { return 0; };
     load_skill_tables();
-    stage_ = vesk::platform::make_node<g2_bare_stage>();
+    stage_ = vesk::platform::make_node<bare_rules_stage>();
     controller_ = stage_->make_controller();
   }
   void TearDown() override {
     controller_ = nullptr;
     stage_.reset();
     clear_skill_tables();
-    u2_battle_fixture::TearDown();
+    unit_battle_fixture::TearDown();
   }
 
-  std::shared_ptr<g2_unit> put(vesk::obj::unit::unit_list& in_list, int in_type, int in_index, int in_skill = -1,
-                               double in_x = 600, u2_test::sheet in_sheet = {}) {
+  std::shared_ptr<rules_unit> put(vesk::obj::unit::unit_list& in_list, int in_type, int in_index, int in_skill = -1,
+                                  double in_x = 600, battle_units_test::sheet in_sheet = {}) {
     return put_unit(in_list, in_type, in_index, in_skill, in_x, in_sheet);
   }
-  static void kill(const std::shared_ptr<g2_unit>& in_unit) { kill_unit(in_unit); }
+  static void kill(const std::shared_ptr<rules_unit>& in_unit) { kill_unit(in_unit); }
 
-  std::shared_ptr<g2_bare_stage> stage_;
-  g2_controller* controller_ = nullptr;
+  std::shared_ptr<bare_rules_stage> stage_;
+  rules_controller* controller_ = nullptr;
 };
 
-}  // namespace g2_test
+}  // namespace battle_rules_test

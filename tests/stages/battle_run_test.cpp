@@ -66,7 +66,7 @@ namespace {
 
 namespace vp = vesk::platform;
 using json = nlohmann::json;
-using g1_test::log;
+using stage_kind_test::log;
 
 constexpr double FRAME_MS = 1000.0 / 60.0;
 
@@ -91,7 +91,7 @@ class ingame_battle_run : public ::testing::Test {
     // The shell's registry: the test kind behind the normal dungeon's id.
     vesk::test::boot_stages([](unsigned in_id) -> std::shared_ptr<vesk::common_lib::stage::stage_abstract> {
       // The PvP id too, for what a start does differently there.
-      if (in_id == 20 || in_id == 34) return g1_test::test_stage::create();
+      if (in_id == 20 || in_id == 34) return stage_kind_test::test_stage::create();
       if (in_id == 1) return vesk::stages::world::stage_world::create();
       return nullptr;
     });
@@ -103,7 +103,8 @@ class ingame_battle_run : public ::testing::Test {
     // The waves' monsters are built from the rows above with a model without art.
     vesk::test::fake<vesk::test::fake_enemy_side>().on_make_reserved_item =
         [this](vesk::obj::unit::unit_list& in_list, const vesk::obj::unit::data::unit_reserve_data& in_e) {
-          auto m = vp::make_node<u2_test::row_unit>(in_e.type(), in_e.index(), 2, rows_[in_e.index()], in_e.lv());
+          auto m =
+              vp::make_node<battle_units_test::row_unit>(in_e.type(), in_e.index(), 2, rows_[in_e.index()], in_e.lv());
           m->start(1000, 475);
           in_list.add_made_unit(m, true);
           auto side = enemy_side();
@@ -127,8 +128,8 @@ class ingame_battle_run : public ::testing::Test {
     vesk::test::shut_down(display_);
   }
 
-  std::shared_ptr<g1_test::test_stage> stage() const {
-    return std::dynamic_pointer_cast<g1_test::test_stage>(
+  std::shared_ptr<stage_kind_test::test_stage> stage() const {
+    return std::dynamic_pointer_cast<stage_kind_test::test_stage>(
         vesk::common_lib::stage::stage_manager::getInstance().get_stage(20));
   }
   std::weak_ptr<vesk::obj::team::enemy_team> enemy_side() const {
@@ -140,7 +141,7 @@ class ingame_battle_run : public ::testing::Test {
     auto s = stage();
     if (!s || !s->character_scene() || !s->character_scene()->my_team()) return;
     const json hero_row = json::parse(vesk::common_lib::data::embed_data::get("hero"))[0];
-    auto hero = vp::make_node<u2_test::row_unit>(0, 9999, 1, hero_row, 40);
+    auto hero = vp::make_node<battle_units_test::row_unit>(0, 9999, 1, hero_row, 40);
     hero->start(300, 475);
     hero->set_id(9999);
     s->character_scene()->my_team()->set_hero(hero);
@@ -231,7 +232,7 @@ TEST_F(ingame_battle_run, two_acts_are_won_with_one_clear_each_and_the_stage_sav
   EXPECT_DOUBLE_EQ(log().speed_at_last_kill, 0.4);
   // Every kill paid its gold at once, and the coins flew and were collected.
   EXPECT_DOUBLE_EQ(vesk::logic::user::user_data::getInstance().gold() - gold_before,
-                   g1_test::ENEMY_COUNT * g1_test::GOLD_PER_KILL);
+                   stage_kind_test::ENEMY_COUNT * stage_kind_test::GOLD_PER_KILL);
   EXPECT_GT(most_drops, 0u);
   // Saved, then the curtain, then the lobby, which disposed the battle.
   EXPECT_TRUE(curtain_seen);

@@ -20,12 +20,12 @@ namespace {
 
 namespace game_ui = vesk::stages::ingame_abstract::game_ui;
 
-class ingame_boss : public g4_test::g4_fixture {
+class ingame_boss : public hud_test::hud_fixture {
  public:
   void SetUp() override {
-    g4_fixture::SetUp();
+    hud_fixture::SetUp();
     set_stage(20);
-    scene_ = vesk::platform::make_node<g4_test::hud_scene<g4_test::full_hud>>();
+    scene_ = vesk::platform::make_node<hud_test::hud_scene<hud_test::full_hud>>();
     root_->add_child(scene_);
     scene_->reset();
   }
@@ -33,18 +33,18 @@ class ingame_boss : public g4_test::g4_fixture {
     if (scene_) scene_->dispose();
     scene_.reset();
     boss_.reset();
-    g4_fixture::TearDown();
+    hud_fixture::TearDown();
   }
   // A boss of unit type in_type and monster index in_index at full hp.
-  std::shared_ptr<u2_test::row_unit> make_boss(int in_type, int in_index) {
+  std::shared_ptr<battle_units_test::row_unit> make_boss(int in_type, int in_index) {
     const auto row = nlohmann::json::parse(vesk::common_lib::data::embed_data::get("monster"))[1];
-    auto boss = vesk::platform::make_node<u2_test::row_unit>(in_type, in_index, 2, row, 10);
+    auto boss = vesk::platform::make_node<battle_units_test::row_unit>(in_type, in_index, 2, row, 10);
     boss->start(900, 475);
     boss->set_id(77);
     boss->reset();
     return boss;
   }
-  game_ui::boss_gauge& gauge_for(const std::shared_ptr<u2_test::row_unit>& in_boss) {
+  game_ui::boss_gauge& gauge_for(const std::shared_ptr<battle_units_test::row_unit>& in_boss) {
     auto gauge = scene_->init_boss_gauge();
     EXPECT_TRUE(gauge->set_info(in_boss));
     gauge->show();
@@ -52,7 +52,7 @@ class ingame_boss : public g4_test::g4_fixture {
   }
 
   std::shared_ptr<vesk::stages::ingame_abstract::scene::ui_scene_abstract> scene_;
-  std::shared_ptr<u2_test::row_unit> boss_;
+  std::shared_ptr<battle_units_test::row_unit> boss_;
 };
 
 TEST_F(ingame_boss, the_bar_empties_third_by_third_uncovering_the_next_colour) {

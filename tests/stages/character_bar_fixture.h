@@ -32,15 +32,15 @@
 #include "support/fake_services.h"
 #include "support/skill_tables.h"
 
-namespace g5_test {
+namespace character_bar_test {
 
 namespace game_ui = vesk::stages::ingame_abstract::game_ui;
 using vesk::logic::game::game_enum;
 
-class g5_fixture : public g4_test::g4_fixture {
+class character_bar_fixture : public hud_test::hud_fixture {
  public:
   void SetUp() override {
-    g4_fixture::SetUp();
+    hud_fixture::SetUp();
     // The pets' skill records, which the skill overlays read.
     vesk::test::load_skill_tables();
     set_stage(20);
@@ -63,7 +63,7 @@ class g5_fixture : public g4_test::g4_fixture {
     bar_.reset();
     vesk::obj::pet::logic::data::local_data::getInstance().clear();
     vesk::test::clear_skill_tables();
-    g4_fixture::TearDown();
+    hud_fixture::TearDown();
   }
 
   // Owns the pets (level, star) and fills the party of the current stage: a negative
@@ -131,4 +131,4 @@ class g5_fixture : public g4_test::g4_fixture {
   std::vector<std::pair<int32_t, int32_t>> missions_;
 };
 
-}  // namespace g5_test
+}  // namespace character_bar_test

@@ -16,10 +16,10 @@
 
 namespace {
 
-using namespace g5_test;
+using namespace character_bar_test;
 using item_t = game_ui::character_info_item;
 
-class ingame_character_bar : public g5_fixture {
+class ingame_character_bar : public character_bar_fixture {
  public:
   item_t& item(std::size_t in_at) const { return dynamic_cast<item_t&>(slot(in_at)); }
 };
@@ -48,7 +48,7 @@ TEST_F(ingame_character_bar, a_party_gives_the_heroine_then_its_pets_then_its_fr
     EXPECT_FLOAT_EQ(slot(i).y(), 0);
     EXPECT_FALSE(slot(i).is_gray());
   }
-  save_png("g5_bar_built.png");
+  save_png("character_bar_built.png");
 }
 
 // Without her portrait's art the heroine's slot writes her table name over the stand-in
@@ -185,7 +185,7 @@ TEST_F(ingame_lock_mode, the_lock_button_in_skill_mode_asks_for_level_up_mode_an
   EXPECT_TRUE(bar.img_dark()->visible());
   EXPECT_FLOAT_EQ(bar.img_dark()->x(), -114) << "it covers the whole screen";
   for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(item(i).is_arrow_visible()) << i;
-  save_png("g5_bar_lock_mode.png");
+  save_png("character_bar_lock_mode.png");
 
   // A tap on the layer (outside the slots) ends lock mode.
   root_->on_pointer_down(0, 1000, 300);
@@ -218,10 +218,10 @@ TEST_F(ingame_lock_mode, a_bar_without_dark_layer_never_locks_but_still_asks_for
 
 namespace {
 
-using namespace g5_test;
+using namespace character_bar_test;
 
 // The main dungeon's scene: every HUD part, the normal bar with its dark layer.
-class main_scene : public g4_test::hud_scene<g4_test::full_hud> {
+class main_scene : public hud_test::hud_scene<hud_test::full_hud> {
  protected:
   void init() override {
     hud_scene::init();
@@ -230,7 +230,7 @@ class main_scene : public g4_test::hud_scene<g4_test::full_hud> {
 };
 
 // A dungeon scene: its own bar kind through the hook.
-class dungeon_scene : public g4_test::hud_scene<g4_test::small_hud> {
+class dungeon_scene : public hud_test::hud_scene<hud_test::small_hud> {
  protected:
   std::shared_ptr<game_ui::character_info_abstract> make_character_info() override {
     return game_ui::character_info_dungeon::create();
@@ -241,12 +241,12 @@ class dungeon_scene : public g4_test::hud_scene<g4_test::small_hud> {
   }
 };
 
-class ingame_hud_scene : public g5_fixture {
+class ingame_hud_scene : public character_bar_fixture {
  public:
   void TearDown() override {
     if (scene_) scene_->dispose();
     scene_.reset();
-    g5_fixture::TearDown();
+    character_bar_fixture::TearDown();
   }
   template <class S>
   vesk::stages::ingame_abstract::scene::ui_scene_abstract& make_scene() {
@@ -273,7 +273,7 @@ TEST_F(ingame_hud_scene, the_scene_builds_its_bar_through_the_hook_at_114_610_an
   scene.set_visible_ui(true);
   frames(40, 10);
   EXPECT_TRUE(bar->visible());
-  save_png("g5_hud_with_bar.png");
+  save_png("hud_with_bar.png");
   scene.set_visible_ui(false);
   frames(40, 10);
   EXPECT_FALSE(bar->visible());
@@ -295,7 +295,7 @@ TEST_F(ingame_hud_scene, a_kind_replaces_the_bar_through_the_hook) {
   scene.set_visible_ui(true);
   frames(40, 10);
   EXPECT_TRUE(bar->visible());
-  save_png("g5_hud_dungeon_bar.png");
+  save_png("hud_dungeon_bar.png");
 }
 
 }  // namespace

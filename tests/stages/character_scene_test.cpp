@@ -31,7 +31,7 @@
 #include "support/fake_services.h"
 #include "units/unit_fixture.h"
 
-namespace g3_test {
+namespace scenery_test {
 namespace {
 
 using namespace vesk::stages::ingame_abstract;
@@ -41,9 +41,11 @@ using vesk::logic::battle::battle_manager;
 class ingame_character_scene : public ingame_scene_fixture {
  protected:
   // A fighter on a placeholder figure, facing the other side.
-  std::shared_ptr<u2_test::fixture_unit> fighter(const vesk::platform::sprite& in_layer, int in_type, int in_team,
-                                                 double in_x, double in_y, const std::string& in_name) {
-    auto u = vesk::platform::make_node<u2_test::fixture_unit>(in_type, ++id_, 1, in_team, u2_test::sheet{});
+  std::shared_ptr<battle_units_test::fixture_unit> fighter(const vesk::platform::sprite& in_layer, int in_type,
+                                                           int in_team, double in_x, double in_y,
+                                                           const std::string& in_name) {
+    auto u = vesk::platform::make_node<battle_units_test::fixture_unit>(in_type, ++id_, 1, in_team,
+                                                                        battle_units_test::sheet{});
     u->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
     auto figure =
         vesk::platform::armature::create_placeholder(in_name, in_type == 0 ? 70.f : 60.f, in_type == 2 ? 80.f : 110.f);
@@ -85,7 +87,7 @@ TEST_F(ingame_character_scene, builds_on_the_display_tree_and_registers_both_sid
   EXPECT_EQ(cs->get_tuto_unit(1, 1), nullptr);
   EXPECT_FALSE(cs->clear_tuto_unit_list());
   EXPECT_FALSE(cs->add_tuto_unit(nullptr));
-  auto pet = vesk::platform::make_node<u2_test::fixture_unit>(1, 77, 4, 1, u2_test::sheet{});
+  auto pet = vesk::platform::make_node<battle_units_test::fixture_unit>(1, 77, 4, 1, battle_units_test::sheet{});
   EXPECT_TRUE(cs->add_tuto_unit(pet));
   EXPECT_EQ(cs->get_tuto_unit(1, 4), pet);
   EXPECT_EQ(cs->get_tuto_unit(2, 4), nullptr);
@@ -104,7 +106,7 @@ TEST_F(ingame_character_scene, builds_on_the_display_tree_and_registers_both_sid
 TEST_F(ingame_character_scene, a_new_fight_starts_without_the_last_fights_enemies) {
   auto cs = scene::character_scene::create();
   stage_->add_child(cs);
-  auto enemy = vesk::platform::make_node<u2_test::fixture_unit>(2, 0, 3, 2, u2_test::sheet{});
+  auto enemy = vesk::platform::make_node<battle_units_test::fixture_unit>(2, 0, 3, 2, battle_units_test::sheet{});
   enemy->start(900, 500);
   ASSERT_TRUE(cs->enemy_team()->monster_list()->add_made_unit(enemy, true));
   ASSERT_EQ(cs->enemy_team()->monster_list()->unit_count(), 1);
@@ -243,4 +245,4 @@ TEST_F(ingame_character_scene, battle_field_pictures) {
 }
 
 }  // namespace
-}  // namespace g3_test
+}  // namespace scenery_test

@@ -54,9 +54,9 @@ TEST(ingame_check_stage_fail, answers_once_when_the_total_reaches_twenty_minutes
   EXPECT_TRUE(check.update(600));
 }
 
-class ingame_checks : public g2_test::g2_fixture {
+class ingame_checks : public battle_rules_test::battle_rules_fixture {
  public:
-  static void cloak(g2_test::g2_unit& in_unit) {
+  static void cloak(battle_rules_test::rules_unit& in_unit) {
     in_unit.add_cooltime(cooltime_enum::TYPE_BUFF_CLOCKING, 100, true, true, false, true);
   }
 };
@@ -131,7 +131,7 @@ TEST_F(ingame_checks, emptying_the_enemy_side_keeps_its_reserve_list_and_an_empt
   EXPECT_FALSE(wave.add_reserve(2, 2, 5, 3, 0, 0, 0, 0, -1, -1, -1, -1, -1));
 }
 
-class ingame_wave : public g2_test::g2_stage_fixture {};
+class ingame_wave : public battle_rules_test::rules_stage_fixture {};
 
 TEST_F(ingame_wave, a_wave_without_the_loader_is_made_at_once_on_the_enemy_side) {
   util::util_make_monster wave;

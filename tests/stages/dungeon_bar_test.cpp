@@ -11,12 +11,12 @@
 
 namespace {
 
-using namespace g5_test;
+using namespace character_bar_test;
 
-class ingame_dungeon_bar : public g5_fixture {
+class ingame_dungeon_bar : public character_bar_fixture {
  public:
   void SetUp() override {
-    g5_fixture::SetUp();
+    character_bar_fixture::SetUp();
     set_stage(22);
     party({3, 8});
     set_gold(1e9);

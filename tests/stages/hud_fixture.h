@@ -18,14 +18,14 @@
 #include "support/fake_services.h"
 #include "support/harness.h"
 
-namespace g4_test {
+namespace hud_test {
 
 inline std::string screens_dir() { return std::string(VESK_BINARY_DIR) + "/screens/"; }
 
-class g4_fixture : public u2_test::u2_fixture {
+class hud_fixture : public battle_units_test::unit_hub_fixture {
  public:
   void SetUp() override {
-    u2_fixture::SetUp();
+    unit_hub_fixture::SetUp();
     using namespace vesk;
     auto& images = common_lib::image::image_manager::getInstance();
     images.init_common();
@@ -54,7 +54,7 @@ class g4_fixture : public u2_test::u2_fixture {
   void TearDown() override {
     root_.reset();
     vesk::platform::display_object::collect_disposed();
-    u2_fixture::TearDown();
+    unit_hub_fixture::TearDown();
   }
 
   // A press and release by pointer at the centre of in_obj on the stage.
@@ -91,4 +91,4 @@ class g4_fixture : public u2_test::u2_fixture {
   int tutorial_ = -1;
 };
 
-}  // namespace g4_test
+}  // namespace hud_test

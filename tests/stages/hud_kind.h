@@ -7,7 +7,7 @@
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 
-namespace g4_test {
+namespace hud_test {
 
 class full_hud : public vesk::stages::ingame_abstract::game_ui::hud::hud_btm_abstract {
  protected:
@@ -53,4 +53,4 @@ class hud_scene : public vesk::stages::ingame_abstract::scene::ui_scene_abstract
   }
 };
 
-}  // namespace g4_test
+}  // namespace hud_test

@@ -52,7 +52,7 @@ namespace {
 
 using vesk::logic::game::game_enum;
 namespace hud = vesk::stages::ingame_abstract::game_ui::hud;
-using scene_t = g4_test::hud_scene<g4_test::full_hud>;
+using scene_t = hud_test::hud_scene<hud_test::full_hud>;
 
 struct fake_boxes : vesk::logic::services::null_reward_box_service {
   bool ready = false;
@@ -61,10 +61,10 @@ struct fake_boxes : vesk::logic::services::null_reward_box_service {
   bool is_full() override { return full; }
 };
 
-class ingame_hud : public g4_test::g4_fixture {
+class ingame_hud : public hud_test::hud_fixture {
  public:
   void SetUp() override {
-    g4_fixture::SetUp();
+    hud_fixture::SetUp();
     set_stage(20);
     boxes_ = std::make_shared<fake_boxes>();
     vesk::logic::services::registry::install<vesk::logic::services::reward_box_service>(boxes_);
@@ -77,7 +77,7 @@ class ingame_hud : public g4_test::g4_fixture {
   void TearDown() override {
     if (scene_) scene_->dispose();
     scene_.reset();
-    g4_fixture::TearDown();
+    hud_fixture::TearDown();
   }
   template <class S = scene_t>
   void build() {
@@ -91,7 +91,9 @@ class ingame_hud : public g4_test::g4_fixture {
     frames(40, 10);
   }
   hud::hud_btm_abstract& bar() const { return *scene_->hud_btm(); }
-  static int mode_sent(const u2_test::u2_fixture::hub_send& in_send) { return std::any_cast<int>(in_send.data); }
+  static int mode_sent(const battle_units_test::unit_hub_fixture::hub_send& in_send) {
+    return std::any_cast<int>(in_send.data);
+  }
   static void set_gold_ratio(double in_ratio) {
     const vesk::logic::ability::ability_stat_data bonus(0, in_ratio, 1);
     ASSERT_TRUE(vesk::logic::global_buff::global_buff_ability_manager::getInstance().add(1, 20, 0, &bonus));
@@ -483,7 +485,7 @@ TEST_F(ingame_hud, touch_rewards_never_pop_up_while_the_bar_is_hidden_or_missing
   }
   EXPECT_EQ(shown, 1);
   scene_->dispose();
-  build<g4_test::hud_scene<g4_test::small_hud>>();
+  build<hud_test::hud_scene<hud_test::small_hud>>();
   show_ui();
   EXPECT_FALSE(bar().check_touch_rewrad_gold_apepar());
   EXPECT_FALSE(bar().check_touch_rewrad_star_stone_apepar());
@@ -653,7 +655,7 @@ TEST_F(ingame_hud, pictures_of_each_hud_state) {
   // The PvP bar: profile, back, control and switch only.
   scene_->dispose();
   set_stage(34);
-  build<g4_test::hud_scene<g4_test::small_hud>>();
+  build<hud_test::hud_scene<hud_test::small_hud>>();
   show_ui();
   EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*scene_, nullptr)), std::vector<std::string>{})
       << "hud_pvp.png";

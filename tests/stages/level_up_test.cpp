@@ -19,14 +19,14 @@
 
 namespace {
 
-using namespace g5_test;
+using namespace character_bar_test;
 using item_t = game_ui::character_info_item;
 using vesk::obj::pet::logic::pet_manager;
 
-class ingame_level_up : public g5_fixture {
+class ingame_level_up : public character_bar_fixture {
  public:
   void SetUp() override {
-    g5_fixture::SetUp();
+    character_bar_fixture::SetUp();
     party({3, 8, -1});
     vesk::test::fake<vesk::test::fake_popup>().on_show_popup =
         [this](int in_kind, const std::string&, const std::string& in_text, std::function<void()> in_on_confirm) {
@@ -59,7 +59,7 @@ TEST_F(ingame_level_up, a_tap_levels_once_with_its_effect_and_a_slot_that_cannot
   EXPECT_TRUE(heroine_slot.is_touch_enable());
   EXPECT_FLOAT_EQ(heroine_slot.y(), -game_ui::character_info_item_abstract::RAISE_Y) << "raised";
   EXPECT_TRUE(item(1).is_gray()) << "pet 3's level costs more than the wallet holds";
-  save_png("g5_bar_level_up_mode.png");
+  save_png("character_bar_level_up_mode.png");
 
   tap(*heroine_slot.img_bg());
   EXPECT_EQ(heroine().level(), 2);
@@ -258,7 +258,7 @@ TEST_F(ingame_level_up, in_skill_mode_pet_slots_follow_their_skill_time_and_deat
     EXPECT_FALSE(pet_item.is_touch_enable()) << "in use";
     EXPECT_TRUE(overlay.is_pic_visible());
   }
-  save_png("g5_bar_skill_mode.png");
+  save_png("character_bar_skill_mode.png");
   EXPECT_TRUE(bar.set_dead(1, 3));
   EXPECT_TRUE(pet_item.is_gray());
   EXPECT_FALSE(pet_item.is_touch_enable());

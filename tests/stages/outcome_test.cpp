@@ -17,15 +17,15 @@
 
 namespace {
 
-using g2_test::g2_unit;
+using battle_rules_test::rules_unit;
 using vesk::contents::skill::logic::skill_enum;
 using vesk::logic::game::game_enum;
 using vesk::obj::unit::unit_enum;
 
-class ingame_outcome : public g2_test::g2_stage_fixture {
+class ingame_outcome : public battle_rules_test::rules_stage_fixture {
  public:
   void SetUp() override {
-    g2_stage_fixture::SetUp();
+    rules_stage_fixture::SetUp();
     set_stage(20);
     ASSERT_TRUE(controller().add_event());
     listen_hub(game_enum::EVENT_REFRESH_SPEED);
@@ -33,7 +33,7 @@ class ingame_outcome : public g2_test::g2_stage_fixture {
   }
   vesk::obj::unit::unit_list& enemies() { return *enemy().monster_list(); }
   vesk::obj::unit::unit_list& pets() { return *my().pet_list(); }
-  static void start_dying(const std::shared_ptr<g2_unit>& in_unit) {
+  static void start_dying(const std::shared_ptr<rules_unit>& in_unit) {
     in_unit->sub_hp(in_unit->hp() + 1);
     in_unit->dead(false);
   }
@@ -97,7 +97,7 @@ TEST_F(ingame_outcome, no_enemy_death_clears_outside_battle_mode_or_while_the_pl
 
   stage_->brain()->battle_mode_ = true;
   my().pet_list()->get_unit_using_list_index(0)->sub_hp(1000);
-  kill(std::static_pointer_cast<g2_unit>(my().pet_list()->get_unit_using_list_index(0)));
+  kill(std::static_pointer_cast<rules_unit>(my().pet_list()->get_unit_using_list_index(0)));
   kill(put(enemies(), 2, 6));
   run(5);
   EXPECT_EQ(controller().fails_, 1);

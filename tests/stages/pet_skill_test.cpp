@@ -18,10 +18,10 @@
 
 namespace {
 
-using namespace g5_test;
+using namespace character_bar_test;
 
 // A pet unit that records its skill requests.
-class probe_pet : public u2_test::fixture_unit {
+class probe_pet : public battle_units_test::fixture_unit {
  public:
   using fixture_unit::fixture_unit;
   bool set_skill_state(bool) override {
@@ -43,17 +43,17 @@ class probe_list : public vesk::obj::unit::unit_list {
  public:
   using unit_list::unit_list;
   std::shared_ptr<probe_pet> add(int in_index) {
-    auto u = vesk::platform::make_node<probe_pet>(1, next_id(), in_index, 1, u2_test::sheet{});
+    auto u = vesk::platform::make_node<probe_pet>(1, next_id(), in_index, 1, battle_units_test::sheet{});
     push_item(u);
     u->start(0, 475);
     return u;
   }
 };
 
-class ingame_pet_skill : public g5_fixture {
+class ingame_pet_skill : public character_bar_fixture {
  public:
   void SetUp() override {
-    g5_fixture::SetUp();
+    character_bar_fixture::SetUp();
     party({3});
     list_ = std::make_shared<probe_list>(vesk::platform::make_node<vesk::platform::display_object_container>(),
                                          vesk::platform::make_node<vesk::platform::display_object_container>(), 1, 0);
@@ -67,7 +67,7 @@ class ingame_pet_skill : public g5_fixture {
     unit_.reset();
     list_.reset();
     vesk::logic::game::save_data::getInstance().set_control_type(0);
-    g5_fixture::TearDown();
+    character_bar_fixture::TearDown();
   }
   static void give_skill(int in_skill_index) {
     vesk::obj::pet::logic::pet_manager::getInstance().get_data(3)->base_stat()->set_skill_index(in_skill_index);

@@ -20,7 +20,7 @@
 
 namespace {
 
-using g2_test::g2_unit;
+using battle_rules_test::rules_unit;
 using vesk::contents::skill::logic::skill_enum;
 using vesk::obj::unit::unit_enum;
 using vesk::obj::unit::cooltime::cooltime_enum;
@@ -29,7 +29,7 @@ using vesk::stages::ingame_abstract::util::util_revival_opponent;
 
 constexpr int USE_SKILL = unit_enum::STATE_USE_SKILL;
 
-class ingame_revival : public g2_test::g2_fixture {
+class ingame_revival : public battle_rules_test::battle_rules_fixture {
  public:
   util_revival revival_;
   util_revival_opponent opponent_;
@@ -38,19 +38,19 @@ class ingame_revival : public g2_test::g2_fixture {
 TEST_F(ingame_revival, a_caster_that_cannot_act_or_waits_for_its_skill_does_not_cast) {
   struct row {
     const char* name;
-    std::function<void(g2_unit&)> make_unable;
+    std::function<void(rules_unit&)> make_unable;
   };
   const row rows[] = {
-      {"stunned", [](g2_unit& u) { u.set_stun(); }},
-      {"dazzled", [](g2_unit& u) { u.set_dazzle(); }},
-      {"hurt", [](g2_unit& u) { u.set_hurt(true); }},
-      {"flattened", [](g2_unit& u) { u.set_flat(); }},
+      {"stunned", [](rules_unit& u) { u.set_stun(); }},
+      {"dazzled", [](rules_unit& u) { u.set_dazzle(); }},
+      {"hurt", [](rules_unit& u) { u.set_hurt(true); }},
+      {"flattened", [](rules_unit& u) { u.set_flat(); }},
       {"dying",
-       [](g2_unit& u) {
+       [](rules_unit& u) {
          u.sub_hp(u.hp() + 1);
          u.dead(false);
        }},
-      {"cooldown", [](g2_unit& u) { u.add_cooltime(cooltime_enum::TYPE_SKILL, 5, false, true, false, true); }},
+      {"cooldown", [](rules_unit& u) { u.add_cooltime(cooltime_enum::TYPE_SKILL, 5, false, true, false, true); }},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
@@ -77,10 +77,11 @@ TEST_F(ingame_revival, with_the_heroine_dead_the_heroine_revival_comes_first_the
   auto hero_caster = put(enemy_monsters(), 2, 1, skill_enum::INDEX_REVIVAL_HERO);
   auto one_caster = put(enemy_monsters(), 2, 2, skill_enum::INDEX_REVIVAL);
   // The side's heroine has fallen: she is its hero and on its dead stack.
-  std::shared_ptr<g2_unit> heroine;
+  std::shared_ptr<rules_unit> heroine;
   vesk::test::fake<vesk::test::fake_enemy_side>().on_make_hero =
       [&heroine](const vesk::obj::unit::data::unit_reserve_data&, int in_team) {
-        heroine = vesk::platform::make_node<g2_unit>(unit_enum::UNIT_TYPE_HERO, -1, 9999, in_team, u2_test::sheet{});
+        heroine = vesk::platform::make_node<rules_unit>(unit_enum::UNIT_TYPE_HERO, -1, 9999, in_team,
+                                                        battle_units_test::sheet{});
         heroine->start(300, 475);
         return heroine;
       };
@@ -191,7 +192,7 @@ class ingame_take_over : public ingame_revival {
     kiana_ = put(*my_->pet_list(), 1, vesk::obj::pet::logic::pet_enum::INDEX_KIANA, skill_enum::INDEX_PET_KIANA);
     kiana_->data()->set_skill_probability(1);
   }
-  std::shared_ptr<g2_unit> kiana_;
+  std::shared_ptr<rules_unit> kiana_;
 };
 
 TEST_F(ingame_take_over, only_pets_the_taker_lacks_and_plain_monsters_can_be_taken) {

@@ -22,7 +22,7 @@ using vesk::logic::battle::battle_manager;
 using vesk::stages::ingame_abstract::util::util_reward_abstract;
 
 // A kind's drop utility: records the kill hooks and opens the shared tools to the test.
-class g2_reward_util : public util_reward_abstract {
+class rules_reward_util : public util_reward_abstract {
  public:
   using util_reward_abstract::check_make_boss_material;
   using util_reward_abstract::make_reward;
@@ -43,13 +43,13 @@ class g2_reward_util : public util_reward_abstract {
   std::vector<int> boss_kills_;
 };
 
-class ingame_reward : public g2_test::g2_stage_fixture {
+class ingame_reward : public battle_rules_test::rules_stage_fixture {
  public:
   void SetUp() override {
-    g2_stage_fixture::SetUp();
+    rules_stage_fixture::SetUp();
     set_stage(20);
     ASSERT_TRUE(controller().add_event());
-    auto util = std::make_shared<g2_reward_util>();
+    auto util = std::make_shared<rules_reward_util>();
     util_ = util.get();
     controller().set_util_reward(util);
   }
@@ -61,7 +61,7 @@ class ingame_reward : public g2_test::g2_stage_fixture {
   }
   // The frames and half a millisecond more, so that a drop due on the last frame is in.
   void frames(int in_count) { run(in_count * battle_manager::FRAME_MS + 0.5, 1); }
-  g2_reward_util* util_ = nullptr;
+  rules_reward_util* util_ = nullptr;
 };
 
 TEST_F(ingame_reward, a_gold_shower_pays_a_fifth_of_a_kill_per_drop_at_once_and_rains_one_drop_a_frame) {

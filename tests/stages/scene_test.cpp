@@ -18,7 +18,7 @@
 #include "stages/ingame_abstract/scene/touch_scene.h"
 #include "units/unit_fixture.h"
 
-namespace g3_test {
+namespace scenery_test {
 namespace {
 
 using namespace vesk::stages::ingame_abstract;
@@ -108,8 +108,9 @@ class ingame_layers : public ingame_scene_fixture {
   static void dark(bool in_visible, bool in_force) {
     vesk::logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(in_visible, in_force);
   }
-  std::shared_ptr<u2_test::fixture_unit> fighter(int in_type, double in_y) {
-    auto u = vesk::platform::make_node<u2_test::fixture_unit>(in_type, ++id_, 1, 1, u2_test::sheet{});
+  std::shared_ptr<battle_units_test::fixture_unit> fighter(int in_type, double in_y) {
+    auto u =
+        vesk::platform::make_node<battle_units_test::fixture_unit>(in_type, ++id_, 1, 1, battle_units_test::sheet{});
     u->set_y(static_cast<float>(in_y));
     layer_->layer_ground()->add_child(u);
     return u;
@@ -196,4 +197,4 @@ TEST_F(ingame_layers, sort_puts_the_heroine_in_front_and_monsters_behind_at_equa
 }
 
 }  // namespace
-}  // namespace g3_test
+}  // namespace scenery_test

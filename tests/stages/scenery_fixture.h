@@ -20,13 +20,13 @@
 #include "service_installer.h"
 #include "support/harness.h"
 
-namespace g3_test {
+namespace scenery_test {
 
 namespace fs = std::filesystem;
 
 inline std::string screens_dir() { return std::string(VESK_BINARY_DIR) + "/screens/"; }
 inline std::string content_dir() {
-  return std::string(VESK_BINARY_DIR) + "/g3_test_content_" + std::to_string(::getpid()) + "/";
+  return std::string(VESK_BINARY_DIR) + "/scenery_content_" + std::to_string(::getpid()) + "/";
 }
 
 class ingame_scene_fixture : public ::testing::Test {
@@ -83,4 +83,4 @@ class ingame_scene_fixture : public ::testing::Test {
   std::shared_ptr<vesk::platform::display_stage> stage_;
 };
 
-}  // namespace g3_test
+}  // namespace scenery_test

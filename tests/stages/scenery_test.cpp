@@ -11,7 +11,7 @@
 #include "stages/ingame_abstract/field/field_list_abstract.h"
 #include "stages/ingame_abstract/util/util_bg_abstract.h"
 
-namespace g3_test {
+namespace scenery_test {
 namespace {
 
 using namespace vesk::stages::ingame_abstract;
@@ -215,4 +215,4 @@ TEST_F(ingame_scenery, picker_leaves_out_the_current_type_but_keeps_it_when_noth
 }
 
 }  // namespace
-}  // namespace g3_test
+}  // namespace scenery_test

@@ -13,7 +13,7 @@ namespace {
 
 namespace game_ui = vesk::stages::ingame_abstract::game_ui;
 
-class ingame_skill_bar : public g4_test::g4_fixture {};
+class ingame_skill_bar : public hud_test::hud_fixture {};
 
 TEST_F(ingame_skill_bar, the_overlay_fills_with_the_passed_cooltime_and_rounds_the_seconds_up) {
   auto overlay = game_ui::skill_cooltime::create();

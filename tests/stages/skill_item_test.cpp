@@ -43,10 +43,10 @@ constexpr int MONSTER = 14;         // a monster skill
 constexpr int THUNDER_SKILL = 101;  // the skill ability 51 grants
 constexpr double FULL = 10;         // the heroine's cooltime of every slot
 
-class ingame_skill_item : public g4_test::g4_fixture {
+class ingame_skill_item : public hud_test::hud_fixture {
  public:
   void SetUp() override {
-    g4_fixture::SetUp();
+    hud_fixture::SetUp();
     // The icons of the skills on the bar, under a content folder of this process: a
     // button is made once its icon has loaded.
     cdn_before_ = vesk::conf::cdnurl();
@@ -68,7 +68,7 @@ class ingame_skill_item : public g4_test::g4_fixture {
     for (int s : {ACTIVE, MONSTER, 68}) ASSERT_NE(skill_info_manager::getInstance().add_item(s, false, true), nullptr);
     ASSERT_TRUE(skill_set_info_manager::getInstance().equip_skill(-1, 0, ACTIVE, false));
     ASSERT_TRUE(skill_set_info_manager::getInstance().equip_skill(-1, 2, MONSTER, false));
-    hero_ = vesk::platform::make_node<g2_test::g2_unit>(0, 9999, 9999, 1, u2_test::sheet{});
+    hero_ = vesk::platform::make_node<battle_rules_test::rules_unit>(0, 9999, 9999, 1, battle_units_test::sheet{});
     hero_->start(300, 475);
     hero_->set_move();
     hero_->set_skill_auto(false);
@@ -90,10 +90,10 @@ class ingame_skill_item : public g4_test::g4_fixture {
     vesk::test::clear_skill_tables();
     vesk::conf::set_cdnurl(cdn_before_);
     std::filesystem::remove_all(icon_dir());
-    g4_fixture::TearDown();
+    hud_fixture::TearDown();
   }
   static std::string icon_dir() {
-    return std::string(VESK_BINARY_DIR) + "/g4_skill_icons_" + std::to_string(::getpid()) + "/";
+    return std::string(VESK_BINARY_DIR) + "/skill_icons_" + std::to_string(::getpid()) + "/";
   }
   static void reset_skills() {
     (void)skill_info_manager::getInstance().reset();
@@ -116,7 +116,7 @@ class ingame_skill_item : public g4_test::g4_fixture {
 
   std::string cdn_before_;
   std::shared_ptr<game_ui::skill> bar_;
-  std::shared_ptr<g2_test::g2_unit> hero_;
+  std::shared_ptr<battle_rules_test::rules_unit> hero_;
   std::vector<std::tuple<int, bool, bool>> casts_;
 };
 

@@ -19,10 +19,10 @@ namespace {
 namespace game_ui = vesk::stages::ingame_abstract::game_ui;
 using vesk::contents::skill::logic::info::skill_info_manager;
 
-class ingame_skill_record : public g4_test::g4_fixture {
+class ingame_skill_record : public hud_test::hud_fixture {
  public:
   void SetUp() override {
-    g4_fixture::SetUp();
+    hud_fixture::SetUp();
     vesk::test::load_skill_tables();
     ASSERT_TRUE(vesk::contents::skill::logic::skill_hero_data::local_data::getInstance().load_data());
     set_stage(20);
@@ -32,7 +32,7 @@ class ingame_skill_record : public g4_test::g4_fixture {
     (void)skill_info_manager::getInstance().reset();
     vesk::contents::skill::logic::skill_hero_data::local_data::getInstance().clear();
     vesk::test::clear_skill_tables();
-    g4_fixture::TearDown();
+    hud_fixture::TearDown();
   }
 };
 

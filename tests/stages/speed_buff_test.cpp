@@ -16,10 +16,10 @@ namespace {
 using vesk::logic::game::game_enum;
 namespace gsb = vesk::stages::ingame_abstract::game_ui::game_speed_buff;
 
-class ingame_speed_buff : public g4_test::g4_fixture {
+class ingame_speed_buff : public hud_test::hud_fixture {
  public:
   void SetUp() override {
-    g4_fixture::SetUp();
+    hud_fixture::SetUp();
     set_stage(20);
     icon_ = gsb::game_speed_buff::create();
     icon_->set_x(15);
@@ -29,7 +29,7 @@ class ingame_speed_buff : public g4_test::g4_fixture {
   void TearDown() override {
     if (icon_) icon_->dispose();
     icon_.reset();
-    g4_fixture::TearDown();
+    hud_fixture::TearDown();
   }
   static vesk::logic::game::save_data& settings() { return vesk::logic::game::save_data::getInstance(); }
   // Owned x3 with in_seconds stored, running at x3, icon shown.

@@ -23,11 +23,11 @@
 #include "support/fake_services.h"
 #include "units/hub_fixture.h"
 
-namespace g2_test {
+namespace battle_rules_test {
 
-class g2_brain : public vesk::stages::ingame_abstract::brain_abstract {
+class rules_brain : public vesk::stages::ingame_abstract::brain_abstract {
  public:
-  explicit g2_brain(vesk::common_lib::state::state_owner* in_owner) : brain_abstract(in_owner) { construct(); }
+  explicit rules_brain(vesk::common_lib::state::state_owner* in_owner) : brain_abstract(in_owner) { construct(); }
   bool is_battle_mode() const override { return battle_mode_; }
   bool battle_mode_ = true;
 
@@ -39,20 +39,20 @@ class g2_brain : public vesk::stages::ingame_abstract::brain_abstract {
 };
 
 // The controller of the rule tests, counting the clears and failures it is asked for.
-class g2_outcome_controller : public g2_controller {
+class rules_outcome_controller : public rules_controller {
  public:
-  using g2_controller::g2_controller;
-  using g2_controller::set_util_tuto;
+  using rules_controller::rules_controller;
+  using rules_controller::set_util_tuto;
   // Like a kind's battle state, the clear leaves battle mode.
   bool set_clear() override {
     ++clears_;
-    if (auto* brain = static_cast<g2_brain*>(stage()->brain_abstract())) brain->battle_mode_ = false;
+    if (auto* brain = static_cast<rules_brain*>(stage()->brain_abstract())) brain->battle_mode_ = false;
     return clear_answer_;
   }
   // Like a kind, only its battle state takes the failure: asked outside it, false.
   bool set_fail() override {
     ++fail_asks_;
-    auto* brain = static_cast<g2_brain*>(stage()->brain_abstract());
+    auto* brain = static_cast<rules_brain*>(stage()->brain_abstract());
     if (!brain || !brain->battle_mode_) return false;
     ++fails_;
     brain->battle_mode_ = false;
@@ -69,7 +69,7 @@ class g2_outcome_controller : public g2_controller {
 };
 
 // A character bar that records which portraits turned dead and alive again.
-class g2_character_info : public vesk::stages::ingame_abstract::game_ui::character_info_abstract {
+class rules_character_info : public vesk::stages::ingame_abstract::game_ui::character_info_abstract {
  public:
   bool set_dead(int in_unit_type, int in_unit_index) override {
     dead_.push_back({in_unit_type, in_unit_index});
@@ -84,7 +84,7 @@ class g2_character_info : public vesk::stages::ingame_abstract::game_ui::charact
 };
 
 // The heroine's revival countdown, recording the times it is set to.
-class g2_revival_time : public vesk::stages::ingame_abstract::game_ui::revival_time::revival_time {
+class rules_revival_time : public vesk::stages::ingame_abstract::game_ui::revival_time::revival_time {
  public:
   bool set_time(int in_seconds) override {
     times_.push_back(in_seconds);
@@ -93,12 +93,12 @@ class g2_revival_time : public vesk::stages::ingame_abstract::game_ui::revival_t
   std::vector<double> times_;
 };
 
-class g2_stage : public vesk::stages::ingame_abstract::stage_ingame_abstract {
+class rules_stage : public vesk::stages::ingame_abstract::stage_ingame_abstract {
  public:
-  g2_stage() : stage_ingame_abstract("g2_stage") {}
+  rules_stage() : stage_ingame_abstract("rules_stage") {}
   bool build() { return init_contents(); }
-  g2_brain* brain() const { return static_cast<g2_brain*>(brain_abstract()); }
-  g2_outcome_controller* outcome_controller() const { return static_cast<g2_outcome_controller*>(controller()); }
+  rules_brain* brain() const { return static_cast<rules_brain*>(brain_abstract()); }
+  rules_outcome_controller* outcome_controller() const { return static_cast<rules_outcome_controller*>(controller()); }
   vesk::stages::ingame_abstract::game_ui::character_info_abstract* character_info() const override {
     return bar_.get();
   }
@@ -106,24 +106,24 @@ class g2_stage : public vesk::stages::ingame_abstract::stage_ingame_abstract {
     return countdown_.get();
   }
 
-  std::shared_ptr<g2_character_info> bar_ = vesk::platform::make_node<g2_character_info>();
-  std::shared_ptr<g2_revival_time> countdown_ = vesk::platform::make_node<g2_revival_time>();
+  std::shared_ptr<rules_character_info> bar_ = vesk::platform::make_node<rules_character_info>();
+  std::shared_ptr<rules_revival_time> countdown_ = vesk::platform::make_node<rules_revival_time>();
 
  protected:
   bool init_brain() override {
-    set_brain(std::make_shared<g2_brain>(this));
+    set_brain(std::make_shared<rules_brain>(this));
     return true;
   }
   bool init_controller() override {
-    set_controller(std::make_shared<g2_outcome_controller>(this));
+    set_controller(std::make_shared<rules_outcome_controller>(this));
     return true;
   }
 };
 
-class g2_stage_fixture : public u2_test::u2_fixture {
+class rules_stage_fixture : public battle_units_test::unit_hub_fixture {
  public:
   void SetUp() override {
-    u2_fixture::SetUp();
+    unit_hub_fixture::SetUp();
     using namespace vesk;
     logic::battle::battle_manager::getInstance().clear();
     obj::team::util::util_my_team::getInstance().reinit();
@@ -143,25 +143,25 @@ class g2_stage_fixture : public u2_test::u2_fixture {
     vesk::logic::battle::battle_manager::getInstance().clear();
     vesk::platform::display_object::collect_disposed();
     clear_skill_tables();
-    u2_fixture::TearDown();
+    unit_hub_fixture::TearDown();
   }
 
   // A test may build a kind of its own on the same set-up.
-  virtual std::shared_ptr<g2_stage> make_stage() { return vesk::platform::make_node<g2_stage>(); }
+  virtual std::shared_ptr<rules_stage> make_stage() { return vesk::platform::make_node<rules_stage>(); }
 
   vesk::obj::team::my_team& my() { return *stage_->character_scene()->my_team(); }
   vesk::obj::team::enemy_team& enemy() { return *stage_->character_scene()->enemy_team(); }
   vesk::stages::ingame_abstract::game_data_abstract& data() { return *stage_->game_data_abstract(); }
-  g2_outcome_controller& controller() { return *stage_->outcome_controller(); }
+  rules_outcome_controller& controller() { return *stage_->outcome_controller(); }
 
-  std::shared_ptr<g2_unit> put(vesk::obj::unit::unit_list& in_list, int in_type, int in_index, int in_skill = -1,
-                               double in_x = 600) {
+  std::shared_ptr<rules_unit> put(vesk::obj::unit::unit_list& in_list, int in_type, int in_index, int in_skill = -1,
+                                  double in_x = 600) {
     return put_unit(in_list, in_type, in_index, in_skill, in_x);
   }
-  static void kill(const std::shared_ptr<g2_unit>& in_unit) { kill_unit(in_unit); }
+  static void kill(const std::shared_ptr<rules_unit>& in_unit) { kill_unit(in_unit); }
 
   std::shared_ptr<vesk::platform::display_stage> root_;
-  std::shared_ptr<g2_stage> stage_;
+  std::shared_ptr<rules_stage> stage_;
 };
 
-}  // namespace g2_test
+}  // namespace battle_rules_test

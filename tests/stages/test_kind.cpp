@@ -23,7 +23,7 @@
 #include "stages/ingame_abstract/util/util_make_monster.h"
 #include "stages/ingame_abstract/util/util_reward_abstract.h"
 
-namespace g1_test {
+namespace stage_kind_test {
 
 namespace {
 
@@ -292,4 +292,4 @@ void test_stage::dispose() {
   stage_ingame_abstract::dispose();
 }
 
-}  // namespace g1_test
+}  // namespace stage_kind_test

@@ -28,7 +28,7 @@ class bg_effect_list_abstract;
 }
 }  // namespace vesk::stages::ingame_abstract
 
-namespace g1_test {
+namespace stage_kind_test {
 
 namespace ia = vesk::stages::ingame_abstract;
 
@@ -116,4 +116,4 @@ class test_stage : public ia::stage_ingame_abstract {
   std::shared_ptr<ia::field::field_list_abstract> field_;
 };
 
-}  // namespace g1_test
+}  // namespace stage_kind_test

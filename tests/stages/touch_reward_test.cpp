@@ -32,10 +32,10 @@ struct fake_rebirth : vesk::logic::services::null_rebirth_service {
   int rebirth_count() override { return count; }
 };
 
-class ingame_touch_reward : public u2_test::u2_fixture {
+class ingame_touch_reward : public battle_units_test::unit_hub_fixture {
  public:
   void SetUp() override {
-    u2_fixture::SetUp();
+    unit_hub_fixture::SetUp();
     set_stage(20);
     dungeon_ = std::make_shared<fake_dungeon>();
     rebirth_ = std::make_shared<fake_rebirth>();

@@ -38,10 +38,10 @@ struct fake_tutorial : vesk::logic::services::null_tutorial_service {
   std::vector<std::any> steps;
 };
 
-class ingame_tuto : public g2_test::g2_stage_fixture {
+class ingame_tuto : public battle_rules_test::rules_stage_fixture {
  public:
   void SetUp() override {
-    g2_stage_fixture::SetUp();
+    rules_stage_fixture::SetUp();
     set_stage(20);
     tutorial_ = std::make_shared<fake_tutorial>();
     vesk::logic::services::registry::install<vesk::logic::services::tutorial_service>(tutorial_);

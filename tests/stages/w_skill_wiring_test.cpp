@@ -46,7 +46,7 @@ namespace vp = vesk::platform;
 namespace vs = vesk::obj::skill_obj;
 namespace ia = vesk::stages::ingame_abstract;
 namespace eu = vesk::obj::effect::ui;
-using g2_test::g2_unit;
+using battle_rules_test::rules_unit;
 
 constexpr double FRAME_MS = 1000.0 / 60.0;
 constexpr int SPEAR_RAIN = 71;  // falls per frame: lands only when the stage advances it
@@ -64,7 +64,7 @@ class w_skill_bar : public ia::game_ui::skill {
 };
 
 // A character bar with one portrait, pet 3's.
-class w_character_info : public g2_test::g2_character_info {
+class w_character_info : public battle_rules_test::rules_character_info {
  public:
   w_character_info() = default;
   std::shared_ptr<vp::display_object> get_item(int in_unit_type, int in_unit_index) const override {
@@ -75,7 +75,7 @@ class w_character_info : public g2_test::g2_character_info {
 
 // The kind of these tests: its frame handler runs on the display root, and like the
 // dungeon kinds it keeps the skill background in its bottom decoration layer.
-class w_stage : public g2_test::g2_stage {
+class w_stage : public battle_rules_test::rules_stage {
  public:
   // What the first show and the started battle set up: the GPU root, the listeners,
   // the stage shown.
@@ -101,18 +101,18 @@ class w_stage : public g2_test::g2_stage {
   void dispose() override {
     if (skill_bg_) skill_bg_->dispose();
     skill_bg_.reset();
-    g2_stage::dispose();
+    rules_stage::dispose();
   }
 };
 
-class w_skill_wiring : public g2_test::g2_stage_fixture {
+class w_skill_wiring : public battle_rules_test::rules_stage_fixture {
  protected:
-  std::shared_ptr<g2_test::g2_stage> make_stage() override {
+  std::shared_ptr<battle_rules_test::rules_stage> make_stage() override {
     vesk::logic::game::game_manager::getInstance().set_gpu_root(root_);
     return vp::make_node<w_stage>();
   }
   void SetUp() override {
-    g2_stage_fixture::SetUp();
+    rules_stage_fixture::SetUp();
     ASSERT_TRUE(w().start());
     caster_ = put(*my().pet_list(), 1, 3, -1, 300);
     target_ = put(*enemy().monster_list(), 2, 0, -1, 700);
@@ -121,7 +121,7 @@ class w_skill_wiring : public g2_test::g2_stage_fixture {
   void TearDown() override {
     caster_.reset();
     target_.reset();
-    g2_stage_fixture::TearDown();
+    rules_stage_fixture::TearDown();
   }
 
   w_stage& w() { return static_cast<w_stage&>(*stage_); }
@@ -145,7 +145,7 @@ class w_skill_wiring : public g2_test::g2_stage_fixture {
   }
   vp::display_object_container& unit_effects() { return *stage_->character_scene()->character_layer()->effect_scene(); }
 
-  std::shared_ptr<g2_unit> caster_, target_;
+  std::shared_ptr<rules_unit> caster_, target_;
 };
 
 TEST_F(w_skill_wiring, a_launched_skill_runs_on_the_stage_clock_hits_shows_its_number_and_completes) {
@@ -261,7 +261,7 @@ TEST_F(w_skill_wiring, skill_background_skill_bar_and_bubble_events_reach_their_
 
   // Bubbles: team 1 is the player side, any other the enemy side.
   for (const auto& u : {caster_, target_}) ASSERT_TRUE(u->ui() && u->ui()->init_bubble_msg(0, -100));
-  auto bubble = [](const std::shared_ptr<g2_unit>& in_u) { return in_u->ui()->bubble_msg()->visible(); };
+  auto bubble = [](const std::shared_ptr<rules_unit>& in_u) { return in_u->ui()->bubble_msg()->visible(); };
   vesk::logic::game::game_etc_manager::getInstance().bubble_show(2, -1, -1, -1);
   EXPECT_FALSE(bubble(caster_));
   EXPECT_TRUE(bubble(target_));

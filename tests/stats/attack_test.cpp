@@ -31,21 +31,21 @@ using vesk::obj::unit::util::util_unit;
 
 namespace {
 
-class attack_test : public u2_test::u2_battle_fixture {
+class attack_test : public battle_units_test::unit_battle_fixture {
  protected:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     vesk::test::fake<vesk::test::fake_bullet>().on_make_bullet = [this](const attack_shot& in_shot) {
       shots_.push_back(in_shot);
       return true;
     };
   }
-  void TearDown() override { u2_battle_fixture::TearDown(); }
+  void TearDown() override { unit_battle_fixture::TearDown(); }
 
   // A player-side attacker of that kind (no model: swings land at once).
-  std::shared_ptr<u2_test::fixture_unit> attacker(int in_type, int in_index, u2_test::sheet in_sheet = {},
-                                                  double in_x = 300) {
-    auto u = platform::make_node<u2_test::fixture_unit>(in_type, 7, in_index, 1, in_sheet);
+  std::shared_ptr<battle_units_test::fixture_unit> attacker(int in_type, int in_index,
+                                                            battle_units_test::sheet in_sheet = {}, double in_x = 300) {
+    auto u = platform::make_node<battle_units_test::fixture_unit>(in_type, 7, in_index, 1, in_sheet);
     u->set_without_model();
     u->start(in_x, 475);
     u->stat()->set_origin_critical_prob(0);
@@ -53,7 +53,7 @@ class attack_test : public u2_test::u2_battle_fixture {
     return u;
   }
   // Gives a unit bullet origins (and keeps its lane and reach).
-  void give_bullets(u2_test::fixture_unit& in_u, std::vector<std::pair<double, double>> in_pos) {
+  void give_bullets(battle_units_test::fixture_unit& in_u, std::vector<std::pair<double, double>> in_pos) {
     obj::unit::stat::unit_base_stat b;
     b.set_pos_type(in_u.pos_type());
     b.set_range(in_u.range());
@@ -270,7 +270,7 @@ TEST_F(attack_test, facing_reach_and_stepping) {
 
 TEST_F(attack_test, teleport_gap_and_landing) {
   auto& uu = util_unit::getInstance();
-  auto a = platform::make_node<u2_test::fixture_unit>(1, 8, 5, 1, u2_test::sheet{.width = 40});
+  auto a = platform::make_node<battle_units_test::fixture_unit>(1, 8, 5, 1, battle_units_test::sheet{.width = 40});
   a->start(300, 475);  // with a body-less model: spans 300..340, facing right
   auto far = enemy(3, {.width = 40}, 340 + 401);
   EXPECT_FALSE(uu.teleport(a.get(), far.get())) << "401 px: walks";

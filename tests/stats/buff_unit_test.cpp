@@ -32,9 +32,9 @@ using cooltime_enum = vesk::obj::unit::cooltime::cooltime_enum;
 
 namespace {
 
-class buff_unit_test : public u2_test::u2_battle_fixture {
+class buff_unit_test : public battle_units_test::unit_battle_fixture {
  protected:
-  void TearDown() override { u2_battle_fixture::TearDown(); }
+  void TearDown() override { unit_battle_fixture::TearDown(); }
   static skill_effect_data effect(int in_buff, double in_duration, double in_ratio, double in_prob = 1,
                                   int in_skill = -1) {
     return skill_effect_data(in_skill, in_duration, in_ratio, in_prob, in_buff, nullptr, 0, false, 0, 0, true);

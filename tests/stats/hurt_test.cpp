@@ -24,10 +24,10 @@ using vesk::obj::unit::stat::util::util_splash;
 
 namespace {
 
-class hurt_test : public u2_test::u2_battle_fixture {
+class hurt_test : public battle_units_test::unit_battle_fixture {
  protected:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     using logic::battle::battle_manager;
     numbers_ = logic::game::game_manager::getInstance().listen(
         battle_manager::MAKE_EFFECT_STRING,
@@ -35,7 +35,7 @@ class hurt_test : public u2_test::u2_battle_fixture {
   }
   void TearDown() override {
     numbers_.reset();
-    u2_battle_fixture::TearDown();
+    unit_battle_fixture::TearDown();
   }
   // A plain hit from the attacker: attack, origin attack, type 0, no extras.
   bool hit(obj::unit::unit* in_victim, obj::unit::unit* in_from, double in_attack, double in_origin,
@@ -43,7 +43,7 @@ class hurt_test : public u2_test::u2_battle_fixture {
     return util_hurt::getInstance().hurt(in_victim, in_from, in_attack, in_origin, in_type, 0, -1, -1, false, 0,
                                          in_knock_back, false, in_splash, false, true);
   }
-  std::shared_ptr<u2_test::fixture_unit> me(double in_x, u2_test::sheet in_s = {}) {
+  std::shared_ptr<battle_units_test::fixture_unit> me(double in_x, battle_units_test::sheet in_s = {}) {
     auto u = loose(0, 9999, 1, in_s, in_x);
     return u;
   }

@@ -40,10 +40,11 @@ void expect_pixel(const std::array<float, 4>& in_got, const std::array<float, 4>
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(in_got[i], in_want[i], 1e-3) << in_what << " channel " << i;
 }
 
-class unit_look_test : public u2_test::u2_battle_fixture {
+class unit_look_test : public battle_units_test::unit_battle_fixture {
  protected:
-  std::shared_ptr<u2_test::fixture_unit> my_body(double in_x) {
-    auto u = platform::make_node<u2_test::fixture_unit>(1, 7, 1, unit_enum::TEAM_MY, u2_test::sheet{});
+  std::shared_ptr<battle_units_test::fixture_unit> my_body(double in_x) {
+    auto u =
+        platform::make_node<battle_units_test::fixture_unit>(1, 7, 1, unit_enum::TEAM_MY, battle_units_test::sheet{});
     u->set_keep_body_when_dead();
     u->start(in_x, 475);
     return u;
@@ -95,7 +96,8 @@ TEST_F(unit_look_test, brightness_shows_on_the_model_and_every_reset_and_battle_
   expect_pixel(through(*u, GREY), GREY, "faded back");
   EXPECT_FALSE(u->ani_bright(0, 1, true, false)) << "no fade without a duration";
 
-  auto bare = platform::make_node<u2_test::fixture_unit>(2, 9, 1, unit_enum::TEAM_ENEMY, u2_test::sheet{});
+  auto bare =
+      platform::make_node<battle_units_test::fixture_unit>(2, 9, 1, unit_enum::TEAM_ENEMY, battle_units_test::sheet{});
   bare->set_without_model();
   bare->start(700, 475);
   EXPECT_FALSE(bare->set_tint(0, 1)) << "no model, nothing to colour";

@@ -5,10 +5,10 @@
 // does; fake<F>() (support/fakes/fake.h) installs a double on first use and the harness's
 // reset_all() takes it out again. A new service's double goes into a header of its own.
 #include "support/fakes/fake_app_state.h"
+#include "support/fakes/fake_berry_store.h"
 #include "support/fakes/fake_buff_doll.h"
 #include "support/fakes/fake_bullet.h"
 #include "support/fakes/fake_common_atlas.h"
-#include "support/fakes/fake_crafting.h"
 #include "support/fakes/fake_dungeon.h"
 #include "support/fakes/fake_enemy_side.h"
 #include "support/fakes/fake_expedition.h"

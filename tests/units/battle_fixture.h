@@ -19,14 +19,14 @@
 #include "support/fake_services.h"
 #include "unit_fixture.h"
 
-namespace u2_test {
+namespace battle_units_test {
 
-class u2_battle_fixture : public u2_fixture {
+class unit_battle_fixture : public unit_hub_fixture {
  public:
   static constexpr double FRAME = 1.0 / 60;
 
   void SetUp() override {
-    u2_fixture::SetUp();
+    unit_hub_fixture::SetUp();
     using namespace vesk;
     logic::battle::battle_manager::getInstance().clear();
     obj::team::util::util_my_team::getInstance().reinit();
@@ -64,7 +64,7 @@ class u2_battle_fixture : public u2_fixture {
     enemy_.reset();
     my_.reset();
     battle_root_.reset();
-    u2_fixture::TearDown();
+    unit_hub_fixture::TearDown();
   }
 
   fixture_list& enemy_monsters() { return static_cast<fixture_list&>(*enemy_->monster_list()); }
@@ -105,4 +105,4 @@ class u2_battle_fixture : public u2_fixture {
   std::shared_ptr<vesk::obj::team::enemy_team> enemy_;
 };
 
-}  // namespace u2_test
+}  // namespace battle_units_test

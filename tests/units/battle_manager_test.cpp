@@ -25,7 +25,7 @@ namespace {
 using vesk::logic::battle::battle_manager;
 using json = nlohmann::json;
 
-class battle_registry : public u1_test::u1_fixture {};
+class battle_registry : public unit_list_test::unit_list_fixture {};
 
 // The battle events take their own payload struct; a JSON record (the old form) does
 // not compile.

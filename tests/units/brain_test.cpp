@@ -12,12 +12,12 @@ namespace {
 using vesk::obj::unit::unit_enum;
 using vesk::obj::unit::state::brain_abstract;
 
-class unit_brain : public u2_test::u2_battle_fixture {
+class unit_brain : public battle_units_test::unit_battle_fixture {
  public:
-  std::shared_ptr<u2_test::fixture_unit> u;
+  std::shared_ptr<battle_units_test::fixture_unit> u;
   brain_abstract* b = nullptr;
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     u = enemy(3, {}, 600);
     b = u->brain();
   }

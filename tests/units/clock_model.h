@@ -6,7 +6,7 @@
 
 #include "support/timed_model.h"
 
-namespace u2_test {
+namespace battle_units_test {
 
 class clock_model : public vesk::test::timed_model {
  public:
@@ -35,4 +35,4 @@ class skill_clock_model : public clock_model {
   }
 };
 
-}  // namespace u2_test
+}  // namespace battle_units_test

@@ -19,8 +19,8 @@
 
 namespace {
 
+using battle_units_test::row_unit;
 using nlohmann::json;
-using u2_test::row_unit;
 using vesk::logic::battle::battle_manager;
 using vesk::obj::unit::unit_enum;
 
@@ -35,10 +35,10 @@ const char* MONSTER_ROWS = R"([
 
 struct fight_summary;
 
-class unit_fight : public u2_test::u2_battle_fixture {
+class unit_fight : public battle_units_test::unit_battle_fixture {
  public:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     set_stage(20);
     rows_ = json::parse(MONSTER_ROWS);
     kills_.clear();

@@ -9,11 +9,11 @@
 
 namespace {
 
-using u2_test::sheet;
+using battle_units_test::sheet;
 using vesk::obj::team::util::util_enemy_team;
 using vesk::obj::team::util::util_my_team;
 
-class team_formation : public u2_test::u2_battle_fixture {};
+class team_formation : public battle_units_test::unit_battle_fixture {};
 
 TEST_F(team_formation, side_lines_on_a_1360_screen) {
   EXPECT_EQ(util_my_team::getInstance().home_pos_x(), 480);
@@ -24,7 +24,7 @@ TEST_F(team_formation, side_lines_on_a_1360_screen) {
 
 TEST_F(team_formation, ground_row_climbs_from_the_front_with_the_boss_second) {
   // Ground band 400 to 550: four units step 30 from the front (520) toward the back.
-  std::vector<std::shared_ptr<u2_test::fixture_unit>> row;
+  std::vector<std::shared_ptr<battle_units_test::fixture_unit>> row;
   for (int i = 0; i < 4; ++i) {
     sheet s;
     s.height = 100 - i * 10;  // the shortest comes first
@@ -56,7 +56,7 @@ TEST_F(team_formation, long_range_offset_and_obstacles_stand_by_the_side_directi
   sheet lone_sky;
   lone_sky.pos_type = 1;
   auto flyer = enemy(2, lone_sky, 900, 300);
-  auto obstacle = field(static_cast<u2_test::fixture_list&>(*enemy_->game_obj_list()), 3, 9, {}, 900, 475);
+  auto obstacle = field(static_cast<battle_units_test::fixture_list&>(*enemy_->game_obj_list()), 3, 9, {}, 900, 475);
   util_enemy_team::getInstance().refresh_pos(false);
   EXPECT_NEAR(a->home_x(), 680 + 120, 50);
   EXPECT_NEAR(obstacle->home_x(), 680 - 300, 50);

@@ -28,9 +28,9 @@
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/popups/popups_installer.h"
 
-namespace u2_test {
+namespace battle_units_test {
 
-class u2_fixture : public ::testing::Test {
+class unit_hub_fixture : public ::testing::Test {
  public:
   class empty_stage : public vesk::common_lib::stage::stage_abstract {
    protected:
@@ -101,4 +101,4 @@ class u2_fixture : public ::testing::Test {
   std::map<std::string, std::vector<hub_send>> hub_;
 };
 
-}  // namespace u2_test
+}  // namespace battle_units_test

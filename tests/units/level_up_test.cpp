@@ -20,10 +20,10 @@ using record = vesk::logic::services::unit_level_record;
 // A heroine (level 10, cap 20) and two party pets (level 5; caps 20 and 6; stars 2 and
 // 1) priced by the level-up formula; applying a candidate pays its whole cost from the
 // wallet (as the heroine's and pet services do).
-class unit_level_up : public u2_test::u2_fixture {
+class unit_level_up : public battle_units_test::unit_hub_fixture {
  public:
   void SetUp() override {
-    u2_fixture::SetUp();
+    unit_hub_fixture::SetUp();
     vesk::tutorial::tutorial_data_manager::getInstance().push_data(2, true);
     vesk::logic::game::save_data::getInstance().set_is_level_up_auto(true);
     set_stage(20);

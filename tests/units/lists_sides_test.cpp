@@ -19,7 +19,7 @@ using vesk::obj::unit::unit_enum;
 using vesk::obj::unit::unit_list;
 using vesk::obj::unit::cooltime::cooltime_enum;
 
-class unit_lists_sides : public u1_test::u1_fixture {};
+class unit_lists_sides : public unit_list_test::unit_list_fixture {};
 
 TEST_F(unit_lists_sides, lists_number_their_units_from_their_base_and_restart_when_emptied) {
   struct tcase {

@@ -27,7 +27,7 @@ class clock_hero : public vesk::obj::hero::ui::hero {
   using hero::hero;
 
  protected:
-  void init_model(double) override { model_ = vesk::platform::make_node<u2_test::clock_model>(); }
+  void init_model(double) override { model_ = vesk::platform::make_node<battle_units_test::clock_model>(); }
 };
 
 // id -> (entry kind, summed number, record ratio): every value a container holds.

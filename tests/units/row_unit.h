@@ -13,7 +13,7 @@
 #include "obj/unit/unit.h"
 #include "support/timed_model.h"
 
-namespace u2_test {
+namespace battle_units_test {
 
 // The shared timed model, without a hurt animation.
 class scripted_model : public vesk::test::timed_model {
@@ -56,4 +56,4 @@ class row_unit : public vesk::obj::unit::unit {
   vesk::obj::unit::stat::unit_base_stat base_;
 };
 
-}  // namespace u2_test
+}  // namespace battle_units_test

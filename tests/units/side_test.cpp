@@ -12,7 +12,7 @@ using vesk::obj::team::util::util_enemy_team;
 using vesk::obj::team::util::util_my_team;
 using vesk::obj::unit::unit_enum;
 
-class team_side : public u2_test::u2_battle_fixture {
+class team_side : public battle_units_test::unit_battle_fixture {
  public:
   static vesk::obj::unit::data::unit_reserve_data reserve(int in_type, int in_index) {
     return {in_type, in_index, 1, 0, 0, 0};
@@ -92,11 +92,11 @@ TEST_F(team_side, enemy_side_keeps_one_big_boss_and_answers_its_queries) {
 TEST_F(team_side, big_boss_stands_in_the_vectors_as_its_live_shown_parts) {
   using vesk::platform::make_node;
   auto& h = vesk::test::fake<vesk::test::fake_enemy_side>();
-  auto boss = make_node<u2_test::fixture_unit>(4, 2000, 1, 2, u2_test::sheet{});
+  auto boss = make_node<battle_units_test::fixture_unit>(4, 2000, 1, 2, battle_units_test::sheet{});
   boss->start(1000, 475);
   std::vector<std::shared_ptr<vesk::obj::unit::unit>> parts;
   for (int i = 0; i < 3; ++i) {
-    auto p = make_node<u2_test::fixture_unit>(5, 2001 + i, i, 2, u2_test::sheet{});
+    auto p = make_node<battle_units_test::fixture_unit>(5, 2001 + i, i, 2, battle_units_test::sheet{});
     if (i != 2) p->start(1000 + 30 * i, 475);  // the third is not initialised yet
     parts.push_back(p);
   }

@@ -13,19 +13,20 @@ namespace {
 
 // Reserved monsters are built in the fixture list and report their load when the test
 // says so, in any order.
-class team_spawn : public u2_test::u2_battle_fixture {
+class team_spawn : public battle_units_test::unit_battle_fixture {
  public:
   void SetUp() override {
-    u2_battle_fixture::SetUp();
+    unit_battle_fixture::SetUp();
     vesk::test::fake<vesk::test::fake_enemy_side>().on_make_reserved_item =
         [this](vesk::obj::unit::unit_list& in_list, const vesk::obj::unit::data::unit_reserve_data& in_e) {
-          built_.push_back(static_cast<u2_test::fixture_list&>(in_list).add(in_e.type(), in_e.index(), {}, 900, 475));
+          built_.push_back(
+              static_cast<battle_units_test::fixture_list&>(in_list).add(in_e.type(), in_e.index(), {}, 900, 475));
           return true;
         };
     listen_hub("all_reserved_unit_loaded");
   }
   void report(int in_i) { enemy_->loaded_reserve_item(2, built_[in_i]->index()); }
-  std::vector<std::shared_ptr<u2_test::fixture_unit>> built_;
+  std::vector<std::shared_ptr<battle_units_test::fixture_unit>> built_;
 };
 
 TEST_F(team_spawn, completion_comes_after_the_last_load_report) {

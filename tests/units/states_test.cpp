@@ -13,7 +13,7 @@ namespace {
 
 using vesk::obj::unit::unit_enum;
 
-class unit_states : public u2_test::u2_battle_fixture {
+class unit_states : public battle_units_test::unit_battle_fixture {
  public:
   // Runs frames until the unit's state is no longer in_state (at most in_max frames).
   int frames_in(vesk::obj::unit::unit& in_u, int in_state, int in_max = 2000) {
@@ -95,7 +95,7 @@ TEST_F(unit_states, attack_state_gives_up_a_target_out_of_reach) {
 }
 
 TEST_F(unit_states, dead_player_body_walks_to_the_resting_strip) {
-  auto pet = vesk::platform::make_node<u2_test::fixture_unit>(1, -1, 5, 1, u2_test::sheet{});
+  auto pet = vesk::platform::make_node<battle_units_test::fixture_unit>(1, -1, 5, 1, battle_units_test::sheet{});
   pet->set_keep_body_when_dead();
   pet->start(400, 475);
   my_->pet_list()->add_made_unit(pet, true);

@@ -9,11 +9,11 @@
 
 namespace {
 
-using u2_test::sheet;
+using battle_units_test::sheet;
 using vesk::obj::unit::unit_enum;
 using vesk::obj::unit::state::util_find_target;
 
-class unit_targeting : public u2_test::u2_battle_fixture {
+class unit_targeting : public battle_units_test::unit_battle_fixture {
  public:
   static void give(vesk::obj::unit::unit& in_u, int in_ability) {
     in_u.brain()->ability_data()->refresh_ability({in_ability, 1, 1, 0, 0});

@@ -16,7 +16,7 @@
 #include "platform/display/display_object.h"
 #include "platform/display/display_object_container.h"
 
-namespace u2_test {
+namespace battle_units_test {
 
 struct sheet {
   double hp = 100;
@@ -125,4 +125,4 @@ class fixture_list : public vesk::obj::unit::unit_list {
   }
 };
 
-}  // namespace u2_test
+}  // namespace battle_units_test

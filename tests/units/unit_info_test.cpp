@@ -22,10 +22,10 @@ using vesk::obj::unit::info::unit_skill_info;
 using vesk::obj::unit::info::unit_styling_info;
 using vesk::ui::popup::gpu::popup_manager;
 
-class unit_infos : public u2_test::u2_fixture {
+class unit_infos : public battle_units_test::unit_hub_fixture {
  protected:
   void SetUp() override {
-    u2_fixture::SetUp();
+    unit_hub_fixture::SetUp();
     // Skills 12 and 40 are learned; 40 is passive (use type 1), 12 active.
     vesk::test::fake<vesk::test::fake_skill>().on_is_skill_learned = [](int in_i) { return in_i == 12 || in_i == 40; };
     vesk::test::fake<vesk::test::fake_skill>().on_get_use_type = [](int in_i) -> std::optional<int> {

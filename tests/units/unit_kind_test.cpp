@@ -48,7 +48,9 @@ class row_kind : public vesk::obj::unit::unit_kind {
 
  protected:
   row_kind() : unit_kind(1, 3, unit_enum::TEAM_ENEMY, 0, -1, -1, false) {}
-  void init_model(double in_scale) override { model_ = vesk::platform::make_node<u2_test::clock_model>(in_scale); }
+  void init_model(double in_scale) override {
+    model_ = vesk::platform::make_node<battle_units_test::clock_model>(in_scale);
+  }
   void onLoadedArmatureSet(const vesk::platform::common_event&) override {
     idle_after_load();
     did_init_ = true;
@@ -59,15 +61,15 @@ class row_kind : public vesk::obj::unit::unit_kind {
   hero_row row_;
 };
 
-class unit_kinds : public u1_test::u1_fixture {
+class unit_kinds : public unit_list_test::unit_list_fixture {
  public:
   void SetUp() override {
-    u1_fixture::SetUp();
+    unit_list_fixture::SetUp();
     vesk::obj::unit::unit_manager::getInstance().reset_db_names();
   }
   void TearDown() override {
     vesk::obj::unit::unit_manager::getInstance().reset_db_names();
-    u1_fixture::TearDown();
+    unit_list_fixture::TearDown();
   }
   static bool counted(const std::string& in_name) {
     const auto& names = vesk::obj::unit::unit_manager::getInstance().unit_db_names_vec();

@@ -13,7 +13,7 @@
 #include "obj/unit/unit_list.h"
 #include "platform/display/display_object_container.h"
 
-namespace u1_test {
+namespace unit_list_test {
 
 // A unit with a plain brain, 100 hp and no model.
 class test_unit : public vesk::obj::unit::unit {
@@ -40,17 +40,17 @@ class test_unit : public vesk::obj::unit::unit {
   int type_;
 };
 
-class u1_fixture : public u2_test::u2_fixture {
+class unit_list_fixture : public battle_units_test::unit_hub_fixture {
  public:
   void SetUp() override {
-    u2_fixture::SetUp();
+    unit_hub_fixture::SetUp();
     vesk::logic::battle::battle_manager::getInstance().clear();
     sky_ = vesk::platform::display_object_container::create();
     ground_ = vesk::platform::display_object_container::create();
   }
   void TearDown() override {
     vesk::logic::battle::battle_manager::getInstance().clear();
-    u2_fixture::TearDown();
+    unit_hub_fixture::TearDown();
   }
 
   std::shared_ptr<vesk::obj::team::my_team> make_my_team() {
@@ -73,4 +73,4 @@ class u1_fixture : public u2_test::u2_fixture {
   std::shared_ptr<vesk::platform::display_object_container> ground_;
 };
 
-}  // namespace u1_test
+}  // namespace unit_list_test

@@ -72,7 +72,7 @@ TEST(unit_manager_rules, kind_and_range_rules) {
   EXPECT_EQ(unit_manager::str_unit_type_for_log(998), "베스크 제외");
 }
 
-class unit_manager_fixture : public u2_test::u2_fixture {};
+class unit_manager_fixture : public battle_units_test::unit_hub_fixture {};
 
 TEST_F(unit_manager_fixture, files_names_and_levels) {
   vesk::conf::set_cdnurl("/c/");
@@ -138,7 +138,7 @@ TEST_F(unit_manager_fixture, stat_refresh_reaches_the_heroine_and_the_pets) {
 
 namespace {
 
-class unit_manager_battle : public u2_test::u2_battle_fixture {};
+class unit_manager_battle : public battle_units_test::unit_battle_fixture {};
 
 TEST_F(unit_manager_battle, buff_refresh_keeps_permanent_buffs_and_drops_timed_ones) {
   auto& m = unit_manager::getInstance();

@@ -23,7 +23,7 @@ namespace {
 using vesk::obj::unit::unit_enum;
 using vesk::obj::unit::cooltime::cooltime_enum;
 
-class unit_core : public u1_test::u1_fixture {};
+class unit_core : public unit_list_test::unit_list_fixture {};
 
 TEST_F(unit_core, reset_prepares_a_fight_and_a_changing_lane_unit_starts_in_the_sky) {
   auto u = make_unit(2, 1, 2);
@@ -213,7 +213,7 @@ TEST_F(unit_core, skill_cooltime_applies_the_reduce_ratio_and_the_minimum) {
   EXPECT_DOUBLE_EQ(pet->skill_remain_cooltime(), 10);
 }
 
-class rect_unit : public u1_test::test_unit {
+class rect_unit : public unit_list_test::test_unit {
  public:
   using test_unit::set_rect;
 
@@ -268,7 +268,7 @@ class row_record : public vesk::obj::unit::data::unit_local_data {
   }
 };
 
-class record_unit : public u1_test::test_unit {
+class record_unit : public unit_list_test::test_unit {
  public:
   void build_from(const row_record& in_record, int in_lv) {
     init();

@@ -14,7 +14,8 @@
 #include "contents/artifact/ui/artifact_reset_confirm/artifact_reset_confirm.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
-#include "logic/services/crafting_parts.h"
+#include "logic/services/artifact_service.h"
+#include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_factory.h"
 
@@ -23,7 +24,7 @@ namespace vesk::contents::artifact {
 namespace {
 
 // The owned artifacts and their table rows' looks.
-struct artifacts : ::vesk::logic::services::crafting_parts::part {
+struct artifacts final : ::vesk::logic::services::artifact_service {
   bool is_artifact_owned(int in_index) override {
     return logic::info::artifact_info_manager::getInstance().get_item(in_index) != nullptr;
   }
@@ -33,14 +34,6 @@ struct artifacts : ::vesk::logic::services::crafting_parts::part {
     return artifact_look{row->star(), row->cost_type(), row->icon_file_path()};
   }
 };
-
-// The feature's share of the crafting service joins when the program starts: it is
-// wiring, and a test that installs the crafting service finds it.
-[[maybe_unused]] const bool shares_joined = [] {
-  ::vesk::logic::services::crafting_parts::join(::vesk::logic::services::crafting_parts::resource::artifact,
-                                                std::make_shared<artifacts>());
-  return true;
-}();
 
 }  // namespace
 
@@ -74,6 +67,11 @@ void artifact_installer::install() {
       1);
 }
 
+void artifact_installer::install_providers() {
+  ::vesk::logic::services::registry::install<::vesk::logic::services::artifact_service>(std::make_shared<artifacts>());
+}
+
+VESK_START_UP(providers, artifact, &artifact_installer::install_providers)
 VESK_START_UP(features, artifact, &artifact_installer::install)
 
 }  // namespace vesk::contents::artifact

@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "contents/soul_stone/logic/data/save_data.h"
 #include "contents/soul_stone/logic/soul_stone_info_manager.h"
 #include "contents/soul_stone/logic/soul_stone_manager.h"
 #include "contents/soul_stone/ui/detail/soul_stone_detail.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
-#include "logic/services/crafting_parts.h"
+#include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_factory.h"
 
@@ -19,30 +20,22 @@ namespace vesk::contents::soul_stone {
 namespace {
 
 // The soul stone counts, where their drops fly to and their icon.
-struct soul_stones : ::vesk::logic::services::crafting_parts::part {
+struct wallet final : api::soul_stone_wallet {
   static logic::soul_stone_info_manager& stones() { return logic::soul_stone_info_manager::getInstance(); }
-  bool soul_stone_add(int in_type, int in_count, bool in_need_save) override {
+  bool add(int in_type, int in_count, bool in_need_save) override {
     return stones().add(in_type, in_count, in_need_save);
   }
-  bool soul_stone_sub(int in_type, int in_count) override { return stones().sub(in_type, in_count); }
-  std::pair<double, double> soul_stone_ui_pos() override {
+  bool sub(int in_type, int in_count) override { return stones().sub(in_type, in_count); }
+  int count(int in_type) override { return stones().get_count(in_type); }
+  std::pair<double, double> ui_pos() override {
     const auto pos = logic::soul_stone_manager::getInstance().get_ui_pos();
     return {pos.x, pos.y};
   }
-  int soul_stone_count(int in_type) override { return stones().get_count(in_type); }
-  platform::event_dispatcher& soul_stone_events() override { return stones(); }
-  std::shared_ptr<platform::texture> soul_stone_texture() override {
+  std::shared_ptr<platform::texture> texture() override {
     return logic::soul_stone_manager::getInstance().get_pic_tex();
   }
+  platform::event_dispatcher& events() override { return stones(); }
 };
-
-// The feature's share of the crafting service joins when the program starts: it is
-// wiring, and a test that installs the crafting service finds it.
-[[maybe_unused]] const bool shares_joined = [] {
-  ::vesk::logic::services::crafting_parts::join(::vesk::logic::services::crafting_parts::resource::soul_stone,
-                                                std::make_shared<soul_stones>());
-  return true;
-}();
 
 }  // namespace
 
@@ -55,6 +48,11 @@ void soul_stone_installer::install() {
       ::vesk::common_lib::popup::popup_enums::POPUP_SOUL_STONE_DETAIL);
 }
 
+void soul_stone_installer::install_providers() {
+  ::vesk::logic::services::registry::install<api::soul_stone_wallet>(std::make_shared<wallet>());
+}
+
+VESK_START_UP(providers, soul_stone, &soul_stone_installer::install_providers)
 VESK_START_UP(features, soul_stone, &soul_stone_installer::install)
 
 }  // namespace vesk::contents::soul_stone

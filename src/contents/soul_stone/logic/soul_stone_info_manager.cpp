@@ -8,6 +8,7 @@
 
 #include "common_lib/save_data/record_reader.h"
 #include "common_lib/save_data/save_group_impl.h"
+#include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "contents/soul_stone/logic/data/save_data.h"
 #include "contents/soul_stone/logic/soul_stone_enum.h"
 #include "logic/services/dungeon_service.h"
@@ -52,7 +53,7 @@ bool soul_stone_info_manager::set_count(int32_t in_type, int32_t in_count, bool 
   it->second.count = std::max(0, in_count);
   // Saved before the event, so that a listener always reads the saved value.
   if (in_need_save) save();
-  dispatch_event_with(EVENT_REFRESH, std::any(soul_stone_refresh_data{in_type}));
+  (void)common_lib::event::send_to(*this, api::REFRESH, api::refresh_event{in_type});
   return true;
 }
 

@@ -18,14 +18,9 @@ struct soul_stone_info {
   bool operator==(const soul_stone_info&) const = default;
 };
 
-// The payload of "event_refresh": the type whose count changed.
-struct soul_stone_refresh_data {
-  int32_t type = 0;
-};
-
 class soul_stone_info_manager : public platform::event_dispatcher {
  public:
-  static constexpr const char* EVENT_REFRESH = "event_refresh";
+  // Sends api::REFRESH with the type whose count changed.
 
   static soul_stone_info_manager& getInstance();
 

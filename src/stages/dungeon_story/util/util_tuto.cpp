@@ -7,7 +7,7 @@
 #include "contents/equipment/api/equipment_screens.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "logic/game/save_data.h"
-#include "logic/services/crafting_service.h"
+#include "logic/services/artifact_service.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
@@ -126,7 +126,7 @@ bool util_tuto::check_feature(int in_stage_level) {
       return true;
   }
   if (!is_done(TYPE_ARTIFACT) && in_stage_level >= 190) {
-    if (logic::services::crafting().is_artifact_owned(ARTIFACT_INDEX_FOR_TUTO))
+    if (logic::services::artifacts().is_artifact_owned(ARTIFACT_INDEX_FOR_TUTO))
       record_done(TYPE_ARTIFACT);
     else if (start(TYPE_ARTIFACT))
       return true;

@@ -1,7 +1,7 @@
 #include "ui/common/pic/pic_artifact.h"
 
 #include "common_lib/image/image_manager.h"
-#include "logic/services/crafting_service.h"
+#include "logic/services/artifact_service.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic.h"
 #include "ui/common/star_group.h"
@@ -32,7 +32,7 @@ void pic_artifact::build() {
 }
 
 bool pic_artifact::set_info(int in_artifact_index) {
-  const auto look = logic::services::crafting().get_artifact_look(in_artifact_index);
+  const auto look = logic::services::artifacts().get_artifact_look(in_artifact_index);
   if (!look) return set_info_using_data(nullptr);
   const artifact_record record{look->star, look->cost_type, look->icon_file_path};
   return set_info_using_data(&record);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "logic/services/crafting_service.h"
+#include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "logic/services/registry.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -29,7 +29,7 @@ std::shared_ptr<platform::texture> price_tag::pay_texture(int32_t in_pay_type) {
     case 4:
       return texts::common_texture("goods/ruby");
     case 5:
-      return vesk::logic::services::crafting().soul_stone_texture();
+      return vesk::contents::soul_stone::api::wallet().texture();
     case 6:
       return texts::common_texture("reward_icon/star_add_item");
     default:

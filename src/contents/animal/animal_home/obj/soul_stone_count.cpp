@@ -1,7 +1,8 @@
 #include "contents/animal/animal_home/obj/soul_stone_count.h"
 
+#include "common_lib/event/hub_event.h"
 #include "common_lib/popup/popup_enums.h"
-#include "logic/services/crafting_service.h"
+#include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "logic/services/registry.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/display_events.h"
@@ -16,8 +17,8 @@ using kit = vesk::ui::util::gpu::util;
 std::shared_ptr<soul_stone_count> soul_stone_count::create(const std::shared_ptr<platform::texture>& in_bg) {
   auto out = platform::make_node<soul_stone_count>();
   out->build(in_bg);
-  out->store_listener_ = platform::listen(
-      vesk::logic::services::crafting().soul_stone_events(), "event_refresh",
+  out->store_listener_ = common_lib::event::listen_to(
+      vesk::contents::soul_stone::api::wallet().events(), vesk::contents::soul_stone::api::REFRESH,
       platform::weak_call(out, [](soul_stone_count& in_self, const auto&) { (void)in_self.refresh(); }));
   out->touch_listener_ =
       platform::listen(*out->img_bg_, platform::display_events::TOUCH,
@@ -31,12 +32,10 @@ std::shared_ptr<soul_stone_count> soul_stone_count::create(const std::shared_ptr
 }
 
 std::shared_ptr<platform::texture> soul_stone_count::icon() const {
-  return vesk::logic::services::crafting().soul_stone_texture();
+  return vesk::contents::soul_stone::api::wallet().texture();
 }
 
-long long soul_stone_count::count() const {
-  return vesk::logic::services::crafting().soul_stone_count(SOUL_STONE_TYPE);
-}
+long long soul_stone_count::count() const { return vesk::contents::soul_stone::api::wallet().count(SOUL_STONE_TYPE); }
 
 void soul_stone_count::dispose() {
   if (is_disposed()) return;

@@ -6,11 +6,11 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/save_transaction.h"
 #include "conf.h"
+#include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
-#include "logic/services/crafting_service.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
@@ -70,7 +70,7 @@ bool animal_manager::buy(int in_index) {
                              {std::to_string(record->buy_enable_stage())}));
     return false;
   }
-  if (!::vesk::logic::services::crafting().soul_stone_sub(SOUL_STONE_TYPE, record->buy_cost())) {
+  if (!::vesk::contents::soul_stone::api::wallet().sub(SOUL_STONE_TYPE, record->buy_cost())) {
     toast(text(lang_enum::ANIMAL_PIECE_BUY_FAIL_GOODS));
     return false;
   }
@@ -161,7 +161,7 @@ bool animal_manager::sub_cost(const info::animal_shop_info* in_offer) const {
     case 4:
       return wallet.ruby_sub(cost, PIECE_REASON);
     case 5:
-      return ::vesk::logic::services::crafting().soul_stone_sub(SOUL_STONE_TYPE, cost);
+      return ::vesk::contents::soul_stone::api::wallet().sub(SOUL_STONE_TYPE, cost);
     case 6:
       return wallet.star_add_item_sub(cost, PIECE_REASON);
     default:

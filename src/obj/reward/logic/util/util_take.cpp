@@ -5,12 +5,13 @@
 #include <limits>
 #include <memory>
 
+#include "contents/berry/api/berry_store.h"
 #include "contents/equipment/api/equipment_grants.h"
 #include "contents/skill/logic/skill_manager.h"
+#include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/save_data/save_data_manager.h"
-#include "logic/services/crafting_service.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/material_service.h"
@@ -84,7 +85,7 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
       return cut(in_value) >= 1 && tickets().add_count(in_index, cut(in_value));
     case reward_enum::TYPE_SOUL_STONE:
       // Soul stone type 1 is banked by the bolteron dungeon's records.
-      return ::vesk::logic::services::crafting().soul_stone_add(in_index, cut(in_value), true);
+      return ::vesk::contents::soul_stone::api::wallet().add(in_index, cut(in_value), true);
     case reward_enum::TYPE_REWARD_BOX: {
       using ::vesk::logic::services::registry;
       const int32_t count = std::min(cut(in_value), ::vesk::logic::services::reward_boxes().remain_count());
@@ -93,7 +94,7 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
       return true;
     }
     case reward_enum::TYPE_BERRY:
-      return ::vesk::logic::services::crafting().berry_add(in_index, in_value);
+      return ::vesk::contents::berry::api::store().add(in_index, in_value);
     case reward_enum::TYPE_GAME_SPEED_3X:
       // Added to the time already held at the fastest speed, as a bought speed buff is.
       return ::vesk::logic::game::save_data::getInstance().game_speed_buff(

@@ -1,6 +1,6 @@
 #include "obj/reward/ui/item/reward_soul_stone.h"
 
-#include "logic/services/crafting_service.h"
+#include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/reward/ui/item/reward_pictures.h"
 
@@ -12,7 +12,7 @@ void reward_soul_stone::init() {
 }
 
 void reward_soul_stone::hide_effect(double in_delay) {
-  const auto [x, y] = ::vesk::logic::services::crafting().soul_stone_ui_pos();
+  const auto [x, y] = ::vesk::contents::soul_stone::api::wallet().ui_pos();
   hide_effect_move(in_delay, x, y);
 }
 

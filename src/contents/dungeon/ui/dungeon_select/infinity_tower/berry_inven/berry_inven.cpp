@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "contents/berry/api/berry_store.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/list/list.h"
 #include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/obj/title.h"
 #include "logic/lang/lang_enum.h"
-#include "logic/services/crafting_service.h"
 #include "logic/services/registry.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
@@ -52,10 +52,10 @@ void berry_inven::init() {
     texts::fit_placeholder(btn_take_->btn().get(), atlas_, 180, 50);
   }
   // Whatever changes the store (a take-all here, berries won elsewhere) remakes the list.
-  store_listener_ = platform::listen(
-      ::vesk::logic::services::crafting().berry_events(), "event_refresh",
+  store_listener_ = common_lib::event::listen_to(
+      ::vesk::contents::berry::api::store().events(), ::vesk::contents::berry::api::REFRESH,
       platform::weak_call(std::static_pointer_cast<berry_inven>(shared_from_this()),
-                          [](berry_inven& in_self, const platform::common_event&) { (void)in_self.refresh(); }));
+                          [](berry_inven& in_self) { (void)in_self.refresh(); }));
 }
 
 bool berry_inven::init_list() {
@@ -82,7 +82,7 @@ void berry_inven::on_take_all() {
   std::weak_ptr<berry_inven> weak = std::static_pointer_cast<berry_inven>(shared_from_this());
   (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
       dungeon_select_util::text(lang_enum::CONFIRM), dungeon_select_util::text(lang_enum::BERRY_TAKE_CONFIRM),
-      platform::weak_call(weak, [](berry_inven&) { (void)::vesk::logic::services::crafting().berry_take_all(); }), true,
+      platform::weak_call(weak, [](berry_inven&) { (void)::vesk::contents::berry::api::store().take_all(); }), true,
       dungeon_select_util::text(lang_enum::BERRY_TAKE));
 }
 

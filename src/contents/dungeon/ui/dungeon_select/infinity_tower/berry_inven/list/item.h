@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "logic/services/crafting_service.h"
+#include "contents/berry/api/berry_store.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
@@ -18,7 +18,7 @@ namespace vesk::contents::dungeon::ui::dungeon_select::infinity_tower::berry_inv
 
 class item : public ::vesk::ui::gpu::list::list_item {
  public:
-  using berry = ::vesk::logic::services::berry_entry;
+  using berry = ::vesk::contents::berry::api::berry_entry;
   static constexpr double WIDTH = 383;
   static constexpr double HEIGHT = 48;
 

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "contents/berry/api/berry_store.h"
 #include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/list/item.h"
-#include "logic/services/crafting_service.h"
 #include "logic/services/registry.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_select::infinity_tower::berry_inven::list {
@@ -22,7 +22,7 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
   int direction = 0;
   if (const auto* j = std::any_cast<nlohmann::json>(&in_data); j && j->is_object() && j->contains("align_data"))
     direction = (*j)["align_data"].value("sort", 0);
-  auto berries = ::vesk::logic::services::crafting().berry_store();
+  auto berries = ::vesk::contents::berry::api::store().entries();
   std::stable_sort(berries.begin(), berries.end(), [direction](const item::berry& in_a, const item::berry& in_b) {
     return direction == 0 ? in_a.type < in_b.type : in_a.type > in_b.type;
   });
