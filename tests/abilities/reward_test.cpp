@@ -7,6 +7,7 @@
 #include "common_lib/data/embed_data.h"
 #include "common_lib/event/common_event.h"
 #include "contents/berry/api/berry_store.h"
+#include "contents/equipment/api/ring_pet_grants.h"
 #include "contents/equipment/equipment_installer.h"
 #include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
@@ -30,7 +31,6 @@
 #include "logic/services/ingredient_service.h"
 #include "logic/services/material_service.h"
 #include "logic/services/registry.h"
-#include "logic/services/ring_pet_service.h"
 #include "logic/services/styling_service.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/data/local_data.h"
@@ -172,7 +172,7 @@ TEST_F(reward_fixture, every_type_reaches_its_owner) {
     if (type == 6) return vesk::logic::services::ingredients().get_count(index);
     if (type == 8) return vesk::logic::services::materials().get_count(index);
     if (type == 24) return vesk::contents::soul_stone::logic::soul_stone_info_manager::getInstance().get_count(index);
-    if (type == 19) return vesk::logic::services::ring_pets().get_material_count(index);
+    if (type == 19) return vesk::contents::equipment::api::ring_pet_rewards().get_material_count(index);
     return vesk::contents::equipment::logic::equipment_card::equipment_card_info_manager::getInstance().get_count(
         index);
   };

@@ -12,6 +12,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/equipment_events.h"
 #include "contents/equipment/api/equipment_screens.h"
+#include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
 #include "contents/pet/contents/card/card.h"
 #include "contents/pet/contents/growth/growth.h"
@@ -21,7 +22,6 @@
 #include "contents/pet/pet_rebirth_stone_restore/pet_rebirth_stone_restore.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
-#include "logic/services/ring_pet_service.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
@@ -126,7 +126,7 @@ TEST_F(pet_card_popup, party_show_type_walks_the_current_party_and_arrows_wrap) 
 }
 
 // Pets 2 and 7 have a ring pet of their own, other pets none.
-struct overview_ring_pets : vesk::logic::services::null_ring_pet_service {
+struct overview_ring_pets : vesk::contents::equipment::api::null_ring_pet_screens {
   int made = 0;
   std::vector<int32_t> filled;
   std::shared_ptr<vesk::platform::display_object_container> make_detail_not_have(
@@ -145,7 +145,7 @@ struct overview_ring_pets : vesk::logic::services::null_ring_pet_service {
 // panel and the ring pet panel never show together.
 TEST_F(pet_card_popup, ring_pet_panel_toggles_follows_the_arrows_and_gives_way_to_the_stat_panel) {
   auto fake = std::make_shared<overview_ring_pets>();
-  vesk::logic::services::registry::install<vesk::logic::services::ring_pet_service>(fake);
+  vesk::logic::services::registry::install<vesk::contents::equipment::api::ring_pet_screens>(fake);
   own(2, 1);
   own(7, 2);
   own(9, 3);

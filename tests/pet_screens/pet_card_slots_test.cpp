@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/pet/contents/card/equipment/equipment_group.h"
 #include "contents/pet/contents/card/equipment/equipment_item.h"
 #include "contents/pet/contents/card/equipment/ring_pet_item.h"
@@ -55,13 +56,15 @@ struct slot_rings : test_support::equipment_fake {
 
 struct slot_ring_pets : svc::null_ring_pet_service {
   std::vector<int32_t> held;
-  std::vector<int32_t> touches;
-  std::vector<std::vector<int32_t>> toggles;
   std::optional<std::pair<int32_t, int32_t>> get_grade_reinforcement(int32_t in_inventory_index) override {
     for (int32_t index : held)
       if (index == in_inventory_index) return std::make_pair(2, 7);
     return std::nullopt;
   }
+};
+struct slot_ring_pet_screens : vesk::contents::equipment::api::null_ring_pet_screens {
+  std::vector<int32_t> touches;
+  std::vector<std::vector<int32_t>> toggles;
   void dispatch_touch(int32_t in_inventory_index, int32_t) override { touches.push_back(in_inventory_index); }
   bool toggle_equip(int32_t in_inventory_index, int32_t in_pet_index, int32_t in_dungeon_index) override {
     toggles.push_back({in_inventory_index, in_pet_index, in_dungeon_index});
@@ -76,6 +79,7 @@ class pet_card_slots : public vesk::popups_test::popups_fixture {
     (void)pet_info_manager::getInstance().reset();
     test_support::install_equipment_fake(rings_);
     svc::registry::install<svc::ring_pet_service>(ring_pets_);
+    svc::registry::install<vesk::contents::equipment::api::ring_pet_screens>(ring_pet_screens_);
     rings_->held = {{5, {11, 3, 4, true}}, {6, {12, 4, 0, true}}, {7, {-1, -1, 0, false}}};
     ring_pets_->held = {21};
   }
@@ -95,6 +99,7 @@ class pet_card_slots : public vesk::popups_test::popups_fixture {
   }
   std::shared_ptr<slot_rings> rings_ = std::make_shared<slot_rings>();
   std::shared_ptr<slot_ring_pets> ring_pets_ = std::make_shared<slot_ring_pets>();
+  std::shared_ptr<slot_ring_pet_screens> ring_pet_screens_ = std::make_shared<slot_ring_pet_screens>();
 };
 
 TEST_F(pet_card_slots, slots_show_what_the_pet_wears_in_the_dungeons_loadout) {
@@ -147,11 +152,11 @@ TEST_F(pet_card_slots, first_tap_selects_and_asks_for_the_detail_second_takes_th
   EXPECT_EQ(group->selected(), group->ring().get());
   // A tap on the other slot moves the selection there.
   tap(*group->ring_pet()->img_item());
-  EXPECT_EQ(ring_pets_->touches, std::vector<int32_t>{21});
+  EXPECT_EQ(ring_pet_screens_->touches, std::vector<int32_t>{21});
   EXPECT_EQ(group->selected(), group->ring_pet().get());
   EXPECT_TRUE(rings_->toggles.empty());
   tap(*group->ring_pet()->img_item());
-  EXPECT_EQ(ring_pets_->toggles, (std::vector<std::vector<int32_t>>{{21, 2, 20}}));
+  EXPECT_EQ(ring_pet_screens_->toggles, (std::vector<std::vector<int32_t>>{{21, 2, 20}}));
   EXPECT_EQ(group->selected(), nullptr);
   tap(*group->ring()->img_item());
   tap(*group->ring()->img_item());
@@ -167,7 +172,7 @@ TEST_F(pet_card_slots, empty_slots_ignore_taps_and_toggling_can_be_off) {
   auto group = make(false);
   ASSERT_TRUE(group->refresh(2, 20));
   tap(*group->ring_pet());
-  EXPECT_TRUE(ring_pets_->touches.empty()) << "the ring pet slot is empty";
+  EXPECT_TRUE(ring_pet_screens_->touches.empty()) << "the ring pet slot is empty";
   tap(*group->ring()->img_item());
   tap(*group->ring()->img_item());
   EXPECT_EQ(rings_->touches, (std::vector<int32_t>{5, 5}));

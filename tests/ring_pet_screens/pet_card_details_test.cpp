@@ -15,6 +15,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/equipment_grants.h"
 #include "contents/equipment/api/equipment_screens.h"
+#include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/equipment/equipment_installer.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info.h"
 #include "contents/equipment/ui/capacity/stat_obj_capacity.h"
@@ -83,7 +84,7 @@ class pet_card_details_test : public ring_pet_screens_fixture {
     ASSERT_GE(ring_, 0);
     ASSERT_TRUE(contents::equipment::api::screens().toggle_equip(ring_, 1, CARD_PET, -1, NORMAL_DUNGEON));
     ring_pet_ = own(0, 2);
-    ASSERT_TRUE(logic::services::ring_pets().toggle_equip(ring_pet_, CARD_PET, NORMAL_DUNGEON));
+    ASSERT_TRUE(contents::equipment::api::ring_pet_panels().toggle_equip(ring_pet_, CARD_PET, NORMAL_DUNGEON));
   }
   std::shared_ptr<pet_card> open_card() {
     return open<pet_card>(

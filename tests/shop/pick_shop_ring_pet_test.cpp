@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/ring_pet_grants.h"
+#include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
 #include "contents/equipment/ui/ring_pet/choice/ring_pet_card_choice.h"
 #include "contents/shop/ui/pick_shop/obj/pick_list.h"
@@ -19,7 +21,6 @@
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
-#include "logic/services/ring_pet_service.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
@@ -39,7 +40,7 @@ using common_lib::popup::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 // Choice cards held by type, the draws asked for, and a full inventory on request.
-struct ring_pet_cards : logic::services::null_ring_pet_service {
+struct ring_pet_cards : contents::equipment::api::null_ring_pet_grants {
   std::map<int32_t, int32_t> held;
   std::vector<int32_t> picks;
   std::vector<std::pair<int32_t, int32_t>> choices;
@@ -63,10 +64,10 @@ struct ring_pet_cards : logic::services::null_ring_pet_service {
   }
 };
 
-class pick_shop_ring_pet_test : public pick_shop_fixture<logic::services::ring_pet_service, ring_pet_cards> {
+class pick_shop_ring_pet_test : public pick_shop_fixture<contents::equipment::api::ring_pet_grants, ring_pet_cards> {
  protected:
   std::shared_ptr<ps::obj::pick_page> open_ring_pet_page() { return open_page(2); }
-  static void pick_sent() { logic::services::ring_pets().events().dispatch_event_with("pick"); }
+  static void pick_sent() { contents::equipment::api::ring_pet_panels().events().dispatch_event_with("pick"); }
   void confirm() {
     run(700);
     auto box = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/ring_pet_grants.h"
 #include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/equipment/logic/ring_pet/card/ring_pet_card_info_manager.h"
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
@@ -65,19 +66,6 @@ struct ring_pets : ::vesk::logic::services::ring_pet_service {
     return facade().refresh_global_buff(in_need_dispatch, in_dungeon_index, in_need_force);
   }
   bool refresh_global_buff_enemy() override { return facade().refresh_global_buff_enemy(); }
-  bool check_exception() override { return inventory().check_exception(); }
-  bool check_inventory_max(bool in_is_show_popup) override { return facade().check_inventory_max(in_is_show_popup); }
-  bool take_item(int32_t in_ring_pet_index, const std::any& in_prepared, bool in_is_force, bool in_is_save) override {
-    // The rolled item handed along with the reward is taken as it is.
-    const auto* handed = std::any_cast<std::shared_ptr<rp::info::ring_pet_info>>(&in_prepared);
-    const auto item = handed && *handed ? *handed : inventory().make_info(in_ring_pet_index);
-    return item && item->data() && facade().take(item.get(), in_is_force, in_is_save);
-  }
-  int32_t last_item_inventory_index() override { return inventory().last_item_inventory_index(); }
-  bool take_material(int32_t in_index, int32_t in_count, bool in_need_save) override {
-    return materials().take_item(in_index, in_count, in_need_save);
-  }
-  int32_t get_material_count(int32_t in_index) override { return materials().get_count(in_index); }
   std::optional<std::vector<std::pair<int32_t, double>>> get_stat_include_reinforcement_vec(int32_t in_inventory_index,
                                                                                             bool in_is_enemy) override {
     const auto item = in_is_enemy ? inventory().get_info_enemy_using_inventory_index(in_inventory_index)
@@ -104,6 +92,31 @@ struct ring_pets : ::vesk::logic::services::ring_pet_service {
     if (!item || !item->is_enable_ability(in_is_enemy) || !item->ability_vec_data()) return {};
     return *item->ability_vec_data();
   }
+  int32_t get_index_using_pet_index(int32_t in_pet_index) override {
+    const auto record = rp::data::local_data::getInstance().get_data_using_pet_index(in_pet_index);
+    return record ? record->index() : -1;
+  }
+  std::optional<std::pair<int32_t, int32_t>> get_grade_reinforcement(int32_t in_inventory_index) override {
+    const auto item = inventory().get_info_using_inventory_index(in_inventory_index);
+    if (!item) return std::nullopt;
+    return std::make_pair(item->grade(), item->reinforcement_lv());
+  }
+};
+
+// Rewards, the shop and the dungeons: ring pets, their materials and choice cards, the draws.
+struct ring_pet_rewards : ::vesk::contents::equipment::api::ring_pet_grants {
+  bool check_inventory_max(bool in_is_show_popup) override { return facade().check_inventory_max(in_is_show_popup); }
+  bool take_item(int32_t in_ring_pet_index, const std::any& in_prepared, bool in_is_force, bool in_is_save) override {
+    // The rolled item handed along with the reward is taken as it is.
+    const auto* handed = std::any_cast<std::shared_ptr<rp::info::ring_pet_info>>(&in_prepared);
+    const auto item = handed && *handed ? *handed : inventory().make_info(in_ring_pet_index);
+    return item && item->data() && facade().take(item.get(), in_is_force, in_is_save);
+  }
+  int32_t last_item_inventory_index() override { return inventory().last_item_inventory_index(); }
+  bool take_material(int32_t in_index, int32_t in_count, bool in_need_save) override {
+    return materials().take_item(in_index, in_count, in_need_save);
+  }
+  int32_t get_material_count(int32_t in_index) override { return materials().get_count(in_index); }
   int32_t get_card_count(int32_t in_card_type) override {
     return rp::card::ring_pet_card_info_manager::getInstance().get_count(in_card_type);
   }
@@ -119,37 +132,12 @@ struct ring_pets : ::vesk::logic::services::ring_pet_service {
   bool show_card_brief(int32_t in_ring_pet_index, int32_t in_composition_type) override {
     return facade().show_card_brief(in_ring_pet_index, in_composition_type);
   }
-  int32_t get_index_using_pet_index(int32_t in_pet_index) override {
-    const auto record = rp::data::local_data::getInstance().get_data_using_pet_index(in_pet_index);
-    return record ? record->index() : -1;
-  }
-  std::optional<std::pair<int32_t, int32_t>> get_grade_reinforcement(int32_t in_inventory_index) override {
-    const auto item = inventory().get_info_using_inventory_index(in_inventory_index);
-    if (!item) return std::nullopt;
-    return std::make_pair(item->grade(), item->reinforcement_lv());
-  }
-  void dispatch_touch(int32_t in_inventory_index, int32_t in_equip_state) override {
-    facade().dispatch_touch(in_inventory_index, in_equip_state);
-  }
-  bool toggle_equip(int32_t in_inventory_index, int32_t in_pet_index, int32_t in_dungeon_index) override {
-    return facade().toggle_equip(in_inventory_index, in_pet_index, in_dungeon_index);
-  }
-  std::shared_ptr<::vesk::platform::display_object_container> make_detail_not_have(
-      const std::shared_ptr<::vesk::platform::texture_atlas>& in_atlas) override {
-    return ui::ring_pet::detail::ring_pet_detail_not_have::create(in_atlas);
-  }
-  bool set_detail_not_have_info(::vesk::platform::display_object_container& in_panel, int32_t in_pet_index) override {
-    auto* panel = dynamic_cast<ui::ring_pet::detail::ring_pet_detail_not_have*>(&in_panel);
-    return panel && panel->set_info(in_pet_index);
-  }
-  ::vesk::platform::event_dispatcher& events() override { return facade(); }
 };
 
-// Other features' screens: the detail panel of an owned ring pet beside a pet's card.
+// Other features' screens: the detail panels beside a pet's card, the inventory page, the
+// touch and equip of a worn ring pet, and the ring pet manager's sender.
 struct ring_pet_panels : ::vesk::contents::equipment::api::ring_pet_screens {
-  ::vesk::platform::event_dispatcher& events() override {
-    return ::vesk::contents::equipment::logic::ring_pet::ring_pet_manager::getInstance();
-  }
+  ::vesk::platform::event_dispatcher& events() override { return facade(); }
   std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> make_detail(
       const std::shared_ptr<::vesk::platform::texture_atlas>& in_atlas) override {
     if (!in_atlas) return nullptr;
@@ -160,6 +148,20 @@ struct ring_pet_panels : ::vesk::contents::equipment::api::ring_pet_screens {
     if (!in_atlas) return nullptr;
     return ui::ring_pet::inventory::ring_pet_inventory::create(
         in_atlas, ui::ring_pet::inventory::ring_pet_inventory::kind::ring_pet);
+  }
+  std::shared_ptr<::vesk::platform::display_object_container> make_detail_not_have(
+      const std::shared_ptr<::vesk::platform::texture_atlas>& in_atlas) override {
+    return ui::ring_pet::detail::ring_pet_detail_not_have::create(in_atlas);
+  }
+  bool set_detail_not_have_info(::vesk::platform::display_object_container& in_panel, int32_t in_pet_index) override {
+    auto* panel = dynamic_cast<ui::ring_pet::detail::ring_pet_detail_not_have*>(&in_panel);
+    return panel && panel->set_info(in_pet_index);
+  }
+  void dispatch_touch(int32_t in_inventory_index, int32_t in_equip_state) override {
+    facade().dispatch_touch(in_inventory_index, in_equip_state);
+  }
+  bool toggle_equip(int32_t in_inventory_index, int32_t in_pet_index, int32_t in_dungeon_index) override {
+    return facade().toggle_equip(in_inventory_index, in_pet_index, in_dungeon_index);
   }
 };
 
@@ -206,6 +208,8 @@ void ring_pet_installer::install() {
 
 void ring_pet_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::ring_pet_service>(std::make_shared<ring_pets>());
+  ::vesk::logic::services::registry::install<::vesk::contents::equipment::api::ring_pet_grants>(
+      std::make_shared<ring_pet_rewards>());
   ::vesk::logic::services::registry::install<::vesk::contents::equipment::api::ring_pet_screens>(
       std::make_shared<ring_pet_panels>());
 }

@@ -1,8 +1,10 @@
 #pragma once
 // What other features' screens need of the ring pets beyond logic/services'
-// ring_pet_service: the detail panel of an owned ring pet beside a pet's card and the
-// ring pet manager's sender (its typed events are in equipment_events.h). Provided by the
-// ring pet installer; the null stand-in makes no panel.
+// ring_pet_service: the detail panels beside a pet's card, the inventory page, the touch
+// and equip of a worn ring pet and the ring pet manager's sender (its typed events are in
+// equipment_events.h). Provided by the ring pet installer; the null stand-in makes no
+// panel and equips nothing.
+#include <cstdint>
 #include <memory>
 
 #include "contents/equipment/api/inventory_panel.h"
@@ -10,8 +12,9 @@
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::platform {
+class display_object_container;
 class texture_atlas;
-}
+}  // namespace vesk::platform
 namespace vesk::ui::stat_obj::detail {
 class stat_obj_detail;
 }
@@ -32,6 +35,17 @@ class ring_pet_screens {
   // the bulk sale and disassembly buttons (popups 93 and 92); null without the ring pet
   // screens or without an atlas.
   virtual std::shared_ptr<inventory_panel> make_inventory(const std::shared_ptr<platform::texture_atlas>& in_atlas) = 0;
+  // The panel beside a pet's card that shows the ring pet bound to that pet; null without
+  // the ring pet screens.
+  virtual std::shared_ptr<platform::display_object_container> make_detail_not_have(
+      const std::shared_ptr<platform::texture_atlas>& in_atlas) = 0;
+  // Fills a panel of make_detail_not_have with the pet's ring pet; false for a pet
+  // without one (the owner then hides the panel) or a panel of another kind.
+  virtual bool set_detail_not_have_info(platform::display_object_container& in_panel, int32_t in_pet_index) = 0;
+  // ring_pet_manager.dispatch_touch: the "touch" that opens a ring pet's detail.
+  virtual void dispatch_touch(int32_t in_inventory_index, int32_t in_equip_state) = 0;
+  // ring_pet_manager.toggle_equip (inventory index, pet index, dungeon index).
+  virtual bool toggle_equip(int32_t in_inventory_index, int32_t in_pet_index, int32_t in_dungeon_index) = 0;
 };
 
 class null_ring_pet_screens : public ring_pet_screens {
@@ -44,6 +58,13 @@ class null_ring_pet_screens : public ring_pet_screens {
   std::shared_ptr<inventory_panel> make_inventory(const std::shared_ptr<platform::texture_atlas>&) override {
     return nullptr;
   }
+  std::shared_ptr<platform::display_object_container> make_detail_not_have(
+      const std::shared_ptr<platform::texture_atlas>&) override {
+    return nullptr;
+  }
+  bool set_detail_not_have_info(platform::display_object_container&, int32_t) override { return false; }
+  void dispatch_touch(int32_t, int32_t) override {}
+  bool toggle_equip(int32_t, int32_t, int32_t) override { return false; }
 
  private:
   platform::event_dispatcher events_;

@@ -1,6 +1,6 @@
 #include "contents/pet/contents/ring_pet_overview.h"
 
-#include "logic/services/ring_pet_service.h"
+#include "contents/equipment/api/ring_pet_screens.h"
 #include "platform/display/display_object_container.h"
 
 namespace vesk::contents::pet::contents::ring_pet_overview {
@@ -11,7 +11,7 @@ bool toggle(std::shared_ptr<platform::display_object_container>& io_panel, platf
     io_panel->set_visible(false);
     return true;
   }
-  auto& ring_pets = ::vesk::logic::services::ring_pets();
+  auto& ring_pets = ::vesk::contents::equipment::api::ring_pet_panels();
   if (!io_panel) {
     if (!(io_panel = ring_pets.make_detail_not_have(in_atlas))) return false;
     io_panel->set_position(static_cast<float>(in_x), 0);
@@ -23,7 +23,7 @@ bool toggle(std::shared_ptr<platform::display_object_container>& io_panel, platf
 
 bool refill(platform::display_object_container* in_panel, int32_t in_pet_index) {
   if (!in_panel || !in_panel->visible() ||
-      ::vesk::logic::services::ring_pets().set_detail_not_have_info(*in_panel, in_pet_index))
+      ::vesk::contents::equipment::api::ring_pet_panels().set_detail_not_have_info(*in_panel, in_pet_index))
     return false;
   in_panel->set_visible(false);
   return true;

@@ -7,6 +7,7 @@
 
 #include "contents/berry/api/berry_store.h"
 #include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/ring_pet_grants.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "logic/game/game_enum.h"
@@ -18,7 +19,6 @@
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
-#include "logic/services/ring_pet_service.h"
 #include "logic/services/styling_service.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
@@ -79,7 +79,7 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
     case reward_enum::TYPE_EQUIPMENT_CARD:
       return ::vesk::contents::equipment::api::grants().take_card(in_index, cut(in_value), in_is_save);
     case reward_enum::TYPE_RING_PET_MATERIAL:
-      return ::vesk::logic::services::ring_pets().take_material(in_index, cut(in_value), true);
+      return ::vesk::contents::equipment::api::ring_pet_rewards().take_material(in_index, cut(in_value), true);
     case reward_enum::TYPE_PET_FREE:
       // The reward index is the ticket type.
       return cut(in_value) >= 1 && tickets().add_count(in_index, cut(in_value));
@@ -126,7 +126,7 @@ bool util_take::take_equipment(int32_t in_index, const std::any& in_additional_d
 // is granted itself, anything else rolls a new one of the kind.
 bool util_take::take_ring_pet(int32_t in_index, const std::any& in_additional_data, bool in_is_force,
                               bool in_is_save) const {
-  auto& ring_pets = ::vesk::logic::services::ring_pets();
+  auto& ring_pets = ::vesk::contents::equipment::api::ring_pet_rewards();
   if (!in_is_force && ring_pets.check_inventory_max(false)) return false;
   return ring_pets.take_item(in_index, in_additional_data, in_is_force, in_is_save);
 }

@@ -1,9 +1,9 @@
 #include "contents/pet/contents/card/equipment/equipment_group.h"
 
 #include "contents/equipment/api/equipment_screens.h"
+#include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/pet/contents/card/equipment/equipment_item.h"
 #include "contents/pet/contents/card/equipment/ring_pet_item.h"
-#include "logic/services/ring_pet_service.h"
 #include "platform/core/weak_call.h"
 #include "ui/util/gpu/util.h"
 
@@ -56,7 +56,7 @@ void equipment_group::touch(const stat_obj_item& in_slot) const {
   if (&in_slot == ring_.get())
     (void)::vesk::contents::equipment::api::screens().dispatch_touch(in_slot.inventory_index(), EQUIP_STATE_NONE);
   else
-    ::vesk::logic::services::ring_pets().dispatch_touch(in_slot.inventory_index(), EQUIP_STATE_NONE);
+    ::vesk::contents::equipment::api::ring_pet_panels().dispatch_touch(in_slot.inventory_index(), EQUIP_STATE_NONE);
 }
 
 void equipment_group::on_click(stat_obj_item& in_slot) {
@@ -77,7 +77,7 @@ void equipment_group::on_click(stat_obj_item& in_slot) {
     (void)::vesk::contents::equipment::api::screens().toggle_equip(inventory, UNIT_TYPE_PET, pet_index_, -1,
                                                                    dungeon_index_);
   else
-    (void)::vesk::logic::services::ring_pets().toggle_equip(inventory, pet_index_, dungeon_index_);
+    (void)::vesk::contents::equipment::api::ring_pet_panels().toggle_equip(inventory, pet_index_, dungeon_index_);
 }
 
 void equipment_group::dispose() {

@@ -1,8 +1,8 @@
 #include "contents/shop/ui/pick_shop/ring_pet/pick_shop_ring_pet.h"
 
+#include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/shop/ui/pick_shop/ring_pet/list/list.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/ring_pet_service.h"
 #include "ui/common/list_obj.h"
 
 namespace vesk::contents::shop::ui::pick_shop::ring_pet {
@@ -20,7 +20,8 @@ std::shared_ptr<pick_shop_ring_pet> pick_shop_ring_pet::create(int in_type,
 
 void pick_shop_ring_pet::init() {
   set_desc(vesk::logic::lang::lang_manager::getInstance().get_text_using_str("PICK_SHOP_DESC_RING_PET"));
-  rebuild_on([]() -> platform::event_dispatcher& { return vesk::logic::services::ring_pets().events(); }, EVENT_PICK);
+  rebuild_on([]() -> platform::event_dispatcher& { return vesk::contents::equipment::api::ring_pet_panels().events(); },
+             EVENT_PICK);
 }
 
 std::shared_ptr<obj::pick_list> pick_shop_ring_pet::make_list(

@@ -1,12 +1,12 @@
 #include "contents/shop/ui/pick_shop/ring_pet/list/list.h"
 
+#include "contents/equipment/api/ring_pet_grants.h"
 #include "contents/shop/ui/pick_shop/ring_pet/list/item.h"
-#include "logic/services/ring_pet_service.h"
 
 namespace vesk::contents::shop::ui::pick_shop::ring_pet::list {
 
 std::vector<obj::pick_row_info> list::offers() const {
-  auto& ring_pets = vesk::logic::services::ring_pets();
+  auto& ring_pets = vesk::contents::equipment::api::ring_pet_rewards();
   std::vector<obj::pick_row_info> out;
   for (int32_t card = 0; card < 6; ++card)
     if (ring_pets.get_card_count(card) > 0) out.push_back({card * 2 + 1, -1});

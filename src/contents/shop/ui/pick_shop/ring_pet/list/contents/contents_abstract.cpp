@@ -2,10 +2,10 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/ring_pet_grants.h"
 #include "contents/shop/ui/buy_btn.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/ring_pet_service.h"
 #include "platform/display/button.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -22,7 +22,7 @@ namespace {
 const std::string& text(std::string_view in_key) {
   return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
 }
-auto& ring_pets() { return vesk::logic::services::ring_pets(); }
+auto& ring_pets() { return vesk::contents::equipment::api::ring_pet_rewards(); }
 
 // A pool's offer as the player reads it: the draw's name with the pool's number (the
 // manager's str_name glues a bare "_1" suffix on, meant for records, not for the card).
