@@ -5,7 +5,6 @@
 #include "contents/berry/logic/berry_info_manager.h"
 #include "contents/berry/logic/berry_manager.h"
 #include "contents/berry/logic/converter/stat/converter_berry_stat_manager.h"
-#include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/reward/logic/reward_manager.h"
@@ -35,22 +34,14 @@ constexpr double BTN_W = 200;
 constexpr double BTN_H = 50;
 }  // namespace
 
-berry_brief::berry_brief(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+berry_brief::berry_brief(int in_type, bool in_is_auto_remove)
+    : slot_brief(in_type, in_is_auto_remove, WIDTH, HEIGHT, SLOT, SLOT_Y) {}
 
 berry_brief::~berry_brief() = default;
 
-void berry_brief::init() {
-  ::vesk::loading::loading_manager::getInstance().show_circle();
-  if (!make_atlas("ingredient_brief", "contents/ingredient_brief/")) init_contents();
-}
-
 void berry_brief::init_contents() {
-  init_group();
+  init_shell();
   auto* g = group_.get();
-  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  const double slot_x = (WIDTH - SLOT) / 2;
-  img_slot_ = kit::init_img(g, atlas_, "slot", slot_x, SLOT_Y);
-  texts::fit_placeholder(img_slot_.get(), atlas_, SLOT, SLOT);
   const std::string font = texts::font();
   double y = SLOT_Y + SLOT + 10;
   txt_name_ = kit::init_text(g, 20, y, WIDTH - 40, 32, 22, 0xF2DB90, font, "center", "center");
@@ -63,25 +54,12 @@ void berry_brief::init_contents() {
       platform::weak_call(weak, [](berry_brief& in_self, const platform::common_event&) { in_self.on_take(); }),
       texts::text(lang_enum::BERRY_TAKE), (WIDTH - BTN_W) / 2, HEIGHT - BTN_H - 24, 0, 12, BTN_W, 26, 20, 0xFFFFFF);
   if (btn_take_) texts::fit_placeholder(btn_take_->btn().get(), atlas_, BTN_W, BTN_H);
-  btn_close_ = kit::init_btn_using_texture(
-      g, texts::common_texture("btn/btn_close6_24"), nullptr,
-      platform::weak_call(weak, [](berry_brief& in_self, const platform::common_event&) { in_self.on_close(); }),
-      WIDTH - 52, 12, true);
-  if (btn_close_ && btn_close_->width() < 1) {
-    btn_close_->set_width(40);
-    btn_close_->set_height(40);
-  }
   complete_init();
 }
 
 bool berry_brief::show(const std::any& in_arg) {
   if (const int* i = std::any_cast<int>(&in_arg)) index_ = *i;
-  if (!popup::show(in_arg)) return false;
-  if (!refresh()) {
-    (void)hide(false);
-    return false;
-  }
-  return true;
+  return show_refreshed(in_arg);
 }
 
 bool berry_brief::refresh() {
@@ -129,22 +107,13 @@ void berry_brief::take() {
   ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
 }
 
-void berry_brief::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
-
 void berry_brief::dispose() {
   if (is_disposed()) return;
-  img_slot_ = kit::clear_img(img_slot_, false);
+  dispose_shell();
   img_icon_ = kit::clear_img(img_icon_, false);
   txt_name_ = kit::clear_text(txt_name_);
   txt_desc_ = kit::clear_text(txt_desc_);
   btn_take_ = kit::clear_text_btn(btn_take_);
-  btn_close_ = kit::clear_btn(btn_close_);
-  index_ = -1;
   popup::dispose();
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/popup/gpu/popup.h"
+#include "ui/popups/slot_brief/slot_brief.h"
 
 namespace vesk::platform {
 class button;
@@ -19,7 +19,7 @@ class text_button;
 
 namespace vesk::contents::berry::ui::berry_brief {
 
-class berry_brief : public ::vesk::ui::popup::gpu::popup {
+class berry_brief : public ::vesk::ui::popups::slot_brief::slot_brief {
  public:
   static constexpr double WIDTH = 480;
   static constexpr double HEIGHT = 360;
@@ -30,29 +30,22 @@ class berry_brief : public ::vesk::ui::popup::gpu::popup {
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
   void on_take();
-  void on_close();
 
-  int32_t index() const { return index_; }
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_take() const { return btn_take_; }
-  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
 
  protected:
-  void init() override;
   void init_contents() override;
   bool refresh() override;
 
  private:
   void take();
 
-  int32_t index_ = -1;
-  std::shared_ptr<platform::image> img_slot_;
   std::shared_ptr<platform::image> img_icon_;
   std::shared_ptr<platform::text_field> txt_name_;
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_take_;
-  std::shared_ptr<platform::button> btn_close_;
 };
 
 }  // namespace vesk::contents::berry::ui::berry_brief

@@ -9,13 +9,10 @@
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/ui/brief/brief_util.h"
 #include "contents/equipment/ui/contents/equipment_content_have.h"
-#include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/core/weak_call.h"
-#include "platform/display/anim/juggler.h"
-#include "platform/display/button.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 #include "ui/util/gpu/text_button.h"
@@ -38,29 +35,17 @@ std::shared_ptr<logic::info::equipment_info> item_of_inventory_index(const nlohm
 
 }  // namespace
 
-equipment_brief::equipment_brief(int in_type, bool in_is_auto_remove)
-    : popup(in_type, in_is_auto_remove, true, true), timer_(std::make_unique<::vesk::logic::util::timeout_obj>()) {}
-
-void equipment_brief::init() {
-  ::vesk::loading::loading_manager::getInstance().show_circle();
-  kit::set_origin_scale3(this);
-  if (!make_atlas(brief_util::ATLAS, brief_util::ATLAS_FOLDER)) init_contents();
-}
+equipment_brief::equipment_brief(int in_type, bool in_is_auto_remove) : reveal_brief(in_type, in_is_auto_remove) {}
 
 void equipment_brief::init_contents() {
   init_group();
   auto* g = group_.get();
   view_ = equipment_content_have::create(atlas_);
   g->add_child(view_);
-  std::weak_ptr<equipment_brief> weak = self<equipment_brief>();
-  ani_listener_ = platform::listen(
-      *view_, equipment_content_have::EVENT_SHOW_ANI_COMPLETE,
-      platform::weak_call(weak,
-                          [](equipment_brief& in_self, const platform::common_event&) { in_self.on_ani_complete(); }));
+  listen_reveal_end(*view_, equipment_content_have::EVENT_SHOW_ANI_COMPLETE);
   const double w = equipment_content_have::WIDTH;
-  btn_close_ = brief_util::make_close_btn(
-      g, platform::weak_call(weak, [](equipment_brief& in_self, const platform::common_event&) { in_self.on_close(); }),
-      w - 8, 8);
+  make_close_btn(g, w - 8, 8);
+  std::weak_ptr<equipment_brief> weak = self<equipment_brief>();
   auto& texts = ::vesk::logic::lang::lang_manager::getInstance();
   btn_equip_ = brief_util::make_caption_btn(
       g, atlas_, "equipment_info/btn_equip2", texts.get_text(lang_enum::EQUIP),
@@ -94,13 +79,7 @@ bool equipment_brief::show(const std::any& in_arg) {
     item_ = item_of_inventory_index(*record);
     need_ani_ = brief_util::need_ani_of(*record);
   }
-  if (!popup::show(in_arg)) return false;
-  if (!refresh()) {
-    hide(false);
-    return true;
-  }
-  add_event();
-  set_touch_outside(false);
+  if (!show_item(in_arg)) return false;
   ::vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_TYPE_EQUIPMENT, TUTORIAL_TYPE_EQUIPMENT);
   return true;
 }
@@ -111,13 +90,13 @@ bool equipment_brief::refresh() {
     return false;
   const bool is_set = is_set_item();
   if (need_ani_) {
-    for (auto* b : {static_cast<platform::display_object*>(btn_close_.get()),
+    for (auto* b : {static_cast<platform::display_object*>(btn_close().get()),
                     static_cast<platform::display_object*>(btn_equip_.get()),
                     static_cast<platform::display_object*>(btn_set_.get())})
       kit::set_visible(b, false);
     view_->hidden_for_ani();
   } else {
-    kit::set_visible(btn_close_.get(), true);
+    kit::set_visible(btn_close().get(), true);
     kit::set_visible(btn_equip_.get(), true);
     kit::set_visible(btn_set_.get(), is_set);
   }
@@ -127,41 +106,16 @@ bool equipment_brief::refresh() {
 
 bool equipment_brief::is_set_item() const { return item_ && brief_util::is_set_grade(item_->equipment_index()); }
 
-void equipment_brief::onShow() {
-  if (is_disposed()) return;
-  if (!need_ani_ || !view_) {
-    set_touch_outside(true);
-    return;
-  }
+bool equipment_brief::start_reveal() {
+  if (!view_) return false;
   view_->show_ani();
-  // Closing by a tap outside comes back at a fixed time into the reveal, whether the
-  // reveal has ended or not.
-  std::weak_ptr<equipment_brief> weak = self<equipment_brief>();
-  timer_->set_timeout(platform::weak_call(weak, [](equipment_brief& in_self) { in_self.set_touch_outside(true); }),
-                      ENABLE_TOUCH_OUTSIDE_MS);
+  return true;
 }
 
-void equipment_brief::set_touch_outside(bool in_enabled) {
-  is_touch_outside_enabled_ = in_enabled;
-  if (in_enabled)
-    add_click_event();
-  else
-    remove_click_event();
-}
-
-void equipment_brief::on_ani_complete() {
-  if (is_disposed()) return;
-  std::vector<std::shared_ptr<platform::display_object>> shown = {btn_equip_, btn_close_};
+std::vector<std::shared_ptr<platform::display_object>> equipment_brief::buttons_after_reveal() {
+  std::vector<std::shared_ptr<platform::display_object>> shown = {btn_equip_, btn_close()};
   if (is_set_item()) shown.push_back(btn_set_);
-  brief_util::fade_in(shown, BTN_FADE_TIME);
-}
-
-void equipment_brief::on_close() {
-  if (did_click_ || is_disposed()) return;
-  sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
-  did_click_ = true;
-  hide(true);
-  ::vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_TYPE_EQUIPMENT, TUTORIAL_TYPE_EQUIPMENT);
+  return shown;
 }
 
 void equipment_brief::on_equip() {
@@ -203,26 +157,17 @@ void equipment_brief::on_tutorial_state(const nlohmann::json& in_record) {
   if (it == in_record.end() || !it->is_number_integer() || it->get<int>() != STATE_FIND_CLOSE_BTN) return;
   auto& tutorial = ::vesk::logic::services::tutorial();
   // The step points at the close button, a little inside its edges.
-  if (!btn_close_ || !tutorial.next_step_using_obj(btn_close_.get(), 10, 10, -10, -10)) tutorial.end();
+  if (!btn_close() || !tutorial.next_step_using_obj(btn_close().get(), 10, 10, -10, -10)) tutorial.end();
 }
 
 void equipment_brief::dispose() {
   if (is_disposed()) return;
-  remove_event();
-  if (timer_) timer_->clear_timeout();
-  ani_listener_.reset();
+  dispose_reveal({btn_equip_, btn_set_});
   tutorial_listener_.reset();
-  for (const auto& b : {std::static_pointer_cast<platform::display_object>(btn_equip_),
-                        std::static_pointer_cast<platform::display_object>(btn_set_),
-                        std::static_pointer_cast<platform::display_object>(btn_close_)})
-    if (b) platform::juggler::real_time().remove_tweens(b);
-  btn_close_ = kit::clear_btn(btn_close_);
   btn_equip_ = kit::clear_text_btn(btn_equip_);
   btn_set_ = kit::clear_text_btn(btn_set_);
   view_ = kit::clear_sprite(view_);
   item_.reset();
-  need_ani_ = false;
-  is_touch_outside_enabled_ = false;
   popup::dispose();
 }
 

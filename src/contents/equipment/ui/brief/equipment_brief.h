@@ -8,13 +8,11 @@
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
-#include "logic/util/timeout_obj.h"
-#include "ui/popup/gpu/popup.h"
+#include "contents/equipment/ui/brief/reveal_brief.h"
+#include "platform/core/event_dispatcher.h"
 
-namespace vesk::platform {
-class button;
-}
 namespace vesk::ui::util::gpu {
 class text_button;
 }
@@ -28,12 +26,8 @@ class equipment_content_have;
 
 namespace vesk::contents::equipment::ui::brief {
 
-class equipment_brief : public ::vesk::ui::popup::gpu::popup {
- public:
-  static constexpr double ENABLE_TOUCH_OUTSIDE_MS = 2000;
-  static constexpr double BTN_FADE_TIME = 1.0;
-  static constexpr int TUTORIAL_TYPE_EQUIPMENT = 13;
-  // The tutorial's request to point at the close button.
+class equipment_brief : public reveal_brief {
+ public:  // The tutorial's request to point at the close button.
   static constexpr int STATE_FIND_CLOSE_BTN = 30;
   static constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
 
@@ -52,38 +46,28 @@ class equipment_brief : public ::vesk::ui::popup::gpu::popup {
   void dispose() override;
 
   const std::shared_ptr<contents::equipment_content_have>& view() const { return view_; }
-  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_equip() const { return btn_equip_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_set() const { return btn_set_; }
-  bool is_touch_outside_enabled() const { return is_touch_outside_enabled_; }
 
  protected:
-  void init() override;
   void init_contents() override;
   bool set_group_rect() override;
   bool refresh() override;
   bool add_event() override;
   bool remove_event() override;
-  void onShow() override;
+  bool start_reveal() override;
+  std::vector<std::shared_ptr<platform::display_object>> buttons_after_reveal() override;
 
  private:
-  void set_touch_outside(bool in_enabled);
-  void on_close();
   void on_equip();
   void on_set_effect();
-  void on_ani_complete();
   void on_tutorial_state(const nlohmann::json& in_record);
   bool is_set_item() const;
 
   std::shared_ptr<contents::equipment_content_have> view_;
-  std::shared_ptr<platform::button> btn_close_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_equip_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_set_;
   std::shared_ptr<logic::info::equipment_info> item_;
-  bool need_ani_ = false;
-  bool is_touch_outside_enabled_ = false;
-  std::unique_ptr<::vesk::logic::util::timeout_obj> timer_;
-  platform::listener_handle ani_listener_;
   platform::listener_handle tutorial_listener_;
 };
 

@@ -7,19 +7,15 @@
 #include "contents/material/logic/data/material_data.h"
 #include "contents/material/logic/material_info_manager.h"
 #include "contents/material/logic/material_manager.h"
-#include "loading/loading_manager.h"
 #include "logic/converter/boss/converter_boss_stage_lv_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
-#include "platform/core/weak_call.h"
-#include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/pic/pic.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -46,24 +42,16 @@ int32_t index_of(const std::any& in_arg) {
 }
 }  // namespace
 
-material_brief::material_brief(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+material_brief::material_brief(int in_type, bool in_is_auto_remove)
+    : slot_brief(in_type, in_is_auto_remove, WIDTH, HEIGHT, SLOT, SLOT_Y) {}
 
 material_brief::~material_brief() = default;
 
-void material_brief::init() {
-  ::vesk::loading::loading_manager::getInstance().show_circle();
-  if (!make_atlas("ingredient_brief", "contents/ingredient_brief/")) init_contents();
-}
-
 void material_brief::init_contents() {
-  init_group();
+  init_shell();
   auto* g = group_.get();
-  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  const double slot_x = (WIDTH - SLOT) / 2;
-  img_slot_ = kit::init_img(g, atlas_, "slot", slot_x, SLOT_Y);
-  texts::fit_placeholder(img_slot_.get(), atlas_, SLOT, SLOT);
   pic_ = ::vesk::ui::common::pic::pic::create();
-  pic_->set_position(slot_x, SLOT_Y);
+  pic_->set_position(slot_x(), SLOT_Y);
   g->add_child(pic_);
   const std::string font = texts::font();
   double y = SLOT_Y + SLOT + 8;
@@ -75,26 +63,12 @@ void material_brief::init_contents() {
   txt_take_path_title_ = kit::init_text(g, 30, y += 56, WIDTH - 60, 26, 18, 0x9FD3FF, font, "left", "center");
   kit::set_text(txt_take_path_title_.get(), texts::text(lang_enum::MATERIAL_TAKE_PATH_TITLE));
   txt_take_path_ = kit::init_text(g, 30, y += 28, WIDTH - 60, 60, 17, 0xFFFFFF, font, "left", "top");
-  std::weak_ptr<material_brief> weak = self<material_brief>();
-  btn_close_ = kit::init_btn_using_texture(
-      g, texts::common_texture("btn/btn_close6_24"), nullptr,
-      platform::weak_call(weak, [](material_brief& in_self, const platform::common_event&) { in_self.on_close(); }),
-      WIDTH - 52, 12, true);
-  if (btn_close_ && btn_close_->width() < 1) {
-    btn_close_->set_width(40);
-    btn_close_->set_height(40);
-  }
   complete_init();
 }
 
 bool material_brief::show(const std::any& in_arg) {
   if (in_arg.has_value()) index_ = index_of(in_arg);
-  if (!popup::show(in_arg)) return false;
-  if (!refresh()) {
-    (void)hide(false);
-    return false;
-  }
-  return true;
+  return show_refreshed(in_arg);
 }
 
 bool material_brief::refresh() {
@@ -122,16 +96,9 @@ bool material_brief::refresh() {
   return true;
 }
 
-void material_brief::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
-
 void material_brief::dispose() {
   if (is_disposed()) return;
-  img_slot_ = kit::clear_img(img_slot_, false);
+  dispose_shell();
   pic_ = kit::clear_sprite(pic_);
   txt_name_ = kit::clear_text(txt_name_);
   txt_count_ = kit::clear_text(txt_count_);
@@ -139,8 +106,6 @@ void material_brief::dispose() {
   txt_take_way_ = kit::clear_text(txt_take_way_);
   txt_take_path_title_ = kit::clear_text(txt_take_path_title_);
   txt_take_path_ = kit::clear_text(txt_take_path_);
-  btn_close_ = kit::clear_btn(btn_close_);
-  index_ = -1;
   popup::dispose();
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/popup/gpu/popup.h"
+#include "ui/popups/slot_brief/slot_brief.h"
 
 namespace vesk::platform {
 class button;
@@ -19,7 +19,7 @@ class pic;
 
 namespace vesk::contents::material::ui::material_brief {
 
-class material_brief : public ::vesk::ui::popup::gpu::popup {
+class material_brief : public ::vesk::ui::popups::slot_brief::slot_brief {
  public:
   static constexpr double WIDTH = 540;
   static constexpr double HEIGHT = 480;
@@ -29,23 +29,17 @@ class material_brief : public ::vesk::ui::popup::gpu::popup {
 
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
-  void on_close();
 
-  int32_t index() const { return index_; }
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
   const std::shared_ptr<platform::text_field>& txt_count() const { return txt_count_; }
   const std::shared_ptr<platform::text_field>& txt_take_way() const { return txt_take_way_; }
   const std::shared_ptr<platform::text_field>& txt_take_path() const { return txt_take_path_; }
-  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
 
  protected:
-  void init() override;
   void init_contents() override;
   bool refresh() override;
 
  private:
-  int32_t index_ = -1;
-  std::shared_ptr<platform::image> img_slot_;
   std::shared_ptr<::vesk::ui::common::pic::pic> pic_;
   std::shared_ptr<platform::text_field> txt_name_;
   std::shared_ptr<platform::text_field> txt_count_;
@@ -53,7 +47,6 @@ class material_brief : public ::vesk::ui::popup::gpu::popup {
   std::shared_ptr<platform::text_field> txt_take_way_;
   std::shared_ptr<platform::text_field> txt_take_path_title_;
   std::shared_ptr<platform::text_field> txt_take_path_;
-  std::shared_ptr<platform::button> btn_close_;
 };
 
 }  // namespace vesk::contents::material::ui::material_brief

@@ -8,13 +8,9 @@
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
 #include "contents/equipment/ui/brief/brief_util.h"
 #include "contents/equipment/ui/ring_pet/contents/ring_pet_content_have.h"
-#include "loading/loading_manager.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "platform/core/weak_call.h"
-#include "platform/display/anim/juggler.h"
-#include "platform/display/button.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 #include "ui/util/gpu/text_button.h"
@@ -30,29 +26,17 @@ namespace {
 constexpr double BTN_Y = ring_pet_content_have::HEIGHT - 58;
 }  // namespace
 
-ring_pet_brief::ring_pet_brief(int in_type, bool in_is_auto_remove)
-    : popup(in_type, in_is_auto_remove, true, true), timer_(std::make_unique<::vesk::logic::util::timeout_obj>()) {}
-
-void ring_pet_brief::init() {
-  ::vesk::loading::loading_manager::getInstance().show_circle();
-  kit::set_origin_scale3(this);
-  if (!make_atlas(brief_util::ATLAS, brief_util::ATLAS_FOLDER)) init_contents();
-}
+ring_pet_brief::ring_pet_brief(int in_type, bool in_is_auto_remove) : reveal_brief(in_type, in_is_auto_remove) {}
 
 void ring_pet_brief::init_contents() {
   init_group();
   auto* g = group_.get();
   view_ = ring_pet_content_have::create(atlas_);
   g->add_child(view_);
-  std::weak_ptr<ring_pet_brief> weak = self<ring_pet_brief>();
-  ani_listener_ = platform::listen(
-      *view_, ring_pet_content_have::EVENT_SHOW_ANI_COMPLETE,
-      platform::weak_call(weak,
-                          [](ring_pet_brief& in_self, const platform::common_event&) { in_self.on_ani_complete(); }));
+  listen_reveal_end(*view_, ring_pet_content_have::EVENT_SHOW_ANI_COMPLETE);
   const double w = ring_pet_content_have::WIDTH;
-  btn_close_ = brief_util::make_close_btn(
-      g, platform::weak_call(weak, [](ring_pet_brief& in_self, const platform::common_event&) { in_self.on_close(); }),
-      w - 8, 8);
+  make_close_btn(g, w - 8, 8);
+  std::weak_ptr<ring_pet_brief> weak = self<ring_pet_brief>();
   btn_equip_ = brief_util::make_caption_btn(
       g, atlas_, "equipment_info/btn_equip2",
       ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("EQUIP"),
@@ -75,14 +59,7 @@ bool ring_pet_brief::show(const std::any& in_arg) {
     item_ = item ? *item : nullptr;
     need_ani_ = brief_util::need_ani_of(pair->first);
   }
-  if (!popup::show(in_arg)) return false;
-  if (!refresh()) {
-    hide(false);
-    return true;
-  }
-  add_event();
-  set_touch_outside(false);
-  return true;
+  return show_item(in_arg);
 }
 
 bool ring_pet_brief::refresh() {
@@ -90,46 +67,23 @@ bool ring_pet_brief::refresh() {
   if (!view_->set_info(item_->inventory_index(), -1)) return false;
   is_enable_equip_ = obj::pet::logic::info::pet_info_manager::getInstance().get_item(item_->pet_index()) != nullptr;
   if (need_ani_) {
-    kit::set_visible(btn_close_.get(), false);
+    kit::set_visible(btn_close().get(), false);
     kit::set_visible(btn_equip_.get(), false);
     view_->hidden_for_ani();
   }
   return true;
 }
 
-void ring_pet_brief::onShow() {
-  if (is_disposed()) return;
-  if (!need_ani_ || !view_) {
-    set_touch_outside(true);
-    return;
-  }
+bool ring_pet_brief::start_reveal() {
+  if (!view_) return false;
   view_->show_ani();
-  std::weak_ptr<ring_pet_brief> weak = self<ring_pet_brief>();
-  timer_->set_timeout(platform::weak_call(weak, [](ring_pet_brief& in_self) { in_self.set_touch_outside(true); }),
-                      ENABLE_TOUCH_OUTSIDE_MS);
+  return true;
 }
 
-void ring_pet_brief::set_touch_outside(bool in_enabled) {
-  is_touch_outside_enabled_ = in_enabled;
-  if (in_enabled)
-    add_click_event();
-  else
-    remove_click_event();
-}
-
-void ring_pet_brief::on_ani_complete() {
-  if (is_disposed()) return;
-  std::vector<std::shared_ptr<platform::display_object>> shown = {btn_close_};
+std::vector<std::shared_ptr<platform::display_object>> ring_pet_brief::buttons_after_reveal() {
+  std::vector<std::shared_ptr<platform::display_object>> shown = {btn_close()};
   if (is_enable_equip_) shown.push_back(btn_equip_);
-  brief_util::fade_in(shown, BTN_FADE_TIME);
-}
-
-void ring_pet_brief::on_close() {
-  if (did_click_ || is_disposed()) return;
-  sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
-  did_click_ = true;
-  hide(true);
-  ::vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_TYPE_EQUIPMENT, TUTORIAL_TYPE_EQUIPMENT);
+  return shown;
 }
 
 void ring_pet_brief::on_equip() {
@@ -143,17 +97,11 @@ void ring_pet_brief::on_equip() {
 
 void ring_pet_brief::dispose() {
   if (is_disposed()) return;
-  remove_event();
-  if (timer_) timer_->clear_timeout();
-  ani_listener_.reset();
-  for (const auto& b : {std::static_pointer_cast<platform::display_object>(btn_equip_),
-                        std::static_pointer_cast<platform::display_object>(btn_close_)})
-    if (b) platform::juggler::real_time().remove_tweens(b);
-  btn_close_ = kit::clear_btn(btn_close_);
+  dispose_reveal({btn_equip_});
   btn_equip_ = kit::clear_text_btn(btn_equip_);
   view_ = kit::clear_sprite(view_);
   item_.reset();
-  need_ani_ = is_enable_equip_ = is_touch_outside_enabled_ = false;
+  is_enable_equip_ = false;
   popup::dispose();
 }
 
