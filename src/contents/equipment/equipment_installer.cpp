@@ -204,6 +204,25 @@ struct grants : ::vesk::contents::equipment::api::equipment_grants {
     return manager().show_card_brief(in_equipment_index, in_type, in_grade_type);
   }
   int32_t pick_free_multi(int32_t in_card_type) override { return manager().pick_free_multi(in_card_type); }
+  std::vector<::vesk::contents::equipment::api::draw_record> get_data_vec_using_grade(int32_t in_grade) override {
+    std::vector<::vesk::contents::equipment::api::draw_record> out;
+    if (const auto rows = eq::data::local_data::getInstance().get_data_vec_using_grade(in_grade))
+      for (const auto& row : *rows)
+        if (row) out.push_back({row->index(), row->pick_enable(), row->is_unique()});
+    return out;
+  }
+  int32_t get_grade(int32_t in_equipment_index) override {
+    const auto row = eq::data::local_data::getInstance().get_data(in_equipment_index);
+    return row ? row->grade() : -1;
+  }
+  uint32_t get_grade_color(int32_t in_grade) override { return eq::equipment_manager::get_grade_color(in_grade); }
+  int32_t total_size() override { return inventory().total_size(); }
+  int32_t max_count() override { return inventory().max_count(); }
+  bool save_inventory() override { return inventory().save_to_client(-1); }
+  bool save_cards() override {
+    eq::equipment_card::equipment_card_info_manager::getInstance().save();
+    return true;
+  }
 };
 
 // Other features' screens.

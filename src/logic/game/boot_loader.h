@@ -97,8 +97,6 @@ class boot_loader {
   // TODO: step 4, order 1: the PvP feature sends the kept result again
   //   (pvp_connect_manager.pvp_end("-1", save_data.pvp_result_reserved)) and resets its shop
   //   count (pvp_shop_buy_count_reset).
-  // TODO: step 12: the reward boxes restart their countdowns
-  //   (reward_box_info_manager.refresh_cooltime).
   // TODO: step 18: the daily missions count the login mission once tutorial 1 is finished
   //   (daily_mission_info_manager.add_value(5, 1, true, true)).
   // TODO: step 19, order 2: the bolteron records fill an empty soul-stone reserve

@@ -1,8 +1,6 @@
 #pragma once
-// Reward boxes held by the player. Provided by the reward box feature; until then the
-// player holds no box and has no free slot.
-// The null stand-in answers as if the provider had nothing to do.
-// TODO: the reward box feature installs its real service in the registry once it is built.
+// Reward boxes held by the player. Provided by the reward box feature's installer.
+// The null stand-in answers as if the provider had nothing to do: no box, no free slot.
 #include <cstdint>
 
 #include "logic/services/service_slot.h"
@@ -17,20 +15,17 @@ class reward_box_service {
   // The advert's wait reduction of one box.
   virtual bool cooltime_reduce_after_ad(int32_t in_box_index) = 0;
   // True when some box can be opened now.
-  // TODO: the reward box feature's has_enable_receive_reward.
   virtual bool has_enable_receive_reward() = 0;
   // True when the box inventory is full.
-  // TODO: the reward box feature's is_full.
   virtual bool is_full() = 0;
   // Free box slots.
   virtual int32_t remain_count() = 0;
   // Boxes of a grade; false when none fits.
   virtual bool add(int32_t in_grade, int32_t in_count, bool in_is_offline_reward) = 0;
   // Boxes held now.
-  // TODO: reward_box_info_manager.count of the reward box feature.
   virtual int32_t count() = 0;
-  // reward_box_manager as a sender of its events ("event_refresh").
-  // TODO: the reward box manager itself; the null stand-in's sender stays silent.
+  // reward_box_manager as a sender of its events ("event_refresh", "cooltime_refresh");
+  // the null stand-in's sender stays silent.
   virtual platform::event_dispatcher& events() = 0;
 };
 

@@ -11,6 +11,15 @@
 
 namespace vesk::contents::equipment::api {
 
+// An equipment record as a reward draw picks among them: its index, whether a draw may
+// give it, and whether a player may hold only one item of it.
+struct draw_record {
+  int32_t index = -1;
+  bool pick_enable = false;
+  bool is_unique = false;
+  bool operator==(const draw_record&) const = default;
+};
+
 class equipment_grants {
  public:
   virtual ~equipment_grants() = default;
@@ -55,6 +64,18 @@ class equipment_grants {
   virtual int32_t temp_pick_card_type() = 0;
   // The equipment brief with arrows over the pickable items of a type and grade type.
   virtual bool show_card_brief(int32_t in_equipment_index, int32_t in_type, int32_t in_grade_type) = 0;
+  // The equipment records of an item grade in table order (empty when none).
+  virtual std::vector<draw_record> get_data_vec_using_grade(int32_t in_grade) = 0;
+  // The item grade of an equipment record; -1 without one.
+  virtual int32_t get_grade(int32_t in_equipment_index) = 0;
+  // The text colour of an item grade (white for an unknown one).
+  virtual uint32_t get_grade_color(int32_t in_grade) = 0;
+  // Items held over the four equipment types, and the inventory's capacity.
+  virtual int32_t total_size() = 0;
+  virtual int32_t max_count() = 0;
+  // Writes the four equipment groups, and the pick card group, locally.
+  virtual bool save_inventory() = 0;
+  virtual bool save_cards() = 0;
 };
 
 class null_equipment_grants : public equipment_grants {
@@ -78,6 +99,13 @@ class null_equipment_grants : public equipment_grants {
   int32_t pick_choice(int32_t, int32_t) override { return -1; }
   int32_t temp_pick_card_type() override { return -1; }
   bool show_card_brief(int32_t, int32_t, int32_t) override { return false; }
+  std::vector<draw_record> get_data_vec_using_grade(int32_t) override { return {}; }
+  int32_t get_grade(int32_t) override { return -1; }
+  uint32_t get_grade_color(int32_t) override { return 0xFFFFFF; }
+  int32_t total_size() override { return 0; }
+  int32_t max_count() override { return 0; }
+  bool save_inventory() override { return false; }
+  bool save_cards() override { return false; }
 };
 
 }  // namespace vesk::contents::equipment::api

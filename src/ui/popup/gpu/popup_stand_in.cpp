@@ -29,7 +29,6 @@ struct stand_in_title {
 // clang-format off
 constexpr stand_in_title TITLES[] = {
     {13, "EVENT_BTN"},
-    {18, "REWARD_BOX_INVEN"},
     {25, "DRAGON_STONE_BTN"},
     {28, "MISSION"},
     {55, "COUPON_TITLE"},

@@ -20,8 +20,8 @@ void btn_reward_box::init() {
   alarm_->set_y(-5);
   alarm_->hide();
   add_child(alarm_);
-  // TODO: also refresh on the reward box manager's "event_refresh" once the reward box
-  // feature sends it; until then the 60 s look-again keeps the badge current.
+  refresh_listener_ = platform::listen(logic::services::reward_boxes().events(), "event_refresh",
+                                       alive_.guard([this](const platform::common_event&) { (void)refresh(); }));
   refresh();
   arm_timer();
 }
@@ -53,6 +53,7 @@ bool btn_reward_box::refresh() {
 }
 
 void btn_reward_box::dispose() {
+  refresh_listener_.reset();
   timeout_obj_.clear_timeout();
   img_icon_.reset();
   if (alarm_) alarm_->dispose();

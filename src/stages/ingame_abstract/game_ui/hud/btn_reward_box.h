@@ -1,7 +1,10 @@
 #pragma once
 // The reward box button: opens the box inventory and carries a "!" badge while a box
-// can be opened or the inventory is full; it looks again every 60 s of real time.
+// can be opened or the inventory is full; it looks again on every "event_refresh" of the
+// reward boxes and every 60 s of real time.
 #include "logic/util/timeout_obj.h"
+#include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_abstract.h"
 
 namespace vesk::ui::common {
@@ -33,6 +36,8 @@ class btn_reward_box : public btn_abstract {
   std::shared_ptr<platform::image> img_icon_;
   std::shared_ptr<ui::common::alarm> alarm_;
   logic::util::timeout_obj timeout_obj_;
+  platform::owner_token alive_;
+  platform::listener_handle refresh_listener_;
 };
 
 }  // namespace vesk::stages::ingame_abstract::game_ui::hud

@@ -1,0 +1,14 @@
+#pragma once
+// Wires the reward boxes into the layers below: the reward box service, the two save
+// groups, the reset of saved data, the login step that restarts the countdowns and the
+// popups 18, 29, 38 and 45.
+namespace vesk::contents::reward_box {
+
+class reward_box_installer {
+ public:
+  static void install();
+  // Installs the reward box service (the start-up list's providers).
+  static void install_providers();
+};
+
+}  // namespace vesk::contents::reward_box

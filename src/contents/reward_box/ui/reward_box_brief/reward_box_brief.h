@@ -1,0 +1,72 @@
+#pragma once
+// The detail of one box still counting down (popup kind 29), opened from the inventory
+// with the box's inventory index: the time left, the advert that takes 30 minutes off and
+// the opening at once for star stones. It closes by itself once the box is gone or ready.
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "logic/util/timeout_obj.h"
+#include "platform/core/event_dispatcher.h"
+#include "ui/popup/gpu/popup.h"
+
+namespace vesk::platform {
+class button;
+class image;
+class text_field;
+}  // namespace vesk::platform
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+
+namespace vesk::contents::reward_box::ui::reward_box_brief {
+
+class reward_box_brief : public ::vesk::ui::popup::gpu::popup {
+ public:
+  static constexpr double WIDTH = 500;
+  static constexpr double HEIGHT = 400;
+
+  reward_box_brief(int in_type, bool in_is_auto_remove);
+  ~reward_box_brief() override;
+
+  bool show(const std::any& in_arg = {}) override;
+  void dispose() override;
+  bool refresh() override;
+  void on_close();
+  void on_ad();
+  void on_direct_open();
+  void on_tick();
+
+  int32_t index() const { return index_; }
+  const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_ad() const { return btn_ad_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_direct_open() const { return btn_direct_open_; }
+  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
+  // The price the direct-open button shows.
+  double cost() const { return cost_; }
+
+ protected:
+  void init() override;
+  void init_contents() override;
+
+ private:
+  void direct_open();
+  void arm_timer();
+  void on_tutorial_state(int in_type);
+
+  int32_t index_ = -1;
+  double cost_ = -1;
+  bool is_used_ = false;
+  std::shared_ptr<platform::text_field> txt_title_;
+  std::shared_ptr<platform::text_field> txt_sub_;
+  std::shared_ptr<platform::text_field> txt_desc_;
+  std::shared_ptr<platform::image> img_box_;
+  std::shared_ptr<platform::image> img_slot_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_ad_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_direct_open_;
+  std::shared_ptr<platform::button> btn_close_;
+  platform::listener_handle tutorial_listener_;
+  ::vesk::logic::util::timeout_obj timer_;
+};
+
+}  // namespace vesk::contents::reward_box::ui::reward_box_brief

@@ -1,0 +1,264 @@
+#include "contents/reward_box/ui/reward_box_inven/reward_box_inven.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "common_lib/event/common_event.h"
+#include "contents/equipment/api/equipment_grants.h"
+#include "contents/reward_box/logic/info/reward_box_info.h"
+#include "contents/reward_box/logic/info/reward_box_info_manager.h"
+#include "contents/reward_box/logic/reward_box_enum.h"
+#include "contents/reward_box/logic/reward_box_manager.h"
+#include "contents/reward_box/ui/reward_box_inven/list/item.h"
+#include "contents/reward_box/ui/reward_box_inven/list/list.h"
+#include "loading/loading_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/tutorial_service.h"
+#include "logic/util/rect.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/common/list_obj.h"
+#include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::reward_box::ui::reward_box_inven {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+using logic::reward_box_enum;
+using ::vesk::logic::lang::lang_enum;
+using ::vesk::logic::lang::lang_manager;
+
+namespace {
+constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
+constexpr int STATE_FIND_REWARD_BOX_ITEM = 22;
+constexpr int STATE_FIND_CLOSE_BTN = 30;
+constexpr double LIST_Y = 210;
+constexpr double LIST_W = 6 * 73 + 5 * 6;
+constexpr double BTN_H = 44;
+logic::info::reward_box_info_manager& inventory() { return logic::info::reward_box_info_manager::getInstance(); }
+logic::reward_box_manager& manager() { return logic::reward_box_manager::getInstance(); }
+}  // namespace
+
+reward_box_inven::reward_box_inven(int in_type, bool in_is_auto_remove)
+    : popup(in_type, in_is_auto_remove, true, true) {}
+
+reward_box_inven::~reward_box_inven() = default;
+
+void reward_box_inven::init() {
+  ::vesk::loading::loading_manager::getInstance().show_circle();
+  if (!make_atlas("reward_box_inven", "contents/reward_box_inven/")) init_contents();
+}
+
+void reward_box_inven::init_contents() {
+  init_group();
+  auto* g = group_.get();
+  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
+  const std::string font = texts::font();
+  txt_title_ = kit::init_text(g, 20, 12, WIDTH - 80, 40, 24, 0xF2DB90, font, "center", "center");
+  kit::set_text(txt_title_.get(), texts::text(lang_enum::REWARD_BOX_INVEN));
+  txt_help1_ = kit::init_text(g, 24, 56, WIDTH - 48, 24, 16, 0xFFFFFF, font, "left", "top");
+  txt_help2_ = kit::init_text(g, 24, 80, WIDTH - 48, 24, 16, 0xB1A280, font, "left", "top");
+  kit::set_text(txt_help2_.get(), texts::text(lang_enum::REWARD_BOX_HELP2));
+  txt_capacity_ = kit::init_text(g, 24, 108, 120, 30, 20, 0xFFFFFF, font, "center", "center");
+  std::weak_ptr<reward_box_inven> weak = self<reward_box_inven>();
+  auto face = [this](const char* in_name, int in_w, uint32_t in_rgb) {
+    auto tex = atlas_ ? atlas_->get_texture(in_name) : nullptr;
+    return tex ? tex : kit::solid_texture(in_w, static_cast<int>(BTN_H), in_rgb);
+  };
+  const double add_w = 200;
+  btn_add_ = kit::init_text_btn(
+      g, face("btn_add_slot", static_cast<int>(add_w), 0x2F7FB0), nullptr, true,
+      platform::weak_call(weak,
+                          [](reward_box_inven& in_self, const platform::common_event&) { in_self.on_add_max_count(); }),
+      "", WIDTH - add_w - 24, 106, 0, 10, add_w, 24, 17, 0xFFFFFF);
+  if (btn_add_) texts::fit_placeholder(btn_add_->btn().get(), atlas_, add_w, BTN_H);
+  const double open_w = 150;
+  btn_open_d_ = kit::init_text_btn(
+      g, face("btn_open_all", static_cast<int>(open_w), 0x5A7A3A), nullptr, true,
+      platform::weak_call(weak, [](reward_box_inven& in_self,
+                                   const platform::common_event&) { in_self.on_open_all(reward_box_enum::GRADE_D); }),
+      "D " + texts::text(lang_enum::REWARD_BOX_OPEN_ALL), 24, 150, 0, 10, open_w, 24, 17, 0xFFFFFF);
+  if (btn_open_d_) texts::fit_placeholder(btn_open_d_->btn().get(), atlas_, open_w, BTN_H);
+  btn_open_c_ = kit::init_text_btn(
+      g, face("btn_open_all", static_cast<int>(open_w), 0x3A5A7A), nullptr, true,
+      platform::weak_call(weak, [](reward_box_inven& in_self,
+                                   const platform::common_event&) { in_self.on_open_all(reward_box_enum::GRADE_C); }),
+      "C " + texts::text(lang_enum::REWARD_BOX_OPEN_ALL), 24 + open_w + 12, 150, 0, 10, open_w, 24, 17, 0xFFFFFF);
+  if (btn_open_c_) texts::fit_placeholder(btn_open_c_->btn().get(), atlas_, open_w, BTN_H);
+  btn_close_ = kit::init_btn_using_texture(
+      g, texts::common_texture("btn/btn_close6_24"), nullptr,
+      platform::weak_call(weak, [](reward_box_inven& in_self, const platform::common_event&) { in_self.on_close(); }),
+      WIDTH - 52, 12, true);
+  if (btn_close_ && btn_close_->width() < 1) {
+    btn_close_->set_width(40);
+    btn_close_->set_height(40);
+  }
+  complete_init();
+}
+
+void reward_box_inven::complete_init() {
+  popup::complete_init();
+  if (list_obj_) return;
+  list_obj_ = ::vesk::ui::common::list_obj::create();
+  group_->add_child(list_obj_);
+  auto viewport = kit::make_list_bg(list_obj_.get(), (WIDTH - LIST_W) / 2, LIST_Y, LIST_W, HEIGHT - LIST_Y - 20);
+  auto rows = std::make_shared<list::list>(list_obj_.get(), viewport);
+  list_obj_->set_list(rows);
+  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+}
+
+std::shared_ptr<list::list> reward_box_inven::grid() const {
+  return list_obj_ ? std::dynamic_pointer_cast<list::list>(list_obj_->get_list()) : nullptr;
+}
+
+bool reward_box_inven::show(const std::any& in_arg) {
+  if (!popup::show(in_arg)) return false;
+  (void)add_event();
+  std::weak_ptr<reward_box_inven> weak = self<reward_box_inven>();
+  if (!refresh_listener_.active())
+    refresh_listener_ = platform::listen(
+        manager(), reward_box_enum::EVENT_REFRESH,
+        platform::weak_call(
+            weak, [](reward_box_inven& in_self, const platform::common_event&) { (void)in_self.set_info(); }));
+  if (!tutorial_listener_.active())
+    tutorial_listener_ =
+        platform::listen(::vesk::logic::services::tutorial().events(), EVENT_CHANGE_TUTO_STATE,
+                         platform::weak_call(weak, [](reward_box_inven& in_self, const platform::common_event& in_e) {
+                           const auto* record = common_lib::event::event_data_as<nlohmann::json>(in_e);
+                           if (record && record->is_object()) in_self.on_tutorial_state(record->value("type", -1));
+                         }));
+  (void)set_info();
+  arm_timer();
+  check_tutorial();
+  return true;
+}
+
+bool reward_box_inven::set_info() {
+  if (!is_built() || is_disposed()) return false;
+  kit::set_text(txt_help1_.get(), lang_manager::fill(texts::text(lang_enum::REWARD_BOX_HELP1), {"120"}));
+  if (txt_help1_ && txt_help2_) txt_help2_->set_y(txt_help1_->y() + txt_help1_->text_bounds().height);
+  const double price = manager().get_add_max_count_cost();
+  if (btn_add_) {
+    if (price < 1) {
+      btn_add_->set_visible(false);
+    } else {
+      btn_add_->set_visible(true);
+      btn_add_->set_text(lang_manager::fill(texts::text(lang_enum::REWARD_BOX_SLOT_ADD), {"6"}) + "  ★" +
+                         texts::thousands(static_cast<long long>(price)));
+    }
+  }
+  kit::set_text(txt_capacity_.get(),
+                std::to_string(inventory().count()) + "/" + std::to_string(inventory().max_count()));
+  if (list_obj_) {
+    (void)list_obj_->make_list(atlas_);
+    (void)list_obj_->refresh_scroll_rect();
+  }
+  return true;
+}
+
+void reward_box_inven::arm_timer() {
+  std::weak_ptr<reward_box_inven> weak = self<reward_box_inven>();
+  (void)timer_.set_timeout(
+      [weak] {
+        if (auto self = weak.lock(); self && !self->is_disposed()) self->on_tick();
+      },
+      1000);
+}
+
+void reward_box_inven::on_tick() {
+  if (auto rows = grid()) (void)rows->refresh_cooltime();
+  arm_timer();
+}
+
+void reward_box_inven::check_tutorial() {
+  auto& tutorial = ::vesk::logic::services::tutorial();
+  if (!tutorial.is_playing(reward_box_enum::TUTORIAL_REWARD_BOX)) return;
+  const auto box = inventory().get_info(0);
+  if (!box) {
+    (void)tutorial.end();
+    return;
+  }
+  (void)box->reset_cooltime_for_tuto();
+  (void)tutorial.next_step(0, {});
+}
+
+void reward_box_inven::on_tutorial_state(int in_type) {
+  if (is_disposed()) return;
+  auto& tutorial = ::vesk::logic::services::tutorial();
+  if (in_type == STATE_FIND_REWARD_BOX_ITEM) {
+    const auto rows = grid();
+    const auto first = rows ? rows->get_concrete_item(0) : nullptr;
+    if (!first || !first->img_bg()) {
+      (void)tutorial.end();
+      return;
+    }
+    auto rect = kit::get_rect(first->img_bg().get());
+    if (!rect || !tutorial.next_step(0, std::any(*rect))) (void)tutorial.end();
+  } else if (in_type == STATE_FIND_CLOSE_BTN) {
+    if (!btn_close_ || !tutorial.next_step_using_obj(btn_close_.get(), 10, 10, -10, -10)) (void)tutorial.end();
+  }
+}
+
+void reward_box_inven::on_add_max_count() {
+  if (is_disposed()) return;
+  texts::play_click();
+  const double price = manager().get_add_max_count_cost();
+  if (price < 1) return;
+  const std::string msg = lang_manager::fill(texts::text(lang_enum::EQUIPMENT_INVEN_SLOT_ADD_CONFIRM),
+                                             {texts::thousands(static_cast<long long>(price)), "6"});
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
+      texts::text(lang_enum::CONFIRM), msg, [] { (void)logic::reward_box_manager::getInstance().add_max_count(); },
+      true, "");
+}
+
+void reward_box_inven::on_open_all(int32_t in_grade) {
+  if (is_disposed()) return;
+  texts::play_click();
+  auto& grants = ::vesk::contents::equipment::api::grants();
+  const int32_t free = grants.max_count() - grants.total_size();
+  const int32_t ready = manager().get_receive_enable_count(in_grade);
+  if (ready <= free) {
+    (void)manager().receive_reward_using_grade(in_grade);
+    return;
+  }
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
+      texts::text(lang_enum::CONFIRM), texts::text(lang_enum::REWARD_BOX_INVEN_FULL),
+      [in_grade] { (void)logic::reward_box_manager::getInstance().receive_reward_using_grade(in_grade); }, true, "");
+}
+
+void reward_box_inven::on_close() {
+  if (did_click_ || is_disposed()) return;
+  did_click_ = true;
+  texts::play_click();
+  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
+  auto& tutorial = ::vesk::logic::services::tutorial();
+  if (tutorial.is_playing(reward_box_enum::TUTORIAL_REWARD_BOX)) (void)tutorial.next_step(0, {});
+}
+
+void reward_box_inven::dispose() {
+  if (is_disposed()) return;
+  refresh_listener_.reset();
+  tutorial_listener_.reset();
+  timer_.clear_timeout();
+  if (list_obj_) list_obj_->dispose();
+  list_obj_ = kit::clear_sprite(list_obj_);
+  txt_title_ = kit::clear_text(txt_title_);
+  txt_help1_ = kit::clear_text(txt_help1_);
+  txt_help2_ = kit::clear_text(txt_help2_);
+  txt_capacity_ = kit::clear_text(txt_capacity_);
+  btn_add_ = kit::clear_text_btn(btn_add_);
+  btn_open_d_ = kit::clear_text_btn(btn_open_d_);
+  btn_open_c_ = kit::clear_text_btn(btn_open_c_);
+  btn_close_ = kit::clear_btn(btn_close_);
+  popup::dispose();
+}
+
+}  // namespace vesk::contents::reward_box::ui::reward_box_inven

@@ -1,0 +1,77 @@
+#pragma once
+// The reward box inventory (popup kind 18): all 120 slots as a scrolling grid, the count
+// against the capacity, the purchase of six more slots, the open-all buttons of grades D
+// and C and the close button. Opened from the lobby menu and the battle HUD's box button.
+#include <any>
+#include <memory>
+
+#include "logic/util/timeout_obj.h"
+#include "platform/core/event_dispatcher.h"
+#include "ui/popup/gpu/popup.h"
+
+namespace vesk::platform {
+class button;
+class image;
+class text_field;
+}  // namespace vesk::platform
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+namespace vesk::ui::common {
+class list_obj;
+}
+
+namespace vesk::contents::reward_box::ui::reward_box_inven {
+
+namespace list {
+class list;
+}
+
+class reward_box_inven : public ::vesk::ui::popup::gpu::popup {
+ public:
+  static constexpr double WIDTH = 560;
+  static constexpr double HEIGHT = 620;
+
+  reward_box_inven(int in_type, bool in_is_auto_remove);
+  ~reward_box_inven() override;
+
+  bool show(const std::any& in_arg = {}) override;
+  void dispose() override;
+  bool set_info();
+  void on_close();
+  void on_add_max_count();
+  void on_open_all(int32_t in_grade);
+  void on_tick();
+
+  std::shared_ptr<list::list> grid() const;
+  const std::shared_ptr<platform::text_field>& txt_capacity() const { return txt_capacity_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_add_max_count() const { return btn_add_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_open_all_d() const { return btn_open_d_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_open_all_c() const { return btn_open_c_; }
+  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
+
+ protected:
+  void init() override;
+  void init_contents() override;
+  void complete_init() override;
+
+ private:
+  void on_tutorial_state(int in_type);
+  void check_tutorial();
+  void arm_timer();
+
+  std::shared_ptr<platform::text_field> txt_title_;
+  std::shared_ptr<platform::text_field> txt_help1_;
+  std::shared_ptr<platform::text_field> txt_help2_;
+  std::shared_ptr<platform::text_field> txt_capacity_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_add_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_open_d_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_open_c_;
+  std::shared_ptr<platform::button> btn_close_;
+  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
+  platform::listener_handle refresh_listener_;
+  platform::listener_handle tutorial_listener_;
+  ::vesk::logic::util::timeout_obj timer_;
+};
+
+}  // namespace vesk::contents::reward_box::ui::reward_box_inven

@@ -1,0 +1,169 @@
+#include "contents/reward_box/ui/reward_box_reward_multi/reward_box_reward_multi.h"
+
+#include <string>
+
+#include "contents/reward_box/logic/reward_box_enum.h"
+#include "contents/reward_box/logic/reward_box_manager.h"
+#include "contents/reward_box/ui/reward_box_reward_multi/list/item.h"
+#include "contents/reward_box/ui/reward_box_reward_multi/list/list.h"
+#include "loading/loading_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "obj/reward/logic/reward_data.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/common/list_obj.h"
+#include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::reward_box::ui::reward_box_reward_multi {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+using logic::reward_box_enum;
+using ::vesk::logic::lang::lang_enum;
+
+namespace {
+constexpr double BOX = 63;
+constexpr double LIST_Y = 130;
+constexpr double BTN_W = 180;
+constexpr double BTN_H = 54;
+}  // namespace
+
+reward_box_reward_multi::reward_box_reward_multi(int in_type, bool in_is_auto_remove)
+    : popup(in_type, in_is_auto_remove, true, true) {}
+
+reward_box_reward_multi::~reward_box_reward_multi() = default;
+
+void reward_box_reward_multi::init() {
+  ::vesk::loading::loading_manager::getInstance().show_circle();
+  if (!make_atlas("reward_box_reward", "contents/reward_box_reward/")) init_contents();
+}
+
+void reward_box_reward_multi::init_contents() {
+  init_group();
+  auto* g = group_.get();
+  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
+  txt_title_ = kit::init_text(g, 20, 14, WIDTH - 80, 36, 24, 0xF2DB90, texts::font(), "center", "center");
+  kit::set_text(txt_title_.get(), texts::text(lang_enum::REWARD_BOX_MULTI_RESULT));
+  img_box_ = kit::init_img_using_texture(g, kit::solid_texture(static_cast<int>(BOX), static_cast<int>(BOX), 0x8A5A2B),
+                                         (WIDTH - BOX) / 2, 58);
+  std::weak_ptr<reward_box_reward_multi> weak = self<reward_box_reward_multi>();
+  auto tex = atlas_ ? atlas_->get_texture("btn_confirm") : nullptr;
+  if (!tex) tex = kit::solid_texture(static_cast<int>(BTN_W), static_cast<int>(BTN_H), 0x5A7A3A);
+  btn_confirm_ = kit::init_text_btn(
+      g, tex, nullptr, true,
+      platform::weak_call(weak,
+                          [](reward_box_reward_multi& in_self, const platform::common_event&) { in_self.on_close(); }),
+      texts::text(lang_enum::CONFIRM), (WIDTH - BTN_W) / 2, HEIGHT - BTN_H - 24, 0, 14, BTN_W, 26, 18, 0xFFFFFF);
+  if (btn_confirm_) texts::fit_placeholder(btn_confirm_->btn().get(), atlas_, BTN_W, BTN_H);
+  btn_close_ = kit::init_btn_using_texture(
+      g, texts::common_texture("btn/btn_close6_24"), nullptr,
+      platform::weak_call(weak,
+                          [](reward_box_reward_multi& in_self, const platform::common_event&) { in_self.on_close(); }),
+      WIDTH - 52, 12, true);
+  if (btn_close_ && btn_close_->width() < 1) {
+    btn_close_->set_width(40);
+    btn_close_->set_height(40);
+  }
+  complete_init();
+}
+
+void reward_box_reward_multi::complete_init() {
+  popup::complete_init();
+  if (list_obj_) return;
+  list_obj_ = ::vesk::ui::common::list_obj::create();
+  group_->add_child(list_obj_);
+  auto viewport = kit::make_list_bg(list_obj_.get(), (WIDTH - list::item::WIDTH) / 2, LIST_Y, list::item::WIDTH,
+                                    HEIGHT - LIST_Y - BTN_H - 40);
+  auto rows = std::make_shared<list::list>(list_obj_.get(), viewport);
+  list_obj_->set_list(rows);
+  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+}
+
+std::shared_ptr<list::list> reward_box_reward_multi::rows() const {
+  return list_obj_ ? std::dynamic_pointer_cast<list::list>(list_obj_->get_list()) : nullptr;
+}
+
+bool reward_box_reward_multi::show(const std::any& in_arg) {
+  if (const auto* result = std::any_cast<logic::reward_box_result>(&in_arg)) {
+    received_ = result->reward;
+    grade_ = result->grade;
+  }
+  if (!popup::show(in_arg)) return false;
+  if (!refresh()) {
+    (void)hide(false);
+    return false;
+  }
+  (void)add_event();
+  return true;
+}
+
+reward_box_reward_multi::reward_list reward_box_reward_multi::merge(const reward_list& in_received) {
+  using ::vesk::obj::reward::logic::reward_data;
+  reward_list out;
+  for (const auto& r : in_received) {
+    if (!r) continue;
+    if (r->type() != 5) {
+      bool merged = false;
+      for (auto& m : out)
+        if (m->type() == r->type() && m->index() == r->index()) {
+          m->set_value(m->value() + r->value());
+          merged = true;
+          break;
+        }
+      if (merged) continue;
+    }
+    out.push_back(std::make_shared<reward_data>(r->type(), r->index(), r->value(), r->ratio(), r->additional_data()));
+  }
+  return out;
+}
+
+bool reward_box_reward_multi::refresh() {
+  if (!is_built() || is_disposed() || received_.empty()) return false;
+  merged_ = merge(received_);
+  if (merged_.empty()) return false;
+  const char* name = grade_ == reward_box_enum::GRADE_D   ? "box/type1"
+                     : grade_ == reward_box_enum::GRADE_C ? "box/type2"
+                                                          : nullptr;
+  if (name && atlas_ && img_box_)
+    if (auto tex = atlas_->get_texture(name)) {
+      img_box_->set_texture(tex);
+      img_box_->set_width(static_cast<float>(BOX));
+      img_box_->set_height(static_cast<float>(BOX));
+    }
+  list::list::sort(merged_);
+  if (list_obj_) {
+    (void)list_obj_->make_list(atlas_, std::any(merged_));
+    (void)list_obj_->refresh_scroll_rect();
+  }
+  return true;
+}
+
+void reward_box_reward_multi::on_close() {
+  if (did_click_ || is_disposed()) return;
+  did_click_ = true;
+  texts::play_click();
+  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
+}
+
+void reward_box_reward_multi::dispose() {
+  if (is_disposed()) return;
+  if (list_obj_) list_obj_->dispose();
+  list_obj_ = kit::clear_sprite(list_obj_);
+  txt_title_ = kit::clear_text(txt_title_);
+  img_box_ = kit::clear_img(img_box_, false);
+  btn_confirm_ = kit::clear_text_btn(btn_confirm_);
+  btn_close_ = kit::clear_btn(btn_close_);
+  received_.clear();
+  merged_.clear();
+  grade_ = -1;
+  popup::dispose();
+}
+
+}  // namespace vesk::contents::reward_box::ui::reward_box_reward_multi

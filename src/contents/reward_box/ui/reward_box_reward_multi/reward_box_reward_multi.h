@@ -1,0 +1,70 @@
+#pragma once
+// The result of opening boxes that gave several rewards (popup kind 45): the box and a
+// scrolling list of the rewards, merged by kind (each equipment piece on its own row).
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ui/popup/gpu/popup.h"
+
+namespace vesk::platform {
+class button;
+class image;
+class text_field;
+}  // namespace vesk::platform
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+namespace vesk::ui::common {
+class list_obj;
+}
+namespace vesk::obj::reward::logic {
+class reward_data;
+}
+
+namespace vesk::contents::reward_box::ui::reward_box_reward_multi {
+
+namespace list {
+class list;
+}
+
+class reward_box_reward_multi : public ::vesk::ui::popup::gpu::popup {
+ public:
+  static constexpr double WIDTH = 540;
+  static constexpr double HEIGHT = 520;
+  using reward_list = std::vector<std::shared_ptr<::vesk::obj::reward::logic::reward_data>>;
+
+  reward_box_reward_multi(int in_type, bool in_is_auto_remove);
+  ~reward_box_reward_multi() override;
+
+  bool show(const std::any& in_arg = {}) override;
+  bool refresh() override;
+  void dispose() override;
+  void on_close();
+
+  // The received list merged: equipment always on rows of their own, other rewards of the
+  // same type and index summed; the received list is not changed.
+  static reward_list merge(const reward_list& in_received);
+
+  const reward_list& merged() const { return merged_; }
+  std::shared_ptr<list::list> rows() const;
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_confirm() const { return btn_confirm_; }
+
+ protected:
+  void init() override;
+  void init_contents() override;
+  void complete_init() override;
+
+ private:
+  reward_list received_;
+  reward_list merged_;
+  int32_t grade_ = -1;
+  std::shared_ptr<platform::text_field> txt_title_;
+  std::shared_ptr<platform::image> img_box_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_confirm_;
+  std::shared_ptr<platform::button> btn_close_;
+  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
+};
+
+}  // namespace vesk::contents::reward_box::ui::reward_box_reward_multi

@@ -1,0 +1,64 @@
+#include "contents/reward_box/ui/reward_pic/reward_pic_factory.h"
+
+#include <string>
+
+#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_screens.h"
+#include "obj/reward/logic/reward_data.h"
+#include "platform/display/display_object_container.h"
+#include "platform/display/image.h"
+#include "platform/display/placeholder.h"
+#include "platform/display/text_field.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::reward_box::ui::reward_pic {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+
+std::shared_ptr<platform::display_object_container> reward_pic_factory::make(
+    const ::vesk::obj::reward::logic::reward_data* in_reward) {
+  if (!in_reward) return nullptr;
+  std::shared_ptr<platform::texture> tex;
+  std::string caption;
+  uint32_t color = 0xFFFFFF;
+  switch (in_reward->type()) {
+    case 0:
+    case 2:
+    case 3:
+      tex = texts::common_texture("reward_icon/gold_box");
+      caption = texts::thousands(static_cast<long long>(in_reward->value()));
+      break;
+    case 1:
+      tex = texts::common_texture("reward_icon/star_stone");
+      caption = texts::thousands(static_cast<long long>(in_reward->value()));
+      break;
+    case 5: {
+      auto& screens = ::vesk::contents::equipment::api::screens();
+      auto& grants = ::vesk::contents::equipment::api::grants();
+      caption = screens.get_equipment_name(in_reward->index());
+      // Without its record the piece shows neither picture nor caption.
+      if (caption.empty()) break;
+      tex = screens.get_pic_tex_using_equipment_index(in_reward->index());
+      color = grants.get_grade_color(grants.get_grade(in_reward->index()));
+      break;
+    }
+    default:
+      return nullptr;
+  }
+  auto group = platform::display_object_container::create();
+  if (!tex && !caption.empty())
+    tex = platform::placeholder::make_texture("reward_" + std::to_string(in_reward->type()), SIZE, SIZE);
+  if (tex) {
+    auto img = kit::init_img_using_texture(group.get(), tex, 0, 0);
+    img->set_width(static_cast<float>(SIZE));
+    img->set_height(static_cast<float>(SIZE));
+    img->set_touchable(false);
+  }
+  auto txt = kit::init_text(group.get(), -20, SIZE + 2, SIZE + 40, 22, 16, color, texts::font(), "center", "center");
+  kit::set_text(txt.get(), caption);
+  return group;
+}
+
+}  // namespace vesk::contents::reward_box::ui::reward_pic

@@ -1,0 +1,147 @@
+// The reward box windows: the inventory (18) with its grid, label, purchase and opening
+// taps, the detail of a box counting down (29) and the result popups (38, 45).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/reward_box/logic/reward_box_manager.h"
+#include "contents/reward_box/ui/reward_box_brief/reward_box_brief.h"
+#include "contents/reward_box/ui/reward_box_inven/list/item.h"
+#include "contents/reward_box/ui/reward_box_inven/list/list.h"
+#include "contents/reward_box/ui/reward_box_inven/reward_box_inven.h"
+#include "contents/reward_box/ui/reward_box_reward/reward_box_reward.h"
+#include "contents/reward_box/ui/reward_box_reward_multi/list/list.h"
+#include "contents/reward_box/ui/reward_box_reward_multi/reward_box_reward_multi.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/user/user_data.h"
+#include "obj/reward/logic/reward_data.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "reward_box_fixture.h"
+#include "server/net_test_env.h"
+#include "support/popup_kinds.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/text_button.h"
+
+namespace vesk::popups_test {
+namespace {
+
+using common_lib::popup::popup_enums;
+using ::vesk::obj::reward::logic::reward_data;
+using ::vesk::ui::popup::gpu::popup_manager;
+namespace rb = contents::reward_box::ui;
+
+TEST(reward_box_windows, each_kind_opens_as_its_own_window) {
+  vesk::test::expect_popup_kinds({
+      VESK_POPUP_KIND(popup_enums::POPUP_REWARD_BOX_INVEN, rb::reward_box_inven::reward_box_inven),
+      VESK_POPUP_KIND(popup_enums::POPUP_REWARD_BOX_BRIEF, rb::reward_box_brief::reward_box_brief),
+      VESK_POPUP_KIND(popup_enums::POPUP_REWARD_BOX_REWARD, rb::reward_box_reward::reward_box_reward),
+      VESK_POPUP_KIND(popup_enums::POPUP_REWARD_BOX_REWARD_MULTI, rb::reward_box_reward_multi::reward_box_reward_multi),
+  });
+}
+
+class reward_box_windows_test : public reward_box_fixture {};
+
+TEST_F(reward_box_windows_test, the_inventory_shows_boxes_free_and_locked_slots_and_opens_a_box_detail) {
+  add_boxes(1, 2, false);
+  add_boxes(0, 1, true);
+  auto inven = open_kind<rb::reward_box_inven::reward_box_inven>(popup_enums::POPUP_REWARD_BOX_INVEN);
+  auto grid = inven->grid();
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->item_count(), 120u);
+  EXPECT_EQ(inven->txt_capacity()->text(), "3/12");
+  EXPECT_NE(inven->btn_add_max_count()->text().find("100"), std::string::npos);
+  auto first = grid->get_concrete_item(0);
+  ASSERT_TRUE(first && first->info());
+  // Opening took 0.7 s of the 3600.
+  EXPECT_EQ(first->txt_time()->text(), "59:59");
+  EXPECT_FALSE(grid->get_concrete_item(3)->info());
+  EXPECT_TRUE(grid->get_concrete_item(11)->is_enable());
+  EXPECT_FALSE(grid->get_concrete_item(12)->is_enable());
+  EXPECT_TRUE(capture("reward_box_inven.png"));
+  // The next tick counts down.
+  run(1100);
+  EXPECT_EQ(first->txt_time()->text(), "59:58");
+  tap(*first->img_box());
+  run(700);
+  auto brief = std::dynamic_pointer_cast<rb::reward_box_brief::reward_box_brief>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_REWARD_BOX_BRIEF));
+  ASSERT_TRUE(brief);
+  EXPECT_EQ(brief->index(), 0);
+  EXPECT_EQ(brief->cost(), 300);
+  EXPECT_NE(brief->txt_desc()->text().find("59:5"), std::string::npos) << brief->txt_desc()->text();
+  EXPECT_TRUE(capture("reward_box_brief.png"));
+  // The advert's cut shows on the next tick.
+  ASSERT_TRUE(manager().cooltime_reduce_after_ad(0));
+  run(1100);
+  EXPECT_EQ(brief->cost(), 150);
+}
+
+TEST_F(reward_box_windows_test, a_box_added_while_the_inventory_is_open_shows_at_once) {
+  auto inven = open_kind<rb::reward_box_inven::reward_box_inven>(popup_enums::POPUP_REWARD_BOX_INVEN);
+  EXPECT_EQ(inven->txt_capacity()->text(), "0/12");
+  add_boxes(0, 1, false);
+  run(0);
+  EXPECT_EQ(inven->txt_capacity()->text(), "1/12");
+  EXPECT_TRUE(inven->grid()->get_concrete_item(0)->info());
+}
+
+TEST_F(reward_box_windows_test, a_detail_of_a_ready_box_closes_at_once) {
+  add_boxes(0, 1, true);
+  popup_manager::getInstance().show(popup_enums::POPUP_REWARD_BOX_BRIEF, std::any(0));
+  run(700);
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_BOX_BRIEF));
+}
+
+class reward_box_result_test : public reward_box_fixture {
+ protected:
+  void SetUp() override {
+    reward_box_fixture::SetUp();
+    test::go_online();
+    (void)logic::services::dungeons().set_current_stage(20, 25, false);
+  }
+};
+
+TEST_F(reward_box_result_test, tapping_a_ready_box_shows_its_single_reward_with_the_next_box_button) {
+  add_boxes(1, 2, true);
+  auto inven = open_kind<rb::reward_box_inven::reward_box_inven>(popup_enums::POPUP_REWARD_BOX_INVEN);
+  set_rolls({0.99, 0.5, 0.99, 0.5});  // star stones
+  tap(*inven->grid()->get_concrete_item(0)->img_box());
+  run(700);
+  auto result = std::dynamic_pointer_cast<rb::reward_box_reward::reward_box_reward>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_REWARD_BOX_REWARD));
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->next_box());
+  EXPECT_TRUE(result->btn_next()->visible());
+  EXPECT_TRUE(result->reward_pic());
+  EXPECT_TRUE(capture("reward_box_reward.png"));
+  // The grid under the result has lost the opened box.
+  EXPECT_EQ(inven->txt_capacity()->text(), "1/12");
+  tap(*result->btn_next());
+  run(700);
+  EXPECT_FALSE(result->next_box());
+  EXPECT_FALSE(result->btn_next()->visible());
+  EXPECT_EQ(inventory().count(), 0);
+}
+
+TEST_F(reward_box_result_test, several_rewards_show_merged_rows_in_popup_45) {
+  auto gold = std::make_shared<reward_data>(2, 0, 1200);
+  auto card = std::make_shared<reward_data>(12, 4, 1);
+  auto stones = std::make_shared<reward_data>(1, 0, 7);
+  contents::reward_box::logic::reward_box_result arg{{gold, card, gold, card, stones}, 1};
+  auto multi = open_kind<rb::reward_box_reward_multi::reward_box_reward_multi>(
+      popup_enums::POPUP_REWARD_BOX_REWARD_MULTI, std::any(arg));
+  const auto& rows = multi->merged();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]->type(), 1);
+  EXPECT_EQ(rows[1]->type(), 2);
+  EXPECT_EQ(rows[1]->value(), 2400);
+  EXPECT_EQ(rows[2]->value(), 2);
+  EXPECT_EQ(gold->value(), 1200);  // the received list stays as it was
+  EXPECT_TRUE(capture("reward_box_reward_multi.png"));
+}
+
+}  // namespace
+}  // namespace vesk::popups_test
