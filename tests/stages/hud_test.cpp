@@ -374,6 +374,19 @@ TEST_F(ingame_hud, the_reward_box_button_opens_the_inventory_and_its_badge_follo
   EXPECT_FALSE(btn.alarm()->visible());
 }
 
+TEST_F(ingame_hud, the_reward_box_badge_looks_again_as_soon_as_the_boxes_change) {
+  build();
+  show_ui();
+  auto& btn = *bar().btn_reward_box();
+  EXPECT_FALSE(btn.alarm()->visible());
+  boxes_->ready = true;
+  boxes_->events().dispatch_event_with("event_refresh");
+  EXPECT_TRUE(btn.alarm()->visible());
+  boxes_->ready = false;
+  boxes_->events().dispatch_event_with("event_refresh");
+  EXPECT_FALSE(btn.alarm()->visible());
+}
+
 TEST_F(ingame_hud, the_automatic_level_up_button_flips_the_stored_setting_and_says_so) {
   build();
   show_ui();
