@@ -7,13 +7,16 @@
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "obj/reward/logic/reward_manager.h"
+#include "obj/reward/ui/item/obj/deco_reward_box.h"
 #include "obj/reward/ui/item/reward_abstract.h"
+#include "obj/reward/ui/item/reward_box.h"
 #include "obj/reward/ui/reward_list.h"
 #include "obj/reward/ui/reward_pool.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/display_object.h"
+#include "platform/display/skeleton/skeleton_world_clock.h"
 #include "support/harness.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -178,4 +181,25 @@ TEST_F(field_drops, kinds_by_type) {
   run(200);
   EXPECT_LT(stone->x(), 400);
   EXPECT_LT(stone->y(), 300);
+}
+
+TEST_F(field_drops, a_reward_box_drop_opens_its_model_and_goes_when_the_opening_ends) {
+  ASSERT_TRUE(layer_->make(7, 1, 1, 300, 200, 300, 200, false, 0));
+  auto box = std::dynamic_pointer_cast<vesk::obj::reward::ui::item::reward_box>(layer_->data().back());
+  ASSERT_TRUE(box);
+  auto model = box->model();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->parent(), box.get());
+  run(100);
+  EXPECT_TRUE(model->visible());
+  EXPECT_FALSE(model->is_opening());
+  EXPECT_TRUE(model->is_loaded());
+  // The opening plays once; when it ends the drop disappears.
+  ASSERT_TRUE(model->touch());
+  EXPECT_FALSE(model->touch());
+  for (int i = 0; i < 50; ++i) {
+    vp::skeleton_world_clock::getInstance().advance_time(0.1);
+    run(100);
+  }
+  EXPECT_FALSE(box->visible());
 }

@@ -1,5 +1,6 @@
 #include "obj/reward/ui/reward_factory.h"
 
+#include "obj/reward/ui/item/reward_box.h"
 #include "obj/reward/ui/item/reward_dragon_stone.h"
 #include "obj/reward/ui/item/reward_gold.h"
 #include "obj/reward/ui/item/reward_gold_img.h"
@@ -31,6 +32,9 @@ std::shared_ptr<item::reward_abstract> reward_factory::make(int32_t in_type, int
       break;
     case 6:
       out = platform::make_node<item::reward_ingredient>(in_index, in_value);
+      break;
+    case 7:
+      out = platform::make_node<item::reward_box>(in_type, in_index, in_value);
       break;
     case 8:
       out = platform::make_node<item::reward_material>(in_index, in_value);

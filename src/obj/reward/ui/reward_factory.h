@@ -12,9 +12,7 @@ class reward_abstract;
 
 class reward_factory {
  public:
-  // TODO: the reward box (7) gets its opening box model (deco_reward_box) with the
-  // reward boxes; until then it is drawn by the icon kind, which rises and shows the
-  // take notice.
+  // The reward box (7) is drawn by its opening box model in the box's grade.
   std::shared_ptr<item::reward_abstract> make(int32_t in_type, int32_t in_index, double in_value,
                                               const std::any& in_additional_info = {}) const;
 };
