@@ -14,6 +14,7 @@
 #include "contents/reward_box/ui/reward_box_reward/reward_box_reward.h"
 #include "contents/reward_box/ui/reward_box_reward_multi/list/list.h"
 #include "contents/reward_box/ui/reward_box_reward_multi/reward_box_reward_multi.h"
+#include "contents/reward_box/ui/reward_pic/reward_pic_factory.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/user/user_data.h"
 #include "obj/reward/logic/reward_data.h"
@@ -43,6 +44,18 @@ TEST(reward_box_windows, each_kind_opens_as_its_own_window) {
 }
 
 class reward_box_windows_test : public reward_box_fixture {};
+
+TEST_F(reward_box_windows_test, only_gold_star_stones_and_equipment_have_a_reward_picture) {
+  using rb::reward_pic::reward_pic_factory;
+  for (const auto& [type, has] :
+       std::vector<std::pair<int, bool>>{{0, true}, {2, true}, {3, true}, {1, true}, {12, false}, {7, false}}) {
+    const reward_data r(type, type == 12 ? 4 : 0, 30);
+    EXPECT_EQ(reward_pic_factory::make(&r) != nullptr, has) << type;
+  }
+  EXPECT_FALSE(reward_pic_factory::make(nullptr));
+  EXPECT_EQ(reward_pic_factory::symbol_name(0), "");
+  EXPECT_EQ(reward_pic_factory::symbol_name(4), "equipment/symbol/set");
+}
 
 TEST_F(reward_box_windows_test, the_inventory_shows_boxes_free_and_locked_slots_and_opens_a_box_detail) {
   add_boxes(1, 2, false);

@@ -17,12 +17,28 @@ namespace vesk::contents::reward_box::ui::reward_pic {
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 
+std::string reward_pic_factory::symbol_name(int32_t in_grade) {
+  switch (in_grade) {
+    case 1:
+      return "equipment/label/c";
+    case 2:
+      return "equipment/label/b";
+    case 3:
+      return "equipment/symbol/a";
+    case 4:
+      return "equipment/symbol/set";
+    default:
+      return {};
+  }
+}
+
 std::shared_ptr<platform::display_object_container> reward_pic_factory::make(
     const ::vesk::obj::reward::logic::reward_data* in_reward) {
   if (!in_reward) return nullptr;
   std::shared_ptr<platform::texture> tex;
   std::string caption;
   uint32_t color = 0xFFFFFF;
+  std::string symbol;
   switch (in_reward->type()) {
     case 0:
     case 2:
@@ -41,7 +57,9 @@ std::shared_ptr<platform::display_object_container> reward_pic_factory::make(
       // Without its record the piece shows neither picture nor caption.
       if (caption.empty()) break;
       tex = screens.get_pic_tex_using_equipment_index(in_reward->index());
-      color = grants.get_grade_color(grants.get_grade(in_reward->index()));
+      const int32_t grade = grants.get_grade(in_reward->index());
+      color = grants.get_grade_color(grade);
+      symbol = symbol_name(grade);
       break;
     }
     default:
@@ -56,6 +74,14 @@ std::shared_ptr<platform::display_object_container> reward_pic_factory::make(
     img->set_height(static_cast<float>(SIZE));
     img->set_touchable(false);
   }
+  // The grade symbol on the picture's top right corner (none for grade D).
+  if (!symbol.empty())
+    if (auto mark = texts::common_texture(symbol)) {
+      auto img = kit::init_img_using_texture(group.get(), mark, SIZE - 30, 0);
+      img->set_width(30);
+      img->set_height(30);
+      img->set_touchable(false);
+    }
   auto txt = kit::init_text(group.get(), -20, SIZE + 2, SIZE + 40, 22, 16, color, texts::font(), "center", "center");
   kit::set_text(txt.get(), caption);
   return group;
