@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/logic/data/local_data.h"
 #include "contents/reward_box/logic/data/save_data.h"
 #include "contents/reward_box/logic/util/util_receive.h"
 #include "contents/reward_box/ui/reward_box_inven/list/item.h"
@@ -128,6 +129,46 @@ TEST_F(reward_box_test, star_stones_of_a_box_stay_within_their_grade_range) {
   reward_list out;
   EXPECT_FALSE(manager().make_reward(3, &out));
   EXPECT_TRUE(out.empty());
+}
+
+TEST_F(reward_box_test, a_unique_piece_drawn_by_an_earlier_box_of_the_batch_counts_as_owned) {
+  using reward_list = util_make_reward::reward_list;
+  reward_list out;
+  ASSERT_TRUE(contents::equipment::logic::data::local_data::getInstance().load_data());
+  ASSERT_TRUE(manager().reset_equipment_inventory_count());
+  // Two grade C boxes: equipment of grade A, drawn at the unique record 183's place; the
+  // second draws it again, is refused, and takes the next draw's record.
+  set_rolls({0.1, 0.15, 0.802, 0.1, 0.15, 0.802, 0.5});
+  ASSERT_TRUE(manager().make_reward(1, &out));
+  ASSERT_TRUE(manager().make_reward(1, &out));
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0]->type(), 5);
+  EXPECT_EQ(out[0]->index(), 183);
+  EXPECT_EQ(out[1]->type(), 5);
+  EXPECT_EQ(out[1]->index(), 165);
+  EXPECT_EQ(manager().equipment_inventory_count(), 2);
+}
+
+TEST_F(reward_box_test, an_equipment_draw_without_a_free_slot_or_a_record_gives_gold) {
+  using reward_list = util_make_reward::reward_list;
+  (void)logic::services::dungeons().set_current_stage(20, 25, false);
+  ASSERT_TRUE(manager().reset_equipment_inventory_count());
+  while (manager().add_equipment_inventory_count()) {
+  }
+  reward_list out;
+  set_rolls({0.1, 0.5});  // equipment, then the gold multiplier
+  ASSERT_TRUE(manager().make_reward(0, &out));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0]->type(), 2);
+  EXPECT_GT(out[0]->value(), 0);
+  // With a free slot but no equipment records the slot goes back and gold comes too.
+  contents::equipment::logic::data::local_data::getInstance().clear();
+  ASSERT_TRUE(manager().reset_equipment_inventory_count());
+  const int32_t slots = manager().equipment_inventory_count();
+  set_rolls({0.1, 0.5, 0.5});
+  ASSERT_TRUE(manager().make_reward(0, &out));
+  EXPECT_EQ(out.size(), 1u);  // merged into the gold
+  EXPECT_EQ(manager().equipment_inventory_count(), slots);
 }
 
 TEST_F(reward_box_test, the_grid_writes_hours_and_minutes_or_minutes_and_seconds) {
