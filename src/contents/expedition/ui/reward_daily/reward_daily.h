@@ -25,7 +25,7 @@ class type_multi;
 class reward_daily : public ::vesk::ui::popup::gpu::popup {
  public:
   static constexpr double WIDTH = 560;
-  static constexpr double HEIGHT = 420;
+  static constexpr double HEIGHT = 450;
   using holding_list = std::vector<std::shared_ptr<obj::reward::logic::reward_dungeon_data>>;
 
   reward_daily(int in_type, bool in_is_auto_remove);
