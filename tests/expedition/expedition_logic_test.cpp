@@ -17,6 +17,7 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/dungeon_service.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
@@ -127,6 +128,14 @@ TEST_F(expedition_logic, start_fills_the_boss_and_schedules_the_first_daily_rewa
   EXPECT_FALSE(records().stop_expedition(28));
   EXPECT_FALSE(info(28).is_playing());
   EXPECT_DOUBLE_EQ(info(28).reward_daily_cooltime_end_sec(), -1);
+}
+
+TEST_F(expedition_logic, a_started_gold_room_is_the_running_expedition_the_goldy_ring_pet_bonus_waits_for) {
+  SetUpClock();
+  auto& dungeons = logic::services::dungeons();
+  EXPECT_FALSE(dungeons.is_playing_expedition(30));
+  ASSERT_TRUE(records().start_expedition(30));
+  EXPECT_TRUE(dungeons.is_playing_expedition(30));
 }
 
 TEST_F(expedition_logic, a_daily_reward_three_and_a_half_periods_overdue_pays_once_and_keeps_its_phase) {

@@ -7,12 +7,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/expedition/logic/data/local_data.h"
 #include "contents/expedition/logic/info/expedition_info.h"
+#include "contents/expedition/ui/reward_clear/reward_clear.h"
 #include "dungeons/battle_stage_fixture.h"
+#include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info.h"
 #include "obj/team/enemy_team.h"
@@ -23,11 +26,14 @@
 #include "stages/dungeon_expedition/dungeon_expedition_enum.h"
 #include "stages/dungeon_expedition/game_ui/hud/hud_btm.h"
 #include "stages/dungeon_expedition/game_ui/ui_dungeon_info/ui_dungeon_info.h"
+#include "stages/dungeon_expedition/scene/bg_deco_scene.h"
 #include "stages/dungeon_expedition/scene/ui_scene.h"
 #include "stages/dungeon_expedition/stage_dungeon_expedition.h"
+#include "stages/dungeon_expedition/util/util_bg_manager.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "ui/popup/gpu/popup_manager.h"
 
-namespace d2_test {
+namespace dungeon_battle_test {
 namespace {
 
 using vesk::contents::dungeon::logic::dungeon_info_manager;
@@ -102,6 +108,29 @@ TEST_F(expedition_stage, saving_writes_the_live_boss_hp_into_the_expedition) {
   EXPECT_TRUE(info().is_playing());
 }
 
+TEST_F(expedition_stage, the_bosss_death_clears_the_expedition_and_its_popup_leads_back_to_the_world) {
+  // A boss one hit from its end.
+  info().set_hp(2);
+  const double rubies = vesk::logic::user::user_data::getInstance().ruby();
+  enter();
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  constexpr unsigned CLEAR_POPUP = vesk::common_lib::popup::popup_enums::POPUP_EXPEDITION_REWARD_CLEAR;
+  ASSERT_TRUE(frames_until([&] { return popups.is_show(CLEAR_POPUP); }, 60000)) << "state " << state();
+  EXPECT_EQ(state(), en::STATE_CLEAR);
+  EXPECT_FALSE(info().is_playing());
+  EXPECT_EQ(records().get_current_stage(CURSED_DOOR), 2);
+  EXPECT_DOUBLE_EQ(vesk::logic::user::user_data::getInstance().ruby(), rubies + 100);
+  auto w = std::dynamic_pointer_cast<vesk::contents::expedition::ui::reward_clear::reward_clear>(
+      popups.get_popup(CLEAR_POPUP));
+  ASSERT_TRUE(w);
+  w->on_confirm();
+  ASSERT_TRUE(frames_until([] { return vesk::common_lib::stage::stage_manager::getInstance().current_stage_id() == 1; },
+                           20000));
+  // Nothing of the finished fight is written back over the reset expedition.
+  EXPECT_FALSE(info().is_playing());
+  EXPECT_DOUBLE_EQ(info().hp(), -1);
+}
+
 TEST_F(expedition_stage, a_boss_that_cannot_be_made_leads_back_to_the_world) {
   auto& table = vesk::contents::expedition::logic::data::local_data::getInstance();
   table.clear();
@@ -112,4 +141,27 @@ TEST_F(expedition_stage, a_boss_that_cannot_be_made_leads_back_to_the_world) {
 }
 
 }  // namespace
-}  // namespace d2_test
+}  // namespace dungeon_battle_test
+
+namespace dungeon_battle_test {
+namespace {
+
+TEST(expedition_scenery, each_dungeon_has_its_background_and_only_the_door_and_golem_room_have_weather) {
+  using vesk::stages::dungeon_expedition::util::util_bg_manager;
+  EXPECT_EQ(util_bg_manager::bg_type_of(28), 302);
+  EXPECT_EQ(util_bg_manager::bg_type_of(29), 303);
+  EXPECT_EQ(util_bg_manager::bg_type_of(30), 308);
+  EXPECT_EQ(util_bg_manager::bg_type_of(32), 311);
+  EXPECT_EQ(util_bg_manager::bg_type_of(20), -1);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(util_bg_manager::bg_particle_of(29, -1), 0);
+    EXPECT_EQ(util_bg_manager::bg_particle_of(30, -1), 0);
+    for (int stage : {28, 32}) {
+      const int t = util_bg_manager::bg_particle_of(stage, 3);
+      EXPECT_TRUE(t == 0 || t == 1) << t;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dungeon_battle_test

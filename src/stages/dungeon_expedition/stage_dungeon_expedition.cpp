@@ -7,9 +7,9 @@
 #include "stages/dungeon_expedition/brain.h"
 #include "stages/dungeon_expedition/controller.h"
 #include "stages/dungeon_expedition/game_data.h"
+#include "stages/dungeon_expedition/scene/bg_deco_scene.h"
 #include "stages/dungeon_expedition/scene/ui_scene.h"
 #include "stages/ingame_abstract/controller_abstract.h"
-#include "stages/ingame_abstract/scene/bg_deco_scene.h"
 #include "stages/ingame_abstract/scene/bg_scene.h"
 #include "stages/ingame_abstract/scene/deco_btm_scene.h"
 #include "stages/ingame_abstract/scene/deco_scene.h"
@@ -52,7 +52,7 @@ bool stage_dungeon_expedition::init_contents() {
   if (!stage_ingame_abstract::init_contents()) return false;
   bg_scene_ = ds::bg_scene::create();
   add_to_scene(se::SCENE_BG, bg_scene_);
-  bg_deco_scene_ = ds::bg_deco_scene::create();
+  bg_deco_scene_ = scene::bg_deco_scene::create();
   add_to_scene(se::SCENE_BG_DECO, bg_deco_scene_);
   ui_scene_ = scene::ui_scene::create();
   set_ui_scene(ui_scene_);

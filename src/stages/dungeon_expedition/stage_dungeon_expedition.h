@@ -10,7 +10,6 @@
 
 namespace vesk::stages::ingame_abstract::scene {
 class bg_scene;
-class bg_deco_scene;
 class deco_btm_scene;
 class deco_scene;
 }  // namespace vesk::stages::ingame_abstract::scene
@@ -20,8 +19,9 @@ namespace vesk::stages::dungeon_expedition {
 class brain;
 class game_data;
 namespace scene {
+class bg_deco_scene;
 class ui_scene;
-}
+}  // namespace scene
 
 class stage_dungeon_expedition : public ingame_abstract::stage_ingame_abstract {
  public:
@@ -39,6 +39,7 @@ class stage_dungeon_expedition : public ingame_abstract::stage_ingame_abstract {
   obj::effect::ui::skill_bg_effect::skill_bg_effect* skill_bg_effect() const override;
 
   scene::ui_scene* expedition_ui_scene() const { return ui_scene_.get(); }
+  scene::bg_deco_scene* expedition_bg_deco_scene() const { return bg_deco_scene_.get(); }
   dungeon_expedition::brain* brain() const;
   dungeon_expedition::game_data* game_data() const;
 
@@ -56,7 +57,7 @@ class stage_dungeon_expedition : public ingame_abstract::stage_ingame_abstract {
 
  private:
   std::shared_ptr<ingame_abstract::scene::bg_scene> bg_scene_;
-  std::shared_ptr<ingame_abstract::scene::bg_deco_scene> bg_deco_scene_;
+  std::shared_ptr<scene::bg_deco_scene> bg_deco_scene_;
   std::shared_ptr<scene::ui_scene> ui_scene_;
   std::shared_ptr<ingame_abstract::scene::deco_btm_scene> deco_btm_scene_;
   std::shared_ptr<ingame_abstract::scene::deco_scene> deco_scene_;
