@@ -70,7 +70,9 @@ bool item::refresh() {
   } else if (playing) {
     const auto* info = records.get_expedition_info(dungeon);
     state = dungeon_select_util::text(lang_enum::EXPEDITION_ING);
-    if (info) state += "\n" + ::vesk::logic::game::UserCurrency::thousandsSeperate(info->reserved_gold());
+    // Only the gold room banks its rewards.
+    if (info && info->reserved_gold() >= 1)
+      state += "\n" + ::vesk::logic::game::UserCurrency::thousandsSeperate(info->reserved_gold());
   }
   kit::set_text(txt_state_.get(), state);
   if (btn_action_) {
