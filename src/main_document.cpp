@@ -22,6 +22,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/common_atlas_service.h"
+#include "logic/services/expedition_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/user_connect_manager.h"
@@ -197,8 +198,8 @@ void main_document::send_packet_after_activate() {
   if (common_lib::stage::stage_manager::getInstance().current_stage_id() == common_lib::stage::stage_enum::ID_LOGIN)
     return;
   ui::popup::gpu::popup_manager::getInstance().hide(common_lib::popup::popup_enums::POPUP_DUNGEON_SELECT);
-  // TODO: expedition_manager.start_timer() and event_manager.check_event_complete() once
-  // those services exist.
+  (void)logic::services::expeditions().start_timer();
+  // TODO: event_manager.check_event_complete() once the event service exists.
   logic::user::user_connect_manager::getInstance().send_my_info_req();
 }
 

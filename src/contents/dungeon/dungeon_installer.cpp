@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/dungeon/api/expedition_records.h"
 #include "contents/dungeon/logic/data/save_data.h"
 #include "contents/dungeon/logic/dungeon_connect_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
@@ -88,6 +89,13 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
   }
 };
 
+struct expedition_records : ::vesk::contents::dungeon::api::expedition_records {
+  expedition::logic::info::expedition_info* get_expedition_info(int32_t in_dungeon_index) override {
+    return ::vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().get_expedition_info(in_dungeon_index);
+  }
+  void save() override { ::vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().save(); }
+};
+
 }  // namespace
 
 void dungeon_installer::install() {
@@ -112,6 +120,8 @@ void dungeon_installer::install() {
 
 void dungeon_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::dungeon_service>(std::make_shared<dungeons>());
+  ::vesk::logic::services::registry::install<::vesk::contents::dungeon::api::expedition_records>(
+      std::make_shared<expedition_records>());
 }
 
 VESK_START_UP(providers, dungeon, &dungeon_installer::install_providers)

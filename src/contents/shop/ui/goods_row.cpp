@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/shop/logic/package_goods/package_goods_data.h"
 #include "contents/shop/logic/package_goods/package_goods_manager.h"
 #include "contents/shop/logic/shop_enum.h"
 #include "contents/shop/logic/shop_item_data/shop_item_data.h"

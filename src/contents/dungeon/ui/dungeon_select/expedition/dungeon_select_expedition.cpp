@@ -44,14 +44,18 @@ bool dungeon_select_expedition::add_event() {
       platform::weak_call(weak, [](dungeon_select_expedition& in_self, const platform::common_event& in_e) {
         in_self.on_refresh_party(in_e);
       }));
-  // TODO: listen to "refresh" of expedition_manager (refresh the visible cards) once
-  // the expedition feature exists; nothing sends it until then.
+  refresh_listener_ =
+      platform::listen(::vesk::logic::services::expeditions().events(), "refresh",
+                       platform::weak_call(weak, [](dungeon_select_expedition& in_self, const platform::common_event&) {
+                         if (auto rows = in_self.list()) rows->refresh();
+                       }));
   return true;
 }
 
 bool dungeon_select_expedition::remove_event() {
   if (!list_page_abstract::remove_event()) return false;
   party_listener_.reset();
+  refresh_listener_.reset();
   return true;
 }
 
@@ -65,6 +69,7 @@ void dungeon_select_expedition::on_refresh_party(const platform::common_event& i
 void dungeon_select_expedition::dispose() {
   if (is_disposed()) return;
   party_listener_.reset();
+  refresh_listener_.reset();
   (void)::vesk::logic::services::expeditions().start_timer();
   list_page_abstract::dispose();
 }

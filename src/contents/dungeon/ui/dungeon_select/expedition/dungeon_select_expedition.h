@@ -30,6 +30,7 @@ class dungeon_select_expedition : public list_page_abstract {
   void on_refresh_party(const platform::common_event& in_event);
 
   platform::listener_handle party_listener_;
+  platform::listener_handle refresh_listener_;
 };
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::expedition

@@ -1,18 +1,25 @@
 #include "contents/dungeon/ui/dungeon_select/expedition/list/item.h"
 
+#include <algorithm>
+
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "contents/expedition/logic/info/expedition_info.h"
+#include "logic/converter/converter_stage_id_game_type.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/expedition_service.h"
+#include "logic/services/registry.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -33,8 +40,11 @@ void item::init() {
   auto* l = layer_.get();
   img_bg_ = dungeon_select_util::img(l, atlas_, "list/bg_expedition", 0, 0, WIDTH, HEIGHT);
   txt_name_ = kit::init_text(l, 10, 20, WIDTH - 20, 36, 24, 0xFFFFFF, texts::font(), "center", "center");
-  txt_state_ = kit::init_text(l, 10, 330, WIDTH - 20, 60, 16, 0xFFFF99, texts::font(), "center", "center");
+  txt_state_ = kit::init_text(l, 10, 300, WIDTH - 20, 60, 16, 0xFFFF99, texts::font(), "center", "center");
   std::weak_ptr<item> weak = weak_from_this();
+  btn_sub_ = dungeon_select_util::card_btn(
+      l, atlas_, platform::weak_call(weak, [](item& in_self, const platform::common_event&) { in_self.on_sub(); }),
+      WIDTH, 372);
   btn_action_ = dungeon_select_util::card_btn(
       l, atlas_, platform::weak_call(weak, [](item& in_self, const platform::common_event&) { in_self.on_action(); }),
       WIDTH, 440);
@@ -60,14 +70,23 @@ bool item::refresh() {
   } else if (playing) {
     const auto* info = records.get_expedition_info(dungeon);
     state = dungeon_select_util::text(lang_enum::EXPEDITION_ING);
-    if (info) state += "\n" + ::vesk::logic::game::UserCurrency::thousandsSeperate(info->reserved_gold());
+    // Only the gold room banks its rewards.
+    if (info && info->reserved_gold() >= 1)
+      state += "\n" + ::vesk::logic::game::UserCurrency::thousandsSeperate(info->reserved_gold());
   }
   kit::set_text(txt_state_.get(), state);
   if (btn_action_) {
     btn_action_->set_text(!open     ? dungeon_select_util::text(lang_enum::ENTER_NOT_ENABLE)
-                          : playing ? dungeon_select_util::text(lang_enum::EXPEDITION_ING)
+                          : playing ? lang_manager::getInstance().get_text_using_str("EXPEDITION_WATCH")
                                     : dungeon_select_util::text(lang_enum::EXPEDITION_ENTER));
     btn_action_->set_alpha(open ? 1.0F : 0.5F);
+  }
+  if (btn_sub_) {
+    const auto* info = records.get_expedition_info(dungeon);
+    const bool has_gold = info && info->reserved_gold() >= 1;
+    btn_sub_->set_visible(open && (has_gold || playing));
+    btn_sub_->set_text(has_gold ? dungeon_select_util::text(lang_enum::GOLD_WITHDRAW)
+                                : lang_manager::getInstance().get_text_using_str("EXPEDITION_STOP"));
   }
   return true;
 }
@@ -77,17 +96,43 @@ void item::on_action() {
   if (dungeon < 0 || !dungeon_select_util::can_enter(dungeon)) return;
   texts::play_click();
   auto& records = logic::dungeon_info_manager::getInstance();
-  // TODO: the expedition screens (the party check, the daily reward and the gold
-  // withdrawal of expedition_manager); until they exist the button starts and stops it.
-  if (records.is_playing_expedition(dungeon))
+  // A running expedition is watched on its own stage.
+  if (records.is_playing_expedition(dungeon)) {
+    if (dungeon_select_util::can_enter_stage(dungeon))
+      (void)dungeon_select_util::enter(
+          ::vesk::logic::converter::converter_stage_id_game_type::getInstance().get_game_type(dungeon));
+    return;
+  }
+  const auto* party = records.get_party_data(dungeon);
+  const bool has_member =
+      party && std::any_of(party->begin(), party->end(), [](int32_t in_pet) { return in_pet >= 0; });
+  if (!has_member) {
+    (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+        "", dungeon_select_util::text(lang_enum::EXPEDITION_PARTY_COUNT_ERROR),
+        {::vesk::ui::popup::gpu::common_popup_btn_data{::vesk::ui::popup::gpu::common_popup_btn_data::INDEX_CONFIRM,
+                                                       nullptr, dungeon_select_util::text(lang_enum::CONFIRM)}});
+    return;
+  }
+  if (records.start_expedition(dungeon)) (void)::vesk::logic::services::expeditions().start_timer(1);
+  refresh();
+}
+
+void item::on_sub() {
+  const int32_t dungeon = dungeon_index();
+  if (dungeon < 0) return;
+  texts::play_click();
+  auto& records = logic::dungeon_info_manager::getInstance();
+  const auto* info = records.get_expedition_info(dungeon);
+  if (info && info->reserved_gold() >= 1)
+    (void)::vesk::logic::services::expeditions().gold_withdraw(dungeon);
+  else if (records.is_playing_expedition(dungeon))
     (void)records.stop_expedition(dungeon);
-  else
-    (void)records.start_expedition(dungeon);
   refresh();
 }
 
 bool item::clear() {
   btn_action_ = kit::clear_text_btn(btn_action_);
+  btn_sub_ = kit::clear_text_btn(btn_sub_);
   img_bg_ = kit::clear_img(img_bg_, false);
   txt_name_ = kit::clear_text(txt_name_);
   txt_state_ = kit::clear_text(txt_state_);

@@ -1,7 +1,9 @@
 #pragma once
 // A card of the expeditions list: the expedition's name, its entry level or its state
-// (running, with the reserved gold) and the button that starts or stops it; the party
-// is changed from the dungeon pet-party screen. Made by the expeditions list.
+// (running, with the reserved gold), the button that starts it (with a party) or, while
+// it runs, leaves to watch it, and a second button that withdraws the reserved gold or
+// stops the running expedition; the party is changed from the dungeon pet-party screen.
+// Made by the expeditions list.
 #include <cstdint>
 #include <memory>
 
@@ -40,7 +42,9 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   int32_t dungeon_index() const { return dungeon_of(type_); }
   int refresh_count() const { return refresh_count_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_action() const { return btn_action_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_sub() const { return btn_sub_; }
   void on_action();
+  void on_sub();
 
  protected:
   void init() override;
@@ -52,6 +56,7 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   std::shared_ptr<platform::text_field> txt_name_;
   std::shared_ptr<platform::text_field> txt_state_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_action_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_sub_;
 };
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::expedition::list

@@ -1,0 +1,46 @@
+#include "stages/dungeon_expedition/brain.h"
+
+#include "stages/dungeon_expedition/game_data.h"
+#include "stages/dungeon_expedition/state/state_battle.h"
+#include "stages/dungeon_expedition/state/state_clear.h"
+#include "stages/dungeon_expedition/state/state_intro.h"
+#include "stages/dungeon_expedition/state/state_make_monster.h"
+#include "stages/dungeon_expedition/state/state_monster_appear.h"
+#include "stages/ingame_abstract/state/state_bridge.h"
+#include "stages/ingame_abstract/state/state_idle.h"
+
+namespace vesk::stages::dungeon_expedition {
+
+std::shared_ptr<ingame_abstract::state::state_bridge> brain::get_bridge_state() const {
+  return std::dynamic_pointer_cast<ingame_abstract::state::state_bridge>(
+      get_state(dungeon_expedition_enum::STATE_BRIDGE));
+}
+
+bool brain::init_game_data() {
+  set_game_data(std::make_shared<dungeon_expedition::game_data>());
+  return true;
+}
+
+brain::state_ptr brain::make_state(int in_type) {
+  namespace en = dungeon_expedition_enum;
+  switch (in_type) {
+    case en::STATE_IDLE:
+      return std::make_shared<ingame_abstract::state::state_idle>();
+    case en::STATE_BATTLE:
+      return std::make_shared<dungeon_expedition::state::state_battle>();
+    case en::STATE_MAKE_MONSTER:
+      return std::make_shared<dungeon_expedition::state::state_make_monster>();
+    case en::STATE_MONSTER_APPEAR:
+      return std::make_shared<dungeon_expedition::state::state_monster_appear>();
+    case en::STATE_BRIDGE:
+      return std::make_shared<ingame_abstract::state::state_bridge>();
+    case en::STATE_CLEAR:
+      return std::make_shared<dungeon_expedition::state::state_clear>();
+    case en::STATE_INTRO:
+      return std::make_shared<dungeon_expedition::state::state_intro>();
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace vesk::stages::dungeon_expedition

@@ -1,0 +1,35 @@
+#pragma once
+// The UI layer (scene layer 14) of the expedition stage: its bottom HUD with the
+// expedition panel, the buff icons and menus, the dungeon portrait bar, the speed buff,
+// the (empty) skill bar and the "CLEAR" word. Built when it enters the tree; owned by
+// its stage.
+#include <memory>
+
+#include "stages/ingame_abstract/scene/ui_scene_abstract.h"
+
+namespace vesk::stages::ingame_abstract::game_ui::word {
+class result_clear;
+}
+
+namespace vesk::stages::dungeon_expedition::scene {
+
+class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
+ public:
+  static std::shared_ptr<ui_scene> create() { return platform::make_node<ui_scene>(); }
+  ~ui_scene() override;
+
+  bool reset() override;
+  void set_visible_ui(bool in_visible) override;
+  void dispose() override;
+  ingame_abstract::game_ui::word::result_clear* result_clear() const { return result_clear_.get(); }
+
+ protected:
+  ui_scene() = default;
+  void init() override;
+  std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> make_character_info() override;
+
+ private:
+  std::shared_ptr<ingame_abstract::game_ui::word::result_clear> result_clear_;
+};
+
+}  // namespace vesk::stages::dungeon_expedition::scene

@@ -1,0 +1,167 @@
+// The expedition stage watched live: entered by its game type, it fields the dungeon's
+// party against the saved boss, shows the expedition panel, writes the boss's live hp
+// back when it saves, and leaves for the world when the boss cannot be made.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_manager.h"
+#include "contents/dungeon/logic/dungeon_info.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/expedition/logic/data/local_data.h"
+#include "contents/expedition/logic/info/expedition_info.h"
+#include "contents/expedition/ui/reward_clear/reward_clear.h"
+#include "dungeons/battle_stage_fixture.h"
+#include "logic/user/user_data.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/party_info/pet_party_info.h"
+#include "obj/team/enemy_team.h"
+#include "obj/unit/unit.h"
+#include "platform/display/display_renderer.h"
+#include "platform/display/text_field.h"
+#include "stages/dungeon_expedition/controller.h"
+#include "stages/dungeon_expedition/dungeon_expedition_enum.h"
+#include "stages/dungeon_expedition/game_ui/hud/hud_btm.h"
+#include "stages/dungeon_expedition/game_ui/ui_dungeon_info/ui_dungeon_info.h"
+#include "stages/dungeon_expedition/scene/bg_deco_scene.h"
+#include "stages/dungeon_expedition/scene/ui_scene.h"
+#include "stages/dungeon_expedition/stage_dungeon_expedition.h"
+#include "stages/dungeon_expedition/util/util_bg_manager.h"
+#include "stages/ingame_abstract/scene/character_scene.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace dungeon_battle_test {
+namespace {
+
+using vesk::contents::dungeon::logic::dungeon_info_manager;
+namespace en = vesk::stages::dungeon_expedition::dungeon_expedition_enum;
+using vesk::stages::dungeon_expedition::stage_dungeon_expedition;
+
+constexpr unsigned CURSED_DOOR = 28;
+constexpr int GAME_TYPE_CURSED_DOOR = 7;
+
+class expedition_stage : public battle_stage_fixture {
+ protected:
+  expedition_stage()
+      : battle_stage_fixture(CURSED_DOOR, GAME_TYPE_CURSED_DOOR, [] { return stage_dungeon_expedition::create(); }) {}
+  void SetUp() override {
+    battle_stage_fixture::SetUp();
+    auto& owned = vesk::obj::pet::logic::info::pet_info_manager::getInstance();
+    ASSERT_NE(owned.add_item(3, false), nullptr);
+    ASSERT_TRUE(records().get_item(CURSED_DOOR)->party_info()->party_set(0, 3, true));
+    ASSERT_TRUE(records().start_expedition(CURSED_DOOR));
+    full_hp_ = info().hp();
+    info().set_hp(std::floor(full_hp_ / 2));
+  }
+  void TearDown() override {
+    vesk::contents::expedition::logic::data::local_data::getInstance().clear();
+    battle_stage_fixture::TearDown();
+  }
+  static dungeon_info_manager& records() { return dungeon_info_manager::getInstance(); }
+  static vesk::contents::expedition::logic::info::expedition_info& info() {
+    return *records().get_expedition_info(CURSED_DOOR);
+  }
+  stage_dungeon_expedition* stage() const { return dynamic_cast<stage_dungeon_expedition*>(battle_stage()); }
+  std::shared_ptr<vesk::obj::unit::unit> boss() const {
+    auto cs = stage() ? stage()->character_scene() : nullptr;
+    return cs && cs->enemy_team() ? cs->enemy_team()->get_boss() : nullptr;
+  }
+  double full_hp_ = 0;
+};
+
+TEST_F(expedition_stage, the_party_fights_the_saved_boss_under_the_expedition_panel) {
+  enter();
+  ASSERT_TRUE(until_state(en::STATE_BATTLE)) << "state " << state();
+  EXPECT_EQ(visited_.front() == en::STATE_INTRO || visited_.front() == -1, true);
+  const auto b = boss();
+  ASSERT_TRUE(b);
+  EXPECT_LE(b->hp(), std::floor(full_hp_ / 2));
+  EXPECT_GT(b->hp(), 1);
+  auto* ui = stage()->expedition_ui_scene();
+  ASSERT_TRUE(ui);
+  auto* hud = dynamic_cast<vesk::stages::dungeon_expedition::game_ui::hud::hud_btm*>(ui->hud_btm());
+  ASSERT_TRUE(hud && hud->dungeon_info());
+  const auto& panel = *hud->dungeon_info();
+  EXPECT_EQ(panel.monster_index(), 67);
+  EXPECT_EQ(panel.lv(), 1);
+  EXPECT_NE(panel.txt_title()->text().find("Lv.1"), std::string::npos) << panel.txt_title()->text();
+  EXPECT_NE(panel.txt_clear()->text().find("100"), std::string::npos) << panel.txt_clear()->text();
+  frames_until([] { return false; }, 1500);
+  EXPECT_TRUE(
+      vesk::platform::capture_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/expedition_stage_28.png"));
+}
+
+TEST_F(expedition_stage, saving_writes_the_live_boss_hp_into_the_expedition) {
+  enter();
+  ASSERT_TRUE(until_state(en::STATE_BATTLE)) << "state " << state();
+  frames_until([] { return false; }, 3000);
+  const auto b = boss();
+  ASSERT_TRUE(b);
+  const double live = b->hp();
+  auto* c = dynamic_cast<vesk::stages::dungeon_expedition::controller*>(stage()->controller());
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(c->save_basic_info());
+  EXPECT_DOUBLE_EQ(info().hp(), live);
+  EXPECT_TRUE(info().is_playing());
+}
+
+TEST_F(expedition_stage, the_bosss_death_clears_the_expedition_and_its_popup_leads_back_to_the_world) {
+  // A boss one hit from its end.
+  info().set_hp(2);
+  const double rubies = vesk::logic::user::user_data::getInstance().ruby();
+  enter();
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  constexpr unsigned CLEAR_POPUP = vesk::common_lib::popup::popup_enums::POPUP_EXPEDITION_REWARD_CLEAR;
+  ASSERT_TRUE(frames_until([&] { return popups.is_show(CLEAR_POPUP); }, 60000)) << "state " << state();
+  EXPECT_EQ(state(), en::STATE_CLEAR);
+  EXPECT_FALSE(info().is_playing());
+  EXPECT_EQ(records().get_current_stage(CURSED_DOOR), 2);
+  EXPECT_DOUBLE_EQ(vesk::logic::user::user_data::getInstance().ruby(), rubies + 100);
+  auto w = std::dynamic_pointer_cast<vesk::contents::expedition::ui::reward_clear::reward_clear>(
+      popups.get_popup(CLEAR_POPUP));
+  ASSERT_TRUE(w);
+  w->on_confirm();
+  ASSERT_TRUE(frames_until([] { return vesk::common_lib::stage::stage_manager::getInstance().current_stage_id() == 1; },
+                           20000));
+  // Nothing of the finished fight is written back over the reset expedition.
+  EXPECT_FALSE(info().is_playing());
+  EXPECT_DOUBLE_EQ(info().hp(), -1);
+}
+
+TEST_F(expedition_stage, a_boss_that_cannot_be_made_leads_back_to_the_world) {
+  auto& table = vesk::contents::expedition::logic::data::local_data::getInstance();
+  table.clear();
+  ASSERT_TRUE(table.load_text("[]"));
+  enter();
+  ASSERT_TRUE(frames_until([] { return vesk::common_lib::stage::stage_manager::getInstance().current_stage_id() == 1; },
+                           20000));
+}
+
+}  // namespace
+}  // namespace dungeon_battle_test
+
+namespace dungeon_battle_test {
+namespace {
+
+TEST(expedition_scenery, each_dungeon_has_its_background_and_only_the_door_and_golem_room_have_weather) {
+  using vesk::stages::dungeon_expedition::util::util_bg_manager;
+  EXPECT_EQ(util_bg_manager::bg_type_of(28), 302);
+  EXPECT_EQ(util_bg_manager::bg_type_of(29), 303);
+  EXPECT_EQ(util_bg_manager::bg_type_of(30), 308);
+  EXPECT_EQ(util_bg_manager::bg_type_of(32), 311);
+  EXPECT_EQ(util_bg_manager::bg_type_of(20), -1);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(util_bg_manager::bg_particle_of(29, -1), 0);
+    EXPECT_EQ(util_bg_manager::bg_particle_of(30, -1), 0);
+    for (int stage : {28, 32}) {
+      const int t = util_bg_manager::bg_particle_of(stage, 3);
+      EXPECT_TRUE(t == 0 || t == 1) << t;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dungeon_battle_test
