@@ -411,7 +411,7 @@ TEST_F(world_stage, coming_back_from_a_stage_shows_its_return_popups_and_asks_th
       return true;
     };
     vesk::test::fake<vesk::test::fake_dungeon>().on_take_soul_stone = [&] { return stones; };
-    vesk::test::fake<vesk::test::fake_dungeon>().on_set_take_soul_stone = [&](int32_t in_v) { stones = in_v; };
+    vesk::test::fake<vesk::test::fake_dungeon>().on_reset_take_soul_stone = [&] { stones = 0; };
     set_dungeon(31, c.bolteron_stage, c.bolteron_stage);
     ASSERT_TRUE(stage_manager::getInstance().change_stage(c.from));
     run_ms(100);

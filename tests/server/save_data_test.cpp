@@ -75,11 +75,11 @@ TEST(save_registry, forty_nine_groups_in_order) {
 TEST(save_registry, features_bind_their_own_groups_to_their_rows) {
   auto& reg = save_obj_info_manager::getInstance();
   vesk::service_installer::install();
-  for (const char* key : {"user",       "game",         "ad",           "dungeon",         "hero",
-                          "skill",      "skill_etc",    "skill_set",    "pet_v2",          "pet_free",
-                          "pet_party",  "pet_fix_free", "monster",      "animal",          "animal_shop",
-                          "equip_ring", "equip_armor",  "equip_shield", "equip_weapon",    "equip_etc",
-                          "equip_deck", "equip_set",    "equip_card",   "equip_fix_grade", "equip_album"})
+  for (const char* key : {"user",         "game",      "ad",          "dungeon",    "hero",        "skill",
+                          "skill_etc",    "skill_set", "pet_v2",      "pet_free",   "pet_party",   "pet_fix_free",
+                          "monster",      "animal",    "animal_shop", "equip_ring", "equip_armor", "equip_shield",
+                          "equip_weapon", "equip_etc", "equip_deck",  "equip_set",  "equip_card",  "equip_fix_grade",
+                          "equip_album",  "dungeon_b"})
     EXPECT_EQ(dynamic_cast<raw_save_data*>(reg.get_item(key)->instance()), nullptr) << key;
 
   auto* hero = reg.get_item("hero")->instance();
@@ -159,7 +159,7 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   const std::string bad_cipher = "@@not-base64@@";
   const std::string bad_json = logic::util::util_crypt::getInstance().encrypt("{\"i\":{\"0\":");
   ASSERT_TRUE(local_obj().save("daily_mission_data", "/", "e", bad_cipher));
-  ASSERT_TRUE(local_obj().save("du_b_d", "/", "e", bad_json));
+  ASSERT_TRUE(local_obj().save("du_ta", "/", "e", bad_json));
 
   std::vector<std::vector<std::string>> told;
   auto h = platform::listen(logic::game::game_manager::getInstance(), save_data_manager::EVENT_SAVE_DATA_UNREADABLE,
@@ -174,10 +174,10 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   EXPECT_TRUE(boot.is_save_group_readable("pvp_shop"));
   EXPECT_EQ(raw("pvp_shop").info()["i"]["0"]["l"], 3);
   EXPECT_TRUE(raw("daily_m").is_unreadable());
-  EXPECT_TRUE(raw("dungeon_b").is_unreadable());
+  EXPECT_TRUE(raw("dungeon_ta").is_unreadable());
   EXPECT_FALSE(raw("pvp_shop").is_unreadable());
   ASSERT_EQ(told.size(), 1u) << "told once";
-  EXPECT_EQ(told[0], (std::vector<std::string>{"daily_m", "dungeon_b"}));
+  EXPECT_EQ(told[0], (std::vector<std::string>{"daily_m", "dungeon_ta"}));
   // The raw text is kept aside, and the record itself is never replaced by defaults.
   EXPECT_EQ(stored("daily_mission_data", "e_unreadable"), bad_cipher);
   EXPECT_EQ(raw("daily_m").unreadable_text(), bad_cipher);
@@ -185,7 +185,7 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   EXPECT_FALSE(raw("daily_m").save());
   EXPECT_FALSE(raw("daily_m").save(true));
   EXPECT_EQ(stored("daily_mission_data"), bad_cipher);
-  EXPECT_EQ(stored("du_b_d"), bad_json);
+  EXPECT_EQ(stored("du_ta"), bad_json);
   // No upload while a group is unreadable.
   EXPECT_FALSE(save_data_manager::getInstance().save_data_to_server(true));
   ASSERT_TRUE(boot_load());

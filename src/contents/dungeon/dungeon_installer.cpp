@@ -5,12 +5,17 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/api/expedition_records.h"
 #include "contents/dungeon/logic/data/save_data.h"
+#include "contents/dungeon/logic/data/save_data_dungeon_bolteron.h"
+#include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_info_manager.h"
 #include "contents/dungeon/logic/dungeon_connect_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
+#include "contents/dungeon/ui/dungeon_bolteron_return/dungeon_bolteron_return.h"
+#include "contents/dungeon/ui/dungeon_bolteron_return_result/dungeon_bolteron_return_result.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "contents/mission/api/new_day.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/dungeon_service.h"
@@ -39,12 +44,13 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
   }
   // TODO: dungeon_story_cooltime_info_manager.get_remain_sec of the dragon hunt and trial.
   double get_remain_sec(int32_t) override { return -1; }
-  // TODO: dungeon_bolteron_info_manager.reserved_soul_stone, add_reserved_soul_stone,
-  // take_soul_stone and set_take_soul_stone of the bolteron records.
-  int32_t reserved_soul_stone() override { return 0; }
-  bool add_reserved_soul_stone(int32_t) override { return false; }
-  int32_t take_soul_stone() override { return 0; }
-  void set_take_soul_stone(int32_t) override {}
+  static ::vesk::contents::dungeon::logic::dungeon_bolteron_info_manager& bolteron() {
+    return ::vesk::contents::dungeon::logic::dungeon_bolteron_info_manager::getInstance();
+  }
+  int32_t reserved_soul_stone() override { return bolteron().reserved_soul_stone(); }
+  bool add_reserved_soul_stone(int32_t in_count) override { return bolteron().add_reserved_soul_stone(in_count); }
+  int32_t take_soul_stone() override { return bolteron().take_soul_stone(); }
+  void reset_take_soul_stone() override { bolteron().reset_take_soul_stone(); }
   bool dungeon_time_attack_reset() override {
     return ::vesk::contents::dungeon::logic::dungeon_connect_manager::getInstance().dungeon_time_attack_reset();
   }
@@ -103,10 +109,26 @@ void dungeon_installer::install() {
   auto& factory = vesk::ui::popup::gpu::popup_factory::getInstance();
   factory.add_kind<ui::dungeon_select::dungeon_select>(popup_enums::POPUP_DUNGEON_SELECT);
   factory.add_kind<ui::dungeon_result::dungeon_result>(popup_enums::POPUP_DUNGEON_RESULT);
+  factory.add_kind<ui::dungeon_bolteron_return::dungeon_bolteron_return>(popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
+  factory.add_kind<ui::dungeon_bolteron_return_result::dungeon_bolteron_return_result>(
+      popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT);
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("dungeon",
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "dungeon", [] { logic::dungeon_info_manager::getInstance().reset(); });
+  auto& bolteron = logic::dungeon_bolteron_info_manager::getInstance();
+  vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
+      "dungeon_b", logic::data::save_data_dungeon_bolteron::getInstance());
+  vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("dungeon_bolteron",
+                                                                      [&bolteron] { (void)bolteron.reset(); });
+  // Once a login, after the main-dungeon repair: an empty reserve above level 1 is rebuilt
+  // from the levels the current climb has cleared.
+  vesk::logic::game::boot_loader::getInstance().join_enter_game_step(
+      19, "dungeon_bolteron", [&bolteron] { (void)bolteron.check_exception_reserved_soul_stone(); }, 2);
+  // A new day opens the bolteron return again.
+  ::vesk::contents::mission::api::new_day::getInstance().join(
+      "dungeon_bolteron", [&bolteron] { bolteron.set_is_enable_return(true); },
+      ::vesk::contents::mission::api::new_day_order_bolteron_return);
   // Once the infinity dungeon is reached the main progression counts as passed.
   ::vesk::logic::game::boot_loader::getInstance().join_enter_game_step(19, "dungeon", [] {
     auto& dungeons = logic::dungeon_info_manager::getInstance();

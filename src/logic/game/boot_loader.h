@@ -90,7 +90,8 @@ class boot_loader {
   //    4 login requests (login)    11 pet buffs                 17 animal grants and buffs
   //    5 pet repair                12 reward boxes              18 login daily mission
   //    6 ring pet repair           13 skill repair and buffs    19 main-dungeon repair,
-  //    7 equipment loadouts        14 buff doll buffs              buff-doll repair (order 1)
+  //    7 equipment loadouts        14 buff doll buffs              buff-doll repair (order 1),
+  //                                                                bolteron reserve repair (2)
   //    8 reserved rewards (login)  20 account link (login)      22 store start (login),
   //                                                                balancing artifacts (1)
   // The places of the features not built yet, each joined from that feature's installer:
@@ -99,8 +100,6 @@ class boot_loader {
   //   count (pvp_shop_buy_count_reset).
   // TODO: step 18: the daily missions count the login mission once tutorial 1 is finished
   //   (daily_mission_info_manager.add_value(5, 1, true, true)).
-  // TODO: step 19, order 2: the bolteron records fill an empty soul-stone reserve
-  //   (dungeon_bolteron_info_manager.check_exception_reserved_soul_stone).
   void join_enter_game_step(int in_step, const std::string& in_owner, std::function<void()> in_run, int in_order = 0);
   // Runs the joined parts of a step; false when none joined it.
   bool run_enter_game_step(int in_step);

@@ -34,15 +34,15 @@ class dungeon_service {
   // TODO: the dragon hunt and trial cooldown records; none yet.
   virtual double get_remain_sec(int32_t in_dungeon_id) = 0;
   // dungeon_bolteron_info_manager.reserved_soul_stone: soul stones held for the next
-  // return. TODO: the bolteron records; none yet.
+  // return.
   virtual int32_t reserved_soul_stone() = 0;
   // dungeon_bolteron_info_manager.add_reserved_soul_stone: banks soul stones for the next
-  // return, saving the bolteron group. TODO: the bolteron records; nothing is banked yet.
+  // return, saving the bolteron group; false below 1.
   virtual bool add_reserved_soul_stone(int32_t in_count) = 0;
   // dungeon_bolteron_info_manager.take_soul_stone: soul stones a bolteron return granted,
-  // shown once in the lobby and then reset. TODO: the bolteron records; none yet.
+  // shown once in the lobby and then reset.
   virtual int32_t take_soul_stone() = 0;
-  virtual void set_take_soul_stone(int32_t) = 0;
+  virtual void reset_take_soul_stone() = 0;
   // dungeon_connect_manager.dungeon_time_attack_reset: the time-attack week check.
   // TODO: the time-attack connection; nothing is asked yet.
   virtual bool dungeon_time_attack_reset() = 0;
@@ -92,7 +92,7 @@ class null_dungeon_service : public dungeon_service {
   int32_t reserved_soul_stone() override { return 0; }
   bool add_reserved_soul_stone(int32_t) override { return false; }
   int32_t take_soul_stone() override { return 0; }
-  void set_take_soul_stone(int32_t) override {}
+  void reset_take_soul_stone() override {}
   bool dungeon_time_attack_reset() override { return false; }
   void time_attack_update_reset_req_time(double) override {}
   std::vector<int32_t> get_party_data_enemy(int32_t) override { return {}; }

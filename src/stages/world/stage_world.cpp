@@ -325,7 +325,7 @@ void stage_world::show_internal() {
     popups.show(popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
   auto& dungeons = ::vesk::logic::services::dungeons();
   if (const int stones = dungeons.take_soul_stone(); stones >= 1) {
-    dungeons.set_take_soul_stone(0);
+    dungeons.reset_take_soul_stone();
     popups.show(popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT, stones);
   }
   dungeons.dungeon_time_attack_reset();

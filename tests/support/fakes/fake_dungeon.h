@@ -46,9 +46,9 @@ struct fake_dungeon : logic::services::null_dungeon_service {
   }
   std::function<int32_t()> on_take_soul_stone;
   int32_t take_soul_stone() override { return on_take_soul_stone ? on_take_soul_stone() : null::take_soul_stone(); }
-  std::function<void(int32_t)> on_set_take_soul_stone;
-  void set_take_soul_stone(int32_t in_count) override {
-    if (on_set_take_soul_stone) on_set_take_soul_stone(in_count);
+  std::function<void()> on_reset_take_soul_stone;
+  void reset_take_soul_stone() override {
+    if (on_reset_take_soul_stone) on_reset_take_soul_stone();
   }
   std::function<std::vector<int32_t>(int32_t)> on_get_party_data_enemy;
   std::vector<int32_t> get_party_data_enemy(int32_t in_dungeon_index) override {

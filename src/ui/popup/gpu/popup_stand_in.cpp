@@ -35,7 +35,6 @@ constexpr stand_in_title TITLES[] = {
     {59, "RANKING"},
     {60, "TRIAL"},
     {70, "REPLAY_VIEW"},
-    {109, "DUNGEON_BOLTERON_RETURN"},
     {125, "PVP"},
 };
 // clang-format on

@@ -73,7 +73,7 @@ bool contents_abstract::set_info() {
 }
 
 void contents_abstract::on_enter() {
-  if (did_click_ || is_disposed() || !dungeon_select_util::can_enter_stage(dungeon_index_)) return;
+  if (did_click_ || is_disposed() || refuse_enter() || !dungeon_select_util::can_enter_stage(dungeon_index_)) return;
   did_click_ = true;
   texts::play_click();
   // TODO: the bolteron and time attack entries of their own feature (records, party

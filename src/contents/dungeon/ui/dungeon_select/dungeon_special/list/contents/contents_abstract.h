@@ -39,6 +39,9 @@ class contents_abstract : public platform::display_object_container {
   void construct();
   virtual int game_type() const = 0;
   virtual uint32_t desc_key() const = 0;
+  // A dungeon's own refusal of the entry, with whatever it shows instead; false lets the
+  // shared checks run.
+  virtual bool refuse_enter() { return false; }
 
   std::shared_ptr<platform::texture_atlas> atlas_;
   item* owner_;

@@ -13,6 +13,9 @@ class contents_bolteron : public contents_abstract {
   using contents_abstract::contents_abstract;
   int game_type() const override { return 10; }
   uint32_t desc_key() const override;
+  // A finished climb (above level 50) is not entered again: a replay would bank the last
+  // level over and over. The return popup opens instead.
+  bool refuse_enter() override;
 };
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::contents
