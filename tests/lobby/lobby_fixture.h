@@ -37,6 +37,7 @@
 #include "stages/dungeon_infinity/stage_dungeon_infinity.h"
 #include "stages/dungeon_pvp/stage_dungeon_pvp.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
+#include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
 #include "stages/world/brain.h"
 #include "stages/world/stage_world.h"
 #include "support/game_boot.h"
@@ -86,6 +87,7 @@ class lobby_fixture : public ::testing::Test {
       // Stages the lobby is come back to from (the ones a test needs).
       if (in_id == 28) return vesk::stages::dungeon_expedition::stage_dungeon_expedition::create();
       if (in_id == 31) return vesk::stages::dungeon_bolteron::stage_dungeon_bolteron::create();
+      if (in_id == 33) return vesk::stages::dungeon_time_attack::stage_dungeon_time_attack::create();
       if (in_id == 34) return vesk::stages::dungeon_pvp::stage_dungeon_pvp::create();
       return nullptr;
     });

@@ -1,16 +1,46 @@
 #pragma once
-// TODO: stand-in for the bolteron battle: an empty stage that arrives and leaves; its screen,
-// brain and contents are not built yet.
-#include "stages/stage_stand_in.h"
+// Stage 31, the bolteron climb: fifty levels, each one fight against the bolteron giant
+// and its adds; a clear banks the level's soul stones in the reserve and goes on to the
+// next level, a fail fights the same level again. It places the main progression's
+// scene layers as the normal dungeons' base does and makes its own brain and controller.
+#include <memory>
+
+#include "stages/ingame_abstract/dungeon_normal/stage_dungeon_normal_abstract.h"
+
+namespace vesk::ui::util::gpu {
+class text_button;
+}
 
 namespace vesk::stages::dungeon_bolteron {
 
-class stage_dungeon_bolteron : public stage_stand_in {
+class brain;
+class game_data;
+namespace game_ui::hud::obj {
+class goods_soul_stone;
+}
+
+class stage_dungeon_bolteron : public ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract {
  public:
+  stage_dungeon_bolteron() : stage_dungeon_normal_abstract("stage_dungeon_bolteron") {}
   static std::shared_ptr<stage_dungeon_bolteron> create() { return platform::make_node<stage_dungeon_bolteron>(); }
 
+  dungeon_bolteron::brain* brain() const;
+  dungeon_bolteron::game_data* game_data() const;
+  // The climb's own parts of the HUD layer: the reserve counter and the return button
+  // (popup 109) under the back button.
+  const std::shared_ptr<game_ui::hud::obj::goods_soul_stone>& goods_soul_stone() const { return goods_soul_stone_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_return() const { return btn_return_; }
+  void dispose() override;
+
  protected:
-  stage_dungeon_bolteron() : stage_stand_in("stage_dungeon_bolteron", 1) {}
+  bool init_brain() override;
+  bool init_controller() override;
+  // The base's contents, then the counter and the return button on the HUD layer.
+  bool init_contents() override;
+
+ private:
+  std::shared_ptr<game_ui::hud::obj::goods_soul_stone> goods_soul_stone_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_return_;
 };
 
 }  // namespace vesk::stages::dungeon_bolteron

@@ -37,7 +37,7 @@ void state_stage_fail_abstract::enter(common_lib::state::state_owner* in_owner) 
   if (cs && cs->my_team()) cs->my_team()->set_dir(obj::unit::unit_enum::DIR_LEFT);
   const int d = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   const int s = *failed;
-  const int back = std::max(1, s - 1);
+  const int back = stage_after_fail(s);
   if (back != s) contents::dungeon::logic::dungeon_info_manager::getInstance().set_current_stage(d, back, true);
   c->save_basic_info();
   if (auto* ui = stage->ui_scene(); ui && ui->result_fail()) ui->result_fail()->show(FAIL_WORD_FADE_S);

@@ -27,6 +27,8 @@ class state_stage_fail_abstract : public common_lib::state::state {
  protected:
   // The stage that failed; none (nothing happens) without what it is read from.
   virtual std::optional<int> failed_stage(stage_dungeon_normal_abstract& in_stage) const = 0;
+  // The stage the player is set to after failing in_stage: one back, at least 1.
+  virtual int stage_after_fail(int in_stage) const { return in_stage > 1 ? in_stage - 1 : 1; }
   // After the stat popup is hidden, before the walk is bridged to.
   virtual void after_fail(stage_dungeon_normal_abstract&) {}
 };

@@ -1,0 +1,15 @@
+#pragma once
+// Intro run of the bolteron climb: the normal dungeons' intro run, the bottom HUD
+// naming the dungeon.
+#include <cstdint>
+
+#include "stages/ingame_abstract/dungeon_normal/state/state_intro_run_abstract.h"
+
+namespace vesk::stages::dungeon_bolteron::state {
+
+class state_intro_run : public ingame_abstract::dungeon_normal::state::state_intro_run_abstract {
+ protected:
+  std::uint32_t mode_text() const override;
+};
+
+}  // namespace vesk::stages::dungeon_bolteron::state

@@ -1,0 +1,69 @@
+#include "stages/dungeon_bolteron/state/state_result.h"
+
+#include <algorithm>
+
+#include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_manager.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "obj/reward/logic/reward_manager.h"
+#include "obj/team/my_team.h"
+#include "obj/unit/unit.h"
+#include "obj/unit/unit_list.h"
+#include "stages/dungeon_bolteron/dungeon_bolteron_enum.h"
+#include "stages/dungeon_bolteron/game_data.h"
+#include "stages/dungeon_bolteron/state/bolteron_state_util.h"
+#include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/scene/character_scene.h"
+
+namespace vesk::stages::dungeon_bolteron::state {
+
+int state_result::next_level_of(int in_level) { return std::min(in_level + 1, dungeon_bolteron_enum::MAX_LV + 1); }
+
+void state_result::enter(common_lib::state::state_owner* in_owner) {
+  auto* stage = stage_of(in_owner);
+  auto* data = stage ? stage->game_data() : nullptr;
+  auto* c = stage ? stage->controller() : nullptr;
+  is_go_on_ = false;
+  did_hand_over_ = false;
+  time_ = 0;
+  if (!data || !c) return;
+  const int level = data->stage_level();
+  const int stones = contents::dungeon::logic::dungeon_bolteron_manager::get_reward_value(level);
+  if (stones >= 1) {
+    // The level's soul stones go to the reserve; the run's gathered rewards were paid by
+    // the stage clear.
+    (void)obj::reward::logic::reward_manager::getInstance().take(REWARD_TYPE_SOUL_STONE, SOUL_STONE_RESERVED,
+                                                                 static_cast<double>(stones), {}, false, true);
+    (void)c->gain_all_reward();
+    (void)c->save_basic_info();
+  }
+  const int next = next_level_of(level);
+  is_go_on_ = level + 1 <= dungeon_bolteron_enum::MAX_LV;
+  auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
+  (void)records.set_current_stage(dungeon_bolteron_enum::DUNGEON_ID, next, false);
+  (void)records.add_play_count(dungeon_bolteron_enum::DUNGEON_ID, false);
+  (void)records.save();
+  if (auto cs = stage->character_scene(); cs && cs->my_team()) {
+    if (const auto& hero = cs->my_team()->hero()) hero->reset_buff();
+    if (const auto& pets = cs->my_team()->pet_list()) pets->reset_buff();
+  }
+  refresh_speed();
+  logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
+}
+
+void state_result::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
+  auto* stage = stage_of(in_owner);
+  if (!stage || did_hand_over_) return;
+  (void)stage->update_bg(in_elapsed);
+  time_ += in_elapsed;
+  if (time_ < HAND_OVER_S) return;
+  did_hand_over_ = true;
+  if (is_go_on_)
+    logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_START);
+  else
+    (void)logic::game::game_etc_manager::getInstance().exit_ingame();
+}
+
+}  // namespace vesk::stages::dungeon_bolteron::state
