@@ -5,12 +5,17 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/api/expedition_records.h"
 #include "contents/dungeon/logic/data/save_data.h"
+#include "contents/dungeon/logic/data/save_data_dungeon_story_cooltime.h"
 #include "contents/dungeon/logic/dungeon_connect_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
+#include "contents/dungeon/logic/dungeon_story_cooltime/dungeon_story_cooltime_info_manager.h"
+#include "contents/dungeon/ui/dragon_stone/dragon_stone.h"
+#include "contents/dungeon/ui/dungeon_dragon_result/dungeon_dragon_result.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "contents/dungeon/ui/trial_ready/trial_ready.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/dungeon_service.h"
@@ -37,8 +42,10 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
   bool infinity_tower_restore() override {
     return ::vesk::contents::dungeon::logic::dungeon_manager::getInstance().infinity_tower_restore();
   }
-  // TODO: dungeon_story_cooltime_info_manager.get_remain_sec of the dragon hunt and trial.
-  double get_remain_sec(int32_t) override { return -1; }
+  double get_remain_sec(int32_t in_dungeon_id) override {
+    return ::vesk::contents::dungeon::logic::dungeon_story_cooltime::dungeon_story_cooltime_info_manager::getInstance()
+        .get_remain_sec(in_dungeon_id);
+  }
   // TODO: dungeon_bolteron_info_manager.reserved_soul_stone, add_reserved_soul_stone,
   // take_soul_stone and set_take_soul_stone of the bolteron records.
   int32_t reserved_soul_stone() override { return 0; }
@@ -103,10 +110,18 @@ void dungeon_installer::install() {
   auto& factory = vesk::ui::popup::gpu::popup_factory::getInstance();
   factory.add_kind<ui::dungeon_select::dungeon_select>(popup_enums::POPUP_DUNGEON_SELECT);
   factory.add_kind<ui::dungeon_result::dungeon_result>(popup_enums::POPUP_DUNGEON_RESULT);
+  factory.add_kind<ui::dragon_stone::dragon_stone>(popup_enums::POPUP_DRAGON_STONE);
+  factory.add_kind<ui::trial_ready::trial_ready>(popup_enums::POPUP_TRIAL_READY);
+  factory.add_kind<ui::dungeon_dragon_result::dungeon_dragon_result>(popup_enums::POPUP_DUNGEON_DRAGON_RESULT);
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("dungeon",
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "dungeon", [] { logic::dungeon_info_manager::getInstance().reset(); });
+  vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
+      "dungeon_story_cooltime", logic::data::save_data_dungeon_story_cooltime::getInstance());
+  vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("dungeon_story_cooltime", [] {
+    logic::dungeon_story_cooltime::dungeon_story_cooltime_info_manager::getInstance().reset();
+  });
   // Once the infinity dungeon is reached the main progression counts as passed.
   ::vesk::logic::game::boot_loader::getInstance().join_enter_game_step(19, "dungeon", [] {
     auto& dungeons = logic::dungeon_info_manager::getInstance();
