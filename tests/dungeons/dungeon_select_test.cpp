@@ -299,6 +299,8 @@ TEST_F(dungeon_select_popup, a_normal_card_enters_after_the_paid_entry_is_confir
     return in_goods == 28 ? std::optional(std::make_pair(1, 200.0)) : std::nullopt;
   };
   ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
+  // The dragon is cleared: its card plays the replays.
+  dungeon_info_manager::getInstance().get_item(23)->reset_stage(2, 2, 2);
   auto w = open(1);
   auto list = cards<sel::dungeon_normal::list::item>(*w, 1);
   ASSERT_EQ(list.size(), 4u);
@@ -327,6 +329,25 @@ TEST_F(dungeon_select_popup, a_normal_card_enters_after_the_paid_entry_is_confir
   EXPECT_EQ(logic::game::game_manager::getInstance().game_type(), 1);
   EXPECT_TRUE(gone(w));
   EXPECT_DOUBLE_EQ(logic::user::user_data::getInstance().star_stone(), 500) << "the dungeon's intro pays";
+}
+
+TEST_F(dungeon_select_popup, the_dragon_card_plays_only_replays_once_the_dragon_is_cleared) {
+  test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t in_goods) {
+    return in_goods == 28 ? std::optional(std::make_pair(1, 200.0)) : std::nullopt;
+  };
+  ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
+  auto w = open(1);
+  auto list = cards<sel::dungeon_normal::list::item>(*w, 1);
+  ASSERT_EQ(list.size(), 4u);
+  auto dragon = list[2];
+  // The first hunt belongs to the dragon stone: the card neither asks to pay nor enters.
+  EXPECT_FALSE(dragon->btn_direct()->visible());
+  dragon->on_direct_enter();
+  dragon->on_enter();
+  run(700);
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_EQ(curtains_, 0);
+  EXPECT_FALSE(gone(w));
 }
 
 TEST_F(dungeon_select_popup, a_card_whose_stage_is_not_built_says_so_and_never_leaves) {

@@ -109,34 +109,6 @@ TEST_F(world_story, the_reserved_story_plays_once_and_leads_to_the_stage_it_name
   EXPECT_EQ(story_->saves, 3);
 }
 
-TEST_F(world_story, the_dragon_stand_in_leaves_on_a_battle_exit_and_at_once_in_the_opening) {
-  struct row {
-    const char* what;
-    int tutorial;
-    bool exit_sent;
-    unsigned after;
-  };
-  const row rows[] = {
-      {"an ordinary visit stays", 0, false, 23},
-      {"the battle's exit leaves", 0, true, 1},
-      {"the opening's battle is lost at once", 1, false, 1},
-  };
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.what);
-    stages().change_stage(1);
-    pump(1200);
-    tutorial_ = r.tutorial;
-    stages().change_stage(23);
-    pump(100);
-    ASSERT_EQ(stages().current_stage_id(), 23u);
-    if (r.exit_sent)
-      vesk::logic::game::game_manager::getInstance().dispatch_event(vesk::logic::game::game_enum::EVENT_EXIT_INGAME);
-    pump(1200);
-    EXPECT_EQ(stages().current_stage_id(), r.after);
-    tutorial_ = 0;
-  }
-}
-
 TEST_F(world_story, the_purchase_wait_stage_shows_at_once_and_is_released_when_left) {
   auto* waiting = stage<vesk::stages::purchase_ing::stage_purchase_ing>(6);
   stages().change_stage(6);

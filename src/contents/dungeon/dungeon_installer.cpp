@@ -6,15 +6,20 @@
 #include "contents/dungeon/api/expedition_records.h"
 #include "contents/dungeon/logic/data/save_data.h"
 #include "contents/dungeon/logic/data/save_data_dungeon_bolteron.h"
+#include "contents/dungeon/logic/data/save_data_dungeon_story_cooltime.h"
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_info_manager.h"
 #include "contents/dungeon/logic/dungeon_connect_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
+#include "contents/dungeon/logic/dungeon_story_cooltime/dungeon_story_cooltime_info_manager.h"
+#include "contents/dungeon/ui/dragon_stone/dragon_stone.h"
 #include "contents/dungeon/ui/dungeon_bolteron_return/dungeon_bolteron_return.h"
 #include "contents/dungeon/ui/dungeon_bolteron_return_result/dungeon_bolteron_return_result.h"
+#include "contents/dungeon/ui/dungeon_dragon_result/dungeon_dragon_result.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "contents/dungeon/ui/trial_ready/trial_ready.h"
 #include "contents/mission/api/new_day.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
@@ -42,8 +47,10 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
   bool infinity_tower_restore() override {
     return ::vesk::contents::dungeon::logic::dungeon_manager::getInstance().infinity_tower_restore();
   }
-  // TODO: dungeon_story_cooltime_info_manager.get_remain_sec of the dragon hunt and trial.
-  double get_remain_sec(int32_t) override { return -1; }
+  double get_remain_sec(int32_t in_dungeon_id) override {
+    return ::vesk::contents::dungeon::logic::dungeon_story_cooltime::dungeon_story_cooltime_info_manager::getInstance()
+        .get_remain_sec(in_dungeon_id);
+  }
   static ::vesk::contents::dungeon::logic::dungeon_bolteron_info_manager& bolteron() {
     return ::vesk::contents::dungeon::logic::dungeon_bolteron_info_manager::getInstance();
   }
@@ -112,6 +119,9 @@ void dungeon_installer::install() {
   factory.add_kind<ui::dungeon_bolteron_return::dungeon_bolteron_return>(popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
   factory.add_kind<ui::dungeon_bolteron_return_result::dungeon_bolteron_return_result>(
       popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT);
+  factory.add_kind<ui::dragon_stone::dragon_stone>(popup_enums::POPUP_DRAGON_STONE);
+  factory.add_kind<ui::trial_ready::trial_ready>(popup_enums::POPUP_TRIAL_READY);
+  factory.add_kind<ui::dungeon_dragon_result::dungeon_dragon_result>(popup_enums::POPUP_DUNGEON_DRAGON_RESULT);
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("dungeon",
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
@@ -129,6 +139,11 @@ void dungeon_installer::install() {
   ::vesk::contents::mission::api::new_day::getInstance().join(
       "dungeon_bolteron", [&bolteron] { bolteron.set_is_enable_return(true); },
       ::vesk::contents::mission::api::new_day_order_bolteron_return);
+  vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
+      "dungeon_story_cooltime", logic::data::save_data_dungeon_story_cooltime::getInstance());
+  vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("dungeon_story_cooltime", [] {
+    logic::dungeon_story_cooltime::dungeon_story_cooltime_info_manager::getInstance().reset();
+  });
   // Once the infinity dungeon is reached the main progression counts as passed.
   ::vesk::logic::game::boot_loader::getInstance().join_enter_game_step(19, "dungeon", [] {
     auto& dungeons = logic::dungeon_info_manager::getInstance();

@@ -31,7 +31,6 @@ class dungeon_service {
   virtual bool infinity_tower_restore() = 0;
   // dungeon_story_cooltime_info_manager.get_remain_sec: seconds left of the cooldown of
   // dungeon 23 or 26, negative once passed, -1 when none is recorded.
-  // TODO: the dragon hunt and trial cooldown records; none yet.
   virtual double get_remain_sec(int32_t in_dungeon_id) = 0;
   // dungeon_bolteron_info_manager.reserved_soul_stone: soul stones held for the next
   // return.

@@ -56,6 +56,7 @@
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "stages/ingame_abstract/field/field_list_abstract.h"
 #include "stages/ingame_abstract/util/util_bg_manager_abstract.h"
+#include "stages/ingame_abstract/util/util_bg_manager_dragon.h"
 #include "stages/world/brain.h"
 #include "stages/world/game_ui/btn_start.h"
 #include "stages/world/infinity_lobby/util_bg_manager.h"
@@ -214,9 +215,19 @@ bool stage_world::rebuild_lobby_kind() {
 
 bool stage_world::init_bg_manager() {
   if (bg_manager_) bg_manager_->clear();
-  // TODO: the dragon hunt's and the trial's background choosers come with those
-  // dungeons; until then their rooms use the infinity lobby's chooser.
-  bg_manager_ = std::make_unique<infinity_lobby::util_bg_manager>();
+  // The infinity lobby has its own chooser; the dragon and trial rooms use those of
+  // their dungeons.
+  switch (current_lobby_kind()) {
+    case lobby_kind::infinity_lobby:
+      bg_manager_ = std::make_unique<infinity_lobby::util_bg_manager>();
+      break;
+    case lobby_kind::trial_room:
+      bg_manager_ = std::make_unique<ingame_abstract::util::util_bg_manager_trial>();
+      break;
+    default:
+      bg_manager_ = std::make_unique<ingame_abstract::util::util_bg_manager_dragon>();
+      break;
+  }
   bg_manager_->init();
   return true;
 }

@@ -102,10 +102,11 @@ bool dungeon_manager::show_result(int32_t in_dungeon_index, const nlohmann::json
       nlohmann::json{{"dungeon_index", in_dungeon_index}, {"reward", in_rewards}, {"act", in_act}});
 }
 
-bool dungeon_manager::show_dungeon_dragon_result(const nlohmann::json& in_rewards, bool in_is_succ) {
+bool dungeon_manager::show_dungeon_dragon_result(const nlohmann::json& in_rewards, bool in_is_succ,
+                                                 bool in_is_refused) {
   return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
       common_lib::popup::popup_enums::POPUP_DUNGEON_DRAGON_RESULT,
-      nlohmann::json{{"reward", in_rewards}, {"is_succ", in_is_succ}});
+      nlohmann::json{{"reward", in_rewards}, {"is_succ", in_is_succ}, {"is_refused", in_is_refused}});
 }
 
 bool dungeon_manager::show_dungeon_trial_result(const nlohmann::json& in_rewards, int32_t in_act, bool in_is_succ) {

@@ -50,6 +50,14 @@ bool bg_list::ani_normal() {
   return true;
 }
 
+bool bg_list::ani_battle() {
+  if (pulse_) platform::juggler::main().remove(pulse_.get());
+  pulse_ = bright_tween(BATTLE_BRIGHT, PULSE_DURATION);
+  pulse_->set_repeat_count(0).set_reverse(true);
+  platform::juggler::main().add(pulse_);
+  return true;
+}
+
 bool bg_list::ani_enter_stage() {
   if (pulse_) platform::juggler::main().remove(pulse_.get());
   pulse_ = bright_tween(ENTER_STAGE_BRIGHT, ENTER_STAGE_DURATION);

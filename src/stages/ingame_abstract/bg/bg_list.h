@@ -1,9 +1,7 @@
 #pragma once
 // The dragon room's background list: the battle background strip that can also pulse
-// in brightness (darker by 0.2 over 3 s and back, over and over). The story talk stage
-// shows it too.
-// TODO: the dragon hunt's own battle animation of its background comes with the dragon
-// hunt stage.
+// in brightness (darker by 0.2 over 3 s and back, over and over; in a battle between
+// -0.35 and -0.25). The lobby, the story talk stage and the dragon and trial rooms show it.
 #include <memory>
 
 #include "stages/ingame_abstract/bg/bg_list_abstract.h"
@@ -18,6 +16,7 @@ class bg_list : public ingame_abstract::bg::bg_list_abstract {
  public:
   static constexpr double PULSE_BRIGHT = -0.2;
   static constexpr double PULSE_DURATION = 3;
+  static constexpr double BATTLE_BRIGHT = -0.25;
   static constexpr double ENTER_STAGE_BRIGHT = -0.73;
   static constexpr double ENTER_STAGE_DURATION = 2;
 
@@ -26,6 +25,9 @@ class bg_list : public ingame_abstract::bg::bg_list_abstract {
 
   // Starts the brightness pulse (again from 0).
   bool ani_normal() override;
+  // The battle breathing: from the brightness now set (the stage reset sets -0.35) to
+  // -0.25 over 3 s and back, over and over.
+  bool ani_battle() override;
   // -1..1 added to every colour of the strip.
   bool set_bright(double in_value) override;
   // Darkens the strip to -0.73 over 2 s, once (a dungeon entered from the lobby).

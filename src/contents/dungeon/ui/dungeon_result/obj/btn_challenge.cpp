@@ -4,6 +4,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
+#include "obj/unit/stat/stat_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
@@ -35,9 +36,13 @@ std::shared_ptr<btn_challenge> btn_challenge::create(const std::shared_ptr<platf
   return out;
 }
 
-bool btn_challenge::set_info(int32_t, uint32_t in_free_count, uint32_t in_free_max) {
+bool btn_challenge::set_info(int32_t in_stage_lv, uint32_t in_free_count, uint32_t in_free_max) {
   if (!btn_) return false;
-  btn_->set_text(select_util::text(lang_enum::RETRY));
+  if (in_stage_lv < 1)
+    btn_->set_text(select_util::text(lang_enum::RETRY));
+  else
+    btn_->set_text(lang_manager::fill(select_util::text(lang_enum::DUNGEON_STORY_ENTER),
+                                      {::vesk::obj::unit::stat::stat_manager::getInstance().str_level(in_stage_lv)}));
   const bool free =
       in_free_count >= 1 && ::vesk::logic::network::Session::getInstance().is_server_contents_enable(false);
   std::string cost;

@@ -27,9 +27,8 @@ class btn_challenge : public platform::display_object_container {
   static constexpr double HEIGHT = 80;
 
   static std::shared_ptr<btn_challenge> create(const std::shared_ptr<platform::texture>& in_texture);
-  // A stage level of -1 titles the button "다시 도전".
-  // TODO: the titles for a stage level (the dragon and trial result popups of their own
-  // feature); until they exist every level reads as a retry.
+  // A stage level below 1 titles the button "다시 도전"; a level of 1 or more reads as
+  // the challenge of that level (the dragon and trial result popups).
   bool set_info(int32_t in_stage_lv, uint32_t in_free_count, uint32_t in_free_max);
   std::string title() const;
   std::string cost_text() const;

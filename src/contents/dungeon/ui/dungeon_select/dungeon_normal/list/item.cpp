@@ -5,8 +5,10 @@
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/contents/obj/btn_direct_enter.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
+#include "contents/equipment/api/ring_pet_grants.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/display_object_container.h"
@@ -66,7 +68,8 @@ bool item::refresh() {
   auto& records = logic::dungeon_info_manager::getInstance();
   auto& rules = logic::dungeon_manager::getInstance();
   const bool built = dungeon_select_util::is_open(dungeon);
-  const bool open = built && rules.is_enable_enter(dungeon);
+  // The dragon hunt's card plays its replays: its first hunt is the dragon stone's.
+  const bool open = built && rules.is_enable_enter(dungeon) && (type_ != TYPE_DRAGON || rules.did_clear_dragon());
   const bool free = logic::dungeon_cooltime_manager::getInstance().is_enable_use();
   kit::set_text(txt_name_.get(), records.get_name(dungeon));
   const int32_t lv = rules.get_dungeon_story_lv_for_ui(dungeon);
@@ -94,8 +97,16 @@ bool item::refresh() {
   return true;
 }
 
+bool item::check_dragon_entry() const {
+  if (type_ != TYPE_DRAGON) return true;
+  if (!logic::dungeon_manager::getInstance().did_clear_dragon()) return false;
+  // A hunt pays a ring pet: with the inventory full the take would be refused.
+  return !::vesk::contents::equipment::api::ring_pet_rewards().check_inventory_max(true);
+}
+
 void item::on_enter() {
   if (did_click_ || type_ < 0 || !dungeon_select_util::can_enter_stage(dungeon_index())) return;
+  if (!check_dragon_entry()) return;
   if (!logic::dungeon_cooltime_manager::getInstance().is_enable_use()) {
     on_direct_enter();
     return;
@@ -108,6 +119,7 @@ void item::on_enter() {
 
 void item::on_direct_enter() {
   if (did_click_ || type_ < 0 || !dungeon_select_util::can_enter_stage(dungeon_index())) return;
+  if (!check_dragon_entry()) return;
   texts::play_click();
   std::weak_ptr<item> weak = weak_from_this();
   dungeon_select_util::confirm_paid_entry(logic::dungeon_info_manager::getInstance().get_name(dungeon_index()),

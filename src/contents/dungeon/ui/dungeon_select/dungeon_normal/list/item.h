@@ -55,6 +55,10 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   void init() override;
 
  private:
+  // The dragon card enters only replays (the dragon cleared) and not with a full
+  // ring-pet inventory (its popup then shows); true for the other cards.
+  bool check_dragon_entry() const;
+
   int type_ = -1;
   int refresh_count_ = 0;
   bool did_click_ = false;

@@ -1,0 +1,34 @@
+#pragma once
+// The brain of the dragon hunt: states 0 to 8 of dungeon_dragon_enum (5 has none) and
+// the hunt's run data.
+#include <memory>
+
+#include "stages/dungeon_dragon/dungeon_dragon_enum.h"
+#include "stages/ingame_abstract/brain_abstract.h"
+
+namespace vesk::stages::dungeon_dragon {
+
+class game_data;
+
+class brain : public ingame_abstract::brain_abstract {
+ public:
+  explicit brain(common_lib::state::state_owner* in_owner) : brain_abstract(in_owner) { construct(); }
+
+  bool is_battle_mode() const override { return current_state_type() == dungeon_dragon_enum::STATE_BATTLE; }
+  bool is_idle_mode() const override { return current_state_type() == dungeon_dragon_enum::STATE_IDLE; }
+
+  bool set_start_game_state() override { return change_state(dungeon_dragon_enum::STATE_INTRO); }
+  bool set_battle_state() override { return change_state(dungeon_dragon_enum::STATE_BATTLE); }
+  bool set_monster_appear_state() override { return change_state(dungeon_dragon_enum::STATE_MONSTER_APPEAR); }
+  bool set_idle_state() override { return change_state(dungeon_dragon_enum::STATE_IDLE); }
+  std::shared_ptr<ingame_abstract::state::state_bridge> get_bridge_state() const override;
+
+  dungeon_dragon::game_data* run_data() const;
+
+ protected:
+  bool init_state() override { return register_states(dungeon_dragon_enum::STATE_END); }
+  bool init_game_data() override;
+  state_ptr make_state(int in_type) override;
+};
+
+}  // namespace vesk::stages::dungeon_dragon
