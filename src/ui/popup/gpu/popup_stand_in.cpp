@@ -28,13 +28,10 @@ struct stand_in_title {
 // One kind a line, so that each screen built removes only its own line.
 // clang-format off
 constexpr stand_in_title TITLES[] = {
-    {13, "EVENT_BTN"},
     {25, "DRAGON_STONE_BTN"},
     {28, "MISSION"},
-    {55, "COUPON_TITLE"},
     {59, "RANKING"},
     {60, "TRIAL"},
-    {70, "REPLAY_VIEW"},
     {109, "DUNGEON_BOLTERON_RETURN"},
     {125, "PVP"},
 };
