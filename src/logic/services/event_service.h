@@ -22,6 +22,6 @@ class null_event_service : public event_service {
   bool pvp_reward_take() override { return false; }
 };
 
-VESK_SERVICE_SLOT(event_service, events)
+VESK_SERVICE_SLOT(event_service, events, "contents/pvp/pvp_installer.h")
 
 }  // namespace vesk::logic::services
