@@ -24,7 +24,10 @@ using vesk::contents::event::logic::connect_manager;
 using vesk::contents::event::logic::event_data;
 using vesk::contents::event::logic::event_manager;
 
-class event_rewards : public vesk::events_test::events_fixture {};
+class event_rewards : public vesk::events_test::events_fixture {
+ protected:
+  static double star_add_items() { return vesk::logic::user::user_data::getInstance().star_up_point(); }
+};
 
 TEST_F(event_rewards, a_community_event_pays_once_on_the_return_to_the_game) {
   auto& manager = event_manager::getInstance();
@@ -84,6 +87,7 @@ TEST_F(event_rewards, takes_and_the_new_year_receipt_act_only_on_an_answer_of_on
     EXPECT_EQ(server_->requests_named("event_new_year_receive_req")[0].field("no"), "3");
     EXPECT_EQ(is_show(popup_enums::POPUP_EVENT_NEW_YEAR), r.acts);
     EXPECT_EQ(is_show(popup_enums::POPUP_REWARD_RESULT), r.acts);
+    EXPECT_EQ(star_add_items(), r.acts ? 10 : 0) << "ten star-up items, once";
   }
   EXPECT_TRUE(capture("event_new_year_take.png"));
 }

@@ -3,6 +3,7 @@
 #include "contents/event/logic/event_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/alarm.h"
 #include "ui/popups/popups_util.h"
 
 namespace vesk::contents::event::ui::event_home::tab {
@@ -15,7 +16,10 @@ std::shared_ptr<tab_item> tab_item::create(unsigned in_type, const std::shared_p
   out->construct(in_atlas, tex, tex_on, in_caption);
   ::vesk::ui::popups::popups_util::fit_placeholder(out->btn_.get(), in_atlas, WIDTH, HEIGHT);
   if (in_type == 0) {
-    out->init_alarm(WIDTH - 66, -8);
+    out->init_alarm(WIDTH - 36, -10);
+    // Without the art the badge's stand-in box is drawn at the badge's own size.
+    if (const auto& badge = out->badge(); badge && badge->width() > BADGE_SIZE)
+      badge->set_scale(static_cast<float>(BADGE_SIZE / badge->width()));
     out->refresh();
   }
   return out;

@@ -13,6 +13,7 @@ class tab_item : public ::vesk::ui::common::tab::tab_btn_abstract {
  public:
   static constexpr double WIDTH = 200;
   static constexpr double HEIGHT = 54;
+  static constexpr double BADGE_SIZE = 32;
   static std::shared_ptr<tab_item> create(unsigned in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                           const std::string& in_caption);
   // The event tab re-reads whether an event reward is still to take.
