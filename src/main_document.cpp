@@ -10,6 +10,7 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "contents/event/api/event_offers.h"
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "gpu_main.h"
@@ -199,7 +200,7 @@ void main_document::send_packet_after_activate() {
     return;
   ui::popup::gpu::popup_manager::getInstance().hide(common_lib::popup::popup_enums::POPUP_DUNGEON_SELECT);
   (void)logic::services::expeditions().start_timer();
-  // TODO: event_manager.check_event_complete() once the event service exists.
+  (void)contents::event::api::offers().check_event_complete();
   logic::user::user_connect_manager::getInstance().send_my_info_req();
 }
 

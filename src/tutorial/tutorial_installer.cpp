@@ -100,6 +100,9 @@ struct running_tutorial : ::vesk::logic::services::tutorial_service {
   bool start(int in_type) override { return tutorial_manager::getInstance().start(in_type); }
   bool is_tutorial_loaded() override { return tutorial_manager::getInstance().is_tutorial_loaded(); }
   bool is_exist(int in_id) override { return tutorial_data_manager::getInstance().is_exist(in_id); }
+  bool push_data(int in_id, bool in_need_save) override {
+    return tutorial_data_manager::getInstance().push_data(in_id, in_need_save);
+  }
   bool next_step(double in_delay_ms, std::any in_data) override {
     return tutorial_manager::getInstance().next_step(in_delay_ms, std::move(in_data));
   }

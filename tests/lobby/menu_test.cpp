@@ -177,7 +177,7 @@ TEST_F(world_menu, refresh_badges_follow_their_records) {
 }
 
 TEST_F(world_menu, event_badges_follow_their_senders) {
-  auto events = install<event_double, svc::event_service>();
+  auto events = install<event_double, vesk::contents::event::api::event_offers>();
   auto missions = install<mission_double, svc::mission_service>();
   auto equipment = std::make_shared<equipment_double>();
   test_support::install_equipment_fake(equipment);

@@ -13,13 +13,13 @@
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/event/api/event_offers.h"
 #include "logic/enums.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/equipment_service.h"
-#include "logic/services/event_service.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
@@ -79,7 +79,7 @@ struct mission_double : svc::null_mission_service {
   bool ready = false;
   bool has_enable_receive_reward() override { return ready; }
 };
-struct event_double : svc::null_event_service {
+struct event_double : vesk::contents::event::api::null_event_offers {
   bool has = false;
   bool has_event() override { return has; }
 };

@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "contents/event/api/event_offers.h"
 #include "contents/shop/logic/shop_item_data/local_data.h"
 #include "contents/shop/logic/shop_manager.h"
-#include "logic/services/event_service.h"
 #include "platform/core/event_dispatcher.h"
 #include "shop/shop_fixture.h"
 
@@ -56,7 +56,8 @@ TEST_F(cost_service, bonus_rubies_of_star_stone_goods) {
   for (const auto& [type, bonus] : cases) EXPECT_EQ(shop().get_bonus_ruby(type), bonus) << type;
 }
 
-struct promotions : svc::null_event_service {
+struct promotions : vesk::contents::event::api::null_event_offers {
+  using promotion = vesk::contents::event::api::promotion;
   std::optional<promotion> add, sale;
   std::optional<promotion> get_promotion(uint32_t in_goods_type, uint32_t in_kind) override {
     if (in_goods_type != 2) return std::nullopt;
@@ -71,9 +72,9 @@ TEST_F(cost_service, prices_carry_running_promotions_beside_the_table_figures) {
   EXPECT_FALSE(shop().calc_product_cost_info(9999));
 
   auto events = std::make_shared<promotions>();
-  events->add = svc::event_service::promotion{0, 10, 60};
-  events->sale = svc::event_service::promotion{0, 15, 60};
-  svc::registry::install<svc::event_service>(events);
+  events->add = vesk::contents::event::api::promotion{0, 10, false};
+  events->sale = vesk::contents::event::api::promotion{0, 15, false};
+  svc::registry::install<vesk::contents::event::api::event_offers>(events);
   auto promoted = shop().calc_product_cost_info(2);
   ASSERT_TRUE(promoted);
   EXPECT_EQ(promoted->add_value(), 1265u);
@@ -83,7 +84,7 @@ TEST_F(cost_service, prices_carry_running_promotions_beside_the_table_figures) {
   EXPECT_EQ(promoted->cost(), 11000) << "payments keep the table's figures";
   EXPECT_EQ(promoted->value(), 1150);
 
-  events->sale->remain_seconds = 0;
+  events->sale->is_expired = true;
   EXPECT_EQ(shop().calc_product_cost_info(2)->sale_cost(), 0u) << "an expired promotion counts as none";
 }
 

@@ -161,6 +161,12 @@ struct grants : ::vesk::contents::equipment::api::equipment_grants {
   bool has_item_of_equipment(int32_t in_equipment_index) override {
     return inventory().get_info_using_equipment_index(in_equipment_index) != nullptr;
   }
+  bool remove_first_item_of_equipment(int32_t in_equipment_index) override {
+    auto item = inventory().get_info_using_equipment_index(in_equipment_index);
+    if (!item) return false;
+    (void)eq::equipment_manager::getInstance().unequip_all(item->type(), item->inventory_index(), true);
+    return inventory().remove_item(item->inventory_index(), true);
+  }
   static std::shared_ptr<eq::info::equipment_info> prepared(const std::any& in_object) {
     const auto* item = std::any_cast<std::shared_ptr<eq::info::equipment_info>>(&in_object);
     return item ? *item : nullptr;

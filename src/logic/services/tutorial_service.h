@@ -24,6 +24,8 @@ class tutorial_service {
   virtual bool start(int) = 0;
   // True when the tutorial of that id is finished (its id is in the finished set).
   virtual bool is_exist(int) = 0;
+  // Puts an id into the finished set (saved when asked); false when it was there already.
+  virtual bool push_data(int in_id, bool in_need_save) = 0;
   // True once the running tutorial's overlay has loaded (it then sends "event_tutorial_start").
   virtual bool is_tutorial_loaded() = 0;
   // Ends the running tutorial; false when none runs.
@@ -53,6 +55,7 @@ class null_tutorial_service : public tutorial_service {
   int current_type() override { return 0; }
   bool start(int) override { return false; }
   bool is_exist(int) override { return false; }
+  bool push_data(int, bool) override { return false; }
   bool is_tutorial_loaded() override { return false; }
   bool end() override { return false; }
   bool next_step(double, std::any) override { return false; }

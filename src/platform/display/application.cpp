@@ -8,6 +8,7 @@
 #include "platform/core/trace.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
+#include "platform/display/text_input.h"
 
 namespace vesk::platform {
 
@@ -88,7 +89,17 @@ void application::pump_events() {
         quit_ = true;
         break;
       case SDL_KEYDOWN:
+        if (auto* field = text_input::focused()) {
+          if (e.key.keysym.sym == SDLK_BACKSPACE) field->erase();
+          if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) != 0) (void)field->paste();
+        }
         if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) device_services::getInstance().notify_back_key();
+        break;
+      case SDL_KEYUP:
+        if (auto* field = text_input::focused()) field->key_up(static_cast<int>(e.key.keysym.sym));
+        break;
+      case SDL_TEXTINPUT:
+        if (auto* field = text_input::focused()) field->insert_text(e.text.text);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) deactivate();

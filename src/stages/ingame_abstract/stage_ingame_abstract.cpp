@@ -8,6 +8,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/equipment/api/equipment_battle_stats.h"
+#include "contents/event/api/event_offers.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
@@ -181,6 +182,7 @@ bool stage_ingame_abstract::reset_after_show() {
   reset_rect_pos();
   logic::game::save_data::getInstance().game_speed_refresh(false);
   controller_->start_game(true);
+  (void)::vesk::contents::event::api::offers().show_season_notice(true);
   return true;
 }
 

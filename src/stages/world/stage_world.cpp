@@ -12,6 +12,8 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
+#include "contents/event/api/attendance_checks.h"
+#include "contents/event/api/event_offers.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
@@ -325,7 +327,8 @@ void stage_world::show_internal() {
   }
   if (tuto.is_playing(TUTO_TRIAL_INTRO)) tuto.next_step(0, {});
   if (tuto.current_type() == 0) {
-    ::vesk::logic::services::events().attendance_refresh();
+    (void)::vesk::contents::event::api::attendance().refresh();
+    (void)::vesk::contents::event::api::offers().show_season_notice(false);
     ::vesk::logic::services::shop().goods_period_refresh();
   }
   auto& popups = popup_manager::getInstance();

@@ -20,6 +20,10 @@ struct fake_tutorial : logic::services::null_tutorial_service {
   bool end() override { return on_end ? on_end() : null::end(); }
   std::function<bool(int)> on_is_exist;
   bool is_exist(int in_id) override { return on_is_exist ? on_is_exist(in_id) : null::is_exist(in_id); }
+  std::function<bool(int, bool)> on_push_data;
+  bool push_data(int in_id, bool in_need_save) override {
+    return on_push_data ? on_push_data(in_id, in_need_save) : null::push_data(in_id, in_need_save);
+  }
   std::function<int()> on_current_type;
   int current_type() override { return on_current_type ? on_current_type() : null::current_type(); }
   std::function<bool(int)> on_start;

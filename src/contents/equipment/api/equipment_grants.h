@@ -33,6 +33,9 @@ class equipment_grants {
   virtual int32_t add_item_using_data(int32_t in_equipment_index) = 0;
   // Some item of that equipment index is held in the inventory.
   virtual bool has_item_of_equipment(int32_t in_equipment_index) = 0;
+  // Takes the first owned item of that equipment off every wearer and out of the
+  // inventory, saved; false when none is owned.
+  virtual bool remove_first_item_of_equipment(int32_t in_equipment_index) = 0;
   // A reward's equipment: the prepared item when the extra object is an owned equipment
   // item, else a fresh roll of the record, added under the lowest free inventory index
   // (past a full inventory only when forced; a second unique item is refused); with
@@ -84,6 +87,7 @@ class null_equipment_grants : public equipment_grants {
   bool can_add_item(int32_t) override { return false; }
   int32_t add_item_using_data(int32_t) override { return -1; }
   bool has_item_of_equipment(int32_t) override { return false; }
+  bool remove_first_item_of_equipment(int32_t) override { return false; }
   bool take_item(int32_t, const std::any&, bool, bool) override { return false; }
   bool is_item_info(const std::any&) override { return false; }
   bool take_card(int32_t, int32_t, bool) override { return false; }

@@ -28,11 +28,8 @@ struct stand_in_title {
 // One kind a line, so that each screen built removes only its own line.
 // clang-format off
 constexpr stand_in_title TITLES[] = {
-    {13, "EVENT_BTN"},
     {28, "MISSION"},
-    {55, "COUPON_TITLE"},
     {59, "RANKING"},
-    {70, "REPLAY_VIEW"},
     {125, "PVP"},
 };
 // clang-format on

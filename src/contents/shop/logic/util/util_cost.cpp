@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "contents/event/api/event_offers.h"
 #include "contents/shop/logic/shop_enum.h"
 #include "contents/shop/logic/shop_item_data/shop_item_data.h"
 #include "logic/enums.h"
-#include "logic/services/event_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 
@@ -16,8 +16,8 @@ double round_half_up(double in_v) { return std::floor(in_v + 0.5); }
 }  // namespace
 
 sale_data util_cost::calc_promotion(uint32_t in_goods_type, uint32_t in_kind, double in_base) const {
-  auto promotion = vesk::logic::services::events().get_promotion(in_goods_type, in_kind);
-  if (!promotion || promotion->remain_seconds <= 0) return {0, 0};
+  auto promotion = vesk::contents::event::api::offers().get_promotion(in_goods_type, in_kind);
+  if (!promotion || promotion->is_expired) return {0, 0};
   const double base = static_cast<double>(static_cast<int32_t>(in_base));
   const double figure = promotion->figure;
   double result = 0;

@@ -1,13 +1,10 @@
 #include "stages/world/game_ui/menu/menu_notice.h"
 
-#include <any>
-
-#include "common_lib/popup/popup_enums.h"
+#include "contents/event/api/event_events.h"
+#include "contents/event/api/event_offers.h"
 #include "logic/lang/lang_enum.h"
-#include "logic/services/event_service.h"
 #include "logic/services/registry.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::world::game_ui::menu {
 
@@ -25,20 +22,18 @@ void menu_notice::init(const std::shared_ptr<platform::texture>& in_texture) {
 
 bool menu_notice::add_event() {
   if (!menu_abstract::add_event()) return false;
-  listen_refresh(logic::services::events().events(), "refresh");
+  listen_refresh(contents::event::api::offers().events(), contents::event::api::REFRESH.name);
   return true;
 }
 
 bool menu_notice::refresh() {
-  set_visible_alarm(logic::services::events().has_event());
+  set_visible_alarm(contents::event::api::offers().has_event());
   return true;
 }
 
 void menu_notice::onClick() {
   play_click();
-  // TODO: show_event of event_manager (no tab) once the events feature exists; it opens
-  // popup 13 with tab -1, which is what happens here.
-  ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_EVENT, std::any(-1));
+  (void)contents::event::api::offers().show_event(-1);
 }
 
 }  // namespace vesk::stages::world::game_ui::menu

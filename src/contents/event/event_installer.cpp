@@ -1,0 +1,69 @@
+#include "contents/event/event_installer.h"
+
+#include <memory>
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/event/api/attendance_checks.h"
+#include "contents/event/api/event_offers.h"
+#include "contents/event/logic/attendance/attendance_connect_manager.h"
+#include "contents/event/logic/attendance/attendance_manager.h"
+#include "contents/event/logic/event_manager.h"
+#include "contents/event/ui/coupon/coupon.h"
+#include "contents/event/ui/event_gift/event_gift.h"
+#include "contents/event/ui/event_home/event_home.h"
+#include "contents/event/ui/event_xmas/event_xmas.h"
+#include "contents/event/ui/event_xmas/event_xmas_ingame.h"
+#include "contents/event/ui/replay/replay.h"
+#include "logic/game/boot_loader.h"
+#include "logic/services/registry.h"
+#include "logic/services/start_up.h"
+#include "ui/popup/gpu/popup_factory.h"
+
+namespace vesk::contents::event {
+
+namespace {
+
+struct offers : api::event_offers {
+  static logic::event_manager& manager() { return logic::event_manager::getInstance(); }
+  platform::event_dispatcher& events() override { return manager(); }
+  bool has_event() override { return manager().has_event(); }
+  bool show_event(int32_t in_tab) override { return manager().show_event(in_tab); }
+  bool check_event_complete() override { return manager().check_event_complete(); }
+  bool show_season_notice(bool in_is_ingame) override { return manager().show_xmas_notice(in_is_ingame); }
+  std::optional<api::promotion> get_promotion(uint32_t in_goods_type, uint32_t in_kind) override {
+    auto data = manager().get_data(in_goods_type, in_kind);
+    if (!data) return std::nullopt;
+    return api::promotion{0, static_cast<double>(data->sale_value()), data->is_expired()};
+  }
+};
+
+struct attendance : api::attendance_checks {
+  bool refresh() override { return logic::attendance::attendance_connect_manager::getInstance().refresh(); }
+};
+
+}  // namespace
+
+void event_installer::install() {
+  using common_lib::popup::popup_enums;
+  auto& factory = vesk::ui::popup::gpu::popup_factory::getInstance();
+  factory.add_kind<ui::event_home::event_home>(popup_enums::POPUP_EVENT);
+  factory.add_kind<ui::coupon::coupon>(popup_enums::POPUP_COUPON);
+  factory.add_kind<ui::replay::replay>(popup_enums::POPUP_REPLAY);
+  factory.add_kind<ui::event_xmas::event_xmas>(popup_enums::POPUP_EVENT_XMAS);
+  factory.add_kind<ui::event_xmas::event_xmas_ingame>(popup_enums::POPUP_EVENT_XMAS_INGAME);
+  for (unsigned kind : {popup_enums::POPUP_EVENT_NEW_YEAR, popup_enums::POPUP_EVENT_CAFE_10000,
+                        popup_enums::POPUP_EVENT_STORY, popup_enums::POPUP_EVENT_ART, popup_enums::POPUP_EVENT_TOP})
+    factory.add_kind<ui::event_gift::event_gift>(kind);
+  vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
+      "attendance", [] { (void)logic::attendance::attendance_manager::getInstance().reset(); });
+}
+
+void event_installer::install_providers() {
+  ::vesk::logic::services::registry::install<api::event_offers>(std::make_shared<offers>());
+  ::vesk::logic::services::registry::install<api::attendance_checks>(std::make_shared<attendance>());
+}
+
+VESK_START_UP(providers, event, &event_installer::install_providers)
+VESK_START_UP(features, event, &event_installer::install)
+
+}  // namespace vesk::contents::event

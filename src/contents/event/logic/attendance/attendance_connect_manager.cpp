@@ -1,0 +1,54 @@
+#include "contents/event/logic/attendance/attendance_connect_manager.h"
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/event/logic/attendance/attendance_manager.h"
+#include "contents/event/logic/event_manager.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
+#include "logic/user/user_data.h"
+#include "logic/user/util/answer_reader.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace vesk::contents::event::logic::attendance {
+
+using vesk::logic::network::PacketIDManager;
+
+attendance_connect_manager& attendance_connect_manager::getInstance() {
+  static attendance_connect_manager instance;
+  return instance;
+}
+
+bool attendance_connect_manager::refresh() {
+  if (is_pending_) return false;
+  auto& http = vesk::logic::network::http_connect::getInstance();
+  const bool sent = http.send(
+      PacketIDManager::PACKET_ATTENDANCE_REFRESH_REQ,
+      vesk::logic::network::form_fields{
+          {"uid", vesk::logic::user::user_data::getInstance().uid()},
+          {"db_idx", std::to_string(vesk::logic::network::Session::getInstance().db_idx())}},
+      [](const std::vector<std::string>& in_answer) { getInstance().on_refresh(in_answer); }, true);
+  if (!sent) return false;
+  is_pending_ = true;
+  (void)http.set_on_drop(http.last_accepted_id(), [] { getInstance().is_pending_ = false; });
+  return true;
+}
+
+void attendance_connect_manager::on_refresh(const std::vector<std::string>& in_answer) {
+  is_pending_ = false;
+  using reader = vesk::logic::user::util::answer_reader;
+  auto status = reader::int_at(in_answer, 1);
+  auto day = reader::int_at(in_answer, 2);
+  // A reply without a status and a day is no news: it changes nothing.
+  if (!status || !day) return;
+  const bool received = *status != 1;
+  auto& manager = attendance_manager::getInstance();
+  manager.set_info(received, *day);
+  if (vesk::ui::popup::gpu::popup_manager::getInstance().is_show(common_lib::popup::popup_enums::POPUP_EVENT)) {
+    (void)manager.dispatch_refresh();
+    return;
+  }
+  if (!received) (void)event_manager::getInstance().show_event(2);
+}
+
+}  // namespace vesk::contents::event::logic::attendance

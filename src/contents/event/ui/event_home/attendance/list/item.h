@@ -1,0 +1,44 @@
+#pragma once
+// One day of the attendance grid: the day, its reward and a mark on the days already
+// taken (before today, or today once received). Made by the attendance grid.
+#include <memory>
+
+#include "ui/gpu/list/list_item.h"
+
+namespace vesk::platform {
+class image;
+class text_field;
+}  // namespace vesk::platform
+
+namespace vesk::contents::event::logic::attendance {
+class attendance_data;
+}
+
+namespace vesk::contents::event::ui::event_home::attendance::list {
+
+class item : public ::vesk::ui::gpu::list::list_item {
+ public:
+  static constexpr double WIDTH = 123;
+  static constexpr double HEIGHT = 190;
+  using list_item::list_item;
+  bool set_info(const std::any& in_data) override;
+  bool refresh() override;
+  bool clear() override;
+  double width() const override { return WIDTH; }
+  double height() const override { return HEIGHT; }
+  const std::shared_ptr<logic::attendance::attendance_data>& data() const { return data_; }
+  bool is_taken() const;
+
+ protected:
+  void init() override;
+
+ private:
+  std::shared_ptr<logic::attendance::attendance_data> data_;
+  std::shared_ptr<platform::image> img_bg_;
+  std::shared_ptr<platform::image> img_pic_;
+  std::shared_ptr<platform::image> img_check_;
+  std::shared_ptr<platform::text_field> txt_day_;
+  std::shared_ptr<platform::text_field> txt_reward_;
+};
+
+}  // namespace vesk::contents::event::ui::event_home::attendance::list

@@ -1,0 +1,142 @@
+#include "contents/event/ui/event_home/event_home.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "contents/event/logic/event_manager.h"
+#include "contents/event/ui/event_home/attendance/event_home_attendance.h"
+#include "contents/event/ui/event_home/event/event_home_event.h"
+#include "contents/event/ui/event_home/message/event_home_message.h"
+#include "contents/event/ui/event_home/notice/event_home_notice.h"
+#include "contents/event/ui/event_home/tab/tab_list.h"
+#include "loading/loading_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::event::ui::event_home {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+
+namespace {
+// The tab of the show argument: any number; -1 for anything else.
+int tab_of(const std::any& in_arg) {
+  if (const int* i = std::any_cast<int>(&in_arg)) return *i;
+  if (const unsigned* u = std::any_cast<unsigned>(&in_arg)) return static_cast<int>(*u);
+  if (const double* d = std::any_cast<double>(&in_arg)) return std::isfinite(*d) ? static_cast<int>(*d) : -1;
+  if (const auto* j = std::any_cast<nlohmann::json>(&in_arg); j && j->is_number())
+    return static_cast<int>(j->get<double>());
+  return -1;
+}
+constexpr double PAGE_Y = 200;
+}  // namespace
+
+event_home::event_home(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+
+void event_home::init() {
+  ::vesk::loading::loading_manager::getInstance().show_circle();
+  if (!make_atlas("event", "contents/event/")) init_contents();
+}
+
+void event_home::init_contents() {
+  init_group();
+  auto* g = group_.get();
+  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
+  img_desc_bg_ = kit::init_img(g, atlas_, "desc_bg", 20, 12);
+  texts::fit_placeholder(img_desc_bg_.get(), atlas_, WIDTH - 40, 96);
+  txt_title_ = kit::init_text(g, 40, 16, WIDTH - 80, 44, 28, 0xF2DB90, texts::font(), "center", "center");
+  kit::set_text(txt_title_.get(), texts::text(::vesk::logic::lang::lang_enum::EVENT_BTN));
+  txt_desc_ = kit::init_text(g, 40, 62, WIDTH - 80, 36, 18, 0xFFFFFF, texts::font(), "center", "center");
+  kit::set_text(txt_desc_.get(), texts::text(::vesk::logic::lang::lang_enum::EVENT_DESC));
+
+  const auto& atlas = atlas_;
+  parts_.add(event::event_home_event::TYPE, event::event_home_event::create(atlas));
+  parts_.add(notice::event_home_notice::TYPE, notice::event_home_notice::create(atlas));
+  parts_.add(attendance::event_home_attendance::TYPE, attendance::event_home_attendance::create(atlas));
+  parts_.add(message::event_home_message::TYPE, message::event_home_message::create(atlas));
+  for (const auto& [type, p] : parts_.all()) {
+    const double width = type == attendance::event_home_attendance::TYPE ? attendance::event_home_attendance::GRID_WIDTH
+                                                                         : event::event_home_event::LIST_WIDTH;
+    p->set_position(static_cast<float>((WIDTH - width) / 2), static_cast<float>(PAGE_Y));
+    p->hide();
+    g->add_child(p);
+  }
+
+  tab_list_ = tab::tab_list::create(atlas_);
+  tab_list_->set_position(40, 124);
+  g->add_child(tab_list_);
+  img_line_ = kit::init_img(g, atlas_, "line", 20, 180);
+  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 40, 4);
+  std::weak_ptr<event_home> weak = self<event_home>();
+  child_listeners_.push_back(
+      platform::listen(*tab_list_, tab::tab_list::EVENT_SELECT,
+                       platform::weak_call(weak, [](event_home& in_self, const platform::common_event& in_event) {
+                         if (const int* t = in_event.get<int>()) in_self.on_select(*t);
+                       })));
+  btn_close_ = kit::init_btn_using_texture(
+      g, texts::common_texture("btn/btn_close6_24"), nullptr,
+      platform::weak_call(weak, [](event_home& in_self, const platform::common_event&) { in_self.on_close(); }),
+      WIDTH - 64, 10, true);
+  if (btn_close_ && btn_close_->width() < 1) {
+    btn_close_->set_width(40);
+    btn_close_->set_height(40);
+  }
+  complete_init();
+  for (const auto& [type, p] : parts_.all()) p->init_etc();
+}
+
+bool event_home::show(const std::any& in_arg) {
+  if (in_arg.has_value()) temp_tab_ = tab_of(in_arg);
+  if (!popup::show(in_arg)) return false;
+  if (!refresh_listener_.active()) {
+    std::weak_ptr<event_home> weak = self<event_home>();
+    refresh_listener_ =
+        platform::listen(logic::event_manager::getInstance(), logic::event_manager::EVENT_REFRESH,
+                         platform::weak_call(weak, [](event_home& in_self, const platform::common_event&) {
+                           if (in_self.tab_list_) in_self.tab_list_->refresh();
+                         }));
+  }
+  (void)tab_list_->reset(temp_tab_ < 0 ? 0 : temp_tab_);
+  return true;
+}
+
+bool event_home::refresh() {
+  if (tab_list_) tab_list_->refresh();
+  if (const auto& page = parts_.current()) return page->refresh();
+  return false;
+}
+
+void event_home::on_select(int in_type) {
+  if (in_type < 0 || !parts_.part(in_type)) return;
+  if (auto next = parts_.select(in_type)) next->set_info({});
+}
+
+void event_home::on_close() {
+  if (did_click_ || is_disposed()) return;
+  did_click_ = true;
+  texts::play_click();
+  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
+}
+
+void event_home::dispose() {
+  if (is_disposed()) return;
+  refresh_listener_.reset();
+  child_listeners_.clear();
+  parts_.clear();
+  tab_list_ = kit::clear_sprite(tab_list_);
+  img_desc_bg_ = kit::clear_img(img_desc_bg_, false);
+  img_line_ = kit::clear_img(img_line_, false);
+  txt_title_ = kit::clear_text(txt_title_);
+  txt_desc_ = kit::clear_text(txt_desc_);
+  btn_close_ = kit::clear_btn(btn_close_);
+  temp_tab_ = -1;
+  popup::dispose();
+}
+
+}  // namespace vesk::contents::event::ui::event_home

@@ -1,0 +1,159 @@
+// Coupons: the fixed reward lists (tiers merge into one entry per good), the checks
+// before any request, and a redemption against the loopback game server that pays once
+// and unlocks the popup on every ending, a lost request included.
+#include "contents/event/ui/coupon/coupon.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/event/logic/coupon/coupon_connect_manager.h"
+#include "contents/event/logic/coupon/coupon_manager.h"
+#include "events/events_fixture.h"
+#include "obj/reward/logic/reward_data.h"
+#include "platform/display/clipboard.h"
+#include "platform/display/text_input.h"
+
+namespace {
+
+using vesk::common_lib::popup::popup_enums;
+using vesk::contents::event::logic::coupon::coupon_connect_manager;
+using vesk::contents::event::logic::coupon::coupon_manager;
+using vesk::contents::event::ui::coupon::coupon;
+using fake_game_server = vesk::test::fake_game_server;
+
+class coupons : public vesk::events_test::events_fixture {
+ protected:
+  void TearDown() override {
+    vesk::platform::clipboard::set_test_text(std::nullopt);
+    events_fixture::TearDown();
+  }
+  static double amount_of(const vesk::obj::reward::logic::reward_manager::reward_list& in_list, int in_type,
+                          int in_index, int* out_count) {
+    double sum = 0;
+    *out_count = 0;
+    for (const auto& r : in_list)
+      if (r->type() == in_type && r->index() == in_index) {
+        sum += r->value();
+        ++*out_count;
+      }
+    return sum;
+  }
+};
+
+TEST_F(coupons, the_tiers_merge_their_goods_into_one_entry) {
+  auto& manager = coupon_manager::getInstance();
+  struct row {
+    int type;
+    double stones, rubies;
+    std::size_t entries;
+  };
+  for (const auto& r : {row{14, 11000, 0, 8}, row{15, 26000, 500, 14}, row{16, 26000, 1000, 14},
+                        row{18, 26000, 3500, 14}, row{31, 3000, 300, 4}}) {
+    const auto list = manager.make_list(r.type);
+    int count = 0;
+    EXPECT_EQ(amount_of(list, 1, 0, &count), r.stones) << r.type;
+    EXPECT_LE(count, 1) << r.type << ": star stones as one entry";
+    EXPECT_EQ(amount_of(list, 4, 0, &count), r.rubies) << r.type;
+    EXPECT_EQ(list.size(), r.entries) << r.type;
+  }
+  EXPECT_EQ(manager.make_list(14)[1]->value(), 11000) << "the star stones keep their second place";
+  for (int type : {6, 32, -1}) {
+    EXPECT_FALSE(manager.is_exist_type(type));
+    EXPECT_TRUE(manager.make_list(type).empty());
+    EXPECT_FALSE(manager.take_reward(type));
+  }
+}
+
+TEST_F(coupons, codes_are_checked_before_any_request) {
+  go_online();
+  auto& connect = coupon_connect_manager::getInstance();
+  EXPECT_FALSE(connect.get_type_for_use(""));
+  EXPECT_FALSE(connect.get_type_for_use(std::string(65, 'A')));
+  EXPECT_TRUE(connect.get_type_for_use(std::string(64, 'A')));
+  ASSERT_TRUE(settle("coupon_type_get_req"));
+  EXPECT_EQ(server_->count("coupon_type_get_req"), 1u);
+  EXPECT_EQ(server_->requests_named("coupon_type_get_req")[0].field("id"), std::string(64, 'A'));
+}
+
+TEST_F(coupons, a_redeemed_code_pays_its_list_once_and_unlocks_the_popup) {
+  go_online();
+  server_->on_reply("coupon_type_get_req", {"14", "C-77"});
+  server_->on_reply("coupon_use_req", {"1", "14"});
+  auto window = open_kind<coupon>(popup_enums::POPUP_COUPON);
+  ASSERT_TRUE(window->input());
+  window->input()->set_text("ABCDEFGHIJKLMNOPQRS");
+  EXPECT_EQ(window->input()->text(), "ABCDEFGHIJKLMNOP") << "the field stops at 16 characters";
+  EXPECT_TRUE(capture("coupon.png"));
+  const double before = star_stones();
+  window->on_confirm();
+  EXPECT_TRUE(window->is_lock());
+  window->on_close();
+  EXPECT_FALSE(gone(window)) << "locked: close does nothing";
+  ASSERT_TRUE(settle("coupon_use_req"));
+  EXPECT_FALSE(window->is_lock());
+  EXPECT_EQ(server_->requests_named("coupon_use_req")[0].field("coupon_id"), "C-77");
+  EXPECT_EQ(server_->requests_named("coupon_use_req")[0].field("uid"), "u7");
+  EXPECT_EQ(star_stones(), before + 11000);
+  EXPECT_TRUE(is_show(popup_enums::POPUP_REWARD_RESULT));
+}
+
+TEST_F(coupons, every_ending_unlocks_and_only_known_types_pay) {
+  go_online();
+  auto window = open_kind<coupon>(popup_enums::POPUP_COUPON);
+  struct row {
+    std::vector<std::string> type_reply, use_reply;
+    bool used;
+  };
+  const double before = star_stones();
+  // No such coupon; a type of a later version; an empty coupon id; a refusal code; a
+  // success naming an unknown type; a reply that cannot be read.
+  for (const auto& r :
+       {row{{"-1", "x"}, {}, false}, row{{"32", "x"}, {}, false}, row{{"12", ""}, {}, false},
+        row{{"12", "C"}, {"3", "12"}, true}, row{{"12", "C"}, {"1", "40"}, true}, row{{"12", "C"}, {"1"}, true}}) {
+    server_->on_reply("coupon_type_get_req", r.type_reply);
+    server_->on_reply("coupon_use_req", r.use_reply);
+    server_->clear_requests();
+    window->input()->set_text("ABCDEFGHIJKLMNOP");
+    window->on_confirm();
+    ASSERT_TRUE(window->is_lock());
+    ASSERT_TRUE(settle(r.used ? "coupon_use_req" : "coupon_type_get_req"));
+    EXPECT_FALSE(window->is_lock()) << r.type_reply[0];
+    EXPECT_EQ(server_->count("coupon_use_req"), r.used ? 1u : 0u) << r.type_reply[0];
+    vesk::ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_COMMON);
+    run(700);
+  }
+  EXPECT_EQ(star_stones(), before);
+  // A 15-character code asks nothing.
+  window->input()->set_text("ABCDEFGHIJKLMNO");
+  server_->clear_requests();
+  window->on_confirm();
+  EXPECT_FALSE(window->is_lock());
+  run(50);
+  EXPECT_EQ(server_->count("coupon_type_get_req"), 0u);
+  // The request that goes unanswered: the game turns offline and the popup unlocks.
+  server_->set_mode(fake_game_server::mode::fail);
+  window->input()->set_text("ABCDEFGHIJKLMNOP");
+  window->on_confirm();
+  ASSERT_TRUE(window->is_lock());
+  ASSERT_TRUE(vesk::test::pump_until([&] { return !window->is_lock(); }));
+}
+
+TEST_F(coupons, paste_puts_the_clipboard_in_place_of_the_field) {
+  auto window = open_kind<coupon>(popup_enums::POPUP_COUPON);
+  vesk::platform::clipboard::set_test_text("QWERTYUIOPASDFGHJKL");
+  window->input()->set_text("XX");
+  window->on_paste();
+  EXPECT_EQ(window->input()->text(), "QWERTYUIOPASDFGH");
+  // Typing goes to the focused field: a tap focuses it, the keyboard's text and erase edit it.
+  tap(*window->input());
+  ASSERT_TRUE(window->input()->is_focused());
+  window->input()->erase();
+  window->input()->insert_text("Z9");
+  EXPECT_EQ(window->input()->text(), "QWERTYUIOPASDFGZ");
+  window->input()->key_up(vesk::platform::text_input::KEY_ENTER);
+  EXPECT_FALSE(window->input()->is_focused()) << "Enter closes the keyboard";
+}
+
+}  // namespace

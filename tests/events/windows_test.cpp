@@ -1,0 +1,144 @@
+// The event windows, each made as its own class by the real installers: the event window
+// on each of its tabs, the gift popups in both modes, the Christmas popups and the story
+// replay window. Each writes its picture under screens/.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/event/ui/coupon/coupon.h"
+#include "contents/event/ui/event_gift/event_gift.h"
+#include "contents/event/ui/event_home/event/event_home_event.h"
+#include "contents/event/ui/event_home/event_home.h"
+#include "contents/event/ui/event_home/notice/event_home_notice.h"
+#include "contents/event/ui/event_home/rows/row_list.h"
+#include "contents/event/ui/event_home/tab/tab_item.h"
+#include "contents/event/ui/event_home/tab/tab_list.h"
+#include "contents/event/ui/event_xmas/event_xmas.h"
+#include "contents/event/ui/event_xmas/event_xmas_ingame.h"
+#include "contents/event/ui/replay/replay.h"
+#include "events/events_fixture.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/story_service.h"
+#include "platform/display/text_field.h"
+#include "support/popup_kinds.h"
+#include "ui/util/gpu/text_button.h"
+
+namespace {
+
+using E = vesk::common_lib::popup::popup_enums;
+namespace ev = vesk::contents::event::ui;
+
+std::string text(const char* in_key) {
+  return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
+}
+
+class event_windows : public vesk::events_test::events_fixture {};
+
+TEST_F(event_windows, each_kind_opens_as_its_own_window) {
+  vesk::test::expect_popup_kinds({
+      VESK_POPUP_KIND(E::POPUP_EVENT, ev::event_home::event_home),
+      VESK_POPUP_KIND(E::POPUP_COUPON, ev::coupon::coupon),
+      VESK_POPUP_KIND(E::POPUP_REPLAY, ev::replay::replay),
+      VESK_POPUP_KIND(E::POPUP_EVENT_XMAS, ev::event_xmas::event_xmas),
+      VESK_POPUP_KIND(E::POPUP_EVENT_XMAS_INGAME, ev::event_xmas::event_xmas_ingame),
+      VESK_POPUP_KIND(E::POPUP_EVENT_NEW_YEAR, ev::event_gift::event_gift),
+      VESK_POPUP_KIND(E::POPUP_EVENT_CAFE_10000, ev::event_gift::event_gift),
+      VESK_POPUP_KIND(E::POPUP_EVENT_STORY, ev::event_gift::event_gift),
+      VESK_POPUP_KIND(E::POPUP_EVENT_ART, ev::event_gift::event_gift),
+      VESK_POPUP_KIND(E::POPUP_EVENT_TOP, ev::event_gift::event_gift),
+  });
+}
+
+TEST_F(event_windows, the_event_window_opens_on_the_asked_tab) {
+  struct row {
+    int arg;
+    int page;
+    const char* png;
+  };
+  for (const auto& r : {row{-1, 0, "event_tab_event.png"}, row{1, 1, "event_tab_notice.png"},
+                        row{2, 2, "event_tab_attendance.png"}, row{3, 3, "event_tab_message_empty.png"}}) {
+    SCOPED_TRACE(r.png);
+    auto window = open_kind<ev::event_home::event_home>(E::POPUP_EVENT, r.arg);
+    ASSERT_TRUE(window->current_part());
+    EXPECT_EQ(window->current_part()->type(), r.page);
+    EXPECT_TRUE(capture(r.png));
+    vesk::ui::popup::gpu::popup_manager::getInstance().hide(E::POPUP_EVENT);
+    run(700);
+    EXPECT_TRUE(gone(window));
+  }
+}
+
+TEST_F(event_windows, the_event_list_leaves_for_the_page_and_its_badge_follows_the_rewards) {
+  auto window = open_kind<ev::event_home::event_home>(E::POPUP_EVENT, 1);
+  auto* badge_tab = dynamic_cast<ev::event_home::tab::tab_item*>(window->tabs()->get_item(0));
+  ASSERT_TRUE(badge_tab);
+  EXPECT_TRUE(badge_tab->is_alarm_enable()) << "three rewards to take";
+  (void)window->tabs()->reset(0);
+  auto page = std::dynamic_pointer_cast<ev::event_home::event::event_home_event>(window->current_part());
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->rows().size(), 3u);
+  EXPECT_EQ(page->rows()[1].key, 1101);
+  page->rows()[1].on_tap();
+  auto& etc = vesk::logic::game::game_etc_manager::getInstance();
+  EXPECT_EQ(etc.deactivate_event_type(), 1101) << "the return to the game grants it";
+  ASSERT_TRUE(vesk::contents::event::api::offers().check_event_complete());
+  run(50);
+  EXPECT_FALSE(page->rows()[1].enabled) << "the like row shows its done mark";
+  EXPECT_EQ(page->rows()[1].button, text("EVENT_DONE"));
+  EXPECT_TRUE(page->rows()[0].enabled);
+}
+
+TEST_F(event_windows, gift_popups_in_take_and_normal_mode) {
+  auto take = open_kind<ev::event_gift::event_gift>(E::POPUP_EVENT_NEW_YEAR, true);
+  EXPECT_EQ(take->txt_help()->text(), text("EVENT_NEW_YEAR_RECEIVE"));
+  ASSERT_TRUE(take->btn_action());
+  EXPECT_TRUE(capture("event_new_year.png"));
+  tap(*take->btn_action());
+  run(700);
+  EXPECT_TRUE(gone(take));
+  EXPECT_FALSE(is_show(E::POPUP_EVENT)) << "take mode only closes";
+
+  auto normal = open_kind<ev::event_gift::event_gift>(E::POPUP_EVENT_TOP, false);
+  EXPECT_EQ(normal->txt_help()->text(), text("EVENT_TOP_MAKE"));
+  tap_at(5, 5);
+  EXPECT_FALSE(gone(normal)) << "a tap outside does nothing";
+  normal->on_action();
+  run(700);
+  EXPECT_TRUE(gone(normal));
+  auto window = std::dynamic_pointer_cast<ev::event_home::event_home>(registered(E::POPUP_EVENT));
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->current_part()->type(), 3) << "the message box";
+}
+
+TEST_F(event_windows, the_christmas_popups_show_their_texts) {
+  auto xmas = open_kind<ev::event_xmas::event_xmas>(E::POPUP_EVENT_XMAS);
+  ASSERT_TRUE(xmas->hero());
+  run(500);
+  EXPECT_TRUE(capture("event_xmas.png"));
+  auto buff = open_kind<ev::event_xmas::event_xmas_ingame>(E::POPUP_EVENT_XMAS_INGAME);
+  EXPECT_TRUE(capture("event_xmas_ingame.png"));
+  buff->on_close();
+  xmas->on_close();
+  run(700);
+  EXPECT_TRUE(gone(xmas) && gone(buff));
+}
+
+TEST_F(event_windows, replay_lists_every_story_and_plays_only_the_seen_ones) {
+  auto window = open_kind<ev::replay::replay>(E::POPUP_REPLAY);
+  auto l = window->list();
+  ASSERT_TRUE(l);
+  ASSERT_EQ(l->rows().size(), 21u);
+  EXPECT_EQ(l->rows()[0].title, text("INTRO"));
+  for (const auto& r : l->rows()) EXPECT_FALSE(r.enabled);
+  EXPECT_FALSE(window->view(5));
+  EXPECT_TRUE(capture("replay.png"));
+  ASSERT_TRUE(vesk::logic::services::stories().push_data(5, false));
+  EXPECT_TRUE(window->view(5));
+  run(100);
+  EXPECT_TRUE(is_show(E::POPUP_STORY));
+}
+
+}  // namespace
