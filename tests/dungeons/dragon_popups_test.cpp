@@ -83,7 +83,7 @@ TEST_F(dragon_popups, the_dragon_stone_enters_at_once_without_a_running_cooldown
   EXPECT_FALSE(w->is_direct_enter_enabled());
   EXPECT_FLOAT_EQ(w->btn_direct_enter()->alpha(), 0.5F);
   EXPECT_EQ(w->txt_price()->text(), "200");
-  EXPECT_TRUE(capture("d26_dragon_stone_ready.png"));
+  EXPECT_TRUE(capture("dragon_stone_ready.png"));
   w->on_click_use();
   w->on_click_close();
   run(700);
@@ -101,7 +101,7 @@ TEST_F(dragon_popups, a_running_cooldown_counts_down_and_offers_the_paid_direct_
   EXPECT_EQ(w->btn_use()->text(), "09분 59초") << "the time left, brief";
   EXPECT_TRUE(w->is_direct_enter_enabled());
   EXPECT_FLOAT_EQ(w->btn_direct_enter()->alpha(), 1.0F);
-  EXPECT_TRUE(capture("d26_dragon_stone_counting.png"));
+  EXPECT_TRUE(capture("dragon_stone_counting.png"));
   w->on_click_use();
   EXPECT_EQ(hub_count("enter_dungeon_dragon"), 0);
   // Short of the price: nothing is paid and the popup stays.
@@ -160,7 +160,7 @@ TEST_F(dragon_popups, the_trial_door_opens_above_stage_2000_and_reads_only_the_t
   EXPECT_TRUE(w->is_direct_enter_enabled());
   EXPECT_EQ(w->txt_price()->text(), "300");
   EXPECT_FLOAT_EQ(w->btn_direct_enter()->btn()->alpha(), 1.0F);
-  EXPECT_TRUE(capture("d26_trial_ready_counting.png"));
+  EXPECT_TRUE(capture("trial_ready_counting.png"));
   ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(300, "", false));
   w->on_direct_enter();
   EXPECT_EQ(hub_count("enter_dungeon_trial"), 1);
@@ -187,7 +187,7 @@ TEST_F(dragon_popups, the_result_of_a_clear_names_the_next_level_and_a_refused_r
             logic::lang::lang_manager::fill(text(lang_enum::DUNGEON_STORY_ENTER), {lv + "4"}));
   EXPECT_EQ(w->btn_challenge()->cost_text(), "200") << "offline: the price of goods 28";
   EXPECT_EQ(w->rewards()->items().size(), 1u);
-  EXPECT_TRUE(capture("d26_dragon_result_popup_clear.png"));
+  EXPECT_TRUE(capture("dragon_result_popup_clear.png"));
   w->on_exit();
   run(700);
   EXPECT_EQ(hub_count("exit_ingame"), 1);
@@ -218,7 +218,7 @@ TEST_F(dragon_popups, the_result_of_a_failure_offers_the_lost_level_and_the_worl
   EXPECT_FALSE(w->btn_challenge_current()->visible());
   EXPECT_TRUE(w->btn_exit()->visible());
   EXPECT_TRUE(w->rewards()->items().empty());
-  EXPECT_TRUE(capture("d26_dragon_result_popup_fail.png"));
+  EXPECT_TRUE(capture("dragon_result_popup_fail.png"));
 }
 
 }  // namespace vesk::popups_test::dragon_popups_test

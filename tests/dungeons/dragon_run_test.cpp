@@ -92,7 +92,7 @@ TEST_F(dragon_run, the_first_hunt_starts_the_cooldown_and_its_clear_returns_to_t
   EXPECT_FALSE(stage()->ui_scene()->is_replay_hud());
   EXPECT_GT(dungeon_story_cooltime_info_manager::getInstance().get_remain_sec(DRAGON_ID), 1);
   frames_until([] { return false; }, 500);
-  png("d26_dragon_hud_level1.png");
+  png("dragon_hud_level1.png");
   ASSERT_NE(dragon_unit(), nullptr);
   dragon_unit()->dead(false);
   ASSERT_TRUE(until_state(de::STATE_CLEAR, 20000)) << "state " << state() << " " << ::testing::PrintToString(visited_);
@@ -116,7 +116,7 @@ TEST_F(dragon_run, a_replay_takes_the_boss_bars_pays_its_entry_and_its_clear_off
   EXPECT_EQ(dungeon_story_cooltime_info_manager::getInstance().get_end_sec(DRAGON_ID), -1) << "replays start no wait";
   EXPECT_EQ(vesk::logic::user::user_data::getInstance().star_stone(), 800) << "goods 28 paid by the intro";
   frames_until([] { return false; }, 500);
-  png("d26_dragon_hud_level2.png");
+  png("dragon_hud_level2.png");
   ASSERT_NE(dragon_unit(), nullptr);
   dragon_unit()->dead(false);
   ASSERT_TRUE(until_state(de::STATE_CLEAR, 20000)) << "state " << state() << " " << ::testing::PrintToString(visited_);
@@ -130,7 +130,7 @@ TEST_F(dragon_run, a_replay_takes_the_boss_bars_pays_its_entry_and_its_clear_off
   EXPECT_NE(popup->btn_challenge_current()->title().find(lv + "4"), std::string::npos);
   EXPECT_TRUE(popup->btn_challenge_current()->visible());
   frames_until([] { return false; }, 600);
-  png("d26_dragon_result_clear.png");
+  png("dragon_result_clear.png");
   // Offline a challenge goes nowhere (the reconnect question comes instead); the close
   // returns to the world with the record as the clear left it.
   popup->on_challenge_current();
@@ -161,7 +161,7 @@ TEST_F(dragon_run, a_lost_replay_offers_the_same_level_again_or_the_world) {
   EXPECT_FALSE(popup->btn_challenge_current()->visible());
   EXPECT_TRUE(popup->btn_exit()->visible());
   frames_until([] { return false; }, 600);
-  png("d26_dragon_result_fail.png");
+  png("dragon_result_fail.png");
 }
 
 }  // namespace dragon_run_test

@@ -11,6 +11,7 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "contents/equipment/api/ring_pet_grants.h"
 #include "loading/loading_manager.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"

@@ -12,6 +12,7 @@
 #include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
+class button;
 class text_field;
 class text_input;
 }  // namespace vesk::platform
