@@ -158,7 +158,7 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   ASSERT_TRUE(raw("pvp_shop").save(true));
   const std::string bad_cipher = "@@not-base64@@";
   const std::string bad_json = logic::util::util_crypt::getInstance().encrypt("{\"i\":{\"0\":");
-  ASSERT_TRUE(local_obj().save("daily_mission_data", "/", "e", bad_cipher));
+  ASSERT_TRUE(local_obj().save("dsc_d", "/", "e", bad_cipher));
   ASSERT_TRUE(local_obj().save("du_b_d", "/", "e", bad_json));
 
   std::vector<std::vector<std::string>> told;
@@ -170,21 +170,21 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   // The boot's save-load step, with the loader this package installs.
   auto& boot = vesk::logic::game::boot_loader::getInstance();
   ASSERT_TRUE(boot_load());
-  EXPECT_FALSE(boot.is_save_group_readable("daily_m"));
+  EXPECT_FALSE(boot.is_save_group_readable("dungeon_story_cooltime"));
   EXPECT_TRUE(boot.is_save_group_readable("pvp_shop"));
   EXPECT_EQ(raw("pvp_shop").info()["i"]["0"]["l"], 3);
-  EXPECT_TRUE(raw("daily_m").is_unreadable());
+  EXPECT_TRUE(raw("dungeon_story_cooltime").is_unreadable());
   EXPECT_TRUE(raw("dungeon_b").is_unreadable());
   EXPECT_FALSE(raw("pvp_shop").is_unreadable());
   ASSERT_EQ(told.size(), 1u) << "told once";
-  EXPECT_EQ(told[0], (std::vector<std::string>{"daily_m", "dungeon_b"}));
+  EXPECT_EQ(told[0], (std::vector<std::string>{"dungeon_story_cooltime", "dungeon_b"}));
   // The raw text is kept aside, and the record itself is never replaced by defaults.
-  EXPECT_EQ(stored("daily_mission_data", "e_unreadable"), bad_cipher);
-  EXPECT_EQ(raw("daily_m").unreadable_text(), bad_cipher);
-  raw("daily_m").set_raw(json{{"i", json::object()}});
-  EXPECT_FALSE(raw("daily_m").save());
-  EXPECT_FALSE(raw("daily_m").save(true));
-  EXPECT_EQ(stored("daily_mission_data"), bad_cipher);
+  EXPECT_EQ(stored("dsc_d", "e_unreadable"), bad_cipher);
+  EXPECT_EQ(raw("dungeon_story_cooltime").unreadable_text(), bad_cipher);
+  raw("dungeon_story_cooltime").set_raw(json{{"i", json::object()}});
+  EXPECT_FALSE(raw("dungeon_story_cooltime").save());
+  EXPECT_FALSE(raw("dungeon_story_cooltime").save(true));
+  EXPECT_EQ(stored("dsc_d"), bad_cipher);
   EXPECT_EQ(stored("du_b_d"), bad_json);
   // No upload while a group is unreadable.
   EXPECT_FALSE(save_data_manager::getInstance().save_data_to_server(true));
@@ -192,10 +192,10 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   EXPECT_EQ(told.size(), 1u) << "not told again in the same run";
   // A valid record (a download) ends the state and may be saved.
   const json good = {{"i", {{"5", {{"l", 1}}}}}};
-  EXPECT_TRUE(raw("daily_m").load_using_obj(&good));
-  EXPECT_FALSE(raw("daily_m").is_unreadable());
-  EXPECT_TRUE(raw("daily_m").save(true));
-  EXPECT_EQ(stored("daily_mission_data", "e_unreadable"), bad_cipher) << "the kept-aside copy stays";
+  EXPECT_TRUE(raw("dungeon_story_cooltime").load_using_obj(&good));
+  EXPECT_FALSE(raw("dungeon_story_cooltime").is_unreadable());
+  EXPECT_TRUE(raw("dungeon_story_cooltime").save(true));
+  EXPECT_EQ(stored("dsc_d", "e_unreadable"), bad_cipher) << "the kept-aside copy stays";
 }
 
 TEST_F(save_groups, pvp_copies_only_for_present_keys_and_reset) {

@@ -30,7 +30,6 @@ struct stand_in_title {
 constexpr stand_in_title TITLES[] = {
     {13, "EVENT_BTN"},
     {25, "DRAGON_STONE_BTN"},
-    {28, "MISSION"},
     {55, "COUPON_TITLE"},
     {59, "RANKING"},
     {60, "TRIAL"},
