@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "common_lib/event/common_event.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/mission/logic/daily_mission/daily_mission_connect_manager.h"
 #include "contents/mission/logic/daily_mission/daily_mission_info_manager.h"
@@ -32,6 +35,8 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/placeholder.h"
@@ -173,6 +178,63 @@ TEST_F(mission_home_test, every_opening_starts_on_the_daily_tab_and_the_badges_f
   w = open_from_menu();
   ASSERT_TRUE(w && w->current_part());
   EXPECT_EQ(w->current_part()->type(), home::tab::tab_list::TAB_DAILY_MISSION);
+}
+
+// The mission tutorial (8) as the window sees it: what it advanced, and what it pointed at.
+struct recording_tutorial : logic::services::null_tutorial_service {
+  int advances = 0;
+  int ends = 0;
+  const platform::display_object* pointed = nullptr;
+  std::vector<double> offsets;
+  bool next_step_if_playing(int in_a, int in_b) override {
+    if (in_a == 8 && in_b == 8) ++advances;
+    return true;
+  }
+  bool next_step_using_obj(const platform::display_object* in_obj, double in_x, double in_y, double in_w,
+                           double in_h) override {
+    pointed = in_obj;
+    offsets = {in_x, in_y, in_w, in_h};
+    return true;
+  }
+  bool end() override {
+    ++ends;
+    return true;
+  }
+  void ask(int in_state) {
+    events().dispatch_event_with(
+        "event_change_tuto_state",
+        common_lib::event::event_record{std::any(nlohmann::json{{"type", in_state}, {"additional_info", nullptr}})});
+  }
+};
+
+TEST_F(mission_home_test, the_mission_tutorial_is_led_through_tab_receive_and_close) {
+  auto tutorial = std::make_shared<recording_tutorial>();
+  logic::services::registry::install<logic::services::tutorial_service>(tutorial);
+  ASSERT_TRUE(mission_info_manager::getInstance().set_value(0, 5, false));
+  auto w = open_from_menu();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(tutorial->advances, 2) << "the menu's tap and the window's show";
+  tutorial->ask(29);
+  EXPECT_EQ(tutorial->ends, 0) << "the mission page does not show yet: nobody answers";
+  tutorial->ask(28);
+  EXPECT_EQ(tutorial->pointed,
+            dynamic_cast<const platform::display_object*>(w->tabs()->get_item(home::tab::tab_list::TAB_MISSION)));
+  EXPECT_EQ(tutorial->offsets, (std::vector<double>{0, -15, 0, -15}));
+  select(w, home::tab::tab_list::TAB_MISSION);
+  EXPECT_EQ(tutorial->advances, 3);
+  tutorial->ask(29);
+  auto first = row<home::mission::list::item>(mission_page(w)->list_holder(), 0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(tutorial->pointed, first->btn_receive().get());
+  tap(*first->btn_receive()->btn());
+  EXPECT_EQ(tutorial->advances, 4);
+  tutorial->ask(30);
+  EXPECT_EQ(tutorial->pointed, w->btn_close().get());
+  EXPECT_EQ(tutorial->offsets, (std::vector<double>{10, 10, -10, -10}));
+  tap(*w->btn_close());
+  tap(*w->btn_close());
+  EXPECT_EQ(tutorial->advances, 5) << "two quick taps close once and advance once";
+  EXPECT_EQ(tutorial->ends, 0);
 }
 
 TEST_F(mission_home_test, daily_rows_show_progress_the_receive_button_or_the_received_button) {
