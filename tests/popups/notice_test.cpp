@@ -141,8 +141,8 @@ TEST_F(notice_test, picture_toasts_load_their_pictures) {
 
 TEST_F(notice_test, a_failed_refresh_closes_at_once_and_tutorials_refuse_unless_allowed) {
   auto& nm = notice_manager::getInstance();
-  // No mission record can be found: the toast closes without a fade.
-  ASSERT_TRUE(nm.show_notice_mission_complete("미션 완료", 3));
+  // A line without mission records: the toast closes without a fade.
+  ASSERT_TRUE(nm.show_notice_mission_complete("미션 완료", 99));
   run(100);
   EXPECT_FALSE(alive(popup_enums::POPUP_NOTICE_MISSION));
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common_lib/save_data/local_obj.h"
+#include "common_lib/save_data/save_data_abstract.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/util/util_save.h"
@@ -26,6 +27,9 @@ using nlohmann::json;
 
 raw_save_data& raw(const std::string& in_key) {
   return *dynamic_cast<raw_save_data*>(save_obj_info_manager::getInstance().get_item(in_key)->instance());
+}
+common_lib::save_data::save_data_abstract& group(const std::string& in_key) {
+  return *save_obj_info_manager::getInstance().get_item(in_key)->instance();
 }
 
 std::string stored(const std::string& in_data_name, const std::string& in_key = "e") {
@@ -153,13 +157,12 @@ TEST_F(save_groups, local_load_cleared_midway_stops_and_never_calls_back) {
 }
 
 TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
-  // A good record, a record that is not cipher text and one whose JSON is cut short.
-  raw("pvp_shop").set_raw(json{{"i", {{"0", {{"l", 3}}}}}});
-  ASSERT_TRUE(raw("pvp_shop").save(true));
+  // A record that is not cipher text (a group still kept as loaded) and one whose JSON is
+  // cut short (a group its feature binds).
   const std::string bad_cipher = "@@not-base64@@";
   const std::string bad_json = logic::util::util_crypt::getInstance().encrypt("{\"i\":{\"0\":");
-  ASSERT_TRUE(local_obj().save("daily_mission_data", "/", "e", bad_cipher));
-  ASSERT_TRUE(local_obj().save("du_ta", "/", "e", bad_json));
+  ASSERT_TRUE(local_obj().save("du_ta", "/", "e", bad_cipher));
+  ASSERT_TRUE(local_obj().save("du_b_d", "/", "e", bad_json));
 
   std::vector<std::vector<std::string>> told;
   auto h = platform::listen(logic::game::game_manager::getInstance(), save_data_manager::EVENT_SAVE_DATA_UNREADABLE,
@@ -170,32 +173,33 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   // The boot's save-load step, with the loader this package installs.
   auto& boot = vesk::logic::game::boot_loader::getInstance();
   ASSERT_TRUE(boot_load());
-  EXPECT_FALSE(boot.is_save_group_readable("daily_m"));
+  EXPECT_FALSE(boot.is_save_group_readable("dungeon_ta"));
+  EXPECT_FALSE(boot.is_save_group_readable("dungeon_b"));
   EXPECT_TRUE(boot.is_save_group_readable("pvp_shop"));
-  EXPECT_EQ(raw("pvp_shop").info()["i"]["0"]["l"], 3);
-  EXPECT_TRUE(raw("daily_m").is_unreadable());
   EXPECT_TRUE(raw("dungeon_ta").is_unreadable());
-  EXPECT_FALSE(raw("pvp_shop").is_unreadable());
+  EXPECT_TRUE(group("dungeon_b").is_unreadable());
+  EXPECT_FALSE(group("pvp_shop").is_unreadable());
   ASSERT_EQ(told.size(), 1u) << "told once";
-  EXPECT_EQ(told[0], (std::vector<std::string>{"daily_m", "dungeon_ta"}));
+  EXPECT_EQ(told[0], (std::vector<std::string>{"dungeon_b", "dungeon_ta"}));
   // The raw text is kept aside, and the record itself is never replaced by defaults.
-  EXPECT_EQ(stored("daily_mission_data", "e_unreadable"), bad_cipher);
-  EXPECT_EQ(raw("daily_m").unreadable_text(), bad_cipher);
-  raw("daily_m").set_raw(json{{"i", json::object()}});
-  EXPECT_FALSE(raw("daily_m").save());
-  EXPECT_FALSE(raw("daily_m").save(true));
-  EXPECT_EQ(stored("daily_mission_data"), bad_cipher);
-  EXPECT_EQ(stored("du_ta"), bad_json);
+  EXPECT_EQ(stored("du_ta", "e_unreadable"), bad_cipher);
+  EXPECT_EQ(raw("dungeon_ta").unreadable_text(), bad_cipher);
+  raw("dungeon_ta").set_raw(json{{"i", json::object()}});
+  EXPECT_FALSE(raw("dungeon_ta").save());
+  EXPECT_FALSE(raw("dungeon_ta").save(true));
+  EXPECT_FALSE(group("dungeon_b").save(true));
+  EXPECT_EQ(stored("du_ta"), bad_cipher);
+  EXPECT_EQ(stored("du_b_d"), bad_json);
   // No upload while a group is unreadable.
   EXPECT_FALSE(save_data_manager::getInstance().save_data_to_server(true));
   ASSERT_TRUE(boot_load());
   EXPECT_EQ(told.size(), 1u) << "not told again in the same run";
   // A valid record (a download) ends the state and may be saved.
   const json good = {{"i", {{"5", {{"l", 1}}}}}};
-  EXPECT_TRUE(raw("daily_m").load_using_obj(&good));
-  EXPECT_FALSE(raw("daily_m").is_unreadable());
-  EXPECT_TRUE(raw("daily_m").save(true));
-  EXPECT_EQ(stored("daily_mission_data", "e_unreadable"), bad_cipher) << "the kept-aside copy stays";
+  EXPECT_TRUE(raw("dungeon_ta").load_using_obj(&good));
+  EXPECT_FALSE(raw("dungeon_ta").is_unreadable());
+  EXPECT_TRUE(raw("dungeon_ta").save(true));
+  EXPECT_EQ(stored("du_ta", "e_unreadable"), bad_cipher) << "the kept-aside copy stays";
 }
 
 TEST_F(save_groups, pvp_copies_only_for_present_keys_and_reset) {

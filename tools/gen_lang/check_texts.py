@@ -60,6 +60,9 @@ TABLE_FILLS = {
     ("skill.json", "d"): {0, 1, 2, 3, 5},
     # ratio and cooldown of the sub-equipment
     ("equipment_sub.json", "d"): {0, 1},
+    # the goal of a mission level and of a daily mission
+    ("mission_base.json", "d"): {0},
+    ("mission_daily.json", "d"): {0},
 }
 # The fields of table rows that hold text keys.
 TEXT_FIELDS = {"n", "d", "j", "jb", "a_d"}

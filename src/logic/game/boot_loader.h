@@ -98,8 +98,6 @@ class boot_loader {
   // TODO: step 4, order 1: the PvP feature sends the kept result again
   //   (pvp_connect_manager.pvp_end("-1", save_data.pvp_result_reserved)) and resets its shop
   //   count (pvp_shop_buy_count_reset).
-  // TODO: step 18: the daily missions count the login mission once tutorial 1 is finished
-  //   (daily_mission_info_manager.add_value(5, 1, true, true)).
   void join_enter_game_step(int in_step, const std::string& in_owner, std::function<void()> in_run, int in_order = 0);
   // Runs the joined parts of a step; false when none joined it.
   bool run_enter_game_step(int in_step);

@@ -4,7 +4,7 @@
 // downloaded, so that the player's data survives load, save, upload and download
 // untouched until the owning feature takes the group over.
 // TODO: each owning feature replaces its stand-in with its own save group (the
-// dungeon, equipment, rebirth, hero, skill, pet, tutorial, story, mission,
+// dungeon, equipment, rebirth, hero, skill, pet, tutorial, story,
 // monster, buff doll, ring pet, styling, animal,
 // time attack, album and PvP shop records), usually one common_lib::save_data::save_group
 // line over its manager, and binds it from its installer (save_obj_info_manager::bind).

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "conf.h"
+#include "contents/mission/api/new_day.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/dungeon_service.h"
@@ -89,6 +90,10 @@ void animal_installer::install() {
     logic::info::animal_shop_info_manager::getInstance().reset();
   });
   ::vesk::logic::game::boot_loader::getInstance().join_enter_game_step(17, "animal", &check_animal_take);
+  // A new day draws a new set of piece offers.
+  ::vesk::contents::mission::api::new_day::getInstance().join(
+      "animal_shop", [] { (void)logic::info::animal_shop_info_manager::getInstance().reset(); },
+      ::vesk::contents::mission::api::new_day_order_animal_shop);
 }
 
 VESK_START_UP(features, animal, &animal_installer::install)

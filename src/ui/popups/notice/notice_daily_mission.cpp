@@ -1,7 +1,7 @@
 #include "ui/popups/notice/notice_daily_mission.h"
 
-#include "conf.h"
-#include "logic/enums.h"
+#include "logic/services/mission_service.h"
+#include "logic/services/registry.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
@@ -19,11 +19,11 @@ void notice_daily_mission::init_img() {
   group_->add_child(pic_);
 }
 
-std::string notice_daily_mission::pic_url() { return conf::cdnurl() + logic::enums::IMG_BASE_PATH + PIC_PATH; }
+std::string notice_daily_mission::pic_url() { return logic::services::missions().daily_mission_pic_path(); }
 
 bool notice_daily_mission::refresh() {
   if (!notice_abstract::refresh()) return false;
-  if (pic_) pic_->set_pic_using_url("notice", pic_url());
+  if (pic_ && !pic_url().empty()) pic_->set_pic_using_url("notice", pic_url());
   return true;
 }
 

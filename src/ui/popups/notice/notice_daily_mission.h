@@ -1,9 +1,7 @@
 #pragma once
 // The daily-mission-complete toast (kind 58): a text beside the daily mission picture.
-// The picture widget (100 x 100) loads the daily mission picture of the content image
-// folder.
-// TODO: the address comes from daily_mission_manager.pic_path once the mission services
-// exist; until then it is the fixed picture they name.
+// The picture widget (100 x 100) loads the daily missions' one picture, whose address
+// the missions give.
 #include <memory>
 #include <string>
 
@@ -14,10 +12,9 @@ namespace vesk::ui::popups::notice {
 
 class notice_daily_mission : public notice_abstract {
  public:
-  static constexpr const char* PIC_PATH = "overview_img/mission/daily.png";
   void dispose() override;
   const std::shared_ptr<ui::common::pic::pic>& pic() const { return pic_; }
-  // The address loaded: the content image folder + PIC_PATH.
+  // The address loaded (empty without the missions).
   static std::string pic_url();
 
  protected:

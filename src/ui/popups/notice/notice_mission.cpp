@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "logic/notice/notice_manager.h"
+#include "logic/services/mission_service.h"
+#include "logic/services/registry.h"
+#include "platform/display/display_object_container.h"
 #include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -24,8 +27,23 @@ void notice_mission::set_info(const nlohmann::json& in_arg) {
 
 bool notice_mission::refresh() {
   if (!notice_abstract::refresh()) return false;
-  // No mission records can be looked up yet (see the class note).
-  return false;
+  auto next = logic::services::missions().mission_pic(mission_base_index_, pic_);
+  if (next != pic_) {
+    if (pic_) pic_->remove_from_parent();
+    pic_ = next;
+    if (pic_ && group_) {
+      pic_->set_position(13, 13);
+      group_->add_child(pic_);
+    }
+  }
+  return pic_ != nullptr;
+}
+
+void notice_mission::dispose() {
+  if (is_disposed()) return;
+  if (pic_) pic_->dispose();
+  pic_.reset();
+  notice_abstract::dispose();
 }
 
 }  // namespace vesk::ui::popups::notice

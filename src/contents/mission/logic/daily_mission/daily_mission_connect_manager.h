@@ -1,0 +1,27 @@
+#pragma once
+// The daily-mission reset query "daily_mission_reset_req": the game server answers 1 in
+// field 1 when a new day has begun; the answer then renews the daily missions and runs
+// the new-day renewals the other features joined. Process-wide.
+#include <string>
+#include <vector>
+
+namespace vesk::contents::mission::logic::daily_mission {
+
+class daily_mission_connect_manager {
+ public:
+  static daily_mission_connect_manager& getInstance();
+
+  // The send's result; the query is counted into the login's basic-info batch only once
+  // it has gone into the queue.
+  bool reset_req();
+  void on_reset_req(const std::vector<std::string>& in_answer);
+
+  void clear() { counted_ = 0; }
+
+ private:
+  daily_mission_connect_manager() = default;
+  // Queries counted into the batch and not answered yet.
+  int counted_ = 0;
+};
+
+}  // namespace vesk::contents::mission::logic::daily_mission

@@ -1,0 +1,28 @@
+#pragma once
+// The mission lines not complete yet, those whose reward can be received first. Six row
+// sprites, 3 units apart. Owned by the mission page's list holder.
+#include <memory>
+
+#include "ui/gpu/list/listv.h"
+
+namespace vesk::contents::mission::ui::mission_home::mission::list {
+
+class item;
+
+class list : public ::vesk::ui::gpu::list::listv {
+ public:
+  static constexpr unsigned SPRITES = 6;
+  static constexpr double GAP = 3;
+
+  list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport);
+  // Rebuilds the rows (in_data is ignored), keeping the scroll offset within the new length.
+  bool make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data = {}) override;
+  // The row of the i-th line in order, or null.
+  std::shared_ptr<item> get_item_using_index(int in_index) const;
+
+ protected:
+  std::shared_ptr<::vesk::ui::gpu::list::list_item> make_item(
+      const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
+};
+
+}  // namespace vesk::contents::mission::ui::mission_home::mission::list

@@ -1,0 +1,45 @@
+#pragma once
+// The mission window's page of mission lines (tab 1): every line not complete, those
+// ready to be received first. It fills itself at its first showing and again on every
+// "event_refresh" of the mission lines while shown, and hands the tutorial its first
+// row's receive button. Owned by the mission window.
+#include <memory>
+
+#include "ui/common/part_abstract.h"
+
+namespace vesk::ui::common {
+class list_obj;
+}
+
+namespace vesk::contents::mission::ui::mission_home::mission {
+
+namespace list {
+class list;
+}
+
+class mission : public ::vesk::ui::common::part_abstract {
+ public:
+  static constexpr int TYPE = 1;
+  static constexpr double LIST_WIDTH = 673;
+  static constexpr double LIST_HEIGHT = 537;
+
+  static std::shared_ptr<mission> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
+  void init_etc() override;
+  bool refresh() override;
+  const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return list_obj_; }
+  std::shared_ptr<list::list> rows() const;
+  void dispose() override;
+
+ protected:
+  explicit mission(std::shared_ptr<platform::texture_atlas> in_atlas) : part_abstract(TYPE, std::move(in_atlas)) {}
+  bool add_event() override;
+  bool remove_event() override;
+
+ private:
+  void on_tutorial_state(const platform::common_event& in_event);
+  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
+  platform::listener_handle refresh_listener_;
+  platform::listener_handle tutorial_listener_;
+};
+
+}  // namespace vesk::contents::mission::ui::mission_home::mission

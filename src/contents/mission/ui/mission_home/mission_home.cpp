@@ -1,0 +1,182 @@
+#include "contents/mission/ui/mission_home/mission_home.h"
+
+#include <nlohmann/json.hpp>
+
+#include "common_lib/event/common_event.h"
+#include "contents/mission/logic/daily_mission/daily_mission_connect_manager.h"
+#include "contents/mission/logic/daily_mission/daily_mission_info_manager.h"
+#include "contents/mission/logic/mission/mission_info_manager.h"
+#include "contents/mission/ui/mission_home/daily_mission/daily_mission.h"
+#include "contents/mission/ui/mission_home/mission/mission.h"
+#include "contents/mission/ui/mission_home/mission_complete/mission_complete.h"
+#include "contents/mission/ui/mission_home/tab/tab_list.h"
+#include "loading/loading_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/common/tab/tab_btn_abstract.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::mission::ui::mission_home {
+
+using kit = vesk::ui::util::gpu::util;
+using texts = vesk::ui::popups::popups_util;
+
+namespace {
+constexpr int TUTORIAL_MISSION_HOME = 8;
+constexpr int STATE_FIND_MISSION_TAB = 28;
+constexpr int STATE_FIND_MISSION_HOME_CLOSE_BTN = 30;
+}  // namespace
+
+mission_home::mission_home(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+
+mission_home::~mission_home() = default;
+
+void mission_home::init() {
+  vesk::loading::loading_manager::getInstance().show_circle();
+  kit::set_origin_scale3(this);
+  make_atlas("mission_home", "contents/mission_home/");
+}
+
+void mission_home::init_contents() {
+  init_group();
+  auto* g = group_.get();
+  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
+  img_name_bg_ = kit::init_img(g, atlas_, "name_bg", 20, 10);
+  texts::fit_placeholder(img_name_bg_.get(), atlas_, WIDTH - 40, 44);
+  txt_title_ = kit::init_text(g, 20, 12, WIDTH - 40, 40, 26, 0xFFFFFF, texts::font(), "center", "center");
+  if (txt_title_) txt_title_->set_outline(2, 0x000000);
+  kit::set_text(txt_title_.get(), texts::text(vesk::logic::lang::lang_enum::MISSION));
+  img_tab_bg_ = kit::init_img(g, atlas_, "tab_bg", 20, 62);
+  texts::fit_placeholder(img_tab_bg_.get(), atlas_, WIDTH - 40, 50);
+  tab_list_ = tab::tab_list::create(atlas_);
+  tab_list_->set_position(40, 62);
+  g->add_child(tab_list_);
+  std::weak_ptr<mission_home> weak = self<mission_home>();
+  tab_listener_ =
+      platform::listen(*tab_list_, tab::tab_list::EVENT_SELECT,
+                       platform::weak_call(weak, [](mission_home& in_self, const platform::common_event& in_e) {
+                         if (const int* t = in_e.get<int>()) in_self.on_select(*t);
+                       }));
+  parts_.add(daily_mission::daily_mission::TYPE, daily_mission::daily_mission::create(atlas_));
+  parts_.add(mission::mission::TYPE, mission::mission::create(atlas_));
+  parts_.add(mission_complete::mission_complete::TYPE, mission_complete::mission_complete::create(atlas_));
+  for (const auto& [type, p] : parts_.all()) {
+    p->set_position(static_cast<float>(PART_X), static_cast<float>(PART_Y));
+    g->add_child(p);
+    p->hide();
+  }
+  btn_close_ = kit::init_btn_using_texture(
+      g, texts::common_texture("btn/btn_close6_24"), nullptr,
+      platform::weak_call(weak, [](mission_home& in_self, const platform::common_event&) { in_self.on_close(); }),
+      WIDTH - 72, 8, true);
+  if (btn_close_ && btn_close_->width() < 1) {
+    btn_close_->set_width(40);
+    btn_close_->set_height(40);
+  }
+  complete_init();
+}
+
+void mission_home::complete_init() {
+  popup::complete_init();
+  (void)refresh_pos_except_stat();
+  for (const auto& [type, p] : parts_.all()) p->init_etc();
+}
+
+bool mission_home::show(const std::any& in_arg) {
+  if (!popup::show(in_arg)) return false;
+  (void)add_event();
+  // Every opening starts on the daily missions.
+  if (tab_list_) (void)tab_list_->reset(tab::tab_list::TAB_DAILY_MISSION);
+  (void)logic::daily_mission::daily_mission_connect_manager::getInstance().reset_req();
+  (void)vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_MISSION_HOME, TUTORIAL_MISSION_HOME);
+  return true;
+}
+
+bool mission_home::hide(bool in_use_tween) {
+  if (!popup::hide(in_use_tween)) return false;
+  (void)remove_event();
+  return true;
+}
+
+bool mission_home::add_event() {
+  if (!popup::add_event()) return false;
+  std::weak_ptr<mission_home> weak = self<mission_home>();
+  auto badges = platform::weak_call(weak, [](mission_home& in_self, const platform::common_event&) {
+    if (in_self.tab_list_) (void)in_self.tab_list_->refresh();
+  });
+  mission_listener_ = platform::listen(logic::mission::mission_info_manager::getInstance(),
+                                       logic::mission::mission_info_manager::EVENT_REFRESH, badges);
+  daily_listener_ = platform::listen(logic::daily_mission::daily_mission_info_manager::getInstance(),
+                                     logic::daily_mission::daily_mission_info_manager::EVENT_REFRESH, badges);
+  tutorial_listener_ = platform::listen(
+      vesk::logic::services::tutorial().events(), "event_change_tuto_state",
+      platform::weak_call(
+          weak, [](mission_home& in_self, const platform::common_event& in_e) { in_self.on_tutorial_state(in_e); }));
+  return true;
+}
+
+bool mission_home::remove_event() {
+  if (!popup::remove_event()) return false;
+  mission_listener_.reset();
+  daily_listener_.reset();
+  tutorial_listener_.reset();
+  return true;
+}
+
+bool mission_home::refresh() {
+  if (!parts_.current()) return false;
+  return parts_.current()->refresh();
+}
+
+void mission_home::on_select(int in_type) { (void)parts_.select(in_type); }
+
+void mission_home::on_tutorial_state(const platform::common_event& in_event) {
+  if (is_disposed()) return;
+  const auto* record = common_lib::event::event_data_as<nlohmann::json>(in_event);
+  if (!record || !record->is_object()) return;
+  const auto it = record->find("type");
+  if (it == record->end() || !it->is_number_integer()) return;
+  auto& tutorial = vesk::logic::services::tutorial();
+  const int state = it->get<int>();
+  if (state == STATE_FIND_MISSION_TAB) {
+    const auto* tab =
+        tab_list_ ? dynamic_cast<const platform::display_object*>(tab_list_->get_item(tab::tab_list::TAB_MISSION))
+                  : nullptr;
+    if (!tab || !tutorial.next_step_using_obj(tab, 0, -15, 0, -15)) (void)tutorial.end();
+  } else if (state == STATE_FIND_MISSION_HOME_CLOSE_BTN) {
+    if (!btn_close_ || !tutorial.next_step_using_obj(btn_close_.get(), 10, 10, -10, -10)) (void)tutorial.end();
+  }
+}
+
+void mission_home::on_close() {
+  if (did_click_ || is_disposed()) return;
+  did_click_ = true;
+  texts::play_click();
+  vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
+  (void)vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_MISSION_HOME, TUTORIAL_MISSION_HOME);
+}
+
+void mission_home::dispose() {
+  if (is_disposed()) return;
+  tab_listener_.reset();
+  mission_listener_.reset();
+  daily_listener_.reset();
+  tutorial_listener_.reset();
+  parts_.clear();
+  tab_list_ = kit::clear_sprite(tab_list_);
+  img_name_bg_ = kit::clear_img(img_name_bg_);
+  img_tab_bg_ = kit::clear_img(img_tab_bg_);
+  txt_title_ = kit::clear_text(txt_title_);
+  btn_close_ = kit::clear_btn(btn_close_);
+  popup::dispose();
+}
+
+}  // namespace vesk::contents::mission::ui::mission_home

@@ -1,0 +1,55 @@
+#include "contents/mission/ui/mission_home/tab/tab_item.h"
+
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::mission::ui::mission_home::tab {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+
+std::shared_ptr<tab_item> tab_item::create(unsigned in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                           const std::string& in_caption) {
+  auto out = platform::make_node<tab_item>(in_type);
+  out->build(in_atlas, in_caption);
+  return out;
+}
+
+void tab_item::build(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::string& in_caption) {
+  auto tex = in_atlas ? in_atlas->get_texture("tab/btn_tab_20") : nullptr;
+  construct(in_atlas, tex, tex, in_caption);
+  texts::fit_placeholder(btn_.get(), in_atlas, WIDTH, HEIGHT);
+  if (btn_) {
+    // Drawn by its caption alone; the touch area stands 20 units above the caption.
+    btn_->set_alpha(0);
+    btn_->set_y(-20);
+    if (btn_->height() < HEIGHT + 20) btn_->set_height(static_cast<float>(HEIGHT + 20));
+  }
+}
+
+void tab_item::init_text(const std::string& in_caption) {
+  txt_ = kit::init_text(this, 0, 0, WIDTH, HEIGHT, 20, txt_color_normal_, texts::font(), "center", "center");
+  txt_->set_touchable(false);
+  kit::set_text(txt_.get(), in_caption);
+}
+
+void tab_item::init_img_check(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+  img_check_ = kit::init_img(this, in_atlas, "tab/check", 6, (HEIGHT - 22) / 2);
+  texts::fit_placeholder(img_check_.get(), in_atlas, 22, 22);
+  if (img_check_) img_check_->set_touchable(false);
+}
+
+void tab_item::onClick() {
+  constexpr int TUTORIAL_MISSION = 8;
+  // The new page is showing (and listening) before the tutorial asks for its control.
+  tab_btn_abstract::onClick();
+  (void)::vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_MISSION, TUTORIAL_MISSION);
+}
+
+}  // namespace vesk::contents::mission::ui::mission_home::tab
