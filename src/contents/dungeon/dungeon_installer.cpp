@@ -15,6 +15,7 @@
 #include "contents/dungeon/ui/dungeon_bolteron_return_result/dungeon_bolteron_return_result.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "contents/dungeon/ui/infinity_tower_result/infinity_tower_result.h"
 #include "contents/mission/api/new_day.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
@@ -112,6 +113,7 @@ void dungeon_installer::install() {
   factory.add_kind<ui::dungeon_bolteron_return::dungeon_bolteron_return>(popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
   factory.add_kind<ui::dungeon_bolteron_return_result::dungeon_bolteron_return_result>(
       popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT);
+  factory.add_kind<ui::infinity_tower_result::infinity_tower_result>(popup_enums::POPUP_INFINITY_TOWER_RESULT);
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("dungeon",
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
