@@ -18,6 +18,7 @@
 #include "contents/dungeon/ui/infinity_tower_result/infinity_tower_result.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
 #include "logic/services/ranking_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
@@ -180,6 +181,29 @@ TEST_F(tower_run, a_run_climbs_three_floors_each_of_its_own_make_up) {
                vesk::common_lib::stage::stage_manager::getInstance().current_stage_id() == 1;
       },
       5000));
+}
+
+TEST_F(tower_run, the_climb_takes_one_point_three_real_seconds_at_a_faster_game_speed) {
+  enter();
+  vesk::logic::game::save_data::getInstance().game_speed_set(vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X);
+  vesk::logic::game::game_manager::getInstance().dispatch_event(vesk::logic::game::game_enum::EVENT_REFRESH_SPEED);
+  ASSERT_TRUE(until_state(e::STATE_BATTLE)) << "state " << state();
+  ASSERT_GT(stage()->game_data()->game_speed(), 1);
+  win_floor();
+  ASSERT_TRUE(until_state(e::STATE_STAGE_MOVE, 8000)) << "state " << state();
+  int frames = 0;
+  ASSERT_TRUE(frames_until(
+      [&] {
+        if (state() != e::STATE_STAGE_MOVE) return true;
+        ++frames;
+        return false;
+      },
+      5000));
+  EXPECT_NEAR(frames * FRAME_MS, 1300, 2 * FRAME_MS);
+  auto climb = std::dynamic_pointer_cast<vesk::stages::dungeon_infinity_tower::state::state_stage_move>(
+      stage()->brain()->get_state(e::STATE_STAGE_MOVE));
+  ASSERT_TRUE(climb);
+  EXPECT_DOUBLE_EQ(climb->distance(), 650);
 }
 
 TEST_F(tower_run, a_boss_floor_is_not_cleared_while_a_drum_stands) {
