@@ -16,6 +16,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/ui/infinity_tower_result/infinity_tower_result.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
@@ -30,6 +31,7 @@
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
+#include "platform/core/trace.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
 #include "platform/display/display_renderer.h"
@@ -204,6 +206,31 @@ TEST_F(tower_run, the_climb_takes_one_point_three_real_seconds_at_a_faster_game_
       stage()->brain()->get_state(e::STATE_STAGE_MOVE));
   ASSERT_TRUE(climb);
   EXPECT_DOUBLE_EQ(climb->distance(), 650);
+}
+
+TEST_F(tower_run, a_next_floor_that_cannot_be_built_waits_for_the_rebuild) {
+  std::vector<std::string> errors;
+  vp::set_trace_sink([&errors](const std::string& in_line) {
+    if (in_line.find("make monster error!") != std::string::npos) errors.push_back(in_line);
+  });
+  enter();
+  ASSERT_TRUE(until_state(e::STATE_BATTLE)) << "state " << state();
+  win_floor();
+  // The enemy side is taken while the result shows: the next floor reserves nothing.
+  auto& battle = vesk::logic::battle::battle_manager::getInstance();
+  const auto side = battle.enemy_team();
+  ASSERT_NE(side, nullptr);
+  battle.set_enemy_team(nullptr);
+  ASSERT_TRUE(until_state(e::STATE_MAKE_MONSTER, 8000)) << "state " << state();
+  EXPECT_EQ(errors.size(), 1u);
+  frames_until([] { return false; }, 25000);
+  EXPECT_EQ(state(), e::STATE_MAKE_MONSTER);
+  ASSERT_TRUE(frames_until([&] { return errors.size() == 2; }, 10000));
+  battle.set_enemy_team(side);
+  ASSERT_TRUE(until_state(e::STATE_BATTLE, 40000)) << "state " << state();
+  EXPECT_EQ(errors.size(), 2u);
+  EXPECT_EQ(floor(), 2);
+  vp::set_trace_sink(nullptr);
 }
 
 TEST_F(tower_run, a_boss_floor_is_not_cleared_while_a_drum_stands) {

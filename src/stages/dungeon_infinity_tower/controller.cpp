@@ -6,6 +6,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/util/timeout_obj.h"
+#include "platform/core/trace.h"
 #include "stages/dungeon_infinity_tower/bg/bg_list.h"
 #include "stages/dungeon_infinity_tower/brain.h"
 #include "stages/dungeon_infinity_tower/dungeon_infinity_tower_enum.h"
@@ -127,8 +128,13 @@ bool controller::check_enable_start(int in_floor) {
   if (data->is_loaded_all_units()) return true;
   if (auto cs = s->character_scene()) cs->reset_before_start();
   s->reset();
-  if (auto maker = std::dynamic_pointer_cast<state::state_make_monster>(b->get_state(en::STATE_MAKE_MONSTER)))
-    (void)maker->make_monster(s, true, data->stage_level());
+  auto maker = std::dynamic_pointer_cast<state::state_make_monster>(b->get_state(en::STATE_MAKE_MONSTER));
+  if (!maker || !maker->make_monster(s, true, data->stage_level())) {
+    // Nothing to wait for: traced, and the start is tried again after the rebuild time.
+    platform::trace(s->tag(), state::state_make_monster::MAKE_ERROR);
+    if (auto* t = timeout_obj())
+      t->set_timeout([this] { (void)start_game(false); }, state::state_make_monster::REBUILD_AFTER_S * 1000);
+  }
   return false;
 }
 
