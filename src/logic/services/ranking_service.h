@@ -16,6 +16,10 @@ class ranking_service {
   // user id or below stage 1.
   // TODO: ranking_connect_manager.ranking_infinity_set.
   virtual bool ranking_infinity_set(int32_t in_stage) = 0;
+  // Records the infinity tower's next floor on its board (with the tower party); refused
+  // without a platform user id.
+  // TODO: ranking_connect_manager.ranking_infinity_tower_set.
+  virtual bool ranking_infinity_tower_set(int32_t in_floor) = 0;
   // Records the main dungeon's next stage on the story board; refused without a
   // platform user id.
   // TODO: ranking_connect_manager.ranking_story_set.
@@ -31,6 +35,7 @@ class ranking_service {
 class null_ranking_service : public ranking_service {
  public:
   bool ranking_infinity_set(int32_t) override { return false; }
+  bool ranking_infinity_tower_set(int32_t) override { return false; }
   bool ranking_story_set(int32_t) override { return false; }
   bool ranking_rebirth_stone_set(double) override { return false; }
 };

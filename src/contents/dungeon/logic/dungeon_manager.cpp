@@ -12,6 +12,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/ranking_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/ring_pet_service.h"
 #include "logic/services/shop_service.h"
@@ -187,8 +188,7 @@ bool dungeon_manager::infinity_tower_restore() {
   records().save();
   obj::hero::logic::hero_manager::getInstance().save();
   ::vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
-  // TODO: ranking_connect_manager.ranking_infinity_tower_set (floor 1000) once the
-  // rankings exist.
+  (void)::vesk::logic::services::ranking().ranking_infinity_tower_set(TOWER_RESTORE_FLOOR);
   return true;
 }
 

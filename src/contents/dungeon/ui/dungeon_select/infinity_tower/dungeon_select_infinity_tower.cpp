@@ -8,6 +8,7 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/berry_inven.h"
 #include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
+#include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/core/weak_call.h"
@@ -112,7 +113,7 @@ void dungeon_select_infinity_tower::on_enter() {
   if (did_click_ || is_disposed() || !dungeon_select_util::can_enter_stage(DUNGEON_INDEX)) return;
   did_click_ = true;
   texts::play_click();
-  dungeon_select_util::enter(GAME_TYPE);
+  dungeon_select_util::enter(::vesk::logic::game::game_enum::GAME_TYPE_DUNGEON_INFINITY_TOWER);
 }
 
 void dungeon_select_infinity_tower::dispose() {

@@ -29,7 +29,6 @@ class berry_inven;
 class dungeon_select_infinity_tower : public ::vesk::ui::common::part_abstract {
  public:
   static constexpr int32_t DUNGEON_INDEX = 24;
-  static constexpr int GAME_TYPE = 3;
 
   static std::shared_ptr<dungeon_select_infinity_tower> create(int in_type,
                                                                std::shared_ptr<platform::texture_atlas> in_atlas);

@@ -6,6 +6,7 @@
 #include "contents/reward_box/logic/info/reward_box_info_manager.h"
 #include "contents/reward_box/logic/reward_box_enum.h"
 #include "contents/reward_box/ui/reward_box_inven/list/item.h"
+#include "platform/display/display_object_container.h"
 
 namespace vesk::contents::reward_box::ui::reward_box_inven::list {
 

@@ -1,0 +1,63 @@
+#include "stages/dungeon_infinity_tower/game_ui/floor_word.h"
+
+#include <string>
+
+#include "common_lib/font/font_finder.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "logic/enums.h"
+#include "platform/display/text_field.h"
+
+namespace vesk::stages::dungeon_infinity_tower::game_ui {
+
+void floor_word::build(float in_x, float in_width, const std::string& in_text) {
+  txt_ = platform::text_field::create(in_width, BOX_H, in_text,
+                                      common_lib::font::font_finder::getInstance().yellow_font(), FONT_SIZE, 0xFFFFFF);
+  txt_->set_halign(platform::h_align::center);
+  add_child(txt_);
+  set_x(in_x);
+  set_y(POS_Y);
+  set_visible(false);
+}
+
+void floor_word::set_visible_sprite(bool in_visible) {
+  if (!in_visible) hide();
+}
+
+void floor_word::dispose() {
+  txt_.reset();
+  ui_sprite::dispose();
+}
+
+std::shared_ptr<game_start> game_start::create() {
+  auto word = platform::make_node<game_start>();
+  word->build(static_cast<float>((logic::enums::WIDTH - BOX_W) / 2), BOX_W, "");
+  return word;
+}
+
+bool game_start::show(double in_duration) {
+  if (!ui_sprite::show(in_duration)) return false;
+  // A plain decimal number: no thousands separators here.
+  const int floor = contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage();
+  if (txt_) txt_->set_text(std::to_string(floor) + "F");
+  return true;
+}
+
+std::shared_ptr<result_clear> result_clear::create() {
+  auto word = platform::make_node<result_clear>();
+  word->build(static_cast<float>((logic::enums::WIDTH - BOX_W) / 2), BOX_W, "");
+  return word;
+}
+
+bool result_clear::set_info(int in_floor) {
+  if (in_floor < 1 || !txt_) return false;
+  txt_->set_text(std::to_string(in_floor) + "F CLEAR");
+  return true;
+}
+
+std::shared_ptr<result_fail> result_fail::create() {
+  auto word = platform::make_node<result_fail>();
+  word->build(0, static_cast<float>(logic::enums::WIDTH), "FAIL");
+  return word;
+}
+
+}  // namespace vesk::stages::dungeon_infinity_tower::game_ui

@@ -1,0 +1,155 @@
+#pragma once
+// The nine floor states of the tower's brain (the idle and bridge states are the
+// framework's). A floor: the party runs in, fights one act, and on a clear the floor's
+// reward is granted, the record moves one floor up and the party runs off to the right
+// before the result popup; going on makes the next floor's enemies, slides the scenery
+// down one floor and starts again. A lost floor runs the party off to the left and
+// offers a retry or the world. Each state is made once by the brain; its owner is the
+// tower stage (any other owner does nothing).
+#include <memory>
+
+#include "common_lib/state/state.h"
+#include "stages/ingame_abstract/util/util_check_game_end.h"
+#include "stages/ingame_abstract/util/util_make_monster.h"
+
+namespace vesk::stages::ingame_abstract {
+class stage_ingame_abstract;
+}
+
+namespace vesk::stages::dungeon_infinity_tower::state {
+
+using common_lib::state::state_owner;
+
+class state_intro_run : public common_lib::state::state {
+ public:
+  static constexpr double SHOW_WORD_TIME = 0.1;
+  static constexpr double WORD_FADE_S = 1;
+  static constexpr double HERO_START_X = -100;
+  static constexpr double HERO_GOAL_RATIO = 0.2;
+  static constexpr double ENEMY_OFFSET_X = 200;
+
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner* in_owner) override;
+  void dispose() override {}
+  // Set by the climb, which has placed the enemies already.
+  void set_did_refresh_enemy_pos(bool in_v) { did_refresh_enemy_pos_ = in_v; }
+  bool did_show_word() const { return did_show_word_; }
+
+ private:
+  double time_ = 0;
+  double speed_ = 0;
+  double show_word_time_ = 0;
+  double hero_goal_x_ = 0;
+  bool did_show_word_ = false;
+  bool did_refresh_enemy_pos_ = false;
+};
+
+class state_battle : public common_lib::state::state {
+ public:
+  static constexpr double CLEAR_BRIDGE_S = 1;
+  static constexpr double CLEAR_WORD_FADE_S = 1;
+
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner* in_owner) override;
+  void dispose() override {}
+  bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage);
+  bool set_fail(ingame_abstract::stage_ingame_abstract* in_stage);
+
+ private:
+  ingame_abstract::util::util_check_game_end check_game_end_;
+};
+
+class state_make_monster : public common_lib::state::state {
+ public:
+  // Real seconds after which a floor whose enemies never arrived is made again.
+  static constexpr double REBUILD_AFTER_S = 30;
+  static constexpr const char* MAKE_ERROR = "[dungeon_infinity_tower state_make_monster] make monster error!";
+
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner*) override {}
+  void dispose() override {}
+  // Reserves floor in_floor's enemies and has them made (through the asset loader when
+  // asked); false when nothing could be reserved.
+  bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader, int in_floor);
+
+ private:
+  ingame_abstract::util::util_make_monster util_make_monster_;
+  double time_ = 0;
+};
+
+class state_stage_clear : public common_lib::state::state {
+ public:
+  static constexpr double BRIDGE_S = 0.5;
+
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner*, double) override {}
+  void exit(state_owner*) override {}
+  void dispose() override {}
+};
+
+class state_stage_clear_move : public common_lib::state::state {
+ public:
+  static constexpr double OFF_SCREEN_MARGIN = 50;
+
+  void enter(state_owner*) override {}
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner* in_owner) override;
+  void dispose() override {}
+};
+
+class state_result : public common_lib::state::state {
+ public:
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner*) override {}
+  void dispose() override {}
+};
+
+class state_stage_move : public common_lib::state::state {
+ public:
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner* in_owner) override;
+  void dispose() override {}
+  double distance() const { return distance_; }
+
+ private:
+  double distance_ = 0;
+};
+
+class state_stage_fail : public common_lib::state::state {
+ public:
+  static constexpr double FAIL_WORD_FADE_S = 0.7;
+  static constexpr double BRIDGE_S = 0.5;
+
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner*, double) override {}
+  void exit(state_owner*) override {}
+  void dispose() override {}
+};
+
+class state_stage_fail_move : public common_lib::state::state {
+ public:
+  static constexpr double OFF_SCREEN_X = -50;
+
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner* in_owner) override;
+  void dispose() override {}
+  bool did_show_popup() const { return did_show_popup_; }
+
+ private:
+  void show_fail_popup();
+
+  double time_ = 0;
+  double duration_ = 0;
+  bool did_show_popup_ = false;
+  bool did_see_popup_ = false;
+  // Set by either button of the fail popup; a close without one leaves for the world.
+  std::shared_ptr<bool> did_choose_;
+};
+
+}  // namespace vesk::stages::dungeon_infinity_tower::state
