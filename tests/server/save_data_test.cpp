@@ -198,7 +198,7 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   EXPECT_EQ(stored("daily_mission_data", "e_unreadable"), bad_cipher) << "the kept-aside copy stays";
 }
 
-TEST_F(save_groups, pvp_copies_only_for_present_keys_and_reset) {
+TEST_F(save_groups, pvp_copies_only_for_present_keys_and_never_mixed) {
   auto& mgr = save_data_manager::getInstance();
   auto& ring_pets = contents::equipment::logic::ring_pet::info::ring_pet_info_manager::getInstance();
   const auto opponent = [](int in_index) {
@@ -209,7 +209,7 @@ TEST_F(save_groups, pvp_copies_only_for_present_keys_and_reset) {
   EXPECT_TRUE(ring_pets.get_info_enemy_using_inventory_index(3));
   EXPECT_TRUE(raw("pvp_shop").enemy_info().is_null()) << "a group without opponent copies takes none";
   ASSERT_TRUE(mgr.set_enemy_info(json{{"pvp_shop", {{"i", {{"t", 2}}}}}}));
-  EXPECT_TRUE(ring_pets.get_info_enemy_using_inventory_index(3)) << "a missing key leaves the previous opponent's";
+  EXPECT_FALSE(ring_pets.get_info_enemy_using_inventory_index(3)) << "no copy of the previous opponent is kept";
   ASSERT_TRUE(mgr.set_enemy_info(opponent(4)));
   EXPECT_FALSE(ring_pets.get_info_enemy_using_inventory_index(3));
   EXPECT_TRUE(ring_pets.get_info_enemy_using_inventory_index(4));

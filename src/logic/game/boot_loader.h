@@ -94,9 +94,6 @@ class boot_loader {
   //    8 reserved rewards (login)  20 account link (login)      22 store start (login),
   //                                                                balancing artifacts (1)
   // The places of the features not built yet, each joined from that feature's installer:
-  // TODO: step 4, order 1: the PvP feature sends the kept result again
-  //   (pvp_connect_manager.pvp_end("-1", save_data.pvp_result_reserved)) and resets its shop
-  //   count (pvp_shop_buy_count_reset).
   // TODO: step 18: the daily missions count the login mission once tutorial 1 is finished
   //   (daily_mission_info_manager.add_value(5, 1, true, true)).
   // TODO: step 19, order 2: the bolteron records fill an empty soul-stone reserve

@@ -24,9 +24,6 @@ class event_service {
   // attendance_connect_manager.refresh: the attendance reward check of each lobby show.
   // TODO: the attendance feature; nothing is asked yet.
   virtual bool attendance_refresh() = 0;
-  // pvp_connect_manager.reward_take: the PvP season reward check of each lobby show.
-  // TODO: the PvP connection; nothing is asked yet.
-  virtual bool pvp_reward_take() = 0;
 
   // A shop promotion of a goods type: its sale unit (0 percent, 1 count), its figure and
   // the seconds it still runs.
@@ -47,7 +44,6 @@ class null_event_service : public event_service {
   bool has_event() override { return false; }
   platform::event_dispatcher& events() override { return events_; }
   bool attendance_refresh() override { return false; }
-  bool pvp_reward_take() override { return false; }
   std::optional<promotion> get_promotion(uint32_t, uint32_t) override { return std::nullopt; }
 
  private:

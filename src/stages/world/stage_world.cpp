@@ -12,6 +12,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
+#include "contents/pvp/api/pvp_lobby.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
@@ -329,7 +330,7 @@ void stage_world::show_internal() {
     popups.show(popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT, stones);
   }
   dungeons.dungeon_time_attack_reset();
-  ::vesk::logic::services::events().pvp_reward_take();
+  ::vesk::contents::pvp::api::lobby().reward_take();
 }
 
 void stage_world::hide() {
