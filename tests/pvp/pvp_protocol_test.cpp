@@ -12,8 +12,11 @@
 #include "contents/pvp/api/pvp_battle.h"
 #include "contents/pvp/api/pvp_lobby.h"
 #include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
+#include "contents/pvp/logic/data/save_pvp_shop_data.h"
 #include "contents/pvp/logic/pvp_connect_manager.h"
 #include "contents/pvp/logic/pvp_manager.h"
+#include "contents/pvp/logic/shop_data/pvp_shop_data.h"
+#include "contents/pvp/logic/shop_info/pvp_shop_info_manager.h"
 #include "contents/ranking/api/ranking_hub.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -194,10 +197,13 @@ TEST_F(pvp_protocol, admission_refusals) {
     EXPECT_EQ(messages_.back(), "PVP_NOT_ENABLE");
     messages_.clear();
   }
+  int refusals = 0;
+  auto listener = vesk::platform::listen(game_manager::getInstance(), game_enum::EVENT_PVP_NOT_ENABLE,
+                                         [&](const auto&) { ++refusals; });
   server_->on_reply("pvp_enable_req", {"1", "1.7.19"});
   ASSERT_TRUE(pvp_connect_manager::getInstance().enable_get());
-  ASSERT_TRUE(pump_until([&] { return !shown_.empty(); }));
-  EXPECT_EQ(shown_.back().first, 72) << "the update popup";
+  ASSERT_TRUE(pump_until([&] { return refusals == 1; })) << "an older client is refused";
+  EXPECT_TRUE(messages_.empty()) << "the update notice instead of a message";
   EXPECT_EQ(server_->count("pvp_find_enemy_req"), 0u);
 }
 
@@ -384,6 +390,72 @@ TEST_F(pvp_protocol, a_fight_is_reported_once_and_leaving_undecided_is_a_loss) {
   ASSERT_TRUE(hero);
   if (const auto* raw = dynamic_cast<const vesk::logic::save_data::raw_save_data*>(hero->instance()))
     EXPECT_TRUE(raw->enemy_info().is_null()) << "every opponent copy is cleared";
+}
+
+}  // namespace
+
+namespace {
+
+using vesk::contents::pvp::logic::shop_info::pvp_shop_info_manager;
+
+class pvp_shop : public pvp_protocol {
+ protected:
+  void SetUp() override {
+    pvp_protocol::SetUp();
+    pvp_shop_info_manager::getInstance().clear();
+    vesk::test::fake<vesk::test::fake_reward>().on_take = [this](int32_t in_type, int32_t in_index, double in_value,
+                                                                 bool) {
+      taken_.push_back({in_type, in_index, static_cast<int32_t>(in_value)});
+      return true;
+    };
+  }
+  void TearDown() override {
+    pvp_shop_info_manager::getInstance().clear();
+    pvp_protocol::TearDown();
+  }
+  std::vector<std::vector<int32_t>> taken_;
+};
+
+TEST_F(pvp_shop, the_all_list_keeps_kind_then_table_order) {
+  auto& pvp = pvp_manager::getInstance();
+  EXPECT_EQ(pvp.shop_list(0),
+            (std::vector<int32_t>{0, 20, 1, 2, 3, 4, 5, 6, 12, 13, 14, 15, 16, 17, 7, 8, 9, 10, 11, 18, 19}));
+  EXPECT_EQ(pvp.shop_list(1), (std::vector<int32_t>{0, 20}));
+  ASSERT_TRUE(pvp.get_shop_data(20));
+  EXPECT_EQ(pvp.get_shop_data(20)->cost(), 5000);
+  EXPECT_EQ(pvp.get_shop_data(1)->cost(), 300) << "an artifact costs its own table price";
+  EXPECT_FALSE(pvp.get_shop_data(21));
+}
+
+TEST_F(pvp_shop, the_choice_ticket_is_paid_granted_and_counted_once) {
+  online();
+  // The purchase asks for a forced upload: no newer copy on the server.
+  server_->on_reply("platform_version_get_req", {"-1"});
+  auto& pvp = pvp_manager::getInstance();
+  auto& wallet = user_data::getInstance();
+  (void)wallet.blood_tear_add(12999, "test", false);
+  EXPECT_FALSE(pvp.buy(pvp.get_shop_data(0))) << "one blood tear short";
+  EXPECT_TRUE(taken_.empty());
+  EXPECT_EQ(wallet.blood_tear(), 12999);
+  (void)wallet.blood_tear_add(1, "test", false);
+  int bought = 0;
+  auto listener = vesk::platform::listen(pvp, pvp_manager::EVENT_BUY, [&](const auto&) { ++bought; });
+  ASSERT_TRUE(pvp.buy(pvp.get_shop_data(0)));
+  ASSERT_TRUE(wait_count("platform_version_get_req", 1)) << "the purchase is uploaded";
+  EXPECT_EQ(wallet.blood_tear(), 0);
+  EXPECT_EQ(taken_, (std::vector<std::vector<int32_t>>{{14, 2, 1}}));
+  EXPECT_EQ(bought, 1);
+  EXPECT_EQ(vesk::contents::pvp::logic::data::save_pvp_shop_data::getInstance().make_info_obj(),
+            (json{{"i", {{"0", {{"c", 1}}}}}}));
+  EXPECT_EQ(pvp.shop_list(1), (std::vector<int32_t>{20})) << "the ticket is sold out";
+  (void)wallet.blood_tear_add(20000, "test", false);
+  EXPECT_FALSE(pvp.buy(pvp.get_shop_data(0)));
+  EXPECT_FALSE(pvp.buy(pvp.get_shop_data(1))) << "no artifact grant: nothing is charged";
+  EXPECT_EQ(wallet.blood_tear(), 20000);
+  // The server's reset answer at login offers it again.
+  server_->on_reply("pvp_shop_buy_count_reset_req", {"1"});
+  ASSERT_TRUE(pvp_connect_manager::getInstance().pvp_shop_buy_count_reset());
+  ASSERT_TRUE(pump_until([] { return pvp_shop_info_manager::getInstance().get_count(0) == 0; }));
 }
 
 }  // namespace

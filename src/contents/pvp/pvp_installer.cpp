@@ -3,16 +3,23 @@
 #include <memory>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/pvp/api/pvp_battle.h"
 #include "contents/pvp/api/pvp_lobby.h"
 #include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
+#include "contents/pvp/logic/data/save_pvp_shop_data.h"
 #include "contents/pvp/logic/pvp_connect_manager.h"
 #include "contents/pvp/logic/pvp_enum.h"
 #include "contents/pvp/logic/pvp_manager.h"
+#include "contents/pvp/logic/shop_info/pvp_shop_info_manager.h"
+#include "contents/pvp/ui/pvp_result/pvp_result.h"
+#include "contents/pvp/ui/pvp_reward_take/pvp_reward_take.h"
 #include "logic/game/boot_loader.h"
+#include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
+#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::pvp {
 
@@ -49,8 +56,17 @@ struct battle : api::pvp_battle {
 }  // namespace
 
 void pvp_installer::install() {
+  using common_lib::popup::popup_enums;
+  auto& factory = ::vesk::ui::popup::gpu::popup_factory::getInstance();
+  factory.add_kind<ui::pvp_result::pvp_result>(popup_enums::POPUP_PVP_RESULT);
+  factory.add_kind<ui::pvp_reward_take::pvp_reward_take>(popup_enums::POPUP_PVP_REWARD_TAKE);
   auto& boot = ::vesk::logic::game::boot_loader::getInstance();
-  boot.join_saved_data_reset("pvp", [] { (void)logic::pvp_manager::getInstance().reset(); });
+  ::vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
+      "pvp_shop", logic::data::save_pvp_shop_data::getInstance());
+  boot.join_saved_data_reset("pvp", [] {
+    (void)logic::pvp_manager::getInstance().reset();
+    (void)logic::shop_info::pvp_shop_info_manager::getInstance().reset();
+  });
   // Login step 4: a result that never got its answer is settled, then the shop counts reset.
   boot.join_enter_game_step(
       4, "pvp", [] { logic::pvp_connect_manager::getInstance().enter_game(); }, 1);

@@ -10,6 +10,7 @@
 #include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
 #include "contents/pvp/logic/pvp_enum.h"
 #include "contents/pvp/logic/pvp_manager.h"
+#include "contents/pvp/logic/shop_info/pvp_shop_info_manager.h"
 #include "contents/ranking/api/ranking_hub.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
@@ -20,11 +21,11 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
-#include "logic/save_data/raw_save_data.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::pvp::logic {
 
@@ -140,8 +141,9 @@ void pvp_connect_manager::on_enable(const answer& in_answer) {
   }
   if (pvp_manager::check_need_update(in_answer[2])) {
     not_enable();
-    (void)services::popups().show(static_cast<int>(common_lib::popup::popup_enums::POPUP_UPDATE_CONFIRM),
-                                  nlohmann::json{{"show_close", true}});
+    // The update notice with its close button shown.
+    (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
+        common_lib::popup::popup_enums::POPUP_UPDATE_CONFIRM, true);
     return;
   }
   auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
@@ -360,10 +362,7 @@ bool pvp_connect_manager::pvp_shop_buy_count_reset() {
 
 void pvp_connect_manager::on_shop_buy_count_reset(const answer& in_answer) {
   if (in_answer.size() < 2 || answer_reader::int_at(in_answer, 1) != 1) return;
-  // The shop's purchase counts: the group is kept as the server's reset leaves it.
-  auto& group = ::vesk::logic::save_data::raw_save_data::get("pvp_shop", {"i"}, false);
-  group.set_raw(nlohmann::json{{"i", nlohmann::json::object()}});
-  (void)group.save();
+  (void)shop_info::pvp_shop_info_manager::getInstance().reset();
 }
 
 void pvp_connect_manager::enter_game() {

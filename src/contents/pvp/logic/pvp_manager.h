@@ -3,12 +3,18 @@
 // the current opponent's records, the result and season-reward popups, the entry fee,
 // the opponent side's global buffs and the client version rule.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "contents/pvp/logic/data/pvp_user_info.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::contents::pvp::logic {
+
+namespace shop_data {
+class pvp_shop_data;
+}
 
 class pvp_manager : public platform::event_dispatcher {
  public:
@@ -37,6 +43,17 @@ class pvp_manager : public platform::event_dispatcher {
   bool refresh_enemy_global_buff();
   // The server requires a newer client than this one.
   static bool check_need_update(const std::string& in_server_version);
+
+  // The shop: a goods of the table, whether it may be bought now, and the purchase
+  // (blood tears paid and the goods granted together; the grant is checked before
+  // anything is paid). A purchase sends EVENT_BUY.
+  static constexpr int32_t PAY_TYPE_BLOOD_TEAR = 7;
+  std::shared_ptr<shop_data::pvp_shop_data> get_shop_data(int32_t in_index);
+  bool is_enable_buy(const shop_data::pvp_shop_data& in_data);
+  bool buy(const std::shared_ptr<shop_data::pvp_shop_data>& in_data);
+  // The goods a shop sub-tab lists (1 special items, 2 artifacts, 3 costumes, else all
+  // three kinds in that order), in table order within a kind, buyable ones only.
+  std::vector<int32_t> shop_list(int32_t in_tab);
 
   data::pvp_user_info& my_info() { return my_info_; }
   data::pvp_user_info& enemy_info() { return enemy_info_; }
