@@ -17,7 +17,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
-#include "logic/services/crafting_service.h"
+#include "logic/services/artifact_service.h"
 #include "logic/services/pet_deck_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/reward_service.h"
@@ -131,7 +131,7 @@ std::shared_ptr<shop_data::pvp_shop_data> pvp_manager::get_shop_data(int32_t in_
 bool pvp_manager::is_enable_buy(const shop_data::pvp_shop_data& in_data) {
   switch (in_data.type()) {
     case pvp_enum::SHOP_TYPE_ARTIFACT:
-      return !services::crafting().is_artifact_owned(in_data.sub_index());
+      return !services::artifacts().is_artifact_owned(in_data.sub_index());
     case pvp_enum::SHOP_TYPE_STYLING:
       return !services::styling().has_item(in_data.sub_index());
     case pvp_enum::SHOP_TYPE_SPECIAL_ITEM:
