@@ -124,8 +124,12 @@ TEST_P(server_boot_rows, the_default_row_reaches_the_lobby_in_a_few_seconds) {
       server.on_reply("ban_get_req", {"0"});
       for (const char* name :
            {"tnkad_get_req", "user_name_set_req", "hero_rebirth_point_reset_req", "infinity_tower_restore_req",
-            "reward_reserve_reset_req", "platform_add2_req", "log_add_req", "daily_mission_reset_req"})
+            "reward_reserve_reset_req", "platform_add2_req", "log_add_req", "daily_mission_reset_req",
+            "pvp_shop_buy_count_reset_req"})
         server.on_reply(name, {"0"});
+      // No kept arena result to settle and no season reward due.
+      server.on_reply("pvp_end_req", {"-1"});
+      server.on("pvp_reward_take_req", [](const fake_request&) { return std::string("h"); });
       break;
   }
   // The longest wait of the boot is the sign-in's 100 s, then 60 s for the server steps.

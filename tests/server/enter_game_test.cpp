@@ -75,9 +75,11 @@ class enter_game_test : public vesk::test::net_test {
     ASSERT_TRUE(pump_until([] { return Session::getInstance().is_network_available(); }));
     Session::getInstance().set_did_login(true);
     Session::getInstance().set_db_idx(7);
-    for (const char* name : {"tnkad_get_req", "user_name_set_req", "hero_rebirth_point_reset_req",
-                             "infinity_tower_restore_req", "reward_reserve_reset_req", "platform_add2_req"})
+    for (const char* name :
+         {"tnkad_get_req", "user_name_set_req", "hero_rebirth_point_reset_req", "infinity_tower_restore_req",
+          "reward_reserve_reset_req", "platform_add2_req", "pvp_shop_buy_count_reset_req"})
       server_->on_reply(name, {"0"});
+    server_->on_reply("pvp_end_req", {"-1"});
     server_->on_reply("ban_get_req", {"0"});
     server_->on_reply("reward_reserve_get_req", {"1", "2", "100"});
     server_->clear_requests();
@@ -118,9 +120,11 @@ TEST_F(enter_game_test, login_time_requests_reach_the_server_in_order_and_reserv
   // The reward-advert version is asked only by iOS builds.
   EXPECT_EQ(login_time, (std::vector<std::string>{"tnkad_get_req", "user_name_set_req", "ban_get_req",
                                                   "hero_rebirth_point_reset_req", "infinity_tower_restore_req",
+                                                  "pvp_end_req", "pvp_shop_buy_count_reset_req",
                                                   "reward_reserve_get_req", "reward_reserve_reset_req"}))
       << ::testing::PrintToString(got);
   EXPECT_EQ(server_->requests_named("user_name_set_req")[0].field("name"), "베스크팬");
+  EXPECT_EQ(server_->requests_named("pvp_end_req")[0].field("enemy_uid"), "-1") << "the kept result is settled";
   ASSERT_EQ(granted_.size(), 1u);
   EXPECT_EQ(granted_[0], std::make_tuple(1, 2, 100.0));
   EXPECT_TRUE(popups_.empty());

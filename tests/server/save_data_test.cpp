@@ -113,8 +113,8 @@ TEST_F(save_groups, local_record_round_trip_through_the_cipher) {
   ASSERT_TRUE(user.gold_add(1234, "test", true));
   game.set_use_effect(false);
   game.set_str_game_version("1.7.18");
-  raw("pvp_shop").set_raw(json{{"i", {{"0", {{"l", 12}}}}}});
-  ASSERT_TRUE(raw("pvp_shop").save());
+  raw("dungeon_ta").set_raw(json{{"i", {{"0", {{"l", 12}}}}}});
+  ASSERT_TRUE(raw("dungeon_ta").save());
 
   // The stored property is the cipher text of the info object's JSON.
   const std::string e = stored("game_data");
@@ -127,13 +127,13 @@ TEST_F(save_groups, local_record_round_trip_through_the_cipher) {
   const json user_before = user.save_data();
   user.clear();
   game.clear();
-  raw("pvp_shop").clear();
+  raw("dungeon_ta").clear();
   ASSERT_TRUE(boot_load());
   EXPECT_EQ(user.save_data(), user_before);
   EXPECT_EQ(user.uid(), "t0000000000000042");
   EXPECT_FALSE(game.use_effect());
   EXPECT_EQ(game.str_game_version(), "1.7.18");
-  EXPECT_EQ(raw("pvp_shop").info()["i"]["0"]["l"], 12);
+  EXPECT_EQ(raw("dungeon_ta").info()["i"]["0"]["l"], 12);
 }
 
 TEST_F(save_groups, boot_load_is_one_group_per_millisecond) {
@@ -202,18 +202,18 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   EXPECT_EQ(stored("du_ta", "e_unreadable"), bad_cipher) << "the kept-aside copy stays";
 }
 
-TEST_F(save_groups, pvp_copies_only_for_present_keys_and_reset) {
+TEST_F(save_groups, pvp_copies_only_for_present_keys_and_never_mixed) {
   auto& mgr = save_data_manager::getInstance();
   auto& ring_pets = contents::equipment::logic::ring_pet::info::ring_pet_info_manager::getInstance();
   const auto opponent = [](int in_index) {
     return json{{"ring_pet", {{"i", {{std::to_string(in_index), {{"in_i", in_index}, {"e_i", 0}, {"l", 1}}}}}}},
-                {"pvp_shop", {{"i", {{"t", 1}}}}}};
+                {"dungeon_ta", {{"i", {{"t", 1}}}}}};
   };
   ASSERT_TRUE(mgr.set_enemy_info(opponent(3)));
   EXPECT_TRUE(ring_pets.get_info_enemy_using_inventory_index(3));
-  EXPECT_TRUE(raw("pvp_shop").enemy_info().is_null()) << "a group without opponent copies takes none";
-  ASSERT_TRUE(mgr.set_enemy_info(json{{"pvp_shop", {{"i", {{"t", 2}}}}}}));
-  EXPECT_TRUE(ring_pets.get_info_enemy_using_inventory_index(3)) << "a missing key leaves the previous opponent's";
+  EXPECT_TRUE(raw("dungeon_ta").enemy_info().is_null()) << "a group without opponent copies takes none";
+  ASSERT_TRUE(mgr.set_enemy_info(json{{"dungeon_ta", {{"i", {{"t", 2}}}}}}));
+  EXPECT_FALSE(ring_pets.get_info_enemy_using_inventory_index(3)) << "no copy of the previous opponent is kept";
   ASSERT_TRUE(mgr.set_enemy_info(opponent(4)));
   EXPECT_FALSE(ring_pets.get_info_enemy_using_inventory_index(3));
   EXPECT_TRUE(ring_pets.get_info_enemy_using_inventory_index(4));

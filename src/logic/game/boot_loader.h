@@ -94,10 +94,6 @@ class boot_loader {
   //                                                                bolteron reserve repair (2)
   //    8 reserved rewards (login)  20 account link (login)      22 store start (login),
   //                                                                balancing artifacts (1)
-  // The places of the features not built yet, each joined from that feature's installer:
-  // TODO: step 4, order 1: the PvP feature sends the kept result again
-  //   (pvp_connect_manager.pvp_end("-1", save_data.pvp_result_reserved)) and resets its shop
-  //   count (pvp_shop_buy_count_reset).
   void join_enter_game_step(int in_step, const std::string& in_owner, std::function<void()> in_run, int in_order = 0);
   // Runs the joined parts of a step; false when none joined it.
   bool run_enter_game_step(int in_step);

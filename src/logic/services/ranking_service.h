@@ -1,7 +1,7 @@
 #pragma once
-// The ranking boards' records. Provided by the ranking feature.
-// The null stand-in answers as if the provider had nothing to do.
-// TODO: the ranking feature installs its real service in the registry once it is built.
+// The ranking boards' records: the uploads of the player's values by the features that
+// own them. Provided by the ranking feature (ranking_connect_manager); the null stand-in
+// answers as if the provider had nothing to do.
 #include <cstdint>
 
 #include "logic/services/service_slot.h"
@@ -14,20 +14,17 @@ class ranking_service {
 
   // Records the infinity dungeon's next stage on its board; refused without a platform
   // user id or below stage 1.
-  // TODO: ranking_connect_manager.ranking_infinity_set.
   virtual bool ranking_infinity_set(int32_t in_stage) = 0;
-  // Records the infinity tower's next floor on its board (with the tower party); refused
-  // without a platform user id.
-  // TODO: ranking_connect_manager.ranking_infinity_tower_set.
-  virtual bool ranking_infinity_tower_set(int32_t in_floor) = 0;
   // Records the main dungeon's next stage on the story board; refused without a
   // platform user id.
-  // TODO: ranking_connect_manager.ranking_story_set.
   virtual bool ranking_story_set(int32_t in_stage) = 0;
   // Records the rebirth points earned in all on the rebirth stone board; refused
   // without a platform user id.
-  // TODO: ranking_connect_manager.ranking_rebirth_stone_set.
   virtual bool ranking_rebirth_stone_set(double in_total) = 0;
+  // Records the infinity tower's next floor, and the time attack's best distance; refused
+  // without a platform user id or below 1.
+  virtual bool ranking_infinity_tower_set(int32_t in_floor) = 0;
+  virtual bool ranking_time_attack_set(int32_t in_distance) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -35,9 +32,10 @@ class ranking_service {
 class null_ranking_service : public ranking_service {
  public:
   bool ranking_infinity_set(int32_t) override { return false; }
-  bool ranking_infinity_tower_set(int32_t) override { return false; }
   bool ranking_story_set(int32_t) override { return false; }
   bool ranking_rebirth_stone_set(double) override { return false; }
+  bool ranking_infinity_tower_set(int32_t) override { return false; }
+  bool ranking_time_attack_set(int32_t) override { return false; }
 };
 
 VESK_SERVICE_SLOT(ranking_service, ranking, "contents/ranking/ranking_installer.h")

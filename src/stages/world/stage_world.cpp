@@ -14,6 +14,7 @@
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/event/api/attendance_checks.h"
 #include "contents/event/api/event_offers.h"
+#include "contents/pvp/api/pvp_lobby.h"
 #include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
@@ -27,7 +28,6 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/dungeon_service.h"
-#include "logic/services/event_service.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/loading_service.h"
 #include "logic/services/mission_service.h"
@@ -343,7 +343,7 @@ void stage_world::show_internal() {
     popups.show(popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT, stones);
   }
   dungeons.dungeon_time_attack_reset();
-  ::vesk::logic::services::events().pvp_reward_take();
+  ::vesk::contents::pvp::api::lobby().reward_take();
 }
 
 void stage_world::hide() {

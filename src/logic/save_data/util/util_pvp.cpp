@@ -10,6 +10,8 @@
 namespace vesk::logic::save_data::util {
 
 bool util_pvp::set_enemy_info(const nlohmann::json& in_document) {
+  // Nothing of an earlier opponent may mix with this one, loaded or not.
+  (void)reset_enemy_info();
   if (!in_document.is_object()) return false;
   for (const auto& item : info::save_obj_info_manager::getInstance().items()) {
     auto it = in_document.find(item.key());
@@ -17,8 +19,11 @@ bool util_pvp::set_enemy_info(const nlohmann::json& in_document) {
     try {
       item.instance()->set_info_enemy(*it);
     } catch (const std::exception& e) {
-      // An opponent's odd record must not end the battle set-up.
+      // A group that cannot read the opponent's record fails the whole load: the
+      // opponent would fight with half a team, so every copy is dropped again.
       platform::trace_warning("util_pvp", "enemy info error : " + item.key() + " " + e.what());
+      (void)reset_enemy_info();
+      return false;
     }
   }
   return true;

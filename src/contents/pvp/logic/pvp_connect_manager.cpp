@@ -1,0 +1,373 @@
+#include "contents/pvp/logic/pvp_connect_manager.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+
+#include "common_lib/popup/popup_enums.h"
+#include "conf.h"
+#include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
+#include "contents/pvp/logic/pvp_enum.h"
+#include "contents/pvp/logic/pvp_manager.h"
+#include "contents/pvp/logic/shop_info/pvp_shop_info_manager.h"
+#include "contents/ranking/api/ranking_hub.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/services/popup_service.h"
+#include "logic/user/user_data.h"
+#include "logic/user/util/answer_reader.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace vesk::contents::pvp::logic {
+
+namespace {
+
+namespace net = ::vesk::logic::network;
+namespace services = ::vesk::logic::services;
+using ::vesk::logic::game::game_enum;
+using ::vesk::logic::game::game_manager;
+using ::vesk::logic::user::user_data;
+using ::vesk::logic::user::util::answer_reader;
+using packets = net::PacketIDManager;
+using fields = net::form_fields;
+
+// The kind-2 message box (one confirm button; its action also runs when it closes).
+constexpr int POPUP_COMMON = 2;
+
+const std::string& own_uid() { return user_data::getInstance().uid(); }
+std::string own_db_idx() { return std::to_string(net::Session::getInstance().db_idx()); }
+
+bool send(const char* in_name, std::optional<fields> in_fields, net::http_connect::answer_fn in_fn) {
+  return net::http_connect::getInstance().send(in_name, std::move(in_fields), std::move(in_fn), true);
+}
+
+template <void (pvp_connect_manager::*H)(const pvp_connect_manager::answer&)>
+net::http_connect::answer_fn handler() {
+  return [](const std::vector<std::string>& in_answer) { (pvp_connect_manager::getInstance().*H)(in_answer); };
+}
+
+int32_t int_or_0(const pvp_connect_manager::answer& in_answer, std::size_t in_index) {
+  return answer_reader::int_at(in_answer, in_index).value_or(0);
+}
+int32_t count_or_0(const pvp_connect_manager::answer& in_answer, std::size_t in_index) {
+  return std::max(0, int_or_0(in_answer, in_index));
+}
+std::string text_at(const pvp_connect_manager::answer& in_answer, std::size_t in_index) {
+  return in_index < in_answer.size() ? in_answer[in_index] : std::string();
+}
+
+void not_enable() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PVP_NOT_ENABLE); }
+
+void show_message(const char* in_key) { (void)services::popups().show_popup(POPUP_COMMON, in_key, "", nullptr); }
+
+// A player name as a server sends it, made safe to show in a text that reads markup: no
+// line breaks or tabs, at most MAX_NAME_BYTES bytes (cut at a character boundary), and
+// the markup characters written as entities so that they show as typed.
+std::string safe_name(const std::string& in_name) {
+  std::string plain;
+  for (char c : in_name)
+    if (c != '\n' && c != '\r' && c != '\t') plain += c;
+  if (plain.size() > pvp_connect_manager::MAX_NAME_BYTES) {
+    std::size_t cut = pvp_connect_manager::MAX_NAME_BYTES;
+    while (cut > 0 && (static_cast<unsigned char>(plain[cut]) & 0xC0) == 0x80) --cut;
+    plain.resize(cut);
+  }
+  std::string out;
+  for (char c : plain) {
+    if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '&')
+      out += "&amp;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// The groups whose opponent copy a document fills, in the save list's order.
+constexpr const char* ENEMY_GROUPS[] = {"dungeon",  "equip_ring", "equip_armor", "equip_shield", "equip_weapon",
+                                        "hero",     "equip_set",  "skill",       "skill_set",    "pet_v2",
+                                        "pet_deck", "artifact",   "ring_pet",    "animal",       "equip_album"};
+
+// The opponent's document is usable: an object whose copied groups are objects with an
+// object under "i", and which holds the heroine's loadout 0.
+bool is_document_usable(const nlohmann::json& in_document) {
+  if (!in_document.is_object()) return false;
+  for (const char* key : ENEMY_GROUPS) {
+    const auto it = in_document.find(key);
+    if (it == in_document.end()) continue;
+    if (!it->is_object()) return false;
+    const auto info = it->find("i");
+    if (info != it->end() && !info->is_object() && !info->is_array()) return false;
+  }
+  const auto set = in_document.find("equip_set");
+  if (set == in_document.end()) return false;
+  const auto info = set->find("i");
+  return info != set->end() && info->is_object() && info->contains("0") && (*info)["0"].is_object();
+}
+
+}  // namespace
+
+pvp_connect_manager& pvp_connect_manager::getInstance() {
+  static pvp_connect_manager instance;
+  return instance;
+}
+
+bool pvp_connect_manager::enable_get() {
+  if (!::vesk::conf::is_test() && user_data::getInstance().platform_user_id().empty()) {
+    not_enable();
+    show_message("PVP_NOT_ENABLE_CONNECT");
+    return false;
+  }
+  return send(packets::PACKET_PVP_ENABLE_REQ, std::nullopt, handler<&pvp_connect_manager::on_enable>());
+}
+
+void pvp_connect_manager::on_enable(const answer& in_answer) {
+  if (in_answer.size() < 3 || answer_reader::int_at(in_answer, 1) != 1) {
+    not_enable();
+    show_message("PVP_NOT_ENABLE");
+    return;
+  }
+  if (pvp_manager::check_need_update(in_answer[2])) {
+    not_enable();
+    // The update notice with its close button shown.
+    (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
+        common_lib::popup::popup_enums::POPUP_UPDATE_CONFIRM, true);
+    return;
+  }
+  auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
+  (void)services::popups().show_notice(lang.get_text(::vesk::logic::lang::lang_enum::PVP_MATCHING));
+  (void)send(packets::PACKET_PVP_FIND_ENEMY_REQ, fields{{"uid", own_uid()}},
+             handler<&pvp_connect_manager::on_find_enemy>());
+}
+
+void pvp_connect_manager::fail_matching(int32_t in_code) {
+  // Nothing of a broken opponent may reach the next fight.
+  pvp_manager::getInstance().reset_enemy_info();
+  (void)::vesk::logic::save_data::save_data_manager::getInstance().reset_enemy_info();
+  services::popups().hide(static_cast<int>(common_lib::popup::popup_enums::POPUP_NOTICE));
+  not_enable();
+  auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
+  const std::string text = ::vesk::logic::lang::lang_manager::fill(
+      "{0}({1})", {lang.get_text(::vesk::logic::lang::lang_enum::PVP_NO_USER), std::to_string(in_code)});
+  (void)services::popups().show_popup(POPUP_COMMON, "", text, nullptr);
+}
+
+void pvp_connect_manager::on_find_enemy(const answer& in_answer) {
+  if (in_answer.size() < 3) return fail_matching(1);
+  const std::string uid = in_answer[1];
+  const auto db_index = answer_reader::int_at(in_answer, 2);
+  if (uid == "-1" || !db_index || *db_index < 0) return fail_matching(2);
+  if (uid.empty() || uid == own_uid()) return fail_matching(4);
+  auto& pvp = pvp_manager::getInstance();
+  // Every copy of an earlier opponent goes before this one is loaded.
+  pvp.reset_enemy_info();
+  (void)::vesk::logic::save_data::save_data_manager::getInstance().reset_enemy_info();
+  pvp.enemy_info().set_uid(uid);
+  pvp.enemy_info().set_db_index(*db_index);
+  (void)send(packets::PACKET_USER_NAME_GET_REQ, fields{{"uid", uid}, {"db_idx", std::to_string(*db_index)}},
+             handler<&pvp_connect_manager::on_user_name>());
+  (void)ranking_enemy_record_get(uid);
+}
+
+void pvp_connect_manager::on_user_name(const answer& in_answer) {
+  if (in_answer.size() < 2) return;
+  pvp_manager::getInstance().enemy_info().set_name(safe_name(in_answer[1]));
+}
+
+bool pvp_connect_manager::ranking_enemy_record_get(const std::string& in_enemy_uid) {
+  return send(packets::PACKET_PVP_RANKING_RECORD_GET_REQ, fields{{"uid", in_enemy_uid}},
+              handler<&pvp_connect_manager::on_enemy_record>());
+}
+
+void pvp_connect_manager::on_enemy_record(const answer& in_answer) {
+  auto& enemy = pvp_manager::getInstance().enemy_info();
+  // The record is the one asked for: a reply about someone else is a broken opponent.
+  const std::string uid = text_at(in_answer, 1);
+  if (uid.empty() || uid != enemy.uid()) return fail_matching(7);
+  enemy.set_score(count_or_0(in_answer, 2));
+  enemy.set_win(count_or_0(in_answer, 3));
+  enemy.set_lose(count_or_0(in_answer, 4));
+  enemy.set_attack(count_or_0(in_answer, 5));
+  enemy.set_rank(count_or_0(in_answer, 6));
+  (void)send(packets::PACKET_SAVE_DATA_GET2_REQ,
+             fields{{"uid", enemy.uid()}, {"db_idx", std::to_string(enemy.db_index())}},
+             handler<&pvp_connect_manager::on_save_data>());
+}
+
+void pvp_connect_manager::on_save_data(const answer& in_answer) {
+  if (in_answer.size() < 2) return fail_matching(8);
+  const std::string& text = in_answer[1];
+  if (text.empty() || text.size() > MAX_DOCUMENT_BYTES) return fail_matching(9);
+  const auto document = nlohmann::json::parse(text, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) return fail_matching(9);
+  if (!is_document_usable(document)) return fail_matching(document.contains("equip_set") ? 9 : 10);
+  if (!::vesk::logic::save_data::save_data_manager::getInstance().set_enemy_info(document)) return fail_matching(9);
+  services::popups().hide(static_cast<int>(common_lib::popup::popup_enums::POPUP_NOTICE));
+  game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_DUNGEON_PVP);
+  (void)::vesk::logic::game::game_etc_manager::getInstance().show_curtain_before_next_stage();
+}
+
+bool pvp_connect_manager::pvp_start(const std::string& in_enemy_uid) {
+  if (in_enemy_uid.empty()) {
+    on_start({});
+    return false;
+  }
+  const bool sent = send(packets::PACKET_PVP_START_REQ, fields{{"uid", own_uid()}, {"enemy_uid", in_enemy_uid}},
+                         handler<&pvp_connect_manager::on_start>());
+  // A start that cannot reach the server is refused: no entry is paid for it, so the
+  // fight must not go on.
+  if (!sent) on_start({});
+  return sent;
+}
+
+void pvp_connect_manager::on_start(const answer& in_answer) {
+  if (in_answer.size() >= 2 && answer_reader::int_at(in_answer, 1) == 1) {
+    (void)pvp_manager::getInstance().use_admission_fee(true);
+    return;
+  }
+  game_manager::getInstance().dispatch_event(game_enum::EVENT_PAUSE);
+  auto left = std::make_shared<bool>(false);
+  (void)services::popups().show_popup(POPUP_COMMON, "PVP_START_FAIL", "", [left] {
+    if (*left) return;
+    *left = true;
+    (void)::vesk::logic::game::game_etc_manager::getInstance().exit_ingame();
+  });
+}
+
+bool pvp_connect_manager::pvp_end(const std::string& in_enemy_uid, int32_t in_result) {
+  auto& game = ::vesk::logic::game::save_data::getInstance();
+  game.set_pvp_result_reserved(in_result == pvp_enum::RESULT_WIN ? 1 : 0);
+  auto& pvp = pvp_manager::getInstance();
+  pvp.set_enemy_name_reserved(pvp.enemy_name());
+  return send(packets::PACKET_PVP_END_REQ,
+              fields{{"uid", own_uid()}, {"enemy_uid", in_enemy_uid}, {"result", std::to_string(in_result)}},
+              handler<&pvp_connect_manager::on_end>());
+}
+
+void pvp_connect_manager::on_end(const answer& in_answer) {
+  ::vesk::logic::game::save_data::getInstance().set_pvp_result_reserved(0);
+  const auto score = answer_reader::int_at(in_answer, 1);
+  const auto before = answer_reader::int_at(in_answer, 2);
+  const auto rank = answer_reader::int_at(in_answer, 5);
+  if (in_answer.size() < 6 || !score || *score < 0 || !before || !rank || *rank < 0) return;
+  auto& pvp = pvp_manager::getInstance();
+  (void)pvp.show_result(*score, *score - *before, *rank, pvp.enemy_name_reserved());
+  pvp.set_enemy_name_reserved("");
+}
+
+bool pvp_connect_manager::send_list(const char* in_packet, std::vector<std::pair<std::string, std::string>> in_fields) {
+  if (did_send_ranking_packet_) return false;
+  did_send_ranking_packet_ = true;
+  auto& http = net::http_connect::getInstance();
+  if (!send(in_packet, fields(std::move(in_fields)), handler<&pvp_connect_manager::on_list>())) {
+    // Nothing went out: the next list request must be allowed.
+    did_send_ranking_packet_ = false;
+    return false;
+  }
+  (void)http.set_on_drop(http.last_accepted_id(), [] { getInstance().did_send_ranking_packet_ = false; });
+  return true;
+}
+
+bool pvp_connect_manager::ranking_get(int32_t in_start_rank) {
+  if (in_start_rank < 1) return false;
+  return send_list(packets::PACKET_PVP_RANKING_GET_REQ,
+                   {{"start_rank", std::to_string(in_start_rank)}, {"count", std::to_string(LIST_COUNT)}});
+}
+
+bool pvp_connect_manager::record_log_get(int32_t in_start_no) {
+  if (in_start_no < 1) return false;
+  return send_list(
+      packets::PACKET_PVP_RECORD_LOG_GET_REQ,
+      {{"uid", own_uid()}, {"start_no", std::to_string(in_start_no)}, {"count", std::to_string(LIST_COUNT)}});
+}
+
+bool pvp_connect_manager::hall_of_fame_get(int32_t in_start_period) {
+  if (in_start_period < 1) return false;
+  return send_list(packets::PACKET_PVP_HALL_OF_FAME_GET_REQ,
+                   {{"start_period", std::to_string(in_start_period)}, {"count", std::to_string(LIST_COUNT)}});
+}
+
+void pvp_connect_manager::on_list(const answer& in_answer) {
+  // A header-only page is the end of the list: the flag stays set until the list refreshes.
+  if (in_answer.size() < 2) return;
+  did_send_ranking_packet_ = false;
+  (void)ranking::api::hub().dispatch_ranking_add(in_answer);
+}
+
+bool pvp_connect_manager::my_record_get() {
+  return send(packets::PACKET_PVP_RANKING_RECORD_GET_REQ, fields{{"uid", own_uid()}},
+              handler<&pvp_connect_manager::on_my_record>());
+}
+
+void pvp_connect_manager::on_my_record(const answer& in_answer) {
+  const std::string uid = text_at(in_answer, 1);
+  // Only the player's own record is taken.
+  if (uid.empty() || uid != own_uid()) return;
+  auto& mine = pvp_manager::getInstance().my_info();
+  mine.set_uid(uid);
+  mine.set_score(count_or_0(in_answer, 2));
+  mine.set_win(count_or_0(in_answer, 3));
+  mine.set_lose(count_or_0(in_answer, 4));
+  mine.set_attack(count_or_0(in_answer, 5));
+  mine.set_rank(count_or_0(in_answer, 6));
+  (void)pvp_manager::getInstance().dispatch_refresh_my_info();
+  (void)ranking::api::hub().dispatch_my_record_set(in_answer);
+}
+
+bool pvp_connect_manager::reward_take() {
+  return send(packets::PACKET_PVP_REWARD_TAKE_REQ, fields{{"uid", own_uid()}},
+              handler<&pvp_connect_manager::on_reward_take>());
+}
+
+void pvp_connect_manager::on_reward_take(const answer& in_answer) {
+  if (in_answer.size() < 6) return;
+  const auto reward = answer_reader::num_at(in_answer, 5);
+  if (!reward || !std::isfinite(*reward) || *reward < 1) return;
+  (void)user_data::getInstance().blood_tear_add(*reward, "pvp_reward");
+  (void)pvp_manager::getInstance().show_reward_take_popup(*reward, count_or_0(in_answer, 1), count_or_0(in_answer, 4),
+                                                          count_or_0(in_answer, 2), count_or_0(in_answer, 3));
+}
+
+bool pvp_connect_manager::cooltime_sub() {
+  return send(packets::PACKET_PVP_COOLTIME_SUB_REQ, fields{{"uid", own_uid()}, {"db_idx", own_db_idx()}}, nullptr);
+}
+
+bool pvp_connect_manager::cooltime_refresh() {
+  return send(packets::PACKET_PVP_COOLTIME_REFRESH_REQ, fields{{"uid", own_uid()}, {"db_idx", own_db_idx()}},
+              handler<&pvp_connect_manager::on_cooltime_refresh>());
+}
+
+void pvp_connect_manager::on_cooltime_refresh(const answer& in_answer) {
+  const double elapsed = answer_reader::num_at(in_answer, 3).value_or(0);
+  (void)cooltime::pvp_cooltime_manager::getInstance().set_info(int_or_0(in_answer, 1), int_or_0(in_answer, 2),
+                                                               pvp_enum::COOLTIME() - elapsed);
+}
+
+bool pvp_connect_manager::pvp_shop_buy_count_reset() {
+  return send(packets::PACKET_PVP_SHOP_BUY_COUNT_RESET_REQ, fields{{"uid", own_uid()}, {"db_idx", own_db_idx()}},
+              handler<&pvp_connect_manager::on_shop_buy_count_reset>());
+}
+
+void pvp_connect_manager::on_shop_buy_count_reset(const answer& in_answer) {
+  if (in_answer.size() < 2 || answer_reader::int_at(in_answer, 1) != 1) return;
+  (void)shop_info::pvp_shop_info_manager::getInstance().reset();
+}
+
+void pvp_connect_manager::enter_game() {
+  (void)pvp_end("-1", ::vesk::logic::game::save_data::getInstance().pvp_result_reserved());
+  (void)pvp_shop_buy_count_reset();
+}
+
+}  // namespace vesk::contents::pvp::logic

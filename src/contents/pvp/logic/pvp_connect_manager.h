@@ -1,0 +1,67 @@
+#pragma once
+// The arena's whole conversation with the game server: admission, matching, the
+// opponent's name, record and save document, the fight's start and end with the kept
+// result, the arena lists, the season reward, the free entries and the shop count reset.
+// Each reply handler checks the reply and sends the next request; a malformed reply is
+// handled as a refused one. The on_* handlers are public so that answers can be fed in.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vesk::contents::pvp::logic {
+
+class pvp_connect_manager {
+ public:
+  using answer = std::vector<std::string>;
+  // The largest opponent save document read; a bigger one is a broken opponent.
+  static constexpr std::size_t MAX_DOCUMENT_BYTES = 2 * 1024 * 1024;
+  // The longest opponent name kept (in bytes; a cut never splits a character).
+  static constexpr std::size_t MAX_NAME_BYTES = 48;
+  static constexpr int32_t LIST_COUNT = 20;
+
+  static pvp_connect_manager& getInstance();
+
+  bool enable_get();
+  bool ranking_enemy_record_get(const std::string& in_enemy_uid);
+  bool pvp_start(const std::string& in_enemy_uid);
+  bool pvp_end(const std::string& in_enemy_uid, int32_t in_result);
+  bool ranking_get(int32_t in_start_rank);
+  bool my_record_get();
+  bool record_log_get(int32_t in_start_no);
+  bool hall_of_fame_get(int32_t in_start_period);
+  void ranking_packet_reset() { did_send_ranking_packet_ = false; }
+  bool reward_take();
+  bool pvp_shop_buy_count_reset();
+  bool cooltime_refresh();
+  bool cooltime_sub();
+
+  // Login: the kept result is settled with opponent "-1", then the shop counts reset.
+  void enter_game();
+
+  void on_enable(const answer& in_answer);
+  void on_find_enemy(const answer& in_answer);
+  void on_user_name(const answer& in_answer);
+  void on_enemy_record(const answer& in_answer);
+  void on_save_data(const answer& in_answer);
+  void on_start(const answer& in_answer);
+  void on_end(const answer& in_answer);
+  void on_list(const answer& in_answer);
+  void on_my_record(const answer& in_answer);
+  void on_reward_take(const answer& in_answer);
+  void on_cooltime_refresh(const answer& in_answer);
+  void on_shop_buy_count_reset(const answer& in_answer);
+
+  // The matching failed with a code (1 to 10): every opponent copy is cleared and the
+  // coded popup shown.
+  void fail_matching(int32_t in_code);
+  bool did_send_ranking_packet() const { return did_send_ranking_packet_; }
+  // Marks the list flag: cleared again when the request is refused or dropped.
+  bool send_list(const char* in_packet, std::vector<std::pair<std::string, std::string>> in_fields);
+  void clear() { did_send_ranking_packet_ = false; }
+
+ private:
+  pvp_connect_manager() = default;
+  bool did_send_ranking_packet_ = false;
+};
+
+}  // namespace vesk::contents::pvp::logic

@@ -1,0 +1,83 @@
+#include "contents/pvp/pvp_installer.h"
+
+#include <memory>
+#include <string>
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/pvp/api/pvp_battle.h"
+#include "contents/pvp/api/pvp_lobby.h"
+#include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
+#include "contents/pvp/logic/data/save_pvp_shop_data.h"
+#include "contents/pvp/logic/pvp_connect_manager.h"
+#include "contents/pvp/logic/pvp_enum.h"
+#include "contents/pvp/logic/pvp_manager.h"
+#include "contents/pvp/logic/shop_info/pvp_shop_info_manager.h"
+#include "contents/pvp/ui/pvp_result/pvp_result.h"
+#include "contents/pvp/ui/pvp_reward_take/pvp_reward_take.h"
+#include "logic/game/boot_loader.h"
+#include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/start_up.h"
+#include "ui/popup/gpu/popup_factory.h"
+
+namespace vesk::contents::pvp {
+
+namespace {
+
+struct lobby : api::pvp_lobby {
+  bool reward_take() override { return logic::pvp_connect_manager::getInstance().reward_take(); }
+};
+
+struct battle : api::pvp_battle {
+  static logic::pvp_manager& pvp() { return logic::pvp_manager::getInstance(); }
+  std::string enemy_uid() override { return pvp().enemy_uid(); }
+  std::string enemy_name() override { return pvp().enemy_name(); }
+  bool start() override {
+    if (pvp().enemy_uid().empty()) return false;
+    (void)logic::pvp_connect_manager::getInstance().pvp_start(pvp().enemy_uid());
+    return true;
+  }
+  bool refresh_enemy_global_buff() override { return pvp().refresh_enemy_global_buff(); }
+  bool send_result(int32_t in_result) override {
+    const std::string uid = pvp().enemy_uid();
+    if (uid.empty()) return false;
+    (void)logic::pvp_connect_manager::getInstance().pvp_end(uid, in_result);
+    // Cleared at once: a fight is reported at most once, whatever comes first.
+    pvp().reset_enemy_info();
+    (void)::vesk::logic::save_data::save_data_manager::getInstance().reset_enemy_info();
+    return true;
+  }
+  // Whatever result an earlier fight still waits with, a fight left before its end is
+  // no win.
+  bool leave() override { return send_result(logic::pvp_enum::RESULT_LOSE); }
+};
+
+}  // namespace
+
+void pvp_installer::install() {
+  using common_lib::popup::popup_enums;
+  auto& factory = ::vesk::ui::popup::gpu::popup_factory::getInstance();
+  factory.add_kind<ui::pvp_result::pvp_result>(popup_enums::POPUP_PVP_RESULT);
+  factory.add_kind<ui::pvp_reward_take::pvp_reward_take>(popup_enums::POPUP_PVP_REWARD_TAKE);
+  auto& boot = ::vesk::logic::game::boot_loader::getInstance();
+  ::vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
+      "pvp_shop", logic::data::save_pvp_shop_data::getInstance());
+  boot.join_saved_data_reset("pvp", [] {
+    (void)logic::pvp_manager::getInstance().reset();
+    (void)logic::shop_info::pvp_shop_info_manager::getInstance().reset();
+  });
+  // Login step 4: a result that never got its answer is settled, then the shop counts reset.
+  boot.join_enter_game_step(
+      4, "pvp", [] { logic::pvp_connect_manager::getInstance().enter_game(); }, 1);
+}
+
+void pvp_installer::install_providers() {
+  ::vesk::logic::services::registry::install<api::pvp_lobby>(std::make_shared<lobby>());
+  ::vesk::logic::services::registry::install<api::pvp_battle>(std::make_shared<battle>());
+}
+
+VESK_START_UP(providers, pvp, &pvp_installer::install_providers)
+VESK_START_UP(features, pvp, &pvp_installer::install)
+
+}  // namespace vesk::contents::pvp

@@ -1,0 +1,130 @@
+#include "contents/pvp/ui/pvp_result/pvp_result.h"
+
+#include <nlohmann/json.hpp>
+
+#include "contents/pvp/ui/pvp_result/obj/pvp_result_rank.h"
+#include "loading/loading_manager.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/user/user_data.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::pvp::ui::pvp_result {
+
+namespace {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+using ::vesk::logic::lang::lang_enum;
+using ::vesk::logic::lang::lang_manager;
+
+constexpr uint32_t COLOR_WIN = 0x00FFFF;
+constexpr uint32_t COLOR_LOSE = 0xFF0000;
+
+std::shared_ptr<platform::image> fitted(platform::display_object_container* in_parent,
+                                        const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                        const std::string& in_name, double in_x, double in_y, double in_w,
+                                        double in_h) {
+  auto out = kit::init_img(in_parent, in_atlas, in_name, in_x, in_y);
+  texts::fit_placeholder(out.get(), in_atlas, in_w, in_h);
+  return out;
+}
+
+}  // namespace
+
+pvp_result::pvp_result(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+
+void pvp_result::init() {
+  ::vesk::loading::loading_manager::getInstance().show_circle();
+  make_atlas("dungeon_time_attack_result", "contents/dungeon_time_attack_result/");
+}
+
+void pvp_result::init_contents() {
+  init_group();
+  auto* g = group_.get();
+  const std::string font = texts::font();
+  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
+  txt_title_ = kit::init_text(g, 30, 14, WIDTH - 60, 40, 24, 0xFFFFFF, font, "left", "center");
+  img_line_top_ = fitted(g, atlas_, "line", 18, 60, WIDTH - 36, 2);
+  txt_result_ = kit::init_text(g, 20, 80, WIDTH - 40, 70, 52, COLOR_WIN, font, "center", "center");
+  txt_desc_ = kit::init_text(g, 20, 160, WIDTH - 40, 40, 20, COLOR_WIN, font, "center", "center");
+  rank_ = obj::pvp_result_rank::create(atlas_);
+  rank_->set_position(static_cast<float>((WIDTH - obj::pvp_result_rank::WIDTH) / 2), 220);
+  g->add_child(rank_);
+  img_line_btm_ = fitted(g, atlas_, "line", 18, 300, WIDTH - 36, 2);
+  std::weak_ptr<pvp_result> weak = self<pvp_result>();
+  if (auto tex = atlas_ ? atlas_->get_texture("btn_exit") : nullptr) {
+    btn_confirm_ = kit::init_text_btn(
+        g, tex, nullptr, true,
+        platform::weak_call(weak, [](pvp_result& in_self, const platform::common_event&) { in_self.on_confirm(); }),
+        texts::text(lang_enum::CONFIRM), WIDTH / 2 - 125, 330, 0, 22, 250, 36, 24, 0xFFFFFF);
+    texts::fit_placeholder(btn_confirm_->btn().get(), atlas_, 250, 80);
+  }
+  complete_init();
+}
+
+bool pvp_result::show(const std::any& in_arg) {
+  // Kept before the base show: the first real show comes later, without the argument.
+  if (const auto* j = std::any_cast<nlohmann::json>(&in_arg); j && j->is_object()) {
+    score_ = j->value("score", -1);
+    score_diff_ = j->value("score_diff", -1);
+    rank_value_ = j->value("rank", -1);
+    enemy_name_ = j->value("enemy_name", std::string());
+  }
+  if (!popup::show(in_arg)) return false;
+  refresh();
+  remove_click_event();
+  return true;
+}
+
+bool pvp_result::refresh() {
+  if (!txt_title_ || is_disposed()) return false;
+  const bool win = score_diff_ > 0;
+  const std::string& word = texts::text(win ? lang_enum::WIN : lang_enum::LOSE);
+  const uint32_t color = win ? COLOR_WIN : COLOR_LOSE;
+  kit::set_text(txt_title_.get(), lang_manager::fill(texts::text(lang_enum::PVP_RESULT), {word}));
+  txt_result_->set_color(color);
+  kit::set_text(txt_result_.get(), texts::text(win ? lang_enum::YOU_WIN : lang_enum::YOU_LOSE));
+  txt_desc_->set_color(color);
+  kit::set_text(txt_desc_.get(), enemy_name_.empty()
+                                     ? ""
+                                     : lang_manager::fill(texts::text(lang_enum::PVP_RESULT2), {enemy_name_, word}));
+  rank_->set_info(::vesk::logic::user::user_data::getInstance().platform_user_name(), rank_value_, score_, score_diff_);
+  return true;
+}
+
+void pvp_result::on_confirm() {
+  if (did_click_ || is_disposed()) return;
+  did_click_ = true;
+  texts::play_click();
+  hide(true);
+}
+
+void pvp_result::onHide() {
+  auto keep = shared_from_this();
+  // Inside a battle this leaves for the world; elsewhere nobody listens.
+  (void)::vesk::logic::game::game_etc_manager::getInstance().exit_ingame();
+  popup::onHide();
+}
+
+void pvp_result::dispose() {
+  if (is_disposed()) return;
+  img_line_top_ = kit::clear_img(img_line_top_, false);
+  img_line_btm_ = kit::clear_img(img_line_btm_, false);
+  txt_title_ = kit::clear_text(txt_title_);
+  txt_result_ = kit::clear_text(txt_result_);
+  txt_desc_ = kit::clear_text(txt_desc_);
+  rank_ = kit::clear_sprite(rank_);
+  btn_confirm_ = kit::clear_text_btn(btn_confirm_);
+  popup::dispose();
+}
+
+}  // namespace vesk::contents::pvp::ui::pvp_result

@@ -1,0 +1,125 @@
+#include "contents/pvp/ui/pvp_reward_take/pvp_reward_take.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "loading/loading_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::pvp::ui::pvp_reward_take {
+
+namespace {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+using ::vesk::logic::lang::lang_enum;
+using ::vesk::logic::lang::lang_manager;
+
+std::shared_ptr<platform::image> fitted_image(platform::display_object_container* in_parent,
+                                              const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                              const std::string& in_name, double in_x, double in_y, double in_w,
+                                              double in_h) {
+  auto out = kit::init_img(in_parent, in_atlas, in_name, in_x, in_y);
+  texts::fit_placeholder(out.get(), in_atlas, in_w, in_h);
+  return out;
+}
+
+}  // namespace
+
+pvp_reward_take::pvp_reward_take(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+
+void pvp_reward_take::init() {
+  ::vesk::loading::loading_manager::getInstance().show_circle();
+  make_atlas("dungeon_time_attack_reward_take", "contents/dungeon_time_attack_reward_take/");
+}
+
+void pvp_reward_take::init_contents() {
+  init_group();
+  auto* g = group_.get();
+  const std::string font = texts::font();
+  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
+  txt_title_ = kit::init_text(g, 20, 14, WIDTH - 40, 44, 28, 0xFF6600, font, "center", "center");
+  img_line_top_ = fitted_image(g, atlas_, "line", 18, 64, WIDTH - 36, 2);
+  img_slot_ = fitted_image(g, atlas_, "slot", WIDTH / 2 - 40, 80, 80, 80);
+  if (auto tex = texts::common_texture("goods/blood_tear"))
+    img_icon_ = kit::init_img_using_texture(g, tex, WIDTH / 2 - 30, 90);
+  txt_reward_ = kit::init_text(g, 20, 170, WIDTH - 40, 36, 24, 0xFF0000, font, "center", "center");
+  img_line_btm_ = fitted_image(g, atlas_, "line", 18, 214, WIDTH - 36, 2);
+  txt_record_title_ = kit::init_text(g, 20, 224, WIDTH - 40, 30, 20, 0xFFEE44, font, "center", "center");
+  kit::set_text(txt_record_title_.get(), texts::text(lang_enum::PVP_REWARD_RECORD_TITLE));
+  txt_record_ = kit::init_text(g, 20, 256, WIDTH - 40, 60, 20, 0xFFFFFF, font, "center", "center");
+  txt_help_ = kit::init_text(g, 20, 320, WIDTH - 40, 50, 15, 0xBBBBBB, font, "center", "bottom");
+  kit::set_text(txt_help_.get(), texts::text(lang_enum::PVP_REWARD_HELP));
+  std::weak_ptr<pvp_reward_take> weak = self<pvp_reward_take>();
+  if (auto tex = atlas_ ? atlas_->get_texture("btn_confirm") : nullptr) {
+    btn_confirm_ = kit::init_text_btn(
+        g, tex, nullptr, true,
+        platform::weak_call(weak,
+                            [](pvp_reward_take& in_self, const platform::common_event&) { in_self.on_confirm(); }),
+        texts::text(lang_enum::CONFIRM), WIDTH / 2 - 125, 380, 0, 22, 250, 36, 24, 0xFFFFFF);
+    texts::fit_placeholder(btn_confirm_->btn().get(), atlas_, 250, 80);
+  }
+  kit::set_text(txt_title_.get(), texts::text(lang_enum::PVP_REWARD_TITLE));
+  complete_init();
+}
+
+bool pvp_reward_take::show(const std::any& in_arg) {
+  // Kept before the base show: the first real show comes later, without the argument.
+  if (const auto* j = std::any_cast<nlohmann::json>(&in_arg); j && j->is_object()) {
+    reward_ = j->value("reward", 0.0);
+    score_ = j->value("score", -1);
+    rank_ = j->value("rank", -1);
+    win_ = j->value("win", -1);
+    lose_ = j->value("lose", -1);
+  }
+  if (!popup::show(in_arg)) return false;
+  refresh();
+  remove_click_event();
+  return true;
+}
+
+bool pvp_reward_take::refresh() {
+  if (!txt_reward_ || is_disposed()) return false;
+  const auto reward = static_cast<long long>(std::llround(std::isfinite(reward_) ? reward_ : 0));
+  kit::set_text(txt_reward_.get(),
+                lang_manager::fill("{0} {1}", {texts::text(lang_enum::BLOOD_TEAR), texts::thousands(reward)}));
+  kit::set_text(txt_record_.get(), lang_manager::fill(texts::text(lang_enum::PVP_REWARD_RECORD),
+                                                      {texts::thousands(score_), texts::thousands(rank_),
+                                                       std::to_string(static_cast<long long>(win_) + lose_),
+                                                       std::to_string(win_), std::to_string(lose_)}));
+  return true;
+}
+
+void pvp_reward_take::on_confirm() {
+  if (did_click_ || is_disposed()) return;
+  did_click_ = true;
+  texts::play_click();
+  hide(true);
+}
+
+void pvp_reward_take::dispose() {
+  if (is_disposed()) return;
+  img_line_top_ = kit::clear_img(img_line_top_, false);
+  img_line_btm_ = kit::clear_img(img_line_btm_, false);
+  img_slot_ = kit::clear_img(img_slot_, false);
+  img_icon_ = kit::clear_img(img_icon_, false);
+  txt_title_ = kit::clear_text(txt_title_);
+  txt_reward_ = kit::clear_text(txt_reward_);
+  txt_record_title_ = kit::clear_text(txt_record_title_);
+  txt_record_ = kit::clear_text(txt_record_);
+  txt_help_ = kit::clear_text(txt_help_);
+  btn_confirm_ = kit::clear_text_btn(btn_confirm_);
+  popup::dispose();
+}
+
+}  // namespace vesk::contents::pvp::ui::pvp_reward_take
