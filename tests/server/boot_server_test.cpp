@@ -122,10 +122,9 @@ TEST_P(server_boot_rows, the_default_row_reaches_the_lobby_in_a_few_seconds) {
                                "purchase_goods_sub_reserve_get_req", "goods_period_refresh_req"})
         server.on(name, [](const fake_request&) { return std::string("h"); });
       server.on_reply("ban_get_req", {"0"});
-      for (const char* name :
-           {"tnkad_get_req", "user_name_set_req", "hero_rebirth_point_reset_req", "infinity_tower_restore_req",
-            "reward_reserve_reset_req", "platform_add2_req", "log_add_req", "daily_mission_reset_req",
-            "pvp_shop_buy_count_reset_req"})
+      for (const char* name : {"tnkad_get_req", "user_name_set_req", "hero_rebirth_point_reset_req",
+                               "infinity_tower_restore_req", "reward_reserve_reset_req", "platform_add2_req",
+                               "log_add_req", "daily_mission_reset_req", "pvp_shop_buy_count_reset_req"})
         server.on_reply(name, {"0"});
       // No kept arena result to settle and no season reward due.
       server.on_reply("pvp_end_req", {"-1"});
