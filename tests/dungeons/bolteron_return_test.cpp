@@ -12,7 +12,6 @@
 #include "contents/dungeon/ui/dungeon_bolteron_return/obj/return_reward.h"
 #include "contents/dungeon/ui/dungeon_bolteron_return/obj/return_x2_btn.h"
 #include "contents/dungeon/ui/dungeon_bolteron_return_result/dungeon_bolteron_return_result.h"
-#include "contents/dungeon/ui/dungeon_bolteron_return_result/obj/return_reward.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_abstract.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/item.h"

@@ -72,8 +72,8 @@ void dungeon_bolteron_return::init_contents() {
   txt_desc_ = kit::init_text(g, 212, 126, WIDTH - 244, 112, 17, 0xDDDDDD, font, "left", "top");
   kit::set_text(txt_desc_.get(), lang_manager::fill(texts::text(lang_enum::DUNGEON_BOLTERON_RETURN_DESC2),
                                                     {bolteron_level_text(RETURN_ENABLE_LV)}));
-  reward_ = obj::return_reward::create(atlas_);
-  reward_->set_position(static_cast<float>((WIDTH - obj::return_reward::WIDTH) / 2), 262);
+  reward_ = obj::return_reward::create(atlas_, obj::return_reward::WIDTH_RESERVE, "slot");
+  reward_->set_position(static_cast<float>((WIDTH - obj::return_reward::WIDTH_RESERVE) / 2), 262);
   g->add_child(reward_);
 
   std::weak_ptr<dungeon_bolteron_return> weak = self<dungeon_bolteron_return>();

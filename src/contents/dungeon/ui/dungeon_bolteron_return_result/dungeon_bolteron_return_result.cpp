@@ -4,7 +4,7 @@
 
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_info_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "contents/dungeon/ui/dungeon_bolteron_return_result/obj/return_reward.h"
+#include "contents/dungeon/ui/dungeon_bolteron_return/obj/return_reward.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -41,8 +41,8 @@ void dungeon_bolteron_return_result::init_contents() {
   txt_title_ = kit::init_text(g, 20, 16, WIDTH - 40, 40, 26, 0xFFFFFF, font, "center", "center");
   kit::set_text(txt_title_.get(), texts::text(lang_enum::DUNGEON_BOLTERON_RETURN_RESULT));
   img_line_ = dungeon_select::dungeon_select_util::img(g, atlas_, "line", 18, 66, WIDTH - 36, 2);
-  reward_ = obj::return_reward::create(atlas_);
-  reward_->set_position(static_cast<float>((WIDTH - obj::return_reward::WIDTH) / 2), 90);
+  reward_ = return_slot::create(atlas_, return_slot::WIDTH_RESULT, "slot2");
+  reward_->set_position(static_cast<float>((WIDTH - return_slot::WIDTH_RESULT) / 2), 90);
   g->add_child(reward_);
   txt_desc_ = kit::init_text(g, 24, 204, WIDTH - 48, 70, 18, 0xDDDDDD, font, "center", "center");
   std::weak_ptr<dungeon_bolteron_return_result> weak = self<dungeon_bolteron_return_result>();

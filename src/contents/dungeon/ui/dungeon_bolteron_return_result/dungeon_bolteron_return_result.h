@@ -16,11 +16,13 @@ namespace vesk::ui::util::gpu {
 class text_button;
 }
 
-namespace vesk::contents::dungeon::ui::dungeon_bolteron_return_result {
-
-namespace obj {
+namespace vesk::contents::dungeon::ui::dungeon_bolteron_return::obj {
 class return_reward;
 }
+
+namespace vesk::contents::dungeon::ui::dungeon_bolteron_return_result {
+
+using return_slot = dungeon_bolteron_return::obj::return_reward;
 
 class dungeon_bolteron_return_result : public ::vesk::ui::popup::gpu::popup {
  public:
@@ -37,7 +39,7 @@ class dungeon_bolteron_return_result : public ::vesk::ui::popup::gpu::popup {
   int32_t amount() const { return amount_; }
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
-  const std::shared_ptr<obj::return_reward>& reward() const { return reward_; }
+  const std::shared_ptr<return_slot>& reward() const { return reward_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_confirm() const { return btn_confirm_; }
 
  protected:
@@ -52,7 +54,7 @@ class dungeon_bolteron_return_result : public ::vesk::ui::popup::gpu::popup {
   std::shared_ptr<platform::image> img_line_;
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_desc_;
-  std::shared_ptr<obj::return_reward> reward_;
+  std::shared_ptr<return_slot> reward_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_confirm_;
 };
 
