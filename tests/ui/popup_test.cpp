@@ -542,7 +542,9 @@ TEST_F(popup_test, window_disposed_while_sharing_a_load_leaves_the_atlas_to_the_
   auto first = pm().get_popup(96);
   ASSERT_TRUE(pm().remove_item(96)) << "the window that started the load goes";
   pump(700);
-  EXPECT_EQ(std::static_pointer_cast<ui::popup::gpu::popup_stand_in>(first)->build_count(), 0);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->is_disposed());
+  EXPECT_FALSE(first->is_built()) << "the window that went never builds";
   auto b = pm().get_popup(102);
   ASSERT_TRUE(b && b->is_built() && b->atlas());
   EXPECT_EQ(b->atlas()->use_count(), 1);
