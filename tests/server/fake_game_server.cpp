@@ -153,9 +153,13 @@ fake_game_server::fake_game_server() : impl_(std::make_unique<impl>()) {
   // One request per connection: a stop never waits for an idle keep-alive connection.
   impl_->server.set_keep_alive_max_count(1);
   impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
+  // A port that could not be bound leaves the server stopped: its requests then fail
+  // instead of the constructor waiting for a listening loop that never starts.
+  if (impl_->port < 0) return;
   impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
-  // Ready once the listening loop runs.
-  while (!impl_->server.is_running()) std::this_thread::yield();
+  // Ready once the listening loop runs (a loop that ends at once ends the wait too).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!impl_->server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
 }
 
 fake_game_server::~fake_game_server() { stop(); }
