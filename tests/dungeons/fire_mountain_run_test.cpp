@@ -17,6 +17,9 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "contents/dungeon/ui/dungeon_select/list_page_abstract.h"
 #include "contents/ingredient/ui/reward_slot/reward_slot.h"
 #include "contents/ingredient/ui/reward_slot/reward_slot_group.h"
 #include "logic/battle/battle_manager.h"
@@ -48,7 +51,10 @@
 #include "stages/ingame_abstract/game_ui/dungeon_word/result_fail.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "ui/common/profile.h"
+#include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace fire_mountain_run_test {
 
@@ -206,6 +212,42 @@ TEST_F(fire_mountain_run, a_fail_in_act_four_reports_three_acts_and_grants_acts_
   EXPECT_EQ(dungeon_info_manager::getInstance().get_play_count(FIRE_MOUNTAIN), 0) << "a fail counts no play";
 }
 
+TEST_F(fire_mountain_run, challenge_again_starts_a_new_run_on_the_same_stage_and_pays_again) {
+  ASSERT_TRUE(wallet().star_stone_add(1000, "", false));
+  enter();
+  ASSERT_TRUE(until_state(e::STATE_BATTLE)) << "state " << state();
+  win_act(e::STATE_RUN);
+  ASSERT_TRUE(until_state(e::STATE_BATTLE)) << "state " << state();
+  ASSERT_GT(gathered(0), 0);
+  vesk::obj::team::util::util_my_team::getInstance().dead_all();
+  ASSERT_TRUE(frames_until([] { return result_shown(); }, 8000));
+  EXPECT_EQ(result()->act(), 1);
+  auto* built = stage();
+  result()->on_challenge();
+  std::shared_ptr<vesk::ui::popups::common_confirm::common_confirm> confirm;
+  ASSERT_TRUE(frames_until(
+      [&] {
+        confirm = std::dynamic_pointer_cast<vesk::ui::popups::common_confirm::common_confirm>(
+            popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON_CONFIRM));
+        return confirm && popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM);
+      },
+      3000));
+  frames_until([] { return false; }, 500);
+  const auto b = confirm->btn_action()->btn()->get_bounds(display_.get());
+  display_->on_pointer_down(0, b.x + b.width / 2, b.y + b.height / 2);
+  display_->on_pointer_up(0, b.x + b.width / 2, b.y + b.height / 2);
+  visited_.clear();
+  ASSERT_TRUE(until_state(e::STATE_INTRO_RUN, 5000)) << "state " << state();
+  EXPECT_EQ(stage(), built) << "the same stage, not rebuilt";
+  EXPECT_EQ(act(), 1);
+  EXPECT_TRUE(stage()->game_data()->gain_reward_vec().empty());
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(stage()->ui_scene()->reward_slot()->get_slot(k)->count(), 0) << "kind " << k;
+  ASSERT_TRUE(until_state(e::STATE_BATTLE)) << "state " << state();
+  EXPECT_FALSE(stage()->ui_scene()->result_fail()->visible()) << "faded out by the stage reset";
+  EXPECT_TRUE(stage()->touchable());
+  EXPECT_DOUBLE_EQ(wallet().star_stone(), 1000 - 2 * FEE);
+}
+
 TEST_F(fire_mountain_run, a_refused_entry_fee_starts_no_fight_and_leaves_for_the_world) {
   // No free entry offline and no star stones: the real payment is refused.
   ASSERT_DOUBLE_EQ(wallet().star_stone(), 0);
@@ -297,6 +339,48 @@ TEST_F(fire_mountain_run, the_gold_and_star_stone_showers_pay_nothing_here) {
   frames_until([] { return false; }, 500);
   EXPECT_DOUBLE_EQ(wallet().gold(), gold);
   EXPECT_DOUBLE_EQ(wallet().star_stone(), stones);
+}
+
+TEST_F(fire_mountain_run, the_dungeon_card_enters_the_fire_mountain_after_the_paid_entry_is_confirmed) {
+  namespace sel = vesk::contents::dungeon::ui::dungeon_select;
+  ASSERT_TRUE(wallet().star_stone_add(1000, "", false));
+  // Past the entry level (400) of the main dungeon's best stage.
+  dungeon_info_manager::getInstance().get_item(20)->reset_stage(500, 500, 500);
+  auto tap = [this](const vp::display_object& in_obj) {
+    const auto b = in_obj.get_bounds(display_.get());
+    display_->on_pointer_down(0, b.x + b.width / 2, b.y + b.height / 2);
+    display_->on_pointer_up(0, b.x + b.width / 2, b.y + b.height / 2);
+  };
+  ASSERT_TRUE(popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_SELECT, std::any(1)));
+  std::shared_ptr<sel::dungeon_normal::list::item> card;
+  ASSERT_TRUE(frames_until(
+      [&] {
+        auto w = std::dynamic_pointer_cast<sel::dungeon_select>(
+            popup_manager::getInstance().get_popup(popup_enums::POPUP_DUNGEON_SELECT));
+        auto page = w ? std::dynamic_pointer_cast<sel::list_page_abstract>(w->page(1)) : nullptr;
+        if (!page || !page->list() || page->list()->item_count() == 0) return false;
+        card = std::dynamic_pointer_cast<sel::dungeon_normal::list::item>(page->list()->get_item(0));
+        return card != nullptr;
+      },
+      3000));
+  ASSERT_EQ(card->dungeon_index(), FIRE_MOUNTAIN);
+  // Offline no free entry counts: the card asks to pay the shared fee.
+  card->on_enter();
+  std::shared_ptr<vesk::ui::popups::common_confirm::common_confirm> confirm;
+  ASSERT_TRUE(frames_until(
+      [&] {
+        confirm = std::dynamic_pointer_cast<vesk::ui::popups::common_confirm::common_confirm>(
+            popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON_CONFIRM));
+        return confirm && popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM) &&
+               confirm->btn_action();
+      },
+      3000));
+  frames_until([] { return false; }, 500);
+  tap(*confirm->btn_action()->btn());
+  ASSERT_TRUE(frames_until(
+      [] { return vesk::common_lib::stage::stage_manager::getInstance().current_stage_id() == FIRE_MOUNTAIN; }, 5000));
+  ASSERT_TRUE(until_state(e::STATE_BATTLE)) << "state " << state();
+  EXPECT_DOUBLE_EQ(wallet().star_stone(), 1000 - FEE) << "paid once, by the intro run";
 }
 
 }  // namespace fire_mountain_run_test

@@ -461,4 +461,11 @@ void state_stage_fail::execute(state_owner* in_owner, double in_elapsed) {
   bd_show_result(*data, std::max(data->act() - 1, 0));
 }
 
+// The popup's challenge starts the next run on this stage: the touches and the light
+// come back with it.
+void state_stage_fail::exit(state_owner* in_owner) {
+  if (auto* stage = bd_stage_of(in_owner)) stage->set_touchable(true);
+  logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
+}
+
 }  // namespace vesk::stages::dungeon_boss::state

@@ -162,6 +162,7 @@ class state_stage_fail : public act_state {
 
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner* in_owner) override;
 
  private:
   double time_ = 0;
