@@ -256,6 +256,8 @@ TEST_F(fire_mountain_run, a_refused_entry_fee_starts_no_fight_and_leaves_for_the
       frames_until([] { return vesk::common_lib::stage::stage_manager::getInstance().current_stage_id() == 1; }, 8000));
   EXPECT_EQ(std::count(visited_.begin(), visited_.end(), e::STATE_RUN), 0);
   EXPECT_EQ(std::count(visited_.begin(), visited_.end(), e::STATE_BATTLE), 0);
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON)) << "the shortage popup";
+  EXPECT_DOUBLE_EQ(wallet().star_stone(), 0);
 }
 
 TEST_F(fire_mountain_run, timings_heal_and_the_watchdog_follow_their_clocks) {
