@@ -35,6 +35,7 @@
 #include "stages/dungeon_boss/stage_dungeon_boss.h"
 #include "stages/dungeon_boss/util/act_rule.h"
 #include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/util/util_reward_abstract.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -98,6 +99,7 @@ TEST_F(boss_dungeon_run, five_random_bosses_at_their_levels_each_drop_their_mate
   enter();
   const std::vector<int> levels{50, 80, 120, 220, 300};
   std::map<int, int> expected;  // material -> bosses of it killed
+  const vesk::stages::ingame_abstract::game_ui::boss_gauge* gauge = nullptr;
   for (int a = 1; a <= 5; ++a) {
     SCOPED_TRACE("act " + std::to_string(a));
     ASSERT_TRUE(until_state(e::STATE_BATTLE)) << "state " << state();
@@ -106,6 +108,11 @@ TEST_F(boss_dungeon_run, five_random_bosses_at_their_levels_each_drop_their_mate
     ASSERT_EQ(bosses.size(), 1u);
     EXPECT_TRUE(bosses[0]->is_boss());
     EXPECT_EQ(bosses[0]->lv(), levels[a - 1]);
+    // Every act's boss fills the one gauge of the run.
+    ASSERT_TRUE(stage()->boss_gauge());
+    if (a == 1) gauge = stage()->boss_gauge();
+    EXPECT_EQ(stage()->boss_gauge(), gauge);
+    EXPECT_TRUE(gauge->visible());
     if (const int m = material_of(bosses[0]->index()); m >= 0 && vesk::logic::services::materials().has_data(m))
       ++expected[m];
     if (a == 3) {

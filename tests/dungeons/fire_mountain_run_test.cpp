@@ -48,6 +48,7 @@
 #include "stages/dungeon_fire_mountain/stage_dungeon_fire_mountain.h"
 #include "stages/dungeon_fire_mountain/state/act_states.h"
 #include "stages/ingame_abstract/brain_abstract.h"
+#include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/game_ui/dungeon_word/result_fail.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "ui/common/profile.h"
@@ -153,6 +154,11 @@ TEST_F(fire_mountain_run, five_acts_of_fixed_monsters_end_in_the_result_popup_gr
     EXPECT_EQ(indexes(), acts[a - 1].monsters);
     for (const auto& u : monsters()) EXPECT_EQ(u->lv(), acts[a - 1].level);
     EXPECT_EQ(stage()->game_data()->is_boss_appear_act(), a == 5);
+    // Only act 5's boss brings up the boss gauge.
+    if (a < 5)
+      EXPECT_EQ(stage()->boss_gauge(), nullptr);
+    else
+      EXPECT_TRUE(stage()->boss_gauge() && stage()->boss_gauge()->visible());
     if (a < 5) {
       win_act(e::STATE_RUN);
       ASSERT_TRUE(stage()->ui_scene()->act()->visible());
