@@ -54,10 +54,4 @@ bool result_clear::set_info(int in_floor) {
   return true;
 }
 
-std::shared_ptr<result_fail> result_fail::create() {
-  auto word = platform::make_node<result_fail>();
-  word->build(0, static_cast<float>(logic::enums::WIDTH), "FAIL");
-  return word;
-}
-
 }  // namespace vesk::stages::dungeon_infinity_tower::game_ui

@@ -5,8 +5,7 @@
 //   as soon as the fade-in ends;
 // - result_clear: "{0}F CLEAR" with the floor given to set_info; after its fade-in it
 //   stays 1 s and fades out;
-// - result_fail: "FAIL"; it stays until its UI layer is reset or hidden (the fire
-//   mountain and the boss dungeon place one too).
+// The "FAIL" word is the act and floor dungeons' shared one (dungeon_word::result_fail).
 // Owned by the tower's UI layer.
 #include <memory>
 
@@ -62,14 +61,6 @@ class result_clear : public floor_word {
  protected:
   result_clear() = default;
   void onCompleteShowTween() override { hide(HIDE_DELAY); }
-};
-
-class result_fail : public floor_word {
- public:
-  static std::shared_ptr<result_fail> create();
-
- protected:
-  result_fail() = default;
 };
 
 }  // namespace vesk::stages::dungeon_infinity_tower::game_ui

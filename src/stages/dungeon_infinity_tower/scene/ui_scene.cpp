@@ -5,6 +5,7 @@
 #include "stages/dungeon_infinity_tower/game_ui/floor_word.h"
 #include "stages/dungeon_infinity_tower/game_ui/hud_btm.h"
 #include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
+#include "stages/ingame_abstract/game_ui/dungeon_word/result_fail.h"
 
 namespace vesk::stages::dungeon_infinity_tower::scene {
 
@@ -27,7 +28,7 @@ void ui_scene::init() {
   init_game_speed_buff();
   init_revival_time();
   init_skill();
-  result_fail_ = game_ui::result_fail::create();
+  result_fail_ = ingame_abstract::game_ui::dungeon_word::result_fail::create();
   add_child(result_fail_);
   result_clear_ = game_ui::result_clear::create();
   add_child(result_clear_);
@@ -39,18 +40,18 @@ void ui_scene::init() {
 bool ui_scene::reset() {
   if (!result_clear_) return false;
   ui_scene_abstract::reset();
-  for (game_ui::floor_word* word :
-       std::initializer_list<game_ui::floor_word*>{result_clear_.get(), result_fail_.get(), game_start_.get()})
+  for (game_ui::floor_word* word : std::initializer_list<game_ui::floor_word*>{result_clear_.get(), game_start_.get()})
     word->hide();
+  result_fail_->hide();
   return true;
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {
   if (!result_clear_) return;
   ui_scene_abstract::set_visible_ui(in_visible);
-  for (game_ui::floor_word* word :
-       std::initializer_list<game_ui::floor_word*>{result_clear_.get(), result_fail_.get(), game_start_.get()})
+  for (game_ui::floor_word* word : std::initializer_list<game_ui::floor_word*>{result_clear_.get(), game_start_.get()})
     word->set_visible_sprite(in_visible);
+  result_fail_->set_visible_sprite(in_visible);
 }
 
 void ui_scene::dispose() {

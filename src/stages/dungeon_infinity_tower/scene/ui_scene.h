@@ -9,8 +9,10 @@
 namespace vesk::stages::dungeon_infinity_tower::game_ui {
 class game_start;
 class result_clear;
-class result_fail;
 }  // namespace vesk::stages::dungeon_infinity_tower::game_ui
+namespace vesk::stages::ingame_abstract::game_ui::dungeon_word {
+class result_fail;
+}
 
 namespace vesk::stages::dungeon_infinity_tower::scene {
 
@@ -26,7 +28,7 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
   void dispose() override;
 
   game_ui::result_clear* result_clear() const { return result_clear_.get(); }
-  game_ui::result_fail* result_fail() const { return result_fail_.get(); }
+  ingame_abstract::game_ui::dungeon_word::result_fail* result_fail() const { return result_fail_.get(); }
   game_ui::game_start* game_start() const { return game_start_.get(); }
 
  protected:
@@ -36,7 +38,7 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
 
  private:
   std::shared_ptr<game_ui::result_clear> result_clear_;
-  std::shared_ptr<game_ui::result_fail> result_fail_;
+  std::shared_ptr<ingame_abstract::game_ui::dungeon_word::result_fail> result_fail_;
   std::shared_ptr<game_ui::game_start> game_start_;
 };
 

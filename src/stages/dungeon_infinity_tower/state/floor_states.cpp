@@ -44,6 +44,7 @@
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
+#include "stages/ingame_abstract/game_ui/dungeon_word/result_fail.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
 #include "stages/ingame_abstract/scene/character_scene.h"

@@ -6,6 +6,7 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/contents/obj/btn_direct_enter.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "contents/equipment/api/ring_pet_grants.h"
+#include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
@@ -32,7 +33,8 @@ int32_t item::dungeon_of(int in_type) {
 }
 
 int item::game_type_of(int in_type) {
-  constexpr int types[] = {4, 6, 1, 5};
+  using ge = ::vesk::logic::game::game_enum;
+  constexpr int types[] = {ge::GAME_TYPE_DUNGEON_FIRE_MOUNTAIN, ge::GAME_TYPE_DUNGEON_BOSS, 1, 5};
   return in_type >= 0 && in_type < 4 ? types[in_type] : -1;
 }
 

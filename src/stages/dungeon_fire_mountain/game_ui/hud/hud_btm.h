@@ -1,0 +1,20 @@
+#pragma once
+// The fire mountain's bottom HUD: profile, pause menu, back, control, the skill /
+// level-up switch and the reward-box button; no touch rewards, no sleep button and no
+// level-up-all, auto or lock buttons. Owned by the fire mountain's UI layer.
+#include <memory>
+
+#include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
+
+namespace vesk::stages::dungeon_fire_mountain::game_ui::hud {
+
+class hud_btm : public ingame_abstract::game_ui::hud::hud_btm_abstract {
+ public:
+  static std::shared_ptr<hud_btm> create() { return platform::make_node<hud_btm>(); }
+
+ protected:
+  hud_btm() = default;
+  void init() override;
+};
+
+}  // namespace vesk::stages::dungeon_fire_mountain::game_ui::hud
