@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@
 #include "contents/ranking/ui/obj/party_item.h"
 #include "contents/ranking/ui/obj/party_list.h"
 #include "contents/ranking/ui/ranking.h"
+#include "contents/ranking/ui/reward/list/contents/contents_stage_milestone.h"
+#include "contents/ranking/ui/reward/list/item.h"
+#include "contents/ranking/ui/reward/list/list.h"
+#include "contents/ranking/ui/reward/ranking_reward.h"
 #include "contents/ranking/ui/tab/tab_list.h"
 #include "logic/network/Session.h"
 #include "logic/network/server_info_manager.h"
@@ -350,6 +355,39 @@ TEST_F(ranking_popup, the_deck_button_hides_and_shows_the_own_party) {
   EXPECT_EQ(mine->btn_deck()->text(), "덱 보기");
   EXPECT_FLOAT_EQ(mine->party()->alpha(), contents_rank::HIDDEN_PARTY_ALPHA);
   EXPECT_EQ(mine->party()->items()[0]->pet_index(), 1) << "the player still sees the own party";
+}
+
+// The milestone part can be made but the popup never offers it; a row keeps its content
+// while its milestone stays and replaces it when the milestone changes.
+TEST_F(ranking_popup, the_milestone_part_is_made_on_request_only_and_keeps_its_contents) {
+  auto w = open();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->part(ranking_tabs::TAB_REWARD), nullptr);
+  EXPECT_EQ(w->tabs()->get_item(ranking_tabs::TAB_REWARD), nullptr);
+  namespace reward = contents::ranking::ui::reward;
+  auto part = std::dynamic_pointer_cast<reward::ranking_reward>(ranking::make_part(ranking_tabs::TAB_REWARD, nullptr));
+  ASSERT_TRUE(part);
+  stage_->add_child(part);
+  part->init_etc();
+  part->show();
+  ASSERT_TRUE(part->rows());
+  ASSERT_EQ(part->rows()->item_count(), 2u);
+  auto first = std::dynamic_pointer_cast<reward::list::item>(part->rows()->get_item(0));
+  ASSERT_TRUE(first && first->contents());
+  EXPECT_EQ(first->milestone_type(), 0);
+  auto* milestone = dynamic_cast<reward::list::contents::contents_stage_milestone*>(first->contents().get());
+  ASSERT_TRUE(milestone);
+  EXPECT_EQ(milestone->txt_title()->text(), "달성 스테이지 10,000");
+  const auto kept = first->contents();
+  EXPECT_TRUE(first->refresh());
+  EXPECT_EQ(first->contents(), kept) << "the same milestone keeps its content";
+  ASSERT_TRUE(first->set_info(nlohmann::json{{"type", 1}}));
+  EXPECT_TRUE(first->refresh());
+  EXPECT_NE(first->contents(), kept);
+  EXPECT_EQ(first->contents()->type(), 1);
+  ASSERT_TRUE(first->set_info(nlohmann::json{{"type", 7}}));
+  EXPECT_FALSE(first->refresh()) << "an unknown milestone shows only the background";
+  part = platform::dispose(part);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "contents/ranking/ui/dungeon_time_attack/ranking_dungeon_time_attack.h"
 #include "contents/ranking/ui/hall_of_fame/ranking_hall_of_fame.h"
 #include "contents/ranking/ui/rebirth_stone/ranking_rebirth_stone.h"
+#include "contents/ranking/ui/reward/ranking_reward.h"
 #include "contents/ranking/ui/tab/tab_list.h"
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -49,6 +50,8 @@ std::shared_ptr<::vesk::ui::common::part_abstract> ranking::make_part(
       return dungeon_time_attack::ranking_dungeon_time_attack::create(in_atlas);
     case tab::tab_list::TAB_HALL_OF_FAME:
       return hall_of_fame::ranking_hall_of_fame::create(in_atlas);
+    case tab::tab_list::TAB_REWARD:
+      return reward::ranking_reward::create(in_atlas);
     default:
       return nullptr;
   }
