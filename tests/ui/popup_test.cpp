@@ -315,19 +315,19 @@ TEST_F(popup_test, opening_any_kind_never_fails) {
 }
 
 TEST_F(popup_test, window_loads_builds_shows_next_turn_fades_and_is_removed_after_hiding) {
-  write_kind_atlas(59);
-  ASSERT_TRUE(pm().show(59, std::any(int{3})));
-  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(59));
+  write_kind_atlas(125);
+  ASSERT_TRUE(pm().show(125, std::any(int{3})));
+  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(125));
   ASSERT_TRUE(w);
   EXPECT_FALSE(w->is_built());
-  EXPECT_FALSE(pm().is_show(59)) << "invisible while its atlas loads";
+  EXPECT_FALSE(pm().is_show(125)) << "invisible while its atlas loads";
   EXPECT_FALSE(pm().is_show_anyting());
   EXPECT_TRUE(loading::loading_manager::getInstance().is_show_circle());
 
   pump(50);
   ASSERT_TRUE(w->is_built());
   EXPECT_EQ(w->atlas()->get_texture("bg")->width(), 400) << "built over its own atlas";
-  EXPECT_TRUE(pm().is_show(59));
+  EXPECT_TRUE(pm().is_show(125));
   EXPECT_EQ(w->tween_state(), ui::tween::tween_enum::STATE_PLAYING_SHOW);
   EXPECT_EQ(std::any_cast<int>(w->arg()), 3) << "the argument given while loading is kept";
   pump(600);
@@ -340,15 +340,15 @@ TEST_F(popup_test, window_loads_builds_shows_next_turn_fades_and_is_removed_afte
   EXPECT_GT(ui_test::drawn_pixels(*w), 1000);
 
   // Showing again when fully shown starts no fade.
-  EXPECT_TRUE(pm().show(59));
+  EXPECT_TRUE(pm().show(125));
   EXPECT_EQ(w->tween_state(), ui::tween::tween_enum::STATE_STOP);
 
-  EXPECT_TRUE(pm().hide(59));
-  EXPECT_FALSE(pm().is_show(59)) << "not shown during its hide fade";
+  EXPECT_TRUE(pm().hide(125));
+  EXPECT_FALSE(pm().is_show(125)) << "not shown during its hide fade";
   EXPECT_TRUE(pm().is_show_anyting()) << "still holds a battle paused while fading";
   EXPECT_FALSE(w->hide()) << "a second hide during the fade is refused";
   pump(600);
-  EXPECT_EQ(pm().get_popup(59), nullptr);
+  EXPECT_EQ(pm().get_popup(125), nullptr);
   EXPECT_TRUE(w->is_disposed());
   EXPECT_EQ(w->type(), -1);
 }
@@ -521,18 +521,18 @@ TEST_F(popup_test, two_windows_share_one_atlas_and_neither_frees_it_under_the_ot
 }
 
 TEST_F(popup_test, window_disposed_while_its_atlas_loads_never_builds) {
-  write_kind_atlas(59);
-  pm().show(59);
-  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(59));
+  write_kind_atlas(125);
+  pm().show(125);
+  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(125));
   ASSERT_TRUE(w);
-  ASSERT_TRUE(atlas_loader().is_loading("ranking"));
+  ASSERT_TRUE(atlas_loader().is_loading("dungeon_select"));
   pm().hide_all();
   EXPECT_TRUE(w->is_disposed());
   pump(700);
   EXPECT_EQ(w->build_count(), 0);
   EXPECT_FALSE(w->is_built());
-  EXPECT_EQ(pm().get_popup(59), nullptr);
-  EXPECT_FALSE(atlas_loader().is_loading("ranking")) << "nobody waits, so the load ends";
+  EXPECT_EQ(pm().get_popup(125), nullptr);
+  EXPECT_FALSE(atlas_loader().is_loading("dungeon_select")) << "nobody waits, so the load ends";
 }
 
 TEST_F(popup_test, window_disposed_while_sharing_a_load_leaves_the_atlas_to_the_other) {
@@ -574,12 +574,12 @@ TEST_F(popup_test, window_gives_back_its_use_of_an_atlas_the_loader_holds_for_so
 }
 
 TEST_F(popup_test, window_without_shipped_art_builds_over_a_placeholder) {
-  ASSERT_TRUE(pm().show(59));
+  ASSERT_TRUE(pm().show(125));
   pump(700);
-  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(59));
+  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(125));
   ASSERT_TRUE(w && w->is_built());
   EXPECT_TRUE(w->atlas()->is_placeholder());
-  EXPECT_TRUE(pm().is_show(59));
+  EXPECT_TRUE(pm().is_show(125));
   EXPECT_EQ(pm().get_popup(popup_enums::POPUP_COMMON), nullptr) << "missing art is not a failure";
 }
 

@@ -12,6 +12,7 @@
 #include "contents/pvp/logic/pvp_enum.h"
 #include "contents/pvp/logic/pvp_manager.h"
 #include "contents/pvp/logic/shop_info/pvp_shop_info_manager.h"
+#include "contents/pvp/ui/pvp_help/pvp_help.h"
 #include "contents/pvp/ui/pvp_result/pvp_result.h"
 #include "contents/pvp/ui/pvp_reward_take/pvp_reward_take.h"
 #include "logic/game/boot_loader.h"
@@ -60,6 +61,7 @@ void pvp_installer::install() {
   auto& factory = ::vesk::ui::popup::gpu::popup_factory::getInstance();
   factory.add_kind<ui::pvp_result::pvp_result>(popup_enums::POPUP_PVP_RESULT);
   factory.add_kind<ui::pvp_reward_take::pvp_reward_take>(popup_enums::POPUP_PVP_REWARD_TAKE);
+  factory.add_kind<ui::pvp_help::pvp_help>(popup_enums::POPUP_PVP_HELP);
   auto& boot = ::vesk::logic::game::boot_loader::getInstance();
   ::vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
       "pvp_shop", logic::data::save_pvp_shop_data::getInstance());

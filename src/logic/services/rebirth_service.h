@@ -28,6 +28,8 @@ class rebirth_service {
   // rebirth_info_manager.hero_max_lv_add: the heroine's level cap bonus,
   // 5 x floor(best rebirth stage / 100).
   virtual int32_t hero_max_lv_add() = 0;
+  // rebirth_info_manager.rebirth_stone_total: every rebirth point ever earned.
+  virtual double rebirth_stone_total() = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -41,6 +43,7 @@ class null_rebirth_service : public rebirth_service {
   double earn_rebirth_point() override { return 0; }
   platform::event_dispatcher& events() override { return events_; }
   int32_t hero_max_lv_add() override { return 0; }
+  double rebirth_stone_total() override { return 0; }
 
  private:
   platform::event_dispatcher events_;

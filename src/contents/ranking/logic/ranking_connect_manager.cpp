@@ -86,7 +86,7 @@ bool ranking_connect_manager::page_get(int in_kind, int32_t in_start_rank) {
   const bool sent = send(BOARDS[in_kind].get,
                          {{"start_rank", std::to_string(in_start_rank)},
                           {"count", std::to_string(api::ranking_hub::RANKING_COUNT_IN_PERIOD)}},
-                         [](const answer& in_answer) { getInstance().on_page(in_answer); });
+                         [in_kind](const answer& in_answer) { getInstance().on_page(in_kind, in_answer); });
   if (!sent) {
     // Nothing went out: paging must not stop for good.
     did_send_ranking_packet_ = false;
@@ -96,17 +96,27 @@ bool ranking_connect_manager::page_get(int in_kind, int32_t in_start_rank) {
   return true;
 }
 
-void ranking_connect_manager::on_page(const answer& in_answer) {
+void ranking_connect_manager::on_page(int in_kind, const answer& in_answer) {
   // A header-only page is the end of the board: the flag stays until the board refreshes.
   if (in_answer.size() < 2) return;
   did_send_ranking_packet_ = false;
-  (void)api::hub().dispatch_ranking_add(in_answer);
+  dispatch_for(
+      in_kind, [](const answer& in_fields) { return api::hub().dispatch_ranking_add(in_fields); }, in_answer);
+}
+
+void ranking_connect_manager::dispatch_for(int in_kind, bool (*in_send)(const answer&), const answer& in_answer) {
+  const int before = answer_kind_;
+  answer_kind_ = in_kind;
+  (void)in_send(in_answer);
+  answer_kind_ = before;
 }
 
 bool ranking_connect_manager::my_record_get(int in_kind) {
   if (!is_kind(in_kind)) return false;
-  return send(BOARDS[in_kind].record, {{"uid", user_data::getInstance().uid()}},
-              [](const answer& in_answer) { (void)api::hub().dispatch_my_record_set(in_answer); });
+  return send(BOARDS[in_kind].record, {{"uid", user_data::getInstance().uid()}}, [in_kind](const answer& in_answer) {
+    getInstance().dispatch_for(
+        in_kind, [](const answer& in_fields) { return api::hub().dispatch_my_record_set(in_fields); }, in_answer);
+  });
 }
 
 bool ranking_connect_manager::users_name_get(const std::vector<std::string>& in_ids) {

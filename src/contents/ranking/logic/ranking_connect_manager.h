@@ -45,11 +45,17 @@ class ranking_connect_manager {
   }
   bool did_send_ranking_packet() const { return did_send_ranking_packet_; }
 
-  void on_page(const answer& in_answer);
+  void on_page(int in_kind, const answer& in_answer);
+  // The board whose page or own record is being handed out right now (-1 otherwise):
+  // the replies carry no board kind, so a board that the player left while its request
+  // was out must not take it for its own.
+  int answer_kind() const { return answer_kind_; }
 
  private:
   ranking_connect_manager() = default;
+  void dispatch_for(int in_kind, bool (*in_send)(const answer&), const answer& in_answer);
   bool did_send_ranking_packet_ = false;
+  int answer_kind_ = -1;
 };
 
 }  // namespace vesk::contents::ranking::logic

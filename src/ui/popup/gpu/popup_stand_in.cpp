@@ -28,7 +28,6 @@ struct stand_in_title {
 // One kind a line, so that each screen built removes only its own line.
 // clang-format off
 constexpr stand_in_title TITLES[] = {
-    {59, "RANKING"},
     {125, "PVP"},
 };
 // clang-format on

@@ -1,0 +1,147 @@
+#include "contents/ranking/ui/board/ranking_board.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "contents/ranking/api/ranking_hub.h"
+#include "contents/ranking/logic/ranking_connect_manager.h"
+#include "contents/ranking/logic/ranking_list.h"
+#include "contents/ranking/ui/board/list/list.h"
+#include "contents/ranking/ui/obj/contents_rank.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "ui/common/list_obj.h"
+#include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/gpu/list/list.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::ranking::ui::board {
+
+namespace {
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+using connect = logic::ranking_connect_manager;
+using fields = std::vector<std::string>;
+}  // namespace
+
+ranking_board::ranking_board(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas, board_spec in_spec)
+    : part_abstract(in_type, std::move(in_atlas)), spec_(std::move(in_spec)) {}
+
+void ranking_board::init() {
+  img_line_ = kit::init_img(this, atlas_, "line", 0, LINE_Y);
+  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH, 2);
+  ranking_list_ = std::make_shared<logic::ranking_list>(spec_.party_count);
+  txt_help_ = kit::init_text(this, 4, 0, WIDTH - 8, HELP_HEIGHT, 18, 0xD8DEEA, texts::font(), "left", "top");
+  kit::set_text(txt_help_.get(), texts::text(spec_.help_key));
+  my_record_ = obj::contents_rank::create(atlas_, spec_.str_stage, spec_.party_count);
+  my_record_->set_y(static_cast<float>(MY_RECORD_Y));
+  add_child(my_record_);
+}
+
+void ranking_board::init_etc() { (void)init_list(); }
+
+bool ranking_board::init_list() {
+  if (list_obj_) return false;
+  list_obj_ = ::vesk::ui::common::list_obj::create();
+  list_obj_->set_y(static_cast<float>(LIST_Y));
+  add_child(list_obj_);
+  auto viewport = kit::make_list_bg(list_obj_.get(), 0, 0, WIDTH, LIST_HEIGHT);
+  auto rows =
+      std::make_shared<list::list>(viewport, list_obj_.get(), spec_.rows_start_y, spec_.str_stage, spec_.party_count);
+  list_obj_->set_list(rows);
+  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+  return true;
+}
+
+std::shared_ptr<list::list> ranking_board::rows() const {
+  return list_obj_ ? std::dynamic_pointer_cast<list::list>(list_obj_->get_list()) : nullptr;
+}
+
+bool ranking_board::add_event() {
+  if (!part_abstract::add_event()) return false;
+  auto self = std::static_pointer_cast<ranking_board>(shared_from_this());
+  auto& events = api::hub().events();
+  add_listener_ =
+      platform::listen(events, api::ranking_hub::EVENT_RANKING_ADD, platform::weak_call(self, &ranking_board::on_add));
+  names_listener_ = platform::listen(events, api::ranking_hub::EVENT_RANKING_USERS_NAME_SET,
+                                     platform::weak_call(self, &ranking_board::on_names));
+  record_listener_ = platform::listen(events, api::ranking_hub::EVENT_RANKING_MY_RECORD_SET,
+                                      platform::weak_call(self, &ranking_board::on_my_record));
+  if (list_obj_) {
+    (void)list_obj_->add_event();
+    move_listener_ = platform::listen(*list_obj_, ::vesk::ui::gpu::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE,
+                                      platform::weak_call(self, &ranking_board::on_next_page));
+  }
+  return true;
+}
+
+bool ranking_board::remove_event() {
+  if (!part_abstract::remove_event()) return false;
+  add_listener_.reset();
+  names_listener_.reset();
+  record_listener_.reset();
+  move_listener_.reset();
+  if (list_obj_) (void)list_obj_->remove_event();
+  return true;
+}
+
+bool ranking_board::refresh() {
+  auto& c = connect::getInstance();
+  c.ranking_packet_reset();
+  (void)c.page_get(spec_.kind, 1);
+  (void)c.my_record_get(spec_.kind);
+  return true;
+}
+
+// A page or own record asked for by another board (the player switched tabs while it
+// was out) is not this board's.
+bool ranking_board::is_mine() const { return connect::getInstance().answer_kind() == spec_.kind; }
+
+void ranking_board::on_add(const platform::common_event& in_event) {
+  const auto* reply = in_event.get<fields>();
+  if (!ranking_list_ || !reply || !is_mine()) return;
+  if (!ranking_list_->set_info_from_server(*reply)) return;
+  if (!list_obj_) return;
+  (void)list_obj_->make_list(atlas_, ranking_list_->item_vec());
+  (void)list_obj_->refresh_scroll_rect();
+}
+
+void ranking_board::on_names(const platform::common_event& in_event) {
+  const auto* reply = in_event.get<fields>();
+  if (!ranking_list_ || !reply) return;
+  if (!ranking_list_->set_name_from_server(*reply)) return;
+  if (auto r = rows()) (void)r->refresh();
+}
+
+void ranking_board::on_my_record(const platform::common_event& in_event) {
+  const auto* reply = in_event.get<fields>();
+  if (!my_record_ || !reply || !is_mine()) return;
+  const double own = spec_.own_value ? spec_.own_value() : 0;
+  (void)my_record_->set_my_info_using_arr(spec_.kind, own, *reply);
+}
+
+void ranking_board::on_next_page(const platform::common_event& in_event) {
+  const auto* info = in_event.get<::vesk::ui::gpu::list::list_add_item_info>();
+  if (!info || !ranking_list_) return;
+  if (info->current_top_index + PAGE_AHEAD < static_cast<int>(ranking_list_->size())) return;
+  const int32_t last = ranking_list_->last_rank();
+  if (last < 1) return;
+  (void)connect::getInstance().page_get(spec_.kind, last + 1);
+}
+
+void ranking_board::dispose() {
+  if (is_disposed()) return;
+  (void)remove_event();
+  img_line_ = kit::clear_img(img_line_);
+  txt_help_ = kit::clear_text(txt_help_);
+  if (list_obj_) list_obj_->dispose();
+  list_obj_.reset();
+  my_record_ = kit::clear_sprite(my_record_);
+  ranking_list_.reset();
+  part_abstract::dispose();
+}
+
+}  // namespace vesk::contents::ranking::ui::board
