@@ -10,7 +10,7 @@
 #include "stages/dungeon_trial/bg_deco/bg_deco_list.h"
 #include "stages/dungeon_trial/bg_deco/bg_deco_trial.h"
 #include "stages/dungeon_trial/dungeon_trial_enum.h"
-#include "stages/dungeon_trial/state/state_make_monster.h"
+#include "stages/dungeon_trial/state/battle/state_make_monster.h"
 
 namespace trial_rules_test {
 

@@ -47,7 +47,7 @@
 #include "stages/dungeon_trial/scene/bg_deco_scene.h"
 #include "stages/dungeon_trial/scene/ui_scene.h"
 #include "stages/dungeon_trial/stage_dungeon_trial.h"
-#include "stages/dungeon_trial/state/state_make_monster.h"
+#include "stages/dungeon_trial/state/battle/state_make_monster.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"

@@ -9,7 +9,7 @@
 #include "sound/sound_manager.h"
 #include "stages/dungeon_trial/dungeon_trial_enum.h"
 #include "stages/dungeon_trial/stage_dungeon_trial.h"
-#include "stages/dungeon_trial/state/state_battle.h"
+#include "stages/dungeon_trial/state/battle/state_battle.h"
 #include "stages/dungeon_trial/util/util_reward.h"
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"

@@ -1,4 +1,4 @@
-#include "stages/dungeon_trial/state/state_battle.h"
+#include "stages/dungeon_trial/state/battle/state_battle.h"
 
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"

@@ -1,4 +1,4 @@
-#include "stages/dungeon_trial/state/state_monster_appear.h"
+#include "stages/dungeon_trial/state/battle/state_monster_appear.h"
 
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_etc_manager.h"
@@ -40,29 +40,6 @@ void state_monster_appear::execute(common_lib::state::state_owner* in_owner, dou
   if (!b) return;
   total_time_ += in_elapsed;
   if (total_time_ >= DURATION) b->change_state(dungeon_trial_enum::STATE_MONSTER_APPEAR_MOVE);
-}
-
-void state_monster_appear_move::enter(common_lib::state::state_owner* in_owner) {
-  if (!trial_stage_of(in_owner)) return;
-  total_time_ = 0;
-  auto& mine = obj::team::util::util_my_team::getInstance();
-  (void)mine.refresh_pos(false);
-  (void)ingame_abstract::dungeon_normal::state::send_my_side_home(DURATION);
-  if (auto units = mine.get_unit_vec(false, nullptr, true))
-    for (const auto& u : *units) (void)obj::team::util::util_team_abstract::reset_unit(u);
-}
-
-void state_monster_appear_move::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
-  auto* stage = trial_stage_of(in_owner);
-  auto* b = stage ? stage->brain_abstract() : nullptr;
-  if (!b) return;
-  total_time_ += in_elapsed;
-  if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move_home(in_elapsed, false, true, false);
-  if (total_time_ >= DURATION) b->set_battle_state();
-}
-
-void state_monster_appear_move::exit(common_lib::state::state_owner* /*in_owner*/) {
-  logic::battle::battle_manager::getInstance().sort_character_all(-1);
 }
 
 }  // namespace vesk::stages::dungeon_trial::state

@@ -5,13 +5,9 @@
 // opens the result popup. Disposing the state cancels its pending exit.
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "stages/dungeon_trial/state/trial_state_util.h"
 
-namespace vesk::stages::ingame_abstract {
-class game_data_abstract;
-}
 namespace vesk::logic::util {
 class timeout_obj;
 }
@@ -31,17 +27,5 @@ class state_clear : public trial_state {
  private:
   std::unique_ptr<logic::util::timeout_obj> timeout_obj_;
 };
-
-// The run lost: in the trial intro tutorial the world 2 s later; on the first trial the
-// world at once; on a replay the material of the phases passed is granted and the result
-// popup opens with their number. The record is left as it was.
-class state_fail : public trial_state {
- public:
-  static constexpr double INTRO_FAIL_EXIT_MS = 2000;
-  void enter(common_lib::state::state_owner* in_owner) override;
-};
-
-// The gathered rewards as the result popup's reward list.
-nlohmann::json trial_rewards_json(const ingame_abstract::game_data_abstract& in_data);
 
 }  // namespace vesk::stages::dungeon_trial::state

@@ -1,4 +1,4 @@
-#include "stages/dungeon_trial/state/state_intro.h"
+#include "stages/dungeon_trial/state/intro/state_intro.h"
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
@@ -22,16 +22,6 @@
 #include "tutorial/tutorial_enum.h"
 
 namespace vesk::stages::dungeon_trial::state {
-
-int trial_stage_lv() {
-  return contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(
-      dungeon_trial_enum::DUNGEON_ID);
-}
-
-void set_trial_profile_phase(stage_dungeon_trial& in_stage, int in_act) {
-  if (auto* hud = in_stage.hud_btm())
-    hud->set_profile_text_btm(contents::dungeon::logic::dungeon_manager::getInstance().str_trial_phase(in_act));
-}
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stages/dungeon_trial/state/state_make_monster.h"
+#include "stages/dungeon_trial/state/battle/state_make_monster.h"
 
 #include <any>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "stages/dungeon_trial/state/state_trial_2nd.h"
+#include "stages/dungeon_trial/state/battle/state_trial_2nd.h"
 
 #include <memory>
 
