@@ -298,7 +298,8 @@ TEST_F(trial_run, a_clear_at_level_6_keeps_level_6_counts_a_play_pays_20_and_off
   const std::string lv = text(vesk::logic::lang::lang_enum::LV);
   EXPECT_NE(popup->btn_challenge()->title().find(lv + "5"), std::string::npos) << popup->btn_challenge()->title();
   EXPECT_NE(popup->btn_challenge_current()->title().find(lv + "4"), std::string::npos);
-  frames_until([] { return false; }, 600);
+  // After the pickup notice of the last portion has gone.
+  frames_until([] { return false; }, 3000);
   png("trial_result_clear.png");
 }
 
