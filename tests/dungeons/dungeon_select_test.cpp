@@ -350,6 +350,40 @@ TEST_F(dungeon_select_popup, the_dragon_card_plays_only_replays_once_the_dragon_
   EXPECT_FALSE(gone(w));
 }
 
+TEST_F(dungeon_select_popup, the_trial_card_plays_only_replays_once_the_trial_is_cleared) {
+  test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t in_goods) {
+    return in_goods == 28 ? std::optional(std::make_pair(1, 200.0)) : std::nullopt;
+  };
+  ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
+  set_best(5000);
+  auto w = open(1);
+  auto trial = cards<sel::dungeon_normal::list::item>(*w, 1).at(3);
+  EXPECT_EQ(trial->dungeon_index(), 26);
+  // The first trial belongs to the trial ready popup: the card neither asks to pay nor enters.
+  EXPECT_FALSE(trial->btn_direct()->visible());
+  trial->on_direct_enter();
+  trial->on_enter();
+  run(700);
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_EQ(curtains_, 0);
+  popup_manager::getInstance().hide_all();
+  run(700);
+  // Cleared once: the card pays after the confirmation and enters game type 5.
+  dungeon_info_manager::getInstance().get_item(26)->reset_stage(2, 2, 2);
+  w = open(1);
+  trial = cards<sel::dungeon_normal::list::item>(*w, 1).at(3);
+  EXPECT_TRUE(trial->btn_direct()->visible());
+  tap(*trial->btn_direct()->btn()->btn());
+  run(700);
+  auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      registered(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(confirm);
+  tap(*confirm->btn_action()->btn());
+  run(700);
+  EXPECT_EQ(curtains_, 1);
+  EXPECT_EQ(logic::game::game_manager::getInstance().game_type(), 5);
+}
+
 TEST_F(dungeon_select_popup, a_card_whose_stage_is_not_built_says_so_and_never_leaves) {
   test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t in_goods) {
     return in_goods == 28 ? std::optional(std::make_pair(1, 200.0)) : std::nullopt;
@@ -357,6 +391,8 @@ TEST_F(dungeon_select_popup, a_card_whose_stage_is_not_built_says_so_and_never_l
   ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
   set_best(5000);  // every dungeon above its entry level
   use_stages({23, 24, 33});
+  // The trial cleared once: its card plays replays.
+  dungeon_info_manager::getInstance().get_item(26)->reset_stage(2, 2, 2);
   const int type_before = logic::game::game_manager::getInstance().game_type();
   const std::string not_open = "준비 중입니다.";
   auto notices = [] {

@@ -19,6 +19,7 @@
 #include "contents/dungeon/ui/dungeon_dragon_result/dungeon_dragon_result.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "contents/dungeon/ui/dungeon_trial_result/dungeon_trial_result.h"
 #include "contents/dungeon/ui/infinity_tower_result/infinity_tower_result.h"
 #include "contents/dungeon/ui/trial_ready/trial_ready.h"
 #include "contents/mission/api/new_day.h"
@@ -123,6 +124,7 @@ void dungeon_installer::install() {
   factory.add_kind<ui::dragon_stone::dragon_stone>(popup_enums::POPUP_DRAGON_STONE);
   factory.add_kind<ui::trial_ready::trial_ready>(popup_enums::POPUP_TRIAL_READY);
   factory.add_kind<ui::dungeon_dragon_result::dungeon_dragon_result>(popup_enums::POPUP_DUNGEON_DRAGON_RESULT);
+  factory.add_kind<ui::dungeon_trial_result::dungeon_trial_result>(popup_enums::POPUP_DUNGEON_TRIAL_RESULT);
   factory.add_kind<ui::infinity_tower_result::infinity_tower_result>(popup_enums::POPUP_INFINITY_TOWER_RESULT);
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("dungeon",
                                                                           logic::data::save_data::getInstance());

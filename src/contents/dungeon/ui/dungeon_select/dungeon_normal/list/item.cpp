@@ -70,8 +70,9 @@ bool item::refresh() {
   auto& records = logic::dungeon_info_manager::getInstance();
   auto& rules = logic::dungeon_manager::getInstance();
   const bool built = dungeon_select_util::is_open(dungeon);
-  // The dragon hunt's card plays its replays: its first hunt is the dragon stone's.
-  const bool open = built && rules.is_enable_enter(dungeon) && (type_ != TYPE_DRAGON || rules.did_clear_dragon());
+  // The dragon hunt's and the trial's cards play their replays: their first runs are the
+  // dragon stone's and the trial ready popup's.
+  const bool open = built && rules.is_enable_enter(dungeon) && is_replay_open();
   const bool free = logic::dungeon_cooltime_manager::getInstance().is_enable_use();
   kit::set_text(txt_name_.get(), records.get_name(dungeon));
   const int32_t lv = rules.get_dungeon_story_lv_for_ui(dungeon);
@@ -99,7 +100,15 @@ bool item::refresh() {
   return true;
 }
 
+bool item::is_replay_open() const {
+  auto& rules = logic::dungeon_manager::getInstance();
+  if (type_ == TYPE_DRAGON) return rules.did_clear_dragon();
+  if (type_ == TYPE_TRIAL) return rules.did_clear_trial();
+  return true;
+}
+
 bool item::check_dragon_entry() const {
+  if (type_ == TYPE_TRIAL) return is_replay_open();
   if (type_ != TYPE_DRAGON) return true;
   if (!logic::dungeon_manager::getInstance().did_clear_dragon()) return false;
   // A hunt pays a ring pet: with the inventory full the take would be refused.

@@ -55,8 +55,11 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   void init() override;
 
  private:
-  // The dragon card enters only replays (the dragon cleared) and not with a full
-  // ring-pet inventory (its popup then shows); true for the other cards.
+  // The dragon and trial cards open only for replays (that dungeon cleared once); true
+  // for the other cards.
+  bool is_replay_open() const;
+  // The dragon card enters only replays and not with a full ring-pet inventory (its
+  // popup then shows); the trial card only replays; true for the other cards.
   bool check_dragon_entry() const;
 
   int type_ = -1;

@@ -1,0 +1,34 @@
+#pragma once
+// Scene layer 0 of the trial: the dragon room's background list, which stands still and
+// breathes in brightness during a run. Owned by its stage.
+#include <memory>
+
+#include "stages/ingame_abstract/scene/layer_abstract.h"
+
+namespace vesk::stages::ingame_abstract::bg {
+class bg_list;
+}
+
+namespace vesk::stages::dungeon_trial::scene {
+
+class bg_scene : public ingame_abstract::scene::layer_abstract {
+ public:
+  static constexpr double BATTLE_BRIGHT_START = -0.35;
+
+  static std::shared_ptr<bg_scene> create() { return platform::make_node<bg_scene>(); }
+  ~bg_scene() override;
+  // The strip back to its start, brightness -0.35 at once, then the battle breathing;
+  // false before the list exists.
+  bool reset();
+  ingame_abstract::bg::bg_list* bg() const { return bg_.get(); }
+  void dispose() override;
+
+ protected:
+  bg_scene() = default;
+  void build() override;
+
+ private:
+  std::shared_ptr<ingame_abstract::bg::bg_list> bg_;
+};
+
+}  // namespace vesk::stages::dungeon_trial::scene
