@@ -13,4 +13,7 @@ inline stage_dungeon_bolteron* stage_of(common_lib::state::state_owner* in_owner
 
 using ingame_abstract::dungeon_normal::state::refresh_speed;
 
+// The character animation rate of the appear, battle and clear states.
+inline constexpr int FPS_BATTLE = 24;
+
 }  // namespace vesk::stages::dungeon_bolteron::state
