@@ -43,6 +43,7 @@
 #include "stages/dungeon_bolteron/state/state_monster_appear.h"
 #include "stages/dungeon_bolteron/util/util_reward.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
+#include "stages/ingame_abstract/game_ui/word/game_start.h"
 #include "stages/ingame_abstract/game_ui/word/result_fail.h"
 #include "stages/ingame_abstract/scene/ui_scene.h"
 #include "ui/common/profile.h"
@@ -159,6 +160,12 @@ TEST_F(bolteron_climb, a_level_walks_in_over_1500_px_and_a_clear_reaches_the_nex
   EXPECT_EQ(std::count(visited_.begin(), visited_.end(), e::STATE_INTRO_RUN), 0);
   EXPECT_NEAR(x_at_formation, x_at_result, 30) << "the party keeps its places through the stage reset";
   EXPECT_EQ(level_text(), "Lv.4/Lv.50");
+  auto* ui = dynamic_cast<vesk::stages::ingame_abstract::scene::ui_scene*>(stage()->ui_scene_abstract().get());
+  ASSERT_TRUE(ui && ui->game_start());
+  EXPECT_EQ(ui->game_start()->txt()->text(), vesk::logic::lang::lang_manager::getInstance().get_text(
+                                                 vesk::logic::lang::lang_enum::MONSTER_BIG_BOLTERON_GIANT) +
+                                                 " Lv.4")
+      << "the run after the reset formation names the giant and the new level";
   EXPECT_EQ(controller()->bolteron_play_count(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "logic/lang/lang_manager.h"
 #include "platform/display/text_field.h"
 #include "stages/dungeon_bolteron/game_ui/hud/hud_btm.h"
+#include "stages/dungeon_bolteron/game_ui/word/game_start.h"
 #include "stages/ingame_abstract/game_ui/word/result_fail.h"
 
 namespace vesk::stages::dungeon_bolteron::scene {
@@ -26,6 +27,14 @@ void ui_scene::init() {
 
 std::shared_ptr<ingame_abstract::game_ui::hud::hud_btm_abstract> ui_scene::make_hud_btm() {
   return game_ui::hud::hud_btm::create();
+}
+
+}  // namespace vesk::stages::dungeon_bolteron::scene
+
+namespace vesk::stages::dungeon_bolteron::scene {
+
+std::shared_ptr<ingame_abstract::game_ui::word::game_start> ui_scene::make_game_start() {
+  return game_ui::word::game_start::create();
 }
 
 }  // namespace vesk::stages::dungeon_bolteron::scene

@@ -32,7 +32,7 @@ void ui_scene::init() {
   add_child(result_fail_);
   result_clear_ = game_ui::word::result_clear::create();
   add_child(result_clear_);
-  game_start_ = game_ui::word::game_start::create();
+  game_start_ = make_game_start();
   add_child(game_start_);
   next_stage_ = game_ui::word::next_stage::create();
   add_child(next_stage_);
@@ -40,6 +40,8 @@ void ui_scene::init() {
 }
 
 std::shared_ptr<game_ui::hud::hud_btm_abstract> ui_scene::make_hud_btm() { return game_ui::hud::hud_btm::create(); }
+
+std::shared_ptr<game_ui::word::game_start> ui_scene::make_game_start() { return game_ui::word::game_start::create(); }
 
 bool ui_scene::reset() {
   if (!result_clear_) return false;
