@@ -138,9 +138,16 @@ TEST_F(bolteron_climb, a_level_walks_in_over_1500_px_and_a_clear_reaches_the_nex
   };
   ASSERT_TRUE(until_state(e::STATE_MONSTER_APPEAR_MOVE));
   EXPECT_EQ(level_text(), "Lv.3/Lv.50");
+  const auto& big = vesk::logic::battle::battle_manager::getInstance().enemy_monster_big();
+  ASSERT_NE(big, nullptr);
+  const double giant_home_x = big->x() - 1500;
   ASSERT_TRUE(battle_frames_until([&] { return state() == e::STATE_BATTLE; }));
   EXPECT_NEAR(vesk::stages::dungeon_bolteron::state::state_monster_appear::appear_duration(), 2.142857, 1e-6);
   EXPECT_NEAR(battle_ms, 2142.857, 3 * FRAME_MS);
+  const auto& giant = vesk::logic::battle::battle_manager::getInstance().enemy_monster_big();
+  ASSERT_NE(giant, nullptr);
+  EXPECT_TRUE(giant->visible());
+  EXPECT_NEAR(giant->x(), giant_home_x, 30) << "the giant walked the 1500 px back with its wave";
   EXPECT_EQ(controller()->bolteron_play_count(), 0) << "the first start of a visit is not counted";
 
   win();
