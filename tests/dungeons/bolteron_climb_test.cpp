@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,8 +16,19 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_info_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/soul_stone/api/soul_stone_wallet.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/save_data/save_data_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/reward/ui/item/reward_abstract.h"
+#include "obj/reward/ui/reward_list.h"
+#include "obj/team/util/util_my_team.h"
+#include "obj/unit/unit.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
 #include "platform/display/display_renderer.h"
@@ -28,6 +40,13 @@
 #include "stages/dungeon_bolteron/game_ui/hud/obj/goods_soul_stone.h"
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
 #include "stages/dungeon_bolteron/state/state_make_monster.h"
+#include "stages/dungeon_bolteron/state/state_monster_appear.h"
+#include "stages/dungeon_bolteron/util/util_reward.h"
+#include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
+#include "stages/ingame_abstract/game_ui/word/game_start.h"
+#include "stages/ingame_abstract/game_ui/word/result_fail.h"
+#include "stages/ingame_abstract/scene/ui_scene.h"
+#include "ui/common/profile.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -80,13 +99,153 @@ class bolteron_climb : public dungeon_battle_test::battle_stage_fixture {
   static int level() { return dungeon_info_manager::getInstance().get_current_stage(BOLTERON); }
   static int reserve() { return dungeon_bolteron_info_manager::getInstance().reserved_soul_stone(); }
   stage_dungeon_bolteron* stage() const { return dynamic_cast<stage_dungeon_bolteron*>(battle_stage()); }
+  vesk::stages::dungeon_bolteron::controller* controller() const {
+    return dynamic_cast<vesk::stages::dungeon_bolteron::controller*>(stage()->controller());
+  }
   // The controller's death check found the enemy side wiped.
   void win() {
-    auto* c = dynamic_cast<vesk::stages::dungeon_bolteron::controller*>(stage()->controller());
-    ASSERT_NE(c, nullptr);
-    ASSERT_TRUE(c->set_clear());
+    ASSERT_NE(controller(), nullptr);
+    ASSERT_TRUE(controller()->set_clear());
+  }
+  std::string level_text() const {
+    auto* hud = stage()->hud_btm();
+    return hud && hud->profile() && hud->profile()->txt_btm() ? hud->profile()->txt_btm()->text() : "";
+  }
+  static double hero_x() {
+    const auto hero = vesk::obj::team::util::util_my_team::getInstance().hero();
+    return hero ? hero->x() : -1e9;
   }
 };
+
+// In battle time (the frame time times the stage's game speed): the giant and its wave
+// walk in over 1500 px at 700 px/s; after a clear, 1 s + 0.5 s of bridges, 2 s of
+// result, 2.5 s of reset formation (the party walking on from where it stood, not an
+// intro run) and 2 s of run lie before the next wave is made: 8 s.
+TEST_F(bolteron_climb, a_level_walks_in_over_1500_px_and_a_clear_reaches_the_next_wave_in_8_seconds) {
+  ASSERT_TRUE(dungeon_info_manager::getInstance().set_current_stage(BOLTERON, 3, false));
+  enter();
+  double battle_ms = 0;
+  // Frames until in_done, adding up the battle time they ran.
+  auto battle_frames_until = [&](const std::function<bool()>& in_done) {
+    battle_ms = 0;
+    return frames_until(
+        [&] {
+          if (in_done()) return true;
+          battle_ms += FRAME_MS * stage()->game_data()->game_speed();
+          return false;
+        },
+        20000);
+  };
+  ASSERT_TRUE(until_state(e::STATE_MONSTER_APPEAR_MOVE));
+  EXPECT_EQ(level_text(), "Lv.3/Lv.50");
+  const auto& big = vesk::logic::battle::battle_manager::getInstance().enemy_monster_big();
+  ASSERT_NE(big, nullptr);
+  const double giant_home_x = big->x() - 1500;
+  ASSERT_TRUE(battle_frames_until([&] { return state() == e::STATE_BATTLE; }));
+  EXPECT_NEAR(vesk::stages::dungeon_bolteron::state::state_monster_appear::appear_duration(), 2.142857, 1e-6);
+  EXPECT_NEAR(battle_ms, 2142.857, 3 * FRAME_MS);
+  const auto& giant = vesk::logic::battle::battle_manager::getInstance().enemy_monster_big();
+  ASSERT_NE(giant, nullptr);
+  EXPECT_TRUE(giant->visible());
+  EXPECT_NEAR(giant->x(), giant_home_x, 30) << "the giant walked the 1500 px back with its wave";
+  EXPECT_EQ(controller()->bolteron_play_count(), 0) << "the first start of a visit is not counted";
+
+  win();
+  visited_.clear();
+  double x_at_result = 0;
+  double x_at_formation = 0;
+  ASSERT_TRUE(battle_frames_until([&] {
+    if (state() == e::STATE_RESULT) x_at_result = hero_x();
+    if (state() == e::STATE_RESET_FORMATION && x_at_formation == 0) x_at_formation = hero_x();
+    return state() == e::STATE_MAKE_MONSTER;
+  }));
+  EXPECT_NEAR(battle_ms, 8000, 8 * FRAME_MS);
+  const std::vector<int> path = {e::STATE_RESULT, e::STATE_RESET_FORMATION, e::STATE_RUN, e::STATE_MAKE_MONSTER};
+  ASSERT_GE(visited_.size(), path.size());
+  EXPECT_EQ(std::vector<int>(visited_.end() - static_cast<long>(path.size()), visited_.end()), path)
+      << ::testing::PrintToString(visited_);
+  EXPECT_EQ(std::count(visited_.begin(), visited_.end(), e::STATE_INTRO_RUN), 0);
+  EXPECT_NEAR(x_at_formation, x_at_result, 30) << "the party keeps its places through the stage reset";
+  EXPECT_EQ(level_text(), "Lv.4/Lv.50");
+  auto* ui = dynamic_cast<vesk::stages::ingame_abstract::scene::ui_scene*>(stage()->ui_scene_abstract().get());
+  ASSERT_TRUE(ui && ui->game_start());
+  EXPECT_EQ(ui->game_start()->txt()->text(), vesk::logic::lang::lang_manager::getInstance().get_text(
+                                                 vesk::logic::lang::lang_enum::MONSTER_BIG_BOLTERON_GIANT) +
+                                                 " Lv.4")
+      << "the run after the reset formation names the giant and the new level";
+  EXPECT_EQ(controller()->bolteron_play_count(), 1);
+}
+
+// Every kill drops one soul-stone token that lands in the ground band (400 to 550 here:
+// clamped to 430..520, +-30, 50 higher for a soul stone) and flies to the counter when
+// collected; none of them adds to the reserve.
+TEST_F(bolteron_climb, a_kill_drops_a_token_that_rests_in_the_ground_band_and_banks_nothing) {
+  enter();
+  ASSERT_TRUE(until_state(e::STATE_BATTLE));
+  const auto [to_x, to_y] = vesk::contents::soul_stone::api::wallet().ui_pos();
+  EXPECT_DOUBLE_EQ(to_x, 303);
+  EXPECT_DOUBLE_EQ(to_y, 59);
+  auto* maker = controller()->util_reward();
+  ASSERT_NE(dynamic_cast<vesk::stages::dungeon_bolteron::util::util_reward*>(maker), nullptr);
+  for (double y : {0.0, 480.0, 2000.0})
+    EXPECT_TRUE(maker->make_reward_after_monster_dead(stage(), 700, y, 0, false, 2, 0)) << y;
+  EXPECT_TRUE(maker->make_reward_after_boss_dead(stage(), 800, 300, true, 4, 3));
+  const auto& tokens = stage()->reward_list()->data();
+  ASSERT_EQ(tokens.size(), 4u);
+  frames_until([] { return false; }, 1500);
+  for (const auto& t : tokens) {
+    EXPECT_EQ(t->type(), 24);
+    EXPECT_GE(t->y(), 350);
+    EXPECT_LE(t->y(), 500);
+  }
+  EXPECT_TRUE(controller()->gain_all_reward());
+  ASSERT_TRUE(frames_until([&] { return tokens.empty(); }, 2000));
+  EXPECT_EQ(reserve(), 0);
+  EXPECT_EQ(stage()->goods_soul_stone()->txt_value()->text(), "0");
+}
+
+// A wave that cannot be made is traced and made again after 20 s of real time, not the
+// normal dungeons' 30; once the enemy side is back the rebuilt wave comes in.
+TEST_F(bolteron_climb, a_wave_not_in_after_20_seconds_is_made_again) {
+  std::vector<std::string> errors;
+  vesk::platform::set_trace_sink([&errors](const std::string& in_line) {
+    if (in_line.find("[dungeon_bolteron state_make_monster] make monster error!") != std::string::npos)
+      errors.push_back(in_line);
+  });
+  enter();
+  ASSERT_TRUE(until_state(e::STATE_RUN));
+  auto& battle = vesk::logic::battle::battle_manager::getInstance();
+  const auto side = battle.enemy_team();
+  ASSERT_NE(side, nullptr);
+  battle.set_enemy_team(nullptr);
+  ASSERT_TRUE(until_state(e::STATE_MAKE_MONSTER));
+  EXPECT_EQ(errors.size(), 1u);
+  frames_until([] { return false; }, 19500);
+  EXPECT_EQ(errors.size(), 1u);
+  ASSERT_TRUE(frames_until([&] { return errors.size() == 2; }, 1000));
+  EXPECT_EQ(state(), e::STATE_MAKE_MONSTER);
+  battle.set_enemy_team(side);
+  ASSERT_TRUE(until_state(e::STATE_BATTLE, 25000));
+  EXPECT_FALSE(side->unit_items_alive().empty());
+  vesk::platform::set_trace_sink(nullptr);
+}
+
+// Next levels and restarts count; the 15th counted start asks for a sync that is not
+// forced (the forced flag left by the stage's entry is cleared).
+TEST_F(bolteron_climb, the_fifteenth_counted_start_syncs_the_save_without_force) {
+  enter();
+  ASSERT_TRUE(until_state(e::STATE_INTRO_RUN));
+  auto& saves = vesk::logic::save_data::save_data_manager::getInstance();
+  auto& hub = vesk::logic::game::game_manager::getInstance();
+  (void)saves.sync(-1, true);
+  for (int i = 0; i < 14; ++i) hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
+  EXPECT_EQ(controller()->bolteron_play_count(), 14);
+  EXPECT_TRUE(saves.save_force()) << "no sync before the 15th";
+  hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
+  EXPECT_EQ(controller()->bolteron_play_count(), 0);
+  EXPECT_FALSE(saves.save_force());
+  EXPECT_EQ(saves.state_version_load(), -1);
+}
 
 TEST_F(bolteron_climb, a_clear_banks_the_level_and_climbs_on) {
   ASSERT_TRUE(dungeon_info_manager::getInstance().set_current_stage(BOLTERON, 5, false));
@@ -132,6 +291,12 @@ TEST_F(bolteron_climb, a_lost_level_is_fought_again_and_banks_nothing) {
   ASSERT_TRUE(c->set_fail());
   ASSERT_TRUE(until_state(e::STATE_STAGE_FAIL_MOVE, 5000));
   EXPECT_EQ(level(), 12);
+  auto* ui = dynamic_cast<vesk::stages::ingame_abstract::scene::ui_scene*>(stage()->ui_scene_abstract().get());
+  ASSERT_TRUE(ui && ui->result_fail());
+  EXPECT_EQ(ui->result_fail()->txt_caption()->text(), vesk::logic::lang::lang_manager::getInstance().get_text(
+                                                          vesk::logic::lang::lang_enum::DUNGEON_BOLTERON_FAIL));
+  EXPECT_EQ(stage()->goods_soul_stone()->parent(), stage()->hud_btm()) << "the counter hides with the bottom bar";
+  EXPECT_FALSE(stage()->hud_btm()->visible() && stage()->hud_btm()->alpha() > 0);
   EXPECT_TRUE(
       vesk::platform::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/bolteron_hud_fail.png"));
   ASSERT_TRUE(until_state(e::STATE_BATTLE));

@@ -31,6 +31,9 @@ struct wallet final : api::soul_stone_wallet {
     const auto pos = logic::soul_stone_manager::getInstance().get_ui_pos();
     return {pos.x, pos.y};
   }
+  void set_ui_pos(double in_x, double in_y) override {
+    logic::soul_stone_manager::getInstance().set_ui_pos(in_x, in_y);
+  }
   std::shared_ptr<platform::texture> texture() override {
     return logic::soul_stone_manager::getInstance().get_pic_tex();
   }

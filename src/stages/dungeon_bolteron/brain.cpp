@@ -12,7 +12,6 @@
 #include "stages/dungeon_bolteron/state/state_result.h"
 #include "stages/dungeon_bolteron/state/state_run.h"
 #include "stages/dungeon_bolteron/state/state_stage_clear.h"
-#include "stages/dungeon_bolteron/state/state_stage_clear_move.h"
 #include "stages/dungeon_bolteron/state/state_stage_fail.h"
 #include "stages/dungeon_bolteron/state/state_stage_fail_move.h"
 #include "stages/ingame_abstract/state/state_bridge.h"
@@ -49,8 +48,6 @@ brain::state_ptr brain::make_state(int in_type) {
       return std::make_shared<st::state_result>();
     case en::STATE_STAGE_CLEAR:
       return std::make_shared<st::state_stage_clear>();
-    case en::STATE_STAGE_CLEAR_MOVE:
-      return std::make_shared<st::state_stage_clear_move>();
     case en::STATE_STAGE_FAIL:
       return std::make_shared<st::state_stage_fail>();
     case en::STATE_STAGE_FAIL_MOVE:

@@ -1,21 +1,12 @@
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
 
-#include "common_lib/image/image_manager.h"
-#include "common_lib/popup/popup_enums.h"
-#include "logic/enums.h"
-#include "logic/lang/lang_enum.h"
-#include "platform/display/placeholder.h"
-#include "platform/display/text_field.h"
-#include "platform/display/texture.h"
 #include "stages/dungeon_bolteron/brain.h"
 #include "stages/dungeon_bolteron/controller.h"
 #include "stages/dungeon_bolteron/game_data.h"
+#include "stages/dungeon_bolteron/game_ui/hud/hud_btm.h"
 #include "stages/dungeon_bolteron/game_ui/hud/obj/goods_soul_stone.h"
-#include "stages/ingame_abstract/scene/ui_scene.h"
-#include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/popups_util.h"
+#include "stages/dungeon_bolteron/scene/ui_scene.h"
 #include "ui/util/gpu/text_button.h"
-#include "ui/util/gpu/util.h"
 
 namespace vesk::stages::dungeon_bolteron {
 
@@ -25,6 +16,20 @@ dungeon_bolteron::brain* stage_dungeon_bolteron::brain() const {
 
 dungeon_bolteron::game_data* stage_dungeon_bolteron::game_data() const {
   return dynamic_cast<dungeon_bolteron::game_data*>(game_data_abstract());
+}
+
+game_ui::hud::hud_btm* stage_dungeon_bolteron::bolteron_hud_btm() const {
+  return dynamic_cast<game_ui::hud::hud_btm*>(hud_btm());
+}
+
+std::shared_ptr<game_ui::hud::obj::goods_soul_stone> stage_dungeon_bolteron::goods_soul_stone() const {
+  auto* bar = bolteron_hud_btm();
+  return bar ? bar->goods_soul_stone() : nullptr;
+}
+
+std::shared_ptr<::vesk::ui::util::gpu::text_button> stage_dungeon_bolteron::btn_return() const {
+  auto* bar = bolteron_hud_btm();
+  return bar ? bar->btn_return() : nullptr;
 }
 
 bool stage_dungeon_bolteron::init_brain() {
@@ -37,35 +42,8 @@ bool stage_dungeon_bolteron::init_controller() {
   return true;
 }
 
-bool stage_dungeon_bolteron::init_contents() {
-  if (!stage_dungeon_normal_abstract::init_contents()) return false;
-  auto* ui = ui_scene();
-  if (!ui) return true;
-  using kit = ::vesk::ui::util::gpu::util;
-  goods_soul_stone_ = game_ui::hud::obj::goods_soul_stone::create();
-  goods_soul_stone_->set_position(303, 59);
-  ui->add_child(goods_soul_stone_);
-  auto tex = common_lib::image::image_manager::getInstance().get_texture_from_atlas(
-      common_lib::image::image_manager::TEXTURE_ATLAS_INGAME, "hud/btn_return");
-  if (tex && tex->is_placeholder()) tex = platform::placeholder::make_texture("hud/btn_return", 74, 74);
-  if (tex) {
-    btn_return_ = kit::init_text_btn(
-        ui, tex, nullptr, true,
-        [](const platform::common_event&) {
-          (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-              common_lib::popup::popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
-        },
-        ::vesk::ui::popups::popups_util::text(logic::lang::lang_enum::DUNGEON_BOLTERON_RETURN),
-        logic::enums::WIDTH - 160, 107, -11, 69, 96, 28, 16, 0xFFFFFF);
-    btn_return_->set_text_halign("center");
-  }
-  return true;
-}
-
-void stage_dungeon_bolteron::dispose() {
-  goods_soul_stone_.reset();
-  btn_return_.reset();
-  stage_dungeon_normal_abstract::dispose();
+std::shared_ptr<ingame_abstract::scene::ui_scene> stage_dungeon_bolteron::make_ui_scene() {
+  return scene::ui_scene::create();
 }
 
 }  // namespace vesk::stages::dungeon_bolteron

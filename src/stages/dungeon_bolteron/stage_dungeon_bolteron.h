@@ -2,7 +2,8 @@
 // Stage 31, the bolteron climb: fifty levels, each one fight against the bolteron giant
 // and its adds; a clear banks the level's soul stones in the reserve and goes on to the
 // next level, a fail fights the same level again. It places the main progression's
-// scene layers as the normal dungeons' base does and makes its own brain and controller.
+// scene layers as the normal dungeons' base does, with its own UI layer (the climb's
+// bottom bar), and makes its own brain and controller.
 #include <memory>
 
 #include "stages/ingame_abstract/dungeon_normal/stage_dungeon_normal_abstract.h"
@@ -15,9 +16,12 @@ namespace vesk::stages::dungeon_bolteron {
 
 class brain;
 class game_data;
-namespace game_ui::hud::obj {
+namespace game_ui::hud {
+class hud_btm;
+namespace obj {
 class goods_soul_stone;
 }
+}  // namespace game_ui::hud
 
 class stage_dungeon_bolteron : public ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract {
  public:
@@ -26,21 +30,16 @@ class stage_dungeon_bolteron : public ingame_abstract::dungeon_normal::stage_dun
 
   dungeon_bolteron::brain* brain() const;
   dungeon_bolteron::game_data* game_data() const;
-  // The climb's own parts of the HUD layer: the reserve counter and the return button
-  // (popup 109) under the back button.
-  const std::shared_ptr<game_ui::hud::obj::goods_soul_stone>& goods_soul_stone() const { return goods_soul_stone_; }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_return() const { return btn_return_; }
-  void dispose() override;
+  // The climb's bottom bar; none before the UI layer is built.
+  game_ui::hud::hud_btm* bolteron_hud_btm() const;
+  // The bar's reserve counter and its return button (popup 109); none without the bar.
+  std::shared_ptr<game_ui::hud::obj::goods_soul_stone> goods_soul_stone() const;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_return() const;
 
  protected:
   bool init_brain() override;
   bool init_controller() override;
-  // The base's contents, then the counter and the return button on the HUD layer.
-  bool init_contents() override;
-
- private:
-  std::shared_ptr<game_ui::hud::obj::goods_soul_stone> goods_soul_stone_;
-  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_return_;
+  std::shared_ptr<ingame_abstract::scene::ui_scene> make_ui_scene() override;
 };
 
 }  // namespace vesk::stages::dungeon_bolteron

@@ -28,6 +28,8 @@ class soul_stone_wallet {
   virtual int count(int in_type) = 0;
   // Where flying soul stone drops head (x, y); (0, 0) until a HUD stores its counter's place.
   virtual std::pair<double, double> ui_pos() = 0;
+  // Stores where the HUD's soul stone counter stands.
+  virtual void set_ui_pos(double in_x, double in_y) = 0;
   // The soul stone's icon; null while it is not loaded.
   virtual std::shared_ptr<platform::texture> texture() = 0;
   // The wallet's sender: REFRESH after every change of a count.
@@ -40,6 +42,7 @@ class null_soul_stone_wallet : public soul_stone_wallet {
   bool sub(int, int) override { return false; }
   int count(int) override { return 0; }
   std::pair<double, double> ui_pos() override { return {0, 0}; }
+  void set_ui_pos(double, double) override {}
   std::shared_ptr<platform::texture> texture() override { return nullptr; }
   // An event source that never sends anything.
   platform::event_dispatcher& events() override { return silent_; }

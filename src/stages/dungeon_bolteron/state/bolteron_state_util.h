@@ -13,4 +13,9 @@ inline stage_dungeon_bolteron* stage_of(common_lib::state::state_owner* in_owner
 
 using ingame_abstract::dungeon_normal::state::refresh_speed;
 
+// The character animation rate of the appear, battle and clear states.
+inline constexpr int FPS_BATTLE = 24;
+// The character animation rate of the intro run and the run.
+inline constexpr int FPS_RUN = 36;
+
 }  // namespace vesk::stages::dungeon_bolteron::state

@@ -1,6 +1,6 @@
 #pragma once
 // Intro run of the bolteron climb: the normal dungeons' intro run, the bottom HUD
-// naming the dungeon.
+// naming the dungeon and the level as "Lv.N/Lv.50".
 #include <cstdint>
 
 #include "stages/ingame_abstract/dungeon_normal/state/state_intro_run_abstract.h"
@@ -8,6 +8,9 @@
 namespace vesk::stages::dungeon_bolteron::state {
 
 class state_intro_run : public ingame_abstract::dungeon_normal::state::state_intro_run_abstract {
+ public:
+  void enter(common_lib::state::state_owner* in_owner) override;
+
  protected:
   std::uint32_t mode_text() const override;
 };

@@ -14,6 +14,8 @@ class state_make_monster : public ingame_abstract::dungeon_normal::state::state_
   static constexpr int MAX_ADDS = 10;
   static constexpr int MAX_SAME_KIND = 3;
   static constexpr int MAX_REJECTS = 50;
+  // Real seconds after which a wave not yet in is built again.
+  static constexpr double DURATION = 20;
 
   state_make_monster();
 
@@ -28,6 +30,7 @@ class state_make_monster : public ingame_abstract::dungeon_normal::state::state_
   int wave_stage(const ingame_abstract::game_data_abstract& in_data) const override;
   std::vector<entry> wave_of(const ingame_abstract::game_data_abstract& in_data, int in_stage) const override;
   int enemy_level_of_stage(int in_stage) const override;
+  double rebuild_after_s() const override { return DURATION; }
 };
 
 }  // namespace vesk::stages::dungeon_bolteron::state

@@ -61,7 +61,7 @@ void state_result::execute(common_lib::state::state_owner* in_owner, double in_e
   if (time_ < HAND_OVER_S) return;
   did_hand_over_ = true;
   if (is_go_on_)
-    logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_START);
+    logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_NEXT_STAGE);
   else
     (void)logic::game::game_etc_manager::getInstance().exit_ingame();
 }

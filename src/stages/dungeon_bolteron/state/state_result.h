@@ -2,7 +2,7 @@
 // Result of a cleared climb level: banks the level's soul stones in the reserve (a
 // reward of type 24, index 1), stores the next level (51 at most) and
 // saves the dungeon records, calms the party, then goes on to the next level through
-// "event_start", or after level 50 leaves for the world, where the return opens.
+// "event_next_stage", or after level 50 leaves for the world, where the return opens.
 #include "common_lib/state/state.h"
 
 namespace vesk::stages::dungeon_bolteron::state {

@@ -1,6 +1,7 @@
 #pragma once
-// Stage clear of the bolteron climb: the normal dungeons' stage clear, counted in the
-// daily clear mission only.
+// Stage clear of the bolteron climb: the normal dungeons' stage clear (the run's rewards
+// paid once, the basic records saved, the daily clear mission), then the result after
+// half a battle second; the party does not walk off.
 #include "stages/ingame_abstract/dungeon_normal/state/state_stage_clear_abstract.h"
 
 namespace vesk::stages::dungeon_bolteron::state {
@@ -11,6 +12,7 @@ class state_stage_clear : public ingame_abstract::dungeon_normal::state::state_s
   static constexpr int MISSION_NONE = -1;
 
   state_stage_clear() : state_stage_clear_abstract(MISSION_NONE) {}
+  void enter(common_lib::state::state_owner* in_owner) override;
 };
 
 }  // namespace vesk::stages::dungeon_bolteron::state

@@ -41,7 +41,7 @@ bool stage_dungeon_normal_abstract::init_contents() {
   add_to_scene(scene::scene_enum::SCENE_BG_EFFECT, bg_effect_scene_);
   field_scene_ = ds::field_scene::create();
   add_to_scene(scene::scene_enum::SCENE_FIELD, field_scene_);
-  ui_scene_ = ds::ui_scene::create();
+  ui_scene_ = make_ui_scene();
   set_ui_scene(ui_scene_);
   add_to_scene(scene::scene_enum::SCENE_UI, ui_scene_);
   deco_btm_scene_ = ds::deco_btm_scene::create();
@@ -78,6 +78,10 @@ bool stage_dungeon_normal_abstract::update_game(double in_elapsed, bool in_need_
   update_bg_effect(in_elapsed);
   c->update_land(in_elapsed, false);
   return true;
+}
+
+std::shared_ptr<ingame_abstract::scene::ui_scene> stage_dungeon_normal_abstract::make_ui_scene() {
+  return ingame_abstract::scene::ui_scene::create();
 }
 
 bool stage_dungeon_normal_abstract::update_ui_scene(double in_elapsed, bool in_need_update_cooltime) {

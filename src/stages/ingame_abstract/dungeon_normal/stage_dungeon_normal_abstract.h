@@ -62,6 +62,8 @@ class stage_dungeon_normal_abstract : public stage_ingame_abstract {
   // load check.
   bool init_contents() override;
   bool check_complete_load() override;
+  // The UI layer (scene layer 14); a kind with its own bottom HUD makes its own.
+  virtual std::shared_ptr<ingame_abstract::scene::ui_scene> make_ui_scene();
   // Sky band minimum y 230, ground band minimum y 400.
   bool reset_rect_pos() override;
 

@@ -15,7 +15,7 @@ ui_scene::ui_scene() : ui_scene_abstract(DEFAULT_INFO_ICON_POS_Y) {}
 ui_scene::~ui_scene() = default;
 
 void ui_scene::init() {
-  hud_btm_ = game_ui::hud::hud_btm::create();
+  hud_btm_ = make_hud_btm();
   add_child(hud_btm_);
   init_buff_doll();
   init_skill_passive();
@@ -32,12 +32,16 @@ void ui_scene::init() {
   add_child(result_fail_);
   result_clear_ = game_ui::word::result_clear::create();
   add_child(result_clear_);
-  game_start_ = game_ui::word::game_start::create();
+  game_start_ = make_game_start();
   add_child(game_start_);
   next_stage_ = game_ui::word::next_stage::create();
   add_child(next_stage_);
   init_boss_stage();
 }
+
+std::shared_ptr<game_ui::hud::hud_btm_abstract> ui_scene::make_hud_btm() { return game_ui::hud::hud_btm::create(); }
+
+std::shared_ptr<game_ui::word::game_start> ui_scene::make_game_start() { return game_ui::word::game_start::create(); }
 
 bool ui_scene::reset() {
   if (!result_clear_) return false;

@@ -34,6 +34,10 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
  protected:
   ui_scene();
   void init() override;
+  // The bottom HUD; a dungeon with its own bar makes it here.
+  virtual std::shared_ptr<game_ui::hud::hud_btm_abstract> make_hud_btm();
+  // The start word; a dungeon with its own caption makes it here.
+  virtual std::shared_ptr<game_ui::word::game_start> make_game_start();
 
  private:
   std::shared_ptr<game_ui::word::result_clear> result_clear_;

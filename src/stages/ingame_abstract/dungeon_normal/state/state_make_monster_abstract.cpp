@@ -71,7 +71,7 @@ void state_make_monster_abstract::execute(common_lib::state::state_owner* in_own
     stage->update_bg_effect(in_elapsed);
   }
   time_ += logic::game::game_manager::getInstance().elapsed_time();
-  if (time_ <= REBUILD_AFTER_S) return;
+  if (time_ <= rebuild_after_s()) return;
   time_ = 0;
   if (auto cs = stage->character_scene(); cs && cs->enemy_team()) {
     cs->enemy_team()->clear_items();

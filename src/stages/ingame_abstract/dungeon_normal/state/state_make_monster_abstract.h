@@ -2,7 +2,7 @@
 // The wave state of the normal dungeons: empties the enemy side, reserves the act's
 // wave and has it loaded; the controller leaves it once every enemy has loaded. Entered
 // from the run state it keeps the ground scrolling. A wave still not in after 30 s of
-// real time is built again and made at once; a wave that cannot be built at all is
+// real time (the kind may say otherwise) is built again and made at once; a wave that cannot be built at all is
 // traced and left to that rebuild, so the frame loop goes on. The kind plans the wave
 // and its monsters' level.
 #include <vector>
@@ -53,6 +53,8 @@ class state_make_monster_abstract : public common_lib::state::state {
   virtual std::vector<entry> wave_of(const game_data_abstract& in_data, int in_stage) const = 0;
   // The one level of every monster of stage in_stage.
   virtual int enemy_level_of_stage(int in_stage) const = 0;
+  // Real seconds after which a wave not yet in is built again.
+  virtual double rebuild_after_s() const { return REBUILD_AFTER_S; }
   // Reserves a big monster of the wave with its layer data (the stage's big-boss body
   // scene and the character layer's big-monster object layer).
   void reserve_big(stage_dungeon_normal_abstract& in_stage, const entry& in_entry, int in_lv);

@@ -27,9 +27,10 @@ class game_start : public ui::common::ui_sprite {
  protected:
   game_start() = default;
   void onCompleteShowTween() override { hide(); }
+  // The text field and the word's place.
+  void build();
 
  private:
-  void build();
   std::shared_ptr<platform::text_field> txt_;
 };
 
