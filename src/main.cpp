@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "com/quill/playgameservice/extensionplaygameservice.h"
 #include "conf.h"
 #include "logic/services/app_state_service.h"
 #include "logic/services/registry.h"
@@ -17,6 +18,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/files.h"
+#include "platform/core/local_game_services.h"
 #include "platform/core/storage.h"
 #include "platform/core/trace.h"
 #include "platform/display/application.h"
@@ -190,6 +192,8 @@ int main(int argc, char** argv) {
     return refuse("cannot save into the store " + (vesk::platform::data_root() / "storage.db").string() + ": " +
                   store.last_error());
   }
+  // The game services sign in with the local player id kept in that store.
+  vesk::platform::local_game_services::install(vesk::com::quill::playgameservice::extensionplaygameservice::ID);
   const fs::path content = content_folder(assets_dir);
   vesk::conf::set_baseurl(content.string() + "/");
   vesk::platform::trace("main", "content folder " + content.string());

@@ -16,6 +16,7 @@
 #include "platform/display/display_stage.h"
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
+#include "server/well_behaved_server.h"
 #include "shell/shell_fixture.h"
 #include "support/harness.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using vesk::test::fake_game_server;
-using vesk::test::fake_request;
 
 class server_boot : public shell_test::shell_fixture {
  protected:
@@ -109,26 +109,7 @@ TEST_P(server_boot_rows, the_default_row_reaches_the_lobby_in_a_few_seconds) {
       for (const char* name : boot_packets) server.on_reply(name, {"<html>", "-1", "{\"user\":", "x"});
       break;
     case behaviour::well:
-      server.on_reply("server_ip_get_req", {"ok", "1", self});
-      server.on_reply("game_version_one_store_req", {vesk::conf::CURRENT_VERSION});
-      server.on_reply("account_register_req", {"1", "S-100"});
-      server.on_reply("login_req", {"ok", "1"});
-      server.on_reply("get_my_info2_req", {"1800000000"});
-      // No reservation: a bare header.
-      server.on("save_data_reserve_get_req", [](const fake_request&) { return std::string("h"); });
-      server.on("reward_reserve_get_req", [](const fake_request&) { return std::string("h"); });
-      // Nothing bought, held, refunded or due of the shop.
-      for (const char* name : {"purchase_goods_get_req", "purchase_goods_reserve_get_req",
-                               "purchase_goods_sub_reserve_get_req", "goods_period_refresh_req"})
-        server.on(name, [](const fake_request&) { return std::string("h"); });
-      server.on_reply("ban_get_req", {"0"});
-      for (const char* name : {"tnkad_get_req", "user_name_set_req", "hero_rebirth_point_reset_req",
-                               "infinity_tower_restore_req", "reward_reserve_reset_req", "platform_add2_req",
-                               "log_add_req", "daily_mission_reset_req", "pvp_shop_buy_count_reset_req"})
-        server.on_reply(name, {"0"});
-      // No kept arena result to settle and no season reward due.
-      server.on_reply("pvp_end_req", {"-1"});
-      server.on("pvp_reward_take_req", [](const fake_request&) { return std::string("h"); });
+      vesk::test::answer_boot(server, self);
       break;
   }
   // The longest wait of the boot is the sign-in's 100 s, then 60 s for the server steps.

@@ -68,6 +68,7 @@ struct fake_game_server::impl {
   mutable std::mutex mutex;
   std::condition_variable cv;
   std::map<std::string, handler> handlers;
+  handler fallback;
   std::vector<fake_request> requests;
   mode current = mode::answer;
   bool cipher_replies = false;
@@ -120,11 +121,14 @@ struct fake_game_server::impl {
         return;
       }
       auto it = handlers.find(r.name);
-      if (it == handlers.end()) {
+      if (it != handlers.end()) {
+        h = it->second;
+      } else if (fallback) {
+        h = fallback;
+      } else {
         out_res.status = 404;
         return;
       }
-      h = it->second;
     }
     std::string text = h(r);
     bool cipher = false;
@@ -137,7 +141,7 @@ struct fake_game_server::impl {
   }
 };
 
-fake_game_server::fake_game_server() : impl_(std::make_unique<impl>()) {
+fake_game_server::fake_game_server(int in_port) : impl_(std::make_unique<impl>()) {
   impl_->handlers["state_check"] = [](const fake_request&) { return std::string("ok|1|"); };
   // The body is read through a content reader: the library caps form bodies read for
   // it at 8 KB, far below a real player's save document.
@@ -152,7 +156,11 @@ fake_game_server::fake_game_server() : impl_(std::make_unique<impl>()) {
   });
   // One request per connection: a stop never waits for an idle keep-alive connection.
   impl_->server.set_keep_alive_max_count(1);
-  impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
+  if (in_port == 0) {
+    impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
+  } else {
+    impl_->port = impl_->server.bind_to_port("127.0.0.1", in_port) ? in_port : -1;
+  }
   // A port that could not be bound leaves the server stopped: its requests then fail
   // instead of the constructor waiting for a listening loop that never starts.
   if (impl_->port < 0) return;
@@ -183,6 +191,11 @@ std::string fake_game_server::info_base(const std::string& in_domain) const {
 void fake_game_server::on(const std::string& in_name, handler in_handler) {
   std::lock_guard lock(impl_->mutex);
   impl_->handlers[in_name] = std::move(in_handler);
+}
+
+void fake_game_server::on_any(handler in_handler) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->fallback = std::move(in_handler);
 }
 
 void fake_game_server::on_reply(const std::string& in_name, std::vector<std::string> in_fields) {
@@ -232,6 +245,13 @@ std::size_t fake_game_server::count(const std::string& in_name) const { return r
 std::size_t fake_game_server::held() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->held;
+}
+
+std::vector<fake_request> fake_game_server::take_requests() {
+  std::lock_guard lock(impl_->mutex);
+  std::vector<fake_request> out;
+  out.swap(impl_->requests);
+  return out;
 }
 
 void fake_game_server::clear_requests() {

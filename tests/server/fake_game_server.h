@@ -1,6 +1,6 @@
 #pragma once
 // A real HTTP game server on 127.0.0.1 for the network tests (cpp-httplib, own thread).
-// It listens on a free port, answers POSTs by packet name (the page's file name without
+// It listens on a free port (or a given one), answers POSTs by packet name (the page's file name without
 // ".php": "login_req", "server_ip_get_req", "state_check", ...), records every request
 // with its form fields deciphered, and can stop answering:
 //   mode::answer  normal replies (unknown names get HTTP 404);
@@ -44,7 +44,8 @@ class fake_game_server {
   // Returns the reply text (use reply() for "|"-separated answers).
   using handler = std::function<std::string(const fake_request&)>;
 
-  fake_game_server();
+  // in_port 0: a free port; a port that cannot be bound leaves port() at -1.
+  explicit fake_game_server(int in_port = 0);
   ~fake_game_server();
   fake_game_server(const fake_game_server&) = delete;
   fake_game_server& operator=(const fake_game_server&) = delete;
@@ -57,6 +58,8 @@ class fake_game_server {
 
   // Registers (or replaces) the handler of a packet name.
   void on(const std::string& in_name, handler in_handler);
+  // Answers every packet name without a handler of its own (instead of HTTP 404).
+  void on_any(handler in_handler);
   // Shortcut: always answer reply(in_fields).
   void on_reply(const std::string& in_name, std::vector<std::string> in_fields);
   // "h|a|b|": a header "h", the fields, a closing bar.
@@ -73,6 +76,8 @@ class fake_game_server {
   // Requests received but still held open (mode::hold).
   std::size_t held() const;
   void clear_requests();
+  // The requests received so far, leaving none recorded.
+  std::vector<fake_request> take_requests();
 
   // Stops listening (held requests are released without an answer).
   void stop();

@@ -5,6 +5,8 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
+#include "contents/artifact/api/artifact_battle_buffs.h"
+#include "contents/artifact/api/artifact_grants.h"
 #include "contents/artifact/logic/artifact_manager.h"
 #include "contents/artifact/logic/data/artifact_data.h"
 #include "contents/artifact/logic/data/local_data.h"
@@ -32,6 +34,24 @@ struct artifacts final : ::vesk::logic::services::artifact_service {
     const auto row = logic::artifact_manager::getInstance().get_data(in_index);
     if (!row) return std::nullopt;
     return artifact_look{row->star(), row->cost_type(), row->icon_file_path()};
+  }
+};
+
+// Artifacts handed out by other shops, which take their own payment.
+struct grants final : api::artifact_grants {
+  bool can_grant(int32_t in_index) override {
+    return logic::artifact_manager::getInstance().get_data(in_index) != nullptr &&
+           logic::info::artifact_info_manager::getInstance().get_item(in_index) == nullptr;
+  }
+  bool grant(int32_t in_index) override {
+    return can_grant(in_index) && logic::info::artifact_info_manager::getInstance().add_item(in_index, true, true);
+  }
+};
+
+// The opponent's artifact buffs for a PvP battle.
+struct battle_buffs final : api::artifact_battle_buffs {
+  bool refresh_global_buff_enemy() override {
+    return logic::artifact_manager::getInstance().refresh_global_buff_enemy();
   }
 };
 
@@ -69,6 +89,8 @@ void artifact_installer::install() {
 
 void artifact_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::artifact_service>(std::make_shared<artifacts>());
+  ::vesk::logic::services::registry::install<api::artifact_grants>(std::make_shared<grants>());
+  ::vesk::logic::services::registry::install<api::artifact_battle_buffs>(std::make_shared<battle_buffs>());
 }
 
 VESK_START_UP(providers, artifact, &artifact_installer::install_providers)

@@ -118,6 +118,8 @@ struct battle_stats : ::vesk::contents::equipment::api::equipment_battle_stats {
   bool refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_index, bool in_need_force) override {
     return manager().refresh_global_buff(in_need_dispatch, in_dungeon_index, in_need_force);
   }
+  bool refresh_global_buff_enemy() override { return manager().refresh_global_buff_enemy(); }
+  bool refresh_global_buff_album_enemy() override { return manager().refresh_global_buff_album_enemy(); }
   std::optional<std::map<int32_t, double>> get_hero_equipment_stat_sums(int32_t in_set_index,
                                                                         int32_t in_team) override {
     return eq::util::util_unit_stat::hero_stat_sums(in_set_index, in_team);
@@ -157,6 +159,10 @@ struct grants : ::vesk::contents::equipment::api::equipment_grants {
   }
   int32_t add_item_using_data(int32_t in_equipment_index) override {
     return inventory().add_item_using_data_index(in_equipment_index, true, true);
+  }
+  int32_t add_item_forced(int32_t in_equipment_index) override {
+    const auto item = in_equipment_index < 0 ? nullptr : inventory().make_info(in_equipment_index);
+    return item ? inventory().add_item(item.get(), false, true, true) : -1;
   }
   bool has_item_of_equipment(int32_t in_equipment_index) override {
     return inventory().get_info_using_equipment_index(in_equipment_index) != nullptr;

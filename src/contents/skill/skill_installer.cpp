@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/skill/api/skill_battle_buffs.h"
 #include "contents/skill/logic/active_data/local_data.h"
 #include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/save_data.h"
@@ -149,10 +150,16 @@ struct skills : services::skill_service {
   }
 };
 
+// The opponent's skill buffs for a PvP battle.
+struct skill_buffs final : api::skill_battle_buffs {
+  bool refresh_global_buff_enemy() override { return logic::skill_manager::getInstance().refresh_global_buff_enemy(); }
+};
+
 }  // namespace
 
 void skill_installer::install_providers() {
   services::registry::install<services::skill_service>(std::make_shared<skills>());
+  services::registry::install<api::skill_battle_buffs>(std::make_shared<skill_buffs>());
 }
 
 VESK_START_UP(providers, skill, &skill_installer::install_providers)

@@ -93,6 +93,9 @@ class pet_service {
   // pet_manager as the sender of "refresh" (after every draw and change of a pet); the
   // null stand-in's sender stays silent.
   virtual platform::event_dispatcher& events() = 0;
+  // The pet part of the opponent side's global buffs of the PvP dungeon, emptied first and
+  // built from the opponent's PvP party and pet copies.
+  virtual bool refresh_global_buff_enemy() = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -129,6 +132,7 @@ class null_pet_service : public pet_service {
   std::string str_pick_type(int32_t) override { return {}; }
   bool show_card_brief(int32_t, int32_t) override { return false; }
   platform::event_dispatcher& events() override { return events_; }
+  bool refresh_global_buff_enemy() override { return false; }
 
  private:
   platform::event_dispatcher events_;

@@ -6,7 +6,9 @@
 #include "contents/mission/api/new_day.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/services/animal_service.h"
 #include "logic/services/dungeon_service.h"
+#include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "obj/animal/logic/data/animal_data.h"
 #include "obj/animal/logic/data/animal_enum.h"
@@ -43,6 +45,13 @@ struct my_animals : ::vesk::obj::team::my_side_parts::part {
   bool refresh_animal_list(::vesk::obj::unit::unit_list& in_list) override {
     auto* list = dynamic_cast<ui::my_animal_list*>(&in_list);
     return list && list->refresh();
+  }
+};
+
+// The opponent's animal buffs for a PvP battle.
+struct animals final : ::vesk::logic::services::animal_service {
+  bool refresh_global_buff_enemy() override {
+    return logic::util::animal_manager::getInstance().refresh_global_buff_enemy();
   }
 };
 
@@ -96,6 +105,11 @@ void animal_installer::install() {
       ::vesk::contents::mission::api::new_day_order_animal_shop);
 }
 
+void animal_installer::install_providers() {
+  ::vesk::logic::services::registry::install<::vesk::logic::services::animal_service>(std::make_shared<animals>());
+}
+
+VESK_START_UP(providers, animal, &animal_installer::install_providers)
 VESK_START_UP(features, animal, &animal_installer::install)
 
 }  // namespace vesk::obj::animal

@@ -1,11 +1,12 @@
 #pragma once
-// Wires the animals into the layers below: the save groups and the reset of saved data. It joins the start-up list;
-// calling it again changes nothing.
+// Wires the animals into the layers below: the save groups, the reset of saved data and
+// the animal service. It joins the start-up list; calling it again changes nothing.
 namespace vesk::obj::animal {
 
 class animal_installer {
  public:
   static void install();
+  static void install_providers();
 };
 
 }  // namespace vesk::obj::animal

@@ -43,6 +43,9 @@ struct pets : ::vesk::logic::services::pet_service {
     return ::vesk::obj::pet::logic::info::pet_info_manager::getInstance();
   }
   int32_t data_length() override { return manager().data_length(); }
+  bool refresh_global_buff_enemy() override {
+    return ::vesk::obj::pet::logic::pet_manager::getInstance().refresh_global_buff_enemy();
+  }
   bool check_exception_save(const nlohmann::json* in_records) override {
     return manager().check_exception_save(in_records);
   }

@@ -23,6 +23,12 @@ class equipment_battle_stats {
   // Rebuilds the equipment part of the player's global buffs for a dungeon (need
   // dispatch, dungeon index or -1 for the stage shown, need force); false when skipped.
   virtual bool refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_index, bool in_need_force) = 0;
+  // The PvP opponent's parts of the opponent side's global buffs of the PvP dungeon, each
+  // emptied first and built from the opponent's loaded copies: the equipment part (the
+  // PvP loadout and the rings of the party pets) and the equipment album part (the
+  // album pages the opponent completed; false when none).
+  virtual bool refresh_global_buff_enemy() = 0;
+  virtual bool refresh_global_buff_album_enemy() = 0;
   // The heroine's worn equipment in one of her loadouts (-1 the one in use; side 2 the
   // opponent's): the items' stats, reinforcement included, summed by stat id, leaving
   // out items PvP refuses while a PvP dungeon is shown; none when the loadout is missing.
@@ -49,6 +55,8 @@ class equipment_battle_stats {
 class null_equipment_battle_stats : public equipment_battle_stats {
  public:
   bool refresh_global_buff(bool, int32_t, bool) override { return false; }
+  bool refresh_global_buff_enemy() override { return false; }
+  bool refresh_global_buff_album_enemy() override { return false; }
   // Without the equipment feature the heroine wears nothing.
   std::optional<std::map<int32_t, double>> get_hero_equipment_stat_sums(int32_t, int32_t) override {
     return std::map<int32_t, double>{};

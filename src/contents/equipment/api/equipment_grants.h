@@ -31,6 +31,10 @@ class equipment_grants {
   // Puts a freshly rolled item of the record into the inventory, saves and uploads;
   // its inventory index, or -1 when it was refused.
   virtual int32_t add_item_using_data(int32_t in_equipment_index) = 0;
+  // Puts a freshly rolled item of the record under the lowest free inventory index, past
+  // a full inventory too, and saves the inventory locally without uploading it; its
+  // inventory index, or -1 when refused (no such record, a second unique item).
+  virtual int32_t add_item_forced(int32_t in_equipment_index) = 0;
   // Some item of that equipment index is held in the inventory.
   virtual bool has_item_of_equipment(int32_t in_equipment_index) = 0;
   // Takes the first owned item of that equipment off every wearer and out of the
@@ -86,6 +90,7 @@ class null_equipment_grants : public equipment_grants {
   bool check_inventory_max(bool) override { return false; }
   bool can_add_item(int32_t) override { return false; }
   int32_t add_item_using_data(int32_t) override { return -1; }
+  int32_t add_item_forced(int32_t) override { return -1; }
   bool has_item_of_equipment(int32_t) override { return false; }
   bool remove_first_item_of_equipment(int32_t) override { return false; }
   bool take_item(int32_t, const std::any&, bool, bool) override { return false; }

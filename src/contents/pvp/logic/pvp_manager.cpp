@@ -7,18 +7,25 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/save_transaction.h"
+#include "contents/artifact/api/artifact_battle_buffs.h"
+#include "contents/artifact/api/artifact_grants.h"
+#include "contents/equipment/api/equipment_battle_stats.h"
 #include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
 #include "contents/pvp/logic/pvp_enum.h"
 #include "contents/pvp/logic/shop_data/local_data.h"
 #include "contents/pvp/logic/shop_data/pvp_shop_data.h"
 #include "contents/pvp/logic/shop_info/pvp_shop_info_manager.h"
+#include "contents/skill/api/skill_battle_buffs.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/animal_service.h"
 #include "logic/services/artifact_service.h"
 #include "logic/services/pet_deck_service.h"
+#include "logic/services/pet_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/reward_service.h"
 #include "logic/services/ring_pet_service.h"
@@ -105,9 +112,16 @@ bool pvp_manager::use_admission_fee(bool in_is_real) {
 }
 
 bool pvp_manager::refresh_enemy_global_buff() {
-  // The opponent side's buffs of the records that publish them; the artifact, equipment,
-  // album, animal, skill and pet records do not publish their opponent buffs yet.
+  // Each record rebuilds its own part of the opponent side from the opponent's copies; a
+  // record the opponent lacks leaves its part empty.
+  (void)::vesk::contents::artifact::api::battle_buffs().refresh_global_buff_enemy();
   (void)services::pet_decks().refresh_global_buff_enemy();
+  auto& equipment = ::vesk::contents::equipment::api::battle_stats();
+  (void)equipment.refresh_global_buff_enemy();
+  (void)equipment.refresh_global_buff_album_enemy();
+  (void)services::animals().refresh_global_buff_enemy();
+  (void)::vesk::contents::skill::api::battle_buffs().refresh_global_buff_enemy();
+  (void)services::pets().refresh_global_buff_enemy();
   (void)services::ring_pets().refresh_global_buff_enemy();
   return true;
 }
@@ -144,25 +158,41 @@ bool pvp_manager::is_enable_buy(const shop_data::pvp_shop_data& in_data) {
 
 namespace {
 
-// The goods this client can hand out. Artifacts wait for the artifact records to publish
-// a grant: they are shown but not sold, so that nothing is paid for goods never given.
+// Whether the goods can be handed out now, asked before anything is paid: the artifact
+// and the ring ask their own records (a missing record or a second unique ring is
+// refused); any other special item is not sold.
 bool can_grant(const shop_data::pvp_shop_data& in_data) {
-  if (in_data.type() == pvp_enum::SHOP_TYPE_SPECIAL_ITEM)
-    return in_data.index() == pvp_enum::SHOP_INDEX_PET_CHOICE ||
-           in_data.index() == pvp_enum::SHOP_INDEX_EQUIPMENT_RING_OBSSESION;
-  return in_data.type() == pvp_enum::SHOP_TYPE_STYLING;
+  switch (in_data.type()) {
+    case pvp_enum::SHOP_TYPE_SPECIAL_ITEM:
+      if (in_data.index() == pvp_enum::SHOP_INDEX_PET_CHOICE) return true;
+      return in_data.index() == pvp_enum::SHOP_INDEX_EQUIPMENT_RING_OBSSESION &&
+             ::vesk::contents::equipment::api::grants().can_add_item(in_data.sub_index());
+    case pvp_enum::SHOP_TYPE_ARTIFACT:
+      return ::vesk::contents::artifact::api::grants().can_grant(in_data.sub_index());
+    case pvp_enum::SHOP_TYPE_STYLING:
+      return true;
+    default:
+      return false;
+  }
 }
 
-bool grant(const shop_data::pvp_shop_data& in_data) {
+// Hands out the goods; the ring's inventory index goes to out_ring_index (-1 otherwise).
+bool grant(const shop_data::pvp_shop_data& in_data, int32_t& out_ring_index) {
   using ::vesk::obj::reward::logic::reward_enum;
+  out_ring_index = -1;
   if (in_data.type() == pvp_enum::SHOP_TYPE_STYLING) return services::styling().add_item(in_data.sub_index(), true);
+  if (in_data.type() == pvp_enum::SHOP_TYPE_ARTIFACT)
+    return ::vesk::contents::artifact::api::grants().grant(in_data.sub_index());
   bool given = false;
-  if (in_data.index() == pvp_enum::SHOP_INDEX_PET_CHOICE)
+  if (in_data.index() == pvp_enum::SHOP_INDEX_PET_CHOICE) {
     // One pet choice ticket (free pick kind 2).
     given = services::rewards().take(static_cast<int32_t>(reward_enum::TYPE_PET_FREE), 2, 1, false);
-  else if (in_data.index() == pvp_enum::SHOP_INDEX_EQUIPMENT_RING_OBSSESION)
-    // The ring goes into the inventory even when it is full.
-    given = ::vesk::contents::equipment::api::grants().take_item(in_data.sub_index(), {}, true, true);
+  } else if (in_data.index() == pvp_enum::SHOP_INDEX_EQUIPMENT_RING_OBSSESION) {
+    // The ring goes into the inventory even when it is full; the forced upload after the
+    // purchase carries it to the server.
+    out_ring_index = ::vesk::contents::equipment::api::grants().add_item_forced(in_data.sub_index());
+    given = out_ring_index >= 0;
+  }
   return given && shop_info::pvp_shop_info_manager::getInstance().add_count(in_data.index(), 1);
 }
 
@@ -173,15 +203,19 @@ bool pvp_manager::buy(const std::shared_ptr<shop_data::pvp_shop_data>& in_data) 
   if (!::vesk::logic::network::Session::getInstance().is_server_contents_enable()) return false;
   if (!is_enable_buy(*in_data) || !can_grant(*in_data)) return false;
   auto& wallet = ::vesk::logic::user::user_data::getInstance();
+  int32_t ring_index = -1;
   {
     // The payment and the goods are stored together or not at all.
     common_lib::save_data::save_transaction transaction;
     if (!wallet.sub_cost(PAY_TYPE_BLOOD_TEAR, in_data->cost(), "ad show")) return false;
-    if (!grant(*in_data)) {
+    if (!grant(*in_data, ring_index)) {
       (void)wallet.add_goods(PAY_TYPE_BLOOD_TEAR, in_data->cost(), "ad show", true);
       return false;
     }
   }
+  // The new ring's detail popup, with its reveal, as a taken item that can be equipped.
+  if (ring_index >= 0)
+    (void)::vesk::contents::equipment::api::screens().show_detail_popup_equipment(in_data->sub_index(), ring_index);
   (void)::vesk::logic::save_data::save_data_manager::getInstance().sync(
       ::vesk::logic::save_data::save_data_manager::STATE_NONE, true);
   dispatch_event_with(EVENT_BUY);

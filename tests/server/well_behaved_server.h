@@ -1,0 +1,20 @@
+#pragma once
+// The answers of a game server that behaves well, shared by the boot tests and the
+// loopback server program that developers play the online half against:
+//   answer_boot        the boot's requests (server list, version, account, login, the
+//                      shop's and the reservations' empty answers, the enter-game steps);
+//   answer_online_half the platform link (no linked account, no newer copy), the save
+//                      upload (kept) and the arena: admission, a rival whose document is
+//                      the last one uploaded (a mirror match), accepted starts, results,
+//                      five free entries, empty lists, no season reward.
+// in_self is the server's own "127.0.0.1:<port>", handed out by the server list.
+#include <string>
+
+namespace vesk::test {
+
+class fake_game_server;
+
+void answer_boot(fake_game_server& in_server, const std::string& in_self);
+void answer_online_half(fake_game_server& in_server);
+
+}  // namespace vesk::test
