@@ -1,6 +1,8 @@
 #include "contents/pvp/pvp_installer.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
@@ -34,10 +36,18 @@ struct battle : api::pvp_battle {
   static logic::pvp_manager& pvp() { return logic::pvp_manager::getInstance(); }
   std::string enemy_uid() override { return pvp().enemy_uid(); }
   std::string enemy_name() override { return pvp().enemy_name(); }
-  bool start() override {
-    if (pvp().enemy_uid().empty()) return false;
-    (void)logic::pvp_connect_manager::getInstance().pvp_start(pvp().enemy_uid());
-    return true;
+  api::pvp_record my_record() override {
+    const auto& mine = pvp().my_info();
+    return {mine.name(), mine.score(), mine.rank()};
+  }
+  std::optional<api::pvp_record> enemy_record() override {
+    const auto& enemy = pvp().enemy_info();
+    if (enemy.uid().empty()) return std::nullopt;
+    return api::pvp_record{enemy.name(), enemy.score(), enemy.rank()};
+  }
+  bool start(std::function<void()> in_on_refused) override {
+    // Without an opponent the protocol refuses the start as well.
+    return logic::pvp_connect_manager::getInstance().pvp_start(pvp().enemy_uid(), std::move(in_on_refused));
   }
   bool refresh_enemy_global_buff() override { return pvp().refresh_enemy_global_buff(); }
   bool send_result(int32_t in_result) override {

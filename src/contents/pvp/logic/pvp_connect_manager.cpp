@@ -219,25 +219,33 @@ void pvp_connect_manager::on_save_data(const answer& in_answer) {
   (void)::vesk::logic::game::game_etc_manager::getInstance().show_curtain_before_next_stage();
 }
 
-bool pvp_connect_manager::pvp_start(const std::string& in_enemy_uid) {
+bool pvp_connect_manager::pvp_start(const std::string& in_enemy_uid, std::function<void()> in_on_refused) {
+  on_start_refused_ = std::move(in_on_refused);
   if (in_enemy_uid.empty()) {
     on_start({});
     return false;
   }
   const bool sent = send(packets::PACKET_PVP_START_REQ, fields{{"uid", own_uid()}, {"enemy_uid", in_enemy_uid}},
                          handler<&pvp_connect_manager::on_start>());
-  // A start that cannot reach the server is refused: no entry is paid for it, so the
-  // fight must not go on.
-  if (!sent) on_start({});
-  return sent;
+  // A start that cannot reach the server, or is lost on the way, is refused: no entry
+  // is paid for it, so the fight must not go on.
+  if (!sent) {
+    on_start({});
+    return false;
+  }
+  auto& http = net::http_connect::getInstance();
+  (void)http.set_on_drop(http.last_accepted_id(), [] { getInstance().on_start({}); });
+  return true;
 }
 
 void pvp_connect_manager::on_start(const answer& in_answer) {
+  auto on_refused = std::exchange(on_start_refused_, nullptr);
   if (in_answer.size() >= 2 && answer_reader::int_at(in_answer, 1) == 1) {
     (void)pvp_manager::getInstance().use_admission_fee(true);
     return;
   }
   game_manager::getInstance().dispatch_event(game_enum::EVENT_PAUSE);
+  if (on_refused) on_refused();
   auto left = std::make_shared<bool>(false);
   (void)services::popups().show_popup(POPUP_COMMON, "PVP_START_FAIL", "", [left] {
     if (*left) return;

@@ -5,6 +5,7 @@
 // Each reply handler checks the reply and sends the next request; a malformed reply is
 // handled as a refused one. The on_* handlers are public so that answers can be fed in.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,11 @@ class pvp_connect_manager {
 
   bool enable_get();
   bool ranking_enemy_record_get(const std::string& in_enemy_uid);
-  bool pvp_start(const std::string& in_enemy_uid);
+  // The start of the fight. A refused start (refused by the server, never sent, or
+  // dropped unanswered) pauses the game, shows the start-failure message whose closing
+  // leaves for the world, and runs in_on_refused (the fight stops). False when nothing
+  // went out.
+  bool pvp_start(const std::string& in_enemy_uid, std::function<void()> in_on_refused = nullptr);
   bool pvp_end(const std::string& in_enemy_uid, int32_t in_result);
   bool ranking_get(int32_t in_start_rank);
   bool my_record_get();
@@ -57,11 +62,15 @@ class pvp_connect_manager {
   bool did_send_ranking_packet() const { return did_send_ranking_packet_; }
   // Marks the list flag: cleared again when the request is refused or dropped.
   bool send_list(const char* in_packet, std::vector<std::pair<std::string, std::string>> in_fields);
-  void clear() { did_send_ranking_packet_ = false; }
+  void clear() {
+    did_send_ranking_packet_ = false;
+    on_start_refused_ = nullptr;
+  }
 
  private:
   pvp_connect_manager() = default;
   bool did_send_ranking_packet_ = false;
+  std::function<void()> on_start_refused_;
 };
 
 }  // namespace vesk::contents::pvp::logic

@@ -1,0 +1,38 @@
+#include "stages/dungeon_pvp_tower/state/intro/state_intro.h"
+
+#include "contents/pvp/api/pvp_battle.h"
+#include "logic/battle/battle_manager.h"
+#include "logic/enums.h"
+#include "logic/game/UserCurrency.h"
+#include "logic/lang/lang_manager.h"
+#include "obj/team/util/util_my_team.h"
+#include "stages/dungeon_pvp_tower/dungeon_pvp_tower_enum.h"
+#include "stages/dungeon_pvp_tower/state/pvp_state_util.h"
+#include "stages/ingame_abstract/brain_abstract.h"
+#include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
+
+namespace vesk::stages::dungeon_pvp_tower::state {
+
+void state_intro::enter(common_lib::state::state_owner* in_owner) {
+  auto* stage = stage_of(in_owner);
+  if (!stage || !stage->brain_abstract()) return;
+  // No start request: no entry is spent and the server hears of no fight.
+  auto& mine = obj::team::util::util_my_team::getInstance();
+  (void)mine.refresh_pos(true);
+  (void)mine.refresh_start_pos(false, HERO_X_RATIO * logic::enums::WIDTH, false);
+  if (auto* hud = stage->hud_btm()) {
+    const auto& texts = logic::lang::lang_manager::getInstance();
+    const auto record = contents::pvp::api::battle().my_record();
+    (void)hud->set_profile_text(texts.get_text_using_str("PVP_NORMAL"));
+    (void)hud->set_profile_text_btm(logic::lang::lang_manager::fill(
+        texts.get_text_using_str("PVP_INFO_BRIEF"), {logic::game::UserCurrency::thousandsSeperate(record.score),
+                                                     logic::game::UserCurrency::thousandsSeperate(record.rank)}));
+  }
+  (void)hub().dispatch_event(logic::game::game_enum::EVENT_PLAY_BGM);
+  if (auto* c = stage->controller()) c->set_visible_ui(true, false);
+  logic::battle::battle_manager::getInstance().set_is_battle_both_side(true);
+  (void)stage->brain_abstract()->change_state(dungeon_pvp_tower_enum::STATE_MAKE_MONSTER);
+}
+
+}  // namespace vesk::stages::dungeon_pvp_tower::state

@@ -1,0 +1,11 @@
+#include "stages/dungeon_pvp_tower/state/result/state_result.h"
+
+#include "stages/dungeon_pvp_tower/state/pvp_state_util.h"
+
+namespace vesk::stages::dungeon_pvp_tower::state {
+
+void state_result::enter(common_lib::state::state_owner* in_owner) {
+  if (auto* stage = stage_of(in_owner)) (void)stage->send_result(result_);
+}
+
+}  // namespace vesk::stages::dungeon_pvp_tower::state
