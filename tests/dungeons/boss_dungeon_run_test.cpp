@@ -122,8 +122,9 @@ TEST_F(boss_dungeon_run, five_random_bosses_at_their_levels_each_drop_their_mate
     visited_.clear();
     vesk::obj::team::util::util_enemy_team::getInstance().dead_all();
     ASSERT_TRUE(until_state(a < 5 ? e::STATE_RUN : e::STATE_RESULT, 30000)) << "state " << state();
-    if (a < 5)
+    if (a < 5) {
       EXPECT_EQ(visited_, (std::vector<int>{e::STATE_BATTLE, e::STATE_BRIDGE, e::STATE_RESET_FORMATION, e::STATE_RUN}));
+    }
   }
   // One entry per material, its amount the bosses of it; one HUD slot each.
   EXPECT_EQ(gathered(), expected);

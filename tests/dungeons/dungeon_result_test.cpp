@@ -131,7 +131,9 @@ TEST_F(dungeon_result_popup, a_touch_on_a_reward_opens_its_detail) {
     for (int kind : {popup_enums::POPUP_MATERIAL_BRIEF, popup_enums::POPUP_RING_PET_MATERIAL_BRIEF,
                      popup_enums::POPUP_INGREDIENT_BRIEF})
       EXPECT_EQ(popups.is_show(kind), kind == rows[i].kind) << kind;
-    if (i == 0) EXPECT_TRUE(capture("dungeon_result_material_detail.png"));
+    if (i == 0) {
+      EXPECT_TRUE(capture("dungeon_result_material_detail.png"));
+    }
     if (rows[i].kind >= 0) popups.hide(rows[i].kind);
     run(700);
   }

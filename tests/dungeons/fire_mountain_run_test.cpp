@@ -275,7 +275,9 @@ TEST_F(fire_mountain_run, timings_heal_and_the_watchdog_follow_their_clocks) {
   auto appear = std::dynamic_pointer_cast<st::state_monster_appear>(b->get_state(e::STATE_MONSTER_APPEAR));
   ASSERT_TRUE(appear);
   EXPECT_DOUBLE_EQ(appear->duration(), (vesk::logic::enums::WIDTH / 2 + 100) / 700);
-  if (vesk::logic::enums::WIDTH == 1360) EXPECT_DOUBLE_EQ(appear->duration(), 780.0 / 700);
+  if (vesk::logic::enums::WIDTH == 1360) {
+    EXPECT_DOUBLE_EQ(appear->duration(), 780.0 / 700);
+  }
 
   // The regroup heals each living unit by 20 % of its maximum hp.
   auto hero = stage()->hero();

@@ -115,7 +115,9 @@ TEST_F(dungeon_party_popup, slots_and_tabs_follow_the_dungeon) {
       EXPECT_LT(slot(*w, 0).y(), slot(*w, 2).y());
       EXPECT_TRUE(capture("pet_manage_dungeon_5.png"));
     }
-    if (r.dungeon == 34) EXPECT_TRUE(capture("pet_manage_dungeon_6.png"));
+    if (r.dungeon == 34) {
+      EXPECT_TRUE(capture("pet_manage_dungeon_6.png"));
+    }
     vesk::ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_PET_MANAGE_DUNGEON);
     run(700);
   }

@@ -119,7 +119,9 @@ TEST_F(pet_choice_popups, each_pick_type_lists_its_star_range) {
     EXPECT_EQ(sorted(w->panel()->grid()->pets()), sorted(r.pets));
     EXPECT_EQ(pet_manager::getInstance().temp_pick_type(), r.type);
     EXPECT_TRUE(gone(question())) << "an unknown type asks nothing";
-    if (r.type == 2) EXPECT_TRUE(capture("pet_choice.png"));
+    if (r.type == 2) {
+      EXPECT_TRUE(capture("pet_choice.png"));
+    }
     popup_manager::getInstance().hide(popup_enums::POPUP_PET_CHOICE);
     run(700);
   }
@@ -226,7 +228,9 @@ TEST_F(pet_choice_popups, the_trade_list_keeps_five_star_pets_of_the_chosen_rang
     EXPECT_EQ(sorted(w->panel()->grid()->pets()), sorted(r.pets));
     EXPECT_EQ(w->panel()->txt_title()->text(), "용병 선택_" + std::to_string(r.slot + 1));
     EXPECT_TRUE(gone(question()));
-    if (r.slot == 0) EXPECT_TRUE(capture("pet_choice_for_trade.png"));
+    if (r.slot == 0) {
+      EXPECT_TRUE(capture("pet_choice_for_trade.png"));
+    }
     popup_manager::getInstance().hide(popup_enums::POPUP_PET_CHOICE_FOR_TRADE);
     run(700);
   }

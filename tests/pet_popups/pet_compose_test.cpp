@@ -74,8 +74,12 @@ class pet_compose_screens : public vesk::popups_test::popups_fixture {
   static double rubies() { return vesk::logic::user::user_data::getInstance().ruby(); }
   static void set_rubies(double in_rubies) {
     auto& wallet = vesk::logic::user::user_data::getInstance();
-    if (wallet.ruby() > 0) ASSERT_TRUE(wallet.ruby_sub(wallet.ruby(), "test"));
-    if (in_rubies > 0) ASSERT_TRUE(wallet.ruby_add(in_rubies, "test", false));
+    if (wallet.ruby() > 0) {
+      ASSERT_TRUE(wallet.ruby_sub(wallet.ruby(), "test"));
+    }
+    if (in_rubies > 0) {
+      ASSERT_TRUE(wallet.ruby_add(in_rubies, "test", false));
+    }
   }
   compose_ns::compose& panel() {
     if (!panel_) {
