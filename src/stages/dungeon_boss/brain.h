@@ -1,35 +1,21 @@
 #pragma once
-// The brain of the boss dungeon: one state object per number 0 to 12 of
-// dungeon_boss_enum, made once and kept for the life of the stage's contents, and the
-// run data. It has no tutorial and no boss-ready state.
-#include <memory>
-
+// The brain of the boss dungeon: the act dungeons' states, numbers 0 to 12 of
+// dungeon_boss_enum (no boss-ready state), and the run data.
 #include "stages/dungeon_boss/dungeon_boss_enum.h"
-#include "stages/ingame_abstract/brain_abstract.h"
+#include "stages/ingame_abstract/act_dungeon/brain_act_dungeon_abstract.h"
 
 namespace vesk::stages::dungeon_boss {
 
 class game_data;
 
-class brain : public ingame_abstract::brain_abstract {
+class brain : public ingame_abstract::act_dungeon::brain_act_dungeon_abstract {
  public:
-  explicit brain(common_lib::state::state_owner* in_owner) : brain_abstract(in_owner) { construct(); }
-
-  bool is_battle_mode() const override { return current_state_type() == dungeon_boss_enum::STATE_BATTLE; }
-  bool is_idle_mode() const override { return current_state_type() == dungeon_boss_enum::STATE_IDLE; }
-  bool set_start_game_state() override { return change_state(dungeon_boss_enum::STATE_INTRO_RUN); }
-  bool set_battle_state() override { return change_state(dungeon_boss_enum::STATE_BATTLE); }
-  bool set_idle_state() override { return change_state(dungeon_boss_enum::STATE_IDLE); }
-  bool set_make_monster_state() override { return change_state(dungeon_boss_enum::STATE_MAKE_MONSTER); }
-  bool set_monster_appear_state() override { return change_state(dungeon_boss_enum::STATE_MONSTER_APPEAR); }
-  std::shared_ptr<ingame_abstract::state::state_bridge> get_bridge_state() const override;
+  explicit brain(common_lib::state::state_owner* in_owner);
 
   dungeon_boss::game_data* run_data() const;
 
  protected:
-  bool init_state() override { return register_states(dungeon_boss_enum::STATE_END); }
   bool init_game_data() override;
-  state_ptr make_state(int in_type) override;
 };
 
 }  // namespace vesk::stages::dungeon_boss

@@ -1,43 +1,21 @@
 #pragma once
-// The controller of the fire mountain: hears the run events ("event_start" with its
-// reset flag, "event_next_stage" from the result popup's challenge button), owns the
-// fire mountain's drop and scenery utilities (no tutorial utility), hands the
-// framework's clear and fail decisions to the battle state and writes the act into the
-// profile. Field rewards are never made here. Owned by its stage.
-#include <string>
-
-#include "stages/ingame_abstract/controller_abstract.h"
+// The controller of the fire mountain: the act dungeons' controller with the fire mountain's drop and
+// scenery utilities. Owned by its stage.
+#include "stages/ingame_abstract/act_dungeon/controller_act_dungeon_abstract.h"
 
 namespace vesk::stages::dungeon_fire_mountain {
 
 class stage_dungeon_fire_mountain;
 
-class controller : public ingame_abstract::controller_abstract {
+class controller : public ingame_abstract::act_dungeon::controller_act_dungeon_abstract {
  public:
-  explicit controller(ingame_abstract::stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
+  explicit controller(ingame_abstract::stage_ingame_abstract* in_stage) : controller_act_dungeon_abstract(in_stage) {}
 
   stage_dungeon_fire_mountain* stage_concrete() const;
-  bool add_event() override;
-  // during_game: the whole UI layer at once; else the layer's per-part fades.
-  void set_visible_ui(bool in_visible, bool in_during_game) override;
-  // No field reward; an advert reward only marks the run, once.
-  bool make_reward(int in_type, int in_index, double in_value, double in_src_x, double in_src_y, int in_dest_index,
-                   double in_offset, bool in_is_alpha_ani, const std::any& in_additional_info,
-                   bool in_is_ad_reward) override;
-  // Forwarded to the battle state only while it is current.
-  bool set_clear() override;
-  bool set_fail() override;
-  // The profile's lower line: the act text with the act number in yellow.
-  bool set_stage_text();
-  std::string loading_img_path() const override;
 
  protected:
   void init_util_reward() override;
   void init_util_bg_manager() override;
-  bool process_after_all_reserved_unit_loaded() override;
-
- private:
-  void on_start(const platform::common_event& in_event);
 };
 
 }  // namespace vesk::stages::dungeon_fire_mountain

@@ -1,44 +1,29 @@
 #include "stages/dungeon_fire_mountain/stage_dungeon_fire_mountain.h"
 
-#include <string>
-
-#include "common_lib/file_loader/loader_callback.h"
-#include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
-#include "conf.h"
-#include "logic/enums.h"
-#include "logic/game/game_etc_manager.h"
-#include "logic/services/expedition_service.h"
-#include "logic/services/registry.h"
-#include "logic/util/timeout_obj.h"
-#include "platform/display/texture_atlas.h"
+#include "obj/monster/logic/data/monster_enum.h"
+#include "obj/unit/unit_enum.h"
 #include "stages/dungeon_fire_mountain/brain.h"
 #include "stages/dungeon_fire_mountain/controller.h"
+#include "stages/dungeon_fire_mountain/dungeon_fire_mountain_enum.h"
 #include "stages/dungeon_fire_mountain/game_data.h"
 #include "stages/dungeon_fire_mountain/scene/ui_scene.h"
-#include "stages/ingame_abstract/bg/bg_list_abstract.h"
-#include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
-#include "stages/ingame_abstract/bg_effect/bg_effect_list_abstract.h"
-#include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/dungeon_fire_mountain/util/act_rule.h"
 #include "stages/ingame_abstract/scene/bg_deco_scene.h"
-#include "stages/ingame_abstract/scene/bg_effect_scene.h"
-#include "stages/ingame_abstract/scene/bg_scene.h"
-#include "stages/ingame_abstract/scene/deco_btm_scene.h"
-#include "stages/ingame_abstract/scene/deco_scene.h"
-#include "stages/ingame_abstract/scene/field_scene.h"
 #include "stages/ingame_abstract/scene/scene_enum.h"
+#include "stages/ingame_abstract/util/util_make_monster.h"
 
 namespace vesk::stages::dungeon_fire_mountain {
 
-namespace {
+const ingame_abstract::act_dungeon::act_dungeon_info& stage_dungeon_fire_mountain::run_info() {
+  using en = dungeon_fire_mountain_enum;
+  static const ingame_abstract::act_dungeon::act_dungeon_info info{
+      en::DUNGEON_ID, en::STATE_RESET_FORMATION,  en::STATE_BOSS_READY,
+      en::STATE_END,  util::act_rule::HEAL_RATIO, "[dungeon_fire_mountain state_make_monster] make monster error!"};
+  return info;
+}
 
-using fm_atlas_loader = common_lib::file_loader::texture_atlas::texture_atlas_loader;
-namespace fm_se = ingame_abstract::scene::scene_enum;
-
-constexpr double FM_SKY_POS_Y_MIN = 230;
-constexpr double FM_GROUND_POS_Y_MIN = 400;
-constexpr double FM_INIT_INTERNAL_DELAY_MS = 10;
-
-}  // namespace
+stage_dungeon_fire_mountain::stage_dungeon_fire_mountain()
+    : stage_act_dungeon_abstract("stage_dungeon_fire_mountain", DUNGEON_ATLAS, DUNGEON_ATLAS_FOLDER, run_info()) {}
 
 stage_dungeon_fire_mountain::~stage_dungeon_fire_mountain() = default;
 
@@ -50,73 +35,22 @@ dungeon_fire_mountain::game_data* stage_dungeon_fire_mountain::game_data() const
   return dynamic_cast<dungeon_fire_mountain::game_data*>(game_data_abstract());
 }
 
-void stage_dungeon_fire_mountain::init() {
-  stage_ingame_abstract::init();
-  if (auto* t = timeout_obj()) t->set_timeout([this] { init_internal(); }, FM_INIT_INTERNAL_DELAY_MS);
-}
+scene::ui_scene* stage_dungeon_fire_mountain::ui_scene() const { return static_cast<scene::ui_scene*>(act_ui_scene()); }
 
-bool stage_dungeon_fire_mountain::init_atlas() {
-  loaded_dungeon_atlas_ = false;
-  atlas_token_.renew();
-  const std::string base = conf::cdnurl() + logic::enums::IMG_BASE_PATH;
-  std::weak_ptr<platform::display_object> weak = weak_from_this();
-  auto take = atlas_token_.guard([weak](const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-    auto self = std::static_pointer_cast<stage_dungeon_fire_mountain>(weak.lock());
-    if (!self || self->is_disposed()) return false;
-    self->on_dungeon_atlas(in_atlas);
-    return true;
-  });
-  auto callback =
-      common_lib::file_loader::make_callback<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>(
-          [take](const std::string&, const std::shared_ptr<platform::texture_atlas>& in_atlas) mutable {
-            if (!take(in_atlas) && in_atlas) fm_atlas_loader::getInstance().release_atlas(in_atlas);
-          });
-  // A missing atlas answers as a loaded placeholder: this stage draws nothing from it,
-  // its arrival only gates the build.
-  if (!fm_atlas_loader::getInstance().load(DUNGEON_ATLAS, base + DUNGEON_ATLAS_FOLDER, base + "ctex/", callback, false))
-    on_dungeon_atlas(nullptr);
-  return stage_ingame_abstract::init_atlas();
-}
-
-void stage_dungeon_fire_mountain::on_dungeon_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  dungeon_atlas_ = in_atlas;
-  loaded_dungeon_atlas_ = true;
-  check_complete_load_atlas();
-}
-
-bool stage_dungeon_fire_mountain::check_complete_load_atlas() {
-  if (!loaded_dungeon_atlas_) return false;
-  return stage_ingame_abstract::check_complete_load_atlas();
-}
-
-bool stage_dungeon_fire_mountain::init_contents() {
-  namespace ds = ingame_abstract::scene;
-  if (!stage_ingame_abstract::init_contents()) return false;
-  bg_scene_ = ds::bg_scene::create();
-  add_to_scene(fm_se::SCENE_BG, bg_scene_);
-  bg_deco_scene_ = ds::bg_deco_scene::create();
-  add_to_scene(fm_se::SCENE_BG_DECO, bg_deco_scene_);
-  bg_effect_scene_ = ds::bg_effect_scene::create();
-  add_to_scene(fm_se::SCENE_BG_EFFECT, bg_effect_scene_);
-  field_scene_ = ds::field_scene::create();
-  add_to_scene(fm_se::SCENE_FIELD, field_scene_);
-  ui_scene_ = scene::ui_scene::create();
-  set_ui_scene(ui_scene_);
-  add_to_scene(fm_se::SCENE_UI, ui_scene_);
-  deco_btm_scene_ = ds::deco_btm_scene::create();
-  add_to_scene(fm_se::SCENE_DECORATION_BTM, deco_btm_scene_);
-  if (loaded_dungeon_atlas_) {
-    deco_scene_ = ds::deco_scene::create();
-    add_to_scene(fm_se::SCENE_DECORATION, deco_scene_);
-  }
-  check_complete_load();
-  return true;
-}
-
-bool stage_dungeon_fire_mountain::check_complete_load() {
-  if (!loaded_normal() || !loaded_atlas()) return false;
-  complete_load();
-  show();
+bool stage_dungeon_fire_mountain::reserve_act_enemies(ingame_abstract::util::util_make_monster& in_maker,
+                                                      const ingame_abstract::game_data_abstract& in_data) {
+  using me = obj::monster::logic::data::monster_enum;
+  using ue = obj::unit::unit_enum;
+  const int act = in_data.act();
+  const int lv = util::act_rule::enemy_level(act);
+  auto reserve = [&](int in_index, int in_ingame_type) {
+    if (in_index < 0) return;
+    (void)in_maker.add_reserve(ue::TEAM_ENEMY, ue::UNIT_TYPE_MONSTER, in_index, lv, 0, 0, 0, in_ingame_type, -1, -1, -1,
+                               -1, -1);
+  };
+  in_maker.reset_enemy();
+  if (in_data.is_boss_appear_act()) reserve(util::act_rule::BOSS_INDEX, me::INGAME_TYPE_BOSS);
+  for (const int index : util::act_rule::monsters(act)) reserve(index, me::INGAME_TYPE_NORMAL);
   return true;
 }
 
@@ -130,86 +64,22 @@ bool stage_dungeon_fire_mountain::init_controller() {
   return true;
 }
 
-bool stage_dungeon_fire_mountain::reset_rect_pos() {
-  auto& etc = logic::game::game_etc_manager::getInstance();
-  etc.set_sky_pos_y_min(FM_SKY_POS_Y_MIN);
-  etc.set_ground_pos_y_min(FM_GROUND_POS_Y_MIN);
-  return true;
+void stage_dungeon_fire_mountain::init_bg_deco_scene() {
+  bg_deco_scene_ = ingame_abstract::scene::bg_deco_scene::create();
+  add_to_scene(ingame_abstract::scene::scene_enum::SCENE_BG_DECO, bg_deco_scene_);
 }
 
-bool stage_dungeon_fire_mountain::reset_after_show() {
-  if (!stage_ingame_abstract::reset_after_show()) return false;
-  (void)logic::services::expeditions().stop_timer();
-  return true;
+void stage_dungeon_fire_mountain::reset_bg_deco_scene() { bg_deco_scene_->reset(); }
+
+void stage_dungeon_fire_mountain::dispose_bg_deco_scene() { bg_deco_scene_ = platform::dispose(bg_deco_scene_); }
+
+std::shared_ptr<ingame_abstract::act_dungeon::scene::act_ui_scene_abstract>
+stage_dungeon_fire_mountain::make_ui_scene() {
+  return scene::ui_scene::create();
 }
 
-bool stage_dungeon_fire_mountain::update_game(double in_elapsed, bool in_need_update_cooltime) {
-  auto* c = controller();
-  if (!c) return false;
-  update_ui_scene(in_elapsed, in_need_update_cooltime);
-  update_my_team(in_elapsed, in_need_update_cooltime);
-  update_enemy_team(in_elapsed, in_need_update_cooltime);
-  update_bullet(in_elapsed);
-  update_bg(in_elapsed);
-  update_bg_effect(in_elapsed);
-  c->update_land(in_elapsed, false);
-  return true;
-}
-
-bool stage_dungeon_fire_mountain::update_ui_scene(double in_elapsed, bool in_need_update_cooltime) {
-  return ui_scene_ && ui_scene_->update(in_elapsed, in_need_update_cooltime);
-}
-
-bool stage_dungeon_fire_mountain::update_bg(double in_elapsed) {
-  auto* list = bg();
-  return in_elapsed != 0 && list && list->update(in_elapsed);
-}
-
-bool stage_dungeon_fire_mountain::update_bg_effect(double in_elapsed) {
-  auto* list = bg_effect();
-  return in_elapsed != 0 && list && list->update(in_elapsed);
-}
-
-ingame_abstract::bg::bg_list_abstract* stage_dungeon_fire_mountain::bg() const {
-  return bg_scene_ ? bg_scene_->bg() : nullptr;
-}
 ingame_abstract::bg_deco::bg_deco_list_abstract* stage_dungeon_fire_mountain::bg_deco() const {
   return bg_deco_scene_ ? bg_deco_scene_->bg_deco() : nullptr;
-}
-ingame_abstract::bg_effect::bg_effect_list_abstract* stage_dungeon_fire_mountain::bg_effect() const {
-  return bg_effect_scene_ ? bg_effect_scene_->bg_effect() : nullptr;
-}
-ingame_abstract::field::field_list_abstract* stage_dungeon_fire_mountain::field() const {
-  return field_scene_ ? field_scene_->field() : nullptr;
-}
-obj::effect::ui::skill_bg_effect::skill_bg_effect* stage_dungeon_fire_mountain::skill_bg_effect() const {
-  return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
-}
-
-bool stage_dungeon_fire_mountain::reset() {
-  if (!bg_scene_ || !stage_ingame_abstract::reset()) return false;
-  bg_deco_scene_->reset();
-  ui_scene_->reset();
-  if (deco_scene_) deco_scene_->reset();
-  deco_btm_scene_->reset();
-  return true;
-}
-
-void stage_dungeon_fire_mountain::dispose() {
-  remove_event();
-  atlas_token_.renew();
-  bg_scene_ = platform::dispose(bg_scene_);
-  bg_deco_scene_ = platform::dispose(bg_deco_scene_);
-  bg_effect_scene_ = platform::dispose(bg_effect_scene_);
-  field_scene_ = platform::dispose(field_scene_);
-  deco_btm_scene_ = platform::dispose(deco_btm_scene_);
-  deco_scene_ = platform::dispose(deco_scene_);
-  // The base disposes the UI layer it was handed.
-  ui_scene_.reset();
-  if (dungeon_atlas_) fm_atlas_loader::getInstance().release_atlas(dungeon_atlas_);
-  dungeon_atlas_.reset();
-  loaded_dungeon_atlas_ = false;
-  stage_ingame_abstract::dispose();
 }
 
 }  // namespace vesk::stages::dungeon_fire_mountain

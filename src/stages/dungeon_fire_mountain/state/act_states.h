@@ -1,111 +1,26 @@
 #pragma once
-// The twelve act states of the fire mountain's brain (the idle and bridge states are
-// the framework's). A run: the party walks in and the entry fee is taken; every act
-// shows its number, makes its fixed monsters, brings them in from the right and fights
-// them; between acts the party is healed by 20 % and lined up again; act 5 adds the
-// boss with its pause; after act 5 the party walks off and the dungeon result popup
-// shows what was gathered. A fallen party ends the run with "FAIL" and the same popup.
-// Everything gathered is granted when the run ends, by clear or by fail. Each state is
-// made once by the brain; its owner is the fire mountain stage (any other owner does
-// nothing).
-#include <memory>
-
-#include "common_lib/state/state.h"
-#include "stages/ingame_abstract/util/util_check_game_end.h"
-#include "stages/ingame_abstract/util/util_make_monster.h"
-
-namespace vesk::stages::ingame_abstract {
-class stage_ingame_abstract;
-}
+// The states of the fire mountain's brain: the act dungeons' shared act states, under
+// their names here, and the fire mountain's own boss pause before act 5's battle.
+#include "stages/ingame_abstract/act_dungeon/state/act_states.h"
 
 namespace vesk::stages::dungeon_fire_mountain::state {
 
 using common_lib::state::state_owner;
+using ingame_abstract::act_dungeon::state::act_state;
+using ingame_abstract::act_dungeon::state::state_battle;
+using ingame_abstract::act_dungeon::state::state_intro_run;
+using ingame_abstract::act_dungeon::state::state_make_monster;
+using ingame_abstract::act_dungeon::state::state_monster_appear;
+using ingame_abstract::act_dungeon::state::state_monster_appear_move;
+using ingame_abstract::act_dungeon::state::state_reset_formation;
+using ingame_abstract::act_dungeon::state::state_result;
+using ingame_abstract::act_dungeon::state::state_run;
+using ingame_abstract::act_dungeon::state::state_stage_clear;
+using ingame_abstract::act_dungeon::state::state_stage_clear_move;
+using ingame_abstract::act_dungeon::state::state_stage_fail;
 
-// A state that does nothing unless it says so.
-class act_state : public common_lib::state::state {
- public:
-  void enter(state_owner*) override {}
-  void execute(state_owner*, double) override {}
-  void exit(state_owner*) override {}
-  void dispose() override {}
-};
-
-class state_intro_run : public act_state {
- public:
-  static constexpr double MAX_STEP = 100;
-
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-  // The entry fee was refused: the run does not start and the stage leaves.
-  bool is_refused() const { return is_refused_; }
-
- private:
-  double speed_ = 0;
-  double hero_goal_x_ = 0;
-  bool is_refused_ = false;
-  bool did_leave_ = false;
-};
-
-class state_run : public act_state {
- public:
-  static constexpr double DURATION = 0.3;
-  static constexpr double ACT_WORD_FADE_S = 1;
-
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-
- private:
-  double time_ = 0;
-};
-
-class state_make_monster : public act_state {
- public:
-  // Real seconds after which an act whose monsters never arrived is made again.
-  static constexpr double DURATION = 20;
-  static constexpr const char* MAKE_ERROR = "[dungeon_fire_mountain state_make_monster] make monster error!";
-
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  // Reserves the current act's monsters (act 5's boss first) and has them made, through
-  // the asset loader when asked; false when nothing could be reserved.
-  bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader);
-
- private:
-  ingame_abstract::util::util_make_monster util_make_monster_;
-  double time_ = 0;
-  double speed_ = 0;
-};
-
-class state_monster_appear : public act_state {
- public:
-  static constexpr double VEL_OFFSET = 0.7;
-
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  double duration() const { return duration_; }
-
- private:
-  double duration_ = 0;
-};
-
-class state_monster_appear_move : public act_state {
- public:
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-  void set_duration(double in_v) { duration_ = in_v; }
-  void set_vel(double in_v) { vel_ = in_v; }
-  double duration() const { return duration_; }
-
- private:
-  double time_ = 0;
-  double duration_ = 0;
-  double vel_ = 0;
-};
-
+// The boss pause: the party's surprise bubble and the boss music, after 1.5 s the boss
+// word, after 2 s more the battle.
 class state_boss_ready : public act_state {
  public:
   static constexpr double STEP1_DURATION = 1.5;
@@ -117,69 +32,6 @@ class state_boss_ready : public act_state {
  private:
   double time_ = 0;
   int step_ = -1;
-};
-
-class state_battle : public act_state {
- public:
-  static constexpr double CLEAR_BRIDGE_S = 1;
-  static constexpr double CLEAR_WORD_FADE_S = 1;
-
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-  bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage);
-  bool set_fail(ingame_abstract::stage_ingame_abstract* in_stage);
-
- private:
-  ingame_abstract::util::util_check_game_end check_game_end_;
-};
-
-class state_reset_formation : public act_state {
- public:
-  static constexpr double DURATION = 1;
-
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-
- private:
-  double time_ = 0;
-};
-
-class state_stage_clear : public act_state {
- public:
-  static constexpr double BRIDGE_S = 0.5;
-
-  void enter(state_owner* in_owner) override;
-};
-
-class state_stage_clear_move : public act_state {
- public:
-  static constexpr double OFF_SCREEN_MARGIN = 50;
-
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-};
-
-class state_result : public act_state {
- public:
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-};
-
-class state_stage_fail : public act_state {
- public:
-  static constexpr double FAIL_WORD_FADE_S = 0.7;
-  // Real seconds before the result popup.
-  static constexpr double DURATION = 1;
-
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-
- private:
-  double time_ = 0;
-  bool did_show_result_ = false;
 };
 
 }  // namespace vesk::stages::dungeon_fire_mountain::state

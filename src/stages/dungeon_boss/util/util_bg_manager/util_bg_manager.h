@@ -4,22 +4,11 @@
 // decoration (-1), no effect (0) and smoke (3). The background is picked on every
 // refresh, the other four at a change of level. Made with the stage's controller,
 // cleared with it.
-#include <memory>
-
-#include "stages/ingame_abstract/util/util_bg_abstract.h"
-#include "stages/ingame_abstract/util/util_bg_manager_abstract.h"
+#include "stages/ingame_abstract/act_dungeon/util/util_bg_manager_act.h"
 
 namespace vesk::stages::dungeon_boss::util::util_bg_manager {
 
-// A picker that always answers its one type.
-class util_bg_fixed : public ingame_abstract::util::util_bg_abstract {
- public:
-  explicit util_bg_fixed(int in_type) : type_(in_type) {}
-  int refresh(int, int, int, bool) override { return type_; }
-
- private:
-  int type_;
-};
+using ingame_abstract::act_dungeon::util::util_bg_fixed;
 
 // 306, the boss dungeon background.
 class util_bg : public util_bg_fixed {
@@ -47,22 +36,9 @@ class util_bg_particle : public util_bg_fixed {
   util_bg_particle() : util_bg_fixed(3) {}
 };
 
-class util_bg_manager : public ingame_abstract::util::util_bg_manager_abstract {
+class util_bg_manager : public ingame_abstract::act_dungeon::util::util_bg_manager_act {
  public:
-  util_bg_manager();
-  ~util_bg_manager() override;
   void init() override;
-  // False once cleared; else the choice (true).
-  bool refresh(int in_stage_lv, bool in_is_boss_stage) override;
-  // Drops the pickers; every type and the level back to -1. True.
-  bool clear() override;
-
- private:
-  std::unique_ptr<ingame_abstract::util::util_bg_abstract> bg_;
-  std::unique_ptr<ingame_abstract::util::util_bg_abstract> deco_;
-  std::unique_ptr<ingame_abstract::util::util_bg_abstract> effect_;
-  std::unique_ptr<ingame_abstract::util::util_bg_abstract> particle_;
-  std::unique_ptr<ingame_abstract::util::util_bg_abstract> field_;
 };
 
 }  // namespace vesk::stages::dungeon_boss::util::util_bg_manager

@@ -1,12 +1,12 @@
 #pragma once
-// The fire mountain's bottom HUD: profile, pause menu, back, control, the skill /
+// The act dungeons' bottom HUD: profile, pause menu, back, control, the skill /
 // level-up switch and the reward-box button; no touch rewards, no sleep button and no
-// level-up-all, auto or lock buttons. Owned by the fire mountain's UI layer.
+// level-up-all, auto or lock buttons. Owned by an act dungeon's UI layer.
 #include <memory>
 
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 
-namespace vesk::stages::dungeon_fire_mountain::game_ui::hud {
+namespace vesk::stages::ingame_abstract::act_dungeon::game_ui::hud {
 
 class hud_btm : public ingame_abstract::game_ui::hud::hud_btm_abstract {
  public:
@@ -17,4 +17,4 @@ class hud_btm : public ingame_abstract::game_ui::hud::hud_btm_abstract {
   void init() override;
 };
 
-}  // namespace vesk::stages::dungeon_fire_mountain::game_ui::hud
+}  // namespace vesk::stages::ingame_abstract::act_dungeon::game_ui::hud

@@ -1,8 +1,8 @@
-#include "stages/dungeon_boss/game_ui/hud/hud_btm.h"
+#include "stages/ingame_abstract/act_dungeon/game_ui/hud/hud_btm.h"
 
 #include "ui/util/gpu/util.h"
 
-namespace vesk::stages::dungeon_boss::game_ui::hud {
+namespace vesk::stages::ingame_abstract::act_dungeon::game_ui::hud {
 
 void hud_btm::init() {
   ui::util::gpu::util::set_origin_scale2(this);
@@ -14,4 +14,4 @@ void hud_btm::init() {
   init_btn_reward_box();
 }
 
-}  // namespace vesk::stages::dungeon_boss::game_ui::hud
+}  // namespace vesk::stages::ingame_abstract::act_dungeon::game_ui::hud

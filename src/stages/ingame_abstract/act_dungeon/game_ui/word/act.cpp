@@ -1,4 +1,4 @@
-#include "stages/dungeon_fire_mountain/game_ui/word/act.h"
+#include "stages/ingame_abstract/act_dungeon/game_ui/word/act.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "logic/enums.h"
 #include "platform/display/text_field.h"
 
-namespace vesk::stages::dungeon_fire_mountain::game_ui::word {
+namespace vesk::stages::ingame_abstract::act_dungeon::game_ui::word {
 
 std::shared_ptr<act> act::create() {
   auto word = platform::make_node<act>();
@@ -40,4 +40,4 @@ void act::dispose() {
   ui_sprite::dispose();
 }
 
-}  // namespace vesk::stages::dungeon_fire_mountain::game_ui::word
+}  // namespace vesk::stages::ingame_abstract::act_dungeon::game_ui::word

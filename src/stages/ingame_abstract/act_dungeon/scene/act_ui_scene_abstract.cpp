@@ -1,22 +1,22 @@
-#include "stages/dungeon_fire_mountain/scene/ui_scene.h"
+#include "stages/ingame_abstract/act_dungeon/scene/act_ui_scene_abstract.h"
 
-#include "contents/ingredient/ui/reward_slot/reward_slot_group.h"
-#include "stages/dungeon_fire_mountain/game_ui/hud/hud_btm.h"
-#include "stages/dungeon_fire_mountain/game_ui/word/act.h"
+#include "stages/ingame_abstract/act_dungeon/game_ui/hud/hud_btm.h"
+#include "stages/ingame_abstract/act_dungeon/game_ui/word/act.h"
 #include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
 #include "stages/ingame_abstract/game_ui/dungeon_word/result_fail.h"
 #include "stages/ingame_abstract/game_ui/word/result_clear.h"
+#include "ui/common/ui_sprite.h"
 
-namespace vesk::stages::dungeon_fire_mountain::scene {
+namespace vesk::stages::ingame_abstract::act_dungeon::scene {
 
-ui_scene::ui_scene() : ui_scene_abstract(INFO_ICON_POS_Y) {}
-ui_scene::~ui_scene() = default;
+act_ui_scene_abstract::act_ui_scene_abstract() : ui_scene_abstract(INFO_ICON_POS_Y) {}
+act_ui_scene_abstract::~act_ui_scene_abstract() = default;
 
-std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> ui_scene::make_character_info() {
+std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> act_ui_scene_abstract::make_character_info() {
   return ingame_abstract::game_ui::character_info_dungeon::create();
 }
 
-void ui_scene::init() {
+void act_ui_scene_abstract::init() {
   hud_btm_ = game_ui::hud::hud_btm::create();
   add_child(hud_btm_);
   init_buff_doll();
@@ -24,9 +24,9 @@ void ui_scene::init() {
   init_menu_rebirth_buff();
   init_menu_goods_period();
   init_animal_buff();
-  reward_slot_ = contents::ingredient::ui::reward_slot::reward_slot_group::create();
-  reward_slot_->set_position(static_cast<float>(REWARD_SLOT_X), static_cast<float>(REWARD_SLOT_Y));
-  add_child(reward_slot_);
+  slot_row_ = make_slot_row();
+  slot_row_->set_position(static_cast<float>(REWARD_SLOT_X), static_cast<float>(REWARD_SLOT_Y));
+  add_child(slot_row_);
   init_character_info();
   init_game_speed_buff();
   init_revival_time();
@@ -40,34 +40,34 @@ void ui_scene::init() {
   init_boss_stage();
 }
 
-bool ui_scene::reset() {
+bool act_ui_scene_abstract::reset() {
   if (!act_) return false;
   ui_scene_abstract::reset();
   result_clear_->hide();
   result_fail_->hide();
   act_->hide();
-  reward_slot_->reset();
+  reset_slot_row();
   return true;
 }
 
-void ui_scene::set_visible_ui(bool in_visible) {
+void act_ui_scene_abstract::set_visible_ui(bool in_visible) {
   if (!act_) return;
   ui_scene_abstract::set_visible_ui(in_visible);
   act_->set_visible_sprite(in_visible);
   result_clear_->set_visible_sprite(in_visible);
   result_fail_->set_visible_sprite(in_visible);
   if (in_visible)
-    reward_slot_->show(REWARD_SLOT_FADE_S);
+    slot_row_->show(REWARD_SLOT_FADE_S);
   else
-    reward_slot_->hide(0, REWARD_SLOT_FADE_S);
+    slot_row_->hide(0, REWARD_SLOT_FADE_S);
 }
 
-void ui_scene::dispose() {
-  reward_slot_ = platform::dispose(reward_slot_);
+void act_ui_scene_abstract::dispose() {
+  slot_row_ = platform::dispose(slot_row_);
   result_clear_ = platform::dispose(result_clear_);
   result_fail_ = platform::dispose(result_fail_);
   act_ = platform::dispose(act_);
   ui_scene_abstract::dispose();
 }
 
-}  // namespace vesk::stages::dungeon_fire_mountain::scene
+}  // namespace vesk::stages::ingame_abstract::act_dungeon::scene

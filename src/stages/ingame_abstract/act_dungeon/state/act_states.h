@@ -1,13 +1,13 @@
 #pragma once
-// The eleven act states of the boss dungeon's brain (the idle and bridge states are
-// the framework's). A run: the party walks in and the entry fee is taken; every act
-// shows its number, draws one boss at the act's level, brings it in from the right and
-// fights it straight away (no boss pause); between acts the party is healed by 20 % and
-// lined up again; after act 5 the party walks off and the dungeon result popup shows
-// the boss materials gathered. A fallen party ends the run with "FAIL" and the same popup.
-// Everything gathered is granted when the run ends, by clear or by fail. Each state is
-// made once by the brain; its owner is the boss dungeon stage (any other owner does
-// nothing).
+// The act states every act dungeon's brain shares (the idle and bridge states are the
+// framework's). A run: the party walks in and the entry fee is taken; every act shows
+// its number, makes the act's enemies (the kind's), brings them in from the right and
+// fights them, after the kind's boss pause where it has one; between acts the party is
+// healed by the kind's share and lined up again; after the last act the party walks off
+// and the dungeon result popup shows what was gathered. A fallen party ends the run with
+// "FAIL" and the same popup. Everything gathered is granted when the run ends, by clear
+// or by fail. Each state is made once by the brain; its owner is an act dungeon stage
+// (any other owner does nothing).
 #include <memory>
 
 #include "common_lib/state/state.h"
@@ -18,7 +18,7 @@ namespace vesk::stages::ingame_abstract {
 class stage_ingame_abstract;
 }
 
-namespace vesk::stages::dungeon_boss::state {
+namespace vesk::stages::ingame_abstract::act_dungeon::state {
 
 using common_lib::state::state_owner;
 
@@ -65,12 +65,11 @@ class state_make_monster : public act_state {
  public:
   // Real seconds after which an act whose monsters never arrived is made again.
   static constexpr double DURATION = 20;
-  static constexpr const char* MAKE_ERROR = "[dungeon_boss state_make_monster] make monster error!";
 
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-  // Reserves the act's boss, newly drawn, and has it made, through the asset loader when
-  // asked; false when the act has no enemy to make or nothing could be reserved.
+  // Reserves the current act's enemies (the stage's) and has them made, through the
+  // asset loader when asked; false when the act has none or nothing could be reserved.
   bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader);
 
  private:
@@ -169,4 +168,4 @@ class state_stage_fail : public act_state {
   bool did_show_result_ = false;
 };
 
-}  // namespace vesk::stages::dungeon_boss::state
+}  // namespace vesk::stages::ingame_abstract::act_dungeon::state

@@ -1,8 +1,8 @@
 #pragma once
-// The act word "ACT {0}" of the boss dungeon: one centred yellow text of size 48 in a
+// The act word "ACT {0}" of the act dungeons: one centred yellow text of size 48 in a
 // 600 x 100 box at y 300. It appears only through show; as soon as its fade-in ends it
 // fades out over 0.3 s. A show request through set_visible_sprite is ignored. Owned by
-// the boss dungeon's UI layer.
+// an act dungeon's UI layer.
 #include <memory>
 
 #include "ui/common/ui_sprite.h"
@@ -11,7 +11,7 @@ namespace vesk::platform {
 class text_field;
 }
 
-namespace vesk::stages::dungeon_boss::game_ui::word {
+namespace vesk::stages::ingame_abstract::act_dungeon::game_ui::word {
 
 class act : public ui::common::ui_sprite {
  public:
@@ -37,4 +37,4 @@ class act : public ui::common::ui_sprite {
   std::shared_ptr<platform::text_field> txt_;
 };
 
-}  // namespace vesk::stages::dungeon_boss::game_ui::word
+}  // namespace vesk::stages::ingame_abstract::act_dungeon::game_ui::word

@@ -1,4 +1,4 @@
-#include "stages/dungeon_boss/state/act_states.h"
+#include "stages/ingame_abstract/act_dungeon/state/act_states.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,6 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/bullet/ui/bullet_list.h"
-#include "obj/monster/logic/data/monster_enum.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/ui/reward_list.h"
 #include "obj/team/enemy_team.h"
@@ -27,14 +26,12 @@
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
-#include "platform/core/clock.h"
 #include "platform/core/trace.h"
-#include "stages/dungeon_boss/controller.h"
-#include "stages/dungeon_boss/dungeon_boss_enum.h"
-#include "stages/dungeon_boss/game_ui/word/act.h"
-#include "stages/dungeon_boss/scene/ui_scene.h"
-#include "stages/dungeon_boss/stage_dungeon_boss.h"
-#include "stages/dungeon_boss/util/act_rule.h"
+#include "stages/ingame_abstract/act_dungeon/act_dungeon_enum.h"
+#include "stages/ingame_abstract/act_dungeon/controller_act_dungeon_abstract.h"
+#include "stages/ingame_abstract/act_dungeon/game_ui/word/act.h"
+#include "stages/ingame_abstract/act_dungeon/scene/act_ui_scene_abstract.h"
+#include "stages/ingame_abstract/act_dungeon/stage_act_dungeon_abstract.h"
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
@@ -45,29 +42,32 @@
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "ui/popup/gpu/popup_manager.h"
 
-namespace vesk::stages::dungeon_boss::state {
+namespace vesk::stages::ingame_abstract::act_dungeon::state {
 
 namespace {
 
-using bd_en = dungeon_boss_enum;
-using bd_rule = util::act_rule;
-namespace bd_ns = ingame_abstract::dungeon_normal::state;
+using act_en = act_dungeon_enum;
+namespace act_ns = ingame_abstract::dungeon_normal::state;
 
-constexpr int BD_SKILL_HEAL = 4;
-constexpr int BD_BUFF_HEAL = 9;
+constexpr int ACT_SKILL_HEAL = 4;
+constexpr int ACT_BUFF_HEAL = 9;
 
-stage_dungeon_boss* bd_stage_of(state_owner* in_owner) { return dynamic_cast<stage_dungeon_boss*>(in_owner); }
+stage_act_dungeon_abstract* act_stage_of(state_owner* in_owner) {
+  return dynamic_cast<stage_act_dungeon_abstract*>(in_owner);
+}
 
-controller* bd_controller_of(stage_dungeon_boss& in_stage) { return dynamic_cast<controller*>(in_stage.controller()); }
+controller_act_dungeon_abstract* act_controller_of(stage_act_dungeon_abstract& in_stage) {
+  return dynamic_cast<controller_act_dungeon_abstract*>(in_stage.controller());
+}
 
-logic::game::game_manager& bd_hub() { return logic::game::game_manager::getInstance(); }
+logic::game::game_manager& act_hub() { return logic::game::game_manager::getInstance(); }
 
-contents::dungeon::logic::dungeon_info_manager& bd_records() {
+contents::dungeon::logic::dungeon_info_manager& act_records() {
   return contents::dungeon::logic::dungeon_info_manager::getInstance();
 }
 
 // The run's gathered list in the form the dungeon result popup reads.
-nlohmann::json bd_rewards_json(const ingame_abstract::game_data_abstract& in_data) {
+nlohmann::json act_rewards_json(const ingame_abstract::game_data_abstract& in_data) {
   namespace rd = obj::reward::logic;
   nlohmann::json out = nlohmann::json::array();
   for (const auto& r : in_data.gain_reward_vec()) {
@@ -81,13 +81,14 @@ nlohmann::json bd_rewards_json(const ingame_abstract::game_data_abstract& in_dat
 }
 
 // Opens the dungeon result popup; when it cannot open the game goes back to the world.
-void bd_show_result(const ingame_abstract::game_data_abstract& in_data, int in_acts) {
-  if (!contents::dungeon::logic::dungeon_manager::getInstance().show_result(bd_en::DUNGEON_ID, bd_rewards_json(in_data),
-                                                                            in_acts))
+void act_show_result(const stage_act_dungeon_abstract& in_stage, const ingame_abstract::game_data_abstract& in_data,
+                     int in_acts) {
+  if (!contents::dungeon::logic::dungeon_manager::getInstance().show_result(in_stage.info().dungeon_id,
+                                                                            act_rewards_json(in_data), in_acts))
     (void)logic::game::game_etc_manager::getInstance().exit_ingame();
 }
 
-void bd_scroll(stage_dungeon_boss& in_stage, double in_dx) {
+void act_scroll(stage_act_dungeon_abstract& in_stage, double in_dx) {
   if (auto* c = in_stage.controller()) c->move_land(in_dx);
   if (const auto& rewards = in_stage.reward_list()) rewards->move(in_dx);
 }
@@ -97,11 +98,11 @@ void bd_scroll(stage_dungeon_boss& in_stage, double in_dx) {
 // --- intro run ---------------------------------------------------------------------
 
 void state_intro_run::enter(state_owner* in_owner) {
-  auto* stage = bd_stage_of(in_owner);
-  auto* c = stage ? bd_controller_of(*stage) : nullptr;
+  auto* stage = act_stage_of(in_owner);
+  auto* c = stage ? act_controller_of(*stage) : nullptr;
   if (!c) return;
   auto& side = obj::team::util::util_my_team::getInstance();
-  speed_ = bd_en::RUN_VEL;
+  speed_ = act_en::RUN_VEL;
   hero_goal_x_ = side.home_pos_x();
   // A refused payment (a free entry spent since the fee was tested, too few stones)
   // starts no fight: the wallet has shown its shortage popup and the stage leaves.
@@ -114,17 +115,17 @@ void state_intro_run::enter(state_owner* in_owner) {
   if (auto* hud = stage->hud_btm()) {
     auto& texts = logic::lang::lang_manager::getInstance();
     hud->set_profile_text(logic::lang::lang_manager::fill(texts.get_text(logic::lang::lang_enum::DUNGEON_ING),
-                                                          {bd_records().get_name(bd_en::DUNGEON_ID)}));
+                                                          {act_records().get_name(stage->info().dungeon_id)}));
   }
   c->set_stage_text();
   logic::battle::battle_manager::getInstance().set_is_battle_both_side(false);
   c->gain_all_reward();
-  bd_ns::refresh_speed();
-  bd_hub().dispatch_event(logic::game::game_enum::EVENT_PLAY_BGM);
+  act_ns::refresh_speed();
+  act_hub().dispatch_event(logic::game::game_enum::EVENT_PLAY_BGM);
 }
 
 void state_intro_run::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
   if (is_refused_) {
@@ -138,77 +139,70 @@ void state_intro_run::execute(state_owner* in_owner, double in_elapsed) {
   stage->update_bg(in_elapsed);
   stage->update_bg_effect(in_elapsed);
   const auto hero = obj::team::util::util_my_team::getInstance().hero();
-  if (!hero || hero->x() >= hero_goal_x_) b->change_state(bd_en::STATE_RUN);
+  if (!hero || hero->x() >= hero_goal_x_) b->change_state(act_en::STATE_RUN);
 }
 
 void state_intro_run::exit(state_owner* in_owner) {
   if (is_refused_) return;
-  if (auto* stage = bd_stage_of(in_owner); stage && stage->controller())
+  if (auto* stage = act_stage_of(in_owner); stage && stage->controller())
     stage->controller()->set_visible_ui(true, false);
 }
 
 // --- run into the act ----------------------------------------------------------------
 
 void state_run::enter(state_owner* in_owner) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   if (!data || !stage->controller()) return;
   time_ = 0;
-  bd_ns::remove_not_enable_move_items(*stage);
+  act_ns::remove_not_enable_move_items(*stage);
   stage->controller()->gain_all_reward();
-  if (auto* ui = stage->ui_scene(); ui && ui->act() && ui->act()->set_info(data->act()))
+  if (auto* ui = stage->act_ui_scene(); ui && ui->act() && ui->act()->set_info(data->act()))
     ui->act()->show(ACT_WORD_FADE_S);
 }
 
 void state_run::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
   time_ += in_elapsed;
-  bd_scroll(*stage, -bd_en::RUN_VEL * in_elapsed);
+  act_scroll(*stage, -act_en::RUN_VEL * in_elapsed);
   stage->update_ui_scene(in_elapsed, false);
   stage->update_bg(in_elapsed);
   if (time_ >= DURATION) b->set_make_monster_state();
 }
 
 void state_run::exit(state_owner* in_owner) {
-  if (auto* stage = bd_stage_of(in_owner); stage && stage->controller())
+  if (auto* stage = act_stage_of(in_owner); stage && stage->controller())
     stage->controller()->set_visible_ui(true, false);
 }
 
 // --- making the act's monsters ---------------------------------------------------------
 
 bool state_make_monster::make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader) {
-  using me = obj::monster::logic::data::monster_enum;
-  using ue = obj::unit::unit_enum;
-  auto* data = in_stage ? in_stage->game_data_abstract() : nullptr;
-  if (!data) return false;
-  if (data->current_act_appear_enemy_count() < 1) return false;
-  const int lv = bd_rule::boss_level(data->act());
-  const int boss = bd_rule::pick_boss(bd_rule::boss_candidates(), platform::random());
-  util_make_monster_.reset_enemy();
-  (void)util_make_monster_.add_reserve(ue::TEAM_ENEMY, ue::UNIT_TYPE_MONSTER, boss, lv, 0, 0, 0, me::INGAME_TYPE_BOSS,
-                                       -1, -1, -1, -1, -1);
+  auto* stage = dynamic_cast<stage_act_dungeon_abstract*>(in_stage);
+  auto* data = stage ? stage->game_data_abstract() : nullptr;
+  if (!data || !stage->reserve_act_enemies(util_make_monster_, *data)) return false;
   return util_make_monster_.load_enemy(in_stage, in_use_loader);
 }
 
 void state_make_monster::enter(state_owner* in_owner) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   if (!data) return;
-  speed_ = bd_en::RUN_VEL * data->game_speed();
+  speed_ = act_en::RUN_VEL * data->game_speed();
   time_ = 0;
   // An act that cannot be built is traced; the state stays and the watchdog retries.
-  if (!make_monster(stage, true)) platform::trace(stage->tag(), MAKE_ERROR);
+  if (!make_monster(stage, true)) platform::trace(stage->tag(), stage->info().make_error);
 }
 
 void state_make_monster::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   if (!stage || !stage->game_data_abstract()) return;
   if (auto* c = stage->controller()) c->move_land(-speed_ * in_elapsed);
   stage->update_bg(in_elapsed);
   stage->update_bg_effect(in_elapsed);
-  time_ += bd_hub().elapsed_time();
+  time_ += act_hub().elapsed_time();
   if (time_ <= DURATION) return;
   time_ = 0;
   if (auto cs = stage->character_scene(); cs && cs->enemy_team()) {
@@ -216,42 +210,42 @@ void state_make_monster::execute(state_owner* in_owner, double in_elapsed) {
     cs->enemy_team()->reset_reserve_data();
   }
   platform::trace(stage->tag(), "reset_make_monster");
-  if (!make_monster(stage, false)) platform::trace(stage->tag(), MAKE_ERROR);
+  if (!make_monster(stage, false)) platform::trace(stage->tag(), stage->info().make_error);
 }
 
 // --- monsters coming in -------------------------------------------------------------
 
 void state_monster_appear::enter(state_owner* in_owner) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   if (!stage) return;
   auto& enemy = obj::team::util::util_enemy_team::getInstance();
-  duration_ = std::abs(enemy.start_pos_x() - enemy.home_pos_x()) / (bd_en::RUN_VEL * VEL_OFFSET);
-  bd_ns::send_my_side_home(duration_);
+  duration_ = std::abs(enemy.start_pos_x() - enemy.home_pos_x()) / (act_en::RUN_VEL * VEL_OFFSET);
+  act_ns::send_my_side_home(duration_);
   enemy.refresh_pos_when_appear_state(enemy.start_pos_x());
   logic::battle::battle_manager::getInstance().sort_character_all(-1);
 }
 
 void state_monster_appear::execute(state_owner* in_owner, double) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
-  auto next = std::dynamic_pointer_cast<state_monster_appear_move>(b->get_state(bd_en::STATE_MONSTER_APPEAR_MOVE));
+  auto next = std::dynamic_pointer_cast<state_monster_appear_move>(b->get_state(act_en::STATE_MONSTER_APPEAR_MOVE));
   if (!next) return;
   next->set_duration(duration_);
-  next->set_vel(-bd_en::RUN_VEL * VEL_OFFSET);
-  b->change_state(bd_en::STATE_MONSTER_APPEAR_MOVE);
+  next->set_vel(-act_en::RUN_VEL * VEL_OFFSET);
+  b->change_state(act_en::STATE_MONSTER_APPEAR_MOVE);
 }
 
 void state_monster_appear_move::enter(state_owner* in_owner) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   if (!stage) return;
   time_ = 0;
   if (auto cs = stage->character_scene(); cs && cs->enemy_team())
-    if (auto boss = cs->enemy_team()->get_boss()) bd_ns::show_boss_notice(*boss);
+    if (auto boss = cs->enemy_team()->get_boss()) act_ns::show_boss_notice(*boss);
 }
 
 void state_monster_appear_move::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   auto* b = stage ? stage->brain_abstract() : nullptr;
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   auto cs = stage ? stage->character_scene() : nullptr;
@@ -261,16 +255,20 @@ void state_monster_appear_move::execute(state_owner* in_owner, double in_elapsed
     const double d = vel_ * in_elapsed;
     if (cs->my_team()) cs->my_team()->move_home(in_elapsed, false, true, false);
     if (cs->enemy_team()) cs->enemy_team()->move(d);
-    bd_scroll(*stage, d);
+    act_scroll(*stage, d);
     stage->update_bg(in_elapsed);
     stage->update_bg_effect(in_elapsed);
     return;
   }
-  b->set_battle_state();
+  // The kind's boss pause, where it has one, comes before the battle of a boss act.
+  if (const int boss_ready = stage->info().state_boss_ready; boss_ready >= 0 && data->is_boss_appear_act())
+    b->change_state(boss_ready);
+  else
+    b->set_battle_state();
 }
 
 void state_monster_appear_move::exit(state_owner* in_owner) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   auto cs = stage ? stage->character_scene() : nullptr;
   if (!cs || !cs->enemy_team()) return;
   cs->enemy_team()->set_idle();
@@ -280,7 +278,7 @@ void state_monster_appear_move::exit(state_owner* in_owner) {
 // --- battle ----------------------------------------------------------------------------
 
 void state_battle::enter(state_owner* in_owner) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   if (!stage || !stage->controller()) return;
   check_game_end_.reset();
   auto& bm = logic::battle::battle_manager::getInstance();
@@ -292,16 +290,16 @@ void state_battle::enter(state_owner* in_owner) {
   if (auto* skill = stage->skill()) skill->refresh(true);
   stage->controller()->reset_camera();
   bm.sort_character_all(-1);
-  bd_ns::refresh_speed();
+  act_ns::refresh_speed();
 }
 
 void state_battle::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   auto* c = stage ? stage->controller() : nullptr;
   if (!data || !c) return;
   stage->update_game(in_elapsed, true);
-  if (!check_game_end_.update(bd_hub().elapsed_time(), data->is_game_end_ing())) return;
+  if (!check_game_end_.update(act_hub().elapsed_time(), data->is_game_end_ing())) return;
   if (c->is_failed(false))
     set_fail(stage);
   else if (c->is_clear(false))
@@ -310,65 +308,65 @@ void state_battle::execute(state_owner* in_owner, double in_elapsed) {
 
 void state_battle::exit(state_owner* in_owner) {
   logic::battle::battle_manager::getInstance().set_is_battle_enabled(false);
-  if (auto* stage = bd_stage_of(in_owner); stage && stage->game_data_abstract())
+  if (auto* stage = act_stage_of(in_owner); stage && stage->game_data_abstract())
     stage->game_data_abstract()->set_is_game_end_ing(false);
-  bd_ns::refresh_speed();
+  act_ns::refresh_speed();
 }
 
 bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
-  auto* stage = dynamic_cast<stage_dungeon_boss*>(in_stage);
+  auto* stage = dynamic_cast<stage_act_dungeon_abstract*>(in_stage);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!data || !b) return false;
   obj::team::util::util_my_team::getInstance().set_move_state();
   if (auto cs = stage->character_scene(); cs && cs->bullet_list()) cs->bullet_list()->reset();
   data->set_act(data->act() + 1);
-  if (!data->is_stage_clear()) return b->set_bridge_state(bd_en::STATE_RESET_FORMATION, CLEAR_BRIDGE_S);
+  if (!data->is_stage_clear()) return b->set_bridge_state(stage->info().state_reset_formation, CLEAR_BRIDGE_S);
   if (auto cs = stage->character_scene(); cs && cs->enemy_team()) cs->enemy_team()->hide_all();
-  if (auto* ui = stage->ui_scene(); ui && ui->result_clear()) ui->result_clear()->show(CLEAR_WORD_FADE_S);
-  return b->set_bridge_state(bd_en::STATE_STAGE_CLEAR, CLEAR_BRIDGE_S);
+  if (auto* ui = stage->act_ui_scene(); ui && ui->result_clear()) ui->result_clear()->show(CLEAR_WORD_FADE_S);
+  return b->set_bridge_state(act_en::STATE_STAGE_CLEAR, CLEAR_BRIDGE_S);
 }
 
 bool state_battle::set_fail(ingame_abstract::stage_ingame_abstract* in_stage) {
   auto* b = in_stage ? in_stage->brain_abstract() : nullptr;
-  return b && b->change_state(bd_en::STATE_STAGE_FAIL);
+  return b && b->change_state(act_en::STATE_STAGE_FAIL);
 }
 
 // --- regroup between acts ---------------------------------------------------------------
 
 void state_reset_formation::enter(state_owner* in_owner) {
-  auto* stage = bd_stage_of(in_owner);
-  auto* c = stage ? bd_controller_of(*stage) : nullptr;
+  auto* stage = act_stage_of(in_owner);
+  auto* c = stage ? act_controller_of(*stage) : nullptr;
   if (!c) return;
   time_ = 0;
-  bd_ns::remove_not_enable_move_items(*stage);
+  act_ns::remove_not_enable_move_items(*stage);
   c->gain_all_reward();
   auto& side = obj::team::util::util_my_team::getInstance();
   side.refresh_start_pos(true, side.home_pos_x(), true, true);
   // The heal skill (4) on itself: buff 9 restores 20 % of the maximum hp, to the nearest
   // whole number, to each living unit; nobody is revived.
   if (auto units = side.get_unit_vec(false, nullptr, true)) {
-    const contents::skill::logic::skill_effect_data heal(BD_SKILL_HEAL, 1, bd_rule::HEAL_RATIO, 1, BD_BUFF_HEAL,
+    const contents::skill::logic::skill_effect_data heal(ACT_SKILL_HEAL, 1, stage->info().heal_ratio, 1, ACT_BUFF_HEAL,
                                                          nullptr, 0, false, 0, 0, false);
     auto& buffs = obj::unit::stat::util::util_buff::getInstance();
     for (const auto& u : *units)
       if (u && !u->is_dead()) (void)buffs.do_buff(u.get(), u.get(), &heal);
   }
-  bd_ns::send_my_side_home(DURATION);
+  act_ns::send_my_side_home(DURATION);
   c->set_stage_text();
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->set_dir(obj::unit::unit_enum::DIR_RIGHT);
 }
 
 void state_reset_formation::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
   time_ += in_elapsed;
-  bd_scroll(*stage, -bd_en::RUN_VEL * in_elapsed);
+  act_scroll(*stage, -act_en::RUN_VEL * in_elapsed);
   stage->update_ui_scene(in_elapsed, false);
   stage->update_bg(in_elapsed);
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move_home(in_elapsed, true, true, false);
-  if (time_ >= DURATION) b->change_state(bd_en::STATE_RUN);
+  if (time_ >= DURATION) b->change_state(act_en::STATE_RUN);
 }
 
 void state_reset_formation::exit(state_owner*) { obj::team::util::util_my_team::getInstance().refresh_pos(false); }
@@ -376,49 +374,49 @@ void state_reset_formation::exit(state_owner*) { obj::team::util::util_my_team::
 // --- clear -----------------------------------------------------------------------------
 
 void state_stage_clear::enter(state_owner* in_owner) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b || !stage->controller()) return;
   stage->controller()->gain_all_reward();
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->set_dir(obj::unit::unit_enum::DIR_RIGHT);
-  bd_ns::remove_not_enable_move_items(*stage);
-  b->set_bridge_state(bd_en::STATE_STAGE_CLEAR_MOVE, BRIDGE_S);
+  act_ns::remove_not_enable_move_items(*stage);
+  b->set_bridge_state(act_en::STATE_STAGE_CLEAR_MOVE, BRIDGE_S);
 }
 
 void state_stage_clear_move::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
   stage->update_bg(in_elapsed);
   stage->update_bg_effect(in_elapsed);
-  if (bd_ns::move_my_side_off(bd_en::RUN_VEL * in_elapsed, logic::enums::WIDTH + OFF_SCREEN_MARGIN)) return;
-  b->change_state(bd_en::STATE_RESULT);
+  if (act_ns::move_my_side_off(act_en::RUN_VEL * in_elapsed, logic::enums::WIDTH + OFF_SCREEN_MARGIN)) return;
+  b->change_state(act_en::STATE_RESULT);
 }
 
 void state_stage_clear_move::exit(state_owner* in_owner) {
-  if (auto* stage = bd_stage_of(in_owner); stage && stage->controller()) stage->controller()->reset_skill_obj();
+  if (auto* stage = act_stage_of(in_owner); stage && stage->controller()) stage->controller()->reset_skill_obj();
 }
 
 // --- result ------------------------------------------------------------------------------
 
 void state_result::enter(state_owner* in_owner) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   if (!data || !stage->controller()) return;
   data->take_reward();
   stage->controller()->save_basic_info();
-  auto& dungeons = bd_records();
-  dungeons.add_play_count(bd_en::DUNGEON_ID, false);
+  auto& dungeons = act_records();
+  dungeons.add_play_count(stage->info().dungeon_id, false);
   dungeons.save();
   if (auto hero = stage->hero()) hero->set_idle();
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->reset_buff_all();
-  bd_ns::refresh_speed();
+  act_ns::refresh_speed();
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
-  bd_show_result(*data, data->max_act());
+  act_show_result(*stage, *data, data->max_act());
 }
 
 void state_result::execute(state_owner* in_owner, double in_elapsed) {
-  if (auto* stage = bd_stage_of(in_owner)) {
+  if (auto* stage = act_stage_of(in_owner)) {
     stage->update_bg(in_elapsed);
     stage->update_bg_effect(in_elapsed);
   }
@@ -427,7 +425,7 @@ void state_result::execute(state_owner* in_owner, double in_elapsed) {
 // --- fail --------------------------------------------------------------------------------
 
 void state_stage_fail::enter(state_owner* in_owner) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   auto* c = stage ? stage->controller() : nullptr;
   if (!data || !c) return;
@@ -442,30 +440,30 @@ void state_stage_fail::enter(state_owner* in_owner) {
   if (cs && cs->enemy_team()) cs->enemy_team()->hide_all();
   if (cs && cs->my_team()) cs->my_team()->set_dir(obj::unit::unit_enum::DIR_LEFT);
   c->save_basic_info();
-  if (auto* ui = stage->ui_scene(); ui && ui->result_fail()) ui->result_fail()->show(FAIL_WORD_FADE_S);
+  if (auto* ui = stage->act_ui_scene(); ui && ui->result_fail()) ui->result_fail()->show(FAIL_WORD_FADE_S);
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
-  bd_ns::refresh_speed();
+  act_ns::refresh_speed();
   ui::popup::gpu::popup_manager::getInstance().hide(common_lib::popup::popup_enums::POPUP_STAT);
 }
 
 void state_stage_fail::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = bd_stage_of(in_owner);
+  auto* stage = act_stage_of(in_owner);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   if (!data) return;
   stage->update_bg(in_elapsed);
   stage->update_bg_effect(in_elapsed);
   if (did_show_result_) return;
-  time_ += bd_hub().elapsed_time();
+  time_ += act_hub().elapsed_time();
   if (time_ < DURATION) return;
   did_show_result_ = true;
-  bd_show_result(*data, std::max(data->act() - 1, 0));
+  act_show_result(*stage, *data, std::max(data->act() - 1, 0));
 }
 
 // The popup's challenge starts the next run on this stage: the touches and the light
 // come back with it.
 void state_stage_fail::exit(state_owner* in_owner) {
-  if (auto* stage = bd_stage_of(in_owner)) stage->set_touchable(true);
+  if (auto* stage = act_stage_of(in_owner)) stage->set_touchable(true);
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
 }
 
-}  // namespace vesk::stages::dungeon_boss::state
+}  // namespace vesk::stages::ingame_abstract::act_dungeon::state

@@ -1,0 +1,192 @@
+#include "stages/ingame_abstract/act_dungeon/stage_act_dungeon_abstract.h"
+
+#include <string>
+
+#include "common_lib/file_loader/loader_callback.h"
+#include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
+#include "conf.h"
+#include "logic/enums.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/services/expedition_service.h"
+#include "logic/services/registry.h"
+#include "logic/util/timeout_obj.h"
+#include "platform/display/texture_atlas.h"
+#include "stages/ingame_abstract/act_dungeon/scene/act_ui_scene_abstract.h"
+#include "stages/ingame_abstract/bg/bg_list_abstract.h"
+#include "stages/ingame_abstract/bg_effect/bg_effect_list_abstract.h"
+#include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/scene/bg_effect_scene.h"
+#include "stages/ingame_abstract/scene/bg_scene.h"
+#include "stages/ingame_abstract/scene/deco_btm_scene.h"
+#include "stages/ingame_abstract/scene/deco_scene.h"
+#include "stages/ingame_abstract/scene/field_scene.h"
+#include "stages/ingame_abstract/scene/scene_enum.h"
+
+namespace vesk::stages::ingame_abstract::act_dungeon {
+
+namespace {
+
+using act_atlas_loader = common_lib::file_loader::texture_atlas::texture_atlas_loader;
+namespace act_se = ingame_abstract::scene::scene_enum;
+
+constexpr double ACT_SKY_POS_Y_MIN = 230;
+constexpr double ACT_GROUND_POS_Y_MIN = 400;
+constexpr double ACT_INIT_INTERNAL_DELAY_MS = 10;
+
+}  // namespace
+
+stage_act_dungeon_abstract::stage_act_dungeon_abstract(const char* in_name, const char* in_atlas,
+                                                       const char* in_atlas_folder, const act_dungeon_info& in_info)
+    : stage_ingame_abstract(in_name), atlas_name_(in_atlas), atlas_folder_(in_atlas_folder), info_(in_info) {}
+
+stage_act_dungeon_abstract::~stage_act_dungeon_abstract() = default;
+
+void stage_act_dungeon_abstract::init() {
+  stage_ingame_abstract::init();
+  if (auto* t = timeout_obj()) t->set_timeout([this] { init_internal(); }, ACT_INIT_INTERNAL_DELAY_MS);
+}
+
+bool stage_act_dungeon_abstract::init_atlas() {
+  loaded_dungeon_atlas_ = false;
+  atlas_token_.renew();
+  const std::string base = conf::cdnurl() + logic::enums::IMG_BASE_PATH;
+  std::weak_ptr<platform::display_object> weak = weak_from_this();
+  auto take = atlas_token_.guard([weak](const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+    auto self = std::static_pointer_cast<stage_act_dungeon_abstract>(weak.lock());
+    if (!self || self->is_disposed()) return false;
+    self->on_dungeon_atlas(in_atlas);
+    return true;
+  });
+  auto callback =
+      common_lib::file_loader::make_callback<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>(
+          [take](const std::string&, const std::shared_ptr<platform::texture_atlas>& in_atlas) mutable {
+            if (!take(in_atlas) && in_atlas) act_atlas_loader::getInstance().release_atlas(in_atlas);
+          });
+  // A missing atlas answers as a loaded placeholder: its arrival gates the build, and
+  // whatever the kind draws from it is left out.
+  if (!act_atlas_loader::getInstance().load(atlas_name_, base + atlas_folder_, base + "ctex/", callback, false))
+    on_dungeon_atlas(nullptr);
+  return stage_ingame_abstract::init_atlas();
+}
+
+void stage_act_dungeon_abstract::on_dungeon_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+  dungeon_atlas_ = in_atlas;
+  loaded_dungeon_atlas_ = true;
+  check_complete_load_atlas();
+}
+
+bool stage_act_dungeon_abstract::check_complete_load_atlas() {
+  if (!loaded_dungeon_atlas_) return false;
+  return stage_ingame_abstract::check_complete_load_atlas();
+}
+
+bool stage_act_dungeon_abstract::init_contents() {
+  namespace ds = ingame_abstract::scene;
+  if (!stage_ingame_abstract::init_contents()) return false;
+  bg_scene_ = ds::bg_scene::create();
+  add_to_scene(act_se::SCENE_BG, bg_scene_);
+  init_bg_deco_scene();
+  bg_effect_scene_ = ds::bg_effect_scene::create();
+  add_to_scene(act_se::SCENE_BG_EFFECT, bg_effect_scene_);
+  field_scene_ = ds::field_scene::create();
+  add_to_scene(act_se::SCENE_FIELD, field_scene_);
+  ui_scene_ = make_ui_scene();
+  set_ui_scene(ui_scene_);
+  add_to_scene(act_se::SCENE_UI, ui_scene_);
+  deco_btm_scene_ = ds::deco_btm_scene::create();
+  add_to_scene(act_se::SCENE_DECORATION_BTM, deco_btm_scene_);
+  if (builds_deco_scene()) {
+    deco_scene_ = ds::deco_scene::create();
+    add_to_scene(act_se::SCENE_DECORATION, deco_scene_);
+  }
+  check_complete_load();
+  return true;
+}
+
+bool stage_act_dungeon_abstract::check_complete_load() {
+  if (!loaded_normal() || !loaded_atlas()) return false;
+  complete_load();
+  show();
+  return true;
+}
+
+bool stage_act_dungeon_abstract::reset_rect_pos() {
+  auto& etc = logic::game::game_etc_manager::getInstance();
+  etc.set_sky_pos_y_min(ACT_SKY_POS_Y_MIN);
+  etc.set_ground_pos_y_min(ACT_GROUND_POS_Y_MIN);
+  return true;
+}
+
+bool stage_act_dungeon_abstract::reset_after_show() {
+  if (!stage_ingame_abstract::reset_after_show()) return false;
+  (void)logic::services::expeditions().stop_timer();
+  return true;
+}
+
+bool stage_act_dungeon_abstract::update_game(double in_elapsed, bool in_need_update_cooltime) {
+  auto* c = controller();
+  if (!c) return false;
+  update_ui_scene(in_elapsed, in_need_update_cooltime);
+  update_my_team(in_elapsed, in_need_update_cooltime);
+  update_enemy_team(in_elapsed, in_need_update_cooltime);
+  update_bullet(in_elapsed);
+  update_bg(in_elapsed);
+  update_bg_effect(in_elapsed);
+  c->update_land(in_elapsed, false);
+  return true;
+}
+
+bool stage_act_dungeon_abstract::update_ui_scene(double in_elapsed, bool in_need_update_cooltime) {
+  return ui_scene_ && ui_scene_->update(in_elapsed, in_need_update_cooltime);
+}
+
+bool stage_act_dungeon_abstract::update_bg(double in_elapsed) {
+  auto* list = bg();
+  return in_elapsed != 0 && list && list->update(in_elapsed);
+}
+
+bool stage_act_dungeon_abstract::update_bg_effect(double in_elapsed) {
+  auto* list = bg_effect();
+  return in_elapsed != 0 && list && list->update(in_elapsed);
+}
+
+ingame_abstract::bg::bg_list_abstract* stage_act_dungeon_abstract::bg() const {
+  return bg_scene_ ? bg_scene_->bg() : nullptr;
+}
+ingame_abstract::bg_effect::bg_effect_list_abstract* stage_act_dungeon_abstract::bg_effect() const {
+  return bg_effect_scene_ ? bg_effect_scene_->bg_effect() : nullptr;
+}
+ingame_abstract::field::field_list_abstract* stage_act_dungeon_abstract::field() const {
+  return field_scene_ ? field_scene_->field() : nullptr;
+}
+obj::effect::ui::skill_bg_effect::skill_bg_effect* stage_act_dungeon_abstract::skill_bg_effect() const {
+  return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
+}
+
+bool stage_act_dungeon_abstract::reset() {
+  if (!bg_scene_ || !stage_ingame_abstract::reset()) return false;
+  reset_bg_deco_scene();
+  ui_scene_->reset();
+  if (deco_scene_) deco_scene_->reset();
+  deco_btm_scene_->reset();
+  return true;
+}
+
+void stage_act_dungeon_abstract::dispose() {
+  remove_event();
+  atlas_token_.renew();
+  bg_scene_ = platform::dispose(bg_scene_);
+  dispose_bg_deco_scene();
+  bg_effect_scene_ = platform::dispose(bg_effect_scene_);
+  field_scene_ = platform::dispose(field_scene_);
+  deco_btm_scene_ = platform::dispose(deco_btm_scene_);
+  deco_scene_ = platform::dispose(deco_scene_);
+  // The base disposes the UI layer it was handed.
+  ui_scene_.reset();
+  if (dungeon_atlas_) act_atlas_loader::getInstance().release_atlas(dungeon_atlas_);
+  dungeon_atlas_.reset();
+  loaded_dungeon_atlas_ = false;
+  stage_ingame_abstract::dispose();
+}
+
+}  // namespace vesk::stages::ingame_abstract::act_dungeon

@@ -1,0 +1,39 @@
+#include "stages/ingame_abstract/act_dungeon/util/util_bg_manager_act.h"
+
+namespace vesk::stages::ingame_abstract::act_dungeon::util {
+
+util_bg_manager_act::util_bg_manager_act() = default;
+util_bg_manager_act::~util_bg_manager_act() = default;
+
+void util_bg_manager_act::set_pickers(picker_ptr in_bg, picker_ptr in_deco, picker_ptr in_effect,
+                                      picker_ptr in_particle, picker_ptr in_field) {
+  bg_ = std::move(in_bg);
+  deco_ = std::move(in_deco);
+  effect_ = std::move(in_effect);
+  particle_ = std::move(in_particle);
+  field_ = std::move(in_field);
+}
+
+bool util_bg_manager_act::refresh(int in_stage_lv, bool in_is_boss_stage) {
+  if (!bg_ || !deco_ || !effect_ || !particle_ || !field_) return false;
+  bg_type_ = bg_->refresh(-1, in_stage_lv, -1, in_is_boss_stage);
+  if (in_stage_lv != stage_lv_) {
+    bg_deco_type_ = deco_->refresh(bg_type_, in_stage_lv, bg_deco_type_, in_is_boss_stage);
+    bg_effect_type_ = effect_->refresh(bg_type_, in_stage_lv, bg_effect_type_, in_is_boss_stage);
+    bg_particle_type_ = particle_->refresh(bg_type_, in_stage_lv, bg_particle_type_, in_is_boss_stage);
+    field_type_ = field_->refresh(bg_type_, in_stage_lv, field_type_, in_is_boss_stage);
+  }
+  stage_lv_ = in_stage_lv;
+  return true;
+}
+
+bool util_bg_manager_act::clear() {
+  bg_.reset();
+  deco_.reset();
+  effect_.reset();
+  particle_.reset();
+  field_.reset();
+  return util_bg_manager_abstract::clear();
+}
+
+}  // namespace vesk::stages::ingame_abstract::act_dungeon::util
