@@ -38,18 +38,18 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
 #include "pvp/pvp_stage_fixture.h"
-#include "stages/dungeon_pvp/brain.h"
 #include "stages/dungeon_pvp/dungeon_pvp_enum.h"
-#include "stages/dungeon_pvp/game_data.h"
-#include "stages/dungeon_pvp/game_ui/hud/hud_btm.h"
-#include "stages/dungeon_pvp/game_ui/hud/obj/remain_time.h"
-#include "stages/dungeon_pvp/game_ui/ready_count.h"
-#include "stages/dungeon_pvp/game_ui/ready_vs.h"
-#include "stages/dungeon_pvp/game_ui/word/enemy_appear.h"
-#include "stages/dungeon_pvp/game_ui/word/result_word.h"
-#include "stages/dungeon_pvp/scene/ui_scene.h"
 #include "stages/dungeon_pvp/stage_dungeon_pvp.h"
-#include "stages/dungeon_pvp/util/util_bg_manager/util_bg_manager.h"
+#include "stages/ingame_abstract/pvp/brain.h"
+#include "stages/ingame_abstract/pvp/game_data.h"
+#include "stages/ingame_abstract/pvp/game_ui/hud/hud_btm.h"
+#include "stages/ingame_abstract/pvp/game_ui/hud/obj/remain_time.h"
+#include "stages/ingame_abstract/pvp/game_ui/ready_count.h"
+#include "stages/ingame_abstract/pvp/game_ui/ready_vs.h"
+#include "stages/ingame_abstract/pvp/game_ui/word/enemy_appear.h"
+#include "stages/ingame_abstract/pvp/game_ui/word/result_word.h"
+#include "stages/ingame_abstract/pvp/scene/ui_scene.h"
+#include "stages/ingame_abstract/pvp/util/util_bg_manager/util_bg_manager.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "support/skill_tables.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -77,9 +77,10 @@ class pvp_stage : public pvp_stage_fixture {
       : pvp_stage_fixture(ARENA, game_enum::GAME_TYPE_DUNGEON_PVP, [] { return stage_dungeon_pvp::create(); }) {}
 
   stage_dungeon_pvp* stage() const { return dynamic_cast<stage_dungeon_pvp*>(battle_stage()); }
-  vesk::stages::dungeon_pvp::scene::ui_scene* ui() const { return stage() ? stage()->ui_scene() : nullptr; }
-  vesk::stages::dungeon_pvp::game_ui::hud::hud_btm* hud() const {
-    return stage() ? dynamic_cast<vesk::stages::dungeon_pvp::game_ui::hud::hud_btm*>(stage()->hud_btm()) : nullptr;
+  vesk::stages::ingame_abstract::pvp::scene::ui_scene* ui() const { return stage() ? stage()->ui_scene() : nullptr; }
+  vesk::stages::ingame_abstract::pvp::game_ui::hud::hud_btm* hud() const {
+    return stage() ? dynamic_cast<vesk::stages::ingame_abstract::pvp::game_ui::hud::hud_btm*>(stage()->hud_btm())
+                   : nullptr;
   }
   static unit_vec units_of(const vesk::obj::team::util::util_team_abstract& in_side) {
     auto vec = in_side.get_unit_vec(true, nullptr, false);

@@ -1,143 +1,23 @@
 #include "stages/dungeon_pvp/stage_dungeon_pvp.h"
 
+#include <utility>
+
 #include "contents/pvp/api/pvp_battle.h"
-#include "logic/game/game_etc_manager.h"
-#include "logic/services/expedition_service.h"
-#include "logic/services/registry.h"
-#include "logic/util/timeout_obj.h"
-#include "stages/dungeon_pvp/brain.h"
-#include "stages/dungeon_pvp/controller.h"
-#include "stages/dungeon_pvp/game_data.h"
-#include "stages/dungeon_pvp/scene/ui_scene.h"
-#include "stages/ingame_abstract/controller_abstract.h"
-#include "stages/ingame_abstract/scene/bg_scene.h"
-#include "stages/ingame_abstract/scene/deco_btm_scene.h"
-#include "stages/ingame_abstract/scene/deco_scene.h"
-#include "stages/ingame_abstract/scene/field_scene.h"
-#include "stages/ingame_abstract/scene/scene_enum.h"
+#include "stages/dungeon_pvp/dungeon_pvp_enum.h"
 
 namespace vesk::stages::dungeon_pvp {
 
-namespace {
-constexpr double SKY_POS_Y_MIN = 230;
-constexpr double GROUND_POS_Y_MIN = 400;
-constexpr double INIT_INTERNAL_DELAY_MS = 10;
-}  // namespace
-
-stage_dungeon_pvp::~stage_dungeon_pvp() = default;
-
-dungeon_pvp::brain* stage_dungeon_pvp::brain() const { return dynamic_cast<dungeon_pvp::brain*>(brain_abstract()); }
-
-dungeon_pvp::game_data* stage_dungeon_pvp::game_data() const {
-  return dynamic_cast<dungeon_pvp::game_data*>(game_data_abstract());
-}
-
-void stage_dungeon_pvp::init() {
-  stage_ingame_abstract::init();
-  if (auto* t = timeout_obj()) t->set_timeout([this] { init_internal(); }, INIT_INTERNAL_DELAY_MS);
-}
-
-bool stage_dungeon_pvp::init_brain() {
-  set_brain(std::make_shared<dungeon_pvp::brain>(this));
-  return true;
-}
-
-bool stage_dungeon_pvp::init_controller() {
-  set_controller(std::make_shared<dungeon_pvp::controller>(this));
-  return true;
-}
-
-bool stage_dungeon_pvp::init_contents() {
-  namespace ds = ingame_abstract::scene;
-  namespace se = ingame_abstract::scene::scene_enum;
-  if (!stage_ingame_abstract::init_contents()) return false;
-  bg_scene_ = ds::bg_scene::create();
-  add_to_scene(se::SCENE_BG, bg_scene_);
-  field_scene_ = ds::field_scene::create();
-  add_to_scene(se::SCENE_FIELD, field_scene_);
-  ui_scene_ = scene::ui_scene::create();
-  set_ui_scene(ui_scene_);
-  add_to_scene(se::SCENE_UI, ui_scene_);
-  deco_btm_scene_ = ds::deco_btm_scene::create();
-  add_to_scene(se::SCENE_DECORATION_BTM, deco_btm_scene_);
-  deco_scene_ = ds::deco_scene::create();
-  add_to_scene(se::SCENE_DECORATION, deco_scene_);
-  check_complete_load();
-  return true;
-}
-
-bool stage_dungeon_pvp::check_complete_load() {
-  if (!loaded_normal() || !loaded_atlas()) return false;
-  complete_load();
-  show();
-  return true;
-}
-
-bool stage_dungeon_pvp::reset_rect_pos() {
-  auto& etc = logic::game::game_etc_manager::getInstance();
-  etc.set_sky_pos_y_min(SKY_POS_Y_MIN);
-  etc.set_ground_pos_y_min(GROUND_POS_Y_MIN);
-  return true;
-}
-
-bool stage_dungeon_pvp::reset_after_show() {
-  if (!controller()) return false;
-  // Before the start: the opponent's units are made with its buffs already in place.
-  (void)contents::pvp::api::battle().refresh_enemy_global_buff();
-  if (!stage_ingame_abstract::reset_after_show()) return false;
-  (void)logic::services::expeditions().stop_timer();
-  return true;
-}
-
-bool stage_dungeon_pvp::update_game(double in_elapsed, bool in_need_update_cooltime) {
-  if (!controller()) return false;
-  update_ui_scene(in_elapsed, in_need_update_cooltime);
-  update_my_team(in_elapsed, in_need_update_cooltime);
-  update_enemy_team(in_elapsed, in_need_update_cooltime);
-  update_bullet(in_elapsed);
-  update_bg(in_elapsed);
-  update_bg_effect(in_elapsed);
-  return true;
-}
-
-bool stage_dungeon_pvp::update_ui_scene(double in_elapsed, bool in_need_update_cooltime) {
-  return ui_scene_ && ui_scene_->update(in_elapsed, in_need_update_cooltime);
-}
-
 bool stage_dungeon_pvp::send_result(int32_t in_result) { return contents::pvp::api::battle().send_result(in_result); }
 
-std::shared_ptr<ingame_abstract::game_ui::boss_gauge> stage_dungeon_pvp::init_boss_gauge() {
-  return ui_scene_ ? ui_scene_->init_boss_gauge() : nullptr;
+bool stage_dungeon_pvp::send_start(std::function<void()> in_on_refused) {
+  return contents::pvp::api::battle().start(std::move(in_on_refused));
 }
 
-ingame_abstract::bg::bg_list_abstract* stage_dungeon_pvp::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
-ingame_abstract::field::field_list_abstract* stage_dungeon_pvp::field() const {
-  return field_scene_ ? field_scene_->field() : nullptr;
-}
-obj::effect::ui::skill_bg_effect::skill_bg_effect* stage_dungeon_pvp::skill_bg_effect() const {
-  return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
-}
+const char* stage_dungeon_pvp::make_monster_error() const { return dungeon_pvp_enum::MAKE_MONSTER_ERROR; }
 
-bool stage_dungeon_pvp::reset() {
-  if (!bg_scene_ || !stage_ingame_abstract::reset()) return false;
-  ui_scene_->reset();
-  deco_scene_->reset();
-  deco_btm_scene_->reset();
-  return true;
-}
+void stage_dungeon_pvp::refresh_enemy_buffs() { (void)contents::pvp::api::battle().refresh_enemy_global_buff(); }
 
-void stage_dungeon_pvp::dispose() {
-  remove_event();
-  bg_scene_ = platform::dispose(bg_scene_);
-  field_scene_ = platform::dispose(field_scene_);
-  deco_btm_scene_ = platform::dispose(deco_btm_scene_);
-  deco_scene_ = platform::dispose(deco_scene_);
-  // A fight left before its report (the back button, a refused start) counts as a loss:
-  // whatever result an earlier fight still waits with, this one is no win.
-  (void)contents::pvp::api::battle().leave();
-  // The base disposes the UI layer it was handed.
-  ui_scene_.reset();
-  stage_ingame_abstract::dispose();
-}
+// Whatever result an earlier fight still waits with, a fight left unreported is no win.
+void stage_dungeon_pvp::report_leave() { (void)contents::pvp::api::battle().leave(); }
 
 }  // namespace vesk::stages::dungeon_pvp

@@ -1,24 +1,10 @@
 #pragma once
-// State numbers of the PvP tower's battle stage (stage 35) and the fight's fixed values.
+// State numbers of the PvP tower's battle stage (stage 35) and its fixed values.
+#include "stages/ingame_abstract/pvp/pvp_enum.h"
+
 namespace vesk::stages::dungeon_pvp_tower {
 
-struct dungeon_pvp_tower_enum {
-  static constexpr unsigned STATE_START = 0;
-  static constexpr unsigned STATE_IDLE = 0;
-  static constexpr unsigned STATE_BATTLE = 1;
-  static constexpr unsigned STATE_MAKE_MONSTER = 2;
-  static constexpr unsigned STATE_MONSTER_APPEAR = 3;
-  static constexpr unsigned STATE_BRIDGE = 4;
-  // Named only: no state is made for it.
-  static constexpr unsigned STATE_RUN = 5;
-  static constexpr unsigned STATE_CLEAR = 6;
-  static constexpr unsigned STATE_FAIL = 7;
-  static constexpr unsigned STATE_INTRO = 8;
-  static constexpr unsigned STATE_READY_VS = 9;
-  static constexpr unsigned STATE_READY_COUNT = 10;
-  static constexpr unsigned STATE_READY_ENEMY_APPEAR = 11;
-  static constexpr unsigned STATE_END = 12;
-
+struct dungeon_pvp_tower_enum : ingame_abstract::pvp::pvp_enum {
   // The stage's own id: its dungeon records, loadouts and global buff stores.
   static constexpr int STAGE_ID = 35;
   // The text of the internal error for an opponent of whom nothing can be made.
