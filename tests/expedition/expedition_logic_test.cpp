@@ -14,6 +14,7 @@
 #include "contents/expedition/logic/expedition_manager.h"
 #include "contents/expedition/logic/info/expedition_info.h"
 #include "contents/expedition/logic/util/util_bg_play.h"
+#include "logic/converter/converter_stage_id_game_type.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
@@ -58,6 +59,16 @@ class expedition_logic : public net_test {
   }
   void SetUpClock() { clock_->set_epoch_ms(1'800'000'000'000); }
 };
+
+TEST_F(expedition_logic, each_expedition_dungeon_is_watched_on_its_own_stage_and_no_other_dungeon_is) {
+  const auto& converter = logic::converter::converter_stage_id_game_type::getInstance();
+  for (int dungeon : {28, 29, 30, 32}) {
+    const int type = expedition_manager::game_type(dungeon);
+    EXPECT_EQ(type, converter.get_game_type(dungeon)) << dungeon;
+    EXPECT_EQ(converter.get_stage_id(type), dungeon) << dungeon;
+  }
+  for (int dungeon : {-1, 1, 20, 27, 31, 33}) EXPECT_EQ(expedition_manager::game_type(dungeon), -1) << dungeon;
+}
 
 TEST_F(expedition_logic, the_boss_hp_multiplier_starts_past_each_dungeons_threshold) {
   struct row {

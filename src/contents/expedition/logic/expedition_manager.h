@@ -39,6 +39,10 @@ class expedition_manager : public platform::event_dispatcher {
 
   static expedition_manager& getInstance();
 
+  // The game type whose stage watches the expedition of the dungeon (28, 29, 30 or 32);
+  // -1 for every other dungeon.
+  static int game_type(int32_t in_dungeon_index);
+
   std::shared_ptr<data::expedition_data> get_data(int32_t in_dungeon_index) const;
   // The daily period: 86400 s, 3600 s under the build's test switch.
   double reward_daily_cooltime_sec() const;

@@ -6,7 +6,6 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/expedition/logic/expedition_manager.h"
 #include "contents/expedition/ui/pic_reward/pic_reward.h"
-#include "logic/converter/converter_stage_id_game_type.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
@@ -116,7 +115,7 @@ void type_single::on_enter() {
   if (!can_enter()) return;
   did_click_ = true;
   ::vesk::logic::game::game_manager::getInstance().set_game_type(
-      ::vesk::logic::converter::converter_stage_id_game_type::getInstance().get_game_type(dungeon_index_));
+      ::vesk::contents::expedition::logic::expedition_manager::game_type(dungeon_index_));
   (void)::vesk::logic::game::game_etc_manager::getInstance().show_curtain_before_next_stage();
   auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
   (void)popups.hide(common_lib::popup::popup_enums::POPUP_EXPEDITION_REWARD_DAILY);
