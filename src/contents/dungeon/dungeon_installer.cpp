@@ -22,6 +22,9 @@
 #include "contents/dungeon/ui/dungeon_dragon_result/dungeon_dragon_result.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "contents/dungeon/ui/dungeon_time_attack_result/dungeon_time_attack_result.h"
+#include "contents/dungeon/ui/dungeon_time_attack_reward/dungeon_time_attack_reward.h"
+#include "contents/dungeon/ui/dungeon_time_attack_reward_take/dungeon_time_attack_reward_take.h"
 #include "contents/dungeon/ui/dungeon_trial_result/dungeon_trial_result.h"
 #include "contents/dungeon/ui/infinity_tower_result/infinity_tower_result.h"
 #include "contents/dungeon/ui/trial_ready/trial_ready.h"
@@ -131,6 +134,12 @@ void dungeon_installer::install() {
   factory.add_kind<ui::dungeon_dragon_result::dungeon_dragon_result>(popup_enums::POPUP_DUNGEON_DRAGON_RESULT);
   factory.add_kind<ui::dungeon_trial_result::dungeon_trial_result>(popup_enums::POPUP_DUNGEON_TRIAL_RESULT);
   factory.add_kind<ui::infinity_tower_result::infinity_tower_result>(popup_enums::POPUP_INFINITY_TOWER_RESULT);
+  factory.add_kind<ui::dungeon_time_attack_result::dungeon_time_attack_result>(
+      popup_enums::POPUP_DUNGEON_TIME_ATTACK_RESULT);
+  factory.add_kind<ui::dungeon_time_attack_reward::dungeon_time_attack_reward>(
+      popup_enums::POPUP_DUNGEON_TIME_ATTACK_REWARD);
+  factory.add_kind<ui::dungeon_time_attack_reward_take::dungeon_time_attack_reward_take>(
+      popup_enums::POPUP_DUNGEON_TIME_ATTACK_REWARD_TAKE);
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("dungeon",
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
