@@ -8,13 +8,19 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_time_attack.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/item.h"
+#include "contents/dungeon/ui/dungeon_select/list_page_abstract.h"
 #include "contents/dungeon/ui/dungeon_time_attack_reward/dungeon_time_attack_reward.h"
 #include "contents/dungeon/ui/dungeon_time_attack_reward/list/list.h"
 #include "contents/dungeon/ui/dungeon_time_attack_reward_take/dungeon_time_attack_reward_take.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
+#include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/notice/notice_abstract.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
@@ -109,6 +115,34 @@ TEST_F(time_attack_popups, the_payment_notice_shows_over_another_window_and_igno
   run(700);
   EXPECT_TRUE(gone(w));
   EXPECT_FALSE(gone(under));
+}
+
+// The time-attack card of the dungeon selection opens the reward table, and refuses the
+// entry while the time-attack party holds no pet (a run without one would never start).
+TEST_F(time_attack_popups, the_card_opens_the_table_and_refuses_an_empty_party) {
+  namespace sel = contents::dungeon::ui::dungeon_select;
+  auto w = open_kind<sel::dungeon_select>(popup_enums::POPUP_DUNGEON_SELECT, 2);
+  auto p = std::dynamic_pointer_cast<sel::list_page_abstract>(w->page(2));
+  std::shared_ptr<sel::dungeon_special::list::contents::contents_time_attack> card;
+  for (std::size_t i = 0; p && p->list() && i < p->list()->item_count() && !card; ++i) {
+    auto row = std::dynamic_pointer_cast<sel::dungeon_special::list::item>(p->list()->get_item(static_cast<int>(i)));
+    if (row)
+      card = std::dynamic_pointer_cast<sel::dungeon_special::list::contents::contents_time_attack>(row->contents());
+  }
+  ASSERT_TRUE(card && card->btn_reward());
+  tap(*card->btn_reward()->btn());
+  run(700);
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_TIME_ATTACK_REWARD));
+  popup_manager::getInstance().hide(popup_enums::POPUP_DUNGEON_TIME_ATTACK_REWARD);
+  run(700);
+  const int free_games = record().free_count();
+  card->on_enter();
+  run(300);
+  auto notice = std::dynamic_pointer_cast<ui::popups::notice::notice_abstract>(registered(popup_enums::POPUP_NOTICE));
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->msg(), "파티에 용병을 한 명 이상 배치해 주세요.");
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_SELECT)) << "nothing entered";
+  EXPECT_EQ(record().free_count(), free_games);
 }
 
 }  // namespace
