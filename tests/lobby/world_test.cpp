@@ -114,27 +114,6 @@ TEST_F(world_stage, the_back_key_asks_before_it_exits) {
   }
 }
 
-TEST_F(world_stage, the_back_key_leaves_a_stage_not_built_yet_for_the_lobby) {
-  lobby();
-  auto& stages = stage_manager::getInstance();
-  ASSERT_FALSE(stages.is_stage_built(33));
-  EXPECT_TRUE(stages.is_stage_built(1));
-  ASSERT_TRUE(stages.change_stage(33));
-  run_ms(600);
-  ASSERT_EQ(current_stage(), 33u);
-  // Two presses, one way back.
-  vesk::back_btn_manager::getInstance().touch_back_btn();
-  vesk::back_btn_manager::getInstance().touch_back_btn();
-  ASSERT_TRUE(frames_until([] { return current_stage() == 1; }, 5000)) << "still on the empty stage";
-  EXPECT_EQ(stages.prev_stage_id(), 33u);
-  ASSERT_TRUE(frames_until([] { return state() == 0; }, 5000));
-  // Back in the lobby the key asks the exit question again, not another way back.
-  vesk::back_btn_manager::getInstance().touch_back_btn();
-  run_ms(600);
-  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON));
-  EXPECT_EQ(current_stage(), 1u);
-}
-
 TEST_F(world_stage, the_lobby_music_switches_tune_on_every_show_and_music_request) {
   ASSERT_EQ(vesk::sound::sound_enum::BGM_OUTGAME_INDEX, -1);
   lobby();

@@ -25,9 +25,6 @@ using logic::save_data::info::save_obj_info_manager;
 using logic::user::user_data;
 using nlohmann::json;
 
-raw_save_data& raw(const std::string& in_key) {
-  return *dynamic_cast<raw_save_data*>(save_obj_info_manager::getInstance().get_item(in_key)->instance());
-}
 common_lib::save_data::save_data_abstract& group(const std::string& in_key) {
   return *save_obj_info_manager::getInstance().get_item(in_key)->instance();
 }
@@ -83,7 +80,7 @@ TEST(save_registry, features_bind_their_own_groups_to_their_rows) {
                           "skill_etc",    "skill_set", "pet_v2",      "pet_free",   "pet_party",   "pet_fix_free",
                           "monster",      "animal",    "animal_shop", "equip_ring", "equip_armor", "equip_shield",
                           "equip_weapon", "equip_etc", "equip_deck",  "equip_set",  "equip_card",  "equip_fix_grade",
-                          "equip_album",  "dungeon_b"})
+                          "equip_album",  "dungeon_b", "dungeon_ta"})
     EXPECT_EQ(dynamic_cast<raw_save_data*>(reg.get_item(key)->instance()), nullptr) << key;
 
   auto* hero = reg.get_item("hero")->instance();
@@ -113,8 +110,6 @@ TEST_F(save_groups, local_record_round_trip_through_the_cipher) {
   ASSERT_TRUE(user.gold_add(1234, "test", true));
   game.set_use_effect(false);
   game.set_str_game_version("1.7.18");
-  raw("dungeon_ta").set_raw(json{{"i", {{"0", {{"l", 12}}}}}});
-  ASSERT_TRUE(raw("dungeon_ta").save());
 
   // The stored property is the cipher text of the info object's JSON.
   const std::string e = stored("game_data");
@@ -127,13 +122,11 @@ TEST_F(save_groups, local_record_round_trip_through_the_cipher) {
   const json user_before = user.save_data();
   user.clear();
   game.clear();
-  raw("dungeon_ta").clear();
   ASSERT_TRUE(boot_load());
   EXPECT_EQ(user.save_data(), user_before);
   EXPECT_EQ(user.uid(), "t0000000000000042");
   EXPECT_FALSE(game.use_effect());
   EXPECT_EQ(game.str_game_version(), "1.7.18");
-  EXPECT_EQ(raw("dungeon_ta").info()["i"]["0"]["l"], 12);
 }
 
 TEST_F(save_groups, boot_load_is_one_group_per_millisecond) {
@@ -176,17 +169,16 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   EXPECT_FALSE(boot.is_save_group_readable("dungeon_ta"));
   EXPECT_FALSE(boot.is_save_group_readable("dungeon_b"));
   EXPECT_TRUE(boot.is_save_group_readable("pvp_shop"));
-  EXPECT_TRUE(raw("dungeon_ta").is_unreadable());
+  EXPECT_TRUE(group("dungeon_ta").is_unreadable());
   EXPECT_TRUE(group("dungeon_b").is_unreadable());
   EXPECT_FALSE(group("pvp_shop").is_unreadable());
   ASSERT_EQ(told.size(), 1u) << "told once";
   EXPECT_EQ(told[0], (std::vector<std::string>{"dungeon_b", "dungeon_ta"}));
   // The raw text is kept aside, and the record itself is never replaced by defaults.
   EXPECT_EQ(stored("du_ta", "e_unreadable"), bad_cipher);
-  EXPECT_EQ(raw("dungeon_ta").unreadable_text(), bad_cipher);
-  raw("dungeon_ta").set_raw(json{{"i", json::object()}});
-  EXPECT_FALSE(raw("dungeon_ta").save());
-  EXPECT_FALSE(raw("dungeon_ta").save(true));
+  EXPECT_EQ(group("dungeon_ta").unreadable_text(), bad_cipher);
+  EXPECT_FALSE(group("dungeon_ta").save());
+  EXPECT_FALSE(group("dungeon_ta").save(true));
   EXPECT_FALSE(group("dungeon_b").save(true));
   EXPECT_EQ(stored("du_ta"), bad_cipher);
   EXPECT_EQ(stored("du_b_d"), bad_json);
@@ -196,9 +188,9 @@ TEST_F(save_groups, unreadable_record_is_kept_never_overwritten_nor_uploaded) {
   EXPECT_EQ(told.size(), 1u) << "not told again in the same run";
   // A valid record (a download) ends the state and may be saved.
   const json good = {{"i", {{"5", {{"l", 1}}}}}};
-  EXPECT_TRUE(raw("dungeon_ta").load_using_obj(&good));
-  EXPECT_FALSE(raw("dungeon_ta").is_unreadable());
-  EXPECT_TRUE(raw("dungeon_ta").save(true));
+  EXPECT_TRUE(group("dungeon_ta").load_using_obj(&good));
+  EXPECT_FALSE(group("dungeon_ta").is_unreadable());
+  EXPECT_TRUE(group("dungeon_ta").save(true));
   EXPECT_EQ(stored("du_ta", "e_unreadable"), bad_cipher) << "the kept-aside copy stays";
 }
 
@@ -211,7 +203,6 @@ TEST_F(save_groups, pvp_copies_only_for_present_keys_and_never_mixed) {
   };
   ASSERT_TRUE(mgr.set_enemy_info(opponent(3)));
   EXPECT_TRUE(ring_pets.get_info_enemy_using_inventory_index(3));
-  EXPECT_TRUE(raw("dungeon_ta").enemy_info().is_null()) << "a group without opponent copies takes none";
   ASSERT_TRUE(mgr.set_enemy_info(json{{"dungeon_ta", {{"i", {{"t", 2}}}}}}));
   EXPECT_FALSE(ring_pets.get_info_enemy_using_inventory_index(3)) << "no copy of the previous opponent is kept";
   ASSERT_TRUE(mgr.set_enemy_info(opponent(4)));

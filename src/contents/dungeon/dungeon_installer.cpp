@@ -7,18 +7,24 @@
 #include "contents/dungeon/logic/data/save_data.h"
 #include "contents/dungeon/logic/data/save_data_dungeon_bolteron.h"
 #include "contents/dungeon/logic/data/save_data_dungeon_story_cooltime.h"
+#include "contents/dungeon/logic/data/save_data_dungeon_time_attack.h"
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_info_manager.h"
 #include "contents/dungeon/logic/dungeon_connect_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/logic/dungeon_story_cooltime/dungeon_story_cooltime_info_manager.h"
+#include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
+#include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_manager.h"
 #include "contents/dungeon/ui/dragon_stone/dragon_stone.h"
 #include "contents/dungeon/ui/dungeon_bolteron_return/dungeon_bolteron_return.h"
 #include "contents/dungeon/ui/dungeon_bolteron_return_result/dungeon_bolteron_return_result.h"
 #include "contents/dungeon/ui/dungeon_dragon_result/dungeon_dragon_result.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "contents/dungeon/ui/dungeon_time_attack_result/dungeon_time_attack_result.h"
+#include "contents/dungeon/ui/dungeon_time_attack_reward/dungeon_time_attack_reward.h"
+#include "contents/dungeon/ui/dungeon_time_attack_reward_take/dungeon_time_attack_reward_take.h"
 #include "contents/dungeon/ui/dungeon_trial_result/dungeon_trial_result.h"
 #include "contents/dungeon/ui/infinity_tower_result/infinity_tower_result.h"
 #include "contents/dungeon/ui/trial_ready/trial_ready.h"
@@ -63,8 +69,10 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
   bool dungeon_time_attack_reset() override {
     return ::vesk::contents::dungeon::logic::dungeon_connect_manager::getInstance().dungeon_time_attack_reset();
   }
-  // TODO: dungeon_time_attack_manager.update_reset_req_time of the time-attack records.
-  void time_attack_update_reset_req_time(double) override {}
+  void time_attack_update_reset_req_time(double in_seconds) override {
+    (void)::vesk::contents::dungeon::logic::dungeon_time_attack::dungeon_time_attack_manager::getInstance()
+        .update_reset_req_time(in_seconds);
+  }
   std::string get_name(int32_t in_id) override { return records().get_name(in_id); }
   std::vector<int32_t> get_party_data_enemy(int32_t in_dungeon_index) override {
     const auto* slots = records().get_party_data_enemy(in_dungeon_index);
@@ -126,6 +134,12 @@ void dungeon_installer::install() {
   factory.add_kind<ui::dungeon_dragon_result::dungeon_dragon_result>(popup_enums::POPUP_DUNGEON_DRAGON_RESULT);
   factory.add_kind<ui::dungeon_trial_result::dungeon_trial_result>(popup_enums::POPUP_DUNGEON_TRIAL_RESULT);
   factory.add_kind<ui::infinity_tower_result::infinity_tower_result>(popup_enums::POPUP_INFINITY_TOWER_RESULT);
+  factory.add_kind<ui::dungeon_time_attack_result::dungeon_time_attack_result>(
+      popup_enums::POPUP_DUNGEON_TIME_ATTACK_RESULT);
+  factory.add_kind<ui::dungeon_time_attack_reward::dungeon_time_attack_reward>(
+      popup_enums::POPUP_DUNGEON_TIME_ATTACK_REWARD);
+  factory.add_kind<ui::dungeon_time_attack_reward_take::dungeon_time_attack_reward_take>(
+      popup_enums::POPUP_DUNGEON_TIME_ATTACK_REWARD_TAKE);
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("dungeon",
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
@@ -143,6 +157,15 @@ void dungeon_installer::install() {
   ::vesk::contents::mission::api::new_day::getInstance().join(
       "dungeon_bolteron", [&bolteron] { bolteron.set_is_enable_return(true); },
       ::vesk::contents::mission::api::new_day_order_bolteron_return);
+  auto& time_attack = logic::dungeon_time_attack::dungeon_time_attack_info_manager::getInstance();
+  vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
+      "dungeon_ta", logic::data::save_data_dungeon_time_attack::getInstance());
+  vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("dungeon_time_attack",
+                                                                      [&time_attack] { (void)time_attack.reset(); });
+  // A new day gives the ten free games back.
+  ::vesk::contents::mission::api::new_day::getInstance().join(
+      "dungeon_time_attack", [&time_attack] { (void)time_attack.free_count_reset(); },
+      ::vesk::contents::mission::api::new_day_order_time_attack_free_count);
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
       "dungeon_story_cooltime", logic::data::save_data_dungeon_story_cooltime::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("dungeon_story_cooltime", [] {

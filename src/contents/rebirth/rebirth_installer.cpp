@@ -29,6 +29,11 @@ struct rebirth_provider : ::vesk::logic::services::rebirth_service {
   double earn_rebirth_point() override { return record().earn_rebirth_point(); }
   platform::event_dispatcher& events() override { return rules(); }
   int32_t hero_max_lv_add() override { return record().hero_max_lv_add(); }
+  bool add_rebirth_stone_total(double in_value) override {
+    if (!record().add_rebirth_stone_total(in_value)) return false;
+    record().save();
+    return true;
+  }
   double rebirth_stone_total() override { return record().rebirth_stone_total(); }
 };
 

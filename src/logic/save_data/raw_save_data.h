@@ -1,13 +1,10 @@
 #pragma once
-// A save group whose feature records are not built yet: it keeps its info object (and,
+// A save group whose feature records are not bound: it keeps its info object (and,
 // for the groups with PvP copies, the opponent's object) exactly as it was loaded or
 // downloaded, so that the player's data survives load, save, upload and download
-// untouched until the owning feature takes the group over.
-// TODO: each owning feature replaces its stand-in with its own save group (the
-// dungeon, equipment, rebirth, hero, skill, pet, tutorial, story,
-// monster, buff doll, ring pet, styling, animal,
-// time attack and album records), usually one common_lib::save_data::save_group
-// line over its manager, and binds it from its installer (save_obj_info_manager::bind).
+// untouched. Every row of the save document starts as one until its owning feature binds
+// its own group from its installer (save_obj_info_manager::bind); every feature of the
+// game now binds its group, so outside tests that install no feature nothing stays raw.
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>

@@ -43,10 +43,9 @@ class dungeon_service {
   virtual int32_t take_soul_stone() = 0;
   virtual void reset_take_soul_stone() = 0;
   // dungeon_connect_manager.dungeon_time_attack_reset: the time-attack week check.
-  // TODO: the time-attack connection; nothing is asked yet.
   virtual bool dungeon_time_attack_reset() = 0;
   // dungeon_time_attack_manager.update_reset_req_time: the lobby's own play-time total,
-  // which asks for the week check past 600 s. TODO: the time-attack records.
+  // which asks for the week check past 600 s.
   virtual void time_attack_update_reset_req_time(double in_seconds) = 0;
   // dungeon_info_manager.get_party_data_enemy: the PvP opponent's party of a dungeon, a
   // pet index per slot; empty without a record.

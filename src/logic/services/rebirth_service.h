@@ -28,6 +28,9 @@ class rebirth_service {
   // rebirth_info_manager.hero_max_lv_add: the heroine's level cap bonus,
   // 5 x floor(best rebirth stage / 100).
   virtual int32_t hero_max_lv_add() = 0;
+  // rebirth_info_manager.add_rebirth_stone_total, then its save: adds earned rebirth
+  // points to the total; false below 1.
+  virtual bool add_rebirth_stone_total(double in_value) = 0;
   // rebirth_info_manager.rebirth_stone_total: every rebirth point ever earned.
   virtual double rebirth_stone_total() = 0;
 };
@@ -43,6 +46,7 @@ class null_rebirth_service : public rebirth_service {
   double earn_rebirth_point() override { return 0; }
   platform::event_dispatcher& events() override { return events_; }
   int32_t hero_max_lv_add() override { return 0; }
+  bool add_rebirth_stone_total(double) override { return false; }
   double rebirth_stone_total() override { return 0; }
 
  private:

@@ -1,5 +1,6 @@
 #include "stages/dungeon_bolteron/controller.h"
 
+#include <memory>
 #include <vector>
 
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
@@ -17,6 +18,7 @@
 #include "stages/dungeon_bolteron/brain.h"
 #include "stages/dungeon_bolteron/dungeon_bolteron_enum.h"
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
+#include "stages/dungeon_bolteron/util/util_bg_manager/util_bg_manager.h"
 #include "stages/dungeon_bolteron/util/util_reward.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
@@ -109,6 +111,12 @@ void controller::init_util_reward() { set_util_reward(std::make_shared<util::uti
 
 void controller::onPlayBgm() {
   sound::sound_manager::getInstance().play_bgm(sound::sound_enum::BGM_INGAME_BOSS, BGM_VOLUME);
+}
+
+void controller::init_util_bg_manager() {
+  auto chooser = std::make_shared<util::util_bg_manager::util_bg_manager>();
+  chooser->init();
+  set_util_bg_manager(chooser);
 }
 
 }  // namespace vesk::stages::dungeon_bolteron

@@ -38,6 +38,8 @@ class controller : public ingame_abstract::dungeon_normal::controller_dungeon_no
   void init_util_reward() override;
   // Always the boss music at volume 5.
   void onPlayBgm() override;
+  // The bolteron's own scenery chooser.
+  void init_util_bg_manager() override;
 
  private:
   // One more start; the 15th syncs the save (not forced) and sends the game-end time.

@@ -4,6 +4,7 @@
 
 #include "contents/dungeon/logic/dungeon_cooltime_enum.h"
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
+#include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_manager.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
@@ -63,8 +64,8 @@ void dungeon_connect_manager::on_dungeon_time_attack_reset(const std::vector<std
   if (in_answer.size() < 2) return;
   const auto ended = answer_reader::int_at(in_answer, 1);
   if (!ended || *ended != 1) return;
-  // TODO: dungeon_time_attack_manager.period_end (the week's reward, a forced upload)
-  // once the time attack exists.
+  // The server alone decides that the week has ended, and says 1 once for it.
+  (void)dungeon_time_attack::dungeon_time_attack_manager::getInstance().period_end();
 }
 
 }  // namespace vesk::contents::dungeon::logic

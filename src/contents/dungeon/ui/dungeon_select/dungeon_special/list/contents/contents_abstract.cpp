@@ -76,8 +76,6 @@ void contents_abstract::on_enter() {
   if (did_click_ || is_disposed() || refuse_enter() || !dungeon_select_util::can_enter_stage(dungeon_index_)) return;
   did_click_ = true;
   texts::play_click();
-  // TODO: the time attack's entry of its own feature (records, party checks and
-  // popups); until it exists the card leaves for the stage directly.
   dungeon_select_util::enter(game_type());
 }
 

@@ -1,6 +1,23 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_time_attack.h"
 
+#include <memory>
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
+#include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_manager.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/notice/notice_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
+#include "obj/pet/logic/pet_manager.h"
+#include "platform/core/weak_call.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::contents {
 
@@ -9,9 +26,68 @@ std::shared_ptr<contents_time_attack> contents_time_attack::create(int in_type,
                                                                    item* in_owner, int32_t in_dungeon_index) {
   auto out = platform::make_node<contents_time_attack>(in_type, std::move(in_atlas), in_owner, in_dungeon_index);
   out->construct();
+  out->init_btn_reward();
   return out;
 }
 
 uint32_t contents_time_attack::desc_key() const { return ::vesk::logic::lang::lang_enum::DUNGEON_TIME_ATTACK_DESC2; }
+
+void contents_time_attack::init_btn_reward() {
+  using kit = ::vesk::ui::util::gpu::util;
+  std::weak_ptr<contents_time_attack> weak = std::static_pointer_cast<contents_time_attack>(shared_from_this());
+  btn_reward_ = kit::init_text_btn(
+      this, kit::solid_texture(180, 44, 0x6A4A9A), nullptr, true,
+      platform::weak_call(weak,
+                          [](contents_time_attack& in_self, const platform::common_event&) { in_self.on_reward(); }),
+      dungeon_select_util::text(::vesk::logic::lang::lang_enum::DUNGEON_TIME_ATTACK_REWARD_BTN), (514 - 180) / 2, 240,
+      0, 0, 180, 44, 18, 0xFFFFFF);
+  if (btn_reward_) btn_reward_->set_text_valign("center");
+}
+
+void contents_time_attack::on_reward() {
+  if (is_disposed()) return;
+  ::vesk::ui::popups::popups_util::play_click();
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
+      common_lib::popup::popup_enums::POPUP_DUNGEON_TIME_ATTACK_REWARD);
+}
+
+void contents_time_attack::dispose() {
+  if (is_disposed()) return;
+  btn_reward_ = ::vesk::ui::util::gpu::util::clear_text_btn(btn_reward_);
+  contents_abstract::dispose();
+}
+
+bool contents_time_attack::refuse_enter() {
+  using ::vesk::logic::lang::lang_enum;
+  using ::vesk::logic::lang::lang_manager;
+  namespace ta = logic::dungeon_time_attack;
+  constexpr int32_t DUNGEON_ID = 33;
+  int pets = 0;
+  if (const auto* party = ::vesk::obj::pet::logic::pet_manager::getInstance().get_party_data_vec(DUNGEON_ID))
+    for (int32_t index : *party) pets += index >= 0 ? 1 : 0;
+  if (pets < 1) {
+    (void)::vesk::logic::notice::notice_manager::getInstance().show_notice(
+        dungeon_select_util::text(lang_enum::DUNGEON_TIME_ATTACK_PARTY_COUNT_ERROR));
+    return true;
+  }
+  auto& rules = ta::dungeon_time_attack_manager::getInstance();
+  if (ta::dungeon_time_attack_info_manager::getInstance().free_count() > 0) return !rules.use_admission_fee(false);
+  auto& shop = ::vesk::logic::services::shop();
+  const auto cost = shop.calc_product_cost_info(ta::dungeon_time_attack_manager::GOODS_DIRECT_ENTER);
+  if (!cost) return true;
+  std::weak_ptr<contents_time_attack> weak = std::static_pointer_cast<contents_time_attack>(shared_from_this());
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
+      dungeon_select_util::text(lang_enum::CONFIRM),
+      lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_ENTER_CONFIRM),
+                         {shop.str_cost(cost->first, cost->second, true)}),
+      platform::weak_call(weak,
+                          [](contents_time_attack& in_self) {
+                            if (in_self.is_disposed()) return;
+                            if (!ta::dungeon_time_attack_manager::getInstance().use_admission_fee(false)) return;
+                            (void)dungeon_select_util::enter(in_self.game_type());
+                          }),
+      true, logic::dungeon_info_manager::getInstance().get_name(DUNGEON_ID));
+  return true;
+}
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::contents

@@ -1,0 +1,85 @@
+#include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
+
+#include "common_lib/save_data/record_reader.h"
+#include "common_lib/save_data/save_group_impl.h"
+#include "contents/dungeon/logic/data/save_data_dungeon_time_attack.h"
+#include "platform/core/reset_registry.h"
+
+namespace vesk::contents::dungeon::logic::dungeon_time_attack {
+
+dungeon_time_attack_info_manager& dungeon_time_attack_info_manager::getInstance() {
+  static dungeon_time_attack_info_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
+  return instance;
+}
+
+void dungeon_time_attack_info_manager::clear() {
+  record_max_ = 0;
+  record_this_week_ = 0;
+  remain_hp_ratio_ = 0;
+  free_count_ = FREE_GAME_COUNT_MAX;
+  add_time_count_ = 0;
+}
+
+bool dungeon_time_attack_info_manager::save() { return data::save_data_dungeon_time_attack::getInstance().save(); }
+
+bool dungeon_time_attack_info_manager::reset() {
+  clear();
+  (void)save();
+  return true;
+}
+
+bool dungeon_time_attack_info_manager::set_record(int32_t in_distance, double in_remain_hp_ratio) {
+  if (in_distance < 1 || in_distance < record_this_week_) return false;
+  // At an equal distance the lower (or equal) remaining-hp ratio wins.
+  if (in_distance == record_this_week_ && in_remain_hp_ratio > remain_hp_ratio_) return false;
+  record_this_week_ = in_distance;
+  remain_hp_ratio_ = in_remain_hp_ratio;
+  (void)save();
+  return true;
+}
+
+bool dungeon_time_attack_info_manager::period_end() {
+  if (record_this_week_ > record_max_) record_max_ = record_this_week_;
+  record_this_week_ = 0;
+  remain_hp_ratio_ = 0;
+  (void)save();
+  return true;
+}
+
+bool dungeon_time_attack_info_manager::free_count_sub() {
+  if (free_count_ < 1) return false;
+  --free_count_;
+  (void)save();
+  return true;
+}
+
+bool dungeon_time_attack_info_manager::free_count_reset() {
+  free_count_ = FREE_GAME_COUNT_MAX;
+  (void)save();
+  return true;
+}
+
+nlohmann::json dungeon_time_attack_info_manager::save_info() const {
+  return nlohmann::json{{KEY_RECORD_MAX, record_max_},
+                        {KEY_RECORD_THIS_WEEK, record_this_week_},
+                        {KEY_REMAIN_HP_RATIO, remain_hp_ratio_},
+                        {KEY_FREE_COUNT, free_count_}};
+}
+
+bool dungeon_time_attack_info_manager::load_info(const nlohmann::json* in_data) {
+  if (!in_data || in_data->is_null()) return false;
+  common_lib::save_data::record_reader r(in_data);
+  record_max_ = r.get_int(KEY_RECORD_MAX, 0);
+  record_this_week_ = r.get_int(KEY_RECORD_THIS_WEEK, 0);
+  remain_hp_ratio_ = r.get_num(KEY_REMAIN_HP_RATIO, 0);
+  free_count_ = r.get_int(KEY_FREE_COUNT, FREE_GAME_COUNT_MAX);
+  return true;
+}
+
+}  // namespace vesk::contents::dungeon::logic::dungeon_time_attack
+
+// The save group of the time-attack record is made here.
+template vesk::contents::dungeon::logic::data::save_data_dungeon_time_attack&
+vesk::contents::dungeon::logic::data::save_data_dungeon_time_attack::getInstance();

@@ -1,0 +1,415 @@
+#include "stages/dungeon_time_attack/state/time_attack_states.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
+#include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_manager.h"
+#include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_result_data.h"
+#include "logic/battle/battle_manager.h"
+#include "logic/enums.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/ranking_service.h"
+#include "logic/services/registry.h"
+#include "obj/bullet/ui/bullet_list.h"
+#include "obj/monster/logic/data/monster_enum.h"
+#include "obj/reward/ui/reward_list.h"
+#include "obj/team/enemy_team.h"
+#include "obj/team/my_team.h"
+#include "obj/team/util/util_enemy_team.h"
+#include "obj/team/util/util_my_team.h"
+#include "obj/unit/unit.h"
+#include "obj/unit/unit_enum.h"
+#include "obj/unit/unit_list.h"
+#include "obj/unit/util/unit_deal_data.h"
+#include "platform/core/trace.h"
+#include "stages/dungeon_time_attack/brain.h"
+#include "stages/dungeon_time_attack/game_data.h"
+#include "stages/dungeon_time_attack/game_ui/hud/hud_btm.h"
+#include "stages/dungeon_time_attack/scene/ui_scene.h"
+#include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
+#include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
+#include "stages/ingame_abstract/game_ui/word/game_start.h"
+#include "stages/ingame_abstract/scene/character_scene.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::stages::dungeon_time_attack::state {
+
+namespace {
+
+using en = dungeon_time_attack_enum;
+namespace ns = ingame_abstract::dungeon_normal::state;
+namespace ta = contents::dungeon::logic::dungeon_time_attack;
+using obj::unit::unit_enum;
+
+stage_dungeon_time_attack* stage_of(state_owner* in_owner) {
+  return dynamic_cast<stage_dungeon_time_attack*>(in_owner);
+}
+
+logic::game::game_manager& hub() { return logic::game::game_manager::getInstance(); }
+
+void refresh_speed() { hub().dispatch_event(logic::game::game_enum::EVENT_REFRESH_SPEED); }
+
+constexpr int MONSTER_DWARF_1 = 33;
+constexpr int MONSTER_DWARF_2 = 34;
+constexpr int MONSTER_DWARF_BOSS = 72;
+constexpr int LEVEL_PER_ACT = 50;
+
+// The first loaded, visible, living unit of the player's side in list order.
+std::shared_ptr<obj::unit::unit> find_leader() {
+  auto units = obj::team::util::util_my_team::getInstance().get_unit_vec(true, nullptr, true);
+  if (!units) return nullptr;
+  for (const auto& u : *units)
+    if (u && !u->is_dead()) return u;
+  return nullptr;
+}
+
+bool hand_over_to_appear_move(state_owner* in_owner, double in_duration, double in_vel) {
+  auto* stage = stage_of(in_owner);
+  auto* b = stage ? stage->brain() : nullptr;
+  if (!b) return false;
+  auto move = std::dynamic_pointer_cast<state_monster_appear_move>(b->get_state(en::STATE_MONSTER_APPEAR_MOVE));
+  if (!move) return false;
+  move->set_duration(in_duration);
+  move->set_vel(in_vel);
+  return b->change_state_using_state(move);
+}
+
+}  // namespace
+
+std::vector<wave_entry> wave_of_act(int in_act) {
+  if (in_act < 1) return {};
+  const int level = LEVEL_PER_ACT * in_act;
+  using me = obj::monster::logic::data::monster_enum;
+  switch (in_act % 10) {
+    case 1:
+    case 2:
+      return {{MONSTER_DWARF_1, me::INGAME_TYPE_NORMAL, level}};
+    case 3:
+    case 4:
+    case 5:
+      return {{MONSTER_DWARF_2, me::INGAME_TYPE_NORMAL, level}};
+    case 6:
+    case 7:
+      return {{MONSTER_DWARF_1, me::INGAME_TYPE_NORMAL, level}, {MONSTER_DWARF_1, me::INGAME_TYPE_NORMAL, level}};
+    case 8:
+    case 9:
+      return {{MONSTER_DWARF_2, me::INGAME_TYPE_NORMAL, level}, {MONSTER_DWARF_2, me::INGAME_TYPE_NORMAL, level}};
+    default:
+      return {{MONSTER_DWARF_BOSS, me::INGAME_TYPE_BOSS, level}};
+  }
+}
+
+std::vector<obj::unit::util::unit_deal_data> make_deal_vec() {
+  std::vector<obj::unit::util::unit_deal_data> out;
+  const auto& pets = logic::battle::battle_manager::getInstance().my_pet_list();
+  if (!pets) return out;
+  for (const auto& pet : pets->data())
+    if (pet) out.emplace_back(pet->unit_type(), pet->index(), pet->total_deal());
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.deal() > b.deal(); });
+  return out;
+}
+
+// --- intro run ---------------------------------------------------------------------
+
+void state_intro_run::enter(state_owner* in_owner) {
+  auto* stage = stage_of(in_owner);
+  if (!stage || !stage->controller()) return;
+  auto& bm = logic::battle::battle_manager::getInstance();
+  auto& mine = obj::team::util::util_my_team::getInstance();
+  time_ = 0;
+  speed_ = en::RUN_VEL;
+  show_game_start_ui_time_ = bm.game_speed_divide(SHOW_GAME_START_UI_TIME);
+  did_show_game_start_ui_ = false;
+  dest_x_ = mine.home_pos_x();
+  // Whoever started the run has tested the fee; here it is paid.
+  ta::dungeon_time_attack_info_manager::getInstance().set_add_time_count(0);
+  (void)ta::dungeon_time_attack_manager::getInstance().use_admission_fee(true);
+  (void)mine.refresh_pos(false);
+  (void)mine.refresh_start_pos_except_hero(true, mine.start_pos_x());
+  leader_ = find_leader();
+  if (auto* hud = stage->ui_scene() ? stage->ui_scene()->hud_btm_time_attack() : nullptr) {
+    auto& texts = logic::lang::lang_manager::getInstance();
+    using logic::lang::lang_enum;
+    (void)hud->set_profile_text(logic::lang::lang_manager::fill(
+        texts.get_text(lang_enum::DUNGEON_ING),
+        {contents::dungeon::logic::dungeon_info_manager::getInstance().get_name(en::DUNGEON_ID)}));
+    const std::string week =
+        std::to_string(ta::dungeon_time_attack_info_manager::getInstance().record_this_week()) + "m";
+    (void)hud->set_profile_text_btm(logic::lang::lang_manager::fill(
+        texts.get_text(lang_enum::DUNGEON_TIME_ATTACK_DESC1), {ui::util::gpu::util::str_html_text(week, "FFFF00")}));
+  }
+  (void)stage->update_time();
+  (void)stage->update_distance();
+  bm.set_is_battle_both_side(false);
+  (void)stage->controller()->gain_all_reward();
+  refresh_speed();
+  hub().dispatch_event(logic::game::game_enum::EVENT_PLAY_BGM);
+}
+
+void state_intro_run::execute(state_owner* in_owner, double in_elapsed) {
+  auto* stage = stage_of(in_owner);
+  auto* b = stage ? stage->brain() : nullptr;
+  if (!b || !stage->controller()) return;
+  time_ += in_elapsed;
+  if (!did_show_game_start_ui_ && time_ >= show_game_start_ui_time_) {
+    did_show_game_start_ui_ = true;
+    if (auto* ui = stage->ui_scene(); ui && ui->game_start()) (void)ui->game_start()->show(GAME_START_FADE_S);
+  }
+  (void)stage->update_bg(in_elapsed);
+  (void)stage->update_bg_effect(in_elapsed);
+  const auto leader = leader_.lock();
+  // Without a pet there is no leader; the entry refuses an empty party, so this only
+  // guards against a party emptied meanwhile.
+  if (leader && leader->x() < dest_x_) {
+    const double step = std::min(speed_ * in_elapsed, MAX_STEP);
+    if (auto cs = stage->character_scene(); cs && cs->my_team()) (void)cs->my_team()->move(step);
+    (void)stage->controller()->move_land(-step);
+    return;
+  }
+  if (did_show_game_start_ui_) b->change_state(en::STATE_RUN);
+}
+
+void state_intro_run::exit(state_owner* in_owner) {
+  if (auto* stage = stage_of(in_owner); stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
+  leader_.reset();
+}
+
+// --- run ---------------------------------------------------------------------------
+
+void state_run::enter(state_owner* in_owner) {
+  auto* stage = stage_of(in_owner);
+  if (!stage || !stage->controller()) return;
+  time_ = 0;
+  (void)ns::remove_not_enable_move_items(*stage);
+  (void)stage->controller()->gain_all_reward();
+}
+
+void state_run::execute(state_owner* in_owner, double in_elapsed) {
+  auto* stage = stage_of(in_owner);
+  auto* b = stage ? stage->brain() : nullptr;
+  if (!b || !stage->controller()) return;
+  const double d = -en::RUN_VEL * in_elapsed;
+  (void)stage->controller()->move_land(d);
+  if (const auto& rewards = stage->reward_list()) (void)rewards->move(d);
+  (void)stage->update_ui_scene(in_elapsed, false);
+  (void)stage->update_bg(in_elapsed);
+  time_ += in_elapsed;
+  if (time_ >= DURATION) b->change_state(en::STATE_MAKE_MONSTER);
+}
+
+void state_run::exit(state_owner* in_owner) {
+  if (auto* stage = stage_of(in_owner); stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
+}
+
+// --- make monster -----------------------------------------------------------------------
+
+bool state_make_monster::make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader) {
+  auto* stage = dynamic_cast<stage_dungeon_time_attack*>(in_stage);
+  auto* data = stage ? stage->game_data() : nullptr;
+  if (!data) return false;
+  (void)util_make_monster_.reset_enemy();
+  for (const auto& e : wave_of_act(data->act()))
+    (void)util_make_monster_.add_reserve(unit_enum::TEAM_ENEMY, unit_enum::UNIT_TYPE_MONSTER, e.index, e.level, 0, 0, 0,
+                                         e.ingame_type, -1, -1, -1, -1, -1);
+  return util_make_monster_.load_enemy(stage, in_use_loader);
+}
+
+void state_make_monster::enter(state_owner* in_owner) {
+  auto* stage = stage_of(in_owner);
+  auto* b = stage ? stage->brain() : nullptr;
+  if (!b) return;
+  speed_ = logic::battle::battle_manager::getInstance().game_speed_multiply(en::RUN_VEL);
+  // The field scrolls only before the first act, not between acts.
+  is_move_land_ = b->prev_state_type() == en::STATE_RUN;
+  time_ = 0;
+  if (!make_monster(stage, true)) throw std::logic_error(MAKE_ERROR);
+}
+
+void state_make_monster::execute(state_owner* in_owner, double in_elapsed) {
+  auto* stage = stage_of(in_owner);
+  if (!stage || !stage->controller()) return;
+  if (is_move_land_) {
+    (void)stage->controller()->move_land(-speed_ * in_elapsed);
+    (void)stage->update_bg(in_elapsed);
+    (void)stage->update_bg_effect(in_elapsed);
+  }
+  time_ += hub().elapsed_time();
+  if (time_ <= DURATION) return;
+  time_ = 0;
+  if (auto cs = stage->character_scene(); cs && cs->enemy_team()) {
+    (void)cs->enemy_team()->clear_items();
+    (void)cs->enemy_team()->reset_reserve_data();
+  }
+  if (!make_monster(stage, false)) platform::trace(stage->tag(), MAKE_ERROR);
+}
+
+// --- monster appear ---------------------------------------------------------------------
+
+void state_monster_appear::enter(state_owner* in_owner) {
+  if (!stage_of(in_owner)) return;
+  auto& enemy = obj::team::util::util_enemy_team::getInstance();
+  duration_ = std::abs(enemy.start_pos_x() - enemy.home_pos_x()) / (en::RUN_VEL * VEL_OFFSET);
+  (void)ns::send_my_side_home(duration_);
+  (void)enemy.refresh_pos_when_appear_state(enemy.start_pos_x());
+  logic::battle::battle_manager::getInstance().sort_character_all(-1);
+}
+
+void state_monster_appear::execute(state_owner* in_owner, double) {
+  (void)hand_over_to_appear_move(in_owner, duration_, -en::RUN_VEL * VEL_OFFSET);
+}
+
+void state_monster_appear_again::enter(state_owner* in_owner) {
+  auto* stage = stage_of(in_owner);
+  if (!stage) return;
+  double front = 0;
+  if (auto units = obj::team::util::util_my_team::getInstance().get_unit_vec(true, nullptr, true))
+    for (const auto& u : *units)
+      if (u && !u->is_dead()) front = std::max(front, static_cast<double>(u->x()));
+  (void)obj::team::util::util_enemy_team::getInstance().refresh_pos_when_appear_state(front + logic::enums::WIDTH);
+  (void)ns::remove_not_enable_move_items(*stage);
+  if (auto cs = stage->character_scene(); cs && cs->my_team()) (void)cs->my_team()->set_dir(unit_enum::DIR_RIGHT);
+  logic::battle::battle_manager::getInstance().sort_character_all(-1);
+}
+
+void state_monster_appear_again::execute(state_owner* in_owner, double) {
+  (void)hand_over_to_appear_move(in_owner, 0, -en::RUN_VEL);
+}
+
+void state_monster_appear_move::enter(state_owner* in_owner) {
+  time_ = 0;
+  auto* stage = stage_of(in_owner);
+  auto cs = stage ? stage->character_scene() : nullptr;
+  if (!cs || !cs->enemy_team()) return;
+  if (auto boss = cs->enemy_team()->get_boss()) (void)ns::show_boss_notice(*boss);
+}
+
+void state_monster_appear_move::execute(state_owner* in_owner, double in_elapsed) {
+  auto* stage = stage_of(in_owner);
+  auto* b = stage ? stage->brain() : nullptr;
+  if (!b || !stage->controller()) return;
+  time_ += in_elapsed;
+  if (time_ > duration_) {
+    b->set_battle_state();
+    return;
+  }
+  const double d = vel_ * in_elapsed;
+  auto cs = stage->character_scene();
+  if (cs && cs->enemy_team()) (void)cs->enemy_team()->move(d);
+  if (const auto& rewards = stage->reward_list()) (void)rewards->move(d);
+  (void)stage->controller()->move_land(d);
+  if (cs && cs->my_team()) (void)cs->my_team()->move_home(in_elapsed, false, true, false);
+  (void)stage->update_bg(in_elapsed);
+  (void)stage->update_bg_effect(in_elapsed);
+}
+
+void state_monster_appear_move::exit(state_owner* in_owner) {
+  auto* stage = stage_of(in_owner);
+  auto cs = stage ? stage->character_scene() : nullptr;
+  if (!cs || !cs->enemy_team()) return;
+  (void)cs->enemy_team()->set_idle();
+  if (auto boss = cs->enemy_team()->get_boss()) boss->set_home_pos(boss->x(), boss->y(), true);
+}
+
+// --- battle --------------------------------------------------------------------------
+
+void state_battle::enter(state_owner* in_owner) {
+  auto* stage = stage_of(in_owner);
+  auto* data = stage ? stage->game_data() : nullptr;
+  auto* b = stage ? stage->brain() : nullptr;
+  if (!data || !b || !stage->controller()) return;
+  check_game_end_.reset();
+  auto& bm = logic::battle::battle_manager::getInstance();
+  bm.set_is_battle_enabled(true);
+  auto cs = stage->character_scene();
+  if (cs && cs->my_team()) (void)cs->my_team()->battle_start();
+  if (cs && cs->enemy_team()) (void)cs->enemy_team()->battle_start();
+  data->set_is_battle_clear(false);
+  if (cs && cs->enemy_team()) (void)cs->enemy_team()->find_min_dist_unit(9999);
+  (void)stage->controller()->update_land(0, true);
+  bm.sort_character_all(-1);
+  refresh_speed();
+  // Back from the result with added time: an act whose last enemy fell on the time-up
+  // frame counts now.
+  if (b->prev_state_type() == en::STATE_RESULT) (void)check_clear(stage);
+}
+
+void state_battle::execute(state_owner* in_owner, double in_elapsed) {
+  auto* stage = stage_of(in_owner);
+  auto* data = stage ? stage->game_data() : nullptr;
+  if (!data || !stage->controller()) return;
+  (void)data->add_time(in_elapsed);
+  (void)stage->update_game(in_elapsed, true);
+  if (data->is_times_up()) {
+    (void)set_result(stage);
+    return;
+  }
+  if (check_game_end_.update(hub().elapsed_time(), data->is_game_end_ing())) (void)check_clear(stage);
+}
+
+bool state_battle::check_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
+  auto* c = in_stage ? in_stage->controller() : nullptr;
+  return c && c->is_clear(false) && set_clear(in_stage);
+}
+
+void state_battle::exit(state_owner* in_owner) {
+  logic::battle::battle_manager::getInstance().set_is_battle_enabled(false);
+  if (auto* stage = stage_of(in_owner); stage && stage->game_data()) stage->game_data()->set_is_game_end_ing(false);
+  refresh_speed();
+}
+
+bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
+  auto* stage = dynamic_cast<stage_dungeon_time_attack*>(in_stage);
+  auto* data = stage ? stage->game_data() : nullptr;
+  auto* b = stage ? stage->brain() : nullptr;
+  if (!data || !b) return false;
+  (void)obj::team::util::util_my_team::getInstance().set_move_state();
+  if (auto cs = stage->character_scene(); cs && cs->bullet_list()) cs->bullet_list()->reset();
+  data->set_act(data->act() + 1);
+  data->set_is_battle_clear(true);
+  (void)stage->update_distance();
+  return b->set_bridge_state(en::STATE_MAKE_MONSTER, NEXT_ACT_BRIDGE_S);
+}
+
+bool state_battle::set_result(ingame_abstract::stage_ingame_abstract* in_stage) {
+  auto* b = in_stage ? in_stage->brain_abstract() : nullptr;
+  return b && b->change_state(en::STATE_RESULT);
+}
+
+// --- result ----------------------------------------------------------------------------
+
+void state_result::enter(state_owner* in_owner) {
+  auto* stage = stage_of(in_owner);
+  auto* data = stage ? stage->game_data() : nullptr;
+  if (!data || !stage->controller()) return;
+  refresh_speed();
+  logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
+  auto& record = ta::dungeon_time_attack_info_manager::getInstance();
+  const int distance = data->act();
+  if (distance > record.record_max() && distance > record.record_this_week())
+    (void)logic::services::ranking().ranking_time_attack_set(distance);
+  (void)record.set_record(distance, 1);
+  ta::dungeon_time_attack_result_data arg{distance, make_deal_vec()};
+  if (!ui::popup::gpu::popup_manager::getInstance().show(
+          common_lib::popup::popup_enums::POPUP_DUNGEON_TIME_ATTACK_RESULT, arg))
+    platform::trace(stage->tag(), "the time-attack result popup did not open");
+  (void)stage->controller()->save_basic_info();
+}
+
+void state_result::execute(state_owner* in_owner, double in_elapsed) {
+  if (auto* stage = stage_of(in_owner)) {
+    (void)stage->update_bg(in_elapsed);
+    (void)stage->update_bg_effect(in_elapsed);
+  }
+}
+
+}  // namespace vesk::stages::dungeon_time_attack::state

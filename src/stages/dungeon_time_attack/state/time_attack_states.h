@@ -1,0 +1,161 @@
+#pragma once
+// The run states of the time attack's brain (the idle and bridge states are the
+// framework's). A run: the entry is paid and the pets walk in, "START" shows, the field
+// scrolls, the first wave walks in; each wave is fought until the enemy side is empty,
+// then the distance grows by one and the next wave stands one screen ahead. Only the
+// battle state runs the clock; when it runs out the distance is recorded and the result
+// popup opens. Each state is made once by the brain; its owner is the time-attack stage
+// (any other owner does nothing).
+#include <memory>
+#include <vector>
+
+#include "common_lib/state/state.h"
+#include "stages/ingame_abstract/util/util_check_game_end.h"
+#include "stages/ingame_abstract/util/util_make_monster.h"
+
+namespace vesk::obj::unit {
+class unit;
+}
+namespace vesk::obj::unit::util {
+class unit_deal_data;
+}
+namespace vesk::stages::ingame_abstract {
+class stage_ingame_abstract;
+}
+
+namespace vesk::stages::dungeon_time_attack::state {
+
+using common_lib::state::state_owner;
+
+// One enemy of an act's wave.
+struct wave_entry {
+  int index = -1;
+  int ingame_type = 0;
+  int level = 0;
+  bool operator==(const wave_entry&) const = default;
+};
+
+// The wave of act in_act: by act modulo 10, monster 33 or 34 once or twice, and on
+// every tenth act one boss 72; every enemy at level 50 x act.
+std::vector<wave_entry> wave_of_act(int in_act);
+
+// The pets' damage, highest first (null units skipped).
+std::vector<obj::unit::util::unit_deal_data> make_deal_vec();
+
+class state_intro_run : public common_lib::state::state {
+ public:
+  static constexpr double SHOW_GAME_START_UI_TIME = 0.5;
+  static constexpr double MAX_STEP = 100;
+  static constexpr double GAME_START_FADE_S = 1;
+
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner* in_owner) override;
+  void dispose() override {}
+  bool did_show_game_start_ui() const { return did_show_game_start_ui_; }
+  double show_game_start_ui_time() const { return show_game_start_ui_time_; }
+
+ private:
+  double time_ = 0;
+  double speed_ = 0;
+  double show_game_start_ui_time_ = 0;
+  double dest_x_ = 0;
+  bool did_show_game_start_ui_ = false;
+  std::weak_ptr<obj::unit::unit> leader_;
+};
+
+class state_run : public common_lib::state::state {
+ public:
+  static constexpr double DURATION = 0.7;
+
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner* in_owner) override;
+  void dispose() override {}
+
+ private:
+  double time_ = 0;
+};
+
+class state_make_monster : public common_lib::state::state {
+ public:
+  // Real seconds after which a wave not yet in is built again without the loader.
+  static constexpr double DURATION = 30;
+  static constexpr const char* MAKE_ERROR = "[dungeon_time_attack state_make_monster] make monster error!";
+
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner*) override {}
+  void dispose() override {}
+  bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader);
+
+ private:
+  ingame_abstract::util::util_make_monster util_make_monster_;
+  double time_ = 0;
+  double speed_ = 0;
+  bool is_move_land_ = false;
+};
+
+class state_monster_appear : public common_lib::state::state {
+ public:
+  static constexpr double VEL_OFFSET = 0.7;
+
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner*) override {}
+  void dispose() override {}
+
+ private:
+  double duration_ = 0;
+};
+
+class state_monster_appear_again : public common_lib::state::state {
+ public:
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner*) override {}
+  void dispose() override {}
+};
+
+class state_monster_appear_move : public common_lib::state::state {
+ public:
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner* in_owner) override;
+  void dispose() override {}
+  void set_duration(double in_v) { duration_ = in_v; }
+  void set_vel(double in_v) { vel_ = in_v; }
+
+ private:
+  double time_ = 0;
+  double duration_ = 0;
+  double vel_ = 0;
+};
+
+class state_battle : public common_lib::state::state {
+ public:
+  static constexpr double NEXT_ACT_BRIDGE_S = 0.1;
+
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner* in_owner) override;
+  void dispose() override {}
+  // The act's last enemy is down: act + 1, the distance shown, the next wave after
+  // 0.1 s. False without the stage or its run data.
+  bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage);
+  bool set_result(ingame_abstract::stage_ingame_abstract* in_stage);
+
+ private:
+  bool check_clear(ingame_abstract::stage_ingame_abstract* in_stage);
+  ingame_abstract::util::util_check_game_end check_game_end_;
+};
+
+class state_result : public common_lib::state::state {
+ public:
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner*) override {}
+  void dispose() override {}
+};
+
+}  // namespace vesk::stages::dungeon_time_attack::state
