@@ -102,7 +102,7 @@ class pvp_stage_fixture : public dungeon_battle_test::battle_stage_fixture {
     return vesk::logic::save_data::save_data_manager::getInstance().set_enemy_info(in_document);
   }
   // Frames of the fake clock while the server's answers come in on real time.
-  bool net_until(const std::function<bool()>& in_done, double in_wall_ms = 20000) {
+  bool net_until(const std::function<bool()>& in_done, double in_wall_ms = 60000) {
     return vesk::test::pump_until(
         [&] {
           if (const int now = state(); visited_.empty() || visited_.back() != now) visited_.push_back(now);
