@@ -4,6 +4,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/api/expedition_records.h"
+#include "contents/dungeon/api/time_attack_records.h"
 #include "contents/dungeon/logic/data/save_data.h"
 #include "contents/dungeon/logic/data/save_data_dungeon_bolteron.h"
 #include "contents/dungeon/logic/data/save_data_dungeon_story_cooltime.h"
@@ -119,6 +120,12 @@ struct expedition_records : ::vesk::contents::dungeon::api::expedition_records {
   void save() override { ::vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().save(); }
 };
 
+struct time_attack_records : ::vesk::contents::dungeon::api::time_attack_records {
+  int32_t record_max() override {
+    return logic::dungeon_time_attack::dungeon_time_attack_info_manager::getInstance().record_max();
+  }
+};
+
 }  // namespace
 
 void dungeon_installer::install() {
@@ -186,6 +193,8 @@ void dungeon_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::dungeon_service>(std::make_shared<dungeons>());
   ::vesk::logic::services::registry::install<::vesk::contents::dungeon::api::expedition_records>(
       std::make_shared<expedition_records>());
+  ::vesk::logic::services::registry::install<::vesk::contents::dungeon::api::time_attack_records>(
+      std::make_shared<time_attack_records>());
 }
 
 VESK_START_UP(providers, dungeon, &dungeon_installer::install_providers)

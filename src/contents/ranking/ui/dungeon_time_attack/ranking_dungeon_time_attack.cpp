@@ -2,17 +2,15 @@
 
 #include <utility>
 
+#include "contents/dungeon/api/time_attack_records.h"
 #include "logic/lang/lang_enum.h"
 #include "ui/popups/popups_util.h"
 
 namespace vesk::contents::ranking::ui::dungeon_time_attack {
 
 namespace {
-double dungeon_time_attack_own_value() {
-  // TODO: dungeon_time_attack_info_manager.record_max (the time attack's weekly records
-  // are not built): until then the client has no value of its own to compare.
-  return 0.0;
-}
+// The week's best distance, compared with the server's value of the board.
+double dungeon_time_attack_own_value() { return static_cast<double>(dungeon::api::time_attack().record_max()); }
 }  // namespace
 
 std::shared_ptr<ranking_dungeon_time_attack> ranking_dungeon_time_attack::create(
