@@ -4,6 +4,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/api/expedition_records.h"
+#include "contents/dungeon/api/party_screens.h"
 #include "contents/dungeon/logic/data/save_data.h"
 #include "contents/dungeon/logic/data/save_data_dungeon_bolteron.h"
 #include "contents/dungeon/logic/data/save_data_dungeon_story_cooltime.h"
@@ -19,6 +20,7 @@
 #include "contents/dungeon/ui/dungeon_dragon_result/dungeon_dragon_result.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
 #include "contents/dungeon/ui/dungeon_trial_result/dungeon_trial_result.h"
 #include "contents/dungeon/ui/infinity_tower_result/infinity_tower_result.h"
 #include "contents/dungeon/ui/trial_ready/trial_ready.h"
@@ -111,6 +113,39 @@ struct expedition_records : ::vesk::contents::dungeon::api::expedition_records {
   void save() override { ::vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().save(); }
 };
 
+// The party overview of the dungeon windows, lent to another feature's window.
+class lent_party_panel : public ::vesk::contents::dungeon::api::party_panel {
+ public:
+  using overview = ::vesk::contents::dungeon::ui::dungeon_select::obj::party_overview::party_overview;
+  void hold(std::shared_ptr<overview> in_overview) {
+    overview_ = std::move(in_overview);
+    add_child(overview_);
+  }
+  bool refresh() override { return overview_ && overview_->refresh(); }
+  void dispose() override {
+    if (is_disposed()) return;
+    if (overview_) overview_->dispose();
+    overview_.reset();
+    platform::display_object_container::dispose();
+  }
+
+ private:
+  std::shared_ptr<overview> overview_;
+};
+
+struct party_screens : ::vesk::contents::dungeon::api::party_screens {
+  bool is_enable_enter(int32_t in_dungeon_index) override {
+    return ::vesk::contents::dungeon::logic::dungeon_manager::getInstance().is_enable_enter(in_dungeon_index);
+  }
+  std::shared_ptr<::vesk::contents::dungeon::api::party_panel> make_party_overview(
+      int32_t in_dungeon_index, const std::shared_ptr<platform::texture_atlas>& in_atlas,
+      const std::string& in_btn_texture) override {
+    auto out = platform::make_node<lent_party_panel>();
+    out->hold(lent_party_panel::overview::create(in_dungeon_index, in_atlas, in_btn_texture, {}));
+    return out;
+  }
+};
+
 }  // namespace
 
 void dungeon_installer::install() {
@@ -163,6 +198,8 @@ void dungeon_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::dungeon_service>(std::make_shared<dungeons>());
   ::vesk::logic::services::registry::install<::vesk::contents::dungeon::api::expedition_records>(
       std::make_shared<expedition_records>());
+  ::vesk::logic::services::registry::install<::vesk::contents::dungeon::api::party_screens>(
+      std::make_shared<party_screens>());
 }
 
 VESK_START_UP(providers, dungeon, &dungeon_installer::install_providers)
