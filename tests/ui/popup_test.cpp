@@ -28,6 +28,7 @@
 #include "contents/pet/pet_pick/pet_pick.h"
 #include "contents/pet/pet_rebirth_stone_restore/pet_rebirth_stone_restore.h"
 #include "contents/pet/pet_special_ability/pet_special_ability.h"
+#include "contents/pvp/ui/pvp_select/pvp_select.h"
 #include "contents/rebirth/ui/rebirth_detail/rebirth.h"
 #include "contents/shop/shop_installer.h"
 #include "contents/shop/ui/pick_shop/pick_shop.h"
@@ -67,6 +68,15 @@ using ui::popup::gpu::popup_factory;
 using ui::popup::gpu::popup_manager;
 
 namespace {
+
+// Every kind has its window now: for the stand-in's own cases the PvP window's kind is
+// taken back to the stand-in, and given its window again after the case.
+struct pvp_window_as_stand_in {
+  pvp_window_as_stand_in() { popup_factory::getInstance().add_kind(popup_enums::POPUP_PVP_SELECT, {}); }
+  ~pvp_window_as_stand_in() {
+    popup_factory::getInstance().add_kind<contents::pvp::ui::pvp_select::pvp_select>(popup_enums::POPUP_PVP_SELECT);
+  }
+};
 
 class popup_test : public ui_test::ui_fixture {
  protected:
@@ -315,6 +325,7 @@ TEST_F(popup_test, opening_any_kind_never_fails) {
 }
 
 TEST_F(popup_test, window_loads_builds_shows_next_turn_fades_and_is_removed_after_hiding) {
+  const pvp_window_as_stand_in stand_in;
   write_kind_atlas(125);
   ASSERT_TRUE(pm().show(125, std::any(int{3})));
   auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(125));
@@ -521,6 +532,7 @@ TEST_F(popup_test, two_windows_share_one_atlas_and_neither_frees_it_under_the_ot
 }
 
 TEST_F(popup_test, window_disposed_while_its_atlas_loads_never_builds) {
+  const pvp_window_as_stand_in stand_in;
   write_kind_atlas(125);
   pm().show(125);
   auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(125));
@@ -574,6 +586,7 @@ TEST_F(popup_test, window_gives_back_its_use_of_an_atlas_the_loader_holds_for_so
 }
 
 TEST_F(popup_test, window_without_shipped_art_builds_over_a_placeholder) {
+  const pvp_window_as_stand_in stand_in;
   ASSERT_TRUE(pm().show(125));
   pump(700);
   auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(125));

@@ -4,6 +4,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/api/expedition_records.h"
+#include "contents/dungeon/api/party_screens.h"
 #include "contents/dungeon/api/time_attack_records.h"
 #include "contents/dungeon/logic/data/save_data.h"
 #include "contents/dungeon/logic/data/save_data_dungeon_bolteron.h"
@@ -23,6 +24,7 @@
 #include "contents/dungeon/ui/dungeon_dragon_result/dungeon_dragon_result.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
 #include "contents/dungeon/ui/dungeon_time_attack_result/dungeon_time_attack_result.h"
 #include "contents/dungeon/ui/dungeon_time_attack_reward/dungeon_time_attack_reward.h"
 #include "contents/dungeon/ui/dungeon_time_attack_reward_take/dungeon_time_attack_reward_take.h"
@@ -126,6 +128,39 @@ struct time_attack_records : ::vesk::contents::dungeon::api::time_attack_records
   }
 };
 
+// The party overview of the dungeon windows, lent to another feature's window.
+class lent_party_panel : public ::vesk::contents::dungeon::api::party_panel {
+ public:
+  using overview = ::vesk::contents::dungeon::ui::dungeon_select::obj::party_overview::party_overview;
+  void hold(std::shared_ptr<overview> in_overview) {
+    overview_ = std::move(in_overview);
+    add_child(overview_);
+  }
+  bool refresh() override { return overview_ && overview_->refresh(); }
+  void dispose() override {
+    if (is_disposed()) return;
+    if (overview_) overview_->dispose();
+    overview_.reset();
+    platform::display_object_container::dispose();
+  }
+
+ private:
+  std::shared_ptr<overview> overview_;
+};
+
+struct party_screens : ::vesk::contents::dungeon::api::party_screens {
+  bool is_enable_enter(int32_t in_dungeon_index) override {
+    return ::vesk::contents::dungeon::logic::dungeon_manager::getInstance().is_enable_enter(in_dungeon_index);
+  }
+  std::shared_ptr<::vesk::contents::dungeon::api::party_panel> make_party_overview(
+      int32_t in_dungeon_index, const std::shared_ptr<platform::texture_atlas>& in_atlas,
+      const std::string& in_btn_texture) override {
+    auto out = platform::make_node<lent_party_panel>();
+    out->hold(lent_party_panel::overview::create(in_dungeon_index, in_atlas, in_btn_texture, {}));
+    return out;
+  }
+};
+
 }  // namespace
 
 void dungeon_installer::install() {
@@ -195,6 +230,8 @@ void dungeon_installer::install_providers() {
       std::make_shared<expedition_records>());
   ::vesk::logic::services::registry::install<::vesk::contents::dungeon::api::time_attack_records>(
       std::make_shared<time_attack_records>());
+  ::vesk::logic::services::registry::install<::vesk::contents::dungeon::api::party_screens>(
+      std::make_shared<party_screens>());
 }
 
 VESK_START_UP(providers, dungeon, &dungeon_installer::install_providers)

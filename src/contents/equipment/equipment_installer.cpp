@@ -142,6 +142,9 @@ struct battle_stats : ::vesk::contents::equipment::api::equipment_battle_stats {
     return manager().is_hero_equipped_using_equipment_base_index(in_base_index, in_set_index);
   }
   int32_t get_set_count(int32_t in_item_set_index) override { return manager().get_set_count(in_item_set_index); }
+  bool clone_if_empty(int32_t in_set_index) override {
+    return eq::set_info::equipment_set_info_manager::getInstance().clone_if_empty(in_set_index);
+  }
 };
 
 // Rewards, draws and purchases.
@@ -211,6 +214,7 @@ struct grants : ::vesk::contents::equipment::api::equipment_grants {
   int32_t pick_choice(int32_t in_card_type, int32_t in_equipment_index) override {
     return manager().pick_choice(in_card_type, in_equipment_index);
   }
+  int32_t pick_ring_sniper() override { return manager().pick_ring_sniper(); }
   int32_t temp_pick_card_type() override { return manager().temp_pick_card_type(); }
   bool show_card_brief(int32_t in_equipment_index, int32_t in_type, int32_t in_grade_type) override {
     return manager().show_card_brief(in_equipment_index, in_type, in_grade_type);

@@ -133,6 +133,9 @@ struct skills : services::skill_service {
     const auto& sets = logic::set_info::skill_set_info_manager::getInstance();
     return in_is_enemy ? sets.get_skill_index_enemy(in_set, in_slot) : sets.get_skill_index(in_set, in_slot);
   }
+  bool clone_if_empty(int in_set) override {
+    return logic::set_info::skill_set_info_manager::getInstance().clone_if_empty(in_set);
+  }
   bool is_skill_equipped(bool in_is_enemy, int in_set, int in_skill_index) override {
     const auto& sets = logic::set_info::skill_set_info_manager::getInstance();
     const auto set = in_is_enemy ? sets.get_info_enemy(in_set) : sets.get_info(in_set);

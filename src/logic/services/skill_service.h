@@ -66,6 +66,9 @@ class skill_service {
   // opponent's copies; a set of -1 is the set in use.
   // skill_set_info_manager.get_skill_index(_enemy): the skill in a slot; -1 when empty.
   virtual int get_equipped_skill_index(bool in_is_enemy, int in_set, int in_slot) = 0;
+  // skill_set_info_manager.clone_if_empty: copies skill set 0 into an empty set; true when
+  // it copied.
+  virtual bool clone_if_empty(int in_set) = 0;
   // Whether the set holds the skill in one of its slots.
   virtual bool is_skill_equipped(bool in_is_enemy, int in_set, int in_skill_index) = 0;
   // skill_info_manager.get_info(_enemy) of a learned skill; empty when not learned.
@@ -95,6 +98,7 @@ class null_skill_service : public skill_service {
     return false;
   }
   int get_equipped_skill_index(bool, int, int) override { return -1; }
+  bool clone_if_empty(int) override { return false; }
   bool is_skill_equipped(bool, int, int) override { return false; }
   std::optional<learned_skill> get_learned_skill(bool, int) override { return std::nullopt; }
   bool add_basic_skill() override { return false; }

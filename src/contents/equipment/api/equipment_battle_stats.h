@@ -50,6 +50,9 @@ class equipment_battle_stats {
   virtual bool is_hero_equipped_base(int32_t in_base_index, int32_t in_set_index) = 0;
   // Members of an item set worn in the player's loadout in use; 0 for an unknown set.
   virtual int32_t get_set_count(int32_t in_item_set_index) = 0;
+  // equipment_set_info_manager.clone_if_empty: copies loadout 0 into an empty loadout of
+  // the heroine; true when it copied.
+  virtual bool clone_if_empty(int32_t in_set_index) = 0;
 };
 
 class null_equipment_battle_stats : public equipment_battle_stats {
@@ -57,6 +60,7 @@ class null_equipment_battle_stats : public equipment_battle_stats {
   bool refresh_global_buff(bool, int32_t, bool) override { return false; }
   bool refresh_global_buff_enemy() override { return false; }
   bool refresh_global_buff_album_enemy() override { return false; }
+  bool clone_if_empty(int32_t) override { return false; }
   // Without the equipment feature the heroine wears nothing.
   std::optional<std::map<int32_t, double>> get_hero_equipment_stat_sums(int32_t, int32_t) override {
     return std::map<int32_t, double>{};

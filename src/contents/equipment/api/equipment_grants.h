@@ -67,6 +67,8 @@ class equipment_grants {
   virtual int32_t pick_free(int32_t in_card_type, bool in_is_use_card) = 0;
   virtual int32_t pick_free_multi(int32_t in_card_type) = 0;
   virtual int32_t pick_choice(int32_t in_card_type, int32_t in_equipment_index) = 0;
+  // A ring drawn at random from the ring-sniper rings for blood tears (99 success).
+  virtual int32_t pick_ring_sniper() = 0;
   // The card type the equipment choice popup was last opened for (-1 before).
   virtual int32_t temp_pick_card_type() = 0;
   // The equipment brief with arrows over the pickable items of a type and grade type.
@@ -106,6 +108,7 @@ class null_equipment_grants : public equipment_grants {
   int32_t pick_free(int32_t, bool) override { return -1; }
   int32_t pick_free_multi(int32_t) override { return -1; }
   int32_t pick_choice(int32_t, int32_t) override { return -1; }
+  int32_t pick_ring_sniper() override { return -1; }
   int32_t temp_pick_card_type() override { return -1; }
   bool show_card_brief(int32_t, int32_t, int32_t) override { return false; }
   std::vector<draw_record> get_data_vec_using_grade(int32_t) override { return {}; }

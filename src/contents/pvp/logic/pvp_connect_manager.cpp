@@ -69,10 +69,9 @@ void not_enable() { game_manager::getInstance().dispatch_event(game_enum::EVENT_
 
 void show_message(const char* in_key) { (void)services::popups().show_popup(POPUP_COMMON, in_key, "", nullptr); }
 
-// A player name as a server sends it, made safe to show in a text that reads markup: no
-// line breaks or tabs, at most MAX_NAME_BYTES bytes (cut at a character boundary), and
-// the markup characters written as entities so that they show as typed.
-std::string safe_name(const std::string& in_name) {
+}  // namespace
+
+std::string pvp_connect_manager::safe_name(const std::string& in_name) {
   std::string plain;
   for (char c : in_name)
     if (c != '\n' && c != '\r' && c != '\t') plain += c;
@@ -94,6 +93,8 @@ std::string safe_name(const std::string& in_name) {
   }
   return out;
 }
+
+namespace {
 
 // The groups whose opponent copy a document fills, in the save list's order.
 constexpr const char* ENEMY_GROUPS[] = {"dungeon",  "equip_ring", "equip_armor", "equip_shield", "equip_weapon",
@@ -130,7 +131,14 @@ bool pvp_connect_manager::enable_get() {
     show_message("PVP_NOT_ENABLE_CONNECT");
     return false;
   }
-  return send(packets::PACKET_PVP_ENABLE_REQ, std::nullopt, handler<&pvp_connect_manager::on_enable>());
+  if (!send(packets::PACKET_PVP_ENABLE_REQ, std::nullopt, handler<&pvp_connect_manager::on_enable>())) {
+    // Nothing went out (no network): a refused entry like any other, so the arena is
+    // ready again, and the player is told why.
+    not_enable();
+    (void)net::Session::getInstance().is_server_contents_enable(true);
+    return false;
+  }
+  return true;
 }
 
 void pvp_connect_manager::on_enable(const answer& in_answer) {

@@ -22,6 +22,11 @@ class pvp_connect_manager {
 
   static pvp_connect_manager& getInstance();
 
+  // A player name as a server sends it, made safe to show in a text that reads markup: no
+  // line breaks or tabs, at most MAX_NAME_BYTES bytes (cut at a character boundary), and
+  // the markup characters written as entities so that they show as typed.
+  static std::string safe_name(const std::string& in_name);
+
   bool enable_get();
   bool ranking_enemy_record_get(const std::string& in_enemy_uid);
   // The start of the fight. A refused start (refused by the server, never sent, or

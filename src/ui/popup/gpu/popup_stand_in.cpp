@@ -17,28 +17,9 @@ namespace vesk::ui::popup::gpu {
 
 using kit = util::gpu::util;
 
-namespace {
-
-// The Korean title of a window whose screen is not built yet: the caption of the lobby
-// menu (or the window's own title text) that opens it.
-struct stand_in_title {
-  unsigned kind;
-  const char* key;
-};
-// One kind a line, so that each screen built removes only its own line.
-// clang-format off
-constexpr stand_in_title TITLES[] = {
-    {125, "PVP"},
-};
-// clang-format on
-
-}  // namespace
-
-std::string popup_stand_in::title_key(unsigned in_kind) {
-  for (const auto& row : TITLES)
-    if (row.kind == in_kind) return row.key;
-  return "STAND_IN_TITLE";
-}
+// Every window the lobby's menus name has its own screen now: the kinds still waiting
+// for theirs all take the common stand-in title.
+std::string popup_stand_in::title_key(unsigned) { return "STAND_IN_TITLE"; }
 
 popup_stand_in::popup_stand_in(const popup_kind_info& in_info, bool in_is_auto_remove)
     : popup(static_cast<int>(in_info.id), in_is_auto_remove, in_info.need_bg, in_info.use_tween, in_info.bg_alpha),

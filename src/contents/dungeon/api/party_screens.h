@@ -1,0 +1,50 @@
+#pragma once
+// What other features' windows need of the dungeon records to offer a dungeon of their
+// own (the arena's window): whether the player may enter it, and the dungeon's pet party
+// with its change button. Provided by the dungeon feature's installer; the null stand-in
+// lets nobody in and makes no party.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "logic/services/service_slot.h"
+#include "platform/display/display_object_container.h"
+
+namespace vesk::platform {
+class texture_atlas;
+}
+
+namespace vesk::contents::dungeon::api {
+
+// A dungeon's pet party as the dungeon windows show it; it follows party changes itself.
+class party_panel : public platform::display_object_container {
+ public:
+  // Shows the record's party again (copying the main party into a record never set).
+  virtual bool refresh() = 0;
+};
+
+class party_screens {
+ public:
+  virtual ~party_screens() = default;
+  // dungeon_manager.is_enable_enter: always in test builds, else when the best main
+  // stage ever reached is above the dungeon's entry level.
+  virtual bool is_enable_enter(int32_t in_dungeon_index) = 0;
+  // The party of a dungeon with its change button (texture of the atlas; no button
+  // without one); null without the dungeon screens.
+  virtual std::shared_ptr<party_panel> make_party_overview(int32_t in_dungeon_index,
+                                                           const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                                           const std::string& in_btn_texture) = 0;
+};
+
+class null_party_screens : public party_screens {
+ public:
+  bool is_enable_enter(int32_t) override { return false; }
+  std::shared_ptr<party_panel> make_party_overview(int32_t, const std::shared_ptr<platform::texture_atlas>&,
+                                                   const std::string&) override {
+    return nullptr;
+  }
+};
+
+}  // namespace vesk::contents::dungeon::api
+
+VESK_FEATURE_SLOT(vesk::contents::dungeon::api, party_screens, parties, "contents/dungeon/dungeon_installer.h")

@@ -1,0 +1,45 @@
+#pragma once
+// A row of the hall of fame: the season, the player who topped it and the score. Owned by the hall-of-fame list.
+#include <any>
+#include <memory>
+
+#include "contents/pvp/ui/pvp_select/pvp_normal/obj/paged_list.h"
+
+namespace vesk::platform {
+class image;
+class text_field;
+}  // namespace vesk::platform
+namespace vesk::contents::pvp::logic::data {
+struct pvp_hall_of_fame_data;
+}
+
+namespace vesk::contents::pvp::ui::pvp_select::pvp_normal::hall_of_fame::list {
+
+class item : public obj::paged_row {
+ public:
+  static constexpr double WIDTH = 422;
+  static constexpr double HEIGHT = 60;
+  using paged_row::paged_row;
+  bool set_info(const std::any& in_data) override;
+  bool refresh() override;
+  bool refresh_name() override;
+  bool clear() override;
+  double width() const override { return WIDTH; }
+  double height() const override { return HEIGHT; }
+  const std::shared_ptr<logic::data::pvp_hall_of_fame_data>& data() const { return data_; }
+  const std::shared_ptr<platform::text_field>& txt_kind() const { return txt_kind_; }
+  const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
+  const std::shared_ptr<platform::text_field>& txt_score() const { return txt_score_; }
+
+ protected:
+  void init() override;
+
+ private:
+  std::shared_ptr<logic::data::pvp_hall_of_fame_data> data_;
+  std::shared_ptr<platform::image> img_bg_;
+  std::shared_ptr<platform::text_field> txt_kind_;
+  std::shared_ptr<platform::text_field> txt_name_;
+  std::shared_ptr<platform::text_field> txt_score_;
+};
+
+}  // namespace vesk::contents::pvp::ui::pvp_select::pvp_normal::hall_of_fame::list

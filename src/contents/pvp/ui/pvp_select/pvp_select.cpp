@@ -1,0 +1,121 @@
+#include "contents/pvp/ui/pvp_select/pvp_select.h"
+
+#include "contents/pvp/ui/pvp_select/pvp_normal/pvp_select_pvp_normal.h"
+#include "contents/pvp/ui/pvp_select/pvp_select_util.h"
+#include "contents/pvp/ui/pvp_select/pvp_shop/pvp_select_pvp_shop.h"
+#include "contents/pvp/ui/pvp_select/pvp_tower/pvp_select_pvp_tower.h"
+#include "contents/pvp/ui/pvp_select/reset_obj/pvp_select_reset_obj.h"
+#include "contents/pvp/ui/pvp_select/tab/tab_list.h"
+#include "loading/loading_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "ui/common/part_abstract.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::pvp::ui::pvp_select {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+using ::vesk::logic::lang::lang_enum;
+
+pvp_select::pvp_select(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+
+void pvp_select::init() {
+  ::vesk::loading::loading_manager::getInstance().show_circle();
+  make_atlas("dungeon_select", "contents/dungeon_select/");
+}
+
+void pvp_select::init_contents() {
+  init_group();
+  auto* g = group_.get();
+  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
+  tab_ = tab::tab_list::create(atlas_);
+  tab_->set_position(25, 70);
+  g->add_child(tab_);
+  std::weak_ptr<pvp_select> weak = self<pvp_select>();
+  tab_listener_ =
+      platform::listen(*tab_, tab::tab_list::EVENT_SELECT,
+                       platform::weak_call(weak, [](pvp_select& in_self, const platform::common_event& in_e) {
+                         if (const int* t = in_e.get<int>()) in_self.on_select(*t);
+                       }));
+  img_tab_line_ = pvp_select_util::img(g, atlas_, "tab/tab_line", 15, 120, WIDTH - 30, 4);
+  txt_title_ = kit::init_text(g, 25, 12, 500, 44, 28, 0xFFFFFF, texts::font(), "left", "center");
+  kit::set_text(txt_title_.get(), pvp_select_util::text(lang_enum::PVP));
+  // Kinds 0 and 1 share one place of the frame, kinds 2 and 3 another (the same here).
+  part_items_[tab::tab_list::TAB_PVP_NORMAL] =
+      pvp_normal::pvp_select_pvp_normal::create(tab::tab_list::TAB_PVP_NORMAL, atlas_);
+  part_items_[tab::tab_list::TAB_PVP_TOWER] =
+      pvp_tower::pvp_select_pvp_tower::create(tab::tab_list::TAB_PVP_TOWER, atlas_);
+  part_items_[tab::tab_list::TAB_SHOP] = pvp_shop::pvp_select_pvp_shop::create(tab::tab_list::TAB_SHOP, atlas_);
+  part_items_[tab::tab_list::TAB_RESET] = reset_obj::pvp_select_reset_obj::create(tab::tab_list::TAB_RESET, atlas_);
+  for (auto& [type, p] : part_items_) {
+    p->set_position(static_cast<float>(PART_X), static_cast<float>(PART_Y));
+    g->add_child(p);
+    p->hide();
+  }
+  if (auto tex = texts::common_texture("btn/btn_close6_24")) {
+    btn_close_ = kit::init_text_btn(
+        g, tex, nullptr, true,
+        platform::weak_call(weak, [](pvp_select& in_self, const platform::common_event&) { in_self.on_close(); }), "",
+        WIDTH - 70, 14, 0, 0, 0, 0, 1, 0xFFFFFF);
+    texts::fit_placeholder(btn_close_->btn().get(), atlas_, 56, 56);
+  }
+  complete_init();
+}
+
+void pvp_select::complete_init() {
+  popup::complete_init();
+  for (auto& [type, p] : part_items_) p->init_etc();
+}
+
+std::shared_ptr<::vesk::ui::common::part_abstract> pvp_select::part(int in_type) const {
+  auto it = part_items_.find(in_type);
+  return it == part_items_.end() ? nullptr : it->second;
+}
+
+bool pvp_select::show(const std::any& in_arg) {
+  // Kept before the base show: the window's own first show comes later, without it.
+  if (const auto* t = std::any_cast<int>(&in_arg)) temp_tab_ = *t;
+  if (!popup::show(in_arg)) return false;
+  if (tab_) (void)tab_->reset(temp_tab_ < 0 ? tab::tab_list::TAB_PVP_NORMAL : temp_tab_);
+  return true;
+}
+
+void pvp_select::on_select(int in_type) {
+  if (in_type < 0 || is_disposed()) return;
+  auto next = part(in_type);
+  if (!next) return;
+  if (current_part_) current_part_->hide();
+  next->show();
+  (void)next->set_info(std::any());
+  current_part_ = next;
+}
+
+void pvp_select::on_close() {
+  if (did_click_ || is_disposed()) return;
+  did_click_ = true;
+  texts::play_click();
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
+}
+
+void pvp_select::dispose() {
+  if (is_disposed()) return;
+  tab_listener_.reset();
+  tab_ = kit::clear_sprite(tab_);
+  img_tab_line_ = kit::clear_img(img_tab_line_, false);
+  txt_title_ = kit::clear_text(txt_title_);
+  btn_close_ = kit::clear_text_btn(btn_close_);
+  current_part_.reset();
+  for (auto& [type, p] : part_items_) kit::clear_sprite(p);
+  part_items_.clear();
+  temp_tab_ = -1;
+  popup::dispose();
+}
+
+}  // namespace vesk::contents::pvp::ui::pvp_select

@@ -1,0 +1,65 @@
+#pragma once
+// The PvP window (popup kind 125): a frame with its title, a close button and a tab bar
+// over four parts: the arena, the PvP tower (built but never offered: no button leads to
+// it), the PvP shop and the reset items. Opened without an argument it shows the arena; an
+// int argument names the tab. Made on show, disposed after hiding.
+#include <any>
+#include <map>
+#include <memory>
+
+#include "ui/popup/gpu/popup.h"
+
+namespace vesk::platform {
+class image;
+class text_field;
+}  // namespace vesk::platform
+namespace vesk::ui::common {
+class part_abstract;
+}
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+
+namespace vesk::contents::pvp::ui::pvp_select {
+
+namespace tab {
+class tab_list;
+}
+
+class pvp_select : public ::vesk::ui::popup::gpu::popup {
+ public:
+  static constexpr double WIDTH = 1170;
+  static constexpr double HEIGHT = 690;
+  static constexpr double PART_X = 15;
+  static constexpr double PART_Y = 128;
+
+  pvp_select(int in_type, bool in_is_auto_remove);
+
+  bool show(const std::any& in_arg = {}) override;
+  void dispose() override;
+  void on_close();
+
+  std::shared_ptr<::vesk::ui::common::part_abstract> part(int in_type) const;
+  const std::shared_ptr<::vesk::ui::common::part_abstract>& current_part() const { return current_part_; }
+  const std::shared_ptr<tab::tab_list>& tabs() const { return tab_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_close() const { return btn_close_; }
+
+ protected:
+  void init() override;
+  void init_contents() override;
+  void complete_init() override;
+
+ private:
+  void on_select(int in_type);
+
+  std::shared_ptr<tab::tab_list> tab_;
+  std::map<int, std::shared_ptr<::vesk::ui::common::part_abstract>> part_items_;
+  std::shared_ptr<::vesk::ui::common::part_abstract> current_part_;
+  int temp_tab_ = -1;
+  std::shared_ptr<platform::image> img_tab_line_;
+  std::shared_ptr<platform::text_field> txt_title_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_close_;
+  platform::listener_handle tab_listener_;
+};
+
+}  // namespace vesk::contents::pvp::ui::pvp_select

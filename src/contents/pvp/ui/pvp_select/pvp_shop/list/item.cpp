@@ -1,0 +1,93 @@
+#include "contents/pvp/ui/pvp_select/pvp_shop/list/item.h"
+
+#include <string>
+
+#include "contents/equipment/api/equipment_screens.h"
+#include "contents/pvp/logic/pvp_enum.h"
+#include "contents/pvp/logic/pvp_manager.h"
+#include "contents/pvp/logic/shop_data/pvp_shop_data.h"
+#include "contents/pvp/ui/pvp_select/pvp_select_util.h"
+#include "contents/pvp/ui/pvp_select/pvp_shop/obj/btn_buy.h"
+#include "logic/lang/lang_enum.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::pvp::ui::pvp_select::pvp_shop::list {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+using ::vesk::contents::pvp::logic::pvp_enum;
+using ::vesk::logic::lang::lang_enum;
+
+namespace {
+
+std::string kind_text(int32_t in_type) {
+  if (in_type == pvp_enum::SHOP_TYPE_ARTIFACT) return pvp_select_util::text(lang_enum::ARTIFACT_BLOOD);
+  if (in_type == pvp_enum::SHOP_TYPE_STYLING) return pvp_select_util::text(lang_enum::STYLING);
+  return pvp_select_util::text(lang_enum::SPECIAL_ITEM);
+}
+
+std::string goods_name(const logic::shop_data::pvp_shop_data& in_data) {
+  if (in_data.type() == pvp_enum::SHOP_TYPE_SPECIAL_ITEM) {
+    if (in_data.index() == pvp_enum::SHOP_INDEX_PET_CHOICE) return pvp_select_util::text(lang_enum::PET_PICK_CHOICE);
+    const std::string name = ::vesk::contents::equipment::api::screens().get_equipment_name(in_data.sub_index());
+    if (!name.empty()) return name;
+  }
+  return kind_text(in_data.type()) + " " + std::to_string(in_data.sub_index());
+}
+
+}  // namespace
+
+void item::init() {
+  auto* l = layer_.get();
+  auto bg = atlas_ && !atlas_->is_placeholder() ? atlas_->get_texture("type1/bg_dungeon") : nullptr;
+  img_bg_ = kit::init_img_using_texture(
+      l, bg ? bg : kit::solid_texture(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0x33283A));
+  texts::fit_placeholder(img_bg_.get(), atlas_, WIDTH, HEIGHT);
+  const std::string font = texts::font();
+  txt_kind_ = kit::init_text(l, 10, 12, WIDTH - 20, 26, 16, 0xFFCC66, font, "center", "center");
+  txt_name_ = kit::init_text(l, 10, 60, WIDTH - 20, 160, 20, 0xFFFFFF, font, "center", "center");
+  btn_buy_ = obj::btn_buy::create(nullptr);
+  btn_buy_->set_position(static_cast<float>((WIDTH - obj::btn_buy::WIDTH) / 2),
+                         static_cast<float>(HEIGHT - obj::btn_buy::HEIGHT - 16));
+  l->add_child(btn_buy_);
+  buy_listener_ =
+      platform::listen(*btn_buy_, obj::btn_buy::EVENT_CLICK, [this](const platform::common_event&) { (void)on_buy(); });
+  (void)refresh();
+}
+
+bool item::set_info(const std::any& in_data) {
+  const auto* data = std::any_cast<std::shared_ptr<logic::shop_data::pvp_shop_data>>(&in_data);
+  if (!data || !*data) return false;
+  data_ = *data;
+  return true;
+}
+
+bool item::refresh() {
+  if (!data_ || !txt_name_) return false;
+  kit::set_text(txt_kind_.get(), kind_text(data_->type()));
+  kit::set_text(txt_name_.get(), goods_name(*data_));
+  btn_buy_->set_price(data_->cost());
+  return true;
+}
+
+bool item::on_buy() {
+  if (!data_ || !enable_click_list()) return false;
+  texts::play_click();
+  return logic::pvp_manager::getInstance().buy(data_);
+}
+
+bool item::clear() {
+  buy_listener_.reset();
+  img_bg_ = kit::clear_img(img_bg_);
+  txt_kind_ = kit::clear_text(txt_kind_);
+  txt_name_ = kit::clear_text(txt_name_);
+  btn_buy_ = kit::clear_sprite(btn_buy_);
+  data_.reset();
+  return list_item::clear();
+}
+
+}  // namespace vesk::contents::pvp::ui::pvp_select::pvp_shop::list

@@ -1,0 +1,40 @@
+#pragma once
+// The blood-tear balance: the owner's background picture (touchable: a touch that ends on
+// it opens popup 131), the currency icon and the balance with thousands separators (a
+// negative balance reads 0). It follows the wallet's "refresh_blood_tear" from its
+// creation to its disposal. Owned by the screen that shows it.
+#include <memory>
+
+#include "platform/core/event_dispatcher.h"
+#include "platform/display/display_object_container.h"
+
+namespace vesk::platform {
+class image;
+class text_field;
+class texture;
+}  // namespace vesk::platform
+
+namespace vesk::contents::pvp::ui::pvp_select::pvp_shop::obj {
+
+class blood_tear_count : public platform::display_object_container {
+ public:
+  static constexpr double WIDTH = 220;
+  static constexpr double HEIGHT = 44;
+  // No touch area without a background.
+  static std::shared_ptr<blood_tear_count> create(const std::shared_ptr<platform::texture>& in_bg);
+  bool refresh();
+  bool on_touch();
+  const std::shared_ptr<platform::image>& img_bg() const { return img_bg_; }
+  const std::shared_ptr<platform::text_field>& txt_count() const { return txt_count_; }
+  void dispose() override;
+
+ private:
+  std::shared_ptr<platform::image> img_bg_;
+  std::shared_ptr<platform::image> img_icon_;
+  std::shared_ptr<platform::text_field> txt_count_;
+  platform::listener_handle wallet_listener_;
+  platform::listener_handle touch_listener_;
+  bool did_add_event_ = false;
+};
+
+}  // namespace vesk::contents::pvp::ui::pvp_select::pvp_shop::obj

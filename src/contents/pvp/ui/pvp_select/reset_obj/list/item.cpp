@@ -1,0 +1,211 @@
+#include "contents/pvp/ui/pvp_select/reset_obj/list/item.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "common_lib/event/common_event.h"
+#include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/equipment_grants.h"
+#include "contents/pvp/ui/pvp_select/pvp_select_util.h"
+#include "contents/pvp/ui/pvp_select/pvp_shop/obj/btn_buy.h"
+#include "contents/pvp/ui/pvp_select/reset_obj/list/list.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
+#include "obj/pet/logic/pet_manager.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::pvp::ui::pvp_select::reset_obj::list {
+
+using kit = ::vesk::ui::util::gpu::util;
+using texts = ::vesk::ui::popups::popups_util;
+using ::vesk::common_lib::popup::popup_enums;
+using ::vesk::logic::lang::lang_enum;
+using owner_list = ::vesk::contents::pvp::ui::pvp_select::reset_obj::list::list;
+
+namespace {
+
+// The equipment reset window's reset type of each equipment kind.
+int reset_type_of(int in_kind) {
+  switch (in_kind) {
+    case owner_list::TYPE_EQUIPMENT_RESET_SP:
+      return 2;
+    case owner_list::TYPE_EQUIPMENT_RESET_BASIC_1:
+      return 0;
+    default:
+      return 1;
+  }
+}
+
+uint32_t title_of(int in_kind) {
+  switch (in_kind) {
+    case owner_list::TYPE_EQUIPMENT_RESET_SP:
+      return lang_enum::EQUIPMENT_RESET_SP;
+    case owner_list::TYPE_EQUIPMENT_RESET_BASIC_1:
+      return lang_enum::EQUIPMENT_RESET_BASIC_1;
+    case owner_list::TYPE_EQUIPMENT_RESET_BASIC_2:
+      return lang_enum::EQUIPMENT_RESET_BASIC_2;
+    case owner_list::TYPE_RING_SNIPER_SUMMON:
+      return lang_enum::RING_SNIPER_SUMMON;
+    case owner_list::TYPE_RING_SNIPER_CHOICE:
+      return lang_enum::RING_SNIPER_CHOICE;
+    default:
+      return lang_enum::PET_RESET;
+  }
+}
+
+uint32_t desc_of(int in_kind) {
+  switch (in_kind) {
+    case owner_list::TYPE_RING_SNIPER_SUMMON:
+    case owner_list::TYPE_RING_SNIPER_CHOICE:
+      return lang_enum::RING_SNIPER_DESC;
+    case owner_list::TYPE_PET_RESET:
+      return lang_enum::PET_RESET_DESC;
+    default:
+      return lang_enum::EQUIPMENT_RESET_DESC;
+  }
+}
+
+}  // namespace
+
+int32_t item::product_of(int in_kind) {
+  switch (in_kind) {
+    case owner_list::TYPE_EQUIPMENT_RESET_SP:
+      return 68;
+    case owner_list::TYPE_EQUIPMENT_RESET_BASIC_1:
+      return 66;
+    case owner_list::TYPE_EQUIPMENT_RESET_BASIC_2:
+      return 67;
+    case owner_list::TYPE_RING_SNIPER_SUMMON:
+      return 70;
+    case owner_list::TYPE_RING_SNIPER_CHOICE:
+      return 71;
+    default:
+      return ::vesk::obj::pet::logic::pet_manager::GOODS_TRADE;
+  }
+}
+
+item::~item() = default;
+
+void item::init() {
+  auto* l = layer_.get();
+  img_bg_ =
+      kit::init_img_using_texture(l, kit::solid_texture(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0x2A2C3A));
+  const std::string font = texts::font();
+  txt_title_ = kit::init_text(l, 10, 12, WIDTH - 20, 30, 20, 0xFFCC66, font, "center", "center");
+  txt_desc_ = kit::init_text(l, 14, 50, WIDTH - 28, 120, 16, 0xDDDDDD, font, "center", "top");
+  for (int slot = 0; slot < 2; ++slot) {
+    btn_slots_[slot] = kit::init_text_btn(
+        l, kit::solid_texture(100, 60, 0x44485C), nullptr, true,
+        [this, slot](const platform::common_event&) { (void)on_slot(slot); }, "", 20 + slot * 120, 180, 0, 0, 100, 60,
+        16, 0xFFFFFF);
+  }
+  btn_buy_ = pvp_shop::obj::btn_buy::create(nullptr);
+  btn_buy_->set_position(static_cast<float>((WIDTH - pvp_shop::obj::btn_buy::WIDTH) / 2),
+                         static_cast<float>(HEIGHT - pvp_shop::obj::btn_buy::HEIGHT - 16));
+  l->add_child(btn_buy_);
+  buy_listener_ = platform::listen(*btn_buy_, pvp_shop::obj::btn_buy::EVENT_CLICK,
+                                   [this](const platform::common_event&) { (void)on_press(); });
+  (void)refresh();
+}
+
+bool item::set_info(const std::any& in_data) {
+  const auto* kind = std::any_cast<int>(&in_data);
+  if (!kind) return false;
+  if (kind_ != *kind) {
+    trade_pets_ = {-1, -1};
+    choosing_slot_ = -1;
+  }
+  kind_ = *kind;
+  return true;
+}
+
+bool item::refresh() {
+  if (kind_ < 0 || !txt_title_) return false;
+  kit::set_text(txt_title_.get(), pvp_select_util::text(title_of(kind_)));
+  kit::set_text(txt_desc_.get(), pvp_select_util::text(desc_of(kind_)));
+  const auto cost = ::vesk::logic::services::shop().calc_product_cost_info(product_of(kind_));
+  if (cost) btn_buy_->set_price(cost->second);
+  refresh_slots();
+  return true;
+}
+
+void item::refresh_slots() {
+  const bool pet = kind_ == owner_list::TYPE_PET_RESET;
+  auto& pets = ::vesk::obj::pet::logic::pet_manager::getInstance();
+  for (int slot = 0; slot < 2; ++slot) {
+    if (!btn_slots_[slot]) continue;
+    btn_slots_[slot]->set_visible(pet);
+    const int32_t index = trade_pets_[slot];
+    btn_slots_[slot]->set_text(index >= 0
+                                   ? pets.get_name(index)
+                                   : pvp_select_util::text(lang_enum::PET_CHOICE) + "_" + std::to_string(slot + 1));
+  }
+}
+
+bool item::on_slot(int in_slot) {
+  if (kind_ != owner_list::TYPE_PET_RESET || in_slot < 0 || in_slot > 1 || !enable_click_list()) return false;
+  texts::play_click();
+  choosing_slot_ = in_slot;
+  choice_listener_ = platform::listen(::vesk::logic::game::game_manager::getInstance(),
+                                      ::vesk::logic::game::game_enum::EVENT_PET_CHOICE_FOR_TRADE,
+                                      [this](const platform::common_event& in_e) { on_pet_chosen(in_e); });
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
+      popup_enums::POPUP_PET_CHOICE_FOR_TRADE,
+      nlohmann::json{{"select_slot", in_slot}, {"selected_pet_index", trade_pets_[1 - in_slot]}});
+}
+
+void item::on_pet_chosen(const platform::common_event& in_event) {
+  const auto* pet = ::vesk::common_lib::event::event_data_as<int>(in_event);
+  choice_listener_.reset();
+  if (!pet || choosing_slot_ < 0) return;
+  trade_pets_[choosing_slot_] = *pet;
+  choosing_slot_ = -1;
+  refresh_slots();
+}
+
+bool item::on_press() {
+  if (kind_ < 0 || !enable_click_list()) return false;
+  texts::play_click();
+  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
+  switch (kind_) {
+    case owner_list::TYPE_EQUIPMENT_RESET_SP:
+    case owner_list::TYPE_EQUIPMENT_RESET_BASIC_1:
+    case owner_list::TYPE_EQUIPMENT_RESET_BASIC_2:
+      return popups.show(popup_enums::POPUP_EQUIPMENT_RESET, reset_type_of(kind_));
+    case owner_list::TYPE_RING_SNIPER_SUMMON:
+      // The draw pays, grants and shows its ring (or its refusal) itself.
+      return ::vesk::contents::equipment::api::grants().pick_ring_sniper() == 99;
+    case owner_list::TYPE_RING_SNIPER_CHOICE:
+      return popups.show(popup_enums::POPUP_EQUIPMENT_RING_SNIPER_CHOICE);
+    default: {
+      // Two pets, or the first empty slot's list.
+      if (trade_pets_[0] < 0) return on_slot(0);
+      if (trade_pets_[1] < 0) return on_slot(1);
+      if (!::vesk::obj::pet::logic::pet_manager::getInstance().trade(trade_pets_[0], trade_pets_[1])) return false;
+      trade_pets_ = {-1, -1};
+      refresh_slots();
+      return true;
+    }
+  }
+}
+
+bool item::clear() {
+  buy_listener_.reset();
+  choice_listener_.reset();
+  img_bg_ = kit::clear_img(img_bg_);
+  txt_title_ = kit::clear_text(txt_title_);
+  txt_desc_ = kit::clear_text(txt_desc_);
+  for (auto& b : btn_slots_) b = kit::clear_text_btn(b);
+  btn_buy_ = kit::clear_sprite(btn_buy_);
+  return list_item::clear();
+}
+
+}  // namespace vesk::contents::pvp::ui::pvp_select::reset_obj::list
