@@ -1,6 +1,7 @@
 #pragma once
 // The special card's inside for the bolteron tower (dungeon 31, game type 10).
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_abstract.h"
+#include "logic/game/game_enum.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::contents {
 
@@ -11,7 +12,7 @@ class contents_bolteron : public contents_abstract {
 
  protected:
   using contents_abstract::contents_abstract;
-  int game_type() const override { return 10; }
+  int game_type() const override { return ::vesk::logic::game::game_enum::GAME_TYPE_DUNGEON_BOLTERON; }
   uint32_t desc_key() const override;
   // A finished climb (above level 50) is not entered again: a replay would bank the last
   // level over and over. The return popup opens instead.

@@ -5,6 +5,7 @@
 // price of shop goods 28 that the wallet covers. The new run's intro pays. Its reward
 // button opens the weekly reward table (popup 119).
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_abstract.h"
+#include "logic/game/game_enum.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::contents {
 
@@ -18,7 +19,7 @@ class contents_time_attack : public contents_abstract {
 
  protected:
   using contents_abstract::contents_abstract;
-  int game_type() const override { return 12; }
+  int game_type() const override { return ::vesk::logic::game::game_enum::GAME_TYPE_DUNGEON_TIME_ATTACK; }
   uint32_t desc_key() const override;
   bool refuse_enter() override;
 
