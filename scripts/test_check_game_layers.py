@@ -38,7 +38,7 @@ TUTORIAL = "tutorial/tutorial_manager.h"
 STAGE = "stages/world/world.h"
 STAGE_BASE = "stages/ingame_abstract/scene/bg_scene.h"
 STORY = "stages/dungeon_story/stage_dungeon_story.h"
-STAND_IN = "stages/stage_stand_in.h"
+STAND_IN = "stages/stage_shell.h"
 CORE = "logic/services/registry.h"
 PET_LOGIC = "obj/pet/logic/pet_manager.h"
 PET_UI = "obj/pet/ui/my_pet_list.h"
@@ -97,7 +97,7 @@ class sub_layers(unittest.TestCase):
             ("tutorial/tutorial_manager.cpp", DUNGEON, "feature tutorial -> feature dungeon"),
             ("contents/dungeon/ui/dungeon_select/item.cpp", STAGE, "feature-screens -> stage-kinds"),
             ("stages/ingame_abstract/dungeon_normal/stage.cpp", STORY, "stage-base -> stage-kinds"),
-            ("stages/stage_stand_in.cpp", STAGE, "stage-base -> stage-kinds"),
+            ("stages/stage_shell.cpp", STAGE, "stage-base -> stage-kinds"),
             ("stages/dungeon_infinity/stage.cpp", STORY, "stage kind dungeon_infinity -> stage kind dungeon_story"),
             ("stages/world/world.cpp", "main_document.h", "stage-kinds -> entry"),
         ]

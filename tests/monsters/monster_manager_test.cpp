@@ -15,6 +15,7 @@
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/core/clock.h"
+#include "support/test_window.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace {
@@ -114,6 +115,8 @@ TEST_F(monster_service, random_boss_for_summons) {
 TEST_F(monster_service, monster_card_opens_for_a_valid_monster_only) {
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
   popups.clear();
+  // The monster card's own window is not installed here: a plain window stands in for it.
+  vesk::test::test_window::make_kind_as_test_window(4);
   EXPECT_FALSE(manager.show_brief_popup(3, 0));
   EXPECT_FALSE(manager.show_brief_popup(-1, 5));
   EXPECT_FALSE(manager.show_brief_popup_using_vec({}));

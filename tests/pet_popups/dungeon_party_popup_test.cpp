@@ -34,7 +34,6 @@
 #include "popups/popups_fixture.h"
 #include "ui/common/tab/tab_btn_interface.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popup/gpu/popup_stand_in.h"
 
 namespace {
 
@@ -163,13 +162,6 @@ TEST_F(dungeon_party_popup, member_change_places_through_the_dungeon_record) {
   run(700);
   auto card = registered(popup_enums::POPUP_PET_CARD);
   ASSERT_FALSE(gone(card));
-  if (auto stand_in = std::dynamic_pointer_cast<vesk::ui::popup::gpu::popup_stand_in>(card)) {
-    const auto* record = std::any_cast<nlohmann::json>(&stand_in->arg());
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->value("pet_index", -1), 1);
-    EXPECT_EQ(record->value("dungeon_index", -1), 34);
-    EXPECT_EQ(record->value("show_type", -1), 3);
-  }
 }
 
 TEST_F(dungeon_party_popup, an_expedition_party_takes_the_pet_from_every_other_party) {

@@ -15,8 +15,8 @@
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_output.h"
-#include "stages/stage_stand_in.h"
 #include "support/fake_services.h"
+#include "support/test_stage.h"
 
 namespace vesk {
 namespace {
@@ -233,9 +233,9 @@ TEST_F(sound_test, the_music_option_stops_the_music_and_brings_the_stage_track_b
   sm().load();
   pump();
   // A stage with a track of its own (the lobby alternates two and is tested with the lobby).
-  struct music_stage : stages::stage_stand_in {
+  struct music_stage : test::test_stage {
     music_stage()
-        : stage_stand_in("music_stage", 1, sound::sound_enum::BGM_OUTGAME2, sound::sound_enum::BGM_VOLUMN_OUTGAME2) {}
+        : test_stage("music_stage", 1, sound::sound_enum::BGM_OUTGAME2, sound::sound_enum::BGM_VOLUMN_OUTGAME2) {}
   };
   auto world = platform::make_node<music_stage>();
   world->show();

@@ -44,8 +44,8 @@
 #include "logic/util/util.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "support/test_window.h"
 #include "ui/popup/gpu/popup_factory.h"
-#include "ui/popup/gpu/popup_stand_in.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/data_sync/data_sync.h"
 #include "ui/popups/developer/developer.h"
@@ -69,11 +69,11 @@ using ui::popup::gpu::popup_manager;
 
 namespace {
 
-// Every kind has its window now: for the stand-in's own cases the PvP window's kind is
-// taken back to the stand-in, and given its window again after the case.
-struct pvp_window_as_stand_in {
-  pvp_window_as_stand_in() { popup_factory::getInstance().add_kind(popup_enums::POPUP_PVP_SELECT, {}); }
-  ~pvp_window_as_stand_in() {
+// The window base's own cases run on the plain test window: the PvP window's kind is
+// made as one while the case runs, and given its own window again after it.
+struct pvp_window_as_test_window {
+  pvp_window_as_test_window() { test::test_window::make_kind_as_test_window(popup_enums::POPUP_PVP_SELECT); }
+  ~pvp_window_as_test_window() {
     popup_factory::getInstance().add_kind<contents::pvp::ui::pvp_select::pvp_select>(popup_enums::POPUP_PVP_SELECT);
   }
 };
@@ -125,13 +125,14 @@ TEST_F(popup_test, factory_knows_exactly_the_140_kinds) {
   EXPECT_EQ(a->type(), 5);
 }
 
-// A feature adds its window from its installer; an empty maker takes it back to the
-// stand-in, and an id that is not a kind gets no maker.
+// A feature adds its window from its installer; an empty maker takes it back (the kind
+// then has no window and opening it fails), and an id that is not a kind gets no maker.
 TEST_F(popup_test, a_kind_opens_the_window_its_feature_added) {
   auto& factory = popup_factory::getInstance();
   factory.add_kind(popup_enums::POPUP_GH, {});
   EXPECT_FALSE(factory.is_built(popup_enums::POPUP_GH));
-  EXPECT_TRUE(dynamic_cast<ui::popup::gpu::popup_stand_in*>(factory.make_popup(popup_enums::POPUP_GH).get()));
+  EXPECT_EQ(factory.make_popup(popup_enums::POPUP_GH), nullptr);
+  EXPECT_FALSE(pm().show(popup_enums::POPUP_GH));
 
   factory.add_kind<ui::popups::gh::gh>(popup_enums::POPUP_GH);
   EXPECT_TRUE(factory.is_built(popup_enums::POPUP_GH));
@@ -251,21 +252,17 @@ TEST_F(popup_test, every_window_loads_the_atlas_of_its_row) {
   }
 }
 
-// Whatever a feature added: a kind that counts as built is made as a window of its own,
-// every other kind as the stand-in, and each window carries the kind it was made for. Each
-// feature's tests check that its kinds are made as its classes (support/popup_kinds.h).
-TEST_F(popup_test, a_built_kind_is_made_as_its_own_window_and_every_other_kind_as_the_stand_in) {
+// With every feature installed, every kind is made as a window of its own that carries
+// the kind it was made for. Each feature's tests check that its kinds are made as its
+// classes (support/popup_kinds.h).
+TEST_F(popup_test, every_kind_is_made_as_a_window_of_its_own) {
   auto& factory = popup_factory::getInstance();
-  int built = 0;
   for (unsigned kind : popup_factory::kind_ids()) {
+    EXPECT_TRUE(factory.is_built(kind)) << kind;
     auto w = factory.make_popup(kind);
     ASSERT_TRUE(w) << kind;
     EXPECT_EQ(w->type(), static_cast<int>(kind));
-    const bool stand_in = dynamic_cast<ui::popup::gpu::popup_stand_in*>(w.get()) != nullptr;
-    EXPECT_NE(stand_in, factory.is_built(kind)) << kind;
-    built += factory.is_built(kind) ? 1 : 0;
   }
-  EXPECT_GT(built, 0) << "the features added no window";
 }
 
 TEST_F(popup_test, kinds_go_to_their_layers) {
@@ -301,34 +298,15 @@ TEST_F(popup_test, opening_any_kind_never_fails) {
     pump(30);
   }
   pump(700);
-  // Every stand-in window built and shows (kinds with their own screens may need arguments).
-  for (unsigned kind : popup_factory::kind_ids()) {
-    auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(kind));
-    if (!w) continue;
-    EXPECT_FALSE(popup_factory::getInstance().is_built(kind)) << kind << " has its own window";
-    EXPECT_TRUE(pm().is_show(kind)) << kind;
-    // A player reads the window's Korean title and that it is not ready, never the
-    // internal class path or kind constant.
-    std::string shown;
-    for (const auto& child : w->group()->children())
-      if (auto txt = std::dynamic_pointer_cast<platform::text_field>(child)) shown += txt->text() + "|";
-    EXPECT_NE(shown.find(logic::lang::lang_manager::getInstance().get_text_using_str(
-                  ui::popup::gpu::popup_stand_in::title_key(kind))),
-              std::string::npos)
-        << kind << ": " << shown;
-    EXPECT_NE(shown.find("준비 중입니다."), std::string::npos) << kind << ": " << shown;
-    EXPECT_EQ(shown.find('/'), std::string::npos) << kind << ": " << shown;
-    EXPECT_EQ(shown.find("POPUP_"), std::string::npos) << kind << ": " << shown;
-  }
   EXPECT_TRUE(pm().hide_all());
   EXPECT_FALSE(pm().is_show_anyting());
 }
 
 TEST_F(popup_test, window_loads_builds_shows_next_turn_fades_and_is_removed_after_hiding) {
-  const pvp_window_as_stand_in stand_in;
+  const pvp_window_as_test_window as_test_window;
   write_kind_atlas(125);
   ASSERT_TRUE(pm().show(125, std::any(int{3})));
-  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(125));
+  auto w = std::dynamic_pointer_cast<test::test_window>(pm().get_popup(125));
   ASSERT_TRUE(w);
   EXPECT_FALSE(w->is_built());
   EXPECT_FALSE(pm().is_show(125)) << "invisible while its atlas loads";
@@ -344,10 +322,10 @@ TEST_F(popup_test, window_loads_builds_shows_next_turn_fades_and_is_removed_afte
   pump(600);
   EXPECT_FLOAT_EQ(w->group()->alpha(), 1);
   EXPECT_FALSE(loading::loading_manager::getInstance().is_show_circle());
-  // Centred 25 below the middle is not used by the stand-in: plain centring.
+  // Centred 25 below the middle is not used by the test window: plain centring.
   EXPECT_EQ(w->group()->x(), (1360 - 400) / 2);
   EXPECT_EQ(w->group()->y(), (768 - 260) / 2);
-  EXPECT_TRUE(save_stage("popup_stand_in_mission_home.png"));
+  EXPECT_TRUE(save_stage("popup_test_window.png"));
   EXPECT_GT(ui_test::drawn_pixels(*w), 1000);
 
   // Showing again when fully shown starts no fade.
@@ -532,10 +510,10 @@ TEST_F(popup_test, two_windows_share_one_atlas_and_neither_frees_it_under_the_ot
 }
 
 TEST_F(popup_test, window_disposed_while_its_atlas_loads_never_builds) {
-  const pvp_window_as_stand_in stand_in;
+  const pvp_window_as_test_window as_test_window;
   write_kind_atlas(125);
   pm().show(125);
-  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(125));
+  auto w = std::dynamic_pointer_cast<test::test_window>(pm().get_popup(125));
   ASSERT_TRUE(w);
   ASSERT_TRUE(atlas_loader().is_loading("dungeon_select"));
   pm().hide_all();
@@ -586,10 +564,10 @@ TEST_F(popup_test, window_gives_back_its_use_of_an_atlas_the_loader_holds_for_so
 }
 
 TEST_F(popup_test, window_without_shipped_art_builds_over_a_placeholder) {
-  const pvp_window_as_stand_in stand_in;
+  const pvp_window_as_test_window as_test_window;
   ASSERT_TRUE(pm().show(125));
   pump(700);
-  auto w = std::dynamic_pointer_cast<ui::popup::gpu::popup_stand_in>(pm().get_popup(125));
+  auto w = std::dynamic_pointer_cast<test::test_window>(pm().get_popup(125));
   ASSERT_TRUE(w && w->is_built());
   EXPECT_TRUE(w->atlas()->is_placeholder());
   EXPECT_TRUE(pm().is_show(125));

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
+#include "platform/core/trace.h"
 #include "ui/popup/gpu/popup.h"
-#include "ui/popup/gpu/popup_stand_in.h"
 
 namespace vesk::ui::popup::gpu {
 
@@ -324,13 +325,14 @@ bool popup_factory::is_built(unsigned in_kind) const { return makers_.count(in_k
 std::shared_ptr<popup> popup_factory::make_popup(unsigned in_kind) const {
   const popup_kind_info* info = get_info(in_kind);
   if (!info) return nullptr;
+  // A kind whose feature was not installed (a test program that installs only some
+  // features) has no window: opening it fails and says so.
   auto it = makers_.find(in_kind);
-  if (it != makers_.end()) {
-    if (auto window = it->second(static_cast<int>(in_kind))) return window;
+  if (it == makers_.end()) {
+    platform::trace("popup_factory", "no window for kind " + std::to_string(in_kind));
+    return nullptr;
   }
-  // A kind whose feature is not built yet: a minimal window of the kind (its options,
-  // layer and atlas, a title and a close button).
-  return platform::make_node<popup_stand_in>(*info, true);
+  return it->second(static_cast<int>(in_kind));
 }
 
 }  // namespace vesk::ui::popup::gpu

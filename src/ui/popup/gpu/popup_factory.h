@@ -1,7 +1,7 @@
 #pragma once
 // Makes a new window object of a popup kind; knows every kind's display layer and own
 // atlas. Each feature adds the makers of its own windows from its installer (add_kind), so
-// the factory names no window class; a kind without a maker opens as the minimal stand-in.
+// the factory names no window class; a kind without a maker has no window.
 // The popup manager is its only caller of make_popup. Process-wide; the makers stay for
 // the process.
 #include <functional>
@@ -33,11 +33,11 @@ class popup_factory {
     add_kind(in_kind, [](int in_id) -> std::shared_ptr<popup> { return platform::make_node<T>(in_id, true); });
   }
 
-  // A new window of the kind from its maker, else the stand-in; attached to nothing yet.
-  // Null for an id that is not a kind.
+  // A new window of the kind from its maker; attached to nothing yet. Null for an id
+  // that is not a kind or a kind whose feature added no maker.
   std::shared_ptr<popup> make_popup(unsigned in_kind) const;
 
-  // True when a feature added the kind's own window (not the minimal stand-in).
+  // True when a feature added the kind's own window.
   bool is_built(unsigned in_kind) const;
 
   static const popup_kind_info* get_info(unsigned in_kind);

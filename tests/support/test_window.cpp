@@ -1,4 +1,4 @@
-#include "ui/popup/gpu/popup_stand_in.h"
+#include "support/test_window.h"
 
 #include <string>
 
@@ -9,23 +9,31 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
-namespace vesk::ui::popup::gpu {
+namespace vesk::test {
 
-using kit = util::gpu::util;
+using kit = ui::util::gpu::util;
+using ui::popup::gpu::popup;
+using ui::popup::gpu::popup_factory;
+using ui::popup::gpu::popup_kind_info;
+using ui::popup::gpu::popup_manager;
 
-// Every window the lobby's menus name has its own screen now: the kinds still waiting
-// for theirs all take the common stand-in title.
-std::string popup_stand_in::title_key(unsigned) { return "STAND_IN_TITLE"; }
+void test_window::make_kind_as_test_window(unsigned in_kind) {
+  popup_factory::getInstance().add_kind(in_kind, [](int in_id) -> std::shared_ptr<popup> {
+    const auto* info = popup_factory::get_info(static_cast<unsigned>(in_id));
+    return info ? platform::make_node<test_window>(*info, true) : nullptr;
+  });
+}
 
-popup_stand_in::popup_stand_in(const popup_kind_info& in_info, bool in_is_auto_remove)
+test_window::test_window(const popup_kind_info& in_info, bool in_is_auto_remove)
     : popup(static_cast<int>(in_info.id), in_is_auto_remove, in_info.need_bg, in_info.use_tween, in_info.bg_alpha),
       info_(in_info) {}
 
-void popup_stand_in::init() {
+void test_window::init() {
   kit::set_origin_scale3(this);
   loading::loading_manager::getInstance().show_circle();
   if (info_.atlas_file.empty() ||
@@ -33,7 +41,7 @@ void popup_stand_in::init() {
     init_contents();
 }
 
-void popup_stand_in::init_contents() {
+void test_window::init_contents() {
   ++build_count_;
   init_group();
   auto bg = atlas_ && !atlas_->is_placeholder() ? atlas_->get_texture("bg") : nullptr;
@@ -45,7 +53,7 @@ void popup_stand_in::init_contents() {
   // A player's words only: the window's title and that it is not ready, never the
   // internal name of the kind.
   auto& texts = logic::lang::lang_manager::getInstance();
-  kit::set_text(txt_title_.get(), texts.get_text_using_str(title_key(info_.id)));
+  kit::set_text(txt_title_.get(), texts.get_text_using_str("STAND_IN_TITLE"));
   auto* sub = kit::init_text(group_.get(), 20, 70, w - 40, 30, 18, 0xB1A280,
                              common_lib::font::font_finder::getInstance().normal_font(), "center", "center")
                   .get();
@@ -54,7 +62,7 @@ void popup_stand_in::init_contents() {
   btn_close_ = kit::init_text_btn(
       group_.get(), kit::solid_texture(173, 41, 0x4A6FA5), nullptr, true,
       [weak](const platform::common_event&) {
-        auto self = std::static_pointer_cast<popup_stand_in>(weak.lock());
+        auto self = std::static_pointer_cast<test_window>(weak.lock());
         if (!self || self->did_click_) return;
         self->did_click_ = true;
         popup_manager::getInstance().hide(static_cast<unsigned>(self->type()));
@@ -64,14 +72,14 @@ void popup_stand_in::init_contents() {
   complete_init();
 }
 
-bool popup_stand_in::show(const std::any& in_arg) {
+bool test_window::show(const std::any& in_arg) {
   if (in_arg.has_value()) arg_ = in_arg;
   if (!popup::show()) return false;
   add_event();
   return true;
 }
 
-void popup_stand_in::dispose() {
+void test_window::dispose() {
   if (is_disposed()) return;
   btn_close_ = kit::clear_text_btn(btn_close_);
   txt_title_ = kit::clear_text(txt_title_);
@@ -79,4 +87,4 @@ void popup_stand_in::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popup::gpu
+}  // namespace vesk::test

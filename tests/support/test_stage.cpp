@@ -1,4 +1,4 @@
-#include "stages/stage_stand_in.h"
+#include "support/test_stage.h"
 
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
@@ -12,14 +12,14 @@
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 
-namespace vesk::stages {
+namespace vesk::test {
 
-void stage_stand_in::init() {
+void test_stage::init() {
   complete_load();
   show();
 }
 
-void stage_stand_in::show() {
+void test_stage::show() {
   if (check_loading()) return;
   set_visible(true);
   ++show_count_;
@@ -37,7 +37,7 @@ void stage_stand_in::show() {
   leaving_ = false;
   std::weak_ptr<display_object> weak = weak_from_this();
   auto leave = [weak](const auto&) {
-    if (auto self = std::static_pointer_cast<stage_stand_in>(weak.lock())) self->leave();
+    if (auto self = std::static_pointer_cast<test_stage>(weak.lock())) self->leave();
   };
   back_listener_ =
       platform::listen(logic::game::game_manager::getInstance(), logic::game::game_enum::EVENT_TOUCH_BACK_BTN, leave);
@@ -47,7 +47,7 @@ void stage_stand_in::show() {
   on_arrive();
 }
 
-void stage_stand_in::leave() {
+void test_stage::leave() {
   if (!visible() || leaving_) return;
   leaving_ = true;
   std::weak_ptr<display_object> weak = weak_from_this();
@@ -60,11 +60,11 @@ void stage_stand_in::leave() {
       1);
 }
 
-void stage_stand_in::play_bgm() const {
+void test_stage::play_bgm() const {
   if (bgm_ != sound::sound_enum::BGM_NONE) sound::sound_manager::getInstance().play_bgm(bgm_, bgm_level_);
 }
 
-void stage_stand_in::hide() {
+void test_stage::hide() {
   if (!visible()) return;
   frame_listener_.reset();
   bgm_listener_.reset();
@@ -74,4 +74,4 @@ void stage_stand_in::hide() {
   if (loading_state() == COMPLETE_LOAD) dispose();
 }
 
-}  // namespace vesk::stages
+}  // namespace vesk::test

@@ -1,12 +1,10 @@
 #pragma once
-// TODO: the common shell of the stages whose screens are not built yet. Each shows an
-// empty full-screen stage, builds at once, hides the arrival curtain and releases its
-// (empty) contents when it leaves. The back key and "exit_ingame" leave it for the lobby
-// under the curtain. While shown it advances the skeletal-animation clock
-// by the frame time, as every stage does, so that decorations of popups over it move,
-// and plays its music on arrival and again on "event_play_bgm" (the music option
-// switched back on, the game back from the background).
-// The real stage classes replace it.
+// A bare stage for tests of what every stage does around its screen: it shows an empty
+// full-screen stage, builds at once, hides the arrival curtain and releases its (empty)
+// contents when it leaves. The back key and "exit_ingame" leave it for the lobby under
+// the curtain. While shown it advances the skeletal-animation clock by the frame time,
+// as every stage does, and plays its music on arrival and again on "event_play_bgm"
+// (the music option switched back on, the game back from the background).
 #include <memory>
 #include <string>
 
@@ -18,9 +16,9 @@ namespace vesk::logic::util {
 class timeout_obj;
 }
 
-namespace vesk::stages {
+namespace vesk::test {
 
-class stage_stand_in : public common_lib::stage::stage_abstract {
+class test_stage : public common_lib::stage::stage_abstract {
  public:
   void show() override;
   void hide() override;
@@ -30,8 +28,8 @@ class stage_stand_in : public common_lib::stage::stage_abstract {
 
  protected:
   // in_bgm: the stage's track (sound_enum::BGM_NONE for none) at in_bgm_level.
-  stage_stand_in(std::string in_name, double in_curtain_hide_duration, unsigned in_bgm = sound::sound_enum::BGM_NONE,
-                 double in_bgm_level = 1)
+  test_stage(std::string in_name, double in_curtain_hide_duration, unsigned in_bgm = sound::sound_enum::BGM_NONE,
+             double in_bgm_level = 1)
       : name_(std::move(in_name)),
         curtain_hide_duration_(in_curtain_hide_duration),
         bgm_(in_bgm),
@@ -57,4 +55,4 @@ class stage_stand_in : public common_lib::stage::stage_abstract {
   platform::listener_handle exit_listener_;
 };
 
-}  // namespace vesk::stages
+}  // namespace vesk::test
