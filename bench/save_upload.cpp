@@ -3,20 +3,23 @@
 // writes one group's JSON text), and only the last step closes the text and turns it
 // into the upload body (form text, Base64, prefix, form text): those two are measured
 // apart, beside the whole document at once and the packet cipher of it.
-// A full-size player here is 150 records of eight fields under every top key of every
-// stand-in group (a 1.7 MB body), well above the design's own counts (65 pets, the item
-// inventories, the dungeons); 50 records is a late-game inventory in every group.
+// The program installs no feature: every row but the core's own holds a test group, and
+// a full-size player here is 150 records of eight fields under every member of the info
+// object of each of those groups (a 1.7 MB body), well above the design's own counts (65
+// pets, the item inventories, the dungeons); 50 records is a late-game inventory in every
+// group.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "common_lib/save_data/save_data_abstract.h"
 #include "logic/game/game_manager.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
-#include "logic/save_data/raw_save_data.h"
 #include "logic/save_data/util/util_save.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util_crypt.h"
@@ -24,17 +27,26 @@
 #include "platform/core/http.h"
 #include "platform/core/json_util.h"
 #include "platform/core/storage.h"
+#include "support/test_save_group.h"
 
 namespace {
 
-using vesk::logic::save_data::raw_save_data;
 using vesk::logic::save_data::info::save_obj_info_manager;
+using vesk::test::test_save_group;
 
-// Every stand-in group gets in_entries records of eight fields (50: a late-game
-// inventory in every group; 150: three times that); the wallet is filled too.
+// The members under which a group's info object keeps its records: "i", except these.
+const std::map<std::string, std::vector<std::string>> members_of = {
+    {"equip_card", {"c_i"}}, {"equip_etc", {"m_c"}},      {"equip_set", {"i", "e_i"}},
+    {"skill_etc", {"h_ps"}}, {"skill_set", {"i", "e_i"}}, {"pet_party", {"i", "e_i"}},
+    {"reward_box", {"m_c"}}, {"ring_pet_etc", {"m_c"}},   {"ring_pet_card", {"c_i"}},
+};
+
+// Every test group gets in_entries records of eight fields under each of its members (50:
+// a late-game inventory in every group; 150: three times that); the wallet is filled too.
 void fill_player(int in_entries) {
   static int done = -1;
   if (done == in_entries) return;
+  if (done < 0) (void)test_save_group::bind_unbound_rows();
   done = in_entries;
   auto& user = vesk::logic::user::user_data::getInstance();
   user.clear();
@@ -42,8 +54,8 @@ void fill_player(int in_entries) {
   (void)user.gold_add(1.5e15, "bench", false);
   (void)user.star_stone_add(123456, "bench", false);
   for (const auto& item : save_obj_info_manager::getInstance().items()) {
-    auto* raw = dynamic_cast<raw_save_data*>(item.instance());
-    if (!raw) continue;
+    auto* group = dynamic_cast<test_save_group*>(item.instance());
+    if (!group) continue;
     nlohmann::json records = nlohmann::json::object();
     for (int i = 0; i < in_entries; ++i)
       records[std::to_string(i)] = {{"idx", i},
@@ -55,8 +67,10 @@ void fill_player(int in_entries) {
                                     {"o", {i % 5, i % 9, i % 11}},
                                     {"s", "opt"}};
     nlohmann::json info = nlohmann::json::object();
-    for (const auto& top : raw->top_keys()) info[top] = records;
-    raw->set_raw(std::move(info));
+    const auto members = members_of.find(item.key());
+    for (const auto& member : members == members_of.end() ? std::vector<std::string>{"i"} : members->second)
+      info[member] = records;
+    group->hold(std::move(info));
   }
 }
 

@@ -13,8 +13,9 @@ class service_installer {
   // The providers alone (a test that wires the services but no window).
   static void install_providers();
   // The features' own registrations: their popup windows, save groups, resets, enter-game
-  // steps and menus, and the sides' utilities the battle registry answers. The test
-  // harness runs it after each process reset.
+  // steps and menus, and the sides' utilities the battle registry answers; then traces an
+  // error for every save-registry row that no feature bound. The test harness runs it
+  // after each process reset.
   static void install_features();
 };
 

@@ -12,6 +12,7 @@
 #include "platform/core/reset_registry.h"
 #include "platform/core/storage.h"
 #include "save_reset.h"
+#include "service_installer.h"
 
 using namespace vesk;
 using common_lib::save_data::save_data_abstract;
@@ -31,6 +32,7 @@ void check_round_trip(save_data_abstract& in_group, const char* in_after) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (!platform::local_storage::getInstance().open(":memory:")) fuzz::fail("cannot open a store in memory");
+  service_installer::install();  // the features bind their own save groups
   return 0;
 }
 

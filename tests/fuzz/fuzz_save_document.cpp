@@ -11,7 +11,6 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
-#include "logic/save_data/raw_save_data.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/user/user_data.h"
@@ -19,24 +18,22 @@
 #include "platform/core/storage.h"
 #include "save_reset.h"
 #include "service_installer.h"
+#include "support/test_save_group.h"
 
 using namespace vesk;
-using logic::save_data::raw_save_data;
 using logic::save_data::info::save_obj_info_manager;
+using test::test_save_group;
 
 namespace {
 
 std::string last_debug;
 
 // Every group starts from a record of its own, so a failed download has something to
-// put back.
+// put back (the features' groups hold their defaults).
 void reset_groups() {
   fuzz::reset_save_state();
-  for (const auto& item : save_obj_info_manager::getInstance().items()) {
-    auto* raw = dynamic_cast<raw_save_data*>(item.instance());
-    if (!raw) continue;
-    raw->set_raw({{"i", {{"own", item.key()}}}});
-  }
+  for (const auto& item : save_obj_info_manager::getInstance().items())
+    if (auto* own = dynamic_cast<test_save_group*>(item.instance())) own->hold({{"i", {{"own", item.key()}}}});
 }
 
 std::vector<nlohmann::json> snapshot() {
@@ -62,6 +59,8 @@ void download(const std::string& in_text, bool in_force) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (!platform::local_storage::getInstance().open(":memory:")) fuzz::fail("cannot open a store in memory");
   service_installer::install();  // the features bind their own save groups
+  // A row no feature of this build binds still takes part, as a group that keeps its record.
+  (void)test_save_group::bind_unbound_rows();
   auto& hub = logic::game::game_manager::getInstance();
   hub.hold(platform::listen(hub, logic::game::game_enum::EVENT_DEBUG_TEXT, [](const platform::common_event& in_e) {
     if (const auto* r = in_e.get<common_lib::event::debug_record>()) last_debug = r->msg;
@@ -79,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     manager.set_enemy_info(doc);
     manager.reset_enemy_info();
     for (const auto& item : save_obj_info_manager::getInstance().items())
-      if (auto* raw = dynamic_cast<raw_save_data*>(item.instance()); raw && !raw->enemy_info().is_null())
+      if (auto* own = dynamic_cast<test_save_group*>(item.instance()); own && !own->enemy_info().is_null())
         fuzz::fail("an opponent copy survived the reset in " + item.key());
   }
   download(text, true);

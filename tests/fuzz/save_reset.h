@@ -9,8 +9,8 @@
 #include "logic/ad/ad_cooltime_info_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
-#include "logic/save_data/raw_save_data.h"
 #include "logic/user/user_data.h"
+#include "support/test_save_group.h"
 
 namespace vesk::fuzz {
 
@@ -21,7 +21,7 @@ inline void reset_save_state() {
   for (const auto& item : logic::save_data::info::save_obj_info_manager::getInstance().items()) {
     if (!item.instance()) continue;
     item.instance()->clear_unreadable();
-    if (auto* raw = dynamic_cast<logic::save_data::raw_save_data*>(item.instance())) raw->clear();
+    if (auto* own = dynamic_cast<test::test_save_group*>(item.instance())) own->clear();
   }
 }
 

@@ -23,11 +23,10 @@
 #include "logic/game/save_data.h"
 #include "logic/network/Session.h"
 #include "logic/network/server_info_manager.h"
-#include "logic/save_data/info/save_obj_info_manager.h"
-#include "logic/save_data/raw_save_data.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
 #include "platform/core/event_dispatcher.h"
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
@@ -382,14 +381,13 @@ TEST_F(pvp_protocol, a_fight_is_reported_once_and_leaving_undecided_is_a_loss) {
   // An earlier win still waiting must not turn a quit into a win.
   game.set_pvp_result_reserved(1);
   hold_opponent();
+  auto& heroine = vesk::obj::hero::logic::info::hero_info_manager::getInstance();
+  ASSERT_NE(heroine.info_enemy(), nullptr) << "the heroine's group holds the opponent's copy";
   EXPECT_TRUE(battle.leave());
   ASSERT_TRUE(wait_count("pvp_end_req", 2));
   EXPECT_EQ(server_->requests_named("pvp_end_req").back().field("result"), "0");
   EXPECT_EQ(server_->requests_named("pvp_end_req").back().field("enemy_uid"), "u9");
-  const auto* hero = vesk::logic::save_data::info::save_obj_info_manager::getInstance().get_item("hero");
-  ASSERT_TRUE(hero);
-  if (const auto* raw = dynamic_cast<const vesk::logic::save_data::raw_save_data*>(hero->instance()))
-    EXPECT_TRUE(raw->enemy_info().is_null()) << "every opponent copy is cleared";
+  EXPECT_EQ(heroine.info_enemy(), nullptr) << "every opponent copy is cleared";
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "logic/network/http_connect.h"
 #include "logic/network/server_info_manager.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
-#include "logic/save_data/raw_save_data.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util_crypt.h"

@@ -2,6 +2,8 @@
 // records, PvP copies and the game group's settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,18 +14,20 @@
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/util/util_save.h"
 #include "platform/core/json_util.h"
+#include "platform/core/trace.h"
 #include "server/net_test_env.h"
 #include "service_installer.h"
+#include "support/test_save_group.h"
 
 namespace vesk::test {
 namespace {
 
 using common_lib::save_data::local_obj;
-using logic::save_data::raw_save_data;
 using logic::save_data::save_data_manager;
 using logic::save_data::info::save_obj_info_manager;
 using logic::user::user_data;
 using nlohmann::json;
+using test::test_save_group;
 
 common_lib::save_data::save_data_abstract& group(const std::string& in_key) {
   return *save_obj_info_manager::getInstance().get_item(in_key)->instance();
@@ -59,10 +63,10 @@ TEST(save_registry, forty_nine_groups_in_order) {
   EXPECT_EQ(reg.items()[0].key(), "user");
   EXPECT_EQ(reg.items()[1].key(), "game");
   EXPECT_EQ(reg.items()[34].key(), "ad");
-  EXPECT_EQ(reg.items()[34].instance()->data_name(), "ad_cooltime_data");
+  EXPECT_EQ(reg.items()[34].data_name(), "ad_cooltime_data");
   EXPECT_EQ(reg.items()[48].key(), "pvp_shop");
-  EXPECT_EQ(reg.get_item("pet_v2")->instance()->data_name(), "pet_data");
-  EXPECT_EQ(reg.get_item("soul_stone")->instance()->data_name(), "bol_s");
+  EXPECT_EQ(reg.get_item("pet_v2")->data_name(), "pet_data");
+  EXPECT_EQ(reg.get_item("soul_stone")->data_name(), "bol_s");
   int enemies = 0;
   for (const auto& i : reg.items()) enemies += i.has_enemy() ? 1 : 0;
   EXPECT_EQ(enemies, 15);
@@ -71,28 +75,63 @@ TEST(save_registry, forty_nine_groups_in_order) {
   EXPECT_EQ(reg.get_item_using_index(49), nullptr);
 }
 
-// Every row starts as the stand-in that keeps its record; the features bind their own
-// groups from their installers, and a group whose record name is not the row's is refused.
-TEST(save_registry, features_bind_their_own_groups_to_their_rows) {
+// With the real installers every row holds its feature's own group, of the row's record
+// name, and nothing is traced as unbound; a group whose record name is not the row's is
+// refused.
+TEST(save_registry, features_bind_their_own_groups_to_every_row) {
   auto& reg = save_obj_info_manager::getInstance();
+  std::vector<std::string> lines;
+  platform::set_trace_sink([&lines](const std::string& in_line) { lines.push_back(in_line); });
   vesk::service_installer::install();
-  for (const char* key : {"user",         "game",      "ad",          "dungeon",    "hero",        "skill",
-                          "skill_etc",    "skill_set", "pet_v2",      "pet_free",   "pet_party",   "pet_fix_free",
-                          "monster",      "animal",    "animal_shop", "equip_ring", "equip_armor", "equip_shield",
-                          "equip_weapon", "equip_etc", "equip_deck",  "equip_set",  "equip_card",  "equip_fix_grade",
-                          "equip_album",  "dungeon_b", "dungeon_ta"})
-    EXPECT_EQ(dynamic_cast<raw_save_data*>(reg.get_item(key)->instance()), nullptr) << key;
+  platform::set_trace_sink(nullptr);
+  for (const auto& line : lines) EXPECT_EQ(line.find("no save group bound"), std::string::npos) << line;
+  EXPECT_EQ(reg.report_unbound(), std::vector<std::string>{});
+  for (const auto& item : reg.items()) {
+    ASSERT_NE(item.instance(), nullptr) << item.key();
+    EXPECT_EQ(item.instance()->data_name(), item.data_name()) << item.key();
+    EXPECT_EQ(dynamic_cast<test_save_group*>(item.instance()), nullptr) << item.key();
+  }
 
   auto* hero = reg.get_item("hero")->instance();
-  raw_save_data wrong("not_hero_data", {"i"}, true);
+  test_save_group wrong("not_hero_data", true);
   EXPECT_FALSE(reg.bind("hero", wrong));
   EXPECT_FALSE(reg.bind("nope", wrong));
   EXPECT_EQ(reg.get_item("hero")->instance(), hero);
-  raw_save_data same_record("hero_data", {"i"}, true);
+  test_save_group same_record("hero_data", true);
   ASSERT_TRUE(reg.bind("hero", same_record));
   EXPECT_EQ(reg.get_item("hero")->instance(), &same_record);
   EXPECT_EQ(reg.items()[13].key(), "hero");  // the order stays
   ASSERT_TRUE(reg.bind("hero", *hero));
+}
+
+// Without the features only the core's own rows are bound: every other row is traced as
+// an error naming its key and record, and the walks pass over it.
+TEST(save_registry_death_test, rows_no_feature_binds_are_traced_by_key) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: no installer has run
+  EXPECT_EXIT(
+      {
+        auto& reg = save_obj_info_manager::getInstance();
+        std::vector<std::string> lines;
+        platform::set_trace_sink([&lines](const std::string& in_line) { lines.push_back(in_line); });
+        const auto keys = reg.report_unbound();
+        platform::set_trace_sink(nullptr);
+        const auto has = [&keys](const char* in_key) {
+          return std::find(keys.begin(), keys.end(), in_key) != keys.end();
+        };
+        const bool traced = std::any_of(lines.begin(), lines.end(), [](const std::string& in_line) {
+          return in_line.find("soul_stone") != std::string::npos && in_line.find("bol_s") != std::string::npos;
+        });
+        // The upload and the opponent's copy pass over the unbound rows.
+        const bool document_skips =
+            logic::save_data::util::util_save::build_document_text().find("soul_stone") == std::string::npos;
+        auto& mgr = save_data_manager::getInstance();
+        const bool opponent_taken =
+            mgr.set_enemy_info(json{{"soul_stone", {{"i", json::object()}}}}) && mgr.reset_enemy_info();
+        const bool ok = keys.size() == 46 && lines.size() == 46 && has("soul_stone") && !has("user") && traced &&
+                        document_skips && opponent_taken;
+        std::exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(save_groups, local_record_round_trip_through_the_cipher) {

@@ -14,7 +14,6 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
-#include "logic/save_data/raw_save_data.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "platform/core/clock.h"
@@ -27,6 +26,7 @@
 #include "service_installer.h"
 #include "sound/sound_output.h"
 #include "stages/login/boot_services.h"
+#include "support/test_save_group.h"
 #include "ui/popups/data_save/data_save.h"
 #include "ui/popups/option/obj/account_reset.h"
 #include "ui/popups/option/option_links.h"
@@ -42,8 +42,9 @@ void reset_all() {
   common_lib::layer::gpu::layer_manager::clear();
   common_lib::layer::layer_manager::clear();
   for (const auto& item : logic::save_data::info::save_obj_info_manager::getInstance().items()) {
+    if (!item.instance()) continue;  // bound by the features below
     item.instance()->clear_unreadable();
-    if (auto* raw = dynamic_cast<logic::save_data::raw_save_data*>(item.instance())) raw->clear();
+    if (auto* own = dynamic_cast<test_save_group*>(item.instance())) own->clear();
   }
   common_lib::file_loader::particle::particle_loader::getInstance().dispose();
   platform::placeholder::clear();

@@ -34,6 +34,10 @@ class save_data_abstract {
   virtual nlohmann::json make_info_obj() const;
   virtual bool set_info_enemy(const nlohmann::json& in_obj);
   virtual bool reset_info_enemy();
+  // Back to holding nothing, for a group whose info object was null before a download
+  // that is rolled back. The feature groups always make an object (their defaults), so
+  // the base keeps what it holds; a group that can hold nothing drops it.
+  virtual void clear_info() {}
   virtual bool is_enable_save() const { return true; }
   virtual bool refresh_time() { return true; }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The registry of the forty-nine save groups in their fixed order: the order of the
 // boot load, of the upload document and of every walk over all groups (download, PvP
-// reset). It keeps the rows (key, local record name, opponent flag); each row starts as a
-// stand-in that keeps the record as loaded, until the owning feature binds its own group
-// from its installer. Process-wide singleton.
+// reset). It keeps the rows (key, local record name, opponent flag); a row holds no group
+// until its owning feature binds its own from its installer, and every walk skips a row
+// without one. Process-wide singleton.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -30,6 +30,10 @@ class save_obj_info_manager {
   const save_obj_info* get_item(const std::string& in_key) const;
   // Null past the end.
   const save_obj_info* get_item_using_index(std::size_t in_index) const;
+  // Keys of the rows no group is bound to, in registry order, each traced as an error.
+  // Once the installers have run, such a row is a fault of the build: its records would
+  // be neither loaded, saved, uploaded nor downloaded.
+  std::vector<std::string> report_unbound() const;
 
   // Keys of the groups whose stored record could not be read, in registry order.
   std::vector<std::string> unreadable_keys() const;

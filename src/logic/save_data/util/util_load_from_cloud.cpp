@@ -9,7 +9,6 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
-#include "logic/save_data/raw_save_data.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
@@ -58,7 +57,7 @@ group_state state_of(const common_lib::save_data::save_data_abstract* in_group) 
 void restore(common_lib::save_data::save_data_abstract& in_group, const group_state& in_before) {
   try {
     if (in_before.info.is_null()) {
-      if (auto* raw = dynamic_cast<raw_save_data*>(&in_group)) raw->set_raw(nullptr);
+      in_group.clear_info();
     } else {
       (void)in_group.load_using_obj(&in_before.info);
     }
