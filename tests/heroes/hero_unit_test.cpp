@@ -34,6 +34,8 @@
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/deco/deco_scene.h"
+#include "obj/unit/model/body_hero_type.h"
+#include "obj/unit/model/dress_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_hurt.h"
@@ -340,18 +342,19 @@ struct worn_set : test_support::equipment_fake {
   bool is_enable_stone(int32_t in_base_index) override { return in_base_index == 135; }
 };
 
+bool wears_stone(const hero& in_hero) {
+  for (const auto& child : in_hero.children())
+    if (auto deco = std::dynamic_pointer_cast<vesk::obj::unit::deco::deco_scene>(child))
+      return deco->stone() != nullptr;
+  return false;
+}
+
 // The armour of base 135 puts the stone on her, the worn weapon its companion; an equip
 // change of hers (not a pet's) takes the stone off with the armour.
 TEST_F(hero_unit, her_worn_set_brings_the_stone_and_the_companions) {
   namespace svc = vesk::logic::services;
   auto items = std::make_shared<worn_set>();
   test_support::install_equipment_fake(items);
-  const auto wears_stone = [](const hero& in_hero) {
-    for (const auto& child : in_hero.children())
-      if (auto deco = std::dynamic_pointer_cast<vesk::obj::unit::deco::deco_scene>(child))
-        return deco->stone() != nullptr;
-    return false;
-  };
   auto h = place();
   EXPECT_TRUE(wears_stone(*h));
   ASSERT_TRUE(h->equipment_sub_list());
@@ -368,6 +371,49 @@ TEST_F(hero_unit, her_worn_set_brings_the_stone_and_the_companions) {
   send(0);
   EXPECT_FALSE(wears_stone(*h));
   EXPECT_EQ(h->equipment_sub_list()->items().size(), 1u) << "rebuilt, not doubled";
+  test_support::install_equipment_fake(nullptr);
+}
+
+// A previewed item (the hero card's touched item, worn or not) is dressed with the dress
+// of its own record, and the stone follows the previewed item's base.
+TEST_F(hero_unit, a_previewed_item_is_dressed_with_its_records_dress_and_brings_its_stone) {
+  using vesk::obj::unit::model::body_hero_type;
+  using vesk::obj::unit::model::dress_data;
+  struct preview_set : worn_set {
+    int32_t get_dress_index_using_equipment_index(int32_t in_equipment_index) override {
+      return in_equipment_index == 90 ? 12 : -1;
+    }
+  };
+  auto items = std::make_shared<preview_set>();
+  items->armour_base = 136;  // the worn armour carries no stone
+  test_support::install_equipment_fake(items);
+  dress_data dress;
+  dress.index = 12;
+  std::vector<int> asked;
+  body_hero_type::dress_lookup() = [&](int in_index) -> const dress_data* {
+    asked.push_back(in_index);
+    return in_index == dress.index ? &dress : nullptr;
+  };
+  // A display heroine, whose skeletal model dresses her body.
+  auto h = vesk::platform::make_node<hero>(hero_make_data(9999, 9999, 1, 0, 1, 0, -1, -1, true, -1));
+  ground_->add_child(h);
+  run(20);
+  ASSERT_TRUE(h->did_load_model());
+  ASSERT_FALSE(wears_stone(*h));
+  asked.clear();
+  // Neither item is in her inventory.
+  vesk::logic::services::equipment_service::owned_item item;
+  item.equipment_index = 90;
+  item.base_index = 135;
+  EXPECT_TRUE(h->refresh_equipment_model_using_info(item));
+  EXPECT_EQ(asked, std::vector<int>{12});
+  EXPECT_TRUE(wears_stone(*h));
+  item.equipment_index = 91;  // a record without a dress
+  item.base_index = 3;
+  EXPECT_FALSE(h->refresh_equipment_model_using_info(item));
+  EXPECT_FALSE(wears_stone(*h));
+  h->dispose();
+  body_hero_type::dress_lookup() = nullptr;
   test_support::install_equipment_fake(nullptr);
 }
 

@@ -9,10 +9,16 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/shop/shop_installer.h"
 #include "logic/game/save_data.h"
+#include "logic/services/display_unit.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "logic/util/rect.h"
+#include "obj/hero/ui/hero.h"
+#include "obj/unit/model/unit_model_abstract.h"
+#include "obj/unit/model/unit_model_db.h"
+#include "obj/unit/unit.h"
 #include "platform/display/button.h"
+#include "platform/display/skeleton/armature.h"
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_item.h"
@@ -43,6 +49,7 @@
 #include "ui/popups/version_low/version_low.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
+#include "ui/util/skeleton/armature_set.h"
 
 namespace vesk::popups_test {
 namespace {
@@ -202,6 +209,36 @@ TEST_F(notices_test, speed_offer_grants_and_loops_its_demo) {
   // x2 every 666.7 ms, x3 every 400 ms.
   EXPECT_EQ(p->get_card(0).steps - x2, 3);
   EXPECT_EQ(p->get_card(2).steps - x3, 5);
+
+  // On every card a display heroine and monster 60 attack in turn; the heroine's skeleton
+  // runs at 24 frames a second times the card's speed (the monster's sprite sheet keeps
+  // its own rate).
+  const auto unit_of = [](const std::unique_ptr<logic::services::display_unit>& in_unit) {
+    return in_unit ? std::dynamic_pointer_cast<obj::unit::unit>(in_unit->node()) : nullptr;
+  };
+  for (int i : {0, 2}) {
+    SCOPED_TRACE(i);
+    const auto& c = p->get_card(i);
+    const auto hero = std::dynamic_pointer_cast<obj::hero::ui::hero>(unit_of(c.hero));
+    const auto monster = unit_of(c.monster);
+    ASSERT_TRUE(hero && hero->model() && monster && monster->model());
+    EXPECT_EQ(monster->unit_type(), 2);
+    EXPECT_EQ(monster->index(), 60);
+    EXPECT_TRUE(hero->is_for_ui() && monster->is_for_ui());
+    const auto* skeleton = dynamic_cast<obj::unit::model::unit_model_db*>(hero->model());
+    ASSERT_TRUE(skeleton && skeleton->armature_set() && skeleton->armature_set()->armature());
+    EXPECT_DOUBLE_EQ(skeleton->armature_set()->armature()->time_scale(), c.factor);
+    for (int turn = 0; turn < 2; ++turn) {
+      // Both stand idle until the next step sets one of them attacking.
+      (void)hero->model()->ani_idle();
+      (void)monster->model()->ani_idle();
+      const int before = c.steps;
+      while (c.steps == before) run(1, 1);
+      const bool heroine_turn = c.steps % 2 == 1;
+      EXPECT_EQ(hero->model()->is_attack_start_ani_ing(), heroine_turn) << c.steps;
+      EXPECT_EQ(monster->model()->is_attack_start_ani_ing(), !heroine_turn) << c.steps;
+    }
+  }
   tap(*p->get_card(0).btn->btn());
   EXPECT_EQ(logic::game::save_data::getInstance().game_speed_buff_type(), 1);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common_lib/data/embed_data.h"
+#include "conf.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
@@ -15,6 +16,7 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
+#include "platform/core/trace.h"
 #include "platform/display/image.h"
 #include "unit_list_fixture.h"
 
@@ -325,6 +327,41 @@ TEST_F(unit_core, dispose_sets_the_fields_back_and_a_disposed_unit_answers_neutr
   EXPECT_EQ(u->add_cooltime(0, 1, false, true, false, true), -1);
   EXPECT_FALSE(u->set_move());
   EXPECT_EQ(u->name(), "");
+}
+
+// A debug build's stat trace shows, per stat, what the buffs made of the origin value;
+// other builds trace nothing.
+TEST_F(unit_core, the_stat_trace_shows_each_stats_origin_and_buff_ratios_in_debug_builds) {
+  auto u = make_unit(1, 1, 1);
+  auto* st = u->stat();
+  ASSERT_TRUE(st);
+  ASSERT_TRUE(st->set_origin_attack(100));
+  ASSERT_TRUE(st->buff_attack(0.5, 7));
+  ASSERT_TRUE(st->buff_attack(0.25, 9993));
+  ASSERT_TRUE(st->set_origin_defence(40));
+  std::vector<std::string> lines;
+  vesk::platform::set_trace_sink([&lines](const std::string& in_line) { lines.push_back(in_line); });
+  const auto line_of = [&lines](const std::string& in_label) {
+    for (const auto& l : lines)
+      if (l.find("] " + in_label + " : ") != std::string::npos) return l;
+    return std::string();
+  };
+  ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_RELEASE_MOBILE));
+  EXPECT_FALSE(u->print_stat());
+  EXPECT_EQ(line_of("attack"), "");
+  ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_LOCAL));
+  EXPECT_TRUE(u->print_stat());
+  vesk::platform::set_trace_sink(nullptr);
+  vesk::conf::clear();
+  const std::string attack = line_of("attack");
+  EXPECT_NE(attack.find("attack : " + std::to_string(st->attack()) + ", origin : 100.000000, diff : " +
+                        std::to_string(st->attack() - 100) + ", buff ratio : 0.500000, revise ratio : 0.250000"),
+            std::string::npos)
+      << attack;
+  EXPECT_GT(st->attack(), 100);
+  EXPECT_NE(line_of("defence").find("defence : 40.000000, origin : 40.000000, diff : 0.000000, buff ratio : 0.000000"),
+            std::string::npos)
+      << line_of("defence");
 }
 
 }  // namespace

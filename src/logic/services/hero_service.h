@@ -3,8 +3,10 @@
 // by the heroine package (installed from its installer); the null stand-in answers as if the
 // provider had nothing to do.
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+#include "logic/services/display_unit.h"
 #include "logic/services/service_slot.h"
 #include "logic/services/unit_level_record.h"
 
@@ -40,6 +42,9 @@ class hero_service {
   // hero_info_manager.reset_did_refresh_stat: her stats are built anew on their next
   // read; false without her record.
   virtual bool reset_did_refresh_stat() = 0;
+  // A display heroine (level 1, player side, for the screens) wearing the loadout in use;
+  // none without the heroine's package.
+  virtual std::unique_ptr<display_unit> make_display_hero() = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -55,6 +60,7 @@ class null_hero_service : public hero_service {
   void save() override {}
   void dispatch_refresh() override {}
   bool reset_did_refresh_stat() override { return false; }
+  std::unique_ptr<display_unit> make_display_hero() override { return nullptr; }
 };
 
 VESK_SERVICE_SLOT(hero_service, hero, "obj/hero/hero_installer.h")

@@ -3,8 +3,10 @@
 // makes. Provided by the monster package (monster_manager, monster_info_manager,
 // installed from its own installer); the null stand-in answers as if no monster were known.
 #include <any>
+#include <memory>
 #include <vector>
 
+#include "logic/services/display_unit.h"
 #include "logic/services/service_slot.h"
 
 namespace vesk::obj::unit {
@@ -56,6 +58,9 @@ class monster_service {
   virtual int get_change_unit_index(const obj::unit::unit& in_unit) = 0;
   // monster_manager.is_boom_type: a monster that only explodes (healers pass it over).
   virtual bool is_boom_type(int in_unit_type, int in_unit_index) = 0;
+  // A display monster of that table index (level 1, for the screens); none without its
+  // record.
+  virtual std::unique_ptr<display_unit> make_display_monster(int in_index) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -69,6 +74,7 @@ class null_monster_service : public monster_service {
   std::vector<int> get_normal_index_vec_for_summon() override { return {}; }
   int get_change_unit_index(const obj::unit::unit&) override { return -1; }
   bool is_boom_type(int, int) override { return false; }
+  std::unique_ptr<display_unit> make_display_monster(int) override { return nullptr; }
 };
 
 VESK_SERVICE_SLOT(monster_service, monsters, "obj/monster/monster_installer.h")

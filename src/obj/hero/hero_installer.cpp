@@ -22,6 +22,7 @@
 #include "obj/team/my_side_parts.h"
 #include "obj/team/team_abstract.h"
 #include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/display_unit_handle.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_record_parts.h"
@@ -65,6 +66,10 @@ struct heroine : ::vesk::logic::services::hero_service {
   void dispatch_refresh() override { ::vesk::obj::hero::logic::hero_manager::getInstance().dispatch_refresh(); }
   bool reset_did_refresh_stat() override {
     return ::vesk::obj::hero::logic::info::hero_info_manager::getInstance().reset_did_refresh_stat();
+  }
+  std::unique_ptr<::vesk::logic::services::display_unit> make_display_hero() override {
+    return std::make_unique<::vesk::obj::unit::display_unit_handle>(platform::make_node<::vesk::obj::hero::ui::hero>(
+        ::vesk::obj::hero::logic::hero_manager::getInstance().make_default_make_data(true, -1)));
   }
 };
 

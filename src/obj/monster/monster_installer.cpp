@@ -15,10 +15,13 @@
 #include "obj/monster/logic/info/monster_info_manager.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/enemy_monster_list.h"
+#include "obj/monster/ui/monster.h"
+#include "obj/monster/ui/monster_factory.h"
 #include "obj/monster/ui/my_monster_list.h"
 #include "obj/monster/ui/type/monster_drooby.h"
 #include "obj/team/enemy_side_parts.h"
 #include "obj/team/my_side_parts.h"
+#include "obj/unit/display_unit_handle.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_record_parts.h"
@@ -62,6 +65,13 @@ struct monsters : ::vesk::logic::services::monster_service {
   }
   bool is_boom_type(int in_unit_type, int in_unit_index) override {
     return logic::util::monster_manager::getInstance().is_boom_type(in_unit_type, in_unit_index);
+  }
+  std::unique_ptr<::vesk::logic::services::display_unit> make_display_monster(int in_index) override {
+    const auto data = logic::util::monster_manager::getInstance().make_default_data(in_index, true);
+    if (!data || !logic::util::monster_manager::getInstance().get_data(in_index)) return nullptr;
+    auto made = ui::monster_factory().make(data.get());
+    if (!made) return nullptr;
+    return std::make_unique<::vesk::obj::unit::display_unit_handle>(std::move(made));
   }
 };
 

@@ -1,6 +1,7 @@
 #include "obj/unit/unit.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "common_lib/image/image_manager.h"
 #include "common_lib/stage/stage_manager.h"
@@ -30,6 +31,7 @@
 #include "obj/unit/model/unit_model_db.h"
 #include "obj/unit/model/unit_model_sprite.h"
 #include "obj/unit/model/util_model.h"
+#include "obj/unit/stat/stat_enum.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_buff_restore.h"
@@ -258,19 +260,37 @@ bool unit::print_stat() {
       TAG, "name : " + name() + ", team : " + (team_ == unit_enum::TEAM_MY ? "my team" : "enemy team") +
                ", lv : " + std::to_string(lv()) + ", reinforcement lv : " + std::to_string(reinforcement_lv()) +
                ", transcedence lv : " + std::to_string(transcedence_lv()) + ", star : " + std::to_string(star()));
-  // TODO: the origin values and buff ratios of each stat (stat services' debug getters).
-  const std::pair<const char*, double> values[] = {{"attack", st->attack()},
-                                                   {"defence", st->defence()},
-                                                   {"skill attack", st->skill_attack()},
-                                                   {"skill defence", st->skill_defence()},
-                                                   {"hp", st->hp()},
-                                                   {"attack speed", st->attack_speed()},
-                                                   {"critical ratio", st->critical_ratio()},
-                                                   {"critical prob", st->critical_prob()},
-                                                   {"dodge prob", st->dodge_prob()},
-                                                   {"move speed", st->move_speed()},
-                                                   {"range", st->range()}};
-  for (const auto& [label, value] : values) platform::trace(TAG, std::string(label) + " : " + std::to_string(value));
+  // Per stat: the final value, the value before buffs, what the buffs add, the summed
+  // buff ratios (the infinity dungeon's revise apart) and, for both attacks, the origin
+  // with the infinity dungeon's addition.
+  struct row {
+    const char* label;
+    double value;
+    double origin;
+  };
+  const row rows[] = {{"attack", st->attack(), st->origin_attack()},
+                      {"defence", st->defence(), st->origin_defence()},
+                      {"skill attack", st->skill_attack(), st->origin_skill_attack()},
+                      {"skill defence", st->skill_defence(), st->origin_skill_defence()},
+                      {"hp", st->hp(), st->origin_hp()},
+                      {"attack speed", st->attack_speed(), st->origin_attack_speed()},
+                      {"critical ratio", st->critical_ratio(), st->origin_critical_ratio()},
+                      {"critical prob", st->critical_prob(), st->origin_critical_prob()},
+                      {"dodge prob", st->dodge_prob(), st->origin_dodge_prob()},
+                      {"move speed", st->move_speed(), st->origin_move_speed()},
+                      {"range", st->range(), st->origin_range()}};
+  for (int32_t id = 0; id < static_cast<int32_t>(std::size(rows)); ++id) {
+    const row& r = rows[id];
+    std::string line = std::string(r.label) + " : " + std::to_string(r.value) +
+                       ", origin : " + std::to_string(r.origin) + ", diff : " + std::to_string(r.value - r.origin) +
+                       ", buff ratio : " + std::to_string(st->get_buff_ratio_total(id)) +
+                       ", revise ratio : " + std::to_string(st->get_buff_ratio_revise(id));
+    if (id == stat::stat_enum::INDEX_ATTACK)
+      line += ", origin add infinity : " + std::to_string(st->origin_attack_add_infinity());
+    if (id == stat::stat_enum::INDEX_SKILL_ATTACK)
+      line += ", origin add infinity : " + std::to_string(st->origin_skill_attack_add_infinity());
+    platform::trace(TAG, line);
+  }
   return true;
 }
 

@@ -72,9 +72,10 @@ bool body::refresh_equipment(int in_inventory_index) {
       ::vesk::contents::equipment::api::screens().get_dress_index_using_inventory_index(in_inventory_index, team_));
 }
 
-bool body::refresh_equipment_using_info(const void* in_item) {
-  (void)in_item;
-  return false;
+bool body::refresh_equipment_using_info(const ::vesk::logic::services::equipment_service::owned_item& in_item) {
+  if (in_item.equipment_index < 0) return false;
+  return refresh_equipment_internal(
+      ::vesk::contents::equipment::api::screens().get_dress_index_using_equipment_index(in_item.equipment_index));
 }
 
 }  // namespace vesk::obj::hero::ui

@@ -20,11 +20,9 @@ class body : public ::vesk::obj::unit::model::body_hero_type {
   // equipment type dressed from the set (a costume in place of the armour).
   bool reset_equip(int in_except_equipment_type, int in_equipment_set_index) override;
   bool refresh_equipment(int in_inventory_index) override;
-  // TODO: previews an item record that is not worn (its base record's dress index);
-  // nothing asks for it yet: the heroine's preview of an item record has no caller, and
-  // the equipment service hands out no item records, only inventory and equipment
-  // indexes. Until then nothing changes.
-  bool refresh_equipment_using_info(const void* in_item) override;
+  // Dresses a given item, worn or not (the hero card's preview of a touched item), with
+  // its base record's dress; false for an item without a record or a dress.
+  bool refresh_equipment_using_info(const ::vesk::logic::services::equipment_service::owned_item& in_item) override;
 
   int team() const { return team_; }
   int equipment_set_index() const { return equipment_set_index_; }

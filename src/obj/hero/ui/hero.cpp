@@ -110,10 +110,13 @@ void hero::init_hp_gauge() { init_hp_gauge_of_team(); }
 int hero::equipment_side() const { return team_ == unit_enum::TEAM_MY ? unit_enum::TEAM_MY : unit_enum::TEAM_ENEMY; }
 
 bool hero::refresh_stone(int in_inventory_index) {
-  const auto item = in_inventory_index >= 0
-                        ? ::vesk::logic::services::equipment().get_owned_item(in_inventory_index, equipment_side())
-                        : std::nullopt;
-  if (item && ::vesk::contents::equipment::api::screens().is_enable_stone(item->base_index)) {
+  return refresh_stone(in_inventory_index >= 0
+                           ? ::vesk::logic::services::equipment().get_owned_item(in_inventory_index, equipment_side())
+                           : std::nullopt);
+}
+
+bool hero::refresh_stone(const std::optional<::vesk::logic::services::equipment_service::owned_item>& in_item) {
+  if (in_item && ::vesk::contents::equipment::api::screens().is_enable_stone(in_item->base_index)) {
     (void)init_stone();
     return true;
   }
@@ -242,6 +245,12 @@ bool hero::refresh_equipment_model(int in_inventory_index) {
   if (!model_ || !make_data_) return false;
   (void)refresh_stone(in_inventory_index);
   return model_->refresh_equipment(in_inventory_index);
+}
+
+bool hero::refresh_equipment_model_using_info(const ::vesk::logic::services::equipment_service::owned_item& in_item) {
+  if (!model_ || !make_data_) return false;
+  (void)refresh_stone(in_item);
+  return model_->refresh_equipment_using_info(in_item);
 }
 
 bool hero::add_skill_cooltime(double in_sec) {

@@ -5,7 +5,9 @@
 // death and revives herself outside PvP, and whose skills fire by themselves only in
 // the automatic control type. Owned by her side (or the screen that shows her).
 #include <memory>
+#include <optional>
 
+#include "logic/services/equipment_service.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/unit/unit_kind.h"
 #include "platform/core/event_dispatcher.h"
@@ -63,9 +65,12 @@ class hero : public ::vesk::obj::unit::unit_kind {
   bool refresh();
   bool reset_texture();
   bool reset_equip(int in_except_type);
-  // Dresses the owned item at that inventory index on its body part (the card's preview
-  // of a touched item); false without a model or for an item without a dress.
+  // Dresses the side's item at that inventory index on its body part; false without a
+  // model or for an item without a dress.
   bool refresh_equipment_model(int in_inventory_index);
+  // The same for a given item (the stone decoration by its base); the item need not be
+  // worn.
+  bool refresh_equipment_model_using_info(const ::vesk::logic::services::equipment_service::owned_item& in_item);
   void set_is_refresh_auto(bool in_on) { is_refresh_auto_ = in_on; }
   bool is_refresh_auto() const { return is_refresh_auto_; }
   bool did_load_model() const { return did_load_model_; }
@@ -89,6 +94,7 @@ class hero : public ::vesk::obj::unit::unit_kind {
   // Shows the stone when the side's item at that inventory index carries one, else
   // clears it; true when it shows.
   bool refresh_stone(int in_inventory_index);
+  bool refresh_stone(const std::optional<::vesk::logic::services::equipment_service::owned_item>& in_item);
   int equipment_side() const;
 
   std::unique_ptr<logic::data::hero_make_data> make_data_;

@@ -4,6 +4,7 @@
 // body type fills them. Owned by the skeletal model.
 #include <string>
 
+#include "logic/services/equipment_service.h"
 #include "ui/gpu/body_abstract.h"
 
 namespace vesk::obj::unit::model {
@@ -34,7 +35,9 @@ class body_unit : public ::vesk::ui::gpu::body_abstract {
   }
   virtual bool reset_texture() { return false; }
   virtual bool refresh_equipment(int in_inventory_index) { return (void)in_inventory_index, false; }
-  virtual bool refresh_equipment_using_info(const void* in_item) { return (void)in_item, false; }
+  virtual bool refresh_equipment_using_info(const ::vesk::logic::services::equipment_service::owned_item& in_item) {
+    return (void)in_item, false;
+  }
 };
 
 }  // namespace vesk::obj::unit::model

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "logic/services/equipment_service.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/display/display_object_container.h"
 
@@ -49,7 +50,10 @@ class unit_model_abstract : public platform::display_object_container {
   // A dress record (the dress table row); false for none.
   virtual bool set_equip(const dress_data* in_dress_data) { return (void)in_dress_data, false; }
   virtual bool refresh_equipment(int in_inventory_index) { return (void)in_inventory_index, false; }
-  virtual bool refresh_equipment_using_info(const void* in_item) { return (void)in_item, false; }
+  // An owned item shown on its body part without wearing it (a preview).
+  virtual bool refresh_equipment_using_info(const ::vesk::logic::services::equipment_service::owned_item& in_item) {
+    return (void)in_item, false;
+  }
   virtual bool show();
   virtual bool hide();
   virtual bool set_loop_skill_point(bool in_is_loop) { return (void)in_is_loop, false; }

@@ -110,7 +110,8 @@ bool unit_model_db::set_equip(const dress_data* in_dress_data) {
 bool unit_model_db::refresh_equipment(int in_inventory_index) {
   return body_ && body_->refresh_equipment(in_inventory_index);
 }
-bool unit_model_db::refresh_equipment_using_info(const void* in_item) {
+bool unit_model_db::refresh_equipment_using_info(
+    const ::vesk::logic::services::equipment_service::owned_item& in_item) {
   return body_ && body_->refresh_equipment_using_info(in_item);
 }
 

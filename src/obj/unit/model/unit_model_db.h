@@ -48,7 +48,7 @@ class unit_model_db : public unit_model_abstract {
   bool reset_equip(int in_except_type, int in_equipment_set_index) override;
   bool set_equip(const dress_data* in_dress_data) override;
   bool refresh_equipment(int in_inventory_index) override;
-  bool refresh_equipment_using_info(const void* in_item) override;
+  bool refresh_equipment_using_info(const ::vesk::logic::services::equipment_service::owned_item& in_item) override;
   bool show() override;
   bool hide() override;
   bool clear(bool in_is_remove_from_cache) override;

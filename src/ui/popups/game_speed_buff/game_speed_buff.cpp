@@ -12,6 +12,9 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/display_unit.h"
+#include "logic/services/hero_service.h"
+#include "logic/services/monster_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "logic/services/tutorial_service.h"
@@ -67,6 +70,18 @@ void game_speed_buff::init_card(int in_index, double in_x, double in_factor, int
   auto card_bg = kit::init_img(s, atlas_, "card");
   popups_util::fit_placeholder(card_bg.get(), atlas_, 270, 340);
   img_vec_.push_back(card_bg);
+  c.hero = logic::services::hero().make_display_hero();
+  if (c.hero) {
+    c.hero->node()->set_position(65, 230);
+    c.hero->node()->set_touchable(false);
+    s->add_child(c.hero->node());
+  }
+  c.monster = logic::services::monsters().make_display_monster(DEMO_MONSTER_INDEX);
+  if (c.monster) {
+    c.monster->node()->set_position(190, 220);
+    c.monster->node()->set_touchable(false);
+    s->add_child(c.monster->node());
+  }
   auto title = kit::init_text(s, 7, 20, 163, 43, 26, 0xFFFFFF, font, "right", "center");
   kit::set_text(title.get(), popups_util::text(lang_enum::GAME_SPEED));
   txt_vec_.push_back(title);
@@ -131,6 +146,7 @@ void game_speed_buff::init_card(int in_index, double in_x, double in_factor, int
   if (in_factor >= 1) {
     c.unit_fps = 24 * in_factor;
     c.step_delay = 1000 / in_factor;
+    set_unit_fps(c);
   }
   c.timer = std::make_unique<logic::util::timeout_obj>();
   c.timer->set_timeout(
@@ -141,9 +157,21 @@ void game_speed_buff::init_card(int in_index, double in_x, double in_factor, int
       c.step_delay);
 }
 
+void game_speed_buff::set_unit_fps(card& in_card) {
+  if (in_card.hero) (void)in_card.hero->set_fps(in_card.unit_fps);
+  if (in_card.monster) (void)in_card.monster->set_fps(in_card.unit_fps);
+}
+
 void game_speed_buff::step(int in_index) {
   auto& c = cards_[static_cast<std::size_t>(in_index)];
-  ++c.steps;  // odd steps: the heroine attacks; even steps: the monster
+  ++c.steps;
+  if (c.steps % 2 == 1) {
+    // The models may have loaded since the last step: they take the rate again.
+    set_unit_fps(c);
+    if (c.hero) (void)c.hero->ani_attack_start();
+  } else if (c.monster) {
+    (void)c.monster->ani_attack_start();
+  }
   std::weak_ptr<display_object> weak = weak_from_this();
   c.timer->set_timeout(
       [weak, in_index] {
@@ -241,6 +269,10 @@ void game_speed_buff::dispose() {
   if (is_disposed()) return;
   for (auto& c : cards_) {
     if (c.timer) c.timer->clear_timeout();
+    for (auto* u : {&c.hero, &c.monster}) {
+      if (*u) (void)platform::dispose((*u)->node());
+      u->reset();
+    }
     c.btn = kit::clear_text_btn(c.btn);
     c.sprite = kit::clear_sprite(c.sprite);
   }

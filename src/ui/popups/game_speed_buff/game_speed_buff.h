@@ -1,11 +1,9 @@
 #pragma once
 // The game speed offer (kind 22): three cards side by side, x2 for free, x3 for 15
-// minutes after an advert and x3 for 120 minutes for star stones, each with its demo step
-// loop at the card's speed. While the speed-buff tutorial runs the x3 purchase is free.
-// The x3 purchase costs the price of the shop's goods row 14 in star stones.
-// TODO: the cards' demo fighters (a display heroine and monster 60) wait for a service
-// that makes display units of the heroine and the monsters (only display pets have one);
-// until then the loop only counts its steps.
+// minutes after an advert and x3 for 120 minutes for star stones, on each a display
+// heroine and monster 60 attacking in turn at the card's speed. While the speed-buff
+// tutorial runs the x3 purchase is free. The x3 purchase costs the price of the shop's
+// goods row 14 in star stones.
 #include <array>
 #include <memory>
 #include <optional>
@@ -13,6 +11,9 @@
 
 #include "ui/popup/gpu/popup.h"
 
+namespace vesk::logic::services {
+class display_unit;
+}
 namespace vesk::logic::util {
 class timeout_obj;
 }
@@ -32,6 +33,8 @@ class game_speed_buff : public ui::popup::gpu::popup {
   static constexpr int X3_GOODS_INDEX = 14;
   static constexpr int X2_SECONDS = 999999999;
   static constexpr int X3_SECONDS = 7200;
+  // The monster that fights the heroine on every card.
+  static constexpr int DEMO_MONSTER_INDEX = 60;
 
   struct card {
     double factor = 1;
@@ -40,6 +43,9 @@ class game_speed_buff : public ui::popup::gpu::popup {
     int steps = 0;
     bool did_click = false;
     std::shared_ptr<platform::display_object_container> sprite;
+    // The demo fighters; none while their unit kind is not installed.
+    std::unique_ptr<logic::services::display_unit> hero;
+    std::unique_ptr<logic::services::display_unit> monster;
     std::shared_ptr<util::gpu::text_button> btn;
     std::unique_ptr<logic::util::timeout_obj> timer;
   };
@@ -63,6 +69,7 @@ class game_speed_buff : public ui::popup::gpu::popup {
 
  private:
   void init_card(int in_index, double in_x, double in_factor, int in_minutes, const char* in_pic);
+  void set_unit_fps(card& in_card);
   void step(int in_index);
   void click_x2();
   void click_x3_ad();

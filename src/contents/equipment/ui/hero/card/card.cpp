@@ -18,7 +18,9 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/equipment_service.h"
 #include "logic/services/mission_service.h"
+#include "logic/services/registry.h"
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/hero_manager.h"
@@ -282,9 +284,12 @@ bool card_abstract::set_model_equip(int32_t in_inventory_index) {
   const auto item =
       logic::info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
   if (!item || !item->base_data() || !model_) return false;
+  const auto owned = ::vesk::logic::services::equipment().get_owned_item(in_inventory_index,
+                                                                         ::vesk::logic::battle::unit_enum::TEAM_MY);
+  if (!owned) return false;
   // The loadout again in every other part, then the touched item on its own.
   (void)model_->reset_equip(item->base_data()->type());
-  (void)model_->refresh_equipment_model(in_inventory_index);
+  (void)model_->refresh_equipment_model_using_info(*owned);
   return true;
 }
 
