@@ -1,5 +1,6 @@
 // Raw deflate data through the inflater, once with the size unknown and once with a
-// claimed size taken from the first bytes. A success must honour the claimed size.
+// claimed size taken from the first bytes. A success must honour the claimed size. The
+// whole input also goes through the gzip reader, whose output must stay within its limit.
 #include <cstring>
 
 #include "fuzz_support.h"
@@ -12,6 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   auto free_size = platform::inflate_raw(all, platform::inflate_unknown_size, &error);
   if (!free_size && error.empty()) fuzz::fail("a refusal without a reason");
+  constexpr std::size_t gzip_limit = 1 << 16;
+  auto unzipped = platform::inflate_gzip(all, gzip_limit, &error);
+  if (!unzipped && error.empty()) fuzz::fail("a gzip refusal without a reason");
+  if (unzipped && unzipped->size() > gzip_limit) fuzz::fail("gzip output beyond its limit");
 
   if (size < 4) return 0;
   uint32_t claimed = 0;

@@ -1,6 +1,6 @@
-// A particle description through its reader, then an emitter made from it runs for a
-// moment of animation time. Numbers from the file must never size an allocation
-// or a loop beyond reason.
+// A particle description through its reader, its embedded picture (if any) through the
+// picture decoder, then an emitter made from it runs for a moment of animation time. Numbers from the file must never
+// size an allocation or a loop beyond reason.
 #include <limits>
 
 #include "display_fuzz.h"
@@ -8,6 +8,7 @@
 #include "platform/display/display_object.h"
 #include "platform/display/particle/particle_config.h"
 #include "platform/display/particle/particle_system.h"
+#include "platform/display/texture.h"
 
 using namespace vesk;
 
@@ -23,7 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (error.empty()) fuzz::fail("a refusal without a reason");
     return 0;
   }
-  auto system = platform::particle_system::create(*config, nullptr);
+  std::shared_ptr<platform::texture> picture;
+  if (config->embedded_texture) {
+    picture = platform::texture::from_bytes(config->embedded_texture->data(), config->embedded_texture->size());
+    if (picture && (picture->width() > platform::particle_config::MAX_EMBEDDED_TEXTURE_SIDE ||
+                    picture->height() > platform::particle_config::MAX_EMBEDDED_TEXTURE_SIDE))
+      fuzz::fail("an embedded picture larger than its bound");
+  }
+  auto system = platform::particle_system::create(*config, picture);
   // A short burst, then one long step in which the burst dies out.
   system->start(0.2);
   for (int i = 0; i < 2; ++i) system->advance_time(0.1);

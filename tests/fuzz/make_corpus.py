@@ -6,6 +6,7 @@ crash-*, leak-*, timeout-* or escape-*) are left alone. Ciphered seeds use the b
 default packet key and need the openssl command.
 """
 import base64
+import gzip
 import json
 import os
 import struct
@@ -27,6 +28,15 @@ def put(name, file, data):
         data = data.encode("utf-8")
     with open(os.path.join(d, file), "wb") as f:
         f.write(data)
+
+
+def tiny_png(w, h):
+    """A w x h opaque white RGBA PNG."""
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    rows = b"".join(b"\0" + b"\xff" * 4 * w for _ in range(h))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 def fixture(rel):
@@ -149,6 +159,7 @@ def inflate_seeds():
         d = raw_deflate(data)
         put("inflate", name, struct.pack("<I", len(data)) + d)
     put("inflate", "stored_block", struct.pack("<I", 3) + b"\x01\x03\x00\xfc\xffabc")
+    put("inflate", "gzip", gzip.compress(b"the quick brown fox " * 20, mtime=0))
 
 
 def xml_seeds():
@@ -169,6 +180,9 @@ def xml_seeds():
         '<particleEmitterConfig><emitterType value="1"/><maxParticles value="100000"/>'
         '<particleLifeSpan value="0"/><duration value="2"/><maxRadius value="50"/><minRadius value="1"/>'
         '<rotatePerSecond value="360"/><blendFuncDestination value="1"/></particleEmitterConfig>')
+    put("pex", "embedded_texture",
+        '<particleEmitterConfig><texture name="dot.png" data="%s"/><maxParticles value="5"/>'
+        '</particleEmitterConfig>' % base64.b64encode(gzip.compress(tiny_png(2, 2), mtime=0)).decode("ascii"))
 
 
 def reply_seeds():

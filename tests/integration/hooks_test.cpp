@@ -218,11 +218,21 @@ TEST_F(hooks_test, a_ban_answer_shows_the_ban_window_whose_button_leaves) {
   accounts.on_ban({"ok", "0"});
   frames(40);
   EXPECT_FALSE(popup_manager::getInstance().get_popup(popup_enums::POPUP_BAN)) << "0 is no ban";
+  // The notice, as it shows, switches the network off for good and ends a running
+  // tutorial, which then counts as done.
+  auto& tutorial = vesk::logic::services::tutorial();
+  ASSERT_TRUE(tutorial.start(vesk::tutorial::tutorial_enum::TYPE_LEVEL_UP));
+  frames(40);
+  ASSERT_TRUE(tutorial.is_playing(vesk::tutorial::tutorial_enum::TYPE_LEVEL_UP));
   accounts.on_ban({"ok", "1"});
   frames(40);
   auto window = shown<vesk::ui::popups::ban::ban>(popup_enums::POPUP_BAN);
   ASSERT_TRUE(window);
   EXPECT_NE(window->btn()->text().find(text("EXIT2")), std::string::npos);
+  EXPECT_FALSE(tutorial.is_playing(0));
+  EXPECT_TRUE(
+      vesk::tutorial::tutorial_data_manager::getInstance().is_exist(vesk::tutorial::tutorial_enum::TYPE_LEVEL_UP));
+  EXPECT_TRUE(Session::getInstance().is_disable_force());
   EXPECT_FALSE(Session::getInstance().connect_again("network"));
   tap(*window->btn());
   frames(30);

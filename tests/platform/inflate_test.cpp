@@ -80,6 +80,46 @@ TEST(InflateTest, BadDataGivesAnErrorNeverACrash) {
   }
 }
 
+// Deflate framed as gzip (in_window_bits 15 + 16) or zlib (15).
+std::string deflate_framed(const std::string& in_plain, int in_window_bits) {
+  z_stream strm{};
+  EXPECT_EQ(deflateInit2(&strm, 6, Z_DEFLATED, in_window_bits, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  std::string out(deflateBound(&strm, in_plain.size()) + 32, '\0');
+  strm.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in_plain.data()));
+  strm.avail_in = static_cast<uInt>(in_plain.size());
+  strm.next_out = reinterpret_cast<Bytef*>(out.data());
+  strm.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&strm, Z_FINISH), Z_STREAM_END);
+  out.resize(strm.total_out);
+  deflateEnd(&strm);
+  return out;
+}
+
+TEST(InflateTest, GzipIsReadWithinItsLimitAndRefusedBeyondIt) {
+  const std::string plain = noise(5000) + std::string(100000, 'z');
+  for (int bits : {15 + 16, 15}) {
+    SCOPED_TRACE(bits);
+    const std::string packed = deflate_framed(plain, bits);
+    EXPECT_EQ(inflate_gzip(packed, plain.size()), plain) << "exactly at the limit";
+    std::string error;
+    EXPECT_EQ(inflate_gzip(packed, plain.size() - 1, &error), std::nullopt);
+    EXPECT_NE(error.find("more than"), std::string::npos) << error;
+  }
+  // A bomb: 64 MB of zeros in a few kilobytes stops at the limit.
+  const std::string bomb = deflate_framed(std::string(64 << 20, '\0'), 15 + 16);
+  EXPECT_EQ(inflate_gzip(bomb, 1 << 20), std::nullopt);
+
+  std::string bad_check = deflate_framed(plain, 15 + 16);
+  bad_check[bad_check.size() - 6] ^= 0x01;  // the stored CRC-32
+  const std::string packed = deflate_framed(plain, 15 + 16);
+  for (const std::string& data :
+       {bad_check, packed.substr(0, packed.size() / 2), deflate_raw(plain), std::string(), std::string("gzip")}) {
+    std::string error;
+    EXPECT_EQ(inflate_gzip(data, 1 << 20, &error), std::nullopt);
+    EXPECT_FALSE(error.empty());
+  }
+}
+
 TEST(InflateTest, Crc32MatchesZipCheckValue) {
   EXPECT_EQ(crc32_of("123456789"), 0xCBF43926u);
   EXPECT_EQ(crc32_of(""), 0u);

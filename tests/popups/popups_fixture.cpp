@@ -35,7 +35,6 @@
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/data_save/data_save.h"
 #include "ui/popups/option/obj/account_reset.h"
-#include "ui/popups/option/option_links.h"
 
 namespace vesk::popups_test {
 

@@ -7,6 +7,7 @@
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader_queue.h"
 #include "common_lib/image/embed_image_common_name.h"
 #include "common_lib/image/image_manager.h"
+#include "platform/core/cipher.h"
 #include "platform/display/asset_store.h"
 #include "platform/display/particle/particle_system.h"
 #include "platform/display/texture.h"
@@ -283,6 +284,71 @@ TEST_F(particle_test, missing_or_broken_files_answer_with_placeholder_systems) {
   ASSERT_EQ(got.size(), 3u);
   for (auto& s : got) EXPECT_TRUE(s != nullptr);
   EXPECT_FALSE(loader().is_loading(content() + "particle/fx/none.png"));
+}
+
+// Gzip framing, as a particle designer stores an embedded picture.
+std::string gzip(const std::string& in_plain) {
+  z_stream strm{};
+  EXPECT_EQ(deflateInit2(&strm, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  std::string out(deflateBound(&strm, in_plain.size()) + 32, '\0');
+  strm.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in_plain.data()));
+  strm.avail_in = static_cast<uInt>(in_plain.size());
+  strm.next_out = reinterpret_cast<Bytef*>(out.data());
+  strm.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&strm, Z_FINISH), Z_STREAM_END);
+  out.resize(strm.total_out);
+  deflateEnd(&strm);
+  return out;
+}
+
+// The picture embedded in a description is the effect's texture; a payload that cannot
+// be used leaves the file beside the description, or the placeholder when there is none.
+TEST_F(particle_test, an_embedded_texture_is_used_and_a_bad_one_falls_back_to_the_file) {
+  const std::string png = test::make_png(3, 5);
+  std::string huge = test::make_png(1, 1);  // a header claiming 60000 x 60000 pixels
+  huge.replace(16, 8, std::string("\x00\x00\xea\x60\x00\x00\xea\x60", 8));
+  const struct {
+    const char* label;
+    std::string data;
+    bool file;    // a 4 x 4 picture beside the description
+    float width;  // of the texture used; 0: the placeholder
+  } cases[] = {
+      {"embedded", platform::base64_encode(gzip(png)), false, 3},
+      {"embedded, with line breaks", "\n" + platform::base64_encode(gzip(png)).insert(8, "\n  ") + "\n", false, 3},
+      {"embedded beside a file", platform::base64_encode(gzip(png)), true, 3},
+      {"not Base64", "@@not base64@@", true, 4},
+      {"not gzip", platform::base64_encode(png), true, 4},
+      {"not a picture", platform::base64_encode(gzip("<svg/>")), true, 4},
+      {"a bomb", platform::base64_encode(gzip(std::string(6 << 20, '\0'))), true, 4},
+      {"too many pixels", platform::base64_encode(gzip(huge)), true, 4},
+      {"a broken picture", platform::base64_encode(gzip(png.substr(0, 40))), true, 4},
+      {"bad and no file", platform::base64_encode(gzip("x")), false, 0},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string base = "particle/fx/e" + std::to_string(n++);
+    const std::string pex = put(base + ".pex", "<particleEmitterConfig><texture name=\"e.png\" data=\"" + c.data +
+                                                   "\"/><maxParticles value=\"9\"/></particleEmitterConfig>");
+    const std::string path_png = content() + base + ".png";
+    if (c.file) put(base + ".png", test::make_png(4, 4));
+    sys_ptr got;
+    auto cb =
+        make_callback<void(const std::string&, const sys_ptr&)>([&](const std::string&, const sys_ptr& s) { got = s; });
+    ASSERT_TRUE(loader().load(pex, path_png, cb));
+    pump();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->capacity(), 9) << "the description is read whatever its picture";
+    const auto& tex = got->get_texture();
+    if (c.width == 0) {
+      EXPECT_TRUE(!tex || tex->is_placeholder());
+    } else {
+      ASSERT_TRUE(tex);
+      EXPECT_FALSE(tex->is_placeholder());
+      EXPECT_EQ(tex->width(), c.width);
+      if (c.width == 3) EXPECT_EQ(tex->height(), 5);
+    }
+  }
 }
 
 TEST_F(particle_test, dispose_during_a_load_reaches_nobody) {

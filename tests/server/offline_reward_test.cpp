@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -16,8 +17,12 @@
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/log/log_data.h"
+#include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
+#include "logic/network/server_info_manager.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
+#include "server/fake_game_server.h"
 #include "server/net_test_env.h"
 #include "support/fake_services.h"
 
@@ -233,6 +238,81 @@ TEST_F(offline_reward, window_without_a_popup_system_pays_the_single_gold) {
   ASSERT_TRUE(offline_mode_manager::getInstance().take_reward(70));
   EXPECT_EQ(user_data::getInstance().gold(), 900);
   EXPECT_EQ(reasons_, (std::vector<std::string>{"offline_mode"}));
+}
+
+// With the loopback server, logged in as u42 on database 7.
+class offline_reward_online : public offline_reward {
+ protected:
+  void SetUp() override {
+    offline_reward::SetUp();
+    server_ = std::make_unique<vesk::test::fake_game_server>();
+    vesk::conf::select_mode(vesk::conf::MODE_RELEASE);
+    vesk::conf::set_server_base("http://" + server_->address());
+    auto& list = vesk::logic::network::server_info_manager::getInstance();
+    list.push_ip(server_->address());
+    list.set_pay_url();
+    auto& session = vesk::logic::network::Session::getInstance();
+    ASSERT_TRUE(session.network_check_start());
+    ASSERT_TRUE(vesk::test::pump_until([&] { return session.is_network_available(); }));
+    session.set_did_login(true);
+    session.set_db_idx(7);
+    user_data::getInstance().set_uid("u42");
+  }
+  void TearDown() override {
+    offline_reward::TearDown();
+    server_.reset();
+  }
+  std::unique_ptr<vesk::test::fake_game_server> server_;
+};
+
+// The question and the report both carry the player's uid and database index, ciphered.
+// A usable answer pays (or not, by the bounds) and then reports the play time; an answer
+// without a number does neither. The report never waits behind a request in flight.
+TEST_F(offline_reward_online, the_time_away_question_and_the_play_time_report) {
+  using vesk::test::pump_until;
+  auto& connect = vesk::contents::offline_mode::logic::offline_mode_connect_manager::getInstance();
+  auto& transport = vesk::logic::network::http_connect::getInstance();
+  server_->on_reply("game_end_time_update_req", {});
+  const struct {
+    const char* label;
+    std::vector<std::string> reply;
+    bool pays;
+    bool reports;
+  } cases[] = {
+      {"ten clears", {"700"}, true, true},
+      {"under fifteen seconds", {"10"}, false, true},
+      {"not a number", {"soon"}, false, false},
+      {"no field", {}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    shown_.clear();
+    server_->clear_requests();
+    server_->on_reply("game_end_time_get_req", c.reply);
+    EXPECT_TRUE(connect.game_end_time_get());
+    const uint64_t asked = transport.last_accepted_id();
+    ASSERT_TRUE(
+        pump_until([&] { return server_->count("game_end_time_get_req") == 1 && transport.queue_size() == 0; }));
+    EXPECT_EQ(shown_.size(), c.pays ? 1u : 0u);
+    if (c.pays) EXPECT_EQ(record()["stage_clear_count"], 10);
+    EXPECT_EQ(transport.last_accepted_id() - asked, c.reports ? 1u : 0u);
+    if (c.reports) ASSERT_TRUE(pump_until([&] { return server_->count("game_end_time_update_req") == 1; }));
+    for (const auto& r : server_->requests()) {
+      EXPECT_TRUE(r.ciphered) << r.name;
+      EXPECT_EQ(r.field("uid"), "u42") << r.name;
+      EXPECT_EQ(r.field("db_idx"), "7") << r.name;
+    }
+  }
+
+  server_->clear_requests();
+  server_->set_mode(vesk::test::fake_game_server::mode::hold);
+  EXPECT_TRUE(connect.game_end_time_get());
+  ASSERT_TRUE(pump_until([&] { return server_->held() == 1; }));
+  EXPECT_TRUE(connect.game_end_time_update());
+  EXPECT_TRUE(pump_until([&] { return server_->count("game_end_time_update_req") == 1; }))
+      << "sent beside the queue while the question waits";
+  server_->set_mode(vesk::test::fake_game_server::mode::answer);
+  ASSERT_TRUE(pump_until([&] { return transport.queue_size() == 0; }));
 }
 
 }  // namespace

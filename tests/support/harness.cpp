@@ -29,7 +29,6 @@
 #include "support/test_save_group.h"
 #include "ui/popups/data_save/data_save.h"
 #include "ui/popups/option/obj/account_reset.h"
-#include "ui/popups/option/option_links.h"
 #include "update/data_update.h"
 
 namespace vesk::test {
@@ -53,7 +52,6 @@ void reset_all() {
   sound::sound_output::set_current(nullptr);
   ui::popups::data_save::data_save::set_uploader(nullptr);
   ui::popups::option::obj::account_reset::clear();
-  ui::popups::option::option_links::clear();
   conf::clear();
   logic::enums::reset_metrics();
   logic::game::game_enum::DEACTIVATE_NOT_PAUSE = false;

@@ -10,9 +10,9 @@
 namespace vesk::common_lib::font {
 
 namespace {
-// TODO: the eight glyph pictures and descriptions are to be compiled into the program;
-// until they are, they are read from the application folder's font/ (<name>.png and
-// <name>.fnt), and a missing one leaves that font unmade.
+// The eight glyph pictures and descriptions are art, which the project does not ship, so
+// nothing is compiled in: they are read from the application folder's font/ (<name>.png
+// and <name>.fnt), and a missing one leaves that font unmade.
 bool read_from_application_folder(const std::string& in_name, std::string& out_png, std::string& out_fnt) {
   const std::string base = conf::baseurl() + "font/" + in_name;
   auto png = platform::read_file(base + ".png");

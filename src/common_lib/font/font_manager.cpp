@@ -53,9 +53,9 @@ void font_manager::on_package(const std::string& in_bytes) {
 bool font_manager::record_font(int in_type, const std::string& in_name, const std::string* in_font_bytes) {
   try {
     if (in_font_bytes && !is_font_file(*in_font_bytes)) throw std::runtime_error("not a font package");
-    // TODO: the platform's font registry has no registration from bytes; "notosans"
-    // resolves through its name table (a Korean-capable font), so the checked package
-    // only unlocks the name here.
+    // The desktop text renderer resolves "notosans" through its name table (a
+    // Korean-capable font of the system or of the content folder) and registers no font
+    // from bytes, so the checked package only unlocks the name here.
     font_names_[in_type] = in_name;
     return true;
   } catch (const std::exception& e) {

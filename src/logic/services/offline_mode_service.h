@@ -15,8 +15,9 @@ class offline_mode_service {
   virtual bool need_take_reward() = 0;
   // Asks the server for the time away; false when not asked.
   virtual bool check_take_reward() = 0;
-  // offline_mode_connect_manager.game_end_time_update: tells the server when play was
-  // last seen. TODO: the time-away connection; nothing is sent yet.
+  // offline_mode_connect_manager.game_end_time_update: sends "game_end_time_update_req"
+  // at once, beside the queue, so that the server records now as the last play time;
+  // the transport's result.
   virtual bool game_end_time_update() = 0;
 };
 

@@ -19,7 +19,6 @@
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_service.h"
-#include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
@@ -101,11 +100,9 @@ void user_connect_manager::on_ban(const std::vector<std::string>& in_answer) {
   // Only a clear non-zero number bans: an error page or an empty field is no verdict.
   if (!flag || *flag == 0) return;
   is_banned_ = true;
+  // The notice itself switches the network off and ends a running tutorial when it shows.
   services::popups().show_popup(popup_enums::POPUP_BAN, "BAN_DESC", "",
                                 [] { game::game_etc_manager::getInstance().exit_game(); });
-  // TODO: the ban popup does these two itself once it exists; they matter more than its picture.
-  network::Session::getInstance().set_network_disable(false, "ban");
-  services::tutorial().end();
 }
 
 void user_connect_manager::save_data_reserve_get() {

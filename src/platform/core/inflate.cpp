@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 namespace vesk::platform {
 
@@ -23,9 +24,10 @@ void set_error(std::string* out_error, std::string in_text) {
   if (out_error) *out_error = std::move(in_text);
 }
 
-}  // namespace
-
-std::optional<std::string> inflate_raw(std::string_view in_data, std::size_t in_expected_size, std::string* out_error) {
+// One inflate run. in_window_bits picks the framing (-15 raw, 15 + 32 a gzip or zlib
+// header); without a known size the output may grow up to in_max_size bytes.
+std::optional<std::string> run_inflate(std::string_view in_data, int in_window_bits, std::size_t in_expected_size,
+                                       std::size_t in_max_size, std::string* out_error) {
   const bool known = in_expected_size != inflate_unknown_size;
   if (known && in_expected_size / max_ratio > in_data.size() + 1) {
     set_error(out_error, "claimed size " + std::to_string(in_expected_size) + " is impossible for " +
@@ -33,14 +35,15 @@ std::optional<std::string> inflate_raw(std::string_view in_data, std::size_t in_
     return std::nullopt;
   }
   z_stream strm{};
-  if (inflateInit2(&strm, -15) != Z_OK) {
+  if (inflateInit2(&strm, in_window_bits) != Z_OK) {
     set_error(out_error, "cannot start inflate");
     return std::nullopt;
   }
   stream_guard guard{&strm};
 
   std::string out;
-  out.resize(known ? in_expected_size : std::clamp<std::size_t>(in_data.size() * 4, 4096, std::size_t{64} << 20));
+  out.resize(known ? in_expected_size
+                   : std::min(in_max_size, std::clamp<std::size_t>(in_data.size() * 4, 4096, std::size_t{64} << 20)));
   std::size_t in_pos = 0;
   std::size_t out_pos = 0;
   // With a known size, one spare byte shows whether the stream would run past it.
@@ -54,12 +57,13 @@ std::optional<std::string> inflate_raw(std::string_view in_data, std::size_t in_
       in_pos += n;
     }
     if (out_pos == out.size()) {
-      if (known) {
+      // At the known size or the limit, one spare byte shows whether the stream goes on.
+      if (known || out.size() >= in_max_size) {
         strm.next_out = reinterpret_cast<Bytef*>(&spare);
         strm.avail_out = 1;
         spare_used = true;
       } else {
-        out.resize(out.size() * 2);
+        out.resize(std::min(in_max_size, std::max<std::size_t>(out.size() * 2, 1)));
       }
     }
     if (!spare_used) {
@@ -72,7 +76,9 @@ std::optional<std::string> inflate_raw(std::string_view in_data, std::size_t in_
     std::size_t produced = before - strm.avail_out;
     if (spare_used) {
       if (produced > 0) {
-        set_error(out_error, "deflate data is longer than the expected " + std::to_string(in_expected_size) + " bytes");
+        set_error(out_error,
+                  known ? "deflate data is longer than the expected " + std::to_string(in_expected_size) + " bytes"
+                        : "deflate data gives more than " + std::to_string(in_max_size) + " bytes");
         return std::nullopt;
       }
     } else {
@@ -96,6 +102,17 @@ std::optional<std::string> inflate_raw(std::string_view in_data, std::size_t in_
   out.resize(out_pos);
   if (out_error) out_error->clear();
   return out;
+}
+
+}  // namespace
+
+std::optional<std::string> inflate_raw(std::string_view in_data, std::size_t in_expected_size, std::string* out_error) {
+  return run_inflate(in_data, -15, in_expected_size, std::numeric_limits<std::size_t>::max(), out_error);
+}
+
+std::optional<std::string> inflate_gzip(std::string_view in_data, std::size_t in_max_size, std::string* out_error) {
+  // 15 + 32: the header says whether it is gzip or zlib framing; both carry a checksum.
+  return run_inflate(in_data, 15 + 32, inflate_unknown_size, in_max_size, out_error);
 }
 
 uint32_t crc32_of(std::string_view in_bytes) {

@@ -72,7 +72,7 @@ bool render_support::push_node(const display_object& in_node) {
       float mul = m[i * 5 + i] - lum * LUMA[i];
       float add = m[i * 5 + 4];
       if (add < 0) {
-        // TODO: no subtractive blending in SDL's software renderer; a negative offset darkens by scaling.
+        // SDL's software renderer has no subtractive blending: a negative offset darkens by scaling.
         float k = std::max(0.0f, 1 + add);
         mul *= k;
         lum *= k;

@@ -73,6 +73,16 @@ void particle_loader::on_pex(const std::string& in_url, const std::string& in_by
     fail(png, "bad description " + in_url + " : " + error);
     return;
   }
+  // A picture carried in the description is the effect's texture; one that does not
+  // decode leaves the file beside the description to be loaded as usual.
+  if (auto embedded = std::move(config->embedded_texture)) {
+    if (auto tex = platform::texture::from_bytes(embedded->data(), embedded->size())) {
+      items_.insert_or_assign(png, particle_data(std::move(*config), tex));
+      serve(png);
+      return;
+    }
+    trace("embedded texture of " + in_url + " does not decode, loading " + png);
+  }
   it->second.set_xml_data(std::move(config));
   file_loader::getInstance().load_img(png, on_png_cb_, on_png_fail_cb_, true);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Loads each particle effect (a .pex description and its .png texture, keyed by the png
-// path) once, keeps it, and hands every requester its own new particle system. An effect
-// whose files are missing or broken becomes a placeholder effect, so every request is
-// answered. Stages empty it with dispose() when they are left. Process-wide.
+// Loads each particle effect (a .pex description and its .png texture, or the picture
+// the description embeds; keyed by the png path) once, keeps it, and hands every requester its own new particle system.
+// An effect whose files are missing or broken becomes a placeholder effect, so every request is answered. Stages empty
+// it with dispose() when they are left. Process-wide.
 #include <map>
 #include <memory>
 #include <string>

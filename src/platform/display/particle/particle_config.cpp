@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <pugixml.hpp>
+
+#include "platform/core/cipher.h"
+#include "platform/core/inflate.h"
+#include "platform/core/trace.h"
 
 namespace vesk::platform {
 
@@ -49,6 +54,50 @@ void read_color(const pugi::xml_node& in_root, const char* in_name, particle_col
   io_c.a = number(n, "alpha", io_c.a);
 }
 
+// The width or height stored big-endian at in_at of the PNG header.
+uint32_t be32_at(const std::string& in_bytes, std::size_t in_at) {
+  uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(in_bytes[in_at + i]);
+  return v;
+}
+
+// The picture of <texture data=…>, or null with the reason. The size on a side is read
+// from the PNG header before anything decodes it: a few bytes may claim a picture that
+// would take gigabytes of pixels.
+std::shared_ptr<const std::string> embedded_png(std::string_view in_data, std::string& out_why) {
+  // Base64 carries 3 bytes in 4 characters; gzip makes no PNG much larger than it is.
+  if (in_data.size() > particle_config::MAX_EMBEDDED_TEXTURE_BYTES / 3 * 4 + 1024) {
+    out_why = "the payload is longer than any picture it may hold";
+    return nullptr;
+  }
+  auto packed = base64_decode(in_data);
+  if (!packed) {
+    out_why = "the payload is not Base64";
+    return nullptr;
+  }
+  std::string error;
+  auto png = inflate_gzip(*packed, particle_config::MAX_EMBEDDED_TEXTURE_BYTES, &error);
+  if (!png) {
+    out_why = "the payload is not gzip within " + std::to_string(particle_config::MAX_EMBEDDED_TEXTURE_BYTES) +
+              " bytes: " + error;
+    return nullptr;
+  }
+  static constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
+  // Signature, then the IHDR chunk's length and type, its width and its height.
+  if (png->size() < 24 || std::string_view(*png).substr(0, 8) != signature || png->compare(12, 4, "IHDR") != 0) {
+    out_why = "the picture is not a PNG";
+    return nullptr;
+  }
+  const uint32_t w = be32_at(*png, 16), h = be32_at(*png, 20);
+  const auto side = static_cast<uint32_t>(particle_config::MAX_EMBEDDED_TEXTURE_SIDE);
+  if (w == 0 || h == 0 || w > side || h > side) {
+    out_why = "the picture is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+              std::to_string(side) + " on a side";
+    return nullptr;
+  }
+  return std::make_shared<const std::string>(std::move(*png));
+}
+
 }  // namespace
 
 std::optional<particle_config> particle_config::parse(std::string_view in_xml, std::string* out_error) {
@@ -67,9 +116,15 @@ std::optional<particle_config> particle_config::parse(std::string_view in_xml, s
   }
 
   particle_config c;
-  // TODO: a texture embedded in the file (<texture data=…>, gzipped and Base64-encoded)
-  // is not read; the picture always comes from the file beside the description.
-  if (auto t = child(root, "texture")) c.texture_name = t.attribute("name").as_string();
+  if (auto t = child(root, "texture")) {
+    c.texture_name = t.attribute("name").as_string();
+    const std::string_view data = t.attribute("data").as_string();
+    if (!data.empty()) {
+      std::string why;
+      c.embedded_texture = embedded_png(data, why);
+      if (!c.embedded_texture) trace_warning("particle", "embedded texture of " + c.texture_name + " not used, " + why);
+    }
+  }
   float kind = 0;
   read_value(root, "emitterType", kind);
   c.emitter = kind == 1 ? emitter_kind::radial : emitter_kind::gravity;

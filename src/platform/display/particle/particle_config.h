@@ -2,6 +2,8 @@
 // The settings of a particle emitter, read from the Particle Designer ".pex" XML form.
 // Angles are kept in degrees as in the file; directions are measured on screen (x to
 // the right, y down), so an angle of 90 emits downwards. A plain copyable value.
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +21,17 @@ struct particle_config {
   // that asks for more is refused.
   static constexpr int MAX_PARTICLES = 2000;
 
+  // The largest picture a file may embed, as PNG bytes and as pixels on a side: a
+  // particle texture is small, and the file comes from outside.
+  static constexpr std::size_t MAX_EMBEDDED_TEXTURE_BYTES = std::size_t{4} << 20;
+  static constexpr int MAX_EMBEDDED_TEXTURE_SIDE = 2048;
+
   std::string texture_name;  // the file named by <texture name=…>
+  // The PNG embedded in the file (<texture data=…>, gzipped, then Base64-encoded); null
+  // when there is none or it cannot be used (not Base64, not gzip, larger than the
+  // bounds above, not a PNG): the named file is used instead. Shared, so that copies of
+  // the settings do not copy the picture.
+  std::shared_ptr<const std::string> embedded_texture;
   emitter_kind emitter = emitter_kind::gravity;
   float source_x = 0, source_y = 0;
   float source_x_variance = 0, source_y_variance = 0;

@@ -1,8 +1,8 @@
 #include "stages/world/infinity_lobby/util_bg_manager.h"
 
+#include "stages/ingame_abstract/util/util_bg_effect.h"
 #include "stages/world/infinity_lobby/util_bg.h"
 #include "stages/world/infinity_lobby/util_bg_deco.h"
-#include "stages/world/infinity_lobby/util_bg_effect.h"
 #include "stages/world/infinity_lobby/util_bg_field.h"
 #include "stages/world/infinity_lobby/util_bg_particle.h"
 
@@ -11,7 +11,7 @@ namespace vesk::stages::world::infinity_lobby {
 util_bg_manager::util_bg_manager()
     : util_bg_(std::make_unique<util_bg>()),
       util_bg_deco_(std::make_unique<util_bg_deco>()),
-      util_bg_effect_(std::make_unique<util_bg_effect>()),
+      util_bg_effect_(std::make_unique<ingame_abstract::util::util_bg_effect>()),
       util_bg_field_(std::make_unique<util_bg_field>()),
       util_bg_particle_(std::make_unique<util_bg_particle>()) {}
 

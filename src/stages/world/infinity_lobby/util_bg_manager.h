@@ -1,6 +1,7 @@
 #pragma once
 // The infinity lobby's background chooser: the infinity lobby background and field with
-// smoke, whatever the stage level. Made by the world stage when it builds the lobby and
+// smoke, whatever the stage level; its effect follows the main dungeon's rule (none from
+// level 11 on for this background). Made by the world stage when it builds the lobby and
 // cleared with it; a cleared chooser refuses to refresh.
 #include <memory>
 

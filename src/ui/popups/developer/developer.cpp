@@ -31,7 +31,7 @@ constexpr double HEIGHT = 600;
 }  // namespace
 
 const std::vector<std::string>& developer::thanks_names() {
-  // TODO: the thanks list is data the studio supplies.
+  // The studio's own thanks list is not part of the game's data; these stand for it.
   static const std::vector<std::string> names = {"베스크 팀", "테스터 여러분", "모든 플레이어"};
   return names;
 }
@@ -62,7 +62,8 @@ void developer::init_contents() {
     txt_vec_.push_back(t);
   };
   text(40, 120, 200, popups_util::text(lang_enum::JOB_PROGRAMMING), "center");
-  text(40, 460, 200, "-", "center");  // TODO: the names of the two people are studio data
+  // The two people's names are the studio's to give; none ship, so a dash stands in.
+  text(40, 460, 200, "-", "center");
   text(260, 120, 200, popups_util::text(lang_enum::JOB_GRAPHIC), "center");
   text(260, 460, 200, "-", "center");
   text(480, 120, 493, popups_util::text(lang_enum::THANKS), "left");
