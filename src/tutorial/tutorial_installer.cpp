@@ -12,9 +12,11 @@
 #include "tutorial/logic/type/feature/type_artifact.h"
 #include "tutorial/logic/type/feature/type_equipment.h"
 #include "tutorial/logic/type/feature/type_level_up.h"
+#include "tutorial/logic/type/feature/type_mission.h"
 #include "tutorial/logic/type/feature/type_pet_take.h"
 #include "tutorial/logic/type/feature/type_rebirth.h"
 #include "tutorial/logic/type/feature/type_reinforcement.h"
+#include "tutorial/logic/type/feature/type_reward_box.h"
 #include "tutorial/logic/type/feature/type_skill.h"
 #include "tutorial/logic/type/feature/type_speed_buff.h"
 #include "tutorial/logic/type/story/type_dragon_clear.h"
@@ -66,9 +68,7 @@ void tutorial_installer::add_kinds() {
   add<story::type_trial_clear>(tutorial_enum::TYPE_TRIAL_CLEAR);
   add<story::type_trial>(tutorial_enum::TYPE_TRIAL);
   add<story::type_trial_3rd_start>(tutorial_enum::TYPE_TRIAL_3RD_START);
-  // The feature tutorials whose screens are built. The kinds of the other two are
-  // written but not made here, so they never start: the reward box (6) waits for the box
-  // inventory and the mission tutorial (8) for the mission screens.
+  // The feature tutorials.
   namespace feature = logic::type::feature;
   add<feature::type_pet_take_1>(tutorial_enum::TYPE_PET_TAKE_1);
   add<feature::type_pet_card>(tutorial_enum::TYPE_PET_CARD);
@@ -82,6 +82,8 @@ void tutorial_installer::add_kinds() {
   add<feature::type_monster_skill>(tutorial_enum::TYPE_MONSTER_SKILL);
   add<feature::type_artifact>(tutorial_enum::TYPE_ARTIFACT);
   add<feature::type_pet_take_2>(tutorial_enum::TYPE_PET_TAKE_2);
+  add<feature::type_reward_box>(tutorial_enum::TYPE_REWARD_BOX);
+  add<feature::type_mission>(tutorial_enum::TYPE_MISSION);
   // The boss stages' scenes play from their scripts.
   for (const auto& script : story::stage_scene_scripts()) {
     logic::type::type_factory::getInstance().add_kind(script.id, [&script](ui::tutorial* in_tutorial) {

@@ -41,9 +41,9 @@
 namespace dungeon_battle_test {
 
 // The battle tutorials a player has had by the stages these tests play (level-up, game
-// speed, tap dragon, rebirth, skill, monster skill, second pet draw, artifact, equipment):
-// recorded, they hold no battle.
-inline constexpr int BATTLE_TUTORIALS_DONE[] = {2, 3, 54, 7, 10, 11, 5, 12, 13};
+// speed, tap dragon, rebirth, skill, monster skill, second pet draw, artifact, equipment,
+// reward box, mission): recorded, they hold no battle.
+inline constexpr int BATTLE_TUTORIALS_DONE[] = {2, 3, 54, 7, 10, 11, 5, 12, 13, 6, 8};
 
 class battle_stage_fixture : public ::testing::Test {
  public:

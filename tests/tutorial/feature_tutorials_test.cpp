@@ -44,10 +44,8 @@
 #include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
 #include "tutorial/logic/type/feature/type_artifact.h"
 #include "tutorial/logic/type/feature/type_equipment.h"
-#include "tutorial/logic/type/feature/type_mission.h"
 #include "tutorial/logic/type/feature/type_pet_take.h"
 #include "tutorial/logic/type/feature/type_reinforcement.h"
-#include "tutorial/logic/type/feature/type_reward_box.h"
 #include "tutorial/logic/type/type_factory.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
@@ -76,10 +74,10 @@ class feature_tutorials : public battle_tutorial_fixture {
   platform::listener_handle answer_;
 };
 
-TEST_F(feature_tutorials, kinds_with_screens_are_made_and_the_others_stay_unstartable) {
+TEST_F(feature_tutorials, every_feature_kind_is_made_with_its_script_and_skip_rule) {
   struct row {
     int id;
-    int step_end;  // 0: no kind, the tutorial cannot start
+    int step_end;
     const char* name;
     bool push_data_when_skip = false;
   };
@@ -92,21 +90,16 @@ TEST_F(feature_tutorials, kinds_with_screens_are_made_and_the_others_stay_unstar
       {tutorial_enum::TYPE_MONSTER_SKILL, 23, "monster_skill"},
       {tutorial_enum::TYPE_PET_TAKE_1, 20, "pet_take_1", true},
       {tutorial_enum::TYPE_PET_TAKE_2, 23, "pet_take_2", true},
-      {tutorial_enum::TYPE_REWARD_BOX, 0, ""},
+      {tutorial_enum::TYPE_REWARD_BOX, 32, "reward_box", true},
       {tutorial_enum::TYPE_EQUIPMENT, 53, "equipment", true},
       {tutorial_enum::TYPE_PET_CARD, 1, "pet_card"},
       {tutorial_enum::TYPE_REINFORCEMENT, 29, "reinforcement"},
-      {tutorial_enum::TYPE_MISSION, 0, ""},
+      {tutorial_enum::TYPE_MISSION, 16, "mission"},
       {tutorial_enum::TYPE_ARTIFACT, 19, "artifact"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.id);
     auto kind = type_factory::getInstance().make(r.id, nullptr);
-    if (r.step_end == 0) {
-      EXPECT_EQ(kind, nullptr);
-      EXPECT_FALSE(mgr().start(r.id));
-      continue;
-    }
     ASSERT_NE(kind, nullptr);
     EXPECT_EQ(kind->step_end(), r.step_end);
     EXPECT_EQ(kind->name(), r.name);
@@ -155,7 +148,6 @@ TEST_F(feature_tutorials, speed_buff_tutorial_buys_the_3x_offer_for_free_on_the_
 // The free box opening happens inside the tap of step 10: the id must be on record by
 // then, so that a run cut short after the opening (game closed) never opens another box.
 TEST_F(feature_tutorials, reward_box_is_recorded_before_its_free_opening_and_survives_a_restart) {
-  add_kind<tutorial::logic::type::feature::type_reward_box>(tutorial_enum::TYPE_REWARD_BOX);
   answer_finds();
   ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_REWARD_BOX));
   ASSERT_TRUE(run_until_loaded());
@@ -438,8 +430,6 @@ TEST_F(feature_tutorials, granting_tutorials_record_their_grant_at_once_and_keep
 TEST_F(feature_tutorials, waiting_kinds_ask_their_screens_in_script_order) {
   namespace feature = tutorial::logic::type::feature;
   add_kind<feature::type_pet_take_2>(tutorial_enum::TYPE_PET_TAKE_2);
-  add_kind<feature::type_reward_box>(tutorial_enum::TYPE_REWARD_BOX);
-  add_kind<feature::type_mission>(tutorial_enum::TYPE_MISSION);
   add_kind<feature::type_artifact>(tutorial_enum::TYPE_ARTIFACT);
   struct row {
     int id;

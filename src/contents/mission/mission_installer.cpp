@@ -73,6 +73,9 @@ struct missions : ::vesk::logic::services::mission_service {
     return mission_info_manager::getInstance().has_enable_receive_reward() ||
            daily_mission_info_manager::getInstance().has_enable_receive_reward();
   }
+  bool has_enable_receive_mission_reward() override {
+    return mission_info_manager::getInstance().has_enable_receive_reward();
+  }
   platform::event_dispatcher& events() override { return events_; }
   void daily_mission_reset_req() override {
     (void)logic::daily_mission::daily_mission_connect_manager::getInstance().reset_req();

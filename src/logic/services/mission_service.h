@@ -42,6 +42,9 @@ class mission_service {
   virtual void daily_mission_save() = 0;
   // A mission or daily mission whose goal is reached and whose reward is not taken.
   virtual bool has_enable_receive_reward() = 0;
+  // The same for the mission lines alone (the mission home's missions tab), daily
+  // missions not counted.
+  virtual bool has_enable_receive_mission_reward() = 0;
   // The two mission managers as one sender of their events ("event_refresh").
   virtual platform::event_dispatcher& events() = 0;
   // The daily-mission reset query of the login's basic-info batch, counted in the batch
@@ -72,6 +75,7 @@ class null_mission_service : public mission_service {
   void add_monster_hunt_mission(int32_t, int32_t) override {}
   void daily_mission_save() override {}
   bool has_enable_receive_reward() override { return false; }
+  bool has_enable_receive_mission_reward() override { return false; }
   platform::event_dispatcher& events() override { return events_; }
   void daily_mission_reset_req() override {}
   int32_t get_value(int32_t) override { return 0; }

@@ -7,6 +7,7 @@
 #include "contents/equipment/api/equipment_screens.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "logic/game/save_data.h"
+#include "logic/network/Session.h"
 #include "logic/services/artifact_service.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/rebirth_service.h"
@@ -107,9 +108,16 @@ bool util_tuto::check_feature(int in_stage_level) {
   }
   if (in_stage_level >= 7 && start(TYPE_TAP_DRAGON)) return true;
   if (in_stage_level >= 9 && start(TYPE_PET_TAKE_2)) return true;
-  if (logic::services::reward_boxes().count() >= 1 && start(TYPE_REWARD_BOX)) return true;
+  // The reward box tutorial's free opening goes through the game server, and the run is
+  // recorded before that opening. Offline it is not started, so that it is not cut short
+  // at the opening and recorded with no box opened; it starts at a battle with a session.
+  if (logic::services::reward_boxes().count() >= 1 &&
+      logic::network::Session::getInstance().is_server_contents_enable(false) && start(TYPE_REWARD_BOX))
+    return true;
   if (logic::services::rebirth().earn_rebirth_point() >= 1 && start(TYPE_REBIRTH)) return true;
-  if (logic::services::missions().has_enable_receive_reward() && start(TYPE_MISSION)) return true;
+  // The mission tutorial points at the first row of the missions tab, which is a
+  // receivable one only when a mission line (not a daily mission) can be received.
+  if (logic::services::missions().has_enable_receive_mission_reward() && start(TYPE_MISSION)) return true;
   // Each of the last four is recorded as finished instead when what it teaches is there
   // already.
   const auto& skills = contents::skill::logic::info::skill_info_manager::getInstance();
