@@ -148,10 +148,13 @@ def skill_time_problems(texts: dict[str, str], tables: dict[str, list]) -> list[
 
 # String literals of the key form that are no text keys: popup kind names, environment
 # variables, colours written as RRGGBB, and the Latin words the battle screens draw as they
-# are. The command line's usage words and the configuration's codes are not scanned.
+# are. The command line's usage words and the configuration's codes are not scanned, nor is
+# the platform layer, which cannot reach the text table.
 NOT_TEXT_PREFIX = ("POPUP_", "SDL_", "VESK_", "XDG_")
 NOT_TEXT = {"CLEAR", "START", "VS", "F", "X", "OTTO"}
 NOT_SCANNED = {"main.cpp", "conf.cpp"}
+# The named ids that gen_lang.py writes from ids.txt: every one of them has a text already.
+GENERATED = {"logic/lang/lang_enum.h", "logic/lang/lang_enum.cpp", "logic/lang/lang_enum_ids.inc"}
 TOKEN = re.compile(r"""//[^\n]*|/\*.*?\*/|"((?:[^"\\\n]|\\.)*)"|'(?:[^'\\\n]|\\.)+'""", re.S)
 KEY_LITERAL = re.compile(r"[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*")
 COLOUR = re.compile(r"[0-9A-F]{6}")
@@ -165,8 +168,8 @@ def source_keys(root: Path) -> dict[str, str]:
         if path.suffix not in (".cpp", ".h", ".inc") or path.name in NOT_SCANNED:
             continue
         rel = path.relative_to(root)
-        if rel.parts[0] == "platform" or rel.parts[:2] == ("logic", "lang"):
-            continue  # the platform layer, and the generated id list of the text table
+        if rel.parts[0] == "platform" or rel.as_posix() in GENERATED:
+            continue
         text = path.read_text(encoding="utf-8")
         for m in TOKEN.finditer(text):
             key = m.group(1)
