@@ -26,13 +26,15 @@ CARRIED = {"item", "adventure"}  # carried with the game and never loaded: empty
 
 # Row counts the game fixes: index constants that run to the last row (monsters, pets,
 # field objects, goods types), one row per record of another table (ring pet stats, big
-# boss parts) and lists of a fixed length (attendance days, daily missions, PvP shop).
+# boss parts), lists of a fixed length (attendance days, daily missions, PvP shop) and the
+# tables the game ships whole (buffs, bullets, animals, item sets, recipes, pet decks).
 ROWS = {
-    "ability": 474, "animal": 8, "artifact": 73, "attendance": 20, "buff": 30, "bullet": 56,
-    "equipment_deck": 18, "equipment_stat_armor": 11, "expedition": 4, "game_object": 21, "hero": 1,
-    "material": 18, "mission_base": 45, "mission_daily": 7, "monster": 73, "monster_big": 4,
-    "monster_big_obj": 4, "pet": 65, "pet_deck": 16, "pvp_shop": 21, "ring_pet": 61, "ring_pet_stat": 61,
-    "shop_item_data": 73, "skill_hero": 43, "skill_monster": 19, "tap_dragon": 1,
+    "ability": 474, "animal": 8, "animal_active": 2, "animal_buff": 5, "animal_buff_attack": 1,
+    "artifact": 73, "attendance": 20, "buff": 30, "bullet": 56, "equipment_ability": 129,
+    "equipment_deck": 18, "equipment_set": 9, "equipment_stat_armor": 11, "expedition": 4,
+    "game_object": 21, "hero": 1, "material": 18, "mission_base": 45, "mission_daily": 7, "monster": 73,
+    "monster_big": 4, "monster_big_obj": 4, "pet": 65, "pet_deck": 16, "pvp_shop": 21, "ring_pet": 61,
+    "ring_pet_stat": 61, "shop_item_data": 73, "skill_hero": 43, "skill_monster": 19, "tap_dragon": 1,
 }
 
 # Keys a record may leave out (its reader takes the default): numbered groups that are
