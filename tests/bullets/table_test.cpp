@@ -87,9 +87,12 @@ TEST_F(table_test, bullet_unit_rows_list_their_shots) {
       {17, {{36, 141, 143}, {36, 144, 155}, {36, 144, 169}}},
   };
   for (const auto& [i, shots] : given) EXPECT_EQ(t.get_data(i)->bullet_info_vec(), shots) << i;
-  // Every row a unit names is there; the rest are gaps.
-  for (int i : {2, 3, 4, 27, 39, 40, 45}) EXPECT_FALSE(t.get_data(i)->bullet_info_vec().empty()) << i;
-  EXPECT_FALSE(t.get_data(5));
+  // Every row up to the last one holds shots: a unit row that names one never finds a gap.
+  for (int i = 0; i < 46; ++i) {
+    ASSERT_TRUE(t.get_data(i)) << i;
+    EXPECT_FALSE(t.get_data(i)->bullet_info_vec().empty()) << i;
+  }
+  EXPECT_FALSE(t.get_data(46));
   EXPECT_EQ(t.get_data(4)->bullet_info_vec().size(), 5u);
 
   // Slot 2 refused, slot 3 kept; a missing position reads -1; a row without shots is empty.
@@ -107,7 +110,8 @@ TEST_F(table_test, unit_rows_take_their_shots_from_the_bullet_unit_table) {
   base.set_offset_y(40);
   ASSERT_TRUE(base.set_bullet_info_from_row(*row));
   EXPECT_EQ(base.bullet_info_vec(), (std::vector<unit_bullet_info>{{36, 41, 103}, {36, 44, 115}, {36, 44, 129}}));
-  EXPECT_FALSE(unit::data::unit_local_data::bullet_unit_rows()(5));
+  EXPECT_FALSE(unit::data::unit_local_data::bullet_unit_rows()(46));
+  EXPECT_FALSE(unit::data::unit_local_data::bullet_unit_rows()(-1));
 }
 
 TEST_F(table_test, buff_rows_and_classes) {

@@ -39,12 +39,12 @@ class game_obj_table : public ::testing::Test {
 
 TEST_F(game_obj_table, shipped_table_keeps_positions_and_the_given_rows) {
   const auto& m = game_obj_manager::getInstance();
-  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9, 13, 18, 19, 20}) {
+  for (int i = 0; i < 21; ++i) {
     auto row = m.get_data(i);
     ASSERT_TRUE(row) << i;
     EXPECT_EQ(row->index(), i);
   }
-  for (int i : {-1, 8, 10, 12, 14, 17, 21}) EXPECT_FALSE(m.get_data(i)) << i;
+  for (int i : {-1, 21}) EXPECT_FALSE(m.get_data(i)) << i;
   for (int i : {game_obj_enum::INDEX_TOWER, game_obj_enum::INDEX_DRUM, game_obj_enum::INDEX_POBI_GHOST,
                 game_obj_enum::INDEX_SWORD_SPIRIT, game_obj_enum::INDEX_GUARD, game_obj_enum::INDEX_GUARD_LANCE}) {
     EXPECT_FALSE(m.get_data(i)->name().empty()) << i;
@@ -111,9 +111,9 @@ TEST_F(game_obj_table, file_names_and_paths_follow_the_pet_map) {
   EXPECT_EQ(m.file_path(13, m.file_name(13)), "/c/images/skeleton/pet/pet_pobi.skel");
   EXPECT_EQ(m.file_name(0), "game_obj_tower");
   EXPECT_EQ(m.file_path(0, m.file_name(0)), "/c/images/skeleton/game_obj/game_obj_tower.skel");
-  EXPECT_EQ(m.file_name(8), "");
+  EXPECT_EQ(m.file_name(21), "");
   EXPECT_EQ(m.file_name(-1), "");
-  EXPECT_EQ(m.file_path(8, ""), "");
+  EXPECT_EQ(m.file_path(21, ""), "");
   vesk::logic::services::registry::reset();
   EXPECT_EQ(m.file_name(13), "");  // no pets service, no pet model
 

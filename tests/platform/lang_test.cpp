@@ -183,7 +183,8 @@ TEST_F(LangTest, FillKeepsThePairedParticleThatFollowsTheFilledValue) {
 // (1: it ends in a vowel).
 TEST_F(LangTest, NamedRecordsCarryTheParticleFormOfTheirNames) {
   ASSERT_TRUE(texts().set_lang(lang_enum::LANG_KOR));
-  for (const char* table : {"skill", "animal", "pet", "monster", "hero", "artifact"}) {
+  for (const char* table : {"skill", "animal", "pet", "monster", "hero", "artifact", "game_object", "equipment_base",
+                            "expedition", "monster_big", "tap_dragon"}) {
     if (!vesk::common_lib::data::embed_data::has(table)) continue;
     const auto rows = nlohmann::json::parse(vesk::common_lib::data::embed_data::get(table));
     for (const auto& row : rows) {

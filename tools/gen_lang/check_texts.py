@@ -14,6 +14,13 @@ not listed fills none), no slot is followed by a second "%" ("{0}%%"), and an ab
 text's cooltime and duration slots sit in a bracketed note that the filler can drop when
 the value is -1; a skill-shop row without a duration or cooltime names no skill text
 that shows one.
+
+For every key the game's code names as a string literal (src/, outside the platform
+layer, which cannot reach the text table): the key has a text. Code reaches texts by key
+in many ways (get_text_using_str, the small wrappers around it, popups that take a key,
+lists of tab captions), so every literal of the key form counts, but for the few that
+name something else (NOT_TEXT). Keys the code builds at run time would escape this; it
+builds none: the keys it reads from the tables are checked with the tables.
 Needs nothing but python3 and this repository; CI runs it.
 """
 import json
@@ -139,6 +146,46 @@ def skill_time_problems(texts: dict[str, str], tables: dict[str, list]) -> list[
     return out
 
 
+# String literals of the key form that are no text keys: popup kind names, environment
+# variables, colours written as RRGGBB, and the Latin words the battle screens draw as they
+# are. The command line's usage words and the configuration's codes are not scanned, nor is
+# the platform layer, which cannot reach the text table.
+NOT_TEXT_PREFIX = ("POPUP_", "SDL_", "VESK_", "XDG_")
+NOT_TEXT = {"CLEAR", "START", "VS", "F", "X", "OTTO"}
+NOT_SCANNED = {"main.cpp", "conf.cpp"}
+# The named ids that gen_lang.py writes from ids.txt: every one of them has a text already.
+GENERATED = {"logic/lang/lang_enum.h", "logic/lang/lang_enum.cpp", "logic/lang/lang_enum_ids.inc"}
+TOKEN = re.compile(r"""//[^\n]*|/\*.*?\*/|"((?:[^"\\\n]|\\.)*)"|'(?:[^'\\\n]|\\.)+'""", re.S)
+KEY_LITERAL = re.compile(r"[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*")
+COLOUR = re.compile(r"[0-9A-F]{6}")
+
+
+def source_keys(root: Path) -> dict[str, str]:
+    """Every string literal of the sources that has the form of a key -> its first place.
+    Comments and character literals are stepped over, so a quote inside them starts nothing."""
+    out: dict[str, str] = {}
+    for path in sorted(root.rglob("*")):
+        if path.suffix not in (".cpp", ".h", ".inc") or path.name in NOT_SCANNED:
+            continue
+        rel = path.relative_to(root)
+        if rel.parts[0] == "platform" or rel.as_posix() in GENERATED:
+            continue
+        text = path.read_text(encoding="utf-8")
+        for m in TOKEN.finditer(text):
+            key = m.group(1)
+            if key is None or not KEY_LITERAL.fullmatch(key):
+                continue
+            if key in NOT_TEXT or key.startswith(NOT_TEXT_PREFIX) or COLOUR.fullmatch(key):
+                continue
+            out.setdefault(key, f"src/{rel.as_posix()}:{text.count(chr(10), 0, m.start()) + 1}")
+    return out
+
+
+def source_problems(texts: dict[str, str], keys: dict[str, str]) -> list[str]:
+    return [f"{key}: named at {where} but not in texts.tsv" for key, where in sorted(keys.items())
+            if key not in texts]
+
+
 def read_tables() -> dict[str, list]:
     folder = HERE.parent.parent / "data" / "tables"
     out = {}
@@ -154,12 +201,14 @@ def main() -> None:
     texts = {cols[0].strip(): cols[1] for cols in read_tsv("texts.tsv") if len(cols) > 1}
     uses = read_tsv("uses.tsv")
     tables = read_tables()
-    found = problems(texts, uses) + table_problems(texts, tables)
+    in_code = source_keys(HERE.parent.parent / "src")
+    found = problems(texts, uses) + table_problems(texts, tables) + source_problems(texts, in_code)
     for p in found:
         print(p)
     named = sum(1 for rows in tables.values() for r in rows if isinstance(r, dict)
                 for f, v in r.items() if f in TEXT_FIELDS and isinstance(v, str) and KEY.match(v))
-    print(f"check_texts: {len(uses)} used keys and {named} table texts checked, {len(found)} problems")
+    print(f"check_texts: {len(uses)} used keys, {named} table texts and {len(in_code)} keys in the code checked, "
+          f"{len(found)} problems")
     sys.exit(1 if found else 0)
 
 

@@ -117,6 +117,27 @@ class CheckTexts(unittest.TestCase):
         self.assertEqual([p.split(":")[0] for p in found],
                          ["skill_hero.json row 1 skill 0 TIMED", "skill_hero.json row 3 skill 1 HIT"])
 
+    def test_every_key_the_code_names_needs_a_text(self):
+        files = {
+            "contents/shop/shop.cpp": (
+                'set_title(text("SHOP_TITLE"));  // "IN_A_COMMENT"\n'
+                '/* "IN_A_BLOCK" */ const char* caps[] = {"TAB_A", "TAB_B"};\n'
+                "char quote = '\"'; auto html = \"<font color='#FF0000'>\";\n"
+                'show_popup(POPUP_X, "POPUP_NOTICE", "GONE_KEY"); auto c = str_html_text(v, "FFFF00");\n'
+                'auto env = getenv("SDL_VIDEODRIVER"); auto lower = "not_a_key"; auto esc = "a\\"B_C\\"";\n'),
+            "platform/display/window.cpp": 'title("WINDOW_ONLY");\n',
+            "logic/lang/lang_enum_ids.inc": '{"GENERATED", nullptr},\n',
+        }
+        with tempfile.TemporaryDirectory() as d:
+            for rel, text in files.items():
+                Path(d, rel).parent.mkdir(parents=True, exist_ok=True)
+                Path(d, rel).write_text(text, encoding="utf-8")
+            keys = check_texts.source_keys(Path(d))
+        self.assertEqual(sorted(keys), ["GONE_KEY", "SHOP_TITLE", "TAB_A", "TAB_B"])
+        self.assertEqual(keys["TAB_B"], "src/contents/shop/shop.cpp:2")
+        found = check_texts.source_problems({"SHOP_TITLE": "상점", "TAB_A": "가", "TAB_B": "나"}, keys)
+        self.assertEqual(found, ["GONE_KEY: named at src/contents/shop/shop.cpp:4 but not in texts.tsv"])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""Check the data tables of data/tables against the rules their loaders rely on.
+
+Usage: check_tables.py [TABLE_DIR]
+
+The build embeds every table as it stands and the game reads rows by position, so a
+short table, a row at the wrong place or a link to a row that is not there only shows
+when that row is asked for in play. This check finds them all at once:
+  - every table is a JSON array of flat records (numbers and strings) or nulls;
+  - the tables whose row count the game fixes hold exactly that many rows (ROWS), and
+    only `item` and `adventure` are empty;
+  - in a table whose records carry "i", the record at position p has "i" = p, and no
+    position holds null (a loader stores nothing there, so the row is lost);
+  - every record of a table has the same keys, but for the keys OPTIONAL allows to be
+    absent (the reader then takes its default);
+  - every field that names a row of another table (LINKS) names one that exists.
+Text keys are checked by gen_lang/check_texts.py. Needs nothing but python3; CI runs it.
+"""
+import json
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+CARRIED = {"item", "adventure"}  # carried with the game and never loaded: empty
+
+# Row counts the game fixes: index constants that run to the last row (monsters, pets,
+# field objects, goods types), one row per record of another table (ring pet stats, big
+# boss parts), lists of a fixed length (attendance days, daily missions, PvP shop) and the
+# tables the game ships whole (buffs, bullets, animals, item sets, recipes, pet decks).
+ROWS = {
+    "ability": 474, "animal": 8, "animal_active": 2, "animal_buff": 5, "animal_buff_attack": 1,
+    "artifact": 73, "attendance": 20, "buff": 30, "bullet": 56, "equipment_ability": 129,
+    "equipment_deck": 18, "equipment_set": 9, "equipment_stat_armor": 11, "expedition": 4,
+    "game_object": 21, "hero": 1, "material": 18, "mission_base": 45, "mission_daily": 7, "monster": 73,
+    "monster_big": 4, "monster_big_obj": 4, "pet": 65, "pet_deck": 16, "pvp_shop": 21, "ring_pet": 61,
+    "ring_pet_stat": 61, "shop_item_data": 73, "skill_hero": 43, "skill_monster": 19, "tap_dragon": 1,
+}
+
+# Keys a record may leave out (its reader takes the default): numbered groups that are
+# filled only as far as a row needs them, and columns a few rows carry.
+OPTIONAL = {
+    "game_object": {"d_d"},
+    "pet": {"dr_ut", "dr_ust", "dr_pt", "dr_rt", "dr_at", "dr_r"},
+    "skill_hero": {"b_c1", "b_v1", "b_c2", "b_v2"},
+    "skill_monster": {"bm_t", "bm_c", "bm_i", "a_r", "l_a", "sa_r", "l_sa", "de_r", "l_de", "sd_r", "l_sd", "h_r", "l_h"},
+}
+
+DIRECT_ATTACK = 9999  # a lunge of the shooter's own model: a bullet type without a row
+ABILITY = re.compile(r"^(?:l_|r_|s_)?ab\d*_i$|^a_i\d?$")
+SHOT = re.compile(r"^bu\d_i$")
+UNIT_TABLES = ("hero", "pet", "monster", "monster_big", "game_object", "tap_dragon", "animal_active")
+
+
+def links(table: str, key: str, row: dict) -> str | None:
+    """The table whose row the field names, or None when the field names no row."""
+    if key == "bu_t" and table in UNIT_TABLES:
+        return "bullet_unit"
+    if SHOT.match(key) and table in ("bullet_unit", "equipment_sub"):
+        return "bullet"
+    if key == "sk_i" and table in UNIT_TABLES:
+        return "skill"
+    if ABILITY.match(key) and table not in ("equipment_deck",):
+        return "ability"
+    if table == "equipment_set" and re.fullmatch(r"s\d_i", key):
+        return "ability"
+    if table == "equipment_set" and re.fullmatch(r"i_(w|s|acc|a)\d", key):
+        return "equipment_base"
+    fixed = {
+        ("skill", "u_t_i"): {0: "skill_active", 1: "skill_passive", 2: "skill_monster"}.get(row.get("u_t")),
+        ("skill_hero", "s_i"): "skill",
+        ("skill_monster", "m_i"): "monster",
+        ("equipment", "ba_i"): "equipment_base",
+        ("equipment", "o_i"): "equipment_ability",
+        ("equipment", "e_s_i"): "equipment_sub",
+        ("equipment_base", "d_i"): "dress",
+        ("styling", "d_i"): "dress",
+        ("ring_pet", "o_i"): "ring_pet_ability",
+        ("ring_pet", "p_i"): "pet",
+        ("ring_pet_stat", "e_i"): "ring_pet",
+        ("equipment_deck", "e_i"): "equipment",
+        ("mission", "b_i"): "mission_base",
+        ("pet_special_ability", "p_i"): "pet",
+        ("monster_special_ability", "m_i"): "monster",
+        ("pvp_shop", "s_i"): "artifact" if row.get("t") == 1 else None,
+    }
+    if (table, key) in fixed:
+        return fixed[(table, key)]
+    if key == "e_i" and table.startswith("equipment_stat_"):
+        return "equipment"
+    if key == "an_i" and table.startswith("animal_"):
+        return "animal"
+    if re.fullmatch(r"op\d_i", key) and table in ("equipment_ability", "ring_pet_ability"):
+        return table + "_detail"
+    if re.fullmatch(r"sl_\d+", key) and table == "equipment_album":
+        return "equipment"
+    return None
+
+
+def read_tables(folder: Path) -> tuple[dict[str, list], list[str]]:
+    tables, out = {}, []
+    for path in sorted(folder.glob("*.json")):
+        if path.stem == "lang_kr":
+            continue
+        try:
+            data = json.loads(path.read_text(encoding="utf-8-sig"))
+        except (ValueError, UnicodeDecodeError) as e:
+            out.append(f"{path.name}: does not decode: {e}")
+            continue
+        if not isinstance(data, list):
+            out.append(f"{path.name}: not a JSON array")
+            continue
+        tables[path.stem] = data
+    return tables, out
+
+
+def table_problems(tables: dict[str, list], counts: dict[str, int] = ROWS) -> list[str]:
+    out = []
+    for name, rows in sorted(tables.items()):
+        records = [r for r in rows if isinstance(r, dict)]
+        if name in CARRIED:
+            if rows:
+                out.append(f"{name}: a table nothing loads holds {len(rows)} rows")
+            continue
+        if not records:
+            out.append(f"{name}: holds no rows")
+            continue
+        if name in counts and len(rows) != counts[name]:
+            out.append(f"{name}: {len(rows)} rows, the game has {counts[name]}")
+        indexed = any("i" in r for r in records)
+        keys = set().union(*(r.keys() for r in records)) - OPTIONAL.get(name, set())
+        for pos, row in enumerate(rows):
+            if row is None:
+                if indexed:
+                    out.append(f"{name} row {pos}: null, so the row at that index is missing")
+                continue
+            if not isinstance(row, dict):
+                out.append(f"{name} row {pos}: not a record")
+                continue
+            nested = sorted(k for k, v in row.items() if isinstance(v, (list, dict)) or v is None)
+            if nested:
+                out.append(f"{name} row {pos}: {nested} hold no number or string")
+            if indexed and row.get("i") != pos:
+                out.append(f"{name} row {pos}: \"i\" is {row.get('i')!r}")
+            missing = sorted(keys - row.keys())
+            if missing:
+                out.append(f"{name} row {pos}: lacks {missing}")
+    return out + link_problems(tables)
+
+
+def link_problems(tables: dict[str, list]) -> list[str]:
+    out = []
+    for name, rows in sorted(tables.items()):
+        for pos, row in enumerate(rows):
+            if not isinstance(row, dict):
+                continue
+            for key, value in row.items():
+                target = links(name, key, row)
+                if target is None or not isinstance(value, int) or value < 0:
+                    continue
+                if target == "bullet" and value == DIRECT_ATTACK:
+                    continue
+                other = tables.get(target, [])
+                if value >= len(other) or not isinstance(other[value], dict):
+                    out.append(f"{name} row {pos} {key} {value}: no such row in {target}")
+    return out
+
+
+def main() -> None:
+    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "data" / "tables"
+    tables, found = read_tables(folder)
+    found += table_problems(tables)
+    for p in found:
+        print(p)
+    rows = sum(len(t) for t in tables.values())
+    print(f"check_tables: {len(tables)} tables, {rows} rows checked, {len(found)} problems")
+    sys.exit(1 if found else 0)
+
+
+if __name__ == "__main__":
+    main()
