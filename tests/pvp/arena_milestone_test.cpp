@@ -177,8 +177,12 @@ TEST_F(arena_milestone, the_player_enters_the_arena_pages_its_lists_and_buys_in_
   ASSERT_TRUE(holder && list);
 
   // The free entries, the first page, the names and the player's record.
-  const bool loaded =
-      wait([&] { return list->info_index() == 20 && pvp_cooltime_manager::getInstance().count() == 2; });
+  // The game time at which the free entries' answer arrived: the countdown runs from it.
+  double cooltime_at = -1;
+  const bool loaded = wait([&] {
+    if (cooltime_at < 0 && pvp_cooltime_manager::getInstance().count() == 2) cooltime_at = clock_->now_ms();
+    return list->info_index() == 20 && pvp_cooltime_manager::getInstance().count() == 2;
+  });
   ASSERT_TRUE(loaded);
   EXPECT_EQ(server_->requests_named("pvp_ranking_get_req").front().field("start_rank"), "1");
   ASSERT_TRUE(wait([&] { return pvp_manager::getInstance().my_info().score() == 1234; }));
@@ -196,8 +200,13 @@ TEST_F(arena_milestone, the_player_enters_the_arena_pages_its_lists_and_buys_in_
   ASSERT_EQ(slots.size(), 5U);
   EXPECT_TRUE(slots[1]->is_normal());
   EXPECT_FALSE(slots[2]->is_normal());
-  // 1800 s less the 175 s the server says have passed, counting down.
-  EXPECT_EQ(arena->free_count()->time()->txt_time()->text().substr(0, 4), "27:0");
+  // 1800 s less the 175 s the server says have passed, counting down from the answer (a
+  // loaded machine lets more game time pass while the other answers come in).
+  const std::string countdown = arena->free_count()->time()->txt_time()->text();
+  ASSERT_GE(countdown.size(), 5U);
+  const int shown_s = std::stoi(countdown.substr(0, 2)) * 60 + std::stoi(countdown.substr(3, 2));
+  const int expected_s = 1625 - static_cast<int>((clock_->now_ms() - cooltime_at) / 1000);
+  EXPECT_NEAR(shown_s, expected_s, 2) << countdown;
   EXPECT_TRUE(capture("pvp_arena_2_of_5.png"));
 
   // Paging: scrolling moves row holders from the top to the bottom; with 20 rows held the

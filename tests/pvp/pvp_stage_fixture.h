@@ -66,6 +66,10 @@ class pvp_stage_fixture : public dungeon_battle_test::battle_stage_fixture {
     server_->on_reply("save_data_save4_req", {"1"});
     server_->on_reply("pvp_reward_take_req", {"0"});
     server_->on_reply("rebirth_buff_enable2_req", {"0"});
+    // The lobby's own timed requests (the time-away report, the daily mission and time
+    // attack resets) get an empty answer, as the program form of this server gives them:
+    // a refused one would put the game offline before the next entry.
+    server_->on_any([](const vesk::test::fake_request&) { return std::string("h"); });
   }
   void TearDown() override {
     if (server_) server_->stop();
