@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "logic/game/game_etc_manager.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/registry.h"
-#include "logic/util/timeout_obj.h"
 #include "stages/ingame_abstract/bg/bg_list.h"
 #include "stages/ingame_abstract/dragon_room/scene/bg_scene.h"
 #include "stages/ingame_abstract/scene/deco_btm_scene.h"
@@ -16,10 +14,6 @@
 
 namespace vesk::stages::ingame_abstract::dragon_room {
 
-namespace {
-constexpr double DRAGON_ROOM_INIT_INTERNAL_DELAY_MS = 10;
-}  // namespace
-
 stage_dragon_room_abstract::stage_dragon_room_abstract(std::string in_name, double in_sky_pos_y_min,
                                                        double in_ground_pos_y_min)
     : stage_ingame_abstract(std::move(in_name)),
@@ -29,7 +23,7 @@ stage_dragon_room_abstract::~stage_dragon_room_abstract() = default;
 
 void stage_dragon_room_abstract::init() {
   stage_ingame_abstract::init();
-  if (auto* t = timeout_obj()) t->set_timeout([this] { init_internal(); }, DRAGON_ROOM_INIT_INTERNAL_DELAY_MS);
+  schedule_init_internal();
 }
 
 bool stage_dragon_room_abstract::init_contents() {
@@ -51,19 +45,9 @@ bool stage_dragon_room_abstract::init_contents() {
   return true;
 }
 
-bool stage_dragon_room_abstract::check_complete_load() {
-  if (!loaded_normal() || !loaded_atlas()) return false;
-  complete_load();
-  show();
-  return true;
-}
+bool stage_dragon_room_abstract::check_complete_load() { return complete_load_once_loaded(); }
 
-bool stage_dragon_room_abstract::reset_rect_pos() {
-  auto& etc = logic::game::game_etc_manager::getInstance();
-  etc.set_sky_pos_y_min(sky_pos_y_min_);
-  etc.set_ground_pos_y_min(ground_pos_y_min_);
-  return true;
-}
+bool stage_dragon_room_abstract::reset_rect_pos() { return set_rect_pos(sky_pos_y_min_, ground_pos_y_min_); }
 
 bool stage_dragon_room_abstract::reset_after_show() {
   if (!stage_ingame_abstract::reset_after_show()) return false;
