@@ -1,30 +1,21 @@
 #pragma once
 // The controller of the dragon hunt: the dragon's reward maker and the dragon-room
-// scenery chooser; "event_next_stage" starts the next hunt at the level the record then
-// holds; the boss track plays whatever the run; a unit's death that ends the hunt goes to
-// the battle state only while it runs.
-#include "stages/ingame_abstract/controller_abstract.h"
+// scenery chooser over what every dragon-room stage's controller does.
+#include "stages/ingame_abstract/dragon_room/controller_dragon_room_abstract.h"
 
 namespace vesk::stages::dungeon_dragon {
 
 class stage_dungeon_dragon;
 
-class controller : public ingame_abstract::controller_abstract {
+class controller : public ingame_abstract::dragon_room::controller_dragon_room_abstract {
  public:
-  explicit controller(ingame_abstract::stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
+  explicit controller(ingame_abstract::stage_ingame_abstract* in_stage) : controller_dragon_room_abstract(in_stage) {}
 
-  bool add_event() override;
-  // During a game only the HUD's own visibility; otherwise its parts with their fades.
-  void set_visible_ui(bool in_visible, bool in_during_game) override;
-  bool set_clear() override;
-  bool set_fail() override;
   stage_dungeon_dragon* stage_concrete() const;
 
  protected:
   void init_util_reward() override;
   void init_util_bg_manager() override;
-  void onPlayBgm() override;
-  bool process_after_all_reserved_unit_loaded() override;
 };
 
 }  // namespace vesk::stages::dungeon_dragon

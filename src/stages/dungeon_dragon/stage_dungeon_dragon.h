@@ -1,29 +1,21 @@
 #pragma once
 // Stage 23, the dragon hunt: the party against one dragon whose strength follows the
-// hunt level (the current stage of dungeon 23's record, 1 to 31). Its own layers are the
-// dragon room's background and field and its HUD; the main dungeon's decoration layers
-// hold the skill background and the weather. The backgrounds never scroll. Built on every
-// entry, disposed on leaving; hunts follow one another through "event_next_stage".
+// hunt level (the current stage of dungeon 23's record, 1 to 31), in the dragon room
+// with the dragon hunt's HUD. Built on every entry, disposed on leaving; hunts follow one
+// another through "event_next_stage".
 #include <memory>
 
-#include "stages/ingame_abstract/stage_ingame_abstract.h"
-
-namespace vesk::stages::ingame_abstract::scene {
-class field_scene;
-class deco_btm_scene;
-class deco_scene;
-}  // namespace vesk::stages::ingame_abstract::scene
+#include "stages/ingame_abstract/dragon_room/stage_dragon_room_abstract.h"
 
 namespace vesk::stages::dungeon_dragon {
 
 class brain;
 class game_data;
 namespace scene {
-class bg_scene;
 class ui_scene;
-}  // namespace scene
+}
 
-class stage_dungeon_dragon : public ingame_abstract::stage_ingame_abstract {
+class stage_dungeon_dragon : public ingame_abstract::dragon_room::stage_dragon_room_abstract {
  public:
   static constexpr double SKY_POS_Y_MIN = 260;
   static constexpr double GROUND_POS_Y_MIN = 430;
@@ -32,42 +24,14 @@ class stage_dungeon_dragon : public ingame_abstract::stage_ingame_abstract {
   stage_dungeon_dragon();
   ~stage_dungeon_dragon() override;
 
-  // HUD, player side, enemy side, bullets; the background stands still. False without a
-  // controller.
-  bool update_game(double in_elapsed, bool in_need_update_cooltime);
-  bool update_ui_scene(double in_elapsed, bool in_need_update_cooltime) override;
-  // Nothing before the layers exist; else the base reset, then the background, HUD and
-  // decoration layers (the field is not reset).
-  bool reset() override;
-  void dispose() override;
-
-  ingame_abstract::bg::bg_list_abstract* bg() const override;
-  ingame_abstract::field::field_list_abstract* field() const override;
-  obj::effect::ui::skill_bg_effect::skill_bg_effect* skill_bg_effect() const override;
-
   dungeon_dragon::brain* brain() const;
   dungeon_dragon::game_data* game_data() const;
-  scene::bg_scene* bg_scene() const { return bg_scene_.get(); }
-  scene::ui_scene* ui_scene() const { return ui_scene_.get(); }
-  ingame_abstract::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
-  ingame_abstract::scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
+  scene::ui_scene* ui_scene() const;
 
  protected:
-  void init() override;
-  bool init_contents() override;
   bool init_brain() override;
   bool init_controller() override;
-  bool check_complete_load() override;
-  bool reset_rect_pos() override;
-  // The base step, then the background expeditions stop while a hunt runs.
-  bool reset_after_show() override;
-
- private:
-  std::shared_ptr<scene::bg_scene> bg_scene_;
-  std::shared_ptr<ingame_abstract::scene::field_scene> field_scene_;
-  std::shared_ptr<scene::ui_scene> ui_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_btm_scene> deco_btm_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_scene> deco_scene_;
+  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_scene() override;
 };
 
 }  // namespace vesk::stages::dungeon_dragon

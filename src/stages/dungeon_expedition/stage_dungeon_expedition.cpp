@@ -1,9 +1,7 @@
 #include "stages/dungeon_expedition/stage_dungeon_expedition.h"
 
-#include "logic/game/game_etc_manager.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/registry.h"
-#include "logic/util/timeout_obj.h"
 #include "stages/dungeon_expedition/brain.h"
 #include "stages/dungeon_expedition/controller.h"
 #include "stages/dungeon_expedition/game_data.h"
@@ -20,7 +18,6 @@ namespace vesk::stages::dungeon_expedition {
 namespace {
 constexpr double SKY_POS_Y_MIN = 280;
 constexpr double GROUND_POS_Y_MIN = 450;
-constexpr double INIT_INTERNAL_DELAY_MS = 10;
 }  // namespace
 
 dungeon_expedition::brain* stage_dungeon_expedition::brain() const {
@@ -33,7 +30,7 @@ dungeon_expedition::game_data* stage_dungeon_expedition::game_data() const {
 
 void stage_dungeon_expedition::init() {
   stage_ingame_abstract::init();
-  if (auto* t = timeout_obj()) t->set_timeout([this] { init_internal(); }, INIT_INTERNAL_DELAY_MS);
+  schedule_init_internal();
 }
 
 bool stage_dungeon_expedition::init_brain() {
@@ -66,19 +63,9 @@ bool stage_dungeon_expedition::init_contents() {
   return true;
 }
 
-bool stage_dungeon_expedition::check_complete_load() {
-  if (!loaded_normal() || !loaded_atlas()) return false;
-  complete_load();
-  show();
-  return true;
-}
+bool stage_dungeon_expedition::check_complete_load() { return complete_load_once_loaded(); }
 
-bool stage_dungeon_expedition::reset_rect_pos() {
-  auto& etc = logic::game::game_etc_manager::getInstance();
-  etc.set_sky_pos_y_min(SKY_POS_Y_MIN);
-  etc.set_ground_pos_y_min(GROUND_POS_Y_MIN);
-  return true;
-}
+bool stage_dungeon_expedition::reset_rect_pos() { return set_rect_pos(SKY_POS_Y_MIN, GROUND_POS_Y_MIN); }
 
 bool stage_dungeon_expedition::reset_after_show() {
   if (!stage_ingame_abstract::reset_after_show()) return false;

@@ -1,15 +1,7 @@
 #include "stages/dungeon_infinity_tower/stage_dungeon_infinity_tower.h"
 
-#include <string>
-
-#include "common_lib/file_loader/loader_callback.h"
-#include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
-#include "conf.h"
-#include "logic/enums.h"
-#include "logic/game/game_etc_manager.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/registry.h"
-#include "logic/util/timeout_obj.h"
 #include "platform/display/texture_atlas.h"
 #include "stages/dungeon_infinity_tower/bg/bg_list.h"
 #include "stages/dungeon_infinity_tower/brain.h"
@@ -33,12 +25,10 @@ namespace vesk::stages::dungeon_infinity_tower {
 
 namespace {
 
-using atlas_loader = common_lib::file_loader::texture_atlas::texture_atlas_loader;
 namespace se = ingame_abstract::scene::scene_enum;
 
 constexpr double SKY_POS_Y_MIN = 230;
 constexpr double GROUND_POS_Y_MIN = 400;
-constexpr double INIT_INTERNAL_DELAY_MS = 10;
 
 }  // namespace
 
@@ -54,40 +44,12 @@ dungeon_infinity_tower::game_data* stage_dungeon_infinity_tower::game_data() con
 
 void stage_dungeon_infinity_tower::init() {
   stage_ingame_abstract::init();
-  if (auto* t = timeout_obj()) t->set_timeout([this] { init_internal(); }, INIT_INTERNAL_DELAY_MS);
+  schedule_init_internal();
 }
 
 bool stage_dungeon_infinity_tower::init_atlas() {
-  loaded_tower_atlas_ = false;
-  atlas_token_.renew();
-  const std::string base = conf::cdnurl() + logic::enums::IMG_BASE_PATH;
-  std::weak_ptr<platform::display_object> weak = weak_from_this();
-  auto take = atlas_token_.guard([weak](const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-    auto self = std::static_pointer_cast<stage_dungeon_infinity_tower>(weak.lock());
-    if (!self || self->is_disposed()) return false;
-    self->on_tower_atlas(in_atlas);
-    return true;
-  });
-  auto callback =
-      common_lib::file_loader::make_callback<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>(
-          [take](const std::string&, const std::shared_ptr<platform::texture_atlas>& in_atlas) mutable {
-            if (!take(in_atlas) && in_atlas) atlas_loader::getInstance().release_atlas(in_atlas);
-          });
-  // A missing atlas answers as a loaded placeholder, so the stage never waits for art.
-  if (!atlas_loader::getInstance().load(TOWER_ATLAS, base + TOWER_ATLAS_FOLDER, base + "ctex/", callback, false))
-    on_tower_atlas(nullptr);
+  load_dungeon_atlas(TOWER_ATLAS, TOWER_ATLAS_FOLDER);
   return stage_ingame_abstract::init_atlas();
-}
-
-void stage_dungeon_infinity_tower::on_tower_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  tower_atlas_ = in_atlas;
-  loaded_tower_atlas_ = true;
-  check_complete_load_atlas();
-}
-
-bool stage_dungeon_infinity_tower::check_complete_load_atlas() {
-  if (!loaded_tower_atlas_) return false;
-  return stage_ingame_abstract::check_complete_load_atlas();
 }
 
 bool stage_dungeon_infinity_tower::init_contents() {
@@ -108,21 +70,16 @@ bool stage_dungeon_infinity_tower::init_contents() {
   add_to_scene(se::SCENE_UI, ui_scene_);
   deco_btm_scene_ = ds::deco_btm_scene::create();
   add_to_scene(se::SCENE_DECORATION_BTM, deco_btm_scene_);
-  if (tower_atlas_) {
+  if (const auto& tower_atlas = dungeon_atlas()) {
     deco_scene_ = scene::deco_scene::create();
     add_to_scene(se::SCENE_DECORATION, deco_scene_);
-    (void)deco_scene_->init_light(tower_atlas_->get_texture("light"));
+    (void)deco_scene_->init_light(tower_atlas->get_texture("light"));
   }
   check_complete_load();
   return true;
 }
 
-bool stage_dungeon_infinity_tower::check_complete_load() {
-  if (!loaded_normal() || !loaded_atlas()) return false;
-  complete_load();
-  show();
-  return true;
-}
+bool stage_dungeon_infinity_tower::check_complete_load() { return complete_load_once_loaded(); }
 
 bool stage_dungeon_infinity_tower::init_brain() {
   set_brain(std::make_shared<dungeon_infinity_tower::brain>(this));
@@ -134,12 +91,7 @@ bool stage_dungeon_infinity_tower::init_controller() {
   return true;
 }
 
-bool stage_dungeon_infinity_tower::reset_rect_pos() {
-  auto& etc = logic::game::game_etc_manager::getInstance();
-  etc.set_sky_pos_y_min(SKY_POS_Y_MIN);
-  etc.set_ground_pos_y_min(GROUND_POS_Y_MIN);
-  return true;
-}
+bool stage_dungeon_infinity_tower::reset_rect_pos() { return set_rect_pos(SKY_POS_Y_MIN, GROUND_POS_Y_MIN); }
 
 bool stage_dungeon_infinity_tower::reset_after_show() {
   if (!stage_ingame_abstract::reset_after_show()) return false;
@@ -201,7 +153,6 @@ bool stage_dungeon_infinity_tower::reset() {
 
 void stage_dungeon_infinity_tower::dispose() {
   remove_event();
-  atlas_token_.renew();
   bg_scene_ = platform::dispose(bg_scene_);
   bg_deco_scene_ = platform::dispose(bg_deco_scene_);
   bg_effect_scene_ = platform::dispose(bg_effect_scene_);
@@ -210,9 +161,7 @@ void stage_dungeon_infinity_tower::dispose() {
   deco_scene_ = platform::dispose(deco_scene_);
   // The base disposes the UI layer it was handed.
   ui_scene_.reset();
-  if (tower_atlas_) atlas_loader::getInstance().release_atlas(tower_atlas_);
-  tower_atlas_.reset();
-  loaded_tower_atlas_ = false;
+  // The base gives the tower atlas back.
   stage_ingame_abstract::dispose();
 }
 

@@ -7,12 +7,8 @@
 // disposed when it is left.
 #include <memory>
 
-#include "platform/core/owner_token.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 
-namespace vesk::platform {
-class texture_atlas;
-}
 namespace vesk::stages::ingame_abstract::scene {
 class bg_deco_scene;
 class bg_effect_scene;
@@ -72,14 +68,12 @@ class stage_dungeon_infinity_tower : public ingame_abstract::stage_ingame_abstra
   scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
   dungeon_infinity_tower::brain* brain() const;
   dungeon_infinity_tower::game_data* game_data() const;
-  bool is_loaded_tower_atlas() const { return loaded_tower_atlas_; }
+  bool is_loaded_tower_atlas() const { return is_loaded_dungeon_atlas(); }
 
  protected:
   void init() override;
-  // The game atlases and the tower atlas at the same time.
+  // The game atlases and the tower atlas at the same time (the base waits for both).
   bool init_atlas() override;
-  // False until the tower atlas is in; then the framework's step.
-  bool check_complete_load_atlas() override;
   bool init_contents() override;
   bool check_complete_load() override;
   bool init_brain() override;
@@ -89,8 +83,6 @@ class stage_dungeon_infinity_tower : public ingame_abstract::stage_ingame_abstra
   bool reset_after_show() override;
 
  private:
-  void on_tower_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas);
-
   std::shared_ptr<scene::bg_scene> bg_scene_;
   std::shared_ptr<ingame_abstract::scene::bg_deco_scene> bg_deco_scene_;
   std::shared_ptr<ingame_abstract::scene::bg_effect_scene> bg_effect_scene_;
@@ -98,10 +90,6 @@ class stage_dungeon_infinity_tower : public ingame_abstract::stage_ingame_abstra
   std::shared_ptr<scene::ui_scene> ui_scene_;
   std::shared_ptr<ingame_abstract::scene::deco_btm_scene> deco_btm_scene_;
   std::shared_ptr<scene::deco_scene> deco_scene_;
-  std::shared_ptr<platform::texture_atlas> tower_atlas_;
-  bool loaded_tower_atlas_ = false;
-  // Ties the atlas answer to this visit's request.
-  platform::owner_token atlas_token_;
 };
 
 }  // namespace vesk::stages::dungeon_infinity_tower

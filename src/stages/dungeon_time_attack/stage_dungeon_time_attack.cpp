@@ -1,9 +1,7 @@
 #include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
 
-#include "logic/game/game_etc_manager.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/registry.h"
-#include "logic/util/timeout_obj.h"
 #include "stages/dungeon_time_attack/brain.h"
 #include "stages/dungeon_time_attack/controller.h"
 #include "stages/dungeon_time_attack/game_data.h"
@@ -28,7 +26,6 @@ namespace {
 namespace se = ingame_abstract::scene::scene_enum;
 constexpr double SKY_POS_Y_MIN = 230;
 constexpr double GROUND_POS_Y_MIN = 400;
-constexpr double INIT_INTERNAL_DELAY_MS = 10;
 // The camera of this stage runs on twice the frame time.
 constexpr double LAND_TIME_FACTOR = 2;
 
@@ -46,7 +43,7 @@ dungeon_time_attack::game_data* stage_dungeon_time_attack::game_data() const {
 
 void stage_dungeon_time_attack::init() {
   stage_ingame_abstract::init();
-  if (auto* t = timeout_obj()) t->set_timeout([this] { init_internal(); }, INIT_INTERNAL_DELAY_MS);
+  schedule_init_internal();
 }
 
 bool stage_dungeon_time_attack::init_contents() {
@@ -73,12 +70,7 @@ bool stage_dungeon_time_attack::init_contents() {
   return true;
 }
 
-bool stage_dungeon_time_attack::check_complete_load() {
-  if (!loaded_normal() || !loaded_atlas()) return false;
-  complete_load();
-  show();
-  return true;
-}
+bool stage_dungeon_time_attack::check_complete_load() { return complete_load_once_loaded(); }
 
 bool stage_dungeon_time_attack::init_brain() {
   set_brain(std::make_shared<dungeon_time_attack::brain>(this));
@@ -90,12 +82,7 @@ bool stage_dungeon_time_attack::init_controller() {
   return true;
 }
 
-bool stage_dungeon_time_attack::reset_rect_pos() {
-  auto& etc = logic::game::game_etc_manager::getInstance();
-  etc.set_sky_pos_y_min(SKY_POS_Y_MIN);
-  etc.set_ground_pos_y_min(GROUND_POS_Y_MIN);
-  return true;
-}
+bool stage_dungeon_time_attack::reset_rect_pos() { return set_rect_pos(SKY_POS_Y_MIN, GROUND_POS_Y_MIN); }
 
 bool stage_dungeon_time_attack::reset_after_show() {
   if (!stage_ingame_abstract::reset_after_show()) return false;

@@ -1,6 +1,7 @@
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/file_loader/loader_callback.h"
 #include "common_lib/file_loader/particle/particle_loader.h"
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "common_lib/image/image_manager.h"
@@ -12,7 +13,9 @@
 #include "contents/skill/logic/skill_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/enums.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/save_data/save_data_manager.h"
@@ -34,6 +37,7 @@
 #include "platform/display/display_events.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/controller_abstract.h"
@@ -54,6 +58,8 @@ namespace vesk::stages::ingame_abstract {
 
 namespace {
 
+// The atlas step starts this long after a kind's init.
+constexpr double INIT_INTERNAL_DELAY_MS = 10;
 constexpr double SHAKE_OFFSET = 10;
 constexpr double SHAKE_DURATION = 1;
 // The debug rows' message line: small, one line, in the free strip of the field just
@@ -83,6 +89,47 @@ void stage_ingame_abstract::init() {
 
 void stage_ingame_abstract::init_internal() { init_atlas(); }
 
+void stage_ingame_abstract::schedule_init_internal() {
+  if (timeout_obj_) timeout_obj_->set_timeout([this] { init_internal(); }, INIT_INTERNAL_DELAY_MS);
+}
+
+void stage_ingame_abstract::load_dungeon_atlas(const std::string& in_name, const std::string& in_folder) {
+  using atlas_loader = common_lib::file_loader::texture_atlas::texture_atlas_loader;
+  waits_dungeon_atlas_ = true;
+  loaded_dungeon_atlas_ = false;
+  dungeon_atlas_token_.renew();
+  const std::string base = conf::cdnurl() + logic::enums::IMG_BASE_PATH;
+  std::weak_ptr<platform::display_object> weak = weak_from_this();
+  auto take = dungeon_atlas_token_.guard([weak](const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+    auto self = std::static_pointer_cast<stage_ingame_abstract>(weak.lock());
+    if (!self || self->is_disposed()) return false;
+    self->on_dungeon_atlas(in_atlas);
+    return true;
+  });
+  auto callback =
+      common_lib::file_loader::make_callback<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>(
+          [take](const std::string&, const std::shared_ptr<platform::texture_atlas>& in_atlas) mutable {
+            if (!take(in_atlas) && in_atlas) atlas_loader::getInstance().release_atlas(in_atlas);
+          });
+  if (!atlas_loader::getInstance().load(in_name, base + in_folder, base + "ctex/", callback, false))
+    on_dungeon_atlas(nullptr);
+}
+
+void stage_ingame_abstract::on_dungeon_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+  dungeon_atlas_ = in_atlas;
+  loaded_dungeon_atlas_ = true;
+  check_complete_load_atlas();
+}
+
+void stage_ingame_abstract::release_dungeon_atlas() {
+  dungeon_atlas_token_.renew();
+  if (dungeon_atlas_)
+    common_lib::file_loader::texture_atlas::texture_atlas_loader::getInstance().release_atlas(dungeon_atlas_);
+  dungeon_atlas_.reset();
+  waits_dungeon_atlas_ = false;
+  loaded_dungeon_atlas_ = false;
+}
+
 bool stage_ingame_abstract::init_atlas() {
   auto& images = common_lib::image::image_manager::getInstance();
   if (images.init_game()) {
@@ -101,6 +148,7 @@ bool stage_ingame_abstract::init_atlas() {
 }
 
 bool stage_ingame_abstract::check_complete_load_atlas() {
+  if (waits_dungeon_atlas_ && !loaded_dungeon_atlas_) return false;
   if (!loaded_atlas_ || asset_loader_) return false;
   asset_loader_ = std::make_shared<util::asset_loader>();
   asset_loader_listener_ = platform::listen(*asset_loader_, util::asset_loader::EVENT_COMPLETE_LOAD,
@@ -110,6 +158,20 @@ bool stage_ingame_abstract::check_complete_load_atlas() {
                                             });
   // An empty queue counts as a finished load: the battle must never wait on nothing.
   if (!asset_loader_->load_basic_asset() && !loaded_normal_) on_asset_loader_complete(0);
+  return true;
+}
+
+bool stage_ingame_abstract::complete_load_once_loaded() {
+  if (!loaded_normal_ || !loaded_atlas_) return false;
+  complete_load();
+  show();
+  return true;
+}
+
+bool stage_ingame_abstract::set_rect_pos(double in_sky_pos_y_min, double in_ground_pos_y_min) {
+  auto& etc = logic::game::game_etc_manager::getInstance();
+  etc.set_sky_pos_y_min(in_sky_pos_y_min);
+  etc.set_ground_pos_y_min(in_ground_pos_y_min);
   return true;
 }
 
@@ -408,6 +470,7 @@ std::shared_ptr<obj::bullet::ui::bullet_list> stage_ingame_abstract::bullet_list
 
 void stage_ingame_abstract::dispose() {
   remove_event();
+  release_dungeon_atlas();
   atlas_listener_.reset();
   asset_loader_listener_.reset();
   if (shake_) shake_->dispose();

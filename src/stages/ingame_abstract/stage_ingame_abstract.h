@@ -15,6 +15,7 @@
 
 #include "common_lib/stage/stage_abstract.h"
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 
 namespace vesk::obj::buff_doll::ui {
 class buff_doll;
@@ -27,7 +28,8 @@ class shake;
 }
 namespace vesk::platform {
 class text_field;
-}
+class texture_atlas;
+}  // namespace vesk::platform
 namespace vesk::obj::unit {
 class unit;
 class unit_list;
@@ -182,20 +184,34 @@ class stage_ingame_abstract : public common_lib::stage::stage_abstract {
 
   bool loaded_normal() const { return loaded_normal_; }
   bool loaded_atlas() const { return loaded_atlas_; }
+  // Whether the kind's own dungeon atlas has answered (load_dungeon_atlas); false for a
+  // kind without one.
+  bool is_loaded_dungeon_atlas() const { return loaded_dungeon_atlas_; }
   bool did_add_event() const { return did_add_event_; }
 
  protected:
   explicit stage_ingame_abstract(std::string in_tag);
 
   // Shows the loading circle, takes the GPU root, makes the timeout object. The kind
-  // calls the base, then schedules init_internal 10 ms later (timeout_obj()).
+  // calls the base, then schedule_init_internal.
   void init() override;
   // Starts the atlas step.
   void init_internal();
+  // The end of every battle kind's init: init_internal 10 ms later, on the timeout object.
+  void schedule_init_internal();
+  // Loads the kind's own dungeon atlas beside the game atlases (called from the kind's
+  // init_atlas, before the base step); check_complete_load_atlas waits for its answer. A
+  // missing atlas answers as a loaded placeholder and a load that cannot start as null,
+  // so the stage never waits for art. The answer of an earlier request, or one arriving
+  // once the stage is disposed, is dropped (and its atlas given back). Released on dispose.
+  void load_dungeon_atlas(const std::string& in_name, const std::string& in_folder);
+  // The kind's dungeon atlas once it answered; null before, or when it could not load.
+  const std::shared_ptr<platform::texture_atlas>& dungeon_atlas() const { return dungeon_atlas_; }
   // Base: the "ingame" and "effect" atlas groups; then check_complete_load_atlas.
   virtual bool init_atlas();
-  // Base: once the game atlases are in, makes the asset loader (once) and starts the
-  // basic load, whose completion builds the contents.
+  // Base: once the game atlases (and the kind's dungeon atlas, when it asked for one) are
+  // in, makes the asset loader (once) and starts the basic load, whose completion builds
+  // the contents.
   virtual bool check_complete_load_atlas();
   // Base: brain, controller, scene container and the base's layers; then hidden.
   virtual bool init_contents();
@@ -203,10 +219,15 @@ class stage_ingame_abstract : public common_lib::stage::stage_abstract {
   virtual bool init_controller() { return false; }
   // The kind completes the load here (complete_load then show) once both flags hold.
   virtual bool check_complete_load() { return false; }
+  // What a battle kind's check_complete_load does: once the basic load and the game
+  // atlases are in, complete_load then show; false before.
+  bool complete_load_once_loaded();
   // Listeners, global buffs, frame clock reset, bands, speed, then start_game(true).
   virtual bool reset_after_show();
   // The kind sets the sky and ground band minima here.
   virtual bool reset_rect_pos() { return false; }
+  // Sets the sky and ground band minima (what a kind's reset_rect_pos does); true.
+  bool set_rect_pos(double in_sky_pos_y_min, double in_ground_pos_y_min);
   bool init_buff_doll();
 
   bool add_event();
@@ -225,6 +246,9 @@ class stage_ingame_abstract : public common_lib::stage::stage_abstract {
   std::shared_ptr<platform::display_object_container> gpu_main() const { return gpu_main_.lock(); }
 
  private:
+  void on_dungeon_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas);
+  void release_dungeon_atlas();
+
   std::string tag_;
   std::shared_ptr<scene::scene> scene_;
   std::shared_ptr<scene::ui_scene_abstract> ui_scene_;
@@ -247,6 +271,13 @@ class stage_ingame_abstract : public common_lib::stage::stage_abstract {
   bool did_add_event_ = false;
   bool loaded_normal_ = false;
   bool loaded_atlas_ = false;
+  // The kind's dungeon atlas (load_dungeon_atlas): the answer, whether one was asked
+  // for, whether it answered.
+  std::shared_ptr<platform::texture_atlas> dungeon_atlas_;
+  bool waits_dungeon_atlas_ = false;
+  bool loaded_dungeon_atlas_ = false;
+  // Ties the dungeon atlas answer to this visit's request.
+  platform::owner_token dungeon_atlas_token_;
   platform::listener_handle frame_listener_;
   platform::listener_handle debug_listener_;
   platform::listener_handle atlas_listener_;

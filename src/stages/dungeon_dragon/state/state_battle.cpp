@@ -1,64 +1,19 @@
 #include "stages/dungeon_dragon/state/state_battle.h"
 
-#include "logic/battle/battle_manager.h"
-#include "logic/game/game_enum.h"
-#include "logic/game/game_etc_manager.h"
-#include "logic/game/game_manager.h"
 #include "obj/bullet/ui/bullet_list.h"
 #include "obj/team/enemy_team.h"
-#include "obj/team/my_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "stages/dungeon_dragon/dungeon_dragon_enum.h"
 #include "stages/dungeon_dragon/scene/ui_scene.h"
+#include "stages/dungeon_dragon/stage_dungeon_dragon.h"
 #include "stages/ingame_abstract/brain_abstract.h"
-#include "stages/ingame_abstract/controller_abstract.h"
-#include "stages/ingame_abstract/game_data_abstract.h"
-#include "stages/ingame_abstract/game_ui/skill.h"
 #include "stages/ingame_abstract/game_ui/word/result_clear.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 
 namespace vesk::stages::dungeon_dragon::state {
 
-namespace {
-void dragon_refresh_speed() {
-  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_REFRESH_SPEED);
-}
-}  // namespace
-
-void state_battle::enter(common_lib::state::state_owner* in_owner) {
-  auto* stage = dragon_stage_of(in_owner);
-  if (!stage) return;
-  dragon_refresh_speed();
-  check_game_end_.reset();
-  auto& bm = logic::battle::battle_manager::getInstance();
-  bm.set_is_battle_enabled(true);
-  if (auto cs = stage->character_scene(); cs && cs->my_team() && cs->enemy_team()) {
-    cs->my_team()->battle_start();
-    cs->enemy_team()->battle_start();
-  }
-  if (auto* skill = stage->skill()) skill->refresh(true);
-}
-
-void state_battle::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
-  auto* stage = dragon_stage_of(in_owner);
-  auto* data = stage ? stage->game_data_abstract() : nullptr;
-  auto* c = stage ? stage->controller() : nullptr;
-  if (!data || !c) return;
-  stage->update_game(in_elapsed, true);
-  if (!check_game_end_.update(logic::game::game_manager::getInstance().elapsed_time(), data->is_game_end_ing())) return;
-  if (c->is_failed(false))
-    set_fail(stage);
-  else if (c->is_clear(false))
-    set_clear(stage);
-}
-
-void state_battle::exit(common_lib::state::state_owner* in_owner) {
-  logic::battle::battle_manager::getInstance().set_is_battle_enabled(false);
-  if (auto* stage = dragon_stage_of(in_owner); stage && stage->game_data_abstract())
-    stage->game_data_abstract()->set_is_game_end_ing(false);
-  dragon_refresh_speed();
-  logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
-}
+state_battle::state_battle()
+    : state_battle_abstract(dungeon_dragon_enum::STATE_BATTLE, dungeon_dragon_enum::STATE_FAIL) {}
 
 bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
   auto* stage = dynamic_cast<stage_dungeon_dragon*>(in_stage);
@@ -74,12 +29,6 @@ bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
   }
   if (auto* ui = stage->ui_scene(); ui && ui->result_clear()) ui->result_clear()->show(CLEAR_WORD_FADE_S);
   return b->set_bridge_state(dungeon_dragon_enum::STATE_CLEAR, CLEAR_BRIDGE_S);
-}
-
-bool state_battle::set_fail(ingame_abstract::stage_ingame_abstract* in_stage) {
-  auto* b = in_stage ? in_stage->brain_abstract() : nullptr;
-  if (!b || b->current_state_type() != dungeon_dragon_enum::STATE_BATTLE) return false;
-  return b->change_state(dungeon_dragon_enum::STATE_FAIL);
 }
 
 }  // namespace vesk::stages::dungeon_dragon::state

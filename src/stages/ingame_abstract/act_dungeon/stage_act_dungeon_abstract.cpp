@@ -1,16 +1,7 @@
 #include "stages/ingame_abstract/act_dungeon/stage_act_dungeon_abstract.h"
 
-#include <string>
-
-#include "common_lib/file_loader/loader_callback.h"
-#include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
-#include "conf.h"
-#include "logic/enums.h"
-#include "logic/game/game_etc_manager.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/registry.h"
-#include "logic/util/timeout_obj.h"
-#include "platform/display/texture_atlas.h"
 #include "stages/ingame_abstract/act_dungeon/scene/act_ui_scene_abstract.h"
 #include "stages/ingame_abstract/bg/bg_list_abstract.h"
 #include "stages/ingame_abstract/bg_effect/bg_effect_list_abstract.h"
@@ -26,12 +17,10 @@ namespace vesk::stages::ingame_abstract::act_dungeon {
 
 namespace {
 
-using act_atlas_loader = common_lib::file_loader::texture_atlas::texture_atlas_loader;
 namespace act_se = ingame_abstract::scene::scene_enum;
 
 constexpr double ACT_SKY_POS_Y_MIN = 230;
 constexpr double ACT_GROUND_POS_Y_MIN = 400;
-constexpr double ACT_INIT_INTERNAL_DELAY_MS = 10;
 
 }  // namespace
 
@@ -43,41 +32,12 @@ stage_act_dungeon_abstract::~stage_act_dungeon_abstract() = default;
 
 void stage_act_dungeon_abstract::init() {
   stage_ingame_abstract::init();
-  if (auto* t = timeout_obj()) t->set_timeout([this] { init_internal(); }, ACT_INIT_INTERNAL_DELAY_MS);
+  schedule_init_internal();
 }
 
 bool stage_act_dungeon_abstract::init_atlas() {
-  loaded_dungeon_atlas_ = false;
-  atlas_token_.renew();
-  const std::string base = conf::cdnurl() + logic::enums::IMG_BASE_PATH;
-  std::weak_ptr<platform::display_object> weak = weak_from_this();
-  auto take = atlas_token_.guard([weak](const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-    auto self = std::static_pointer_cast<stage_act_dungeon_abstract>(weak.lock());
-    if (!self || self->is_disposed()) return false;
-    self->on_dungeon_atlas(in_atlas);
-    return true;
-  });
-  auto callback =
-      common_lib::file_loader::make_callback<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>(
-          [take](const std::string&, const std::shared_ptr<platform::texture_atlas>& in_atlas) mutable {
-            if (!take(in_atlas) && in_atlas) act_atlas_loader::getInstance().release_atlas(in_atlas);
-          });
-  // A missing atlas answers as a loaded placeholder: its arrival gates the build, and
-  // whatever the kind draws from it is left out.
-  if (!act_atlas_loader::getInstance().load(atlas_name_, base + atlas_folder_, base + "ctex/", callback, false))
-    on_dungeon_atlas(nullptr);
+  load_dungeon_atlas(atlas_name_, atlas_folder_);
   return stage_ingame_abstract::init_atlas();
-}
-
-void stage_act_dungeon_abstract::on_dungeon_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  dungeon_atlas_ = in_atlas;
-  loaded_dungeon_atlas_ = true;
-  check_complete_load_atlas();
-}
-
-bool stage_act_dungeon_abstract::check_complete_load_atlas() {
-  if (!loaded_dungeon_atlas_) return false;
-  return stage_ingame_abstract::check_complete_load_atlas();
 }
 
 bool stage_act_dungeon_abstract::init_contents() {
@@ -103,19 +63,9 @@ bool stage_act_dungeon_abstract::init_contents() {
   return true;
 }
 
-bool stage_act_dungeon_abstract::check_complete_load() {
-  if (!loaded_normal() || !loaded_atlas()) return false;
-  complete_load();
-  show();
-  return true;
-}
+bool stage_act_dungeon_abstract::check_complete_load() { return complete_load_once_loaded(); }
 
-bool stage_act_dungeon_abstract::reset_rect_pos() {
-  auto& etc = logic::game::game_etc_manager::getInstance();
-  etc.set_sky_pos_y_min(ACT_SKY_POS_Y_MIN);
-  etc.set_ground_pos_y_min(ACT_GROUND_POS_Y_MIN);
-  return true;
-}
+bool stage_act_dungeon_abstract::reset_rect_pos() { return set_rect_pos(ACT_SKY_POS_Y_MIN, ACT_GROUND_POS_Y_MIN); }
 
 bool stage_act_dungeon_abstract::reset_after_show() {
   if (!stage_ingame_abstract::reset_after_show()) return false;
@@ -174,7 +124,6 @@ bool stage_act_dungeon_abstract::reset() {
 
 void stage_act_dungeon_abstract::dispose() {
   remove_event();
-  atlas_token_.renew();
   bg_scene_ = platform::dispose(bg_scene_);
   dispose_bg_deco_scene();
   bg_effect_scene_ = platform::dispose(bg_effect_scene_);
@@ -183,9 +132,7 @@ void stage_act_dungeon_abstract::dispose() {
   deco_scene_ = platform::dispose(deco_scene_);
   // The base disposes the UI layer it was handed.
   ui_scene_.reset();
-  if (dungeon_atlas_) act_atlas_loader::getInstance().release_atlas(dungeon_atlas_);
-  dungeon_atlas_.reset();
-  loaded_dungeon_atlas_ = false;
+  // The base gives the dungeon atlas back.
   stage_ingame_abstract::dispose();
 }
 

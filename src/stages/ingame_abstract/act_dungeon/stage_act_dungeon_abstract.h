@@ -9,13 +9,9 @@
 // its contents are built on every entry and disposed when it is left.
 #include <memory>
 
-#include "platform/core/owner_token.h"
 #include "stages/ingame_abstract/act_dungeon/act_dungeon_enum.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 
-namespace vesk::platform {
-class texture_atlas;
-}
 namespace vesk::stages::ingame_abstract::util {
 class util_make_monster;
 }
@@ -59,7 +55,6 @@ class stage_act_dungeon_abstract : public stage_ingame_abstract {
   scene::act_ui_scene_abstract* act_ui_scene() const { return ui_scene_.get(); }
   ingame_abstract::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
   ingame_abstract::scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
-  bool is_loaded_dungeon_atlas() const { return loaded_dungeon_atlas_; }
 
   // Clears in_maker and reserves the current act's enemies on it; false when the act has
   // nothing to make.
@@ -71,10 +66,8 @@ class stage_act_dungeon_abstract : public stage_ingame_abstract {
                              const act_dungeon_info& in_info);
 
   void init() override;
-  // The game atlases and the dungeon atlas at the same time.
+  // The game atlases and the dungeon atlas at the same time (the base waits for both).
   bool init_atlas() override;
-  // False until the dungeon atlas is in; then the framework's step.
-  bool check_complete_load_atlas() override;
   bool init_contents() override;
   bool check_complete_load() override;
   bool reset_rect_pos() override;
@@ -89,13 +82,9 @@ class stage_act_dungeon_abstract : public stage_ingame_abstract {
   // The kind's UI layer.
   virtual std::shared_ptr<scene::act_ui_scene_abstract> make_ui_scene() = 0;
   // Whether the front decoration layer is built; by default once the dungeon atlas is in.
-  virtual bool builds_deco_scene() const { return loaded_dungeon_atlas_; }
-
-  const std::shared_ptr<platform::texture_atlas>& dungeon_atlas() const { return dungeon_atlas_; }
+  virtual bool builds_deco_scene() const { return is_loaded_dungeon_atlas(); }
 
  private:
-  void on_dungeon_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas);
-
   const char* atlas_name_;
   const char* atlas_folder_;
   act_dungeon_info info_;
@@ -105,10 +94,6 @@ class stage_act_dungeon_abstract : public stage_ingame_abstract {
   std::shared_ptr<scene::act_ui_scene_abstract> ui_scene_;
   std::shared_ptr<ingame_abstract::scene::deco_btm_scene> deco_btm_scene_;
   std::shared_ptr<ingame_abstract::scene::deco_scene> deco_scene_;
-  std::shared_ptr<platform::texture_atlas> dungeon_atlas_;
-  bool loaded_dungeon_atlas_ = false;
-  // Ties the atlas answer to this visit's request.
-  platform::owner_token atlas_token_;
 };
 
 }  // namespace vesk::stages::ingame_abstract::act_dungeon

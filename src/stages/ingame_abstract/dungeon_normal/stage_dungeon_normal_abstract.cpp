@@ -1,7 +1,5 @@
 #include "stages/ingame_abstract/dungeon_normal/stage_dungeon_normal_abstract.h"
 
-#include "logic/game/game_etc_manager.h"
-#include "logic/util/timeout_obj.h"
 #include "stages/ingame_abstract/bg/bg_list_abstract.h"
 #include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
 #include "stages/ingame_abstract/bg_effect/bg_effect_list_abstract.h"
@@ -21,13 +19,12 @@ namespace {
 
 constexpr double SKY_POS_Y_MIN = 230;
 constexpr double GROUND_POS_Y_MIN = 400;
-constexpr double INIT_INTERNAL_DELAY_MS = 10;
 
 }  // namespace
 
 void stage_dungeon_normal_abstract::init() {
   stage_ingame_abstract::init();
-  if (auto* t = timeout_obj()) t->set_timeout([this] { init_internal(); }, INIT_INTERNAL_DELAY_MS);
+  schedule_init_internal();
 }
 
 bool stage_dungeon_normal_abstract::init_contents() {
@@ -53,19 +50,9 @@ bool stage_dungeon_normal_abstract::init_contents() {
   return true;
 }
 
-bool stage_dungeon_normal_abstract::check_complete_load() {
-  if (!loaded_normal() || !loaded_atlas()) return false;
-  complete_load();
-  show();
-  return true;
-}
+bool stage_dungeon_normal_abstract::check_complete_load() { return complete_load_once_loaded(); }
 
-bool stage_dungeon_normal_abstract::reset_rect_pos() {
-  auto& etc = logic::game::game_etc_manager::getInstance();
-  etc.set_sky_pos_y_min(SKY_POS_Y_MIN);
-  etc.set_ground_pos_y_min(GROUND_POS_Y_MIN);
-  return true;
-}
+bool stage_dungeon_normal_abstract::reset_rect_pos() { return set_rect_pos(SKY_POS_Y_MIN, GROUND_POS_Y_MIN); }
 
 bool stage_dungeon_normal_abstract::update_game(double in_elapsed, bool in_need_update_cooltime) {
   auto* c = controller();

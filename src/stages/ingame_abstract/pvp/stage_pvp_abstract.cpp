@@ -1,9 +1,7 @@
 #include "stages/ingame_abstract/pvp/stage_pvp_abstract.h"
 
-#include "logic/game/game_etc_manager.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/registry.h"
-#include "logic/util/timeout_obj.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/pvp/brain.h"
 #include "stages/ingame_abstract/pvp/controller.h"
@@ -20,7 +18,6 @@ namespace vesk::stages::ingame_abstract::pvp {
 namespace {
 constexpr double SKY_POS_Y_MIN = 230;
 constexpr double GROUND_POS_Y_MIN = 400;
-constexpr double INIT_INTERNAL_DELAY_MS = 10;
 }  // namespace
 
 stage_pvp_abstract::~stage_pvp_abstract() = default;
@@ -31,7 +28,7 @@ pvp::game_data* stage_pvp_abstract::game_data() const { return dynamic_cast<pvp:
 
 void stage_pvp_abstract::init() {
   stage_ingame_abstract::init();
-  if (auto* t = timeout_obj()) t->set_timeout([this] { init_internal(); }, INIT_INTERNAL_DELAY_MS);
+  schedule_init_internal();
 }
 
 bool stage_pvp_abstract::init_brain() {
@@ -63,19 +60,9 @@ bool stage_pvp_abstract::init_contents() {
   return true;
 }
 
-bool stage_pvp_abstract::check_complete_load() {
-  if (!loaded_normal() || !loaded_atlas()) return false;
-  complete_load();
-  show();
-  return true;
-}
+bool stage_pvp_abstract::check_complete_load() { return complete_load_once_loaded(); }
 
-bool stage_pvp_abstract::reset_rect_pos() {
-  auto& etc = logic::game::game_etc_manager::getInstance();
-  etc.set_sky_pos_y_min(SKY_POS_Y_MIN);
-  etc.set_ground_pos_y_min(GROUND_POS_Y_MIN);
-  return true;
-}
+bool stage_pvp_abstract::reset_rect_pos() { return set_rect_pos(SKY_POS_Y_MIN, GROUND_POS_Y_MIN); }
 
 bool stage_pvp_abstract::reset_after_show() {
   if (!controller()) return false;

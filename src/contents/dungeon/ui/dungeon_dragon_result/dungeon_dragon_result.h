@@ -1,94 +1,31 @@
 #pragma once
 // The dragon hunt result popup (kind 86) ending every hunt from stored level 2: the
-// outcome with the level, the ring pet won, and the choices. After a clear: the next
-// level, or the same level again (the stored level is lowered by one); after a failure:
-// the level again, or the world. A challenge only tests the entry (a shared free entry or
-// goods 28, after a confirmation) and the ring-pet inventory; the next run's intro pays.
-// The choice takes effect once the hide has finished. A ring pet the full inventory
-// refused is shown as refused, not as won. Disposed after closing.
-#include <any>
+// outcome with the level, the ring pet won, and the choices of the levelled dungeon
+// results. A challenge also tests the ring-pet inventory and the server. A ring pet the
+// full inventory refused is shown as refused, not as won. The show argument adds
+// "is_refused" (the ring pet could not be stored). Disposed after closing.
 #include <cstdint>
-#include <memory>
-#include <nlohmann/json.hpp>
 
-#include "platform/core/event_dispatcher.h"
-#include "ui/popup/gpu/popup.h"
-
-namespace vesk::platform {
-class button;
-class text_field;
-}  // namespace vesk::platform
-namespace vesk::ui::util::gpu {
-class text_button;
-}
-namespace vesk::contents::dungeon::ui::dungeon_result::obj {
-class btn_challenge;
-class reward_group;
-}  // namespace vesk::contents::dungeon::ui::dungeon_result::obj
+#include "contents/dungeon/ui/dungeon_level_result/dungeon_level_result.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_dragon_result {
 
-class dungeon_dragon_result : public ::vesk::ui::popup::gpu::popup {
+class dungeon_dragon_result : public dungeon_level_result::dungeon_level_result {
  public:
-  static constexpr double WIDTH = 674;
-  static constexpr double HEIGHT = 500;
   static constexpr int32_t DUNGEON_ID = 23;
-  static constexpr int STATE_NONE = 0;
-  static constexpr int STATE_NEXT = 1;
-  static constexpr int STATE_CURRENT = 2;
-  static constexpr int STATE_NEXT_ING = 3;
-  static constexpr int STATE_CURRENT_ING = 4;
 
   dungeon_dragon_result(int in_type, bool in_is_auto_remove);
 
-  // The argument: {"reward": [reward records] or null, "is_succ", "is_refused" (the ring
-  // pet could not be stored)} (nlohmann::json); kept for the show without argument.
-  bool show(const std::any& in_arg = {}) override;
   void dispose() override;
-  void on_challenge();
-  void on_challenge_current();
-  void on_exit();
-
-  int state() const { return state_; }
-  bool is_succ() const { return is_succ_; }
-  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
-  const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
-  const std::shared_ptr<dungeon_result::obj::reward_group>& rewards() const { return reward_group_; }
-  const std::shared_ptr<dungeon_result::obj::btn_challenge>& btn_challenge() const { return btn_challenge_; }
-  const std::shared_ptr<dungeon_result::obj::btn_challenge>& btn_challenge_current() const {
-    return btn_challenge_current_;
-  }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_exit() const { return btn_exit_; }
-  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
 
  protected:
-  void init() override;
-  void init_contents() override;
-  void onHide() override;
+  uint32_t reward_title_key() const override;
+  void read_arg(const nlohmann::json& in_arg) override;
+  void refresh_contents(int32_t in_shown_level) override;
+  bool may_challenge() override;
 
  private:
-  bool refresh();
-  void refresh_challenge();
-  void challenge(int in_pending_state);
-  void next_stage();
-
-  nlohmann::json reward_;
-  bool is_succ_ = false;
   bool is_refused_ = false;
-  int state_ = -1;
-  std::shared_ptr<platform::image> img_line1_;
-  std::shared_ptr<platform::image> img_line2_;
-  std::shared_ptr<platform::text_field> txt_title_;
-  std::shared_ptr<platform::text_field> txt_reward_title_;
-  std::shared_ptr<platform::text_field> txt_desc_;
-  std::shared_ptr<dungeon_result::obj::reward_group> reward_group_;
-  std::shared_ptr<dungeon_result::obj::btn_challenge> btn_challenge_;
-  std::shared_ptr<dungeon_result::obj::btn_challenge> btn_challenge_current_;
-  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_exit_;
-  platform::listener_handle challenge_listener_;
-  platform::listener_handle challenge_current_listener_;
-  std::shared_ptr<platform::button> btn_close_;
-  platform::listener_handle pool_listener_;
 };
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_dragon_result

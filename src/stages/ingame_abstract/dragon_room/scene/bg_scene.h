@@ -1,6 +1,7 @@
 #pragma once
-// Scene layer 0 of the trial: the dragon room's background list, which stands still and
-// breathes in brightness during a run. Owned by its stage.
+// Scene layer 0 of the stages fought in the dragon room (the dragon hunt, the trial): the
+// room's background list, which stands still and breathes in brightness during a battle.
+// Owned by its stage.
 #include <memory>
 
 #include "stages/ingame_abstract/scene/layer_abstract.h"
@@ -9,7 +10,7 @@ namespace vesk::stages::ingame_abstract::bg {
 class bg_list;
 }
 
-namespace vesk::stages::dungeon_trial::scene {
+namespace vesk::stages::ingame_abstract::dragon_room::scene {
 
 class bg_scene : public ingame_abstract::scene::layer_abstract {
  public:
@@ -31,4 +32,4 @@ class bg_scene : public ingame_abstract::scene::layer_abstract {
   std::shared_ptr<ingame_abstract::bg::bg_list> bg_;
 };
 
-}  // namespace vesk::stages::dungeon_trial::scene
+}  // namespace vesk::stages::ingame_abstract::dragon_room::scene

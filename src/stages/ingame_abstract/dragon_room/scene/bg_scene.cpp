@@ -1,8 +1,8 @@
-#include "stages/dungeon_dragon/scene/bg_scene.h"
+#include "stages/ingame_abstract/dragon_room/scene/bg_scene.h"
 
 #include "stages/ingame_abstract/bg/bg_list.h"
 
-namespace vesk::stages::dungeon_dragon::scene {
+namespace vesk::stages::ingame_abstract::dragon_room::scene {
 
 bg_scene::~bg_scene() = default;
 
@@ -25,4 +25,4 @@ void bg_scene::dispose() {
   layer_abstract::dispose();
 }
 
-}  // namespace vesk::stages::dungeon_dragon::scene
+}  // namespace vesk::stages::ingame_abstract::dragon_room::scene
