@@ -267,7 +267,9 @@ TEST_F(notices_test, the_x3_offer_costs_the_price_of_goods_row_14) {
       return std::make_pair(1, *r.price);
     };
     logic::game::save_data::getInstance().game_speed_buff_reset();
-    if (user.star_stone() > 0) ASSERT_TRUE(user.star_stone_sub(user.star_stone(), "test"));
+    if (user.star_stone() > 0) {
+      ASSERT_TRUE(user.star_stone_sub(user.star_stone(), "test"));
+    }
     ASSERT_TRUE(user.star_stone_add(r.stones, "test", false));
     auto p = open<pp::game_speed_buff::game_speed_buff>(popup_enums::POPUP_GAME_SPEED_BUFF);
     EXPECT_EQ(p->price_text(), r.shown);

@@ -346,7 +346,9 @@ TEST_F(particle_test, an_embedded_texture_is_used_and_a_bad_one_falls_back_to_th
       ASSERT_TRUE(tex);
       EXPECT_FALSE(tex->is_placeholder());
       EXPECT_EQ(tex->width(), c.width);
-      if (c.width == 3) EXPECT_EQ(tex->height(), 5);
+      if (c.width == 3) {
+        EXPECT_EQ(tex->height(), 5);
+      }
     }
   }
 }

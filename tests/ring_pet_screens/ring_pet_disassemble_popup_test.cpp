@@ -60,7 +60,9 @@ TEST_F(ring_pet_disassemble_popup_test, the_preview_follows_the_grade) {
     EXPECT_EQ(slots(*w), x.slots);
     EXPECT_TRUE(w->btn_disassemble()->visible());
     EXPECT_FALSE(w->btn_confirm()->visible());
-    if (x.kind == 1) EXPECT_TRUE(capture("ring_pet_disassemble_85_preview.png"));
+    if (x.kind == 1) {
+      EXPECT_TRUE(capture("ring_pet_disassemble_85_preview.png"));
+    }
     popups().hide_all();
     run(700);
   }

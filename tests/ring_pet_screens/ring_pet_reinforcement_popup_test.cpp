@@ -89,7 +89,9 @@ TEST_F(ring_pet_reinforcement_popup_test, the_offered_step_follows_grade_and_lev
     EXPECT_FALSE(w->btn_reinforcement()->btn()->enabled());
     EXPECT_EQ(w->txt_help()->text(), "*" + text("RING_PET_MATERIAL_NOT_ENOUGH"))
         << "short of everything: material first";
-    if (x.kind == 0 && x.lv == 0) EXPECT_TRUE(capture("ring_pet_reinforcement_87_lv0.png"));
+    if (x.kind == 0 && x.lv == 0) {
+      EXPECT_TRUE(capture("ring_pet_reinforcement_87_lv0.png"));
+    }
     popups().hide_all();
     run(700);
   }

@@ -294,9 +294,13 @@ TEST_F(offline_reward_online, the_time_away_question_and_the_play_time_report) {
     ASSERT_TRUE(
         pump_until([&] { return server_->count("game_end_time_get_req") == 1 && transport.queue_size() == 0; }));
     EXPECT_EQ(shown_.size(), c.pays ? 1u : 0u);
-    if (c.pays) EXPECT_EQ(record()["stage_clear_count"], 10);
+    if (c.pays) {
+      EXPECT_EQ(record()["stage_clear_count"], 10);
+    }
     EXPECT_EQ(transport.last_accepted_id() - asked, c.reports ? 1u : 0u);
-    if (c.reports) ASSERT_TRUE(pump_until([&] { return server_->count("game_end_time_update_req") == 1; }));
+    if (c.reports) {
+      ASSERT_TRUE(pump_until([&] { return server_->count("game_end_time_update_req") == 1; }));
+    }
     for (const auto& r : server_->requests()) {
       EXPECT_TRUE(r.ciphered) << r.name;
       EXPECT_EQ(r.field("uid"), "u42") << r.name;

@@ -148,8 +148,12 @@ TEST_F(pick_shop_test, each_argument_shows_its_page_and_the_close_button_hides_o
     auto shop = open_shop(r.arg);
     const int shown = shop->current_page() ? shop->current_page()->type() : -1;
     EXPECT_EQ(shown, r.page);
-    if (r.page >= 0) EXPECT_EQ(shop->tabs()->select_type(), r.page);
-    if (r.png) EXPECT_TRUE(capture(r.png));
+    if (r.page >= 0) {
+      EXPECT_EQ(shop->tabs()->select_type(), r.page);
+    }
+    if (r.png) {
+      EXPECT_TRUE(capture(r.png));
+    }
     tap(*shop->btn_close()->btn());
     tap(*shop->btn_close()->btn());
     run(700);

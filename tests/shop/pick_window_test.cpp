@@ -127,7 +127,9 @@ TEST_F(pick_window, equipment_window_shows_every_set_item_before_the_grade_a_ite
   ASSERT_TRUE(w->ani_pick());
   run(1600);
   EXPECT_EQ(w->current_list_index(), 2);
-  if (w->particle()) EXPECT_FALSE(w->particle()->is_playing());
+  if (w->particle()) {
+    EXPECT_FALSE(w->particle()->is_playing());
+  }
   w->dispose();
   EXPECT_TRUE(w->obj_index_vec().empty());
   EXPECT_EQ(w->current_list_index(), -1);

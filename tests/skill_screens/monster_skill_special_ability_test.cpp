@@ -55,7 +55,9 @@ TEST_F(monster_skill_special_ability_test, lines_are_gold_with_a_check_from_thei
           << str(w->line(i));
     }
     for (int i = shown_lines; i < monster_skill_special_ability::LINES; ++i) EXPECT_FALSE(shown(w->line(i).get()));
-    if (shown_lines > 1) EXPECT_GT(w->line(1)->parent()->y(), w->line(0)->parent()->y()) << "each line under the last";
+    if (shown_lines > 1) {
+      EXPECT_GT(w->line(1)->parent()->y(), w->line(0)->parent()->y()) << "each line under the last";
+    }
     ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_MONSTER_SKILL_SPECIAL_ABILITY);
     run(700);
   }
@@ -63,7 +65,9 @@ TEST_F(monster_skill_special_ability_test, lines_are_gold_with_a_check_from_thei
   auto w = open_kind<monster_skill_special_ability>(popup_enums::POPUP_MONSTER_SKILL_SPECIAL_ABILITY, std::any(skill));
   EXPECT_EQ(w->line(0)->color(), monster_skill_special_ability::COLOR_REACHED) << "reached at its unlock level";
   EXPECT_TRUE(shown(w->check(0).get()));
-  if (shown_lines > 1 && levels[1] > levels[0]) EXPECT_FALSE(shown(w->check(1).get()));
+  if (shown_lines > 1 && levels[1] > levels[0]) {
+    EXPECT_FALSE(shown(w->check(1).get()));
+  }
   EXPECT_TRUE(capture("monster_skill_special_ability_124.png"));
 }
 

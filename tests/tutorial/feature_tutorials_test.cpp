@@ -220,7 +220,9 @@ TEST_F(feature_tutorials, skill_tutorials_buy_and_equip_their_skill_through_the_
       } else if (touch) {
         // The shop and owned tabs: the hole is the tab's own rectangle, so a tap at its
         // centre is a tap at the tab's centre.
-        if (step == 8 || step == 13) EXPECT_NE(tab_filling_hole(), nullptr) << "step " << step;
+        if (step == 8 || step == 13) {
+          EXPECT_NE(tab_filling_hole(), nullptr) << "step " << step;
+        }
         tap_hole();
       }
       if (talk) tap_at(680, 100);

@@ -119,7 +119,9 @@ class reinforcement_tutorial : public tutorial_fixture {
       } else if (touch) {
         // The heroine's and the pet's reinforcement tabs: the hole is the tab's own rectangle,
         // so a tap at its centre is a tap at the tab's centre.
-        if (step == 5 || step == 19) EXPECT_NE(tab_filling_hole(), nullptr) << "step " << step;
+        if (step == 5 || step == 19) {
+          EXPECT_NE(tab_filling_hole(), nullptr) << "step " << step;
+        }
         tap_hole();
       }
       if (talk) tap_at(680, 100);

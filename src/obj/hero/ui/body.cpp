@@ -31,8 +31,6 @@ int convert_type_to_part(int in_equipment_type) {
   }
 }
 
-auto& equipment() { return ::vesk::contents::equipment::api::screens(); }
-
 }  // namespace
 
 body::body(::vesk::ui::util::skeleton::armature_base_set* in_set, platform::skeleton_factory* in_factory,
