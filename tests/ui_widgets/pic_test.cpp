@@ -152,6 +152,46 @@ TEST_F(pic_test, a_picture_that_failed_to_load_loads_when_asked_again) {
   EXPECT_EQ(s->pic_url(), url("c"));
 }
 
+// A touchable picture with a fixed box takes a tap anywhere in the box while its file
+// is missing (a skill row's picture is what the row listens to); outside the box, when
+// not touchable, or without a fixed box, the tap reaches what lies beneath.
+TEST_F(pic_test, a_touchable_picture_takes_taps_over_its_box_while_its_file_is_missing) {
+  auto beneath = vp::quad::create(400, 400, 0x333333);
+  stage_->add_child(beneath);
+  const std::string missing = url("missing");
+  std::filesystem::remove(missing);
+  const auto placed = [&](bool in_touchable, double in_w, double in_h) {
+    auto p = make_pic();
+    p->set_x(100);
+    p->set_y(50);
+    p->set_pic_width(in_w);
+    p->set_pic_height(in_h);
+    p->set_touchable(in_touchable);
+    p->set_pic_using_url("", missing);
+    return p;
+  };
+  auto p = placed(true, 104, 103);
+  settle();
+  ASSERT_EQ(p->img_pic(), nullptr) << "nothing is shown for the missing file";
+  EXPECT_EQ(stage_->hit_test_stage({150, 100}), p.get());
+  EXPECT_EQ(stage_->hit_test_stage({203, 152}), p.get()) << "the far corner";
+  EXPECT_EQ(stage_->hit_test_stage({205, 100}), beneath.get()) << "right of the box";
+  p->remove_from_parent();
+
+  struct other {
+    const char* what;
+    bool touchable;
+    double w, h;
+  };
+  for (const auto& c : {other{"not touchable", false, 104, 103}, other{"no fixed box", true, -1, -1}}) {
+    SCOPED_TRACE(c.what);
+    auto q = placed(c.touchable, c.w, c.h);
+    settle();
+    EXPECT_EQ(stage_->hit_test_stage({150, 100}), beneath.get());
+    q->remove_from_parent();
+  }
+}
+
 TEST_F(pic_test, textures_sizes_and_events) {
   auto p = make_pic();
   auto t1 = box_texture(30, 20, 0xFF8000FF);

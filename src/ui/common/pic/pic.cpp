@@ -48,6 +48,13 @@ void pic::init_handlers() {
       platform::weak_call(weak, [this](auto&, const std::string& in_url) { on_failed(in_url); }));
 }
 
+platform::display_object* pic::hit_test(platform::point in_local) {
+  if (auto* hit = display_object_container::hit_test(in_local)) return hit;
+  if (!visible() || !touchable() || pic_width_ <= 0 || pic_height_ <= 0) return nullptr;
+  const bool inside = in_local.x >= 0 && in_local.y >= 0 && in_local.x < pic_width_ && in_local.y < pic_height_;
+  return inside ? this : nullptr;
+}
+
 bool pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_direct) {
   if (in_url.empty() || is_disposed()) return false;
   if (in_url == pic_url_ || in_url == pic_loading_url_) return true;

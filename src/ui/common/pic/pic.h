@@ -46,6 +46,10 @@ class pic : public platform::display_object_container {
   void hide() { set_visible(false); }
   // The widget's touchability, passed on to its image.
   void set_touchable(bool in_v);
+  // A touchable picture with a fixed box takes a touch anywhere in that box, also while
+  // its picture is loading or when the picture is missing: a tap on it never falls
+  // through to what lies beneath.
+  platform::display_object* hit_test(platform::point in_local) override;
 
   double pic_width() const { return pic_width_; }
   void set_pic_width(double in_v) { pic_width_ = in_v; }
