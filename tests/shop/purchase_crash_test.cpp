@@ -71,6 +71,10 @@ class purchase_crash : public vesk::test::shop_test {
 // neither, and the purchase, listed again at the next login, is granted once.
 void purchase_crash::dies_at_the_grant(const std::function<void()>& in_buy) {
   auto& store = vesk::platform::local_storage::getInstance();
+  // The child is forked from this process: the loopback server's threads go first, so
+  // that none holds a lock (the cipher's, the allocator's) the child would wait on forever.
+  // The grant needs no answer; the next start brings a server up again.
+  server_->stop();
   GTEST_FLAG_SET(death_test_style, "fast");
   EXPECT_EXIT(
       {

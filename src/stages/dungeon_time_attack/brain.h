@@ -20,8 +20,8 @@ class brain : public ingame_abstract::brain_abstract {
   bool is_idle_mode() const override { return current_state_type() == en::STATE_IDLE; }
   bool set_start_game_state() override { return change_state(en::STATE_INTRO_RUN); }
   bool set_battle_state() override { return change_state(en::STATE_BATTLE); }
-  bool set_monster_appear_state() { return change_state(en::STATE_MONSTER_APPEAR); }
-  bool set_monster_appear_again_state() { return change_state(en::STATE_MONSTER_APPEAR_AGAIN); }
+  bool set_monster_appear_state() override { return change_state(en::STATE_MONSTER_APPEAR); }
+  bool set_monster_appear_again_state() override { return change_state(en::STATE_MONSTER_APPEAR_AGAIN); }
   bool set_idle_state() override { return change_state(en::STATE_IDLE); }
   bool set_make_monster_state() override { return change_state(en::STATE_MAKE_MONSTER); }
   std::shared_ptr<ingame_abstract::state::state_bridge> get_bridge_state() const override;

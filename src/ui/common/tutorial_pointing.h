@@ -5,7 +5,7 @@
 #include "platform/display/display_object.h"
 
 namespace vesk::platform {
-class common_event;
+struct common_event;
 }
 
 namespace vesk::ui::common {

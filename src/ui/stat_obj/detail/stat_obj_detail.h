@@ -12,7 +12,7 @@
 
 namespace vesk::platform {
 class button;
-class common_event;
+struct common_event;
 class texture_atlas;
 }  // namespace vesk::platform
 namespace vesk::ui::util::gpu {

@@ -10,7 +10,7 @@
 
 namespace vesk::platform {
 class button;
-class common_event;
+struct common_event;
 class display_object;
 class display_object_container;
 class texture_atlas;

@@ -17,6 +17,7 @@ class choice : public contents::pet_grid::choice_panel {
  public:
   static std::shared_ptr<choice> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 
+  using contents::pet_grid::choice_panel::refresh;
   // Stores the pick type and rebuilds the grid; always true.
   bool refresh(int32_t in_pick_type);
   int32_t pick_type() const { return pick_type_; }

@@ -17,6 +17,7 @@ class choice_for_trade : public contents::pet_grid::choice_panel {
 
   static std::shared_ptr<choice_for_trade> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 
+  using contents::pet_grid::choice_panel::refresh;
   // Stores the slot and the pet already chosen, titles the slot and rebuilds the grid;
   // always true.
   bool refresh(int32_t in_select_slot, int32_t in_selected_pet_index);
