@@ -51,9 +51,15 @@ class loopback_server {
     ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
     port_ = ntohs(addr.sin_port);
     thread_ = std::thread([this] { serve(); });
+    // Game time waits for this server's answers, except for the ones it holds.
+    hold_game_time_for_the_wire();
+    held_source_ = add_held_source([this] { return static_cast<std::size_t>(holding_.load()); });
   }
 
-  ~loopback_server() { stop(); }
+  ~loopback_server() {
+    stop();
+    remove_held_source(held_source_);
+  }
 
   void stop() {
     {
@@ -79,7 +85,9 @@ class loopback_server {
   // Blocks the server thread until stop() (or the bound passes): a server too slow to answer.
   void wait_release(std::chrono::milliseconds in_bound = std::chrono::seconds(5)) {
     std::unique_lock lock(mutex_);
+    ++holding_;
     released_.wait_for(lock, in_bound, [this] { return stopping_; });
+    --holding_;
   }
 
   // A port on 127.0.0.1 where nothing listens (bound, then closed at once).
@@ -185,6 +193,9 @@ class loopback_server {
   bool stopping_ = false;
   std::map<std::string, handler> routes_;
   std::atomic<int> served_{0};
+  // Handlers waiting in wait_release(): answers held on purpose.
+  std::atomic<int> holding_{0};
+  int held_source_ = 0;
 };
 
 // Polls until in_done() holds or a few seconds of wall time pass: the only wait on a

@@ -74,6 +74,8 @@ struct fake_game_server::impl {
   bool cipher_replies = false;
   bool stopping = false;
   std::size_t held = 0;
+  // This server's entry among the test clock's sources of held requests.
+  int held_source = 0;
   std::string prefix = logic::network::http_connect::DEFAULT_SOFT_ENCRYPT_PREFIX;
 
   fake_request decode(const httplib::Request& in_req) {
@@ -142,6 +144,9 @@ struct fake_game_server::impl {
 };
 
 fake_game_server::fake_game_server(int in_port) : impl_(std::make_unique<impl>()) {
+  // Game time waits for this server's answers, except for the requests it holds.
+  hold_game_time_for_the_wire();
+  impl_->held_source = add_held_source([this] { return held(); });
   impl_->handlers["state_check"] = [](const fake_request&) { return std::string("ok|1|"); };
   // The body is read through a content reader: the library caps form bodies read for
   // it at 8 KB, far below a real player's save document.
@@ -170,7 +175,10 @@ fake_game_server::fake_game_server(int in_port) : impl_(std::make_unique<impl>()
   while (!impl_->server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
 }
 
-fake_game_server::~fake_game_server() { stop(); }
+fake_game_server::~fake_game_server() {
+  stop();
+  remove_held_source(impl_->held_source);
+}
 
 void fake_game_server::stop() {
   {

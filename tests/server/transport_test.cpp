@@ -1,7 +1,9 @@
 // The request queue, answer parsing and the packet cipher, against a loopback server.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "logic/network/CryptoCode.h"
@@ -256,6 +258,33 @@ TEST_F(transport, silence_goes_offline_probes_and_reconnects) {
   EXPECT_TRUE(net.send(
       "a_req", form_fields{}, [&](const strings&) { ++answers; }, true));
   ASSERT_TRUE(pump_until([&] { return answers == 1; }));
+}
+
+TEST_F(transport, game_time_waits_for_an_answer_on_the_wire_but_not_for_a_held_one) {
+  // A server thread the machine schedules late: its answer takes a third of a second of
+  // real time while the test moves game time by whole seconds, past the reply timer.
+  server_->on("slow_req", [](const fake_request&) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    return fake_game_server::reply({"1", "late"});
+  });
+  auto& net = http_connect::getInstance();
+  strings answer;
+  ASSERT_TRUE(net.send(
+      "slow_req", form_fields{}, [&](const strings& f) { answer = f; }, true));
+  for (int i = 0; i < 20 && answer.empty(); ++i) advance(1000);
+  ASSERT_EQ(answer.size(), 3u);
+  EXPECT_EQ(answer[2], "late");
+  EXPECT_TRUE(conf::use_server());
+  EXPECT_TRUE(statuses_seen_.empty());
+
+  // An answer the server holds on purpose does not stop game time: the timer expires.
+  server_->set_mode(fake_game_server::mode::hold);
+  ASSERT_TRUE(net.send("slow_req", form_fields{}, nullptr, true));
+  ASSERT_TRUE(pump_until([&] { return server_->held() == 1; }));
+  advance(http_connect::REPLY_TIMEOUT_MS);
+  EXPECT_FALSE(conf::use_server());
+  EXPECT_EQ(statuses_seen_, (std::vector<bool>{false}));
 }
 
 TEST_F(transport, io_error_goes_offline_and_forced_offline_stays) {

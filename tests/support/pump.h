@@ -1,6 +1,7 @@
 #pragma once
 // The wall-clock pump for real sockets: it needs nothing above the platform, so the test
 // binaries that link the core libraries alone use it too (support/harness.h includes it).
+#include <cstddef>
 #include <functional>
 
 namespace vesk::test {
@@ -12,5 +13,22 @@ bool pump_until(const std::function<bool()>& in_done, double in_wall_ms = 5000,
                 const std::function<void()>& in_step = nullptr);
 // Steps the event loop for in_wall_ms of real time (to show that nothing arrives).
 void pump_for(double in_wall_ms);
+
+// Game time waits for the wire. The loopback servers of the tests call this when they
+// start: from then on every advance of a fake clock first waits, on real time, until no
+// network transfer of the HTTP client is still on its way, except the ones a test server
+// holds unanswered on purpose. So an answer always reaches the game in the frame after
+// its request was sent, however slowly the machine schedules the server's thread, and
+// the game's own reply timers (game time) expire only where a test holds the answer.
+// A transfer still on the wire after WIRE_WAIT_LIMIT_MS of real time is reported on
+// standard error and game time moves on, so a server that never answers cannot hang a test.
+void hold_game_time_for_the_wire();
+inline constexpr double WIRE_WAIT_LIMIT_MS = 30000;
+
+// A test server's count of the requests it holds unanswered on purpose (called on the
+// test's thread; it must be safe against the server's own thread). The source is known
+// until remove_held_source(the returned id).
+int add_held_source(std::function<std::size_t()> in_count);
+void remove_held_source(int in_id);
 
 }  // namespace vesk::test

@@ -44,10 +44,19 @@ class fake_clock final : public clock {
   int64_t epoch_ms() const override { return epoch_ + static_cast<int64_t>(now_); }
   // Local dates of the fake clock are read in UTC so tests do not depend on the machine.
   local_date local_date_of(int64_t in_epoch_ms) const override;
-  void advance(double in_ms) { now_ += in_ms; }
+  void advance(double in_ms) {
+    if (advance_guard_) advance_guard_();
+    now_ += in_ms;
+  }
   void set_epoch_ms(int64_t in_epoch_ms) { epoch_ = in_epoch_ms - static_cast<int64_t>(now_); }
+  // Runs before every advance() of every fake clock while set (null: none). The tests of
+  // real sockets set one that waits for the answers still on the wire, so that game time
+  // never runs ahead of a server thread the machine has not scheduled yet.
+  using advance_guard = void (*)();
+  static void set_advance_guard(advance_guard in_guard) { advance_guard_ = in_guard; }
 
  private:
+  static inline advance_guard advance_guard_ = nullptr;
   double now_ = 0;
   int64_t epoch_;
 };

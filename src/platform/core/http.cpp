@@ -211,24 +211,7 @@ void http_client::poll() {
     bool& flag;
     ~reset_flag() { flag = false; }
   } guard{impl_->polling};
-  if (impl_->multi && !impl_->active.empty()) {
-    int running = 0;
-    curl_multi_perform(impl_->multi, &running);
-    int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
-      if (msg->msg != CURLMSG_DONE) continue;
-      impl::transfer* t = nullptr;
-      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
-      CURLcode code = msg->data.result;  // read before the handle goes away
-      if (!t) continue;
-      auto it = impl_->active.find(t->id);
-      if (it == impl_->active.end()) continue;
-      http_result r = impl_->result_of(*t, code);
-      impl_->ready.push_back({t->id, std::move(t->done), std::move(r)});
-      impl_->release(*t);
-      impl_->active.erase(it);
-    }
-  }
+  collect_finished();
   // Callbacks may post or cancel: take one at a time from the front, so a cancel
   // made by an earlier callback removes a later one before it runs. Requests made
   // by these callbacks are delivered on a later poll.
@@ -238,6 +221,37 @@ void http_client::poll() {
     impl_->delivering.pop_front();
     if (f.done) f.done(f.result);
   }
+}
+
+void http_client::collect_finished() {
+  if (!impl_->multi || impl_->active.empty()) return;
+  int running = 0;
+  curl_multi_perform(impl_->multi, &running);
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    impl::transfer* t = nullptr;
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+    CURLcode code = msg->data.result;  // read before the handle goes away
+    if (!t) continue;
+    auto it = impl_->active.find(t->id);
+    if (it == impl_->active.end()) continue;
+    http_result r = impl_->result_of(*t, code);
+    impl_->ready.push_back({t->id, std::move(t->done), std::move(r)});
+    impl_->release(*t);
+    impl_->active.erase(it);
+  }
+}
+
+std::size_t http_client::on_the_wire() const { return impl_->active.size(); }
+
+void http_client::advance_transfers(double in_wait_ms) {
+  // A transfer not yet started has no socket to wait on: start it first.
+  collect_finished();
+  if (!impl_->multi || impl_->active.empty()) return;
+  int numfds = 0;
+  curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(to_curl_ms(in_wait_ms)), &numfds);
+  collect_finished();
 }
 
 std::size_t http_client::in_flight() const {

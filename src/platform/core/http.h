@@ -50,6 +50,12 @@ class http_client {
   // Advances transfers and delivers finished ones.
   void poll();
   std::size_t in_flight() const;
+  // Network transfers started and not finished yet (the test transport's are not counted).
+  std::size_t on_the_wire() const;
+  // Waits up to in_wait_ms of real time for network activity and moves the transfers that
+  // finished to the delivery list, without running their callbacks: the next poll()
+  // delivers them, so an answer still arrives in the frame loop and in order.
+  void advance_transfers(double in_wait_ms);
   // Cancels every request (no callbacks run) and removes the test transport.
   void clear();
 
@@ -64,6 +70,8 @@ class http_client {
  private:
   http_client();
   void ensure_hooked();
+  // Runs the network transfers and moves the finished ones to the delivery list.
+  void collect_finished();
 
   struct impl;
   std::unique_ptr<impl> impl_;
