@@ -277,6 +277,8 @@ class content_server {
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
+    // Game time waits for this server's answers.
+    vesk::test::hold_game_time_for_the_wire();
   }
   ~content_server() {
     server_.stop();
@@ -302,7 +304,7 @@ TEST_F(hooks_test, the_updaters_download_confirmation_is_the_common_box_and_any_
   vesk::conf::set_server_base(server.base());
   vesk::update::data_update::set_server_url(server.base());
   auto step_until = [&](const std::function<bool()>& in_done) {
-    return vesk::test::pump_until(in_done, 10000, [&] { frame(); });
+    return vesk::test::steps_until(in_done, 5000, [&] { frame(); });
   };
   // The boot watched no server; watch this one from now on.
   reset_network();

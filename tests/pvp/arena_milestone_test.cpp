@@ -140,7 +140,7 @@ class arena_milestone : public popups_fixture {
   }
   // Drives the game (its frames and the replies) until the condition holds.
   bool wait(const std::function<bool()>& in_done) {
-    return test::pump_until(in_done, 5000, [this] { run(10); });
+    return test::steps_until(in_done, 5000, [this] { run(10); });
   }
   std::shared_ptr<sel::pvp_select> open_from_menu() {
     using stages::world::game_ui::menu::menu_enum;

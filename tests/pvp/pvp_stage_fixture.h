@@ -105,14 +105,15 @@ class pvp_stage_fixture : public dungeon_battle_test::battle_stage_fixture {
     enemy.set_rank(1234);
     return vesk::logic::save_data::save_data_manager::getInstance().set_enemy_info(in_document);
   }
-  // Frames of the fake clock while the server's answers come in on real time.
-  bool net_until(const std::function<bool()>& in_done, double in_wall_ms = 60000) {
-    return vesk::test::pump_until(
+  // Frames of the fake clock; the server's answers arrive between them (game time waits
+  // for them), so the bound is in frames.
+  bool net_until(const std::function<bool()>& in_done, int in_max_frames = 20000) {
+    return vesk::test::steps_until(
         [&] {
           if (const int now = state(); visited_.empty() || visited_.back() != now) visited_.push_back(now);
           return in_done();
         },
-        in_wall_ms, [this] { vesk::test::frame(display_.get(), FRAME_MS); });
+        in_max_frames, [this] { vesk::test::frame(display_.get(), FRAME_MS); });
   }
   static unsigned current_stage() { return vesk::common_lib::stage::stage_manager::getInstance().current_stage_id(); }
 

@@ -96,7 +96,7 @@ class ranking_from_lobby : public lobby_fixture {
   }
   // Frames until the condition holds, letting the loopback replies in between.
   bool until(const std::function<bool()>& in_done) {
-    return vesk::test::pump_until(in_done, 5000, [this] { frame(); });
+    return vesk::test::steps_until(in_done, 5000, [this] { frame(); });
   }
   std::unique_ptr<fake_game_server> server_;
 };

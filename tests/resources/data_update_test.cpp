@@ -50,7 +50,9 @@ class content_server {
       ++version_requests_;
       if (hold_) {
         // A server that never answers in time: held until the test ends.
+        ++held_;
         released_.wait_for(lock, std::chrono::seconds(10), [this] { return stopping_; });
+        --held_;
         return;
       }
       res.set_content(version_reply_, "text/plain");
@@ -60,8 +62,15 @@ class content_server {
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
+    // Game time waits for this server's answers, except for a held version request.
+    vesk::test::hold_game_time_for_the_wire();
+    held_source_ = vesk::test::add_held_source([this] {
+      std::lock_guard lock(mutex_);
+      return held_;
+    });
   }
   ~content_server() {
+    vesk::test::remove_held_source(held_source_);
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
@@ -96,6 +105,8 @@ class content_server {
   httplib::Server server_;
   std::thread thread_;
   int port_ = 0;
+  std::size_t held_ = 0;
+  int held_source_ = 0;
   std::mutex mutex_;
   std::condition_variable released_;
   bool stopping_ = false;
@@ -166,8 +177,8 @@ class data_update_test : public test::resource_test {
     test::frame(nullptr, 1);
     platform::http_client::getInstance().poll();
   }
-  bool step_until(const std::function<bool()>& in_done, std::chrono::milliseconds in_bound = std::chrono::seconds(5)) {
-    return test::pump_until(in_done, static_cast<double>(in_bound.count()), [this] { step(); });
+  bool step_until(const std::function<bool()>& in_done, int in_max_steps = 20000) {
+    return test::steps_until(in_done, in_max_steps, [this] { step(); });
   }
   bool confirm_shown() const { return !confirms_.empty(); }
   void press_confirm() {
@@ -323,7 +334,7 @@ TEST_F(data_update_test, a_lost_version_request_ends_at_the_error_popup) {
   du.update();
   ASSERT_TRUE(step_until([this] { return server_.version_requests() == 1; }));
   clock_->advance(data_update::VERSION_REPLY_LIMIT_MS);
-  ASSERT_TRUE(step_until([this] { return !error_popups_.empty(); }, std::chrono::seconds(2)));
+  ASSERT_TRUE(step_until([this] { return !error_popups_.empty(); }, 2000));
   EXPECT_EQ(error_texts_.back(),
             logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::NETWORK_ERROR));
   EXPECT_EQ(complete_count_, 0);

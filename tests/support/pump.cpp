@@ -65,6 +65,14 @@ void pump_for(double in_wall_ms) {
   pump_until([] { return false; }, in_wall_ms);
 }
 
+bool steps_until(const std::function<bool()>& in_done, int in_max_steps, const std::function<void()>& in_step) {
+  for (int i = 0; i < in_max_steps; ++i) {
+    if (in_done()) return true;
+    in_step();
+  }
+  return in_done();
+}
+
 void hold_game_time_for_the_wire() { platform::fake_clock::set_advance_guard(&wait_for_the_wire); }
 
 int add_held_source(std::function<std::size_t()> in_count) {

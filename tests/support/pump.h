@@ -13,6 +13,11 @@ bool pump_until(const std::function<bool()>& in_done, double in_wall_ms = 5000,
                 const std::function<void()>& in_step = nullptr);
 // Steps the event loop for in_wall_ms of real time (to show that nothing arrives).
 void pump_for(double in_wall_ms);
+// Runs in_step (a test's game frame) until in_done holds, at most in_max_steps times; true
+// when it holds (asked before each step and once more at the end). With game time held for
+// the wire (below), how many frames a condition takes does not depend on the machine's
+// speed, so a bound in frames fails alike on a fast and on a loaded machine.
+bool steps_until(const std::function<bool()>& in_done, int in_max_steps, const std::function<void()>& in_step);
 
 // Game time waits for the wire. The loopback servers of the tests call this when they
 // start: from then on every advance of a fake clock first waits, on real time, until no
