@@ -140,6 +140,21 @@ TEST_F(pet_card_panel, a_pet_not_owned_shows_level_one_badges_and_no_growth_or_p
   EXPECT_TRUE(capture("pet_card_panel.png"));
 }
 
+// 제니's 3 star ability casts the heroine's heal skill; its line names that skill, not another
+// pet's.
+TEST_F(pet_card_panel, an_ability_that_casts_the_heroines_heal_names_no_other_pet) {
+  make(false);
+  ASSERT_TRUE(fill(59, 20, 0));
+  bool seen = false;
+  for (const auto& item : card_->abilities()->items()) {
+    if (!item->txt_desc()) continue;
+    const std::string line = item->txt_desc()->text();
+    EXPECT_EQ(line.find("프링"), std::string::npos) << line;
+    seen = seen || line.find("베스크가 치유 스킬") != std::string::npos;
+  }
+  EXPECT_TRUE(seen) << "the heal line is shown";
+}
+
 TEST_F(pet_card_panel, the_party_button_exists_only_over_the_party_screens) {
   own(3, 3);
   make(false);
