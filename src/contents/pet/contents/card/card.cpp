@@ -118,6 +118,19 @@ void card::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   equipment_group_ = equipment::equipment_group::create(nullptr, true);
   equipment_group_->set_position(static_cast<float>(RIGHT_X), static_cast<float>(GROWTH_Y - 98));
   add_child(equipment_group_);
+  // An empty slot of an owned pet opens the store of what it takes: the rings or the ring
+  // pets of the growth panel, from which the player equips one.
+  for (const char* empty :
+       {equipment::equipment_group::EVENT_EMPTY_RING, equipment::equipment_group::EVENT_EMPTY_RING_PET})
+    child_listeners_.push_back(platform::listen(
+        *equipment_group_, empty, platform::weak_call(weak, [empty](card& in_self, const platform::common_event&) {
+          if (!in_self.growth_ || !in_self.growth_->visible()) return;
+          texts::play_click();
+          if (std::string(empty) == equipment::equipment_group::EVENT_EMPTY_RING)
+            in_self.show_inventory();
+          else
+            in_self.show_inventory_ring();
+        })));
   growth_ = growth::growth::create(in_atlas);
   growth_->set_position(50, static_cast<float>(GROWTH_Y));
   add_child(growth_);
