@@ -47,12 +47,12 @@ void contents_pick_equipment_card::init() {
   // The choice cards draw one chosen item at a time.
   if (equipment_card_type_ < FIRST_MULTI_CARD_TYPE || equipment_card_type_ > LAST_MULTI_CARD_TYPE) return;
   auto weak = weak_self<contents_pick_equipment_card>();
-  btn_pick_multi_ = kit::init_text_btn(
-      this, atlas_ ? atlas_->get_texture("btn_buy") : nullptr, nullptr, true,
-      platform::weak_call(weak, [](contents_pick_equipment_card& in_self,
-                                   const platform::common_event&) { in_self.onClickPickMulti(); }),
-      lang_text("PICK_MULTI_BTN"), (WIDTH - MULTI_BTN_W) / 2, MULTI_BTN_Y, 0, 0, MULTI_BTN_W, MULTI_BTN_H, 16,
-      0xFFFFFF);
+  btn_pick_multi_ =
+      kit::init_text_btn(this, atlas_ ? atlas_->get_texture("btn_buy") : nullptr, nullptr, true,
+                         platform::weak_call(weak, [](contents_pick_equipment_card& in_self,
+                                                      const platform::common_event&) { in_self.onClickPickMulti(); }),
+                         lang_text("PICK_MULTI_BTN"), (WIDTH - MULTI_BTN_W) / 2, MULTI_BTN_Y, 0, 0, MULTI_BTN_W,
+                         MULTI_BTN_H, 16, 0xFFFFFF);
   if (btn_pick_multi_) {
     texts::fit_placeholder(btn_pick_multi_->btn().get(), atlas_, MULTI_BTN_W, MULTI_BTN_H);
     btn_pick_multi_->set_text_valign("center");
