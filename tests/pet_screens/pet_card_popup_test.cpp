@@ -24,6 +24,7 @@
 #include "contents/pet/contents/stat.h"
 #include "contents/pet/pet_card/pet_card.h"
 #include "contents/pet/pet_rebirth_stone_restore/pet_rebirth_stone_restore.h"
+#include "logic/game/game_enum.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
@@ -195,6 +196,9 @@ TEST_F(pet_card_popup, ring_pet_panel_toggles_follows_the_arrows_and_gives_way_t
 TEST_F(pet_card_popup, an_empty_slot_opens_the_store_of_what_it_takes) {
   own(0, 3);
   auto w = open(0, 20, 0, 0);
+  // It opens below the currency bar's band, its title and close button in the clear.
+  EXPECT_GE(w->group()->y(), vesk::logic::game::game_enum::STAT_HEIGHT);
+  EXPECT_GE(w->card()->btn_close()->get_bounds(stage_.get()).y, vesk::logic::game::game_enum::STAT_HEIGHT);
   const auto& slots = w->card()->slots();
   ASSERT_TRUE(slots && slots->ring()->inventory_index() == -1 && slots->ring_pet()->inventory_index() == -1);
   const auto& tabs = w->card()->growth_panel()->tab_list();
@@ -207,6 +211,7 @@ TEST_F(pet_card_popup, an_empty_slot_opens_the_store_of_what_it_takes) {
   run(100);
   EXPECT_EQ(tabs->select_type(), vesk::contents::pet::contents::growth::tab::tab_list::TAB_RING_PET);
   EXPECT_TRUE(capture("pet_card_empty_ring_pet_slot.png"));
+  for (const auto& o : vesk::test::layout_overlaps(vesk::test::layout_boxes(*w->card(), nullptr))) ADD_FAILURE() << o;
 }
 
 // With the ring pet screens' own panel: pet 17 has a ring pet of its own.

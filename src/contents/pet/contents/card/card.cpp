@@ -55,7 +55,10 @@ constexpr double RIGHT_X = 350;
 constexpr double LEFT_WIDTH = 340;
 constexpr double BTN_W = 180;
 constexpr double BTN_H = 48;
-constexpr double PIC_SIZE = 72;
+// The portrait sits in the badge column, under the three badges.
+constexpr double PIC_SIZE = 48;
+constexpr double BADGE_Y = 46;
+constexpr double BADGE_GAP = 2;
 constexpr float DIMMED = 0.5F;
 constexpr float LEVEL_UP_EFFECT_Y = 200;
 }  // namespace
@@ -102,11 +105,11 @@ void card::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   lv_ = vesk::ui::common::card::lv::lv_normal::create(in_atlas, "card/lv_bg");
   lv_reinforcement_ = vesk::ui::common::card::lv::lv_reinforcement::create(in_atlas, "card/lv_bg");
   lv_transcedence_ = vesk::ui::common::card::lv::lv_transcedence::create(in_atlas, "card/lv_bg");
-  double badge_y = 50;
+  double badge_y = BADGE_Y;
   for (const auto& badge : {lv_, lv_reinforcement_, lv_transcedence_}) {
     badge->set_position(20, static_cast<float>(badge_y));
     add_child(badge);
-    badge_y += vesk::ui::common::card::lv::lv_abstract::HEIGHT + 6;
+    badge_y += vesk::ui::common::card::lv::lv_abstract::HEIGHT + BADGE_GAP;
   }
   skill_desc_ = obj::skill_desc::create(in_atlas, "card/symbol/skill", TEXT_WIDTH, 16);
   skill_desc_->set_position(static_cast<float>(RIGHT_X), 50);
