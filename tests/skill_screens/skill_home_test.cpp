@@ -18,6 +18,7 @@
 #include "logic/game/game_manager.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/ui/hero.h"
+#include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "skill_screens/skill_screens_fixture.h"
@@ -249,6 +250,9 @@ TEST_F(skill_home_test, every_show_opens_the_owned_tab_and_a_tab_without_a_page_
   row = have->have_list()->get_item_using_skill_index(10);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->btn_equip()->text(), "장착 중");
+  // The caption's letters lie within the control.
+  const auto& caption = row->btn_equip()->caption();
+  EXPECT_LE(caption->text_bounds().width, row->btn_equip()->btn()->get_bounds(row->btn_equip().get()).width);
   EXPECT_EQ(row->txt_name()->color(), contents::skill::ui::skill_manage::skill_have::item::EQUIPPED_COLOR);
   EXPECT_TRUE(vesk::test::layout_overlaps(vesk::test::layout_boxes(*row->layer(), nullptr)).empty());
   EXPECT_TRUE(capture("skill_have_equipped.png"));
