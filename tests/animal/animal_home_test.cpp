@@ -254,7 +254,8 @@ TEST_F(animal_home_test, the_soul_stone_counter_opens_the_soul_stone_window) {
   auto detail = std::dynamic_pointer_cast<contents::soul_stone::ui::detail::soul_stone_detail>(
       registered(popup_enums::POPUP_SOUL_STONE_DETAIL));
   ASSERT_TRUE(detail && !gone(detail));
-  EXPECT_EQ(detail->txt_info()->text(), "보유 영혼석: 영혼석 1,234개\n탑에 쌓인 영혼석: 영혼석 0개");
+  // The word is said once: the unit text already names the stone.
+  EXPECT_EQ(detail->txt_info()->text(), "보유: 영혼석 1,234개\n탑에 쌓임: 영혼석 0개");
   EXPECT_GT(detail->txt_title()->outline_width(), 0.F);
   EXPECT_TRUE(capture("animal_home_soul_stone_detail.png"));
   tap(*detail->btn_close());

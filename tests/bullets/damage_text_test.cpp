@@ -3,6 +3,7 @@
 // once, disposal, and a picture of them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -145,20 +146,30 @@ TEST_F(damage_text_test, texts_live_their_time_and_return_to_the_pool) {
   EXPECT_EQ(damage_.made_count(), 2u);
 }
 
+// Numbers that land together do not pile up: each takes a place of its own above or
+// beside the others, near the hurt unit, so every one can be read.
 TEST_F(damage_text_test, ten_hits_in_one_frame_show_ten_numbers_apart) {
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(damage_.make(scene_, 600, 300, 10 + i, 0, -1, 2));
   pass(0.3);
   const auto numbers = shown<damage_string_effect>();
   ASSERT_EQ(numbers.size(), 10u);
-  std::set<std::pair<int, int>> places;
   for (const auto& n : numbers) {
-    EXPECT_GE(n->origin_x(), 600 - 100 - 40);
-    EXPECT_LT(n->origin_x(), 600 - 100 + 40);
-    EXPECT_GE(n->origin_y(), 300 - 30 - 15);
+    EXPECT_GE(n->origin_x(), 600 - 100 - 40 - 110);
+    EXPECT_LT(n->origin_x(), 600 - 100 + 40 + 110);
+    EXPECT_GE(n->origin_y(), 300 - 30 - 15 - 3 * 44);
     EXPECT_LT(n->origin_y(), 300 - 30 + 15);
-    places.insert({static_cast<int>(n->origin_x() * 10), static_cast<int>(n->origin_y() * 10)});
   }
-  EXPECT_EQ(places.size(), 10u);
+  for (std::size_t a = 0; a < numbers.size(); ++a)
+    for (std::size_t b = a + 1; b < numbers.size(); ++b)
+      EXPECT_TRUE(std::abs(numbers[a]->origin_x() - numbers[b]->origin_x()) >= 110 ||
+                  std::abs(numbers[a]->origin_y() - numbers[b]->origin_y()) >= 44)
+          << numbers[a]->text()->text() << " on " << numbers[b]->text()->text();
+  // Once they have gone, a new number takes the unit's own place again.
+  pass(1.0);
+  ASSERT_TRUE(damage_.make(scene_, 600, 300, 99, 0, -1, 2));
+  const auto again = shown<damage_string_effect>();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_GE(again[0]->origin_y(), 300 - 30 - 15);
   damage_.dispose();
   EXPECT_EQ(scene_->num_children(), 0);
   damage_.dispose();

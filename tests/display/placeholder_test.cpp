@@ -330,6 +330,21 @@ TEST_F(placeholder_test, stand_in_particles_are_round_dots) {
 
 // An on/off choice on stand-ins: the slot is an empty ring and the check a dot that sits
 // inside it, so the chosen one reads at a glance.
+// A page arrow without its art shows its head on the side it leads to, so the page number
+// written on the other side is not all it shows.
+TEST_F(placeholder_test, an_arrow_shows_its_head_on_the_side_it_points_to) {
+  for (bool left : {true, false}) {
+    SCOPED_TRACE(left);
+    auto root = display_object_container::create();
+    root->add_child(image::create(placeholder::make_texture(left ? "arrow/left" : "arrow/right", 60, 60)));
+    const auto px = capture_pixels(*root);
+    ASSERT_EQ(px.width, 60);
+    const int head = left ? 16 : 44, other = left ? 44 : 16;
+    EXPECT_NE(rgb_of(px.at(head, 30)), rgb_of(px.at(other, 30))) << "the head stands out of the disc";
+    EXPECT_EQ(rgb_of(px.at(other, 30)), rgb_of(px.at(30, 10))) << "the far side is the plain disc";
+  }
+}
+
 TEST_F(placeholder_test, a_checked_slot_shows_a_dot_inside_a_ring) {
   auto root = display_object_container::create();
   root->add_child(image::create(placeholder::make_texture("slot_20", 40, 40)));

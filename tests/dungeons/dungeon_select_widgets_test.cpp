@@ -28,6 +28,7 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/placeholder.h"
+#include "platform/display/text_field.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
 #include "popups/popups_fixture.h"
@@ -37,6 +38,7 @@
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/popups/notice/notice.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
@@ -238,18 +240,23 @@ TEST_F(dungeon_select_widgets, the_berry_box_lists_the_store_by_stat_and_follows
   };
   EXPECT_EQ(rows(), (std::vector<int>{0, 1, 3}));
   EXPECT_TRUE(capture("berry_inven.png"));
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
-    tap(*box->btn_take()->btn());
-    run(700);
-    auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
-        registered(popup_enums::POPUP_COMMON_CONFIRM));
-    ASSERT_TRUE(confirm);
-    tap(*confirm->btn_action()->btn());
-    run(700);
-    EXPECT_EQ(takes, round + 1);
-    EXPECT_TRUE(rows().empty()) << "taken all: the list is remade empty; an empty store changes nothing";
-  }
+  tap(*box->btn_take()->btn());
+  run(700);
+  auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      registered(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(confirm);
+  tap(*confirm->btn_action()->btn());
+  run(700);
+  EXPECT_EQ(takes, 1);
+  EXPECT_TRUE(rows().empty()) << "taken all: the list is remade empty";
+  // An empty box asks nothing: a toast says there is nothing to eat.
+  tap(*box->btn_take()->btn());
+  run(700);
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_EQ(takes, 1);
+  auto toast = std::dynamic_pointer_cast<ui::popups::notice::notice>(registered(popup_enums::POPUP_NOTICE));
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->txt_msg()->text(), "베리 보관함이 비어 있어 먹을 베리가 없습니다.");
   // Berries stored from elsewhere reach the open box through the store's refresh.
   store = {{0, 2, 7}, {1, 4, 1}};
   berries.sender.dispatch_event_with("event_refresh");

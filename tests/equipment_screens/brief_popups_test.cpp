@@ -10,6 +10,7 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/ui/brief/equipment_brief.h"
@@ -277,6 +278,17 @@ TEST_F(brief_popups_test, record_popup_offers_set_effect_for_set_records_unless_
   w = open<equipment_brief_not_have>(popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE, std::any(int32_t{GRADE_B_WEAPON}));
   ASSERT_TRUE(w);
   EXPECT_FALSE(w->btn_set()->visible());
+
+  // A C grade item's name: its green in a tone that stands out on the dark panel.
+  w->hide(false);
+  run(100);
+  constexpr int32_t GRADE_C_ITEM = 20;
+  ASSERT_EQ(contents::equipment::logic::equipment_manager::getInstance().get_data(GRADE_C_ITEM)->grade(), 1);
+  w = open<equipment_brief_not_have>(popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE, std::any(GRADE_C_ITEM));
+  ASSERT_TRUE(w);
+  const uint32_t c = w->view()->txt_name()->color();
+  EXPECT_GE(0.299 * (c >> 16 & 0xFF) + 0.587 * (c >> 8 & 0xFF) + 0.114 * (c & 0xFF), 140) << std::hex << c;
+  EXPECT_GT(c >> 8 & 0xFF, c >> 16 & 0xFF) << "still green";
 }
 
 TEST_F(brief_popups_test, card_browser_starts_with_the_best_record_and_wraps_its_arrows) {

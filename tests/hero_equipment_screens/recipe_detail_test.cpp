@@ -3,6 +3,7 @@
 // in two columns, the condition lines; and the screenshots of the panel.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
@@ -191,6 +192,28 @@ TEST_F(recipe_detail_test, screenshots_of_the_panels) {
   ASSERT_TRUE(panel_->show_detail(sword));
   run(1500);
   EXPECT_TRUE(capture("hero_manage_31_item_detail.png"));
+  // The item view is shrunk to the panel's upper area; its letters stay at a size a
+  // player reads (12 px on screen or more).
+  std::vector<const platform::text_field*> fields;
+  const std::function<void(const platform::display_object_container&)> walk =
+      [&](const platform::display_object_container& in_node) {
+        for (int i = 0; i < in_node.num_children(); ++i) {
+          const auto child = in_node.get_child_at(i);
+          if (!child->visible()) continue;
+          if (const auto* f = dynamic_cast<const platform::text_field*>(child.get()))
+            fields.push_back(f);
+          else if (const auto* g = dynamic_cast<const platform::display_object_container*>(child.get()))
+            walk(*g);
+        }
+      };
+  ASSERT_TRUE(panel_->item_detail());
+  walk(*panel_->item_detail());
+  ASSERT_FALSE(fields.empty());
+  for (const auto* f : fields) {
+    if (f->text().empty() || f->box_height() <= 0) continue;
+    const float scale = f->get_bounds(stage_.get()).height / f->box_height();
+    EXPECT_GE(f->font_size() * scale, 11.9F) << f->text();
+  }
   ASSERT_TRUE(panel_->tab_list()->select_using_type(4));
   show_recipe(12);
   run(200);

@@ -30,8 +30,10 @@
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
+#include "support/layout_check.h"
 #include "ui/common/card/btn_stat.h"
 #include "ui/common/card/lv/lv_abstract.h"
+#include "ui/common/pic/pic.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
@@ -138,6 +140,36 @@ TEST_F(pet_card_panel, a_pet_not_owned_shows_level_one_badges_and_no_growth_or_p
   EXPECT_EQ(card_->btn_party()->text(), "파티 추가");
   run(200);
   EXPECT_TRUE(capture("pet_card_panel.png"));
+  // The three badges and the portrait keep apart, and so do the card's texts and buttons.
+  std::vector<vesk::test::layout_box> boxes = vesk::test::layout_boxes(*card_, card_.get());
+  const auto named = [&](const char* in_name, const vesk::platform::display_object& in_node) {
+    boxes.push_back({in_name, in_node.get_bounds(card_.get()), &in_node, false});
+  };
+  named("level badge", *card_->lv());
+  named("reinforcement badge", *card_->lv_reinforcement());
+  named("transcendence badge", *card_->lv_transcedence());
+  // The portrait's box is its fixed size, whether its picture has loaded or not.
+  const auto& pic = *card_->pic();
+  boxes.push_back({"portrait",
+                   {pic.x(), pic.y(), static_cast<float>(pic.pic_width()), static_cast<float>(pic.pic_height())},
+                   &pic,
+                   false});
+  EXPECT_EQ(vesk::test::layout_overlaps(boxes), std::vector<std::string>{});
+}
+
+// 제니's 3 star ability casts the heroine's heal skill; its line names that skill, not another
+// pet's.
+TEST_F(pet_card_panel, an_ability_that_casts_the_heroines_heal_names_no_other_pet) {
+  make(false);
+  ASSERT_TRUE(fill(59, 20, 0));
+  bool seen = false;
+  for (const auto& item : card_->abilities()->items()) {
+    if (!item->txt_desc()) continue;
+    const std::string line = item->txt_desc()->text();
+    EXPECT_EQ(line.find("프링"), std::string::npos) << line;
+    seen = seen || line.find("베스크가 치유 스킬") != std::string::npos;
+  }
+  EXPECT_TRUE(seen) << "the heal line is shown";
 }
 
 TEST_F(pet_card_panel, the_party_button_exists_only_over_the_party_screens) {

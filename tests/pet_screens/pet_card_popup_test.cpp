@@ -15,11 +15,16 @@
 #include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
 #include "contents/pet/contents/card/card.h"
+#include "contents/pet/contents/card/equipment/equipment_group.h"
+#include "contents/pet/contents/card/equipment/equipment_item.h"
+#include "contents/pet/contents/card/equipment/ring_pet_item.h"
 #include "contents/pet/contents/growth/growth.h"
 #include "contents/pet/contents/growth/reinforcement/reinforcement.h"
+#include "contents/pet/contents/growth/tab/tab_list.h"
 #include "contents/pet/contents/stat.h"
 #include "contents/pet/pet_card/pet_card.h"
 #include "contents/pet/pet_rebirth_stone_restore/pet_rebirth_stone_restore.h"
+#include "logic/game/game_enum.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
@@ -31,6 +36,7 @@
 #include "platform/display/display_object_container.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
+#include "support/layout_check.h"
 #include "ui/common/card/btn_stat.h"
 #include "ui/common/page_arrow.h"
 #include "ui/common/tab/tab_btn_interface.h"
@@ -185,6 +191,29 @@ TEST_F(pet_card_popup, ring_pet_panel_toggles_follows_the_arrows_and_gives_way_t
   EXPECT_EQ(fake->made, 1);
 }
 
+// An owned pet's empty slots open the growth panel's store of what they take, from which
+// the player equips one: the ring slot the rings, the ring pet slot the ring pets.
+TEST_F(pet_card_popup, an_empty_slot_opens_the_store_of_what_it_takes) {
+  own(0, 3);
+  auto w = open(0, 20, 0, 0);
+  // It opens below the currency bar's band, its title and close button in the clear.
+  EXPECT_GE(w->group()->y(), vesk::logic::game::game_enum::STAT_HEIGHT);
+  EXPECT_GE(w->card()->btn_close()->get_bounds(stage_.get()).y, vesk::logic::game::game_enum::STAT_HEIGHT);
+  const auto& slots = w->card()->slots();
+  ASSERT_TRUE(slots && slots->ring()->inventory_index() == -1 && slots->ring_pet()->inventory_index() == -1);
+  const auto& tabs = w->card()->growth_panel()->tab_list();
+  ASSERT_TRUE(tabs);
+  EXPECT_EQ(tabs->select_type(), 0);
+  tap(*slots->ring());
+  run(100);
+  EXPECT_EQ(tabs->select_type(), vesk::contents::pet::contents::growth::tab::tab_list::TAB_RING);
+  tap(*slots->ring_pet());
+  run(100);
+  EXPECT_EQ(tabs->select_type(), vesk::contents::pet::contents::growth::tab::tab_list::TAB_RING_PET);
+  EXPECT_TRUE(capture("pet_card_empty_ring_pet_slot.png"));
+  for (const auto& o : vesk::test::layout_overlaps(vesk::test::layout_boxes(*w->card(), nullptr))) ADD_FAILURE() << o;
+}
+
 // With the ring pet screens' own panel: pet 17 has a ring pet of its own.
 TEST_F(pet_card_popup, the_ring_pet_screens_panel_shows_beside_the_card) {
   ASSERT_TRUE(vesk::contents::equipment::logic::ring_pet::data::local_data::getInstance().load_data());
@@ -256,9 +285,10 @@ TEST_F(pet_card_popup, tutorial_requests_point_at_the_close_button_and_the_reinf
 
 namespace {
 
-// The reinforcement tab of the card's growth panel offers the restore of the pet shown
-// and its help: both open the restore window, the help only informing.
-TEST_F(pet_card_popup, the_reinforcement_tab_opens_the_restore_and_its_help) {
+// The reinforcement tab of the card's growth panel has one restore control, captioned: it
+// asks the restore question of the pet shown; with no level bought it is dimmed and the
+// question does not open (the empty notice answers instead).
+TEST_F(pet_card_popup, the_reinforcement_tab_has_one_restore_control_that_asks_the_restore) {
   own(0, 5);
   pet_info_manager::getInstance().get_item(0)->set_reinforcement_lv(10);
   auto w = open(0, 20, 0, 0);
@@ -271,23 +301,35 @@ TEST_F(pet_card_popup, the_reinforcement_tab_opens_the_restore_and_its_help) {
   auto* page =
       dynamic_cast<vesk::contents::pet::contents::growth::reinforcement::reinforcement*>(growth->current_part());
   ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(page->btn_restore() && page->btn_help());
+  ASSERT_TRUE(page->btn_restore());
+  EXPECT_EQ(page->btn_restore()->text(), "환생석 복구");
+  int buttons = 0;
+  for (const auto& b : vesk::test::layout_boxes(*page, page))
+    if (!b.is_text) ++buttons;
+  EXPECT_EQ(buttons, 2) << "the reinforcement button and the restore, no uncaptioned square";
+  // A step of reinforcement gains what a level gains: the page says what sets it apart.
+  ASSERT_TRUE(page->txt_desc());
+  EXPECT_NE(page->txt_desc()->text().find("환생해도"), std::string::npos) << page->txt_desc()->text();
+  EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*page, page)), std::vector<std::string>{});
+  EXPECT_FLOAT_EQ(page->btn_restore()->alpha(), 1.F);
   EXPECT_TRUE(capture("pet_card_reinforcement_restore_buttons.png"));
   using restore_t = vesk::contents::pet::pet_rebirth_stone_restore::pet_rebirth_stone_restore;
-  for (bool help : {false, true}) {
-    SCOPED_TRACE(help);
-    if (help)
-      tap(*page->btn_help());
-    else
-      tap(*page->btn_restore()->btn());
-    run(700);
-    auto restore = std::dynamic_pointer_cast<restore_t>(registered(popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE));
-    ASSERT_TRUE(restore && !gone(restore));
-    EXPECT_EQ(restore->btn_no()->visible(), !help);
-    EXPECT_EQ(restore->txt_value()->text(), "환생 포인트 19,503");
-    popup_manager::getInstance().hide(popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE);
-    run(700);
-  }
+  tap(*page->btn_restore()->btn());
+  run(700);
+  auto restore = std::dynamic_pointer_cast<restore_t>(registered(popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE));
+  ASSERT_TRUE(restore && !gone(restore));
+  EXPECT_TRUE(restore->btn_no()->visible()) << "the question, not the help";
+  EXPECT_EQ(restore->txt_value()->text(), "환생 포인트 19,503");
+  popup_manager::getInstance().hide(popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE);
+  run(700);
+
+  pet_info_manager::getInstance().get_item(0)->set_reinforcement_lv(0);
+  ASSERT_TRUE(page->refresh());
+  EXPECT_FLOAT_EQ(page->btn_restore()->alpha(), 0.5F) << "nothing to give back";
+  tap(*page->btn_restore()->btn());
+  run(700);
+  restore = std::dynamic_pointer_cast<restore_t>(registered(popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE));
+  EXPECT_TRUE(!restore || gone(restore)) << "no question offering 0 points";
 }
 
 }  // namespace

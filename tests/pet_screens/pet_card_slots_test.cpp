@@ -166,13 +166,17 @@ TEST_F(pet_card_slots, first_tap_selects_and_asks_for_the_detail_second_takes_th
   group->dispose();
 }
 
-TEST_F(pet_card_slots, empty_slots_ignore_taps_and_toggling_can_be_off) {
+TEST_F(pet_card_slots, empty_slots_ask_for_their_store_and_toggling_can_be_off) {
   own(2);
   ASSERT_TRUE(wear_ring(pet_info_manager::getInstance().get_item(2), 20, 5));
   auto group = make(false);
   ASSERT_TRUE(group->refresh(2, 20));
+  int empty_ring_pet = 0;
+  auto heard = vesk::platform::listen(*group, slots::equipment_group::EVENT_EMPTY_RING_PET,
+                                      [&](const vesk::platform::common_event&) { ++empty_ring_pet; });
   tap(*group->ring_pet());
-  EXPECT_TRUE(ring_pet_screens_->touches.empty()) << "the ring pet slot is empty";
+  EXPECT_TRUE(ring_pet_screens_->touches.empty()) << "the ring pet slot is empty: no detail";
+  EXPECT_EQ(empty_ring_pet, 1) << "it asks for the ring pet store instead";
   tap(*group->ring()->img_item());
   tap(*group->ring()->img_item());
   EXPECT_EQ(rings_->touches, (std::vector<int32_t>{5, 5}));

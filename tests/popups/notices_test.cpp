@@ -160,6 +160,22 @@ TEST_F(notices_test, each_popup_is_drawn_headless) {
   }
 }
 
+// The star-stone card's speed and hours are two words side by side: their letters keep a
+// gap between them instead of running together.
+TEST_F(notices_test, the_speed_cards_speed_and_hours_keep_apart) {
+  auto w = open<pp::game_speed_buff::game_speed_buff>(popup_enums::POPUP_GAME_SPEED_BUFF);
+  ASSERT_TRUE(w);
+  const vesk::test::layout_box* speed = nullptr;
+  const vesk::test::layout_box* hours = nullptr;
+  const auto boxes = vesk::test::layout_boxes(*w, nullptr);
+  for (const auto& b : boxes) {
+    if (b.name == "text \"x3 속도\"" && (!speed || b.box.y > speed->box.y)) speed = &b;
+    if (b.name == "text \"2시간\"") hours = &b;
+  }
+  ASSERT_TRUE(speed && hours);
+  EXPECT_GE(hours->box.x - (speed->box.x + speed->box.width), 4.F);
+}
+
 TEST_F(notices_test, dead_end_notices_ignore_the_back_key_and_taps_outside) {
   auto ban = open<pp::ban::ban>(popup_enums::POPUP_BAN);
   auto refund = open<pp::hero_skill_restore::hero_skill_restore>(popup_enums::POPUP_HERO_SKILL_RESTORE, 1000.0);

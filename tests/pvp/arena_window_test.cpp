@@ -298,6 +298,9 @@ TEST_F(arena_window, the_reset_items_lead_to_their_services_and_follow_the_balan
   EXPECT_EQ(first->btn_buy()->txt_price()->text(), "15,000");
   EXPECT_EQ(reset->blood_tear()->txt_count()->text(), "5,000");
   EXPECT_TRUE(capture("pvp_select_reset.png"));
+  // The trade's two pick boxes read as words, not as keys with a number.
+  EXPECT_EQ(first->btn_slot(0)->text(), "첫 번째 용병");
+  EXPECT_EQ(first->btn_slot(1)->text(), "두 번째 용병");
   // The pet reset's slot opens the trade pet list for that slot.
   ASSERT_TRUE(first->on_slot(0));
   run(700);

@@ -312,6 +312,9 @@ TEST_F(ranking_popup, every_board_and_the_hall_of_fame_fill_on_their_first_show)
   EXPECT_EQ(entry->txt_user_name()->text(), "'끝없는여정'");
   ASSERT_TRUE(entry->btn_detail());
   EXPECT_FALSE(entry->btn_detail()->enabled());
+  // It looks plainly disabled: grey caption at half opacity, not the live button's white.
+  EXPECT_EQ(entry->btn_detail()->caption()->color(), 0x9A9DA3u);
+  EXPECT_LE(entry->btn_detail()->caption()->alpha(), 0.5F);
   EXPECT_EQ(fame->rows()->visible_item_sprite_count(), 2) << "both fit: nothing scrolls";
   EXPECT_TRUE(capture("ranking_hall_of_fame.png"));
 

@@ -22,6 +22,7 @@
 #include "platform/display/button.h"
 #include "popups/popups_fixture.h"
 #include "server/net_test_env.h"
+#include "support/layout_check.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -70,6 +71,11 @@ TEST_F(pick_shop_multi_test, a_b_card_row_draws_ten_through_the_confirmation_and
   auto choice = row_of(*page, 12);
   ASSERT_TRUE(choice);
   EXPECT_FALSE(choice->btn_pick_multi()) << "a choice card draws one chosen item";
+  // The ten-card draw says what it needs; the single draw says it spends one card.
+  EXPECT_EQ(weapons->btn_pick_multi()->text(), "10회 뽑기 (카드 10장)");
+  EXPECT_FLOAT_EQ(weapons->btn_pick_multi()->alpha(), 1.F);
+  EXPECT_EQ(weapons->btn_buy_text(), "1장 사용 (보유 12장)");
+  EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*weapons, weapons.get())), std::vector<std::string>{});
   EXPECT_TRUE(capture("pick_shop_ten_card_control.png"));
 
   tap(*weapons->btn_pick_multi()->btn());

@@ -160,7 +160,7 @@ TEST_F(pick_shop_ring_pet_test, choice_row_shows_its_cards_and_draws_only_for_it
   EXPECT_EQ(panel->card_type(), 4);
   EXPECT_EQ(panel->composition_type(), 4);
   ASSERT_TRUE(panel->btn_buy());
-  EXPECT_EQ(panel->btn_text(), "카드 3장 사용");
+  EXPECT_EQ(panel->btn_text(), "1장 사용 (보유 3장)") << "one card a draw, of the three held";
 
   // A full inventory opens no choice popup; otherwise the card type's popup opens.
   ring_pets_->full = true;

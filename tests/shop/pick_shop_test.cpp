@@ -212,6 +212,8 @@ TEST_F(pick_shop_test, equipment_page_offers_held_cards_in_order_then_the_premiu
   ASSERT_TRUE(page);
   EXPECT_EQ(types(*page), (std::vector<int32_t>{12, 13, 14, 9, 10, 11, 6, 7, 8, 3, 4, 5, 0, 1, 2}));
   EXPECT_TRUE(capture("pick_shop_equipment_all_cards.png"));
+  // The help line names both ways to draw: the premium rows cost star stones, not cards.
+  EXPECT_NE(page->txt_desc()->text().find("스타스톤"), std::string::npos) << page->txt_desc()->text();
   for (const auto& r : page->list()->rows()) EXPECT_EQ(r.goods_type, r.type <= 2 ? 13 : -1) << r.type;
 
   // A draw's "refresh_pick" rebuilds the list: the spent kind is gone.

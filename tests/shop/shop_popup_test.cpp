@@ -349,6 +349,10 @@ TEST_F(shop_popup, free_rows_say_when_the_device_shows_no_advert_and_grant_nothi
   ASSERT_TRUE(w);
   auto& wallet = logic::user::user_data::getInstance();
   const double stones = wallet.star_stone(), gold = wallet.gold();
+  // Adverts cost nothing: the page says what they give, not the paid goods' tax line.
+  const std::string desc = w->page(tab_list::TAB_FREE)->txt_desc()->text();
+  EXPECT_EQ(desc.find("부가세"), std::string::npos) << desc;
+  EXPECT_NE(desc.find("광고"), std::string::npos) << desc;
   const auto rows = w->page(tab_list::TAB_FREE)->list();
   ASSERT_EQ(rows->info_index(), 3u);
   for (int i = 0; i < 3; ++i) {

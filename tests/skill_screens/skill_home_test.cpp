@@ -18,8 +18,11 @@
 #include "logic/game/game_manager.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/ui/hero.h"
+#include "platform/display/button.h"
 #include "platform/display/image.h"
+#include "platform/display/text_field.h"
 #include "skill_screens/skill_screens_fixture.h"
+#include "support/layout_check.h"
 #include "ui/common/pic/pic_skill.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
@@ -88,10 +91,12 @@ TEST_F(skill_home_test, the_level_up_panel_shows_values_prices_and_materials_by_
     } else if (r.materials > 0) {
       ASSERT_TRUE(material);
       EXPECT_EQ(panel->btn_buy_with_material()->material_count(), r.materials);
-      EXPECT_EQ(str(panel->btn_buy_with_material()->txt_price()), std::to_string(static_cast<int>(r.price)));
+      EXPECT_EQ(str(panel->btn_buy_with_material()->txt_price()),
+                std::to_string(static_cast<int>(r.price)) + "스타스톤");
     } else {
       ASSERT_TRUE(plain);
-      EXPECT_EQ(str(panel->buy_btn()->txt_price()), std::to_string(static_cast<int>(r.price)));
+      // The price names its currency.
+      EXPECT_EQ(str(panel->buy_btn()->txt_price()), std::to_string(static_cast<int>(r.price)) + "스타스톤");
     }
   }
   learned().reset();
@@ -237,8 +242,20 @@ TEST_F(skill_home_test, every_show_opens_the_owned_tab_and_a_tab_without_a_page_
   row->on_tap();
   EXPECT_EQ(hub_count(logic::game::game_enum::EVENT_SHOW_SKILL_DETAIL), 1);
   EXPECT_EQ(w->get_card()->level_up_panel()->skill_index(), 10);
+  // The tile names its skill, and once equipped says so on its control.
+  EXPECT_EQ(str(row->txt_name()), skills().str_name(10));
+  EXPECT_EQ(row->btn_equip()->text(), "장착");
   row->on_equip();
   EXPECT_EQ(skills().get_equip_index(0, -1), 10);
+  row = have->have_list()->get_item_using_skill_index(10);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->btn_equip()->text(), "장착 중");
+  // The caption's letters lie within the control.
+  const auto& caption = row->btn_equip()->caption();
+  EXPECT_LE(caption->text_bounds().width, row->btn_equip()->btn()->get_bounds(row->btn_equip().get()).width);
+  EXPECT_EQ(row->txt_name()->color(), contents::skill::ui::skill_manage::skill_have::item::EQUIPPED_COLOR);
+  EXPECT_TRUE(vesk::test::layout_overlaps(vesk::test::layout_boxes(*row->layer(), nullptr)).empty());
+  EXPECT_TRUE(capture("skill_have_equipped.png"));
 }
 
 TEST_F(skill_home_test, the_reset_tab_lists_learned_skills_without_a_shop_row_and_follows_each_refresh) {

@@ -60,7 +60,7 @@ TEST_F(skill_shop_test, a_row_shows_its_unmet_conditions_or_exactly_one_buy_butt
 
   EXPECT_TRUE(shown(heal->btn_buy().get()));
   EXPECT_FALSE(shown(heal->btn_buy_with_material().get()));
-  EXPECT_EQ(str(heal->btn_buy()->txt_price()), "100");
+  EXPECT_EQ(str(heal->btn_buy()->txt_price()), "100스타스톤") << "the buy button names its currency";
   EXPECT_TRUE(shown(heal->img_line().get()));
 
   EXPECT_TRUE(capture("skill_shop_conditions_unmet.png"));
@@ -71,7 +71,7 @@ TEST_F(skill_shop_test, a_row_shows_its_unmet_conditions_or_exactly_one_buy_butt
   ASSERT_NE(fireball, nullptr);
   EXPECT_TRUE(shown(fireball->btn_buy().get()));
   EXPECT_FALSE(shown(fireball->condition_group().get()));
-  EXPECT_EQ(str(fireball->btn_buy()->txt_price()), "400");
+  EXPECT_EQ(str(fireball->btn_buy()->txt_price()), "400스타스톤");
   // Monster skills first, so that its row is among the rows on screen.
   shop->list_holder()->make_list(home_->atlas(), ui::common::align_btn::obj::align_data(3, 1));
   ball = shop->shop_list()->get_item_using_skill_index(17);
@@ -103,7 +103,7 @@ TEST_F(skill_shop_test, the_skill_tutorial_offers_skill_four_free_and_ends_on_an
   auto* shop = open_shop();
   item* heal = shop->shop_list()->get_item_using_skill_index(4);
   ASSERT_NE(heal, nullptr);
-  EXPECT_EQ(str(heal->btn_buy()->txt_price()), "0");
+  EXPECT_EQ(str(heal->btn_buy()->txt_price()), "0스타스톤");
   heal->on_buy();
   EXPECT_NE(learned().get_info(4), nullptr) << "bought at once, without confirmation";
   EXPECT_EQ(tutorial_->ended, 0);

@@ -44,6 +44,7 @@
 #include "stages/ingame_abstract/game_ui/revival_time/revival_time.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
 #include "stages/ingame_abstract/game_ui/skill_passive.h"
+#include "stages/ingame_abstract/game_ui/word/next_stage.h"
 #include "support/layout_check.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/common/alarm.h"
@@ -121,6 +122,19 @@ TEST_F(ingame_hud, the_parts_are_built_on_entering_the_tree_at_their_places_and_
   EXPECT_FLOAT_EQ(bar().btn_back()->x(), 1360 - 160);
   EXPECT_FLOAT_EQ(bar().btn_lv_up_all()->y(), 560);
   EXPECT_FLOAT_EQ(bar().btn_pause()->scale_x(), 1.3F);
+}
+
+// The next-stage plate carries its caption and number inside it.
+TEST_F(ingame_hud, the_next_stage_plate_holds_its_caption_and_number) {
+  auto word = vesk::stages::ingame_abstract::game_ui::word::next_stage::create();
+  root_->add_child(word);
+  ASSERT_TRUE(word->set_info(1500));
+  word->set_visible(true);
+  word->set_alpha(1);
+  ASSERT_TRUE(word->img_bg());
+  const auto plate = word->img_bg()->get_bounds(word.get());
+  EXPECT_EQ(vesk::test::layout_outside(vesk::test::layout_boxes(*word, word.get()), plate), std::vector<std::string>{});
+  word->dispose();
 }
 
 TEST_F(ingame_hud, showing_and_hiding_the_ui_moves_every_part_and_keeps_the_revival_text_hidden) {

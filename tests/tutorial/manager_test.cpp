@@ -19,6 +19,7 @@
 #include "obj/unit/unit.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/quad.h"
+#include "platform/display/text_field.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
@@ -248,6 +249,10 @@ TEST_F(manager, the_skip_question_ends_the_run_as_done_only_on_yes) {
   auto box = std::dynamic_pointer_cast<ui::popups::common::common_popup>(
       popups.get_popup(common_lib::popup::popup_enums::POPUP_COMMON));
   ASSERT_TRUE(box);
+  // The story scenes run as tutorials too: the question fits a scene as well as a lesson.
+  ASSERT_TRUE(box->txt_desc());
+  EXPECT_EQ(box->txt_desc()->text().find("튜토리얼"), std::string::npos) << box->txt_desc()->text();
+  EXPECT_NE(box->txt_desc()->text().find("건너뛰시겠습니까?"), std::string::npos);
   auto yes = box->btn(ui::popups::common::common_popup::BTN_OK);
   ASSERT_TRUE(yes);
   auto b = yes->get_bounds(stage_.get());

@@ -122,6 +122,21 @@ struct painter_state {
       rs.draw_mesh(w.get(), quad, 4, idx, 6);
     }
   }
+  // A solid triangle (node units) pointing left or right: an arrow's head, no glyph.
+  void triangle(const rectangle& in_r, bool in_left, uint32_t in_rgb) const {
+    const auto& w = placeholder_sheet::getInstance().white();
+    if (!w || in_r.width <= 0 || in_r.height <= 0) return;
+    auto channel = [](uint32_t in_c, int in_shift) { return static_cast<float>((in_c >> in_shift) & 0xFF) / 255; };
+    const uint32_t c = palette::multiply(in_rgb, tint);
+    const float u = w->width() / 2, v = w->height() / 2;
+    auto vert = [&](float in_x, float in_y) {
+      return render_vertex{in_x, in_y, u, v, channel(c, 16), channel(c, 8), channel(c, 0), 1};
+    };
+    const float tip = in_left ? in_r.x : in_r.right(), base = in_left ? in_r.right() : in_r.x;
+    const render_vertex tri[3] = {vert(tip, in_r.y + in_r.height / 2), vert(base, in_r.y), vert(base, in_r.bottom())};
+    const int idx[3] = {0, 1, 2};
+    rs.draw_mesh(w.get(), tri, 3, idx, 3);
+  }
   void label_at(const std::string& in_text, point in_origin, uint32_t in_rgb, bool in_mark = false) const {
     placeholder_painter::draw_label(rs, in_text, in_origin, palette::multiply(in_rgb, tint), in_mark);
   }
@@ -315,6 +330,18 @@ void placeholder_painter::paint(render_support& in_support, const texture& in_te
       p.disc(r, palette::mix(c, 0x000000, 0.2f));
       float ring = std::max(1.0f, d * 0.05f);
       p.disc({r.x + ring / p.sx, r.y + ring / p.sy, r.width - 2 * ring / p.sx, r.height - 2 * ring / p.sy}, c);
+      // An arrow's disc shows its head on the side it leads to, clear of a page number
+      // written on the other side.
+      if (has_word(words_of(name), {"arrow"})) {
+        const bool left = has_word(last_words, {"left", "prev", "l"});
+        const bool right = has_word(last_words, {"right", "next", "r"});
+        if (left != right) {
+          const float from = left ? 0.12f : 0.58f;
+          p.triangle({r.x + r.width * from, r.y + r.height * 0.3f, r.width * 0.3f, r.height * 0.4f}, left,
+                     palette::text_on(c));
+          break;
+        }
+      }
       if (d >= 16 && show_all_labels()) p.mark_centred(mark_of(name), r, palette::text_on(c));
       break;
     }

@@ -77,10 +77,12 @@ void pet_card::init_contents() {
                          if (const int* position = in_event.get<int>()) in_self.on_arrow(*position);
                        })));
   page_arrow_->hide();
-  set_group_rect();
-  (void)refresh_pos_except_stat();
   card_->init_etc();
   complete_init();
+  // After the base completion, which centres the window on the whole screen: the card's
+  // title and close button stay clear of the currency bar.
+  set_group_rect();
+  (void)refresh_pos_except_stat();
 }
 
 bool pet_card::show(const std::any& in_arg) {

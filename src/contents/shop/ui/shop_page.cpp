@@ -29,6 +29,9 @@ namespace {
 const char* second_desc_key(int in_tab) {
   if (in_tab == tabs::TAB_ITEM) return "SHOP_DESC_SPEED";
   if (in_tab == tabs::TAB_BUFF_DOLL) return "SHOP_DESC_BUFF_DOLL";
+  // Adverts and the offer wall cost nothing, so the free page says what they give rather
+  // than the paid pages' tax line.
+  if (in_tab == tabs::TAB_FREE) return "SHOP_DESC_FREE";
   return "SHOP_DESC2";
 }
 

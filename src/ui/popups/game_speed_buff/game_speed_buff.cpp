@@ -112,16 +112,16 @@ void game_speed_buff::init_card(int in_index, double in_x, double in_factor, int
       kit::set_text(sub.get(), lang_manager::fill(popups_util::text(lang_enum::GAME_SPEED_BUFF_X2), {"15", "3"}));
       txt_vec_.push_back(sub);
     } else if (atlas_->get_texture("layer")) {
-      // The speed and its hours stand left of the price plate, each in its own box (the
-      // speed's ends where the hours begin).
+      // The speed and its hours stand left of the price plate, each in its own box, a
+      // few pixels apart so that the two words do not run together.
       c.btn = kit::init_text_btn(s, buy, nullptr, true, call(&game_speed_buff::click_x3),
                                  lang_manager::fill(popups_util::text(lang_enum::GAME_SPEED_BUFF_X3), {"3"}), 11, 272,
-                                 2, 15, 58, 37, 22, 0x000000);
+                                 2, 15, 54, 37, 22, 0x000000);
       if (c.btn && c.btn->caption()) {
         c.btn->caption()->set_halign(platform::h_align::right);
         c.btn->caption()->set_auto_scale(true);
       }
-      auto hours = kit::init_text(c.btn.get(), 61, 22, 52, 28, 16, 0x000000, font, "left", "center");
+      auto hours = kit::init_text(c.btn.get(), 62, 22, 46, 28, 16, 0x000000, font, "left", "center");
       hours->set_auto_scale(true);
       kit::set_text(hours.get(), lang_manager::fill(popups_util::text(lang_enum::GAME_SPEED_BUFF_X3_2),
                                                     {std::to_string(static_cast<int>(std::lround(120 / 60.0)))}));

@@ -1,6 +1,7 @@
 #include "contents/equipment/ui/contents/equipment_content_abstract.h"
 
 #include "common_lib/font/font_finder.h"
+#include "contents/equipment/logic/equipment_enum.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -86,13 +87,25 @@ bool equipment_content_abstract::set_pic(int32_t in_equipment_index, int32_t in_
   return pic_->set_info(in_equipment_index, in_base_index, in_grade);
 }
 
+namespace {
+// A grade's colour as it reads on the view's dark blue panel: the C grade's dark green
+// is drawn in a lighter tone of the same green; the other grades' colours stand out as
+// they are.
+constexpr uint32_t GRADE_C_ON_PANEL = 0x3CD6A0;
+uint32_t on_panel(int32_t in_grade) {
+  return in_grade == static_cast<int32_t>(logic::equipment_enum::GRADE_C)
+             ? GRADE_C_ON_PANEL
+             : logic::equipment_manager::get_grade_color(in_grade);
+}
+}  // namespace
+
 bool equipment_content_abstract::set_name(const std::string& in_name, int32_t in_unit_type, int32_t in_grade,
                                           int32_t in_lv, int32_t in_equipment_index) {
   if (!txt_name_) return false;
   const auto& eq = logic::equipment_manager::getInstance();
   kit::set_text(txt_name_.get(),
                 eq.str().str_name_with_reinforcement_lv(in_name, in_unit_type, in_lv, false, in_equipment_index));
-  txt_name_->set_color(logic::equipment_manager::get_grade_color(in_grade));
+  txt_name_->set_color(on_panel(in_grade));
   return true;
 }
 
@@ -100,7 +113,7 @@ bool equipment_content_abstract::set_grade(int32_t in_grade, int32_t in_equipmen
   if (!txt_grade_) return false;
   const auto& eq = logic::equipment_manager::getInstance();
   kit::set_text(txt_grade_.get(), "<" + eq.str().str_grade_type(in_grade, in_equipment_type, true) + ">");
-  txt_grade_->set_color(logic::equipment_manager::get_grade_color(in_grade));
+  txt_grade_->set_color(on_panel(in_grade));
   return true;
 }
 

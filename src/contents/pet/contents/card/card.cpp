@@ -55,7 +55,10 @@ constexpr double RIGHT_X = 350;
 constexpr double LEFT_WIDTH = 340;
 constexpr double BTN_W = 180;
 constexpr double BTN_H = 48;
-constexpr double PIC_SIZE = 72;
+// The portrait sits in the badge column, under the three badges.
+constexpr double PIC_SIZE = 48;
+constexpr double BADGE_Y = 46;
+constexpr double BADGE_GAP = 2;
 constexpr float DIMMED = 0.5F;
 constexpr float LEVEL_UP_EFFECT_Y = 200;
 }  // namespace
@@ -102,11 +105,11 @@ void card::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   lv_ = vesk::ui::common::card::lv::lv_normal::create(in_atlas, "card/lv_bg");
   lv_reinforcement_ = vesk::ui::common::card::lv::lv_reinforcement::create(in_atlas, "card/lv_bg");
   lv_transcedence_ = vesk::ui::common::card::lv::lv_transcedence::create(in_atlas, "card/lv_bg");
-  double badge_y = 50;
+  double badge_y = BADGE_Y;
   for (const auto& badge : {lv_, lv_reinforcement_, lv_transcedence_}) {
     badge->set_position(20, static_cast<float>(badge_y));
     add_child(badge);
-    badge_y += vesk::ui::common::card::lv::lv_abstract::HEIGHT + 6;
+    badge_y += vesk::ui::common::card::lv::lv_abstract::HEIGHT + BADGE_GAP;
   }
   skill_desc_ = obj::skill_desc::create(in_atlas, "card/symbol/skill", TEXT_WIDTH, 16);
   skill_desc_->set_position(static_cast<float>(RIGHT_X), 50);
@@ -118,6 +121,19 @@ void card::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   equipment_group_ = equipment::equipment_group::create(nullptr, true);
   equipment_group_->set_position(static_cast<float>(RIGHT_X), static_cast<float>(GROWTH_Y - 98));
   add_child(equipment_group_);
+  // An empty slot of an owned pet opens the store of what it takes: the rings or the ring
+  // pets of the growth panel, from which the player equips one.
+  for (const char* empty :
+       {equipment::equipment_group::EVENT_EMPTY_RING, equipment::equipment_group::EVENT_EMPTY_RING_PET})
+    child_listeners_.push_back(platform::listen(
+        *equipment_group_, empty, platform::weak_call(weak, [empty](card& in_self, const platform::common_event&) {
+          if (!in_self.growth_ || !in_self.growth_->visible()) return;
+          texts::play_click();
+          if (std::string(empty) == equipment::equipment_group::EVENT_EMPTY_RING)
+            in_self.show_inventory();
+          else
+            in_self.show_inventory_ring();
+        })));
   growth_ = growth::growth::create(in_atlas);
   growth_->set_position(50, static_cast<float>(GROWTH_Y));
   add_child(growth_);

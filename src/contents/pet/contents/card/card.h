@@ -109,6 +109,7 @@ class card : public platform::display_object_container {
   const std::shared_ptr<vesk::ui::common::card::lv::lv_abstract>& lv() const { return lv_; }
   const std::shared_ptr<vesk::ui::common::card::lv::lv_abstract>& lv_reinforcement() const { return lv_reinforcement_; }
   const std::shared_ptr<vesk::ui::common::card::lv::lv_abstract>& lv_transcedence() const { return lv_transcedence_; }
+  const std::shared_ptr<::vesk::ui::common::pic::pic>& pic() const { return pic_; }
   const std::shared_ptr<obj::star_group_include_empty>& stars() const { return stars_; }
   const std::shared_ptr<obj::skill_desc>& skill() const { return skill_desc_; }
   const std::shared_ptr<obj::ability::ability_group>& abilities() const { return ability_group_; }

@@ -163,14 +163,17 @@ void item::init() {
   pic_->set_y(4);
   layer->add_child(pic_);
   pic_->set_touchable(true);
-  txt_level_ = util::txt(layer, 4, 106, 100, 22, 15, 0xFFFFFF);
+  // The level on the picture's foot, the skill's name under the picture across the tile.
+  txt_level_ = util::txt(layer, 6, 84, 96, 20, 15, 0xFFFFFF);
+  txt_level_->set_outline(2, 0x000000);
+  txt_name_ = util::txt(layer, 4, 108, WIDTH - 8, 20, 14, 0xFFFFFF);
   std::weak_ptr<item> weak = weak_from_this();
   touch_ = platform::listen(*pic_, platform::display_events::TOUCH,
                             platform::weak_call(weak, [](item& in_self, const platform::common_event& in_e) {
                               if (kit::is_touch_end(in_e, in_self.pic_.get()) && in_self.enable_click_list())
                                 in_self.on_tap();
                             }));
-  btn_equip_ = util::text_btn(layer, atlas_, "skill/btn_equip", util::text("EQUIP"),
+  btn_equip_ = util::text_btn(layer, atlas_, "skill/btn_equip", util::text("EQUIP2"),
                               platform::weak_call(weak,
                                                   [](item& in_self) {
                                                     if (!in_self.enable_click_list()) return;
@@ -194,10 +197,16 @@ bool item::refresh() {
   if (!info) return false;
   pic_->set_info(skill_index_, true);
   kit::set_text(txt_level_.get(), ::vesk::obj::unit::stat::stat_manager::getInstance().str_level(info->level()));
+  auto& skills = logic::skill_manager::getInstance();
+  kit::set_text(txt_name_.get(), skills.str_name(skill_index_));
   auto* l = have_list();
-  const bool equipped =
-      l && logic::skill_manager::getInstance().get_equip_slot_index(skill_index_, l->set_index()) >= 0;
-  if (btn_equip_) btn_equip_->set_alpha(equipped ? 0.5F : 1.0F);
+  const bool equipped = l && skills.get_equip_slot_index(skill_index_, l->set_index()) >= 0;
+  // An equipped skill's control says so, dimmed; a free one offers to equip.
+  if (btn_equip_) {
+    btn_equip_->set_alpha(equipped ? 0.5F : 1.0F);
+    btn_equip_->set_text(util::text(equipped ? "SKILL_EQUIPPED" : "EQUIP2"));
+  }
+  if (txt_name_) txt_name_->set_color(equipped ? EQUIPPED_COLOR : 0xFFFFFF);
   img_select_->set_visible(is_selected_);
   return true;
 }
@@ -236,6 +245,7 @@ bool item::clear() {
   img_slot_ = kit::clear_img(img_slot_, false);
   pic_ = kit::clear_sprite(pic_);
   txt_level_ = kit::clear_text(txt_level_);
+  txt_name_ = kit::clear_text(txt_name_);
   btn_equip_ = kit::clear_text_btn(btn_equip_);
   return list_item::clear();
 }

@@ -37,6 +37,8 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
  public:
   static constexpr double WIDTH = 164;
   static constexpr double HEIGHT = 130;
+  // The name of an equipped skill.
+  static constexpr uint32_t EQUIPPED_COLOR = 0x66FF66;
   item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner);
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
@@ -52,6 +54,7 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   const std::shared_ptr<::vesk::ui::common::pic::pic_skill>& pic() const { return pic_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_equip() const { return btn_equip_; }
   const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }
+  const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
   bool is_selected() const { return is_selected_; }
 
  protected:
@@ -66,6 +69,7 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   std::shared_ptr<platform::image> img_slot_;
   std::shared_ptr<::vesk::ui::common::pic::pic_skill> pic_;
   std::shared_ptr<platform::text_field> txt_level_;
+  std::shared_ptr<platform::text_field> txt_name_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_equip_;
   platform::listener_handle touch_;
 };

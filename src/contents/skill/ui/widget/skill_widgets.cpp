@@ -13,6 +13,7 @@
 #include "logic/level_up/level_up_manager.h"
 #include "logic/services/material_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
@@ -130,7 +131,7 @@ buy_btn::buy_btn(const std::shared_ptr<platform::texture_atlas>& in_atlas, const
                  std::function<void()> in_on_press) {
   btn_ = util::btn(this, in_atlas, in_texture, std::move(in_on_press), 0, 0, WIDTH, HEIGHT);
   img_goods_ = kit::init_img_using_texture(this, util::goods_tex(1), 0, 0);
-  txt_price_ = util::txt(this, 0, 0, 100, HEIGHT, 20, 0xFFFFFF);
+  txt_price_ = util::txt(this, 0, 0, WIDTH - 44, HEIGHT, 18, 0xFFFFFF);
   txt_price_->set_outline(2, 0x000000);
 }
 
@@ -141,7 +142,10 @@ bool buy_btn::set_info(int32_t in_pay_type, double in_price) {
   img_goods_->set_touchable(false);
   img_goods_->set_width(32);
   img_goods_->set_height(32);
-  kit::set_text(txt_price_.get(), util::price(in_price));
+  // The price names its currency, so it reads without the goods picture too.
+  std::string price = ::vesk::logic::services::shop().str_cost(in_pay_type, in_price, true);
+  if (price.empty()) price = util::price(in_price);
+  kit::set_text(txt_price_.get(), price);
   // Picture and price centred on the button.
   const double w = 32 + 6 + txt_price_->text_bounds().width;
   const double x = (WIDTH - w) / 2;

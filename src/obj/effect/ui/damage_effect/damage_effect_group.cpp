@@ -1,5 +1,8 @@
 #include "obj/effect/ui/damage_effect/damage_effect_group.h"
 
+#include <cmath>
+#include <utility>
+
 #include "logic/game/save_data.h"
 #include "obj/effect/logic/effect_enum.h"
 #include "obj/effect/ui/damage_effect/damage_miss_effect.h"
@@ -12,6 +15,33 @@ namespace vesk::obj::effect::ui::damage_effect {
 namespace {
 // Uniform in [-in_half, in_half).
 double spread(double in_half) { return platform::random() * 2 * in_half - in_half; }
+
+// How far apart two numbers must stand to be read, and the places a new number may take
+// around its own, nearest first: on it, above it, then beside it.
+constexpr double APART_X = 110;
+constexpr double APART_Y = 44;
+constexpr double SLOTS[][2] = {{0, 0},  {0, -1},  {-1, 0}, {1, 0},  {0, -2},  {-1, -1},
+                               {1, -1}, {-1, -2}, {1, -2}, {0, -3}, {-1, -3}, {1, -3}};
+
+// The first place clear of every number still shown in in_parent: the randomly offset
+// (in_x, in_y) itself, else the nearest slot around the unset anchor (in_ax, in_ay); the
+// offset place when all are taken.
+std::pair<double, double> clear_place(const platform::display_object_container& in_parent, double in_x, double in_y,
+                                      double in_ax, double in_ay) {
+  bool first = true;
+  for (const auto& slot : SLOTS) {
+    const double x = first ? in_x : in_ax + slot[0] * APART_X, y = first ? in_y : in_ay + slot[1] * APART_Y;
+    first = false;
+    bool taken = false;
+    for (int i = 0; i < in_parent.num_children() && !taken; ++i) {
+      const auto* other = dynamic_cast<const damage_string_effect*>(in_parent.get_child_at(i).get());
+      taken = other && other->visible() && std::abs(other->origin_x() - x) < APART_X &&
+              std::abs(other->origin_y() - y) < APART_Y;
+    }
+    if (!taken) return {x, y};
+  }
+  return {in_x, in_y};
+}
 }  // namespace
 
 bool damage_effect_group::make(const std::shared_ptr<platform::display_object_container>& in_parent, double in_pos_x,
@@ -25,10 +55,13 @@ bool damage_effect_group::make(const std::shared_ptr<platform::display_object_co
     e->hide();
     adopt(e);
   }
-  if (e->parent() != in_parent.get()) in_parent->add_child(e);
   const double u = spread(40);
   const double v = spread(15);
-  e->set_pos(in_pos_x - damage_string_effect::WIDTH / 2 + u, in_pos_y - 30 + v);
+  // Numbers that land together stand apart, so each one can be read.
+  const double ax = in_pos_x - damage_string_effect::WIDTH / 2, ay = in_pos_y - 30;
+  const auto [x, y] = clear_place(*in_parent, ax + u, ay + v, ax, ay);
+  if (e->parent() != in_parent.get()) in_parent->add_child(e);
+  e->set_pos(x, y);
   e->set_info(in_damage, in_damage_type, in_dps_buff_type, in_team);
   e->show(0);
   return true;

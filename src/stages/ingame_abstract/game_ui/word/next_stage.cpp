@@ -37,6 +37,12 @@ void next_stage::build() {
   if (auto tex = common_lib::image::image_manager::getInstance().get_texture_from_atlas(
           common_lib::image::image_manager::TEXTURE_ATLAS_INGAME, "game/ui/next_stage_bg")) {
     img_bg_ = platform::image::create(tex);
+    // Without its art the plate takes the size of what it carries: the caption and the
+    // number, with the same margin on every side.
+    if (tex->is_placeholder()) {
+      img_bg_->set_width(NUMBER_X + TEXT_W + TEXT_X);
+      img_bg_->set_height(TEXT_Y + TEXT_H + TEXT_Y);
+    }
     add_child(img_bg_);
   }
   auto& fonts = common_lib::font::font_finder::getInstance();

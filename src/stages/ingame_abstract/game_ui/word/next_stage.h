@@ -30,6 +30,8 @@ class next_stage : public ui::common::ui_sprite {
   void set_visible_sprite(bool in_visible) override;
   bool is_blinking() const { return blinking_; }
   const std::shared_ptr<platform::text_field>& txt_stage() const { return txt_stage_; }
+  const std::shared_ptr<platform::text_field>& txt_caption() const { return txt_caption_; }
+  const std::shared_ptr<platform::image>& img_bg() const { return img_bg_; }
   void dispose() override;
 
  protected:

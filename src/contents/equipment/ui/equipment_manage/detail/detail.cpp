@@ -1,6 +1,7 @@
 #include "contents/equipment/ui/equipment_manage/detail/detail.h"
 
 #include <any>
+#include <cmath>
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/equipment_manager.h"
@@ -14,6 +15,7 @@
 #include "logic/services/tutorial_service.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
+#include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
@@ -31,6 +33,21 @@ std::shared_ptr<logic::info::equipment_info> item_at(int32_t in_inventory_index)
   return logic::info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
 }
 constexpr uint32_t SET_CAPTION_COLOR = 0x33FFFF;
+// The smallest letters the shrunk view may show, in screen pixels.
+constexpr float MIN_TEXT_PX = 12;
+
+// Raises every text of the view to MIN_TEXT_PX on screen at the view's scale; the boxes
+// keep their place and wrap the larger letters.
+void keep_readable(platform::display_object_container& in_node, float in_scale) {
+  for (int i = 0; i < in_node.num_children(); ++i) {
+    const auto child = in_node.get_child_at(i);
+    if (auto* field = dynamic_cast<platform::text_field*>(child.get())) {
+      if (field->font_size() * in_scale < MIN_TEXT_PX) field->set_font_size(std::ceil(MIN_TEXT_PX / in_scale));
+    } else if (auto* group = dynamic_cast<platform::display_object_container*>(child.get())) {
+      keep_readable(*group, in_scale);
+    }
+  }
+}
 constexpr double BTN_TOP = 60;
 void advance_tutorial(int in_type) { (void)::vesk::logic::services::tutorial().next_step_if_playing(in_type, in_type); }
 }  // namespace
@@ -94,6 +111,8 @@ bool detail::set_info(int32_t in_inventory_index) {
   if (!equipment_detail::set_info(in_inventory_index, 0, HERO_INDEX, -1)) return false;
   (void)refresh_equip_btn(eq().is_equipped(in_inventory_index, false, false, equipment_set_index_));
   if (badge_) badge_->set_value(item->reinforcement_lv());
+  // The view's rows are made anew for each item.
+  if (content()) keep_readable(*content(), content()->scale_x());
   return true;
 }
 

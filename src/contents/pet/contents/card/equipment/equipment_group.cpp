@@ -30,11 +30,16 @@ void equipment_group::build(const std::shared_ptr<platform::texture>& in_check) 
   ring_pet_->set_x(static_cast<float>(stat_obj_item::SIZE + GAP));
   add_child(ring_pet_);
   std::weak_ptr<equipment_group> weak = std::static_pointer_cast<equipment_group>(shared_from_this());
-  for (stat_obj_item* slot : {static_cast<stat_obj_item*>(ring_.get()), static_cast<stat_obj_item*>(ring_pet_.get())})
+  for (stat_obj_item* slot : {static_cast<stat_obj_item*>(ring_.get()), static_cast<stat_obj_item*>(ring_pet_.get())}) {
     listeners_.push_back(platform::listen(
         *slot, stat_obj_item::EVENT_CLICK,
         platform::weak_call(
             weak, [slot](equipment_group& in_self, const platform::common_event&) { in_self.on_click(*slot); })));
+    listeners_.push_back(platform::listen(
+        *slot, stat_obj_item::EVENT_CLICK_EMPTY,
+        platform::weak_call(
+            weak, [slot](equipment_group& in_self, const platform::common_event&) { in_self.on_click_empty(*slot); })));
+  }
 }
 
 bool equipment_group::refresh(int32_t in_pet_index, int32_t in_dungeon_index) {
@@ -78,6 +83,12 @@ void equipment_group::on_click(stat_obj_item& in_slot) {
                                                                    dungeon_index_);
   else
     (void)::vesk::contents::equipment::api::ring_pet_panels().toggle_equip(inventory, pet_index_, dungeon_index_);
+}
+
+void equipment_group::on_click_empty(const stat_obj_item& in_slot) {
+  if (in_slot.inventory_index() != -1) return;
+  (void)unselect();
+  (void)dispatch_event_with(&in_slot == ring_.get() ? EVENT_EMPTY_RING : EVENT_EMPTY_RING_PET);
 }
 
 void equipment_group::dispose() {

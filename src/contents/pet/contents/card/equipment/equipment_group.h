@@ -1,7 +1,9 @@
 #pragma once
 // The pet card's ring slot and ring pet slot. A first tap on a slot selects it and asks
 // for the item's detail; a second tap on the selected slot asks again and, with toggling
-// on, takes the item off the pet. Built once by the pet card and refreshed per pet.
+// on, takes the item off the pet. A tap on an empty slot clears the selection and sends
+// "empty_ring" or "empty_ring_pet", on which the card opens the store of what the slot
+// takes. Built once by the pet card and refreshed per pet.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,6 +26,8 @@ class equipment_group : public platform::display_object_container {
   static constexpr double GAP = 12;
   // The unit type of a pet for the equipment manager.
   static constexpr int32_t UNIT_TYPE_PET = 1;
+  static constexpr const char* EVENT_EMPTY_RING = "empty_ring";
+  static constexpr const char* EVENT_EMPTY_RING_PET = "empty_ring_pet";
 
   static std::shared_ptr<equipment_group> create(const std::shared_ptr<platform::texture>& in_check,
                                                  bool in_is_toggle_enable = true);
@@ -31,6 +35,7 @@ class equipment_group : public platform::display_object_container {
   // True when a slot was selected (it is unselected now).
   bool unselect();
   void on_click(stat_obj_item& in_slot);
+  void on_click_empty(const stat_obj_item& in_slot);
 
   const std::shared_ptr<equipment_item>& ring() const { return ring_; }
   const std::shared_ptr<ring_pet_item>& ring_pet() const { return ring_pet_; }

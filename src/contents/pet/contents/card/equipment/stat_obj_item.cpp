@@ -14,12 +14,15 @@ using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 
 void stat_obj_item::build(const std::shared_ptr<platform::texture>& in_check) {
+  // A clear area under the parts takes the taps of an empty slot, with or without the art.
+  blank_ = kit::solid_texture(static_cast<int>(SIZE), static_cast<int>(SIZE), 0);
+  img_hit_ = kit::init_img_using_texture(this, blank_, 0, 0, -1, true);
+  img_hit_->set_alpha(0);
   img_bg_ = kit::init_img_using_texture(this, ::vesk::logic::services::equipment().get_pic_bg_tex());
   texts::fit_placeholder(img_bg_.get(), nullptr, SIZE, SIZE);
   init_img_type();
   // Made with a blank face so that it keeps its place between the silhouette and the
   // symbol; it shows only while the slot holds an item.
-  blank_ = kit::solid_texture(static_cast<int>(SIZE), static_cast<int>(SIZE), 0);
   img_item_ = kit::init_img_using_texture(this, blank_, 0, 0, -1, true);
   img_item_->set_visible(false);
   init_pic_symbol();
@@ -31,7 +34,11 @@ void stat_obj_item::build(const std::shared_ptr<platform::texture>& in_check) {
   touch_listener_ =
       platform::listen(*this, platform::display_events::TOUCH, [weak](const platform::common_event& in_e) {
         auto self = weak.lock();
-        if (!self || self->inventory_index_ == -1 || !self->img_item_) return;
+        if (!self || !self->img_item_) return;
+        if (self->inventory_index_ == -1) {
+          if (kit::is_touch_end(in_e, self.get())) (void)self->dispatch_event_with(EVENT_CLICK_EMPTY, self);
+          return;
+        }
         if (!kit::is_touch_end(in_e, self->img_item_.get())) return;
         (void)self->dispatch_event_with(EVENT_CLICK, self);
       });
@@ -73,7 +80,8 @@ void stat_obj_item::set_item_texture(const std::shared_ptr<platform::texture>& i
 void stat_obj_item::dispose() {
   if (is_disposed()) return;
   touch_listener_.reset();
-  for (auto* img : {&img_bg_, &img_type_, &img_item_, &img_symbol_, &img_check_}) *img = kit::clear_img(*img, false);
+  for (auto* img : {&img_hit_, &img_bg_, &img_type_, &img_item_, &img_symbol_, &img_check_})
+    *img = kit::clear_img(*img, false);
   txt_reinforcement_ = kit::clear_text(txt_reinforcement_);
   blank_.reset();
   inventory_index_ = -1;

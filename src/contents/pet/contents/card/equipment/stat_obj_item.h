@@ -1,7 +1,8 @@
 #pragma once
 // The base of the pet card's item slots: the slot frame, the silhouette shown while the
 // slot is empty, the item picture (touchable), a symbol, the reinforcement text and an
-// optional check mark. A touch on a shown item sends "click" with the slot. Each slot
+// optional check mark. A touch on a shown item sends "click" with the slot, a touch on an
+// empty slot "click_empty". Each slot
 // kind fills itself in refresh. Owned by its equipment_group.
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,7 @@ namespace vesk::contents::pet::contents::card::equipment {
 class stat_obj_item : public platform::display_object_container {
  public:
   static constexpr const char* EVENT_CLICK = "click";
+  static constexpr const char* EVENT_CLICK_EMPTY = "click_empty";
   static constexpr double SIZE = 84;
 
   virtual bool select() { return true; }
@@ -43,6 +45,7 @@ class stat_obj_item : public platform::display_object_container {
   void set_item_texture(const std::shared_ptr<platform::texture>& in_texture);
 
   int32_t inventory_index_ = -1;
+  std::shared_ptr<platform::image> img_hit_;
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::image> img_type_;
   std::shared_ptr<platform::image> img_item_;

@@ -40,6 +40,7 @@ class action_abstract : public platform::display_object_container {
   int32_t need_star_min() const { return need_star_min_; }
   int32_t need_star_max() const { return need_star_max_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
+  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<btn_compose>& btn() const { return btn_; }
   void dispose() override;
 

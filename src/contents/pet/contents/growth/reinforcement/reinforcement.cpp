@@ -48,6 +48,10 @@ void reinforcement::init() {
   stat_group_ = ::vesk::obj::pet::ui::stat_lv_up::stat_group::create();
   stat_group_->set_position(20, 48);
   add_child(stat_group_);
+  // What sets reinforcement apart from a level: the same gain per step, kept through a
+  // rebirth, which sets the pet's level back to 1.
+  txt_desc_ = kit::init_text(this, 20, 180, 440, 22, 14, 0xB8C4D0, font, "left", "center");
+  kit::set_text(txt_desc_.get(), growth_util::text("PET_REINFORCEMENT_DESC"));
   btn_reinforcement_ = obj::btn_level_up::create(atlas_, "level_up/btn_lv_up", growth_util::text("REINFORCEMENT_S"));
   btn_reinforcement_->set_position(480, 60);
   add_child(btn_reinforcement_);
@@ -56,20 +60,17 @@ void reinforcement::init() {
     auto self = std::static_pointer_cast<reinforcement>(weak.lock());
     if (self && !self->is_disposed()) (void)self->on_reinforcement();
   });
-  auto restore = [weak](bool in_is_help) {
-    return [weak, in_is_help](const platform::common_event&) {
-      auto self = std::static_pointer_cast<reinforcement>(weak.lock());
-      if (self && !self->is_disposed()) (void)self->on_restore(in_is_help);
-    };
+  // One restore control: it asks the restore question of the pet shown; with no level to
+  // give back it looks dimmed and its tap says there is nothing to restore.
+  auto restore = [weak](const platform::common_event&) {
+    auto self = std::static_pointer_cast<reinforcement>(weak.lock());
+    if (self && !self->is_disposed()) (void)self->on_restore(false);
   };
   auto tex = atlas_ ? atlas_->get_texture("level_up/btn_restore") : nullptr;
   if (!tex) tex = kit::solid_texture(RESTORE_W, RESTORE_H, 0x3C5A7A);
-  btn_restore_ =
-      kit::init_text_btn(this, tex, nullptr, true, restore(false), growth_util::text("REBIRTH_STONE_RESTORE"), 480, 150,
-                         0, 10, RESTORE_W, 20, 16, 0xFFFFFF);
+  btn_restore_ = kit::init_text_btn(this, tex, nullptr, true, restore, growth_util::text("REBIRTH_STONE_RESTORE"), 480,
+                                    150, 0, 10, RESTORE_W, 20, 16, 0xFFFFFF);
   if (btn_restore_) ui::popups::popups_util::fit_placeholder(btn_restore_->btn().get(), atlas_, RESTORE_W, RESTORE_H);
-  btn_help_ = kit::init_btn(this, atlas_, "btn_question_20", "", restore(true), 480 + RESTORE_W + 8, 155);
-  ui::popups::popups_util::fit_placeholder(btn_help_.get(), atlas_, 30, 30);
 }
 
 bool reinforcement::on_restore(bool in_is_help) {
@@ -127,6 +128,10 @@ bool reinforcement::refresh() {
   vesk::obj::unit::stat::unit_stat next;
   growth_util::preview_stats(pet_index_, *pet, dungeon_index_, is_party_, 0, 1, &now, &next);
   stat_group_->set_info(now, next);
+  if (btn_restore_) {
+    const double refund = vesk::logic::formula::formula_manager::getInstance().get_total_rebirth_point(r, pet->star());
+    btn_restore_->set_alpha(refund >= 1 ? 1.F : 0.5F);
+  }
 
   if (r < r_max) {
     // The price is worked out afresh at every refresh; the tutorial's reinforcement is free.
@@ -160,10 +165,10 @@ void reinforcement::dispose() {
   click_ = {};
   tutorial_ = {};
   txt_level_ = kit::clear_text(txt_level_);
+  txt_desc_ = kit::clear_text(txt_desc_);
   stat_group_ = kit::clear_sprite(stat_group_);
   btn_reinforcement_ = kit::clear_sprite(btn_reinforcement_);
   btn_restore_ = kit::clear_text_btn(btn_restore_);
-  btn_help_ = kit::clear_btn(btn_help_);
   pet_index_ = -1;
   dungeon_index_ = -1;
   is_party_ = false;

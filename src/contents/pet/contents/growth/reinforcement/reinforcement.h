@@ -2,7 +2,8 @@
 // The reinforcement page of the pet growth panel: the pet's reinforcement level against
 // its maximum, its stats now and one reinforcement higher, and the button that buys the
 // next level with rebirth points (free while the reinforcement tutorial plays), with the
-// restore button (the rebirth points of every level back for star stones) and its help.
+// restore button (the rebirth points of every level back for star stones), dimmed while
+// no level has been bought.
 // While shown it answers that tutorial's request for its button. Owned by the growth
 // panel; lives as long as the pet card.
 #include <any>
@@ -56,10 +57,10 @@ class reinforcement : public ui::common::part_abstract {
   void on_tutorial_state(int in_state);
 
   const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }
+  const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   const std::shared_ptr<::vesk::obj::pet::ui::stat_lv_up::stat_group>& stat_group() const { return stat_group_; }
   const std::shared_ptr<obj::btn_level_up>& btn_reinforcement() const { return btn_reinforcement_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_restore() const { return btn_restore_; }
-  const std::shared_ptr<platform::button>& btn_help() const { return btn_help_; }
 
  protected:
   using part_abstract::part_abstract;
@@ -69,10 +70,10 @@ class reinforcement : public ui::common::part_abstract {
 
  private:
   std::shared_ptr<platform::text_field> txt_level_;
+  std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<::vesk::obj::pet::ui::stat_lv_up::stat_group> stat_group_;
   std::shared_ptr<obj::btn_level_up> btn_reinforcement_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_restore_;
-  std::shared_ptr<platform::button> btn_help_;
   platform::listener_handle click_;
   platform::listener_handle tutorial_;
   int32_t pet_index_ = -1;

@@ -26,6 +26,11 @@ std::shared_ptr<platform::texture> fame_picture(const std::shared_ptr<platform::
 }
 }  // namespace
 
+namespace {
+constexpr uint32_t DISABLED_FACE = 0x55585E;
+constexpr uint32_t DISABLED_CAPTION = 0x9A9DA3;
+}  // namespace
+
 void item::init() {
   auto* l = layer_.get();
   img_bg_ = kit::init_img_using_texture(l, fame_picture(atlas_, "list_item", 1126, 58, 0x262A36));
@@ -45,8 +50,11 @@ void item::init() {
         l, fame_picture(atlas_, "btn_detail", 90, 40, 0x4A6FA5), nullptr, true, [](const platform::common_event&) {},
         texts::text(::vesk::logic::lang::lang_enum::RANKING_VIEW), 1030, 9, 0, 0, 90, 40, 15, 0xFFFFFF);
     if (btn_detail_) {
+      // Plainly disabled: a grey face and a grey caption, at half opacity.
       btn_detail_->set_text_valign("center");
+      (void)btn_detail_->set_disable_texture(kit::solid_texture(90, 40, DISABLED_FACE));
       btn_detail_->set_alphaWhenDisabled(0.5f);
+      btn_detail_->set_text_color(DISABLED_CAPTION);
       btn_detail_->set_enabled(false);
     }
   }

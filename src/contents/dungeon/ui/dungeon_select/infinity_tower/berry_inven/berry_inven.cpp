@@ -7,6 +7,8 @@
 #include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/list/list.h"
 #include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/obj/title.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/notice/notice_manager.h"
 #include "logic/services/registry.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
@@ -79,6 +81,12 @@ bool berry_inven::refresh() {
 
 void berry_inven::on_take_all() {
   if (is_disposed()) return;
+  // An empty box has nothing to eat: say so instead of asking.
+  if (::vesk::contents::berry::api::store().entries().empty()) {
+    (void)::vesk::logic::notice::notice_manager::getInstance().show_notice(
+        ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("BERRY_INVEN_EMPTY"));
+    return;
+  }
   std::weak_ptr<berry_inven> weak = std::static_pointer_cast<berry_inven>(shared_from_this());
   (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
       dungeon_select_util::text(lang_enum::CONFIRM), dungeon_select_util::text(lang_enum::BERRY_TAKE_CONFIRM),

@@ -12,6 +12,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "obj/pet/logic/pet_manager.h"
@@ -144,9 +145,9 @@ void item::refresh_slots() {
     if (!btn_slots_[slot]) continue;
     btn_slots_[slot]->set_visible(pet);
     const int32_t index = trade_pets_[slot];
-    btn_slots_[slot]->set_text(index >= 0
-                                   ? pets.get_name(index)
-                                   : pvp_select_util::text(lang_enum::PET_CHOICE) + "_" + std::to_string(slot + 1));
+    btn_slots_[slot]->set_text(index >= 0 ? pets.get_name(index)
+                                          : ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str(
+                                                slot == 0 ? "PET_RESET_SLOT_1" : "PET_RESET_SLOT_2"));
   }
 }
 

@@ -33,7 +33,8 @@ auto& items() { return ::vesk::contents::equipment::api::grants(); }
 // The premium, B and A card types draw ten at a time.
 constexpr int32_t FIRST_MULTI_CARD_TYPE = 3;
 constexpr int32_t LAST_MULTI_CARD_TYPE = 11;
-constexpr double MULTI_BTN_W = 140;
+constexpr double MULTI_BTN_W = 200;
+constexpr int32_t MULTI_CARD_COUNT = 10;
 constexpr double MULTI_BTN_H = 36;
 // Under the title, clear of the window and of the help line.
 constexpr double MULTI_BTN_Y = 62;
@@ -46,11 +47,12 @@ void contents_pick_equipment_card::init() {
   // The choice cards draw one chosen item at a time.
   if (equipment_card_type_ < FIRST_MULTI_CARD_TYPE || equipment_card_type_ > LAST_MULTI_CARD_TYPE) return;
   auto weak = weak_self<contents_pick_equipment_card>();
-  btn_pick_multi_ = kit::init_text_btn(
-      this, atlas_ ? atlas_->get_texture("btn_buy") : nullptr, nullptr, true,
-      platform::weak_call(weak, [](contents_pick_equipment_card& in_self,
-                                   const platform::common_event&) { in_self.onClickPickMulti(); }),
-      lang_text("GACHA_10"), (WIDTH - MULTI_BTN_W) / 2, MULTI_BTN_Y, 0, 0, MULTI_BTN_W, MULTI_BTN_H, 17, 0xFFFFFF);
+  btn_pick_multi_ =
+      kit::init_text_btn(this, atlas_ ? atlas_->get_texture("btn_buy") : nullptr, nullptr, true,
+                         platform::weak_call(weak, [](contents_pick_equipment_card& in_self,
+                                                      const platform::common_event&) { in_self.onClickPickMulti(); }),
+                         lang_text("PICK_MULTI_BTN"), (WIDTH - MULTI_BTN_W) / 2, MULTI_BTN_Y, 0, 0, MULTI_BTN_W,
+                         MULTI_BTN_H, 16, 0xFFFFFF);
   if (btn_pick_multi_) {
     texts::fit_placeholder(btn_pick_multi_->btn().get(), atlas_, MULTI_BTN_W, MULTI_BTN_H);
     btn_pick_multi_->set_text_valign("center");
@@ -80,14 +82,17 @@ platform::display_object* contents_pick_equipment_card::btn_buy() const {
   return btn_buy_ ? btn_buy_->btn().get() : nullptr;
 }
 
+std::string contents_pick_equipment_card::btn_buy_text() const { return btn_buy_ ? btn_buy_->text() : std::string(); }
+
 std::string contents_pick_equipment_card::help_text() const { return lang_text("EQUIPMENT_CARD"); }
 
 bool contents_pick_equipment_card::set_info(int32_t) {
   set_title(items().str_equipment_card(equipment_card_type_));
   set_help(help_text());
-  if (btn_buy_)
-    btn_buy_->set_text(
-        fill_value(lang_text("PICK_FREE_COUNT"), std::to_string(items().get_card_count(equipment_card_type_))));
+  const int32_t held = items().get_card_count(equipment_card_type_);
+  if (btn_buy_) btn_buy_->set_text(fill_value(lang_text("PICK_FREE_COUNT"), std::to_string(held)));
+  // The ten-card draw says what it needs and looks dimmed until the cards are there.
+  if (btn_pick_multi_) btn_pick_multi_->set_alpha(held >= MULTI_CARD_COUNT ? 1.F : 0.5F);
   (void)set_window();
   return true;
 }

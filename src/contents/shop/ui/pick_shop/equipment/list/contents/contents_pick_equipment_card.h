@@ -32,6 +32,8 @@ class contents_pick_equipment_card : public contents_abstract {
   int32_t equipment_card_type() const { return equipment_card_type_; }
   // The ten-card control; null for the choice cards and without its picture.
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_pick_multi() const { return btn_pick_multi_; }
+  // The single draw's caption; "" without the button.
+  std::string btn_buy_text() const;
   // A tap on the ten-card control: the confirmation for this card type.
   void onClickPickMulti();
   void dispose() override;
