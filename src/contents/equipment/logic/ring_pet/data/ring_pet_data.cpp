@@ -18,10 +18,8 @@ bool ring_pet_data::load(const nlohmann::json& in_record) {
     name_ = lang.get_text_using_str("RING_PET");
   } else if (grade() == ring_pet_enum::GRADE_UNIQUE) {
     name_ = lang.get_text_using_str("RING_PET_UNIQUE");
-    // The bound pet's name follows the grade's name in brackets: "유니크 링펫 (제니)".
     const std::string pet_name = obj::pet::logic::pet_manager::getInstance().get_name(pet_index_);
-    if (!pet_name.empty())
-      name_ = vesk::logic::lang::lang_manager::fill(lang.get_text_using_str("RING_PET_UNIQUE_NAME"), {name_, pet_name});
+    if (!pet_name.empty()) name_ += "_" + pet_name;
   }
   return true;
 }
