@@ -65,7 +65,14 @@ TEST_F(reward_box_windows_test, the_inventory_shows_boxes_free_and_locked_slots_
   ASSERT_TRUE(grid);
   EXPECT_EQ(grid->item_count(), 120u);
   EXPECT_EQ(inven->txt_capacity()->text(), "3/12");
-  EXPECT_NE(inven->btn_add_max_count()->text().find("100"), std::string::npos);
+  // Prices show the star stone picture, the open-all buttons their box pictures.
+  EXPECT_EQ(inven->btn_add_max_count()->text(), "보관함 6칸 추가");
+  EXPECT_EQ(inven->txt_add_price()->text(), "100");
+  ASSERT_TRUE(inven->img_add_price() && inven->img_add_price()->get_texture());
+  EXPECT_EQ(inven->btn_open_all_d()->text(), "모두 열기");
+  EXPECT_EQ(inven->btn_open_all_c()->text(), "모두 열기");
+  EXPECT_TRUE(inven->img_open_all_d() && inven->img_open_all_d()->get_texture());
+  EXPECT_TRUE(inven->img_open_all_c() && inven->img_open_all_c()->get_texture());
   auto first = grid->get_concrete_item(0);
   ASSERT_TRUE(first && first->info());
   // Opening took 0.7 s of the 3600.
@@ -84,6 +91,9 @@ TEST_F(reward_box_windows_test, the_inventory_shows_boxes_free_and_locked_slots_
   ASSERT_TRUE(brief);
   EXPECT_EQ(brief->index(), 0);
   EXPECT_EQ(brief->cost(), 300);
+  EXPECT_EQ(brief->btn_direct_open()->text(), "바로 열기");
+  EXPECT_EQ(brief->txt_price()->text(), "300");
+  EXPECT_TRUE(brief->img_price() && brief->img_price()->get_texture());
   EXPECT_NE(brief->txt_desc()->text().find("59:5"), std::string::npos) << brief->txt_desc()->text();
   EXPECT_TRUE(capture("reward_box_brief.png"));
   // The advert's cut shows on the next tick.
