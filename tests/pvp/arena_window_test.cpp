@@ -149,7 +149,7 @@ TEST_F(arena_window, the_menu_opens_the_arena_with_its_ranking_and_no_way_to_the
   // Before the record arrives: all zeros, the attack count in red.
   EXPECT_EQ(a->txt_title()->text(), "아레나 <font color='#33FF00'>점수 0 (0위) 0승 0패</font>");
   EXPECT_EQ(a->txt_attack_desc()->text(), "시즌 보상을 받으려면 15회 공격하세요. <font color='#FF0000'>0</font>/15");
-  EXPECT_EQ(a->txt_desc()->text(), "승리하면 상대의 피의 눈물을 100% 빼앗습니다.");
+  EXPECT_EQ(a->txt_desc()->text(), "아레나는 온라인 상태에서만 이용할 수 있습니다.") << "offline, the arena says so";
   EXPECT_TRUE(capture("pvp_select_arena.png"));
   // The heroine's portrait opens her PvP team screen.
   ASSERT_TRUE(a->hero_setting());
@@ -218,6 +218,8 @@ TEST_F(arena_window, a_dimmed_or_offline_entry_is_refused_and_leaves_the_arena_r
   // The best main stage is not above the entry level: the label says so at half opacity.
   EXPECT_EQ(a->btn_enter()->text(), "입장 불가");
   EXPECT_FLOAT_EQ(a->btn_enter()->alpha(), 0.5F);
+  EXPECT_TRUE(a->btn_enter()->visible());
+  EXPECT_FALSE(a->btn_direct_enter()->visible()) << "the paid entry does not show under the dimmed label";
   (void)user_data::getInstance().star_stone_add(500, "test", false);
   // No free entry can be used offline: every press asks for the paid entry, the dimmed
   // button's too.
