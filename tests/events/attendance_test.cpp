@@ -89,7 +89,7 @@ TEST_F(attendance, a_due_day_opens_the_attendance_tab_and_pays_its_card_once) {
   EXPECT_EQ(cards(4), before + 1);
 }
 
-TEST_F(attendance, offline_the_page_says_it_needs_a_connection) {
+TEST_F(attendance, without_a_day_the_page_says_it_needs_a_connection_or_has_none_open) {
   auto window = open_kind<event_home>(popup_enums::POPUP_EVENT, 2);
   auto page = std::dynamic_pointer_cast<event_home_attendance>(window->current_part());
   ASSERT_TRUE(page);
@@ -97,6 +97,17 @@ TEST_F(attendance, offline_the_page_says_it_needs_a_connection) {
   EXPECT_EQ(page->txt_status()->text(),
             vesk::logic::lang::lang_manager::getInstance().get_text_using_str("NETWORK_REQUIRED"));
   EXPECT_TRUE(capture("attendance_tab_offline.png"));
+  // Online, a server that names no day: no attendance is open yet.
+  vesk::ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_EVENT);
+  run(700);
+  go_online();
+  server_->on_reply("attendance_refresh_req", {});
+  window = open_kind<event_home>(popup_enums::POPUP_EVENT, 2);
+  page = std::dynamic_pointer_cast<event_home_attendance>(window->current_part());
+  ASSERT_TRUE(page);
+  run(100);
+  EXPECT_EQ(page->txt_status()->text(),
+            vesk::logic::lang::lang_manager::getInstance().get_text_using_str("ATTENDANCE_NONE"));
 }
 
 TEST_F(attendance, replies_outside_the_rules_grant_nothing) {

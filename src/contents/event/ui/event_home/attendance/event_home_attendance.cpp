@@ -5,6 +5,7 @@
 #include "contents/event/logic/attendance/local_data.h"
 #include "contents/event/ui/event_home/attendance/list/list.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
 #include "platform/display/text_field.h"
 #include "ui/common/list_obj.h"
 #include "ui/popups/popups_util.h"
@@ -38,12 +39,14 @@ void event_home_attendance::init_etc() {
 }
 
 void event_home_attendance::refresh_status() {
-  // Before the server has named today (offline, or no answer yet) nothing can be taken:
-  // the page says it needs a connection.
-  const bool known = attendance_manager::getInstance().current_day() >= 0;
-  kit::set_text(
-      txt_status_.get(),
-      known ? std::string() : vesk::logic::lang::lang_manager::getInstance().get_text_using_str("NETWORK_REQUIRED"));
+  // Before the server has named today nothing can be taken: offline the page says it
+  // needs a connection, online that no attendance is open yet.
+  const char* key = nullptr;
+  if (attendance_manager::getInstance().current_day() < 0)
+    key = vesk::logic::network::Session::getInstance().is_server_contents_enable(false) ? "ATTENDANCE_NONE"
+                                                                                        : "NETWORK_REQUIRED";
+  kit::set_text(txt_status_.get(),
+                key ? vesk::logic::lang::lang_manager::getInstance().get_text_using_str(key) : std::string());
 }
 
 std::shared_ptr<list::list> event_home_attendance::grid() const {
