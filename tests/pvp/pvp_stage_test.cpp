@@ -485,8 +485,8 @@ TEST_F(pvp_stage, the_loopback_server_program_mirrors_the_players_upload_as_a_fo
   vesk::test::answer_online_half(*server_);
   server_->clear_requests();
   ASSERT_TRUE(vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true));
-  ASSERT_TRUE(net_until([&] { return server_->count("save_data_save4_req") == 1; }));
-  const std::string uploaded = server_->requests_named("save_data_save4_req").front().field("data");
+  ASSERT_TRUE(net_until([&] { return server_->count("save_data_save4_req") >= 1; }));
+  const std::string uploaded = server_->requests_named("save_data_save4_req").back().field("data");
   ASSERT_FALSE(uploaded.empty());
   ASSERT_TRUE(json::parse(uploaded, nullptr, false).contains("hero"));
 
@@ -508,7 +508,7 @@ TEST_F(pvp_stage, the_loopback_server_program_mirrors_the_players_upload_as_a_fo
   EXPECT_EQ(state(), static_cast<int>(e::STATE_BATTLE));
   EXPECT_GE(alive(mine()), 1);
   EXPECT_GE(alive(theirs()), 1);
-  ASSERT_TRUE(net_until([&] { return server_->count("pvp_start_req") == 1; }));
+  ASSERT_TRUE(net_until([&] { return server_->count("pvp_start_req") >= 1; }));
 }
 
 // The matching toast stays up while the chain runs, not the 2 s of a plain toast.

@@ -105,7 +105,6 @@ std::string pvp_connect_manager::safe_name(const std::string& in_name) {
 
 namespace {
 
-// The groups whose opponent copy a document fills, in the save list's order.
 // The opponent's document is well formed: an object whose copied groups are objects
 // with an object under "i".
 bool is_document_usable(const nlohmann::json& in_document) {

@@ -37,7 +37,7 @@ bool util_pvp::set_enemy_info(const nlohmann::json& in_document) {
     try {
       if (!item.instance()->set_info_enemy(*it) && keeps_copy(item.key()) && has_records(*it)) error = "refused";
     } catch (const std::exception& e) {
-      error = e.what();
+      error = std::string("threw ") + e.what();
     }
     if (!error.empty()) {
       platform::trace_warning("util_pvp", "enemy info error : " + item.key() + " " + error);
