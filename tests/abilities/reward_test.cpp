@@ -79,9 +79,6 @@ class reward_fixture : public vesk::test::net_test {
       box_free_ -= count;
       return true;
     };
-    vesk::test::fake<vesk::test::fake_mission>().on_add_value = [this](int32_t mission, int32_t v) {
-      missions_[mission] += v;
-    };
     handles_.push_back(vesk::platform::listen(
         vesk::logic::game::game_manager::getInstance(), "event_track_event",
         [this](const vesk::platform::common_event& e) {
@@ -100,7 +97,7 @@ class reward_fixture : public vesk::test::net_test {
     return reward_manager::getInstance().take(type, index, value, {}, force);
   }
   int32_t box_free_ = 0;
-  std::map<int32_t, int32_t> boxes_, missions_;
+  std::map<int32_t, int32_t> boxes_;
   std::vector<vesk::logic::log::log_data> tracked_;
   std::vector<vesk::platform::listener_handle> handles_;
 };
@@ -216,7 +213,6 @@ TEST_F(reward_fixture, every_type_reaches_its_owner) {
   box_free_ = 2;
   EXPECT_TRUE(take(7, 0, 5));  // capped at the free slots
   EXPECT_EQ(boxes_[0], 2);
-  EXPECT_EQ(missions_[0], 1);
   EXPECT_FALSE(take(7, 0, 5));
 
   for (int type : {27, 28, 999, 30, -1}) EXPECT_FALSE(take(type, 0, 10)) << type;

@@ -7,11 +7,14 @@
 #include "contents/event/logic/attendance/attendance_data.h"
 #include "contents/event/logic/attendance/local_data.h"
 #include "contents/event/ui/event_home/attendance/event_home_attendance.h"
+#include "contents/event/ui/event_home/attendance/list/item.h"
 #include "contents/event/ui/event_home/attendance/list/list.h"
 #include "contents/event/ui/event_home/event_home.h"
 #include "contents/event/ui/event_home/tab/tab_list.h"
 #include "events/events_fixture.h"
+#include "logic/lang/lang_manager.h"
 #include "obj/reward/logic/reward_data.h"
+#include "platform/display/text_field.h"
 
 namespace {
 
@@ -62,6 +65,15 @@ TEST_F(attendance, a_due_day_opens_the_attendance_tab_and_pays_its_card_once) {
   auto page = std::dynamic_pointer_cast<event_home_attendance>(window->current_part());
   ASSERT_TRUE(page) << "the window opens on the attendance tab";
   EXPECT_EQ(page->grid()->cell_count(), 20u);
+  // Day 5 is marked as today, and no other.
+  for (int i = 0; i < 20; ++i) {
+    auto cell = std::dynamic_pointer_cast<vesk::contents::event::ui::event_home::attendance::list::item>(
+        page->grid()->get_item(i));
+    if (!cell || !cell->data()) continue;
+    EXPECT_EQ(cell->is_today(), cell->data()->day() == 5) << i;
+    EXPECT_EQ(cell->txt_day()->text().find("오늘") != std::string::npos, cell->data()->day() == 5) << i;
+  }
+  EXPECT_EQ(page->txt_status()->text(), "");
   EXPECT_EQ(cards(4), before + 1) << "day 5: one shield premium card";
   EXPECT_TRUE(attendance_manager::getInstance().did_receive_reward());
   EXPECT_TRUE(is_show(popup_enums::POPUP_COMMON));
@@ -75,6 +87,27 @@ TEST_F(attendance, a_due_day_opens_the_attendance_tab_and_pays_its_card_once) {
   ASSERT_TRUE(settle("attendance_refresh_req", 2));
   run(50);
   EXPECT_EQ(cards(4), before + 1);
+}
+
+TEST_F(attendance, without_a_day_the_page_says_it_needs_a_connection_or_has_none_open) {
+  auto window = open_kind<event_home>(popup_enums::POPUP_EVENT, 2);
+  auto page = std::dynamic_pointer_cast<event_home_attendance>(window->current_part());
+  ASSERT_TRUE(page);
+  run(100);
+  EXPECT_EQ(page->txt_status()->text(),
+            vesk::logic::lang::lang_manager::getInstance().get_text_using_str("NETWORK_REQUIRED"));
+  EXPECT_TRUE(capture("attendance_tab_offline.png"));
+  // Online, a server that names no day: no attendance is open yet.
+  vesk::ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_EVENT);
+  run(700);
+  go_online();
+  server_->on_reply("attendance_refresh_req", {});
+  window = open_kind<event_home>(popup_enums::POPUP_EVENT, 2);
+  page = std::dynamic_pointer_cast<event_home_attendance>(window->current_part());
+  ASSERT_TRUE(page);
+  run(100);
+  EXPECT_EQ(page->txt_status()->text(),
+            vesk::logic::lang::lang_manager::getInstance().get_text_using_str("ATTENDANCE_NONE"));
 }
 
 TEST_F(attendance, replies_outside_the_rules_grant_nothing) {

@@ -11,9 +11,12 @@
 #include "contents/event/logic/coupon/coupon_connect_manager.h"
 #include "contents/event/logic/coupon/coupon_manager.h"
 #include "events/events_fixture.h"
+#include "logic/lang/lang_manager.h"
 #include "obj/reward/logic/reward_data.h"
 #include "platform/display/clipboard.h"
+#include "platform/display/text_field.h"
 #include "platform/display/text_input.h"
+#include "ui/popups/common/common_popup.h"
 
 namespace {
 
@@ -22,6 +25,10 @@ using vesk::contents::event::logic::coupon::coupon_connect_manager;
 using vesk::contents::event::logic::coupon::coupon_manager;
 using vesk::contents::event::ui::coupon::coupon;
 using fake_game_server = vesk::test::fake_game_server;
+
+std::string coupon_text(const char* in_key) {
+  return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
+}
 
 class coupons : public vesk::events_test::events_fixture {
  protected:
@@ -138,6 +145,40 @@ TEST_F(coupons, every_ending_unlocks_and_only_known_types_pay) {
   window->on_confirm();
   ASSERT_TRUE(window->is_lock());
   ASSERT_TRUE(vesk::test::pump_until([&] { return !window->is_lock(); }));
+}
+
+// Each way a code goes nowhere says why: an empty field asks for the code, offline the
+// player is asked to connect, and an answer that names no coupon says there is none.
+TEST_F(coupons, an_empty_field_offline_and_an_empty_answer_each_say_what_happened) {
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  auto message = [&popups] {
+    const auto box =
+        std::dynamic_pointer_cast<vesk::ui::popups::common::common_popup>(popups.get_popup(popup_enums::POPUP_COMMON));
+    return box && popups.is_show(popup_enums::POPUP_COMMON) ? box->txt_desc()->text() : std::string();
+  };
+  auto window = open_kind<coupon>(popup_enums::POPUP_COUPON);
+  window->input()->set_text("");
+  window->on_confirm();
+  run(100);
+  EXPECT_EQ(message(), coupon_text("COUPON_DESC"));
+  popups.hide(popup_enums::POPUP_COMMON);
+  run(700);
+
+  window->input()->set_text("ABCDEFGHIJKLMNOP");
+  window->on_confirm();
+  run(100);
+  EXPECT_FALSE(window->is_lock());
+  EXPECT_TRUE(popups.is_show(popup_enums::POPUP_COMMON_CONFIRM)) << "offline: the connection question";
+  popups.hide(popup_enums::POPUP_COMMON_CONFIRM);
+  run(700);
+
+  go_online();
+  server_->on_reply("coupon_type_get_req", {});
+  window->on_confirm();
+  ASSERT_TRUE(settle("coupon_type_get_req"));
+  run(100);
+  EXPECT_FALSE(window->is_lock());
+  EXPECT_EQ(message(), coupon_text("COUPON_ERROR_NOT_EXIST"));
 }
 
 TEST_F(coupons, paste_puts_the_clipboard_in_place_of_the_field) {

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/equipment_grants.h"
 #include "contents/event/api/event_offers.h"
 #include "contents/event/logic/connect_manager.h"
 #include "contents/event/logic/event_data.h"
 #include "contents/event/logic/event_manager.h"
+#include "equipment/equipment_fixture.h"
 #include "events/events_fixture.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/services/registry.h"
@@ -90,6 +92,22 @@ TEST_F(event_rewards, takes_and_the_new_year_receipt_act_only_on_an_answer_of_on
     EXPECT_EQ(star_add_items(), r.acts ? 10 : 0) << "ten star-up items, once";
   }
   EXPECT_TRUE(capture("event_new_year_take.png"));
+}
+
+TEST_F(event_rewards, the_christmas_armour_is_added_past_a_full_inventory_and_uploaded) {
+  go_online();
+  vesk::logic::user::user_data::getInstance().set_platform_user_id("local-1");
+  vesk::test::load_equipment_tables();
+  vesk::contents::equipment::logic::info::equipment_info_manager::getInstance().reset(false);
+  auto& grants = vesk::contents::equipment::api::grants();
+  while (grants.total_size() < grants.max_count()) ASSERT_GE(grants.add_item_forced(1), 0);
+  ASSERT_TRUE(grants.check_inventory_max(false));
+  server_->clear_requests();
+  ASSERT_TRUE(event_manager::getInstance().xmas_armor_take());
+  EXPECT_TRUE(grants.has_item_of_equipment(203));
+  EXPECT_EQ(grants.total_size(), grants.max_count() + 1);
+  EXPECT_TRUE(settle("platform_version_get_req")) << "the forced upload begins";
+  vesk::contents::equipment::logic::info::equipment_info_manager::getInstance().reset(false);
 }
 
 TEST_F(event_rewards, promotions_expire_by_the_client_clock) {

@@ -12,6 +12,10 @@
 #include "contents/event/ui/event_home/message/event_home_message.h"
 #include "contents/event/ui/event_home/rows/row_list.h"
 #include "events/events_fixture.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/network/http_connect.h"
+#include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace {
 
@@ -79,6 +83,46 @@ TEST_F(messages, a_message_pays_once_after_its_deletion_is_confirmed) {
   ASSERT_TRUE(settle("message_get_req"));
   EXPECT_EQ(star_stones(), before + 300);
   EXPECT_EQ(page->messages().size(), 1u);
+}
+
+TEST_F(messages, the_box_says_when_it_needs_a_connection_and_when_it_is_empty) {
+  auto& lang = vesk::logic::lang::lang_manager::getInstance();
+  auto window = open_kind<event_home>(popup_enums::POPUP_EVENT, 3);
+  auto page = std::dynamic_pointer_cast<event_home_message>(window->current_part());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->txt_empty()->text(), lang.get_text_using_str("NETWORK_REQUIRED")) << "offline";
+  EXPECT_TRUE(page->rows().empty());
+  vesk::ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_EVENT);
+  run(700);
+  go_online();
+  server_->on_reply("message_get_req", {});
+  window = open_kind<event_home>(popup_enums::POPUP_EVENT, 3);
+  ASSERT_TRUE(settle("message_get_req"));
+  page = std::dynamic_pointer_cast<event_home_message>(window->current_part());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->txt_empty()->text(), lang.get_text_using_str("MESSAGE_EMPTY"));
+}
+
+TEST_F(messages, a_deletion_dropped_on_the_way_is_no_longer_under_way) {
+  go_online();
+  server_->on_reply("message_get_req", {"5", "1", "0", "300"});
+  auto window = open_kind<event_home>(popup_enums::POPUP_EVENT, 3);
+  ASSERT_TRUE(settle("message_get_req"));
+  auto page = std::dynamic_pointer_cast<event_home_message>(window->current_part());
+  ASSERT_TRUE(page && page->messages().size() == 1u);
+  auto& connect = connect_manager::getInstance();
+  server_->set_mode(vesk::test::fake_game_server::mode::hold);
+  ASSERT_TRUE(connect.message_receive(page->messages()[0]));
+  ASSERT_TRUE(vesk::test::pump_until([&] { return server_->held() == 1; }));
+  EXPECT_TRUE(connect.is_receiving(5));
+  // The queue is dropped (the game went offline) before the server answers.
+  vesk::logic::network::http_connect::getInstance().reset();
+  vesk::test::pump_for(100);
+  EXPECT_FALSE(connect.is_receiving(5)) << "the receive button works again";
+  const double before = star_stones();
+  server_->set_mode(vesk::test::fake_game_server::mode::answer);
+  vesk::test::pump_for(200);
+  EXPECT_EQ(star_stones(), before) << "the dropped answer pays nothing";
 }
 
 }  // namespace

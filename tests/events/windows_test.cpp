@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/event/api/event_offers.h"
 #include "contents/event/ui/coupon/coupon.h"
 #include "contents/event/ui/event_gift/event_gift.h"
 #include "contents/event/ui/event_home/event/event_home_event.h"
@@ -24,6 +25,8 @@
 #include "logic/services/story_service.h"
 #include "platform/display/text_field.h"
 #include "support/popup_kinds.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/notice/notice.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace {
@@ -71,7 +74,7 @@ TEST_F(event_windows, the_event_window_opens_on_the_asked_tab) {
   }
 }
 
-TEST_F(event_windows, the_event_list_leaves_for_the_page_and_its_badge_follows_the_rewards) {
+TEST_F(event_windows, an_event_link_without_a_page_says_so_and_grants_nothing) {
   auto window = open_kind<ev::event_home::event_home>(E::POPUP_EVENT, 1);
   auto* badge_tab = dynamic_cast<ev::event_home::tab::tab_item*>(window->tabs()->get_item(0));
   ASSERT_TRUE(badge_tab);
@@ -81,14 +84,29 @@ TEST_F(event_windows, the_event_list_leaves_for_the_page_and_its_badge_follows_t
   ASSERT_TRUE(page);
   ASSERT_EQ(page->rows().size(), 3u);
   EXPECT_EQ(page->rows()[1].key, 1101);
-  page->rows()[1].on_tap();
   auto& etc = vesk::logic::game::game_etc_manager::getInstance();
-  EXPECT_EQ(etc.deactivate_event_type(), 1101) << "the return to the game grants it";
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  // The desktop has no page to open: each link says so, and its return grants nothing.
+  for (std::size_t i = 0; i < page->rows().size(); ++i) {
+    SCOPED_TRACE(i);
+    popups.hide(E::POPUP_NOTICE);
+    run(600);
+    page->rows()[i].on_tap();
+    run(100);
+    const auto toast = std::dynamic_pointer_cast<vesk::ui::popups::notice::notice>(popups.get_popup(E::POPUP_NOTICE));
+    ASSERT_TRUE(toast && popups.is_show(E::POPUP_NOTICE));
+    EXPECT_EQ(toast->txt_msg()->text(), text("WEBPAGE_UNAVAILABLE"));
+    EXPECT_EQ(etc.deactivate_event_type(), -1);
+    EXPECT_FALSE(vesk::contents::event::api::offers().check_event_complete());
+    EXPECT_TRUE(page->rows()[i].enabled);
+  }
+  EXPECT_TRUE(badge_tab->is_alarm_enable()) << "the rewards are still to take";
+  // Back from a page that did open, the event is granted and the row shows its done mark.
+  etc.set_deactivate_event_type(1101);
   ASSERT_TRUE(vesk::contents::event::api::offers().check_event_complete());
   run(50);
-  EXPECT_FALSE(page->rows()[1].enabled) << "the like row shows its done mark";
+  EXPECT_FALSE(page->rows()[1].enabled);
   EXPECT_EQ(page->rows()[1].button, text("EVENT_DONE"));
-  EXPECT_TRUE(page->rows()[0].enabled);
 }
 
 TEST_F(event_windows, gift_popups_in_take_and_normal_mode) {

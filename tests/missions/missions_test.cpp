@@ -21,12 +21,14 @@
 #include "contents/mission/logic/mission/mission_info.h"
 #include "contents/mission/logic/mission/mission_info_manager.h"
 #include "contents/mission/logic/mission/mission_manager.h"
+#include "contents/reward_box/logic/info/reward_box_info_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "obj/animal/logic/info/animal_shop_info_manager.h"
+#include "obj/reward/logic/reward_manager.h"
 #include "popups/popups_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -279,6 +281,22 @@ TEST_F(missions_test, daily_missions_count_toast_once_and_pay_once_a_day) {
   EXPECT_FALSE(daily.receive_reward(row.get()));
   EXPECT_FALSE(daily.receive_reward(daily_mission_manager::getInstance().get_data(2).get())) << "no progress";
   EXPECT_EQ(daily_data::save_data::getInstance().make_info_obj()["i"]["6"], (nlohmann::json{{"v", 5}, {"d_r", true}}));
+}
+
+TEST_F(missions_test, each_reward_box_grant_counts_the_box_mission_once) {
+  // The real box inventory and missions: a grant of type 7 counts one box taken, a grant
+  // of several boxes counts once, and one refused for a full inventory counts nothing.
+  auto& daily = daily_mission_info_manager::getInstance();
+  auto& rewards = obj::reward::logic::reward_manager::getInstance();
+  auto& boxes = contents::reward_box::logic::info::reward_box_info_manager::getInstance();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(rewards.take(7, 0, 1, {}, false));
+  EXPECT_EQ(daily.get_value(0), 3);
+  ASSERT_TRUE(rewards.take(7, 1, 2, {}, false));
+  EXPECT_EQ(daily.get_value(0), 4);
+  EXPECT_EQ(boxes.count(), 5);
+  ASSERT_TRUE(boxes.add(0, boxes.remain_count(), true));
+  EXPECT_FALSE(rewards.take(7, 0, 1, {}, false));
+  EXPECT_EQ(daily.get_value(0), 4);
 }
 
 TEST_F(missions_test, the_play_time_counter_asks_after_more_than_600_seconds) {

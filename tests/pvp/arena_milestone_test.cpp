@@ -170,6 +170,7 @@ TEST_F(arena_milestone, the_player_enters_the_arena_pages_its_lists_and_buys_in_
   ASSERT_TRUE(w) << "the PvP menu opens the PvP window";
   auto arena = std::dynamic_pointer_cast<sel::pvp_normal::pvp_select_pvp_normal>(w->current_part());
   ASSERT_TRUE(arena);
+  EXPECT_EQ(arena->txt_desc()->text(), "승리하면 상대의 피의 눈물을 100% 빼앗습니다.") << "online: the arena's rule";
   auto ranking = std::dynamic_pointer_cast<sel::pvp_normal::ranking::pvp_normal_ranking>(arena->current_sub_part());
   ASSERT_TRUE(ranking);
   auto holder = ranking->list_holder();

@@ -3,13 +3,16 @@
 // refusals, the shop and reset tabs with their blood-tear balance and popup 131.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
 #include "contents/pvp/logic/pvp_connect_manager.h"
+#include "contents/pvp/logic/pvp_enum.h"
 #include "contents/pvp/logic/pvp_manager.h"
 #include "contents/pvp/logic/shop_data/pvp_shop_data.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/btn_direct_enter.h"
@@ -146,7 +149,7 @@ TEST_F(arena_window, the_menu_opens_the_arena_with_its_ranking_and_no_way_to_the
   // Before the record arrives: all zeros, the attack count in red.
   EXPECT_EQ(a->txt_title()->text(), "아레나 <font color='#33FF00'>점수 0 (0위) 0승 0패</font>");
   EXPECT_EQ(a->txt_attack_desc()->text(), "시즌 보상을 받으려면 15회 공격하세요. <font color='#FF0000'>0</font>/15");
-  EXPECT_EQ(a->txt_desc()->text(), "승리하면 상대의 피의 눈물을 100% 빼앗습니다.");
+  EXPECT_EQ(a->txt_desc()->text(), "아레나는 온라인 상태에서만 이용할 수 있습니다.") << "offline, the arena says so";
   EXPECT_TRUE(capture("pvp_select_arena.png"));
   // The heroine's portrait opens her PvP team screen.
   ASSERT_TRUE(a->hero_setting());
@@ -215,6 +218,8 @@ TEST_F(arena_window, a_dimmed_or_offline_entry_is_refused_and_leaves_the_arena_r
   // The best main stage is not above the entry level: the label says so at half opacity.
   EXPECT_EQ(a->btn_enter()->text(), "입장 불가");
   EXPECT_FLOAT_EQ(a->btn_enter()->alpha(), 0.5F);
+  EXPECT_TRUE(a->btn_enter()->visible());
+  EXPECT_FALSE(a->btn_direct_enter()->visible()) << "the paid entry does not show under the dimmed label";
   (void)user_data::getInstance().star_stone_add(500, "test", false);
   // No free entry can be used offline: every press asks for the paid entry, the dimmed
   // button's too.
@@ -247,11 +252,23 @@ TEST_F(arena_window, the_shop_lists_what_may_be_bought_and_shows_the_balance) {
   EXPECT_EQ(shop->blood_tear()->txt_count()->text(), "1,234,567");
   const std::vector<int> all = {0, 20, 1, 2, 3, 4, 5, 6, 12, 13, 14, 15, 16, 17, 7, 8, 9, 10, 11, 18, 19};
   ASSERT_EQ(rows(shop->list_holder()), all.size());
+  std::map<int, int> named;
   for (std::size_t i = 0; i < all.size(); ++i) {
     auto goods = row<sel::pvp_shop::list::item>(shop->list_holder(), static_cast<int>(i));
     ASSERT_TRUE(goods && goods->data());
     EXPECT_EQ(goods->data()->index(), all[i]) << i;
+    // An artifact or a costume on show is named by its own name, never by a kind and a
+    // number.
+    const int kind = goods->data()->type();
+    if (goods->txt_name() && (kind == vesk::contents::pvp::logic::pvp_enum::SHOP_TYPE_ARTIFACT ||
+                              kind == vesk::contents::pvp::logic::pvp_enum::SHOP_TYPE_STYLING)) {
+      const std::string name = goods->txt_name()->text();
+      EXPECT_FALSE(name.empty()) << i;
+      EXPECT_FALSE(std::regex_match(name, std::regex(".* [0-9]+"))) << i << " " << name;
+      ++named[kind];
+    }
   }
+  EXPECT_GE(named[vesk::contents::pvp::logic::pvp_enum::SHOP_TYPE_ARTIFACT], 1);
   EXPECT_EQ(row<sel::pvp_shop::list::item>(shop->list_holder(), 0)->btn_buy()->txt_price()->text(), "13,000");
   EXPECT_TRUE(capture("pvp_select_shop.png"));
   auto* special = dynamic_cast<ui::common::tab::tab_btn_abstract*>(shop->tabs()->get_item(1));

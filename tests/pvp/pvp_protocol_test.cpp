@@ -50,6 +50,12 @@ using json = nlohmann::json;
 json opponent_document() {
   return json{{"equip_set", {{"i", {{"0", json::object()}}}}}, {"hero", {{"i", json::object()}}}};
 }
+// The same opponent with one change.
+std::string opponent_with(const char* in_key, json in_value) {
+  json doc = opponent_document();
+  doc[in_key] = std::move(in_value);
+  return doc.dump();
+}
 
 class pvp_protocol : public vesk::test::net_test {
  protected:
@@ -165,7 +171,14 @@ TEST_F(pvp_protocol, broken_opponents_end_in_coded_failures_and_clear_the_oppone
        {row{{"u9"}, "", no_user + "(1)"}, row{{"-1", "3"}, "", no_user + "(2)"}, row{{"u9", "-1"}, "", no_user + "(2)"},
         row{{"u42", "3"}, "", no_user + "(4)"}, row{{"u9", "3"}, "not json", no_user + "(9)"},
         row{{"u9", "3"}, R"({"hero":{"i":{}}})", no_user + "(10)"},
-        row{{"u9", "3"}, R"({"equip_set":{"i":{"0":{}}},"hero":"x"})", no_user + "(9)"}}) {
+        row{{"u9", "3"}, R"({"equip_set":{"i":{"0":{}}},"hero":"x"})", no_user + "(9)"},
+        // Loaded, but without the heroine's loadout 0.
+        row{{"u9", "3"}, opponent_with("equip_set", {{"i", {{"1", json::object()}}}}), no_user + "(10)"},
+        // Nothing to fight with: no heroine and no arena party.
+        row{{"u9", "3"}, R"({"equip_set":{"i":{"0":{}}},"hero":{}})", no_user + "(10)"},
+        // A copied group that refuses its records fails the whole load.
+        row{{"u9", "3"}, opponent_with("equip_weapon", {{"i", {{"0", "x"}}}}), no_user + "(9)"},
+        row{{"u9", "3"}, opponent_with("pet_deck", {{"i", {{"0", "x"}}}}), no_user + "(9)"}}) {
     if (!server_) online();
     server_->clear_requests();
     messages_.clear();
@@ -179,6 +192,9 @@ TEST_F(pvp_protocol, broken_opponents_end_in_coded_failures_and_clear_the_oppone
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(curtains_, 0);
     EXPECT_EQ(pvp_manager::getInstance().enemy_uid(), "") << "nothing of a broken opponent is kept";
+    EXPECT_EQ(vesk::obj::hero::logic::info::hero_info_manager::getInstance().info_enemy(), nullptr)
+        << "every copy is reset";
+    EXPECT_EQ(server_->count("pvp_start_req"), 0u) << "no start for a fight that cannot happen";
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
+#include "conf.h"
 #include "contents/pvp/logic/pvp_connect_manager.h"
 #include "contents/pvp/logic/pvp_manager.h"
 #include "contents/pvp/ui/pvp_result/pvp_result.h"
@@ -25,7 +26,9 @@
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/network/Session.h"
+#include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
+#include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
@@ -38,6 +41,7 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
 #include "pvp/pvp_stage_fixture.h"
+#include "server/well_behaved_server.h"
 #include "stages/dungeon_pvp/dungeon_pvp_enum.h"
 #include "stages/dungeon_pvp/stage_dungeon_pvp.h"
 #include "stages/ingame_abstract/pvp/brain.h"
@@ -56,6 +60,7 @@
 #include "tutorial/tutorial_enum.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
+#include "ui/popups/notice/notice.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace pvp_stage_test {
@@ -429,6 +434,99 @@ TEST_F(pvp_stage, hostile_opponent_documents_fight_and_leave_the_players_groups_
     groups_before = own_groups();
   }
   vesk::test::clear_skill_tables();
+}
+
+// Opponent documents the loopback server hands out that give nothing to fight, or whose
+// records a copied group refuses: the matching ends in its coded message before the
+// stage, no start is sent and the wallet keeps its star stones.
+TEST_F(pvp_stage, an_opponent_that_cannot_be_fought_is_refused_before_the_stage_and_costs_nothing) {
+  json malformed = own_document();
+  malformed["equip_weapon"]["i"] = {{"0", "x"}};
+  struct row {
+    const char* name;
+    json document;
+    const char* code;
+  };
+  const std::vector<row> rows = {
+      {"nothing to fight", json::parse(R"({"equip_set":{"i":{"0":{}}},"hero":{}})"), "(10)"},
+      {"no loadout 0", json::parse(R"({"equip_set":{"i":{}},"hero":{"i":{}}})"), "(10)"},
+      {"a refused group", malformed, "(9)"},
+  };
+  auto& popups = popup_manager::getInstance();
+  const auto& wallet = vesk::logic::user::user_data::getInstance();
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    server_->clear_requests();
+    answer_arena(r.document);
+    ASSERT_TRUE(pvp_connect_manager::getInstance().enable_get());
+    ASSERT_TRUE(net_until([&] { return popups.is_show(popup_enums::POPUP_COMMON); }));
+    const auto box =
+        std::dynamic_pointer_cast<vesk::ui::popups::common::common_popup>(popups.get_popup(popup_enums::POPUP_COMMON));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->txt_desc()->text(), std::string("대결할 상대를 찾지 못했습니다.") + r.code);
+    EXPECT_FALSE(popups.is_show(popup_enums::POPUP_NOTICE)) << "the matching toast is gone";
+    frames_until([] { return false; }, 1000);
+    vesk::test::pump_for(100);
+    EXPECT_NE(current_stage(), ARENA);
+    EXPECT_EQ(server_->count("pvp_start_req"), 0u);
+    EXPECT_EQ(server_->count("pvp_end_req"), 0u);
+    EXPECT_DOUBLE_EQ(wallet.star_stone(), STAR_STONES);
+    EXPECT_EQ(vesk::obj::hero::logic::info::hero_info_manager::getInstance().info_enemy(), nullptr);
+    popups.hide(popup_enums::POPUP_COMMON);
+    frames_until([] { return false; }, 700);
+  }
+}
+
+// The loopback server program's answers in the row the README names for the arena: the
+// player's save goes up as the game uploads it, and the arena's rival is a mirror of
+// that upload, which is fought: both sides stand with units of hp above 0.
+TEST_F(pvp_stage, the_loopback_server_program_mirrors_the_players_upload_as_a_fought_rival) {
+  ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_LOCAL_MOBILE));
+  vesk::test::answer_online_half(*server_);
+  server_->clear_requests();
+  ASSERT_TRUE(vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true));
+  ASSERT_TRUE(net_until([&] { return server_->count("save_data_save4_req") >= 1; }));
+  const std::string uploaded = server_->requests_named("save_data_save4_req").back().field("data");
+  ASSERT_FALSE(uploaded.empty());
+  ASSERT_TRUE(json::parse(uploaded, nullptr, false).contains("hero"));
+
+  ASSERT_TRUE(pvp_connect_manager::getInstance().enable_get());
+  fight_until(e::STATE_BATTLE);
+  EXPECT_EQ(server_->requests_named("save_data_get2_req").back().field("uid"), "rival");
+  auto alive = [](const unit_vec& in_side) {
+    return std::count_if(in_side.begin(), in_side.end(),
+                         [](const auto& u) { return u && u->data() && u->data()->hp() > 0; });
+  };
+  EXPECT_GE(alive(mine()), 1);
+  EXPECT_GE(alive(theirs()), 1);
+  ASSERT_TRUE(vesk::obj::team::util::util_enemy_team::getInstance().hero());
+  // The mirror's heroine is the player's own: the same level.
+  EXPECT_EQ(vesk::obj::hero::logic::info::hero_info_manager::getInstance().info_enemy()->level(),
+            vesk::obj::hero::logic::info::hero_info_manager::getInstance().info()->level());
+  // Ten seconds in, the fight still goes on with both sides standing.
+  frames_until([] { return false; }, 10000);
+  EXPECT_EQ(state(), static_cast<int>(e::STATE_BATTLE));
+  EXPECT_GE(alive(mine()), 1);
+  EXPECT_GE(alive(theirs()), 1);
+  ASSERT_TRUE(net_until([&] { return server_->count("pvp_start_req") >= 1; }));
+}
+
+// The matching toast stays up while the chain runs, not the 2 s of a plain toast.
+TEST_F(pvp_stage, the_matching_toast_stays_while_the_matching_goes_on) {
+  answer_arena(own_document());
+  auto& popups = popup_manager::getInstance();
+  double shown_for = -1;
+  ASSERT_TRUE(pvp_connect_manager::getInstance().enable_get());
+  ASSERT_TRUE(net_until([&] {
+    if (!popups.is_show(popup_enums::POPUP_NOTICE)) return false;
+    const auto toast =
+        std::dynamic_pointer_cast<vesk::ui::popups::notice::notice>(popups.get_popup(popup_enums::POPUP_NOTICE));
+    if (toast && toast->txt_msg()->text() == "상대를 찾는 중입니다...") shown_for = toast->duration();
+    return shown_for >= 0;
+  }));
+  EXPECT_GE(shown_for, 30);
+  fight_until(e::STATE_BATTLE);
+  EXPECT_FALSE(popups.is_show(popup_enums::POPUP_NOTICE)) << "hidden once the opponent is loaded";
 }
 
 // An opponent of whom nothing can be made cannot be fought: the start-failure message

@@ -343,6 +343,22 @@ TEST_F(ranking_popup, a_reply_meant_for_the_board_left_behind_does_not_fill_the_
   EXPECT_EQ(infinity->my_record()->txt_value()->text(), "-") << "the story record went to the story board";
 }
 
+// A board whose first page holds no record says so; a board with records shows none of it.
+TEST_F(ranking_popup, an_empty_board_says_it_has_no_records_yet) {
+  auto w = open();
+  ASSERT_TRUE(w);
+  auto story = board(w, ranking_tabs::TAB_DUNGEON_STORY);
+  ASSERT_TRUE(held(story, 1));
+  EXPECT_EQ(story->txt_empty()->text(), "");
+  ASSERT_TRUE(w->tabs()->reset(ranking_tabs::TAB_DUNGEON_TIME_ATTACK));
+  auto empty = board(w, ranking_tabs::TAB_DUNGEON_TIME_ATTACK);
+  ASSERT_TRUE(empty);
+  ASSERT_TRUE(pump_until([&] { return !empty->txt_empty()->text().empty(); }));
+  EXPECT_EQ(empty->txt_empty()->text(), "아직 등록된 기록이 없습니다.");
+  EXPECT_EQ(empty->ranking_list()->size(), 0u);
+  EXPECT_TRUE(capture("ranking_board_empty.png"));
+}
+
 // The own-record row's deck button switches the party's visibility on the server.
 TEST_F(ranking_popup, the_deck_button_hides_and_shows_the_own_party) {
   auto w = open();

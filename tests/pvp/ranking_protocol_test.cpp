@@ -105,10 +105,11 @@ TEST_F(ranking_protocol, one_page_of_any_board_at_a_time) {
   ASSERT_TRUE(wait_count("ranking_story_get3_req", 1));
   vesk::test::pump_for(100);
   EXPECT_TRUE(connect.did_send_ranking_packet()) << "a header-only page ends the paging";
+  EXPECT_EQ(pages, 1) << "and is announced, so that an empty board can say so";
   connect.ranking_packet_reset();
   server_->on_reply("ranking_infinity_get3_req", {"u9", "10", "1", "2", "3", "4", "5", "6", "1", "0", "1", "0"});
   ASSERT_TRUE(connect.page_get(ranking_connect_manager::KIND_INFINITY, 21));
-  ASSERT_TRUE(pump_until([&] { return pages == 1; }));
+  ASSERT_TRUE(pump_until([&] { return pages == 2; }));
   EXPECT_EQ(server_->requests_named("ranking_infinity_get3_req").front().field("count"), "20");
   EXPECT_FALSE(connect.did_send_ranking_packet());
   ASSERT_TRUE(connect.users_name_get({"a", "b", "c"}));

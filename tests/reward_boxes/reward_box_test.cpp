@@ -10,6 +10,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/data/local_data.h"
 #include "contents/reward_box/logic/data/save_data.h"
+#include "contents/reward_box/logic/reward_box_enum.h"
 #include "contents/reward_box/logic/util/util_receive.h"
 #include "contents/reward_box/ui/reward_box_inven/list/item.h"
 #include "logic/services/dungeon_service.h"
@@ -255,6 +256,23 @@ TEST_F(reward_box_open_test, opening_at_once_pays_and_opens_and_a_short_wallet_k
   EXPECT_FALSE(inventory().get_info(0));
   run(100);
   EXPECT_EQ(wallet().star_stone(), 100 - 50 + 5);
+}
+
+TEST_F(reward_box_open_test, a_batch_whose_every_grant_is_refused_still_refreshes_the_boxes) {
+  // At the first stage a box's gold comes to nothing, which the wallet refuses.
+  (void)logic::services::dungeons().set_current_stage(20, 0, false);
+  add_boxes(0, 1, true);
+  int refreshes = 0;
+  auto listener = platform::listen(manager(), contents::reward_box::logic::reward_box_enum::EVENT_REFRESH,
+                                   [&refreshes](const platform::common_event&) { ++refreshes; });
+  const double gold = wallet().gold();
+  set_rolls({0.5, 0.5});  // gold
+  ASSERT_TRUE(manager().receive_reward(0));
+  run(100);
+  EXPECT_EQ(wallet().gold(), gold);
+  EXPECT_FALSE(shown(popup_enums::POPUP_REWARD_BOX_REWARD));
+  EXPECT_EQ(inventory().count(), 0);
+  EXPECT_GE(refreshes, 1) << "the grid and the alarm hear that the box is gone";
 }
 
 TEST_F(reward_box_open_test, a_box_still_counting_down_does_not_open) {

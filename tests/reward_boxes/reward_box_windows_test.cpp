@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/equipment_grants.h"
 #include "contents/reward_box/logic/reward_box_manager.h"
 #include "contents/reward_box/ui/reward_box_brief/reward_box_brief.h"
 #include "contents/reward_box/ui/reward_box_inven/list/item.h"
@@ -15,6 +16,7 @@
 #include "contents/reward_box/ui/reward_box_reward_multi/list/list.h"
 #include "contents/reward_box/ui/reward_box_reward_multi/reward_box_reward_multi.h"
 #include "contents/reward_box/ui/reward_pic/reward_pic_factory.h"
+#include "equipment/equipment_fixture.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/user/user_data.h"
 #include "obj/reward/logic/reward_data.h"
@@ -24,6 +26,7 @@
 #include "server/net_test_env.h"
 #include "support/popup_kinds.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
@@ -65,7 +68,14 @@ TEST_F(reward_box_windows_test, the_inventory_shows_boxes_free_and_locked_slots_
   ASSERT_TRUE(grid);
   EXPECT_EQ(grid->item_count(), 120u);
   EXPECT_EQ(inven->txt_capacity()->text(), "3/12");
-  EXPECT_NE(inven->btn_add_max_count()->text().find("100"), std::string::npos);
+  // Prices show the star stone picture, the open-all buttons their box pictures.
+  EXPECT_EQ(inven->btn_add_max_count()->text(), "보관함 6칸 추가");
+  EXPECT_EQ(inven->txt_add_price()->text(), "100");
+  ASSERT_TRUE(inven->img_add_price() && inven->img_add_price()->get_texture());
+  EXPECT_EQ(inven->btn_open_all_d()->text(), "모두 열기");
+  EXPECT_EQ(inven->btn_open_all_c()->text(), "모두 열기");
+  EXPECT_TRUE(inven->img_open_all_d() && inven->img_open_all_d()->get_texture());
+  EXPECT_TRUE(inven->img_open_all_c() && inven->img_open_all_c()->get_texture());
   auto first = grid->get_concrete_item(0);
   ASSERT_TRUE(first && first->info());
   // Opening took 0.7 s of the 3600.
@@ -84,12 +94,33 @@ TEST_F(reward_box_windows_test, the_inventory_shows_boxes_free_and_locked_slots_
   ASSERT_TRUE(brief);
   EXPECT_EQ(brief->index(), 0);
   EXPECT_EQ(brief->cost(), 300);
+  EXPECT_EQ(brief->btn_direct_open()->text(), "바로 열기");
+  EXPECT_EQ(brief->txt_price()->text(), "300");
+  EXPECT_TRUE(brief->img_price() && brief->img_price()->get_texture());
   EXPECT_NE(brief->txt_desc()->text().find("59:5"), std::string::npos) << brief->txt_desc()->text();
   EXPECT_TRUE(capture("reward_box_brief.png"));
   // The advert's cut shows on the next tick.
   ASSERT_TRUE(manager().cooltime_reduce_after_ad(0));
   run(1100);
   EXPECT_EQ(brief->cost(), 150);
+}
+
+// More ready boxes than free equipment slots: the question names the equipment
+// inventory, not the box storage.
+TEST_F(reward_box_windows_test, opening_all_past_the_equipment_room_asks_about_the_equipment_inventory) {
+  add_boxes(0, 3, true);
+  auto& grants = contents::equipment::api::grants();
+  test::load_equipment_tables();
+  while (grants.max_count() - grants.total_size() > 2) ASSERT_GE(grants.add_item_forced(1), 0);
+  auto inven = open_kind<rb::reward_box_inven::reward_box_inven>(popup_enums::POPUP_REWARD_BOX_INVEN);
+  inven->on_open_all(0);
+  run(700);
+  auto box = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(box && popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_NE(box->txt_desc()->text().find("장비 인벤토리"), std::string::npos) << box->txt_desc()->text();
+  EXPECT_EQ(inventory().count(), 3) << "nothing opens before the answer";
+  contents::equipment::logic::info::equipment_info_manager::getInstance().reset(false);
 }
 
 TEST_F(reward_box_windows_test, a_box_added_while_the_inventory_is_open_shows_at_once) {
@@ -128,6 +159,7 @@ TEST_F(reward_box_result_test, tapping_a_ready_box_shows_its_single_reward_with_
   ASSERT_TRUE(result);
   EXPECT_TRUE(result->next_box());
   EXPECT_TRUE(result->btn_next()->visible());
+  EXPECT_EQ(result->btn_next()->text(), "다음 상자 열기") << "the button opens the next box";
   EXPECT_TRUE(result->reward_pic());
   EXPECT_TRUE(capture("reward_box_reward.png"));
   // The grid under the result has lost the opened box.

@@ -18,6 +18,7 @@
 #include "handler/common/common_handler_android.h"
 #include "handler/iap/iap_handler_android.h"
 #include "handler/play_game_service/play_game_service_handler.h"
+#include "logic/achievement/achievement_manager.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
@@ -392,6 +393,23 @@ TEST_F(handlers, game_service_sign_in_states) {
                             [&](const platform::common_event&) { ++syncs; });
   game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_LOAD_DATA);
   EXPECT_EQ(syncs, 1);
+}
+
+// The lobby's ranking and achievement buttons ask the game service for its screens; a
+// desktop has none, and each press says so.
+TEST_F(handlers, without_game_services_the_boards_and_achievements_say_they_cannot_show) {
+  using vesk::handler::play_game_service::play_game_service_handler;
+  play_game_service_handler games;
+  games.init();
+  std::vector<std::string> notices;
+  vesk::test::fake<vesk::test::fake_popup>().on_show_notice = [&notices](const std::string& in_text) {
+    notices.push_back(in_text);
+    return true;
+  };
+  (void)vesk::logic::leaderboard::leaderboard_manager::getInstance().dispatch_show();
+  (void)vesk::logic::achievement::achievement_manager::getInstance().dispatch_show();
+  const std::string expected = "이 기기에서는 게임 서비스의 랭킹과 업적을 볼 수 없습니다.";
+  EXPECT_EQ(notices, (std::vector<std::string>{expected, expected}));
 }
 
 TEST_F(handlers, without_game_services_the_sign_in_fails_on_the_next_pass) {

@@ -35,10 +35,12 @@ void answer_boot(fake_game_server& in_server, const std::string& in_self) {
 }
 
 void answer_online_half(fake_game_server& in_server) {
-  // The last save document the player uploaded; handlers run on the server's thread.
+  // The last save document the player uploaded (none before the first upload, which the
+  // game reads as no copy kept and the arena as a rival without a document); handlers
+  // run on the server's thread.
   struct kept_document {
     std::mutex mutex;
-    std::string text = R"({"equip_set":{"i":{"0":{}}},"hero":{"i":{}}})";
+    std::string text;
   };
   auto kept = std::make_shared<kept_document>();
   // No account linked to the sign-in yet (the client links it), no newer copy kept.
@@ -75,6 +77,12 @@ void answer_online_half(fake_game_server& in_server) {
     const bool win = in_request.field("result") == "1";
     return fake_game_server::reply({win ? "1010" : "990", "1000", "0", "0", "1"});
   });
+  // The developer rows' cash purchase, granted without a store receipt: the product
+  // asked for is provided, and its reservation removed when the client has granted it.
+  in_server.on("purchase_provide_req", [](const fake_request& in_request) {
+    return fake_game_server::reply({"1", in_request.field("pid")});
+  });
+  in_server.on_reply("purchase_goods_reserve_remove_req", {"1"});
   in_server.on_reply("pvp_cooltime_refresh_req", {"5", "5", "0"});
   in_server.on_reply("pvp_cooltime_sub_req", {"1"});
   for (const char* name : {"pvp_ranking_get_req", "pvp_record_log_get_req", "pvp_hall_of_fame_get_req"})

@@ -4,9 +4,10 @@
 //   answer_boot        the boot's requests (server list, version, account, login, the
 //                      shop's and the reservations' empty answers, the enter-game steps);
 //   answer_online_half the platform link (no linked account, no newer copy), the save
-//                      upload (kept) and the arena: admission, a rival whose document is
-//                      the last one uploaded (a mirror match), accepted starts, results,
-//                      five free entries, empty lists, no season reward.
+//                      upload (kept), the developer rows' cash purchase (the product
+//                      asked for, provided once) and the arena: admission, a rival whose
+//                      document is the last one uploaded (a mirror match), accepted
+//                      starts, results, five free entries, empty lists, no season reward.
 // in_self is the server's own "127.0.0.1:<port>", handed out by the server list.
 #include <string>
 

@@ -17,6 +17,7 @@
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/core/native_extension.h"
+#include "server/well_behaved_server.h"
 #include "shop/shop_fixture.h"
 
 namespace {
@@ -220,6 +221,30 @@ TEST_F(purchase, the_desktop_road_completes_only_the_product_asked_for) {
   EXPECT_EQ(wallet().star_stone(), 315);
   EXPECT_EQ(completes_, 1);
   EXPECT_TRUE(wait_for("purchase_goods_reserve_remove_req"));
+}
+
+// The loopback server program's answers, in the row the README names for cash goods:
+// the purchase is granted once, its reservation removed, and nothing is granted again.
+TEST_F(purchase, the_loopback_server_program_grants_a_cash_purchase_once_in_the_local_row) {
+  go_online("local");
+  vesk::test::answer_boot(*server_, server_->address());
+  vesk::test::answer_online_half(*server_);
+  ASSERT_TRUE(shop().buy_cash_item(0));
+  ASSERT_TRUE(vesk::test::pump_until([&] { return circles_hidden_ == 1; }));
+  EXPECT_EQ(wallet().star_stone(), 315);
+  EXPECT_EQ(completes_, 1);
+  EXPECT_TRUE(bought(0));
+  ASSERT_TRUE(wait_for("purchase_goods_reserve_remove_req"));
+  EXPECT_EQ(server_->requests_named("purchase_goods_reserve_remove_req")[0].field("product_id"), "vesk.starstone_1");
+  ASSERT_TRUE(vesk::test::pump_until(
+      [] { return reserve_ledger::getInstance().pending(reserve_ledger::KIND_PURCHASE).empty(); }));
+  // The login's purchase list and reservations hold nothing more: no second grant.
+  EXPECT_TRUE(shop_connect_manager::getInstance().purchase_goods_get());
+  vesk::test::pump_for(300);
+  EXPECT_EQ(wallet().star_stone(), 315);
+  EXPECT_EQ(completes_, 1);
+  EXPECT_EQ(server_->count("purchase_provide_req"), 1u);
+  for (const auto& p : popups_) EXPECT_NE(p.key, "ERROR_RETRY") << "no error message";
 }
 
 TEST_F(purchase, the_desktop_circle_goes_when_the_game_goes_offline) {

@@ -33,7 +33,7 @@ struct artifacts final : ::vesk::logic::services::artifact_service {
   std::optional<artifact_look> get_artifact_look(int in_index) override {
     const auto row = logic::artifact_manager::getInstance().get_data(in_index);
     if (!row) return std::nullopt;
-    return artifact_look{row->star(), row->cost_type(), row->icon_file_path()};
+    return artifact_look{row->star(), row->cost_type(), row->icon_file_path(), row->name()};
   }
 };
 

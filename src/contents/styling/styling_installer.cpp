@@ -31,6 +31,10 @@ struct costumes : ::vesk::logic::services::styling_service {
     if (!record || !logic::dress_manager::getInstance().get_data(record->dress_index())) return -1;
     return record->dress_index();
   }
+  std::string get_name(int32_t in_index) override {
+    const auto record = logic::styling_manager::getInstance().get_data(in_index);
+    return record ? record->name() : std::string();
+  }
 };
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "logic/achievement/achievement_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/leaderboard/leaderboard_manager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/services/offline_mode_service.h"
+#include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/stage_service.h"
 #include "logic/user/user_connect_manager.h"
@@ -157,14 +159,25 @@ bool play_game_service_handler::achievement_submit(const std::string& in_id) {
   return !in_id.empty();
 }
 
+bool play_game_service_handler::can_show_service() const {
+  // The boards and achievements are the game service's own screens: the player is told
+  // when this device has none, or when the service is not reachable now.
+  const char* key = !wrapper_ || !wrapper_->has_context() ? "GAME_SERVICE_UNAVAILABLE"
+                    : !can_use_service()                  ? "NETWORK_REQUIRED"
+                                                          : nullptr;
+  if (!key) return true;
+  (void)logic::services::popups().show_notice(logic::lang::lang_manager::getInstance().get_text_using_str(key));
+  return false;
+}
+
 void play_game_service_handler::onLeaderboardShow(const platform::common_event&) {
-  if (!can_use_service()) return;
+  if (!can_show_service()) return;
   clear_time_away_flag();
   wrapper_->leaderboard_show();
 }
 
 void play_game_service_handler::onAchievementShow(const platform::common_event&) {
-  if (!can_use_service()) return;
+  if (!can_show_service()) return;
   clear_time_away_flag();
   wrapper_->achievement_show();
 }

@@ -43,6 +43,8 @@ class play_game_service_handler : public platform_handler {
  private:
   void login_fail();
   bool can_use_service() const;
+  // False, with a notice saying why, when the service's own screens cannot show.
+  bool can_show_service() const;
 
   std::unique_ptr<com::quill::playgameservice::extensionplaygameservice> wrapper_;
   logic::util::timeout_obj retry_;

@@ -16,12 +16,13 @@ class artifact_service {
     int star = 0;
     int cost_type = 0;
     std::string icon_file_path;
+    std::string name;
   };
 
   virtual ~artifact_service() = default;
   // True when the player owns the artifact.
   virtual bool is_artifact_owned(int in_index) = 0;
-  // The row's star grade, pay type and icon; none without a row.
+  // The row's star grade, pay type, icon and name; none without a row.
   virtual std::optional<artifact_look> get_artifact_look(int in_index) = 0;
 };
 

@@ -3,6 +3,7 @@
 // them. Provided by the styling package (contents/styling); the null stand-in owns no
 // costume and knows no record.
 #include <cstdint>
+#include <string>
 
 #include "logic/services/service_slot.h"
 
@@ -18,6 +19,8 @@ class styling_service {
   virtual bool has_item(int32_t in_styling_index) = 0;
   // The dress index of a costume record; -1 when the record or its dress is missing.
   virtual int32_t get_dress_index(int32_t in_styling_index) = 0;
+  // The costume's name; "" without a record.
+  virtual std::string get_name(int32_t in_styling_index) = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -27,6 +30,7 @@ class null_styling_service : public styling_service {
   bool add_item(int32_t, bool) override { return false; }
   bool has_item(int32_t) override { return false; }
   int32_t get_dress_index(int32_t) override { return -1; }
+  std::string get_name(int32_t) override { return {}; }
 };
 
 VESK_SERVICE_SLOT(styling_service, styling, "contents/styling/styling_installer.h")

@@ -1,11 +1,13 @@
 // The tests' loopback game server as a program of its own, for playing the online half of
 // the game on this machine: it listens on 127.0.0.1 only, answers as the well-behaved
-// server of the tests (the boot, the platform link, save uploads, the arena against a
-// mirror of the player's own upload) and a bare header for every other request, prints
-// each request's name, and stops on SIGINT or SIGTERM.
+// server of the tests (the boot, the platform link, save uploads, the developer rows'
+// cash purchase, the arena against a mirror of the player's own upload) and a bare
+// header for every other request, prints each request's name, and stops on SIGINT or
+// SIGTERM.
 //   vesk_fake_game_server [--port N]   (0 or none: a free port)
 // The first line it prints is "listening on http://127.0.0.1:<port>"; give that address to
-// the game: vesk --mode local --server http://127.0.0.1:<port>
+// the game: vesk --mode local_mobile --server http://127.0.0.1:<port> (or --mode local for
+// the cash purchases, see the README).
 #include <unistd.h>
 
 #include <csignal>

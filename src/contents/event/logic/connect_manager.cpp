@@ -93,8 +93,13 @@ bool connect_manager::message_receive(const message_data& in_message) {
   const bool sent = send_message_delete(in_message.no(), [in_message](const answer& in_answer) {
     getInstance().on_message_deleted(in_message, in_answer);
   });
-  if (sent) receiving_.insert(in_message.no());
-  return sent;
+  if (!sent) return false;
+  receiving_.insert(in_message.no());
+  // A deletion dropped unanswered (the game went offline) is no longer under way: the
+  // message may be received again.
+  auto& http = vesk::logic::network::http_connect::getInstance();
+  (void)http.set_on_drop(http.last_accepted_id(), [no = in_message.no()] { getInstance().receiving_.erase(no); });
+  return true;
 }
 
 void connect_manager::on_message_deleted(const message_data& in_message, const answer& in_answer) {

@@ -14,6 +14,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/save_data/save_data_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/reward/logic/reward_data.h"
@@ -140,7 +141,9 @@ bool event_manager::photo_pick_take() { return take_star_items(true); }
 bool event_manager::xmas_armor_take() {
   auto& grants = contents::equipment::api::grants();
   if (!grants.can_add_item(event_enum::INDEX_ARMOR_XMAS)) return false;
-  if (grants.add_item_using_data(event_enum::INDEX_ARMOR_XMAS) < 0) return false;
+  // The event armour is added past a full inventory, then uploaded at once.
+  if (grants.add_item_forced(event_enum::INDEX_ARMOR_XMAS) < 0) return false;
+  (void)::vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
   return show_message("성냥팔이 소녀의 갑옷을\n획득했습니다.");
 }
 

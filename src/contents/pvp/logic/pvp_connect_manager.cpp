@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
 #include "contents/pvp/logic/pvp_enum.h"
@@ -21,10 +22,15 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/notice/notice_manager.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/save_data/util/util_pvp.h"
+#include "logic/services/dungeon_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::pvp::logic {
@@ -39,6 +45,9 @@ using ::vesk::logic::user::user_data;
 using ::vesk::logic::user::util::answer_reader;
 using packets = net::PacketIDManager;
 using fields = net::form_fields;
+
+// How long the matching toast may stay up.
+constexpr double MATCHING_NOTICE_SECONDS = 30;
 
 // The kind-2 message box (one confirm button; its action also runs when it closes).
 constexpr int POPUP_COMMON = 2;
@@ -96,26 +105,37 @@ std::string pvp_connect_manager::safe_name(const std::string& in_name) {
 
 namespace {
 
-// The groups whose opponent copy a document fills, in the save list's order.
-constexpr const char* ENEMY_GROUPS[] = {"dungeon",  "equip_ring", "equip_armor", "equip_shield", "equip_weapon",
-                                        "hero",     "equip_set",  "skill",       "skill_set",    "pet_v2",
-                                        "pet_deck", "artifact",   "ring_pet",    "animal",       "equip_album"};
-
-// The opponent's document is usable: an object whose copied groups are objects with an
-// object under "i", and which holds the heroine's loadout 0.
+// The opponent's document is well formed: an object whose copied groups are objects
+// with an object under "i".
 bool is_document_usable(const nlohmann::json& in_document) {
   if (!in_document.is_object()) return false;
-  for (const char* key : ENEMY_GROUPS) {
+  for (const char* key : ::vesk::logic::save_data::util::util_pvp::ENEMY_GROUPS) {
     const auto it = in_document.find(key);
     if (it == in_document.end()) continue;
     if (!it->is_object()) return false;
     const auto info = it->find("i");
     if (info != it->end() && !info->is_object() && !info->is_array()) return false;
   }
+  return true;
+}
+
+// The document holds the heroine's loadout 0.
+bool has_loadout(const nlohmann::json& in_document) {
   const auto set = in_document.find("equip_set");
-  if (set == in_document.end()) return false;
+  if (set == in_document.end() || !set->is_object()) return false;
   const auto info = set->find("i");
   return info != set->end() && info->is_object() && info->contains("0") && (*info)["0"].is_object();
+}
+
+// The loaded copies give the arena something to fight: the opponent's heroine, or an
+// owned pet in the opponent's arena party.
+bool has_fighter() {
+  if (::vesk::obj::hero::logic::info::hero_info_manager::getInstance().info_enemy()) return true;
+  auto& pets = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance();
+  for (const int32_t index :
+       services::dungeons().get_party_data_enemy(static_cast<int32_t>(common_lib::stage::stage_enum::ID_DUNGEON_PVP)))
+    if (index >= 0 && pets.get_item_enemy(index)) return true;
+  return false;
 }
 
 }  // namespace
@@ -155,7 +175,10 @@ void pvp_connect_manager::on_enable(const answer& in_answer) {
     return;
   }
   auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
-  (void)services::popups().show_notice(lang.get_text(::vesk::logic::lang::lang_enum::PVP_MATCHING));
+  // The matching toast stays while the chain runs (up to 30 s); its end hides it.
+  (void)::vesk::logic::notice::notice_manager::getInstance().show_notice(
+      lang.get_text(::vesk::logic::lang::lang_enum::PVP_MATCHING), false,
+      ::vesk::logic::notice::notice_manager::DEFAULT_COLOR, MATCHING_NOTICE_SECONDS);
   (void)send(packets::PACKET_PVP_FIND_ENEMY_REQ, fields{{"uid", own_uid()}},
              handler<&pvp_connect_manager::on_find_enemy>());
 }
@@ -220,8 +243,11 @@ void pvp_connect_manager::on_save_data(const answer& in_answer) {
   if (text.empty() || text.size() > MAX_DOCUMENT_BYTES) return fail_matching(9);
   const auto document = nlohmann::json::parse(text, nullptr, false);
   if (document.is_discarded() || !document.is_object()) return fail_matching(9);
-  if (!is_document_usable(document)) return fail_matching(document.contains("equip_set") ? 9 : 10);
+  if (!is_document_usable(document)) return fail_matching(9);
   if (!::vesk::logic::save_data::save_data_manager::getInstance().set_enemy_info(document)) return fail_matching(9);
+  // An opponent without a loadout or with nothing to fight is refused before the stage:
+  // no start is sent and no entry is paid for a fight that cannot happen.
+  if (!has_loadout(document) || !has_fighter()) return fail_matching(10);
   services::popups().hide(static_cast<int>(common_lib::popup::popup_enums::POPUP_NOTICE));
   game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_DUNGEON_PVP);
   (void)::vesk::logic::game::game_etc_manager::getInstance().show_curtain_before_next_stage();

@@ -98,7 +98,12 @@ bool ranking_connect_manager::page_get(int in_kind, int32_t in_start_rank) {
 
 void ranking_connect_manager::on_page(int in_kind, const answer& in_answer) {
   // A header-only page is the end of the board: the flag stays until the board refreshes.
-  if (in_answer.size() < 2) return;
+  // It is still announced, so that a board whose first page is empty can say so.
+  if (in_answer.size() < 2) {
+    dispatch_for(
+        in_kind, [](const answer& in_fields) { return api::hub().dispatch_ranking_add(in_fields); }, in_answer);
+    return;
+  }
   did_send_ranking_packet_ = false;
   dispatch_for(
       in_kind, [](const answer& in_fields) { return api::hub().dispatch_ranking_add(in_fields); }, in_answer);

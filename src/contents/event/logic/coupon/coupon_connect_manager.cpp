@@ -73,8 +73,10 @@ bool coupon_connect_manager::use(const std::string& in_coupon_id) {
 }
 
 void coupon_connect_manager::on_type(const std::vector<std::string>& in_answer) {
+  // An answer that names no coupon: the server knows no such code.
   if (in_answer.size() < 3) {
-    on_failure();
+    unlock();
+    show_result("COUPON_ERROR_NOT_EXIST");
     return;
   }
   const int32_t type = reader::int_at(in_answer, 1).value_or(0);

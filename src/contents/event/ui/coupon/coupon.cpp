@@ -9,6 +9,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
@@ -137,12 +138,22 @@ void coupon::on_confirm() {
   if (is_lock_ || did_click_ || !input_) return;
   texts::play_click();
   const std::string code = input_->text();
-  if (code.empty()) return;
+  // An empty field asks for the code again.
+  if (code.empty()) {
+    show_result("COUPON_DESC");
+    return;
+  }
   if (code.size() != coupon_enum::COUPON_LEN) {
     show_result("COUPON_ERROR_NOT_EXIST");
     return;
   }
-  if (logic::coupon::coupon_connect_manager::getInstance().get_type_for_use(code)) set_lock(true);
+  // Coupons are redeemed by the game server: offline the player is asked to connect.
+  if (!::vesk::logic::network::Session::getInstance().is_server_contents_enable(true)) return;
+  if (logic::coupon::coupon_connect_manager::getInstance().get_type_for_use(code)) {
+    set_lock(true);
+    return;
+  }
+  show_result("NETWORK_ERROR");
 }
 
 void coupon::set_lock(bool in_on) {

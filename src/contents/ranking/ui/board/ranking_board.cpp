@@ -9,6 +9,7 @@
 #include "contents/ranking/logic/ranking_list.h"
 #include "contents/ranking/ui/board/list/list.h"
 #include "contents/ranking/ui/obj/contents_rank.h"
+#include "logic/lang/lang_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -25,6 +26,9 @@ using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 using connect = logic::ranking_connect_manager;
 using fields = std::vector<std::string>;
+std::string text_of(const char* in_key) {
+  return ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
+}
 }  // namespace
 
 ranking_board::ranking_board(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas, board_spec in_spec)
@@ -36,6 +40,9 @@ void ranking_board::init() {
   ranking_list_ = std::make_shared<logic::ranking_list>(spec_.party_count);
   txt_help_ = kit::init_text(this, 4, 0, WIDTH - 8, HELP_HEIGHT, 18, 0xD8DEEA, texts::font(), "left", "top");
   kit::set_text(txt_help_.get(), texts::text(spec_.help_key));
+  txt_empty_ = kit::init_text(this, 0, LIST_Y + LIST_HEIGHT / 2 - 20, WIDTH, 40, 20, 0xB8C0D0, texts::font(), "center",
+                              "center");
+  txt_empty_->set_touchable(false);
   my_record_ = obj::contents_rank::create(atlas_, spec_.str_stage, spec_.party_count);
   my_record_->set_y(static_cast<float>(MY_RECORD_Y));
   add_child(my_record_);
@@ -91,7 +98,9 @@ bool ranking_board::remove_event() {
 bool ranking_board::refresh() {
   auto& c = connect::getInstance();
   c.ranking_packet_reset();
-  (void)c.page_get(spec_.kind, 1);
+  // Offline no page can be asked for: the board says it needs a connection.
+  const bool asked = c.page_get(spec_.kind, 1);
+  kit::set_text(txt_empty_.get(), asked ? std::string() : text_of("NETWORK_REQUIRED"));
   (void)c.my_record_get(spec_.kind);
   return true;
 }
@@ -103,8 +112,10 @@ bool ranking_board::is_mine() const { return connect::getInstance().answer_kind(
 void ranking_board::on_add(const platform::common_event& in_event) {
   const auto* reply = in_event.get<fields>();
   if (!ranking_list_ || !reply || !is_mine()) return;
-  if (!ranking_list_->set_info_from_server(*reply)) return;
-  if (!list_obj_) return;
+  const bool added = ranking_list_->set_info_from_server(*reply);
+  // A board without a single record says so rather than staying blank.
+  kit::set_text(txt_empty_.get(), ranking_list_->size() == 0 ? text_of("RANKING_EMPTY") : std::string());
+  if (!added || !list_obj_) return;
   (void)list_obj_->make_list(atlas_, ranking_list_->item_vec());
   (void)list_obj_->refresh_scroll_rect();
 }
@@ -137,6 +148,7 @@ void ranking_board::dispose() {
   (void)remove_event();
   img_line_ = kit::clear_img(img_line_);
   txt_help_ = kit::clear_text(txt_help_);
+  txt_empty_ = kit::clear_text(txt_empty_);
   if (list_obj_) list_obj_->dispose();
   list_obj_.reset();
   my_record_ = kit::clear_sprite(my_record_);

@@ -65,6 +65,7 @@ class ranking_board : public ::vesk::ui::common::part_abstract {
   const std::shared_ptr<logic::ranking_list>& ranking_list() const { return ranking_list_; }
   const std::shared_ptr<obj::contents_rank>& my_record() const { return my_record_; }
   const std::shared_ptr<platform::text_field>& txt_help() const { return txt_help_; }
+  const std::shared_ptr<platform::text_field>& txt_empty() const { return txt_empty_; }
 
  protected:
   ranking_board(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas, board_spec in_spec);
@@ -82,6 +83,7 @@ class ranking_board : public ::vesk::ui::common::part_abstract {
   board_spec spec_;
   std::shared_ptr<platform::image> img_line_;
   std::shared_ptr<platform::text_field> txt_help_;
+  std::shared_ptr<platform::text_field> txt_empty_;
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   std::shared_ptr<logic::ranking_list> ranking_list_;
   std::shared_ptr<obj::contents_rank> my_record_;

@@ -83,7 +83,6 @@ void util_receive::grant_pending() {
 }
 
 void util_receive::grant(const batch& in_batch) {
-  if (in_batch.rewards.empty()) return;
   auto& rewards = ::vesk::obj::reward::logic::reward_manager::getInstance();
   std::set<int32_t> types;
   reward_list granted;
@@ -96,12 +95,14 @@ void util_receive::grant(const batch& in_batch) {
   auto& grants = ::vesk::contents::equipment::api::grants();
   if (types.count(5)) (void)grants.save_inventory();
   if (types.count(12)) (void)grants.save_cards();
-  if (granted.empty()) return;
+  // The boxes are gone whatever was granted: the grid, the alarm and the result popup's
+  // buttons are refreshed even when every grant was refused.
   (void)upload_timeout_.set_timeout(
       [] { (void)::vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true); }, FRAME_MS);
   (void)refresh_timeout_.set_timeout([] { reward_box_manager::getInstance().dispatch_refresh(); }, 2 * FRAME_MS);
   (void)cooltime_timeout_.set_timeout([] { reward_box_manager::getInstance().dispatch_cooltime_refresh(); },
                                       3 * FRAME_MS);
+  if (granted.empty()) return;
   // Only what was granted is shown as received.
   reward_box_result result{granted, in_batch.grades.empty() ? -1 : in_batch.grades.front()};
   using ::vesk::common_lib::popup::popup_enums;

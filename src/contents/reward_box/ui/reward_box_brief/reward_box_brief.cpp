@@ -8,6 +8,7 @@
 #include "contents/reward_box/logic/info/reward_box_info_manager.h"
 #include "contents/reward_box/logic/reward_box_enum.h"
 #include "contents/reward_box/logic/reward_box_manager.h"
+#include "contents/reward_box/ui/obj/star_stone_price.h"
 #include "loading/loading_manager.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -83,8 +84,12 @@ void reward_box_brief::init_contents() {
       g, face("btn_open", 0x2F7FB0), nullptr, true,
       platform::weak_call(weak,
                           [](reward_box_brief& in_self, const platform::common_event&) { in_self.on_direct_open(); }),
-      "", WIDTH / 2 + 12, HEIGHT - BTN_H - 40, 0, 14, BTN_W, 26, 17, 0xFFFFFF);
-  if (btn_direct_open_) texts::fit_placeholder(btn_direct_open_->btn().get(), atlas_, BTN_W, BTN_H);
+      "", WIDTH / 2 + 12, HEIGHT - BTN_H - 40, 4, 14, 108, 26, 17, 0xFFFFFF);
+  if (btn_direct_open_) {
+    // The caption, then the star stone icon and the price.
+    texts::fit_placeholder(btn_direct_open_->btn().get(), atlas_, BTN_W, BTN_H);
+    price_ = obj::star_stone_price::make(btn_direct_open_.get(), 114, 12, BTN_W - 148);
+  }
   btn_close_ = kit::init_btn_using_texture(
       g, texts::common_texture("btn/btn_close6_24"), nullptr,
       platform::weak_call(weak, [](reward_box_brief& in_self, const platform::common_event&) { in_self.on_close(); }),
@@ -125,9 +130,10 @@ bool reward_box_brief::refresh() {
   kit::set_text(txt_desc_.get(), lang_manager::fill(texts::text(lang_enum::REWARD_BOX_DESC),
                                                     {::vesk::logic::util::util_time::time_to_str_num(remain)}));
   cost_ = logic::reward_box_manager::getInstance().get_direct_open_cost(remain);
-  if (btn_direct_open_ && cost_ >= 0)
-    btn_direct_open_->set_text(texts::text(lang_enum::REWARD_BOX_DIRECT_OPEN) + "  ★" +
-                               std::to_string(static_cast<long long>(cost_)));
+  if (btn_direct_open_ && cost_ >= 0) {
+    btn_direct_open_->set_text(texts::text(lang_enum::REWARD_BOX_DIRECT_OPEN));
+    price_.set_amount(cost_);
+  }
   const char* name = box->grade() == reward_box_enum::GRADE_D   ? "box/type1"
                      : box->grade() == reward_box_enum::GRADE_C ? "box/type2"
                                                                 : nullptr;
@@ -218,6 +224,7 @@ void reward_box_brief::dispose() {
   img_box_ = kit::clear_img(img_box_, false);
   img_slot_ = kit::clear_img(img_slot_, false);
   btn_ad_ = kit::clear_text_btn(btn_ad_);
+  price_.clear();
   btn_direct_open_ = kit::clear_text_btn(btn_direct_open_);
   btn_close_ = kit::clear_btn(btn_close_);
   index_ = -1;

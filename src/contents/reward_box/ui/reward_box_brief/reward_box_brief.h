@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "contents/reward_box/ui/obj/star_stone_price.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/popup/gpu/popup.h"
@@ -42,6 +43,8 @@ class reward_box_brief : public ::vesk::ui::popup::gpu::popup {
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_ad() const { return btn_ad_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_direct_open() const { return btn_direct_open_; }
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
+  const std::shared_ptr<platform::image>& img_price() const { return price_.icon; }
+  const std::shared_ptr<platform::text_field>& txt_price() const { return price_.amount; }
   // The price the direct-open button shows.
   double cost() const { return cost_; }
 
@@ -64,6 +67,7 @@ class reward_box_brief : public ::vesk::ui::popup::gpu::popup {
   std::shared_ptr<platform::image> img_slot_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_ad_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_direct_open_;
+  obj::star_stone_price price_;
   std::shared_ptr<platform::button> btn_close_;
   platform::listener_handle tutorial_listener_;
   ::vesk::logic::util::timeout_obj timer_;

@@ -9,6 +9,7 @@
 #include "contents/reward_box/logic/info/reward_box_info_manager.h"
 #include "contents/reward_box/logic/reward_box_enum.h"
 #include "contents/reward_box/logic/reward_box_manager.h"
+#include "contents/reward_box/ui/obj/star_stone_price.h"
 #include "contents/reward_box/ui/reward_box_inven/list/item.h"
 #include "contents/reward_box/ui/reward_box_inven/list/list.h"
 #include "loading/loading_manager.h"
@@ -73,26 +74,39 @@ void reward_box_inven::init_contents() {
     auto tex = atlas_ ? atlas_->get_texture(in_name) : nullptr;
     return tex ? tex : kit::solid_texture(in_w, static_cast<int>(BTN_H), in_rgb);
   };
-  const double add_w = 200;
+  const double add_w = 220;
+  // The caption on the left, then the star stone icon and the price.
   btn_add_ = kit::init_text_btn(
       g, face("btn_add_slot", static_cast<int>(add_w), 0x2F7FB0), nullptr, true,
       platform::weak_call(weak,
                           [](reward_box_inven& in_self, const platform::common_event&) { in_self.on_add_max_count(); }),
-      "", WIDTH - add_w - 24, 106, 0, 10, add_w, 24, 17, 0xFFFFFF);
-  if (btn_add_) texts::fit_placeholder(btn_add_->btn().get(), atlas_, add_w, BTN_H);
-  const double open_w = 150;
-  btn_open_d_ = kit::init_text_btn(
-      g, face("btn_open_all", static_cast<int>(open_w), 0x5A7A3A), nullptr, true,
-      platform::weak_call(weak, [](reward_box_inven& in_self,
-                                   const platform::common_event&) { in_self.on_open_all(reward_box_enum::GRADE_D); }),
-      "D " + texts::text(lang_enum::REWARD_BOX_OPEN_ALL), 24, 150, 0, 10, open_w, 24, 17, 0xFFFFFF);
-  if (btn_open_d_) texts::fit_placeholder(btn_open_d_->btn().get(), atlas_, open_w, BTN_H);
-  btn_open_c_ = kit::init_text_btn(
-      g, face("btn_open_all", static_cast<int>(open_w), 0x3A5A7A), nullptr, true,
-      platform::weak_call(weak, [](reward_box_inven& in_self,
-                                   const platform::common_event&) { in_self.on_open_all(reward_box_enum::GRADE_C); }),
-      "C " + texts::text(lang_enum::REWARD_BOX_OPEN_ALL), 24 + open_w + 12, 150, 0, 10, open_w, 24, 17, 0xFFFFFF);
-  if (btn_open_c_) texts::fit_placeholder(btn_open_c_->btn().get(), atlas_, open_w, BTN_H);
+      "", WIDTH - add_w - 24, 106, 4, 10, 124, 24, 17, 0xFFFFFF);
+  if (btn_add_) {
+    texts::fit_placeholder(btn_add_->btn().get(), atlas_, add_w, BTN_H);
+    price_ = obj::star_stone_price::make(btn_add_.get(), 130, 8, add_w - 166);
+  }
+  // Each open-all button shows the picture of its grade's box beside its caption.
+  const double open_w = 170;
+  auto open_all = [&](int32_t in_grade, const char* in_box, double in_x, uint32_t in_rgb,
+                      std::shared_ptr<platform::image>& out_box) {
+    auto btn = kit::init_text_btn(
+        g, face("btn_open_all", static_cast<int>(open_w), in_rgb), nullptr, true,
+        platform::weak_call(weak, [in_grade](reward_box_inven& in_self,
+                                             const platform::common_event&) { in_self.on_open_all(in_grade); }),
+        texts::text(lang_enum::REWARD_BOX_OPEN_ALL), in_x, 150, 48, 10, open_w - 52, 24, 17, 0xFFFFFF);
+    if (!btn) return btn;
+    texts::fit_placeholder(btn->btn().get(), atlas_, open_w, BTN_H);
+    auto box = atlas_ ? atlas_->get_texture(in_box) : nullptr;
+    out_box = kit::init_img_using_texture(btn.get(), box ? box : kit::solid_texture(36, 36, 0xB08040), 6, 4);
+    if (out_box) {
+      out_box->set_width(36);
+      out_box->set_height(36);
+      out_box->set_touchable(false);
+    }
+    return btn;
+  };
+  btn_open_d_ = open_all(reward_box_enum::GRADE_D, "box/type1", 24, 0x5A7A3A, img_open_d_);
+  btn_open_c_ = open_all(reward_box_enum::GRADE_C, "box/type2", 24 + open_w + 12, 0x3A5A7A, img_open_c_);
   btn_close_ = kit::init_btn_using_texture(
       g, texts::common_texture("btn/btn_close6_24"), nullptr,
       platform::weak_call(weak, [](reward_box_inven& in_self, const platform::common_event&) { in_self.on_close(); }),
@@ -151,8 +165,8 @@ bool reward_box_inven::set_info() {
       btn_add_->set_visible(false);
     } else {
       btn_add_->set_visible(true);
-      btn_add_->set_text(lang_manager::fill(texts::text(lang_enum::REWARD_BOX_SLOT_ADD), {"6"}) + "  ★" +
-                         texts::thousands(static_cast<long long>(price)));
+      btn_add_->set_text(lang_manager::fill(texts::text(lang_enum::REWARD_BOX_SLOT_ADD), {"6"}));
+      price_.set_amount(price);
     }
   }
   kit::set_text(txt_capacity_.get(),
@@ -254,6 +268,9 @@ void reward_box_inven::dispose() {
   txt_help1_ = kit::clear_text(txt_help1_);
   txt_help2_ = kit::clear_text(txt_help2_);
   txt_capacity_ = kit::clear_text(txt_capacity_);
+  price_.clear();
+  img_open_d_ = kit::clear_img(img_open_d_);
+  img_open_c_ = kit::clear_img(img_open_c_);
   btn_add_ = kit::clear_text_btn(btn_add_);
   btn_open_d_ = kit::clear_text_btn(btn_open_d_);
   btn_open_c_ = kit::clear_text_btn(btn_open_c_);

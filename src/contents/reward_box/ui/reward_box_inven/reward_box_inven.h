@@ -5,6 +5,7 @@
 #include <any>
 #include <memory>
 
+#include "contents/reward_box/ui/obj/star_stone_price.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/popup/gpu/popup.h"
@@ -49,6 +50,10 @@ class reward_box_inven : public ::vesk::ui::popup::gpu::popup {
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_open_all_d() const { return btn_open_d_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_open_all_c() const { return btn_open_c_; }
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
+  const std::shared_ptr<platform::image>& img_add_price() const { return price_.icon; }
+  const std::shared_ptr<platform::text_field>& txt_add_price() const { return price_.amount; }
+  const std::shared_ptr<platform::image>& img_open_all_d() const { return img_open_d_; }
+  const std::shared_ptr<platform::image>& img_open_all_c() const { return img_open_c_; }
 
  protected:
   void init() override;
@@ -68,6 +73,9 @@ class reward_box_inven : public ::vesk::ui::popup::gpu::popup {
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_open_d_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_open_c_;
   std::shared_ptr<platform::button> btn_close_;
+  obj::star_stone_price price_;
+  std::shared_ptr<platform::image> img_open_d_;
+  std::shared_ptr<platform::image> img_open_c_;
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   platform::listener_handle refresh_listener_;
   platform::listener_handle tutorial_listener_;

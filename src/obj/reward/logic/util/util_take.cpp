@@ -16,7 +16,6 @@
 #include "logic/services/equipment_service.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/material_service.h"
-#include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
 #include "logic/services/styling_service.h"
@@ -87,11 +86,9 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
       // Soul stone type 1 is banked by the bolteron dungeon's records.
       return ::vesk::contents::soul_stone::api::wallet().add(in_index, cut(in_value), true);
     case reward_enum::TYPE_REWARD_BOX: {
-      using ::vesk::logic::services::registry;
       const int32_t count = std::min(cut(in_value), ::vesk::logic::services::reward_boxes().remain_count());
-      if (count < 1 || !::vesk::logic::services::reward_boxes().add(in_index, count, false)) return false;
-      ::vesk::logic::services::missions().add_value(0, 1);
-      return true;
+      // The box inventory counts the daily mission of a box taken.
+      return count >= 1 && ::vesk::logic::services::reward_boxes().add(in_index, count, false);
     }
     case reward_enum::TYPE_BERRY:
       return ::vesk::contents::berry::api::store().add(in_index, in_value);

@@ -4,7 +4,11 @@
 #include "contents/event/logic/attendance/attendance_manager.h"
 #include "contents/event/logic/attendance/local_data.h"
 #include "contents/event/ui/event_home/attendance/list/list.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
+#include "platform/display/text_field.h"
 #include "ui/common/list_obj.h"
+#include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::event::ui::event_home::attendance {
@@ -29,6 +33,20 @@ void event_home_attendance::init_etc() {
   add_child(list_obj_);
   auto viewport = kit::make_list_bg(list_obj_.get(), 0, 0, GRID_WIDTH, GRID_HEIGHT);
   list_obj_->set_list(std::make_shared<list::list>(list_obj_.get(), viewport));
+  txt_status_ = kit::init_text(this, 0, GRID_HEIGHT + 2, GRID_WIDTH, 30, 18, 0xFF8A65,
+                               ::vesk::ui::popups::popups_util::font(), "center", "center");
+  txt_status_->set_touchable(false);
+}
+
+void event_home_attendance::refresh_status() {
+  // Before the server has named today nothing can be taken: offline the page says it
+  // needs a connection, online that no attendance is open yet.
+  const char* key = nullptr;
+  if (attendance_manager::getInstance().current_day() < 0)
+    key = vesk::logic::network::Session::getInstance().is_server_contents_enable(false) ? "ATTENDANCE_NONE"
+                                                                                        : "NETWORK_REQUIRED";
+  kit::set_text(txt_status_.get(),
+                key ? vesk::logic::lang::lang_manager::getInstance().get_text_using_str(key) : std::string());
 }
 
 std::shared_ptr<list::list> event_home_attendance::grid() const {
@@ -62,6 +80,7 @@ bool event_home_attendance::refresh() {
       break;
   }
   if (list_obj_) list_obj_->make_list(atlas_, static_cast<const logic::attendance::local_data*>(table_.get()));
+  refresh_status();
   std::weak_ptr<event_home_attendance> weak = std::static_pointer_cast<event_home_attendance>(shared_from_this());
   (void)reward_check_.set_timeout(
       [weak] {
@@ -101,6 +120,7 @@ void event_home_attendance::dispose() {
   table_.reset();
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);
+  txt_status_ = kit::clear_text(txt_status_);
   part_abstract::dispose();
 }
 

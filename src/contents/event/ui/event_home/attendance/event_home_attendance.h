@@ -9,6 +9,9 @@
 #include "platform/core/event_dispatcher.h"
 #include "ui/common/part_abstract.h"
 
+namespace vesk::platform {
+class text_field;
+}  // namespace vesk::platform
 namespace vesk::ui::common {
 class list_obj;
 }
@@ -38,6 +41,7 @@ class event_home_attendance : public ::vesk::ui::common::part_abstract {
   bool refresh() override;
   int state() const { return state_; }
   std::shared_ptr<list::list> grid() const;
+  const std::shared_ptr<platform::text_field>& txt_status() const { return txt_status_; }
   void dispose() override;
 
  protected:
@@ -47,10 +51,12 @@ class event_home_attendance : public ::vesk::ui::common::part_abstract {
 
  private:
   void check_reward();
+  void refresh_status();
 
   int state_ = STATE_DATA_LOADING_NONE;
   std::shared_ptr<logic::attendance::local_data> table_;
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
+  std::shared_ptr<platform::text_field> txt_status_;
   platform::listener_handle loaded_listener_;
   platform::listener_handle refresh_listener_;
   vesk::logic::util::timeout_obj reward_check_;

@@ -11,6 +11,7 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/core/weak_call.h"
@@ -27,9 +28,13 @@ std::string text(const char* in_key) {
 }
 
 // Leaves for the event's page with the event pending: the return to the game grants it.
+// Where no page can be opened the player is told so and nothing becomes pending.
 void open_event_page(int32_t in_id, const std::string& in_url) {
-  vesk::logic::game::game_etc_manager::getInstance().set_deactivate_event_type(in_id);
-  (void)vesk::logic::game::game_manager::getInstance().show_webpage(in_url);
+  auto& etc = vesk::logic::game::game_etc_manager::getInstance();
+  etc.set_deactivate_event_type(in_id);
+  if (vesk::logic::game::game_manager::getInstance().show_webpage(in_url)) return;
+  etc.set_deactivate_event_type(-1);
+  (void)vesk::logic::services::popups().show_notice(text("WEBPAGE_UNAVAILABLE"));
 }
 }  // namespace
 

@@ -29,7 +29,11 @@ void event_home_message::init() {
 }
 
 bool event_home_message::refresh() {
-  (void)connect_manager::getInstance().message_get();
+  if (connect_manager::getInstance().message_get()) return true;
+  // Offline the box cannot be read: the page says so rather than staying blank.
+  make_rows({});
+  kit::set_text(txt_empty_.get(),
+                vesk::logic::lang::lang_manager::getInstance().get_text_using_str("NETWORK_REQUIRED"));
   return true;
 }
 

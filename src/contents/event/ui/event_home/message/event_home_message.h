@@ -23,6 +23,7 @@ class event_home_message : public rows::rows_page {
   static std::shared_ptr<event_home_message> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   bool refresh() override;
   const std::vector<logic::message_data>& messages() const { return messages_; }
+  const std::shared_ptr<platform::text_field>& txt_empty() const { return txt_empty_; }
   void dispose() override;
 
  protected:

@@ -113,10 +113,7 @@ void pvp_select_pvp_normal::init() {
   if (txt_title_) txt_title_->set_outline(2, 0x000000);
   txt_attack_desc_ = kit::init_text(this, 20, 248, 680, 26, 16, 0xFFFFFF, font, "left", "center", true);
   txt_desc_ = kit::init_text(this, 20, 276, 680, 30, 16, 0xCCCCCC, font, "left", "center");
-  // The ratio as a whole per cent: times 1000, rounded, over 10.
-  const long long percent = std::llround(WIN_TAKE_RATIO * 1000) / 10;
-  kit::set_text(txt_desc_.get(),
-                lang_manager::fill(pvp_select_util::text(lang_enum::PVP_DESC), {std::to_string(percent)}));
+  refresh_desc();
   party_ = ::vesk::contents::dungeon::api::parties().make_party_overview(DUNGEON_INDEX, atlas_, "btn_party_20");
   if (party_) {
     party_->set_position(0, 320);
@@ -213,6 +210,21 @@ bool pvp_select_pvp_normal::refresh() {
   return true;
 }
 
+void pvp_select_pvp_normal::refresh_desc() {
+  if (!txt_desc_) return;
+  // Without a server session the arena cannot be entered: the line says so.
+  if (!::vesk::logic::network::Session::getInstance().is_server_contents_enable(false)) {
+    txt_desc_->set_color(0xFF8A65);
+    kit::set_text(txt_desc_.get(), pvp_select_util::text(lang_enum::PVP_NOT_ENABLE_CONNECT));
+    return;
+  }
+  txt_desc_->set_color(0xCCCCCC);
+  // The ratio as a whole per cent: times 1000, rounded, over 10.
+  const long long percent = std::llround(WIN_TAKE_RATIO * 1000) / 10;
+  kit::set_text(txt_desc_.get(),
+                lang_manager::fill(pvp_select_util::text(lang_enum::PVP_DESC), {std::to_string(percent)}));
+}
+
 void pvp_select_pvp_normal::refresh_title() {
   kit::set_text(txt_title_.get(), title_text());
   kit::set_text(txt_attack_desc_.get(), attack_text());
@@ -220,6 +232,7 @@ void pvp_select_pvp_normal::refresh_title() {
 
 bool pvp_select_pvp_normal::set_info(const std::any&) {
   refresh_title();
+  refresh_desc();
   if (party_) (void)party_->refresh();
   (void)refresh_btn_enter();
   kit::set_visible(free_count_.get(), ::vesk::logic::network::Session::getInstance().is_server_contents_enable(false));
@@ -239,6 +252,9 @@ bool pvp_select_pvp_normal::refresh_btn_enter() {
     // Only a label: a press on the dimmed button still runs the entry.
     btn_enter_->set_text(pvp_select_util::text(lang_enum::ENTER_NOT_ENABLE));
     btn_enter_->set_alpha(0.5F);
+    // The dimmed button stands alone, never over the paid entry.
+    btn_enter_->set_visible(true);
+    btn_direct_enter_->hide();
     return true;
   }
   if (cooltime::getInstance().count() > 0) {

@@ -88,6 +88,7 @@ class pvp_select_pvp_normal : public ::vesk::ui::common::part_abstract {
  private:
   void on_select(int in_type);
   void refresh_title();
+  void refresh_desc();
   void start();
 
   bool did_click_ = false;

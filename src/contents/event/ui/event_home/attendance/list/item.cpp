@@ -45,11 +45,20 @@ bool item::is_taken() const {
   return data_->day() < today || (data_->day() == today && manager.did_receive_reward());
 }
 
+bool item::is_today() const { return data_ && data_->day() == attendance_manager::getInstance().current_day(); }
+
 bool item::refresh() {
   if (!txt_day_ || !data_) return false;
   auto& lang = vesk::logic::lang::lang_manager::getInstance();
-  kit::set_text(txt_day_.get(), vesk::logic::lang::lang_manager::fill(lang.get_text_using_str("ATTENDANCE_DAY"),
-                                                                      {std::to_string(data_->day())}));
+  std::string day =
+      vesk::logic::lang::lang_manager::fill(lang.get_text_using_str("ATTENDANCE_DAY"), {std::to_string(data_->day())});
+  // Today's cell says so, in its own colour on a lighter cell.
+  const bool today = is_today();
+  if (today) day += " " + lang.get_text_using_str("ATTENDANCE_TODAY");
+  kit::set_text(txt_day_.get(), day);
+  txt_day_->set_color(today ? 0x66FF66 : 0xF2DB90);
+  img_bg_->set_texture(
+      kit::solid_texture(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), today ? 0x46507A : 0x2E3550));
   std::string reward;
   auto& rewards = obj::reward::logic::reward_manager::getInstance();
   if (const auto& r = data_->reward()) {

@@ -28,6 +28,9 @@ class item : public ::vesk::ui::gpu::list::list_item {
   double height() const override { return HEIGHT; }
   const std::shared_ptr<logic::attendance::attendance_data>& data() const { return data_; }
   bool is_taken() const;
+  // The cell of the server's day number.
+  bool is_today() const;
+  const std::shared_ptr<platform::text_field>& txt_day() const { return txt_day_; }
 
  protected:
   void init() override;

@@ -9,6 +9,8 @@
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
 #include "contents/pvp/ui/pvp_select/pvp_shop/obj/btn_buy.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/services/artifact_service.h"
+#include "logic/services/styling_service.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
@@ -36,6 +38,13 @@ std::string goods_name(const logic::shop_data::pvp_shop_data& in_data) {
     const std::string name = ::vesk::contents::equipment::api::screens().get_equipment_name(in_data.sub_index());
     if (!name.empty()) return name;
   }
+  if (in_data.type() == pvp_enum::SHOP_TYPE_ARTIFACT)
+    if (const auto look = ::vesk::logic::services::artifacts().get_artifact_look(in_data.sub_index());
+        look && !look->name.empty())
+      return look->name;
+  if (in_data.type() == pvp_enum::SHOP_TYPE_STYLING)
+    if (std::string name = ::vesk::logic::services::styling().get_name(in_data.sub_index()); !name.empty()) return name;
+  // A row whose goods have no record still says what it sells.
   return kind_text(in_data.type()) + " " + std::to_string(in_data.sub_index());
 }
 
