@@ -254,6 +254,13 @@ class first_hour : public shell_test::shell_fixture {
     }
   }
 
+  std::vector<std::string> log_lines_with(const std::string& in_part) const {
+    std::ifstream in(data_ / vesk::platform::LOG_FILE_NAME);
+    std::vector<std::string> found;
+    for (std::string line; std::getline(in, line);)
+      if (line.find(in_part) != std::string::npos) found.push_back(line);
+    return found;
+  }
   std::vector<std::string> log_errors() const {
     std::ifstream in(data_ / vesk::platform::LOG_FILE_NAME);
     std::vector<std::string> errors;
@@ -290,6 +297,9 @@ TEST_F(first_hour, a_new_player_plays_an_hour_offline_without_a_dead_end_and_the
   }
   for (const auto& [step, mismatch] : holes_)
     EXPECT_EQ(mismatch, "") << "tutorial " << step.first << " step " << step.second;
+  // The two free pet draws the tutorials lead to are refused offline, each named in the
+  // log with its reason; both tutorials end there with the message that says so.
+  EXPECT_EQ(log_lines_with(" W [Session] obj::pet::logic::util::util_pick::pick_free refused: ").size(), 2u);
   EXPECT_GE(best_stage(), 100) << "the first boss is reached within the hour";
   EXPECT_GE(hero_level(), 20);
   EXPECT_EQ(log_errors(), std::vector<std::string>{});
