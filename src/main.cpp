@@ -232,10 +232,11 @@ int main(int argc, char** argv) {
   if (!document.init()) return 1;
   if (start_dungeon) vesk::stages::world::stage_world::press_start_once_arrived();
   int rc = application.run();
+  document.save_before_exit();
   // Stop the sounds and free them while the mixer is still open.
   vesk::sound::sound_manager::getInstance().clear();
   vesk::platform::audio_device::getInstance().close();
-  // Everything the player keeps is written already (each save is its own committed
+  // Everything the player keeps is written now (each save is its own committed
   // transaction in the write-ahead log; files are written whole and synced). Closing the
   // store folds the log back into storage.db, so no -wal or -shm file stays behind.
   // Tearing the rest down could wait for seconds: the HTTP transfer of the last play

@@ -7,6 +7,7 @@
 #include "common_lib/image/image_manager.h"
 #include "common_lib/layer/layer_manager.h"
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
@@ -21,6 +22,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/common_atlas_service.h"
 #include "logic/services/expedition_service.h"
@@ -34,6 +36,8 @@
 #include "platform/display/display_stage.h"
 #include "service_installer.h"
 #include "sound/sound_manager.h"
+#include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "update/data_update.h"
@@ -237,6 +241,18 @@ void main_document::on_exit_game() {
         if (quit_) quit_();
       },
       EXIT_DELAY_MS);
+}
+
+void main_document::save_before_exit() {
+  auto* battle = dynamic_cast<stages::ingame_abstract::stage_ingame_abstract*>(
+      common_lib::stage::stage_manager::getInstance().current_stage().get());
+  if (battle && battle->controller()) (void)battle->controller()->save_basic_info();
+  // A group that has not loaded yet (an exit during the boot) or cannot be read refuses
+  // the write and keeps what the store holds.
+  common_lib::save_data::save_transaction transaction;
+  for (const auto& item : logic::save_data::info::save_obj_info_manager::getInstance().items())
+    if (auto* group = item.instance()) (void)group->save();
+  if (!transaction.commit()) platform::trace_warning(TAG, "the save on the way out was not stored");
 }
 
 }  // namespace vesk

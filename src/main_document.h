@@ -50,6 +50,11 @@ class main_document {
   // A key press; the back key code goes to the back-key router.
   void on_key_down(int in_key_code);
   void on_exit_game();
+  // The last moments of play written before the store closes, on every normal exit (the
+  // window closed, the frame count reached, the exit question): a battle in progress puts
+  // its running tallies (gold, kill counts, the buff dolls' time) into their groups, and
+  // every group that has loaded is written, all in one storage transaction.
+  void save_before_exit();
 
   const std::shared_ptr<gpu_main>& root() const { return gpu_main_; }
   handler::ane_handler_abstract* platform_handler() const { return handler_.get(); }

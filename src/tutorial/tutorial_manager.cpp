@@ -132,7 +132,8 @@ bool tutorial_manager::next_step_if_playing(std::initializer_list<int> in_ids) {
 
 bool tutorial_manager::next_step_using_obj(const platform::display_object* in_obj, double in_offset_x,
                                            double in_offset_y, double in_offset_width, double in_offset_height) {
-  auto r = vesk::ui::util::gpu::util::get_rect(in_obj, in_offset_x, in_offset_y, in_offset_width, in_offset_height);
+  auto r =
+      vesk::ui::util::gpu::util::get_touch_rect(in_obj, in_offset_x, in_offset_y, in_offset_width, in_offset_height);
   if (!r) return false;
   return advance(*r);
 }

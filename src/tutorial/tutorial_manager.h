@@ -63,7 +63,8 @@ class tutorial_manager : public platform::event_dispatcher {
   bool release_held_step();
   // Advances the first listed id that is running; false when none runs.
   bool next_step_if_playing(std::initializer_list<int> in_ids);
-  // Advances with the object's rectangle in root coordinates, widened by the offsets.
+  // Advances with the rectangle where a touch reaches the object (root coordinates),
+  // widened by the offsets.
   bool next_step_using_obj(const platform::display_object* in_obj, double in_offset_x = 0, double in_offset_y = 0,
                            double in_offset_width = 0, double in_offset_height = 0);
   // Advances with the unit's box, FIND_UNIT_MARGIN wider on each side.

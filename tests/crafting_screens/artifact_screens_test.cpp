@@ -326,7 +326,8 @@ TEST_F(artifact_screens_test, the_artifact_tutorial_is_pointed_at_tabs_buy_butto
   EXPECT_EQ(tutorial_->pointed, dynamic_cast<const platform::display_object*>(tabs->get_item(tab_list::TAB_HAVE)));
   tutorial_->request(30);
   EXPECT_EQ(tutorial_->pointed, w->manage()->btn_close().get());
-  EXPECT_EQ(std::vector<double>(tutorial_->offsets, tutorial_->offsets + 4), (std::vector<double>{10, 10, -10, -10}));
+  EXPECT_EQ(std::vector<double>(tutorial_->offsets, tutorial_->offsets + 4), (std::vector<double>{0, 0, 0, 0}))
+      << "the close button as a touch reaches it";
 
   // Artifact 0 owned: the buy-button request finds no row and ends the tutorial.
   own({{"0", {{"i", 0}, {"l", 1}}}});

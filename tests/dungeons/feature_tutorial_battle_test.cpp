@@ -40,6 +40,7 @@
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/dungeon_story/util/util_tuto.h"
+#include "support/touch_area.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
@@ -72,6 +73,9 @@ class feature_tutorial_battle : public dungeon_battle_test::battle_stage_fixture
     ASSERT_LT(left->width(), right->x()) << "no hole at step " << manager().current_step();
     const float x = (left->width() + right->x()) / 2;
     const float y = (top->height() + bottom->y()) / 2;
+    // What the mask leaves lit is where a touch reaches the control it points at.
+    EXPECT_EQ(vesk::test::hole_mismatch(*display_, vesk::test::tutorial_hole()), "")
+        << "tutorial " << manager().current_type() << " step " << manager().current_step();
     display_->on_pointer_down(0, x, y);
     display_->on_pointer_up(0, x, y);
   }
@@ -136,8 +140,11 @@ TEST_F(feature_tutorial_battle, the_heroine_is_levelled_up_from_her_portrait_and
   // Touches reach the stage once the entry curtain has gone.
   frames_until([] { return false; }, 3000);
   ASSERT_EQ(manager().current_step(), 2);
+  shot("tutorial_level_mode.png");
   tap_hole();
   ASSERT_TRUE(until_step(4)) << "step " << manager().current_step();
+  frames_until([] { return false; }, 500);
+  shot("tutorial_level_up_portrait.png");
   EXPECT_EQ(state(), dungeon_story_enum::STATE_TUTO);
   EXPECT_FALSE(done.is_exist(tutorial_enum::TYPE_LEVEL_UP));
   tap_hole();
@@ -165,9 +172,12 @@ TEST_F(feature_tutorial_battle, speed_tutorial_buys_the_free_3x_buff_through_the
   EXPECT_EQ(settings.game_speed_type(), 0);
   ASSERT_TRUE(until_step(2));
   frames_until([] { return false; }, 3000);
+  shot("tutorial_speed_control.png");
   tap_hole();
   // The window opens and hands over its 3X offer; the line waits for a touch.
   ASSERT_TRUE(until_step(4)) << "step " << manager().current_step();
+  frames_until([] { return false; }, 500);
+  shot("tutorial_speed_window_line.png");
   EXPECT_NE(vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(
                 vesk::common_lib::popup::popup_enums::POPUP_GAME_SPEED_BUFF),
             nullptr);
@@ -357,6 +367,7 @@ TEST_F(feature_tutorial_battle, mission_tutorial_receives_the_first_rows_reward_
       shot("tutorial_mission_receive.png");
     } else if (in_step == 10) {
       EXPECT_EQ(lines.get_info(0)->level(), level + 1) << "the first row's reward is received";
+      shot("tutorial_mission_line.png");
     } else if (in_step == 13) {
       EXPECT_FALSE(popups.is_show(pe::popup_enums::POPUP_MISSION_HOME));
     }
@@ -370,6 +381,33 @@ TEST_F(feature_tutorial_battle, mission_tutorial_receives_the_first_rows_reward_
   vesk::stages::dungeon_story::util::util_tuto hooks;
   EXPECT_FALSE(hooks.check_start_before_battle(battle_stage()));
   EXPECT_FALSE(manager().is_playing(0)) << "recorded once";
+}
+
+// A tutorial that comes due while the player has a window open (the pause menu) leaves it
+// open and the player's taps to it: it starts at the first check after the window closed.
+TEST_F(feature_tutorial_battle, a_feature_tutorial_waits_until_the_players_window_has_closed) {
+  all_done_but(0);
+  vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().set_current_stage(STORY, 10, false);
+  enter();
+  ASSERT_TRUE(until_state(dungeon_story_enum::STATE_BATTLE)) << "state " << state();
+  auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
+  done.reset(false);
+  for (int id : dungeon_battle_test::BATTLE_TUTORIALS_DONE)
+    if (id != tutorial_enum::TYPE_LEVEL_UP) done.push_data(id, false);
+  const double cost = vesk::obj::hero::logic::hero_manager::getInstance().level_up_cost();
+  ASSERT_TRUE(vesk::logic::user::user_data::getInstance().gold_add(cost * 10, "test", false));
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  const auto pause = vesk::common_lib::popup::popup_enums::POPUP_PAUSE;
+  ASSERT_TRUE(popups.show(pause));
+  frames_until([] { return false; }, 500);
+  vesk::stages::dungeon_story::util::util_tuto hooks;
+  EXPECT_FALSE(hooks.check_start_before_battle(battle_stage()));
+  EXPECT_FALSE(manager().is_playing(0));
+  EXPECT_TRUE(popups.is_show(pause)) << "the player's window stays open";
+  ASSERT_TRUE(popups.hide(pause));
+  frames_until([] { return false; }, 500);
+  EXPECT_TRUE(hooks.check_start_before_battle(battle_stage()));
+  EXPECT_TRUE(manager().is_playing(tutorial_enum::TYPE_LEVEL_UP));
 }
 
 // The check before the first battle of a stage starts at most one feature tutorial, the

@@ -238,7 +238,7 @@ TEST_F(brief_popups_test, the_equipment_tutorial_advances_on_show_and_close_and_
   EXPECT_EQ(tutorial->pointed, nullptr) << "another step's request";
   tutorial->ask(30);
   EXPECT_EQ(tutorial->pointed, w->btn_close().get());
-  EXPECT_EQ(std::vector<double>(tutorial->offsets, tutorial->offsets + 4), (std::vector<double>{10, 10, -10, -10}));
+  EXPECT_EQ(std::vector<double>(tutorial->offsets, tutorial->offsets + 4), (std::vector<double>{0, 0, 0, 0}));
   tutorial->point_ok = false;
   tutorial->ask(30);
   EXPECT_EQ(tutorial->ends, 1) << "a step that cannot point ends the tutorial";

@@ -351,8 +351,8 @@ TEST_F(hero_card_test, the_window_answers_the_reinforcement_tutorial) {
   EXPECT_EQ(tutorial_->pointed, reinforce->btn().get());
   tutorial_->request(hero_card::STATE_FIND_CLOSE_BTN);
   EXPECT_EQ(tutorial_->pointed, w->get_card()->btn_close().get());
-  EXPECT_DOUBLE_EQ(tutorial_->offset[0], 10);
-  EXPECT_DOUBLE_EQ(tutorial_->offset[2], -10);
+  EXPECT_DOUBLE_EQ(tutorial_->offset[0], 0);
+  EXPECT_DOUBLE_EQ(tutorial_->offset[2], 0);
   w->on_event_hide();
   w->on_event_hide();
   EXPECT_EQ(tutorial_->steps, 3) << "one close, one step";

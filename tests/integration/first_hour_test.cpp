@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -41,6 +42,7 @@
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "stages/ingame_abstract/util/util_check_stage_fail.h"
 #include "stages/world/stage_world.h"
+#include "support/touch_area.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
@@ -110,9 +112,10 @@ class first_hour : public shell_test::shell_fixture {
     doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [] {});
     ASSERT_TRUE(doc_->init());
   }
-  // The game stopped as a player closes it: every save is a committed transaction of its
-  // own, so nothing is flushed on the way out.
+  // The game stopped as a player closes it: the binary writes the last moments of play
+  // before the store closes.
   void shut() {
+    if (doc_) doc_->save_before_exit();
     doc_.reset();
     if (stage_) stage_->dispose();
     stage_.reset();
@@ -171,10 +174,17 @@ class first_hour : public shell_test::shell_fixture {
   void play() {
     if (tutorials().is_playing(0)) {
       const auto h = hole();
-      if (h.width > 0 && h.height > 0)
+      if (h.width > 0 && h.height > 0) {
+        // The hole is what the step points at: the touch area of that control. A step
+        // shown while its screen still comes in (an entry curtain, a window on its way)
+        // is checked again until the player's tap goes on.
+        const std::pair<int, int> step{playing(), tutorials().current_step()};
+        if (auto it = holes_.find(step); it == holes_.end() || !it->second.empty())
+          holes_[step] = vesk::test::hole_mismatch(*stage_, h);
         click(h.x + h.width / 2, h.y + h.height / 2);
-      else
+      } else {
         click(680, 400);
+      }
       return;
     }
     if (!open_windows().empty()) {
@@ -244,6 +254,13 @@ class first_hour : public shell_test::shell_fixture {
     }
   }
 
+  std::vector<std::string> log_lines_with(const std::string& in_part) const {
+    std::ifstream in(data_ / vesk::platform::LOG_FILE_NAME);
+    std::vector<std::string> found;
+    for (std::string line; std::getline(in, line);)
+      if (line.find(in_part) != std::string::npos) found.push_back(line);
+    return found;
+  }
   std::vector<std::string> log_errors() const {
     std::ifstream in(data_ / vesk::platform::LOG_FILE_NAME);
     std::vector<std::string> errors;
@@ -256,6 +273,8 @@ class first_hour : public shell_test::shell_fixture {
   std::shared_ptr<vesk::platform::display_stage> stage_;
   std::unique_ptr<vesk::main_document> doc_;
   unsigned taps_ = 0;
+  // Per (tutorial, step) with a hole: empty when the hole was its control's touch area.
+  std::map<std::pair<int, int>, std::string> holes_;
 };
 
 TEST_F(first_hour, a_new_player_plays_an_hour_offline_without_a_dead_end_and_the_save_carries_on) {
@@ -276,6 +295,11 @@ TEST_F(first_hour, a_new_player_plays_an_hour_offline_without_a_dead_end_and_the
     EXPECT_TRUE(met.count(type)) << "never started";
     EXPECT_TRUE(finished().is_exist(type)) << "not recorded as finished";
   }
+  for (const auto& [step, mismatch] : holes_)
+    EXPECT_EQ(mismatch, "") << "tutorial " << step.first << " step " << step.second;
+  // The two free pet draws the tutorials lead to are refused offline, each named in the
+  // log with its reason; both tutorials end there with the message that says so.
+  EXPECT_EQ(log_lines_with(" W [Session] obj::pet::logic::util::util_pick::pick_free refused: ").size(), 2u);
   EXPECT_GE(best_stage(), 100) << "the first boss is reached within the hour";
   EXPECT_GE(hero_level(), 20);
   EXPECT_EQ(log_errors(), std::vector<std::string>{});
@@ -333,6 +357,16 @@ TEST_F(first_hour, a_new_player_plays_an_hour_offline_without_a_dead_end_and_the
   EXPECT_GE(hero_level(), level_before);
   EXPECT_GE(best_stage(), best);
   EXPECT_EQ(log_errors(), std::vector<std::string>{});
+
+  // The player closes the game in the middle of a battle: what its last seconds earned
+  // is there after the next start.
+  ASSERT_EQ(stage_id(), stage_enum::ID_DUNGEON_STORY) << describe(now());
+  const double gold_at_exit = gold();
+  const int level_at_exit = hero_level();
+  restart();
+  ASSERT_TRUE(vesk::test::frames_until(stage_.get(), settled, 120 * FPS, 1000.0 / FPS, false)) << describe(now());
+  EXPECT_EQ(gold(), gold_at_exit);
+  EXPECT_EQ(hero_level(), level_at_exit);
 }
 
 }  // namespace first_hour_test

@@ -136,13 +136,13 @@ TEST_F(world_tuto, pointing_requests_hand_over_the_rectangles_of_the_lobby_parts
   ASSERT_NE(gacha, nullptr);
   ask(tutorial_enum::STATE_FIND_GACHA_MENU);
   ASSERT_NE(rect_step(), nullptr);
-  EXPECT_EQ(*rect_step(), *kit::util::get_rect(gacha, 0, 0, -15, -15));
+  EXPECT_EQ(*rect_step(), *kit::util::get_touch_rect(gacha));
 
   auto* rebirth = w->ui_scene()->get_menu(menu_enum::TYPE_REBIRTH);
   ASSERT_NE(rebirth, nullptr);
   ask(tutorial_enum::STATE_FIND_REBIRTH_MENU);
   ASSERT_NE(rect_step(), nullptr);
-  EXPECT_EQ(*rect_step(), *kit::util::get_rect(rebirth, -15, -15));
+  EXPECT_EQ(*rect_step(), *kit::util::get_touch_rect(rebirth));
 
   ask(tutorial_enum::STATE_FIND_START_BTN);
   ASSERT_NE(rect_step(), nullptr);

@@ -219,7 +219,7 @@ TEST_F(mission_home_test, the_mission_tutorial_is_led_through_tab_receive_and_cl
   tutorial->ask(28);
   EXPECT_EQ(tutorial->pointed,
             dynamic_cast<const platform::display_object*>(w->tabs()->get_item(home::tab::tab_list::TAB_MISSION)));
-  EXPECT_EQ(tutorial->offsets, (std::vector<double>{0, -15, 0, -15}));
+  EXPECT_EQ(tutorial->offsets, (std::vector<double>{0, 0, 0, 0})) << "the whole tab, as a touch reaches it";
   select(w, home::tab::tab_list::TAB_MISSION);
   EXPECT_EQ(tutorial->advances, 3);
   tutorial->ask(29);
@@ -230,7 +230,7 @@ TEST_F(mission_home_test, the_mission_tutorial_is_led_through_tab_receive_and_cl
   EXPECT_EQ(tutorial->advances, 4);
   tutorial->ask(30);
   EXPECT_EQ(tutorial->pointed, w->btn_close().get());
-  EXPECT_EQ(tutorial->offsets, (std::vector<double>{10, 10, -10, -10}));
+  EXPECT_EQ(tutorial->offsets, (std::vector<double>{0, 0, 0, 0}));
   tap(*w->btn_close());
   tap(*w->btn_close());
   EXPECT_EQ(tutorial->advances, 5) << "two quick taps close once and advance once";

@@ -251,7 +251,7 @@ TEST_F(pet_manage_popup, tutorial_requests_point_at_slots_the_close_button_or_a_
   auto w = open();
   tutorial->request(33);
   EXPECT_EQ(tutorial->target, w->manage_panel()->btn_close().get());
-  EXPECT_EQ(tutorial->offsets, (std::vector<double>{10, 10, -10, -10}));
+  EXPECT_EQ(tutorial->offsets, (std::vector<double>{0, 0, 0, 0}));
   tutorial->request(32, 2);
   EXPECT_EQ(tutorial->target, w->manage_panel()->btn_close().get()) << "no member change: ignored";
   tutorial->request(38);

@@ -29,6 +29,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture.h"
 #include "popups_fixture.h"
+#include "support/layout_check.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/popups/story/action_btn.h"
@@ -98,6 +99,9 @@ class story_test : public popups_fixture {
     for (const auto& t : in_img.texts()) out.push_back(t->text());
     return out;
   }
+  static std::string lang_fill(const char* in_key, const std::string& in_value) {
+    return logic::lang::lang_manager::fill(text(in_key), {in_value});
+  }
   static std::string text(const char* in_key) {
     return logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
   }
@@ -166,6 +170,54 @@ TEST_F(story_test, the_intro_loads_its_pictures_in_order_and_turns_eight_pages_w
   EXPECT_EQ(comic(), c);
   EXPECT_TRUE(c->visible());
   EXPECT_EQ(hub_count(game_enum::EVENT_STORY_END), 0);
+}
+
+// The comic without its art, as a new player on a bare install meets it: the page and
+// skip controls say what they do, dark words stand on the light plate of the speech
+// bubble the missing picture would draw, and a page with no words says which picture it
+// stands for. Nothing a player reads lies over anything else.
+TEST_F(story_test, without_its_art_the_comic_still_says_everything) {
+  auto c = open(1);
+  ASSERT_TRUE(c && c->visible());
+  const auto caption_of = [](const platform::display_object* in_control) {
+    const auto* holder = dynamic_cast<const platform::display_object_container*>(in_control);
+    for (int i = 0; holder && i < holder->num_children(); ++i)
+      if (auto t = std::dynamic_pointer_cast<platform::text_field>(holder->get_child_at(i))) return t->text();
+    return std::string();
+  };
+  EXPECT_EQ(caption_of(c->btn_left().get()), text("STORY_CAPTION_PREV"));
+  EXPECT_EQ(caption_of(c->btn_right().get()), text("STORY_CAPTION_NEXT"));
+  EXPECT_EQ(caption_of(c->btn_skip()->btn().get()), text("SKIP"));
+  EXPECT_EQ(caption_of(c->btn_start()->btn().get()), text("STORY_CAPTION_START"));
+  const auto& view = c->page_view();
+  for (int page = 1; page <= 8; ++page) {
+    SCOPED_TRACE(page);
+    const bool has_words = page <= 4 || page == 6;
+    EXPECT_EQ(view->texts().empty(), !has_words);
+    if (has_words) {
+      EXPECT_EQ(view->stand_in(), nullptr);
+    } else {
+      ASSERT_NE(view->stand_in(), nullptr);
+      EXPECT_EQ(view->stand_in()->text(), lang_fill("STORY_PAGE_STAND_IN", std::to_string(page)));
+    }
+    // Page 2's narration is black: it alone has a plate, and the plate lies under it.
+    ASSERT_EQ(view->plates().size(), page == 2 ? 1u : 0u);
+    if (page == 2) {
+      const auto& words = *view->texts()[1];
+      EXPECT_EQ(words.color(), 0x000000u);
+      const auto plate = view->plates()[0]->get_bounds(view.get());
+      const auto box = words.get_bounds(view.get());
+      EXPECT_TRUE(plate.x <= box.x && plate.y <= box.y && plate.right() >= box.right() &&
+                  plate.bottom() >= box.bottom());
+      EXPECT_LT(view->get_child_index(view->plates()[0].get()), view->get_child_index(&words));
+    }
+    const auto boxes = test::layout_boxes(*c, stage_.get());
+    EXPECT_EQ(test::layout_overlaps(boxes), std::vector<std::string>{});
+    if (page == 2 || page == 5) {
+      EXPECT_TRUE(capture("popups_story_intro_no_art_page_" + std::to_string(page) + ".png"));
+    }
+    if (page < 8) tap(*c->btn_right());
+  }
 }
 
 TEST_F(story_test, each_page_shows_only_its_own_texts) {

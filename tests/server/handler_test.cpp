@@ -33,6 +33,7 @@
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
 #include "support/fake_services.h"
+#include "support/log_lines.h"
 
 namespace {
 
@@ -281,7 +282,16 @@ TEST_F(handlers_online, purchase_answers_grant_once_and_only_on_ok) {
   EXPECT_GE(request_id, 0);
   EXPECT_LE(request_id, 999999);
 
-  for (const char* level : {"", "ok", "ok|", "x|p1", "cancel"}) iap.on_iap_buy(level);
+  {
+    vesk::test::log_lines log("iap_failures");
+    for (const char* level : {"", "ok", "ok|", "x|p1", "cancel"}) iap.on_iap_buy(level);
+    EXPECT_EQ(log.warnings(), (strings{"[iap] cash purchase failed: the store gave no answer",
+                                       "[iap] cash purchase failed: the store answered \"ok\"",
+                                       "[iap] cash purchase failed: the store answered with no product",
+                                       "[iap] cash purchase failed: the store answered \"x|p1\"",
+                                       "[iap] cash purchase failed: the store answered \"cancel\""}))
+        << "each failure leaves one warning that says why";
+  }
   EXPECT_TRUE(granted.empty());
   EXPECT_EQ(popups_.size(), 5u) << "each failure shows the retry popup";
 
@@ -318,7 +328,11 @@ TEST_F(handlers_online, purchases_leave_no_loading_circle_up_without_a_store_or_
   vesk::test::fake<vesk::test::fake_shop>().on_cash_goods_product_id = [](int32_t) { return std::string("p1"); };
   auto owner = std::make_shared<iap_handler_android>(nullptr);
   // The shop's "buy_cash_goods" reaches the handler through the shop service's sender.
-  vesk::logic::services::shop().events().dispatch_event_with("buy_cash_goods", std::any(int32_t{3}));
+  {
+    vesk::test::log_lines log("iap_no_store");
+    vesk::logic::services::shop().events().dispatch_event_with("buy_cash_goods", std::any(int32_t{3}));
+    EXPECT_EQ(log.warnings(), (strings{"[iap] cash purchase failed: no store on this device (goods type 3)"}));
+  }
   EXPECT_EQ(shown, 0) << "no store extension: nothing starts";
   EXPECT_EQ(popups_, (strings{"2:PURCHASE_STORE_UNAVAILABLE"}));
 
@@ -328,6 +342,26 @@ TEST_F(handlers_online, purchases_leave_no_loading_circle_up_without_a_store_or_
   EXPECT_EQ(shown, 1);
   ASSERT_TRUE(vesk::test::pump_until([&] { return hidden == 1; })) << "the game went offline: the circle goes";
   EXPECT_EQ(owner->reserved_product_id(), "");
+}
+
+// A player's request for a server feature refused offline leaves one warning that names
+// the function that asked and why; a screen that only asks whether to show a feature
+// leaves none.
+namespace {
+bool ask_for_a_draw() { return vesk::logic::network::Session::getInstance().is_server_contents_enable(true); }
+}  // namespace
+
+TEST_F(handlers, a_refused_server_request_names_its_asker_and_reason_in_the_log) {
+  vesk::test::log_lines log("refused_requests");
+  auto& session = vesk::logic::network::Session::getInstance();
+  ASSERT_FALSE(session.did_login());
+  EXPECT_FALSE(session.is_server_contents_enable(false));
+  EXPECT_EQ(log.warnings(), strings{});
+  EXPECT_FALSE(ask_for_a_draw());
+  const auto lines = log.warnings();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("ask_for_a_draw refused: "), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[0].rfind("[Session] ", 0), 0u) << lines[0];
 }
 
 TEST_F(handlers, pay_addresses_are_https_unless_the_operator_chose_http) {

@@ -166,7 +166,7 @@ TEST_F(pick_shop_test, tutorials_are_pointed_at_the_gates_the_close_button_and_t
   tutorial_->playing = 4;
   auto home = open_kind<home_ui::pick_shop_home>(popup_enums::POPUP_PICK_SHOP_HOME);
   ASSERT_EQ(tutorial_->pointed.size(), 1u);
-  EXPECT_EQ(tutorial_->pointed[0], home->pet_gate()->img_action_bg().get());
+  EXPECT_EQ(tutorial_->pointed[0], home->pet_gate()->btn().get()) << "the gate, as a touch reaches it";
   popup_manager::getInstance().hide_all();
   run(700);
 
@@ -180,7 +180,7 @@ TEST_F(pick_shop_test, tutorials_are_pointed_at_the_gates_the_close_button_and_t
   EXPECT_TRUE(tutorial_->pointed.empty());
   tutorial_->ask(home_ui::pick_shop_home::STATE_FIND_GATE_EQUIPMENT);
   ASSERT_EQ(tutorial_->pointed.size(), 1u);
-  EXPECT_EQ(tutorial_->pointed[0], home->equipment_gate()->img_action_bg().get());
+  EXPECT_EQ(tutorial_->pointed[0], home->equipment_gate()->btn().get());
   tap(*home->equipment_gate()->btn());
   run(800);
   EXPECT_EQ(tutorial_->steps, 3) << "the gate tap and the pick shop's show";

@@ -94,7 +94,7 @@ TEST_F(overlay, a_two_line_message_keeps_clear_of_the_speakers_name) {
     int side;
     box text;
     float tip_x, tip_y;
-  } cases[] = {{5, 0, {251, 2, 680, 124}, 891, -9}, {8, 2, {70, 1, 628, 124}, 1, -14}};
+  } cases[] = {{5, 0, {251, 2, 630, 124}, 891, -9}, {8, 2, {70, 1, 628, 124}, 1, -14}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.side);
     add_script(c.tutorial, {[&](script_kind& k, const std::any&) {
@@ -113,6 +113,9 @@ TEST_F(overlay, a_two_line_message_keeps_clear_of_the_speakers_name) {
     ASSERT_TRUE(msg->tip());
     EXPECT_FLOAT_EQ(msg->tip()->x(), c.tip_x);
     EXPECT_FLOAT_EQ(msg->tip()->y(), c.tip_y);
+    // A long line ends before the tip mark (or starts after it).
+    const auto tip = msg->tip()->get_bounds(msg.get());
+    EXPECT_TRUE(t.x() + t.box_width() <= tip.x || t.x() >= tip.right());
     EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*msg, nullptr)), std::vector<std::string>{});
     EXPECT_TRUE(shot(c.side == 2 ? "tutorial_right_box_two_lines.png" : "tutorial_left_box_two_lines.png"));
     (void)mgr().end();
@@ -121,11 +124,20 @@ TEST_F(overlay, a_two_line_message_keeps_clear_of_the_speakers_name) {
 }
 
 TEST_F(overlay, the_guide_stands_over_the_target_rectangle) {
-  play({[](script_kind& k, const std::any&) { k.set_mask_info(100, 200, 80, 40); }, nullptr});
+  play({[](script_kind& k, const std::any&) { k.set_mask_info(100, 200, 80, 40); },
+        [](script_kind& k, const std::any&) { k.set_mask_info(15, 300, 64, 64); }, nullptr});
   EXPECT_EQ(view()->guide_arrow()->x(), 110);
   EXPECT_EQ(view()->guide_arrow()->y(), 105);
   EXPECT_EQ(view()->guide_circle()->x(), 80);
   EXPECT_EQ(view()->guide_circle()->y(), 160);
+  // A control of the screen's side column (the battle HUD's) has others above it: the
+  // arrow stands beside it, towards the middle, level with it.
+  mgr().next_step(0);
+  run(50);
+  const auto drawn = view()->guide_arrow()->get_bounds(view().get());
+  EXPECT_GE(drawn.x, 15 + 64);
+  EXPECT_LE(drawn.x, 15 + 64 + 20);
+  EXPECT_NEAR(drawn.y + drawn.height / 2, 332, 1);
 }
 
 TEST_F(overlay, each_step_starts_from_a_clean_overlay) {

@@ -21,6 +21,7 @@
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/clock.h"
 #include "platform/core/native_extension.h"
+#include "platform/core/trace.h"
 #include "platform/core/weak_call.h"
 
 namespace vesk::handler::iap {
@@ -28,7 +29,10 @@ namespace vesk::handler::iap {
 using logic::user::util::reserve_ledger;
 
 namespace {
-void retry_popup() {
+// A cash purchase that cannot go on: one warning in the log says why, the player is
+// asked to try again.
+void retry_popup(const std::string& in_why) {
+  platform::trace_warning("iap", "cash purchase failed: " + in_why);
   vesk::logic::services::loading().hide_circle();
   logic::network::Session::getInstance().show_error_popup();
 }
@@ -78,6 +82,8 @@ void iap_handler_android::buy(int32_t in_goods_type) {
   // With no store to hand the purchase to, a loading circle would never be taken away;
   // and no reconnect would bring a store, so this is said before any network question.
   if (!wrapper_->has_context()) {
+    platform::trace_warning(
+        "iap", "cash purchase failed: no store on this device (goods type " + std::to_string(in_goods_type) + ")");
     (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
                                                      "PURCHASE_STORE_UNAVAILABLE", "", nullptr);
     return;
@@ -85,7 +91,10 @@ void iap_handler_android::buy(int32_t in_goods_type) {
   if (!logic::network::Session::getInstance().is_server_contents_enable(true)) return;
   if (!did_init_) init_iap();
   std::string product = vesk::logic::services::shop().cash_goods_product_id(in_goods_type);
-  if (product.empty()) return;
+  if (product.empty()) {
+    platform::trace_warning("iap", "cash purchase failed: no product for goods type " + std::to_string(in_goods_type));
+    return;
+  }
   reserved_product_id_ = product;
   logic::services::offline_mode().set_check_take_reward_when_comback_from_background(false);
   vesk::logic::services::loading().show_circle();
@@ -96,11 +105,13 @@ void iap_handler_android::buy(int32_t in_goods_type) {
   // so would one dropped unanswered when the game goes offline.
   if (!queued) {
     reserved_product_id_.clear();
-    retry_popup();
+    retry_popup("the payment request for " + product + " could not be sent");
     return;
   }
   auto& http = logic::network::http_connect::getInstance();
-  (void)http.set_on_drop(http.last_accepted_id(), [weak = weak_from_this()] {
+  (void)http.set_on_drop(http.last_accepted_id(), [weak = weak_from_this(), product] {
+    platform::trace_warning("iap",
+                            "cash purchase failed: the payment request for " + product + " was dropped unanswered");
     if (auto self = weak.lock()) self->reserved_product_id_.clear();
     vesk::logic::services::loading().hide_circle();
   });
@@ -108,7 +119,7 @@ void iap_handler_android::buy(int32_t in_goods_type) {
 
 void iap_handler_android::on_payload(const std::vector<std::string>& in_answer) {
   if (reserved_product_id_.empty()) {
-    retry_popup();
+    retry_popup("the payment answer came for no reserved product");
     return;
   }
   std::string payload = in_answer.empty() ? std::string() : in_answer[0];
@@ -120,12 +131,13 @@ void iap_handler_android::on_payload(const std::vector<std::string>& in_answer) 
 
 void iap_handler_android::on_iap_buy(const std::string& in_level) {
   vesk::logic::services::loading().hide_circle();
-  if (in_level.empty()) return retry_popup();
+  if (in_level.empty()) return retry_popup("the store gave no answer");
   auto fields = logic::network::http_connect::split(in_level, '|');
-  if (fields.size() < 2 || fields[0] != "ok") return retry_popup();
-  if (!logic::network::Session::getInstance().is_network_available()) return retry_popup();
+  if (fields.size() < 2 || fields[0] != "ok") return retry_popup("the store answered \"" + in_level + "\"");
+  if (!logic::network::Session::getInstance().is_network_available())
+    return retry_popup("offline when the store answered for " + fields[1]);
   const std::string& product = fields[1];
-  if (product.empty()) return retry_popup();
+  if (product.empty()) return retry_popup("the store answered with no product");
   auto& ledger = reserve_ledger::getInstance();
   // Recorded before the grant so that a crash in between cannot grant twice; dropped
   // again when the grant did not happen (the server's reserved copy then stays).
@@ -133,7 +145,7 @@ void iap_handler_android::on_iap_buy(const std::string& in_level) {
                                logic::game::game_manager::getInstance().current_date_time());
   if (!vesk::logic::services::shop().buy_cash_item_complete(product, false)) {
     ledger.remove_one(reserve_ledger::KIND_PURCHASE, product);
-    return retry_popup();
+    return retry_popup("the goods of " + product + " could not be granted");
   }
   logic::user::user_connect_manager::getInstance().purchase_reserve_remove(product, seq);
   vesk::logic::services::shop().process_after_purchase_complete();

@@ -1,6 +1,9 @@
 #include "logic/network/Session.h"
 
 #include <memory>
+#include <source_location>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
@@ -27,6 +30,7 @@
 #include "logic/user/user_data.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/reset_registry.h"
+#include "platform/core/trace.h"
 
 namespace vesk::logic::network {
 
@@ -212,9 +216,25 @@ void Session::show_reconnect_popup(const std::string& in_key) {
   });
 }
 
-bool Session::is_server_contents_enable(bool in_show_connect_popup) {
+namespace {
+constexpr const char* SESSION_TAG = "Session";
+// "vesk::ns::cls::fn" of a function's full signature: no return type, no parameters.
+std::string_view function_of(const std::source_location& in_where) {
+  std::string_view name = in_where.function_name();
+  if (const auto open = name.find('('); open != std::string_view::npos) name = name.substr(0, open);
+  if (const auto space = name.rfind(' '); space != std::string_view::npos) name = name.substr(space + 1);
+  if (name.starts_with("vesk::")) name.remove_prefix(6);
+  return name;
+}
+}  // namespace
+
+bool Session::is_server_contents_enable(bool in_show_connect_popup, std::source_location in_where) {
   if (did_login_ && is_network_available() && conf::use_server()) return true;
   if (in_show_connect_popup) {
+    const char* why = !conf::use_server()       ? "no game server in this mode"
+                      : !is_network_available() ? "offline"
+                                                : "not signed in to the game server";
+    platform::trace_warning(SESSION_TAG, std::string(function_of(in_where)) + " refused: " + why);
     // A tutorial that led here (a free draw, a free purchase) cannot go on: the question
     // says so instead of the tutorial ending in silence.
     const bool cuts_tutorial = services::tutorial().is_playing(0);

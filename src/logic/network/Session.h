@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 
 #include "platform/core/event_dispatcher.h"
@@ -93,7 +94,11 @@ class Session : public platform::event_dispatcher {
   // --- popups and gate ---
   void show_error_popup(const std::string& in_text = "", std::function<void()> in_callback = nullptr);
   bool sync_manual();
-  bool is_server_contents_enable(bool in_show_connect_popup = true);
+  // Whether a feature of the game server can be used now. With in_show_connect_popup the
+  // player asked for one: a refusal puts the reconnect question and leaves one warning in
+  // the log, naming the asking function (in_where) and why it was refused.
+  bool is_server_contents_enable(bool in_show_connect_popup = true,
+                                 std::source_location in_where = std::source_location::current());
   // Shows popup kind 14 (duplicate login).
   void show_duplicate_popup();
 

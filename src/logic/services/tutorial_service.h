@@ -38,10 +38,13 @@ class tutorial_service {
   virtual bool next_step_when_loaded(std::any in_data) = 0;
   // Moves the running tutorial on when it is one of the two types; false when neither runs.
   virtual bool next_step_if_playing(int in_type_a, int in_type_b) = 0;
-  // Moves the running tutorial on, pointing its next step at the object's box moved and
-  // widened by the offsets; false when none runs or there is no object.
+  // Moves the running tutorial on, pointing its next step at the box where a touch
+  // reaches the object, moved and widened by the offsets; false when none runs or there
+  // is no object.
   virtual bool next_step_using_obj(const platform::display_object* in_obj, double in_offset_x, double in_offset_y,
                                    double in_offset_width, double in_offset_height) = 0;
+  // The same, pointing at the box where a touch reaches the object, as it stands.
+  bool next_step_using_obj(const platform::display_object* in_obj) { return next_step_using_obj(in_obj, 0, 0, 0, 0); }
   // The sender of "event_change_tuto_state" (an event_record whose data is the json
   // record {type, additional_info}): what the running step asks of the screens.
   virtual platform::event_dispatcher& events() = 0;

@@ -18,6 +18,7 @@
 #include "tutorial/ui/tool/guide_circle.h"
 #include "tutorial/ui/tool/msg/msg_abstract.h"
 #include "tutorial/ui/tool/talk_bubble.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::tutorial::ui {
@@ -31,6 +32,14 @@ constexpr const char* TAG = "tuto";
 constexpr double ARROW_DX = -30;
 constexpr double ARROW_DY = -95;
 constexpr double CIRCLE_D = -60;
+// A control in a side column of the screen (the battle HUD's) has others above it: the
+// arrow stands beside it, towards the middle of the screen, this far from its edge.
+constexpr double SIDE_COLUMN = 0.075;
+constexpr double ARROW_GAP = 10;
+// The message box sits at the bottom of the screen, this far above its edge, when a
+// window is open (its title and first rows stay in sight) or when the pointed control
+// lies under the box's usual place.
+constexpr double MSG_BOTTOM_MARGIN = 10;
 }  // namespace
 
 std::shared_ptr<tutorial> tutorial::create() {
@@ -171,7 +180,23 @@ bool tutorial::show_msg(const std::string& in_text, int in_side, const std::stri
     msg_left_->set_info(in_text, in_name, in_pic_url, in_is_tip);
     msg_left_->show();
   }
+  place_msg();
   return true;
+}
+
+void tutorial::place_msg() {
+  const double bottom_y = vesk::logic::enums::HEIGHT - tool::msg::msg_abstract::BOX_HEIGHT - MSG_BOTTOM_MARGIN;
+  double y = vesk::ui::popup::gpu::popup_manager::getInstance().is_show_anyting() ? bottom_y : MSG_Y;
+  if (pointed_) {
+    const auto covers = [this](double in_y) {
+      const double box_bottom = in_y + tool::msg::msg_abstract::BOX_HEIGHT;
+      return pointed_->top < box_bottom && pointed_->bottom > in_y &&
+             pointed_->left < MSG_X + tool::msg::msg_abstract::BOX_WIDTH && pointed_->right > MSG_X;
+    };
+    if (covers(y)) y = y == MSG_Y ? bottom_y : MSG_Y;
+  }
+  if (msg_left_) msg_left_->set_y(static_cast<float>(y));
+  if (msg_right_) msg_right_->set_y(static_cast<float>(y));
 }
 
 bool tutorial::hide_msg() {
@@ -188,12 +213,24 @@ bool tutorial::show_guide(double in_x, double in_y, double in_width, double in_h
   guide_circle_->set_position(static_cast<float>(cx + CIRCLE_D), static_cast<float>(cy + CIRCLE_D));
   guide_arrow_->show();
   guide_circle_->show();
+  const double w = vesk::logic::enums::WIDTH;
+  if (cx < w * SIDE_COLUMN || cx > w * (1 - SIDE_COLUMN)) {
+    // Beside the control, its middle level with the control's: what the arrow draws is
+    // measured, so the art's own margins do not matter.
+    const auto drawn = guide_arrow_->get_bounds(this);
+    const double left = cx < w * 0.5 ? in_x + in_width + ARROW_GAP : in_x - ARROW_GAP - drawn.width;
+    guide_arrow_->set_position(static_cast<float>(guide_arrow_->x() + left - drawn.x),
+                               static_cast<float>(guide_arrow_->y() + cy - (drawn.y + drawn.height * 0.5)));
+  }
+  pointed_ = vesk::logic::util::rect(in_x, in_x + in_width, in_y, in_y + in_height);
+  place_msg();
   return true;
 }
 
 bool tutorial::hide_guide() {
   if (guide_arrow_) guide_arrow_->hide();
   if (guide_circle_) guide_circle_->hide();
+  pointed_.reset();
   return true;
 }
 

@@ -8,16 +8,15 @@
 // when the run ends.
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loading_data.h"
+#include "logic/util/rect.h"
 #include "platform/display/display_object_container.h"
 
 namespace vesk::platform {
 class texture_atlas;
-}
-namespace vesk::logic::util {
-struct rect;
 }
 namespace vesk::tutorial {
 class tutorial_manager;
@@ -93,6 +92,9 @@ class tutorial : public platform::display_object_container {
   void build();
   void check_complete_load();
   void reset_step();
+  // The message boxes at the top, or at the bottom while a window is open or the pointed
+  // control lies under the top place.
+  void place_msg();
 
   std::shared_ptr<platform::texture_atlas> atlas_;
   common_lib::file_loader::texture_atlas::atlas_callback atlas_callback_;
@@ -107,6 +109,8 @@ class tutorial : public platform::display_object_container {
   std::vector<platform::listener_handle> load_listeners_;
   platform::listener_handle mask_touch_;
   bool is_complete_load_ = false;
+  // What the current step points at; none until it points.
+  std::optional<vesk::logic::util::rect> pointed_;
 };
 
 }  // namespace vesk::tutorial::ui

@@ -81,7 +81,7 @@ void manage_panel::on_tutorial_state(int in_state) {
   };
   switch (in_state) {
     case STATE_FIND_CLOSE_BTN:
-      tutorial_pointing::point_or_end(btn_close_.get(), 10, 10, -10, -10);
+      tutorial_pointing::point_or_end(btn_close_.get());
       break;
     // A tab hands over its own rectangle: the hole is exactly where the tab takes a touch.
     case STATE_FIND_SHOP_TAB:

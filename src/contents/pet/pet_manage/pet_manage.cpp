@@ -145,31 +145,23 @@ void pet_manage::on_tutorial_state(int in_type, int in_slot) {
   if (is_disposed() || !party_ || !manage_) return;
   auto& tutorial = ::vesk::logic::services::tutorial();
   const platform::display_object* target = nullptr;
-  double dx = 0, dy = 0, dw = 0, dh = 0;
   switch (in_type) {
     case REQUEST_MEMBER_SLOT:
       if (member_change_pet_index_ < 0 || member_change_party_index_ < 0) return;
       target = party_->get_party_pet_item(in_slot);
-      dh = -50;
       break;
     case REQUEST_CLOSE_BTN:
       target = manage_->btn_close().get();
-      dx = dy = 10;
-      dw = dh = -10;
       break;
     case REQUEST_PET:
-      if ((target = party_->get_enable_party_pet_item())) {
-        dh = -50;
-      } else {
-        const auto pic = manage_->get_enable_pet_item();
-        target = pic.get();
-        // The pointing step needs the object while it runs; the grid keeps it.
-      }
+      target = party_->get_enable_party_pet_item();
+      // The pointing step needs the object while it runs; the grid keeps it.
+      if (!target) target = manage_->get_enable_pet_item().get();
       break;
     default:
       return;
   }
-  if (!target || !tutorial.next_step_using_obj(target, dx, dy, dw, dh)) (void)tutorial.end();
+  if (!target || !tutorial.next_step_using_obj(target)) (void)tutorial.end();
 }
 
 void pet_manage::on_close() {

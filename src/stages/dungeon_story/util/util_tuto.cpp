@@ -16,9 +16,11 @@
 #include "logic/user/user_data.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "platform/display/button.h"
+#include "platform/display/image.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/game_ui/character_info_abstract.h"
+#include "stages/ingame_abstract/game_ui/character_info_item_abstract.h"
 #include "stages/ingame_abstract/game_ui/game_speed_buff/game_speed_buff.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_convert_skill_and_levelup.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_reward_box.h"
@@ -26,6 +28,7 @@
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::dungeon_story::util {
 
@@ -90,6 +93,10 @@ bool util_tuto::check_start_before_battle(ingame_abstract::stage_ingame_abstract
   for (const auto& [stage, type] : BEFORE_BOSS_BATTLE)
     if (check_story(in_stage, type, stage, true)) return true;
   if (conf::is_story_test()) return false;
+  // A feature tutorial masks the screen and starts by closing every window: one the
+  // player has open (a menu, the shop) waits for the first battle after it is closed, so
+  // that the tap the player meant for it is not swallowed.
+  if (vesk::ui::popup::gpu::popup_manager::getInstance().is_show_anyting()) return false;
   return check_feature(stage_level(in_stage));
 }
 
@@ -149,8 +156,8 @@ bool util_tuto::check_feature(int in_stage_level) {
   return false;
 }
 
-bool util_tuto::point_at(const platform::display_object* in_obj, double in_offset_y) {
-  if (in_obj && find_obj(in_obj, 0, in_offset_y)) return true;
+bool util_tuto::point_at(const platform::display_object* in_obj) {
+  if (in_obj && find_obj(in_obj)) return true;
   end_tuto();
   return true;
 }
@@ -173,9 +180,13 @@ bool util_tuto::state_change(int in_type, const nlohmann::json& in_additional_in
       return true;
     case STATE_FIND_HERO_CARD: {
       auto* bar = stage ? stage->character_info() : nullptr;
-      // The heroine's portrait: her item answers to any index that is not negative.
+      // The heroine's portrait: her item answers to any index that is not negative, and
+      // takes touches on its picture.
       auto card = bar ? bar->get_item(0, obj::hero::logic::hero_manager::ID) : nullptr;
-      return point_at(card.get(), -HERO_CARD_RAISE);
+      const auto* item = dynamic_cast<const ingame_abstract::game_ui::character_info_item_abstract*>(card.get());
+      const platform::display_object* portrait = card.get();
+      if (item && item->img_bg()) portrait = item->img_bg().get();
+      return point_at(portrait);
     }
     case STATE_FIND_GAME_SPEED_BTN:
       return point_at(stage ? stage->game_speed_buff() : nullptr);

@@ -18,7 +18,6 @@ class util_tuto : public ingame_abstract::util::util_tuto_abstract {
   static constexpr int STATE_FIND_HOME_BTN = 20;
   static constexpr int STATE_FIND_REWARD_BOX_BTN = 21;
   static constexpr int STATE_FIND_MENU_BTN = 74;
-  static constexpr double HERO_CARD_RAISE = 40;
 
   bool check_start_intro(ingame_abstract::stage_ingame_abstract* in_stage) override;
   bool check_start_intro_when_act2(ingame_abstract::stage_ingame_abstract* in_stage) override;
@@ -33,7 +32,7 @@ class util_tuto : public ingame_abstract::util::util_tuto_abstract {
                           bool in_need_boss_act);
   static bool check_feature(int in_stage_level);
   // Points the running tutorial at the control, or ends it when the control is missing.
-  bool point_at(const platform::display_object* in_obj, double in_offset_y = 0);
+  bool point_at(const platform::display_object* in_obj);
 };
 
 }  // namespace vesk::stages::dungeon_story::util

@@ -47,7 +47,7 @@ bool util_tuto_abstract::end_tuto() { return logic::services::tutorial().end(); 
 
 bool util_tuto_abstract::find_obj(const platform::display_object* in_obj, double in_offset_x, double in_offset_y,
                                   double in_offset_w, double in_offset_h) {
-  auto rect = ui::util::gpu::util::get_rect(in_obj, in_offset_x, in_offset_y, in_offset_w, in_offset_h);
+  auto rect = ui::util::gpu::util::get_touch_rect(in_obj, in_offset_x, in_offset_y, in_offset_w, in_offset_h);
   if (!rect) return false;
   next_step(*rect);
   return true;

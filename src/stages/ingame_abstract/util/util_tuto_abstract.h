@@ -69,7 +69,8 @@ class util_tuto_abstract {
   static bool find_unit(const unit_ptr& in_unit);
 
  protected:
-  // The object's screen rectangle widened by the offsets becomes the next step's data.
+  // The screen rectangle where a touch reaches the object, widened by the offsets,
+  // becomes the next step's data.
   bool find_obj(const platform::display_object* in_obj, double in_offset_x = 0, double in_offset_y = 0,
                 double in_offset_w = 0, double in_offset_h = 0);
   static bool next_step(std::any in_data);

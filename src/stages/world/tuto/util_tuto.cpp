@@ -128,17 +128,16 @@ bool util_tuto::is_check_pending() const { return check_pending_; }
 
 bool util_tuto::is_overlay_loaded() const { return ::vesk::logic::services::tutorial().is_tutorial_loaded(); }
 
-bool util_tuto::point_menu(stage_world& io_stage, unsigned in_menu_type, bool in_is_bottom) {
+bool util_tuto::point_menu(stage_world& io_stage, unsigned in_menu_type) {
   auto* menu = io_stage.ui_scene() ? io_stage.ui_scene()->get_menu(in_menu_type) : nullptr;
   if (!menu) return end_tuto();
-  if (in_is_bottom) return point_rect(ui::util::gpu::util::get_rect(menu, 0, 0, MENU_RECT_OFFSET, MENU_RECT_OFFSET));
-  return point_rect(ui::util::gpu::util::get_rect(menu, MENU_RECT_OFFSET, MENU_RECT_OFFSET));
+  return point_rect(ui::util::gpu::util::get_touch_rect(menu));
 }
 
 bool util_tuto::point_start_btn(stage_world& io_stage) {
   auto btn = io_stage.ui_scene() ? io_stage.ui_scene()->btn_start() : nullptr;
   if (!btn || !btn->btn()) return end_tuto();
-  return point_rect(ui::util::gpu::util::get_rect(btn->btn().get()));
+  return point_rect(ui::util::gpu::util::get_touch_rect(btn->btn().get()));
 }
 
 bool util_tuto::point_zevi(stage_world& io_stage) {
@@ -185,21 +184,20 @@ bool util_tuto::state_change(int in_type, const nlohmann::json& in_additional_in
   struct menu_code {
     int code;
     unsigned menu;
-    bool is_bottom;
   };
   static constexpr menu_code MENU_CODES[] = {
-      {tutorial_enum::STATE_FIND_GACHA_MENU, menu_enum::TYPE_GACHA, true},
-      {tutorial_enum::STATE_FIND_PET_MENU, menu_enum::TYPE_PET, true},
-      {tutorial_enum::STATE_FIND_HERO_MENU, menu_enum::TYPE_HERO, true},
-      {tutorial_enum::STATE_FIND_SKILL_MENU, menu_enum::TYPE_SKILL, true},
-      {tutorial_enum::STATE_FIND_ARTIFACT_MENU, menu_enum::TYPE_ARTIFACT, true},
-      {tutorial_enum::STATE_FIND_REWARD_BOX_BTN, menu_enum::TYPE_REWARD_BOX, false},
-      {tutorial_enum::STATE_FIND_REBIRTH_MENU, menu_enum::TYPE_REBIRTH, false},
-      {tutorial_enum::STATE_FIND_DRAGON_STONE_MENU, menu_enum::TYPE_DRAGON, false},
-      {tutorial_enum::STATE_FIND_TRIAL_MENU, menu_enum::TYPE_TRIAL, false},
+      {tutorial_enum::STATE_FIND_GACHA_MENU, menu_enum::TYPE_GACHA},
+      {tutorial_enum::STATE_FIND_PET_MENU, menu_enum::TYPE_PET},
+      {tutorial_enum::STATE_FIND_HERO_MENU, menu_enum::TYPE_HERO},
+      {tutorial_enum::STATE_FIND_SKILL_MENU, menu_enum::TYPE_SKILL},
+      {tutorial_enum::STATE_FIND_ARTIFACT_MENU, menu_enum::TYPE_ARTIFACT},
+      {tutorial_enum::STATE_FIND_REWARD_BOX_BTN, menu_enum::TYPE_REWARD_BOX},
+      {tutorial_enum::STATE_FIND_REBIRTH_MENU, menu_enum::TYPE_REBIRTH},
+      {tutorial_enum::STATE_FIND_DRAGON_STONE_MENU, menu_enum::TYPE_DRAGON},
+      {tutorial_enum::STATE_FIND_TRIAL_MENU, menu_enum::TYPE_TRIAL},
   };
   for (const auto& m : MENU_CODES)
-    if (m.code == in_type) return point_menu(*in_stage, m.menu, m.is_bottom);
+    if (m.code == in_type) return point_menu(*in_stage, m.menu);
   const auto& table = handlers();
   auto it = table.find(in_type);
   if (it == table.end()) return false;

@@ -27,8 +27,6 @@ class util_tuto {
   static constexpr double ZEVI_FADE_SEC = 1;
   static constexpr double ONLOOKER_SHOW_SEC = 1;
   static constexpr double DIMENSION_CURTAIN_SEC = 1;
-  // Menu rectangles are handed over 15 px smaller (bottom menus) or shifted (side menus).
-  static constexpr double MENU_RECT_OFFSET = -15;
 
   util_tuto();
   ~util_tuto();
@@ -52,7 +50,7 @@ class util_tuto {
   bool state_change(int in_type, const nlohmann::json& in_additional_info, stage_world* in_stage);
 
  private:
-  bool point_menu(stage_world& io_stage, unsigned in_menu_type, bool in_is_bottom);
+  bool point_menu(stage_world& io_stage, unsigned in_menu_type);
   bool point_start_btn(stage_world& io_stage);
   bool point_zevi(stage_world& io_stage);
   bool change_dimension(stage_world& io_stage);

@@ -190,22 +190,21 @@ void pause::on_tutorial_state(int in_state) {
   struct asked {
     int state;
     unsigned menu;
-    double narrower;
   };
   constexpr asked menus[] = {
-      {STATE_FIND_GACHA_MENU, MENU_GACHA, 15},     {STATE_FIND_HERO_MENU, MENU_HERO, 15},
-      {STATE_FIND_SKILL_MENU, MENU_SKILL, 15},     {STATE_FIND_ARTIFACT_MENU, MENU_ARTIFACT, 15},
-      {STATE_FIND_MISSION_MENU, MENU_MISSION, 30}, {STATE_FIND_REBIRTH_MENU, MENU_REBIRTH, 30},
+      {STATE_FIND_GACHA_MENU, MENU_GACHA},     {STATE_FIND_HERO_MENU, MENU_HERO},
+      {STATE_FIND_SKILL_MENU, MENU_SKILL},     {STATE_FIND_ARTIFACT_MENU, MENU_ARTIFACT},
+      {STATE_FIND_MISSION_MENU, MENU_MISSION}, {STATE_FIND_REBIRTH_MENU, MENU_REBIRTH},
   };
   auto& tuto = logic::services::tutorial();
   if (in_state == STATE_FIND_MENU_CLOSE_BTN) {
-    if (!btn_close_ || !tuto.next_step_using_obj(btn_close_.get(), 10, 10, -10, -10)) (void)tuto.end();
+    if (!btn_close_ || !tuto.next_step_using_obj(btn_close_.get())) (void)tuto.end();
     return;
   }
   for (const auto& a : menus) {
     if (a.state != in_state) continue;
     for (std::size_t i = 0; i < menu_vec_.size(); ++i)
-      if (menu_type_vec_[i] == a.menu && tuto.next_step_using_obj(menu_vec_[i].get(), 0, 0, -a.narrower, -15)) return;
+      if (menu_type_vec_[i] == a.menu && tuto.next_step_using_obj(menu_vec_[i].get())) return;
     // The menu is not in this grid (the bolteron dungeon has no rebirth menu).
     (void)tuto.end();
     return;

@@ -19,12 +19,14 @@
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
+#include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
+#include "ui/common/stand_in_caption.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/popups_util.h"
 #include "ui/popups/story/action_btn.h"
 #include "ui/popups/story/story_img.h"
 #include "ui/util/gpu/util.h"
@@ -99,18 +101,22 @@ void story::init_contents() {
       static_cast<story&>(in_self).turn_page(in_is_next);
     });
   };
-  btn_left_ = kit::init_btn(group_.get(), atlas_, "arrow/left", "", turn(false), 30, 342, true);
-  btn_right_ = kit::init_btn(group_.get(), atlas_, "arrow/right", "", turn(true), w - 104, 342, true);
-  popups_util::fit_placeholder(btn_left_.get(), atlas_, ARROW_W, ARROW_H);
-  popups_util::fit_placeholder(btn_right_.get(), atlas_, ARROW_W, ARROW_H);
+  // Without the art each control is a stand-in of its size that says what it does.
+  auto& lang = logic::lang::lang_manager::getInstance();
+  btn_left_ = kit::init_btn_using_texture(group_.get(), face("arrow/left", ARROW_W, ARROW_H), nullptr, turn(false), 30,
+                                          342, true);
+  btn_right_ = kit::init_btn_using_texture(group_.get(), face("arrow/right", ARROW_W, ARROW_H), nullptr, turn(true),
+                                           w - 104, 342, true);
+  ui::common::stand_in_caption::add(btn_left_.get(), lang.get_text_using_str("STORY_CAPTION_PREV"));
+  ui::common::stand_in_caption::add(btn_right_.get(), lang.get_text_using_str("STORY_CAPTION_NEXT"));
 
-  btn_skip_ = action_btn::create(atlas_ ? atlas_->get_texture("skip") : nullptr, false);
+  btn_skip_ = action_btn::create(face("skip", SKIP_W, SKIP_H), false);
   btn_skip_->set_position(static_cast<float>(w - 130), 675);
-  popups_util::fit_placeholder(btn_skip_.get(), atlas_, SKIP_W, SKIP_H);
+  ui::common::stand_in_caption::add(btn_skip_->btn().get(), lang.get_text_using_str("SKIP"));
   group_->add_child(btn_skip_);
-  btn_start_ = action_btn::create(atlas_ ? atlas_->get_texture("start") : nullptr, true);
+  btn_start_ = action_btn::create(face("start", START_W, START_H), true);
   btn_start_->set_position(static_cast<float>(w - 180), 688);
-  popups_util::fit_placeholder(btn_start_.get(), atlas_, START_W, START_H);
+  ui::common::stand_in_caption::add(btn_start_->btn().get(), lang.get_text_using_str("STORY_CAPTION_START"));
   btn_start_->set_visible(false);
   group_->add_child(btn_start_);
 
@@ -119,6 +125,13 @@ void story::init_contents() {
   // A window attached without a stage raises no added-to-stage notice.
   story_img_->load();
   check_complete();
+}
+
+std::shared_ptr<platform::texture> story::face(const std::string& in_name, double in_width, double in_height) const {
+  auto tex = atlas_ ? atlas_->get_texture(in_name) : nullptr;
+  if (!tex || tex->is_placeholder())
+    tex = platform::placeholder::make_texture(in_name, static_cast<int>(in_width), static_cast<int>(in_height));
+  return tex;
 }
 
 void story::close_without_story() {

@@ -7,6 +7,7 @@
 // the popup manager and disposed after hiding.
 #include <any>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/event_dispatcher.h"
@@ -18,6 +19,7 @@ class timeout_obj;
 namespace vesk::platform {
 class button;
 class text_field;
+class texture;
 }  // namespace vesk::platform
 
 namespace vesk::ui::popups::story {
@@ -55,6 +57,8 @@ class story : public ui::popup::gpu::popup {
   void onHide() override;
 
  private:
+  // The picture of the atlas, or a stand-in of the control's size when it is missing.
+  std::shared_ptr<platform::texture> face(const std::string& in_name, double in_width, double in_height) const;
   void on_complete_load();
   void check_complete();
   bool set_btn_state();

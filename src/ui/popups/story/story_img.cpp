@@ -1,5 +1,6 @@
 #include "ui/popups/story/story_img.h"
 
+#include <string>
 #include <utility>
 
 #include "common_lib/file_loader/file_loader.h"
@@ -12,6 +13,7 @@
 #include "platform/core/weak_call.h"
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
+#include "platform/display/quad.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture.h"
 #include "ui/popups/story/util_story_text.h"
@@ -27,6 +29,19 @@ using kit = ui::util::gpu::util;
 namespace {
 constexpr uint32_t BLANK_COLOR = 0x141414;
 constexpr float OUTLINE_WIDTH = 2;
+// On a page whose picture is missing: the speech bubble the picture draws under its dark
+// words, and the stand-in line of a page that has no words.
+constexpr uint32_t PLATE_COLOR = 0xF2F2F2;
+constexpr float PLATE_MARGIN = 6;
+constexpr uint32_t STAND_IN_COLOR = 0x9A9A9A;
+constexpr double STAND_IN_SIZE = 30;
+constexpr double STAND_IN_W = 400, STAND_IN_H = 60;
+
+// Dark words are drawn on light art (a speech bubble), not on the page's dark ground.
+bool is_dark(uint32_t in_rgb) {
+  const unsigned r = (in_rgb >> 16) & 0xFF, g = (in_rgb >> 8) & 0xFF, b = in_rgb & 0xFF;
+  return r * 299 + g * 587 + b * 114 < 128 * 1000;
+}
 }  // namespace
 
 std::shared_ptr<story_img> story_img::create(std::string in_full_img_path, int in_img_count, int in_story_index) {
@@ -123,8 +138,27 @@ bool story_img::set_page(int in_index) {
   pages_[static_cast<std::size_t>(in_index)]->set_visible(true);
   clear_texts();
   current_index_ = in_index;
-  if (util_story_text_) util_story_text_->refresh(story_index_, in_index);
+  const bool has_words = util_story_text_ && util_story_text_->refresh(story_index_, in_index);
+  if (!has_words && is_blank_page()) {
+    // Without its picture a page with no words would be an empty screen: it says which
+    // picture it stands for.
+    const auto& lang = logic::lang::lang_manager::getInstance();
+    stand_in_ = kit::init_text(this, (PAGE_WIDTH - STAND_IN_W) * 0.5, (PAGE_HEIGHT - STAND_IN_H) * 0.5, STAND_IN_W,
+                               STAND_IN_H, STAND_IN_SIZE, STAND_IN_COLOR,
+                               common_lib::font::font_finder::getInstance().normal_font(), "center", "center");
+    if (stand_in_) {
+      kit::set_text(stand_in_.get(),
+                    lang.fill(lang.get_text_using_str("STORY_PAGE_STAND_IN"), {std::to_string(in_index + 1)}));
+      stand_in_->set_touchable(false);
+    }
+  }
   return true;
+}
+
+bool story_img::is_blank_page() const {
+  if (current_index_ < 0 || current_index_ >= static_cast<int>(pages_.size())) return false;
+  const auto& tex = pages_[static_cast<std::size_t>(current_index_)]->get_texture();
+  return blank_ && tex == blank_;
 }
 
 bool story_img::prev_page() {
@@ -145,6 +179,14 @@ bool story_img::add_text_using_str(const std::string& in_text, double in_x, doub
                                    double in_height, double in_size, uint32_t in_color, const std::string& in_halign,
                                    const std::string& in_valign, double in_rotation, int64_t in_outline) {
   if (is_disposed()) return false;
+  if (is_dark(in_color) && is_blank_page()) {
+    auto plate = platform::quad::create(static_cast<float>(in_width + 2 * PLATE_MARGIN),
+                                        static_cast<float>(in_height + 2 * PLATE_MARGIN), PLATE_COLOR);
+    plate->set_position(static_cast<float>(in_x - PLATE_MARGIN), static_cast<float>(in_y - PLATE_MARGIN));
+    plate->set_touchable(false);
+    add_child(plate);
+    plates_.push_back(plate);
+  }
   auto field = kit::init_text(this, in_x, in_y, in_width, in_height, in_size, in_color,
                               common_lib::font::font_finder::getInstance().normal_font(), in_halign, in_valign);
   if (!field) return false;
@@ -158,6 +200,9 @@ bool story_img::add_text_using_str(const std::string& in_text, double in_x, doub
 void story_img::clear_texts() {
   for (auto& field : texts_) kit::clear_text(field);
   texts_.clear();
+  for (auto& plate : plates_) plate->remove_from_parent(true);
+  plates_.clear();
+  stand_in_ = kit::clear_text(stand_in_);
 }
 
 void story_img::dispose() {

@@ -13,6 +13,7 @@
 
 namespace vesk::platform {
 class image;
+class quad;
 class text_field;
 class texture;
 }  // namespace vesk::platform
@@ -56,6 +57,9 @@ class story_img : public platform::display_object_container {
   const std::vector<std::shared_ptr<platform::image>>& pages() const { return pages_; }
   // The text boxes of the current page, in drawing order.
   const std::vector<std::shared_ptr<platform::text_field>>& texts() const { return texts_; }
+  // The line of a page without words whose picture is missing; null on other pages.
+  const std::shared_ptr<platform::text_field>& stand_in() const { return stand_in_; }
+  const std::vector<std::shared_ptr<platform::quad>>& plates() const { return plates_; }
 
   void dispose() override;
 
@@ -69,6 +73,8 @@ class story_img : public platform::display_object_container {
   void on_failed(const std::string& in_url);
   void add_page(const std::shared_ptr<platform::texture>& in_texture);
   void clear_texts();
+  // The current page shows the blank that stands for a picture that could not be loaded.
+  bool is_blank_page() const;
 
   std::string full_img_path_;
   int img_count_ = 0;
@@ -80,6 +86,10 @@ class story_img : public platform::display_object_container {
   bool is_loaded_ = false;
   std::vector<std::shared_ptr<platform::image>> pages_;
   std::vector<std::shared_ptr<platform::text_field>> texts_;
+  // The light plates under the dark words of a blank page.
+  std::vector<std::shared_ptr<platform::quad>> plates_;
+  // What a blank page without words says in place of its picture.
+  std::shared_ptr<platform::text_field> stand_in_;
   std::unique_ptr<util_story_text> util_story_text_;
   // One blank texture shared by every page whose picture could not be loaded.
   std::shared_ptr<platform::texture> blank_;

@@ -1,5 +1,7 @@
 #include "ui/util/gpu/util.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common_lib/image/image_manager.h"
@@ -14,6 +16,7 @@
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
 #include "platform/display/touch.h"
+#include "ui/common/pic/pic.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/touch_image.h"
@@ -327,6 +330,111 @@ std::unique_ptr<logic::util::rect> util::get_rect(const platform::display_object
   const double left = p.x + in_offset_x, top = p.y + in_offset_y;
   return std::make_unique<logic::util::rect>(left, left + in_obj->width() + in_offset_w, top,
                                              top + in_obj->height() + in_offset_h);
+}
+
+namespace {
+
+platform::rectangle box_in_space(const platform::display_object& in_obj, const platform::rectangle& in_local,
+                                 const platform::display_object* in_space) {
+  const auto m = in_obj.get_transformation_matrix(in_space);
+  const platform::point corners[4] = {m.apply({in_local.x, in_local.y}), m.apply({in_local.right(), in_local.y}),
+                                      m.apply({in_local.x, in_local.bottom()}),
+                                      m.apply({in_local.right(), in_local.bottom()})};
+  float l = corners[0].x, t = corners[0].y, r = l, b = t;
+  for (const auto& c : corners) {
+    l = std::min(l, c.x);
+    t = std::min(t, c.y);
+    r = std::max(r, c.x);
+    b = std::max(b, c.y);
+  }
+  return {l, t, r - l, b - t};
+}
+
+void unite(std::optional<platform::rectangle>& io_box, const std::optional<platform::rectangle>& in_more) {
+  if (!in_more) return;
+  if (!io_box) {
+    io_box = in_more;
+    return;
+  }
+  const float l = std::min(io_box->x, in_more->x), t = std::min(io_box->y, in_more->y);
+  const float r = std::max(io_box->right(), in_more->right()), b = std::max(io_box->bottom(), in_more->bottom());
+  io_box = platform::rectangle{l, t, r - l, b - t};
+}
+
+// What of in_obj a hit test can find, in in_space (in_obj itself taken as shown).
+std::optional<platform::rectangle> touch_box(const platform::display_object& in_obj,
+                                             const platform::display_object* in_space) {
+  if (const auto* btn = dynamic_cast<const platform::button*>(&in_obj)) {
+    const auto& up = btn->up_texture();
+    if (!up) return std::nullopt;
+    return box_in_space(in_obj, {0, 0, up->width(), up->height()}, in_space);
+  }
+  if (const auto* picture = dynamic_cast<const ui::common::pic::pic*>(&in_obj);
+      picture && picture->pic_width() > 0 && picture->pic_height() > 0) {
+    // A picture answers over its fixed box, whatever its texture measures.
+    return box_in_space(
+        in_obj, {0, 0, static_cast<float>(picture->pic_width()), static_cast<float>(picture->pic_height())}, in_space);
+  }
+  const auto* holder = dynamic_cast<const platform::display_object_container*>(&in_obj);
+  if (!holder) return in_obj.get_bounds(in_space);
+  std::optional<platform::rectangle> out;
+  for (int i = 0; i < holder->num_children(); ++i) {
+    auto child = holder->get_child_at(i);
+    if (child && child->visible() && child->touchable()) unite(out, touch_box(*child, in_space));
+  }
+  if (out && holder->clip_rect()) {
+    const auto clip = box_in_space(in_obj, *holder->clip_rect(), in_space);
+    const float l = std::max(out->x, clip.x), t = std::max(out->y, clip.y);
+    const float r = std::min(out->right(), clip.right()), b = std::min(out->bottom(), clip.bottom());
+    out = r > l && b > t ? std::optional<platform::rectangle>(platform::rectangle{l, t, r - l, b - t}) : std::nullopt;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::unique_ptr<logic::util::rect> util::get_touch_rect(const platform::display_object* in_obj, double in_offset_x,
+                                                        double in_offset_y, double in_offset_w, double in_offset_h,
+                                                        const platform::display_object* in_scaled_up_to) {
+  if (!in_obj) return nullptr;
+  // In the space above in_scaled_up_to (the parent by default), then moved by the
+  // positions of the ancestors above it as get_rect does: a window still scaling in as it
+  // opens is pointed at where it comes to rest.
+  const platform::display_object* below = in_scaled_up_to ? in_scaled_up_to : in_obj;
+  const platform::display_object* space = below->parent() ? below->parent() : below;
+  const auto box = touch_box(*in_obj, space).value_or(in_obj->get_bounds(space));
+  logic::util::position origin;
+  if (below->parent()) get_root_pos(below->parent(), &origin);
+  double l = origin.x + box.x, t = origin.y + box.y, r = l + box.width, b = t + box.height;
+  // A row half scrolled out of its list takes touches only where the list shows it.
+  // Its clip is taken the way the box is: through the scales up to the space, then by
+  // positions only.
+  bool above_space = space == in_obj;
+  for (const platform::display_object* a = in_obj->parent(); a; a = a->parent()) {
+    const auto* holder = dynamic_cast<const platform::display_object_container*>(a);
+    if (holder && holder->clip_rect()) {
+      platform::rectangle clip = *holder->clip_rect();
+      if (above_space) {
+        logic::util::position at;
+        get_root_pos(a, &at);
+        clip.x += static_cast<float>(at.x);
+        clip.y += static_cast<float>(at.y);
+      } else {
+        clip = box_in_space(*a, clip, space);
+        clip.x += static_cast<float>(origin.x);
+        clip.y += static_cast<float>(origin.y);
+      }
+      l = std::max(l, static_cast<double>(clip.x));
+      t = std::max(t, static_cast<double>(clip.y));
+      r = std::min(r, static_cast<double>(clip.right()));
+      b = std::min(b, static_cast<double>(clip.bottom()));
+    }
+    if (a == space) above_space = true;
+  }
+  if (r < l) r = l;
+  if (b < t) b = t;
+  const double left = l + in_offset_x, top = t + in_offset_y;
+  return std::make_unique<logic::util::rect>(left, left + (r - l) + in_offset_w, top, top + (b - t) + in_offset_h);
 }
 
 bool util::is_click_using_native(const platform::display_object* in_obj, const logic::util::position& in_click) {

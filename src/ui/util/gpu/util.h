@@ -137,6 +137,20 @@ class util {
   static std::unique_ptr<logic::util::rect> get_rect(const platform::display_object* in_obj, double in_offset_x = 0,
                                                      double in_offset_y = 0, double in_offset_w = 0,
                                                      double in_offset_h = 0);
+  // The box, in root coordinates, of the points at which a touch reaches
+  // in_obj (a tutorial's hole over a control): a button answers over its whole up
+  // picture, a container through its visible, touchable children (inside its clip), any
+  // other node over its bounds, cut to what the lists it scrolls in show; decorations
+  // that take no touches are left out. The
+  // object's own bounds when none of it takes touches now. Like get_rect it adds the
+  // ancestors' positions and leaves out their scale, but for the scales of the ancestors
+  // up to in_scaled_up_to (a panel shrunk for good inside its window). The offsets move
+  // its left and top edges and change its width and height, as for get_rect. Null for a
+  // null object.
+  static std::unique_ptr<logic::util::rect> get_touch_rect(const platform::display_object* in_obj,
+                                                           double in_offset_x = 0, double in_offset_y = 0,
+                                                           double in_offset_w = 0, double in_offset_h = 0,
+                                                           const platform::display_object* in_scaled_up_to = nullptr);
   static bool is_click_using_native(const platform::display_object* in_obj, const logic::util::position& in_click);
   static bool is_touch_began(const platform::common_event& in_event, const platform::display_object* in_obj);
   static bool is_touch_end(const platform::common_event& in_event, const platform::display_object* in_obj);

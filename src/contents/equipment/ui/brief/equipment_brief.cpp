@@ -157,7 +157,7 @@ void equipment_brief::on_tutorial_state(const nlohmann::json& in_record) {
   if (it == in_record.end() || !it->is_number_integer() || it->get<int>() != STATE_FIND_CLOSE_BTN) return;
   auto& tutorial = ::vesk::logic::services::tutorial();
   // The step points at the close button, a little inside its edges.
-  if (!btn_close() || !tutorial.next_step_using_obj(btn_close().get(), 10, 10, -10, -10)) tutorial.end();
+  if (!btn_close() || !tutorial.next_step_using_obj(btn_close().get())) tutorial.end();
 }
 
 void equipment_brief::dispose() {

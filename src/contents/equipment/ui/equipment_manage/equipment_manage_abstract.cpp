@@ -15,6 +15,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/services/tutorial_service.h"
+#include "logic/util/rect.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
@@ -36,30 +37,6 @@ using ::vesk::logic::game::game_manager;
 
 namespace {
 constexpr double CLOSE_SIZE = 48;
-constexpr double CLOSE_OFFSET = 10;
-
-// The pointing service adds up positions only. The hero window shrinks the panel, so the
-// scales from the control up to the panel are turned into extra offsets: the box pointed
-// at is the one the player sees, with its edges moved by the given offsets.
-struct offsets {
-  double x, y, w, h;
-};
-offsets scaled_offsets(const platform::display_object& in_obj, const platform::display_object& in_panel,
-                       const offsets& in_asked) {
-  double left = in_obj.x(), top = in_obj.y(), width = in_obj.width(), height = in_obj.height();
-  double plain_left = left, plain_top = top;
-  for (const platform::display_object* o = in_obj.parent(); o; o = o->parent()) {
-    left = o->x() + left * o->scale_x();
-    top = o->y() + top * o->scale_y();
-    plain_left += o->x();
-    plain_top += o->y();
-    width *= o->scale_x();
-    height *= o->scale_y();
-    if (o == &in_panel) break;
-  }
-  return {left - plain_left + in_asked.x, top - plain_top + in_asked.y, width - in_obj.width() + in_asked.w,
-          height - in_obj.height() + in_asked.h};
-}
 }  // namespace
 
 void equipment_manage_abstract::construct(const std::shared_ptr<platform::texture_atlas>& in_atlas, bool in_use_make,
@@ -203,7 +180,6 @@ void equipment_manage_abstract::on_refresh_all() {
 
 void equipment_manage_abstract::on_tutorial_state(int in_type, int32_t in_additional_info) {
   const platform::display_object* target = nullptr;
-  double x = 0, y = 0, w = 0, h = 0;
   switch (in_type) {
     case STATE_FIND_SLOT:
       if (inventory_)
@@ -211,8 +187,6 @@ void equipment_manage_abstract::on_tutorial_state(int in_type, int32_t in_additi
       break;
     case STATE_FIND_CLOSE_BTN:
       target = btn_close_.get();
-      x = y = CLOSE_OFFSET;
-      w = h = -CLOSE_OFFSET;
       break;
     case STATE_FIND_EQUIP_BTN:
       if (detail_) target = detail_->btn_equip().get();
@@ -227,8 +201,15 @@ void equipment_manage_abstract::on_tutorial_state(int in_type, int32_t in_additi
       return;
   }
   auto& tutorial = ::vesk::logic::services::tutorial();
-  const auto at = target ? scaled_offsets(*target, *this, {x, y, w, h}) : offsets{};
-  if (!target || !tutorial.next_step_using_obj(target, at.x, at.y, at.w, at.h)) (void)tutorial.end();
+  // The pointing service leaves out the scales above the control; the hero window
+  // shrinks this panel, so the difference becomes offsets: the box pointed at is the one
+  // the player sees.
+  const auto seen = kit::get_touch_rect(target, 0, 0, 0, 0, this);
+  const auto plain = kit::get_touch_rect(target);
+  if (!seen || !plain ||
+      !tutorial.next_step_using_obj(target, seen->left - plain->left, seen->top - plain->top,
+                                    seen->width() - plain->width(), seen->height() - plain->height()))
+    (void)tutorial.end();
 }
 
 void equipment_manage_abstract::on_close() {

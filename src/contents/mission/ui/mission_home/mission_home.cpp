@@ -150,9 +150,9 @@ void mission_home::on_tutorial_state(const platform::common_event& in_event) {
     const auto* tab =
         tab_list_ ? dynamic_cast<const platform::display_object*>(tab_list_->get_item(tab::tab_list::TAB_MISSION))
                   : nullptr;
-    if (!tab || !tutorial.next_step_using_obj(tab, 0, -15, 0, -15)) (void)tutorial.end();
+    if (!tab || !tutorial.next_step_using_obj(tab)) (void)tutorial.end();
   } else if (state == STATE_FIND_MISSION_HOME_CLOSE_BTN) {
-    if (!btn_close_ || !tutorial.next_step_using_obj(btn_close_.get(), 10, 10, -10, -10)) (void)tutorial.end();
+    if (!btn_close_ || !tutorial.next_step_using_obj(btn_close_.get())) (void)tutorial.end();
   }
 }
 

@@ -210,14 +210,14 @@ void reward_box_inven::on_tutorial_state(int in_type) {
   if (in_type == STATE_FIND_REWARD_BOX_ITEM) {
     const auto rows = grid();
     const auto first = rows ? rows->get_concrete_item(0) : nullptr;
-    if (!first || !first->img_bg()) {
+    if (!first || !first->img_box()) {
       (void)tutorial.end();
       return;
     }
-    auto rect = kit::get_rect(first->img_bg().get());
+    auto rect = kit::get_touch_rect(first->img_box().get());
     if (!rect || !tutorial.next_step(0, std::any(*rect))) (void)tutorial.end();
   } else if (in_type == STATE_FIND_CLOSE_BTN) {
-    if (!btn_close_ || !tutorial.next_step_using_obj(btn_close_.get(), 10, 10, -10, -10)) (void)tutorial.end();
+    if (!btn_close_ || !tutorial.next_step_using_obj(btn_close_.get())) (void)tutorial.end();
   }
 }
 

@@ -166,7 +166,7 @@ void pick_shop::on_tutorial_state(const platform::common_event& in_event) {
   if (it == record->end() || !it->is_number_integer() || it->get<int>() != STATE_FIND_PICK_SHOP_CLOSE_BTN) return;
   auto& tutorial = vesk::logic::services::tutorial();
   // The close button's box with its left and top edges moved 10 px inwards.
-  if (!btn_close_ || !tutorial.next_step_using_obj(btn_close_->btn().get(), 10, 10, -10, -10)) tutorial.end();
+  if (!btn_close_ || !tutorial.next_step_using_obj(btn_close_->btn().get())) tutorial.end();
 }
 
 void pick_shop::dispose() {

@@ -102,7 +102,7 @@ bool pick_shop_home::show(const std::any& in_arg) {
   remove_click_event();
   auto& tutorial = vesk::logic::services::tutorial();
   if (tutorial.is_playing(TUTORIAL_PET_TAKE_1) || tutorial.is_playing(TUTORIAL_PET_TAKE_2)) {
-    const auto* target = gate_pet_ ? gate_pet_->img_action_bg().get() : nullptr;
+    const auto* target = gate_pet_ ? gate_pet_->btn().get() : nullptr;
     if (!target || !tutorial.next_step_using_obj(target, 0, 0, 0, 0)) tutorial.end();
   } else {
     (void)tutorial.next_step_if_playing(TUTORIAL_EQUIPMENT, TUTORIAL_EQUIPMENT);
@@ -137,7 +137,7 @@ void pick_shop_home::on_tutorial_state(const platform::common_event& in_event) {
   const auto it = record->find("type");
   if (it == record->end() || !it->is_number_integer() || it->get<int>() != STATE_FIND_GATE_EQUIPMENT) return;
   auto& tutorial = vesk::logic::services::tutorial();
-  const auto* target = gate_equipment_ ? gate_equipment_->img_action_bg().get() : nullptr;
+  const auto* target = gate_equipment_ ? gate_equipment_->btn().get() : nullptr;
   if (!target || !tutorial.next_step_using_obj(target, 0, 0, 0, 0)) tutorial.end();
 }
 

@@ -1,6 +1,7 @@
 #include "obj/pet/logic/util/util_pick.h"
 
 #include <cmath>
+#include <source_location>
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
@@ -29,7 +30,10 @@ namespace vesk::obj::pet::logic::util {
 
 namespace {
 
-bool server_contents_enable() { return ::vesk::logic::network::Session::getInstance().is_server_contents_enable(true); }
+// A refusal's warning names the draw that asked.
+bool server_contents_enable(std::source_location in_where = std::source_location::current()) {
+  return ::vesk::logic::network::Session::getInstance().is_server_contents_enable(true, in_where);
+}
 
 }  // namespace
 

@@ -94,8 +94,8 @@ void msg_abstract::dispose() {
 std::shared_ptr<msg_left> msg_left::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   auto box = platform::make_node<msg_left>();
   // Picture at the left end, text right of it and its name plate, tip mark at the upper
-  // right corner.
-  box->build(in_atlas, {-31, 33, 251, 2, 680, 891, -9, false});
+  // right corner: a long line ends short of the mark.
+  box->build(in_atlas, {-31, 33, 251, 2, 630, 891, -9, false});
   return box;
 }
 

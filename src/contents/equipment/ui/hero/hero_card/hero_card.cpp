@@ -101,7 +101,7 @@ void hero_card::on_tutorial_state(int in_state) {
   if (in_state == STATE_FIND_CLOSE_BTN) {
     // A little inside the button's left and top edges.
     const auto& btn = c->btn_close();
-    if (!btn || !tutorial.next_step_using_obj(btn.get(), 10, 10, -10, -10)) (void)tutorial.end();
+    if (!btn || !tutorial.next_step_using_obj(btn.get())) (void)tutorial.end();
   } else if (in_state == STATE_FIND_REINFORCEMENT_TAB) {
     // The tab's own rectangle: the hole is exactly where the tab takes a touch.
     auto* tab =
