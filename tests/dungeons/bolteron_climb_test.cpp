@@ -44,10 +44,14 @@
 #include "stages/dungeon_bolteron/util/util_reward.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/game_ui/word/game_start.h"
+#include "stages/ingame_abstract/game_ui/word/next_stage.h"
 #include "stages/ingame_abstract/game_ui/word/result_fail.h"
 #include "stages/ingame_abstract/scene/ui_scene.h"
+#include "support/fakes/fake_expedition.h"
+#include "support/fakes/fake_mission.h"
 #include "ui/common/profile.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/notice/notice_abstract.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace bolteron_climb_test {
@@ -263,6 +267,33 @@ TEST_F(bolteron_climb, a_clear_banks_the_level_and_climbs_on) {
 
 // The HUD layer carries the reserve counter, updated in the frame soul stones are banked,
 // and the return button, which opens the return popup whatever the return's state.
+// The climb keeps its own rules where it shares the main progression's states: the
+// expedition timer stops on entry, a cleared level counts in no clear mission, shows no
+// next-stage banner and says how many soul stones it banked.
+TEST_F(bolteron_climb, a_level_of_the_climb_keeps_the_climbs_rules) {
+  int stops = 0;
+  vesk::test::fake<vesk::test::fake_expedition>().on_stop_timer = [&stops] { return ++stops > 0; };
+  std::vector<int> missions;
+  auto& fake_missions = vesk::test::fake<vesk::test::fake_mission>();
+  fake_missions.on_add_value = [&missions](int32_t in_index, int32_t) { missions.push_back(in_index); };
+  fake_missions.on_set_value = [&missions](int32_t in_index, int32_t, bool) { missions.push_back(in_index); };
+  ASSERT_TRUE(dungeon_info_manager::getInstance().set_current_stage(BOLTERON, 5, false));
+  enter();
+  ASSERT_TRUE(until_state(e::STATE_BATTLE));
+  EXPECT_GE(stops, 1) << "the expedition timer stops for the climb";
+  missions.clear();
+  win();
+  ASSERT_TRUE(until_state(e::STATE_RESULT, 5000));
+  EXPECT_TRUE(missions.empty()) << "first counted: " << (missions.empty() ? -1 : missions.front());
+  auto* ui = dynamic_cast<vesk::stages::ingame_abstract::scene::ui_scene*>(stage()->ui_scene_abstract().get());
+  ASSERT_TRUE(ui);
+  EXPECT_FALSE(ui->next_stage() && ui->next_stage()->visible() && ui->next_stage()->alpha() > 0);
+  auto notice = std::dynamic_pointer_cast<vesk::ui::popups::notice::notice_abstract>(
+      vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(vesk::common_lib::popup::popup_enums::POPUP_NOTICE));
+  ASSERT_TRUE(notice);
+  EXPECT_NE(notice->msg().find("3"), std::string::npos) << notice->msg();
+}
+
 TEST_F(bolteron_climb, the_hud_counts_the_reserve_and_offers_the_return) {
   ASSERT_TRUE(dungeon_bolteron_info_manager::getInstance().add_reserved_soul_stone(1234));
   enter();

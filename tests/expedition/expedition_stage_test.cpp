@@ -94,6 +94,28 @@ TEST_F(expedition_stage, the_party_fights_the_saved_boss_under_the_expedition_pa
       vesk::platform::capture_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/expedition_stage_28.png"));
 }
 
+// At level 320 the cursed door's boss has ten times its level's hp in the background run;
+// watching it keeps that hp, so a saved hp far above the plain maximum goes on as it was.
+TEST_F(expedition_stage, a_watched_boss_keeps_its_multiplied_hp) {
+  ASSERT_TRUE(records().set_current_stage(CURSED_DOOR, 320, true));
+  ASSERT_EQ(info().lv(), 320);
+  const auto stat = info().get_unit_stat();
+  ASSERT_TRUE(stat);
+  const double full = stat->hp();
+  const double saved = std::floor(full * 0.8);
+  info().set_hp(saved);
+  enter();
+  ASSERT_TRUE(until_state(en::STATE_BATTLE)) << "state " << state();
+  const auto b = boss();
+  ASSERT_TRUE(b);
+  EXPECT_DOUBLE_EQ(b->max_hp(), full);
+  EXPECT_LE(b->hp(), saved);
+  EXPECT_GT(b->hp(), full / 10) << "more than the plain maximum is left";
+  auto* c = dynamic_cast<vesk::stages::dungeon_expedition::controller*>(stage()->controller());
+  ASSERT_TRUE(c && c->save_basic_info());
+  EXPECT_GT(info().hp(), full / 10);
+}
+
 TEST_F(expedition_stage, saving_writes_the_live_boss_hp_into_the_expedition) {
   enter();
   ASSERT_TRUE(until_state(en::STATE_BATTLE)) << "state " << state();

@@ -5,6 +5,7 @@
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/contents/obj/btn_direct_enter.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
 #include "contents/equipment/api/ring_pet_grants.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
@@ -97,7 +98,12 @@ bool item::refresh() {
     else
       btn_direct_->hide();
   }
+  refresh_party();
   return true;
+}
+
+void item::refresh_party() {
+  obj::party_overview::party_overview::refresh_card(party_, layer_.get(), dungeon_index(), atlas_, WIDTH, 196, 46, 44);
 }
 
 bool item::is_replay_open() const {
@@ -146,6 +152,7 @@ bool item::reset() { return true; }
 bool item::clear() {
   btn_enter_ = kit::clear_text_btn(btn_enter_);
   btn_direct_ = kit::clear_sprite(btn_direct_);
+  party_ = kit::clear_sprite(party_);
   img_bg_ = kit::clear_img(img_bg_, false);
   txt_name_ = kit::clear_text(txt_name_);
   txt_stage_ = kit::clear_text(txt_stage_);
