@@ -398,7 +398,9 @@ TEST_F(dungeon_select_popup, the_dragon_card_plays_only_replays_once_the_dragon_
   auto list = cards<sel::dungeon_normal::list::item>(*w, 1);
   ASSERT_EQ(list.size(), 4u);
   auto dragon = list[2];
-  // The first hunt belongs to the dragon stone: the card neither asks to pay nor enters.
+  // The first hunt belongs to the dragon stone: the card says so, and neither asks to
+  // pay nor enters.
+  EXPECT_NE(dragon->txt_condition()->text().find("드래곤 스톤"), std::string::npos) << dragon->txt_condition()->text();
   EXPECT_FALSE(dragon->btn_direct()->visible());
   dragon->on_direct_enter();
   dragon->on_enter();
@@ -417,7 +419,9 @@ TEST_F(dungeon_select_popup, the_trial_card_plays_only_replays_once_the_trial_is
   auto w = open(1);
   auto trial = cards<sel::dungeon_normal::list::item>(*w, 1).at(3);
   EXPECT_EQ(trial->dungeon_index(), 26);
-  // The first trial belongs to the trial ready popup: the card neither asks to pay nor enters.
+  // The first trial belongs to the trial ready popup: the card says so, and neither asks
+  // to pay nor enters.
+  EXPECT_NE(trial->txt_condition()->text().find("시련"), std::string::npos) << trial->txt_condition()->text();
   EXPECT_FALSE(trial->btn_direct()->visible());
   trial->on_direct_enter();
   trial->on_enter();

@@ -22,6 +22,7 @@
 #include "obj/unit/unit.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
+#include "stages/dungeon_expedition/bg_deco/bg_deco_cursed_door.h"
 #include "stages/dungeon_expedition/controller.h"
 #include "stages/dungeon_expedition/dungeon_expedition_enum.h"
 #include "stages/dungeon_expedition/game_ui/hud/hud_btm.h"
@@ -30,6 +31,7 @@
 #include "stages/dungeon_expedition/scene/ui_scene.h"
 #include "stages/dungeon_expedition/stage_dungeon_expedition.h"
 #include "stages/dungeon_expedition/util/util_bg_manager.h"
+#include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -89,6 +91,13 @@ TEST_F(expedition_stage, the_party_fights_the_saved_boss_under_the_expedition_pa
   EXPECT_EQ(panel.lv(), 1);
   EXPECT_NE(panel.txt_title()->text().find("Lv.1"), std::string::npos) << panel.txt_title()->text();
   EXPECT_NE(panel.txt_clear()->text().find("100"), std::string::npos) << panel.txt_clear()->text();
+  // The cursed door's light stands in the decoration layer.
+  auto* decos = stage()->bg_deco();
+  ASSERT_TRUE(decos);
+  auto door = std::dynamic_pointer_cast<vesk::stages::dungeon_expedition::bg_deco::bg_deco_cursed_door>(decos->item());
+  ASSERT_TRUE(door) << "no cursed-door light";
+  EXPECT_TRUE(door->is_loaded());
+  ASSERT_TRUE(door->light());
   frames_until([] { return false; }, 1500);
   EXPECT_TRUE(
       vesk::platform::capture_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/expedition_stage_28.png"));

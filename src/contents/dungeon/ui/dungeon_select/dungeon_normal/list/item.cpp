@@ -79,11 +79,16 @@ bool item::refresh() {
   const int32_t lv = rules.get_dungeon_story_lv_for_ui(dungeon);
   kit::set_text(txt_stage_.get(), lv >= 1 ? dungeon_select_util::text(lang_enum::LV) + std::to_string(lv) : "");
   const int32_t level = records.get_enter_enable_stage_lv(dungeon);
-  kit::set_text(txt_condition_.get(),
-                !built              ? dungeon_select_util::not_open_text()
-                : open || level < 1 ? ""
-                                    : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2),
-                                                         {std::to_string(level)}));
+  // A dragon or trial card before its first run says where that run is played.
+  const bool first_run_pending = built && rules.is_enable_enter(dungeon) && !is_replay_open();
+  kit::set_text(
+      txt_condition_.get(),
+      !built              ? dungeon_select_util::not_open_text()
+      : first_run_pending ? lang_manager::getInstance().get_text_using_str(
+                                type_ == TYPE_DRAGON ? "DUNGEON_DRAGON_FIRST_HINT" : "DUNGEON_TRIAL_FIRST_HINT")
+      : open || level < 1
+          ? ""
+          : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2), {std::to_string(level)}));
   if (btn_enter_) {
     btn_enter_->set_text(!built  ? dungeon_select_util::not_open_text()
                          : !open ? dungeon_select_util::text(lang_enum::ENTER_NOT_ENABLE)

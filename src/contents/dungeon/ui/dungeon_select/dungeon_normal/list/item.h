@@ -54,6 +54,7 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   int refresh_count() const { return refresh_count_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_enter() const { return btn_enter_; }
   const std::shared_ptr<contents::obj::btn_direct_enter>& btn_direct() const { return btn_direct_; }
+  const std::shared_ptr<platform::text_field>& txt_condition() const { return txt_condition_; }
   const std::shared_ptr<obj::party_overview::party_overview>& party() const { return party_; }
   void on_enter();
   void on_direct_enter();
