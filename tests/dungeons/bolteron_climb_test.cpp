@@ -44,10 +44,14 @@
 #include "stages/dungeon_bolteron/util/util_reward.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/game_ui/word/game_start.h"
+#include "stages/ingame_abstract/game_ui/word/next_stage.h"
 #include "stages/ingame_abstract/game_ui/word/result_fail.h"
 #include "stages/ingame_abstract/scene/ui_scene.h"
+#include "support/fakes/fake_expedition.h"
+#include "support/fakes/fake_mission.h"
 #include "ui/common/profile.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/notice/notice_abstract.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace bolteron_climb_test {
@@ -263,6 +267,51 @@ TEST_F(bolteron_climb, a_clear_banks_the_level_and_climbs_on) {
 
 // The HUD layer carries the reserve counter, updated in the frame soul stones are banked,
 // and the return button, which opens the return popup whatever the return's state.
+// The climb keeps its own rules where it shares the main progression's states: the
+// expedition timer stops on entry (the intro does not start it again), the start word
+// waits for the run, and a cleared level counts in no clear mission, shows no
+// next-stage banner and says how many soul stones it banked.
+TEST_F(bolteron_climb, a_level_of_the_climb_keeps_the_climbs_rules) {
+  int stops = 0;
+  int starts = 0;
+  auto& expeditions = vesk::test::fake<vesk::test::fake_expedition>();
+  expeditions.on_stop_timer = [&stops] { return ++stops > 0; };
+  expeditions.on_start_timer = [&starts](double) { return ++starts > 0; };
+  std::vector<int> missions;
+  auto& fake_missions = vesk::test::fake<vesk::test::fake_mission>();
+  fake_missions.on_add_value = [&missions](int32_t in_index, int32_t) { missions.push_back(in_index); };
+  fake_missions.on_set_value = [&missions](int32_t in_index, int32_t, bool) { missions.push_back(in_index); };
+  ASSERT_TRUE(dungeon_info_manager::getInstance().set_current_stage(BOLTERON, 5, false));
+  enter();
+  const auto ui_scene = [this] {
+    return dynamic_cast<vesk::stages::ingame_abstract::scene::ui_scene*>(stage()->ui_scene_abstract().get());
+  };
+  bool word_in_intro = false;
+  ASSERT_TRUE(frames_until(
+      [&] {
+        auto* ui = ui_scene();
+        if (state() == e::STATE_INTRO_RUN && ui && ui->game_start() && ui->game_start()->visible() &&
+            ui->game_start()->alpha() > 0)
+          word_in_intro = true;
+        return state() == e::STATE_BATTLE;
+      },
+      30000));
+  EXPECT_FALSE(word_in_intro) << "the start word waits for the run";
+  EXPECT_GE(stops, 1) << "the expedition timer stops for the climb";
+  EXPECT_EQ(starts, 0) << "and stays stopped";
+  missions.clear();
+  win();
+  ASSERT_TRUE(until_state(e::STATE_RESULT, 5000));
+  EXPECT_TRUE(missions.empty()) << "first counted: " << (missions.empty() ? -1 : missions.front());
+  auto* ui = ui_scene();
+  ASSERT_TRUE(ui);
+  EXPECT_FALSE(ui->next_stage() && ui->next_stage()->visible() && ui->next_stage()->alpha() > 0);
+  auto notice = std::dynamic_pointer_cast<vesk::ui::popups::notice::notice_abstract>(
+      vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(vesk::common_lib::popup::popup_enums::POPUP_NOTICE));
+  ASSERT_TRUE(notice);
+  EXPECT_NE(notice->msg().find("영혼석 3"), std::string::npos) << notice->msg();
+}
+
 TEST_F(bolteron_climb, the_hud_counts_the_reserve_and_offers_the_return) {
   ASSERT_TRUE(dungeon_bolteron_info_manager::getInstance().add_reserved_soul_stone(1234));
   enter();
@@ -295,6 +344,9 @@ TEST_F(bolteron_climb, a_lost_level_is_fought_again_and_banks_nothing) {
   ASSERT_TRUE(ui && ui->result_fail());
   EXPECT_EQ(ui->result_fail()->txt_caption()->text(), vesk::logic::lang::lang_manager::getInstance().get_text(
                                                           vesk::logic::lang::lang_enum::DUNGEON_BOLTERON_FAIL));
+  // The FAIL word shows over the hidden HUD: it and every node above it are visible.
+  for (const vesk::platform::display_object* n = ui->result_fail(); n; n = n->parent())
+    EXPECT_TRUE(n->visible() && n->alpha() > 0) << "a node above the FAIL word is hidden";
   EXPECT_EQ(stage()->goods_soul_stone()->parent(), stage()->hud_btm()) << "the counter hides with the bottom bar";
   EXPECT_FALSE(stage()->hud_btm()->visible() && stage()->hud_btm()->alpha() > 0);
   EXPECT_TRUE(

@@ -80,6 +80,7 @@ TEST_F(dragon_popups, the_dragon_stone_enters_at_once_without_a_running_cooldown
   ASSERT_TRUE(w);
   EXPECT_TRUE(w->is_use_enabled());
   EXPECT_EQ(w->btn_use()->text(), text(lang_enum::DRAGON_STONE_BTN));
+  EXPECT_FLOAT_EQ(w->btn_use()->alpha(), 1.0F);
   EXPECT_FALSE(w->is_direct_enter_enabled());
   EXPECT_FLOAT_EQ(w->btn_direct_enter()->alpha(), 0.5F);
   EXPECT_EQ(w->txt_price()->text(), "200");
@@ -99,6 +100,7 @@ TEST_F(dragon_popups, a_running_cooldown_counts_down_and_offers_the_paid_direct_
   EXPECT_FALSE(w->is_use_enabled());
   EXPECT_TRUE(w->is_timer_running());
   EXPECT_EQ(w->btn_use()->text(), "09분 59초") << "the time left, brief";
+  EXPECT_FLOAT_EQ(w->btn_use()->alpha(), 0.5F) << "the counting button looks disabled";
   EXPECT_TRUE(w->is_direct_enter_enabled());
   EXPECT_FLOAT_EQ(w->btn_direct_enter()->alpha(), 1.0F);
   EXPECT_TRUE(capture("dragon_stone_counting.png"));

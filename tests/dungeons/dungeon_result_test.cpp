@@ -54,8 +54,9 @@ class dungeon_result_popup : public popups_fixture {
     run(0);
     popups_fixture::TearDown();
   }
-  std::shared_ptr<dungeon_result> open(int32_t in_dungeon, const json& in_rewards, int32_t in_act) {
-    EXPECT_TRUE(dungeon_manager::getInstance().show_result(in_dungeon, in_rewards, in_act));
+  std::shared_ptr<dungeon_result> open(int32_t in_dungeon, const json& in_rewards, int32_t in_act,
+                                       bool in_is_clear = true) {
+    EXPECT_TRUE(dungeon_manager::getInstance().show_result(in_dungeon, in_rewards, in_act, in_is_clear));
     run(0);
     auto w = std::dynamic_pointer_cast<dungeon_result>(registered(popup_enums::POPUP_DUNGEON_RESULT));
     run(700);
@@ -69,11 +70,26 @@ class dungeon_result_popup : public popups_fixture {
   }
 };
 
+// A run lost in its first act: the title names no act, the word says lost and the
+// empty reward row says that nothing was earned.
+TEST_F(dungeon_result_popup, a_run_lost_in_its_first_act_says_so) {
+  auto w = open(25, json::array(), 0, false);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->txt_title()->text(), "불의 산 결과");
+  EXPECT_EQ(w->txt_outcome()->text(), "패배...");
+  EXPECT_TRUE(w->rewards()->items().empty());
+  EXPECT_TRUE(w->txt_no_reward()->visible());
+  EXPECT_FALSE(w->txt_no_reward()->text().empty());
+  EXPECT_TRUE(capture("dungeon_result_popup_lost.png"));
+}
+
 TEST_F(dungeon_result_popup, shows_the_run_and_lays_out_the_reward_row) {
   auto w = open(25, json::array({gold(1500), json{{"t", 1}, {"i", 0}, {"v", 30}}}), 3);
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->txt_title()->text(), "불의 산 3 결과");
+  EXPECT_EQ(w->txt_title()->text(), "불의 산 3막 결과");
   EXPECT_EQ(w->txt_reward()->text(), "불의 산 보상");
+  EXPECT_EQ(w->txt_outcome()->text(), "승리!");
+  EXPECT_FALSE(w->txt_no_reward()->visible());
   ASSERT_EQ(w->rewards()->items().size(), 2u);
   EXPECT_FLOAT_EQ(w->rewards()->items()[0]->x(), 229);
   EXPECT_FLOAT_EQ(w->rewards()->items()[1]->x(), 345);
@@ -167,6 +183,24 @@ TEST_F(dungeon_result_popup, the_back_key_leads_to_the_lobby) {
   run(700);
   EXPECT_TRUE(gone(w));
   EXPECT_EQ(hub_count("exit_ingame"), 1);
+}
+
+// The price line is white and stands left-aligned right of the star stone; without a
+// goods row for the paid entry it keeps what it showed.
+TEST_F(dungeon_result_popup, the_price_line_stands_beside_the_star_stone_and_survives_a_missing_goods_row) {
+  price_goods_28(200);
+  auto w = open(27, json::array({gold(10)}), 2);
+  ASSERT_TRUE(w);
+  const auto& btn = *w->btn_challenge();
+  ASSERT_TRUE(btn.txt_cost());
+  EXPECT_EQ(btn.txt_cost()->color(), 0xFFFFFFu);
+  EXPECT_EQ(btn.txt_cost()->halign(), platform::h_align::left);
+  EXPECT_GE(btn.txt_cost()->x(), contents::dungeon::ui::dungeon_result::obj::btn_challenge::ICON_X +
+                                     contents::dungeon::ui::dungeon_result::obj::btn_challenge::ICON_W);
+  test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t) { return std::nullopt; };
+  ASSERT_TRUE(w->btn_challenge()->set_info(-1, 0, 5));
+  EXPECT_EQ(btn.cost_text(), "200");
+  EXPECT_TRUE(btn.is_price_shown());
 }
 
 TEST_F(dungeon_result_popup, a_challenge_without_free_entries_confirms_the_price_first) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <set>
@@ -18,6 +19,7 @@
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/dungeon_select_dungeon_normal.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/contents/obj/btn_direct_enter.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
@@ -30,11 +32,16 @@
 #include "contents/dungeon/ui/dungeon_select/list_page_abstract.h"
 #include "contents/dungeon/ui/dungeon_select/obj/free_count/free_count.h"
 #include "contents/dungeon/ui/dungeon_select/obj/free_count/free_count_time.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_item.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_list.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
 #include "contents/dungeon/ui/dungeon_select/tab_list.h"
+#include "contents/pet/pet_manage_dungeon/pet_manage_dungeon.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
+#include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/display_renderer.h"
@@ -215,6 +222,57 @@ TEST_F(dungeon_select_popup, tabs_switch_pages_and_refill_the_same_cards) {
   EXPECT_EQ(order, (std::vector<int>{30, 29, 28, 32}));
 }
 
+// Every card of a dungeon that keeps its own party shows that party; its first showing
+// gives a non-expedition dungeon a copy of the main party, and the card's button opens
+// the dungeon party window of that dungeon.
+TEST_F(dungeon_select_popup, every_card_shows_its_dungeons_party_and_opens_its_party_window) {
+  auto* main = obj::pet::logic::party_info::pet_party_info_manager::getInstance().get_party_data();
+  ASSERT_TRUE(main && main->size() >= 2);
+  (*main)[0] = 3;
+  (*main)[1] = 5;
+  auto w = open();
+  namespace po = contents::dungeon::ui::dungeon_select::obj::party_overview;
+  struct seen {
+    int dungeon;
+    std::shared_ptr<po::party_overview> party;
+  };
+  std::vector<seen> shown;
+  tap_tab(*w, 1);
+  for (auto& c : cards<sel::dungeon_normal::list::item>(*w, 1)) shown.push_back({c->dungeon_index(), c->party()});
+  tap_tab(*w, 2);
+  for (auto& c : cards<sel::dungeon_special::list::item>(*w, 2))
+    shown.push_back({c->contents()->dungeon_index(), c->contents()->party()});
+  tap_tab(*w, 3);
+  for (auto& c : cards<sel::expedition::list::item>(*w, 3)) shown.push_back({c->dungeon_index(), c->party()});
+  ASSERT_EQ(shown.size(), 10u);
+  EXPECT_TRUE(capture("dungeon_select_expedition_party.png"));
+  auto& records = dungeon_info_manager::getInstance();
+  for (const auto& s : shown) {
+    SCOPED_TRACE(s.dungeon);
+    ASSERT_TRUE(s.party);
+    EXPECT_EQ(s.party->dungeon_index(), s.dungeon);
+    const auto* own = records.get_party_data(s.dungeon);
+    ASSERT_TRUE(own);
+    const bool expedition = s.dungeon == 28 || s.dungeon == 29 || s.dungeon == 30 || s.dungeon == 32;
+    EXPECT_EQ((*own)[0], expedition ? -1 : 3);
+    EXPECT_EQ((*own)[1], expedition ? -1 : 5);
+    EXPECT_TRUE(records.get_item(s.dungeon)->did_set_party());
+    const auto& items = s.party->slots()->items();
+    ASSERT_GE(items.size(), 5u);
+    EXPECT_EQ(items[0]->pet_index(), expedition ? -1 : 3);
+    ASSERT_TRUE(s.party->btn_change());
+  }
+  // The button of a card on the page shown opens that dungeon's party window.
+  auto cave = std::find_if(shown.begin(), shown.end(), [](const seen& in_s) { return in_s.dungeon == 29; });
+  ASSERT_NE(cave, shown.end());
+  tap(*cave->party->btn_change()->btn());
+  run(700);
+  auto party_window = std::dynamic_pointer_cast<contents::pet::pet_manage_dungeon::pet_manage_dungeon>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_PET_MANAGE_DUNGEON));
+  ASSERT_TRUE(party_window && popup_manager::getInstance().is_show(popup_enums::POPUP_PET_MANAGE_DUNGEON));
+  EXPECT_EQ(party_window->dungeon_index(), 29);
+}
+
 TEST_F(dungeon_select_popup, pool_answers_refresh_the_normal_cards_only_while_shown) {
   auto w = open(1);
   auto page = std::dynamic_pointer_cast<sel::dungeon_normal::dungeon_select_dungeon_normal>(w->page(1));
@@ -340,7 +398,9 @@ TEST_F(dungeon_select_popup, the_dragon_card_plays_only_replays_once_the_dragon_
   auto list = cards<sel::dungeon_normal::list::item>(*w, 1);
   ASSERT_EQ(list.size(), 4u);
   auto dragon = list[2];
-  // The first hunt belongs to the dragon stone: the card neither asks to pay nor enters.
+  // The first hunt belongs to the dragon stone: the card says so, and neither asks to
+  // pay nor enters.
+  EXPECT_NE(dragon->txt_condition()->text().find("드래곤 스톤"), std::string::npos) << dragon->txt_condition()->text();
   EXPECT_FALSE(dragon->btn_direct()->visible());
   dragon->on_direct_enter();
   dragon->on_enter();
@@ -359,7 +419,9 @@ TEST_F(dungeon_select_popup, the_trial_card_plays_only_replays_once_the_trial_is
   auto w = open(1);
   auto trial = cards<sel::dungeon_normal::list::item>(*w, 1).at(3);
   EXPECT_EQ(trial->dungeon_index(), 26);
-  // The first trial belongs to the trial ready popup: the card neither asks to pay nor enters.
+  // The first trial belongs to the trial ready popup: the card says so, and neither asks
+  // to pay nor enters.
+  EXPECT_NE(trial->txt_condition()->text().find("시련"), std::string::npos) << trial->txt_condition()->text();
   EXPECT_FALSE(trial->btn_direct()->visible());
   trial->on_direct_enter();
   trial->on_enter();
@@ -382,6 +444,40 @@ TEST_F(dungeon_select_popup, the_trial_card_plays_only_replays_once_the_trial_is
   run(700);
   EXPECT_EQ(curtains_, 1);
   EXPECT_EQ(logic::game::game_manager::getInstance().game_type(), 5);
+}
+
+// The time attack's paid entry asks once however often the card is tapped, and the yes
+// leaves for the run.
+TEST_F(dungeon_select_popup, the_time_attack_asks_for_its_paid_entry_once) {
+  int asked = 0;
+  test::fake<test::fake_shop>().on_calc_product_cost_info = [&asked](int32_t in_goods) {
+    ++asked;
+    return in_goods == 28 ? std::optional(std::make_pair(1, 200.0)) : std::nullopt;
+  };
+  ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
+  set_best(5000);
+  auto& games = contents::dungeon::logic::dungeon_time_attack::dungeon_time_attack_info_manager::getInstance();
+  while (games.free_count() > 0) ASSERT_TRUE(games.free_count_sub());
+  const std::vector<int32_t> party = {1};
+  ASSERT_TRUE(dungeon_info_manager::getInstance().get_item(33)->copy_party_data(&party));
+  auto w = open(2);
+  sel::dungeon_special::list::contents::contents_abstract* card = nullptr;
+  for (const auto& c : cards<sel::dungeon_special::list::item>(*w, 2))
+    if (c && c->contents() && c->contents()->dungeon_index() == 33) card = c->contents().get();
+  ASSERT_TRUE(card && card->btn_enter());
+  tap(*card->btn_enter()->btn());
+  run(700);
+  auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      registered(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(confirm && popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+  const int asked_once = asked;
+  card->on_enter();
+  run(700);
+  EXPECT_EQ(asked, asked_once) << "no second confirmation";
+  tap(*confirm->btn_action()->btn());
+  run(700);
+  EXPECT_EQ(curtains_, 1);
+  EXPECT_EQ(logic::game::game_manager::getInstance().game_type(), 12);
 }
 
 TEST_F(dungeon_select_popup, a_card_whose_stage_is_not_built_says_so_and_never_leaves) {
@@ -429,16 +525,26 @@ TEST_F(dungeon_select_popup, a_card_whose_stage_is_not_built_says_so_and_never_l
   EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_SELECT));
   tap_tab(*w, 2);
   run(700);
+  // With a pet in its party and no free game left, the time attack asks for no payment
+  // either: it is not open.
+  while (contents::dungeon::logic::dungeon_time_attack::dungeon_time_attack_info_manager::getInstance().free_count() >
+         0)
+    ASSERT_TRUE(contents::dungeon::logic::dungeon_time_attack::dungeon_time_attack_info_manager::getInstance()
+                    .free_count_sub());
   bool saw_time_attack = false;
   for (const auto& card : cards<sel::dungeon_special::list::item>(*w, 2)) {
     auto* c = card ? card->contents().get() : nullptr;
     if (!c || c->dungeon_index() != 33) continue;
     saw_time_attack = true;
+    const std::vector<int32_t> party = {1};
+    ASSERT_TRUE(dungeon_info_manager::getInstance().get_item(33)->copy_party_data(&party));
     ASSERT_TRUE(c->btn_enter());
     EXPECT_EQ(c->btn_enter()->text(), not_open);
     c->on_enter();
   }
   EXPECT_TRUE(saw_time_attack);
+  run(700);
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
   EXPECT_EQ(curtains_, 0);
   EXPECT_EQ(logic::game::game_manager::getInstance().game_type(), type_before) << "no game type chosen";
 }

@@ -7,6 +7,10 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_abstract.h"
+#include "common_lib/stage/stage_manager.h"
+#include "contents/dungeon/logic/dungeon_info.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_time_attack.h"
@@ -18,6 +22,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
+#include "support/game_boot.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/notice/notice_abstract.h"
@@ -38,6 +43,7 @@ class time_attack_popups : public popups_fixture {
   void TearDown() override {
     popup_manager::getInstance().hide_all();
     run(0);
+    common_lib::stage::stage_manager::clear();
     popups_fixture::TearDown();
   }
   static dungeon_time_attack_info_manager& record() { return dungeon_time_attack_info_manager::getInstance(); }
@@ -121,6 +127,11 @@ TEST_F(time_attack_popups, the_payment_notice_shows_over_another_window_and_igno
 // entry while the time-attack party holds no pet (a run without one would never start).
 TEST_F(time_attack_popups, the_card_opens_the_table_and_refuses_an_empty_party) {
   namespace sel = contents::dungeon::ui::dungeon_select;
+  // The time attack is built and open: only its party refuses.
+  test::boot_stages([](unsigned in_id) -> std::shared_ptr<common_lib::stage::stage_abstract> {
+    return in_id == 33 ? platform::make_node<common_lib::stage::stage_abstract>() : nullptr;
+  });
+  contents::dungeon::logic::dungeon_info_manager::getInstance().get_item(20)->reset_stage(5, 5, 5);
   auto w = open_kind<sel::dungeon_select>(popup_enums::POPUP_DUNGEON_SELECT, 2);
   auto p = std::dynamic_pointer_cast<sel::list_page_abstract>(w->page(2));
   std::shared_ptr<sel::dungeon_special::list::contents::contents_time_attack> card;

@@ -226,5 +226,11 @@ TEST_F(time_attack_run, time_up_records_the_distance_and_added_time_resumes_the_
   EXPECT_DOUBLE_EQ(vesk::logic::user::user_data::getInstance().star_stone(), 400);
 }
 
+// A wave that cannot be made when its state begins is traced from inside the frame, not
+// thrown, and the state's rebuild brings it later.
+TEST_F(time_attack_run, a_wave_that_cannot_be_made_waits_for_the_rebuild) {
+  EXPECT_NO_THROW(expect_unbuildable_wave_waits_for_the_rebuild(e::STATE_RUN, e::STATE_MAKE_MONSTER, e::STATE_BATTLE));
+}
+
 }  // namespace
 }  // namespace time_attack_run_test

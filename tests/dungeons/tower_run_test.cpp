@@ -16,6 +16,8 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/ui/infinity_tower_result/infinity_tower_result.h"
+#include "loading/loading_curtain.h"
+#include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -314,6 +316,11 @@ TEST_F(tower_run, closing_the_fail_popup_with_the_back_key_leaves_for_the_world)
   ASSERT_TRUE(frames_until([&] { return exits > 0; }, 3000));
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(floor(), 1);
+  // The curtain that covers the way out carries the game's loading picture.
+  frames_until([] { return vesk::loading::loading_manager::getInstance().is_show_curtain(); }, 1000);
+  const auto& curtain = vesk::loading::loading_manager::getInstance().curtain();
+  ASSERT_TRUE(curtain);
+  EXPECT_EQ(curtain->img_path(), vesk::logic::game::game_enum::loading_img_path());
 }
 
 }  // namespace tower_run_test

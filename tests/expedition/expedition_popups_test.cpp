@@ -18,6 +18,9 @@
 #include "contents/expedition/ui/reward_daily/type_single.h"
 #include "logic/game/game_manager.h"
 #include "obj/reward/logic/reward_dungeon_data.h"
+#include "platform/display/button.h"
+#include "platform/display/display_stage.h"
+#include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -123,6 +126,33 @@ TEST_F(expedition_popups, several_daily_rewards_list_one_row_per_dungeon_in_the_
   tap(*w->multi()->btn_confirm());
   run(700);
   EXPECT_TRUE(gone(w));
+}
+
+// Four dungeons paid at once: three rows show above the confirm button and a drag on
+// the list brings the fourth into view.
+TEST_F(expedition_popups, four_daily_rewards_scroll_above_the_confirm_button) {
+  auto w = open_kind<daily::reward_daily>(
+      popup_enums::POPUP_EXPEDITION_REWARD_DAILY,
+      std::any(holdings{holding(30, 2, 25000), holding(29, 10, 1), holding(28, 4, 10), holding(32, 4, 20)}));
+  auto& multi = *w->multi();
+  ASSERT_EQ(multi.rows().size(), 4u);
+  ASSERT_TRUE(multi.viewport() && multi.viewport()->clip_rect());
+  const auto view = multi.viewport()->get_bounds(stage_.get());
+  const auto confirm = multi.btn_confirm()->btn()->get_bounds(stage_.get());
+  EXPECT_LE(view.y + view.height, confirm.y) << "the list ends above the confirm button";
+  ASSERT_TRUE(multi.img_bar() && multi.img_bar()->visible());
+  EXPECT_TRUE(capture("expedition_reward_daily_four.png"));
+  const auto last = [&] { return multi.rows()[3]->get_bounds(stage_.get()); };
+  EXPECT_GT(last().y + last().height, view.y + view.height) << "the fourth row starts out of view";
+  const float x = view.x + view.width / 2;
+  stage_->on_pointer_down(0, x, view.y + view.height - 10);
+  stage_->on_pointer_move(0, x, view.y + 40);
+  stage_->on_pointer_move(0, x, view.y + 10);
+  stage_->on_pointer_up(0, x, view.y + 10);
+  EXPECT_LE(last().y + last().height, view.y + view.height + 0.5F) << "scrolled to the last row";
+  EXPECT_GT(multi.scroll(), 0);
+  multi.scroll_by(-1000);
+  EXPECT_EQ(multi.scroll(), 0) << "never above the first row";
 }
 
 TEST_F(expedition_popups, a_popup_without_rewards_closes_itself) {

@@ -22,6 +22,7 @@
 #include "obj/unit/unit.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
+#include "stages/dungeon_expedition/bg_deco/bg_deco_cursed_door.h"
 #include "stages/dungeon_expedition/controller.h"
 #include "stages/dungeon_expedition/dungeon_expedition_enum.h"
 #include "stages/dungeon_expedition/game_ui/hud/hud_btm.h"
@@ -30,6 +31,7 @@
 #include "stages/dungeon_expedition/scene/ui_scene.h"
 #include "stages/dungeon_expedition/stage_dungeon_expedition.h"
 #include "stages/dungeon_expedition/util/util_bg_manager.h"
+#include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -89,9 +91,38 @@ TEST_F(expedition_stage, the_party_fights_the_saved_boss_under_the_expedition_pa
   EXPECT_EQ(panel.lv(), 1);
   EXPECT_NE(panel.txt_title()->text().find("Lv.1"), std::string::npos) << panel.txt_title()->text();
   EXPECT_NE(panel.txt_clear()->text().find("100"), std::string::npos) << panel.txt_clear()->text();
+  // The cursed door's light stands in the decoration layer.
+  auto* decos = stage()->bg_deco();
+  ASSERT_TRUE(decos);
+  auto door = std::dynamic_pointer_cast<vesk::stages::dungeon_expedition::bg_deco::bg_deco_cursed_door>(decos->item());
+  ASSERT_TRUE(door) << "no cursed-door light";
+  EXPECT_TRUE(door->is_loaded());
+  ASSERT_TRUE(door->light());
   frames_until([] { return false; }, 1500);
   EXPECT_TRUE(
       vesk::platform::capture_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/expedition_stage_28.png"));
+}
+
+// At level 320 the cursed door's boss has ten times its level's hp in the background run;
+// watching it keeps that hp, so a saved hp far above the plain maximum goes on as it was.
+TEST_F(expedition_stage, a_watched_boss_keeps_its_multiplied_hp) {
+  ASSERT_TRUE(records().set_current_stage(CURSED_DOOR, 320, true));
+  ASSERT_EQ(info().lv(), 320);
+  const auto stat = info().get_unit_stat();
+  ASSERT_TRUE(stat);
+  const double full = stat->hp();
+  const double saved = std::floor(full * 0.8);
+  info().set_hp(saved);
+  enter();
+  ASSERT_TRUE(until_state(en::STATE_BATTLE)) << "state " << state();
+  const auto b = boss();
+  ASSERT_TRUE(b);
+  EXPECT_DOUBLE_EQ(b->max_hp(), full);
+  EXPECT_LE(b->hp(), saved);
+  EXPECT_GT(b->hp(), full / 10) << "more than the plain maximum is left";
+  auto* c = dynamic_cast<vesk::stages::dungeon_expedition::controller*>(stage()->controller());
+  ASSERT_TRUE(c && c->save_basic_info());
+  EXPECT_GT(info().hp(), full / 10);
 }
 
 TEST_F(expedition_stage, saving_writes_the_live_boss_hp_into_the_expedition) {

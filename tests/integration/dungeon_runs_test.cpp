@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,14 +35,25 @@
 #include "contents/dungeon/ui/dungeon_select/expedition/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/infinity_tower/dungeon_select_infinity_tower.h"
 #include "contents/dungeon/ui/dungeon_select/list_page_abstract.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_item.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_list.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
 #include "contents/dungeon/ui/dungeon_select/tab_list.h"
 #include "contents/dungeon/ui/dungeon_time_attack_result/dungeon_time_attack_result.h"
 #include "contents/dungeon/ui/dungeon_trial_result/dungeon_trial_result.h"
 #include "contents/dungeon/ui/infinity_tower_result/infinity_tower_result.h"
 #include "contents/equipment/ui/ring_pet/brief/ring_pet_brief.h"
 #include "contents/expedition/ui/reward_clear/reward_clear.h"
+#include "contents/pet/contents/manage_dungeon/manage_dungeon.h"
+#include "contents/pet/contents/party/party_dungeon.h"
+#include "contents/pet/contents/party/pet/party_pet_dungeon.h"
+#include "contents/pet/contents/party/pet/party_pet_item.h"
+#include "contents/pet/pet_manage_dungeon/pet_manage_dungeon.h"
 #include "gpu_main.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/game/boot_loader.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/story_service.h"
 #include "logic/user/user_data.h"
@@ -50,6 +63,9 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info.h"
+#include "obj/pet/logic/party_info/pet_party_info_manager.h"
+#include "obj/team/util/util_team_abstract.h"
+#include "obj/unit/unit.h"
 #include "platform/core/clock.h"
 #include "platform/core/device.h"
 #include "platform/core/storage.h"
@@ -88,9 +104,14 @@ using vesk::ui::popup::gpu::popup_manager;
 constexpr double FRAME_MS = 1000.0 / 60.0;
 constexpr unsigned LOBBY = 1;
 constexpr int MAIN_DUNGEON = 20;
-// The pets the player owns and sends into every dungeon that fields pets.
+// The pets the player owns: the first four stand in the main party, which a dungeon's
+// card copies into the dungeon's own party the first time it shows; the fifth joins
+// through the dungeon party window opened from the card. An expedition copies nothing:
+// all five join its party through that window.
 constexpr int PETS[] = {1, 2, 3, 4, 5};
-constexpr int PARTY_DUNGEONS[] = {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33};
+constexpr int MAIN_PARTY_PETS = 4;
+
+bool is_expedition(unsigned in_stage) { return in_stage == 28 || in_stage == 29 || in_stage == 30 || in_stage == 32; }
 
 const vp::display_object* text_btn(const std::shared_ptr<vesk::ui::util::gpu::text_button>& in_btn) {
   return in_btn ? in_btn->btn().get() : nullptr;
@@ -125,6 +146,51 @@ int battle_state() {
 }
 
 const sel::dungeon_select* selection() { return shown<sel::dungeon_select>(popup_enums::POPUP_DUNGEON_SELECT).get(); }
+using party_overview = sel::obj::party_overview::party_overview;
+// The party shown on the card (or the tower's page) of a dungeon, while its page shows.
+std::shared_ptr<party_overview> card_party(int in_tab, int32_t in_dungeon) {
+  auto* w = selection();
+  if (!w) return nullptr;
+  switch (in_tab) {
+    case 0: {
+      auto p = std::dynamic_pointer_cast<sel::infinity_tower::dungeon_select_infinity_tower>(w->page(0));
+      return p ? p->party() : nullptr;
+    }
+    case 1: {
+      using item = sel::dungeon_normal::list::item;
+      auto c = card_of<item>(
+          *w, 1, [](const item& in_c) { return in_c.dungeon_index(); }, in_dungeon);
+      return c ? c->party() : nullptr;
+    }
+    case 2: {
+      using item = sel::dungeon_special::list::item;
+      auto c = card_of<item>(
+          *w, 2, [](const item& in_c) { return in_c.contents() ? in_c.contents()->dungeon_index() : -1; }, in_dungeon);
+      return c ? c->contents()->party() : nullptr;
+    }
+    default: {
+      using item = sel::expedition::list::item;
+      auto c = card_of<item>(
+          *w, 3, [](const item& in_c) { return in_c.dungeon_index(); }, in_dungeon);
+      return c ? c->party() : nullptr;
+    }
+  }
+}
+std::shared_ptr<vesk::contents::pet::pet_manage_dungeon::pet_manage_dungeon> party_window() {
+  return shown<vesk::contents::pet::pet_manage_dungeon::pet_manage_dungeon>(popup_enums::POPUP_PET_MANAGE_DUNGEON);
+}
+// The pets standing on the player's side of the battle now.
+std::set<int> fielded_pets() {
+  std::set<int> out;
+  auto* side = vesk::logic::battle::battle_manager::getInstance().get_util_team(1);
+  auto units = side ? side->get_unit_vec(true, nullptr, true) : nullptr;
+  if (!units) return out;
+  constexpr int UNIT_TYPE_PET = 1;
+  for (const auto& u : *units)
+    if (u && u->unit_type() == UNIT_TYPE_PET) out.insert(u->index());
+  return out;
+}
+
 // The confirmation's yes, while one is asked.
 const vp::display_object* confirm_yes() {
   auto w = shown<vesk::ui::popups::common_confirm::common_confirm>(popup_enums::POPUP_COMMON_CONFIRM);
@@ -142,6 +208,8 @@ struct dungeon_row {
   std::function<void()> prepare;
   std::function<bool()> fought;
   std::vector<finder> leave;
+  // The fight fields every pet of the dungeon's party.
+  bool fields_party = false;
 };
 
 std::function<bool()> window(unsigned in_kind) {
@@ -161,12 +229,6 @@ finder exit_or_close(unsigned in_kind) {
 
 // Names a row in gtest's messages.
 void PrintTo(const dungeon_row& in_row, std::ostream* out_os) { *out_os << in_row.name; }
-
-void fill_party_of(int in_dungeon) {
-  auto* party = dungeon_info_manager::getInstance().get_item(in_dungeon)->party_info();
-  ASSERT_TRUE(party) << in_dungeon;
-  for (int slot = 0; slot < 5; ++slot) ASSERT_TRUE(party->party_set(slot, PETS[slot], true)) << in_dungeon;
-}
 
 std::vector<dungeon_row> rows() {
   using vesk::common_lib::stage::stage_enum;
@@ -242,14 +304,16 @@ std::vector<dungeon_row> rows() {
        {normal(25)},
        none,
        window(popup_enums::POPUP_DUNGEON_RESULT),
-       {to_world}},
+       {to_world},
+       true},
       {"boss_dungeon",
        stage_enum::ID_DUNGEON_BOSS,
        1,
        {normal(27)},
        none,
        window(popup_enums::POPUP_DUNGEON_RESULT),
-       {to_world}},
+       {to_world},
+       true},
       // A won hunt pays a ring pet, shown over the result until its brief is closed.
       {"dragon_hunt",
        stage_enum::ID_DUNGEON_DRAGON,
@@ -302,7 +366,8 @@ std::vector<dungeon_row> rows() {
           auto w = shown<ui::dungeon_bolteron_return_result::dungeon_bolteron_return_result>(
               popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT);
           return w ? text_btn(w->btn_confirm()) : nullptr;
-        }}},
+        }},
+       true},
       {"time_attack",
        stage_enum::ID_DUNGEON_TIME_ATTACK,
        2,
@@ -461,12 +526,66 @@ class dungeon_runs : public ::testing::TestWithParam<dungeon_row> {
       pet->set_transcedence_lv(3);
       pet->set_reinforcement_lv(pet->reinforcement_lv_max());
     }
-    for (int id : PARTY_DUNGEONS) fill_party_of(id);
+    auto& parties = vesk::obj::pet::logic::party_info::pet_party_info_manager::getInstance();
+    for (int slot = 0; slot < MAIN_PARTY_PETS; ++slot)
+      ASSERT_TRUE(parties.party_set(parties.current_party_index(), slot, PETS[slot]));
     ASSERT_TRUE(vesk::logic::user::user_data::getInstance().star_stone_add(100000, "", true));
     GetParam().prepare();
   }
 
+  // On the card's page: the card shows the dungeon's party, a copy of the main party
+  // made by this first showing (none for an expedition); its button opens the dungeon
+  // party window, where the player sets the remaining pets into their slots (each pet's
+  // party button, then the slot) and closes it. The dungeon's party is then what fights.
+  void choose_party(const dungeon_row& in_row) {
+    const auto dungeon = static_cast<int32_t>(in_row.stage);
+    const bool expedition = is_expedition(in_row.stage);
+    step_ = "card party";
+    ASSERT_TRUE(frames_until([&] { return card_party(in_row.tab, dungeon) != nullptr; }, 5000)) << where();
+    auto& records = dungeon_info_manager::getInstance();
+    ASSERT_TRUE(records.get_item(dungeon)->did_set_party()) << where();
+    const auto* own = records.get_party_data(dungeon);
+    ASSERT_TRUE(own && own->size() >= 5) << where();
+    for (int slot = 0; slot < 5; ++slot)
+      EXPECT_EQ((*own)[slot], !expedition && slot < MAIN_PARTY_PETS ? PETS[slot] : -1)
+          << "slot " << slot << "; " << where();
+    step_ = "party button";
+    ASSERT_TRUE(tap_when([&]() -> const vp::display_object* {
+      auto party = card_party(in_row.tab, dungeon);
+      return party ? text_btn(party->btn_change()) : nullptr;
+    })) << where();
+    ASSERT_TRUE(frames_until([&] { return party_window() && party_window()->dungeon_index() == dungeon; }, 3000))
+        << where();
+    for (int slot = expedition ? 0 : MAIN_PARTY_PETS; slot < 5; ++slot) {
+      step_ = "party slot " + std::to_string(slot);
+      vesk::logic::game::game_manager::getInstance().dispatch_event(
+          vesk::logic::game::game_enum::EVENT_PARTY_MEMBER_CHANGE_SELECT,
+          nlohmann::json{{"dungeon_index", dungeon}, {"party_index", -1}, {"pet_index", PETS[slot]}});
+      ASSERT_TRUE(tap_when([slot]() -> const vp::display_object* {
+        auto w = party_window();
+        return w && w->party() && w->party()->party_pet() ? w->party()->party_pet()->get_item(slot) : nullptr;
+      })) << where();
+      ASSERT_EQ((*records.get_party_data(dungeon))[slot], PETS[slot]) << where();
+    }
+    party_.clear();
+    for (int pet : *records.get_party_data(dungeon))
+      if (pet >= 0) party_.insert(pet);
+    EXPECT_EQ(party_.size(), 5u) << where();
+    step_ = "party window close";
+    ASSERT_TRUE(tap_when([]() -> const vp::display_object* {
+      auto w = party_window();
+      return w && w->manage() ? w->manage()->btn_close().get() : nullptr;
+    })) << where();
+    ASSERT_TRUE(frames_until([] { return !party_window(); }, 3000)) << where();
+    // The card shows the party it now holds.
+    auto party = card_party(in_row.tab, dungeon);
+    ASSERT_TRUE(party) << where();
+    EXPECT_EQ(party->slots()->items()[4]->pet_index(), PETS[4]) << where();
+  }
+
   std::shared_ptr<vp::fake_clock> clock_;
+  std::set<int> party_;    // the pets of the dungeon's party once chosen
+  std::set<int> fielded_;  // the pets seen on the player's side during the fight
   fs::path dir_;
   std::shared_ptr<vp::display_stage> stage_;
   std::unique_ptr<vesk::main_document> doc_;
@@ -498,6 +617,8 @@ TEST_P(dungeon_runs, the_card_enters_the_dungeon_whose_result_leads_back_to_the_
         3000))
         << where();
   }
+  choose_party(row);
+  if (HasFatalFailure()) return;
   for (std::size_t i = 0; i < row.enter.size(); ++i) {
     step_ = "card tap " + std::to_string(i + 1);
     ASSERT_TRUE(tap_when(row.enter[i])) << where();
@@ -518,11 +639,16 @@ TEST_P(dungeon_runs, the_card_enters_the_dungeon_whose_result_leads_back_to_the_
   ASSERT_TRUE(frames_until(
       [&] {
         if (states_.empty() || states_.back() != battle_state()) states_.push_back(battle_state());
+        for (int pet : fielded_pets()) fielded_.insert(pet);
         return row.fought();
       },
       420000))
       << where();
   const double fight_s = (clock_->now_ms() - fight_start) / 1000;
+  if (row.fields_party) {
+    for (int pet : party_)
+      EXPECT_TRUE(fielded_.count(pet)) << "pet " << pet << " of the party never fought; " << where();
+  }
   const int level_after = dungeon_info_manager::getInstance().get_current_stage(static_cast<int32_t>(row.stage));
   for (std::size_t i = 0; i < row.leave.size(); ++i) {
     step_ = "result tap " + std::to_string(i + 1);

@@ -19,6 +19,8 @@
 #include "contents/pet/contents/party/party_dungeon.h"
 #include "contents/pet/contents/party/pet/party_pet_dungeon.h"
 #include "contents/pet/contents/party/pet/party_pet_item.h"
+#include "contents/pet/contents/party/stat/stat_group.h"
+#include "contents/pet/contents/party/stat/stat_item.h"
 #include "contents/pet/contents/pet_grid/list.h"
 #include "contents/pet/pet_manage_dungeon/pet_manage_dungeon.h"
 #include "logic/game/game_enum.h"
@@ -28,6 +30,7 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/unit/stat/stat_enum.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -162,6 +165,23 @@ TEST_F(dungeon_party_popup, member_change_places_through_the_dungeon_record) {
   run(700);
   auto card = registered(popup_enums::POPUP_PET_CARD);
   ASSERT_FALSE(gone(card));
+}
+
+// The window's party stats sum the dungeon's own party: a pet placed in the tower's
+// party counts at once.
+TEST_F(dungeon_party_popup, the_party_stats_sum_the_dungeons_own_party) {
+  using vesk::obj::unit::stat::stat_enum;
+  auto w = open(24);
+  auto* hp = w->party()->stat_group()->get_item(stat_enum::INDEX_HP);
+  ASSERT_TRUE(hp && hp->txt_value());
+  EXPECT_EQ(hp->txt_value()->text(), "0");
+  send_member_change(24, 2);
+  tap(slot(*w, 0));
+  ASSERT_EQ(party_of(24)[0], 2);
+  EXPECT_NE(hp->txt_value()->text(), "0");
+  auto* attack = w->party()->stat_group()->get_item(stat_enum::INDEX_ATTACK);
+  ASSERT_TRUE(attack);
+  EXPECT_NE(attack->txt_value()->text(), "0");
 }
 
 TEST_F(dungeon_party_popup, an_expedition_party_takes_the_pet_from_every_other_party) {

@@ -117,6 +117,17 @@ TEST_F(buff_unit_test, heal_shows_its_number_even_at_full_hp) {
   EXPECT_DOUBLE_EQ(u->hp(), 850);
 }
 
+// The 20 % heal of a unit beyond the 32-bit range (a late act dungeon's party) comes out
+// whole: 20 % of 60 billion is 12 billion, not nothing.
+TEST_F(buff_unit_test, a_heal_beyond_the_32_bit_range_restores_its_whole_share) {
+  auto u = enemy(3, {.hp = 6e10}, 600);
+  u->sub_hp(5e10);
+  ASSERT_DOUBLE_EQ(u->hp(), 1e10);
+  const auto heal = effect(9, 0, 0.2);
+  ASSERT_TRUE(util_buff::getInstance().do_buff(u.get(), nullptr, &heal));
+  EXPECT_DOUBLE_EQ(u->hp(), 2.2e10);
+}
+
 TEST_F(buff_unit_test, damage_over_time_slot_and_stun) {
   auto u = enemy(3, {.hp = 1000}, 600);
   const skill_effect_data d(-1, 3, 1, 1, 2,

@@ -650,7 +650,7 @@ bool unit::revival_hp(double in_hp_ratio) {
 
 bool unit::reset_after_revival() { return ability_data() != nullptr; }
 
-bool unit::add_hp(int in_value) {
+bool unit::add_hp(double in_value) {
   if (in_value < 1 || !brain_ || is_dead() || is_max_hp()) return false;
   brain_->add_hp(in_value);
   return refresh_hp_gauge();

@@ -132,7 +132,7 @@ class unit : public platform::display_object_container {
   virtual bool revival(double in_hp_ratio, bool in_is_show_notice);
   bool revival_hp(double in_hp_ratio);
   bool reset_after_revival();
-  bool add_hp(int in_value);
+  bool add_hp(double in_value);
   virtual bool sub_hp(double in_value);
   virtual bool refresh_hp_gauge();
   bool refresh_hp_gauge_using_hp(double in_hp, double in_max_hp);

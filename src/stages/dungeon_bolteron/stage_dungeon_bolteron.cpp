@@ -1,5 +1,7 @@
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
 
+#include "logic/services/expedition_service.h"
+#include "logic/services/registry.h"
 #include "stages/dungeon_bolteron/brain.h"
 #include "stages/dungeon_bolteron/controller.h"
 #include "stages/dungeon_bolteron/game_data.h"
@@ -44,6 +46,12 @@ bool stage_dungeon_bolteron::init_controller() {
 
 std::shared_ptr<ingame_abstract::scene::ui_scene> stage_dungeon_bolteron::make_ui_scene() {
   return scene::ui_scene::create();
+}
+
+bool stage_dungeon_bolteron::reset_after_show() {
+  if (!stage_dungeon_normal_abstract::reset_after_show()) return false;
+  (void)logic::services::expeditions().stop_timer();
+  return true;
 }
 
 }  // namespace vesk::stages::dungeon_bolteron

@@ -40,6 +40,9 @@ class stage_dungeon_bolteron : public ingame_abstract::dungeon_normal::stage_dun
   bool init_brain() override;
   bool init_controller() override;
   std::shared_ptr<ingame_abstract::scene::ui_scene> make_ui_scene() override;
+  // The base's show steps, then the expedition timer stops for the climb (the world
+  // starts it again).
+  bool reset_after_show() override;
 };
 
 }  // namespace vesk::stages::dungeon_bolteron

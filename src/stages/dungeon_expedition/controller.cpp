@@ -6,6 +6,8 @@
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/expedition/logic/info/expedition_info.h"
 #include "obj/team/enemy_team.h"
+#include "obj/unit/data/unit_data.h"
+#include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit.h"
 #include "sound/sound_manager.h"
 #include "stages/dungeon_expedition/state/state_battle.h"
@@ -57,7 +59,31 @@ bool controller::process_after_all_reserved_unit_loaded() {
   auto* s = stage();
   auto* b = s ? s->brain_abstract() : nullptr;
   if (!b || !s->game_data_abstract() || b->is_battle_mode()) return false;
+  (void)apply_boss_hp();
   return b->set_monster_appear_state();
+}
+
+bool controller::apply_boss_hp() {
+  auto* s = stage();
+  const auto cs = s ? s->character_scene() : nullptr;
+  const auto side = cs ? cs->enemy_team() : nullptr;
+  const auto boss = side ? side->get_boss() : nullptr;
+  auto* st = boss ? boss->stat() : nullptr;
+  auto* data = boss ? boss->data() : nullptr;
+  const int32_t dungeon = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
+  const auto* info = contents::dungeon::logic::dungeon_info_manager::getInstance().get_expedition_info(dungeon);
+  if (!st || !data || !info || !s->game_data_abstract()) return false;
+  // The background run fights a boss whose hp is multiplied at high levels; the watched
+  // boss is the same boss, so it keeps that hp and the hp the run left it with.
+  const int32_t multiplier = contents::expedition::logic::info::expedition_info::hp_multiplier(
+      dungeon, s->game_data_abstract()->stage_level());
+  if (multiplier > 1) {
+    (void)st->set_origin_hp(st->origin_hp() * multiplier);
+    (void)data->reset_hp(st->hp());
+  }
+  if (info->hp() >= 1 && info->hp() <= data->max_hp()) data->set_hp(info->hp());
+  (void)boss->refresh_hp_gauge();
+  return true;
 }
 
 bool controller::save_basic_info() {

@@ -16,6 +16,9 @@ class controller : public ingame_abstract::controller_abstract {
   // The boss's live hp into the watched expedition (none before the boss stands, or
   // while its hp is the 1 of a unit without stats), then the dungeon records saved.
   bool save_expedition_info();
+  // The made boss's hp: its level's hp multiplier as the background run has it, then the
+  // hp the run left it with (kept when within the boss's maximum).
+  bool apply_boss_hp();
 
  protected:
   void init_util_reward() override;

@@ -146,4 +146,6 @@ bool controller::process_after_all_reserved_unit_loaded() {
   return true;
 }
 
+std::string controller::loading_img_path() const { return logic::game::game_enum::loading_img_path(); }
+
 }  // namespace vesk::stages::dungeon_infinity_tower

@@ -4,6 +4,8 @@
 // gives the floor slots their types, and hears the tower's two run events ("event_start"
 // with a retry flag, "event_next_stage" from the result popup). It owns the tower's
 // reward and scenery utilities and no tutorial utility. Owned by its stage.
+#include <string>
+
 #include "stages/ingame_abstract/controller_abstract.h"
 
 namespace vesk::stages::dungeon_infinity_tower {
@@ -31,6 +33,8 @@ class controller : public ingame_abstract::controller_abstract {
   bool process_after_all_reserved_unit_loaded() override;
   bool set_bg() override;
   bool set_field() override;
+  // Leaving the tower shows the game's loading picture under the curtain.
+  std::string loading_img_path() const override;
 
  private:
   void on_start(const platform::common_event& in_event);

@@ -18,6 +18,8 @@ struct fake_expedition : logic::services::null_expedition_service {
   bool start_timer(double in_period_sec = 60) override {
     return on_start_timer ? on_start_timer(in_period_sec) : null::start_timer(in_period_sec);
   }
+  std::function<bool()> on_stop_timer;
+  bool stop_timer() override { return on_stop_timer ? on_stop_timer() : null::stop_timer(); }
 };
 
 }  // namespace vesk::test

@@ -96,11 +96,13 @@ bool dungeon_manager::party_remove_all(int32_t in_pet_index) { return party_remo
 
 bool dungeon_manager::party_remove_expedition(int32_t in_pet_index) { return party_remove_where(in_pet_index, true); }
 
-bool dungeon_manager::show_result(int32_t in_dungeon_index, const nlohmann::json& in_rewards, int32_t in_act) {
+bool dungeon_manager::show_result(int32_t in_dungeon_index, const nlohmann::json& in_rewards, int32_t in_act,
+                                  bool in_is_clear) {
   if (in_dungeon_index < 0) return false;
   return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
       common_lib::popup::popup_enums::POPUP_DUNGEON_RESULT,
-      nlohmann::json{{"dungeon_index", in_dungeon_index}, {"reward", in_rewards}, {"act", in_act}});
+      nlohmann::json{
+          {"dungeon_index", in_dungeon_index}, {"reward", in_rewards}, {"act", in_act}, {"is_clear", in_is_clear}});
 }
 
 bool dungeon_manager::show_dungeon_dragon_result(const nlohmann::json& in_rewards, bool in_is_succ,

@@ -24,7 +24,8 @@ class dungeon_manager {
   bool party_remove_all(int32_t in_pet_index);
   bool party_remove_expedition(int32_t in_pet_index);
 
-  bool show_result(int32_t in_dungeon_index, const nlohmann::json& in_rewards, int32_t in_act);
+  // in_is_clear: the run was won (its last act cleared), not lost.
+  bool show_result(int32_t in_dungeon_index, const nlohmann::json& in_rewards, int32_t in_act, bool in_is_clear);
   // in_is_refused: the ring pet won could not be stored (the inventory is full).
   bool show_dungeon_dragon_result(const nlohmann::json& in_rewards, bool in_is_succ, bool in_is_refused = false);
   bool show_dungeon_trial_result(const nlohmann::json& in_rewards, int32_t in_act, bool in_is_succ);

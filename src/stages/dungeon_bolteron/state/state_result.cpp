@@ -7,6 +7,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
+#include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/team/my_team.h"
 #include "obj/unit/unit.h"
@@ -38,6 +39,9 @@ void state_result::enter(common_lib::state::state_owner* in_owner) {
                                                                  static_cast<double>(stones), {}, false, true);
     (void)c->gain_all_reward();
     (void)c->save_basic_info();
+    const obj::reward::logic::reward_data banked(REWARD_TYPE_SOUL_STONE, SOUL_STONE_RESERVED,
+                                                 static_cast<double>(stones));
+    (void)obj::reward::logic::reward_manager::getInstance().show_notice_using_data(&banked);
   }
   const int next = next_level_of(level);
   is_go_on_ = level + 1 <= dungeon_bolteron_enum::MAX_LV;

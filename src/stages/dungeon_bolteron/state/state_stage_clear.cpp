@@ -18,7 +18,10 @@ void state_stage_clear::enter(common_lib::state::state_owner* in_owner) {
   auto* c = stage ? stage->controller() : nullptr;
   if (!b || !data || !c) return;
   (void)c->set_fps(FPS_BATTLE);
-  (void)clear_stage(in_owner, data->stage_level(), false);
+  // The run's rewards are paid and the records saved; a level of the climb counts in no
+  // clear mission.
+  (void)data->take_reward();
+  (void)c->save_basic_info();
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->set_dir(obj::unit::unit_enum::DIR_RIGHT);
   (void)ingame_abstract::dungeon_normal::state::remove_not_enable_move_items(*stage);
   (void)b->set_bridge_state(dungeon_bolteron_enum::STATE_RESULT, WALK_BRIDGE_S);

@@ -1,7 +1,7 @@
 #pragma once
-// Stage clear of the bolteron climb: the normal dungeons' stage clear (the run's rewards
-// paid once, the basic records saved, the daily clear mission), then the result after
-// half a battle second; the party does not walk off.
+// Stage clear of the bolteron climb: the run's rewards paid once and the basic records
+// saved (no clear mission counts a level of the climb), then the result after half a
+// battle second; the party does not walk off.
 #include "stages/ingame_abstract/dungeon_normal/state/state_stage_clear_abstract.h"
 
 namespace vesk::stages::dungeon_bolteron::state {

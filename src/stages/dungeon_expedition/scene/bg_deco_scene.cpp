@@ -3,7 +3,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "logic/game/game_etc_manager.h"
 #include "obj/effect/logic/effect_enum.h"
-#include "stages/ingame_abstract/bg_deco/bg_deco_list.h"
+#include "stages/dungeon_expedition/bg_deco/bg_deco_list.h"
 #include "stages/ingame_abstract/util/util_screen_light.h"
 #include "ui/gpu/particle_obj.h"
 
@@ -21,7 +21,7 @@ bg_deco_scene::~bg_deco_scene() = default;
 
 void bg_deco_scene::build() {
   set_touchable(false);
-  bg_deco_ = ingame_abstract::bg_deco::bg_deco_list::create();
+  bg_deco_ = bg_deco::bg_deco_list::create();
   add_child(bg_deco_);
   using effects = obj::effect::logic::effect_enum;
   (void)light_->make(effects::BASE_TYPE_WORLDMAP_LIGHT, LIGHT_HEIGHT, *this);

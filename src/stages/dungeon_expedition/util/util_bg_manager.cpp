@@ -4,6 +4,7 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "platform/core/clock.h"
+#include "stages/ingame_abstract/bg_deco/bg_deco_enum.h"
 
 namespace vesk::stages::dungeon_expedition::util {
 
@@ -34,7 +35,8 @@ bool util_bg_manager::refresh(int in_stage_lv, bool) {
   const int stage_id = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   bg_type_ = bg_type_of(stage_id);
   if (in_stage_lv != stage_lv_) {
-    bg_deco_type_ = -1;
+    // Only the cursed door (28) has a decoration: its light.
+    bg_deco_type_ = stage_id == 28 ? static_cast<int>(ingame_abstract::bg_deco::bg_deco_enum::TYPE_CURSED_DOOR) : -1;
     bg_effect_type_ = -1;
     bg_particle_type_ = bg_particle_of(stage_id, bg_particle_type_);
     field_type_ = -1;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -232,7 +231,8 @@ void state_make_monster::enter(state_owner* in_owner) {
   // The field scrolls only before the first act, not between acts.
   is_move_land_ = b->prev_state_type() == en::STATE_RUN;
   time_ = 0;
-  if (!make_monster(stage, true)) throw std::logic_error(MAKE_ERROR);
+  // A wave that cannot be made now is logged; the rebuild of the execute step retries it.
+  if (!make_monster(stage, true)) platform::trace(stage->tag(), MAKE_ERROR);
 }
 
 void state_make_monster::execute(state_owner* in_owner, double in_elapsed) {

@@ -25,18 +25,6 @@ std::shared_ptr<ingame_abstract::bg_deco::bg_deco_abstract> make_kind(int in_typ
 }
 }  // namespace
 
-bool bg_deco_list::refresh(int in_type) {
-  auto made = make_kind(in_type);
-  if (!made) {
-    clear_item();
-    item_type_ = -1;
-    return true;
-  }
-  if (item_ && item_type_ == in_type) return true;
-  clear_item();
-  item_type_ = in_type;
-  make_item(made);
-  return false;
-}
+bool bg_deco_list::refresh(int in_type) { return show_kind(in_type, make_kind(in_type)); }
 
 }  // namespace vesk::stages::ingame_abstract::bg_deco

@@ -14,14 +14,9 @@ class bg_deco_list : public ingame_abstract::bg_deco::bg_deco_list_abstract {
   // True when nothing has to load; false when a new decoration was made (the list
   // sends "event_complete_load" when it is ready).
   bool refresh(int in_type) override;
-  // The kind shown now, or -1.
-  int item_type() const { return item_type_; }
 
  protected:
   bg_deco_list() = default;
-
- private:
-  int item_type_ = -1;
 };
 
 }  // namespace vesk::stages::ingame_abstract::bg_deco

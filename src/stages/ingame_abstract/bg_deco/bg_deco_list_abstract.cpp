@@ -47,4 +47,17 @@ void bg_deco_list_abstract::dispose() {
   platform::display_object_container::dispose();
 }
 
+bool bg_deco_list_abstract::show_kind(int in_type, const std::shared_ptr<bg_deco_abstract>& in_made) {
+  if (!in_made) {
+    clear_item();
+    item_type_ = -1;
+    return true;
+  }
+  if (item_ && item_type_ == in_type) return true;
+  clear_item();
+  item_type_ = in_type;
+  make_item(in_made);
+  return false;
+}
+
 }  // namespace vesk::stages::ingame_abstract::bg_deco

@@ -34,13 +34,20 @@ class bg_deco_list_abstract : public platform::display_object_container {
   bool is_loaded() const;
 
   const std::shared_ptr<bg_deco_abstract>& item() const { return item_; }
+  // The kind shown now, or -1.
+  int item_type() const { return item_type_; }
 
  protected:
   bg_deco_list_abstract();
+  // A kind's refresh with the piece it made for in_type (none for a type it does not
+  // know): no piece removes the current one (true); the same type keeps it (true);
+  // otherwise the new piece replaces it (false, it is loading).
+  bool show_kind(int in_type, const std::shared_ptr<bg_deco_abstract>& in_made);
 
   std::shared_ptr<bg_deco_abstract> item_;
 
  private:
+  int item_type_ = -1;
   platform::listener_handle item_handle_;
 };
 

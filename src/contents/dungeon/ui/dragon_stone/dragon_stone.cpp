@@ -146,6 +146,8 @@ bool dragon_stone::refresh_use_btn(bool in_need_start_timer) {
     }
   }
   btn_use_->set_enabled(use_enabled_);
+  // A closed door or a running countdown dims the button, as the direct entry does.
+  btn_use_->set_alpha(use_enabled_ ? 1.0F : 0.5F);
   return true;
 }
 

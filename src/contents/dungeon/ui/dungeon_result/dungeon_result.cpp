@@ -48,6 +48,9 @@ void dungeon_result::init_contents() {
   reward_group_ = obj::reward_group::create(atlas_);
   reward_group_->set_y(110);
   g->add_child(reward_group_);
+  txt_no_reward_ = kit::init_text(g, 20, 140, WIDTH - 40, 40, 18, 0xAAAAAA, font, "center", "center");
+  kit::set_text(txt_no_reward_.get(), lang_manager::getInstance().get_text_using_str("DUNGEON_RESULT_NO_REWARD"));
+  txt_outcome_ = kit::init_text(g, 20, 250, WIDTH - 40, 44, 30, 0xFFDD55, font, "center", "center");
   img_line_btm_ = select_util::img(g, atlas_, "line", 18, 300, WIDTH - 36, 2);
   txt_desc_ = kit::init_text(g, 20, 310, WIDTH - 40, 50, 16, 0xCCCCCC, font, "center", "center");
   kit::set_text(txt_desc_.get(), select_util::text(lang_enum::DUNGEON_RESULT_DESC));
@@ -79,6 +82,7 @@ bool dungeon_result::show(const std::any& in_arg) {
     reward_ = has_reward_ ? *r : nlohmann::json();
     dungeon_index_ = j->value("dungeon_index", -1);
     act_ = j->value("act", -1);
+    is_clear_ = j->value("is_clear", false);
   }
   if (!popup::show(in_arg)) return false;
   if (!refresh_contents()) {
@@ -97,10 +101,17 @@ bool dungeon_result::show(const std::any& in_arg) {
 bool dungeon_result::refresh_contents() {
   if (!has_reward_) return false;
   const std::string name = logic::dungeon_info_manager::getInstance().get_name(dungeon_index_);
+  // "3막" beside the name once an act was cleared; a loss in the first act names none.
   kit::set_text(txt_title_.get(),
-                lang_manager::fill(select_util::text(lang_enum::DUNGEON_RESULT_TITLE), {name, std::to_string(act_)}));
+                act_ >= 1 ? lang_manager::fill(
+                                select_util::text(lang_enum::DUNGEON_RESULT_TITLE),
+                                {name, lang_manager::fill(select_util::text(lang_enum::ACT), {std::to_string(act_)})})
+                          : lang_manager::fill(select_util::text(lang_enum::DUNGEON_RESULT_TITLE2), {name}));
   kit::set_text(txt_reward_.get(), lang_manager::fill(select_util::text(lang_enum::DUNGEON_RESULT_REWARD), {name}));
-  reward_group_->refresh(&reward_);
+  kit::set_text(txt_outcome_.get(), select_util::text(is_clear_ ? lang_enum::WIN2 : lang_enum::LOSE2));
+  if (txt_outcome_) txt_outcome_->set_color(is_clear_ ? 0xFFDD55 : 0xFF6060);
+  const bool earned = reward_group_->refresh(&reward_);
+  kit::set_visible(txt_no_reward_.get(), !earned);
   refresh_challenge();
   return true;
 }
@@ -158,6 +169,8 @@ void dungeon_result::dispose() {
   txt_title_ = kit::clear_text(txt_title_);
   txt_reward_ = kit::clear_text(txt_reward_);
   txt_desc_ = kit::clear_text(txt_desc_);
+  txt_outcome_ = kit::clear_text(txt_outcome_);
+  txt_no_reward_ = kit::clear_text(txt_no_reward_);
   reward_group_ = kit::clear_sprite(reward_group_);
   btn_challenge_ = kit::clear_sprite(btn_challenge_);
   btn_world_ = kit::clear_text_btn(btn_world_);
@@ -165,6 +178,7 @@ void dungeon_result::dispose() {
   has_reward_ = false;
   dungeon_index_ = -1;
   act_ = -1;
+  is_clear_ = false;
   is_go_on_ = false;
   popup::dispose();
 }

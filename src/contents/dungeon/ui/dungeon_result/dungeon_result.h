@@ -33,7 +33,9 @@ class dungeon_result : public ::vesk::ui::popup::gpu::popup {
 
   dungeon_result(int in_type, bool in_is_auto_remove);
 
-  // The argument: {"dungeon_index", "reward": [reward records], "act"} (nlohmann::json).
+  // The argument: {"dungeon_index", "reward": [reward records], "act", "is_clear"}
+  // (nlohmann::json). The title names the acts cleared (none after a loss in the first
+  // act), a word says won or lost, and an empty reward row says that nothing was earned.
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
   void on_challenge();
@@ -44,6 +46,8 @@ class dungeon_result : public ::vesk::ui::popup::gpu::popup {
   bool is_go_on() const { return is_go_on_; }
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<platform::text_field>& txt_reward() const { return txt_reward_; }
+  const std::shared_ptr<platform::text_field>& txt_outcome() const { return txt_outcome_; }
+  const std::shared_ptr<platform::text_field>& txt_no_reward() const { return txt_no_reward_; }
   const std::shared_ptr<obj::reward_group>& rewards() const { return reward_group_; }
   const std::shared_ptr<obj::btn_challenge>& btn_challenge() const { return btn_challenge_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_world() const { return btn_world_; }
@@ -62,12 +66,15 @@ class dungeon_result : public ::vesk::ui::popup::gpu::popup {
   bool has_reward_ = false;
   int32_t dungeon_index_ = -1;
   int32_t act_ = -1;
+  bool is_clear_ = false;
   bool is_go_on_ = false;
   std::shared_ptr<platform::image> img_line_top_;
   std::shared_ptr<platform::image> img_line_btm_;
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_reward_;
   std::shared_ptr<platform::text_field> txt_desc_;
+  std::shared_ptr<platform::text_field> txt_outcome_;
+  std::shared_ptr<platform::text_field> txt_no_reward_;
   std::shared_ptr<obj::reward_group> reward_group_;
   std::shared_ptr<obj::btn_challenge> btn_challenge_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_world_;

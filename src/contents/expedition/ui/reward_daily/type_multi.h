@@ -1,12 +1,13 @@
 #pragma once
 // The layout of popup 53 for several daily rewards paid in one step: one row per
-// dungeon (its name, the reward picture and text), in the order paid, and a confirm
-// button. At most the four expedition dungeons are paid at once, so the rows stand in a
-// fixed column. Owned by reward_daily.
+// dungeon (its name, the reward picture and text), in the order paid, in a clipped list
+// above the confirm button that shows three rows and scrolls by dragging (with a bar
+// beside it) when more were paid. Owned by reward_daily.
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
 namespace vesk::platform {
@@ -49,6 +50,9 @@ class item : public platform::display_object_container {
 
 class type_multi : public platform::display_object_container {
  public:
+  // The list's visible height: three rows.
+  static constexpr double VIEW_HEIGHT = 3 * 70;
+
   static std::shared_ptr<type_multi> create(const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_width,
                                             std::function<void()> in_on_close);
 
@@ -59,14 +63,30 @@ class type_multi : public platform::display_object_container {
   void dispose() override;
 
   const std::vector<std::shared_ptr<item>>& rows() const { return rows_; }
+  // The list's viewport (clipped to VIEW_HEIGHT) and how far the rows are scrolled up.
+  const std::shared_ptr<platform::display_object_container>& viewport() const { return viewport_; }
+  double scroll() const { return scroll_; }
+  // Scrolls the rows by in_dy px (positive moves them up), kept within the rows.
+  void scroll_by(double in_dy);
+  const std::shared_ptr<platform::image>& img_bar() const { return img_bar_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_confirm() const { return btn_confirm_; }
 
  protected:
   type_multi() = default;
 
  private:
+  void on_touch(const platform::common_event& in_event);
+  double content_height() const;
+  void refresh_bar();
+
   double width_ = 0;
+  double scroll_ = 0;
+  double drag_y_ = 0;
   bool did_click_ = false;
+  std::shared_ptr<platform::display_object_container> viewport_;
+  std::shared_ptr<platform::display_object_container> rows_layer_;
+  std::shared_ptr<platform::image> img_bar_;
+  platform::listener_handle touch_listener_;
   std::shared_ptr<platform::texture_atlas> atlas_;
   std::function<void()> on_close_;
   std::vector<std::shared_ptr<item>> rows_;

@@ -52,6 +52,7 @@ bool party_dungeon::refresh(int32_t in_dungeon_index, const std::vector<int32_t>
   if (!in_party) return false;
   dungeon_index_ = in_dungeon_index;
   (void)party_pet_->refresh(in_dungeon_index, in_party);
+  if (stat_group_) (void)stat_group_->set_info_slots(in_party, in_dungeon_index);
   auto& lang = lang_manager::getInstance();
   const std::string name = ::vesk::logic::services::dungeons().get_name(in_dungeon_index);
   kit::set_text(txt_title_.get(), lang_manager::fill(lang.get_text_using_str("PARTY_DUNGEON"), {name}));

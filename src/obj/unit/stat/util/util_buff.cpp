@@ -192,7 +192,7 @@ bool util_buff::do_buff(unit* in_unit, unit* in_from, const skill_effect_data* i
 bool util_buff::heal(unit* in_target, double in_ratio) const {
   if (!in_target || in_target->is_dead()) return false;
   const double value = logic::util::util::round(in_target->max_hp() * in_ratio);
-  in_target->add_hp(static_cast<int>(value));
+  in_target->add_hp(value);
   // The sound and the number come even at full hp.
   sound::sound_manager::getInstance().play_effect(SOUND_HEAL, 0.7);
   logic::battle::battle_manager::getInstance().make_buff_string(in_target->center_x(), in_target->origin_y(), value,

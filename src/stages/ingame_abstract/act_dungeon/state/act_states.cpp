@@ -82,9 +82,9 @@ nlohmann::json act_rewards_json(const ingame_abstract::game_data_abstract& in_da
 
 // Opens the dungeon result popup; when it cannot open the game goes back to the world.
 void act_show_result(const stage_act_dungeon_abstract& in_stage, const ingame_abstract::game_data_abstract& in_data,
-                     int in_acts) {
-  if (!contents::dungeon::logic::dungeon_manager::getInstance().show_result(in_stage.info().dungeon_id,
-                                                                            act_rewards_json(in_data), in_acts))
+                     int in_acts, bool in_is_clear) {
+  if (!contents::dungeon::logic::dungeon_manager::getInstance().show_result(
+          in_stage.info().dungeon_id, act_rewards_json(in_data), in_acts, in_is_clear))
     (void)logic::game::game_etc_manager::getInstance().exit_ingame();
 }
 
@@ -412,7 +412,7 @@ void state_result::enter(state_owner* in_owner) {
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->reset_buff_all();
   act_ns::refresh_speed();
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
-  act_show_result(*stage, *data, data->max_act());
+  act_show_result(*stage, *data, data->max_act(), true);
 }
 
 void state_result::execute(state_owner* in_owner, double in_elapsed) {
@@ -456,7 +456,7 @@ void state_stage_fail::execute(state_owner* in_owner, double in_elapsed) {
   time_ += act_hub().elapsed_time();
   if (time_ < DURATION) return;
   did_show_result_ = true;
-  act_show_result(*stage, *data, std::max(data->act() - 1, 0));
+  act_show_result(*stage, *data, std::max(data->act() - 1, 0), false);
 }
 
 // The popup's challenge starts the next run on this stage: the touches and the light

@@ -60,7 +60,7 @@ void state_battle_abstract::execute(common_lib::state::state_owner* in_owner, do
       if (set_clear(stage)) return;
     }
   }
-  if (!data->is_game_end_ing() && check_stage_fail_.update(real_s)) set_fail(stage);
+  if (has_time_limit() && !data->is_game_end_ing() && check_stage_fail_.update(real_s)) set_fail(stage);
 }
 
 void state_battle_abstract::exit(common_lib::state::state_owner* in_owner) {
@@ -83,7 +83,7 @@ bool state_battle_abstract::set_clear(stage_ingame_abstract* in_stage) {
     if (auto cs = stage->character_scene(); cs && cs->enemy_team()) cs->enemy_team()->hide_all();
     if (auto* ui = stage->ui_scene()) {
       if (ui->result_clear()) ui->result_clear()->show(CLEAR_WORD_FADE_S);
-      if (auto* banner = ui->next_stage()) {
+      if (auto* banner = shows_next_stage() ? ui->next_stage() : nullptr) {
         banner->set_info(data->stage_level() + 1);
         banner->show(NEXT_STAGE_FADE_S);
       }

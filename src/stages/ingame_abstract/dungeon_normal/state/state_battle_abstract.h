@@ -41,6 +41,10 @@ class state_battle_abstract : public common_lib::state::state {
   virtual void on_battle_start(stage_dungeon_normal_abstract&) {}
   // After each battle frame, before the end check.
   virtual void after_battle_frame(stage_dungeon_normal_abstract&, double /*in_elapsed*/) {}
+  // Whether a fight still undecided after 1200 s of real time is lost.
+  virtual bool has_time_limit() const { return true; }
+  // Whether a cleared stage announces the next one.
+  virtual bool shows_next_stage() const { return true; }
 
  private:
   util::util_check_game_end check_game_end_;

@@ -48,7 +48,7 @@ void state_intro_run_abstract::enter(common_lib::state::state_owner* in_owner) {
                                         {ui::util::gpu::util::str_html_text(std::to_string(level), "FFFF00")}));
   }
   bm.set_is_battle_both_side(false);
-  logic::services::expeditions().start_timer();
+  if (starts_expedition_timer()) logic::services::expeditions().start_timer();
   stage->controller()->gain_all_reward();
   refresh_speed();
   logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_PLAY_BGM);
@@ -60,7 +60,8 @@ void state_intro_run_abstract::execute(common_lib::state::state_owner* in_owner,
   if (!b || !stage->controller()) return;
   time_ += in_elapsed;
   if (!did_show_game_start_ui_ && time_ >= show_game_start_ui_time_) {
-    if (auto* ui = stage->ui_scene(); ui && ui->game_start()) ui->game_start()->show(GAME_START_FADE_S);
+    if (auto* ui = shows_start_word() ? stage->ui_scene() : nullptr; ui && ui->game_start())
+      ui->game_start()->show(GAME_START_FADE_S);
     did_show_game_start_ui_ = true;
   }
   stage->update_bg(in_elapsed);

@@ -31,6 +31,9 @@ class state_intro_run_abstract : public common_lib::state::state {
   // Once the party has arrived and the start word is shown: true when a tutorial took
   // over.
   virtual bool start_tuto_after_intro(stage_dungeon_normal_abstract&) { return false; }
+  // Whether the run (re)starts the expedition timer and shows the start word.
+  virtual bool starts_expedition_timer() const { return true; }
+  virtual bool shows_start_word() const { return true; }
 
  private:
   double time_ = 0;

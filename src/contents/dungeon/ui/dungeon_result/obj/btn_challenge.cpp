@@ -29,9 +29,9 @@ std::shared_ptr<btn_challenge> btn_challenge::create(const std::shared_ptr<platf
         if (auto self = weak.lock(); self && !self->is_disposed()) self->dispatch_event_with(EVENT_CLICK);
       },
       "", 0, 0, 0, 8, WIDTH, 36, 24, 0xFFFFFF);
-  out->txt_cost_ = kit::init_text(out.get(), 0, 44, WIDTH, 28, 18, 0xFFFF99, texts::font(), "center", "center");
+  out->txt_cost_ = kit::init_text(out.get(), 0, 44, WIDTH, 28, 18, 0xFFFFFF, texts::font(), "center", "center");
   out->txt_cost_->set_touchable(false);
-  out->img_icon_ = select_util::star_stone_icon(out.get(), 60, 41);
+  out->img_icon_ = select_util::star_stone_icon(out.get(), ICON_X, 41);
   out->img_icon_->set_touchable(false);
   return out;
 }
@@ -45,16 +45,30 @@ bool btn_challenge::set_info(int32_t in_stage_lv, uint32_t in_free_count, uint32
                                       {::vesk::obj::unit::stat::stat_manager::getInstance().str_level(in_stage_lv)}));
   const bool free =
       in_free_count >= 1 && ::vesk::logic::network::Session::getInstance().is_server_contents_enable(false);
-  std::string cost;
   if (free) {
-    cost = lang_manager::fill("{0}({1}/{2})", {select_util::text(lang_enum::FREE), std::to_string(in_free_count),
-                                               std::to_string(in_free_max)});
-  } else {
-    cost = select_util::admission_fee_text();
+    // Free: the text spans the button, centred, without the currency picture.
+    kit::set_text(txt_cost_.get(),
+                  lang_manager::fill("{0}({1}/{2})", {select_util::text(lang_enum::FREE), std::to_string(in_free_count),
+                                                      std::to_string(in_free_max)}));
+    place_cost(0, WIDTH, true);
+    kit::set_visible(img_icon_.get(), false);
+    return true;
   }
-  kit::set_text(txt_cost_.get(), cost);
-  kit::set_visible(img_icon_.get(), !free && !cost.empty());
+  // The price stands left-aligned right of the star stone; without a goods row the line
+  // keeps what it showed.
+  const std::string price = select_util::admission_fee_text();
+  if (price.empty()) return true;
+  kit::set_text(txt_cost_.get(), price);
+  place_cost(ICON_X + ICON_W + 6, WIDTH - (ICON_X + ICON_W + 6), false);
+  kit::set_visible(img_icon_.get(), true);
   return true;
+}
+
+void btn_challenge::place_cost(double in_x, double in_width, bool in_centred) {
+  if (!txt_cost_) return;
+  txt_cost_->set_x(static_cast<float>(in_x));
+  txt_cost_->set_width(static_cast<float>(in_width));
+  txt_cost_->set_halign(in_centred ? platform::h_align::center : platform::h_align::left);
 }
 
 std::string btn_challenge::title() const { return btn_ ? btn_->text() : std::string(); }

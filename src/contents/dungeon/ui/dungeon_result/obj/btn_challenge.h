@@ -25,6 +25,9 @@ class btn_challenge : public platform::display_object_container {
   static constexpr const char* EVENT_CLICK = "click";
   static constexpr double WIDTH = 250;
   static constexpr double HEIGHT = 80;
+  // The star stone of the price line, 33 x 34 at this x.
+  static constexpr double ICON_X = 80;
+  static constexpr double ICON_W = 33;
 
   static std::shared_ptr<btn_challenge> create(const std::shared_ptr<platform::texture>& in_texture);
   // A stage level below 1 titles the button "다시 도전"; a level of 1 or more reads as
@@ -34,12 +37,16 @@ class btn_challenge : public platform::display_object_container {
   std::string cost_text() const;
   bool is_price_shown() const;
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn() const { return btn_; }
+  const std::shared_ptr<platform::text_field>& txt_cost() const { return txt_cost_; }
   void dispose() override;
 
  protected:
   btn_challenge() = default;
 
  private:
+  // The cost line's box, its text centred or left-aligned.
+  void place_cost(double in_x, double in_width, bool in_centred);
+
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_;
   std::shared_ptr<platform::text_field> txt_cost_;
   std::shared_ptr<platform::image> img_icon_;

@@ -40,11 +40,15 @@ void stat_group::build() {
 }
 
 bool stat_group::set_info(int32_t in_party_index) {
+  return set_info_slots(
+      ::vesk::obj::pet::logic::party_info::pet_party_info_manager::getInstance().get_party_data(in_party_index),
+      ::vesk::logic::services::stages().current_stage_id());
+}
+
+bool stat_group::set_info_slots(const std::vector<int32_t>* in_slots, int32_t in_stage_id) {
   double attack = 0, skill_attack = 0, defence = 0, skill_defence = 0, hp = 0, dps = 0;
-  const auto* slots =
-      ::vesk::obj::pet::logic::party_info::pet_party_info_manager::getInstance().get_party_data(in_party_index);
-  if (slots) {
-    const int32_t stage = ::vesk::logic::services::stages().current_stage_id();
+  if (const auto* slots = in_slots) {
+    const int32_t stage = in_stage_id;
     for (int32_t pet : *slots) {
       if (pet < 0) continue;
       auto* info = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(pet);

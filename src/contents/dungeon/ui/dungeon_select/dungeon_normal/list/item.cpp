@@ -5,6 +5,7 @@
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/contents/obj/btn_direct_enter.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
 #include "contents/equipment/api/ring_pet_grants.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
@@ -78,11 +79,16 @@ bool item::refresh() {
   const int32_t lv = rules.get_dungeon_story_lv_for_ui(dungeon);
   kit::set_text(txt_stage_.get(), lv >= 1 ? dungeon_select_util::text(lang_enum::LV) + std::to_string(lv) : "");
   const int32_t level = records.get_enter_enable_stage_lv(dungeon);
-  kit::set_text(txt_condition_.get(),
-                !built              ? dungeon_select_util::not_open_text()
-                : open || level < 1 ? ""
-                                    : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2),
-                                                         {std::to_string(level)}));
+  // A dragon or trial card before its first run says where that run is played.
+  const bool first_run_pending = built && rules.is_enable_enter(dungeon) && !is_replay_open();
+  kit::set_text(
+      txt_condition_.get(),
+      !built              ? dungeon_select_util::not_open_text()
+      : first_run_pending ? lang_manager::getInstance().get_text_using_str(
+                                type_ == TYPE_DRAGON ? "DUNGEON_DRAGON_FIRST_HINT" : "DUNGEON_TRIAL_FIRST_HINT")
+      : open || level < 1
+          ? ""
+          : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2), {std::to_string(level)}));
   if (btn_enter_) {
     btn_enter_->set_text(!built  ? dungeon_select_util::not_open_text()
                          : !open ? dungeon_select_util::text(lang_enum::ENTER_NOT_ENABLE)
@@ -97,7 +103,12 @@ bool item::refresh() {
     else
       btn_direct_->hide();
   }
+  refresh_party();
   return true;
+}
+
+void item::refresh_party() {
+  obj::party_overview::party_overview::refresh_card(party_, layer_.get(), dungeon_index(), atlas_, WIDTH, 196, 46, 44);
 }
 
 bool item::is_replay_open() const {
@@ -146,6 +157,7 @@ bool item::reset() { return true; }
 bool item::clear() {
   btn_enter_ = kit::clear_text_btn(btn_enter_);
   btn_direct_ = kit::clear_sprite(btn_direct_);
+  party_ = kit::clear_sprite(party_);
   img_bg_ = kit::clear_img(img_bg_, false);
   txt_name_ = kit::clear_text(txt_name_);
   txt_stage_ = kit::clear_text(txt_stage_);

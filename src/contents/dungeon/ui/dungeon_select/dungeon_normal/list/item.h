@@ -1,7 +1,9 @@
 #pragma once
 // A card of the normal dungeons list (fire mountain, boss dungeon, dragon, trial): the
 // dungeon's name and stage, the entry condition, the enter button (a free entry while
-// the shared pool has one) and the direct-entry button for a paid entry otherwise.
+// the shared pool has one), the direct-entry button for a paid entry otherwise, and the
+// dungeon's own party with the button that changes it (its first showing gives the
+// dungeon a copy of the main party).
 // Made by the normal dungeons list; lives with the popup.
 #include <cstdint>
 #include <memory>
@@ -14,6 +16,10 @@ class text_field;
 }  // namespace vesk::platform
 namespace vesk::ui::util::gpu {
 class text_button;
+}
+
+namespace vesk::contents::dungeon::ui::dungeon_select::obj::party_overview {
+class party_overview;
 }
 
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list {
@@ -48,6 +54,8 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   int refresh_count() const { return refresh_count_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_enter() const { return btn_enter_; }
   const std::shared_ptr<contents::obj::btn_direct_enter>& btn_direct() const { return btn_direct_; }
+  const std::shared_ptr<platform::text_field>& txt_condition() const { return txt_condition_; }
+  const std::shared_ptr<obj::party_overview::party_overview>& party() const { return party_; }
   void on_enter();
   void on_direct_enter();
 
@@ -61,6 +69,8 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   // The dragon card enters only replays and not with a full ring-pet inventory (its
   // popup then shows); the trial card only replays; true for the other cards.
   bool check_dragon_entry() const;
+  // Makes the party overview of the card's dungeon (again when the card changed dungeon).
+  void refresh_party();
 
   int type_ = -1;
   int refresh_count_ = 0;
@@ -71,6 +81,7 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   std::shared_ptr<platform::text_field> txt_condition_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_enter_;
   std::shared_ptr<contents::obj::btn_direct_enter> btn_direct_;
+  std::shared_ptr<obj::party_overview::party_overview> party_;
 };
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list

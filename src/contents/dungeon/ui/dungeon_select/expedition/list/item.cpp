@@ -5,6 +5,7 @@
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
 #include "contents/expedition/logic/info/expedition_info.h"
 #include "logic/converter/converter_stage_id_game_type.h"
 #include "logic/game/UserCurrency.h"
@@ -88,7 +89,12 @@ bool item::refresh() {
     btn_sub_->set_text(has_gold ? dungeon_select_util::text(lang_enum::GOLD_WITHDRAW)
                                 : lang_manager::getInstance().get_text_using_str("EXPEDITION_STOP"));
   }
+  refresh_party();
   return true;
+}
+
+void item::refresh_party() {
+  obj::party_overview::party_overview::refresh_card(party_, layer_.get(), dungeon_index(), atlas_, WIDTH, 196, 46, 44);
 }
 
 void item::on_action() {
@@ -133,6 +139,7 @@ void item::on_sub() {
 bool item::clear() {
   btn_action_ = kit::clear_text_btn(btn_action_);
   btn_sub_ = kit::clear_text_btn(btn_sub_);
+  party_ = kit::clear_sprite(party_);
   img_bg_ = kit::clear_img(img_bg_, false);
   txt_name_ = kit::clear_text(txt_name_);
   txt_state_ = kit::clear_text(txt_state_);

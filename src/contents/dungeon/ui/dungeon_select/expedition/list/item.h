@@ -2,7 +2,8 @@
 // A card of the expeditions list: the expedition's name, its entry level or its state
 // (running, with the reserved gold), the button that starts it (with a party) or, while
 // it runs, leaves to watch it, and a second button that withdraws the reserved gold or
-// stops the running expedition; the party is changed from the dungeon pet-party screen.
+// stops the running expedition; the expedition's party shows on the card with the button
+// that opens the dungeon pet-party screen (refused while the expedition runs).
 // Made by the expeditions list.
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,10 @@ class text_field;
 }  // namespace vesk::platform
 namespace vesk::ui::util::gpu {
 class text_button;
+}
+
+namespace vesk::contents::dungeon::ui::dungeon_select::obj::party_overview {
+class party_overview;
 }
 
 namespace vesk::contents::dungeon::ui::dungeon_select::expedition::list {
@@ -43,6 +48,7 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   int refresh_count() const { return refresh_count_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_action() const { return btn_action_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_sub() const { return btn_sub_; }
+  const std::shared_ptr<obj::party_overview::party_overview>& party() const { return party_; }
   void on_action();
   void on_sub();
 
@@ -50,6 +56,9 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   void init() override;
 
  private:
+  // Makes the party overview of the card's expedition (again when the card changed).
+  void refresh_party();
+
   int type_ = -1;
   int refresh_count_ = 0;
   std::shared_ptr<platform::image> img_bg_;
@@ -57,6 +66,7 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   std::shared_ptr<platform::text_field> txt_state_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_action_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_sub_;
+  std::shared_ptr<obj::party_overview::party_overview> party_;
 };
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::expedition::list

@@ -22,21 +22,58 @@ namespace vesk::contents::dungeon::ui::dungeon_select::obj::party_overview {
 using kit = ::vesk::ui::util::gpu::util;
 using ::vesk::logic::lang::lang_enum;
 
+party_overview::layout party_overview::card_layout(int32_t in_dungeon_index, double in_card_width, double in_slot_size,
+                                                   double in_slot_interval) {
+  constexpr double BTN_WIDTH = 150;
+  constexpr double BTN_HEIGHT = 34;
+  const auto* party = ::vesk::obj::pet::logic::pet_manager::getInstance().get_party_data_vec(in_dungeon_index);
+  const double n = party && !party->empty() ? static_cast<double>(party->size()) : 1;
+  layout out;
+  out.slot_width = in_slot_size;
+  out.slot_height = in_slot_size;
+  out.slot_interval = in_slot_interval;
+  out.slots_x = (in_card_width - ((n - 1) * in_slot_interval + in_slot_size)) / 2;
+  out.slots_y = 0;
+  out.btn_x = (in_card_width - BTN_WIDTH) / 2;
+  out.btn_y = in_slot_size + 6;
+  out.btn_width = BTN_WIDTH;
+  out.btn_height = BTN_HEIGHT;
+  return out;
+}
+
+void party_overview::refresh_card(std::shared_ptr<party_overview>& io_party,
+                                  platform::display_object_container* in_parent, int32_t in_dungeon_index,
+                                  const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_card_width,
+                                  double in_y, double in_slot_size, double in_slot_interval) {
+  if (io_party && io_party->dungeon_index() == in_dungeon_index) {
+    (void)io_party->refresh();
+    return;
+  }
+  io_party = kit::clear_sprite(io_party);
+  if (!in_parent || in_dungeon_index < 0) return;
+  io_party = create(in_dungeon_index, in_atlas, "btn_party_20",
+                    card_layout(in_dungeon_index, in_card_width, in_slot_size, in_slot_interval));
+  io_party->set_position(0, static_cast<float>(in_y));
+  in_parent->add_child(io_party);
+}
+
 std::shared_ptr<party_overview> party_overview::create(int32_t in_dungeon_index,
                                                        const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                                        const std::string& in_btn_texture, const layout& in_layout) {
   auto out = platform::make_node<party_overview>(in_dungeon_index);
   std::weak_ptr<party_overview> weak = out;
   if (auto tex = !in_btn_texture.empty() && in_atlas ? in_atlas->get_texture(in_btn_texture) : nullptr) {
-    out->btn_ =
-        kit::init_text_btn(out.get(), tex, nullptr, true,
-                           platform::weak_call(weak,
-                                               [](party_overview& in_self, const platform::common_event&) {
-                                                 ::vesk::ui::popups::popups_util::play_click();
-                                                 in_self.on_change_party();
-                                               }),
-                           dungeon_select_util::text(lang_enum::PARTY_CHANGE), 0, 0, 0, 0, 70, 100, 14, 0xFFFFFF);
-    ::vesk::ui::popups::popups_util::fit_placeholder(out->btn_->btn().get(), in_atlas, 70, 100);
+    out->btn_ = kit::init_text_btn(out.get(), tex, nullptr, true,
+                                   platform::weak_call(weak,
+                                                       [](party_overview& in_self, const platform::common_event&) {
+                                                         ::vesk::ui::popups::popups_util::play_click();
+                                                         in_self.on_change_party();
+                                                       }),
+                                   dungeon_select_util::text(lang_enum::PARTY_CHANGE), in_layout.btn_x, in_layout.btn_y,
+                                   0, 0, in_layout.btn_width, in_layout.btn_height, 14, 0xFFFFFF);
+    if (out->btn_) out->btn_->set_text_valign("center");
+    ::vesk::ui::popups::popups_util::fit_placeholder(out->btn_->btn().get(), in_atlas, in_layout.btn_width,
+                                                     in_layout.btn_height);
   }
   out->list_ =
       party_list::create(in_dungeon_index, in_layout.slot_width, in_layout.slot_height, in_layout.slot_interval);

@@ -28,8 +28,23 @@ class party_overview : public platform::display_object_container {
     double slot_width = 78;
     double slot_height = 78;
     double slot_interval = 73;
+    // The party-change button's box (its caption is centred in it).
+    double btn_x = 0;
+    double btn_y = 0;
+    double btn_width = 70;
+    double btn_height = 100;
   };
 
+  // A row of the dungeon's slots centred in a card of the given width, the button centred
+  // under it.
+  static layout card_layout(int32_t in_dungeon_index, double in_card_width, double in_slot_size,
+                            double in_slot_interval);
+  // The party row of a list card: refreshes io_party while it shows in_dungeon_index,
+  // otherwise replaces it with a new row for that dungeon (card_layout with slots of
+  // in_slot_size, in_slot_interval apart) at y in_y of in_parent.
+  static void refresh_card(std::shared_ptr<party_overview>& io_party, platform::display_object_container* in_parent,
+                           int32_t in_dungeon_index, const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                           double in_card_width, double in_y, double in_slot_size, double in_slot_interval);
   // No button without a texture name.
   static std::shared_ptr<party_overview> create(int32_t in_dungeon_index,
                                                 const std::shared_ptr<platform::texture_atlas>& in_atlas,

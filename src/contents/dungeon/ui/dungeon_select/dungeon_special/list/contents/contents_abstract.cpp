@@ -5,6 +5,7 @@
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/core/weak_call.h"
@@ -36,6 +37,11 @@ void contents_abstract::construct() {
   img_bg_ = dungeon_select_util::img(this, atlas_, "list/bg_special", 0, 0, WIDTH, HEIGHT);
   txt_name_ = kit::init_text(this, 20, 20, WIDTH - 40, 40, 28, 0xFFFFFF, texts::font(), "center", "center");
   txt_best_ = kit::init_text(this, 20, 64, WIDTH - 40, 30, 18, 0xFFFF99, texts::font(), "center", "center");
+  namespace po = obj::party_overview;
+  party_ = po::party_overview::create(dungeon_index_, atlas_, "btn_party_20",
+                                      po::party_overview::card_layout(dungeon_index_, WIDTH, 58, 60));
+  party_->set_position(0, 116);
+  add_child(party_);
   txt_desc_ = kit::init_text(this, 30, 300, WIDTH - 60, 60, 16, 0xCCCCCC, texts::font(), "center", "center");
   if (auto tex = atlas_ ? atlas_->get_texture("list/btn_enter") : nullptr) {
     std::weak_ptr<contents_abstract> weak = std::static_pointer_cast<contents_abstract>(shared_from_this());
@@ -55,6 +61,7 @@ bool contents_abstract::set_info() {
   const bool built = dungeon_select_util::is_open(dungeon_index_);
   const bool open = built && logic::dungeon_manager::getInstance().is_enable_enter(dungeon_index_);
   const std::string name = records.get_name(dungeon_index_);
+  if (party_) (void)party_->refresh();
   kit::set_text(txt_name_.get(), name);
   kit::set_text(txt_best_.get(), lang_manager::fill(dungeon_select_util::text(lang_enum::STAGE),
                                                     {std::to_string(records.get_max_stage_all_time(dungeon_index_))}));
@@ -86,6 +93,7 @@ void contents_abstract::dispose() {
   txt_best_ = kit::clear_text(txt_best_);
   txt_desc_ = kit::clear_text(txt_desc_);
   btn_enter_ = kit::clear_text_btn(btn_enter_);
+  party_ = kit::clear_sprite(party_);
   atlas_.reset();
   owner_ = nullptr;
   platform::display_object_container::dispose();

@@ -1,8 +1,9 @@
 #pragma once
-// The inside of a special dungeon card: the dungeon's name, its best stage, one line of
-// description and the enter button, which leaves for the dungeon like the tower page
-// does. The bolteron and time attack contents give their dungeon, game type and text.
-// Owned by the special card; disposed when the card changes type or clears.
+// The inside of a special dungeon card: the dungeon's name, its best stage, the
+// dungeon's own party with the button that changes it (its first showing gives the
+// dungeon a copy of the main party), one line of description and the enter button, which leaves for the dungeon like
+// the tower page does. The bolteron and time attack contents give their dungeon, game type and text. Owned by the
+// special card; disposed when the card changes type or clears.
 #include <cstdint>
 #include <memory>
 
@@ -20,6 +21,9 @@ class text_button;
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list {
 class item;
 }
+namespace vesk::contents::dungeon::ui::dungeon_select::obj::party_overview {
+class party_overview;
+}
 
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::contents {
 
@@ -30,6 +34,7 @@ class contents_abstract : public platform::display_object_container {
   virtual bool set_info();
   void on_enter();
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_enter() const { return btn_enter_; }
+  const std::shared_ptr<obj::party_overview::party_overview>& party() const { return party_; }
   void dispose() override;
 
  protected:
@@ -55,6 +60,7 @@ class contents_abstract : public platform::display_object_container {
   std::shared_ptr<platform::text_field> txt_best_;
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_enter_;
+  std::shared_ptr<obj::party_overview::party_overview> party_;
 };
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::contents

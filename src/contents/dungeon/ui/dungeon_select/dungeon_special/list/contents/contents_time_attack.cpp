@@ -62,6 +62,9 @@ bool contents_time_attack::refuse_enter() {
   using ::vesk::logic::lang::lang_manager;
   namespace ta = logic::dungeon_time_attack;
   constexpr int32_t DUNGEON_ID = 33;
+  // A closed time attack is refused, with its notice, before a free game is spent or a
+  // payment is asked.
+  if (!dungeon_select_util::can_enter_stage(DUNGEON_ID)) return true;
   int pets = 0;
   if (const auto* party = ::vesk::obj::pet::logic::pet_manager::getInstance().get_party_data_vec(DUNGEON_ID))
     for (int32_t index : *party) pets += index >= 0 ? 1 : 0;
@@ -72,11 +75,14 @@ bool contents_time_attack::refuse_enter() {
   }
   auto& rules = ta::dungeon_time_attack_manager::getInstance();
   if (ta::dungeon_time_attack_info_manager::getInstance().free_count() > 0) return !rules.use_admission_fee(false);
+  // One confirmation at a time: a second tap while it is asked opens no other.
+  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
+  if (popups.is_show(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM)) return true;
   auto& shop = ::vesk::logic::services::shop();
   const auto cost = shop.calc_product_cost_info(ta::dungeon_time_attack_manager::GOODS_DIRECT_ENTER);
   if (!cost) return true;
   std::weak_ptr<contents_time_attack> weak = std::static_pointer_cast<contents_time_attack>(shared_from_this());
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
+  (void)popups.show_common_confirm_popup(
       dungeon_select_util::text(lang_enum::CONFIRM),
       lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_ENTER_CONFIRM),
                          {shop.str_cost(cost->first, cost->second, true)}),

@@ -1,0 +1,33 @@
+#pragma once
+// The cursed door's light over the expedition stage 28: one skeletal decoration that
+// plays once loaded. It counts as loaded as soon as it is on the display tree, so only
+// the background delays the start. Owned by the expedition's decoration list.
+#include <memory>
+
+#include "stages/ingame_abstract/bg_deco/bg_deco_abstract.h"
+
+namespace vesk::ui::gpu {
+class decoration;
+}
+
+namespace vesk::stages::dungeon_expedition::bg_deco {
+
+class bg_deco_cursed_door : public ingame_abstract::bg_deco::bg_deco_abstract {
+ public:
+  static constexpr const char* FILE_NAME = "skeleton/cursed_door/cursed_door_light";
+  static constexpr const char* ARMATURE = "cursed_door_light";
+
+  static std::shared_ptr<bg_deco_cursed_door> create() { return platform::make_node<bg_deco_cursed_door>(); }
+  bool reset() override { return true; }
+  const std::shared_ptr<ui::gpu::decoration>& light() const { return light_; }
+  void dispose() override;
+
+ protected:
+  bg_deco_cursed_door() = default;
+  void init() override;
+
+ private:
+  std::shared_ptr<ui::gpu::decoration> light_;
+};
+
+}  // namespace vesk::stages::dungeon_expedition::bg_deco
