@@ -42,10 +42,16 @@
 #include "stages/dungeon_bolteron/state/state_make_monster.h"
 #include "stages/dungeon_bolteron/state/state_monster_appear.h"
 #include "stages/dungeon_bolteron/util/util_reward.h"
+#include "stages/ingame_abstract/character/character_layer.h"
+#include "stages/ingame_abstract/game_ui/boss_gauge.h"
+#include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
+#include "stages/ingame_abstract/game_ui/hud/slot_gold.h"
+#include "stages/ingame_abstract/game_ui/revival_time/revival_time.h"
 #include "stages/ingame_abstract/game_ui/word/game_start.h"
 #include "stages/ingame_abstract/game_ui/word/next_stage.h"
 #include "stages/ingame_abstract/game_ui/word/result_fail.h"
+#include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/ingame_abstract/scene/ui_scene.h"
 #include "support/fakes/fake_expedition.h"
 #include "support/fakes/fake_mission.h"
@@ -310,6 +316,38 @@ TEST_F(bolteron_climb, a_level_of_the_climb_keeps_the_climbs_rules) {
       vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(vesk::common_lib::popup::popup_enums::POPUP_NOTICE));
   ASSERT_TRUE(notice);
   EXPECT_NE(notice->msg().find("영혼석 3"), std::string::npos) << notice->msg();
+}
+
+// The climb's layer has the dungeon character bar and none of the main dungeon's parts;
+// the giant's gauge stays hidden while it walks in and shows when the fight begins; its
+// parts stand on the lower big-monster layer, behind the party.
+TEST_F(bolteron_climb, the_giant_walks_in_behind_the_party_without_its_gauge_on_the_climbs_own_hud) {
+  enter();
+  ASSERT_TRUE(until_state(e::STATE_MONSTER_APPEAR_MOVE));
+  auto* ui = stage()->ui_scene_abstract().get();
+  ASSERT_TRUE(ui);
+  EXPECT_TRUE(dynamic_cast<vesk::stages::ingame_abstract::game_ui::character_info_dungeon*>(ui->character_info()))
+      << "the heroine's portrait, not the gold level-up slot";
+  EXPECT_EQ(ui->slot_gold_buff(), nullptr);
+  EXPECT_EQ(ui->revival_time(), nullptr);
+  bool gauge_while_walking = false;
+  ASSERT_TRUE(frames_until(
+      [&] {
+        if (state() == e::STATE_BATTLE) return true;
+        auto* gauge = stage()->boss_gauge();
+        if (gauge && gauge->visible() && gauge->alpha() > 0) gauge_while_walking = true;
+        return false;
+      },
+      20000));
+  EXPECT_FALSE(gauge_while_walking);
+  ASSERT_TRUE(stage()->boss_gauge());
+  EXPECT_TRUE(stage()->boss_gauge()->visible()) << "the fight shows the gauge";
+  const auto& layer = stage()->character_scene()->character_layer();
+  ASSERT_TRUE(layer);
+  EXPECT_GT(layer->layer_monster_big_obj_btm()->num_children(), 0);
+  EXPECT_EQ(layer->layer_monster_big_obj()->num_children(), 0) << "nothing of the giant in front of the party";
+  EXPECT_TRUE(vesk::platform::render_stage_to_png(*display_,
+                                                  std::string(VESK_BINARY_DIR) + "/screens/bolteron_giant_battle.png"));
 }
 
 TEST_F(bolteron_climb, the_hud_counts_the_reserve_and_offers_the_return) {

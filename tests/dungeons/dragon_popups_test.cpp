@@ -27,6 +27,7 @@
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "support/fake_services.h"
+#include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -84,12 +85,42 @@ TEST_F(dragon_popups, the_dragon_stone_enters_at_once_without_a_running_cooldown
   EXPECT_FALSE(w->is_direct_enter_enabled());
   EXPECT_FLOAT_EQ(w->btn_direct_enter()->alpha(), 0.5F);
   EXPECT_EQ(w->txt_price()->text(), "200");
+  ASSERT_TRUE(w->deco());
+  EXPECT_NE(w->deco()->filename().find("skeleton/worldmap/dragon_stone_deco"), std::string::npos);
   EXPECT_TRUE(capture("dragon_stone_ready.png"));
   w->on_click_use();
   w->on_click_close();
-  run(700);
+  EXPECT_EQ(hub_count("enter_dungeon_dragon"), 0) << "the decoration disappears first";
+  EXPECT_TRUE(w->deco()->ani_name() == dragon_stone::ANI_NAME_DISAPPEAR ||
+              w->deco()->reserved_ani() == dragon_stone::ANI_NAME_DISAPPEAR);
+  run(500);
+  EXPECT_EQ(hub_count("enter_dungeon_dragon"), 0);
+  const auto end_of = [&w](const char* in_name) {
+    w->deco()->dispatch_event_with(ui::gpu::decoration::EVENT_ANI_COMPLETE,
+                                   ui::gpu::decoration_complete_info{w->deco().get(), in_name});
+  };
+  end_of("idle");
+  EXPECT_EQ(hub_count("enter_dungeon_dragon"), 0) << "only the end of disappear hands over";
+  end_of(dragon_stone::ANI_NAME_DISAPPEAR);
   EXPECT_EQ(hub_count("ingame_set_idle_state"), 1);
   EXPECT_EQ(hub_count("enter_dungeon_dragon"), 1) << "the second tap is ignored";
+  run(3000);
+  EXPECT_EQ(hub_count("enter_dungeon_dragon"), 1);
+  EXPECT_TRUE(gone(w));
+}
+
+// A decoration that never finishes its disappear does not hold the entry back for good.
+TEST_F(dragon_popups, the_trial_door_enters_after_its_disappear_or_two_seconds_without_it) {
+  dungeon_info_manager::getInstance().get_item(20)->reset_stage(2001, 2001, 2001);
+  dungeon_info_manager::getInstance().get_item(23)->reset_stage(2, 2, 2);
+  auto w = open_kind<trial_ready>(popup_enums::POPUP_TRIAL_READY);
+  ASSERT_TRUE(w && w->deco());
+  EXPECT_NE(w->deco()->filename().find("skeleton/worldmap/trial_ready_deco"), std::string::npos);
+  w->on_click_use();
+  run(1900);
+  EXPECT_EQ(hub_count("enter_dungeon_trial"), 0);
+  run(200);
+  EXPECT_EQ(hub_count("enter_dungeon_trial"), 1);
   EXPECT_TRUE(gone(w));
 }
 
@@ -142,6 +173,24 @@ TEST_F(dragon_popups, the_dragon_stone_stays_shut_once_the_dragon_is_cleared) {
   EXPECT_EQ(w->btn_use()->text(), text(lang_enum::DRAGON_STONE_NONE));
   EXPECT_FALSE(w->is_timer_running());
   EXPECT_FALSE(w->is_direct_enter_enabled());
+  EXPECT_FALSE(w->txt_lock()->visible()) << "a cleared hunt has nothing left to open";
+}
+
+TEST_F(dragon_popups, a_shut_dragon_stone_says_what_opens_it) {
+  dungeon_info_manager::getInstance().get_item(20)->reset_stage(1000, 1000, 1000);
+  auto w = open_kind<dragon_stone>(popup_enums::POPUP_DRAGON_STONE);
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(w->is_use_enabled());
+  ASSERT_TRUE(w->txt_lock());
+  EXPECT_TRUE(w->txt_lock()->visible());
+  EXPECT_EQ(w->txt_lock()->text(), text(lang_enum::DUNGEON_DRAGON_NOT_ENABLE_CONFIRM));
+  EXPECT_TRUE(capture("dragon_stone_shut.png"));
+  w->on_click_close();
+  run(700);
+  dungeon_info_manager::getInstance().get_item(20)->reset_stage(1001, 1001, 1001);
+  w = open_kind<dragon_stone>(popup_enums::POPUP_DRAGON_STONE);
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(w->txt_lock()->visible()) << "an open door needs no word";
 }
 
 TEST_F(dragon_popups, the_trial_door_opens_above_stage_2000_and_reads_only_the_trials_cooldown) {

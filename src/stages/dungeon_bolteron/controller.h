@@ -32,6 +32,8 @@ class controller : public ingame_abstract::dungeon_normal::controller_dungeon_no
   void on_restart();
   // Level starts counted since the last sync.
   int bolteron_play_count() const { return play_count_; }
+  // The giant's gauge waits, hidden, for the fight: the battle state shows it.
+  bool shows_boss_gauge_on_init() const override { return false; }
 
  protected:
   bool is_review_due() const override;

@@ -75,6 +75,9 @@ class controller_abstract {
   bool set_fps(int in_fps);
   bool show_boss_gauge();
   bool hide_boss_gauge();
+  // Whether the boss gauge shows as soon as it is filled with its boss; a kind that
+  // shows it only when the fight begins answers false.
+  virtual bool shows_boss_gauge_on_init() const { return true; }
   bool reset_skill_obj();
   bool check_tuto_start_intro();
   bool check_tuto_start_intro_when_act2();

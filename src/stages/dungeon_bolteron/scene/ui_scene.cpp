@@ -5,6 +5,7 @@
 #include "platform/display/text_field.h"
 #include "stages/dungeon_bolteron/game_ui/hud/hud_btm.h"
 #include "stages/dungeon_bolteron/game_ui/word/game_start.h"
+#include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
 #include "stages/ingame_abstract/game_ui/word/result_fail.h"
 
 namespace vesk::stages::dungeon_bolteron::scene {
@@ -23,6 +24,10 @@ void ui_scene::init() {
     fail->txt_caption()->set_text(
         logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::DUNGEON_BOLTERON_FAIL));
   }
+}
+
+std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> ui_scene::make_character_info() {
+  return ingame_abstract::game_ui::character_info_dungeon::create();
 }
 
 std::shared_ptr<ingame_abstract::game_ui::hud::hud_btm_abstract> ui_scene::make_hud_btm() {

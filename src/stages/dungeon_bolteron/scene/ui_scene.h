@@ -1,8 +1,9 @@
 #pragma once
-// The battle UI layer of the bolteron climb: the main dungeon's layer with the climb's
-// own bottom bar (the reserve counter and the return button, hidden with the bar), its
-// start word naming the giant and the level, and the FAIL word's caption saying that
-// the same level is fought again.
+// The battle UI layer of the bolteron climb: the battle layer without the main dungeon's
+// parts (no gold slot, revival countdown, next-stage or boss word), with the dungeon
+// character bar, the climb's own bottom bar (the reserve counter and the return button,
+// hidden with the bar), its start word naming the giant and the level, and the FAIL
+// word's caption saying that the same level is fought again.
 #include <memory>
 
 #include "stages/ingame_abstract/scene/ui_scene.h"
@@ -24,6 +25,9 @@ class ui_scene : public ingame_abstract::scene::ui_scene {
   void init() override;
   std::shared_ptr<ingame_abstract::game_ui::hud::hud_btm_abstract> make_hud_btm() override;
   std::shared_ptr<ingame_abstract::game_ui::word::game_start> make_game_start() override;
+  // The dungeon character bar: the heroine's portrait first, then the pets.
+  std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> make_character_info() override;
+  bool has_main_dungeon_parts() const override { return false; }
 };
 
 }  // namespace vesk::stages::dungeon_bolteron::scene

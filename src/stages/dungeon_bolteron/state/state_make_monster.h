@@ -31,6 +31,8 @@ class state_make_monster : public ingame_abstract::dungeon_normal::state::state_
   std::vector<entry> wave_of(const ingame_abstract::game_data_abstract& in_data, int in_stage) const override;
   int enemy_level_of_stage(int in_stage) const override;
   double rebuild_after_s() const override { return DURATION; }
+  // The giant stands behind the party it fights.
+  bool big_parts_behind_party() const override { return true; }
 };
 
 }  // namespace vesk::stages::dungeon_bolteron::state

@@ -9,6 +9,7 @@
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
 #include "stages/ingame_abstract/brain_abstract.h"
+#include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/game_ui/character_info_abstract.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_convert_skill_and_levelup.h"
@@ -65,6 +66,7 @@ void hud_listener::init_boss_gauge(const std::shared_ptr<obj::unit::unit>& in_un
   if (!gauge) return;
   gauge->set_info(in_unit);
   gauge->show();
+  if (auto* c = stage_->controller(); c && !c->shows_boss_gauge_on_init()) gauge->hide();
 }
 
 void hud_listener::refresh_control_type() {

@@ -15,18 +15,19 @@ ui_scene::ui_scene() : ui_scene_abstract(DEFAULT_INFO_ICON_POS_Y) {}
 ui_scene::~ui_scene() = default;
 
 void ui_scene::init() {
+  const bool main_parts = has_main_dungeon_parts();
   hud_btm_ = make_hud_btm();
   add_child(hud_btm_);
   init_buff_doll();
   init_skill_passive();
-  init_slot_gold_buff();
+  if (main_parts) init_slot_gold_buff();
   init_menu_rebirth_buff();
   init_menu_goods_period();
   init_animal_buff();
   // The bar, then the dark layer behind it for the level-up lock mode.
-  if (auto bar = init_character_info()) bar->init_img_dark();
+  if (auto bar = init_character_info(); bar && main_parts) bar->init_img_dark();
   init_game_speed_buff();
-  init_revival_time();
+  if (main_parts) init_revival_time();
   init_skill();
   result_fail_ = game_ui::word::result_fail::create();
   add_child(result_fail_);
@@ -34,6 +35,7 @@ void ui_scene::init() {
   add_child(result_clear_);
   game_start_ = make_game_start();
   add_child(game_start_);
+  if (!main_parts) return;
   next_stage_ = game_ui::word::next_stage::create();
   add_child(next_stage_);
   init_boss_stage();
@@ -48,7 +50,7 @@ bool ui_scene::reset() {
   ui_scene_abstract::reset();
   for (ui::common::ui_sprite* word : std::initializer_list<ui::common::ui_sprite*>{
            result_clear_.get(), result_fail_.get(), game_start_.get(), next_stage_.get()})
-    word->hide();
+    if (word) word->hide();
   return true;
 }
 
@@ -57,7 +59,7 @@ void ui_scene::set_visible_ui(bool in_visible) {
   ui_scene_abstract::set_visible_ui(in_visible);
   for (ui::common::ui_sprite* word : std::initializer_list<ui::common::ui_sprite*>{
            result_clear_.get(), result_fail_.get(), game_start_.get(), next_stage_.get()})
-    word->set_visible_sprite(in_visible);
+    if (word) word->set_visible_sprite(in_visible);
 }
 
 void ui_scene::dispose() {

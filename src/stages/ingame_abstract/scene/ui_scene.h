@@ -38,6 +38,10 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
   virtual std::shared_ptr<game_ui::hud::hud_btm_abstract> make_hud_btm();
   // The start word; a dungeon with its own caption makes it here.
   virtual std::shared_ptr<game_ui::word::game_start> make_game_start();
+  // The main dungeon's own parts: the gold level-up slot, the bar's level-up dark layer,
+  // the revival countdown, the next-stage word and the boss word. A dungeon without them
+  // answers false (its layer then has no next-stage word).
+  virtual bool has_main_dungeon_parts() const { return true; }
 
  private:
   std::shared_ptr<game_ui::word::result_clear> result_clear_;

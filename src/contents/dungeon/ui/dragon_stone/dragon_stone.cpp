@@ -21,10 +21,12 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
+#include "ui/util/skeleton/util.h"
 
 namespace vesk::contents::dungeon::ui::dragon_stone {
 
@@ -47,7 +49,11 @@ door_info dragon_stone::dragon_door() {
                    lang_enum::DRAGON_STONE_DESC,
                    lang_enum::DRAGON_STONE_NONE,
                    [] { return logic::dungeon_manager::getInstance().is_enable_battle_dragon(); },
-                   true};
+                   true,
+                   lang_enum::DUNGEON_DRAGON_NOT_ENABLE_CONFIRM,
+                   [] { return logic::dungeon_manager::getInstance().did_clear_dragon(); },
+                   "skeleton/worldmap/dragon_stone_deco",
+                   "dragon_stone_deco"};
 }
 
 dragon_stone::dragon_stone(int in_type, bool in_is_auto_remove)
@@ -77,6 +83,8 @@ void dragon_stone::init_contents() {
   txt_desc_ = kit::init_text(g, 30, 142, WIDTH - 60, 150, 17, 0xDDDDDD, font, "left", "top");
   if (txt_desc_) txt_desc_->set_leading(-2);
   kit::set_text(txt_desc_.get(), select_util::text(door_.desc_key));
+  txt_lock_ = kit::init_text(g, 20, 286, WIDTH - 40, 40, 16, 0xFF9966, font, "center", "center");
+  if (txt_lock_) txt_lock_->set_visible(false);
   std::weak_ptr<dragon_stone> weak = self<dragon_stone>();
   // Without the atlas the buttons still stand (plain plates).
   auto tex_use = atlas_ ? atlas_->get_texture("btn_use") : nullptr;
@@ -108,6 +116,14 @@ void dragon_stone::init_contents() {
       platform::weak_call(weak, [](dragon_stone& in_self, const platform::common_event&) { in_self.on_click_close(); }),
       WIDTH - 60, 12, true);
   texts::fit_placeholder(btn_close_.get(), nullptr, 48, 48);
+  deco_ = ::vesk::ui::util::skeleton::util::init_deco(g, door_.deco_file, door_.deco_armature, WIDTH / 2, 0, false);
+  if (deco_)
+    deco_complete_ =
+        platform::listen(*deco_, ::vesk::ui::gpu::decoration::EVENT_ANI_COMPLETE,
+                         platform::weak_call(weak, [](dragon_stone& in_self, const platform::common_event& in_e) {
+                           if (const auto* info = in_e.get<::vesk::ui::gpu::decoration_complete_info>())
+                             in_self.on_deco_complete(info->name);
+                         }));
   complete_init();
 }
 
@@ -126,7 +142,13 @@ bool dragon_stone::refresh_use_btn(bool in_need_start_timer) {
     if (timer_) timer_->clear_timeout();
     timer_running_ = false;
   };
-  if (!door_.is_open()) {
+  const bool open = door_.is_open();
+  if (txt_lock_) {
+    const bool say_lock = !open && door_.lock_key != 0 && !door_.did_clear();
+    kit::set_text(txt_lock_.get(), say_lock ? select_util::text(door_.lock_key) : "");
+    txt_lock_->set_visible(say_lock);
+  }
+  if (!open) {
     use_enabled_ = false;
     btn_use_->set_text(select_util::text(door_.none_key));
     stop_timer();
@@ -176,6 +198,30 @@ bool dragon_stone::refresh_direct_enter_btn() {
 
 void dragon_stone::on_click_use() {
   if (did_click_ || is_disposed() || !use_enabled_) return;
+  leave_through_deco();
+}
+
+void dragon_stone::leave_through_deco() {
+  did_click_ = true;
+  if (timer_) timer_->clear_timeout();
+  timer_running_ = false;
+  if (!deco_) {
+    hand_over();
+    return;
+  }
+  // Before the armature is in, the name is kept and played once it loads.
+  (void)deco_->show(ANI_NAME_DISAPPEAR, true);
+  if (!timer_) timer_ = std::make_unique<::vesk::logic::util::timeout_obj>();
+  std::weak_ptr<dragon_stone> weak = self<dragon_stone>();
+  timer_->set_timeout(platform::weak_call(weak,
+                                          [](dragon_stone& in_self) {
+                                            if (!in_self.is_disposed() && !in_self.did_hand_over_) in_self.hand_over();
+                                          }),
+                      DISAPPEAR_MAX_MS);
+}
+
+void dragon_stone::on_deco_complete(const std::string& in_name) {
+  if (is_disposed() || did_hand_over_ || !did_click_ || in_name != ANI_NAME_DISAPPEAR) return;
   hand_over();
 }
 
@@ -226,9 +272,12 @@ void dragon_stone::dispose() {
   txt_desc_title_ = kit::clear_text(txt_desc_title_);
   txt_desc_ = kit::clear_text(txt_desc_);
   txt_price_ = kit::clear_text(txt_price_);
+  txt_lock_ = kit::clear_text(txt_lock_);
   btn_close_ = kit::clear_btn(btn_close_);
   btn_use_ = kit::clear_text_btn(btn_use_);
   btn_direct_enter_ = kit::clear_text_btn(btn_direct_enter_);
+  deco_complete_ = {};
+  deco_ = ::vesk::ui::util::skeleton::util::clear_deco(deco_);
   popup::dispose();
 }
 

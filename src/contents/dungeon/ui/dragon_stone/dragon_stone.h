@@ -5,11 +5,13 @@
 // (an ended cooldown is removed here); while the cooldown runs it counts down once a
 // second and the direct-entry button offers the hunt for goods 16 in star stones. Either
 // way the popup asks the lobby for the hunt ("ingame_set_idle_state", then
-// "enter_dungeon_dragon") and closes; a paid entry hands over at once, so nothing after
-// the payment can lose it. Disposed after closing.
+// "enter_dungeon_dragon") and closes: the enter button once the decoration has played
+// "disappear", a paid entry at once, so nothing after the payment can lose it. Disposed
+// after closing.
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ui/popup/gpu/popup.h"
 
@@ -23,6 +25,9 @@ class text_field;
 }  // namespace vesk::platform
 namespace vesk::ui::util::gpu {
 class text_button;
+}
+namespace vesk::ui::gpu {
+class decoration;
 }
 
 namespace vesk::contents::dungeon::ui::dragon_stone {
@@ -41,6 +46,14 @@ struct door_info {
   bool (*is_open)();
   // A disabled direct entry fades as a whole (dragon) or only its button (trial).
   bool fade_whole_direct_enter;
+  // What opens a shut door, said above the buttons while it is shut and not yet cleared
+  // (0: nothing said).
+  uint32_t lock_key;
+  // The first hunt was won: the door stays shut for good.
+  bool (*did_clear)();
+  // The skeletal decoration: its file and armature.
+  const char* deco_file;
+  const char* deco_armature;
 };
 
 class dragon_stone : public ::vesk::ui::popup::gpu::popup {
@@ -49,6 +62,10 @@ class dragon_stone : public ::vesk::ui::popup::gpu::popup {
   static constexpr double HEIGHT = 440;
   static constexpr const char* REASON_DIRECT_ENTER = "dragon_direct_enter";
   static constexpr double TIMER_MS = 1000;
+  static constexpr const char* ANI_NAME_DISAPPEAR = "disappear";
+  // A decoration that has not reported the end of "disappear" by then (its file never
+  // loaded) no longer holds the entry back.
+  static constexpr double DISAPPEAR_MAX_MS = 2000;
   // Made at each use: the text ids are set when the text table loads.
   static door_info dragon_door();
 
@@ -75,6 +92,8 @@ class dragon_stone : public ::vesk::ui::popup::gpu::popup {
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_use() const { return btn_use_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_direct_enter() const { return btn_direct_enter_; }
   const std::shared_ptr<platform::text_field>& txt_price() const { return txt_price_; }
+  const std::shared_ptr<platform::text_field>& txt_lock() const { return txt_lock_; }
+  const std::shared_ptr<::vesk::ui::gpu::decoration>& deco() const { return deco_; }
 
  protected:
   dragon_stone(int in_type, bool in_is_auto_remove, const door_info& in_door);
@@ -83,6 +102,10 @@ class dragon_stone : public ::vesk::ui::popup::gpu::popup {
 
  private:
   door_info door_;
+  // The enter button's way out: the decoration's "disappear" first (played once the
+  // decoration has loaded), then the hand-over; at once without a decoration.
+  void leave_through_deco();
+  void on_deco_complete(const std::string& in_name);
   void hand_over();
   void tick();
 
@@ -92,11 +115,14 @@ class dragon_stone : public ::vesk::ui::popup::gpu::popup {
   std::shared_ptr<platform::text_field> txt_desc_title_;
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<platform::text_field> txt_price_;
+  std::shared_ptr<platform::text_field> txt_lock_;
   std::shared_ptr<platform::image> img_star_stone_;
   std::shared_ptr<platform::button> btn_close_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_use_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_direct_enter_;
   std::unique_ptr<::vesk::logic::util::timeout_obj> timer_;
+  std::shared_ptr<::vesk::ui::gpu::decoration> deco_;
+  platform::listener_handle deco_complete_;
   bool use_enabled_ = false;
   bool direct_enter_enabled_ = false;
   bool timer_running_ = false;

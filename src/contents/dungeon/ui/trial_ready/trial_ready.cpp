@@ -18,7 +18,11 @@ using ::vesk::logic::lang::lang_enum;
       lang_enum::TRIAL_DESC,
       lang_enum::DEVILDOM_SEAL_NONE,
       [] { return logic::dungeon_manager::getInstance().is_enable_battle_trial(); },
-      false};
+      false,
+      0,
+      [] { return logic::dungeon_manager::getInstance().did_clear_trial(); },
+      "skeleton/worldmap/trial_ready_deco",
+      "trial_ready_deco"};
 }
 
 trial_ready::trial_ready(int in_type, bool in_is_auto_remove)

@@ -23,10 +23,11 @@ void state_make_monster_abstract::reserve_big(stage_dungeon_normal_abstract& in_
   auto cs = in_stage.character_scene();
   if (!cs || !cs->enemy_team()) return;
   const auto& layer = cs->character_layer();
+  character::character_layer::container_ptr parts;
+  if (layer) parts = big_parts_behind_party() ? layer->layer_monster_big_obj_btm() : layer->layer_monster_big_obj();
   cs->enemy_team()->add_reserve_item(
       in_entry.unit_type, in_entry.index, in_lv, 0, 0, 0,
-      std::any(obj::monster_big::logic::data::monster_big_layer_data(
-          in_stage.monster_big_body_scene(), layer ? layer->layer_monster_big_obj() : nullptr)));
+      std::any(obj::monster_big::logic::data::monster_big_layer_data(in_stage.monster_big_body_scene(), parts)));
 }
 
 bool state_make_monster_abstract::make_wave(common_lib::state::state_owner* in_owner, bool in_use_loader) {

@@ -55,8 +55,11 @@ class state_make_monster_abstract : public common_lib::state::state {
   virtual int enemy_level_of_stage(int in_stage) const = 0;
   // Real seconds after which a wave not yet in is built again.
   virtual double rebuild_after_s() const { return REBUILD_AFTER_S; }
+  // True when a big monster's parts go on the character layer's lower big-monster layer
+  // (behind the party) instead of the upper one.
+  virtual bool big_parts_behind_party() const { return false; }
   // Reserves a big monster of the wave with its layer data (the stage's big-boss body
-  // scene and the character layer's big-monster object layer).
+  // scene and the character layer's big-monster object layer, upper or lower).
   void reserve_big(stage_dungeon_normal_abstract& in_stage, const entry& in_entry, int in_lv);
 
  private:
