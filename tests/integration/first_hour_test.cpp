@@ -299,7 +299,7 @@ TEST_F(first_hour, a_new_player_plays_an_hour_offline_without_a_dead_end_and_the
     EXPECT_EQ(mismatch, "") << "tutorial " << step.first << " step " << step.second;
   // The two free pet draws the tutorials lead to are refused offline, each named in the
   // log with its reason; both tutorials end there with the message that says so.
-  EXPECT_EQ(log_lines_with(" W [Session] obj::pet::logic::util::util_pick::pick_free refused: ").size(), 2u);
+  EXPECT_EQ(log_lines_with(" W [Session] pick_free refused: ").size(), 2u);
   EXPECT_GE(best_stage(), 100) << "the first boss is reached within the hour";
   EXPECT_GE(hero_level(), 20);
   EXPECT_EQ(log_errors(), std::vector<std::string>{});

@@ -1,7 +1,6 @@
 #include "logic/network/Session.h"
 
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -218,23 +217,15 @@ void Session::show_reconnect_popup(const std::string& in_key) {
 
 namespace {
 constexpr const char* SESSION_TAG = "Session";
-// "vesk::ns::cls::fn" of a function's full signature: no return type, no parameters.
-std::string_view function_of(const std::source_location& in_where) {
-  std::string_view name = in_where.function_name();
-  if (const auto open = name.find('('); open != std::string_view::npos) name = name.substr(0, open);
-  if (const auto space = name.rfind(' '); space != std::string_view::npos) name = name.substr(space + 1);
-  if (name.starts_with("vesk::")) name.remove_prefix(6);
-  return name;
-}
 }  // namespace
 
-bool Session::is_server_contents_enable(bool in_show_connect_popup, std::source_location in_where) {
+bool Session::is_server_contents_enable(bool in_show_connect_popup, call_site in_where) {
   if (did_login_ && is_network_available() && conf::use_server()) return true;
   if (in_show_connect_popup) {
     const char* why = !conf::use_server()       ? "no game server in this mode"
                       : !is_network_available() ? "offline"
                                                 : "not signed in to the game server";
-    platform::trace_warning(SESSION_TAG, std::string(function_of(in_where)) + " refused: " + why);
+    platform::trace_warning(SESSION_TAG, std::string(in_where.function) + " refused: " + why);
     // A tutorial that led here (a free draw, a free purchase) cannot go on: the question
     // says so instead of the tutorial ending in silence.
     const bool cuts_tutorial = services::tutorial().is_playing(0);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 
 #include "platform/core/event_dispatcher.h"
@@ -94,11 +93,16 @@ class Session : public platform::event_dispatcher {
   // --- popups and gate ---
   void show_error_popup(const std::string& in_text = "", std::function<void()> in_callback = nullptr);
   bool sync_manual();
+  // The function a request was asked from, taken where the call is written (a default
+  // argument), so a refusal's warning names it without every caller passing its name.
+  struct call_site {
+    const char* function = "";
+    static constexpr call_site current(const char* in_function = __builtin_FUNCTION()) { return {in_function}; }
+  };
   // Whether a feature of the game server can be used now. With in_show_connect_popup the
   // player asked for one: a refusal puts the reconnect question and leaves one warning in
   // the log, naming the asking function (in_where) and why it was refused.
-  bool is_server_contents_enable(bool in_show_connect_popup = true,
-                                 std::source_location in_where = std::source_location::current());
+  bool is_server_contents_enable(bool in_show_connect_popup = true, call_site in_where = call_site::current());
   // Shows popup kind 14 (duplicate login).
   void show_duplicate_popup();
 

@@ -1,7 +1,6 @@
 #include "obj/pet/logic/util/util_pick.h"
 
 #include <cmath>
-#include <source_location>
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
@@ -31,7 +30,8 @@ namespace vesk::obj::pet::logic::util {
 namespace {
 
 // A refusal's warning names the draw that asked.
-bool server_contents_enable(std::source_location in_where = std::source_location::current()) {
+bool server_contents_enable(
+    ::vesk::logic::network::Session::call_site in_where = ::vesk::logic::network::Session::call_site::current()) {
   return ::vesk::logic::network::Session::getInstance().is_server_contents_enable(true, in_where);
 }
 
