@@ -24,6 +24,7 @@
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
 #include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
 #include "support/harness.h"
+#include "support/touch_area.h"
 #include "tutorial/logic/type/type_factory.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/ui/gpu_mask.h"
@@ -124,17 +125,7 @@ void tutorial_fixture::tap_at(float in_x, float in_y) {
   test::frame(nullptr, 0);
 }
 
-platform::rectangle tutorial_fixture::hole() const {
-  const auto& mask = tutorial::tutorial_manager::getInstance().gpu_mask();
-  if (!mask) return {};
-  using part = tutorial::ui::gpu_mask::part;
-  const auto& left = mask->rect_of(part::LEFT);
-  const auto& top = mask->rect_of(part::TOP);
-  const auto& right = mask->rect_of(part::RIGHT);
-  const auto& bottom = mask->rect_of(part::BOTTOM);
-  if (!left || !top || !right || !bottom || !left->visible() || left->width() >= right->x()) return {};
-  return {left->width(), top->height(), right->x() - left->width(), bottom->y() - top->height()};
-}
+platform::rectangle tutorial_fixture::hole() const { return test::tutorial_hole(); }
 
 const platform::display_object* tutorial_fixture::tab_filling_hole() const {
   const platform::rectangle h = hole();
