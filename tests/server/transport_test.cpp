@@ -10,6 +10,7 @@
 #include "logic/network/PacketIDManager.h"
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
+#include "support/log_lines.h"
 
 namespace vesk::test {
 namespace {
@@ -305,6 +306,11 @@ TEST_F(transport, io_error_goes_offline_and_forced_offline_stays) {
   EXPECT_FALSE(conf::use_server());
   EXPECT_FALSE(session.did_login());
   EXPECT_FALSE(session.connect_again("network"));
+  // Offline, a request nobody asked for on screen still names itself in the log.
+  log_lines log("transport_offline_refusal");
+  EXPECT_FALSE(http_connect::getInstance().send(
+      "mail_list_req", form_fields{}, [](const strings&) {}, true));
+  EXPECT_EQ(log.warnings(), (strings{"[http_connect] mail_list_req refused: offline: no game server"}));
 }
 
 // --- no server configured ------------------------------------------------------
@@ -328,8 +334,10 @@ TEST_F(net_test, no_server_configured_is_offline_from_the_start) {
   EXPECT_FALSE(session.did_login());
   logic::user::user_data::getInstance().set_platform_user_id("g1");
   EXPECT_FALSE(logic::save_data::save_data_manager::getInstance().sync(-1, true));
+  log_lines log("transport_no_server_refusal");
   EXPECT_FALSE(http_connect::getInstance().send(
       "login_req", form_fields{}, [](const strings&) {}, true));
+  EXPECT_EQ(log.warnings(), (strings{"[http_connect] login_req refused: offline: no game server"}));
   EXPECT_FALSE(session.is_server_contents_enable(false));
   EXPECT_EQ(platform::event_loop::getInstance().pending_timeouts(), 0u) << "nothing waits on a server";
 }

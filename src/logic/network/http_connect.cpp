@@ -88,13 +88,22 @@ bool http_connect::common_guards() const {
   return Session::getInstance().is_network_available();
 }
 
+bool http_connect::refuse_unless_sendable(const std::string& in_name) const {
+  if (common_guards()) return false;
+  // A request that never leaves says so in the log, whoever asked for it: a background
+  // sync refused offline is otherwise indistinguishable from one that was never made.
+  platform::trace_warning(
+      TAG, in_name + " refused: " + (use_server() ? "offline: no connection" : "offline: no game server"));
+  return true;
+}
+
 std::string http_connect::next_url(const std::string& in_name) const {
   return make_url(server_info_manager::getInstance().ip(), in_name);
 }
 
 bool http_connect::send(const std::string& in_name, std::optional<form_fields> in_fields, answer_fn in_callback,
                         bool in_need_encrypt, bool in_is_direct) {
-  if (!common_guards()) return false;
+  if (refuse_unless_sendable(in_name)) return false;
   const std::string url = next_url(in_name);
   if (url.empty()) return false;
   return send_with_url(url, std::move(in_fields), std::move(in_callback), in_need_encrypt, in_is_direct);
@@ -102,7 +111,7 @@ bool http_connect::send(const std::string& in_name, std::optional<form_fields> i
 
 bool http_connect::send_with_url(const std::string& in_url, std::optional<form_fields> in_fields, answer_fn in_callback,
                                  bool in_need_encrypt, bool in_is_direct) {
-  if (!common_guards()) return false;
+  if (refuse_unless_sendable(in_url)) return false;
   if (in_url.empty()) return false;
   packet_data p;
   p.url = in_url;
@@ -119,7 +128,7 @@ bool http_connect::send_with_url(const std::string& in_url, std::optional<form_f
 
 bool http_connect::send_using_soft_encrypt2(const std::string& in_name, const form_fields& in_fields,
                                             answer_fn in_callback, bool in_is_direct) {
-  if (!common_guards()) return false;
+  if (refuse_unless_sendable(in_name)) return false;
   const std::string url = next_url(in_name);
   if (url.empty()) return false;
   packet_data p;

@@ -101,6 +101,8 @@ class http_connect {
   };
 
   bool common_guards() const;
+  // True (and a warning logged with the request's name) when no request can leave now.
+  bool refuse_unless_sendable(const std::string& in_name) const;
   std::string next_url(const std::string& in_name) const;
   bool enqueue(packet_data in_packet, bool in_is_direct);
   bool kick();
