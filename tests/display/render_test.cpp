@@ -472,6 +472,13 @@ TEST(render_test, shrink_to_fit_and_alignment) {
   two->set_leading(10);
   auto one = text_field::create(200, 100, "x", "", 16, 0);
   EXPECT_NEAR(two->text_bounds().height, 2 * one->text_bounds().height + 10, 1);
+  // A negative leading tightens the lines but never lays one line's strokes on the next:
+  // the second line starts at least 1.1 font sizes below the first.
+  auto tight = text_field::create(300, 200, "가\n나", "", 26, 0);
+  tight->set_leading(-50);
+  const float line = text_field::create(300, 200, "가", "", 26, 0)->text_bounds().height;
+  EXPECT_GE(tight->text_bounds().height, line + 26 * 1.1f - 1);
+  EXPECT_LT(tight->text_bounds().height, 2 * line);
 }
 
 class application_test : public ::testing::Test {

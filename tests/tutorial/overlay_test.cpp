@@ -94,7 +94,7 @@ TEST_F(overlay, a_two_line_message_keeps_clear_of_the_speakers_name) {
     int side;
     box text;
     float tip_x, tip_y;
-  } cases[] = {{5, 0, {251, 2, 630, 124}, 891, -9}, {8, 2, {70, 1, 628, 124}, 1, -14}};
+  } cases[] = {{5, 0, {140, 2, 680, 81}, 891, -9}, {8, 2, {70, 1, 628, 124}, 1, -14}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.side);
     add_script(c.tutorial, {[&](script_kind& k, const std::any&) {
@@ -113,6 +113,9 @@ TEST_F(overlay, a_two_line_message_keeps_clear_of_the_speakers_name) {
     ASSERT_TRUE(msg->tip());
     EXPECT_FLOAT_EQ(msg->tip()->x(), c.tip_x);
     EXPECT_FLOAT_EQ(msg->tip()->y(), c.tip_y);
+    // No text row of the box lies on its name plate.
+    const auto plate = msg->name_plate()->get_bounds(msg.get());
+    EXPECT_TRUE(t.x() + t.box_width() <= plate.x || t.x() >= plate.right() || t.y() + t.box_height() <= plate.y);
     // A long line ends before the tip mark (or starts after it).
     const auto tip = msg->tip()->get_bounds(msg.get());
     EXPECT_TRUE(t.x() + t.box_width() <= tip.x || t.x() >= tip.right());

@@ -26,6 +26,7 @@ struct text_field::cache {
   std::vector<text_layout::line> lines;
   std::vector<float> line_x;
   float line_h = 0;
+  float line_step = 0;  // from one line's top to the next one's
   float y0 = 0;
   float content_w = 0;
   float content_h = 0;
@@ -44,6 +45,8 @@ struct text_field::cache {
 
 namespace {
 constexpr int MAX_RASTER = 4096;
+// The least step between lines under a negative leading, in font sizes.
+constexpr float MIN_LINE_STEP = 1.1f;
 
 // Straight-alpha "over" of one RGBA8888 pixel onto another.
 uint32_t over(uint32_t in_dst, uint32_t in_src) {
@@ -228,7 +231,14 @@ void text_field::ensure_layout() {
       lines = tl::break_lines(chars, wrap, measure);
     }
   };
-  auto total_height = [&]() { return lines.empty() ? 0.0f : lines.size() * line_h + (lines.size() - 1) * leading_; };
+  // A negative leading tightens the lines of a font with a generous line gap; on a font
+  // whose lines are already tight it would lay one line's strokes on the next, so the step
+  // never falls below the glyphs' own height and a small gap.
+  auto line_step = [&]() {
+    const float step = line_h + leading_;
+    return leading_ < 0 ? std::max(step, std::min(line_h, size * MIN_LINE_STEP)) : step;
+  };
+  auto total_height = [&]() { return lines.empty() ? 0.0f : (lines.size() - 1) * line_step() + line_h; };
   auto fits = [&]() {
     if (bh > 0 && total_height() > bh - 2 * pad) return false;
     if (bw > 0)
@@ -284,7 +294,7 @@ void text_field::ensure_layout() {
           if (i + 1 < seg_chars.size()) gx += bmp->kerning(seg_chars[i], seg_chars[i + 1]) * k;
         }
       }
-      y += line_h + leading_;
+      y += line_step();
     }
     return;
   }
@@ -293,6 +303,7 @@ void text_field::ensure_layout() {
   c.lines = std::move(lines);
   for (auto& l : c.lines) c.line_x.push_back(line_x(l));
   c.line_h = line_h;
+  c.line_step = line_step();
   c.y0 = y0;
   c.content_w = content_w;
   c.content_h = content_h;
@@ -332,7 +343,7 @@ void text_field::ensure_raster(float in_scale) {
       composite(px, rw, rh, surf, sx, sy);
       if (surf) SDL_FreeSurface(surf);
     }
-    y += c.line_h + leading_;
+    y += c.line_step;
   }
   TTF_SetFontStyle(ttf, TTF_STYLE_NORMAL);
   c.raster = texture::from_pixels(rw, rh, px);

@@ -17,6 +17,9 @@ namespace {
 constexpr double PIC_Y = -13;
 constexpr double NAME_Y = 83;
 constexpr double TEXT_HEIGHT = 124;
+// The left box's text keeps to the rows above its name plate, which runs out from under
+// the picture towards the text.
+constexpr double LEFT_TEXT_HEIGHT = NAME_Y - 2;
 constexpr double TEXT_SIZE = 26;
 constexpr float TEXT_LEADING = -5;
 constexpr const char* PIC_CATEGORY = "tutorial";
@@ -47,10 +50,11 @@ void msg_abstract::build(const std::shared_ptr<platform::texture_atlas>& in_atla
   pic_->set_touchable(false);
   pic_->set_position(static_cast<float>(in_layout.pic_x), static_cast<float>(PIC_Y));
   add_child(pic_);
-  // The text stands beside the picture and its name plate, never over the plate: a second
-  // line would otherwise cover the speaker's name.
-  txt_ = kit::init_text(this, in_layout.text_x, in_layout.text_y, in_layout.text_width, TEXT_HEIGHT, TEXT_SIZE,
-                        0xFFFFFF, common_lib::font::font_finder::getInstance().normal_font(), "left", "center", true);
+  // The text stands beside the picture and never over its name plate: a second line would
+  // otherwise cover the speaker's name.
+  txt_ =
+      kit::init_text(this, in_layout.text_x, in_layout.text_y, in_layout.text_width, in_layout.text_height, TEXT_SIZE,
+                     0xFFFFFF, common_lib::font::font_finder::getInstance().normal_font(), "left", "center", true);
   if (txt_) {
     txt_->set_leading(TEXT_LEADING);
     txt_->set_touchable(false);
@@ -93,9 +97,9 @@ void msg_abstract::dispose() {
 
 std::shared_ptr<msg_left> msg_left::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   auto box = platform::make_node<msg_left>();
-  // Picture at the left end, text right of it and its name plate, tip mark at the upper
-  // right corner: a long line ends short of the mark.
-  box->build(in_atlas, {-31, 33, 251, 2, 630, 891, -9, false});
+  // Picture at the left end, text right of it and above its name plate, tip mark at the
+  // upper right corner: a long line ends short of the mark.
+  box->build(in_atlas, {-31, 33, 140, 2, 680, LEFT_TEXT_HEIGHT, 891, -9, false});
   return box;
 }
 
@@ -103,7 +107,7 @@ std::shared_ptr<msg_right> msg_right::create(const std::shared_ptr<platform::tex
   auto box = platform::make_node<msg_right>();
   // Picture at the right end, text left of it and its name plate, tip mark at the upper
   // left corner.
-  box->build(in_atlas, {845, 724, 70, 1, 628, 1, -14, true});
+  box->build(in_atlas, {845, 724, 70, 1, 628, TEXT_HEIGHT, 1, -14, true});
   return box;
 }
 

@@ -49,6 +49,7 @@ class msg_abstract : public platform::display_object_container {
     double text_x;
     double text_y;
     double text_width;
+    double text_height;
     double tip_x;
     double tip_y;
     bool right;
