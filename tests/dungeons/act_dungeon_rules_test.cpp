@@ -1,5 +1,5 @@
 // The fixed rules of the two act dungeons: the fire mountain's drop per act and roll,
-// the cap of 8 on one ingredient kind, the heal between acts; the boss dungeon's boss
+// the cap of 8 on one ingredient kind; the boss dungeon's boss
 // levels and its draw among the candidates.
 #include <gtest/gtest.h>
 
@@ -29,17 +29,12 @@ TEST(fire_mountain_rules, each_act_drops_its_kind_by_the_roll) {
   for (const auto& r : rows) EXPECT_EQ(fm::drop_of(r.act, r.roll), r.drop) << "act " << r.act << " roll " << r.roll;
 }
 
-TEST(fire_mountain_rules, one_kind_gathers_eight_at_most_and_the_heal_rounds) {
+TEST(fire_mountain_rules, one_kind_gathers_eight_at_most) {
   // Eight in all is allowed, nine never: 5 + 3 fits, 6 + 3 does not.
   EXPECT_TRUE(fm::fits_cap(5, 3));
   EXPECT_TRUE(fm::fits_cap(0, 8));
   EXPECT_FALSE(fm::fits_cap(6, 3));
   EXPECT_FALSE(fm::fits_cap(8, 1));
-  EXPECT_EQ(fm::heal_amount(1234), 247);
-  EXPECT_EQ(fm::heal_amount(1232), 246);
-  EXPECT_EQ(fm::heal_amount(0), 0);
-  // Far beyond the 32-bit range the heal still comes out whole.
-  EXPECT_EQ(fm::heal_amount(5e10), 10000000000LL);
 }
 
 TEST(fire_mountain_rules, monsters_and_levels_per_act) {

@@ -394,6 +394,21 @@ TEST_F(bolteron_climb, a_lost_level_is_fought_again_and_banks_nothing) {
   EXPECT_EQ(reserve(), 0);
 }
 
+// The main dungeon loses a fight still undecided after 1200 s of real time; a level of
+// the climb is fought to its end however long it takes.
+TEST_F(bolteron_climb, a_level_has_no_time_limit) {
+  enter();
+  ASSERT_TRUE(until_state(e::STATE_BATTLE));
+  const int fought = level();
+  // Battle time all but stands still while real time runs on in frames of 0.4 s (the
+  // longest a frame counts whole).
+  stage()->game_data()->set_game_speed(1e-6);
+  vesk::test::frames_until(
+      display_.get(), [] { return false; }, 1300.0 * 1000, 400.0);
+  EXPECT_EQ(state(), e::STATE_BATTLE) << "visited " << ::testing::PrintToString(visited_);
+  EXPECT_EQ(level(), fought);
+}
+
 TEST_F(bolteron_climb, the_last_level_stores_51_and_leaves_for_the_return) {
   ASSERT_TRUE(dungeon_info_manager::getInstance().set_current_stage(BOLTERON, 50, false));
   enter();

@@ -199,6 +199,10 @@ TEST_F(dragon_popups, the_trial_door_opens_above_stage_2000_and_reads_only_the_t
   EXPECT_FALSE(w->is_use_enabled()) << "best 1001: the seal holds";
   EXPECT_EQ(w->btn_use()->text(), text(lang_enum::DEVILDOM_SEAL_NONE));
   EXPECT_FALSE(w->is_direct_enter_enabled());
+  ASSERT_TRUE(w->txt_lock());
+  EXPECT_TRUE(w->txt_lock()->visible());
+  EXPECT_EQ(w->txt_lock()->text(), text(lang_enum::DUNGEON_TRIAL_NOT_ENABLE_CONFIRM))
+      << "the shut door says what opens it";
   w->on_click_close();
   run(700);
   auto& records = dungeon_info_manager::getInstance();
@@ -209,6 +213,7 @@ TEST_F(dragon_popups, the_trial_door_opens_above_stage_2000_and_reads_only_the_t
   ASSERT_TRUE(w);
   EXPECT_FALSE(w->is_use_enabled());
   EXPECT_TRUE(w->is_direct_enter_enabled());
+  EXPECT_FALSE(w->txt_lock()->visible()) << "an open door needs no word, even while it counts down";
   EXPECT_EQ(w->txt_price()->text(), "300");
   EXPECT_FLOAT_EQ(w->btn_direct_enter()->btn()->alpha(), 1.0F);
   EXPECT_TRUE(capture("trial_ready_counting.png"));

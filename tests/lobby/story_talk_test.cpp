@@ -160,9 +160,11 @@ TEST_F(story_talk_stage, the_stage_400_background_scrolls_left_and_the_prologue_
   const double still = strip->img_vec()[0]->x();
   pump(1500);
   EXPECT_DOUBLE_EQ(strip->img_vec()[0]->x(), still);
-  EXPECT_NEAR(talk()->bg()->bright(), -0.1, 0.02);
+  // The breathing runs in real time from the reset as the stage entered, 0.3 s before
+  // this look: 1.8 s of the 3 s step to -0.2, then 1.8 s back from it.
+  EXPECT_NEAR(talk()->bg()->bright(), -0.12, 0.02);
   pump(3000);
-  EXPECT_NEAR(talk()->bg()->bright(), -0.1, 0.02);
+  EXPECT_NEAR(talk()->bg()->bright(), -0.08, 0.02);
 }
 
 TEST_F(story_talk_stage, the_prologue_requests_point_at_the_cast_and_end_the_talk_when_what_they_name_is_missing) {

@@ -22,6 +22,7 @@
 #include "obj/pet/ui/my_pet_list.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_manager.h"
+#include "platform/display/anim/juggler.h"
 #include "sound/sound_enum.h"
 #include "stages/ingame_abstract/bg/bg_list.h"
 #include "stages/world/brain.h"
@@ -287,6 +288,18 @@ TEST_F(world_stage, a_dungeon_entry_from_the_lobby_needs_idle_and_darkens_the_ro
   EXPECT_NEAR(bg->bright(), -0.73, 0.01);
   EXPECT_FALSE(world()->ui_scene()->visible());
   EXPECT_FALSE(world()->deco_btm_scene()->visible());
+}
+
+// The room's breathing is a look of the room, not of the battle: the game speed leaves it.
+TEST_F(world_stage, the_room_breathes_in_real_time_at_any_game_speed) {
+  lobby();
+  auto* bg = dynamic_cast<vesk::stages::ingame_abstract::bg::bg_list*>(world()->bg());
+  ASSERT_TRUE(bg);
+  ASSERT_TRUE(bg->ani_normal());
+  vesk::platform::juggler::main().set_time_scale(3);
+  run_ms(1000);
+  vesk::platform::juggler::main().set_time_scale(1);
+  EXPECT_NEAR(bg->bright(), -0.2 / 3, 0.02) << "a third of the 3 s step to -0.2";
 }
 
 // Left for the main dungeon while it still waits for its atlas (the headless start's

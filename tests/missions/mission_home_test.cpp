@@ -39,6 +39,7 @@
 #include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
+#include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
@@ -116,6 +117,29 @@ class mission_home_test : public popups_fixture {
   }
   std::shared_ptr<stages::world::game_ui::menu::menu_abstract> menu_;
 };
+
+// The selected tab's check mark stands beside its caption, never over a letter, and the
+// caption stays inside its tab (the widest is "완료한 미션").
+TEST_F(mission_home_test, the_check_mark_of_each_tab_keeps_clear_of_its_caption) {
+  auto w = open_from_menu();
+  ASSERT_TRUE(w);
+  for (int t : {home::tab::tab_list::TAB_DAILY_MISSION, home::tab::tab_list::TAB_MISSION,
+                home::tab::tab_list::TAB_MISSION_COMPLETE}) {
+    SCOPED_TRACE(t);
+    select(w, t);
+    auto* tab = dynamic_cast<ui::common::tab::tab_btn_abstract*>(w->tabs()->get_item(t));
+    ASSERT_TRUE(tab && tab->check_mark() && tab->caption());
+    EXPECT_TRUE(tab->check_mark()->visible());
+    const auto mark = tab->check_mark()->get_bounds(tab);
+    auto& caption = *tab->caption();
+    const auto letters = caption.text_bounds();
+    const float letters_x = caption.x() + letters.x;
+    EXPECT_LE(mark.right(), letters_x) << tab->tab_name();
+    EXPECT_GE(mark.x, 0);
+    EXPECT_LE(letters_x + letters.width, home::tab::tab_item::WIDTH + 0.5) << tab->tab_name();
+  }
+  EXPECT_TRUE(capture("mission_home_complete_tab.png"));
+}
 
 TEST_F(mission_home_test, every_opening_starts_on_the_daily_tab_and_the_badges_follow_their_managers) {
   auto& lines = mission_info_manager::getInstance();

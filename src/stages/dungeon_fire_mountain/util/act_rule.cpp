@@ -1,7 +1,5 @@
 #include "stages/dungeon_fire_mountain/util/act_rule.h"
 
-#include <cmath>
-
 namespace vesk::stages::dungeon_fire_mountain::util {
 
 int act_rule::enemy_level(int in_act) {
@@ -55,11 +53,6 @@ std::optional<act_rule::drop> act_rule::drop_of(int in_act, double in_roll) {
     default:
       return std::nullopt;
   }
-}
-
-int64_t act_rule::heal_amount(double in_max_hp) {
-  if (!(in_max_hp > 0)) return 0;
-  return static_cast<int64_t>(std::floor(in_max_hp * HEAL_RATIO + 0.5));
 }
 
 }  // namespace vesk::stages::dungeon_fire_mountain::util

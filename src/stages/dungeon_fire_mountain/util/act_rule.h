@@ -32,8 +32,6 @@ struct act_rule {
   static const std::vector<int>& monsters(int in_act);
   // The drop of act in_act for a roll in [0, 1); none outside 1 to 5.
   static std::optional<drop> drop_of(int in_act, double in_roll);
-  // 20 % of the maximum hp, to the nearest whole number.
-  static int64_t heal_amount(double in_max_hp);
   // Whether a drop of in_amount may join in_gathered of its kind (the total may reach 8).
   static bool fits_cap(int64_t in_gathered, int64_t in_amount) { return in_gathered + in_amount <= MAX_GATHERED; }
 };

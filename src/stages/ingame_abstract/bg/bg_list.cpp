@@ -46,28 +46,28 @@ bool bg_list::ani_normal() {
   reset_ani();
   pulse_ = bright_tween(PULSE_BRIGHT, PULSE_DURATION);
   pulse_->set_repeat_count(0).set_reverse(true);
-  platform::juggler::main().add(pulse_);
+  platform::juggler::real_time().add(pulse_);
   return true;
 }
 
 bool bg_list::ani_battle() {
-  if (pulse_) platform::juggler::main().remove(pulse_.get());
+  if (pulse_) platform::juggler::real_time().remove(pulse_.get());
   pulse_ = bright_tween(BATTLE_BRIGHT, PULSE_DURATION);
   pulse_->set_repeat_count(0).set_reverse(true);
-  platform::juggler::main().add(pulse_);
+  platform::juggler::real_time().add(pulse_);
   return true;
 }
 
 bool bg_list::ani_enter_stage() {
-  if (pulse_) platform::juggler::main().remove(pulse_.get());
+  if (pulse_) platform::juggler::real_time().remove(pulse_.get());
   pulse_ = bright_tween(ENTER_STAGE_BRIGHT, ENTER_STAGE_DURATION);
-  platform::juggler::main().add(pulse_);
+  platform::juggler::real_time().add(pulse_);
   return true;
 }
 
 bool bg_list::reset_ani() {
   if (pulse_) {
-    platform::juggler::main().remove(pulse_.get());
+    platform::juggler::real_time().remove(pulse_.get());
     pulse_.reset();
   }
   return set_bright(0);

@@ -36,6 +36,8 @@ class tab_btn_abstract : public platform::display_object_container, public tab_b
   void set_enabled(bool in_v);
   std::string tab_name() const;
   const std::shared_ptr<alarm>& badge() const { return alarm_; }
+  const std::shared_ptr<platform::image>& check_mark() const { return img_check_; }
+  const std::shared_ptr<platform::text_field>& caption() const { return txt_; }
   void dispose() override;
 
  protected:

@@ -19,7 +19,7 @@ using ::vesk::logic::lang::lang_enum;
       lang_enum::DEVILDOM_SEAL_NONE,
       [] { return logic::dungeon_manager::getInstance().is_enable_battle_trial(); },
       false,
-      0,
+      lang_enum::DUNGEON_TRIAL_NOT_ENABLE_CONFIRM,
       [] { return logic::dungeon_manager::getInstance().did_clear_trial(); },
       "skeleton/worldmap/trial_ready_deco",
       "trial_ready_deco"};

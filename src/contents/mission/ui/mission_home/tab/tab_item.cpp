@@ -37,11 +37,28 @@ void tab_item::init_text(const std::string& in_caption) {
   txt_ = kit::init_text(this, 0, 0, WIDTH, HEIGHT, 20, txt_color_normal_, texts::font(), "center", "center");
   txt_->set_touchable(false);
   kit::set_text(txt_.get(), in_caption);
+  place_check_beside_caption();
+}
+
+void tab_item::place_check_beside_caption() {
+  if (!img_check_ || !txt_ || txt_->text().empty()) return;
+  // The mark stands just left of the caption's letters; a caption too wide to leave it
+  // room moves right by what is missing, so the mark never covers a letter.
+  constexpr double GAP = 1;
+  const double letters_x = txt_->x() + txt_->text_bounds().x;
+  double x = letters_x - img_check_->width() - GAP;
+  if (x < 0) {
+    txt_->set_x(static_cast<float>(txt_->x() - x));
+    x = 0;
+  }
+  img_check_->set_x(static_cast<float>(x));
 }
 
 void tab_item::init_img_check(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  img_check_ = kit::init_img(this, in_atlas, "tab/check", 6, (HEIGHT - 22) / 2);
-  texts::fit_placeholder(img_check_.get(), in_atlas, 22, 22);
+  // The stand-in mark is a dot of its own size, so that it fits beside the widest caption.
+  constexpr double STAND_IN_CHECK = 12;
+  img_check_ = kit::init_img(this, in_atlas, "tab/check", 6, (HEIGHT - STAND_IN_CHECK) / 2);
+  texts::fit_placeholder(img_check_.get(), in_atlas, STAND_IN_CHECK, STAND_IN_CHECK);
   if (img_check_) img_check_->set_touchable(false);
 }
 

@@ -22,6 +22,8 @@ class tab_item : public ::vesk::ui::common::tab::tab_btn_abstract {
   void build(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::string& in_caption);
   void init_text(const std::string& in_caption) override;
   void init_img_check(const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
+  // After the caption: the check mark beside its letters.
+  void place_check_beside_caption();
   void onClick() override;
 };
 
