@@ -203,6 +203,7 @@ TEST_F(dragon_popups, the_trial_door_opens_above_stage_2000_and_reads_only_the_t
   EXPECT_TRUE(w->txt_lock()->visible());
   EXPECT_EQ(w->txt_lock()->text(), text(lang_enum::DUNGEON_TRIAL_NOT_ENABLE_CONFIRM))
       << "the shut door says what opens it";
+  EXPECT_TRUE(capture("trial_ready_shut.png"));
   w->on_click_close();
   run(700);
   auto& records = dungeon_info_manager::getInstance();
