@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
@@ -31,6 +32,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 #include "popups/popups_fixture.h"
 #include "ui/common/card/lv/lv_abstract.h"
 #include "ui/common/list_obj.h"
@@ -78,6 +80,13 @@ TEST_F(animal_home_test, the_argument_picks_the_tab_and_each_part_builds_on_its_
   EXPECT_EQ(w->txt_title()->text(), text(logic::lang::lang_enum::ANIMAL_TITLE));
   EXPECT_EQ(card_of(w)->animal_index(), 0);
   EXPECT_EQ(rows(shop_of(w)), 0U) << "the shop is not built before its tab shows";
+  // The card's panel over its top band and the line above its tab bar.
+  for (const auto& [img, name] :
+       {std::pair{card_of(w)->img_overlay(), "card/overlay"}, std::pair{card_of(w)->img_line(), "card/line"}}) {
+    ASSERT_TRUE(img && img->get_texture()) << name;
+    EXPECT_EQ(img->get_texture()->name(), name);
+    EXPECT_TRUE(img->visible());
+  }
   EXPECT_TRUE(capture("animal_home_card.png"));
 
   // The piece shortage's way in, while open: the shop in place.

@@ -47,13 +47,9 @@ TEST_F(tower_rules, levels_step_by_two_to_floor_2001_then_grow_per_thousand) {
 }
 
 TEST_F(tower_rules, floor_50001_levels_and_pays_in_64_bit) {
-  // Sum by blocks of 1000 floors: L(2001) = 4001, then block j (j >= 2) adds
-  // 1000 x ((j + 1)(j + 2) / 2 - 1) up to floor 1000(j + 1) + 1.
-  int64_t lv = 4001;
-  for (int64_t j = 2; j <= 49; ++j) lv += 1000 * ((j + 1) * (j + 2) / 2 - 1);
-  ASSERT_EQ(floor_rule::calc_enemy_lv(50001), lv);
-  EXPECT_GT(lv, 22'000'000);
-  EXPECT_GT(floor_rule::calc_enemy_lv(50002), lv);
+  // A far floor, summed in 64 bits: floor 50001 stands at level 22,052,001.
+  EXPECT_EQ(floor_rule::calc_enemy_lv(50001), 22'052'001);
+  EXPECT_GT(floor_rule::calc_enemy_lv(50002), 22'052'001);
   // Above floor 3000 odd floors pay 200 star stones at the front of the climb.
   EXPECT_EQ(floor_rule::reward_of(50001, 50001), (reward{int(re::TYPE_STAR_STONE), 0, 200}));
 }

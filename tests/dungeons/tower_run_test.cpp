@@ -174,6 +174,23 @@ TEST_F(tower_run, a_run_climbs_three_floors_each_of_its_own_make_up) {
   const double rubies = vesk::logic::user::user_data::getInstance().ruby();
   win_floor();
   EXPECT_DOUBLE_EQ(vesk::logic::user::user_data::getInstance().ruby(), rubies + 5);
+  EXPECT_EQ(floor(), 3);
+
+  // The second climb: floor 3, the boss floor, with the Skeleton King at level 5.
+  ASSERT_TRUE(until_state(e::STATE_STAGE_MOVE, 8000)) << "state " << state();
+  ASSERT_TRUE(until_state(e::STATE_BATTLE)) << "state " << state();
+  EXPECT_EQ(count_of(me::INDEX_SKELETON_KING), 1);
+  for (const auto& u : monsters()) EXPECT_EQ(u->lv(), 5);
+  // The floor word reports its fixed size whatever its text.
+  auto* word = stage()->ui_scene()->game_start();
+  ASSERT_TRUE(word && word->txt());
+  EXPECT_EQ(word->txt()->text(), "3F");
+  EXPECT_FLOAT_EQ(word->width(), 244);
+  EXPECT_FLOAT_EQ(word->height(), 77);
+  win_floor();
+  EXPECT_EQ(floor(), 4);
+  EXPECT_EQ(records().get_play_count(TOWER), 3);
+  EXPECT_EQ(ranking_->floors, (std::vector<int>{2, 3, 4}));
   ASSERT_TRUE(frames_until([] { return result_popup_filled(); }, 2000));
   auto popup = std::dynamic_pointer_cast<result_popup>(
       popup_manager::getInstance().get_popup(popup_enums::POPUP_INFINITY_TOWER_RESULT));

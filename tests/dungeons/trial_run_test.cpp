@@ -21,6 +21,8 @@
 #include "contents/dungeon/ui/dungeon_result/obj/reward_group.h"
 #include "contents/dungeon/ui/dungeon_trial_result/dungeon_trial_result.h"
 #include "contents/equipment/api/ring_pet_grants.h"
+#include "contents/equipment/ui/ring_pet_material/reward_slot.h"
+#include "contents/equipment/ui/ring_pet_material/reward_slot_group.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -42,7 +44,6 @@
 #include "stages/dungeon_trial/bg_deco/bg_deco_list.h"
 #include "stages/dungeon_trial/bg_deco/bg_deco_trial.h"
 #include "stages/dungeon_trial/dungeon_trial_enum.h"
-#include "stages/dungeon_trial/game_ui/reward_slot.h"
 #include "stages/dungeon_trial/game_ui/word/trial_phase.h"
 #include "stages/dungeon_trial/scene/bg_deco_scene.h"
 #include "stages/dungeon_trial/scene/ui_scene.h"
@@ -122,7 +123,7 @@ class trial_run : public dungeon_battle_test::battle_stage_fixture {
     return frames_until(
         [this] { return result() && result()->btn_challenge() && !result()->btn_challenge()->title().empty(); }, 5000);
   }
-  int slot_count() const { return stage()->ui_scene()->reward_slot()->count(); }
+  int slot_count() const { return stage()->ui_scene()->reward_slot()->get_slot(0)->count(); }
   double gathered() const {
     double sum = 0;
     for (const auto& r : stage()->game_data_abstract()->gain_reward_vec()) sum += r && r->type() == 19 ? r->value() : 0;

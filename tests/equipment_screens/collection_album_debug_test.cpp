@@ -20,6 +20,7 @@
 #include "contents/equipment/ui/album_debug/tab/tab_list.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/ui/hero.h"
+#include "obj/unit/deco/deco_scene.h"
 #include "obj/unit/model/body_hero_type.h"
 #include "obj/unit/model/dress_data.h"
 #include "platform/display/button.h"
@@ -144,6 +145,25 @@ TEST_F(album_debug_test, the_model_of_the_active_loadout_puts_on_a_previewed_rec
   ASSERT_TRUE(m.dispatch_show_overview(dressed));
   EXPECT_EQ(asked, std::vector<int>{dress.index});
   EXPECT_TRUE(capture("equipment_album_debug_1002_model.png"));
+
+  // An armour of a stone base brings the stone decoration; another armour takes it off.
+  int stone = -1;
+  int plain = -1;
+  for (int i : grid::list::entries(3)) {
+    int& slot = eq::equipment_manager::is_enable_stone(m.get_data(i)->base_index()) ? stone : plain;
+    if (slot < 0) slot = i;
+  }
+  ASSERT_TRUE(stone >= 0 && plain >= 0);
+  lookup = [&](int) -> const obj::unit::model::dress_data* { return &dress; };
+  const auto wears_stone = [&w] {
+    for (const auto& child : w->model()->children())
+      if (auto deco = std::dynamic_pointer_cast<obj::unit::deco::deco_scene>(child)) return deco->stone() != nullptr;
+    return false;
+  };
+  ASSERT_TRUE(w->show_overview_in_model(stone));
+  EXPECT_TRUE(wears_stone());
+  ASSERT_TRUE(w->show_overview_in_model(plain));
+  EXPECT_FALSE(wears_stone());
 }
 
 }  // namespace

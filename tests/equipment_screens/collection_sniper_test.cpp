@@ -15,12 +15,17 @@
 #include "contents/equipment/ui/equipment_ring_sniper_choice/select/list.h"
 #include "contents/equipment/ui/equipment_ring_sniper_choice/select/pet_select.h"
 #include "contents/equipment/ui/equipment_ring_sniper_choice/view/equipment_view.h"
+#include "logic/user/user_data.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/button.h"
+#include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/align_btn/align_btn_equipment.h"
+#include "ui/common/blood_tear/blood_tear_count.h"
+#include "ui/common/blood_tear/btn_buy.h"
 #include "ui/common/pic/pic_equipment_with_bg.h"
 #include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::equipment_screens_test {
@@ -30,6 +35,7 @@ using contents::equipment::ui::equipment_ring_sniper_choice::equipment_ring_snip
 namespace select = contents::equipment::ui::equipment_ring_sniper_choice::select;
 namespace eq = contents::equipment::logic;
 using kinds = common_lib::popup::popup_enums;
+using texts = ui::popups::popups_util;
 
 class sniper_test : public collection_fixture {
  public:
@@ -63,7 +69,11 @@ TEST_F(sniper_test, lists_the_pets_that_have_a_sniper_ring_in_pet_table_order) {
   ASSERT_EQ(expected.size(), 55u);
   EXPECT_EQ(pets(*w), expected);
   EXPECT_EQ(w->pane_view()->equipment_index(), -1);
-  EXPECT_EQ(w->pane_view()->txt_price()->text(), "2,000");
+  // The price beside the blood tear icon on the buy button.
+  ASSERT_TRUE(w->pane_view()->btn_buy());
+  EXPECT_EQ(w->pane_view()->btn_buy()->txt_price()->text(), "2,000");
+  ASSERT_TRUE(w->pane_view()->btn_buy()->img_icon() && w->pane_view()->btn_buy()->img_icon()->get_texture());
+  EXPECT_TRUE(w->pane_view()->btn_buy()->img_icon()->visible());
   EXPECT_FALSE(w->pane_view()->txt_desc()->visible());
 }
 
@@ -104,7 +114,7 @@ TEST_F(sniper_test, buying_asks_first_and_leaves_the_popup_open_whatever_the_ans
   run(700);
   EXPECT_FALSE(confirm_open());
   tap(*cell(*w, 0)->btn_pic());
-  tap(*w->pane_view()->btn_buy());
+  tap(*w->pane_view()->btn_buy()->btn()->btn());
   run(700);
   auto ask =
       std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(registered(kinds::POPUP_COMMON_CONFIRM));
@@ -115,6 +125,20 @@ TEST_F(sniper_test, buying_asks_first_and_leaves_the_popup_open_whatever_the_ans
   EXPECT_EQ(eq::info::equipment_info_manager::getInstance().get_info_using_equipment_index(209), nullptr);
   EXPECT_TRUE(is_open(kinds::POPUP_EQUIPMENT_RING_SNIPER_CHOICE));
   EXPECT_EQ(w->pane_view()->equipment_index(), 209);
+}
+
+TEST_F(sniper_test, the_blood_tear_balance_follows_the_wallet_and_a_tap_opens_its_detail) {
+  auto w = open_popup();
+  ASSERT_TRUE(w && w->pane_view()->blood_tear());
+  auto balance = w->pane_view()->blood_tear();
+  ASSERT_TRUE(logic::user::user_data::getInstance().blood_tear_add(1500, "test"));
+  EXPECT_EQ(balance->txt_count()->text(),
+            texts::thousands(static_cast<long long>(logic::user::user_data::getInstance().blood_tear())));
+  ASSERT_TRUE(balance->img_bg());
+  tap(*balance->img_bg());
+  run(700);
+  EXPECT_TRUE(is_open(kinds::POPUP_BLOOD_TEAR_DETAIL));
+  EXPECT_TRUE(is_open(kinds::POPUP_EQUIPMENT_RING_SNIPER_CHOICE));
 }
 
 TEST_F(sniper_test, the_close_button_of_the_right_pane_closes_the_popup) {

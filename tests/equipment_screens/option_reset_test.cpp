@@ -18,14 +18,18 @@
 #include "item_actions_fixture.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/user/user_data.h"
 #include "obj/hero/ui/equipment_manage/detail/ability/ability_group.h"
 #include "obj/hero/ui/equipment_manage/detail/stat/stat_group.h"
 #include "obj/hero/ui/equipment_manage/detail/stat/stat_item.h"
 #include "platform/display/button.h"
+#include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/align_btn/align_btn_equipment.h"
 #include "ui/common/align_btn/align_btn_equipment_type.h"
+#include "ui/common/blood_tear/blood_tear_count.h"
 #include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::equipment_screens_test {
@@ -103,6 +107,21 @@ TEST_F(option_reset, each_reset_type_shows_its_texts_and_price) {
   popups().show(popup_enums::POPUP_EQUIPMENT_RESET);
   run(700);
   EXPECT_FALSE(popups().is_show(popup_enums::POPUP_EQUIPMENT_RESET));
+}
+
+TEST_F(option_reset, the_blood_tear_balance_follows_the_wallet_and_a_tap_opens_its_detail) {
+  auto w = open_reset(0);
+  ASSERT_TRUE(w && w->view_pane()->blood_tear());
+  auto balance = w->view_pane()->blood_tear();
+  auto& wallet = logic::user::user_data::getInstance();
+  ASSERT_TRUE(wallet.blood_tear_add(2500, "test"));
+  EXPECT_EQ(balance->txt_count()->text(),
+            ui::popups::popups_util::thousands(static_cast<long long>(wallet.blood_tear())));
+  ASSERT_TRUE(balance->img_bg());
+  tap(*balance->img_bg());
+  run(700);
+  EXPECT_TRUE(popups().is_show(popup_enums::POPUP_BLOOD_TEAR_DETAIL));
+  EXPECT_TRUE(popups().is_show(popup_enums::POPUP_EQUIPMENT_RESET));
 }
 
 TEST_F(option_reset, the_grid_lists_every_item_of_the_type_by_grade_padded_to_35) {

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/event/logic/coupon/coupon_connect_manager.h"
 #include "contents/event/logic/coupon/coupon_manager.h"
 #include "events/events_fixture.h"
+#include "logic/enums.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/reward/logic/reward_data.h"
 #include "platform/display/clipboard.h"
@@ -82,6 +85,22 @@ TEST_F(coupons, codes_are_checked_before_any_request) {
   ASSERT_TRUE(settle("coupon_type_get_req"));
   EXPECT_EQ(server_->count("coupon_type_get_req"), 1u);
   EXPECT_EQ(server_->requests_named("coupon_type_get_req")[0].field("id"), std::string(64, 'A'));
+}
+
+TEST_F(coupons, the_code_field_writes_at_16_and_at_26_on_ios) {
+  // The maker comes back however the test ends.
+  const std::shared_ptr<void> restore(
+      nullptr, [maker = vesk::logic::enums::MANUFACTURER](void*) { vesk::logic::enums::MANUFACTURER = maker; });
+  for (const auto& [name, size] : {std::pair{"Linux", 16.0F}, std::pair{"Apple iOS", 26.0F}}) {
+    SCOPED_TRACE(name);
+    vesk::logic::enums::MANUFACTURER = name;
+    auto window = open_kind<coupon>(popup_enums::POPUP_COUPON);
+    ASSERT_TRUE(window->input() && window->input()->field());
+    EXPECT_FLOAT_EQ(window->input()->field()->font_size(), size);
+    window->on_close();
+    run(700);
+    ASSERT_TRUE(gone(window));
+  }
 }
 
 TEST_F(coupons, a_redeemed_code_pays_its_list_once_and_unlocks_the_popup) {

@@ -17,13 +17,16 @@
 #include "contents/event/ui/event_home/tab/tab_list.h"
 #include "contents/event/ui/event_xmas/event_xmas.h"
 #include "contents/event/ui/event_xmas/event_xmas_ingame.h"
+#include "contents/event/ui/replay/list/item.h"
 #include "contents/event/ui/replay/replay.h"
 #include "events/events_fixture.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/story_service.h"
+#include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 #include "support/popup_kinds.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/notice/notice.h"
@@ -152,8 +155,27 @@ TEST_F(event_windows, replay_lists_every_story_and_plays_only_the_seen_ones) {
   EXPECT_EQ(l->rows()[0].title, text("INTRO"));
   for (const auto& r : l->rows()) EXPECT_FALSE(r.enabled);
   EXPECT_FALSE(window->view(5));
+  // Each row in view has its slot frame; no check mark while nothing was seen.
+  const auto row_at = [&l](unsigned in_i) {
+    return std::dynamic_pointer_cast<ev::replay::list::item>(l->get_item(in_i));
+  };
+  ASSERT_GT(l->info_index(), 4u);
+  for (unsigned i = 0; i < 5; ++i) {
+    auto r = row_at(i);
+    ASSERT_TRUE(r && r->img_slot() && r->img_check()) << i;
+    EXPECT_EQ(r->img_slot()->get_texture()->name(), "slot");
+    EXPECT_EQ(r->img_check()->get_texture()->name(), "check");
+    EXPECT_FALSE(r->img_check()->visible()) << i;
+  }
   EXPECT_TRUE(capture("replay.png"));
   ASSERT_TRUE(vesk::logic::services::stories().push_data(5, false));
+  // Rebuilt after the story was seen, its row (the fifth) shows the mark.
+  ASSERT_TRUE(vesk::ui::popup::gpu::popup_manager::getInstance().show(E::POPUP_REPLAY));
+  run(100);
+  ASSERT_TRUE(row_at(4) && row_at(4)->info().key == 5);
+  EXPECT_TRUE(row_at(4)->img_check()->visible());
+  EXPECT_FALSE(row_at(3)->img_check()->visible());
+  EXPECT_TRUE(capture("replay_seen.png"));
   EXPECT_TRUE(window->view(5));
   run(100);
   EXPECT_TRUE(is_show(E::POPUP_STORY));

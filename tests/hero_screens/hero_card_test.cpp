@@ -33,6 +33,7 @@
 #include "platform/display/placeholder.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 #include "ui/common/card/btn_stat.h"
 #include "ui/common/card/lv/lv_abstract.h"
 #include "ui/common/level_up_effect.h"
@@ -229,6 +230,10 @@ TEST_F(hero_card_test, the_loadout_switcher_wraps_through_three_loadouts) {
   ASSERT_TRUE(c);
   ASSERT_EQ(sets().current_set_index(), 0);
   EXPECT_EQ(c->txt_set()->text(), "세트 1");
+  // The number stands on its band, under the text.
+  ASSERT_TRUE(c->img_set_bg() && c->img_set_bg()->get_texture());
+  EXPECT_EQ(c->img_set_bg()->get_texture()->name(), "card/set_bg");
+  EXPECT_LT(c->get_child_index(c->img_set_bg().get()), c->get_child_index(c->txt_set().get()));
   const int worn = wear_weapon(3);
   c->step_set(-1);
   EXPECT_EQ(sets().current_set_index(), 2);

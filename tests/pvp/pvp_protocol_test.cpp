@@ -15,6 +15,7 @@
 #include "contents/pvp/logic/data/save_pvp_shop_data.h"
 #include "contents/pvp/logic/pvp_connect_manager.h"
 #include "contents/pvp/logic/pvp_manager.h"
+#include "contents/pvp/logic/pvp_tower_connect_manager.h"
 #include "contents/pvp/logic/shop_data/pvp_shop_data.h"
 #include "contents/pvp/logic/shop_info/pvp_shop_info_manager.h"
 #include "contents/ranking/api/ranking_hub.h"
@@ -38,6 +39,7 @@ namespace {
 using strings = std::vector<std::string>;
 using vesk::contents::pvp::logic::pvp_connect_manager;
 using vesk::contents::pvp::logic::pvp_manager;
+using vesk::contents::pvp::logic::pvp_tower_connect_manager;
 using vesk::contents::pvp::logic::cooltime::pvp_cooltime_manager;
 using vesk::logic::game::game_enum;
 using vesk::logic::game::game_manager;
@@ -376,6 +378,31 @@ TEST_F(pvp_protocol, one_list_request_at_a_time_and_a_refusal_frees_the_flag) {
   EXPECT_EQ(server_->requests_named("pvp_ranking_get_req").back().field("start_rank"), "21");
   EXPECT_EQ(server_->requests_named("pvp_ranking_get_req").back().field("count"), "20");
   EXPECT_FALSE(pvp.did_send_ranking_packet());
+}
+
+// The tower's pages run under the tower's own flag: the arena's stays free for its own
+// lists, and the tower's answer frees the tower's flag.
+TEST_F(pvp_protocol, the_tower_pages_under_its_own_flag) {
+  auto& arena = pvp_connect_manager::getInstance();
+  auto& tower = pvp_tower_connect_manager::getInstance();
+  (void)tower.reset();
+  online();
+  int pages = 0;
+  auto listener = vesk::platform::listen(vesk::contents::ranking::api::hub().events(),
+                                         vesk::contents::ranking::api::ranking_hub::EVENT_RANKING_ADD,
+                                         [&](const auto&) { ++pages; });
+  server_->set_mode(fake_game_server::mode::hold);
+  server_->on_reply("pvp_ranking_get_req", {"1", "u9", "1200"});
+  server_->on_reply("pvp_hall_of_fame_get_req", {"1", "u9", "1200"});
+  ASSERT_TRUE(tower.ranking_get(1));
+  EXPECT_TRUE(tower.did_send_ranking_packet());
+  EXPECT_FALSE(arena.did_send_ranking_packet());
+  EXPECT_FALSE(tower.hall_of_fame_get(1)) << "one tower page at a time";
+  ASSERT_TRUE(arena.hall_of_fame_get(1)) << "the arena pages on beside it";
+  server_->set_mode(fake_game_server::mode::answer);
+  ASSERT_TRUE(pump_until([&] { return pages == 2; }));
+  EXPECT_FALSE(tower.did_send_ranking_packet());
+  EXPECT_FALSE(arena.did_send_ranking_packet());
 }
 
 TEST_F(pvp_protocol, a_fight_is_reported_once_and_leaving_undecided_is_a_loss) {

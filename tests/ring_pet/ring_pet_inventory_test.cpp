@@ -158,6 +158,17 @@ TEST_F(ring_pet_inventory, loading_sorts_by_number_and_refuses_what_does_not_rea
   EXPECT_EQ(items().total_size(), 0) << "nothing is written as an empty list";
 }
 
+TEST_F(ring_pet_inventory, a_record_without_its_numbers_reads_them_as_0) {
+  ring_pet_info item(5, 3);
+  const json bare = {{"l", 2}};
+  ASSERT_TRUE(item.load(&bare));
+  EXPECT_EQ(item.inventory_index(), 0);
+  EXPECT_EQ(item.ring_pet_index(), 0);
+  EXPECT_TRUE(item.data()) << "kind 0 is resolved";
+  EXPECT_EQ(item.reinforcement_lv(), 2);
+  EXPECT_FALSE(item.is_lock());
+}
+
 TEST_F(ring_pet_inventory, login_repair_clamps_stats_and_rerolls_foreign_abilities) {
   json all = {{"0", record(0, 1, 5)}, {"1", record(1, 2, 5)}};
   all["0"]["s"] = {{"0", {{"i", 0}, {"v", 120}}}, {"1", {{"i", 4}, {"v", 100}}}};

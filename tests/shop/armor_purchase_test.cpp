@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "contents/shop/ui/goods_rows.h"
@@ -11,6 +12,8 @@
 #include "logic/network/Session.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
+#include "platform/display/display_object_container.h"
+#include "platform/display/text_field.h"
 #include "shop/shop_fixture.h"
 #include "support/fakes/equipment_fake.h"
 
@@ -27,6 +30,10 @@ struct inventory : test_support::equipment_fake {
   int32_t added_index = 12;
   std::vector<int32_t> added;
   std::vector<std::pair<int32_t, int32_t>> details;
+  int32_t base_index = 60;
+  std::string name = "lava armour";
+  int32_t get_base_index(int32_t) override { return base_index; }
+  std::string get_equipment_name(int32_t) override { return name; }
   bool check_inventory_max(bool) override { return full; }
   bool can_add_item(int32_t) override { return takes; }
   int32_t add_item_using_data(int32_t in_equipment_index) override {
@@ -103,6 +110,30 @@ TEST_F(armor_purchase, refusals_take_nothing) {
     EXPECT_EQ(wallet().star_stone(), r.stones);
     EXPECT_EQ(inv_->added.size(), r.adds);
     EXPECT_TRUE(inv_->details.empty());
+  }
+}
+
+// A row whose armour has no equipment record or no base record shows nothing; with
+// both it shows the armour's name and price.
+TEST_F(armor_purchase, a_row_without_its_records_is_left_as_it_was) {
+  struct records {
+    const char* name;
+    int32_t base_index;
+    const char* base_name;
+    bool drawn;
+  };
+  for (const auto& r : {records{"no equipment record", -1, "", false}, records{"no base record", 60, "", false},
+                        records{"both", 60, "lava armour", true}}) {
+    SCOPED_TRACE(r.name);
+    inv_->base_index = r.base_index;
+    inv_->name = r.base_name;
+    auto shown = std::make_shared<row>(nullptr, nullptr);
+    ASSERT_TRUE(shown->set_info(goods_row_info{-1, 48, 208}));
+    ASSERT_TRUE(shown->add_parent(vesk::platform::sprite::create()));
+    EXPECT_EQ(shown->refresh(), r.drawn);
+    ASSERT_TRUE(shown->txt_title());
+    EXPECT_EQ(shown->txt_title()->text(), r.drawn ? "lava armour" : "");
+    (void)shown->clear();
   }
 }
 

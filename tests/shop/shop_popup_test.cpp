@@ -57,8 +57,14 @@ struct holder : test_support::equipment_fake {
   bool has_item_of_equipment(int32_t in_index) override { return in_index == 201; }
 };
 
+// Every armour of the page has its records: its own base and a name.
+struct armour_records : test_support::equipment_fake {
+  int32_t get_base_index(int32_t in_index) override { return in_index; }
+  std::string get_equipment_name(int32_t in_index) override { return "armour " + std::to_string(in_index); }
+};
+
 // Each armour of the page has its own dress, 1000 + its equipment index.
-struct dressing_equipment : test_support::equipment_fake {
+struct dressing_equipment : armour_records {
   int32_t get_dress_index_using_equipment_index(int32_t in_index) override { return 1000 + in_index; }
 };
 
@@ -207,6 +213,7 @@ TEST_F(shop_popup, the_currency_bar_stays_bright_above_the_shop) {
 
 // The armour row's buy button asks first; confirmed offline it takes nothing.
 TEST_F(shop_popup, an_armour_is_confirmed_before_buying_and_needs_the_server) {
+  test_support::install_equipment_fake(std::make_shared<armour_records>());
   auto w = open(tab_list::TAB_SPECIAL_EQUIPMENT);
   ASSERT_TRUE(w);
   auto row = std::dynamic_pointer_cast<shop_ui::special_equipment::list::item>(
@@ -226,6 +233,7 @@ TEST_F(shop_popup, an_armour_is_confirmed_before_buying_and_needs_the_server) {
       << "the confirmation asks to reconnect";
   EXPECT_TRUE(shows_text(*stage_, "네트워크에 다시 연결하시겠습니까?"));
   EXPECT_FALSE(gone(w)) << "the shop and its row stay";
+  test_support::install_equipment_fake(nullptr);
 }
 
 // A confirmation answered after its armour row went buys nothing and asks nothing more.

@@ -114,6 +114,8 @@ class display_object : public event_dispatcher, public std::enable_shared_from_t
  protected:
   display_object();
   void listeners_changed(event_key in_type) override;
+  // Bounds of a rectangle of the node's own space in in_target_space.
+  rectangle local_rect_bounds(const rectangle& in_local, const display_object* in_target_space) const;
 
  private:
   friend class display_object_container;

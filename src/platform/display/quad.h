@@ -28,9 +28,6 @@ class quad : public display_object {
  protected:
   quad(float in_width, float in_height, uint32_t in_rgb)
       : local_width_(in_width), local_height_(in_height), color_(in_rgb) {}
-  // Bounds of the local rectangle (0, 0, w, h) in in_target_space.
-  rectangle local_rect_bounds(const rectangle& in_local, const display_object* in_target_space) const;
-
   float local_width_;
   float local_height_;
   uint32_t color_;

@@ -309,42 +309,52 @@ void pvp_connect_manager::on_end(const answer& in_answer) {
   pvp.set_enemy_name_reserved("");
 }
 
-bool pvp_connect_manager::send_list(const char* in_packet, std::vector<std::pair<std::string, std::string>> in_fields) {
-  if (did_send_ranking_packet_) return false;
-  did_send_ranking_packet_ = true;
+bool pvp_connect_manager::send_list(const char* in_packet, std::vector<std::pair<std::string, std::string>> in_fields,
+                                    bool* io_page_flag) {
+  // Both connections live for the whole run, so their flags outlive any answer.
+  bool& flag = io_page_flag ? *io_page_flag : did_send_ranking_packet_;
+  if (flag) return false;
+  flag = true;
   auto& http = net::http_connect::getInstance();
-  if (!send(in_packet, fields(std::move(in_fields)), handler<&pvp_connect_manager::on_list>())) {
+  bool* const flag_at = &flag;
+  if (!send(in_packet, fields(std::move(in_fields)),
+            [flag_at](const answer& in_answer) { take_list(*flag_at, in_answer); })) {
     // Nothing went out: the next list request must be allowed.
-    did_send_ranking_packet_ = false;
+    flag = false;
     return false;
   }
-  (void)http.set_on_drop(http.last_accepted_id(), [] { getInstance().did_send_ranking_packet_ = false; });
+  (void)http.set_on_drop(http.last_accepted_id(), [flag_at] { *flag_at = false; });
   return true;
 }
 
-bool pvp_connect_manager::ranking_get(int32_t in_start_rank) {
+bool pvp_connect_manager::ranking_get(int32_t in_start_rank, bool* io_page_flag) {
   if (in_start_rank < 1) return false;
   return send_list(packets::PACKET_PVP_RANKING_GET_REQ,
-                   {{"start_rank", std::to_string(in_start_rank)}, {"count", std::to_string(LIST_COUNT)}});
+                   {{"start_rank", std::to_string(in_start_rank)}, {"count", std::to_string(LIST_COUNT)}},
+                   io_page_flag);
 }
 
-bool pvp_connect_manager::record_log_get(int32_t in_start_no) {
+bool pvp_connect_manager::record_log_get(int32_t in_start_no, bool* io_page_flag) {
   if (in_start_no < 1) return false;
   return send_list(
       packets::PACKET_PVP_RECORD_LOG_GET_REQ,
-      {{"uid", own_uid()}, {"start_no", std::to_string(in_start_no)}, {"count", std::to_string(LIST_COUNT)}});
+      {{"uid", own_uid()}, {"start_no", std::to_string(in_start_no)}, {"count", std::to_string(LIST_COUNT)}},
+      io_page_flag);
 }
 
-bool pvp_connect_manager::hall_of_fame_get(int32_t in_start_period) {
+bool pvp_connect_manager::hall_of_fame_get(int32_t in_start_period, bool* io_page_flag) {
   if (in_start_period < 1) return false;
   return send_list(packets::PACKET_PVP_HALL_OF_FAME_GET_REQ,
-                   {{"start_period", std::to_string(in_start_period)}, {"count", std::to_string(LIST_COUNT)}});
+                   {{"start_period", std::to_string(in_start_period)}, {"count", std::to_string(LIST_COUNT)}},
+                   io_page_flag);
 }
 
-void pvp_connect_manager::on_list(const answer& in_answer) {
+void pvp_connect_manager::on_list(const answer& in_answer) { take_list(did_send_ranking_packet_, in_answer); }
+
+void pvp_connect_manager::take_list(bool& io_page_flag, const answer& in_answer) {
   // A header-only page is the end of the list: the flag stays set until the list refreshes.
   if (in_answer.size() < 2) return;
-  did_send_ranking_packet_ = false;
+  io_page_flag = false;
   (void)ranking::api::hub().dispatch_ranking_add(in_answer);
 }
 

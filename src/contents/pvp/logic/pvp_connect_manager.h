@@ -35,10 +35,12 @@ class pvp_connect_manager {
   // went out.
   bool pvp_start(const std::string& in_enemy_uid, std::function<void()> in_on_refused = nullptr);
   bool pvp_end(const std::string& in_enemy_uid, int32_t in_result);
-  bool ranking_get(int32_t in_start_rank);
+  // The list pages: one at a time per page flag, the arena's own unless another
+  // connection (the PvP tower's) passes its own.
+  bool ranking_get(int32_t in_start_rank, bool* io_page_flag = nullptr);
   bool my_record_get();
-  bool record_log_get(int32_t in_start_no);
-  bool hall_of_fame_get(int32_t in_start_period);
+  bool record_log_get(int32_t in_start_no, bool* io_page_flag = nullptr);
+  bool hall_of_fame_get(int32_t in_start_period, bool* io_page_flag = nullptr);
   void ranking_packet_reset() { did_send_ranking_packet_ = false; }
   bool reward_take();
   bool pvp_shop_buy_count_reset();
@@ -65,8 +67,10 @@ class pvp_connect_manager {
   // coded popup shown.
   void fail_matching(int32_t in_code);
   bool did_send_ranking_packet() const { return did_send_ranking_packet_; }
-  // Marks the list flag: cleared again when the request is refused or dropped.
-  bool send_list(const char* in_packet, std::vector<std::pair<std::string, std::string>> in_fields);
+  // Marks the page flag (the arena's own when none is given): cleared again by the
+  // page's answer, or when the request is refused or dropped.
+  bool send_list(const char* in_packet, std::vector<std::pair<std::string, std::string>> in_fields,
+                 bool* io_page_flag = nullptr);
   void clear() {
     did_send_ranking_packet_ = false;
     on_start_refused_ = nullptr;
@@ -74,6 +78,8 @@ class pvp_connect_manager {
 
  private:
   pvp_connect_manager() = default;
+  // A list page's answer under its page flag.
+  static void take_list(bool& io_page_flag, const answer& in_answer);
   bool did_send_ranking_packet_ = false;
   std::function<void()> on_start_refused_;
 };

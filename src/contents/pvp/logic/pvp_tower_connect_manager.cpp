@@ -13,11 +13,6 @@ pvp_tower_connect_manager& pvp_tower_connect_manager::getInstance() {
   return instance;
 }
 
-bool pvp_tower_connect_manager::page(bool in_sent) {
-  if (in_sent) did_send_ranking_packet_ = true;
-  return in_sent;
-}
-
 bool pvp_tower_connect_manager::enable_get() { return arena().enable_get(); }
 bool pvp_tower_connect_manager::ranking_enemy_record_get(const std::string& in_enemy_uid) {
   return arena().ranking_enemy_record_get(in_enemy_uid);
@@ -27,14 +22,14 @@ bool pvp_tower_connect_manager::pvp_end(const std::string& in_enemy_uid, int32_t
   return arena().pvp_end(in_enemy_uid, in_result);
 }
 bool pvp_tower_connect_manager::ranking_get(int32_t in_start_rank) {
-  return !did_send_ranking_packet_ && page(arena().ranking_get(in_start_rank));
+  return arena().ranking_get(in_start_rank, &did_send_ranking_packet_);
 }
 bool pvp_tower_connect_manager::my_record_get() { return arena().my_record_get(); }
 bool pvp_tower_connect_manager::record_log_get(int32_t in_start_no) {
-  return !did_send_ranking_packet_ && page(arena().record_log_get(in_start_no));
+  return arena().record_log_get(in_start_no, &did_send_ranking_packet_);
 }
 bool pvp_tower_connect_manager::hall_of_fame_get(int32_t in_start_period) {
-  return !did_send_ranking_packet_ && page(arena().hall_of_fame_get(in_start_period));
+  return arena().hall_of_fame_get(in_start_period, &did_send_ranking_packet_);
 }
 bool pvp_tower_connect_manager::reward_take() { return arena().reward_take(); }
 bool pvp_tower_connect_manager::pvp_shop_buy_count_reset() { return arena().pvp_shop_buy_count_reset(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The PvP tower's connection: the arena's requests under the same names, with a page
-// flag of its own. A tower entry is an arena match in every respect (the same requests,
+// flag of its own (set by its list requests, cleared by their answers; the arena's flag is
+// left alone). A tower entry is an arena match in every respect (the same requests,
 // records and battle stage), so every call goes through to the arena's conversation; only
 // the tower tab calls it.
 #include <cstdint>
@@ -34,7 +35,6 @@ class pvp_tower_connect_manager {
  private:
   pvp_tower_connect_manager() = default;
   // One page of the tower's lists at a time.
-  bool page(bool in_sent);
   bool did_send_ranking_packet_ = false;
 };
 

@@ -241,6 +241,15 @@ bool hero::reset_equip(int in_except_type) {
   return model_ && make_data_ && model_->reset_equip(in_except_type, make_data_->equipment_set_index());
 }
 
+bool hero::set_equip(int32_t in_base_index, const ::vesk::obj::unit::model::dress_data* in_dress) {
+  if (!model_ || !make_data_ || !in_dress) return false;
+  if (::vesk::contents::equipment::api::screens().is_enable_stone(in_base_index))
+    (void)init_stone();
+  else
+    (void)clear_stone();
+  return model_->set_equip(in_dress);
+}
+
 bool hero::refresh_equipment_model(int in_inventory_index) {
   if (!model_ || !make_data_) return false;
   (void)refresh_stone(in_inventory_index);

@@ -15,6 +15,9 @@
 namespace vesk::obj::unit::data {
 class unit_skill_data;
 }
+namespace vesk::obj::unit::model {
+struct dress_data;
+}
 
 namespace vesk::obj::hero::ui {
 
@@ -71,6 +74,10 @@ class hero : public ::vesk::obj::unit::unit_kind {
   // The same for a given item (the stone decoration by its base); the item need not be
   // worn.
   bool refresh_equipment_model_using_info(const ::vesk::logic::services::equipment_service::owned_item& in_item);
+  // Puts a dress on her body part as an item of that base would wear it, with the stone
+  // decoration when the base carries one (and without it otherwise); false without a
+  // model or a dress.
+  bool set_equip(int32_t in_base_index, const ::vesk::obj::unit::model::dress_data* in_dress);
   void set_is_refresh_auto(bool in_on) { is_refresh_auto_ = in_on; }
   bool is_refresh_auto() const { return is_refresh_auto_; }
   bool did_load_model() const { return did_load_model_; }

@@ -34,6 +34,10 @@ std::shared_ptr<game_start> game_start::create() {
   return word;
 }
 
+platform::rectangle game_start::get_bounds(const platform::display_object* in_target_space) const {
+  return local_rect_bounds({0, 0, REPORT_WIDTH, REPORT_HEIGHT}, in_target_space);
+}
+
 bool game_start::show(double in_duration) {
   if (!ui_sprite::show(in_duration)) return false;
   // A plain decimal number: no thousands separators here.

@@ -44,6 +44,8 @@ class game_start : public floor_word {
 
   static std::shared_ptr<game_start> create();
   bool show(double in_duration) override;
+  // Its size is REPORT_WIDTH x REPORT_HEIGHT from its origin, whatever its text.
+  platform::rectangle get_bounds(const platform::display_object* in_target_space) const override;
 
  protected:
   game_start() = default;

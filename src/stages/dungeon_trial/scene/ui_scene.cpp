@@ -1,9 +1,9 @@
 #include "stages/dungeon_trial/scene/ui_scene.h"
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/equipment/ui/ring_pet_material/reward_slot_group.h"
 #include "stages/dungeon_trial/dungeon_trial_enum.h"
 #include "stages/dungeon_trial/game_ui/hud/hud_btm_boss.h"
-#include "stages/dungeon_trial/game_ui/reward_slot.h"
 #include "stages/dungeon_trial/game_ui/word/trial_phase.h"
 #include "stages/ingame_abstract/game_ui/character_info_abstract.h"
 #include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
@@ -27,7 +27,7 @@ void ui_scene::init() {
   init_menu_rebirth_buff();
   init_menu_goods_period();
   init_animal_buff();
-  reward_slot_ = game_ui::reward_slot::create();
+  reward_slot_ = contents::equipment::ui::ring_pet_material::reward_slot_group::create();
   reward_slot_->set_position(static_cast<float>(REWARD_SLOT_X), static_cast<float>(REWARD_SLOT_Y));
   add_child(reward_slot_);
   if (auto bar = init_character_info(CHARACTER_INFO_X, CHARACTER_INFO_Y); bar && !is_replay_hud_) bar->init_img_dark();

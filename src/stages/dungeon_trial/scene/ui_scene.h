@@ -12,12 +12,12 @@
 namespace vesk::stages::ingame_abstract::game_ui::word {
 class result_clear;
 }
-namespace vesk::stages::dungeon_trial::game_ui {
-class reward_slot;
-namespace word {
+namespace vesk::contents::equipment::ui::ring_pet_material {
+class reward_slot_group;
+}
+namespace vesk::stages::dungeon_trial::game_ui::word {
 class trial_phase;
 }
-}  // namespace vesk::stages::dungeon_trial::game_ui
 
 namespace vesk::stages::dungeon_trial::scene {
 
@@ -40,7 +40,7 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
 
   ingame_abstract::game_ui::word::result_clear* result_clear() const { return result_clear_.get(); }
   game_ui::word::trial_phase* trial_phase() const { return trial_phase_.get(); }
-  game_ui::reward_slot* reward_slot() const { return reward_slot_.get(); }
+  contents::equipment::ui::ring_pet_material::reward_slot_group* reward_slot() const { return reward_slot_.get(); }
   bool is_replay_hud() const { return is_replay_hud_; }
 
  protected:
@@ -51,7 +51,7 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
  private:
   std::shared_ptr<ingame_abstract::game_ui::word::result_clear> result_clear_;
   std::shared_ptr<game_ui::word::trial_phase> trial_phase_;
-  std::shared_ptr<game_ui::reward_slot> reward_slot_;
+  std::shared_ptr<contents::equipment::ui::ring_pet_material::reward_slot_group> reward_slot_;
   bool is_replay_hud_ = false;
 };
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "contents/dungeon/logic/dungeon_manager.h"
+#include "contents/equipment/ui/ring_pet_material/reward_slot_group.h"
 #include "obj/reward/logic/reward_data.h"
 #include "stages/dungeon_trial/dungeon_trial_enum.h"
-#include "stages/dungeon_trial/game_ui/reward_slot.h"
 #include "stages/dungeon_trial/scene/ui_scene.h"
 #include "stages/dungeon_trial/stage_dungeon_trial.h"
 #include "stages/dungeon_trial/state/trial_state_util.h"

@@ -58,8 +58,13 @@ void card::init() {
   add_child(inven_);
   img_top_ = kit::init_img(this, atlas_, "card/bg_top", 0, 82);
   texts::fit_placeholder(img_top_.get(), atlas_, WIDTH, 210);
+  img_overlay_ = kit::init_img(this, atlas_, "card/overlay", 8, 88);
+  texts::fit_placeholder(img_overlay_.get(), atlas_, WIDTH - 16, 198);
   img_circle_ = kit::init_img(this, atlas_, "card/circle", 40, 236);
   texts::fit_placeholder(img_circle_.get(), atlas_, 160, 30);
+  // The line that parts the animal's picture and texts from the tab bar below.
+  img_line_ = kit::init_img(this, atlas_, "card/line", 16, 295);
+  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 32, 3);
   model_layer_ = platform::make_node<platform::display_object_container>();
   model_layer_->set_position(120, 248);
   model_layer_->set_touchable(false);
@@ -214,7 +219,9 @@ void card::dispose() {
   lv_ = kit::clear_sprite(lv_);
   for (auto* t : {&txt_name_, &txt_desc_, &txt_ability_title_, &txt_ability_, &txt_have_way_}) *t = kit::clear_text(*t);
   img_top_ = kit::clear_img(img_top_);
+  img_overlay_ = kit::clear_img(img_overlay_);
   img_circle_ = kit::clear_img(img_circle_);
+  img_line_ = kit::clear_img(img_line_);
   img_ability_symbol_ = kit::clear_img(img_ability_symbol_);
   img_tab_bg_ = kit::clear_img(img_tab_bg_);
   animal_index_ = -1;

@@ -45,6 +45,8 @@ class card : public ::vesk::ui::common::part_abstract {
 
   int animal_index() const { return animal_index_; }
   const std::shared_ptr<vesk::ui::common::card::lv::lv_abstract>& lv() const { return lv_; }
+  const std::shared_ptr<platform::image>& img_overlay() const { return img_overlay_; }
+  const std::shared_ptr<platform::image>& img_line() const { return img_line_; }
   const std::shared_ptr<platform::image>& img_ability_symbol() const { return img_ability_symbol_; }
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
@@ -69,7 +71,9 @@ class card : public ::vesk::ui::common::part_abstract {
   int animal_index_ = -1;
   int model_index_ = -1;
   std::shared_ptr<platform::image> img_top_;
+  std::shared_ptr<platform::image> img_overlay_;
   std::shared_ptr<platform::image> img_circle_;
+  std::shared_ptr<platform::image> img_line_;
   std::shared_ptr<platform::image> img_tab_bg_;
   std::shared_ptr<platform::display_object_container> model_layer_;
   std::shared_ptr<vesk::obj::animal::ui::animal> model_;

@@ -56,8 +56,8 @@ nlohmann::json stat_obj_info::save() const {
 bool stat_obj_info::load(const nlohmann::json* in_record) {
   if (!in_record || !in_record->is_object()) return false;
   record_reader reader(in_record);
-  const int32_t inventory_index = reader.get_int("in_i", -1);
-  const int32_t obj_index = reader.get_int("e_i", -1);
+  const int32_t inventory_index = reader.get_int("in_i", 0);
+  const int32_t obj_index = reader.get_int("e_i", 0);
   const int32_t lv = reader.get_int("l", 0, 0, equipment_enum::MAX_REINFORCEMENNT_LV);
   const bool is_lock = reader.get_bool("i_l", false);
   const nlohmann::json* stats = reader.get_object("s");

@@ -111,9 +111,10 @@ bool equipment_album_debug::show_overview_in_model(int32_t in_equipment_index) {
   const auto& lookup = ::vesk::obj::unit::model::body_hero_type::dress_lookup();
   const auto* dress = base && lookup ? lookup(base->dress_index()) : nullptr;
   if (!dress || !model_ || !model_->model()) return false;
-  // The active loadout's other parts first, then the record's dress on its own part.
+  // The active loadout's other parts first, then the record's dress on its own part (with
+  // the stone decoration of its base).
   (void)model_->reset_equip(base->type());
-  return model_->model()->set_equip(dress);
+  return model_->set_equip(record->base_index(), dress);
 }
 
 void equipment_album_debug::dispose() {

@@ -5,6 +5,7 @@
 #include "contents/event/logic/coupon/coupon_connect_manager.h"
 #include "contents/event/logic/coupon/coupon_enum.h"
 #include "loading/loading_manager.h"
+#include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -99,11 +100,12 @@ void coupon::init_contents() {
 void coupon::complete_init() {
   popup::complete_init();
   // The field goes over the input box once the popup is built.
-  input_ = platform::text_input::create(static_cast<float>(INPUT_WIDTH), static_cast<float>(INPUT_HEIGHT), 16, 0xFFFFFF,
-                                        coupon_enum::COUPON_LEN);
+  const float font_size = vesk::logic::enums::is_ios() ? INPUT_FONT_SIZE_IOS : INPUT_FONT_SIZE;
+  input_ = platform::text_input::create(static_cast<float>(INPUT_WIDTH), static_cast<float>(INPUT_HEIGHT), font_size,
+                                        0xFFFFFF, coupon_enum::COUPON_LEN);
   input_->set_position(static_cast<float>(INPUT_X), static_cast<float>(INPUT_Y));
   input_->field()->set_font_name(texts::font());
-  input_->field()->set_font_size(26);
+  input_->field()->set_font_size(font_size);
   if (vesk::conf::is_test()) input_->set_text(TEST_CODE);
   group_->add_child(input_);
   std::weak_ptr<coupon> weak = self<coupon>();

@@ -28,6 +28,9 @@ class coupon : public ::vesk::ui::popup::gpu::popup {
   static constexpr double HEIGHT = 380;
   // The sample code a test build starts with.
   static constexpr const char* TEST_CODE = "1234567890123456";
+  // The code field's font: larger on iOS.
+  static constexpr float INPUT_FONT_SIZE = 16;
+  static constexpr float INPUT_FONT_SIZE_IOS = 26;
 
   coupon(int in_type, bool in_is_auto_remove);
 

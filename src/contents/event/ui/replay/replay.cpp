@@ -4,6 +4,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/event/ui/event_home/rows/row_list.h"
+#include "contents/event/ui/replay/list/list.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -58,7 +59,7 @@ void replay::init_contents() {
   list_obj_->set_position(static_cast<float>((WIDTH - ROW_WIDTH) / 2), static_cast<float>(LIST_Y));
   g->add_child(list_obj_);
   auto viewport = kit::make_list_bg(list_obj_.get(), 0, 0, ROW_WIDTH, LIST_HEIGHT);
-  auto rows = std::make_shared<event_home::rows::row_list>(list_obj_.get(), viewport, ROW_WIDTH, ROW_HEIGHT, 8, 4);
+  auto rows = std::make_shared<list::list>(list_obj_.get(), viewport, ROW_WIDTH, ROW_HEIGHT, 8, 4);
   list_obj_->set_list(rows);
   list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
 
@@ -100,8 +101,8 @@ void replay::make_rows() {
     row.title = index == 1 ? text("INTRO")
                            : vesk::logic::lang::lang_manager::fill(text("REPLAY_STAGE"),
                                                                    {std::to_string(record->show_stage_lv)});
+    // A seen story shows its check mark and may be viewed.
     const bool seen = stories.is_exist(index);
-    row.desc = seen ? text("REPLAY_SEEN") : "";
     row.button = text("REPLAY_VIEW");
     row.enabled = seen;
     std::weak_ptr<replay> weak = self<replay>();

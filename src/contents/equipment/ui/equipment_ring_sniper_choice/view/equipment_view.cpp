@@ -1,18 +1,18 @@
 #include "contents/equipment/ui/equipment_ring_sniper_choice/view/equipment_view.h"
 
-#include <cmath>
-
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/ui/contents/equipment_content_not_have.h"
 #include "contents/equipment/ui/screen_text.h"
 #include "logic/converter/converter_equipment_sniper_pet_manager.h"
 #include "logic/services/shop_service.h"
-#include "logic/user/user_data.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/common/blood_tear/blood_tear_count.h"
+#include "ui/common/blood_tear/btn_buy.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -23,6 +23,8 @@ using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 using converter = ::vesk::logic::converter::converter_equipment_sniper_pet_manager;
 using card_view = contents::equipment_content_not_have;
+using balance = ::vesk::ui::common::blood_tear::blood_tear_count;
+using price_button = ::vesk::ui::common::blood_tear::btn_buy;
 
 namespace {
 constexpr double PAD = 16;
@@ -30,8 +32,6 @@ constexpr double PAD = 16;
 constexpr double COL_X = card_view::WIDTH + PAD;
 constexpr double COL_W = equipment_view::WIDTH - COL_X - PAD;
 constexpr double PET = 73;
-constexpr double BTN_W = 200;
-constexpr double BTN_H = 64;
 constexpr double CLOSE = 40;
 constexpr double SNIPER_STAT_SPACING = 22;
 constexpr double SNIPER_STAT_TEXT_SIZE = 16;
@@ -53,16 +53,18 @@ void equipment_view::build() {
   img_pet_ = kit::init_img_using_texture(
       this, kit::solid_texture(static_cast<int>(PET), static_cast<int>(PET), 0x3A3F55), COL_X + (COL_W - PET) / 2, 80);
   txt_desc_ = kit::init_text(this, COL_X, 170, COL_W, 120, 17, 0xFFFFFF, texts::font(), "center", "top", true);
-  txt_balance_ = kit::init_text(this, COL_X, 430, COL_W, 30, 18, 0xFF6688, texts::font(), "right", "center");
+  // The balance follows the wallet by itself; a touch on it opens the blood tear detail.
+  blood_tear_ = balance::create(atlas_ ? atlas_->get_texture("goods_bg") : nullptr);
+  blood_tear_->set_position(static_cast<float>(COL_X + (COL_W - balance::WIDTH) / 2), 420);
+  add_child(blood_tear_);
   std::weak_ptr<equipment_view> weak = std::static_pointer_cast<equipment_view>(shared_from_this());
-  btn_buy_ = kit::init_btn(
-      this, atlas_, "btn_reset", "",
-      platform::weak_call(weak, [](equipment_view& in_self, const platform::common_event&) { in_self.click_buy(); }),
-      COL_X + (COL_W - BTN_W) / 2, HEIGHT - BTN_H - 30, true);
-  texts::fit_placeholder(btn_buy_.get(), atlas_, BTN_W, BTN_H);
-  txt_price_ = kit::init_text(this, COL_X + (COL_W - BTN_W) / 2, HEIGHT - BTN_H - 30, BTN_W, BTN_H, 22, 0xFFFFFF,
-                              texts::font(), "center", "center");
-  txt_price_->set_touchable(false);
+  btn_buy_ = price_button::create(atlas_ ? atlas_->get_texture("btn_reset") : nullptr);
+  btn_buy_->set_position(static_cast<float>(COL_X + (COL_W - price_button::WIDTH) / 2),
+                         static_cast<float>(HEIGHT - price_button::HEIGHT - 30));
+  add_child(btn_buy_);
+  buy_listener_ = platform::listen(
+      *btn_buy_, price_button::EVENT_CLICK,
+      platform::weak_call(weak, [](equipment_view& in_self, const platform::common_event&) { in_self.click_buy(); }));
   btn_close_ =
       kit::init_btn_using_texture(this, texts::common_texture("btn/btn_close6_24"), nullptr,
                                   platform::weak_call(weak,
@@ -75,19 +77,10 @@ void equipment_view::build() {
     btn_close_->set_width(CLOSE);
     btn_close_->set_height(CLOSE);
   }
-  balance_listener_ = platform::listen(
-      ::vesk::logic::user::user_data::getInstance(), ::vesk::logic::user::user_data::EVENT_REFRESH_BLOOD_TEAR,
-      platform::weak_call(weak,
-                          [](equipment_view& in_self, const platform::common_event&) { in_self.refresh_balance(); }));
 }
 
 int32_t equipment_view::bound_pet() const {
   return equipment_index_ < 0 ? -1 : converter::getInstance().get_pet_index(equipment_index_);
-}
-
-void equipment_view::refresh_balance() {
-  kit::set_text(txt_balance_.get(),
-                texts::thousands(std::llround(::vesk::logic::user::user_data::getInstance().blood_tear())));
 }
 
 bool equipment_view::set_info(int32_t in_equipment_index) {
@@ -107,8 +100,8 @@ bool equipment_view::set_info(int32_t in_equipment_index) {
       img_pet_->set_height(static_cast<float>(PET));
     }
   }
-  kit::set_text(txt_price_.get(), texts::thousands(std::llround(cost->second)));
-  refresh_balance();
+  btn_buy_->set_price(cost->second);
+  (void)blood_tear_->refresh();
   return true;
 }
 
@@ -133,14 +126,13 @@ int32_t equipment_view::purchase() {
 
 void equipment_view::dispose() {
   if (is_disposed()) return;
-  balance_listener_.reset();
+  buy_listener_.reset();
   img_bg_ = kit::clear_img(img_bg_, false);
   card_ = kit::clear_sprite(card_);
   img_pet_ = kit::clear_img(img_pet_, true);
   txt_desc_ = kit::clear_text(txt_desc_);
-  txt_balance_ = kit::clear_text(txt_balance_);
-  txt_price_ = kit::clear_text(txt_price_);
-  btn_buy_ = kit::clear_btn(btn_buy_);
+  blood_tear_ = kit::clear_sprite(blood_tear_);
+  btn_buy_ = kit::clear_sprite(btn_buy_);
   btn_close_ = kit::clear_btn(btn_close_);
   equipment_index_ = -1;
   display_object_container::dispose();

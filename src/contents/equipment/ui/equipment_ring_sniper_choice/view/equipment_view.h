@@ -17,6 +17,10 @@ class text_field;
 class texture_atlas;
 }  // namespace vesk::platform
 
+namespace vesk::ui::common::blood_tear {
+class blood_tear_count;
+class btn_buy;
+}  // namespace vesk::ui::common::blood_tear
 namespace vesk::contents::equipment::ui::contents {
 class equipment_content_not_have;
 }
@@ -40,9 +44,8 @@ class equipment_view : public platform::display_object_container {
   int32_t purchase();
   const std::shared_ptr<contents::equipment_content_not_have>& card() const { return card_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
-  const std::shared_ptr<platform::text_field>& txt_price() const { return txt_price_; }
-  const std::shared_ptr<platform::text_field>& txt_balance() const { return txt_balance_; }
-  const std::shared_ptr<platform::button>& btn_buy() const { return btn_buy_; }
+  const std::shared_ptr<::vesk::ui::common::blood_tear::blood_tear_count>& blood_tear() const { return blood_tear_; }
+  const std::shared_ptr<::vesk::ui::common::blood_tear::btn_buy>& btn_buy() const { return btn_buy_; }
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   void dispose() override;
 
@@ -51,7 +54,6 @@ class equipment_view : public platform::display_object_container {
 
  private:
   void build();
-  void refresh_balance();
   int32_t bound_pet() const;
 
   std::shared_ptr<platform::texture_atlas> atlas_;
@@ -60,11 +62,10 @@ class equipment_view : public platform::display_object_container {
   std::shared_ptr<contents::equipment_content_not_have> card_;
   std::shared_ptr<platform::image> img_pet_;
   std::shared_ptr<platform::text_field> txt_desc_;
-  std::shared_ptr<platform::text_field> txt_balance_;
-  std::shared_ptr<platform::text_field> txt_price_;
-  std::shared_ptr<platform::button> btn_buy_;
+  std::shared_ptr<::vesk::ui::common::blood_tear::blood_tear_count> blood_tear_;
+  std::shared_ptr<::vesk::ui::common::blood_tear::btn_buy> btn_buy_;
   std::shared_ptr<platform::button> btn_close_;
-  platform::listener_handle balance_listener_;
+  platform::listener_handle buy_listener_;
 };
 
 }  // namespace vesk::contents::equipment::ui::equipment_ring_sniper_choice::view

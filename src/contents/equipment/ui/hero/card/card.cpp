@@ -355,6 +355,8 @@ void card::init() {
   btn_prev_ = kit::init_btn_using_texture(this, arrow("card/btn_left", "<"), nullptr,
                                           platform::weak_call(weak, [](card& in_self, ev) { in_self.step_set(-1); }),
                                           MID_X, Y, true);
+  // The set number stands on its band between the arrows.
+  img_set_bg_ = img(this, atlas_, "card/set_bg", MID_X + 38, Y, MID_W - 76, 34);
   txt_set_ = txt(this, MID_X + 38, Y, MID_W - 76, 34, 18, 0xFFFFFF);
   btn_next_ = kit::init_btn_using_texture(this, arrow("card/btn_right", ">"), nullptr,
                                           platform::weak_call(weak, [](card& in_self, ev) { in_self.step_set(1); }),
@@ -381,6 +383,7 @@ void card::dispose() {
   if (is_disposed()) return;
   btn_prev_ = kit::clear_btn(btn_prev_);
   btn_next_ = kit::clear_btn(btn_next_);
+  img_set_bg_ = kit::clear_img(img_set_bg_, false);
   txt_set_ = kit::clear_text(txt_set_);
   card_abstract::dispose();
 }

@@ -156,6 +156,7 @@ class card : public card_abstract {
   // Steps the loadout in force by +1 or -1, wrapping; the popup refreshes on the change.
   void step_set(int in_step);
   const std::shared_ptr<platform::text_field>& txt_set() const { return txt_set_; }
+  const std::shared_ptr<platform::image>& img_set_bg() const { return img_set_bg_; }
   void dispose() override;
 
  protected:
@@ -164,6 +165,7 @@ class card : public card_abstract {
 
  private:
   void refresh_set_text();
+  std::shared_ptr<platform::image> img_set_bg_;
   std::shared_ptr<platform::text_field> txt_set_;
   std::shared_ptr<platform::button> btn_prev_;
   std::shared_ptr<platform::button> btn_next_;

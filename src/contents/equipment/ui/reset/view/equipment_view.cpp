@@ -7,16 +7,15 @@
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/ui/contents/equipment_content_have.h"
 #include "contents/equipment/ui/reset/view/obj/btn_reset.h"
-#include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/blacksmith_service.h"
-#include "logic/user/user_data.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/blood_tear/blood_tear_count.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -27,6 +26,7 @@ using kit = vesk::ui::util::gpu::util;
 using texts = vesk::ui::popups::popups_util;
 using vesk::logic::lang::lang_enum;
 using card_view = contents::equipment_content_have;
+using balance = vesk::ui::common::blood_tear::blood_tear_count;
 
 namespace {
 constexpr double PAD = 16;
@@ -86,7 +86,10 @@ void equipment_view::build(const std::shared_ptr<platform::texture_atlas>& in_at
   content_ = card_view::create(in_atlas, false, false);
   add_child(content_);
   txt_desc_ = kit::init_text(this, COL_X, 80, COL_W, 120, 16, 0xDDDDDD, font, "center", "top", true);
-  txt_blood_tear_ = kit::init_text(this, COL_X, HEIGHT - 130, COL_W, 26, 17, 0xFF8080, font, "right", "center");
+  // The balance follows the wallet by itself; a touch on it opens the blood tear detail.
+  blood_tear_ = balance::create(in_atlas ? in_atlas->get_texture("goods_bg") : nullptr);
+  blood_tear_->set_position(static_cast<float>(COL_X + (COL_W - balance::WIDTH) / 2), static_cast<float>(HEIGHT - 140));
+  add_child(blood_tear_);
   btn_reset_ = obj::btn_reset::create(in_atlas ? in_atlas->get_texture("btn_reset") : nullptr);
   btn_reset_->set_position(static_cast<float>(COL_X + (COL_W - obj::btn_reset::WIDTH) / 2),
                            static_cast<float>(HEIGHT - 84));
@@ -102,18 +105,6 @@ void equipment_view::build(const std::shared_ptr<platform::texture_atlas>& in_at
   btn_close_ = kit::init_btn_using_texture(this, texts::common_texture("btn/btn_close6_24"), nullptr,
                                            call(&equipment_view::on_close), WIDTH - 56, 8, true);
   texts::fit_placeholder(btn_close_.get(), nullptr, 48, 48);
-  // The balance follows the wallet by itself.
-  listeners_.push_back(platform::listen(vesk::logic::user::user_data::getInstance(),
-                                        vesk::logic::user::user_data::EVENT_REFRESH_BLOOD_TEAR,
-                                        [weak](const platform::common_event&) {
-                                          auto self = std::static_pointer_cast<equipment_view>(weak.lock());
-                                          if (self && !self->is_disposed()) self->refresh_blood_tear();
-                                        }));
-}
-
-void equipment_view::refresh_blood_tear() {
-  kit::set_text(txt_blood_tear_.get(), vesk::logic::game::UserCurrency::thousandsSeperate(
-                                           vesk::logic::user::user_data::getInstance().blood_tear()));
 }
 
 bool equipment_view::set_info(int32_t in_reset_type, int32_t in_inventory_index) {
@@ -132,7 +123,7 @@ bool equipment_view::set_info(int32_t in_reset_type, int32_t in_inventory_index)
   kit::set_text(txt_desc_.get(), known ? texts::text(desc_key(in_reset_type)) : std::string());
   (void)set_stat(in_inventory_index);
   (void)btn_reset_->set_info(logic::equipment_manager::convert_reset_type_to_shop_type(in_reset_type));
-  refresh_blood_tear();
+  (void)blood_tear_->refresh();
   return true;
 }
 
@@ -201,7 +192,7 @@ void equipment_view::dispose() {
   btn_reset_ = platform::dispose(btn_reset_);
   btn_close_ = kit::clear_btn(btn_close_);
   txt_desc_ = kit::clear_text(txt_desc_);
-  txt_blood_tear_ = kit::clear_text(txt_blood_tear_);
+  blood_tear_ = kit::clear_sprite(blood_tear_);
   display_object_container::dispose();
 }
 

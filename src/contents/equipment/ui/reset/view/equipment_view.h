@@ -18,6 +18,9 @@ class texture_atlas;
 namespace vesk::logic::util {
 class timeout_obj;
 }
+namespace vesk::ui::common::blood_tear {
+class blood_tear_count;
+}
 namespace vesk::contents::equipment::ui::contents {
 class equipment_content_have;
 }
@@ -54,7 +57,7 @@ class equipment_view : public platform::display_object_container {
   const std::shared_ptr<contents::equipment_content_have>& content() const { return content_; }
   const std::shared_ptr<obj::btn_reset>& btn_reset() const { return btn_reset_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
-  const std::shared_ptr<platform::text_field>& txt_blood_tear() const { return txt_blood_tear_; }
+  const std::shared_ptr<::vesk::ui::common::blood_tear::blood_tear_count>& blood_tear() const { return blood_tear_; }
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   void dispose() override;
 
@@ -63,7 +66,6 @@ class equipment_view : public platform::display_object_container {
 
  private:
   void build(const std::shared_ptr<platform::texture_atlas>& in_atlas);
-  void refresh_blood_tear();
 
   int32_t reset_type_ = -1;
   int32_t inventory_index_ = -1;
@@ -71,7 +73,7 @@ class equipment_view : public platform::display_object_container {
   std::unique_ptr<vesk::logic::util::timeout_obj> timeout_obj_;
   std::shared_ptr<contents::equipment_content_have> content_;
   std::shared_ptr<platform::text_field> txt_desc_;
-  std::shared_ptr<platform::text_field> txt_blood_tear_;
+  std::shared_ptr<::vesk::ui::common::blood_tear::blood_tear_count> blood_tear_;
   std::shared_ptr<obj::btn_reset> btn_reset_;
   std::shared_ptr<platform::button> btn_close_;
   std::vector<platform::listener_handle> listeners_;

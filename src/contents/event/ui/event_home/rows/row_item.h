@@ -46,6 +46,7 @@ class row_item : public ::vesk::ui::gpu::list::list_item {
 
  protected:
   void init() override;
+  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
 
  private:
   double width_;

@@ -24,6 +24,8 @@ class row_list : public ::vesk::ui::gpu::list::listv {
  protected:
   std::shared_ptr<::vesk::ui::gpu::list::list_item> make_item(
       const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
+  double row_width() const { return row_width_; }
+  double row_height() const { return row_height_; }
 
  private:
   double row_width_;

@@ -2,11 +2,11 @@
 
 #include "contents/pvp/logic/pvp_manager.h"
 #include "contents/pvp/ui/pvp_select/pvp_shop/list/list.h"
-#include "contents/pvp/ui/pvp_select/pvp_shop/obj/blood_tear_count.h"
 #include "contents/pvp/ui/pvp_select/pvp_shop/tab_list.h"
 #include "logic/user/user_data.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/blood_tear/blood_tear_count.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollh_decorator.h"
 #include "ui/util/gpu/util.h"
@@ -36,10 +36,11 @@ void pvp_select_pvp_shop::init() {
                        }));
   auto bg = atlas_->get_texture("goods_bg");
   if (!bg || atlas_->is_placeholder())
-    bg = kit::solid_texture(static_cast<int>(obj::blood_tear_count::WIDTH),
-                            static_cast<int>(obj::blood_tear_count::HEIGHT), 0x1E1E28);
-  blood_tear_count_ = obj::blood_tear_count::create(bg);
-  blood_tear_count_->set_position(static_cast<float>(LIST_WIDTH - obj::blood_tear_count::WIDTH), 2);
+    bg = kit::solid_texture(static_cast<int>(::vesk::ui::common::blood_tear::blood_tear_count::WIDTH),
+                            static_cast<int>(::vesk::ui::common::blood_tear::blood_tear_count::HEIGHT), 0x1E1E28);
+  blood_tear_count_ = ::vesk::ui::common::blood_tear::blood_tear_count::create(bg);
+  blood_tear_count_->set_position(
+      static_cast<float>(LIST_WIDTH - ::vesk::ui::common::blood_tear::blood_tear_count::WIDTH), 2);
   add_child(blood_tear_count_);
 }
 

@@ -13,14 +13,13 @@
 namespace vesk::ui::common {
 class list_obj;
 }
+namespace vesk::ui::common::blood_tear {
+class blood_tear_count;
+}
 
 namespace vesk::contents::pvp::ui::pvp_select::pvp_shop {
 
 class tab_list;
-namespace obj {
-class blood_tear_count;
-}
-
 class pvp_select_pvp_shop : public ::vesk::ui::common::part_abstract {
  public:
   static constexpr double LIST_WIDTH = 1110;
@@ -34,7 +33,9 @@ class pvp_select_pvp_shop : public ::vesk::ui::common::part_abstract {
 
   int select_tab() const { return select_tab_; }
   const std::shared_ptr<tab_list>& tabs() const { return tab_; }
-  const std::shared_ptr<obj::blood_tear_count>& blood_tear() const { return blood_tear_count_; }
+  const std::shared_ptr<::vesk::ui::common::blood_tear::blood_tear_count>& blood_tear() const {
+    return blood_tear_count_;
+  }
   const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return list_obj_; }
 
  protected:
@@ -49,7 +50,7 @@ class pvp_select_pvp_shop : public ::vesk::ui::common::part_abstract {
 
   int select_tab_ = -1;
   std::shared_ptr<tab_list> tab_;
-  std::shared_ptr<obj::blood_tear_count> blood_tear_count_;
+  std::shared_ptr<::vesk::ui::common::blood_tear::blood_tear_count> blood_tear_count_;
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   platform::listener_handle tab_listener_;
   platform::listener_handle buy_listener_;

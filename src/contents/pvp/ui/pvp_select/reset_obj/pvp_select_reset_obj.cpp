@@ -1,11 +1,11 @@
 #include "contents/pvp/ui/pvp_select/reset_obj/pvp_select_reset_obj.h"
 
-#include "contents/pvp/ui/pvp_select/pvp_shop/obj/blood_tear_count.h"
 #include "contents/pvp/ui/pvp_select/reset_obj/list/list.h"
 #include "contents/pvp/ui/pvp_select/reset_obj/tab_list.h"
 #include "logic/user/user_data.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/blood_tear/blood_tear_count.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollh_decorator.h"
 #include "ui/util/gpu/util.h"
@@ -13,7 +13,7 @@
 namespace vesk::contents::pvp::ui::pvp_select::reset_obj {
 
 using kit = ::vesk::ui::util::gpu::util;
-using balance = ::vesk::contents::pvp::ui::pvp_select::pvp_shop::obj::blood_tear_count;
+using balance = ::vesk::ui::common::blood_tear::blood_tear_count;
 
 std::shared_ptr<pvp_select_reset_obj> pvp_select_reset_obj::create(
     int in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas) {

@@ -14,7 +14,7 @@ namespace vesk::ui::common {
 class list_obj;
 }
 
-namespace vesk::contents::pvp::ui::pvp_select::pvp_shop::obj {
+namespace vesk::ui::common::blood_tear {
 class blood_tear_count;
 }
 
@@ -35,7 +35,9 @@ class pvp_select_reset_obj : public ::vesk::ui::common::part_abstract {
 
   int select_tab() const { return select_tab_; }
   const std::shared_ptr<tab_list>& tabs() const { return tab_; }
-  const std::shared_ptr<pvp_shop::obj::blood_tear_count>& blood_tear() const { return blood_tear_count_; }
+  const std::shared_ptr<::vesk::ui::common::blood_tear::blood_tear_count>& blood_tear() const {
+    return blood_tear_count_;
+  }
   const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return list_obj_; }
 
  protected:
@@ -50,7 +52,7 @@ class pvp_select_reset_obj : public ::vesk::ui::common::part_abstract {
 
   int select_tab_ = -1;
   std::shared_ptr<tab_list> tab_;
-  std::shared_ptr<pvp_shop::obj::blood_tear_count> blood_tear_count_;
+  std::shared_ptr<::vesk::ui::common::blood_tear::blood_tear_count> blood_tear_count_;
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   platform::listener_handle tab_listener_;
   platform::listener_handle wallet_listener_;

@@ -103,15 +103,19 @@ bool item::set_info(const std::any& in_data) {
 
 bool item::refresh() {
   if (equipment_index_ < 0 || !layer_ || is_strong_auto_move()) return false;
-  const std::string name = ::vesk::contents::equipment::api::screens().get_equipment_name(equipment_index_);
+  auto& records = ::vesk::contents::equipment::api::screens();
+  // No base index: no equipment record; no name: no base record. Either leaves the row as
+  // it was, as a missing price does.
+  const int32_t base_index = records.get_base_index(equipment_index_);
+  const std::string name = base_index < 0 ? std::string() : records.get_equipment_name(equipment_index_);
+  if (name.empty()) return false;
   auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(goods_type_));
   if (!cost) return false;
   kit::set_text(txt_title_.get(), name);
-  kit::set_text(txt_product_line_.get(), name.empty() ? std::string() : "- " + name);
+  kit::set_text(txt_product_line_.get(), "- " + name);
   if (btn_buy_) btn_buy_->set_cost(static_cast<int32_t>(cost->pay_type()), cost->cost());
   if (img_pic_) img_pic_ = kit::clear_img(img_pic_, false);
-  if (auto tex =
-          equipment().get_pic_tex(::vesk::contents::equipment::api::screens().get_base_index(equipment_index_))) {
+  if (auto tex = equipment().get_pic_tex(base_index)) {
     img_pic_ = kit::init_img_using_texture(layer_.get(), tex, SLOT_X, SLOT_Y);
     img_pic_->set_width(63);
     img_pic_->set_height(63);
@@ -134,15 +138,16 @@ void item::ask_model_refresh() {
 
 bool item::refresh_model() {
   if (!hero_ || !hero_->model() || equipment_index_ < 0) return false;
-  const int32_t dress_index =
-      ::vesk::contents::equipment::api::screens().get_dress_index_using_equipment_index(equipment_index_);
+  auto& records = ::vesk::contents::equipment::api::screens();
+  const int32_t base_index = records.get_base_index(equipment_index_);
+  const int32_t dress_index = records.get_dress_index_using_equipment_index(equipment_index_);
   const auto* dress = ::vesk::obj::unit::model::body_hero_type::dress_lookup()
                           ? ::vesk::obj::unit::model::body_hero_type::dress_lookup()(dress_index)
                           : nullptr;
   if (!dress) return false;
   (void)hero_->clear_equipment_sub();
   (void)hero_->reset_texture();
-  if (!hero_->model()->set_equip(dress)) return false;
+  if (!hero_->set_equip(base_index, dress)) return false;
   dressed_index_ = dress_index;
   return true;
 }

@@ -7,13 +7,13 @@
 #include "contents/pvp/logic/pvp_manager.h"
 #include "contents/pvp/logic/shop_data/pvp_shop_data.h"
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
-#include "contents/pvp/ui/pvp_select/pvp_shop/obj/btn_buy.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/artifact_service.h"
 #include "logic/services/styling_service.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/blood_tear/btn_buy.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -59,12 +59,12 @@ void item::init() {
   const std::string font = texts::font();
   txt_kind_ = kit::init_text(l, 10, 12, WIDTH - 20, 26, 16, 0xFFCC66, font, "center", "center");
   txt_name_ = kit::init_text(l, 10, 60, WIDTH - 20, 160, 20, 0xFFFFFF, font, "center", "center");
-  btn_buy_ = obj::btn_buy::create(nullptr);
-  btn_buy_->set_position(static_cast<float>((WIDTH - obj::btn_buy::WIDTH) / 2),
-                         static_cast<float>(HEIGHT - obj::btn_buy::HEIGHT - 16));
+  btn_buy_ = ::vesk::ui::common::blood_tear::btn_buy::create(nullptr);
+  btn_buy_->set_position(static_cast<float>((WIDTH - ::vesk::ui::common::blood_tear::btn_buy::WIDTH) / 2),
+                         static_cast<float>(HEIGHT - ::vesk::ui::common::blood_tear::btn_buy::HEIGHT - 16));
   l->add_child(btn_buy_);
-  buy_listener_ =
-      platform::listen(*btn_buy_, obj::btn_buy::EVENT_CLICK, [this](const platform::common_event&) { (void)on_buy(); });
+  buy_listener_ = platform::listen(*btn_buy_, ::vesk::ui::common::blood_tear::btn_buy::EVENT_CLICK,
+                                   [this](const platform::common_event&) { (void)on_buy(); });
   (void)refresh();
 }
 

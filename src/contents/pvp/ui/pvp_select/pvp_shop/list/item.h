@@ -15,10 +15,11 @@ namespace vesk::contents::pvp::logic::shop_data {
 class pvp_shop_data;
 }
 
-namespace vesk::contents::pvp::ui::pvp_select::pvp_shop {
-namespace obj {
+namespace vesk::ui::common::blood_tear {
 class btn_buy;
 }
+
+namespace vesk::contents::pvp::ui::pvp_select::pvp_shop {
 
 namespace list {
 
@@ -34,7 +35,7 @@ class item : public ::vesk::ui::gpu::list::list_item {
   double height() const override { return HEIGHT; }
   bool on_buy();
   const std::shared_ptr<logic::shop_data::pvp_shop_data>& data() const { return data_; }
-  const std::shared_ptr<obj::btn_buy>& btn_buy() const { return btn_buy_; }
+  const std::shared_ptr<::vesk::ui::common::blood_tear::btn_buy>& btn_buy() const { return btn_buy_; }
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
 
  protected:
@@ -45,7 +46,7 @@ class item : public ::vesk::ui::gpu::list::list_item {
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::text_field> txt_kind_;
   std::shared_ptr<platform::text_field> txt_name_;
-  std::shared_ptr<obj::btn_buy> btn_buy_;
+  std::shared_ptr<::vesk::ui::common::blood_tear::btn_buy> btn_buy_;
   platform::listener_handle buy_listener_;
 };
 

@@ -7,7 +7,6 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/equipment_grants.h"
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
-#include "contents/pvp/ui/pvp_select/pvp_shop/obj/btn_buy.h"
 #include "contents/pvp/ui/pvp_select/reset_obj/list/list.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -18,6 +17,7 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/common/blood_tear/btn_buy.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -108,11 +108,11 @@ void item::init() {
         [this, slot](const platform::common_event&) { (void)on_slot(slot); }, "", 20 + slot * 120, 180, 0, 0, 100, 60,
         16, 0xFFFFFF);
   }
-  btn_buy_ = pvp_shop::obj::btn_buy::create(nullptr);
-  btn_buy_->set_position(static_cast<float>((WIDTH - pvp_shop::obj::btn_buy::WIDTH) / 2),
-                         static_cast<float>(HEIGHT - pvp_shop::obj::btn_buy::HEIGHT - 16));
+  btn_buy_ = ::vesk::ui::common::blood_tear::btn_buy::create(nullptr);
+  btn_buy_->set_position(static_cast<float>((WIDTH - ::vesk::ui::common::blood_tear::btn_buy::WIDTH) / 2),
+                         static_cast<float>(HEIGHT - ::vesk::ui::common::blood_tear::btn_buy::HEIGHT - 16));
   l->add_child(btn_buy_);
-  buy_listener_ = platform::listen(*btn_buy_, pvp_shop::obj::btn_buy::EVENT_CLICK,
+  buy_listener_ = platform::listen(*btn_buy_, ::vesk::ui::common::blood_tear::btn_buy::EVENT_CLICK,
                                    [this](const platform::common_event&) { (void)on_press(); });
   (void)refresh();
 }

@@ -21,10 +21,11 @@ namespace vesk::ui::util::gpu {
 class text_button;
 }
 
-namespace vesk::contents::pvp::ui::pvp_select {
-namespace pvp_shop::obj {
+namespace vesk::ui::common::blood_tear {
 class btn_buy;
 }
+
+namespace vesk::contents::pvp::ui::pvp_select {
 
 namespace reset_obj::list {
 
@@ -48,7 +49,7 @@ class item : public ::vesk::ui::gpu::list::list_item {
   bool on_slot(int in_slot);
   int kind() const { return kind_; }
   int32_t trade_pet(int in_slot) const { return in_slot >= 0 && in_slot < 2 ? trade_pets_[in_slot] : -1; }
-  const std::shared_ptr<pvp_shop::obj::btn_buy>& btn_buy() const { return btn_buy_; }
+  const std::shared_ptr<::vesk::ui::common::blood_tear::btn_buy>& btn_buy() const { return btn_buy_; }
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_slot(int in_slot) const { return btn_slots_[in_slot]; }
 
@@ -63,7 +64,7 @@ class item : public ::vesk::ui::gpu::list::list_item {
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_desc_;
-  std::shared_ptr<pvp_shop::obj::btn_buy> btn_buy_;
+  std::shared_ptr<::vesk::ui::common::blood_tear::btn_buy> btn_buy_;
   std::array<std::shared_ptr<::vesk::ui::util::gpu::text_button>, 2> btn_slots_;
   std::array<int32_t, 2> trade_pets_{-1, -1};
   int choosing_slot_ = -1;

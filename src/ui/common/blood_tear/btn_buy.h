@@ -16,7 +16,7 @@ namespace vesk::ui::util::gpu {
 class text_button;
 }
 
-namespace vesk::contents::pvp::ui::pvp_select::pvp_shop::obj {
+namespace vesk::ui::common::blood_tear {
 
 class btn_buy : public platform::display_object_container {
  public:
@@ -27,6 +27,7 @@ class btn_buy : public platform::display_object_container {
   void set_price(double in_price);
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn() const { return btn_; }
   const std::shared_ptr<platform::text_field>& txt_price() const { return txt_price_; }
+  const std::shared_ptr<platform::image>& img_icon() const { return img_icon_; }
   void dispose() override;
 
  private:
@@ -35,4 +36,4 @@ class btn_buy : public platform::display_object_container {
   std::shared_ptr<platform::text_field> txt_price_;
 };
 
-}  // namespace vesk::contents::pvp::ui::pvp_select::pvp_shop::obj
+}  // namespace vesk::ui::common::blood_tear

@@ -1,10 +1,9 @@
-#include "contents/pvp/ui/pvp_select/pvp_shop/obj/blood_tear_count.h"
+#include "ui/common/blood_tear/blood_tear_count.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "common_lib/popup/popup_enums.h"
-#include "contents/pvp/logic/pvp_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/user_data.h"
@@ -16,7 +15,7 @@
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
-namespace vesk::contents::pvp::ui::pvp_select::pvp_shop::obj {
+namespace vesk::ui::common::blood_tear {
 
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
@@ -35,7 +34,7 @@ std::shared_ptr<blood_tear_count> blood_tear_count::create(const std::shared_ptr
                            if (kit::is_touch_end(in_e, in_self.img_bg_.get())) (void)in_self.on_touch();
                          }));
   }
-  auto icon = ::vesk::logic::services::shop().get_goods_tex(logic::pvp_manager::PAY_TYPE_BLOOD_TEAR);
+  auto icon = ::vesk::logic::services::shop().get_goods_tex(PAY_TYPE_BLOOD_TEAR);
   if (!icon) icon = texts::common_texture("goods/blood_tear");
   out->img_icon_ = kit::init_img_using_texture(out.get(), icon, 8, 6);
   if (out->img_icon_) {
@@ -79,4 +78,4 @@ void blood_tear_count::dispose() {
   platform::display_object_container::dispose();
 }
 
-}  // namespace vesk::contents::pvp::ui::pvp_select::pvp_shop::obj
+}  // namespace vesk::ui::common::blood_tear

@@ -1,19 +1,19 @@
-#include "contents/pvp/ui/pvp_select/pvp_shop/obj/btn_buy.h"
+#include "ui/common/blood_tear/btn_buy.h"
 
 #include <cmath>
 
-#include "contents/pvp/logic/pvp_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/common/blood_tear/blood_tear_count.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
-namespace vesk::contents::pvp::ui::pvp_select::pvp_shop::obj {
+namespace vesk::ui::common::blood_tear {
 
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
@@ -28,7 +28,7 @@ std::shared_ptr<btn_buy> btn_buy::create(const std::shared_ptr<platform::texture
           weak, [](btn_buy& in_self, const platform::common_event&) { in_self.dispatch_event_with(EVENT_CLICK); }),
       "", 0, 0, 0, 0, WIDTH, HEIGHT, 18, 0xFFFFFF);
   texts::fit_placeholder(out->btn_->btn().get(), nullptr, WIDTH, HEIGHT);
-  auto icon = ::vesk::logic::services::shop().get_goods_tex(logic::pvp_manager::PAY_TYPE_BLOOD_TEAR);
+  auto icon = ::vesk::logic::services::shop().get_goods_tex(blood_tear_count::PAY_TYPE_BLOOD_TEAR);
   if (!icon) icon = texts::common_texture("goods/blood_tear");
   out->img_icon_ = kit::init_img_using_texture(out.get(), icon, 12, 10);
   if (out->img_icon_) {
@@ -55,4 +55,4 @@ void btn_buy::dispose() {
   platform::display_object_container::dispose();
 }
 
-}  // namespace vesk::contents::pvp::ui::pvp_select::pvp_shop::obj
+}  // namespace vesk::ui::common::blood_tear

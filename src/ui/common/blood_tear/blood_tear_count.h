@@ -3,6 +3,7 @@
 // it opens popup 131), the currency icon and the balance with thousands separators (a
 // negative balance reads 0). It follows the wallet's "refresh_blood_tear" from its
 // creation to its disposal. Owned by the screen that shows it.
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/event_dispatcher.h"
@@ -14,10 +15,12 @@ class text_field;
 class texture;
 }  // namespace vesk::platform
 
-namespace vesk::contents::pvp::ui::pvp_select::pvp_shop::obj {
+namespace vesk::ui::common::blood_tear {
 
 class blood_tear_count : public platform::display_object_container {
  public:
+  // The wallet's pay type of blood tears (its icon is the shop's picture of that type).
+  static constexpr int32_t PAY_TYPE_BLOOD_TEAR = 7;
   static constexpr double WIDTH = 220;
   static constexpr double HEIGHT = 44;
   // No touch area without a background.
@@ -37,4 +40,4 @@ class blood_tear_count : public platform::display_object_container {
   bool did_add_event_ = false;
 };
 
-}  // namespace vesk::contents::pvp::ui::pvp_select::pvp_shop::obj
+}  // namespace vesk::ui::common::blood_tear
