@@ -276,11 +276,19 @@ TEST_F(messages, a_noted_deletion_pays_only_for_a_message_gone_from_the_box) {
   connect.clear();
   ledger.clear();
   server_->set_mode(fake_game_server::mode::answer);
-  server_->on_reply("message_get_req", {"-1"});
-  server_->clear_requests();
-  ASSERT_TRUE(connect.message_get());
-  ASSERT_TRUE(settle("message_get_req"));
-  EXPECT_EQ(star_stones(), before + 300);
+  // A box as long as the page shows may be cut short: a message missing from it is not
+  // taken for deleted.
+  strings full;
+  for (int no = 100; no < 100 + static_cast<int>(message_data::MAX_COUNT); ++no)
+    full.insert(full.end(), {std::to_string(no), "1", "0", "10"});
+  for (const strings& box : {full, strings{"-1"}}) {
+    server_->on_reply("message_get_req", box);
+    server_->clear_requests();
+    ASSERT_TRUE(connect.message_get());
+    ASSERT_TRUE(settle("message_get_req"));
+    EXPECT_EQ(ledger.has_pending("message"), box.size() > 1) << box.size();
+  }
+  EXPECT_EQ(star_stones(), before + 300) << "paid by the box without it, once";
   EXPECT_FALSE(ledger.has_pending("message"));
 }
 

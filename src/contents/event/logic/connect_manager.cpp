@@ -114,16 +114,19 @@ void connect_manager::settle_noted_deletes(const answer& in_answer) {
   std::set<int32_t> listed;
   for (std::size_t pos = 1; pos < in_answer.size(); pos += 4)
     if (auto no = answer_reader::int_at(in_answer, pos); no && *no >= 0) listed.insert(*no);
+  // A box as long as the page can show may have been cut short by the server: a message
+  // missing from it is not taken for deleted.
+  const bool whole = (in_answer.size() - 1) / 4 < message_data::MAX_COUNT;
   auto& ledger = reserve_ledger::getInstance();
   for (const auto& e : ledger.pending(reserve_ledger::KIND_MESSAGE)) {
     const auto message = message_of_key(e.key);
     if (message && receiving_.count(message->no()) > 0) continue;  // its answer decides
     // Still listed: the deletion did not happen, and the message is received as any
     // other. Gone: the server deleted it and the answer never arrived, so it is paid now.
-    if (message && listed.count(message->no()) == 0)
-      (void)pay_noted(*message);
-    else
+    if (!message || listed.count(message->no()) > 0)
       ledger.remove_seq(e.seq);
+    else if (whole)
+      (void)pay_noted(*message);
   }
 }
 
