@@ -1,7 +1,11 @@
 // The message box: the reply is read as whole groups of valid rewards only, and a message
-// pays only after the server confirmed its deletion, once however often it is tapped.
+// pays only after the server confirmed its deletion, once however often it is tapped; a
+// deletion carried out whose answer was lost pays once at the next read of the box; a
+// read that fails says so and is asked again once the game is back online.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,7 +17,9 @@
 #include "contents/event/ui/event_home/rows/row_list.h"
 #include "events/events_fixture.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/user/util/reserve_ledger.h"
 #include "platform/display/text_field.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -25,8 +31,32 @@ using vesk::contents::event::logic::connect_manager;
 using vesk::contents::event::logic::message_data;
 using vesk::contents::event::ui::event_home::event_home;
 using vesk::contents::event::ui::event_home::message::event_home_message;
+using vesk::logic::network::http_connect;
+using vesk::logic::network::Session;
+using vesk::test::fake_game_server;
 
-class messages : public vesk::events_test::events_fixture {};
+class messages : public vesk::events_test::events_fixture {
+ protected:
+  std::shared_ptr<event_home_message> open_box() {
+    auto window = open_kind<event_home>(popup_enums::POPUP_EVENT, 3);
+    return std::dynamic_pointer_cast<event_home_message>(window->current_part());
+  }
+  // The game goes offline on a request the server holds: its reply timer runs out.
+  void stall() {
+    ASSERT_TRUE(vesk::test::pump_until([&] { return server_->held() >= 1; }));
+    run(http_connect::REPLY_TIMEOUT_MS + 100, 100);
+    ASSERT_FALSE(Session::getInstance().did_login());
+  }
+  // The server answers again; the next probe finds it and the game is back online.
+  void reconnect() {
+    server_->set_mode(fake_game_server::mode::answer);
+    run(http_connect::PROBE_INTERVAL_MS + 100, 100);
+    ASSERT_TRUE(vesk::test::pump_until([] { return Session::getInstance().did_login(); }));
+  }
+  static std::string text(const char* in_key) {
+    return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
+  }
+};
 
 TEST_F(messages, only_whole_groups_of_valid_rewards_are_read) {
   struct row {
@@ -123,6 +153,143 @@ TEST_F(messages, a_deletion_dropped_on_the_way_is_no_longer_under_way) {
   server_->set_mode(vesk::test::fake_game_server::mode::answer);
   vesk::test::pump_for(200);
   EXPECT_EQ(star_stones(), before) << "the dropped answer pays nothing";
+}
+
+TEST_F(messages, a_box_read_that_fails_says_so_and_is_asked_again_after_the_reconnect) {
+  go_online();
+  Session::getInstance().set_db_idx(7);
+  server_->on_reply("message_get_req", {"5", "1", "0", "300"});
+  struct row {
+    const char* what;
+    fake_game_server::mode fails;
+  };
+  bool captured = false;
+  for (const auto& r : {row{"a stall", fake_game_server::mode::hold}, row{"a reset", fake_game_server::mode::fail}}) {
+    SCOPED_TRACE(r.what);
+    server_->set_mode(r.fails);
+    server_->clear_requests();
+    auto page = open_box();
+    ASSERT_TRUE(page);
+    if (r.fails == fake_game_server::mode::hold) stall();
+    ASSERT_TRUE(vesk::test::pump_until([] { return !Session::getInstance().did_login(); }));
+    run(20);
+    EXPECT_EQ(page->txt_empty()->text(), text("NETWORK_REQUIRED")) << "not a blank page";
+    EXPECT_TRUE(page->rows().empty());
+    if (!captured) captured = capture("event_tab_message_unread.png");
+    server_->clear_requests();
+    reconnect();
+    ASSERT_TRUE(settle("message_get_req"));
+    EXPECT_EQ(page->messages().size(), 1u) << "asked again once online";
+    EXPECT_EQ(page->txt_empty()->text(), "");
+    vesk::ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_EVENT);
+    run(700);
+  }
+}
+
+// The server deletes the message but its answer never arrives (the reply timer runs
+// out, or the game is closed before it): the deletion was noted before it was asked, so
+// the next read of the box, which no longer lists the message, pays it once; later
+// reads, also in a new run, pay nothing more.
+TEST_F(messages, a_deletion_whose_answer_is_lost_pays_once_at_the_next_read) {
+  struct box {
+    std::mutex mutex;
+    bool holds_five = true;
+  };
+  auto server_side = std::make_shared<box>();
+  go_online();
+  Session::getInstance().set_db_idx(7);
+  server_->on("message_get_req", [server_side](const vesk::test::fake_request&) {
+    std::lock_guard lock(server_side->mutex);
+    return fake_game_server::reply(server_side->holds_five ? strings{"5", "1", "0", "300"} : strings{"-1"});
+  });
+  server_->on("message_delete_req", [server_side](const vesk::test::fake_request&) {
+    std::lock_guard lock(server_side->mutex);
+    server_side->holds_five = false;
+    return fake_game_server::reply({"1"});
+  });
+  const auto deleted = [server_side] {
+    std::lock_guard lock(server_side->mutex);
+    return !server_side->holds_five;
+  };
+  auto page = open_box();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(settle("message_get_req"));
+  ASSERT_EQ(page->messages().size(), 1u);
+  auto& connect = connect_manager::getInstance();
+  const double before = star_stones();
+  server_->set_mode(fake_game_server::mode::hold);
+  ASSERT_TRUE(connect.message_receive(page->messages()[0]));
+  stall();
+  // Carried out on the server after the game stopped waiting for it.
+  server_->set_mode(fake_game_server::mode::answer);
+  ASSERT_TRUE(vesk::test::pump_until(deleted, 5000, [] {}));
+  run(100);
+  EXPECT_EQ(star_stones(), before);
+
+  reconnect();
+  server_->clear_requests();
+  ASSERT_TRUE(connect.message_get());
+  ASSERT_TRUE(settle("message_get_req"));
+  EXPECT_EQ(star_stones(), before + 300) << "the box no longer lists it: paid";
+  EXPECT_FALSE(vesk::logic::user::util::reserve_ledger::getInstance().has_pending("message"));
+  for (const bool new_run : {false, true}) {
+    // A new run reads the ledger back from the store.
+    if (new_run) vesk::logic::user::util::reserve_ledger::getInstance().clear();
+    server_->clear_requests();
+    ASSERT_TRUE(connect.message_get());
+    ASSERT_TRUE(settle("message_get_req"));
+    EXPECT_EQ(star_stones(), before + 300) << "paid once";
+  }
+}
+
+// A deletion noted and then refused leaves the message to be received again; should the
+// game close with a deletion on its way, the next read settles it by the box alone.
+TEST_F(messages, a_noted_deletion_pays_only_for_a_message_gone_from_the_box) {
+  go_online();
+  auto& connect = connect_manager::getInstance();
+  auto& ledger = vesk::logic::user::util::reserve_ledger::getInstance();
+  const message_data five{5, 1, 0, 300};
+  server_->on_reply("message_delete_req", {"0"});
+  ASSERT_TRUE(connect.message_receive(five));
+  ASSERT_TRUE(settle("message_delete_req"));
+  EXPECT_TRUE(ledger.has_pending("message")) << "refused: the next read tells";
+  const double before = star_stones();
+  struct row {
+    strings box;
+    bool settles;
+  };
+  // An answer that is no box settles nothing; the box that still lists the message ends
+  // the note and pays nothing.
+  for (const auto& r : {row{{}, false}, row{{"5", "1", "0", "300"}, true}}) {
+    server_->on_reply("message_get_req", r.box);
+    server_->clear_requests();
+    ASSERT_TRUE(connect.message_get());
+    ASSERT_TRUE(settle("message_get_req"));
+    EXPECT_EQ(ledger.has_pending("message"), !r.settles) << r.box.size();
+    EXPECT_EQ(star_stones(), before);
+  }
+  // Received again and the game closes before the answer: a new run, the message gone.
+  server_->set_mode(fake_game_server::mode::hold);
+  ASSERT_TRUE(connect.message_receive(five));
+  ASSERT_TRUE(vesk::test::pump_until([&] { return server_->held() == 1; }));
+  http_connect::getInstance().reset();
+  connect.clear();
+  ledger.clear();
+  server_->set_mode(fake_game_server::mode::answer);
+  // A box as long as the page shows may be cut short: a message missing from it is not
+  // taken for deleted.
+  strings full;
+  for (int no = 100; no < 100 + static_cast<int>(message_data::MAX_COUNT); ++no)
+    full.insert(full.end(), {std::to_string(no), "1", "0", "10"});
+  for (const strings& box : {full, strings{"-1"}}) {
+    server_->on_reply("message_get_req", box);
+    server_->clear_requests();
+    ASSERT_TRUE(connect.message_get());
+    ASSERT_TRUE(settle("message_get_req"));
+    EXPECT_EQ(ledger.has_pending("message"), box.size() > 1) << box.size();
+  }
+  EXPECT_EQ(star_stones(), before + 300) << "paid by the box without it, once";
+  EXPECT_FALSE(ledger.has_pending("message"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // rewards applied once, the save download fallback and the server log line.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -17,6 +16,7 @@
 #include "logic/log/log_connect_manager.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
 #include "logic/network/server_info_manager.h"
 #include "logic/services/offline_mode_service.h"
 #include "logic/services/registry.h"
@@ -28,6 +28,7 @@
 #include "server/net_test_env.h"
 #include "service_installer.h"
 #include "support/fake_services.h"
+#include "support/log_lines.h"
 
 namespace {
 
@@ -243,6 +244,30 @@ TEST_F(connect_offline, reserved_rewards_skip_bad_triples_and_are_applied_once) 
   EXPECT_EQ(grants.size(), 2u);
 }
 
+// The ledger against a list of the server: per key, entries beyond the listed copies end
+// (oldest first) unless their request is on its way; the rest cover one copy each.
+TEST_F(connect_offline, the_ledger_settles_its_entries_against_the_listed_copies) {
+  auto& ledger = reserve_ledger::getInstance();
+  const uint64_t a_old = ledger.record("purchase", "a", 0);
+  const uint64_t a_new = ledger.record("purchase", "a", 0);
+  (void)ledger.record("purchase", "b", 0);
+  const uint64_t c_on_its_way = ledger.record("purchase", "c", 0);
+  (void)ledger.record("reward", "a", 0);
+  const auto seqs = [](const std::vector<reserve_ledger::entry>& in_entries) {
+    std::vector<uint64_t> out;
+    for (const auto& e : in_entries) out.push_back(e.seq);
+    return out;
+  };
+  const auto covering = ledger.reconcile("purchase", {{"a", 1}, {"d", 2}},
+                                         [&](const reserve_ledger::entry& in_e) { return in_e.seq == c_on_its_way; });
+  EXPECT_EQ(seqs(covering), (std::vector<uint64_t>{a_new}));
+  EXPECT_EQ(seqs(ledger.pending("purchase")), (std::vector<uint64_t>{a_new, c_on_its_way}));
+  EXPECT_NE(a_old, a_new);
+  EXPECT_TRUE(ledger.has_pending("reward")) << "another kind is not touched";
+  ledger.clear();
+  EXPECT_EQ(seqs(ledger.pending("purchase")), (std::vector<uint64_t>{a_new, c_on_its_way})) << "stored";
+}
+
 // The time-away service the game installs tells the server when play was last seen, as
 // the lobby asks on each show.
 TEST_F(connect_online, the_installed_time_away_service_sends_the_play_time) {
@@ -251,50 +276,57 @@ TEST_F(connect_online, the_installed_time_away_service_sends_the_play_time) {
   EXPECT_TRUE(wait_count(vesk::logic::network::PacketIDManager::PACKET_GAME_END_TIME_UPDATE_REQ, 1));
 }
 
-TEST_F(connect_online, reserved_reward_reset_is_resent_at_the_next_login) {
+// The server lists the reward until it answers a reset as done. A reset answered "0" or
+// with an empty body keeps the ledger's entry (one warning naming the request and the
+// answer), so the reward listed again at the next login is not granted again and its
+// reset goes out again with that list.
+TEST_F(connect_online, a_reward_reset_not_confirmed_keeps_the_reward_granted_once) {
   int grants = 0;
   vesk::test::fake<vesk::test::fake_reward>().on_take = [&](int32_t, int32_t, double, bool) {
     ++grants;
     return true;
   };
-  // The server lists the reward until it hears a reset.
-  auto reset_seen = std::make_shared<std::atomic<bool>>(false);
-  server_->on("reward_reserve_get_req", [reset_seen](const fake_request&) {
-    return *reset_seen ? fake_game_server::reply({"-1"}) : fake_game_server::reply({"3", "7", "20"});
-  });
-  server_->on("reward_reserve_reset_req", [reset_seen](const fake_request&) {
-    *reset_seen = true;
-    return fake_game_server::reply({"1"});
-  });
-  // The first reset never arrives: the offline switch drops it.
-  server_->set_mode(fake_game_server::mode::fail);
   auto& users = user_connect_manager::getInstance();
-  users.on_reward_reserve({"h", "3", "7", "20"});
-  EXPECT_EQ(grants, 1);
-  ASSERT_TRUE(pump_until([] { return !Session::getInstance().did_login(); }));
-  ASSERT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD));
-  EXPECT_FALSE(*reset_seen);
-
-  // Next login: the batch sends the reset again, ahead of the reserved query.
-  server_->set_mode(fake_game_server::mode::answer);
-  vesk::logic::network::http_connect::getInstance().clear();
-  Session::getInstance().set_did_login(true);
-  vesk::conf::set_use_server(true);
-  server_->clear_requests();
-  server_->on_reply("get_my_info2_req", {"1800000000"});
-  server_->on_reply("save_data_reserve_get_req", {"-1"});
-  game_connect_manager::getInstance().reset();
-  ASSERT_TRUE(game_connect_manager::getInstance().send_basic_info_req());
-  users.reward_reserve_get();
-  ASSERT_TRUE(wait_count("reward_reserve_get_req", 1));
-  ASSERT_TRUE(pump_until([] { return !reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD); }));
-  const auto requests = server_->requests();
-  ASSERT_FALSE(requests.empty());
-  EXPECT_EQ(requests.front().name, "reward_reserve_reset_req") << "the resend goes out first";
-  EXPECT_EQ(requests.front().field("uid"), "u42");
-  EXPECT_EQ(requests.front().field("db_idx"), "7");
-  vesk::test::pump_for(100);
-  EXPECT_EQ(grants, 1) << "granted once in all";
+  const auto login = [&] {
+    // A new run: the ledger is read back from the store.
+    reserve_ledger::getInstance().clear();
+    server_->clear_requests();
+    users.reward_reserve_get();
+    ASSERT_TRUE(wait_count("reward_reserve_get_req", 1));
+    ASSERT_TRUE(pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
+  };
+  server_->on_reply("reward_reserve_get_req", {"3", "7", "20"});
+  struct row {
+    std::string answer;
+    std::string reason;
+  };
+  for (const auto& r : {row{"h|0|", "the answer \"h|0\""}, row{"", "an empty answer"}}) {
+    SCOPED_TRACE(r.reason);
+    server_->on("reward_reserve_reset_req", [text = r.answer](const fake_request&) { return text; });
+    vesk::test::log_lines log("reward_reset");
+    login();
+    EXPECT_EQ(server_->count("reward_reserve_reset_req"), 1u);
+    EXPECT_EQ(grants, 1);
+    EXPECT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD));
+    strings about_reset;
+    for (const auto& line : log.warnings())
+      if (line.find("reward_reserve_reset_req") != std::string::npos) about_reset.push_back(line);
+    EXPECT_EQ(about_reset, (strings{"[user_connect_manager] reward_reserve_reset_req not confirmed (" + r.reason +
+                                    "): the reward entries kept on the ledger"}));
+  }
+  // The last reset was carried out after all (its answer said nothing): the server no
+  // longer lists the reward, and its entry ends.
+  server_->on("reward_reserve_get_req", [](const fake_request&) { return fake_game_server::reply({"-1"}); });
+  login();
+  EXPECT_FALSE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD))
+      << "not listed any more: its reset was carried out";
+  EXPECT_EQ(server_->count("reward_reserve_reset_req"), 0u) << "an empty list needs no reset";
+  // The same reward given again is a new one; a reset answered as done ends its entry.
+  server_->on_reply("reward_reserve_get_req", {"3", "7", "20"});
+  server_->on_reply("reward_reserve_reset_req", {"1"});
+  login();
+  EXPECT_EQ(grants, 2);
+  EXPECT_FALSE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD));
 }
 
 TEST_F(connect_online, save_download_falls_back_to_the_logged_copy) {

@@ -75,10 +75,10 @@ class enter_game_test : public vesk::test::net_test {
     ASSERT_TRUE(pump_until([] { return Session::getInstance().is_network_available(); }));
     Session::getInstance().set_did_login(true);
     Session::getInstance().set_db_idx(7);
-    for (const char* name :
-         {"tnkad_get_req", "user_name_set_req", "hero_rebirth_point_reset_req", "infinity_tower_restore_req",
-          "reward_reserve_reset_req", "platform_add2_req", "pvp_shop_buy_count_reset_req"})
+    for (const char* name : {"tnkad_get_req", "user_name_set_req", "hero_rebirth_point_reset_req",
+                             "infinity_tower_restore_req", "platform_add2_req", "pvp_shop_buy_count_reset_req"})
       server_->on_reply(name, {"0"});
+    server_->on_reply("reward_reserve_reset_req", {"1"});
     server_->on_reply("pvp_end_req", {"-1"});
     server_->on_reply("ban_get_req", {"0"});
     server_->on_reply("reward_reserve_get_req", {"1", "2", "100"});

@@ -313,6 +313,32 @@ TEST_F(transport, io_error_goes_offline_and_forced_offline_stays) {
   EXPECT_EQ(log.warnings(), (strings{"[http_connect] mail_list_req refused: offline: no game server"}));
 }
 
+// A debug run traces each request and reply; a large one (a save document) keeps its
+// start and its size, so one answer cannot make one line of megabytes in the log.
+TEST_F(transport, a_large_request_and_reply_are_traced_as_an_excerpt_with_their_size) {
+  const std::string big(5 * 1024 * 1024, 'x');
+  server_->on("big_req", [big](const fake_request&) { return fake_game_server::reply({"1", big}); });
+  strings lines;
+  platform::set_trace_sink([&lines](const std::string& in_line) {
+    if (in_line.find("[http ") != std::string::npos) lines.push_back(in_line);
+  });
+  strings answer;
+  ASSERT_TRUE(http_connect::getInstance().send(
+      "big_req", form_fields{{"data", big}}, [&](const strings& in_fields) { answer = in_fields; }, false));
+  ASSERT_TRUE(pump_until([&] { return !answer.empty(); }));
+  platform::set_trace_sink(nullptr);
+  ASSERT_EQ(answer.size(), 3u);
+  EXPECT_EQ(answer[2].size(), big.size()) << "the answer itself is whole";
+  ASSERT_EQ(lines.size(), 2u);
+  for (const auto& line : lines) {
+    EXPECT_LT(line.size(), http_connect::TRACE_MAX_BYTES + 200) << line.substr(0, 40);
+    EXPECT_NE(line.find(" bytes)"), std::string::npos) << line.substr(0, 40);
+  }
+  EXPECT_NE(lines[1].find("[http R] h|1|xxx"), std::string::npos);
+  EXPECT_NE(lines[1].find("(" + std::to_string(big.size() + 4) + " bytes)"), std::string::npos)
+      << "the full size of the reply";
+}
+
 // --- no server configured ------------------------------------------------------
 
 TEST_F(net_test, no_server_configured_is_offline_from_the_start) {

@@ -25,10 +25,12 @@ void answer_boot(fake_game_server& in_server, const std::string& in_self) {
                            "purchase_goods_sub_reserve_get_req", "goods_period_refresh_req"})
     in_server.on(name, [](const fake_request&) { return std::string("h"); });
   in_server.on_reply("ban_get_req", {"0"});
-  for (const char* name : {"tnkad_get_req", "user_name_set_req", "hero_rebirth_point_reset_req",
-                           "infinity_tower_restore_req", "reward_reserve_reset_req", "platform_add2_req", "log_add_req",
-                           "daily_mission_reset_req", "pvp_shop_buy_count_reset_req"})
+  for (const char* name :
+       {"tnkad_get_req", "user_name_set_req", "hero_rebirth_point_reset_req", "infinity_tower_restore_req",
+        "platform_add2_req", "log_add_req", "daily_mission_reset_req", "pvp_shop_buy_count_reset_req"})
     in_server.on_reply(name, {"0"});
+  // A reset of the reserved rewards says it was done.
+  in_server.on_reply("reward_reserve_reset_req", {"1"});
   // No kept arena result to settle and no season reward due.
   in_server.on_reply("pvp_end_req", {"-1"});
   in_server.on("pvp_reward_take_req", [](const fake_request&) { return std::string("h"); });

@@ -2,11 +2,16 @@
 // stored together, so a process that dies (or a store that refuses the write) between
 // what used to be two commits leaves, once the store is reopened, either both or
 // neither; a removal the server refuses keeps the entry, so a purchase listed again is
-// not granted twice; refunds are held on the ledger the same way.
+// not granted twice; a removal the server carried out whose answer never came is settled
+// by the next login's list, so a later purchase of the same product is granted; refunds
+// are held on the ledger the same way.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,9 +19,10 @@
 #include "contents/shop/logic/shop_manager.h"
 #include "contents/shop/shop_installer.h"
 #include "logic/game/boot_loader.h"
+#include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/buff_doll_service.h"
-#include "logic/user/user_connect_manager.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/storage.h"
 #include "shop/shop_fixture.h"
@@ -30,6 +36,21 @@ namespace svc = vesk::logic::services;
 
 constexpr const char* WALLET = "/|user_data|e";
 constexpr const char* STARSTONE_1 = "vesk.starstone_1";  // 315 star stones
+
+// The server's reservation of one player: what the store bought and the client has not
+// yet removed. Its handlers run on the server's thread.
+struct reservation {
+  std::mutex mutex;
+  strings held;
+  void add(const std::string& in_id) {
+    std::lock_guard lock(mutex);
+    held.push_back(in_id);
+  }
+  std::size_t size() {
+    std::lock_guard lock(mutex);
+    return held.size();
+  }
+};
 
 class purchase_crash : public vesk::test::shop_test {
  protected:
@@ -58,6 +79,29 @@ class purchase_crash : public vesk::test::shop_test {
     shop_connect_manager::getInstance().on_purchase_goods_reserved_get(answer);
   }
   std::size_t held() { return reserve_ledger::getInstance().pending(reserve_ledger::KIND_PURCHASE).size(); }
+  // The server lists the reservation and removes one copy per removal (1), or answers 0
+  // when it holds no copy of that product.
+  void serve(const std::shared_ptr<reservation>& in_server_side) {
+    server_->on("purchase_goods_reserve_get_req", [in_server_side](const vesk::test::fake_request&) {
+      std::lock_guard lock(in_server_side->mutex);
+      return vesk::test::fake_game_server::reply(in_server_side->held);
+    });
+    server_->on("purchase_goods_reserve_remove_req", [in_server_side](const vesk::test::fake_request& in_request) {
+      std::lock_guard lock(in_server_side->mutex);
+      auto& held = in_server_side->held;
+      auto copy = std::find(held.begin(), held.end(), in_request.field("product_id"));
+      if (copy == held.end()) return vesk::test::fake_game_server::reply({"0"});
+      held.erase(copy);
+      return vesk::test::fake_game_server::reply({"1"});
+    });
+  }
+  // The login's pass over the reservation, until every request it led to was answered.
+  void login_pass() {
+    ASSERT_TRUE(shop_connect_manager::getInstance().purchase_goods_reserved_get());
+    ASSERT_TRUE(wait_for("purchase_goods_reserve_get_req"));
+    ASSERT_TRUE(
+        vesk::test::pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
+  }
   void dies_at_the_grant(const std::function<void()>& in_buy);
   static bool writes_wallet(const strings& in_names) {
     for (const auto& n : in_names)
@@ -130,32 +174,67 @@ TEST_F(purchase_crash, a_death_after_the_grant_keeps_it_granted_once) {
 
 TEST_F(purchase_crash, only_a_removal_that_says_removed_clears_the_entry) {
   // The server keeps the purchase: it answers the removal without saying removed. The
-  // first removal follows the grant, the later ones are sent again at a login.
-  auto& users = vesk::logic::user::user_connect_manager::getInstance();
-  bool first = true;
+  // first removal follows the grant; at each later login the list holds the purchase
+  // again, which the entry covers: not granted again, and its removal sent again.
   for (const strings& refusal : {strings{"0"}, strings{}, strings{"removed?"}}) {
     server_->on_reply("purchase_goods_reserve_remove_req", refusal);
     server_->clear_requests();
-    if (first)
-      listed({STARSTONE_1});
-    else
-      users.resend_pending_resets();
-    first = false;
-    ASSERT_TRUE(wait_for("purchase_goods_reserve_remove_req"));
-    vesk::test::pump_for(100);
-    EXPECT_EQ(held(), 1u) << "a refused removal keeps the entry";
     listed({STARSTONE_1});
+    ASSERT_TRUE(wait_for("purchase_goods_reserve_remove_req"));
+    ASSERT_TRUE(
+        vesk::test::pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
+    EXPECT_EQ(held(), 1u) << "a refused removal keeps the entry";
     EXPECT_EQ(wallet().star_stone(), 315) << "listed again, not granted again";
   }
-  // The next login sends the removal again; this time it is removed.
+  // This time it is removed.
   server_->on_reply("purchase_goods_reserve_remove_req", {"1"});
-  server_->clear_requests();
-  users.resend_pending_resets();
-  ASSERT_TRUE(wait_for("purchase_goods_reserve_remove_req"));
+  listed({STARSTONE_1});
   ASSERT_TRUE(vesk::test::pump_until([&] { return held() == 0; }));
   start();
   EXPECT_EQ(held(), 0u);
   EXPECT_EQ(wallet().star_stone(), 315);
+}
+
+// The removal of a granted purchase reaches the server, which removes the copy, but its
+// answer never comes back: the reply timer runs out, or the game is killed before it
+// hears it. The next login's list no longer holds the purchase, which ends the entry;
+// the player's next purchase of the same product is then granted, never removed unheard.
+TEST_F(purchase_crash, a_removal_carried_out_unheard_does_not_eat_the_next_purchase) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed before the answer" : "the answer timed out");
+    const double before = wallet().star_stone();
+    auto server_side = std::make_shared<reservation>();
+    server_side->add(STARSTONE_1);
+    serve(server_side);
+    server_->set_mode(vesk::test::fake_game_server::mode::hold);
+    listed({STARSTONE_1});
+    ASSERT_EQ(wallet().star_stone(), before + 315);
+    ASSERT_TRUE(vesk::test::pump_until([&] { return server_->held() == 1; }));
+    if (!killed) {
+      advance(vesk::logic::network::http_connect::REPLY_TIMEOUT_MS + 1);
+      ASSERT_TRUE(vesk::test::pump_until([] { return !vesk::logic::network::Session::getInstance().did_login(); }));
+    }
+    // The server carries the removal out; the game does not take the answer in.
+    server_->set_mode(vesk::test::fake_game_server::mode::answer);
+    ASSERT_TRUE(vesk::test::pump_until([&] { return server_side->size() == 0; }, 5000, [] {}));
+    ASSERT_EQ(held(), 1u);
+
+    start();
+    serve(server_side);
+    login_pass();
+    EXPECT_EQ(held(), 0u) << "not listed any more: the removal was carried out";
+    EXPECT_EQ(server_->count("purchase_goods_reserve_remove_req"), 0u) << "nothing is removed blind";
+
+    // The same product bought again, waiting in the reservation for the next login.
+    server_side->add(STARSTONE_1);
+    start();
+    serve(server_side);
+    login_pass();
+    EXPECT_EQ(server_side->size(), 0u);
+    EXPECT_EQ(held(), 0u);
+    start();
+    EXPECT_EQ(wallet().star_stone(), before + 630) << "both purchases, once each, in the reopened store";
+  }
 }
 
 struct counted_refund_dolls : svc::null_buff_doll_service {
@@ -176,15 +255,35 @@ TEST_F(purchase_crash, a_refund_whose_reset_answer_is_lost_is_taken_back_once) {
   EXPECT_EQ(doll->refunds, 1);
   shop.on_purchase_goods_sub_reserved_get({"h", "vesk.buff_doll_1m"});
   EXPECT_EQ(doll->refunds, 1) << "the 30 days are not taken off twice";
-  // A reset the server hears ends the entries; a later refund is a new one.
+  // A reset the server answers as done ends the entries; a later refund is a new one.
   server_->on_reply("purchase_goods_sub_reserve_reset_req", {"1"});
   server_->clear_requests();
-  vesk::logic::user::user_connect_manager::getInstance().resend_pending_resets();
+  shop.on_purchase_goods_sub_reserved_get({"h", "vesk.buff_doll_1m"});
+  EXPECT_EQ(doll->refunds, 1);
   ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_reset_req"));
   ASSERT_TRUE(
       vesk::test::pump_until([] { return !reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REFUND); }));
   shop.on_purchase_goods_sub_reserved_get({"h", "vesk.buff_doll_1m"});
   EXPECT_EQ(doll->refunds, 2);
+}
+
+// A refund whose reset the server answers "0" or with an empty body stays on the ledger:
+// listed again at the next login it is not taken back again, and its reset goes out again.
+TEST_F(purchase_crash, a_refund_reset_not_confirmed_takes_it_back_once_across_logins) {
+  auto doll = std::make_shared<counted_refund_dolls>();
+  for (const std::string answer : {"h|0|", ""}) {
+    SCOPED_TRACE('"' + answer + '"');
+    svc::registry::install<svc::buff_doll_service>(doll);
+    server_->on_reply("purchase_goods_sub_reserve_get_req", {"vesk.buff_doll_1m"});
+    server_->on("purchase_goods_sub_reserve_reset_req", [answer](const vesk::test::fake_request&) { return answer; });
+    ASSERT_TRUE(shop_connect_manager::getInstance().purchase_goods_sub_reserved_get());
+    ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_reset_req"));
+    ASSERT_TRUE(
+        vesk::test::pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
+    EXPECT_EQ(doll->refunds, 1) << "the 30 days are taken off once";
+    EXPECT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REFUND));
+    start();
+  }
 }
 
 }  // namespace

@@ -51,25 +51,27 @@ class shop_requests : public vesk::test::shop_test {
 };
 
 TEST_F(shop_requests, held_purchases_are_granted_once_and_only_granted_ones_are_removed) {
-  // A grant of an earlier run whose removal the server never heard: listed again.
+  // A grant of an earlier run whose removal the server never heard: listed again, it is
+  // not granted again and its removal goes out again; an entry whose product the list no
+  // longer holds was removed there and ends.
   auto& ledger = reserve_ledger::getInstance();
   ledger.record("purchase", "vesk.starstone_2", 0);
+  ledger.record("purchase", "vesk.starstone_3", 0);
   server_->on_reply("purchase_goods_reserve_get_req",
                     {"vesk.starstone_1", "", "vesk.starstone_2", "0910017400", "vesk.starstone_1", "-1"});
   ASSERT_TRUE(svc::shop().purchase_goods_reserved_get());
-  ASSERT_TRUE(wait_for("purchase_goods_reserve_remove_req", 2));
+  ASSERT_TRUE(wait_for("purchase_goods_reserve_remove_req", 3));
   vesk::test::pump_for(100);
 
   EXPECT_EQ(wallet().star_stone(), 630) << "two of starstone_1; the pending starstone_2 is not granted again";
   EXPECT_EQ(wallet().ruby(), 26);
-  EXPECT_EQ(removed_ids(), (strings{"vesk.starstone_1", "vesk.starstone_1"}));
+  EXPECT_EQ(removed_ids(), (strings{"vesk.starstone_2", "vesk.starstone_1", "vesk.starstone_1"}));
   EXPECT_EQ(server_->count("purchase_goods_reserve_reset_req"), 0u)
       << "a reset would also drop the ids that could not be granted";
   EXPECT_EQ(completes_, 1);
   EXPECT_TRUE(cash_goods_info_manager::getInstance().did_purchase(0));
-  // Once the server has heard the removals only the earlier entry waits.
-  ASSERT_TRUE(vesk::test::pump_until([&] { return ledger.pending("purchase").size() == 1; }));
-  EXPECT_EQ(ledger.pending("purchase")[0].key, "vesk.starstone_2");
+  // Once the server has heard the removals no entry waits.
+  ASSERT_TRUE(vesk::test::pump_until([&] { return ledger.pending("purchase").empty(); }));
 }
 
 TEST_F(shop_requests, a_pass_without_grants_removes_and_announces_nothing) {

@@ -43,24 +43,9 @@ bool save_data_abstract::did_load_saved_data() const {
   return logic::game::boot_loader::getInstance().did_load_saved_data();
 }
 
-// A damaged record's bytes (a parse error quotes them) as a short printable line for
-// the log: bytes outside printable ASCII and the backslash become \xNN.
 std::string save_data_abstract::log_excerpt(const std::string& in_text) {
   constexpr std::size_t MAX_BYTES = 120;
-  static constexpr char HEX[] = "0123456789abcdef";
-  std::string out;
-  for (std::size_t i = 0; i < in_text.size() && i < MAX_BYTES; ++i) {
-    const auto c = static_cast<unsigned char>(in_text[i]);
-    if (c >= 0x20 && c < 0x7f && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      out += "\\x";
-      out += HEX[c >> 4];
-      out += HEX[c & 15];
-    }
-  }
-  if (in_text.size() > MAX_BYTES) out += "... (" + std::to_string(in_text.size()) + " bytes)";
-  return out;
+  return platform::log_excerpt(in_text, MAX_BYTES);
 }
 
 void save_data_abstract::mark_unreadable(const std::string& in_text, const std::string& in_why) {

@@ -144,7 +144,7 @@ void iap_handler_android::on_iap_buy(const std::string& in_level) {
   uint64_t seq = ledger.record(reserve_ledger::KIND_PURCHASE, product,
                                logic::game::game_manager::getInstance().current_date_time());
   if (!vesk::logic::services::shop().buy_cash_item_complete(product, false)) {
-    ledger.remove_one(reserve_ledger::KIND_PURCHASE, product);
+    ledger.remove_seq(seq);
     return retry_popup("the goods of " + product + " could not be granted");
   }
   logic::user::user_connect_manager::getInstance().purchase_reserve_remove(product, seq);

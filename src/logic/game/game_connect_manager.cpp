@@ -67,9 +67,8 @@ bool game_connect_manager::send_basic_info_req() {
   did_send_basic_info_ = true;
   is_received_basic_info_packet_ = false;
   auto& users = user::user_connect_manager::getInstance();
-  // Resets of reserved grants applied in an earlier run whose reset may have been lost
-  // go out first, ahead of every reserved query of this login.
-  users.resend_pending_resets();
+  // Reserved grants applied in an earlier run whose reset or removal went unheard are
+  // settled by this login's reserved lists (the enter-game steps read them first).
   users.send_my_info_req();
   // Every member is counted in before any answer can arrive, so the count reaches zero
   // only with the last counted answer.

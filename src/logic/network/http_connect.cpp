@@ -171,7 +171,9 @@ bool http_connect::kick() {
 bool http_connect::send_packet(packet_data& in_packet) {
   if (in_packet.url.empty()) return false;
   in_packet.did_send = true;
-  if (conf::is_debug()) platform::trace(TAG, "[http S] " + in_packet.url + "|" + in_packet.origin_data);
+  if (conf::is_debug())
+    platform::trace(TAG,
+                    "[http S] " + in_packet.url + "|" + platform::log_excerpt(in_packet.origin_data, TRACE_MAX_BYTES));
   start_reply_timer();
   // The loader id is known only after post() returns, and the client never completes
   // inside post(), so the record is matched by the id captured through this slot.
@@ -201,7 +203,9 @@ void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
   queue_.erase(it);
   if (cb) {
     auto fields = parse_answer(in_text);
-    if (conf::is_debug()) platform::trace(TAG, "[http R] " + retrieve_exception(in_text));
+    // A reply may be a whole save document: the trace keeps its start and its size.
+    if (conf::is_debug())
+      platform::trace(TAG, "[http R] " + platform::log_excerpt(retrieve_exception(in_text), TRACE_MAX_BYTES));
     const uint64_t outer = answering_id_;
     answering_id_ = id;
     cb(fields);

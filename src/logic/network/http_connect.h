@@ -6,6 +6,7 @@
 // is never resent: it is dropped together with everything queued behind it, without
 // its callback, so every caller keeps its own time limit or offline branch.
 // Process-wide singleton on the event loop; clear() empties it for tests.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -28,6 +29,8 @@ class http_connect {
 
   static constexpr double REPLY_TIMEOUT_MS = 15000;
   static constexpr double PROBE_INTERVAL_MS = 10000;
+  // The debug trace of a request or a reply holds at most this much of its text.
+  static constexpr std::size_t TRACE_MAX_BYTES = 1024;
   // The save upload's body prefix: a constant shared with the server (49 lower-case letters).
   static constexpr const char* DEFAULT_SOFT_ENCRYPT_PREFIX = "qmvhzkedwrtalpxnoysjbcufgiqwertyuioplkjhgfdsazxcv";
 

@@ -133,21 +133,34 @@ void user_connect_manager::reward_reserve_get() {
 }
 
 void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_answer) {
-  auto& ledger = reserve_ledger::getInstance();
-  // Grants of an earlier answer whose reset never arrived: the server lists them again.
-  std::map<std::string, int> already_applied;
-  for (const auto& e : ledger.pending(reserve_ledger::KIND_REWARD)) ++already_applied[e.key];
-
-  bool any_valid = false;
-  bool any_granted = false;
+  // An answer without a header (an empty body, a page that could not be read) is no
+  // list: it tells nothing of what the server holds.
+  if (in_answer.empty() || in_answer[0].empty()) return;
+  struct listed_reward {
+    int32_t type;
+    int32_t index;
+    double value;
+    std::string key;
+  };
+  std::vector<listed_reward> valid;
+  std::map<std::string, int> listed;
   for (std::size_t pos = 1; pos < in_answer.size(); pos += 3) {
     int32_t type = answer_reader::int_at(in_answer, pos).value_or(0);
     int32_t index = answer_reader::int_at(in_answer, pos + 1).value_or(0);
     double value = answer_reader::num_at(in_answer, pos + 2).value_or(NAN);
     if (type < 0 || index < 0 || !(value >= 1)) continue;
-    any_valid = true;
-    std::string key = reserve_ledger::reward_key(type, index, value);
-    auto found = already_applied.find(key);
+    valid.push_back({type, index, value, reserve_ledger::reward_key(type, index, value)});
+    ++listed[valid.back().key];
+  }
+  auto& ledger = reserve_ledger::getInstance();
+  // Grants of an earlier answer whose reset went unheard: a reward the server no longer
+  // lists was reset there and its entry ends; one it lists again is not granted again.
+  std::map<std::string, int> already_applied;
+  for (const auto& e : ledger.reconcile(reserve_ledger::KIND_REWARD, listed)) ++already_applied[e.key];
+
+  bool any_granted = false;
+  for (const auto& r : valid) {
+    auto found = already_applied.find(r.key);
     if (found != already_applied.end() && found->second > 0) {
       --found->second;
       continue;
@@ -155,54 +168,78 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
     // The entry and the grant are stored in one transaction: a crash leaves both or
     // neither, so the reward is neither granted twice nor reset away ungranted.
     common_lib::save_data::save_transaction transaction;
-    ledger.record(reserve_ledger::KIND_REWARD, key, now_ms());
-    services::rewards().take(type, index, value, true);
+    ledger.record(reserve_ledger::KIND_REWARD, r.key, now_ms());
+    services::rewards().take(r.type, r.index, r.value, true);
     any_granted = true;
   }
-  if (!any_valid && !ledger.has_pending(reserve_ledger::KIND_REWARD)) return;
+  if (valid.empty()) return;
   send_reward_reserve_reset();
   if (any_granted) logic::save_data::save_data_manager::getInstance().sync(-1, true);
 }
 
-bool user_connect_manager::send_reward_reserve_reset() {
-  uint64_t seq = reserve_ledger::getInstance().last_seq();
-  // The ledger forgets the grants only once the server has heard the reset.
-  return send(PacketIDManager::PACKET_REWARD_RESERVE_RESET_REQ, uid_db_idx(), [seq](const std::vector<std::string>&) {
-    reserve_ledger::getInstance().acknowledge(reserve_ledger::KIND_REWARD, seq);
+bool user_connect_manager::says_done(const std::vector<std::string>& in_answer) {
+  return answer_reader::int_at(in_answer, 1).value_or(0) == 1;
+}
+
+void user_connect_manager::warn_unconfirmed(const std::string& in_request, const std::string& in_what,
+                                            const std::vector<std::string>& in_answer) {
+  std::string text;
+  for (std::size_t i = 0; i < in_answer.size(); ++i) text += (i > 0 ? "|" : "") + in_answer[i];
+  const std::string reason =
+      text.empty() ? "an empty answer"
+                   : "the answer \"" + common_lib::save_data::save_data_abstract::log_excerpt(text) + "\"";
+  platform::trace_warning("user_connect_manager",
+                          in_request + " not confirmed (" + reason + "): " + in_what + " kept on the ledger");
+}
+
+bool user_connect_manager::send_reserve_reset(const char* in_request, const char* in_kind) {
+  const uint64_t seq = reserve_ledger::getInstance().last_seq();
+  // The ledger forgets the grants only once the server answered that it reset its list:
+  // after any other answer the server may still list them, and the entries keep them
+  // from being applied again (the next login's list sends the reset again).
+  const std::string request = in_request;
+  const std::string kind = in_kind;
+  return send(in_request, uid_db_idx(), [seq, request, kind](const std::vector<std::string>& in_answer) {
+    if (says_done(in_answer)) {
+      reserve_ledger::getInstance().acknowledge(kind, seq);
+      return;
+    }
+    warn_unconfirmed(request, "the " + kind + " entries", in_answer);
   });
 }
 
-bool user_connect_manager::purchase_reserve_remove(const std::string& in_product_id, uint64_t in_seq) {
-  auto fields = uid_db_idx();
-  fields.emplace_back("product_id", in_product_id);
-  return send(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_REMOVE_REQ, std::move(fields),
-              [in_seq, in_product_id](const std::vector<std::string>& in_answer) {
-                // Only an answer that says removed ends the entry: after a refusal the
-                // server still holds the purchase and lists it again, and the entry keeps
-                // it from being granted twice (its removal is sent again at the next login).
-                if (answer_reader::int_at(in_answer, 1).value_or(0) == 1) {
-                  reserve_ledger::getInstance().remove_seq(in_seq);
-                  return;
-                }
-                platform::trace_warning("user_connect_manager",
-                                        "purchase removal of " + in_product_id + " not confirmed; kept on the ledger");
-              });
+bool user_connect_manager::send_reward_reserve_reset() {
+  return send_reserve_reset(PacketIDManager::PACKET_REWARD_RESERVE_RESET_REQ, reserve_ledger::KIND_REWARD);
 }
 
 bool user_connect_manager::send_refund_reserve_reset() {
-  const uint64_t seq = reserve_ledger::getInstance().last_seq();
-  // As with rewards, the applied refunds are forgotten only once the server heard the reset.
-  return send(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_RESET_REQ, uid_db_idx(),
-              [seq](const std::vector<std::string>&) {
-                reserve_ledger::getInstance().acknowledge(reserve_ledger::KIND_REFUND, seq);
-              });
+  return send_reserve_reset(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_RESET_REQ, reserve_ledger::KIND_REFUND);
 }
 
-void user_connect_manager::resend_pending_resets() {
-  auto& ledger = reserve_ledger::getInstance();
-  if (ledger.has_pending(reserve_ledger::KIND_REWARD)) send_reward_reserve_reset();
-  if (ledger.has_pending(reserve_ledger::KIND_REFUND)) send_refund_reserve_reset();
-  for (const auto& e : ledger.pending(reserve_ledger::KIND_PURCHASE)) purchase_reserve_remove(e.key, e.seq);
+bool user_connect_manager::purchase_reserve_remove(const std::string& in_product_id, uint64_t in_seq) {
+  // One removal per entry at a time: a second one would take another copy of the product.
+  if (removing_.count(in_seq) > 0) return false;
+  auto fields = uid_db_idx();
+  fields.emplace_back("product_id", in_product_id);
+  const bool sent = send(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_REMOVE_REQ, std::move(fields),
+                         [in_seq, in_product_id](const std::vector<std::string>& in_answer) {
+                           getInstance().removing_.erase(in_seq);
+                           // Only an answer that says removed ends the entry: after a refusal the server
+                           // still holds the purchase and lists it again, and the entry keeps it from being
+                           // granted twice (the next login's list sends its removal again).
+                           if (says_done(in_answer)) {
+                             reserve_ledger::getInstance().remove_seq(in_seq);
+                             return;
+                           }
+                           warn_unconfirmed(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_REMOVE_REQ,
+                                            "the purchase of " + in_product_id, in_answer);
+                         });
+  if (!sent) return false;
+  removing_.insert(in_seq);
+  // Dropped unanswered (the game went offline): the next list tells whether it arrived.
+  auto& http = network::http_connect::getInstance();
+  (void)http.set_on_drop(http.last_accepted_id(), [in_seq] { getInstance().removing_.erase(in_seq); });
+  return true;
 }
 
 bool user_connect_manager::save_data_get() {

@@ -1,9 +1,10 @@
 #pragma once
 // Account-level requests of the player: the server clock, the player's name, the ban
 // query, the operator-reserved save and rewards, and the save download with its
-// fallback to the server's logged copy. Process-wide, no state of its own besides the
-// local ledger of applied reserved rewards.
+// fallback to the server's logged copy. Process-wide; besides the local ledger of applied
+// reserved grants it knows only which purchase removals are still on their way.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,13 @@ class user_connect_manager : public platform::event_dispatcher {
   void reward_reserve_get();
   // False, with nothing sent, without a uid; the caller then sends "sync_complete".
   bool save_data_get();
-  // Sends the resets of reserved grants applied here whose earlier reset may not have
-  // reached the server (run once per server login, before the reserved queries).
-  void resend_pending_resets();
   // Asks the server to drop its reserved copy of a purchase granted here; the ledger
-  // entry in_seq goes once the server has answered that it removed it ([1] = 1).
+  // entry in_seq goes once the server has answered that it removed it ([1] = 1). False,
+  // with nothing sent, while a removal of that entry is still on its way.
   bool purchase_reserve_remove(const std::string& in_product_id, uint64_t in_seq);
+  bool is_removing(uint64_t in_seq) const { return removing_.count(in_seq) > 0; }
   // Resets the server's list of refunds; the refunds applied here (on the ledger) are
-  // forgotten once the server has answered.
+  // forgotten once the server has answered that it reset the list ([1] = 1).
   bool send_refund_reserve_reset();
 
   // Answer handlers (the request callbacks; public for the tests of the answer rules).
@@ -46,13 +46,22 @@ class user_connect_manager : public platform::event_dispatcher {
   void clear() {
     remove_event_listeners();
     is_banned_ = false;
+    removing_.clear();
   }
 
  private:
   user_connect_manager() = default;
   bool send_reward_reserve_reset();
+  bool send_reserve_reset(const char* in_request, const char* in_kind);
+  // An answer of a reset or removal that says it was done ([1] = 1).
+  static bool says_done(const std::vector<std::string>& in_answer);
+  // One warning naming the request, what stays on the ledger and the answer it got.
+  static void warn_unconfirmed(const std::string& in_request, const std::string& in_what,
+                               const std::vector<std::string>& in_answer);
 
   bool is_banned_ = false;
+  // Ledger entries whose purchase removal is on its way.
+  std::set<uint64_t> removing_;
 };
 
 }  // namespace vesk::logic::user

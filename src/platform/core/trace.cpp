@@ -109,6 +109,23 @@ void set_trace_sink(std::function<void(const std::string&)> in_sink) { sink() = 
 void trace_warning(std::string_view in_tag, std::string_view in_text) { logged("W", in_tag, in_text); }
 void trace_error(std::string_view in_tag, std::string_view in_text) { logged("E", in_tag, in_text); }
 
+std::string log_excerpt(std::string_view in_text, std::size_t in_max_bytes) {
+  static constexpr char HEX[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < in_text.size() && i < in_max_bytes; ++i) {
+    const auto c = static_cast<unsigned char>(in_text[i]);
+    if (c >= 0x20 && c < 0x7f && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += HEX[c >> 4];
+      out += HEX[c & 15];
+    }
+  }
+  if (in_text.size() > in_max_bytes) out += "... (" + std::to_string(in_text.size()) + " bytes)";
+  return out;
+}
+
 bool open_log_file(const std::filesystem::path& in_path, std::size_t in_max_bytes) {
   auto& f = the_log();
   f.close();

@@ -23,6 +23,11 @@ void set_trace_sink(std::function<void(const std::string&)> in_sink);
 void trace_warning(std::string_view in_tag, std::string_view in_text);
 void trace_error(std::string_view in_tag, std::string_view in_text);
 
+// At most in_max_bytes of outside text (a server answer, a damaged record) as one
+// printable line: other bytes and the backslash become \xNN; a longer text ends with
+// "... (<size> bytes)".
+std::string log_excerpt(std::string_view in_text, std::size_t in_max_bytes);
+
 // The file name of the log in the data folder.
 inline constexpr const char* LOG_FILE_NAME = "vesk.log";
 inline constexpr std::size_t LOG_FILE_MAX_BYTES = 256 * 1024;

@@ -1,8 +1,12 @@
 #include "contents/event/logic/connect_manager.h"
 
+#include <optional>
+#include <set>
 #include <utility>
 
+#include "common_lib/save_data/save_transaction.h"
 #include "contents/event/logic/event_manager.h"
+#include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/PacketIDManager.h"
@@ -10,17 +14,45 @@
 #include "logic/network/http_connect.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
+#include "logic/user/util/reserve_ledger.h"
 #include "obj/reward/logic/reward_manager.h"
 
 namespace vesk::contents::event::logic {
 
 using vesk::logic::network::PacketIDManager;
+using vesk::logic::user::util::answer_reader;
+using vesk::logic::user::util::reserve_ledger;
 using answer = std::vector<std::string>;
 
 namespace {
 std::string uid() { return vesk::logic::user::user_data::getInstance().uid(); }
 std::string db_idx() { return std::to_string(vesk::logic::network::Session::getInstance().db_idx()); }
 vesk::logic::network::form_fields uid_db_idx() { return {{"uid", uid()}, {"db_idx", db_idx()}}; }
+
+// The ledger's key of a message: its number and its reward, "number|type|index|value".
+std::string message_key(const message_data& in_message) {
+  return std::to_string(in_message.no()) + "|" +
+         reserve_ledger::reward_key(in_message.type(), in_message.index(), in_message.value());
+}
+
+// The message a ledger key names; none for a key that is not one.
+std::optional<message_data> message_of_key(const std::string& in_key) {
+  const answer fields = vesk::logic::network::http_connect::split(in_key, '|');
+  if (fields.size() != 4) return std::nullopt;
+  auto no = answer_reader::parse_int(fields[0]);
+  auto type = answer_reader::parse_int(fields[1]);
+  auto index = answer_reader::parse_int(fields[2]);
+  auto value = answer_reader::parse_num(fields[3]);
+  if (!no || !type || !index || !value) return std::nullopt;
+  return message_data(*no, *type, *index, *value);
+}
+
+const reserve_ledger::entry* noted_delete(const std::vector<reserve_ledger::entry>& in_noted,
+                                          const std::string& in_key) {
+  for (const auto& e : in_noted)
+    if (e.key == in_key) return &e;
+  return nullptr;
+}
 }  // namespace
 
 connect_manager& connect_manager::getInstance() {
@@ -60,9 +92,60 @@ bool connect_manager::photo_pick_take() {
 }
 
 bool connect_manager::message_get() {
-  return vesk::logic::network::http_connect::getInstance().send(
+  auto& http = vesk::logic::network::http_connect::getInstance();
+  const bool sent = http.send(
       PacketIDManager::PACKET_MESSAGE_GET_REQ, uid_db_idx(),
-      [](const answer& in_answer) { (void)getInstance().dispatch_event_with(EVENT_MESSAGE_REFRESH, in_answer); }, true);
+      [](const answer& in_answer) {
+        getInstance().settle_noted_deletes(in_answer);
+        (void)getInstance().dispatch_event_with(EVENT_MESSAGE_REFRESH, in_answer);
+      },
+      true);
+  // Dropped unanswered (a stall, a reset connection): the box says it could not be read.
+  if (sent)
+    (void)http.set_on_drop(http.last_accepted_id(),
+                           [] { (void)getInstance().dispatch_event_with(EVENT_MESSAGE_FAILED); });
+  return sent;
+}
+
+void connect_manager::settle_noted_deletes(const answer& in_answer) {
+  // Only a box the server listed settles anything: its first field is a message number
+  // or -1 for an empty box (an empty body or an error page says nothing).
+  if (in_answer.empty() || in_answer[0].empty() || !answer_reader::int_at(in_answer, 1)) return;
+  std::set<int32_t> listed;
+  for (std::size_t pos = 1; pos < in_answer.size(); pos += 4)
+    if (auto no = answer_reader::int_at(in_answer, pos); no && *no >= 0) listed.insert(*no);
+  // A box as long as the page can show may have been cut short by the server: a message
+  // missing from it is not taken for deleted.
+  const bool whole = (in_answer.size() - 1) / 4 < message_data::MAX_COUNT;
+  auto& ledger = reserve_ledger::getInstance();
+  for (const auto& e : ledger.pending(reserve_ledger::KIND_MESSAGE)) {
+    const auto message = message_of_key(e.key);
+    if (message && receiving_.count(message->no()) > 0) continue;  // its answer decides
+    // Still listed: the deletion did not happen, and the message is received as any
+    // other. Gone: the server deleted it and the answer never arrived, so it is paid now.
+    if (!message || listed.count(message->no()) > 0)
+      ledger.remove_seq(e.seq);
+    else if (whole)
+      (void)pay_noted(*message);
+  }
+}
+
+bool connect_manager::pay_noted(const message_data& in_message) {
+  auto& ledger = reserve_ledger::getInstance();
+  const auto noted = ledger.pending(reserve_ledger::KIND_MESSAGE);
+  const auto* entry = noted_delete(noted, message_key(in_message));
+  // Without its entry the message was paid already (or never noted): nothing twice.
+  if (!entry) return false;
+  auto& rewards = obj::reward::logic::reward_manager::getInstance();
+  obj::reward::logic::reward_manager::reward_list list;
+  (void)rewards.make_reward(in_message.type(), in_message.index(), in_message.value(), &list);
+  // The entry ends with the reward stored: a crash leaves the reward unpaid and noted,
+  // or paid and forgotten, never paid and still noted.
+  common_lib::save_data::save_transaction transaction;
+  ledger.remove_seq(entry->seq);
+  return rewards.take_using_event(
+      &list, vesk::logic::lang::lang_manager::getInstance().get_text(vesk::logic::lang::lang_enum::MESSAGE_TITLE),
+      true);
 }
 
 bool connect_manager::send_message_delete(int32_t in_no, std::function<void(const answer&)> in_on_answer) {
@@ -90,13 +173,24 @@ bool connect_manager::new_year_receive(int32_t in_no) {
 bool connect_manager::message_receive(const message_data& in_message) {
   if (receiving_.count(in_message.no()) > 0) return false;
   if (!message_data::is_valid_reward(in_message.type(), in_message.index(), in_message.value())) return false;
+  // The deletion is noted before it is asked: should the server delete the message and
+  // its answer never arrive, the next box read pays it (once) from this note.
+  auto& ledger = reserve_ledger::getInstance();
+  const std::string key = message_key(in_message);
+  const bool was_noted = noted_delete(ledger.pending(reserve_ledger::KIND_MESSAGE), key) != nullptr;
+  const uint64_t seq = was_noted ? 0
+                                 : ledger.record(reserve_ledger::KIND_MESSAGE, key,
+                                                 vesk::logic::game::game_manager::getInstance().current_date_time());
   const bool sent = send_message_delete(in_message.no(), [in_message](const answer& in_answer) {
     getInstance().on_message_deleted(in_message, in_answer);
   });
-  if (!sent) return false;
+  if (!sent) {
+    if (!was_noted) ledger.remove_seq(seq);
+    return false;
+  }
   receiving_.insert(in_message.no());
   // A deletion dropped unanswered (the game went offline) is no longer under way: the
-  // message may be received again.
+  // message may be received again, and the next box read settles the note.
   auto& http = vesk::logic::network::http_connect::getInstance();
   (void)http.set_on_drop(http.last_accepted_id(), [no = in_message.no()] { getInstance().receiving_.erase(no); });
   return true;
@@ -104,14 +198,10 @@ bool connect_manager::message_receive(const message_data& in_message) {
 
 void connect_manager::on_message_deleted(const message_data& in_message, const answer& in_answer) {
   receiving_.erase(in_message.no());
-  // The server removed the message: only now is its reward paid, once.
+  // Paid only once the server removed it. After any other answer the note stays, and the
+  // next box read tells whether the message is still there.
   if (!is_confirmed(in_answer)) return;
-  auto& rewards = obj::reward::logic::reward_manager::getInstance();
-  obj::reward::logic::reward_manager::reward_list list;
-  (void)rewards.make_reward(in_message.type(), in_message.index(), in_message.value(), &list);
-  (void)rewards.take_using_event(
-      &list, vesk::logic::lang::lang_manager::getInstance().get_text(vesk::logic::lang::lang_enum::MESSAGE_TITLE),
-      true);
+  (void)pay_noted(in_message);
   (void)message_get();
 }
 

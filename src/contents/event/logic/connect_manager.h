@@ -3,7 +3,9 @@
 // transport's queue and answers whether the transport took it. The take requests act
 // only on a reply whose field 1 is 1; the message box sends "event_refresh" with the
 // reply's fields; a message is received by deleting it first and granting its reward
-// only when the server confirmed the deletion, so that no reply can pay it twice.
+// only when the server confirmed the deletion, so that no reply can pay it twice. The
+// deletion is noted on the reserve ledger before it is asked, and a box read that no
+// longer lists a noted message pays it then (its deletion happened, its answer was lost).
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -18,6 +20,8 @@ namespace vesk::contents::event::logic {
 class connect_manager : public platform::event_dispatcher {
  public:
   static constexpr const char* EVENT_MESSAGE_REFRESH = "event_refresh";
+  // The box request was dropped unanswered (the game went offline on the way).
+  static constexpr const char* EVENT_MESSAGE_FAILED = "message_failed";
 
   static connect_manager& getInstance();
 
@@ -25,7 +29,8 @@ class connect_manager : public platform::event_dispatcher {
   bool xmas_armor_take();
   bool photo_take();
   bool photo_pick_take();
-  // The message box; its reply is sent as "event_refresh" (payload: the fields).
+  // The message box; its reply settles the noted deletions, then is sent as
+  // "event_refresh" (payload: the fields); dropped unanswered, "message_failed".
   bool message_get();
   bool message_delete(int32_t in_no);
   bool new_year_receive(int32_t in_no);
@@ -39,6 +44,10 @@ class connect_manager : public platform::event_dispatcher {
   // The replies (public for the tests of the reply rules).
   static bool is_confirmed(const std::vector<std::string>& in_answer);
   void on_message_deleted(const message_data& in_message, const std::vector<std::string>& in_answer);
+  // Settles the noted deletions against a box answer: a message still listed was not
+  // deleted (the note ends), one no longer listed is paid and its note ends; a deletion
+  // still on its way is left to its own answer.
+  void settle_noted_deletes(const std::vector<std::string>& in_answer);
 
   void clear() { receiving_.clear(); }
 
@@ -46,6 +55,9 @@ class connect_manager : public platform::event_dispatcher {
   connect_manager() = default;
   bool send_take(const char* in_packet, bool (*in_on_ok)());
   bool send_message_delete(int32_t in_no, std::function<void(const std::vector<std::string>&)> in_on_answer);
+  // Pays a message whose deletion is noted and ends the note, in one store; false when
+  // it is not noted (already paid).
+  bool pay_noted(const message_data& in_message);
 
   std::set<int32_t> receiving_;
 };

@@ -46,6 +46,14 @@ int32_t int_field(const answer& in_answer, std::size_t in_index) {
   return answer_reader::int_at(in_answer, in_index).value_or(0);
 }
 
+// How many copies of each product id a list answer names (empty fields skipped).
+std::map<std::string, int> count_listed(const answer& in_answer) {
+  std::map<std::string, int> out;
+  for (std::size_t i = 1; i < in_answer.size(); ++i)
+    if (!in_answer[i].empty()) ++out[in_answer[i]];
+  return out;
+}
+
 }  // namespace
 
 shop_connect_manager& shop_connect_manager::getInstance() {
@@ -125,12 +133,22 @@ bool shop_connect_manager::purchase_goods_reserved_get() {
 }
 
 void shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answer) {
-  if (in_answer.size() < 2) return;
+  // An answer without a header (an empty body, a page that could not be read) is no
+  // list: it tells nothing of what the server holds.
+  if (in_answer.empty() || in_answer[0].empty()) return;
   auto& ledger = reserve_ledger::getInstance();
-  // Purchases granted here whose removal has not been acknowledged yet: the server lists
-  // them again, and they are not granted a second time.
+  auto& users = vesk::logic::user::user_connect_manager::getInstance();
+  // Purchases granted here whose removal went unheard are settled against the list: one
+  // the server no longer lists was removed there, and its entry ends; one it lists is
+  // not granted again, and its removal is sent now. Copies beyond those are new
+  // purchases of the same product, granted below.
+  const std::map<std::string, int> listed = count_listed(in_answer);
   std::map<std::string, int> already_granted;
-  for (const auto& e : ledger.pending(reserve_ledger::KIND_PURCHASE)) ++already_granted[e.key];
+  const auto on_its_way = [&users](const reserve_ledger::entry& in_e) { return users.is_removing(in_e.seq); };
+  for (const auto& e : ledger.reconcile(reserve_ledger::KIND_PURCHASE, listed, on_its_way)) {
+    ++already_granted[e.key];
+    (void)purchase_goods_reserved_remove(e.key, e.seq);
+  }
   auto& shop = shop_manager::getInstance();
   bool any_granted = false;
   for (std::size_t i = 1; i < in_answer.size(); ++i) {
@@ -174,12 +192,14 @@ bool shop_connect_manager::purchase_goods_sub_reserved_get() {
 }
 
 void shop_connect_manager::on_purchase_goods_sub_reserved_get(const answer& in_answer) {
-  if (in_answer.size() < 2) return;
+  if (in_answer.empty() || in_answer[0].empty()) return;
   auto& ledger = reserve_ledger::getInstance();
-  // Refunds taken back here whose reset has not been heard yet: the server lists them
-  // again, and they are not taken back a second time.
+  // Refunds taken back here whose reset went unheard: one the server no longer lists was
+  // reset there, and its entry ends; one it lists again is not taken back a second time.
+  const std::map<std::string, int> listed = count_listed(in_answer);
   std::map<std::string, int> already_applied;
-  for (const auto& e : ledger.pending(reserve_ledger::KIND_REFUND)) ++already_applied[e.key];
+  for (const auto& e : ledger.reconcile(reserve_ledger::KIND_REFUND, listed)) ++already_applied[e.key];
+  if (in_answer.size() < 2) return;
   bool any = false;
   for (std::size_t i = 1; i < in_answer.size(); ++i) {
     const std::string& product = in_answer[i];

@@ -85,13 +85,36 @@ void reserve_ledger::acknowledge(const std::string& in_kind, uint64_t in_seq) {
   if (entries_.size() != before) store();
 }
 
-void reserve_ledger::remove_one(const std::string& in_kind, const std::string& in_key) {
+std::vector<reserve_ledger::entry> reserve_ledger::reconcile(const std::string& in_kind,
+                                                             const std::map<std::string, int>& in_listed,
+                                                             const entry_test& in_on_its_way) {
   ensure_loaded();
-  auto it = std::find_if(entries_.begin(), entries_.end(),
-                         [&](const entry& e) { return e.kind == in_kind && e.key == in_key; });
-  if (it == entries_.end()) return;
-  entries_.erase(it);
-  store();
+  // Per key, how many entries more than listed copies are still to be dropped.
+  std::map<std::string, int> excess;
+  for (const auto& e : entries_)
+    if (e.kind == in_kind) ++excess[e.key];
+  for (auto& [key, count] : excess) {
+    auto listed = in_listed.find(key);
+    if (listed != in_listed.end()) count -= std::max(0, listed->second);
+  }
+  const auto before = entries_.size();
+  std::erase_if(entries_, [&](const entry& e) {
+    if (e.kind != in_kind || excess[e.key] <= 0) return false;
+    if (in_on_its_way && in_on_its_way(e)) return false;
+    --excess[e.key];
+    return true;
+  });
+  if (entries_.size() != before) store();
+  std::map<std::string, int> room(in_listed.begin(), in_listed.end());
+  std::vector<entry> out;
+  for (const auto& e : entries_) {
+    if (e.kind != in_kind) continue;
+    auto left = room.find(e.key);
+    if (left == room.end() || left->second <= 0) continue;
+    --left->second;
+    out.push_back(e);
+  }
+  return out;
 }
 
 void reserve_ledger::remove_seq(uint64_t in_seq) {

@@ -1,10 +1,13 @@
 #pragma once
 // Local record of operator-reserved grants (rewards, purchases, refunds) that this device has
-// applied but whose server-side reset is not yet known to have arrived. A grant that is
-// still on the ledger is not applied a second time when the server lists it again, and
-// its reset is sent again at the next login. Kept in its own local storage object
-// (never uploaded). Process-wide; clear() forgets everything in memory (tests).
+// applied but whose server-side reset or removal is not yet known to have arrived, and of
+// message deletions asked but not yet answered. A grant that is still on the ledger is not
+// applied a second time when the server lists it again; the next list the server sends
+// settles it (reconcile). Kept in its own local storage object (never uploaded).
+// Process-wide; clear() forgets everything in memory (tests).
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,10 +19,14 @@ class reserve_ledger {
   static constexpr const char* KIND_REWARD = "reward";
   static constexpr const char* KIND_PURCHASE = "purchase";
   static constexpr const char* KIND_REFUND = "refund";
+  // A message of the message box whose deletion was asked: noted before the request, so
+  // that a message the server deleted without the answer arriving is still paid once.
+  static constexpr const char* KIND_MESSAGE = "message";
 
   struct entry {
     std::string kind;
-    std::string key;     // reward "type|index|value", purchase and refund: the store product id
+    std::string key;     // reward "type|index|value", purchase and refund: the store product id,
+                         // message "number|type|index|value"
     double time_ms = 0;  // game clock when applied
     uint64_t seq = 0;
     bool operator==(const entry&) const = default;
@@ -38,8 +45,15 @@ class reserve_ledger {
   void acknowledge(const std::string& in_kind, uint64_t in_seq);
   // Drops the entry with that sequence number (its reset arrived).
   void remove_seq(uint64_t in_seq);
-  // Drops one entry of a kind with that key (its grant did not happen after all).
-  void remove_one(const std::string& in_kind, const std::string& in_key);
+  // Matches the entries of a kind against the copies the server lists now (key -> how
+  // many). An entry beyond the listed copies of its key was carried out on the server
+  // (its reset or removal arrived there, its answer never here): it is dropped, oldest
+  // first, unless in_on_its_way says its request is still unanswered. Answers the entries
+  // that cover a listed copy (at most as many per key as are listed), oldest first: the
+  // server still holds what they granted, and those copies are not granted again.
+  using entry_test = std::function<bool(const entry&)>;
+  std::vector<entry> reconcile(const std::string& in_kind, const std::map<std::string, int>& in_listed,
+                               const entry_test& in_on_its_way = nullptr);
 
   // Reads the ledger from local storage (an unreadable one is kept aside, not lost).
   void load();

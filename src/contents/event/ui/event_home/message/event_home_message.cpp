@@ -1,6 +1,8 @@
 #include "contents/event/ui/event_home/message/event_home_message.h"
 
 #include "contents/event/logic/connect_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "platform/display/text_field.h"
@@ -29,16 +31,28 @@ void event_home_message::init() {
 }
 
 bool event_home_message::refresh() {
-  if (connect_manager::getInstance().message_get()) return true;
+  needs_ask_ = !connect_manager::getInstance().message_get();
   // Offline the box cannot be read: the page says so rather than staying blank.
+  if (needs_ask_) show_unread();
+  return true;
+}
+
+void event_home_message::show() {
+  const bool ask_again = needs_ask_;
+  rows_page::show();
+  if (ask_again) (void)refresh();
+}
+
+void event_home_message::show_unread() {
+  messages_.clear();
   make_rows({});
   kit::set_text(txt_empty_.get(),
                 vesk::logic::lang::lang_manager::getInstance().get_text_using_str("NETWORK_REQUIRED"));
-  return true;
 }
 
 void event_home_message::on_answer(const std::vector<std::string>& in_answer) {
   if (in_answer.empty()) return;
+  needs_ask_ = false;
   messages_ = logic::message_data::read_answer(in_answer);
   auto& lang = vesk::logic::lang::lang_manager::getInstance();
   auto& rewards = obj::reward::logic::reward_manager::getInstance();
@@ -67,12 +81,29 @@ bool event_home_message::add_event() {
                                         if (const auto* fields = in_e.get<std::vector<std::string>>())
                                           page->on_answer(*fields);
                                       });
+  failed_listener_ = platform::listen(connect_manager::getInstance(), connect_manager::EVENT_MESSAGE_FAILED,
+                                      [weak](const platform::common_event&) {
+                                        auto page = weak.lock();
+                                        if (!page || page->is_disposed()) return;
+                                        page->needs_ask_ = true;
+                                        page->show_unread();
+                                      });
+  // Back online (the reconnect after a stall or a reset): a box that could not be read
+  // is asked for again.
+  online_listener_ = ::vesk::logic::game::game_manager::getInstance().listen(
+      ::vesk::logic::game::game_enum::SERVER_STATUS_RESULT, [weak](bool in_available) {
+        auto page = weak.lock();
+        if (!page || page->is_disposed() || !in_available || !page->needs_ask_) return;
+        (void)page->refresh();
+      });
   return true;
 }
 
 bool event_home_message::remove_event() {
   if (!rows_page::remove_event()) return false;
   answer_listener_.reset();
+  failed_listener_.reset();
+  online_listener_.reset();
   return true;
 }
 
