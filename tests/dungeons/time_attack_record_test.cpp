@@ -238,7 +238,12 @@ TEST_F(time_attack_record, the_save_group_reads_back_and_misses_take_their_start
   ASSERT_TRUE(group.set_info(json{{"i", {{"r_m", 5}, {"f_c", 12}}}}));
   EXPECT_EQ(record().record_max(), 5);
   EXPECT_EQ(record().record_this_week(), 0);
-  EXPECT_EQ(record().free_count(), 12) << "a stored count above 10 stays";
+  EXPECT_EQ(record().free_count(), 10) << "a stored count above 10 is held to 10";
+  // A field of the wrong kind refuses the record (the group keeps it aside) and changes
+  // nothing: no refill of the free games, no lost best record.
+  EXPECT_FALSE(group.set_info(json{{"i", {{"r_m", 0}, {"f_c", "two"}}}}));
+  EXPECT_EQ(record().record_max(), 5);
+  EXPECT_EQ(record().free_count(), 10);
   (void)group.set_info(json{{"x", 1}});
   EXPECT_EQ(record().record_max(), 5) << "a group without \"i\" changes nothing";
   ASSERT_TRUE(record().reset());

@@ -138,14 +138,14 @@ TEST_F(pet_decks, owned_decks_save_in_purchase_order_and_load_strictly) {
   EXPECT_FALSE(group.set_info(json()));
 
   // A deck the table does not hold (it has 0 to 15) is kept as it is; a member name that
-  // is no deck index or a value of the wrong shape refuses the whole record (the group
+  // is no deck index or a value of the wrong shape (null too) refuses the whole record (the group
   // keeps it aside) and leaves the store as it was.
-  ASSERT_TRUE(group.set_info(json{{"i", {{"2", {{"i", 2}}}, {"16", {{"i", 16}}}, {"9", nullptr}}}}));
+  ASSERT_TRUE(group.set_info(json{{"i", {{"2", {{"i", 2}}}, {"16", {{"i", 16}}}}}}));
   EXPECT_EQ(decks().index_vec(), (std::vector<int32_t>{16, 2}));
   EXPECT_EQ(decks().get_item(16)->index(), 16);
   for (const json& bad : {json{{"-1", {{"i", 1}}}}, json{{"4294967297", {{"i", 1}}}}, json{{"x", {{"i", 1}}}},
                           json{{"", {{"i", 1}}}}, json{{"5a", {{"i", 5}}}}, json{{" 6", {{"i", 6}}}}, json{{"11", 3}},
-                          json{{"0", {{"i", "zero"}}}}, json{{"0", {{"i", 0.5}}}}}) {
+                          json{{"0", {{"i", "zero"}}}}, json{{"0", {{"i", 0.5}}}}, json{{"9", nullptr}}}) {
     EXPECT_FALSE(group.set_info(json{{"i", bad}})) << bad.dump();
     EXPECT_EQ(decks().index_vec(), (std::vector<int32_t>{16, 2})) << bad.dump();
   }

@@ -146,9 +146,16 @@ TEST(ability_stat_data, save_and_load) {
   expect_values(&b, {0.25, 0.5, 3.5, -1});
   EXPECT_FALSE(b.load(nlohmann::json()));
   EXPECT_EQ(b.index(), 12);
-  ASSERT_TRUE(b.load({{"i", 40.9}, {"r", 0.1}}));  // id cut; absent keys keep their value
+  ASSERT_TRUE(b.load({{"i", 40}, {"r", 0.1}}));  // absent keys keep their value
   EXPECT_EQ(b.index(), 40);
   expect_values(&b, {0.1, 0.5, 3.5, -1});
+  // Kinds the game never writes: refused whole, nothing changed.
+  for (const nlohmann::json& bad : {nlohmann::json{{"i", 40.9}}, nlohmann::json{{"i", "7"}, {"r", 0.3}},
+                                    nlohmann::json{{"r", 0.3}, {"p", true}}, nlohmann::json{{"c", {1}}}}) {
+    EXPECT_FALSE(b.load(bad)) << bad.dump();
+    EXPECT_EQ(b.index(), 40);
+    expect_values(&b, {0.1, 0.5, 3.5, -1});
+  }
 }
 
 TEST(ability_manager, abilities_read_as_values_answer_their_readers) {

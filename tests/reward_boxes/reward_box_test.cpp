@@ -180,14 +180,25 @@ TEST_F(reward_box_test, the_grid_writes_hours_and_minutes_or_minutes_and_seconds
 }
 
 TEST_F(reward_box_test, stored_groups_refuse_unknown_grades_and_keep_the_capacity_within_bounds) {
-  const nlohmann::json boxes = {{"0", {{"i", 0}, {"g", 1}, {"c", -1}}},
-                                {"2", {{"i", 2}, {"g", 7}, {"c", -1}}},
-                                {"3", {{"i", 3}, {"g", 0}, {"c", "x"}}},
-                                {"5", {{"i", 9}, {"g", 0}, {"c", 12.5}}}};
+  const nlohmann::json boxes = {{"0", {{"i", 0}, {"g", 1}, {"c", -1}}}, {"5", {{"i", 9}, {"g", 0}, {"c", 12.5}}}};
   ASSERT_TRUE(inventory().load_info(&boxes));
   EXPECT_EQ(inventory().index_vec(), (std::vector<int32_t>{0, 5}));
   EXPECT_EQ(inventory().get_info(5)->index(), 5);  // filed under its key
-  EXPECT_EQ(inventory().save_info().dump(), R"({"0":{"c":-1.0,"g":1,"i":0},"5":{"c":12.5,"g":0,"i":5}})");
+  const std::string held = R"({"0":{"c":-1.0,"g":1,"i":0},"5":{"c":12.5,"g":0,"i":5}})";
+  EXPECT_EQ(inventory().save_info().dump(), held);
+  // A box of an unknown grade, of the wrong kinds, null or under a key that is no index
+  // refuses the whole record and leaves the inventory as it was.
+  for (const auto& [key, box] :
+       std::vector<std::pair<std::string, nlohmann::json>>{{"2", {{"i", 2}, {"g", 7}, {"c", -1}}},
+                                                           {"3", {{"i", 3}, {"g", 0}, {"c", "x"}}},
+                                                           {"4", nullptr},
+                                                           {"-1", {{"i", 1}, {"g", 0}, {"c", -1}}},
+                                                           {"2000000", {{"i", 1}, {"g", 0}, {"c", -1}}}}) {
+    nlohmann::json bad = boxes;
+    bad[key] = box;
+    EXPECT_FALSE(inventory().load_info(&bad)) << bad.dump();
+    EXPECT_EQ(inventory().save_info().dump(), held);
+  }
   auto& etc = contents::reward_box::logic::data::save_data_etc::getInstance();
   for (const auto& [stored, capacity] : std::vector<std::pair<nlohmann::json, int>>{{nlohmann::json{{"m_c", 500}}, 120},
                                                                                     {nlohmann::json{{"m_c", 3}}, 12},
@@ -195,6 +206,11 @@ TEST_F(reward_box_test, stored_groups_refuse_unknown_grades_and_keep_the_capacit
                                                                                     {nlohmann::json::object(), 12}}) {
     ASSERT_TRUE(etc.set_info(stored)) << stored.dump();
     EXPECT_EQ(inventory().max_count(), capacity) << stored.dump();
+  }
+  ASSERT_TRUE(etc.set_info({{"m_c", 18}}));
+  for (const nlohmann::json& bad : {nlohmann::json{{"m_c", "18"}}, nlohmann::json{{"m_c", 18.5}}}) {
+    EXPECT_FALSE(etc.set_info(bad)) << bad.dump();
+    EXPECT_EQ(inventory().max_count(), 18) << bad.dump();
   }
 }
 

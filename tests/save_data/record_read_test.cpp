@@ -14,6 +14,9 @@
 #include "common_lib/save_data/record_reader.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
+#include "contents/expedition/logic/info/expedition_info.h"
+#include "logic/util/util_crypt.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "platform/core/json_util.h"
@@ -26,6 +29,7 @@ namespace {
 
 using common_lib::save_data::local_obj;
 using common_lib::save_data::record_reader;
+using logic::save_data::save_data_manager;
 using logic::save_data::info::save_obj_info_manager;
 using nlohmann::json;
 
@@ -116,6 +120,31 @@ TEST_F(record_read, a_record_with_a_field_of_the_wrong_kind_is_kept_aside) {
       {"pet_deck", "pet_deck_data", {{"i", {{"-1", {{"i", 1}}}}}}},
       {"pet_deck", "pet_deck_data", {{"i", {{"0", {{"i", "zero"}}}}}}},
       {"pet_deck", "pet_deck_data", {{"i", {{"0", 3}}}}},
+      // Records below the top level: each was once replaced or dropped without a word,
+      // then saved and uploaded.
+      {"pet_deck", "pet_deck_data", {{"i", {{"0", {{"i", 0}}}, {"1", nullptr}}}}},
+      {"ring_pet",
+       "ring_pet_data",
+       {{"i", {{"0", {{"in_i", 0}, {"e_i", 0}, {"s", {{"0", {{"i", 1}, {"v", "big"}}}}}}}}}}},
+      {"ring_pet",
+       "ring_pet_data",
+       {{"i", {{"0", {{"in_i", 0}, {"e_i", 0}, {"s", {{"0", {{"i", 1.5}, {"v", 2}}}}}}}}}}},
+      {"ring_pet", "ring_pet_data", {{"i", {{"0", {{"in_i", 0}, {"e_i", 0}, {"s", {{"-1", {{"i", 1}, {"v", 2}}}}}}}}}}},
+      {"ring_pet",
+       "ring_pet_data",
+       {{"i", {{"0", {{"in_i", 0}, {"e_i", 0}, {"a", {{"0", {{"i", "x"}, {"p", 1}}}}}}}}}}},
+      {"equip_weapon", "equipment_weapon_data", {{"i", {{"0", {{"in_i", 0}, {"e_i", 0}, {"s", {{"0", 5}}}}}}}}},
+      {"equip_weapon",
+       "equipment_weapon_data",
+       {{"i", {{"0", {{"in_i", 0}, {"e_i", 0}, {"a", {{"0", {{"i", 3}, {"p", "half"}}}}}}}}}}},
+      {"equip_weapon", "equipment_weapon_data", {{"i", {{"0", {{"in_i", 0}, {"e_i", 0}, {"a", {{"0", nullptr}}}}}}}}},
+      {"reward", "reward_box_data", {{"i", {{"0", {{"i", 0}, {"g", 0}, {"c", "soon"}}}}}}},
+      {"reward", "reward_box_data", {{"i", {{"0", {{"i", 0}, {"g", 7}, {"c", -1}}}}}}},
+      {"reward", "reward_box_data", {{"i", {{"-1", {{"i", 0}, {"g", 0}, {"c", -1}}}}}}},
+      {"reward_box", "reward_box_etc_data", {{"m_c", "many"}}},
+      {"dungeon_ta", "du_ta", {{"i", {{"r_m", 50}, {"f_c", "two"}}}}},
+      {"dungeon_b", "du_b_d", {{"i", {{"r_c", 2}, {"r_ss", "lots"}}}}},
+      {"dungeon_b", "du_b_d", {{"i", {{"e_r", 1}}}}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.record.dump());
@@ -130,8 +159,84 @@ TEST_F(record_read, a_record_with_a_field_of_the_wrong_kind_is_kept_aside) {
     EXPECT_FALSE(g.save(true)) << "never written over";
     EXPECT_EQ(local_obj().load(r.data_name, "/", "e"), text);
     EXPECT_EQ(local_obj().load(r.data_name, "/", "e_unreadable"), text);
+    EXPECT_FALSE(save_data_manager::getInstance().save_data_to_server(true)) << "nothing is uploaded";
     g.clear_unreadable();
   }
+  // With every group read, the same upload starts.
+  reset_net_singletons();
+  EXPECT_TRUE(save_data_manager::getInstance().save_data_to_server(true));
+}
+
+// Valid records with the nested parts the strict readers read (stats, abilities, boxes,
+// the time attack, bolteron, decks, an expedition) are written back byte for byte.
+TEST_F(record_read, valid_nested_records_are_written_back_as_they_were) {
+  const json ring_pet = {{"a", {{"0", {{"c", 3.5}, {"d", -1.0}, {"i", 12}, {"p", 0.5}, {"r", 0.25}}}}},
+                         {"e_i", 0},
+                         {"i_l", true},
+                         {"in_i", 0},
+                         {"l", 3},
+                         {"s", {{"0", {{"i", 1}, {"v", 2.5}}}, {"1", {{"i", 4}, {"v", 0.125}}}}}};
+  const json weapon = {{"a", nullptr}, {"e_i", 2}, {"i_l", false},
+                       {"in_i", 1},    {"l", 0},   {"s", {{"0", {{"i", 0}, {"v", 31.0}}}}}};
+  struct row {
+    const char* key;
+    const char* data_name;
+    json record;
+  };
+  std::vector<row> rows = {
+      {"ring_pet", "ring_pet_data", {{"i", {{"0", ring_pet}}}}},
+      {"equip_weapon", "equipment_weapon_data", {{"i", {{"1", weapon}}}}},
+      {"reward",
+       "reward_box_data",
+       {{"i", {{"0", {{"c", -1.0}, {"g", 1}, {"i", 0}}}, {"5", {{"c", 1.5e9}, {"g", 0}, {"i", 5}}}}}}},
+      {"reward_box", "reward_box_etc_data", {{"m_c", 18}}},
+      {"dungeon_ta", "du_ta", {{"i", {{"f_c", 4}, {"r_hp", 0.25}, {"r_m", 120}, {"r_tw", 80}}}}},
+      {"dungeon_b", "du_b_d", {{"i", {{"e_r", false}, {"r_c", 2}, {"r_ss", 340}}}}},
+      {"pet_deck", "pet_deck_data", {{"i", {{"0", {{"i", 0}}}, {"3", {{"i", 3}}}}}}},
+  };
+  // The dungeon group writes every dungeon: its defaults with a running expedition.
+  json dungeons = group("dungeon").make_info();
+  ASSERT_TRUE(dungeons["i"]["30"]["e_i"].is_object()) << dungeons.dump();
+  dungeons["i"]["30"]["e_i"] = {{"h", 7.0e13}, {"r_d_c_e_s", 1.7e9}, {"r_t", 1.7e12}, {"rs_g", 4775000.0}};
+  rows.push_back({"dungeon", "d_d", dungeons});
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.key);
+    reset_net_singletons();
+    store(r.data_name, r.record);
+    ASSERT_TRUE(group(r.key).load());
+    ASSERT_TRUE(group(r.key).save(true));
+    EXPECT_EQ(logic::util::util_crypt::getInstance().decrypt(local_obj().load(r.data_name, "/", "e")),
+              platform::dump_json(r.record));
+  }
+}
+
+// Counts below the top level out of their range are held to it: the time attack's free
+// games to 0-10, an expedition's boss hp and reserved gold to finite bounds (1e308 once
+// stayed as it was, and a little more became infinity).
+TEST_F(record_read, nested_values_out_of_range_are_held_to_their_range) {
+  using contents::dungeon::logic::dungeon_time_attack::dungeon_time_attack_info_manager;
+  using contents::expedition::logic::info::expedition_info;
+  for (const auto& [value, want] : std::vector<std::pair<json, int32_t>>{{2147483647, 10}, {-5, 0}, {7, 7}}) {
+    store("du_ta", {{"i", {{"f_c", value}, {"r_m", 90}}}});
+    ASSERT_TRUE(group("dungeon_ta").load()) << value;
+    EXPECT_EQ(dungeon_time_attack_info_manager::getInstance().free_count(), want) << value;
+    EXPECT_EQ(dungeon_time_attack_info_manager::getInstance().record_max(), 90) << "the best record stays";
+    ASSERT_TRUE(group("dungeon_ta").save(true));
+    EXPECT_EQ(stored("du_ta")["i"]["f_c"], want);
+  }
+  json dungeons = group("dungeon").make_info();
+  dungeons["i"]["30"]["e_i"] = {{"h", 1e308}, {"r_t", 1.7e12}, {"r_d_c_e_s", 1.7e9}, {"rs_g", 1e308}};
+  store("d_d", dungeons);
+  ASSERT_TRUE(group("dungeon").load());
+  const auto stage = contents::dungeon::logic::dungeon_info_manager::getInstance().get_item(30);
+  ASSERT_NE(stage, nullptr);
+  ASSERT_NE(stage->expedition_info(), nullptr);
+  EXPECT_EQ(stage->expedition_info()->hp(), expedition_info::HP_MAX);
+  EXPECT_EQ(stage->expedition_info()->reserved_gold(), expedition_info::RESERVED_GOLD_MAX);
+  ASSERT_TRUE(group("dungeon").save(true));
+  const json written = stored("d_d")["i"]["30"]["e_i"];
+  EXPECT_EQ(written["h"], expedition_info::HP_MAX) << written.dump();
+  EXPECT_EQ(written["rs_g"], expedition_info::RESERVED_GOLD_MAX) << written.dump();
 }
 
 // The reset between the cases above keeps the test's own store: the default one under

@@ -171,10 +171,15 @@ TEST(unit_stat, clone_keeps_flat_values_and_clear_disables) {
 
 TEST(stat_records, stat_data_container_and_ratio) {
   stat_data d;
-  ASSERT_TRUE(d.load(json{{"i", 4.7}}));
+  ASSERT_TRUE(d.load(json{{"i", 4}}));
   EXPECT_EQ(d.index(), 4);
   EXPECT_EQ(d.value(), 0);
   EXPECT_FALSE(d.load(json()));
+  // Kinds the game never writes are refused and change nothing.
+  for (const json& bad : {json{{"i", 4.7}}, json{{"i", "5"}}, json{{"i", 5}, {"v", "x"}}, json{{"v", true}}}) {
+    EXPECT_FALSE(d.load(bad)) << bad.dump();
+    EXPECT_EQ(d, stat_data(4, 0)) << bad.dump();
+  }
   EXPECT_EQ(stat_data(3, 0.5).save(), (json{{"i", 3}, {"v", 0.5}}));
 
   stat_container c;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/save_data/record_reader.h"
 #include "logic/util/util.h"
 
 namespace vesk::logic::ability {
@@ -20,13 +21,24 @@ nlohmann::json ability_stat_data::save() const {
 
 bool ability_stat_data::load(const nlohmann::json& in_record) {
   if (!in_record.is_object()) return false;
-  using util::util;
-  // "i" is read as a number and cut, so 12.7 gives 12.
-  index_ = static_cast<int32_t>(util::get_num_value(in_record, "i", index_));
-  probability_ = util::get_num_value(in_record, "p", probability_);
-  ratio_ = util::get_num_value(in_record, "r", ratio_);
-  cooltime_ = util::get_num_value(in_record, "c", cooltime_);
-  duration_ = util::get_num_value(in_record, "d", duration_);
+  common_lib::save_data::record_reader reader(in_record);
+  // A null value (how a value that is not a number is written) reads 0.
+  const auto num = [&](const char* in_key, double in_current) {
+    const auto it = in_record.find(in_key);
+    return it != in_record.end() && it->is_null() ? 0.0 : reader.get_num(in_key, in_current);
+  };
+  const auto id = in_record.find("i");
+  const int32_t index = id != in_record.end() && id->is_null() ? 0 : reader.get_int("i", index_);
+  const double probability = num("p", probability_);
+  const double ratio = num("r", ratio_);
+  const double cooltime = num("c", cooltime_);
+  const double duration = num("d", duration_);
+  if (!reader.ok()) return false;
+  index_ = index;
+  probability_ = probability;
+  ratio_ = ratio;
+  cooltime_ = cooltime;
+  duration_ = duration;
   return true;
 }
 

@@ -15,8 +15,9 @@ class ability_stat_data : public common_lib::data::data_object {
                     double in_duration = -1);
 
   nlohmann::json save() const;
-  // False for a record that is not an object (the value keeps its fields). A key that
-  // is absent keeps the field's current value.
+  // False, and no change, for a record that is not an object or holds a field of the
+  // wrong kind (an "i" that is no whole number, a value that is no number). A key that
+  // is absent keeps the field's current value; a null one reads 0.
   bool load(const nlohmann::json& in_record);
   // The use roll: with in_need_check_ratio a larger asked ratio fails; a probability of
   // 1 or more always passes; otherwise a draw r from [0, 1) passes when r <= probability.

@@ -1,7 +1,8 @@
 #include "obj/unit/stat/stat_data.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
+
+#include "common_lib/save_data/record_reader.h"
 
 namespace vesk::obj::unit::stat {
 
@@ -9,13 +10,12 @@ nlohmann::json stat_data::save() const { return {{"i", index_}, {"v", value_}}; 
 
 bool stat_data::load(const nlohmann::json& in_record) {
   if (!in_record.is_object()) return false;
-  index_ = 0;
-  value_ = 0;
-  if (auto it = in_record.find("i"); it != in_record.end() && it->is_number()) {
-    const double v = it->get<double>();
-    if (std::isfinite(v)) index_ = static_cast<int32_t>(std::trunc(v));
-  }
-  if (auto it = in_record.find("v"); it != in_record.end() && it->is_number()) value_ = it->get<double>();
+  common_lib::save_data::record_reader reader(in_record);
+  const int32_t index = reader.get_int("i", 0);
+  const double value = reader.get_num("v", 0);
+  if (!reader.ok()) return false;
+  index_ = index;
+  value_ = value;
   return true;
 }
 

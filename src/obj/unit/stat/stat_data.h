@@ -13,8 +13,8 @@ class stat_data {
 
   // {"i": index, "v": value}
   nlohmann::json save() const;
-  // False for a value that is not a record; a missing "i" reads 0 (a fraction is
-  // dropped), a missing or non-numeric "v" reads 0.
+  // False, and no change, for a value that is not a record or a record whose "i" is no
+  // whole number or whose "v" is no number; a missing (or null) "i" or "v" reads 0.
   bool load(const nlohmann::json& in_record);
 
   int32_t index() const { return index_; }

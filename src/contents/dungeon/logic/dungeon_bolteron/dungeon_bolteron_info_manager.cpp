@@ -112,10 +112,15 @@ nlohmann::json dungeon_bolteron_info_manager::save_info() const {
 
 bool dungeon_bolteron_info_manager::load_info(const nlohmann::json* in_data) {
   if (!in_data || in_data->is_null()) return false;
+  // A field of the wrong kind keeps the record aside rather than saving 0 over it.
   common_lib::save_data::record_reader r(in_data);
-  return_count_ = r.get_int(KEY_REBIRTH_COUNT, 0);
-  enable_return_ = r.get_bool(KEY_ENABLE_RETURN, true);
-  reserved_soul_stone_ = std::max(0, r.get_int(KEY_RESERVED_SOUL_STONE, 0));
+  const int32_t return_count = r.get_int(KEY_REBIRTH_COUNT, 0, 0);
+  const bool enable_return = r.get_bool(KEY_ENABLE_RETURN, true);
+  const int32_t reserved_soul_stone = r.get_int(KEY_RESERVED_SOUL_STONE, 0, 0);
+  if (!r.ok()) return false;
+  return_count_ = return_count;
+  enable_return_ = enable_return;
+  reserved_soul_stone_ = reserved_soul_stone;
   return true;
 }
 

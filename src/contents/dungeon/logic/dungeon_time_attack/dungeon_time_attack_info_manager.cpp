@@ -70,11 +70,18 @@ nlohmann::json dungeon_time_attack_info_manager::save_info() const {
 
 bool dungeon_time_attack_info_manager::load_info(const nlohmann::json* in_data) {
   if (!in_data || in_data->is_null()) return false;
+  // A field of the wrong kind keeps the record aside (a refill of the free games and a
+  // lost best record would be saved and uploaded); counts are held to their range.
   common_lib::save_data::record_reader r(in_data);
-  record_max_ = r.get_int(KEY_RECORD_MAX, 0);
-  record_this_week_ = r.get_int(KEY_RECORD_THIS_WEEK, 0);
-  remain_hp_ratio_ = r.get_num(KEY_REMAIN_HP_RATIO, 0);
-  free_count_ = r.get_int(KEY_FREE_COUNT, FREE_GAME_COUNT_MAX);
+  const int32_t record_max = r.get_int(KEY_RECORD_MAX, 0, 0);
+  const int32_t record_this_week = r.get_int(KEY_RECORD_THIS_WEEK, 0, 0);
+  const double remain_hp_ratio = r.get_num(KEY_REMAIN_HP_RATIO, 0);
+  const int32_t free_count = r.get_int(KEY_FREE_COUNT, FREE_GAME_COUNT_MAX, 0, FREE_GAME_COUNT_MAX);
+  if (!r.ok()) return false;
+  record_max_ = record_max;
+  record_this_week_ = record_this_week;
+  remain_hp_ratio_ = remain_hp_ratio;
+  free_count_ = free_count;
   return true;
 }
 

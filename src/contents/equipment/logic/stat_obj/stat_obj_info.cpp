@@ -63,23 +63,29 @@ bool stat_obj_info::load(const nlohmann::json* in_record) {
   const nlohmann::json* stats = reader.get_object("s");
   const nlohmann::json* abilities = reader.get_object("a");
   if (!reader.ok()) return false;
+  // A stat or ability the game never wrote (a member under a key that is no index, a
+  // member that is no record, a field of the wrong kind) makes the whole copy fail to
+  // read, so that its group is kept aside rather than saved and uploaded with that
+  // entry dropped or replaced.
   std::optional<stat_vec> new_stats;
-  if (stats && stats->is_object()) {
+  if (stats) {
+    const auto entries = logic::util::strict_indexed_entries(*stats);
+    if (!entries || entries->size() != stats->size()) return false;
     new_stats.emplace();
-    for (const auto& [key, member] : logic::util::indexed_entries(*stats)) {
-      if (!member->is_object()) return false;
+    for (const auto& [key, member] : *entries) {
       stat_data stat;
-      stat.load(*member);
+      if (!stat.load(*member)) return false;
       new_stats->push_back(stat);
     }
   }
   std::optional<ability_vec> new_abilities;
-  if (abilities && abilities->is_object()) {
+  if (abilities) {
+    const auto entries = logic::util::strict_indexed_entries(*abilities);
+    if (!entries || entries->size() != abilities->size()) return false;
     new_abilities.emplace();
-    for (const auto& [key, member] : logic::util::indexed_entries(*abilities)) {
-      if (!member->is_object()) return false;
-      ability_stat_data ability(record_reader(member).get_int("i", -1));
-      ability.load(*member);
+    for (const auto& [key, member] : *entries) {
+      ability_stat_data ability;
+      if (!ability.load(*member)) return false;
       new_abilities->push_back(ability);
     }
   }

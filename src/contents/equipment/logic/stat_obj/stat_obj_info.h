@@ -26,8 +26,9 @@ class stat_obj_info : public common_lib::data::data_object {
   ~stat_obj_info() override = default;
 
   nlohmann::json save() const;
-  // False for no record, or a record whose fields are of the wrong kinds (the copy is
-  // then unchanged); a missing "s" or "a" leaves that list none.
+  // False for no record, or a record whose fields are of the wrong kinds, down to each
+  // stat and ability (the copy is then unchanged); a missing "s" or "a" leaves that
+  // list none.
   virtual bool load(const nlohmann::json* in_record);
   // Flips the lock and shows the locked or unlocked notice; true.
   virtual bool toggle_lock();

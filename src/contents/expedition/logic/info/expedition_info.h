@@ -28,6 +28,14 @@ class expedition_info {
   static constexpr const char* KEY_REFRESH_TIME = "r_t";
   static constexpr const char* KEY_DAILY_COOLTIME_END = "r_d_c_e_s";
   static constexpr const char* KEY_RESERVED_GOLD = "rs_g";
+  // Bounds of a stored boss hp and reserved gold, so that a tampered value cannot grow
+  // to infinity (written as null, read back as nothing). The strongest boss (the golem,
+  // hp growth 472 a level, x3) at the level cap of 1,000,000 with its deep-level x50,000
+  // has about 7e13 hp; banking 1e15 gold takes some 200 million of the largest daily
+  // rewards (4,775,000 at level 20, before the party's bonus), and below it every whole
+  // amount stays exact in a double.
+  static constexpr double HP_MAX = 1e18;
+  static constexpr double RESERVED_GOLD_MAX = 1e15;
 
   // in_lv reads the owner's current stage at each use.
   expedition_info(int32_t in_dungeon_index, std::function<int32_t()> in_lv);

@@ -25,10 +25,10 @@ std::optional<int32_t> read_deck_index(const std::string& in_name) {
   return value;
 }
 
-// Replaces the store's entries with the record's members (null values skipped). A name
-// that is no deck index or an entry whose "i" is no whole number makes the whole record
-// fail: the group is then kept aside rather than saved without those decks. The
-// entry's own "i" is kept as read and decides nothing.
+// Replaces the store's entries with the record's members. A name that is no deck index,
+// an entry that is no record (null too: the game never writes one) or one whose "i" is
+// no whole number makes the whole record fail: the group is then kept aside rather than
+// saved without those decks. The entry's own "i" is kept as read and decides nothing.
 template <class Json>
 bool fill(common_lib::data::data_struct& io_store, const Json& in_obj) {
   if (in_obj.is_array() && in_obj.empty()) {
@@ -38,7 +38,6 @@ bool fill(common_lib::data::data_struct& io_store, const Json& in_obj) {
   if (!in_obj.is_object()) return false;
   std::vector<std::pair<int32_t, std::shared_ptr<pet_deck_info>>> read;
   for (const auto& [name, value] : in_obj.items()) {
-    if (value.is_null()) continue;
     const auto index = read_deck_index(name);
     if (!index || !value.is_object()) return false;
     auto item = std::make_shared<pet_deck_info>(*index);

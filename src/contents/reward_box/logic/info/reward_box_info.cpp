@@ -30,7 +30,7 @@ bool reward_box_info::load(const nlohmann::json* in_record) {
   const int32_t index = r.get_int("i", -1);
   const int32_t grade = r.get_int("g", -1);
   const double end = r.get_num("c", -1);
-  // A box of an unknown grade has no cooldown, picture or contents: it is not taken in.
+  // A box of an unknown grade has no cooldown, picture or contents: it does not read.
   if (!r.ok() || (grade != reward_box_enum::GRADE_D && grade != reward_box_enum::GRADE_C)) return false;
   index_ = index;
   grade_ = grade;

@@ -1,10 +1,10 @@
 #include "contents/reward_box/logic/info/reward_box_info_manager.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/save_data/record_reader.h"
 #include "common_lib/save_data/save_group_impl.h"
 #include "contents/reward_box/logic/data/save_data.h"
 #include "contents/reward_box/logic/info/reward_box_info.h"
@@ -14,6 +14,11 @@
 #include "platform/core/reset_registry.h"
 
 namespace vesk::contents::reward_box::logic::info {
+
+namespace {
+// Above any inventory index: a box takes the smallest free one and at most 120 are held.
+constexpr int32_t MAX_INDEX = 1'000'000;
+}  // namespace
 
 reward_box_info_manager& reward_box_info_manager::getInstance() {
   static reward_box_info_manager instance;
@@ -128,23 +133,26 @@ nlohmann::json reward_box_info_manager::save_info() const {
 
 bool reward_box_info_manager::load_info(const nlohmann::json* in_obj) {
   if (!in_obj || !in_obj->is_object()) return false;
+  // A box the game never wrote (under a key that is no inventory index, null, of the
+  // wrong kinds or of an unknown grade) makes the whole record fail: the group is kept
+  // aside rather than saved and uploaded without that box.
+  common_lib::save_data::record_reader reader(in_obj);
+  std::vector<std::pair<int32_t, std::shared_ptr<reward_box_info>>> read;
+  for (const auto& [key, record] : in_obj->items()) {
+    int32_t index = -1;
+    if (!reader.read_key(key, 0, MAX_INDEX, index)) return false;
+    auto box = std::make_shared<reward_box_info>(-1, -1, -1);
+    if (!box->load(&record)) return false;
+    // The box is filed under its key, the index the inventory knows it by.
+    read.emplace_back(index, std::make_shared<reward_box_info>(index, box->grade(), box->cooltime_end_sec()));
+  }
+  // The members come back in ascending index order.
+  std::sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   items_.clear();
   index_vec_.clear();
-  // The members come back in ascending index order.
-  std::vector<std::pair<int32_t, const nlohmann::json*>> members;
-  for (const auto& [key, record] : in_obj->items()) {
-    if (record.is_null() || key.empty() || key.find_first_not_of("0123456789") != std::string::npos) continue;
-    const long long value = std::strtoll(key.c_str(), nullptr, 10);
-    if (value > 1'000'000) continue;
-    members.emplace_back(static_cast<int32_t>(value), &record);
-  }
-  std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [index, record] : members) {
-    auto box = std::make_shared<reward_box_info>(-1, -1, -1);
-    if (!box->load(record)) continue;
-    // The box is filed under its key, the index the inventory knows it by.
-    auto fixed = std::make_shared<reward_box_info>(index, box->grade(), box->cooltime_end_sec());
-    if (items_.emplace(index, fixed).second) index_vec_.push_back(index);
+  for (auto& [index, box] : read) {
+    items_.emplace(index, std::move(box));
+    index_vec_.push_back(index);
   }
   return true;
 }
@@ -156,12 +164,12 @@ reward_box_etc_owner& reward_box_etc_owner::getInstance() {
 
 bool reward_box_etc_owner::load_info(const nlohmann::json* in_value) {
   // A missing capacity reads as the starting one; a stored one is kept within the
-  // capacities that can be reached (12 to 120).
-  int32_t value = reward_box_enum::DEFAULT_MAX_COUNT;
-  if (in_value && in_value->is_number())
-    value = static_cast<int32_t>(std::clamp(in_value->get<double>(),
-                                            static_cast<double>(reward_box_enum::DEFAULT_MAX_COUNT),
-                                            static_cast<double>(reward_box_enum::MAX_COUNT)));
+  // capacities that can be reached (12 to 120); one of another kind is refused.
+  const nlohmann::json record = {{"m_c", in_value ? *in_value : nlohmann::json()}};
+  common_lib::save_data::record_reader reader(record);
+  const int32_t value = reader.get_int("m_c", reward_box_enum::DEFAULT_MAX_COUNT, reward_box_enum::DEFAULT_MAX_COUNT,
+                                       reward_box_enum::MAX_COUNT);
+  if (!reader.ok()) return false;
   (void)reward_box_info_manager::getInstance().set_max_count(value, false);
   return true;
 }
