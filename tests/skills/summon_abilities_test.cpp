@@ -8,7 +8,6 @@
 #include <set>
 
 #include "common_lib/skeleton_loader/skeleton_factory.h"
-#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -24,6 +23,7 @@
 #include "obj/unit/attack/unit_attack_abstract.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/skill/unit_skill_abstract.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_list.h"
 #include "obj/unit/util/util_ability.h"

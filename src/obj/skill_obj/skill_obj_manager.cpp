@@ -3,10 +3,6 @@
 #include <algorithm>
 
 #include "common_lib/stage/stage_manager.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_effect_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_enum.h"
 #include "logic/battle/battle_manager.h"
@@ -15,6 +11,10 @@
 #include "obj/buff/logic/buff_manager.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_hurt.h"
@@ -24,9 +24,9 @@
 namespace vesk::obj::skill_obj {
 
 namespace {
-using contents::skill::logic::skill_effect_data;
-using contents::skill::logic::skill_enum;
-using skill_records = contents::skill::logic::data::local_data;
+using ::vesk::obj::unit::skill_record::skill_effect_data;
+using ::vesk::obj::unit::skill_record::skill_enum;
+using skill_records = ::vesk::obj::unit::skill_record::local_data;
 using ::vesk::logic::ability::ability_enum;
 using ::vesk::logic::battle::battle_manager;
 
@@ -194,7 +194,8 @@ bool skill_obj_manager::attack_hit(unit::unit* in_target, unit::unit* in_from, c
 }
 
 std::unique_ptr<skill_obj_manager::effect_data> skill_obj_manager::make_skill_effect_data_normal(
-    unit::unit* in_unit, const contents::skill::logic::data::skill_data* in_data, bool in_is_enable_knock_back) const {
+    unit::unit* in_unit, const ::vesk::obj::unit::skill_record::skill_data* in_data,
+    bool in_is_enable_knock_back) const {
   if (!in_unit || !in_data || !in_unit->data() || !in_unit->stat() || !in_unit->ability_data()) return nullptr;
   const auto* abilities = in_unit->ability_data();
   const auto* data = in_unit->data();

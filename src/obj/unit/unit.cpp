@@ -6,10 +6,6 @@
 #include "common_lib/image/image_manager.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_effect_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -31,6 +27,10 @@
 #include "obj/unit/model/unit_model_db.h"
 #include "obj/unit/model/unit_model_sprite.h"
 #include "obj/unit/model/util_model.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/stat/stat_enum.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_buff.h"
@@ -997,12 +997,12 @@ bool unit::ani_skill() {
 }
 bool unit::use_skill() {
   if (is_dead()) return false;
-  const auto record = contents::skill::logic::data::local_data::getInstance().get_data_using_index(skill_index());
+  const auto record = ::vesk::obj::unit::skill_record::local_data::getInstance().get_data_using_index(skill_index());
   if (!record) return false;
   auto& skills = util::util_skill::getInstance();
-  if (skill_index() == static_cast<int>(contents::skill::logic::skill_enum::INDEX_PET_CARIB))
+  if (skill_index() == static_cast<int>(::vesk::obj::unit::skill_record::skill_enum::INDEX_PET_CARIB))
     return skills.stage_pass();
-  std::shared_ptr<const contents::skill::logic::skill_effect_data> values =
+  std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data> values =
       skill_obj::skill_obj_manager::getInstance().make_skill_effect_data_normal(this, record.get(), true);
   if (!values) return false;
   return skills.use_skill(this, skill_index(), std::move(values), skill_target_type(), 0, false);

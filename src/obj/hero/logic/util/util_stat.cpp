@@ -2,8 +2,6 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "contents/equipment/api/equipment_battle_stats.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
@@ -15,6 +13,8 @@
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/unit/info/unit_berry_info.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/stat/buff_enum.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
@@ -75,7 +75,7 @@ void util_stat::add_skill_abilities(::vesk::logic::ability::ability_container* i
     const int32_t skill = skills.get_equipped_skill_index(enemy, -1, slot);
     if (skill < 0) continue;
     const auto info = skills.get_learned_skill(enemy, skill);
-    const auto row = contents::skill::logic::data::local_data::getInstance().get_data_using_index(skill);
+    const auto row = ::vesk::obj::unit::skill_record::local_data::getInstance().get_data_using_index(skill);
     if (!info || !row || row->ability_index() < 0 || abilities.is_global_buff(row->ability_index())) continue;
     in_ability->refresh_ability(
         ::vesk::logic::ability::ability_stat_data(row->ability_index(), info->ratio, info->probability, info->cooltime,

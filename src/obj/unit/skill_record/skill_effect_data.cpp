@@ -1,8 +1,8 @@
-#include "contents/skill/logic/skill_effect_data.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 
 #include <utility>
 
-namespace vesk::contents::skill::logic {
+namespace vesk::obj::unit::skill_record {
 
 skill_effect_data::skill_effect_data(int32_t in_index, double in_duration, double in_ratio, double in_probability,
                                      int32_t in_buff_index, std::unique_ptr<obj::unit::data::hurt_dps_data> in_dps_data,
@@ -37,4 +37,4 @@ bool skill_effect_data::clone(const skill_effect_data* in_source) {
   return true;
 }
 
-}  // namespace vesk::contents::skill::logic
+}  // namespace vesk::obj::unit::skill_record

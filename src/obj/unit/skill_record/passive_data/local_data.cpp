@@ -1,10 +1,10 @@
-#include "contents/skill/logic/passive_data/local_data.h"
+#include "obj/unit/skill_record/passive_data/local_data.h"
 
 #include <nlohmann/json.hpp>
 
-#include "contents/skill/logic/passive_data/skill_passive_data.h"
+#include "obj/unit/skill_record/passive_data/skill_passive_data.h"
 
-namespace vesk::contents::skill::logic::passive_data {
+namespace vesk::obj::unit::skill_record::passive_data {
 
 local_data& local_data::getInstance() {
   static local_data instance;
@@ -30,4 +30,4 @@ void local_data::clear() {
   remove_event_listeners();
 }
 
-}  // namespace vesk::contents::skill::logic::passive_data
+}  // namespace vesk::obj::unit::skill_record::passive_data

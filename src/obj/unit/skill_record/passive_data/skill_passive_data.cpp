@@ -1,10 +1,10 @@
-#include "contents/skill/logic/passive_data/skill_passive_data.h"
+#include "obj/unit/skill_record/passive_data/skill_passive_data.h"
 
 #include <nlohmann/json.hpp>
 
 #include "logic/util/util.h"
 
-namespace vesk::contents::skill::logic::passive_data {
+namespace vesk::obj::unit::skill_record::passive_data {
 
 bool skill_passive_data::load(const nlohmann::json& in_record) {
   if (!in_record.is_object()) return false;
@@ -15,4 +15,4 @@ bool skill_passive_data::load(const nlohmann::json& in_record) {
   return true;
 }
 
-}  // namespace vesk::contents::skill::logic::passive_data
+}  // namespace vesk::obj::unit::skill_record::passive_data

@@ -9,11 +9,11 @@
 
 #include "common_lib/data/data_object.h"
 
-namespace vesk::contents::skill::logic::skill_monster_data {
+namespace vesk::obj::unit::skill_record::skill_monster_data {
 class skill_monster_data;
 }
 
-namespace vesk::contents::skill::logic::data {
+namespace vesk::obj::unit::skill_record {
 
 class skill_data : public common_lib::data::data_object {
  public:
@@ -71,4 +71,4 @@ class skill_data : public common_lib::data::data_object {
   std::shared_ptr<skill_monster_data::skill_monster_data> monster_data_;
 };
 
-}  // namespace vesk::contents::skill::logic::data
+}  // namespace vesk::obj::unit::skill_record

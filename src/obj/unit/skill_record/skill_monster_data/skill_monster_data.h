@@ -6,7 +6,7 @@
 
 #include "common_lib/data/data_object.h"
 
-namespace vesk::contents::skill::logic::skill_monster_data {
+namespace vesk::obj::unit::skill_record::skill_monster_data {
 
 class skill_monster_data : public common_lib::data::data_object {
  public:
@@ -47,4 +47,4 @@ class skill_monster_data : public common_lib::data::data_object {
   int32_t need_material_count_inc_ = -1;
 };
 
-}  // namespace vesk::contents::skill::logic::skill_monster_data
+}  // namespace vesk::obj::unit::skill_record::skill_monster_data

@@ -1,10 +1,10 @@
-#include "contents/skill/logic/skill_hero_data/local_data.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
 
 #include <nlohmann/json.hpp>
 
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 
-namespace vesk::contents::skill::logic::skill_hero_data {
+namespace vesk::obj::unit::skill_record::skill_hero_data {
 
 local_data& local_data::getInstance() {
   static local_data instance;
@@ -38,4 +38,4 @@ void local_data::clear() {
   remove_event_listeners();
 }
 
-}  // namespace vesk::contents::skill::logic::skill_hero_data
+}  // namespace vesk::obj::unit::skill_record::skill_hero_data

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vesk::contents::skill::logic {
+namespace vesk::obj::unit::skill_record {
 
 struct skill_enum {
   // Skill indices: positions of rows in the table "skill".
@@ -203,4 +203,4 @@ struct skill_enum {
   static std::string make_db_path(std::string_view in_filename) { return "skeleton/skill/" + std::string(in_filename); }
 };
 
-}  // namespace vesk::contents::skill::logic
+}  // namespace vesk::obj::unit::skill_record

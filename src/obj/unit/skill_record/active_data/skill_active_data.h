@@ -7,7 +7,7 @@
 
 #include "common_lib/data/data_object.h"
 
-namespace vesk::contents::skill::logic::active_data {
+namespace vesk::obj::unit::skill_record::active_data {
 
 class skill_active_data : public common_lib::data::data_object {
  public:
@@ -41,4 +41,4 @@ class skill_active_data : public common_lib::data::data_object {
   int32_t buff_index_ = -1;
 };
 
-}  // namespace vesk::contents::skill::logic::active_data
+}  // namespace vesk::obj::unit::skill_record::active_data

@@ -1,10 +1,10 @@
-#include "contents/skill/logic/active_data/skill_active_data.h"
+#include "obj/unit/skill_record/active_data/skill_active_data.h"
 
 #include <nlohmann/json.hpp>
 
 #include "logic/util/util.h"
 
-namespace vesk::contents::skill::logic::active_data {
+namespace vesk::obj::unit::skill_record::active_data {
 
 bool skill_active_data::load(const nlohmann::json& in_record) {
   if (!in_record.is_object()) return false;
@@ -25,4 +25,4 @@ bool skill_active_data::load(const nlohmann::json& in_record) {
   return true;
 }
 
-}  // namespace vesk::contents::skill::logic::active_data
+}  // namespace vesk::obj::unit::skill_record::active_data

@@ -6,7 +6,7 @@
 
 #include "common_lib/data/local_data_abstract.h"
 
-namespace vesk::contents::skill::logic::active_data {
+namespace vesk::obj::unit::skill_record::active_data {
 
 class skill_active_data;
 
@@ -26,4 +26,4 @@ class local_data : public common_lib::data::local_data_abstract {
   local_data();
 };
 
-}  // namespace vesk::contents::skill::logic::active_data
+}  // namespace vesk::obj::unit::skill_record::active_data

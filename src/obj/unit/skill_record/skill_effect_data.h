@@ -8,7 +8,7 @@
 
 #include "obj/unit/data/hurt_dps_data.h"
 
-namespace vesk::contents::skill::logic {
+namespace vesk::obj::unit::skill_record {
 
 class skill_effect_data {
  public:
@@ -54,4 +54,4 @@ class skill_effect_data {
   bool is_enable_dodge_ = false;
 };
 
-}  // namespace vesk::contents::skill::logic
+}  // namespace vesk::obj::unit::skill_record

@@ -5,7 +5,7 @@
 
 #include "common_lib/data/data_object.h"
 
-namespace vesk::contents::skill::logic::passive_data {
+namespace vesk::obj::unit::skill_record::passive_data {
 
 class skill_passive_data : public common_lib::data::data_object {
  public:
@@ -21,4 +21,4 @@ class skill_passive_data : public common_lib::data::data_object {
   bool is_passive_slot_only_ = false;
 };
 
-}  // namespace vesk::contents::skill::logic::passive_data
+}  // namespace vesk::obj::unit::skill_record::passive_data

@@ -1,10 +1,10 @@
-#include "contents/skill/logic/data/local_data.h"
+#include "obj/unit/skill_record/local_data.h"
 
 #include <nlohmann/json.hpp>
 
-#include "contents/skill/logic/data/skill_data.h"
+#include "obj/unit/skill_record/skill_data.h"
 
-namespace vesk::contents::skill::logic::data {
+namespace vesk::obj::unit::skill_record {
 
 local_data& local_data::getInstance() {
   static local_data instance;
@@ -30,4 +30,4 @@ void local_data::clear() {
   remove_event_listeners();
 }
 
-}  // namespace vesk::contents::skill::logic::data
+}  // namespace vesk::obj::unit::skill_record

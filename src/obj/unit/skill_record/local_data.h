@@ -1,21 +1,23 @@
 #pragma once
-// Loader of the table "skill_passive": one skill_passive_data per array element, kept under the
+// Loader of the table "skill": one skill_data per array element, kept under the
 // element's position. Process-wide; clear() for tests.
 #include <cstdint>
 #include <memory>
 
 #include "common_lib/data/local_data_abstract.h"
 
-namespace vesk::contents::skill::logic::passive_data {
+namespace vesk::obj::unit::skill_record {
 
-class skill_passive_data;
+class skill_data;
 
 class local_data : public common_lib::data::local_data_abstract {
  public:
   static local_data& getInstance();
 
   // None for a negative row or a position without a record.
-  std::shared_ptr<skill_passive_data> get_data_using_index(int32_t in_index) const;
+  std::shared_ptr<skill_data> get_data_using_index(int32_t in_index) const;
+  // Number of records loaded.
+  int32_t max_index() const { return item_size(); }
   // Forgets every row and listener.
   void clear();
 
@@ -26,4 +28,4 @@ class local_data : public common_lib::data::local_data_abstract {
   local_data();
 };
 
-}  // namespace vesk::contents::skill::logic::passive_data
+}  // namespace vesk::obj::unit::skill_record

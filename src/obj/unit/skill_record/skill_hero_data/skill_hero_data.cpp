@@ -1,15 +1,15 @@
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/util/util.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 
-namespace vesk::contents::skill::logic::skill_hero_data {
+namespace vesk::obj::unit::skill_record::skill_hero_data {
 
 bool skill_hero_data::load(const nlohmann::json& in_record) {
   if (!in_record.is_object()) return false;
@@ -35,7 +35,7 @@ bool skill_hero_data::load(const nlohmann::json& in_record) {
     buy_condition_vec_.emplace_back(kind, count);
   }
 
-  const auto skill = data::local_data::getInstance().get_data_using_index(skill_index_);
+  const auto skill = skill_record::local_data::getInstance().get_data_using_index(skill_index_);
   if (!skill) return true;
   if (skill->is_passive_slot_only())
     equip_type_ = skill_enum::EQUIP_TYPE_PASSIVE_ONLY;
@@ -51,7 +51,7 @@ bool skill_hero_data::load(const nlohmann::json& in_record) {
 const skill_monster_data::skill_monster_data* skill_hero_data::monster_row() const {
   if (equip_type_ != skill_enum::EQUIP_TYPE_MONSTER_SKILL) return nullptr;
   if (!monster_data_) {
-    if (const auto skill = data::local_data::getInstance().get_data_using_index(skill_index_))
+    if (const auto skill = skill_record::local_data::getInstance().get_data_using_index(skill_index_))
       monster_data_ = skill->monster_data();
   }
   return monster_data_.get();
@@ -77,4 +77,4 @@ bool skill_hero_data::need_material() const {
   return row && row->need_material();
 }
 
-}  // namespace vesk::contents::skill::logic::skill_hero_data
+}  // namespace vesk::obj::unit::skill_record::skill_hero_data

@@ -1,21 +1,22 @@
-#include "contents/skill/logic/data/skill_data.h"
+#include "obj/unit/skill_record/skill_data.h"
 
 #include <nlohmann/json.hpp>
 
 #include "conf.h"
-#include "contents/skill/logic/active_data/local_data.h"
-#include "contents/skill/logic/active_data/skill_active_data.h"
-#include "contents/skill/logic/passive_data/local_data.h"
-#include "contents/skill/logic/passive_data/skill_passive_data.h"
-#include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_monster_data/local_data.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/util/util.h"
-#include "obj/monster/logic/data/monster_data.h"
-#include "obj/monster/logic/util/monster_manager.h"
+#include "obj/unit/data/unit_local_data.h"
+#include "obj/unit/skill_record/active_data/local_data.h"
+#include "obj/unit/skill_record/active_data/skill_active_data.h"
+#include "obj/unit/skill_record/passive_data/local_data.h"
+#include "obj/unit/skill_record/passive_data/skill_passive_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
+#include "obj/unit/skill_record/skill_monster_data/local_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
+#include "obj/unit/unit_enum.h"
+#include "obj/unit/unit_record_parts.h"
 
-namespace vesk::contents::skill::logic::data {
+namespace vesk::obj::unit::skill_record {
 
 bool skill_data::load(const nlohmann::json& in_record) {
   if (!in_record.is_object()) return false;
@@ -73,9 +74,10 @@ void skill_data::complete_passive(int32_t in_row) {
 void skill_data::complete_monster(int32_t in_row) {
   monster_data_ = skill_monster_data::local_data::getInstance().get_data_using_index(in_row);
   if (!monster_data_) return;
-  // The monster table loads before the skill tables.
-  const auto monster =
-      obj::monster::logic::util::monster_manager::getInstance().get_data(monster_data_->monster_index());
+  // The monster table loads before the skill tables; the monsters' share of the unit
+  // records answers from it.
+  const auto* monster =
+      unit_record_parts().get_unit_local_data(unit_enum::UNIT_TYPE_MONSTER, monster_data_->monster_index());
   if (!monster) return;
   const auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
   using ::vesk::logic::lang::lang_manager;
@@ -84,4 +86,4 @@ void skill_data::complete_monster(int32_t in_row) {
   desc_ = lang_manager::fill(lang.get_text_using_str("SKILL_DESC_MONSTER"), {monster->name(), particle});
 }
 
-}  // namespace vesk::contents::skill::logic::data
+}  // namespace vesk::obj::unit::skill_record

@@ -10,11 +10,11 @@
 #include "common_lib/data/data_object.h"
 #include "logic/buy_condition/buy_condition_data.h"
 
-namespace vesk::contents::skill::logic::skill_monster_data {
+namespace vesk::obj::unit::skill_record::skill_monster_data {
 class skill_monster_data;
 }
 
-namespace vesk::contents::skill::logic::skill_hero_data {
+namespace vesk::obj::unit::skill_record::skill_hero_data {
 
 class skill_hero_data : public common_lib::data::data_object {
  public:
@@ -67,4 +67,4 @@ class skill_hero_data : public common_lib::data::data_object {
   mutable std::shared_ptr<skill_monster_data::skill_monster_data> monster_data_;
 };
 
-}  // namespace vesk::contents::skill::logic::skill_hero_data
+}  // namespace vesk::obj::unit::skill_record::skill_hero_data

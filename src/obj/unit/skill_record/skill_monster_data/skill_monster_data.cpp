@@ -1,10 +1,10 @@
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 
 #include <nlohmann/json.hpp>
 
 #include "logic/util/util.h"
 
-namespace vesk::contents::skill::logic::skill_monster_data {
+namespace vesk::obj::unit::skill_record::skill_monster_data {
 
 bool skill_monster_data::load(const nlohmann::json& in_record) {
   if (!in_record.is_object()) return false;
@@ -61,4 +61,4 @@ double skill_monster_data::get_inc_ratio(int32_t in_stat_index) const {
   }
 }
 
-}  // namespace vesk::contents::skill::logic::skill_monster_data
+}  // namespace vesk::obj::unit::skill_record::skill_monster_data
