@@ -4,8 +4,8 @@
 
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
+#include "obj/monster_big/ui/part/handed/handed_hand.h"
 #include "obj/monster_big/ui/util/util_monster_big.h"
-#include "obj/monster_big_obj/ui/handed/handed_hand.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/skill_record/local_data.h"
@@ -18,7 +18,7 @@
 namespace vesk::obj::monster_big::ui::handed {
 
 namespace {
-using ::vesk::obj::monster_big_obj::ui::handed::handed_hand;
+using ::vesk::obj::monster_big::ui::part::handed::handed_hand;
 using ::vesk::obj::unit::unit_enum;
 }  // namespace
 
