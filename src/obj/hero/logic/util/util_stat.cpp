@@ -8,6 +8,7 @@
 #include "logic/global_buff/global_buff_stat_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
+#include "logic/services/tutorial_service.h"
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/info/hero_info.h"
@@ -19,7 +20,6 @@
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace vesk::obj::hero::logic::util {
 
@@ -42,7 +42,7 @@ bool util_stat::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::abil
   if (!unit::stat::stat_manager::getInstance().refresh_stat(in_stat, row->base_stat(), in_lv, in_reinforcement_lv, STAR,
                                                             0))
     return false;
-  const auto& tuto = tutorial::tutorial_manager::getInstance();
+  auto& tuto = ::vesk::logic::services::tutorial();
   if (tuto.is_playing(1) || tuto.is_playing(31)) return true;
   for (const auto& [stat_id, value] : *worn_stats) (void)in_stat->buff_origin(stat_id, value);
 
