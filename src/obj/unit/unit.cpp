@@ -15,7 +15,6 @@
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/equipment_sub/ui/equipment_sub_list.h"
-#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/team/team_abstract.h"
 #include "obj/unit/attack/unit_attack_abstract.h"
 #include "obj/unit/cooltime/cooltime.h"
@@ -27,6 +26,7 @@
 #include "obj/unit/model/unit_model_db.h"
 #include "obj/unit/model/unit_model_sprite.h"
 #include "obj/unit/model/util_model.h"
+#include "obj/unit/skill/skill_obj_parts.h"
 #include "obj/unit/skill_record/local_data.h"
 #include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/skill_record/skill_effect_data.h"
@@ -1003,7 +1003,7 @@ bool unit::use_skill() {
   if (skill_index() == static_cast<int>(::vesk::obj::unit::skill_record::skill_enum::INDEX_PET_CARIB))
     return skills.stage_pass();
   std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data> values =
-      skill_obj::skill_obj_manager::getInstance().make_skill_effect_data_normal(this, record.get(), true);
+      skill::skill_obj_parts::joined().make_skill_effect_data_normal(this, record.get(), true);
   if (!values) return false;
   return skills.use_skill(this, skill_index(), std::move(values), skill_target_type(), 0, false);
 }

@@ -18,11 +18,11 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
-#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_team_abstract.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/hurt_dps_data.h"
+#include "obj/unit/skill/skill_obj_parts.h"
 #include "obj/unit/skill_record/local_data.h"
 #include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/skill_record/skill_effect_data.h"
@@ -308,8 +308,8 @@ bool util_ability::use_skill(unit* in_unit, const record_t* in_record, int32_t i
                                                        record->buff_index(), in_record->ratio()))
     dps = std::make_unique<data::hurt_dps_data>(*made);
   const double probability = in_prob_new > 0 ? in_prob_new : in_record->probability();
-  const double duration = skill_obj::skill_obj_manager::getInstance().get_duration(
-      index, in_unit->ability_data(), in_record->duration(), in_unit->team());
+  const double duration = skill::skill_obj_parts::joined().get_duration(index, in_unit->ability_data(),
+                                                                        in_record->duration(), in_unit->team());
   auto values = std::make_shared<const effect>(index, duration, in_record->ratio() + in_ratio_add, probability,
                                                record->buff_index(), std::move(dps), 0, false, skill_attack(*in_unit),
                                                origin_skill_attack(*in_unit), true);
