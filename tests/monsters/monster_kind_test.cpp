@@ -19,7 +19,6 @@
 #include "logic/services/skill_service.h"
 #include "monster_kind_fixture.h"
 #include "obj/monster/logic/data/monster_make_data.h"
-#include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/monster/ui/model/unit_model_knife_bear.h"
 #include "obj/monster/ui/model/unit_model_martin_king.h"
 #include "obj/monster/ui/model/unit_model_martin_mini.h"
@@ -39,6 +38,7 @@
 #include "obj/skill_obj/skill_obj_data.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
+#include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/deco/deco_scene.h"
 #include "obj/unit/model/unit_model_db.h"
@@ -55,9 +55,9 @@ namespace {
 
 using namespace vesk::obj::monster::ui;
 using vesk::obj::monster::logic::data::monster_make_data;
-using vesk::obj::monster::logic::data::monster_reserve_data;
 using vesk::obj::unit::unit_enum;
 using vesk::obj::unit::cooltime::cooltime_enum;
+using ::vesk::obj::unit::data::monster_reserve_data;
 
 monster_make_data kind_order(int in_index, std::any in_extra = {}) {
   return monster_make_data(1, in_index, 1, 0, 2, -1, 0, -1, nullptr, false, std::move(in_extra), 0);

@@ -12,9 +12,9 @@
 #include "logic/services/skill_service.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/data/monster_enum.h"
-#include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/team/util/util_team_abstract.h"
+#include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/skill_record/local_data.h"
@@ -49,7 +49,7 @@ constexpr double BUBBLE_GAP = 98;
 int current_stage() { return static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id()); }
 
 double reserved_hp_of(const logic::data::monster_make_data& in_data) {
-  if (const auto* reserve = std::any_cast<logic::data::monster_reserve_data>(&in_data.additional_info()))
+  if (const auto* reserve = std::any_cast<::vesk::obj::unit::data::monster_reserve_data>(&in_data.additional_info()))
     return reserve->hp();
   return -1;
 }

@@ -23,9 +23,9 @@
 #include "obj/effect/logic/effect_info_manager.h"
 #include "obj/effect/logic/info/db/effect_base_info_db.h"
 #include "obj/effect/logic/info/particle/effect_base_info_particle.h"
-#include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/team/team_abstract.h"
 #include "obj/team/util/util_team_abstract.h"
+#include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/skill_record/skill_data.h"
@@ -144,7 +144,7 @@ bool asset_loader::load_monster_data(const reserve_list* in_list) {
       continue;
     }
     load_unit(entry->type(), entry->index());
-    if (const auto* details = std::any_cast<obj::monster::logic::data::monster_reserve_data>(&entry->additional_info()))
+    if (const auto* details = std::any_cast<::vesk::obj::unit::data::monster_reserve_data>(&entry->additional_info()))
       load_unit(details->drooby_change_unit_type(), details->drooby_change_unit_index());
   }
   return check_start_load();

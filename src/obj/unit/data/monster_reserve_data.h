@@ -4,7 +4,7 @@
 // carried-over hp and the make type and maker. Immutable; travels on as the extra
 // information of the monster's build order.
 
-namespace vesk::obj::monster::logic::data {
+namespace vesk::obj::unit::data {
 
 class monster_reserve_data {
  public:
@@ -39,4 +39,4 @@ class monster_reserve_data {
   int maker_id_ = -1;
 };
 
-}  // namespace vesk::obj::monster::logic::data
+}  // namespace vesk::obj::unit::data
