@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "bullets/bullet_fixture.h"
-#include "contents/skill/logic/skill_effect_data.h"
 #include "obj/bullet/logic/util/util_bullet.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 
 using namespace bullet_test;
 using battle_units_test::fixture_unit;
@@ -91,8 +91,8 @@ TEST_F(bullet_manager_test, impact_hurts_runs_the_on_hit_skill_and_shakes) {
   auto a = unit_of(0, 0, 1, 200);
   auto b = unit_of(2, 3, 2, 600);
   // The on-hit skill (27, an attack skill) lands its fixed damage of 30 on the target alone.
-  auto on_hit = std::make_shared<const vesk::contents::skill::logic::skill_effect_data>(27, -1, 1, 1, -1, nullptr, 30,
-                                                                                        false, 0, 0, true);
+  auto on_hit = std::make_shared<const ::vesk::obj::unit::skill_record::skill_effect_data>(27, -1, 1, 1, -1, nullptr,
+                                                                                           30, false, 0, 0, true);
   auto& bm = vb::logic::bullet_manager::getInstance();
   const double hp = b->hp();
   ASSERT_TRUE(bm.make_bullet(a, b, 1, 1, 0, -1, 0, 0, 27, on_hit, 0, 0, 0, false, 0, 0.4, false, true, 0, false));
@@ -124,8 +124,8 @@ TEST_F(bullet_manager_test, a_dodged_shot_still_runs_its_on_hit_skill_and_shakes
   b->start(600, 475);
   b->stat()->set_origin_dodge_prob(1);  // dodges 80 % of the shots (the cap)
   // The on-hit skill's fixed 30 cannot be dodged.
-  auto on_hit = std::make_shared<const vesk::contents::skill::logic::skill_effect_data>(27, -1, 1, 1, -1, nullptr, 30,
-                                                                                        false, 0, 0, false);
+  auto on_hit = std::make_shared<const ::vesk::obj::unit::skill_record::skill_effect_data>(27, -1, 1, 1, -1, nullptr,
+                                                                                           30, false, 0, 0, false);
   auto& bm = vb::logic::bullet_manager::getInstance();
   int dodged = 0, shots = 0;
   for (; shots < 10; ++shots) {

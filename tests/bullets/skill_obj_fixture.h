@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "bullets/bullet_fixture.h"
-#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "obj/skill_obj/skill_obj_list.h"
 #include "obj/skill_obj/skill_obj_manager.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 #include "platform/display/display_object_container.h"
 
 namespace bullet_test {
@@ -45,12 +45,12 @@ class skill_obj_fixture : public bullet_fixture {
 
   // Fixed-damage values of an attack skill (no dodging, no knock back).
   static vs::skill_obj_data::effect_ptr fixed(int in_skill, double in_damage) {
-    return std::make_shared<const vesk::contents::skill::logic::skill_effect_data>(in_skill, -1, 1, 1, -1, nullptr,
-                                                                                   in_damage, false, 0, 0, false);
+    return std::make_shared<const ::vesk::obj::unit::skill_record::skill_effect_data>(in_skill, -1, 1, 1, -1, nullptr,
+                                                                                      in_damage, false, 0, 0, false);
   }
   // Values of an attack skill dealing skill attack x ratio (no dodging, no knock back).
   static vs::skill_obj_data::effect_ptr ratio(int in_skill, double in_ratio, double in_attack) {
-    return std::make_shared<const vesk::contents::skill::logic::skill_effect_data>(
+    return std::make_shared<const ::vesk::obj::unit::skill_record::skill_effect_data>(
         in_skill, -1, in_ratio, 1, -1, nullptr, 0, false, in_attack, in_attack, false);
   }
   bool cast(int in_skill, const std::shared_ptr<battle_units_test::fixture_unit>& in_from,

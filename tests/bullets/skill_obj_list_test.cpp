@@ -7,7 +7,6 @@
 #include <typeindex>
 
 #include "bullets/skill_obj_fixture.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "obj/skill_obj/item/type_each/skill_obj_attack_gun_all.h"
 #include "obj/skill_obj/item/type_each/skill_obj_dragons_claw.h"
@@ -40,6 +39,7 @@
 #include "obj/skill_obj/item/type_one_sprite/skill_obj_spear_rain.h"
 #include "obj/skill_obj/skill_obj_abstract.h"
 #include "obj/skill_obj/skill_obj_factory.h"
+#include "obj/unit/skill_record/skill_data.h"
 #include "platform/display/color_matrix_filter.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/movie_clip.h"
@@ -62,7 +62,7 @@ class skill_obj_list_test : public skill_obj_fixture {
     b_ = loose(2, 2, 2, {.hp = UNIT_HP}, 600);
     c_ = loose(2, 3, 2, {.hp = UNIT_HP}, 800);
   }
-  static std::shared_ptr<vesk::contents::skill::logic::data::skill_data> row(int in_skill) {
+  static std::shared_ptr<::vesk::obj::unit::skill_record::skill_data> row(int in_skill) {
     return vesk::contents::skill::logic::skill_manager::getInstance().get_data(in_skill);
   }
   std::shared_ptr<fixture_unit> a_, b_, c_;

@@ -132,8 +132,8 @@ TEST_F(skill_obj_manager_test, value_builders_follow_the_casters_abilities) {
 
 TEST_F(skill_obj_manager_test, berserker_is_certain_on_its_caster_only_through_the_whole_list) {
   // Skill 41 with probability 0 (seeded draws cannot pass): only the caster is sure to get it.
-  auto values = std::make_shared<const vesk::contents::skill::logic::skill_effect_data>(41, 5, 1, 0, 11, nullptr, 0,
-                                                                                        false, 0, 0, true);
+  auto values = std::make_shared<const ::vesk::obj::unit::skill_record::skill_effect_data>(41, 5, 1, 0, 11, nullptr, 0,
+                                                                                           false, 0, 0, true);
   auto record = std::make_shared<const vs::skill_obj_data>(
       41, values, a_, std::make_shared<vs::skill_obj_data::target_list>(vs::skill_obj_data::target_list{a_, c_}), 0, 0);
   ASSERT_TRUE(vs::skill_obj_manager::getInstance().do_effect(record, true));

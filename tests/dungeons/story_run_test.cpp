@@ -16,7 +16,6 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "contents/skill/logic/skill_effect_data.h"
 #include "dungeon_ids.h"
 #include "logic/enums.h"
 #include "logic/game/boot_loader.h"
@@ -32,6 +31,7 @@
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 #include "obj/unit/unit.h"
 #include "platform/core/clock.h"
 #include "platform/core/storage.h"
@@ -164,8 +164,8 @@ TEST_F(story_run, a_fail_throws_away_the_skill_objects_still_on_the_field) {
   const auto targets = s->character_scene()->enemy_team()->unit_items_alive();
   ASSERT_TRUE(hero && !targets.empty());
   constexpr int SPEAR_RAIN = 71;  // falls over many frames
-  auto values = std::make_shared<const vesk::contents::skill::logic::skill_effect_data>(27, -1, 1, 1, -1, nullptr, 1,
-                                                                                        false, 0, 0, false);
+  auto values = std::make_shared<const ::vesk::obj::unit::skill_record::skill_effect_data>(27, -1, 1, 1, -1, nullptr, 1,
+                                                                                           false, 0, 0, false);
   ASSERT_TRUE(vesk::obj::skill_obj::skill_obj_manager::getInstance().make_skill(SPEAR_RAIN, hero, {targets[0]}, false,
                                                                                 std::move(values), 0, 0));
   ASSERT_EQ(s->skill_obj()->obj_vec().size(), 1u);

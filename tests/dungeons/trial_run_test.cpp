@@ -311,7 +311,7 @@ TEST_F(trial_run, a_thunder_that_cannot_be_cast_ends_the_phase_instead_of_waitin
   ASSERT_TRUE(until_state(te::STATE_BATTLE)) << "state " << state();
   ASSERT_TRUE(kill_enemies_until(te::STATE_RESET));
   // Skill 93's record is gone: nothing can be cast, and no end will ever be announced.
-  vesk::contents::skill::logic::data::local_data::getInstance().clear();
+  ::vesk::obj::unit::skill_record::local_data::getInstance().clear();
   ASSERT_TRUE(until_state(te::STATE_TRIAL_2ND, 5000));
   ASSERT_TRUE(until_state(te::STATE_RESET, 5000)) << ::testing::PrintToString(visited_);
   EXPECT_EQ(stage()->game_data_abstract()->act(), 3);

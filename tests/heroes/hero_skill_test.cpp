@@ -7,7 +7,6 @@
 
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -20,6 +19,7 @@
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/hero.h"
 #include "obj/hero/ui/util/util_skill.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "platform/core/event_loop.h"
@@ -55,7 +55,7 @@ class hero_skill : public battle_units_test::unit_battle_fixture {
   void SetUp() override {
     unit_battle_fixture::SetUp();
     vesk::test::load_skill_tables();
-    ASSERT_TRUE(sk::skill_hero_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().load_data());
     set_stage(20);
     (void)hero_info_manager::getInstance().reset();
     vesk::logic::game::save_data::getInstance().set_control_type(0);
@@ -74,7 +74,7 @@ class hero_skill : public battle_units_test::unit_battle_fixture {
   void TearDown() override {
     vesk::logic::game::save_data::getInstance().set_control_type(0);
     unit_battle_fixture::TearDown();
-    sk::skill_hero_data::local_data::getInstance().clear();
+    ::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().clear();
     vesk::test::clear_skill_tables();
   }
 

@@ -6,13 +6,8 @@
 #include <tuple>
 
 #include "contents/equipment/api/equipment_events.h"
-#include "contents/skill/logic/active_data/local_data.h"
-#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/passive_data/local_data.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
-#include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -37,6 +32,11 @@
 #include "obj/unit/model/body_hero_type.h"
 #include "obj/unit/model/dress_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
+#include "obj/unit/skill_record/active_data/local_data.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/passive_data/local_data.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
+#include "obj/unit/skill_record/skill_monster_data/local_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/unit_enum.h"
@@ -297,11 +297,11 @@ TEST_F(hero_unit, an_equipped_passive_skill_lends_her_its_ability) {
   namespace sk = vesk::contents::skill::logic;
   constexpr int DRAGON_HUNTER = 29;  // passive, ability 41 (a stat change)
   // The skill tables, as the boot loads them.
-  ASSERT_TRUE(sk::active_data::local_data::getInstance().load_data() &&
-              sk::passive_data::local_data::getInstance().load_data() &&
-              sk::skill_monster_data::local_data::getInstance().load_data() &&
-              sk::data::local_data::getInstance().load_data() &&
-              sk::skill_hero_data::local_data::getInstance().load_data());
+  ASSERT_TRUE(::vesk::obj::unit::skill_record::active_data::local_data::getInstance().load_data() &&
+              ::vesk::obj::unit::skill_record::passive_data::local_data::getInstance().load_data() &&
+              ::vesk::obj::unit::skill_record::skill_monster_data::local_data::getInstance().load_data() &&
+              ::vesk::obj::unit::skill_record::local_data::getInstance().load_data() &&
+              ::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().load_data());
   ASSERT_NE(sk::info::skill_info_manager::getInstance().add_item(DRAGON_HUNTER, false, true), nullptr);
   ASSERT_TRUE(sk::info::skill_info_manager::getInstance().refresh_stat(true));
   auto& sets = sk::set_info::skill_set_info_manager::getInstance();

@@ -13,8 +13,6 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/local_obj.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 #include "contents/skill/ui/skill_home/skill_home.h"
 #include "contents/skill/ui/skill_manage/skill_manage.h"
 #include "contents/skill/ui/skill_manage/skill_shop.h"
@@ -27,6 +25,8 @@
 #include "logic/user/save_data.h"
 #include "logic/user/user_connect_manager.h"
 #include "main_document.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "platform/core/files.h"
 #include "platform/core/storage.h"
 #include "platform/core/trace.h"
@@ -147,7 +147,7 @@ TEST_F(wiring_test, the_skill_shop_tab_lists_the_shipped_rows_after_the_real_boo
   }
   ASSERT_FALSE(tutorial.is_playing(0));
   namespace sk = vesk::contents::skill;
-  auto& table = sk::logic::skill_hero_data::local_data::getInstance();
+  auto& table = ::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance();
   std::set<int32_t> offered;
   for (int32_t i : table.index_vec())
     if (auto row = table.get_data_using_index(i);

@@ -6,7 +6,6 @@
 
 #include "back_btn_manager.h"
 #include "common_lib/popup/popup_enums.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
@@ -20,6 +19,7 @@
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/pet/ui/my_pet_list.h"
+#include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_manager.h"
 #include "platform/display/anim/juggler.h"

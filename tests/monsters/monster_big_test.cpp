@@ -17,15 +17,15 @@
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster_big/logic/data/local_data.h"
 #include "obj/monster_big/logic/data/monster_big_layer_data.h"
+#include "obj/monster_big/logic/part/data/local_data.h"
+#include "obj/monster_big/logic/part/data/monster_big_obj_data.h"
+#include "obj/monster_big/logic/part/util/monster_big_obj_manager.h"
 #include "obj/monster_big/ui/handed/monster_big_handed.h"
+#include "obj/monster_big/ui/part/monster_big_obj.h"
 #include "obj/monster_big/ui/type/bolteron_giant/monster_big_bolteron_giant.h"
 #include "obj/monster_big/ui/type/dragon/monster_big_dragon.h"
 #include "obj/monster_big/ui/type/gullam/monster_big_gullam.h"
 #include "obj/monster_big/ui/type/tarak/monster_big_tarak.h"
-#include "obj/monster_big_obj/logic/data/local_data.h"
-#include "obj/monster_big_obj/logic/data/monster_big_obj_data.h"
-#include "obj/monster_big_obj/logic/util/monster_big_obj_manager.h"
-#include "obj/monster_big_obj/ui/monster_big_obj.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/model/unit_model_db.h"
@@ -50,7 +50,7 @@ class monster_bigs : public monster_test::kind_fixture {
     // The bosses' skill records: a boss enters its skill state only for a skill it has.
     vesk::test::load_skill_tables();
     vesk::platform::seed_random(7);
-    vesk::obj::monster_big_obj::logic::data::local_data::getInstance().clear();
+    ::vesk::obj::monster_big::logic::part::data::local_data::getInstance().clear();
     vesk::obj::monster_big::logic::data::local_data::getInstance().clear();
     body_layer_ = vesk::platform::make_node<vesk::platform::display_object_container>();
     obj_layer_ = vesk::platform::make_node<vesk::platform::display_object_container>();
@@ -84,8 +84,8 @@ class monster_bigs : public monster_test::kind_fixture {
 };
 
 TEST(monster_big_obj_table, four_parts_facing_left) {
-  vesk::obj::monster_big_obj::logic::data::local_data::getInstance().clear();
-  auto& parts = vesk::obj::monster_big_obj::logic::util::monster_big_obj_manager::getInstance();
+  ::vesk::obj::monster_big::logic::part::data::local_data::getInstance().clear();
+  auto& parts = ::vesk::obj::monster_big::logic::part::util::monster_big_obj_manager::getInstance();
   struct row {
     int index;
     const char* file;

@@ -9,11 +9,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/services/monster_service.h"
@@ -21,7 +19,6 @@
 #include "logic/services/skill_service.h"
 #include "monster_kind_fixture.h"
 #include "obj/monster/logic/data/monster_make_data.h"
-#include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/monster/ui/model/unit_model_knife_bear.h"
 #include "obj/monster/ui/model/unit_model_martin_king.h"
 #include "obj/monster/ui/model/unit_model_martin_mini.h"
@@ -41,9 +38,12 @@
 #include "obj/skill_obj/skill_obj_data.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
+#include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/deco/deco_scene.h"
 #include "obj/unit/model/unit_model_db.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
@@ -55,9 +55,9 @@ namespace {
 
 using namespace vesk::obj::monster::ui;
 using vesk::obj::monster::logic::data::monster_make_data;
-using vesk::obj::monster::logic::data::monster_reserve_data;
 using vesk::obj::unit::unit_enum;
 using vesk::obj::unit::cooltime::cooltime_enum;
+using ::vesk::obj::unit::data::monster_reserve_data;
 
 monster_make_data kind_order(int in_index, std::any in_extra = {}) {
   return monster_make_data(1, in_index, 1, 0, 2, -1, 0, -1, nullptr, false, std::move(in_extra), 0);

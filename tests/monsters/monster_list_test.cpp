@@ -10,11 +10,11 @@
 #include "logic/services/registry.h"
 #include "monster_kind_fixture.h"
 #include "obj/monster/logic/data/local_data.h"
-#include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/enemy_monster_list.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/monster/ui/my_monster_list.h"
+#include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
@@ -29,9 +29,9 @@
 
 namespace {
 
-using vesk::obj::monster::logic::data::monster_reserve_data;
 using vesk::obj::monster::ui::enemy_monster_list;
 using vesk::obj::monster::ui::my_monster_list;
+using ::vesk::obj::unit::data::monster_reserve_data;
 
 class monster_lists : public monster_test::kind_fixture {
  public:

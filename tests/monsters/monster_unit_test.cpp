@@ -16,12 +16,12 @@
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/data/monster_make_data.h"
-#include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/monster/ui/monster_factory.h"
 #include "obj/skill_obj/skill_obj_data.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/attack/attack_shot.h"
+#include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_hurt.h"
@@ -37,8 +37,8 @@
 namespace {
 
 using vesk::obj::monster::logic::data::monster_make_data;
-using vesk::obj::monster::logic::data::monster_reserve_data;
 using vesk::obj::monster::ui::monster;
+using ::vesk::obj::unit::data::monster_reserve_data;
 using json = nlohmann::json;
 
 using battle_units_test::clock_model;

@@ -13,9 +13,9 @@
 #include "contents/pet/contents/card/obj/ability/ability_item.h"
 #include "contents/pet/contents/card/obj/skill_desc.h"
 #include "contents/pet/contents/card/obj/star_group_include_empty.h"
-#include "contents/skill/logic/data/local_data.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/unit/skill_record/local_data.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/ui/stat/stat_group.h"
@@ -184,7 +184,7 @@ TEST_F(pet_card_widgets, star_row_fills_the_first_n_and_ignores_zero) {
 
 TEST_F(pet_card_widgets, skill_line_names_the_skill_and_hides_without_one) {
   vesk::test::install_unit_providers();  // the skill records behind the texts
-  ASSERT_TRUE(vesk::contents::skill::logic::data::local_data::getInstance().load_data());
+  ASSERT_TRUE(::vesk::obj::unit::skill_record::local_data::getInstance().load_data());
   auto skill = card_obj::skill_desc::create(atlas_, "card/symbol/skill", 390, 16);
   const auto data = pet_manager::getInstance().get_data(0);
   ASSERT_TRUE(data && data->base_stat());

@@ -5,7 +5,6 @@
 
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
 #include "logic/game/save_data.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/info/hero_info.h"
@@ -14,6 +13,7 @@
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/attack/attack_shot.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "pets/pet_fixture.h"
 #include "support/fake_services.h"
@@ -47,7 +47,7 @@ class pet_battle : public pet_field {
     (void)hero_info_manager::getInstance().reset();
     // The heroine fights with two equipped active skills (20 s cooltime each).
     namespace sk = vesk::contents::skill::logic;
-    ASSERT_TRUE(sk::skill_hero_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().load_data());
     auto& infos = sk::info::skill_info_manager::getInstance();
     auto& sets = sk::set_info::skill_set_info_manager::getInstance();
     for (int s : {10, 0}) ASSERT_NE(infos.add_item(s, false, true), nullptr);
@@ -72,7 +72,7 @@ class pet_battle : public pet_field {
   }
 
   void TearDown() override {
-    vesk::contents::skill::logic::skill_hero_data::local_data::getInstance().clear();
+    ::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().clear();
     pet_field::TearDown();
   }
 

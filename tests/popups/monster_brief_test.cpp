@@ -12,12 +12,12 @@
 #include "contents/monster/ui/monster_brief/card.h"
 #include "contents/monster/ui/monster_brief/stat.h"
 #include "contents/monster/ui/monster_brief/stat_group.h"
-#include "contents/skill/logic/data/local_data.h"
 #include "logic/enums.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/team/data/unit_index_lv_data.h"
+#include "obj/unit/skill_record/local_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
@@ -140,7 +140,7 @@ TEST_F(monster_brief_test, one_entry_shows_the_monster_without_arrows) {
 // probability, duration and cooltime.
 TEST_F(monster_brief_test, a_monster_with_a_skill_shows_its_filled_description) {
   vesk::test::install_unit_providers();  // the skill records behind the texts
-  ASSERT_TRUE(vesk::contents::skill::logic::data::local_data::getInstance().load_data());
+  ASSERT_TRUE(::vesk::obj::unit::skill_record::local_data::getInstance().load_data());
   ASSERT_TRUE(local_data::getInstance().load_text(json::array({json{{"i", 0},
                                                                     {"n", "MONSTER_SKELETON_KING"},
                                                                     {"t", 0},

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "obj/unit/ui/stat/stat_group.h"
 #include "obj/unit/ui/stat/stat_item.h"
 #include "platform/display/text_field.h"

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/ability/ability_stat_lv_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "platform/display/image.h"
 #include "skill_screens/skill_screens_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"

@@ -8,16 +8,10 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/popup/popup_enums.h"
-#include "contents/skill/logic/active_data/local_data.h"
-#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/passive_data/local_data.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
@@ -26,6 +20,12 @@
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_special_ability_local_data.h"
+#include "obj/unit/skill_record/active_data/local_data.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/passive_data/local_data.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
+#include "obj/unit/skill_record/skill_monster_data/local_data.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 
@@ -68,13 +68,13 @@ class skill_screens_fixture : public popups_fixture {
  public:
   void SetUp() override {
     popups_fixture::SetUp();
-    namespace sk = contents::skill::logic;
+    namespace sk = ::vesk::obj::unit::skill_record;
     ASSERT_TRUE(obj::monster::logic::data::local_data::getInstance().load_data());
     (void)obj::monster::logic::data::monster_special_ability_local_data::getInstance().load_data();
     ASSERT_TRUE(sk::active_data::local_data::getInstance().load_data());
     ASSERT_TRUE(sk::passive_data::local_data::getInstance().load_data());
     ASSERT_TRUE(sk::skill_monster_data::local_data::getInstance().load_data());
-    ASSERT_TRUE(sk::data::local_data::getInstance().load_data());
+    ASSERT_TRUE(sk::local_data::getInstance().load_data());
     ASSERT_TRUE(sk::skill_hero_data::local_data::getInstance().load_data());
     ASSERT_NE(obj::hero::logic::data::local_data::getInstance().get_data(), nullptr);
     learned().reset();

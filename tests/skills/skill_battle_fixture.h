@@ -4,9 +4,9 @@
 // list as the caster.
 #include <memory>
 
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/util_skill_target.h"
 #include "skills/skill_tables_loaded.h"
@@ -30,8 +30,8 @@ class skill_battle_fixture : public battle_units_test::unit_battle_fixture {
   obj::unit::util::util_skill_target::unit_vec search(int in_action, int in_target_type, int in_skill = -1,
                                                       bool in_for_use = false) {
     return obj::unit::util::util_skill_target::getInstance().find_target(
-        1, me_.get(), in_skill, in_action, in_target_type, contents::skill::logic::skill_enum::TARGET_TEAM_ENEMY,
-        in_for_use);
+        1, me_.get(), in_skill, in_action, in_target_type,
+        ::vesk::obj::unit::skill_record::skill_enum::TARGET_TEAM_ENEMY, in_for_use);
   }
   std::shared_ptr<battle_units_test::fixture_unit> me_;
 };

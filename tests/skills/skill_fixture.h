@@ -6,17 +6,17 @@
 #include "common_lib/stage/stage_abstract.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/shop/shop_installer.h"
-#include "contents/skill/logic/active_data/local_data.h"
-#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/passive_data/local_data.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/monster/logic/data/local_data.h"
+#include "obj/unit/skill_record/active_data/local_data.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/passive_data/local_data.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
+#include "obj/unit/skill_record/skill_monster_data/local_data.h"
 #include "server/net_test_env.h"
 #include "support/harness.h"
 
@@ -37,13 +37,13 @@ class skill_fixture : public net_test {
     net_test::TearDown();
   }
   static void load_tables(const char* in_monster_text = nullptr) {
-    namespace sk = contents::skill::logic;
+    namespace sk = ::vesk::obj::unit::skill_record;
     auto& monsters = obj::monster::logic::data::local_data::getInstance();
     ASSERT_TRUE(in_monster_text ? monsters.load_text(in_monster_text) : monsters.load_data());
     ASSERT_TRUE(sk::active_data::local_data::getInstance().load_data());
     ASSERT_TRUE(sk::passive_data::local_data::getInstance().load_data());
     ASSERT_TRUE(sk::skill_monster_data::local_data::getInstance().load_data());
-    ASSERT_TRUE(sk::data::local_data::getInstance().load_data());
+    ASSERT_TRUE(sk::local_data::getInstance().load_data());
     ASSERT_TRUE(sk::skill_hero_data::local_data::getInstance().load_data());
   }
   static void reset_skills() {

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "contents/skill/logic/skill_effect_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/converter/ability/converter_ability_skill_manager.h"
 #include "logic/converter/ability/converter_cooltime_ability_manager.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 
 namespace sk = vesk::contents::skill::logic;
 using vesk::logic::converter::ability::converter_ability_skill_manager;
@@ -37,12 +37,12 @@ TEST(skill_lists, fixed_lists_answer_without_records) {
   EXPECT_TRUE(m.is_not_enable_equip_dual(3) && m.is_not_enable_equip_dual(68) && !m.is_not_enable_equip_dual(16));
   EXPECT_TRUE(m.is_set_index_pvp(3));
   for (int set : {-1, 0, 2, 4}) EXPECT_FALSE(m.is_set_index_pvp(set));
-  EXPECT_EQ(m.get_color(1), sk::skill_enum::TXT_COLOR_MONSTER_SKILL);
-  for (int e : {-1, 0, 2, 3}) EXPECT_EQ(m.get_color(e), sk::skill_enum::TXT_COLOR_SKILL);
+  EXPECT_EQ(m.get_color(1), ::vesk::obj::unit::skill_record::skill_enum::TXT_COLOR_MONSTER_SKILL);
+  for (int e : {-1, 0, 2, 3}) EXPECT_EQ(m.get_color(e), ::vesk::obj::unit::skill_record::skill_enum::TXT_COLOR_SKILL);
   EXPECT_TRUE(ends_with(m.get_empty_img_path(2), "images/overview_img/skill/empty_monster.png"));
   for (int slot : {0, 1, 3}) EXPECT_TRUE(ends_with(m.get_empty_img_path(slot), "images/overview_img/skill/empty.png"));
-  EXPECT_EQ(sk::skill_enum::make_db_path(""), "skeleton/skill/");
-  EXPECT_EQ(sk::skill_enum::make_db_path("skill_heal"), "skeleton/skill/skill_heal");
+  EXPECT_EQ(::vesk::obj::unit::skill_record::skill_enum::make_db_path(""), "skeleton/skill/");
+  EXPECT_EQ(::vesk::obj::unit::skill_record::skill_enum::make_db_path("skill_heal"), "skeleton/skill/skill_heal");
 }
 
 TEST(skill_lists, target_types_give_side_and_position_filter) {
@@ -77,9 +77,9 @@ TEST(skill_converters, pairs_read_both_ways_and_unknown_ids_give_minus_one) {
 
 TEST(skill_effect, clone_copies_every_field_with_its_own_dps_source) {
   using vesk::obj::unit::data::hurt_dps_data;
-  const sk::skill_effect_data source(0, 3, 1.5, 0.8, 4, std::make_unique<hurt_dps_data>(100, 90, 0.3, 1, 7), 0, true,
-                                     120, 110, false);
-  sk::skill_effect_data copy;
+  const ::vesk::obj::unit::skill_record::skill_effect_data source(
+      0, 3, 1.5, 0.8, 4, std::make_unique<hurt_dps_data>(100, 90, 0.3, 1, 7), 0, true, 120, 110, false);
+  ::vesk::obj::unit::skill_record::skill_effect_data copy;
   EXPECT_EQ(copy.index(), -1);
   EXPECT_EQ(copy.dps_data(), nullptr);
   ASSERT_TRUE(copy.clone(&source));
@@ -101,7 +101,7 @@ TEST(skill_effect, clone_copies_every_field_with_its_own_dps_source) {
   // Cloning none changes nothing; a source without dps gives a clone without one.
   EXPECT_FALSE(copy.clone(nullptr));
   EXPECT_EQ(copy.buff_index(), 4);
-  const sk::skill_effect_data bare(-1, 1, 0.2, 1, 9, nullptr, 0, false, 10, 10, true);
+  const ::vesk::obj::unit::skill_record::skill_effect_data bare(-1, 1, 0.2, 1, 9, nullptr, 0, false, 10, 10, true);
   ASSERT_TRUE(copy.clone(&bare));
   EXPECT_EQ(copy.dps_data(), nullptr);
   EXPECT_TRUE(copy.is_enable_dodge());

@@ -8,8 +8,6 @@
 
 #include "conf.h"
 #include "contents/skill/logic/info/skill_info.h"
-#include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
 #include "logic/network/Session.h"
@@ -17,6 +15,8 @@
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "platform/core/event_dispatcher.h"
 #include "skills/skill_fixture.h"
 #include "stages/login/boot_services.h"
@@ -70,7 +70,7 @@ class skill_rules : public vesk::test::skill_fixture {
  protected:
   void SetUp() override {
     skill_fixture::SetUp();
-    ASSERT_TRUE(sk::skill_hero_data::local_data::getInstance().load_text(SHOP));
+    ASSERT_TRUE(::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().load_text(SHOP));
     materials_ = std::make_shared<materials>();
     vesk::logic::services::registry::install<vesk::logic::services::material_service>(materials_);
     events_ = {};
@@ -91,7 +91,7 @@ class skill_rules : public vesk::test::skill_fixture {
   static void give_stones(double in_amount) {
     ASSERT_TRUE(user_data::getInstance().star_stone_add(in_amount, "", false));
   }
-  static const sk::skill_hero_data::skill_hero_data* row(int32_t in_row) {
+  static const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data* row(int32_t in_row) {
     return skills().get_skill_hero_data(in_row).get();
   }
 

@@ -9,22 +9,14 @@
 #include "common_lib/save_data/local_obj.h"
 #include "common_lib/stage/stage_abstract.h"
 #include "common_lib/stage/stage_manager.h"
-#include "contents/skill/logic/active_data/local_data.h"
-#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/save_data.h"
 #include "contents/skill/logic/data/save_data_etc.h"
 #include "contents/skill/logic/data/save_data_set.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/passive_data/local_data.h"
 #include "contents/skill/logic/set_info/skill_set_info.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
@@ -34,6 +26,14 @@
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/util/util_take.h"
+#include "obj/unit/skill_record/active_data/local_data.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/passive_data/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
+#include "obj/unit/skill_record/skill_monster_data/local_data.h"
 #include "platform/core/event_dispatcher.h"
 #include "server/net_test_env.h"
 #include "service_installer.h"
@@ -68,11 +68,11 @@ class skill_store : public vesk::test::net_test {
     vesk::logic::lang::lang_manager::getInstance().set_lang(0);
     // Loaded for every test: other tests of the process empty these tables, so a load
     // kept from the first test would leave later ones without their rows.
-    ASSERT_TRUE(sk::active_data::local_data::getInstance().load_data());
-    ASSERT_TRUE(sk::passive_data::local_data::getInstance().load_data());
-    ASSERT_TRUE(sk::skill_monster_data::local_data::getInstance().load_data());
-    ASSERT_TRUE(sk::data::local_data::getInstance().load_data());
-    ASSERT_TRUE(sk::skill_hero_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(::vesk::obj::unit::skill_record::active_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(::vesk::obj::unit::skill_record::passive_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(::vesk::obj::unit::skill_record::skill_monster_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(::vesk::obj::unit::skill_record::local_data::getInstance().load_data());
+    ASSERT_TRUE(::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().load_data());
     vesk::service_installer::install();
     skills().reset();
     skills().reset_enemy();
@@ -111,7 +111,7 @@ TEST_F(skill_store, saved_levels_are_repaired_and_values_derived) {
   EXPECT_EQ(skills().index_vec().size(), 6u);
 
   // The shield never passes level 10 by levelling; others stop at their cap.
-  auto shield = skills().add_item(int32_t(sk::skill_enum::INDEX_SHIELD), false, true);
+  auto shield = skills().add_item(int32_t(::vesk::obj::unit::skill_record::skill_enum::INDEX_SHIELD), false, true);
   EXPECT_EQ(shield, nullptr) << "already learned";
   auto info = skills().get_info(3);
   EXPECT_FALSE(info->level_up());
@@ -123,7 +123,7 @@ TEST_F(skill_store, saved_levels_are_repaired_and_values_derived) {
   EXPECT_FALSE(skills().get_info(0)->level_up());
 
   // A monster skill derives its monster's shares (row 0: attack 0.95 + 0.01 a level).
-  auto asmo = skills().add_item(int32_t(sk::skill_enum::INDEX_MONSTER_ASMO), false, true);
+  auto asmo = skills().add_item(int32_t(::vesk::obj::unit::skill_record::skill_enum::INDEX_MONSTER_ASMO), false, true);
   ASSERT_TRUE(asmo->level_up());
   EXPECT_DOUBLE_EQ(asmo->attack_ratio(), 0.96);
   EXPECT_DOUBLE_EQ(asmo->hp_ratio(), 0.91);
@@ -280,11 +280,12 @@ TEST_F(skill_store, a_skill_reward_and_the_heroines_basic_skill_are_learned_once
 
   const auto* hero = vesk::obj::hero::logic::data::local_data::getInstance().get_data();
   ASSERT_NE(hero, nullptr);
-  const auto basic = sk::skill_hero_data::local_data::getInstance().get_data_using_index(hero->basic_skill());
+  const auto basic = ::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().get_data_using_index(
+      hero->basic_skill());
   ASSERT_NE(basic, nullptr);
   EXPECT_TRUE(vesk::obj::hero::logic::info::hero_info_manager::getInstance().add_normal());
   EXPECT_NE(skills().get_info(basic->skill_index()), nullptr);
-  EXPECT_EQ(sets().get_skill_index(-1, sk::skill_enum::SLOT_1), basic->skill_index());
+  EXPECT_EQ(sets().get_skill_index(-1, ::vesk::obj::unit::skill_record::skill_enum::SLOT_1), basic->skill_index());
 }
 
 TEST_F(skill_store, the_three_groups_survive_a_restart_through_the_cipher) {

@@ -7,8 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
@@ -18,6 +16,8 @@
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/skill/unit_skill_abstract.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/util_skill.h"
 #include "obj/unit/util/util_skill_target.h"
@@ -37,18 +37,30 @@ TEST_F(skill_battle, one_target_attacks_take_the_weakest_and_agro_draws_first) {
   auto a = enemy(1, {.hp = 50}, 600);
   auto b = enemy(2, {.hp = 50}, 700);
   auto c = enemy(3, {.hp = 80}, 800);
-  EXPECT_EQ(search(sk::skill_enum::ACTION_TYPE_ATTACK, sk::skill_enum::TARGET_TYPE_ONE), unit_vec{a})
+  EXPECT_EQ(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK,
+                   ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ONE),
+            unit_vec{a})
       << "equal hp: the earlier stays";
   me_->data()->set_target_id(b->id());
-  EXPECT_EQ(search(sk::skill_enum::ACTION_TYPE_ATTACK, sk::skill_enum::TARGET_TYPE_ONE), unit_vec{b})
+  EXPECT_EQ(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK,
+                   ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ONE),
+            unit_vec{b})
       << "equal hp: the source's own target wins";
   give(*c, 60);
-  EXPECT_EQ(search(sk::skill_enum::ACTION_TYPE_ATTACK, sk::skill_enum::TARGET_TYPE_ONE), unit_vec{c});
+  EXPECT_EQ(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK,
+                   ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ONE),
+            unit_vec{c});
   // Skill immunity keeps a unit out of every attack skill of an ordinary source.
   give(*c, 199);
-  EXPECT_EQ(search(sk::skill_enum::ACTION_TYPE_ATTACK, sk::skill_enum::TARGET_TYPE_ALL), (unit_vec{a, b}));
-  EXPECT_EQ(search(sk::skill_enum::ACTION_TYPE_ATTACK, sk::skill_enum::TARGET_TYPE_TWO), (unit_vec{a, b}));
-  EXPECT_EQ(search(sk::skill_enum::ACTION_TYPE_SUB, sk::skill_enum::TARGET_TYPE_ALL), (unit_vec{a, b, c}))
+  EXPECT_EQ(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK,
+                   ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ALL),
+            (unit_vec{a, b}));
+  EXPECT_EQ(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK,
+                   ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_TWO),
+            (unit_vec{a, b}));
+  EXPECT_EQ(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_SUB,
+                   ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ALL),
+            (unit_vec{a, b, c}))
       << "immunity bars attacks only";
 }
 
@@ -56,13 +68,19 @@ TEST_F(skill_battle, an_agro_unit_with_uses_left_draws_every_all_target_attack) 
   auto a = enemy(1, {}, 600);
   auto agro = enemy(2, {}, 700);
   agro->data()->set_skill_index(45);
-  EXPECT_EQ(search(sk::skill_enum::ACTION_TYPE_ATTACK, sk::skill_enum::TARGET_TYPE_ALL), unit_vec{agro});
+  EXPECT_EQ(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK,
+                   ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ALL),
+            unit_vec{agro});
   EXPECT_NE(agro->brain()->current_state_type(), unit_enum::STATE_USE_SKILL) << "a pre-check starts nothing";
-  EXPECT_EQ(search(sk::skill_enum::ACTION_TYPE_ATTACK, sk::skill_enum::TARGET_TYPE_ALL, 93), (unit_vec{a, agro}))
+  EXPECT_EQ(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK,
+                   ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ALL, 93),
+            (unit_vec{a, agro}))
       << "the trial's thunder ignores it";
   agro->data()->set_max_use_skill_count(1);
   agro->data()->set_use_skill_count(1);
-  EXPECT_EQ(search(sk::skill_enum::ACTION_TYPE_ATTACK, sk::skill_enum::TARGET_TYPE_ALL), (unit_vec{a, agro}))
+  EXPECT_EQ(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK,
+                   ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ALL),
+            (unit_vec{a, agro}))
       << "no uses left";
 }
 
@@ -70,26 +88,37 @@ TEST_F(skill_battle, filters_by_type_without_targets_and_on_the_middle_line) {
   auto left = enemy(1, {.pos_type = 1}, 100);
   auto middle = enemy(2, {}, 680);
   auto right = enemy(3, {.range = 1}, 1200);
-  EXPECT_EQ(search(sk::skill_enum::ACTION_TYPE_ATTACK, sk::skill_enum::TARGET_TYPE_ALL_LEFT), (unit_vec{left, middle}));
-  EXPECT_EQ(search(sk::skill_enum::ACTION_TYPE_ATTACK, sk::skill_enum::TARGET_TYPE_ALL_RIGHT),
+  EXPECT_EQ(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK,
+                   ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ALL_LEFT),
+            (unit_vec{left, middle}));
+  EXPECT_EQ(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK,
+                   ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ALL_RIGHT),
             (unit_vec{middle, right}));
-  EXPECT_EQ(search(sk::skill_enum::ACTION_TYPE_ATTACK, sk::skill_enum::TARGET_TYPE_SKY), unit_vec{left});
-  EXPECT_EQ(search(sk::skill_enum::ACTION_TYPE_ATTACK, sk::skill_enum::TARGET_TYPE_SHORT), (unit_vec{left, middle}));
-  for (int type = 0; type < 24; ++type) EXPECT_TRUE(search(sk::skill_enum::ACTION_TYPE_SUMMON, type).empty()) << type;
-  EXPECT_EQ(search(sk::skill_enum::ACTION_TYPE_ATTACK, sk::skill_enum::TARGET_TYPE_MYSELF),
+  EXPECT_EQ(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK,
+                   ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_SKY),
+            unit_vec{left});
+  EXPECT_EQ(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK,
+                   ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_SHORT),
+            (unit_vec{left, middle}));
+  for (int type = 0; type < 24; ++type)
+    EXPECT_TRUE(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_SUMMON, type).empty()) << type;
+  EXPECT_EQ(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK,
+                   ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_MYSELF),
             (unit_vec{std::static_pointer_cast<vesk::obj::unit::unit>(me_)}));
-  EXPECT_TRUE(util_skill_target::getInstance()
-                  .find_target(1, nullptr, -1, 0, sk::skill_enum::TARGET_TYPE_MYSELF, 1, false)
-                  .empty());
-  EXPECT_TRUE(search(sk::skill_enum::ACTION_TYPE_ATTACK, 24).empty());
+  EXPECT_TRUE(
+      util_skill_target::getInstance()
+          .find_target(1, nullptr, -1, 0, ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_MYSELF, 1, false)
+          .empty());
+  EXPECT_TRUE(search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK, 24).empty());
 }
 
 TEST_F(skill_battle, a_heal_takes_the_lowest_health_ratio_and_nobody_when_all_are_whole) {
   auto a = enemy(1, {.hp = 100}, 600);
   auto b = enemy(2, {.hp = 200}, 700);
   const auto heal = [&] {
-    return util_skill_target::getInstance().find_target(2, nullptr, -1, sk::skill_enum::ACTION_TYPE_HEAL,
-                                                        sk::skill_enum::TARGET_TYPE_ONE, 0, false);
+    return util_skill_target::getInstance().find_target(
+        2, nullptr, -1, ::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_HEAL,
+        ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ONE, 0, false);
   };
   EXPECT_TRUE(heal().empty());
   a->data()->set_hp(50);
@@ -122,7 +151,10 @@ TEST_F(skill_battle, a_support_prefers_short_range_then_the_lower_whole_hp) {
   auto second = put(2, 0, 700, 50.2);
   // A long-range unit at 10 hp never replaces a short-range one.
   put(3, 1, 800, 10);
-  const auto support = [&] { return search(sk::skill_enum::ACTION_TYPE_SUB, sk::skill_enum::TARGET_TYPE_ONE); };
+  const auto support = [&] {
+    return search(::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_SUB,
+                  ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ONE);
+  };
   EXPECT_EQ(support(), unit_vec{first}) << "50.7 and 50.2 are the same whole hp: the first met stays";
   me_->data()->set_target_id(second->id());
   EXPECT_EQ(support(), unit_vec{second}) << "equal whole hp: the source's own target wins";
@@ -149,15 +181,17 @@ class skill_use : public vesk::test::skill_battle_fixture {
 TEST_F(skill_use, a_cast_without_target_waits_two_seconds_and_a_landed_one_counts) {
   auto& use = util_skill::getInstance();
   me_->data()->set_skill_index(10);  // fireball: attack, all enemies
-  EXPECT_FALSE(use.has_target(10, me_.get(), sk::skill_enum::TARGET_TYPE_ALL));
-  EXPECT_FALSE(use.use_skill(me_.get(), 10, nullptr, sk::skill_enum::TARGET_TYPE_ALL, 0, false));
+  EXPECT_FALSE(use.has_target(10, me_.get(), ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ALL));
+  EXPECT_FALSE(
+      use.use_skill(me_.get(), 10, nullptr, ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ALL, 0, false));
   EXPECT_DOUBLE_EQ(me_->get_remain_cooltime(1), 2);
   EXPECT_TRUE(made_index_.empty());
 
   auto a = enemy(1, {}, 600);
-  EXPECT_TRUE(use.has_target(10, me_.get(), sk::skill_enum::TARGET_TYPE_ALL));
+  EXPECT_TRUE(use.has_target(10, me_.get(), ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ALL));
   me_->set_did_use_skill(false);
-  ASSERT_TRUE(use.use_skill(me_.get(), 10, nullptr, sk::skill_enum::TARGET_TYPE_ALL, 0, false));
+  ASSERT_TRUE(
+      use.use_skill(me_.get(), 10, nullptr, ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ALL, 0, false));
   EXPECT_EQ(made_index_, std::vector<int>{10});
   EXPECT_TRUE(me_->did_use_skill());
   EXPECT_EQ(me_->data()->use_skill_count(), 1);
@@ -175,7 +209,7 @@ TEST_F(skill_use, a_bullet_delivered_skill_marks_the_caster_and_counts_its_use) 
   auto a = enemy(1, {}, 400);
   const auto record = sk::skill_manager::getInstance().get_data(21);  // gunfire, by bullets
   ASSERT_NE(record, nullptr);
-  ASSERT_EQ(record->trigger_type(), sk::skill_enum::TRIGGER_TYPE_BULLET);
+  ASSERT_EQ(record->trigger_type(), ::vesk::obj::unit::skill_record::skill_enum::TRIGGER_TYPE_BULLET);
   me_->data()->set_skill_index(21);
   me_->set_did_use_skill(false);
   ASSERT_TRUE(use.use_skill_using_target(me_.get(), 21, {a}, true, nullptr, 2, false, 0, false));
@@ -189,7 +223,8 @@ TEST_F(skill_use, abilities_change_the_own_cast_but_not_a_triggered_one) {
   auto a = enemy(1, {}, 600);
   give(*me_, 92);
   give(*me_, 94);
-  ASSERT_TRUE(use.use_skill(me_.get(), 8, nullptr, sk::skill_enum::TARGET_TYPE_ONE, 0, false));
+  ASSERT_TRUE(
+      use.use_skill(me_.get(), 8, nullptr, ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ONE, 0, false));
   EXPECT_EQ(made_index_.back(), 50);
   // A dead caster is refused without a retry delay.
   me_->dead(false);

@@ -8,13 +8,11 @@
 #include <set>
 
 #include "common_lib/skeleton_loader/skeleton_factory.h"
-#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/converter/ability/converter_cooltime_ability_manager.h"
 #include "obj/game_obj/logic/data/local_data.h"
-#include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/monster/ui/enemy_monster_list.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/monster/ui/monster_list_abstract.h"
@@ -22,8 +20,10 @@
 #include "obj/team/enemy_team.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/attack/unit_attack_abstract.h"
+#include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/skill/unit_skill_abstract.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_list.h"
 #include "obj/unit/util/util_ability.h"
@@ -252,9 +252,8 @@ TEST_F(summoning_kinds, random_boss_and_pet_come_at_the_caster_and_a_drooby_brin
   EXPECT_EQ(pet->maker_id(), a->id());
   for (int refused : {19, 32, 42, 50, 51}) EXPECT_NE(pet->index(), refused);
   // A Drooby holding boss 14 in reserve summons exactly it, moved to a free lane.
-  auto drooby =
-      list_->make_item(64, 5, 0, 800, 475, true, -1, 0, -1, nullptr, false,
-                       vesk::obj::monster::logic::data::monster_reserve_data(-1, 2, 14, false, 0, 0, -1, -1), 0);
+  auto drooby = list_->make_item(64, 5, 0, 800, 475, true, -1, 0, -1, nullptr, false,
+                                 ::vesk::obj::unit::data::monster_reserve_data(-1, 2, 14, false, 0, 0, -1, -1), 0);
   loaded(drooby);
   EXPECT_TRUE(cast(drooby, 79));
   std::vector<int> from_drooby;

@@ -10,15 +10,15 @@
 
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader_queue.h"
 #include "common_lib/skeleton_loader/skeleton_loader_queue.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/local_data.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/util/util.h"
 #include "obj/animal/logic/info/animal_info_manager.h"
 #include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_monster_data/local_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "obj/unit/unit_manager.h"
 #include "scenery_fixture.h"
 #include "support/fake_services.h"
@@ -80,8 +80,8 @@ class ingame_asset_loader : public ingame_scene_fixture {
 // Skill 14 summons monster 48; a monster 48 whose own skill is 14 would have the
 // loader follow the two for ever.
 TEST_F(ingame_asset_loader, a_cycle_of_summoning_skills_is_followed_once) {
-  vesk::contents::skill::logic::skill_monster_data::local_data::getInstance().load_data();
-  vesk::contents::skill::logic::data::local_data::getInstance().load_data();
+  ::vesk::obj::unit::skill_record::skill_monster_data::local_data::getInstance().load_data();
+  ::vesk::obj::unit::skill_record::local_data::getInstance().load_data();
   const auto skill = vesk::contents::skill::logic::skill_manager::getInstance().get_data(14);
   ASSERT_TRUE(skill && skill->monster_data());
   const int summoned = skill->monster_data()->monster_index();

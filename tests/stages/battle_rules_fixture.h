@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit_list.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
@@ -71,7 +71,7 @@ inline std::shared_ptr<rules_unit> put_unit(vesk::obj::unit::unit_list& in_list,
   u->start(in_x, 475);
   if (in_skill >= 0) {
     u->data()->set_skill_index(in_skill);
-    u->data()->set_skill_target_type(vesk::contents::skill::logic::skill_enum::TARGET_TYPE_ALL);
+    u->data()->set_skill_target_type(::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_ALL);
   }
   in_list.add_made_unit(u, true);
   u->set_move();

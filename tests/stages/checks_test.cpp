@@ -5,8 +5,8 @@
 #include <any>
 
 #include "battle_rules_fixture.h"
-#include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
+#include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_enum.h"
 #include "stage_fixture.h"
@@ -100,8 +100,7 @@ TEST_F(ingame_checks, a_wave_reserves_only_sound_entries_and_monsters_carry_thei
   const auto* items = enemy_->unit_reserved_items();
   ASSERT_NE(items, nullptr);
   ASSERT_EQ(items->size(), 2u);
-  const auto* record =
-      std::any_cast<vesk::obj::monster::logic::data::monster_reserve_data>(&(*items)[0]->additional_info());
+  const auto* record = std::any_cast<::vesk::obj::unit::data::monster_reserve_data>(&(*items)[0]->additional_info());
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->ingame_type(), 1);
   EXPECT_EQ(record->drooby_change_unit_type(), 1);

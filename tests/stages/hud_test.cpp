@@ -8,11 +8,8 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/buff_doll/logic/buff_doll_info_manager.h"
 #include "contents/buff_doll/ui/buff_doll_icon_group.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "hud_fixture.h"
 #include "hud_kind.h"
@@ -28,6 +25,9 @@
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -210,7 +210,7 @@ TEST_F(ingame_hud, the_gold_slot_shows_the_bonus_as_a_whole_percentage_first_in_
 }
 
 TEST_F(ingame_hud, an_equipped_passive_skill_takes_the_first_place_of_the_row) {
-  ASSERT_TRUE(vesk::contents::skill::logic::data::local_data::getInstance().load_data());
+  ASSERT_TRUE(::vesk::obj::unit::skill_record::local_data::getInstance().load_data());
   auto& sets = vesk::contents::skill::logic::set_info::skill_set_info_manager::getInstance();
   sets.reset();
   auto& skills = vesk::contents::skill::logic::skill_manager::getInstance();
@@ -222,7 +222,7 @@ TEST_F(ingame_hud, an_equipped_passive_skill_takes_the_first_place_of_the_row) {
   }
   ASSERT_GE(passive, 0);
   vesk::contents::skill::logic::info::skill_info_manager::getInstance().add_item(passive, false, false);
-  ASSERT_TRUE(sets.equip_skill(-1, vesk::contents::skill::logic::skill_enum::SLOT_PASSIVE, passive, false));
+  ASSERT_TRUE(sets.equip_skill(-1, ::vesk::obj::unit::skill_record::skill_enum::SLOT_PASSIVE, passive, false));
   set_gold_ratio(0.1);
   build();
   show_ui();
@@ -232,7 +232,7 @@ TEST_F(ingame_hud, an_equipped_passive_skill_takes_the_first_place_of_the_row) {
   EXPECT_FLOAT_EQ(icon->x(), 105);
   EXPECT_FLOAT_EQ(scene_->slot_gold_buff()->x(), 160);
   // Unequipped, the icon empties and the gold slot closes up.
-  sets.unequip_skill_using_slot(-1, vesk::contents::skill::logic::skill_enum::SLOT_PASSIVE, false);
+  sets.unequip_skill_using_slot(-1, ::vesk::obj::unit::skill_record::skill_enum::SLOT_PASSIVE, false);
   scene_->reset();
   EXPECT_EQ(icon->skill_index(), -1);
   EXPECT_FALSE(icon->visible());

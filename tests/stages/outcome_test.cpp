@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -12,15 +11,16 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
 #include "obj/team/data/unit_index_lv_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit_enum.h"
 #include "stage_fixture.h"
 
 namespace {
 
 using battle_rules_test::rules_unit;
-using vesk::contents::skill::logic::skill_enum;
 using vesk::logic::game::game_enum;
 using vesk::obj::unit::unit_enum;
+using ::vesk::obj::unit::skill_record::skill_enum;
 
 class ingame_outcome : public battle_rules_test::rules_stage_fixture {
  public:

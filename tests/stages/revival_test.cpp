@@ -6,12 +6,12 @@
 #include <string>
 
 #include "battle_rules_fixture.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/game/game_enum.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit_enum.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/util/util_revival.h"
@@ -21,9 +21,9 @@
 namespace {
 
 using battle_rules_test::rules_unit;
-using vesk::contents::skill::logic::skill_enum;
 using vesk::obj::unit::unit_enum;
 using vesk::obj::unit::cooltime::cooltime_enum;
+using ::vesk::obj::unit::skill_record::skill_enum;
 using vesk::stages::ingame_abstract::util::util_revival;
 using vesk::stages::ingame_abstract::util::util_revival_opponent;
 

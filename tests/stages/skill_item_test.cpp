@@ -14,16 +14,16 @@
 #include "battle_rules_fixture.h"
 #include "common_lib/file_loader/file_loader.h"
 #include "conf.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "hud_fixture.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
 #include "platform/display/button.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/quad.h"
@@ -62,7 +62,7 @@ class ingame_skill_item : public hud_test::hud_fixture {
       (void)vesk::common_lib::file_loader::file_loader::getInstance().load_img(record->icon_file_path(), nullptr);
     }
     run(10);
-    ASSERT_TRUE(vesk::contents::skill::logic::skill_hero_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().load_data());
     set_stage(20);
     reset_skills();
     for (int s : {ACTIVE, MONSTER, 68}) ASSERT_NE(skill_info_manager::getInstance().add_item(s, false, true), nullptr);
@@ -86,7 +86,7 @@ class ingame_skill_item : public hud_test::hud_fixture {
     vesk::logic::battle::battle_manager::getInstance().set_hero(nullptr);
     hero_.reset();
     reset_skills();
-    vesk::contents::skill::logic::skill_hero_data::local_data::getInstance().clear();
+    ::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().clear();
     vesk::test::clear_skill_tables();
     vesk::conf::set_cdnurl(cdn_before_);
     std::filesystem::remove_all(icon_dir());

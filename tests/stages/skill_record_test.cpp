@@ -7,10 +7,10 @@
 
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "hud_fixture.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "stages/ingame_abstract/game_ui/skill_item.h"
 #include "support/skill_tables.h"
 
@@ -24,13 +24,13 @@ class ingame_skill_record : public hud_test::hud_fixture {
   void SetUp() override {
     hud_fixture::SetUp();
     vesk::test::load_skill_tables();
-    ASSERT_TRUE(vesk::contents::skill::logic::skill_hero_data::local_data::getInstance().load_data());
+    ASSERT_TRUE(::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().load_data());
     set_stage(20);
     (void)skill_info_manager::getInstance().reset();
   }
   void TearDown() override {
     (void)skill_info_manager::getInstance().reset();
-    vesk::contents::skill::logic::skill_hero_data::local_data::getInstance().clear();
+    ::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().clear();
     vesk::test::clear_skill_tables();
     hud_fixture::TearDown();
   }

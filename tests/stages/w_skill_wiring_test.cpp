@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "contents/skill/logic/skill_effect_data.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/ability/ability_container.h"
@@ -30,6 +29,7 @@
 #include "obj/skill_obj/item/type_one_sprite/spear_item.h"
 #include "obj/skill_obj/skill_obj_list.h"
 #include "obj/skill_obj/skill_obj_manager.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 #include "obj/unit/ui/ui_scene.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
@@ -131,7 +131,7 @@ class w_skill_wiring : public battle_rules_test::rules_stage_fixture {
   }
   // Through the manager, as a unit's skill use launches it.
   bool launch(int in_skill, int in_layer_type) {
-    auto values = std::make_shared<const vesk::contents::skill::logic::skill_effect_data>(
+    auto values = std::make_shared<const ::vesk::obj::unit::skill_record::skill_effect_data>(
         HIT_ROW, -1, 1, 1, -1, nullptr, DAMAGE, false, 0, 0, false);
     return vs::skill_obj_manager::getInstance().make_skill(in_skill, caster_, {target_}, false, std::move(values), 0,
                                                            in_layer_type);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common_lib/event/common_event.h"
-#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -17,6 +16,7 @@
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_buff_restore.h"
 #include "platform/core/clock.h"
@@ -25,7 +25,7 @@
 #include "units/battle_fixture.h"
 
 using namespace vesk;
-using vesk::contents::skill::logic::skill_effect_data;
+using ::vesk::obj::unit::skill_record::skill_effect_data;
 using vesk::obj::unit::stat::util::util_buff;
 using vesk::obj::unit::stat::util::util_buff_restore;
 using cooltime_enum = vesk::obj::unit::cooltime::cooltime_enum;

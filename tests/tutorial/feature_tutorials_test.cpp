@@ -17,12 +17,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/artifact/logic/info/artifact_info_manager.h"
 #include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
-#include "contents/skill/logic/active_data/local_data.h"
-#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/passive_data/local_data.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
-#include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "contents/skill/ui/skill_home/skill_home.h"
 #include "contents/skill/ui/skill_manage/skill_have.h"
 #include "contents/skill/ui/skill_manage/skill_manage.h"
@@ -38,6 +33,11 @@
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/unit/skill_record/active_data/local_data.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/passive_data/local_data.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
+#include "obj/unit/skill_record/skill_monster_data/local_data.h"
 #include "platform/display/image.h"
 #include "server/net_test_env.h"
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
@@ -173,13 +173,13 @@ TEST_F(feature_tutorials, reward_box_is_recorded_before_its_free_opening_and_sur
 // open; the skill is bought for free and equipped, and the run ends recorded when the
 // pause menu is closed.
 TEST_F(feature_tutorials, skill_tutorials_buy_and_equip_their_skill_through_the_real_screens) {
-  namespace sk = contents::skill::logic;
+  namespace sk = ::vesk::obj::unit::skill_record;
   ASSERT_TRUE(obj::monster::logic::data::local_data::getInstance().load_data());
   (void)obj::monster::logic::data::monster_special_ability_local_data::getInstance().load_data();
   ASSERT_TRUE(sk::active_data::local_data::getInstance().load_data());
   ASSERT_TRUE(sk::passive_data::local_data::getInstance().load_data());
   ASSERT_TRUE(sk::skill_monster_data::local_data::getInstance().load_data());
-  ASSERT_TRUE(sk::data::local_data::getInstance().load_data());
+  ASSERT_TRUE(sk::local_data::getInstance().load_data());
   ASSERT_TRUE(sk::skill_hero_data::local_data::getInstance().load_data());
   enter_battle_stage();
   const auto& skills = contents::skill::logic::info::skill_info_manager::getInstance();

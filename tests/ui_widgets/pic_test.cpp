@@ -11,8 +11,8 @@
 
 #include "conf.h"
 #include "contents/equipment/ring_pet_installer.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/passive_data/local_data.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/passive_data/local_data.h"
 #include "platform/display/color_matrix_filter.h"
 #include "platform/display/image.h"
 #include "platform/display/quad.h"
@@ -287,9 +287,9 @@ TEST_F(pic_test, skill_picture_shows_the_slot_picture_and_the_passive_label) {
   std::filesystem::create_directories(dir_ + "images/overview_img/skill");
   std::filesystem::copy_file(url("a"), dir_ + "images/overview_img/skill/0.png",
                              std::filesystem::copy_options::overwrite_existing);
-  namespace sk = vesk::contents::skill::logic;
+  namespace sk = ::vesk::obj::unit::skill_record;
   ASSERT_TRUE(sk::passive_data::local_data::getInstance().load_text(R"([{"i":0,"o_p":0},{"i":1,"o_p":1}])"));
-  ASSERT_TRUE(sk::data::local_data::getInstance().load_text(
+  ASSERT_TRUE(sk::local_data::getInstance().load_text(
       R"([{"i":0,"i_n":0,"u_t":1,"u_t_i":0},{"i":1,"i_n":0,"u_t":1,"u_t_i":1},{"i":2,"i_n":0,"u_t":0}])"));
   auto s = pic_skill::create(1);
   stage_->add_child(s);
@@ -304,7 +304,7 @@ TEST_F(pic_test, skill_picture_shows_the_slot_picture_and_the_passive_label) {
   EXPECT_FALSE(s->set_info(9, true)) << "no record: the empty look";
   EXPECT_TRUE(s->set_info(0, true));
   sk::passive_data::local_data::getInstance().clear();
-  sk::data::local_data::getInstance().clear();
+  sk::local_data::getInstance().clear();
   EXPECT_EQ(s->width(), 104);
   settle();
   EXPECT_FLOAT_EQ(shown_width(*s->get_pic()), 104);

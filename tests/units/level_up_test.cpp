@@ -10,6 +10,7 @@
 #include "obj/unit/util/util_level_up.h"
 #include "platform/core/event_loop.h"
 #include "support/fake_services.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ class unit_level_up : public battle_units_test::unit_hub_fixture {
  public:
   void SetUp() override {
     unit_hub_fixture::SetUp();
+    // The automatic level-up asks the tutorial service whether its tutorial was seen.
+    vesk::test::install_providers_of({"tutorial"});
     vesk::tutorial::tutorial_data_manager::getInstance().push_data(2, true);
     vesk::logic::game::save_data::getInstance().set_is_level_up_auto(true);
     set_stage(20);

@@ -8,13 +8,13 @@
 
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/hero.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
 #include "pets/pet_fixture.h"
 
 namespace {
@@ -53,7 +53,7 @@ class record_abilities : public pet_test::pet_field {
     namespace sk = vesk::contents::skill::logic;
     sk::set_info::skill_set_info_manager::getInstance().clear();
     sk::info::skill_info_manager::getInstance().clear();
-    sk::skill_hero_data::local_data::getInstance().clear();
+    ::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().clear();
     pet_field::TearDown();
   }
   std::shared_ptr<clock_hero> place_hero() {
@@ -87,7 +87,7 @@ TEST_F(record_abilities, a_pet_reset_again_keeps_every_ability_value) {
 TEST_F(record_abilities, the_heroine_keeps_her_passive_skill_ability_once_and_loses_it_when_unequipped) {
   namespace sk = vesk::contents::skill::logic;
   constexpr int DRAGON_HUNTER = 29;  // passive, ability 41 (a summed stat change)
-  ASSERT_TRUE(sk::skill_hero_data::local_data::getInstance().load_data());
+  ASSERT_TRUE(::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().load_data());
   ASSERT_NE(sk::info::skill_info_manager::getInstance().add_item(DRAGON_HUNTER, false, true), nullptr);
   ASSERT_TRUE(sk::info::skill_info_manager::getInstance().refresh_stat(true));
   auto& sets = sk::set_info::skill_set_info_manager::getInstance();

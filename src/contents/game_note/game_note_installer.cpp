@@ -18,7 +18,7 @@ struct notes : ::vesk::logic::services::game_note_service {
   }
   bool my_unit_dead(int in_type, int in_index) override { return manager().my_unit_dead(in_type, in_index); }
   bool enemy_unit_dead(int in_type, int in_index) override { return manager().enemy_unit_dead(in_type, in_index); }
-  bool skill_use(const obj::unit::unit* in_unit, const skill::logic::data::skill_data* in_data) override {
+  bool skill_use(const obj::unit::unit* in_unit, const ::vesk::obj::unit::skill_record::skill_data* in_data) override {
     return manager().skill_use(in_unit, in_data);
   }
   bool gold_take(double in_amount) override { return manager().gold_take(in_amount); }

@@ -7,22 +7,14 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/skill/api/skill_battle_buffs.h"
-#include "contents/skill/logic/active_data/local_data.h"
-#include "contents/skill/logic/data/local_data.h"
 #include "contents/skill/logic/data/save_data.h"
 #include "contents/skill/logic/data/save_data_etc.h"
 #include "contents/skill/logic/data/save_data_set.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/passive_data/local_data.h"
 #include "contents/skill/logic/set_info/skill_set_info.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_effect_data.h"
-#include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/local_data.h"
 #include "contents/skill/ui/monster_skill_card/monster_skill_card.h"
 #include "contents/skill/ui/monster_skill_special_ability/monster_skill_special_ability.h"
 #include "contents/skill/ui/skill_detail/skill_detail.h"
@@ -33,6 +25,14 @@
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
 #include "logic/services/start_up.h"
+#include "obj/unit/skill_record/active_data/local_data.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/passive_data/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
+#include "obj/unit/skill_record/skill_monster_data/local_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/util/util_ability.h"
@@ -53,11 +53,11 @@ void skill_installer::install() {
   // The skill tables load with the boot's tables, the use rows before the skill rows that
   // read them and the shop rows last; without them no skill casts and the shop is empty.
   auto& tables = vesk::logic::game::boot_loader::getInstance();
-  tables.register_table_loader_of<logic::active_data::local_data>("skill_active");
-  tables.register_table_loader_of<logic::passive_data::local_data>("skill_passive");
-  tables.register_table_loader_of<logic::skill_monster_data::local_data>("skill_monster");
-  tables.register_table_loader_of<logic::data::local_data>("skill");
-  tables.register_table_loader_of<logic::skill_hero_data::local_data>("skill_hero");
+  tables.register_table_loader_of<::vesk::obj::unit::skill_record::active_data::local_data>("skill_active");
+  tables.register_table_loader_of<::vesk::obj::unit::skill_record::passive_data::local_data>("skill_passive");
+  tables.register_table_loader_of<::vesk::obj::unit::skill_record::skill_monster_data::local_data>("skill_monster");
+  tables.register_table_loader_of<::vesk::obj::unit::skill_record::local_data>("skill");
+  tables.register_table_loader_of<::vesk::obj::unit::skill_record::skill_hero_data::local_data>("skill_hero");
   using common_lib::popup::popup_enums;
   auto& kinds = vesk::ui::popup::gpu::popup_factory::getInstance();
   kinds.add_kind<ui::skill_home::skill_home>(popup_enums::POPUP_SKILL_HOME);
@@ -99,7 +99,7 @@ struct skills : services::skill_service {
   bool use_iron_ball(any_unit& in_unit, const std::vector<std::shared_ptr<any_unit>>& in_targets) override {
     constexpr int IRON_BALL = 67;
     const auto* stats = in_unit.stat();
-    auto effect = std::make_shared<const logic::skill_effect_data>(
+    auto effect = std::make_shared<const ::vesk::obj::unit::skill_record::skill_effect_data>(
         IRON_BALL, 0, 0.7, 1, -1, nullptr, 0, false, stats ? stats->skill_attack() : 0,
         stats ? stats->origin_skill_attack_add_infinity() : 0, true);
     return obj::unit::util::util_skill::getInstance().use_skill_using_target(&in_unit, IRON_BALL, in_targets, false,
@@ -123,7 +123,8 @@ struct skills : services::skill_service {
   std::optional<services::skill_picture> get_picture(int in_skill_index) override {
     const auto row = logic::skill_manager::getInstance().get_data(in_skill_index);
     if (!row) return std::nullopt;
-    return services::skill_picture{row->icon_file_path(), row->use_type() == logic::skill_enum::USE_TYPE_PASSIVE,
+    return services::skill_picture{row->icon_file_path(),
+                                   row->use_type() == ::vesk::obj::unit::skill_record::skill_enum::USE_TYPE_PASSIVE,
                                    row->is_passive_slot_only()};
   }
   std::string get_empty_img_path(int in_slot_index) override {

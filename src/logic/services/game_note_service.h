@@ -10,7 +10,7 @@
 namespace vesk::obj::unit {
 class unit;
 }
-namespace vesk::contents::skill::logic::data {
+namespace vesk::obj::unit::skill_record {
 class skill_data;
 }
 
@@ -27,7 +27,7 @@ class game_note_service {
   virtual bool enemy_unit_dead(int in_unit_type, int in_unit_index) = 0;
   // A unit casts a skill of its own accord, once its targets are found.
   virtual bool skill_use(const obj::unit::unit* in_unit,
-                         const contents::skill::logic::data::skill_data* in_skill_data) = 0;
+                         const ::vesk::obj::unit::skill_record::skill_data* in_skill_data) = 0;
   // Gold picked up in battle, once it is in the wallet.
   virtual bool gold_take(double in_amount) = 0;
   // A unit revived with the revival notice.
@@ -39,7 +39,7 @@ class null_game_note_service : public game_note_service {
   bool show_note(const std::string&, const std::string&) override { return false; }
   bool my_unit_dead(int, int) override { return false; }
   bool enemy_unit_dead(int, int) override { return false; }
-  bool skill_use(const obj::unit::unit*, const contents::skill::logic::data::skill_data*) override { return false; }
+  bool skill_use(const obj::unit::unit*, const ::vesk::obj::unit::skill_record::skill_data*) override { return false; }
   bool gold_take(double) override { return false; }
   bool revival(const obj::unit::unit*) override { return false; }
 };

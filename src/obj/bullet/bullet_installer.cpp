@@ -1,11 +1,17 @@
 // The bullets' provider of the attack kinds' shots (bullet_service), joined to the
-// start-up list.
+// start-up list, and the bullet-unit table's rows the unit records read, joined when the
+// program starts.
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "logic/services/bullet_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "obj/bullet/logic/bullet_manager.h"
+#include "obj/bullet/logic/bullet_unit_data/bullet_unit_data.h"
+#include "obj/bullet/logic/bullet_unit_data/local_data.h"
+#include "obj/unit/data/unit_local_data.h"
 
 namespace vesk::obj::bullet {
 
@@ -16,6 +22,18 @@ struct bullets : ::vesk::logic::services::bullet_service {
     return logic::bullet_manager::getInstance().make_bullet(in_shot);
   }
 };
+
+// The rows join when the program starts: they are wiring, and a unit record reads its
+// bullet's row in a test whatever services the test installs.
+[[maybe_unused]] const bool rows_joined = [] {
+  ::vesk::obj::unit::data::unit_local_data::bullet_unit_rows() =
+      [](int in_bullet_type) -> std::optional<nlohmann::json> {
+    auto row = logic::bullet_unit_data::local_data::getInstance().get_data(in_bullet_type);
+    if (!row) return std::nullopt;
+    return row->row();
+  };
+  return true;
+}();
 
 void install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::bullet_service>(std::make_shared<bullets>());

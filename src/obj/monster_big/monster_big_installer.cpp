@@ -1,12 +1,16 @@
 // The big bosses' share of the unit records (unit type 4) and of the enemy side (the bosses
-// made from their entries, their parts and their moves), joined when the program starts.
+// made from their entries, their parts and their moves), and their parts' share (unit type 5,
+// the boss a part belongs to), joined when the program starts.
 #include <any>
 #include <memory>
 #include <vector>
 
 #include "obj/monster_big/logic/data/monster_big_data.h"
+#include "obj/monster_big/logic/part/data/monster_big_obj_data.h"
+#include "obj/monster_big/logic/part/util/monster_big_obj_manager.h"
 #include "obj/monster_big/logic/util/monster_big_manager.h"
 #include "obj/monster_big/ui/monster_big.h"
+#include "obj/monster_big/ui/part/monster_big_obj.h"
 #include "obj/monster_big/ui/type/bolteron_giant/monster_big_bolteron_giant.h"
 #include "obj/monster_big/ui/type/dragon/monster_big_dragon.h"
 #include "obj/monster_big/ui/type/gullam/monster_big_gullam.h"
@@ -79,11 +83,27 @@ struct enemy_big_bosses : ::vesk::obj::team::enemy_side_parts::part {
   }
 };
 
+struct big_boss_part_records : ::vesk::obj::unit::unit_record_parts::part {
+  const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int in_unit_index) override {
+    return logic::part::util::monster_big_obj_manager::getInstance().get_data(in_unit_index).get();
+  }
+};
+
+struct enemy_big_boss_parts : ::vesk::obj::team::enemy_side_parts::part {
+  std::shared_ptr<any_unit> monster_big_owner(const any_unit& in_part) override {
+    const auto* part = dynamic_cast<const ui::part::monster_big_obj*>(&in_part);
+    return part ? part->owner_unit() : nullptr;
+  }
+};
+
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
+// The parts keep their own share of the enemy side, under their table's name.
 [[maybe_unused]] const bool shares_joined = [] {
   ::vesk::obj::unit::unit_record_parts::join(4, std::make_shared<big_boss_records>());
+  ::vesk::obj::unit::unit_record_parts::join(5, std::make_shared<big_boss_part_records>());
   ::vesk::obj::team::enemy_side_parts::join("monster_big", std::make_shared<enemy_big_bosses>());
+  ::vesk::obj::team::enemy_side_parts::join("monster_big_obj", std::make_shared<enemy_big_boss_parts>());
   return true;
 }();
 

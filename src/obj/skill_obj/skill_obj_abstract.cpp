@@ -1,8 +1,8 @@
 #include "obj/skill_obj/skill_obj_abstract.h"
 
-#include "contents/skill/logic/data/skill_data.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/skill_obj/skill_obj_manager.h"
+#include "obj/unit/skill_record/skill_data.h"
 #include "platform/core/event_loop.h"
 
 namespace vesk::obj::skill_obj {

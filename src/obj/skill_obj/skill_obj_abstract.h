@@ -11,7 +11,7 @@
 #include "obj/skill_obj/skill_obj_data.h"
 #include "platform/core/event_dispatcher.h"
 
-namespace vesk::contents::skill::logic::data {
+namespace vesk::obj::unit::skill_record {
 class skill_data;
 }
 
@@ -19,7 +19,7 @@ namespace vesk::obj::skill_obj {
 
 class skill_obj_abstract : public platform::event_dispatcher, public std::enable_shared_from_this<skill_obj_abstract> {
  public:
-  using row_ptr = std::shared_ptr<contents::skill::logic::data::skill_data>;
+  using row_ptr = std::shared_ptr<::vesk::obj::unit::skill_record::skill_data>;
   static constexpr const char* EVENT_ANI_COMPLETE = "event_ani_complete";
   static constexpr const char* ANI_START = "start";
   static constexpr const char* ANI_HIT = "hit";

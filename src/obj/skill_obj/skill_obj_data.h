@@ -11,7 +11,7 @@
 namespace vesk::obj::unit {
 class unit;
 }
-namespace vesk::contents::skill::logic {
+namespace vesk::obj::unit::skill_record {
 class skill_effect_data;
 }
 
@@ -21,7 +21,7 @@ class skill_obj_data {
  public:
   using unit_ptr = std::shared_ptr<unit::unit>;
   using target_list = std::vector<std::weak_ptr<unit::unit>>;
-  using effect_ptr = std::shared_ptr<const contents::skill::logic::skill_effect_data>;
+  using effect_ptr = std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data>;
 
   skill_obj_data(int32_t in_skill_index, effect_ptr in_skill_effect_data, const unit_ptr& in_from,
                  std::shared_ptr<target_list> in_target_vec, int32_t in_target_type, int32_t in_layer_type)

@@ -1,7 +1,5 @@
 #include "obj/skill_obj/skill_obj_factory.h"
 
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "obj/skill_obj/item/type_each/skill_obj_attack_gun_all.h"
 #include "obj/skill_obj/item/type_each/skill_obj_dragons_claw.h"
 #include "obj/skill_obj/item/type_each/skill_obj_each.h"
@@ -30,11 +28,13 @@
 #include "obj/skill_obj/item/type_one_particle/skill_obj_poison_wind.h"
 #include "obj/skill_obj/item/type_one_sprite/skill_obj_spear_rain.h"
 #include "obj/skill_obj/skill_obj_abstract.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 
 namespace vesk::obj::skill_obj {
 
 namespace {
-using contents::skill::logic::skill_enum;
+using ::vesk::obj::unit::skill_record::skill_enum;
 using A = skill_obj_abstract;
 namespace es = item::type_each_sprite;
 namespace ea = item::type_each;
@@ -44,7 +44,7 @@ namespace os = item::type_one_sprite;
 }  // namespace
 
 std::shared_ptr<skill_obj_abstract> skill_obj_factory::make(
-    const std::shared_ptr<contents::skill::logic::data::skill_data>& in_data, const skill_obj_ptr& in_obj_data,
+    const std::shared_ptr<::vesk::obj::unit::skill_record::skill_data>& in_data, const skill_obj_ptr& in_obj_data,
     const std::shared_ptr<platform::display_object_container>& in_container) const {
   if (!in_data || !in_obj_data) return nullptr;
   const auto& d = in_data;

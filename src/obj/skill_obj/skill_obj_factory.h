@@ -9,7 +9,7 @@
 namespace vesk::platform {
 class display_object_container;
 }
-namespace vesk::contents::skill::logic::data {
+namespace vesk::obj::unit::skill_record {
 class skill_data;
 }
 
@@ -21,7 +21,7 @@ class skill_obj_factory {
  public:
   // None without a row or a record, or for a show type of neither kind.
   std::shared_ptr<skill_obj_abstract> make(
-      const std::shared_ptr<contents::skill::logic::data::skill_data>& in_data, const skill_obj_ptr& in_obj_data,
+      const std::shared_ptr<::vesk::obj::unit::skill_record::skill_data>& in_data, const skill_obj_ptr& in_obj_data,
       const std::shared_ptr<platform::display_object_container>& in_container) const;
 };
 

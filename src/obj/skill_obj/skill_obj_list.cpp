@@ -1,11 +1,11 @@
 #include "obj/skill_obj/skill_obj_list.h"
 
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "obj/skill_obj/skill_obj_abstract.h"
 #include "obj/skill_obj/skill_obj_factory.h"
 #include "obj/skill_obj/skill_obj_manager.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 
 namespace vesk::obj::skill_obj {
 
@@ -15,9 +15,9 @@ skill_obj_list::~skill_obj_list() { dispose(); }
 
 bool skill_obj_list::make_item(const skill_obj_ptr& in_data, const container_ptr& in_container) {
   if (!in_data || !factory_) return false;
-  auto row = contents::skill::logic::data::local_data::getInstance().get_data_using_index(in_data->skill_index());
+  auto row = ::vesk::obj::unit::skill_record::local_data::getInstance().get_data_using_index(in_data->skill_index());
   if (!row) return false;
-  if (row->object_type() == contents::skill::logic::skill_enum::OBJECT_TYPE_NONE)
+  if (row->object_type() == ::vesk::obj::unit::skill_record::skill_enum::OBJECT_TYPE_NONE)
     return skill_obj_manager::getInstance().do_effect(in_data, true);
   auto obj = factory_->make(row, in_data, in_container);
   if (!obj) return false;

@@ -3,18 +3,17 @@
 #include <algorithm>
 
 #include "common_lib/stage/stage_manager.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_effect_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_enum.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/services/monster_service.h"
 #include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
-#include "obj/buff/logic/buff_manager.h"
-#include "obj/monster/logic/util/monster_manager.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_hurt.h"
@@ -24,9 +23,9 @@
 namespace vesk::obj::skill_obj {
 
 namespace {
-using contents::skill::logic::skill_effect_data;
-using contents::skill::logic::skill_enum;
-using skill_records = contents::skill::logic::data::local_data;
+using ::vesk::obj::unit::skill_record::skill_effect_data;
+using ::vesk::obj::unit::skill_record::skill_enum;
+using skill_records = ::vesk::obj::unit::skill_record::local_data;
 using ::vesk::logic::ability::ability_enum;
 using ::vesk::logic::battle::battle_manager;
 
@@ -194,7 +193,8 @@ bool skill_obj_manager::attack_hit(unit::unit* in_target, unit::unit* in_from, c
 }
 
 std::unique_ptr<skill_obj_manager::effect_data> skill_obj_manager::make_skill_effect_data_normal(
-    unit::unit* in_unit, const contents::skill::logic::data::skill_data* in_data, bool in_is_enable_knock_back) const {
+    unit::unit* in_unit, const ::vesk::obj::unit::skill_record::skill_data* in_data,
+    bool in_is_enable_knock_back) const {
   if (!in_unit || !in_data || !in_unit->data() || !in_unit->stat() || !in_unit->ability_data()) return nullptr;
   const auto* abilities = in_unit->ability_data();
   const auto* data = in_unit->data();
@@ -217,7 +217,7 @@ double skill_obj_manager::get_attack_skill_ratio(const unit::unit* in_from, cons
   double r = in_ratio - 1;
   if (!in_from || !in_from->ability_data()) return r;
   const auto* a = in_from->ability_data();
-  const int type = in_target ? monster::logic::util::monster_manager::getInstance().get_monster_type(in_target) : -1;
+  const int type = in_target ? ::vesk::logic::services::monsters().get_monster_type(*in_target) : -1;
   if (type == MONSTER_TYPE_NORMAL && in_target->range() == 0) {
     r += a->get_ratio(ability_enum::TYPE_SKILL_DAMAGE_ADD_AT_SHORT_RANGE_MONSTER);
   } else if (type == MONSTER_TYPE_BOSS || type == MONSTER_TYPE_SPECIAL_BOSS) {
@@ -270,7 +270,7 @@ double skill_obj_manager::get_ratio(int32_t in_skill_index, const logic::ability
     default:
       break;
   }
-  if (in_action_type != skill_enum::ACTION_TYPE_ATTACK && !buff::logic::buff_manager::is_dps_attack(in_buff_index))
+  if (in_action_type != skill_enum::ACTION_TYPE_ATTACK && !unit::stat::util::util_buff::is_dps_attack(in_buff_index))
     return in_default;
   double v = in_default + r(ability_enum::TYPE_SKILL_DAMAGE_ADD);
   const int32_t stage = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());

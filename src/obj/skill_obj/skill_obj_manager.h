@@ -16,7 +16,7 @@
 namespace vesk::logic::ability {
 class ability_container;
 }
-namespace vesk::contents::skill::logic::data {
+namespace vesk::obj::unit::skill_record {
 class skill_data;
 }
 
@@ -25,7 +25,7 @@ namespace vesk::obj::skill_obj {
 class skill_obj_manager : public platform::event_dispatcher {
  public:
   using unit_ptr = std::shared_ptr<unit::unit>;
-  using effect_data = contents::skill::logic::skill_effect_data;
+  using effect_data = ::vesk::obj::unit::skill_record::skill_effect_data;
   static constexpr const char* EVENT_MAKE_SKILL = "event_make_skill";
   static constexpr double ADD_RATIO_MAX = 10;
   static constexpr int32_t KNOCK_BACK_DISTANCE = 50;
@@ -46,7 +46,7 @@ class skill_obj_manager : public platform::event_dispatcher {
   bool do_effect_each(const skill_obj_ptr& in_data, const unit_ptr& in_target, bool in_is_enable_reflect);
 
   std::unique_ptr<effect_data> make_skill_effect_data_normal(unit::unit* in_unit,
-                                                             const contents::skill::logic::data::skill_data* in_data,
+                                                             const ::vesk::obj::unit::skill_record::skill_data* in_data,
                                                              bool in_is_enable_knock_back) const;
   // The add ratio of a skill hit before the cap: ratio - 1 plus the caster's bonuses
   // against the target's monster kind.

@@ -3,6 +3,7 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/services/enemy_side_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "obj/pet/ui/enemy_pet_list.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/unit/data/unit_reserve_data.h"
@@ -10,7 +11,6 @@
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_list.h"
 #include "platform/display/display_object_container.h"
-#include "tutorial/tutorial_data_manager.h"
 
 namespace vesk::obj::team {
 
@@ -198,7 +198,7 @@ bool enemy_team::update(double in_elapsed, bool in_need_update_cooltime) {
   // A dead big boss leaves the field once the story scene after stage 2000 has been
   // seen; before that it stays until the stage clears the side.
   if (monster_big_ && ::vesk::logic::services::enemy_side().monster_big_need_dispose(*monster_big_) &&
-      tutorial::tutorial_data_manager::getInstance().is_exist(TUTORIAL_STAGE_2000_CLEAR))
+      ::vesk::logic::services::tutorial().is_exist(TUTORIAL_STAGE_2000_CLEAR))
     remove_monster_big();
   return true;
 }

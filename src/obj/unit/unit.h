@@ -374,6 +374,10 @@ class unit : public platform::display_object_container {
   bool did_use_skill_ = false;
 
  private:
+  // Seconds between the lane changes of a unit whose lane changes (armed at reset, again
+  // at each change).
+  static constexpr double POS_Y_CHANGE_SEC = 10;
+
   void on_added_to_stage();
 
   platform::listener_id added_to_stage_listener_ = 0;

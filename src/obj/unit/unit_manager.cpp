@@ -7,8 +7,6 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
@@ -27,6 +25,8 @@
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/stat/buff_enum.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
@@ -380,7 +380,7 @@ bool unit_manager::refresh_global_buff_skill(int in_team, int in_part, const sta
                                              int in_dungeon_index) const {
   if (!in_base_stat) return false;
   const auto skill =
-      contents::skill::logic::data::local_data::getInstance().get_data_using_index(in_base_stat->skill_index());
+      ::vesk::obj::unit::skill_record::local_data::getInstance().get_data_using_index(in_base_stat->skill_index());
   if (!skill || skill->ability_index() < 0) return false;
   if (!logic::ability::ability_manager::getInstance().is_global_buff(skill->ability_index())) return false;
   // The unit kind's own skill values, not the skill record's.

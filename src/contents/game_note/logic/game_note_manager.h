@@ -7,7 +7,7 @@
 namespace vesk::obj::unit {
 class unit;
 }
-namespace vesk::contents::skill::logic::data {
+namespace vesk::obj::unit::skill_record {
 class skill_data;
 }
 
@@ -20,7 +20,8 @@ class game_note_manager {
   bool show_note(const std::string& in_text, const std::string& in_color) const;
   bool my_unit_dead(int in_unit_type, int in_unit_index) const;
   bool enemy_unit_dead(int in_unit_type, int in_unit_index) const;
-  bool skill_use(const obj::unit::unit* in_unit, const skill::logic::data::skill_data* in_skill_data) const;
+  bool skill_use(const obj::unit::unit* in_unit,
+                 const ::vesk::obj::unit::skill_record::skill_data* in_skill_data) const;
   bool gold_take(double in_amount) const;
   bool revival(const obj::unit::unit* in_unit) const;
 

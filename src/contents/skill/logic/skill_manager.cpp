@@ -5,15 +5,9 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/save_transaction.h"
 #include "conf.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "contents/skill/logic/util/util_buff.h"
 #include "contents/skill/logic/util/util_monster_skill.h"
 #include "contents/skill/logic/util/util_str.h"
@@ -33,6 +27,12 @@
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/util/skill_rules.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -51,19 +51,21 @@ skill_manager::skill_manager()
 
 skill_manager::~skill_manager() = default;
 
-std::shared_ptr<data::skill_data> skill_manager::get_data(int32_t in_skill_index) const {
-  return data::local_data::getInstance().get_data_using_index(in_skill_index);
+std::shared_ptr<::vesk::obj::unit::skill_record::skill_data> skill_manager::get_data(int32_t in_skill_index) const {
+  return ::vesk::obj::unit::skill_record::local_data::getInstance().get_data_using_index(in_skill_index);
 }
 
-std::shared_ptr<skill_hero_data::skill_hero_data> skill_manager::get_skill_hero_data(int32_t in_row) const {
+std::shared_ptr<::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data> skill_manager::get_skill_hero_data(
+    int32_t in_row) const {
   if (in_row < 0) return nullptr;
-  return skill_hero_data::local_data::getInstance().get_data_using_index(in_row);
+  return ::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().get_data_using_index(in_row);
 }
 
-std::shared_ptr<skill_hero_data::skill_hero_data> skill_manager::get_skill_hero_data_using_skill_index(
-    int32_t in_skill_index) const {
+std::shared_ptr<::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data>
+skill_manager::get_skill_hero_data_using_skill_index(int32_t in_skill_index) const {
   if (in_skill_index < 0) return nullptr;
-  return skill_hero_data::local_data::getInstance().get_data_using_skill_index(in_skill_index);
+  return ::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().get_data_using_skill_index(
+      in_skill_index);
 }
 
 bool skill_manager::is_dark_layer_visible_skill(int32_t in_skill_index) const {
@@ -74,13 +76,13 @@ bool skill_manager::is_active_skill(int32_t in_skill_index) const {
   return is_active_skill_using_data(get_data(in_skill_index).get());
 }
 
-bool skill_manager::is_active_skill_using_data(const data::skill_data* in_data) const {
-  return in_data && in_data->use_type() == skill_enum::USE_TYPE_ACTIVE;
+bool skill_manager::is_active_skill_using_data(const ::vesk::obj::unit::skill_record::skill_data* in_data) const {
+  return in_data && in_data->use_type() == ::vesk::obj::unit::skill_record::skill_enum::USE_TYPE_ACTIVE;
 }
 
 bool skill_manager::is_action_type_attack(int32_t in_skill_index) const {
   const auto row = get_data(in_skill_index);
-  return row && row->action_type() == skill_enum::ACTION_TYPE_ATTACK;
+  return row && row->action_type() == ::vesk::obj::unit::skill_record::skill_enum::ACTION_TYPE_ATTACK;
 }
 
 bool skill_manager::is_percent_ratio(int32_t in_skill_index) const {
@@ -88,13 +90,13 @@ bool skill_manager::is_percent_ratio(int32_t in_skill_index) const {
 }
 
 bool skill_manager::is_revival_type(int32_t in_skill_index) const {
-  return in_skill_index == static_cast<int32_t>(skill_enum::INDEX_REVIVAL) ||
-         in_skill_index == static_cast<int32_t>(skill_enum::INDEX_REVIVAL_HERO);
+  return in_skill_index == static_cast<int32_t>(::vesk::obj::unit::skill_record::skill_enum::INDEX_REVIVAL) ||
+         in_skill_index == static_cast<int32_t>(::vesk::obj::unit::skill_record::skill_enum::INDEX_REVIVAL_HERO);
 }
 
 bool skill_manager::is_not_enable_equip_dual(int32_t in_skill_index) const {
-  return in_skill_index == static_cast<int32_t>(skill_enum::INDEX_SHIELD) ||
-         in_skill_index == static_cast<int32_t>(skill_enum::INDEX_CLOCKING_ALL);
+  return in_skill_index == static_cast<int32_t>(::vesk::obj::unit::skill_record::skill_enum::INDEX_SHIELD) ||
+         in_skill_index == static_cast<int32_t>(::vesk::obj::unit::skill_record::skill_enum::INDEX_CLOCKING_ALL);
 }
 
 bool skill_manager::is_active_but_passive(int32_t in_skill_index, bool in_include_105) const {
@@ -118,17 +120,21 @@ int32_t skill_manager::get_pos_type(int32_t in_target_type) const {
 }
 
 uint32_t skill_manager::get_color(int32_t in_equip_type) const {
-  return in_equip_type == skill_enum::EQUIP_TYPE_MONSTER_SKILL ? skill_enum::TXT_COLOR_MONSTER_SKILL
-                                                               : skill_enum::TXT_COLOR_SKILL;
+  return in_equip_type == ::vesk::obj::unit::skill_record::skill_enum::EQUIP_TYPE_MONSTER_SKILL
+             ? ::vesk::obj::unit::skill_record::skill_enum::TXT_COLOR_MONSTER_SKILL
+             : ::vesk::obj::unit::skill_record::skill_enum::TXT_COLOR_SKILL;
 }
 
 std::string skill_manager::get_empty_img_path(int32_t in_slot) const {
   return conf::cdnurl() + "images/" +
-         (in_slot == skill_enum::SLOT_MONSTER_SKILL ? "overview_img/skill/empty_monster.png"
-                                                    : "overview_img/skill/empty.png");
+         (in_slot == ::vesk::obj::unit::skill_record::skill_enum::SLOT_MONSTER_SKILL
+              ? "overview_img/skill/empty_monster.png"
+              : "overview_img/skill/empty.png");
 }
 
-bool skill_manager::is_set_index_pvp(int32_t in_set_index) const { return in_set_index == skill_enum::SET_INDEX_PVP; }
+bool skill_manager::is_set_index_pvp(int32_t in_set_index) const {
+  return in_set_index == ::vesk::obj::unit::skill_record::skill_enum::SET_INDEX_PVP;
+}
 
 namespace {
 
@@ -154,7 +160,7 @@ void skill_manager::notice(const char* in_key, const std::string& in_name) const
       ::vesk::logic::lang::lang_manager::fill(text(in_key), {in_name}), false);
 }
 
-int32_t skill_manager::buy(const skill_hero_data::skill_hero_data* in_row) {
+int32_t skill_manager::buy(const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data* in_row) {
   // The price, the materials and the skill in one transaction.
   common_lib::save_data::save_transaction transaction;
   if (!in_row) return BUY_FAIL;
@@ -179,8 +185,10 @@ int32_t skill_manager::buy(const skill_hero_data::skill_hero_data* in_row) {
     if (!sub_material(material, material_count)) return BUY_MATERIAL_SHORT;
   }
   // During the skill tutorials only the tutorial's own skill may be bought (for free).
-  if ((in_skill_tutorial && skill != static_cast<int32_t>(skill_enum::INDEX_FOR_TUTO)) ||
-      (in_monster_tutorial && skill != static_cast<int32_t>(skill_enum::INDEX_FOR_TUTO_MONSTER_SKILL))) {
+  if ((in_skill_tutorial &&
+       skill != static_cast<int32_t>(::vesk::obj::unit::skill_record::skill_enum::INDEX_FOR_TUTO)) ||
+      (in_monster_tutorial &&
+       skill != static_cast<int32_t>(::vesk::obj::unit::skill_record::skill_enum::INDEX_FOR_TUTO_MONSTER_SKILL))) {
     tutorial.end();
     return BUY_FAIL;
   }
@@ -204,7 +212,7 @@ bool skill_manager::add_basic_skill() {
   if (!hero) return false;
   const auto row = get_skill_hero_data(hero->basic_skill());
   if (!row || !take(row->skill_index())) return false;
-  return set_equip(skill_enum::SLOT_1, row->skill_index(), -1, true, false, false);
+  return set_equip(::vesk::obj::unit::skill_record::skill_enum::SLOT_1, row->skill_index(), -1, true, false, false);
 }
 
 bool skill_manager::has_enough_material(int32_t in_material_index, int32_t in_count) const {
@@ -217,14 +225,16 @@ bool skill_manager::sub_material(int32_t in_material_index, int32_t in_count) co
   return ::vesk::logic::services::materials().use_item(in_material_index, in_count);
 }
 
-double skill_manager::get_level_up_cost(const info::skill_info* in_info,
-                                        const skill_hero_data::skill_hero_data* in_row) const {
+double skill_manager::get_level_up_cost(
+    const info::skill_info* in_info,
+    const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data* in_row) const {
   if (!in_info || !in_row) return 0;
   return round_half_up(in_row->cost() + in_row->cost_inc() * in_info->level());
 }
 
-int32_t skill_manager::get_need_material_count(const info::skill_info* in_info,
-                                               const skill_hero_data::skill_hero_data* in_row) const {
+int32_t skill_manager::get_need_material_count(
+    const info::skill_info* in_info,
+    const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data* in_row) const {
   if (!in_info || !in_row || !in_row->need_material()) return 0;
   return static_cast<int32_t>(
       round_half_up(in_row->need_material_count() + in_row->need_material_count_inc() * in_info->level()));
@@ -258,8 +268,9 @@ bool skill_manager::level_up(int32_t in_skill_index) {
   const auto learned = skills.get_info(in_skill_index);
   const auto row = get_skill_hero_data_using_skill_index(in_skill_index);
   if (!learned || !row) return false;
-  const int32_t cap = in_skill_index == static_cast<int32_t>(skill_enum::INDEX_SHIELD) ? skill_enum::MAX_LEVEL_SHIELD
-                                                                                       : row->max_level();
+  const int32_t cap = in_skill_index == static_cast<int32_t>(::vesk::obj::unit::skill_record::skill_enum::INDEX_SHIELD)
+                          ? ::vesk::obj::unit::skill_record::skill_enum::MAX_LEVEL_SHIELD
+                          : row->max_level();
   if (learned->level() >= cap) return false;
   const double price = get_level_up_cost(learned.get(), row.get());
   if (price == 0) return false;
@@ -340,10 +351,11 @@ bool skill_manager::restore(int32_t in_skill_index) {
 }
 
 bool skill_manager::check_exception() {
-  bool changed = restore(static_cast<int32_t>(skill_enum::INDEX_CLOCKING_ALL));
-  const int32_t shield = static_cast<int32_t>(skill_enum::INDEX_SHIELD);
+  bool changed = restore(static_cast<int32_t>(::vesk::obj::unit::skill_record::skill_enum::INDEX_CLOCKING_ALL));
+  const int32_t shield = static_cast<int32_t>(::vesk::obj::unit::skill_record::skill_enum::INDEX_SHIELD);
   const auto learned = skill_info_manager::getInstance().get_info(shield);
-  if (learned && learned->level() > skill_enum::MAX_LEVEL_SHIELD) changed = restore(shield) || changed;
+  if (learned && learned->level() > ::vesk::obj::unit::skill_record::skill_enum::MAX_LEVEL_SHIELD)
+    changed = restore(shield) || changed;
   return changed;
 }
 
@@ -352,23 +364,28 @@ int32_t skill_manager::get_auto_slot(int32_t in_skill_index, int32_t in_set) con
   if (!row) return -1;
   const auto empty = [&](int32_t in_slot) { return get_equip_index(in_slot, in_set) < 0; };
   const auto normal = [&] {
-    if (empty(skill_enum::SLOT_1)) return skill_enum::SLOT_1;
-    if (empty(skill_enum::SLOT_2)) return skill_enum::SLOT_2;
-    return skill_enum::SLOT_1;
+    if (empty(::vesk::obj::unit::skill_record::skill_enum::SLOT_1))
+      return ::vesk::obj::unit::skill_record::skill_enum::SLOT_1;
+    if (empty(::vesk::obj::unit::skill_record::skill_enum::SLOT_2))
+      return ::vesk::obj::unit::skill_record::skill_enum::SLOT_2;
+    return ::vesk::obj::unit::skill_record::skill_enum::SLOT_1;
   };
   switch (row->equip_type()) {
-    case skill_enum::EQUIP_TYPE_NORMAL:
+    case ::vesk::obj::unit::skill_record::skill_enum::EQUIP_TYPE_NORMAL:
       return normal();
-    case skill_enum::EQUIP_TYPE_PASSIVE:
+    case ::vesk::obj::unit::skill_record::skill_enum::EQUIP_TYPE_PASSIVE:
       if (!skill_info_manager::getInstance().has_passive_slot()) return normal();
-      if (empty(skill_enum::SLOT_PASSIVE)) return skill_enum::SLOT_PASSIVE;
-      if (empty(skill_enum::SLOT_1)) return skill_enum::SLOT_1;
-      if (empty(skill_enum::SLOT_2)) return skill_enum::SLOT_2;
-      return skill_enum::SLOT_PASSIVE;
-    case skill_enum::EQUIP_TYPE_MONSTER_SKILL:
-      return skill_enum::SLOT_MONSTER_SKILL;
-    case skill_enum::EQUIP_TYPE_PASSIVE_ONLY:
-      return skill_enum::SLOT_PASSIVE;
+      if (empty(::vesk::obj::unit::skill_record::skill_enum::SLOT_PASSIVE))
+        return ::vesk::obj::unit::skill_record::skill_enum::SLOT_PASSIVE;
+      if (empty(::vesk::obj::unit::skill_record::skill_enum::SLOT_1))
+        return ::vesk::obj::unit::skill_record::skill_enum::SLOT_1;
+      if (empty(::vesk::obj::unit::skill_record::skill_enum::SLOT_2))
+        return ::vesk::obj::unit::skill_record::skill_enum::SLOT_2;
+      return ::vesk::obj::unit::skill_record::skill_enum::SLOT_PASSIVE;
+    case ::vesk::obj::unit::skill_record::skill_enum::EQUIP_TYPE_MONSTER_SKILL:
+      return ::vesk::obj::unit::skill_record::skill_enum::SLOT_MONSTER_SKILL;
+    case ::vesk::obj::unit::skill_record::skill_enum::EQUIP_TYPE_PASSIVE_ONLY:
+      return ::vesk::obj::unit::skill_record::skill_enum::SLOT_PASSIVE;
     default:
       return -1;
   }
@@ -384,13 +401,14 @@ bool skill_manager::set_equip(int32_t in_slot, int32_t in_skill_index, int32_t i
   } else {
     const int32_t slot = in_slot == -1 ? get_auto_slot(in_skill_index, in_set) : in_slot;
     if (slot < 0) return false;
-    if (slot == skill_enum::SLOT_PASSIVE && !skill_info_manager::getInstance().has_passive_slot()) {
+    if (slot == ::vesk::obj::unit::skill_record::skill_enum::SLOT_PASSIVE &&
+        !skill_info_manager::getInstance().has_passive_slot()) {
       notice("SKILL_PASSIVE_SLOT_BUY_FIRST", "");
       return false;
     }
-    if (in_set == skill_enum::SET_INDEX_PVP) {
+    if (in_set == ::vesk::obj::unit::skill_record::skill_enum::SET_INDEX_PVP) {
       const auto record = get_data(in_skill_index);
-      if (!record || record->use_type() == skill_enum::USE_TYPE_ACTIVE) {
+      if (!record || record->use_type() == ::vesk::obj::unit::skill_record::skill_enum::USE_TYPE_ACTIVE) {
         notice("SKILL_PVP_ACTIVE", "");
         return false;
       }
@@ -475,8 +493,9 @@ std::string skill_manager::str_desc(int32_t in_skill_index, double in_ratio, dou
              : std::string();
 }
 
-std::string skill_manager::str_desc_using_data(const data::skill_data* in_data, double in_ratio, double in_probability,
-                                               double in_cooltime, double in_duration, int32_t in_target_type) const {
+std::string skill_manager::str_desc_using_data(const ::vesk::obj::unit::skill_record::skill_data* in_data,
+                                               double in_ratio, double in_probability, double in_cooltime,
+                                               double in_duration, int32_t in_target_type) const {
   return util_str_ ? util_str_->str_desc_using_data(in_data, in_ratio, in_probability, in_cooltime, in_duration,
                                                     in_target_type)
                    : std::string();
@@ -491,7 +510,7 @@ std::string skill_manager::str_target_type(int32_t in_target_type, int32_t in_ta
 }
 
 std::unique_ptr<obj::unit::stat::unit_stat> skill_manager::make_monster_skill_stat_using_data(
-    const data::skill_data* in_data, int32_t in_team, int32_t in_set_index) const {
+    const ::vesk::obj::unit::skill_record::skill_data* in_data, int32_t in_team, int32_t in_set_index) const {
   return util_monster_skill_ ? util_monster_skill_->make_monster_skill_stat_using_data(in_data, in_team, in_set_index)
                              : nullptr;
 }

@@ -11,10 +11,10 @@
 
 #include "platform/core/event_dispatcher.h"
 
-namespace vesk::contents::skill::logic::data {
+namespace vesk::obj::unit::skill_record {
 class skill_data;
 }
-namespace vesk::contents::skill::logic::skill_hero_data {
+namespace vesk::obj::unit::skill_record::skill_hero_data {
 class skill_hero_data;
 }
 namespace vesk::contents::skill::logic::info {
@@ -57,7 +57,7 @@ class skill_manager : public platform::event_dispatcher {
   ~skill_manager() override;
 
   // --- purchase and grants ---
-  [[nodiscard]] int32_t buy(const skill_hero_data::skill_hero_data* in_row);
+  [[nodiscard]] int32_t buy(const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data* in_row);
   bool take(int32_t in_skill_index);
   bool add_basic_skill();
   bool has_enough_material(int32_t in_material_index, int32_t in_count) const;
@@ -65,9 +65,11 @@ class skill_manager : public platform::event_dispatcher {
 
   // --- levels ---
   bool level_up(int32_t in_skill_index);
-  double get_level_up_cost(const info::skill_info* in_info, const skill_hero_data::skill_hero_data* in_row) const;
-  int32_t get_need_material_count(const info::skill_info* in_info,
-                                  const skill_hero_data::skill_hero_data* in_row) const;
+  double get_level_up_cost(const info::skill_info* in_info,
+                           const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data* in_row) const;
+  int32_t get_need_material_count(
+      const info::skill_info* in_info,
+      const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data* in_row) const;
   double get_all_cost(const info::skill_info* in_info) const;
   std::shared_ptr<::vesk::logic::buy_condition::buy_condition_data> get_all_material_info(
       const info::skill_info* in_info) const;
@@ -96,14 +98,16 @@ class skill_manager : public platform::event_dispatcher {
   void dispatch_refresh_ingame(int32_t in_unit_type, int32_t in_unit_index);
 
   // None for a negative index or one without a record.
-  std::shared_ptr<data::skill_data> get_data(int32_t in_skill_index) const;
-  std::shared_ptr<skill_hero_data::skill_hero_data> get_skill_hero_data(int32_t in_row) const;
-  std::shared_ptr<skill_hero_data::skill_hero_data> get_skill_hero_data_using_skill_index(int32_t in_skill_index) const;
+  std::shared_ptr<::vesk::obj::unit::skill_record::skill_data> get_data(int32_t in_skill_index) const;
+  std::shared_ptr<::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data> get_skill_hero_data(
+      int32_t in_row) const;
+  std::shared_ptr<::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data>
+  get_skill_hero_data_using_skill_index(int32_t in_skill_index) const;
 
   // Whether the dimming layer shows while a unit casts the skill.
   bool is_dark_layer_visible_skill(int32_t in_skill_index) const;
   bool is_active_skill(int32_t in_skill_index) const;
-  bool is_active_skill_using_data(const data::skill_data* in_data) const;
+  bool is_active_skill_using_data(const ::vesk::obj::unit::skill_record::skill_data* in_data) const;
   bool is_action_type_attack(int32_t in_skill_index) const;
   // Whether the ratio is shown as a percentage.
   bool is_percent_ratio(int32_t in_skill_index) const;
@@ -122,13 +126,13 @@ class skill_manager : public platform::event_dispatcher {
   std::string str_desc_skill_hero(int32_t in_skill_index) const;
   std::string str_desc(int32_t in_skill_index, double in_ratio, double in_probability, double in_cooltime,
                        double in_duration, int32_t in_target_type) const;
-  std::string str_desc_using_data(const data::skill_data* in_data, double in_ratio, double in_probability,
-                                  double in_cooltime, double in_duration, int32_t in_target_type) const;
+  std::string str_desc_using_data(const ::vesk::obj::unit::skill_record::skill_data* in_data, double in_ratio,
+                                  double in_probability, double in_cooltime, double in_duration,
+                                  int32_t in_target_type) const;
   std::string str_cooltime(double in_seconds) const;
   std::string str_target_type(int32_t in_target_type, int32_t in_target_team, int32_t in_use_type) const;
-  std::unique_ptr<obj::unit::stat::unit_stat> make_monster_skill_stat_using_data(const data::skill_data* in_data,
-                                                                                 int32_t in_team,
-                                                                                 int32_t in_set_index) const;
+  std::unique_ptr<obj::unit::stat::unit_stat> make_monster_skill_stat_using_data(
+      const ::vesk::obj::unit::skill_record::skill_data* in_data, int32_t in_team, int32_t in_set_index) const;
   std::unique_ptr<obj::unit::stat::unit_stat> make_monster_skill_stat(int32_t in_skill_index, int32_t in_team,
                                                                       int32_t in_set_index) const;
   bool is_monster_skill(int32_t in_skill_index) const;

@@ -5,7 +5,6 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/save_transaction.h"
 #include "conf.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/enums.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/game/UserCurrency.h"
@@ -25,6 +24,7 @@
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/logic/util/util_stat.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/util/unit_level_up_data.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -207,7 +207,7 @@ data::hero_make_data hero_manager::make_default_make_data(bool in_is_for_ui, int
 }
 
 int32_t hero_manager::monster_skill_index() const {
-  using contents::skill::logic::skill_enum;
+  using ::vesk::obj::unit::skill_record::skill_enum;
   return ::vesk::logic::services::skills().get_equipped_skill_index(false, -1, skill_enum::SLOT_MONSTER_SKILL);
 }
 

@@ -1,8 +1,6 @@
 #pragma once
-// The heroine's fixed numbers and the bone table her body dresses: each bone type names
-// a bone of her skeleton and the texture folder of its pictures ("" for the optional
-// bones that have no folder).
-#include <string>
+// The heroine's fixed numbers and the bone types her body dresses (the bone table that
+// names their bones and texture folders is her body's, in the unit core's body_hero_type).
 
 namespace vesk::obj::hero::ui {
 
@@ -24,10 +22,6 @@ struct hero_enum {
   static constexpr int BONE_TYPE_LEG_LEFT = 7;
   static constexpr int BONE_TYPE_MAGIC_CIRCLE = 8;
   static constexpr int BONE_TYPE_IRON_R = 18;
-
-  // "" for a type outside the table.
-  static std::string get_bone_name(int in_bone_type);
-  static std::string get_path(int in_bone_type);
 };
 
 }  // namespace vesk::obj::hero::ui

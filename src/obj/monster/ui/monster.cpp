@@ -4,10 +4,6 @@
 #include <cmath>
 
 #include "common_lib/stage/stage_manager.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_effect_data.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -16,11 +12,15 @@
 #include "logic/services/skill_service.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/data/monster_enum.h"
-#include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/team/util/util_team_abstract.h"
+#include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
@@ -49,7 +49,7 @@ constexpr double BUBBLE_GAP = 98;
 int current_stage() { return static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id()); }
 
 double reserved_hp_of(const logic::data::monster_make_data& in_data) {
-  if (const auto* reserve = std::any_cast<logic::data::monster_reserve_data>(&in_data.additional_info()))
+  if (const auto* reserve = std::any_cast<::vesk::obj::unit::data::monster_reserve_data>(&in_data.additional_info()))
     return reserve->hp();
   return -1;
 }
@@ -159,7 +159,7 @@ bool monster::refresh_stat_monster_skill() {
   const int32_t skill_index = skills.get_equipped_skill_index(is_enemy, -1, SKILL_SLOT_MONSTER);
   if (skill_index < 0) return false;
   if (!skills.get_learned_skill(is_enemy, skill_index)) return false;
-  const auto row = ::vesk::contents::skill::logic::data::local_data::getInstance().get_data_using_index(skill_index);
+  const auto row = ::vesk::obj::unit::skill_record::local_data::getInstance().get_data_using_index(skill_index);
   if (!row || !row->monster_data() || row->monster_data()->monster_index() != index_) return false;
   auto made = skills.make_monster_skill_stat(skill_index, team_);
   return made && stat() && stat()->clone(made.get());
@@ -173,8 +173,8 @@ bool monster::check_shield_from_maker() {
   auto* abilities = maker ? maker->ability_data() : nullptr;
   const auto* shield = abilities ? abilities->get_ability_stat_data(ABILITY_SHIELD_SUMMON_MINI_MARTIN_TYPE) : nullptr;
   if (!shield || !shield->is_enable_use(1, false)) return false;
-  namespace skill = ::vesk::contents::skill::logic;
-  const auto row = skill::data::local_data::getInstance().get_data_using_index(SKILL_SHIELD);
+  namespace skill = ::vesk::obj::unit::skill_record;
+  const auto row = skill::local_data::getInstance().get_data_using_index(SKILL_SHIELD);
   if (!row) return false;
   auto effect = std::make_shared<const skill::skill_effect_data>(SKILL_SHIELD, 9999, 1, 1, row->buff_index(), nullptr,
                                                                  0, false, 0, 0, false);

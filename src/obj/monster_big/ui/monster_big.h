@@ -11,7 +11,7 @@
 #include "obj/monster_big/logic/data/monster_big_layer_data.h"
 #include "obj/unit/unit_kind.h"
 
-namespace vesk::obj::monster_big_obj::ui {
+namespace vesk::obj::monster_big::ui::part {
 class monster_big_obj;
 }
 
@@ -23,7 +23,7 @@ class util_monster_big;
 
 class monster_big : public ::vesk::obj::unit::unit_kind {
  public:
-  using part_ptr = std::shared_ptr<::vesk::obj::monster_big_obj::ui::monster_big_obj>;
+  using part_ptr = std::shared_ptr<::vesk::obj::monster_big::ui::part::monster_big_obj>;
   static constexpr int DEFAULT_ID = 2000;
   static constexpr int ABILITY_UNIQUE_TRIGGER = 157;
 

@@ -1,6 +1,5 @@
 #include "obj/unit/attack/unit_attack_normal.h"
 
-#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/services/bullet_service.h"
@@ -10,6 +9,7 @@
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 #include "obj/unit/stat/unit_bullet_info.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit.h"

@@ -9,7 +9,7 @@ namespace vesk::obj::unit::stat {
 class unit_bullet_info;
 }
 
-namespace vesk::contents::skill::logic {
+namespace vesk::obj::unit::skill_record {
 class skill_effect_data;
 }
 
@@ -52,7 +52,7 @@ class unit_attack_normal : public unit_attack_abstract {
   double attack_interval_;
   // The on-hit skill values of the swing being delivered (from the before-attack
   // abilities), null otherwise.
-  std::shared_ptr<const contents::skill::logic::skill_effect_data> swing_effect_;
+  std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data> swing_effect_;
 };
 
 }  // namespace vesk::obj::unit::attack

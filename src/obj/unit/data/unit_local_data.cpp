@@ -5,19 +5,14 @@
 #include "logic/ability/ability_stat_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/util/util.h"
-#include "obj/bullet/logic/bullet_unit_data/bullet_unit_data.h"
-#include "obj/bullet/logic/bullet_unit_data/local_data.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat_ratio.h"
 
 namespace vesk::obj::unit::data {
 
 unit_local_data::bullet_unit_row_source& unit_local_data::bullet_unit_rows() {
-  static bullet_unit_row_source source = [](int in_bullet_type) -> std::optional<nlohmann::json> {
-    auto row = ::vesk::obj::bullet::logic::bullet_unit_data::local_data::getInstance().get_data(in_bullet_type);
-    if (!row) return std::nullopt;
-    return row->row();
-  };
+  // No rows until the bullets' table reader joins (when the program starts).
+  static bullet_unit_row_source source = [](int) -> std::optional<nlohmann::json> { return std::nullopt; };
   return source;
 }
 

@@ -72,7 +72,8 @@ class unit_local_data {
   static constexpr const char* KEY_DAMAGE_REDUCE_RATIO = "dr_r";
 
   // The row of the bullet-unit table of a bullet type, none when the table has none.
-  // Answered by the bullet-unit table reader; tests may install their own rows.
+  // Answered by the bullet-unit table reader, which the bullet kind joins when the program
+  // starts; tests may install their own rows.
   using bullet_unit_row_source = std::function<std::optional<nlohmann::json>(int in_bullet_type)>;
   static bullet_unit_row_source& bullet_unit_rows();
 

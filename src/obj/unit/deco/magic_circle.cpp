@@ -1,7 +1,7 @@
 #include "obj/unit/deco/magic_circle.h"
 
 #include "logic/battle/battle_manager.h"
-#include "obj/effect/logic/effect_enum.h"
+#include "logic/battle/effect_enum.h"
 #include "obj/effect/logic/effect_info_manager.h"
 #include "obj/effect/logic/info/particle/effect_base_info_particle.h"
 #include "obj/effect/logic/info/particle/effect_info_particle.h"
@@ -14,7 +14,7 @@ std::shared_ptr<magic_circle> magic_circle::create(double in_unit_width) {
   std::shared_ptr<magic_circle> c(new magic_circle());
   c->set_touchable(false);
   c->set_visible(false);
-  const int32_t type = ::vesk::obj::effect::logic::effect_enum::TYPE_PARTICLE_MAGIC_CIRCLE;
+  const int32_t type = ::vesk::logic::battle::effect_enum::TYPE_PARTICLE_MAGIC_CIRCLE;
   auto& catalogue = ::vesk::obj::effect::logic::effect_info_manager::getInstance();
   const auto item = std::dynamic_pointer_cast<info::effect_info_particle>(catalogue.get_item(type));
   const auto base =

@@ -1,8 +1,8 @@
 #include "obj/unit/model/body_hero_type.h"
 
+#include <array>
 #include <set>
 
-#include "obj/hero/ui/hero_enum.h"
 #include "obj/unit/model/dress_data.h"
 #include "platform/display/skeleton/armature.h"
 #include "platform/display/skeleton/skeleton_factory.h"
@@ -10,13 +10,34 @@
 
 namespace vesk::obj::unit::model {
 
+namespace {
+// The heroine's bone table: each bone type names a bone of her skeleton and the texture
+// folder of its pictures ("" for the optional bones that have no folder, and for a type
+// outside the table).
+constexpr std::array<const char*, 19> HERO_BONES = {"weapon",    "shield",     "head",      "body",         "cape",
+                                                    "hand_left", "leg_right",  "leg_left",  "magic_circle", "muffler",
+                                                    "tail",      "wing_right", "wing_left", "pumky_l",      "pumky_r",
+                                                    "yuria_l",   "yuria_r",    "iron_l",    "iron_r"};
+constexpr std::array<const char*, 13> HERO_BONE_PATHS = {"weapon/", "shield/", "head/",  "body/",         "cape/",
+                                                         "hand_l/", "leg_r/",  "leg_l/", "magic_circle/", "muffler/",
+                                                         "tail/",   "wing_r/", "wing_l/"};
+
+std::string hero_bone_name(int in_bone_type) {
+  return in_bone_type >= 0 && in_bone_type < static_cast<int>(HERO_BONES.size()) ? HERO_BONES[in_bone_type] : "";
+}
+std::string hero_bone_path(int in_bone_type) {
+  return in_bone_type >= 0 && in_bone_type < static_cast<int>(HERO_BONE_PATHS.size()) ? HERO_BONE_PATHS[in_bone_type]
+                                                                                      : "";
+}
+}  // namespace
+
 std::function<const dress_data*(int)>& body_hero_type::dress_lookup() {
   static std::function<const dress_data*(int)> lookup;
   return lookup;
 }
 
 bool body_hero_type::set_equip_internal2(int in_bone_type, const std::string& in_texture_name) {
-  const std::string bone = ::vesk::obj::hero::ui::hero_enum::get_bone_name(in_bone_type);
+  const std::string bone = hero_bone_name(in_bone_type);
   if (bone.empty() || !armature_set_ || !armature_set_->armature()) return false;
   auto& a = *armature_set_->armature();
   if (!a.get_bone(bone)) return false;
@@ -24,7 +45,7 @@ bool body_hero_type::set_equip_internal2(int in_bone_type, const std::string& in
     a.set_bone_visible(bone, false);
     return true;
   }
-  const std::string name = "parts/" + ::vesk::obj::hero::ui::hero_enum::get_path(in_bone_type) + in_texture_name;
+  const std::string name = "parts/" + hero_bone_path(in_bone_type) + in_texture_name;
   auto tex = factory_ ? factory_->get_texture(armature_set_->armature_name(), name) : nullptr;
   if (!tex) {
     a.set_bone_visible(bone, false);
@@ -45,7 +66,7 @@ bool body_hero_type::set_equip(const dress_data* in_dress_data) {
   }
   if (armature_set_ && armature_set_->armature()) {
     for (int type : in_dress_data->show_bone_type_vec) {
-      const std::string bone = ::vesk::obj::hero::ui::hero_enum::get_bone_name(type);
+      const std::string bone = hero_bone_name(type);
       if (type >= 0 && !bone.empty()) armature_set_->armature()->set_bone_visible(bone, true);
     }
   }
@@ -57,7 +78,7 @@ bool body_hero_type::reset_texture() {
                                                                {5, "h_l0"}, {6, "l_r0"}, {7, "l_l0"}, {4, "c0"}};
   for (auto [type, texture] : DEFAULT_OUTFIT) set_equip_internal2(type, texture);
   for (int type = 8; type <= 18; ++type) {
-    const std::string bone = ::vesk::obj::hero::ui::hero_enum::get_bone_name(type);
+    const std::string bone = hero_bone_name(type);
     if (armature_set_ && armature_set_->armature() && armature_set_->armature()->get_bone(bone))
       armature_set_->armature()->set_bone_visible(bone, false);
   }

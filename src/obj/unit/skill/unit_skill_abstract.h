@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace vesk::contents::skill::logic {
+namespace vesk::obj::unit::skill_record {
 class skill_effect_data;
 }
 namespace vesk::obj::unit {
@@ -17,7 +17,7 @@ namespace vesk::obj::unit::skill {
 class unit_skill_abstract {
  public:
   using unit_ptr = std::shared_ptr<unit>;
-  using effect_ptr = std::shared_ptr<const contents::skill::logic::skill_effect_data>;
+  using effect_ptr = std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data>;
 
   unit_skill_abstract(unit* in_unit, int in_skill_index) : skill_index_(in_skill_index), unit_(in_unit) {}
   virtual ~unit_skill_abstract() = default;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "obj/skill_obj/skill_obj_manager.h"
+#include "obj/unit/skill/skill_obj_parts.h"
 #include "obj/unit/unit.h"
 #include "platform/core/clock.h"
 
@@ -36,7 +36,7 @@ bool unit_skill_joe::use_skill(const std::vector<unit_ptr>& in_targets, bool, ef
   }
   fire(shots, false);
   // The iron ball follows even when no shot could leave.
-  auto& objs = skill_obj::skill_obj_manager::getInstance();
+  auto& objs = skill_obj_parts::joined();
   objs.make_skill(SKILL_IRONBALL, unit_->shared_unit(), in_targets, false, std::move(in_effect), in_target_type, 0);
   objs.show_skill_use_notice(unit_->shared_unit(), skill_index_);
   return true;

@@ -5,7 +5,7 @@
 #include "logic/ability/ability_container.h"
 #include "logic/services/monster_service.h"
 #include "logic/services/registry.h"
-#include "obj/monster/logic/data/monster_reserve_data.h"
+#include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
@@ -51,7 +51,7 @@ bool unit_skill_make_dwarf::make_obj() {
          .list = list.get(),
          .hp_add = hp_add,
          .live_duration = unit_->skill_duration(),
-         .additional_info = monster::logic::data::monster_reserve_data(-1, -1, -1, agro, in_def_all, 0, -1, -1)});
+         .additional_info = ::vesk::obj::unit::data::monster_reserve_data(-1, -1, -1, agro, in_def_all, 0, -1, -1)});
   };
   // Only the first dwarf carries the side's defence bonus.
   make(unit_->y() - GAP_Y, abilities.get_ratio(DEF_ADD_ALL_WHEN_DWARF_EXIST, true));

@@ -1,8 +1,8 @@
 #include "obj/unit/skill/unit_skill_sword_volley.h"
 
-#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/data/unit_local_data.h"
+#include "obj/unit/skill/skill_obj_parts.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_bullet_info.h"
 #include "obj/unit/stat/unit_stat.h"
@@ -33,8 +33,8 @@ bool unit_skill_sword_volley::fire(const std::vector<std::pair<point, unit_ptr>>
     const stat::unit_bullet_info info(BULLET_SWORD, at.first - base->offset_x(), at.second - base->offset_y());
     attacks.attack_using_bullet(
         unit_, target, &info, -1, nullptr, st->skill_attack(), st->origin_skill_attack_add_infinity(),
-        skill_obj::skill_obj_manager::getInstance().get_attack_skill_ratio(unit_, target.get(), unit_->skill_ratio()),
-        0, util::util_unit::getInstance().get_inverse_width(unit_, at.first), 0, in_use_hurt_ani, 0, 0, 0, false,
+        skill_obj_parts::joined().get_attack_skill_ratio(unit_, target.get(), unit_->skill_ratio()), 0,
+        util::util_unit::getInstance().get_inverse_width(unit_, at.first), 0, in_use_hurt_ani, 0, 0, 0, false,
         FRAME_MS * i, true);
   }
   return true;

@@ -1,9 +1,9 @@
 #include "obj/unit/state/state_flat_move.h"
 
-#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -59,7 +59,8 @@ void state_flat_move::check_flat(unit& in_unit) {
       continue;
     const double duration = in_unit.skill_duration() > 0 ? in_unit.skill_duration() : 3;
     // Skill 65's flat (buff 18): ratio and probability 1, no damage over time, no dodge.
-    const contents::skill::logic::skill_effect_data effect(65, duration, 1, 1, 18, nullptr, 0, false, 0, 0, false);
+    const ::vesk::obj::unit::skill_record::skill_effect_data effect(65, duration, 1, 1, 18, nullptr, 0, false, 0, 0,
+                                                                    false);
     stat::util::util_buff::getInstance().do_buff(target.get(), &in_unit, &effect);
     return;  // one per check: a flattened unit cannot be hurt, so the next check takes the next
   }

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "conf.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/converter/ability/converter_cooltime_ability_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
 #include "obj/unit/skill/unit_skill_abstract.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/util/util_skill.h"
 #include "platform/core/trace.h"
 
 namespace vesk::obj::unit::util {
 
-using contents::skill::logic::skill_enum;
+using ::vesk::obj::unit::skill_record::skill_enum;
 
 bool skill_rules::is_active_but_passive(int in_skill_index, bool in_is_check_state) {
   if (in_skill_index == 45 || in_skill_index == 113) return true;

@@ -5,10 +5,6 @@
 #include <stdexcept>
 
 #include "common_lib/stage/stage_manager.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_effect_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -22,11 +18,15 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
-#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_team_abstract.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/hurt_dps_data.h"
+#include "obj/unit/skill/skill_obj_parts.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/unit.h"
@@ -64,8 +64,8 @@ bool util_ability::has_ability(const unit* in_unit, int32_t in_ability_index) co
 namespace {
 
 using record_t = ::vesk::logic::ability::ability_stat_data;
-using sk = contents::skill::logic::skill_enum;
-using effect = contents::skill::logic::skill_effect_data;
+using sk = ::vesk::obj::unit::skill_record::skill_enum;
+using effect = ::vesk::obj::unit::skill_record::skill_effect_data;
 
 constexpr int32_t BUFF_TIME_SLOW = 13;
 constexpr int32_t BUFF_TINY = 20;
@@ -301,15 +301,15 @@ bool util_ability::use_skill(unit* in_unit, const record_t* in_record, int32_t i
       ::vesk::logic::converter::ability::converter_ability_skill_manager::getInstance().get_skill_index(
           in_record->index());
   if (index < 0) return false;
-  const auto record = contents::skill::logic::data::local_data::getInstance().get_data_using_index(index);
+  const auto record = ::vesk::obj::unit::skill_record::local_data::getInstance().get_data_using_index(index);
   if (!record) return false;
   std::unique_ptr<data::hurt_dps_data> dps;
   if (auto made = stat::util::util_buff::make_dps_data(in_unit->stat(), in_unit->unit_type(), in_unit->index(),
                                                        record->buff_index(), in_record->ratio()))
     dps = std::make_unique<data::hurt_dps_data>(*made);
   const double probability = in_prob_new > 0 ? in_prob_new : in_record->probability();
-  const double duration = skill_obj::skill_obj_manager::getInstance().get_duration(
-      index, in_unit->ability_data(), in_record->duration(), in_unit->team());
+  const double duration = skill::skill_obj_parts::joined().get_duration(index, in_unit->ability_data(),
+                                                                        in_record->duration(), in_unit->team());
   auto values = std::make_shared<const effect>(index, duration, in_record->ratio() + in_ratio_add, probability,
                                                record->buff_index(), std::move(dps), 0, false, skill_attack(*in_unit),
                                                origin_skill_attack(*in_unit), true);
@@ -331,7 +331,7 @@ bool util_ability::use_skill_using_target(unit* in_unit, const record_t* in_reco
       ::vesk::logic::converter::ability::converter_ability_skill_manager::getInstance().get_skill_index(
           in_record->index());
   const auto record =
-      index < 0 ? nullptr : contents::skill::logic::data::local_data::getInstance().get_data_using_index(index);
+      index < 0 ? nullptr : ::vesk::obj::unit::skill_record::local_data::getInstance().get_data_using_index(index);
   if (!record) return false;
   auto values = std::make_shared<const effect>(index, in_record->duration(), in_record->ratio(),
                                                in_record->probability(), record->buff_index(), nullptr, 0, false,

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -13,6 +12,7 @@
 #include "obj/team/team_abstract.h"
 #include "obj/unit/data/hurt_dps_data.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 #include "obj/unit/stat/buff_enum.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_buff.h"
@@ -25,7 +25,7 @@ namespace vesk::obj::unit::util {
 
 namespace {
 
-using effect = contents::skill::logic::skill_effect_data;
+using effect = ::vesk::obj::unit::skill_record::skill_effect_data;
 
 constexpr int BLOOD_SUCKING = 33;
 constexpr int SKILL_FLAT = 154;

@@ -1,12 +1,12 @@
 #include "obj/unit/util/util_ability_after_hurt.h"
 
-#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/services/monster_service.h"
 #include "logic/services/registry.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/unit.h"
@@ -86,8 +86,8 @@ bool util_ability_after_hurt::use_ability(unit* in_unit, unit* in_attacker, doub
     return r && r->is_enable_use(1, false) ? r : nullptr;
   };
   if (const auto* r = abilities->get_ability_stat_data(DAZZLE_HURT); r && in_attacker->is_hurt_enable()) {
-    const contents::skill::logic::skill_effect_data values(-1, r->duration(), 1, r->probability(), BUFF_DAZZLE, nullptr,
-                                                           0, false, 0, 0, true);
+    const ::vesk::obj::unit::skill_record::skill_effect_data values(-1, r->duration(), 1, r->probability(), BUFF_DAZZLE,
+                                                                    nullptr, 0, false, 0, 0, true);
     stat::util::util_buff::getInstance().do_buff(in_attacker, nullptr, &values);
   }
   if (usable(COUNTER_ATTACK) && in_attacker->is_hurt_enable() && in_unit->is_action_enable_state() &&

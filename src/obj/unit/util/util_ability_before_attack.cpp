@@ -1,9 +1,9 @@
 #include "obj/unit/util/util_ability_before_attack.h"
 
-#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "obj/unit/data/hurt_dps_data.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/unit.h"
@@ -22,7 +22,7 @@ util_ability_before_attack& util_ability_before_attack::getInstance() {
   return instance;
 }
 
-std::shared_ptr<const contents::skill::logic::skill_effect_data> util_ability_before_attack::find_ability(
+std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data> util_ability_before_attack::find_ability(
     unit* in_unit) const {
   if (!in_unit || !in_unit->ability_data()) return nullptr;
   const auto* record = in_unit->ability_data()->get_ability_stat_data(ABILITY_SHOCK_DURING_ATTACK);
@@ -32,7 +32,7 @@ std::shared_ptr<const contents::skill::logic::skill_effect_data> util_ability_be
   auto dps =
       stat::util::util_buff::make_dps_data(st, in_unit->unit_type(), in_unit->index(), BUFF_SHOCK, record->ratio());
   // Ratio and probability 1: the shock lands once the ability's own roll has passed.
-  return std::make_shared<const contents::skill::logic::skill_effect_data>(
+  return std::make_shared<const ::vesk::obj::unit::skill_record::skill_effect_data>(
       SKILL_SHOCK, record->duration(), 1, 1, BUFF_SHOCK, dps ? std::make_unique<data::hurt_dps_data>(*dps) : nullptr, 0,
       false, st->skill_attack(), st->origin_skill_attack_add_infinity(), true);
 }

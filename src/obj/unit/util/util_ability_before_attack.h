@@ -3,7 +3,7 @@
 // ability (8) makes the swing carry the shock skill's effect. Process-wide, stateless.
 #include <memory>
 
-namespace vesk::contents::skill::logic {
+namespace vesk::obj::unit::skill_record {
 class skill_effect_data;
 }
 namespace vesk::obj::unit {
@@ -18,7 +18,7 @@ class util_ability_before_attack {
 
   // The shock's effect record (skill 1, certain once the ability's own roll passed), or
   // null when the unit holds no usable shock ability.
-  std::shared_ptr<const contents::skill::logic::skill_effect_data> find_ability(unit* in_unit) const;
+  std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data> find_ability(unit* in_unit) const;
 
  private:
   util_ability_before_attack() = default;

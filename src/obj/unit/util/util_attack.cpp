@@ -154,7 +154,7 @@ double util_attack::calc_atk_damage_add_ratio(const unit* in_unit, const unit* i
 
 bool util_attack::attack_using_bullet(
     unit* in_unit, const std::shared_ptr<unit>& in_target, const stat::unit_bullet_info* in_info, int in_skill_index,
-    std::shared_ptr<const contents::skill::logic::skill_effect_data> in_skill_effect_data, double in_attack,
+    std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data> in_skill_effect_data, double in_attack,
     double in_origin, double in_damage_add_ratio, double in_delay, double in_inverse_width, int in_knock_back_distance,
     bool in_use_hurt_ani, double in_splash_ratio, double in_shake_time, double in_critical_ratio,
     bool in_is_main_target, double in_delay_ms, bool in_is_skill_attack) const {

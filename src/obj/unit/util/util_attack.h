@@ -14,7 +14,7 @@ class unit_attack_abstract;
 }
 }  // namespace vesk::obj::unit
 
-namespace vesk::contents::skill::logic {
+namespace vesk::obj::unit::skill_record {
 class skill_effect_data;
 }
 
@@ -30,13 +30,12 @@ class util_attack {
   // The critical probability of one shot (halved off the main target, ability 182 on bosses).
   double critical_prob(const unit* in_unit, const unit* in_target, bool in_is_main_target) const;
   double calc_atk_damage_add_ratio(const unit* in_unit, const unit* in_target) const;
-  bool attack_using_bullet(unit* in_unit, const std::shared_ptr<unit>& in_target, const stat::unit_bullet_info* in_info,
-                           int in_skill_index,
-                           std::shared_ptr<const contents::skill::logic::skill_effect_data> in_skill_effect_data,
-                           double in_attack, double in_origin, double in_damage_add_ratio, double in_delay,
-                           double in_inverse_width, int in_knock_back_distance, bool in_use_hurt_ani,
-                           double in_splash_ratio, double in_shake_time, double in_critical_ratio,
-                           bool in_is_main_target, double in_delay_ms, bool in_is_skill_attack) const;
+  bool attack_using_bullet(
+      unit* in_unit, const std::shared_ptr<unit>& in_target, const stat::unit_bullet_info* in_info, int in_skill_index,
+      std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data> in_skill_effect_data, double in_attack,
+      double in_origin, double in_damage_add_ratio, double in_delay, double in_inverse_width,
+      int in_knock_back_distance, bool in_use_hurt_ani, double in_splash_ratio, double in_shake_time,
+      double in_critical_ratio, bool in_is_main_target, double in_delay_ms, bool in_is_skill_attack) const;
   bool make_attack_effect(unit* in_unit, int in_delay_frame) const;
 
  private:

@@ -8,9 +8,9 @@
 #include "logic/services/mission_service.h"
 #include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
 #include "platform/core/event_loop.h"
-#include "tutorial/tutorial_data_manager.h"
 
 namespace vesk::obj::unit::util {
 
@@ -25,7 +25,7 @@ constexpr int HERO_STAR = 3;
 }  // namespace
 
 bool util_level_up::level_up_auto() {
-  if (!tutorial::tutorial_data_manager::getInstance().is_exist(TUTORIAL_LEVEL_UP)) return false;
+  if (!::vesk::logic::services::tutorial().is_exist(TUTORIAL_LEVEL_UP)) return false;
   if (!logic::game::save_data::getInstance().is_level_up_auto()) return false;
   if (!common_lib::stage::stage_manager::getInstance().is_current_stage_dungeon_normal()) return false;
   std::vector<unit_level_up_data> vec = make_level_up_enable_unit_vec();

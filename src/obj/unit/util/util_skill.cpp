@@ -1,9 +1,6 @@
 #include "obj/unit/util/util_skill.h"
 
 #include "conf.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/ability/ability_container.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -33,6 +30,9 @@
 #include "obj/unit/skill/unit_skill_revival_opponent.h"
 #include "obj/unit/skill/unit_skill_roid.h"
 #include "obj/unit/skill/unit_skill_stage_pass.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/skill_rules.h"
@@ -44,7 +44,7 @@ namespace vesk::obj::unit::util {
 
 namespace {
 
-using sk = contents::skill::logic::skill_enum;
+using sk = ::vesk::obj::unit::skill_record::skill_enum;
 
 // Abilities that change the caster's own cast.
 constexpr int SKILL_CHANGE_TARGET_ALL = 17;
@@ -66,8 +66,8 @@ constexpr int SKILL_LALA = 106;
 constexpr int SKILL_JENNY = 109;
 constexpr int SKILL_GON = 110;
 
-const contents::skill::logic::data::local_data& skill_records() {
-  return contents::skill::logic::data::local_data::getInstance();
+const ::vesk::obj::unit::skill_record::local_data& skill_records() {
+  return ::vesk::obj::unit::skill_record::local_data::getInstance();
 }
 
 }  // namespace

@@ -7,12 +7,10 @@
 #include <memory>
 #include <vector>
 
-namespace vesk::contents::skill::logic {
+namespace vesk::obj::unit::skill_record {
 class skill_effect_data;
-namespace data {
 class skill_data;
-}
-}  // namespace vesk::contents::skill::logic
+}  // namespace vesk::obj::unit::skill_record
 namespace vesk::obj::unit {
 class unit;
 namespace skill {
@@ -26,8 +24,8 @@ class util_skill {
  public:
   using unit_ptr = std::shared_ptr<unit>;
   using unit_vec = std::vector<unit_ptr>;
-  using effect_ptr = std::shared_ptr<const contents::skill::logic::skill_effect_data>;
-  using skill_record = contents::skill::logic::data::skill_data;
+  using effect_ptr = std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data>;
+  using skill_record = ::vesk::obj::unit::skill_record::skill_data;
 
   static util_skill& getInstance();
 

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/ability/ability_enum.h"
 #include "logic/enums.h"
 #include "logic/services/monster_service.h"
@@ -12,6 +9,9 @@
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
@@ -21,7 +21,7 @@ namespace vesk::obj::unit::util {
 
 namespace {
 
-using sk = contents::skill::logic::skill_enum;
+using sk = ::vesk::obj::unit::skill_record::skill_enum;
 using ab = ::vesk::logic::ability::ability_enum;
 
 constexpr int SUB_TYPE_ATTACK = 0;
@@ -79,7 +79,7 @@ util_skill_target& util_skill_target::getInstance() {
 util_skill_target::unit_vec util_skill_target::find_target_using_index(int in_skill_index, unit* in_from,
                                                                        int in_target_type, bool in_is_for_use) const {
   if (!in_from) return {};
-  const auto record = contents::skill::logic::data::local_data::getInstance().get_data_using_index(in_skill_index);
+  const auto record = ::vesk::obj::unit::skill_record::local_data::getInstance().get_data_using_index(in_skill_index);
   if (!record) return {};
   return find_target(in_from->team_for_find_target(), in_from, in_skill_index, record->action_type(), in_target_type,
                      record->target_team(), in_is_for_use);

@@ -1,8 +1,8 @@
 #include "stages/ingame_abstract/game_ui/mode_skill.h"
 
 #include "common_lib/image/image_manager.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/skill_manager.h"
+#include "obj/unit/skill_record/skill_data.h"
 #include "platform/display/image.h"
 #include "stages/ingame_abstract/game_ui/skill_cooltime.h"
 

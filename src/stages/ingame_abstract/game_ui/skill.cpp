@@ -1,7 +1,6 @@
 #include "stages/ingame_abstract/game_ui/skill.h"
 
 #include "common_lib/stage/stage_manager.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
@@ -10,6 +9,7 @@
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
+#include "obj/unit/skill_record/skill_data.h"
 #include "stages/ingame_abstract/game_ui/skill_item.h"
 
 namespace vesk::stages::ingame_abstract::game_ui {

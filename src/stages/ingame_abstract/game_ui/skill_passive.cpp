@@ -6,12 +6,12 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "platform/display/display_events.h"
 #include "platform/display/touch.h"
 #include "ui/common/pic/pic.h"
@@ -49,7 +49,7 @@ bool skill_passive::reset() {
   if (!pic_) return false;
   const auto& stages = common_lib::stage::stage_manager::getInstance();
   const int index = contents::skill::logic::set_info::skill_set_info_manager::getInstance().get_skill_index(
-      -1, contents::skill::logic::skill_enum::SLOT_PASSIVE);
+      -1, ::vesk::obj::unit::skill_record::skill_enum::SLOT_PASSIVE);
   const auto record = index >= 0 ? contents::skill::logic::skill_manager::getInstance().get_data(index) : nullptr;
   if (!common_lib::stage::stage_manager::is_dungeon_hero_use(static_cast<int>(stages.current_stage_id())) || !record ||
       record->icon_index() < 0) {

@@ -9,10 +9,8 @@
 #include "common_lib/skeleton_loader/skeleton_loader_queue.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "logic/services/pet_service.h"
@@ -25,11 +23,13 @@
 #include "obj/effect/logic/effect_info_manager.h"
 #include "obj/effect/logic/info/db/effect_base_info_db.h"
 #include "obj/effect/logic/info/particle/effect_base_info_particle.h"
-#include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/team/team_abstract.h"
 #include "obj/team/util/util_team_abstract.h"
+#include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
@@ -144,7 +144,7 @@ bool asset_loader::load_monster_data(const reserve_list* in_list) {
       continue;
     }
     load_unit(entry->type(), entry->index());
-    if (const auto* details = std::any_cast<obj::monster::logic::data::monster_reserve_data>(&entry->additional_info()))
+    if (const auto* details = std::any_cast<::vesk::obj::unit::data::monster_reserve_data>(&entry->additional_info()))
       load_unit(details->drooby_change_unit_type(), details->drooby_change_unit_index());
   }
   return check_start_load();

@@ -4,8 +4,8 @@
 #include <any>
 
 #include "logic/battle/battle_manager.h"
-#include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/team/team_abstract.h"
+#include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
 #include "platform/core/clock.h"
@@ -31,9 +31,9 @@ bool util_make_monster::add_reserve(int in_team, int in_unit_type, int in_unit_i
   if (!side || in_unit_type < 0 || in_unit_index < 0 || in_lv < 1) return false;
   std::any extra;
   if (in_unit_type == obj::unit::unit_enum::UNIT_TYPE_MONSTER) {
-    extra = obj::monster::logic::data::monster_reserve_data(in_ingame_type, in_drooby_change_unit_type,
-                                                            in_drooby_change_unit_index, false, 0, in_hp, in_make_type,
-                                                            in_maker_id);
+    extra = ::vesk::obj::unit::data::monster_reserve_data(in_ingame_type, in_drooby_change_unit_type,
+                                                          in_drooby_change_unit_index, false, 0, in_hp, in_make_type,
+                                                          in_maker_id);
   }
   return side->add_reserve_item(in_unit_type, in_unit_index, in_lv, in_reinforcement_lv, in_transcedence_lv, in_star,
                                 std::move(extra));

@@ -1,6 +1,5 @@
 #include "stages/ingame_abstract/util/util_revival.h"
 
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -11,6 +10,7 @@
 #include "obj/team/team_abstract.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_list.h"
@@ -22,9 +22,9 @@
 
 namespace vesk::stages::ingame_abstract::util {
 
-using contents::skill::logic::skill_enum;
 using logic::battle::battle_manager;
 using obj::unit::unit_enum;
+using ::vesk::obj::unit::skill_record::skill_enum;
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "stages/ingame_abstract/util/util_skill_monster.h"
 
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "obj/monster/ui/monster_list_abstract.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 
 namespace vesk::stages::ingame_abstract::util {
 

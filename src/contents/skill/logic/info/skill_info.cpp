@@ -5,20 +5,22 @@
 
 #include "common_lib/save_data/record_reader.h"
 #include "conf.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/level_up/level_up_manager.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 
 namespace vesk::contents::skill::logic::info {
 
 namespace {
-int32_t level_cap(const skill_hero_data::skill_hero_data& in_row, int32_t in_index, bool in_is_exception_shield) {
-  if (in_is_exception_shield && in_index == static_cast<int32_t>(skill_enum::INDEX_SHIELD))
-    return skill_enum::MAX_LEVEL_SHIELD;
+int32_t level_cap(const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data& in_row, int32_t in_index,
+                  bool in_is_exception_shield) {
+  if (in_is_exception_shield &&
+      in_index == static_cast<int32_t>(::vesk::obj::unit::skill_record::skill_enum::INDEX_SHIELD))
+    return ::vesk::obj::unit::skill_record::skill_enum::MAX_LEVEL_SHIELD;
   return in_row.max_level();
 }
 }  // namespace

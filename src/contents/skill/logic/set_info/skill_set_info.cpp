@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/record_reader.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 
 namespace vesk::contents::skill::logic::set_info {
 
@@ -37,12 +37,14 @@ bool skill_set_info::equip_skill(int32_t in_slot, int32_t in_skill_index) {
   const auto& manager = skill_manager::getInstance();
   if (manager.is_set_index_pvp(index_)) {
     const auto skill = manager.get_data(in_skill_index);
-    if (!skill || skill->use_type() == skill_enum::USE_TYPE_ACTIVE) return false;
+    if (!skill || skill->use_type() == ::vesk::obj::unit::skill_record::skill_enum::USE_TYPE_ACTIVE) return false;
   }
   if (manager.is_not_enable_equip_dual(in_skill_index)) {
-    const bool normal_slot = in_slot == skill_enum::SLOT_1 || in_slot == skill_enum::SLOT_2;
-    const int32_t other =
-        info_.get_skill_index(in_slot == skill_enum::SLOT_1 ? skill_enum::SLOT_2 : skill_enum::SLOT_1);
+    const bool normal_slot = in_slot == ::vesk::obj::unit::skill_record::skill_enum::SLOT_1 ||
+                             in_slot == ::vesk::obj::unit::skill_record::skill_enum::SLOT_2;
+    const int32_t other = info_.get_skill_index(in_slot == ::vesk::obj::unit::skill_record::skill_enum::SLOT_1
+                                                    ? ::vesk::obj::unit::skill_record::skill_enum::SLOT_2
+                                                    : ::vesk::obj::unit::skill_record::skill_enum::SLOT_1);
     if (!normal_slot || manager.is_not_enable_equip_dual(other)) {
       const auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
       ::vesk::logic::notice::notice_manager::getInstance().show_notice(

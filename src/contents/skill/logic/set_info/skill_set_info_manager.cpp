@@ -8,11 +8,11 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/skill/logic/data/save_data_set.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::contents::skill::logic::set_info {
@@ -49,7 +49,8 @@ skill_set_info_manager::skill_set_info_manager() { make_empty_sets(); }
 
 void skill_set_info_manager::make_empty_sets() {
   data_.reset();
-  for (int32_t i = 0; i < skill_enum::SET_COUNT; ++i) data_.add(i, std::make_shared<skill_set_info>(i));
+  for (int32_t i = 0; i < ::vesk::obj::unit::skill_record::skill_enum::SET_COUNT; ++i)
+    data_.add(i, std::make_shared<skill_set_info>(i));
 }
 
 nlohmann::json skill_set_info_manager::save_info() const {
@@ -92,11 +93,13 @@ bool skill_set_info_manager::load_info_enemy(const nlohmann::json* in_data) {
     auto set = std::make_shared<skill_set_info>(index);
     // An opponent's set that does not read is left out: the battle goes on without it.
     if (!set->load(&record)) continue;
-    for (int32_t slot = skill_enum::SLOT_START; slot < skill_enum::SLOT_END; ++slot) {
+    for (int32_t slot = ::vesk::obj::unit::skill_record::skill_enum::SLOT_START;
+         slot < ::vesk::obj::unit::skill_record::skill_enum::SLOT_END; ++slot) {
       const int32_t skill = set->get_skill_index(slot);
       if (skill < 0) continue;
       const auto row = manager.get_data(skill);
-      if (!row || row->use_type() == skill_enum::USE_TYPE_ACTIVE || !skills.get_info_enemy(skill))
+      if (!row || row->use_type() == ::vesk::obj::unit::skill_record::skill_enum::USE_TYPE_ACTIVE ||
+          !skills.get_info_enemy(skill))
         set->unequip_skill_using_slot(slot);
     }
     data_enemy_->add(index, set);
@@ -132,7 +135,7 @@ bool skill_set_info_manager::reset() {
 
 int32_t skill_set_info_manager::set_in_use(int32_t in_set, bool in_is_enemy) const {
   if (in_set != -1) return in_set;
-  if (is_arena_shown()) return skill_enum::SET_INDEX_PVP;
+  if (is_arena_shown()) return ::vesk::obj::unit::skill_record::skill_enum::SET_INDEX_PVP;
   return in_is_enemy ? 0 : current_set_index_;
 }
 
@@ -209,7 +212,7 @@ bool skill_set_info_manager::clone_if_empty(int32_t in_set) {
 }
 
 bool skill_set_info_manager::check_exception() {
-  for (int32_t i = 0; i < skill_enum::SET_COUNT; ++i)
+  for (int32_t i = 0; i < ::vesk::obj::unit::skill_record::skill_enum::SET_COUNT; ++i)
     if (!data_.get<skill_set_info>(i)) return false;
   for (int32_t i : data_.index_vec()) check_exception_info(i);
   return true;

@@ -2,12 +2,9 @@
 
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/ability/ability_stat_lv_data.h"
@@ -15,6 +12,9 @@
 #include "logic/global_buff/global_buff_manager.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "obj/unit/unit_manager.h"
 
 namespace vesk::contents::skill::logic::util {
@@ -57,7 +57,9 @@ void util_buff::add_equipped(int32_t in_team, int32_t in_dungeon, const equip_lo
   auto& store = global_buff_manager::getInstance();
   auto& manager = skill_manager::getInstance();
   // Passive skills count in the two normal slots as well as in the passive slot.
-  for (int32_t slot : {skill_enum::SLOT_1, skill_enum::SLOT_2, skill_enum::SLOT_PASSIVE}) {
+  for (int32_t slot :
+       {::vesk::obj::unit::skill_record::skill_enum::SLOT_1, ::vesk::obj::unit::skill_record::skill_enum::SLOT_2,
+        ::vesk::obj::unit::skill_record::skill_enum::SLOT_PASSIVE}) {
     const int32_t skill = in_equip(slot);
     const auto* info = in_info(skill);
     const auto record = manager.get_data(skill);
@@ -67,7 +69,7 @@ void util_buff::add_equipped(int32_t in_team, int32_t in_dungeon, const equip_lo
                                                           info->cooltime(), info->duration());
     store.add(in_team, in_dungeon, global_buff_enum::PART_SKILL, &value);
   }
-  const int32_t monster_skill = in_equip(skill_enum::SLOT_MONSTER_SKILL);
+  const int32_t monster_skill = in_equip(::vesk::obj::unit::skill_record::skill_enum::SLOT_MONSTER_SKILL);
   const auto* info = in_info(monster_skill);
   const auto record = manager.get_data(monster_skill);
   if (!info || info->level() < 1 || !record || !record->monster_data()) return;

@@ -2,17 +2,17 @@
 
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_lv_data.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_enum.h"
@@ -20,7 +20,7 @@
 namespace vesk::contents::skill::logic::util {
 
 std::unique_ptr<obj::unit::stat::unit_stat> util_monster_skill::make_monster_skill_stat_using_data(
-    const data::skill_data* in_data, int32_t in_team, int32_t in_set_index) const {
+    const ::vesk::obj::unit::skill_record::skill_data* in_data, int32_t in_team, int32_t in_set_index) const {
   if (!in_data || !in_data->monster_data()) return nullptr;
   const auto& row = *in_data->monster_data();
   auto& monsters = obj::monster::logic::util::monster_manager::getInstance();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace vesk::contents::skill::logic::data {
+namespace vesk::obj::unit::skill_record {
 class skill_data;
 }
 namespace vesk::obj::unit::stat {
@@ -18,9 +18,8 @@ class util_monster_skill {
  public:
   // Team 2 reads the opponent's heroine and learned skill and buffs as in the PvP
   // dungeon. None without the skill's monster, its base stat or the heroine's stats.
-  std::unique_ptr<obj::unit::stat::unit_stat> make_monster_skill_stat_using_data(const data::skill_data* in_data,
-                                                                                 int32_t in_team,
-                                                                                 int32_t in_set_index) const;
+  std::unique_ptr<obj::unit::stat::unit_stat> make_monster_skill_stat_using_data(
+      const ::vesk::obj::unit::skill_record::skill_data* in_data, int32_t in_team, int32_t in_set_index) const;
   std::unique_ptr<obj::unit::stat::unit_stat> make_monster_skill_stat(int32_t in_skill_index, int32_t in_team,
                                                                       int32_t in_set_index) const;
   bool is_monster_skill(int32_t in_skill_index) const;

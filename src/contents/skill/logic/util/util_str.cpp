@@ -1,15 +1,15 @@
 #include "contents/skill/logic/util/util_str.h"
 
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/util/util.h"
 #include "obj/unit/data/unit_local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
 
@@ -87,8 +87,9 @@ std::string util_str::str_desc(int32_t in_skill_index, double in_ratio, double i
   return str_desc_using_data(row.get(), in_ratio, in_probability, in_cooltime, in_duration, in_target_type);
 }
 
-std::string util_str::str_desc_using_data(const data::skill_data* in_data, double in_ratio, double in_probability,
-                                          double in_cooltime, double in_duration, int32_t in_target_type) const {
+std::string util_str::str_desc_using_data(const ::vesk::obj::unit::skill_record::skill_data* in_data, double in_ratio,
+                                          double in_probability, double in_cooltime, double in_duration,
+                                          int32_t in_target_type) const {
   if (!in_data) return "";
   std::string out = in_data->desc();
   out = replace_first(out, "{0}", str_ratio(static_cast<int32_t>(in_data->index()), in_ratio));
@@ -117,9 +118,12 @@ std::string util_str::str_cooltime(double in_seconds) const {
 }
 
 std::string util_str::str_target_type(int32_t in_target_type, int32_t in_target_team, int32_t in_use_type) const {
-  const int32_t team = in_use_type == skill_enum::USE_TYPE_PASSIVE ? skill_enum::TARGET_TEAM_MY : in_target_team;
+  const int32_t team = in_use_type == ::vesk::obj::unit::skill_record::skill_enum::USE_TYPE_PASSIVE
+                           ? ::vesk::obj::unit::skill_record::skill_enum::TARGET_TEAM_MY
+                           : in_target_team;
   for (const auto& phrase : PHRASES)
-    if (phrase.type == in_target_type) return text(team == skill_enum::TARGET_TEAM_MY ? phrase.own : phrase.other);
+    if (phrase.type == in_target_type)
+      return text(team == ::vesk::obj::unit::skill_record::skill_enum::TARGET_TEAM_MY ? phrase.own : phrase.other);
   return "";
 }
 

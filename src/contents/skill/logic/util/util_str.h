@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vesk::contents::skill::logic::data {
+namespace vesk::obj::unit::skill_record {
 class skill_data;
 }
 
@@ -18,8 +18,9 @@ class util_str {
   std::string str_desc(int32_t in_skill_index, double in_ratio, double in_probability, double in_cooltime,
                        double in_duration, int32_t in_target_type) const;
   // {0} ratio, {1} probability, {2} cooltime, {3} duration, {5} target phrase; {4} stays.
-  std::string str_desc_using_data(const data::skill_data* in_data, double in_ratio, double in_probability,
-                                  double in_cooltime, double in_duration, int32_t in_target_type) const;
+  std::string str_desc_using_data(const ::vesk::obj::unit::skill_record::skill_data* in_data, double in_ratio,
+                                  double in_probability, double in_cooltime, double in_duration,
+                                  int32_t in_target_type) const;
   std::string str_cooltime(double in_seconds) const;
   // A passive skill (use type 1) speaks of the own side whatever its target team.
   std::string str_target_type(int32_t in_target_type, int32_t in_target_team, int32_t in_use_type) const;

@@ -4,11 +4,9 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "contents/skill/ui/widget/skill_ui_util.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
@@ -20,6 +18,8 @@
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/monster/ui/monster_factory.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
@@ -47,7 +47,8 @@ logic::skill_manager& rules() { return logic::skill_manager::getInstance(); }
 // The position of the monster skill's symbol among the card's pictures.
 constexpr std::size_t SYMBOL_IMG = 5;
 ::vesk::obj::unit::stat::stat_manager& stats() { return ::vesk::obj::unit::stat::stat_manager::getInstance(); }
-std::shared_ptr<::vesk::obj::monster::logic::data::monster_data> monster_of(const logic::data::skill_data* in_data) {
+std::shared_ptr<::vesk::obj::monster::logic::data::monster_data> monster_of(
+    const ::vesk::obj::unit::skill_record::skill_data* in_data) {
   if (!in_data || !in_data->monster_data()) return nullptr;
   return ::vesk::obj::monster::logic::util::monster_manager::getInstance().get_data(
       in_data->monster_data()->monster_index());
@@ -61,7 +62,7 @@ stat_group::stat_group() {
     rows_[i] = util::txt(this, 0, static_cast<double>(i) * 30, 400, 28, 17, 0xFFFFFF);
 }
 
-bool stat_group::set_info(int32_t in_level, const logic::data::skill_data* in_data) {
+bool stat_group::set_info(int32_t in_level, const ::vesk::obj::unit::skill_record::skill_data* in_data) {
   if (!in_data || !in_data->monster_data()) return false;
   const auto stat = rules().make_monster_skill_stat_using_data(in_data, 1, -1);
   if (!stat) return false;
@@ -145,7 +146,7 @@ double monster_skill_card_detail::fit_scale(double in_card_width, double in_mode
   return std::min(by_width, by_height);
 }
 
-bool monster_skill_card_detail::set_info(const logic::data::skill_data* in_data,
+bool monster_skill_card_detail::set_info(const ::vesk::obj::unit::skill_record::skill_data* in_data,
                                          const logic::info::skill_info* in_info) {
   const auto monster = monster_of(in_data);
   if (!monster || !rules().get_skill_hero_data_using_skill_index(static_cast<int32_t>(in_data->index()))) return false;
@@ -235,7 +236,8 @@ void stat::build() {
                                 WIDTH - 56, 4, 48, 48);
 }
 
-bool stat::set_info(const logic::data::skill_data* in_data, const logic::info::skill_info* in_info) {
+bool stat::set_info(const ::vesk::obj::unit::skill_record::skill_data* in_data,
+                    const logic::info::skill_info* in_info) {
   if (!in_data) return false;
   const auto unit_stat = rules().make_monster_skill_stat_using_data(in_data, 1, -1);
   if (!unit_stat) return false;

@@ -31,7 +31,7 @@ class stat_group;
 namespace vesk::obj::monster::ui {
 class monster;
 }
-namespace vesk::contents::skill::logic::data {
+namespace vesk::obj::unit::skill_record {
 class skill_data;
 }
 namespace vesk::contents::skill::logic::info {
@@ -46,7 +46,7 @@ class stat_group : public platform::display_object_container {
   static constexpr std::array<int32_t, 5> STATS = {0, 1, 2, 3, 4};
   stat_group();
   // False without a record, a monster-skill row, or a stat.
-  bool set_info(int32_t in_level, const logic::data::skill_data* in_data);
+  bool set_info(int32_t in_level, const ::vesk::obj::unit::skill_record::skill_data* in_data);
   const std::shared_ptr<platform::text_field>& row(int in_i) const { return rows_[in_i]; }
   void dispose() override;
 
@@ -64,7 +64,7 @@ class monster_skill_card_detail : public platform::display_object_container {
   static constexpr double MODEL_BOTTOM_Y = 290;
   explicit monster_skill_card_detail(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   void build();
-  bool set_info(const logic::data::skill_data* in_data, const logic::info::skill_info* in_info);
+  bool set_info(const ::vesk::obj::unit::skill_record::skill_data* in_data, const logic::info::skill_info* in_info);
   // The model's scale: kept when it fits, else the smaller of the two limits' ratios.
   static double fit_scale(double in_card_width, double in_model_width, double in_model_height);
   int32_t skill_index() const { return skill_index_; }
@@ -105,7 +105,7 @@ class stat : public platform::display_object_container {
   static constexpr double WIDTH = 360;
   explicit stat(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   void build();
-  bool set_info(const logic::data::skill_data* in_data, const logic::info::skill_info* in_info);
+  bool set_info(const ::vesk::obj::unit::skill_record::skill_data* in_data, const logic::info::skill_info* in_info);
   void show();
   void hide();
   const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "contents/skill/ui/widget/skill_ui_util.h"
 #include "loading/loading_manager.h"
 #include "logic/ability/ability_stat_lv_data.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "contents/skill/ui/widget/skill_ui_util.h"
 #include "contents/skill/ui/widget/skill_widgets.h"
 #include "logic/lang/lang_manager.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
@@ -29,8 +29,8 @@ namespace vesk::contents::skill::ui::skill_home {
 
 using kit = ::vesk::ui::util::gpu::util;
 using util = widget::skill_ui_util;
-using logic::skill_enum;
 using ::vesk::logic::lang::lang_manager;
+using ::vesk::obj::unit::skill_record::skill_enum;
 using ::vesk::ui::popup::gpu::popup_manager;
 
 namespace {
@@ -141,17 +141,18 @@ bool level_up::show_skill(int32_t in_skill_index) {
   const int32_t max_level = in_skill_index == SKILL_SHIELD ? SHIELD_MAX_LEVEL : row->max_level();
   const int32_t equip_type = row->equip_type();
   // The stat block first: a block that refuses its data leaves the panel empty.
-  if (equip_type == skill_enum::EQUIP_TYPE_MONSTER_SKILL) {
+  if (equip_type == ::vesk::obj::unit::skill_record::skill_enum::EQUIP_TYPE_MONSTER_SKILL) {
     if (!data->monster_data() || !stat_monster_->set_info(level, max_level, data->monster_data().get())) return false;
-  } else if (equip_type == skill_enum::EQUIP_TYPE_NORMAL || equip_type == skill_enum::EQUIP_TYPE_PASSIVE ||
-             equip_type == skill_enum::EQUIP_TYPE_PASSIVE_ONLY) {
+  } else if (equip_type == ::vesk::obj::unit::skill_record::skill_enum::EQUIP_TYPE_NORMAL ||
+             equip_type == ::vesk::obj::unit::skill_record::skill_enum::EQUIP_TYPE_PASSIVE ||
+             equip_type == ::vesk::obj::unit::skill_record::skill_enum::EQUIP_TYPE_PASSIVE_ONLY) {
     if (!stat_normal_->set_info(level, max_level, row.get(), data.get(), learned.get())) return false;
   } else {
     return false;
   }
   skill_index_ = in_skill_index;
   max_level_ = max_level;
-  const bool is_monster = equip_type == skill_enum::EQUIP_TYPE_MONSTER_SKILL;
+  const bool is_monster = equip_type == ::vesk::obj::unit::skill_record::skill_enum::EQUIP_TYPE_MONSTER_SKILL;
   stat_monster_->set_visible(is_monster);
   stat_normal_->set_visible(!is_monster);
   kit::set_visible(txt_monster_help_.get(), is_monster);
@@ -225,7 +226,7 @@ void level_up::on_level_up() {
 void level_up::on_tap_picture() {
   if (skill_index_ < 0) return;
   const auto data = rules().get_data(skill_index_);
-  if (!data || data->use_type() != skill_enum::USE_TYPE_MONSTER_SKILL) return;
+  if (!data || data->use_type() != ::vesk::obj::unit::skill_record::skill_enum::USE_TYPE_MONSTER_SKILL) return;
   (void)popup_manager::getInstance().show(::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_CARD,
                                           std::any(skill_index_));
 }

@@ -2,7 +2,6 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/ui/skill_home/card.h"
 #include "contents/skill/ui/skill_manage/skill_manage.h"
 #include "contents/skill/ui/widget/skill_ui_util.h"
@@ -12,6 +11,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "platform/core/weak_call.h"
 #include "ui/util/gpu/util.h"
 
@@ -153,7 +153,8 @@ bool skill_home_pvp::show(const std::any& in_arg) {
 }
 
 bool skill_home_pvp::refresh() {
-  (void)logic::set_info::skill_set_info_manager::getInstance().check_exception_info(logic::skill_enum::SET_INDEX_PVP);
+  (void)logic::set_info::skill_set_info_manager::getInstance().check_exception_info(
+      ::vesk::obj::unit::skill_record::skill_enum::SET_INDEX_PVP);
   return skill_home_abstract::refresh();
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <tuple>
 
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 
 namespace vesk::contents::skill::ui::skill_manage {
 
@@ -33,9 +33,9 @@ std::vector<int32_t> learned_list_util::sorted_skills(int in_kind, int in_direct
     // The sort kind's key first; a larger key comes first when descending.
     switch (in_kind) {
       case 1:
-        return in_e.use_type != logic::skill_enum::USE_TYPE_MONSTER_SKILL ? 1 : 0;
+        return in_e.use_type != ::vesk::obj::unit::skill_record::skill_enum::USE_TYPE_MONSTER_SKILL ? 1 : 0;
       case 2:
-        return in_e.use_type == logic::skill_enum::USE_TYPE_MONSTER_SKILL ? 1 : 0;
+        return in_e.use_type == ::vesk::obj::unit::skill_record::skill_enum::USE_TYPE_MONSTER_SKILL ? 1 : 0;
       default:
         return in_e.level;
     }

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "contents/skill/ui/skill_manage/learned_list_util.h"
 #include "contents/skill/ui/widget/skill_ui_util.h"
 #include "logic/lang/lang_manager.h"
+#include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/image.h"

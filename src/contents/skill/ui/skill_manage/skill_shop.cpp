@@ -4,11 +4,7 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "contents/skill/ui/skill_manage/learned_list_util.h"
 #include "contents/skill/ui/widget/skill_ui_util.h"
@@ -17,6 +13,10 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
@@ -38,7 +38,7 @@ namespace vesk::contents::skill::ui::skill_manage::skill_shop {
 
 using kit = ::vesk::ui::util::gpu::util;
 using util = widget::skill_ui_util;
-using logic::skill_enum;
+using ::vesk::obj::unit::skill_record::skill_enum;
 using ::vesk::ui::common::align_btn::obj::align_data;
 using ::vesk::ui::popup::gpu::popup_manager;
 
@@ -48,12 +48,14 @@ logic::skill_manager& rules() { return logic::skill_manager::getInstance(); }
 
 int32_t tutorial_skill() {
   auto& t = ::vesk::logic::services::tutorial();
-  if (t.is_playing(TUTORIAL_SKILL)) return static_cast<int32_t>(skill_enum::INDEX_FOR_TUTO);
-  if (t.is_playing(TUTORIAL_MONSTER_SKILL)) return static_cast<int32_t>(skill_enum::INDEX_FOR_TUTO_MONSTER_SKILL);
+  if (t.is_playing(TUTORIAL_SKILL))
+    return static_cast<int32_t>(::vesk::obj::unit::skill_record::skill_enum::INDEX_FOR_TUTO);
+  if (t.is_playing(TUTORIAL_MONSTER_SKILL))
+    return static_cast<int32_t>(::vesk::obj::unit::skill_record::skill_enum::INDEX_FOR_TUTO_MONSTER_SKILL);
   return -1;
 }
 
-bool is_condition_met(const logic::skill_hero_data::skill_hero_data& in_row) {
+bool is_condition_met(const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data& in_row) {
   if (in_row.skill_index() == tutorial_skill()) return true;
   auto& m = ::vesk::logic::buy_condition::buy_condition_manager::getInstance();
   for (const auto& c : in_row.buy_condition_vec())
@@ -149,7 +151,8 @@ void item::init() {
 }
 
 bool item::set_info(const std::any& in_data) {
-  const auto* r = std::any_cast<std::shared_ptr<logic::skill_hero_data::skill_hero_data>>(&in_data);
+  const auto* r =
+      std::any_cast<std::shared_ptr<::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data>>(&in_data);
   if (!r || !*r) return false;
   row_ = *r;
   return true;
@@ -162,7 +165,7 @@ bool item::refresh() {
   const int32_t skill = row_->skill_index();
   const auto data = rules().get_data(skill);
   if (!data) return false;
-  const bool is_monster = data->use_type() == skill_enum::USE_TYPE_MONSTER_SKILL;
+  const bool is_monster = data->use_type() == ::vesk::obj::unit::skill_record::skill_enum::USE_TYPE_MONSTER_SKILL;
   pic_->set_info(skill, true);
   img_symbol_ = kit::clear_img(img_symbol_, false);
   img_symbol_ = util::img(layer_.get(), atlas_, is_monster ? "symbol/monster_skill" : "symbol/skill", 120, 6, 26, 26);
@@ -228,7 +231,7 @@ void item::buy() {
 
 void item::on_detail() {
   if (!row_) return;
-  const unsigned kind = row_->equip_type() == skill_enum::EQUIP_TYPE_MONSTER_SKILL
+  const unsigned kind = row_->equip_type() == ::vesk::obj::unit::skill_record::skill_enum::EQUIP_TYPE_MONSTER_SKILL
                             ? ::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_CARD
                             : ::vesk::common_lib::popup::popup_enums::POPUP_SKILL_DETAIL;
   (void)popup_manager::getInstance().show(kind, std::any(row_->skill_index()));
@@ -271,9 +274,9 @@ std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) {
   const auto* d = std::any_cast<align_data>(&in_data);
   if (!d) return false;
-  auto& table = logic::skill_hero_data::local_data::getInstance();
+  auto& table = ::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance();
   auto& store = logic::info::skill_info_manager::getInstance();
-  std::vector<std::shared_ptr<logic::skill_hero_data::skill_hero_data>> rows;
+  std::vector<std::shared_ptr<::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data>> rows;
   for (int32_t i : table.index_vec()) {
     auto row = table.get_data_using_index(i);
     if (!row || row->skill_index() == SKILL_HIDDEN || store.get_info(row->skill_index()) ||
@@ -282,8 +285,9 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
     rows.push_back(row);
   }
   const bool desc = d->sort() != 0;
-  auto key = [kind = d->type()](const logic::skill_hero_data::skill_hero_data& in_r) -> double {
-    const bool is_monster = in_r.equip_type() == skill_enum::EQUIP_TYPE_MONSTER_SKILL;
+  auto key = [kind =
+                  d->type()](const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data& in_r) -> double {
+    const bool is_monster = in_r.equip_type() == ::vesk::obj::unit::skill_record::skill_enum::EQUIP_TYPE_MONSTER_SKILL;
     switch (kind) {
       case 1:
         // Cheaper first when descending: the price the player looks at first.

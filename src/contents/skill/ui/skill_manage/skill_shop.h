@@ -29,7 +29,7 @@ class pic_skill;
 namespace vesk::ui::util::gpu {
 class text_button;
 }
-namespace vesk::contents::skill::logic::skill_hero_data {
+namespace vesk::obj::unit::skill_record::skill_hero_data {
 class skill_hero_data;
 }
 namespace vesk::contents::skill::ui::widget {
@@ -88,7 +88,7 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   void init() override;
 
  private:
-  std::shared_ptr<logic::skill_hero_data::skill_hero_data> row_;
+  std::shared_ptr<::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data> row_;
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::image> img_line_;
   std::shared_ptr<platform::image> img_symbol_;
@@ -120,7 +120,7 @@ class list : public ::vesk::ui::gpu::list::listv {
 // The running skill tutorial's skill (4 in tutorial 10, 17 in tutorial 11), -1 for none.
 int32_t tutorial_skill();
 // Whether a shop row counts as buyable: its conditions met, or the tutorial's own skill.
-bool is_condition_met(const logic::skill_hero_data::skill_hero_data& in_row);
+bool is_condition_met(const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data& in_row);
 
 }  // namespace vesk::contents::skill::ui::skill_manage::skill_shop
 

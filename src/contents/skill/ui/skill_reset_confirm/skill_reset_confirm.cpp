@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "contents/skill/logic/data/skill_data.h"
 #include "contents/skill/logic/info/skill_info.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "contents/skill/ui/widget/skill_ui_util.h"
 #include "loading/loading_manager.h"
@@ -14,6 +12,8 @@
 #include "logic/services/material_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/image.h"

@@ -2,12 +2,12 @@
 
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "contents/skill/ui/widget/skill_ui_util.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
@@ -22,7 +22,7 @@ namespace vesk::contents::skill::ui::widget {
 
 using kit = ::vesk::ui::util::gpu::util;
 using util = skill_ui_util;
-using logic::skill_enum;
+using ::vesk::obj::unit::skill_record::skill_enum;
 using ::vesk::ui::common::pic::pic_skill;
 
 namespace {
@@ -46,7 +46,7 @@ void equip_skill::build() {
                             platform::weak_call(weak, [](equip_skill& in_self, const platform::common_event& in_e) {
                               if (kit::is_touch_end(in_e, in_self.pic_.get())) in_self.on_tap();
                             }));
-  if (slot_ == skill_enum::SLOT_PASSIVE) {
+  if (slot_ == ::vesk::obj::unit::skill_record::skill_enum::SLOT_PASSIVE) {
     txt_passive_ = util::txt(this, 0, 106, pic_->width(), 22, 15, 0xFFCC00, "center");
     kit::set_text(txt_passive_.get(), util::text("SKILL_PASSIVE"));
   }
@@ -63,7 +63,8 @@ void equip_skill::build() {
 
 bool equip_skill::refresh() {
   const int32_t index = rules().get_equip_index(slot_, set_index_);
-  if (slot_ == skill_enum::SLOT_PASSIVE) pic_->set_alpha(has_passive_slot() ? 1.0F : 0.5F);
+  if (slot_ == ::vesk::obj::unit::skill_record::skill_enum::SLOT_PASSIVE)
+    pic_->set_alpha(has_passive_slot() ? 1.0F : 0.5F);
   if (index < 0 || !logic::info::skill_info_manager::getInstance().get_info(index)) return reset();
   skill_index_ = index;
   pic_->set_info(index, false);
@@ -92,7 +93,7 @@ bool equip_skill::unselect() {
 }
 
 void equip_skill::on_tap() {
-  if (slot_ == skill_enum::SLOT_PASSIVE && !has_passive_slot()) {
+  if (slot_ == ::vesk::obj::unit::skill_record::skill_enum::SLOT_PASSIVE && !has_passive_slot()) {
     (void)rules().show_passive_slot_buy_popup();
     return;
   }

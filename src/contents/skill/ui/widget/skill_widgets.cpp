@@ -3,10 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 #include "contents/skill/logic/skill_manager.h"
-#include "contents/skill/logic/skill_monster_data/skill_monster_data.h"
 #include "contents/skill/ui/widget/skill_ui_util.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_manager.h"
@@ -14,6 +11,9 @@
 #include "logic/services/material_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
+#include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
@@ -41,7 +41,8 @@ stat_level_up::stat_level_up(const std::shared_ptr<platform::texture>& in_arrow)
   for (auto* t : {txt_current_.get(), txt_next_.get()}) t->set_outline(2, 0x000000);
 }
 
-std::string stat_level_up::str_value_at(const logic::skill_hero_data::skill_hero_data& in_row, int32_t in_level) {
+std::string stat_level_up::str_value_at(const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data& in_row,
+                                        int32_t in_level) {
   auto& m = level_up_manager::getInstance();
   const double v = m.calc_value(in_level, in_row.ratio(), in_row.probability(), in_row.cooltime(), in_row.duration(),
                                 in_row.level_up_inc_type(), in_row.level_up_inc_value());
@@ -49,7 +50,8 @@ std::string stat_level_up::str_value_at(const logic::skill_hero_data::skill_hero
 }
 
 bool stat_level_up::set_info(int32_t in_level, int32_t in_max_level,
-                             const logic::skill_hero_data::skill_hero_data* in_row, const std::string& in_prefix) {
+                             const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data* in_row,
+                             const std::string& in_prefix) {
   if (!in_row) return false;
   const bool below = in_level < in_max_level;
   for (platform::display_object* o : {static_cast<platform::display_object*>(img_arrow_.get()),
@@ -80,8 +82,9 @@ stat_normal_skill::stat_normal_skill(const std::shared_ptr<platform::texture_atl
 }
 
 bool stat_normal_skill::set_info(int32_t in_level, int32_t in_max_level,
-                                 const logic::skill_hero_data::skill_hero_data* in_row,
-                                 const logic::data::skill_data* in_data, const logic::info::skill_info* in_info) {
+                                 const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data* in_row,
+                                 const ::vesk::obj::unit::skill_record::skill_data* in_data,
+                                 const logic::info::skill_info* in_info) {
   if (!in_row || !in_data || !in_info) return false;
   kit::set_text(txt_desc_.get(), logic::skill_manager::getInstance().str_desc_skill_hero(in_row->skill_index()));
   return line_->set_info(in_level, in_max_level, in_row, "");
@@ -100,8 +103,9 @@ stat_monster_skill_group::stat_monster_skill_group() {
   for (int i = 0; i < 5; ++i) rows_[i] = util::txt(this, (i % 2) * 215, (i / 2) * 30, 210, 28, 17, 0xFFFFFF);
 }
 
-bool stat_monster_skill_group::set_info(int32_t in_level, int32_t in_max_level,
-                                        const logic::skill_monster_data::skill_monster_data* in_row) {
+bool stat_monster_skill_group::set_info(
+    int32_t in_level, int32_t in_max_level,
+    const ::vesk::obj::unit::skill_record::skill_monster_data::skill_monster_data* in_row) {
   if (!in_row) return false;
   // Attack, skill attack, defence, skill defence, hp: base ratio and per-level step.
   static constexpr int32_t STATS[] = {0, 2, 1, 3, 4};

@@ -17,13 +17,13 @@ class texture;
 class texture_atlas;
 class text_field;
 }  // namespace vesk::platform
-namespace vesk::contents::skill::logic::skill_hero_data {
+namespace vesk::obj::unit::skill_record::skill_hero_data {
 class skill_hero_data;
 }
-namespace vesk::contents::skill::logic::skill_monster_data {
+namespace vesk::obj::unit::skill_record::skill_monster_data {
 class skill_monster_data;
 }
-namespace vesk::contents::skill::logic::data {
+namespace vesk::obj::unit::skill_record {
 class skill_data;
 }
 namespace vesk::contents::skill::logic::info {
@@ -37,10 +37,12 @@ class stat_level_up : public platform::display_object_container {
   static constexpr uint32_t COLOR_NEXT = 0x33FF00;
   explicit stat_level_up(const std::shared_ptr<platform::texture>& in_arrow);
   // False without a row; at or above the max level the line is hidden.
-  bool set_info(int32_t in_level, int32_t in_max_level, const logic::skill_hero_data::skill_hero_data* in_row,
+  bool set_info(int32_t in_level, int32_t in_max_level,
+                const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data* in_row,
                 const std::string& in_prefix);
   // The row's value at a level, as the line writes it.
-  static std::string str_value_at(const logic::skill_hero_data::skill_hero_data& in_row, int32_t in_level);
+  static std::string str_value_at(const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data& in_row,
+                                  int32_t in_level);
   const std::shared_ptr<platform::text_field>& txt_current() const { return txt_current_; }
   const std::shared_ptr<platform::text_field>& txt_next() const { return txt_next_; }
   const std::shared_ptr<platform::image>& img_arrow() const { return img_arrow_; }
@@ -56,8 +58,9 @@ class stat_level_up : public platform::display_object_container {
 class stat_normal_skill : public platform::display_object_container {
  public:
   explicit stat_normal_skill(const std::shared_ptr<platform::texture_atlas>& in_atlas);
-  bool set_info(int32_t in_level, int32_t in_max_level, const logic::skill_hero_data::skill_hero_data* in_row,
-                const logic::data::skill_data* in_data, const logic::info::skill_info* in_info);
+  bool set_info(int32_t in_level, int32_t in_max_level,
+                const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data* in_row,
+                const ::vesk::obj::unit::skill_record::skill_data* in_data, const logic::info::skill_info* in_info);
   void show() { set_visible(true); }
   void hide() { set_visible(false); }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
@@ -73,7 +76,8 @@ class stat_normal_skill : public platform::display_object_container {
 class stat_monster_skill_group : public platform::display_object_container {
  public:
   stat_monster_skill_group();
-  bool set_info(int32_t in_level, int32_t in_max_level, const logic::skill_monster_data::skill_monster_data* in_row);
+  bool set_info(int32_t in_level, int32_t in_max_level,
+                const ::vesk::obj::unit::skill_record::skill_monster_data::skill_monster_data* in_row);
   void show() { set_visible(true); }
   void hide() { set_visible(false); }
   const std::shared_ptr<platform::text_field>& row(int in_i) const { return rows_[in_i]; }

@@ -8,7 +8,7 @@
 namespace vesk::obj::unit {
 class unit;
 }
-namespace vesk::contents::skill::logic {
+namespace vesk::obj::unit::skill_record {
 class skill_effect_data;
 }
 
@@ -17,7 +17,7 @@ namespace vesk::obj::bullet::logic::data {
 class bullet_obj_data {
  public:
   using unit_ptr = std::shared_ptr<unit::unit>;
-  using skill_effect_ptr = std::shared_ptr<const contents::skill::logic::skill_effect_data>;
+  using skill_effect_ptr = std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data>;
 
   // What make_bullet is given, in its order (the wait before sending is not kept).
   struct fields {

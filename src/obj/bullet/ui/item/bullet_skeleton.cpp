@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "logic/battle/battle_manager.h"
+#include "logic/battle/effect_enum.h"
 #include "obj/bullet/logic/bullet_enum.h"
 #include "obj/bullet/logic/data/bullet_data.h"
 #include "obj/bullet/logic/data/local_data.h"
-#include "obj/effect/logic/effect_enum.h"
 #include "obj/unit/unit.h"
 #include "platform/core/clock.h"
 #include "ui/gpu/decoration.h"
@@ -62,7 +62,7 @@ void bullet_skeleton::on_ani_complete(const std::string& in_name) {
     deco_->show(ANI_POINT, true);
     if (auto target = data_->target()) {
       ::vesk::logic::battle::battle_manager::getInstance().make_effect(
-          effect::logic::effect_enum::TYPE_PARTICLE_CRITICAL_RANGE_LONG, nullptr, 0, target->center_x(),
+          ::vesk::logic::battle::effect_enum::TYPE_PARTICLE_CRITICAL_RANGE_LONG, nullptr, 0, target->center_x(),
           target->center_y(), 1, 0, 0, 0, ::vesk::logic::battle::battle_manager::FRAME_MS);
     }
     return;

@@ -5,14 +5,9 @@
 #include "logic/battle/battle_manager.h"
 #include "obj/game_obj/logic/data/game_obj_data.h"
 #include "obj/game_obj/logic/data/game_obj_ghost_info.h"
-#include "obj/hero/logic/data/hero_data.h"
-#include "obj/hero/logic/data/local_data.h"
-#include "obj/monster/logic/data/monster_data.h"
-#include "obj/monster/logic/util/monster_manager.h"
-#include "obj/pet/logic/data/local_data.h"
-#include "obj/pet/logic/data/pet_data.h"
 #include "obj/team/team_abstract.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/model/unit_model_db.h"
 #include "obj/unit/model/unit_model_sprite.h"
@@ -20,6 +15,7 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
+#include "obj/unit/unit_record_parts.h"
 
 namespace vesk::obj::game_obj::ui::type {
 
@@ -57,20 +53,20 @@ bool game_obj_ghost::init() {
 }
 
 bool game_obj_ghost::init_armature_set(const ::vesk::obj::unit::stat::unit_base_stat&) {
+  // The copied unit's record, from its kind's share of the unit records.
+  ::vesk::obj::unit::unit_record_parts records;
   const ::vesk::obj::unit::data::unit_local_data* row = nullptr;
   int folder_type = unit_enum::UNIT_TYPE_HERO;
   if (copied_unit_type_ == unit_enum::UNIT_TYPE_PET) {
-    row = ::vesk::obj::pet::logic::data::local_data::getInstance()
-              .get_data_using_index(copied_unit_index_ == -1 ? DEFAULT_PET : copied_unit_index_)
-              .get();
+    row = records.get_unit_local_data(unit_enum::UNIT_TYPE_PET,
+                                      copied_unit_index_ == -1 ? DEFAULT_PET : copied_unit_index_);
     folder_type = unit_enum::UNIT_TYPE_PET;
   } else if (copied_unit_type_ == unit_enum::UNIT_TYPE_MONSTER) {
-    row = ::vesk::obj::monster::logic::util::monster_manager::getInstance()
-              .get_data(copied_unit_index_ == -1 ? DEFAULT_MONSTER : copied_unit_index_)
-              .get();
+    row = records.get_unit_local_data(unit_enum::UNIT_TYPE_MONSTER,
+                                      copied_unit_index_ == -1 ? DEFAULT_MONSTER : copied_unit_index_);
     folder_type = unit_enum::UNIT_TYPE_MONSTER;
   } else {
-    row = ::vesk::obj::hero::logic::data::local_data::getInstance().get_data();
+    row = records.get_unit_local_data(unit_enum::UNIT_TYPE_HERO, -1);
   }
   if (!row || !row->base_stat() || !data()) return false;
   const auto& base = *row->base_stat();

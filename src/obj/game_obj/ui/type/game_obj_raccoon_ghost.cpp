@@ -1,12 +1,12 @@
 #include "obj/game_obj/ui/type/game_obj_raccoon_ghost.h"
 
-#include "obj/pet/logic/data/local_data.h"
-#include "obj/pet/logic/data/pet_data.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/model/unit_model_sprite.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/unit_enum.h"
+#include "obj/unit/unit_record_parts.h"
 
 namespace vesk::obj::game_obj::ui::type {
 
@@ -22,7 +22,9 @@ void game_obj_raccoon_ghost::init_model(double in_origin_scale) {
 }
 
 bool game_obj_raccoon_ghost::init_armature_set(const ::vesk::obj::unit::stat::unit_base_stat&) {
-  auto row = ::vesk::obj::pet::logic::data::local_data::getInstance().get_data_using_index(PET_RACCOON);
+  // The raccoon's record, from the pets' share of the unit records.
+  const auto* row = ::vesk::obj::unit::unit_record_parts().get_unit_local_data(
+      ::vesk::obj::unit::unit_enum::UNIT_TYPE_PET, PET_RACCOON);
   if (!row || !row->base_stat() || !data()) return false;
   const auto& base = *row->base_stat();
   data()->set_base_info(&base);

@@ -7,13 +7,13 @@
 #include "logic/ability/ability_container.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "obj/hero/logic/data/save_data.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/unit/info/unit_berry_info.h"
 #include "obj/unit/info/unit_styling_info.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace vesk::obj::hero::logic::info {
 
@@ -86,7 +86,7 @@ bool hero_info::refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t
   if (!in_is_force && in_set_index == last_built_set_) return false;
   int32_t lv = unit::unit_manager::getInstance().get_lv_using_dungeon(level_, in_dungeon_index);
   int32_t reinforcement_lv = reinforcement_lv_;
-  const auto& tuto = tutorial::tutorial_manager::getInstance();
+  auto& tuto = ::vesk::logic::services::tutorial();
   if (tuto.is_playing(1) || tuto.is_playing(31)) {
     lv = 1;
     reinforcement_lv = 0;

@@ -2,24 +2,24 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "contents/equipment/api/equipment_battle_stats.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
+#include "logic/services/tutorial_service.h"
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/local_data.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/unit/info/unit_berry_info.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/stat/buff_enum.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace vesk::obj::hero::logic::util {
 
@@ -42,7 +42,7 @@ bool util_stat::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::abil
   if (!unit::stat::stat_manager::getInstance().refresh_stat(in_stat, row->base_stat(), in_lv, in_reinforcement_lv, STAR,
                                                             0))
     return false;
-  const auto& tuto = tutorial::tutorial_manager::getInstance();
+  auto& tuto = ::vesk::logic::services::tutorial();
   if (tuto.is_playing(1) || tuto.is_playing(31)) return true;
   for (const auto& [stat_id, value] : *worn_stats) (void)in_stat->buff_origin(stat_id, value);
 
@@ -75,7 +75,7 @@ void util_stat::add_skill_abilities(::vesk::logic::ability::ability_container* i
     const int32_t skill = skills.get_equipped_skill_index(enemy, -1, slot);
     if (skill < 0) continue;
     const auto info = skills.get_learned_skill(enemy, skill);
-    const auto row = contents::skill::logic::data::local_data::getInstance().get_data_using_index(skill);
+    const auto row = ::vesk::obj::unit::skill_record::local_data::getInstance().get_data_using_index(skill);
     if (!info || !row || row->ability_index() < 0 || abilities.is_global_buff(row->ability_index())) continue;
     in_ability->refresh_ability(
         ::vesk::logic::ability::ability_stat_data(row->ability_index(), info->ratio, info->probability, info->cooltime,

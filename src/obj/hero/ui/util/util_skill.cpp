@@ -1,11 +1,6 @@
 #include "obj/hero/ui/util/util_skill.h"
 
 #include "common_lib/stage/stage_manager.h"
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_enum.h"
-#include "contents/skill/logic/skill_hero_data/local_data.h"
-#include "contents/skill/logic/skill_hero_data/skill_hero_data.h"
 #include "logic/ability/ability_enum.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -15,6 +10,11 @@
 #include "logic/services/skill_service.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/ui/hero.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/skill_rules.h"
 
@@ -22,7 +22,7 @@ namespace vesk::obj::hero::ui::util {
 
 namespace {
 
-namespace sk = ::vesk::contents::skill::logic;
+namespace sk = ::vesk::obj::unit::skill_record;
 using ::vesk::obj::hero::logic::hero_manager;
 using ::vesk::obj::unit::unit_enum;
 using ::vesk::obj::unit::data::unit_skill_data;
@@ -59,7 +59,7 @@ void util_skill::make_item_equipped(int in_slot) {
   const int index = skills.get_equipped_skill_index(enemy, -1, in_slot);
   if (index < 0) return;
   const auto owned = skills.get_learned_skill(enemy, index);
-  const auto record = sk::data::local_data::getInstance().get_data_using_index(index);
+  const auto record = sk::local_data::getInstance().get_data_using_index(index);
   const auto hero_row = sk::skill_hero_data::local_data::getInstance().get_data_using_skill_index(index);
   if (!owned || !record || !hero_row || record->use_type() != 0) return;
   unit_skill_data item;

@@ -15,8 +15,8 @@
 #include "obj/monster/ui/monster.h"
 #include "obj/monster/ui/monster_list_abstract.h"
 #include "obj/monster_big/ui/monster_big.h"
-#include "obj/monster_big_obj/ui/monster_big_obj.h"
 #include "obj/team/data/unit_index_lv_data.h"
+#include "obj/team/enemy_side_parts.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/core/clock.h"
@@ -136,8 +136,10 @@ int monster_manager::get_monster_type(const unit::unit* in_unit) const {
       return boss ? boss->type() : -1;
     }
     case 5: {
-      const auto* part = dynamic_cast<const monster_big_obj::ui::monster_big_obj*>(in_unit);
-      auto boss = part ? part->owner() : nullptr;
+      // A big boss's part answers with its boss's type; the boss's share of the enemy side
+      // names the boss a part belongs to.
+      const auto owner = obj::team::enemy_side_parts().monster_big_owner(*in_unit);
+      const auto* boss = dynamic_cast<const monster_big::ui::monster_big*>(owner.get());
       return boss ? boss->type() : -1;
     }
     default:

@@ -1,11 +1,12 @@
 #include "obj/monster/ui/type/monster_drooby.h"
 
-#include "obj/monster/logic/data/monster_reserve_data.h"
+#include "obj/unit/data/monster_reserve_data.h"
 
 namespace vesk::obj::monster::ui::type {
 
 monster_drooby::monster_drooby(logic::data::monster_make_data in_make_data) : monster(in_make_data) {
-  if (const auto* reserve = std::any_cast<logic::data::monster_reserve_data>(&in_make_data.additional_info())) {
+  if (const auto* reserve =
+          std::any_cast<::vesk::obj::unit::data::monster_reserve_data>(&in_make_data.additional_info())) {
     change_unit_type_ = reserve->drooby_change_unit_type();
     change_unit_index_ = reserve->drooby_change_unit_index();
   }

@@ -3,8 +3,8 @@
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
-#include "obj/monster/logic/data/monster_reserve_data.h"
 #include "obj/team/util/util_team_abstract.h"
+#include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/model/unit_model_db.h"
 #include "obj/unit/stat/buff_enum.h"
 #include "obj/unit/stat/unit_stat.h"
@@ -17,8 +17,8 @@ constexpr int ABILITY_AGRO = 60;
 constexpr int STAT_DEFENCE = 1;
 constexpr int BUFF_ID_DEF_ADD_ALL = ::vesk::obj::unit::stat::buff_enum::ID_TYPE_DEF_ADD_ALL;
 
-const logic::data::monster_reserve_data* reserve_of(const logic::data::monster_make_data& in_data) {
-  return std::any_cast<logic::data::monster_reserve_data>(&in_data.additional_info());
+const ::vesk::obj::unit::data::monster_reserve_data* reserve_of(const logic::data::monster_make_data& in_data) {
+  return std::any_cast<::vesk::obj::unit::data::monster_reserve_data>(&in_data.additional_info());
 }
 
 }  // namespace

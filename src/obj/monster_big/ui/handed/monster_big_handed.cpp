@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "contents/skill/logic/data/local_data.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
+#include "obj/monster_big/ui/part/handed/handed_hand.h"
 #include "obj/monster_big/ui/util/util_monster_big.h"
-#include "obj/monster_big_obj/ui/handed/handed_hand.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
+#include "obj/unit/skill_record/local_data.h"
+#include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/util_skill.h"
@@ -18,7 +18,7 @@
 namespace vesk::obj::monster_big::ui::handed {
 
 namespace {
-using ::vesk::obj::monster_big_obj::ui::handed::handed_hand;
+using ::vesk::obj::monster_big::ui::part::handed::handed_hand;
 using ::vesk::obj::unit::unit_enum;
 }  // namespace
 
@@ -150,8 +150,7 @@ void monster_big_handed::onUniqueAbility(const platform::common_event&) {
 }
 
 bool monster_big_handed::make_unique_ability(int in_skill_index, int in_target_type, int in_layer_type) {
-  const auto record =
-      ::vesk::contents::skill::logic::data::local_data::getInstance().get_data_using_index(in_skill_index);
+  const auto record = ::vesk::obj::unit::skill_record::local_data::getInstance().get_data_using_index(in_skill_index);
   if (!record) return false;
   const auto targets = ::vesk::obj::unit::util::util_skill_target::getInstance().find_target(
       team_for_find_target(), this, in_skill_index, record->action_type(), in_target_type, record->target_team(), true);

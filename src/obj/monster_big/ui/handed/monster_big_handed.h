@@ -10,7 +10,7 @@
 
 #include "obj/monster_big/ui/handed/handed_kind.h"
 #include "obj/monster_big/ui/monster_big.h"
-#include "obj/monster_big_obj/ui/handed/handed_hand.h"
+#include "obj/monster_big/ui/part/handed/handed_hand.h"
 
 namespace vesk::obj::monster_big::ui::handed {
 
@@ -41,8 +41,10 @@ class monster_big_handed : public monster_big {
   // "normal_talk" on the body.
   bool ani_sleep();
 
-  const std::shared_ptr<::vesk::obj::monster_big_obj::ui::handed::handed_hand>& hand_left() const { return hand_left_; }
-  const std::shared_ptr<::vesk::obj::monster_big_obj::ui::handed::handed_hand>& hand_right() const {
+  const std::shared_ptr<::vesk::obj::monster_big::ui::part::handed::handed_hand>& hand_left() const {
+    return hand_left_;
+  }
+  const std::shared_ptr<::vesk::obj::monster_big::ui::part::handed::handed_hand>& hand_right() const {
     return hand_right_;
   }
   const handed_kind& kind() const { return kind_; }
@@ -60,11 +62,12 @@ class monster_big_handed : public monster_big {
   void add_ability_side_left(std::vector<int>& in_ids) override;
 
   // The kind's hand, mirrored for the left one.
-  virtual std::shared_ptr<::vesk::obj::monster_big_obj::ui::handed::handed_hand> make_hand(int in_part_index, int in_id,
-                                                                                           bool in_is_inverse) = 0;
+  virtual std::shared_ptr<::vesk::obj::monster_big::ui::part::handed::handed_hand> make_hand(int in_part_index,
+                                                                                             int in_id,
+                                                                                             bool in_is_inverse) = 0;
   template <class H>
-  std::shared_ptr<::vesk::obj::monster_big_obj::ui::handed::handed_hand> make_hand_of(int in_part_index, int in_id,
-                                                                                      bool in_is_inverse) {
+  std::shared_ptr<::vesk::obj::monster_big::ui::part::handed::handed_hand> make_hand_of(int in_part_index, int in_id,
+                                                                                        bool in_is_inverse) {
     return std::make_shared<H>(in_part_index, in_id, team_, in_is_inverse, false,
                                std::static_pointer_cast<monster_big>(shared_unit()));
   }
@@ -77,12 +80,12 @@ class monster_big_handed : public monster_big {
   virtual bool make_unique_ability(int in_skill_index, int in_target_type, int in_layer_type);
 
  private:
-  void add_hand(const std::shared_ptr<::vesk::obj::monster_big_obj::ui::handed::handed_hand>& in_hand, double in_x,
+  void add_hand(const std::shared_ptr<::vesk::obj::monster_big::ui::part::handed::handed_hand>& in_hand, double in_x,
                 double in_y);
 
   handed_kind kind_;
-  std::shared_ptr<::vesk::obj::monster_big_obj::ui::handed::handed_hand> hand_left_;
-  std::shared_ptr<::vesk::obj::monster_big_obj::ui::handed::handed_hand> hand_right_;
+  std::shared_ptr<::vesk::obj::monster_big::ui::part::handed::handed_hand> hand_left_;
+  std::shared_ptr<::vesk::obj::monster_big::ui::part::handed::handed_hand> hand_right_;
   platform::listener_handle appear_end_listener_;
   platform::listener_handle hand_ready_end_listener_;
 };

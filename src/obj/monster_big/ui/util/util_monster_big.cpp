@@ -1,6 +1,6 @@
 #include "obj/monster_big/ui/util/util_monster_big.h"
 
-#include "obj/monster_big_obj/ui/monster_big_obj.h"
+#include "obj/monster_big/ui/part/monster_big_obj.h"
 
 namespace vesk::obj::monster_big::ui::util {
 
@@ -16,7 +16,7 @@ bool each(const util_monster_big::items* in_items, F in_fn) {
 
 }  // namespace
 
-using part = ::vesk::obj::monster_big_obj::ui::monster_big_obj;
+using part = ::vesk::obj::monster_big::ui::part::monster_big_obj;
 
 bool util_monster_big::reset_target(const items* in_items) const {
   return each(in_items, [](part& in_p) { in_p.reset_target(); });

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vesk::obj::monster_big_obj::ui {
+namespace vesk::obj::monster_big::ui::part {
 class monster_big_obj;
 }
 
@@ -13,7 +13,7 @@ namespace vesk::obj::monster_big::ui::util {
 
 class util_monster_big {
  public:
-  using items = std::vector<std::shared_ptr<::vesk::obj::monster_big_obj::ui::monster_big_obj>>;
+  using items = std::vector<std::shared_ptr<::vesk::obj::monster_big::ui::part::monster_big_obj>>;
 
   bool reset_target(const items* in_items) const;
   bool start_move(const items* in_items) const;

@@ -12,6 +12,7 @@
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/info/pet_info.h"
@@ -22,7 +23,6 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/trace.h"
-#include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::obj::pet::logic::util {
@@ -148,7 +148,7 @@ bool util_pick::take(int32_t in_pet_index, bool in_need_show_popup) {
   manager.dispatch_refresh(in_pet_index);
   ::vesk::logic::achievement::achievement_manager::getInstance().dispatch_complete(
       ::vesk::logic::achievement::achievement_enum::ID_PET_PICK());
-  auto& tutorials = tutorial::tutorial_manager::getInstance();
+  auto& tutorials = ::vesk::logic::services::tutorial();
   if (tutorials.is_playing(TUTORIAL_PET_TAKE_1) || tutorials.is_playing(TUTORIAL_PET_TAKE_2))
     manager.party_remove(-1, in_pet_index);
   else if (was_owned)

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/skill_obj/item/type_each/skill_obj_each_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit.h"
 #include "platform/core/dispose_list.h"
 #include "sound/sound_manager.h"
@@ -15,7 +15,7 @@
 namespace vesk::obj::skill_obj::item::type_each {
 
 namespace {
-using contents::skill::logic::skill_enum;
+using ::vesk::obj::unit::skill_record::skill_enum;
 }
 
 skill_obj_each::skill_obj_each(row_ptr in_data, skill_obj_ptr in_obj_data)

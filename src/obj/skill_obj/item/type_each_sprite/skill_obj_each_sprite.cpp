@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/effect/ui/util_effect_frames.h"
 #include "obj/skill_obj/item/type_each_sprite/skill_obj_each_sprite_data.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit.h"
 #include "platform/core/dispose_list.h"
 #include "platform/display/anim/juggler.h"
@@ -17,7 +17,7 @@
 namespace vesk::obj::skill_obj::item::type_each_sprite {
 
 namespace {
-using contents::skill::logic::skill_enum;
+using ::vesk::obj::unit::skill_record::skill_enum;
 }
 
 skill_obj_each_sprite::skill_obj_each_sprite(row_ptr in_data, skill_obj_ptr in_obj_data, double in_scale_x,

@@ -1,6 +1,6 @@
 #include "obj/skill_obj/item/type_each_sprite/skill_obj_ironball.h"
 
-#include "contents/skill/logic/data/skill_data.h"
+#include "obj/unit/skill_record/skill_data.h"
 #include "platform/display/movie_clip.h"
 
 namespace vesk::obj::skill_obj::item::type_each_sprite {

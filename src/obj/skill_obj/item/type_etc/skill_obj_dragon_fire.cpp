@@ -1,10 +1,10 @@
 #include "obj/skill_obj/item/type_etc/skill_obj_dragon_fire.h"
 
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit.h"
 #include "ui/gpu/decoration.h"
 #include "ui/util/skeleton/util.h"
@@ -24,7 +24,8 @@ void skill_obj_dragon_fire::init() {
   if (!container) return;
   auto weak = weak_self<skill_obj_dragon_fire>();
   deco_ = ui::util::skeleton::util::init_deco(
-      container.get(), contents::skill::logic::skill_enum::make_db_path(OPENING), OPENING, 0, 0, false, 1, 1, "", "",
+      container.get(), ::vesk::obj::unit::skill_record::skill_enum::make_db_path(OPENING), OPENING, 0, 0, false, 1, 1,
+      "", "",
       [weak](const platform::common_event&) {
         if (auto self = weak.lock(); self && !self->is_disposed()) self->on_loaded();
       },

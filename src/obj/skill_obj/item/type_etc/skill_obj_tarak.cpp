@@ -1,7 +1,7 @@
 #include "obj/skill_obj/item/type_etc/skill_obj_tarak.h"
 
-#include "contents/skill/logic/skill_enum.h"
 #include "obj/skill_obj/skill_obj_manager.h"
+#include "obj/unit/skill_record/skill_enum.h"
 
 namespace vesk::obj::skill_obj::item::type_etc {
 
@@ -10,9 +10,9 @@ bool skill_obj_tarak::do_process() {
   timeout_obj_.set_timeout(
       [this] {
         auto d = obj_data_;
-        skill_obj_manager::getInstance().make_skill(contents::skill::logic::skill_enum::INDEX_FIREBALL, d->from(),
-                                                    d->target_vec(), false, d->skill_effect_data(), d->target_type(),
-                                                    0);
+        skill_obj_manager::getInstance().make_skill(::vesk::obj::unit::skill_record::skill_enum::INDEX_FIREBALL,
+                                                    d->from(), d->target_vec(), false, d->skill_effect_data(),
+                                                    d->target_type(), 0);
         dispatch_complete();
       },
       scaled(RELAY_MS));

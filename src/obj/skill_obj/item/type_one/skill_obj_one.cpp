@@ -1,9 +1,9 @@
 #include "obj/skill_obj/item/type_one/skill_obj_one.h"
 
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit.h"
 #include "ui/gpu/decoration.h"
 #include "ui/util/skeleton/util.h"
@@ -11,7 +11,7 @@
 namespace vesk::obj::skill_obj::item::type_one {
 
 namespace {
-using contents::skill::logic::skill_enum;
+using ::vesk::obj::unit::skill_record::skill_enum;
 constexpr double BLIZZARD_EDGE = 100;
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "obj/skill_obj/item/type_one_particle/skill_obj_one_particle.h"
 
 #include "conf.h"
-#include "contents/skill/logic/data/skill_data.h"
 #include "logic/game/save_data.h"
+#include "obj/unit/skill_record/skill_data.h"
 #include "ui/gpu/particle_obj.h"
 
 namespace vesk::obj::skill_obj::item::type_one_particle {

@@ -6,8 +6,6 @@
 
 #include "common_lib/data/embed_data.h"
 #include "common_lib/stage/stage_manager.h"
-#include "contents/skill/logic/skill_effect_data.h"
-#include "contents/skill/logic/skill_enum.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/battle/battle_manager.h"
@@ -19,6 +17,8 @@
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/model/util_model.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/stat/buff_enum.h"
 #include "obj/unit/stat/stat_enum.h"
 #include "obj/unit/stat/unit_stat.h"
@@ -288,7 +288,7 @@ bool util_buff::do_buff_internal(unit* in_target, unit* in_from, const skill_eff
       if (const auto* a = in_target->ability_data())
         if (const auto* heal = a->get_ability_stat_data(ABILITY_SKILL_HEAL_WHEN_SHIELD_PET_POCHI))
           ::vesk::obj::unit::util::util_ability::getInstance().use_skill(
-              in_target, heal, contents::skill::logic::skill_enum::TARGET_TYPE_MYSELF, false, false);
+              in_target, heal, ::vesk::obj::unit::skill_record::skill_enum::TARGET_TYPE_MYSELF, false, false);
       return true;
     case 4:
     case 13:

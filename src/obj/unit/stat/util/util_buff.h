@@ -19,13 +19,13 @@ namespace vesk::obj::unit::stat {
 class unit_stat;
 }
 
-namespace vesk::contents::skill::logic {
+namespace vesk::obj::unit::skill_record {
 class skill_effect_data;
 }
 
 namespace vesk::obj::unit::stat::util {
 
-using ::vesk::contents::skill::logic::skill_effect_data;
+using ::vesk::obj::unit::skill_record::skill_effect_data;
 
 class util_buff {
  public:

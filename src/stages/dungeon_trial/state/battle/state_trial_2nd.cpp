@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "contents/skill/logic/data/skill_data.h"
-#include "contents/skill/logic/skill_effect_data.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
@@ -11,6 +9,8 @@
 #include "obj/skill_obj/item/type_etc/skill_obj_thunder_black_trial.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/team/my_team.h"
+#include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 #include "obj/unit/util/util_skill_target.h"
 #include "stages/dungeon_trial/dungeon_trial_enum.h"
 #include "stages/ingame_abstract/brain_abstract.h"
@@ -31,8 +31,8 @@ bool state_trial_2nd::cast_thunder() {
   auto targets = obj::unit::util::util_skill_target::getInstance().find_target(
       TEAM_ENEMY_SIDE, nullptr, en::SKILL_THUNDER, record->action_type(), TARGET_ALL, record->target_team(), true);
   if (targets.empty()) return false;
-  auto effect = std::make_shared<contents::skill::logic::skill_effect_data>(en::SKILL_THUNDER, -1, 1, 1, -1, nullptr, 0,
-                                                                            false, value, value, false);
+  auto effect = std::make_shared<::vesk::obj::unit::skill_record::skill_effect_data>(
+      en::SKILL_THUNDER, -1, 1, 1, -1, nullptr, 0, false, value, value, false);
   return obj::skill_obj::skill_obj_manager::getInstance().make_skill(en::SKILL_THUNDER, nullptr, targets, false, effect,
                                                                      TARGET_ALL, 0);
 }

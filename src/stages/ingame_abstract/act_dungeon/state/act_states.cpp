@@ -8,7 +8,6 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
-#include "contents/skill/logic/skill_effect_data.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
@@ -23,6 +22,7 @@
 #include "obj/team/my_team.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
+#include "obj/unit/skill_record/skill_effect_data.h"
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -346,8 +346,8 @@ void state_reset_formation::enter(state_owner* in_owner) {
   // The heal skill (4) on itself: buff 9 restores 20 % of the maximum hp, to the nearest
   // whole number, to each living unit; nobody is revived.
   if (auto units = side.get_unit_vec(false, nullptr, true)) {
-    const contents::skill::logic::skill_effect_data heal(ACT_SKILL_HEAL, 1, stage->info().heal_ratio, 1, ACT_BUFF_HEAL,
-                                                         nullptr, 0, false, 0, 0, false);
+    const ::vesk::obj::unit::skill_record::skill_effect_data heal(ACT_SKILL_HEAL, 1, stage->info().heal_ratio, 1,
+                                                                  ACT_BUFF_HEAL, nullptr, 0, false, 0, 0, false);
     auto& buffs = obj::unit::stat::util::util_buff::getInstance();
     for (const auto& u : *units)
       if (u && !u->is_dead()) (void)buffs.do_buff(u.get(), u.get(), &heal);

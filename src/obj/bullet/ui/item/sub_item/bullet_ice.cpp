@@ -1,7 +1,7 @@
 #include "obj/bullet/ui/item/sub_item/bullet_ice.h"
 
 #include "logic/battle/battle_manager.h"
-#include "obj/effect/logic/effect_enum.h"
+#include "logic/battle/effect_enum.h"
 #include "obj/effect/logic/effect_info_manager.h"
 #include "obj/effect/logic/info/effect_info.h"
 #include "obj/unit/data/unit_data.h"
@@ -10,7 +10,7 @@
 
 namespace vesk::obj::bullet::ui::item::sub_item {
 
-using effect::logic::effect_enum;
+using ::vesk::logic::battle::effect_enum;
 
 bool bullet_ice::do_process() {
   timer_.clear_timeout();

@@ -2,16 +2,16 @@
 
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
+#include "obj/monster_big/logic/part/data/monster_big_obj_enum.h"
+#include "obj/monster_big/ui/part/type/bolteron_giant_head/monster_big_obj_bolteron_giant_head.h"
 #include "obj/monster_big/ui/type/bolteron_giant/monster_big_bolteron_giant_brain.h"
 #include "obj/monster_big/ui/util/util_monster_big.h"
-#include "obj/monster_big_obj/logic/data/monster_big_obj_enum.h"
-#include "obj/monster_big_obj/ui/type/bolteron_giant_head/monster_big_obj_bolteron_giant_head.h"
 #include "obj/unit/data/unit_data.h"
 
 namespace vesk::obj::monster_big::ui::type::bolteron_giant {
 
 namespace {
-using ::vesk::obj::monster_big_obj::ui::type::bolteron_giant_head::monster_big_obj_bolteron_giant_head;
+using ::vesk::obj::monster_big::ui::part::type::bolteron_giant_head::monster_big_obj_bolteron_giant_head;
 constexpr double SCREEN_HEIGHT = 768;
 }  // namespace
 
@@ -20,7 +20,7 @@ bool monster_big_bolteron_giant::init() {
   set_x(static_cast<float>(::vesk::logic::enums::MAX_WIDTH / 2));
   set_y(static_cast<float>(SCREEN_HEIGHT));
   head_ = make_item<monster_big_obj_bolteron_giant_head>(
-      ::vesk::obj::monster_big_obj::logic::data::monster_big_obj_enum::INDEX_BOLTERON_GIANT_HEAD, HEAD_X, HEAD_Y);
+      ::vesk::obj::monster_big::logic::part::data::monster_big_obj_enum::INDEX_BOLTERON_GIANT_HEAD, HEAD_X, HEAD_Y);
   return true;
 }
 

@@ -6,7 +6,7 @@
 
 #include "obj/monster_big/ui/monster_big.h"
 
-namespace vesk::obj::monster_big_obj::ui::type::bolteron_giant_head {
+namespace vesk::obj::monster_big::ui::part::type::bolteron_giant_head {
 class monster_big_obj_bolteron_giant_head;
 }
 
@@ -37,7 +37,7 @@ class monster_big_bolteron_giant : public monster_big {
   bool ani_after_show() override;
 
  private:
-  std::shared_ptr<::vesk::obj::monster_big_obj::ui::type::bolteron_giant_head::monster_big_obj_bolteron_giant_head>
+  std::shared_ptr<::vesk::obj::monster_big::ui::part::type::bolteron_giant_head::monster_big_obj_bolteron_giant_head>
       head_;
 };
 

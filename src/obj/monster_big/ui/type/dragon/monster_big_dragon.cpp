@@ -1,10 +1,10 @@
 #include "obj/monster_big/ui/type/dragon/monster_big_dragon.h"
 
+#include "obj/monster_big/logic/part/data/monster_big_obj_enum.h"
+#include "obj/monster_big/ui/part/type/dragon_hand/dragon_hand.h"
 #include "obj/monster_big/ui/type/dragon/monster_big_dragon_brain.h"
 #include "obj/monster_big/ui/type/dragon/monster_big_dragon_enum.h"
 #include "obj/monster_big/ui/type/dragon/unit_model_dragon.h"
-#include "obj/monster_big_obj/logic/data/monster_big_obj_enum.h"
-#include "obj/monster_big_obj/ui/type/dragon_hand/dragon_hand.h"
 #include "obj/unit/unit_enum.h"
 
 namespace vesk::obj::monster_big::ui::type::dragon {
@@ -15,7 +15,7 @@ using e = monster_big_dragon_enum;
 constexpr ::vesk::obj::monster_big::ui::handed::handed_kind KIND{
     0.55,
     450,
-    ::vesk::obj::monster_big_obj::logic::data::monster_big_obj_enum::INDEX_DRAGON_HAND,
+    ::vesk::obj::monster_big::logic::part::data::monster_big_obj_enum::INDEX_DRAGON_HAND,
     500,
     280,
     -600,
@@ -37,10 +37,10 @@ void monster_big_dragon::init_brain(const std::string& in_name, int in_name_sub_
   brain_->init();
 }
 
-std::shared_ptr<::vesk::obj::monster_big_obj::ui::handed::handed_hand> monster_big_dragon::make_hand(
+std::shared_ptr<::vesk::obj::monster_big::ui::part::handed::handed_hand> monster_big_dragon::make_hand(
     int in_part_index, int in_id, bool in_is_inverse) {
-  return make_hand_of<::vesk::obj::monster_big_obj::ui::type::dragon_hand::dragon_hand>(in_part_index, in_id,
-                                                                                        in_is_inverse);
+  return make_hand_of<::vesk::obj::monster_big::ui::part::type::dragon_hand::dragon_hand>(in_part_index, in_id,
+                                                                                          in_is_inverse);
 }
 
 bool monster_big_dragon::set_sleep() {

@@ -1,10 +1,10 @@
 #include "obj/monster_big/ui/type/gullam/monster_big_gullam.h"
 
+#include "obj/monster_big/logic/part/data/monster_big_obj_enum.h"
+#include "obj/monster_big/ui/part/type/gullam_hand/gullam_hand.h"
 #include "obj/monster_big/ui/type/gullam/monster_big_gullam_brain.h"
 #include "obj/monster_big/ui/type/gullam/monster_big_gullam_enum.h"
 #include "obj/monster_big/ui/type/gullam/unit_model_gullam.h"
-#include "obj/monster_big_obj/logic/data/monster_big_obj_enum.h"
-#include "obj/monster_big_obj/ui/type/gullam_hand/gullam_hand.h"
 
 namespace vesk::obj::monster_big::ui::type::gullam {
 
@@ -14,7 +14,7 @@ using e = monster_big_gullam_enum;
 constexpr ::vesk::obj::monster_big::ui::handed::handed_kind KIND{
     0.5,
     170,
-    ::vesk::obj::monster_big_obj::logic::data::monster_big_obj_enum::INDEX_GULLAM_HAND,
+    ::vesk::obj::monster_big::logic::part::data::monster_big_obj_enum::INDEX_GULLAM_HAND,
     470,
     0,
     -470,
@@ -36,10 +36,10 @@ void monster_big_gullam::init_brain(const std::string& in_name, int in_name_sub_
   brain_->init();
 }
 
-std::shared_ptr<::vesk::obj::monster_big_obj::ui::handed::handed_hand> monster_big_gullam::make_hand(
+std::shared_ptr<::vesk::obj::monster_big::ui::part::handed::handed_hand> monster_big_gullam::make_hand(
     int in_part_index, int in_id, bool in_is_inverse) {
-  return make_hand_of<::vesk::obj::monster_big_obj::ui::type::gullam_hand::gullam_hand>(in_part_index, in_id,
-                                                                                        in_is_inverse);
+  return make_hand_of<::vesk::obj::monster_big::ui::part::type::gullam_hand::gullam_hand>(in_part_index, in_id,
+                                                                                          in_is_inverse);
 }
 
 }  // namespace vesk::obj::monster_big::ui::type::gullam

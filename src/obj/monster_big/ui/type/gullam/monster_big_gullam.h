@@ -13,8 +13,8 @@ class monster_big_gullam : public ::vesk::obj::monster_big::ui::handed::monster_
  protected:
   void init_model(double in_origin_scale) override;
   void init_brain(const std::string& in_name, int in_name_sub_type) override;
-  std::shared_ptr<::vesk::obj::monster_big_obj::ui::handed::handed_hand> make_hand(int in_part_index, int in_id,
-                                                                                   bool in_is_inverse) override;
+  std::shared_ptr<::vesk::obj::monster_big::ui::part::handed::handed_hand> make_hand(int in_part_index, int in_id,
+                                                                                     bool in_is_inverse) override;
 };
 
 }  // namespace vesk::obj::monster_big::ui::type::gullam

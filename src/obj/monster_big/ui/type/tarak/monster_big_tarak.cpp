@@ -4,11 +4,11 @@
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/monster_big/logic/data/monster_big_enum.h"
+#include "obj/monster_big/logic/part/data/monster_big_obj_enum.h"
+#include "obj/monster_big/ui/part/type/tarak_hand/tarak_hand.h"
 #include "obj/monster_big/ui/type/tarak/monster_big_tarak_brain.h"
 #include "obj/monster_big/ui/type/tarak/monster_big_tarak_enum.h"
 #include "obj/monster_big/ui/type/tarak/unit_model_tarak.h"
-#include "obj/monster_big_obj/logic/data/monster_big_obj_enum.h"
-#include "obj/monster_big_obj/ui/type/tarak_hand/tarak_hand.h"
 
 namespace vesk::obj::monster_big::ui::type::tarak {
 
@@ -20,7 +20,7 @@ constexpr int TUTORIAL_TARAK_STORY = 48;
 constexpr ::vesk::obj::monster_big::ui::handed::handed_kind KIND{
     0.5,
     50,
-    ::vesk::obj::monster_big_obj::logic::data::monster_big_obj_enum::INDEX_TARAK_HAND,
+    ::vesk::obj::monster_big::logic::part::data::monster_big_obj_enum::INDEX_TARAK_HAND,
     470,
     -90,
     -470,
@@ -42,10 +42,10 @@ void monster_big_tarak::init_brain(const std::string& in_name, int in_name_sub_t
   brain_->init();
 }
 
-std::shared_ptr<::vesk::obj::monster_big_obj::ui::handed::handed_hand> monster_big_tarak::make_hand(
+std::shared_ptr<::vesk::obj::monster_big::ui::part::handed::handed_hand> monster_big_tarak::make_hand(
     int in_part_index, int in_id, bool in_is_inverse) {
-  return make_hand_of<::vesk::obj::monster_big_obj::ui::type::tarak_hand::tarak_hand>(in_part_index, in_id,
-                                                                                      in_is_inverse);
+  return make_hand_of<::vesk::obj::monster_big::ui::part::type::tarak_hand::tarak_hand>(in_part_index, in_id,
+                                                                                        in_is_inverse);
 }
 
 void monster_big_tarak::on_appear_end() {
