@@ -18,10 +18,10 @@
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/contents_rank.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/free_count/free_count.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/paged_list.h"
+#include "contents/pvp/ui/pvp_select/pvp_normal/obj/score_row.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/pvp_select_pvp_normal.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/ranking/list/item.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/ranking/pvp_normal_ranking.h"
-#include "contents/pvp/ui/pvp_select/pvp_normal/record/list/item.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/record/pvp_normal_record.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/tab/tab_list.h"
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
@@ -65,6 +65,7 @@ using test::fake_game_server;
 using test::fake_request;
 using ui::popup::gpu::popup_manager;
 namespace sel = contents::pvp::ui::pvp_select;
+using fight_row = sel::pvp_normal::obj::score_row_of<contents::pvp::logic::data::pvp_record_data>;
 
 // A ranking page of 20 rows from a start rank (rank, uid, score a row); none from rank 41.
 std::string ranking_page(const fake_request& in_request) {
@@ -239,8 +240,8 @@ TEST_F(arena_milestone, the_player_enters_the_arena_pages_its_lists_and_buys_in_
   ASSERT_TRUE(records && records->list());
   ASSERT_TRUE(wait([&] { return records->list()->info_index() == 2; }));
   EXPECT_EQ(server_->requests_named("pvp_record_log_get_req").front().field("start_no"), "99999999");
-  auto attack = std::dynamic_pointer_cast<sel::pvp_normal::record::list::item>(records->list()->get_item(0));
-  auto defence = std::dynamic_pointer_cast<sel::pvp_normal::record::list::item>(records->list()->get_item(1));
+  auto attack = std::dynamic_pointer_cast<fight_row>(records->list()->get_item(0));
+  auto defence = std::dynamic_pointer_cast<fight_row>(records->list()->get_item(1));
   ASSERT_TRUE(attack && defence);
   EXPECT_TRUE(attack->data()->is_attack);
   EXPECT_EQ(attack->data()->score, 1020);

@@ -14,8 +14,6 @@
 #include "stages/dungeon_bolteron/state/state_stage_clear.h"
 #include "stages/dungeon_bolteron/state/state_stage_fail.h"
 #include "stages/dungeon_bolteron/state/state_stage_fail_move.h"
-#include "stages/ingame_abstract/state/state_bridge.h"
-#include "stages/ingame_abstract/state/state_idle.h"
 
 namespace vesk::stages::dungeon_bolteron {
 
@@ -30,41 +28,11 @@ bool brain::init_game_data() {
 
 brain::state_ptr brain::make_state(int in_type) {
   namespace st = dungeon_bolteron::state;
-  using en = dungeon_bolteron_enum;
-  switch (in_type) {
-    case en::STATE_IDLE:
-      return std::make_shared<ingame_abstract::state::state_idle>();
-    case en::STATE_BATTLE:
-      return std::make_shared<st::state_battle>();
-    case en::STATE_MAKE_MONSTER:
-      return std::make_shared<st::state_make_monster>();
-    case en::STATE_MONSTER_APPEAR:
-      return std::make_shared<st::state_monster_appear>();
-    case en::STATE_BRIDGE:
-      return std::make_shared<ingame_abstract::state::state_bridge>();
-    case en::STATE_RUN:
-      return std::make_shared<st::state_run>();
-    case en::STATE_RESULT:
-      return std::make_shared<st::state_result>();
-    case en::STATE_STAGE_CLEAR:
-      return std::make_shared<st::state_stage_clear>();
-    case en::STATE_STAGE_FAIL:
-      return std::make_shared<st::state_stage_fail>();
-    case en::STATE_STAGE_FAIL_MOVE:
-      return std::make_shared<st::state_stage_fail_move>();
-    case en::STATE_INTRO_RUN:
-      return std::make_shared<st::state_intro_run>();
-    case en::STATE_MONSTER_APPEAR_MOVE:
-      return std::make_shared<st::state_monster_appear_move>();
-    case en::STATE_MONSTER_APPEAR_AGAIN:
-      return std::make_shared<st::state_monster_appear_again>();
-    case en::STATE_BOSS_READY:
-      return std::make_shared<st::state_boss_ready>();
-    case en::STATE_RESET_FORMATION:
-      return std::make_shared<st::state_reset_formation>();
-    default:
-      return nullptr;
-  }
+  if (in_type == dungeon_bolteron_enum::STATE_RESET_FORMATION) return std::make_shared<st::state_reset_formation>();
+  return make_normal_state<st::state_battle, st::state_make_monster, st::state_monster_appear, st::state_run,
+                           st::state_result, st::state_stage_clear, void, st::state_stage_fail,
+                           st::state_stage_fail_move, st::state_intro_run, st::state_monster_appear_move,
+                           st::state_monster_appear_again, st::state_boss_ready>(in_type);
 }
 
 }  // namespace vesk::stages::dungeon_bolteron

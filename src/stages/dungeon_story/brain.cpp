@@ -16,8 +16,6 @@
 #include "stages/dungeon_story/state/state_stage_clear_move_back.h"
 #include "stages/dungeon_story/state/state_stage_fail.h"
 #include "stages/dungeon_story/state/state_stage_fail_move.h"
-#include "stages/ingame_abstract/state/state_bridge.h"
-#include "stages/ingame_abstract/state/state_idle.h"
 #include "stages/ingame_abstract/state/state_tuto.h"
 #include "stages/ingame_abstract/state/state_tuto_reset_formation.h"
 
@@ -54,49 +52,24 @@ bool brain::init_game_data() {
 
 brain::state_ptr brain::make_state(int in_type) {
   namespace ia = ingame_abstract::state;
+  namespace st = dungeon_story::state;
   using en = dungeon_story_enum;
   switch (in_type) {
-    case en::STATE_IDLE:
-      return std::make_shared<ia::state_idle>();
-    case en::STATE_BATTLE:
-      return std::make_shared<dungeon_story::state::state_battle>();
-    case en::STATE_MAKE_MONSTER:
-      return std::make_shared<dungeon_story::state::state_make_monster>();
-    case en::STATE_MONSTER_APPEAR:
-      return std::make_shared<dungeon_story::state::state_monster_appear>();
-    case en::STATE_BRIDGE:
-      return std::make_shared<ia::state_bridge>();
-    case en::STATE_RUN:
-      return std::make_shared<dungeon_story::state::state_run>();
-    case en::STATE_RESULT:
-      return std::make_shared<dungeon_story::state::state_result>();
-    case en::STATE_STAGE_CLEAR:
-      return std::make_shared<dungeon_story::state::state_stage_clear>();
-    case en::STATE_STAGE_CLEAR_MOVE:
-      return std::make_shared<dungeon_story::state::state_stage_clear_move>();
-    case en::STATE_STAGE_FAIL:
-      return std::make_shared<dungeon_story::state::state_stage_fail>();
-    case en::STATE_STAGE_FAIL_MOVE:
-      return std::make_shared<dungeon_story::state::state_stage_fail_move>();
-    case en::STATE_INTRO_RUN:
-      return std::make_shared<dungeon_story::state::state_intro_run>();
-    case en::STATE_MONSTER_APPEAR_MOVE:
-      return std::make_shared<dungeon_story::state::state_monster_appear_move>();
-    case en::STATE_MONSTER_APPEAR_AGAIN:
-      return std::make_shared<dungeon_story::state::state_monster_appear_again>();
-    case en::STATE_BOSS_READY:
-      return std::make_shared<dungeon_story::state::state_boss_ready>();
     case en::STATE_RESET_FORMATION:
-      return std::make_shared<dungeon_story::state::state_reset_formation>();
+      return std::make_shared<st::state_reset_formation>();
     case en::STATE_TUTO:
       return std::make_shared<ia::state_tuto>();
     case en::STATE_TUTO_RESET_FORMATION:
       return std::make_shared<ia::state_tuto_reset_formation>();
     case en::STATE_STAGE_CLEAR_MOVE_BACK:
-      return std::make_shared<dungeon_story::state::state_stage_clear_move_back>();
+      return std::make_shared<st::state_stage_clear_move_back>();
     default:
-      return nullptr;
+      break;
   }
+  return make_normal_state<st::state_battle, st::state_make_monster, st::state_monster_appear, st::state_run,
+                           st::state_result, st::state_stage_clear, st::state_stage_clear_move, st::state_stage_fail,
+                           st::state_stage_fail_move, st::state_intro_run, st::state_monster_appear_move,
+                           st::state_monster_appear_again, st::state_boss_ready>(in_type);
 }
 
 }  // namespace vesk::stages::dungeon_story

@@ -1,15 +1,12 @@
 #include "contents/reward_box/ui/reward_box_brief/reward_box_brief.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
-#include "common_lib/event/common_event.h"
 #include "contents/reward_box/logic/info/reward_box_info.h"
 #include "contents/reward_box/logic/info/reward_box_info_manager.h"
 #include "contents/reward_box/logic/reward_box_enum.h"
 #include "contents/reward_box/logic/reward_box_manager.h"
 #include "contents/reward_box/ui/obj/star_stone_price.h"
-#include "loading/loading_manager.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -34,7 +31,6 @@ using ::vesk::logic::lang::lang_enum;
 using ::vesk::logic::lang::lang_manager;
 
 namespace {
-constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
 constexpr int STATE_FIND_REWARD_BOX_USE_STAR_STONE_BTN = 23;
 constexpr uint32_t AD_TYPE_REWARD_BOX = 2;
 constexpr double BOX = 103;
@@ -43,22 +39,14 @@ constexpr double BTN_H = 54;
 }  // namespace
 
 reward_box_brief::reward_box_brief(int in_type, bool in_is_auto_remove)
-    : popup(in_type, in_is_auto_remove, true, true) {}
+    : box_popup(in_type, in_is_auto_remove, "reward_box_brief", WIDTH, HEIGHT) {}
 
 reward_box_brief::~reward_box_brief() = default;
 
-void reward_box_brief::init() {
-  ::vesk::loading::loading_manager::getInstance().show_circle();
-  if (!make_atlas("reward_box_brief", "contents/reward_box_brief/")) init_contents();
-}
-
 void reward_box_brief::init_contents() {
-  init_group();
+  init_frame(lang_enum::REWARD_BOX_OPEN, 14, 36);
   auto* g = group_.get();
-  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   const std::string font = texts::font();
-  txt_title_ = kit::init_text(g, 20, 14, WIDTH - 80, 36, 24, 0xF2DB90, font, "center", "center");
-  kit::set_text(txt_title_.get(), texts::text(lang_enum::REWARD_BOX_OPEN));
   txt_sub_ = kit::init_text(g, 20, 52, WIDTH - 40, 24, 15, 0xB1A280, font, "center", "center");
   kit::set_text(txt_sub_.get(), lang_manager::fill(texts::text(lang_enum::REWARD_BOX_AD_HELP), {"30"}));
   img_box_ = kit::init_img_using_texture(g, kit::solid_texture(static_cast<int>(BOX), static_cast<int>(BOX), 0x8A5A2B),
@@ -70,18 +58,14 @@ void reward_box_brief::init_contents() {
   kit::set_text(question, "?");
   txt_desc_ = kit::init_text(g, 20, 210, WIDTH - 40, 40, 19, 0xFFFFFF, font, "center", "center");
   std::weak_ptr<reward_box_brief> weak = self<reward_box_brief>();
-  auto face = [this](const char* in_name, uint32_t in_rgb) {
-    auto tex = atlas_ ? atlas_->get_texture(in_name) : nullptr;
-    return tex ? tex : kit::solid_texture(static_cast<int>(BTN_W), static_cast<int>(BTN_H), in_rgb);
-  };
   btn_ad_ = kit::init_text_btn(
-      g, face("btn_ad", 0x5A7A3A), nullptr, true,
+      g, face("btn_ad", static_cast<int>(BTN_W), static_cast<int>(BTN_H), 0x5A7A3A), nullptr, true,
       platform::weak_call(weak, [](reward_box_brief& in_self, const platform::common_event&) { in_self.on_ad(); }),
       lang_manager::fill(texts::text(lang_enum::REWARD_BOX_AD), {"30"}), WIDTH / 2 - BTN_W - 12, HEIGHT - BTN_H - 40, 0,
       14, BTN_W, 26, 17, 0xFFFFFF);
   if (btn_ad_) texts::fit_placeholder(btn_ad_->btn().get(), atlas_, BTN_W, BTN_H);
   btn_direct_open_ = kit::init_text_btn(
-      g, face("btn_open", 0x2F7FB0), nullptr, true,
+      g, face("btn_open", static_cast<int>(BTN_W), static_cast<int>(BTN_H), 0x2F7FB0), nullptr, true,
       platform::weak_call(weak,
                           [](reward_box_brief& in_self, const platform::common_event&) { in_self.on_direct_open(); }),
       "", WIDTH / 2 + 12, HEIGHT - BTN_H - 40, 4, 14, 108, 26, 17, 0xFFFFFF);
@@ -90,34 +74,19 @@ void reward_box_brief::init_contents() {
     texts::fit_placeholder(btn_direct_open_->btn().get(), atlas_, BTN_W, BTN_H);
     price_ = obj::star_stone_price::make(btn_direct_open_.get(), 114, 12, BTN_W - 148);
   }
-  btn_close_ = kit::init_btn_using_texture(
-      g, texts::common_texture("btn/btn_close6_24"), nullptr,
-      platform::weak_call(weak, [](reward_box_brief& in_self, const platform::common_event&) { in_self.on_close(); }),
-      WIDTH - 52, 12, true);
-  if (btn_close_ && btn_close_->width() < 1) {
-    btn_close_->set_width(40);
-    btn_close_->set_height(40);
-  }
-  complete_init();
+  finish_frame();
 }
 
 bool reward_box_brief::show(const std::any& in_arg) {
   if (const int* i = std::any_cast<int>(&in_arg)) index_ = *i;
-  if (!popup::show(in_arg)) return false;
+  if (!box_popup::show(in_arg)) return false;
   if (!refresh()) {
     (void)hide(false);
     return false;
   }
   is_used_ = false;
   arm_timer();
-  std::weak_ptr<reward_box_brief> weak = self<reward_box_brief>();
-  if (!tutorial_listener_.active())
-    tutorial_listener_ =
-        platform::listen(::vesk::logic::services::tutorial().events(), EVENT_CHANGE_TUTO_STATE,
-                         platform::weak_call(weak, [](reward_box_brief& in_self, const platform::common_event& in_e) {
-                           const auto* record = common_lib::event::event_data_as<nlohmann::json>(in_e);
-                           if (record && record->is_object()) in_self.on_tutorial_state(record->value("type", -1));
-                         }));
+  listen_tutorial();
   (void)::vesk::logic::services::tutorial().next_step_if_playing(reward_box_enum::TUTORIAL_REWARD_BOX, -1);
   return true;
 }
@@ -134,15 +103,7 @@ bool reward_box_brief::refresh() {
     btn_direct_open_->set_text(texts::text(lang_enum::REWARD_BOX_DIRECT_OPEN));
     price_.set_amount(cost_);
   }
-  const char* name = box->grade() == reward_box_enum::GRADE_D   ? "box/type1"
-                     : box->grade() == reward_box_enum::GRADE_C ? "box/type2"
-                                                                : nullptr;
-  if (name && atlas_ && img_box_)
-    if (auto tex = atlas_->get_texture(name)) {
-      img_box_->set_texture(tex);
-      img_box_->set_width(static_cast<float>(BOX));
-      img_box_->set_height(static_cast<float>(BOX));
-    }
+  set_box_face(img_box_.get(), box->grade(), BOX, BOX);
   if (btn_ad_) {
     const bool enable = ::vesk::logic::ad::ad_manager::getInstance().is_enable_show_ad();
     btn_ad_->set_enabled(enable);
@@ -151,18 +112,9 @@ bool reward_box_brief::refresh() {
   return true;
 }
 
-void reward_box_brief::arm_timer() {
-  std::weak_ptr<reward_box_brief> weak = self<reward_box_brief>();
-  (void)timer_.set_timeout(
-      [weak] {
-        if (auto self = weak.lock(); self && !self->is_disposed()) self->on_tick();
-      },
-      1000);
-}
-
 void reward_box_brief::on_tick() {
   if (!refresh()) {
-    timer_.clear_timeout();
+    stop_timer();
     ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
     return;
   }
@@ -207,18 +159,8 @@ void reward_box_brief::direct_open() {
   ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
 }
 
-void reward_box_brief::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
-
 void reward_box_brief::dispose() {
   if (is_disposed()) return;
-  tutorial_listener_.reset();
-  timer_.clear_timeout();
-  txt_title_ = kit::clear_text(txt_title_);
   txt_sub_ = kit::clear_text(txt_sub_);
   txt_desc_ = kit::clear_text(txt_desc_);
   img_box_ = kit::clear_img(img_box_, false);
@@ -226,9 +168,8 @@ void reward_box_brief::dispose() {
   btn_ad_ = kit::clear_text_btn(btn_ad_);
   price_.clear();
   btn_direct_open_ = kit::clear_text_btn(btn_direct_open_);
-  btn_close_ = kit::clear_btn(btn_close_);
   index_ = -1;
-  popup::dispose();
+  box_popup::dispose();
 }
 
 }  // namespace vesk::contents::reward_box::ui::reward_box_brief

@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "contents/reward_box/ui/obj/box_popup.h"
 #include "contents/reward_box/ui/obj/star_stone_price.h"
-#include "logic/util/timeout_obj.h"
 #include "platform/core/event_dispatcher.h"
-#include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
 class button;
@@ -22,7 +21,7 @@ class text_button;
 
 namespace vesk::contents::reward_box::ui::reward_box_brief {
 
-class reward_box_brief : public ::vesk::ui::popup::gpu::popup {
+class reward_box_brief : public obj::box_popup {
  public:
   static constexpr double WIDTH = 500;
   static constexpr double HEIGHT = 400;
@@ -33,34 +32,29 @@ class reward_box_brief : public ::vesk::ui::popup::gpu::popup {
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
   bool refresh() override;
-  void on_close();
   void on_ad();
   void on_direct_open();
-  void on_tick();
+  void on_tick() override;
 
   int32_t index() const { return index_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_ad() const { return btn_ad_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_direct_open() const { return btn_direct_open_; }
-  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   const std::shared_ptr<platform::image>& img_price() const { return price_.icon; }
   const std::shared_ptr<platform::text_field>& txt_price() const { return price_.amount; }
   // The price the direct-open button shows.
   double cost() const { return cost_; }
 
  protected:
-  void init() override;
   void init_contents() override;
 
  private:
   void direct_open();
-  void arm_timer();
-  void on_tutorial_state(int in_type);
+  void on_tutorial_state(int in_type) override;
 
   int32_t index_ = -1;
   double cost_ = -1;
   bool is_used_ = false;
-  std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_sub_;
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<platform::image> img_box_;
@@ -68,9 +62,6 @@ class reward_box_brief : public ::vesk::ui::popup::gpu::popup {
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_ad_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_direct_open_;
   obj::star_stone_price price_;
-  std::shared_ptr<platform::button> btn_close_;
-  platform::listener_handle tutorial_listener_;
-  ::vesk::logic::util::timeout_obj timer_;
 };
 
 }  // namespace vesk::contents::reward_box::ui::reward_box_brief

@@ -1,9 +1,7 @@
 #include "contents/reward_box/ui/reward_box_inven/reward_box_inven.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
-#include "common_lib/event/common_event.h"
 #include "contents/equipment/api/equipment_grants.h"
 #include "contents/reward_box/logic/info/reward_box_info.h"
 #include "contents/reward_box/logic/info/reward_box_info_manager.h"
@@ -12,7 +10,6 @@
 #include "contents/reward_box/ui/obj/star_stone_price.h"
 #include "contents/reward_box/ui/reward_box_inven/list/item.h"
 #include "contents/reward_box/ui/reward_box_inven/list/list.h"
-#include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/tutorial_service.h"
@@ -38,7 +35,6 @@ using ::vesk::logic::lang::lang_enum;
 using ::vesk::logic::lang::lang_manager;
 
 namespace {
-constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
 constexpr int STATE_FIND_REWARD_BOX_ITEM = 22;
 constexpr int STATE_FIND_CLOSE_BTN = 30;
 constexpr double LIST_Y = 210;
@@ -49,35 +45,23 @@ logic::reward_box_manager& manager() { return logic::reward_box_manager::getInst
 }  // namespace
 
 reward_box_inven::reward_box_inven(int in_type, bool in_is_auto_remove)
-    : popup(in_type, in_is_auto_remove, true, true) {}
+    : box_popup(in_type, in_is_auto_remove, "reward_box_inven", WIDTH, HEIGHT) {}
 
 reward_box_inven::~reward_box_inven() = default;
 
-void reward_box_inven::init() {
-  ::vesk::loading::loading_manager::getInstance().show_circle();
-  if (!make_atlas("reward_box_inven", "contents/reward_box_inven/")) init_contents();
-}
-
 void reward_box_inven::init_contents() {
-  init_group();
+  init_frame(lang_enum::REWARD_BOX_INVEN, 12, 40);
   auto* g = group_.get();
-  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   const std::string font = texts::font();
-  txt_title_ = kit::init_text(g, 20, 12, WIDTH - 80, 40, 24, 0xF2DB90, font, "center", "center");
-  kit::set_text(txt_title_.get(), texts::text(lang_enum::REWARD_BOX_INVEN));
   txt_help1_ = kit::init_text(g, 24, 56, WIDTH - 48, 24, 16, 0xFFFFFF, font, "left", "top");
   txt_help2_ = kit::init_text(g, 24, 80, WIDTH - 48, 24, 16, 0xB1A280, font, "left", "top");
   kit::set_text(txt_help2_.get(), texts::text(lang_enum::REWARD_BOX_HELP2));
   txt_capacity_ = kit::init_text(g, 24, 108, 120, 30, 20, 0xFFFFFF, font, "center", "center");
   std::weak_ptr<reward_box_inven> weak = self<reward_box_inven>();
-  auto face = [this](const char* in_name, int in_w, uint32_t in_rgb) {
-    auto tex = atlas_ ? atlas_->get_texture(in_name) : nullptr;
-    return tex ? tex : kit::solid_texture(in_w, static_cast<int>(BTN_H), in_rgb);
-  };
   const double add_w = 220;
   // The caption on the left, then the star stone icon and the price.
   btn_add_ = kit::init_text_btn(
-      g, face("btn_add_slot", static_cast<int>(add_w), 0x2F7FB0), nullptr, true,
+      g, face("btn_add_slot", static_cast<int>(add_w), static_cast<int>(BTN_H), 0x2F7FB0), nullptr, true,
       platform::weak_call(weak,
                           [](reward_box_inven& in_self, const platform::common_event&) { in_self.on_add_max_count(); }),
       "", WIDTH - add_w - 24, 106, 4, 10, 124, 24, 17, 0xFFFFFF);
@@ -90,7 +74,7 @@ void reward_box_inven::init_contents() {
   auto open_all = [&](int32_t in_grade, const char* in_box, double in_x, uint32_t in_rgb,
                       std::shared_ptr<platform::image>& out_box) {
     auto btn = kit::init_text_btn(
-        g, face("btn_open_all", static_cast<int>(open_w), in_rgb), nullptr, true,
+        g, face("btn_open_all", static_cast<int>(open_w), static_cast<int>(BTN_H), in_rgb), nullptr, true,
         platform::weak_call(weak, [in_grade](reward_box_inven& in_self,
                                              const platform::common_event&) { in_self.on_open_all(in_grade); }),
         texts::text(lang_enum::REWARD_BOX_OPEN_ALL), in_x, 150, 48, 10, open_w - 52, 24, 17, 0xFFFFFF);
@@ -107,15 +91,7 @@ void reward_box_inven::init_contents() {
   };
   btn_open_d_ = open_all(reward_box_enum::GRADE_D, "box/type1", 24, 0x5A7A3A, img_open_d_);
   btn_open_c_ = open_all(reward_box_enum::GRADE_C, "box/type2", 24 + open_w + 12, 0x3A5A7A, img_open_c_);
-  btn_close_ = kit::init_btn_using_texture(
-      g, texts::common_texture("btn/btn_close6_24"), nullptr,
-      platform::weak_call(weak, [](reward_box_inven& in_self, const platform::common_event&) { in_self.on_close(); }),
-      WIDTH - 52, 12, true);
-  if (btn_close_ && btn_close_->width() < 1) {
-    btn_close_->set_width(40);
-    btn_close_->set_height(40);
-  }
-  complete_init();
+  finish_frame();
 }
 
 void reward_box_inven::complete_init() {
@@ -134,7 +110,7 @@ std::shared_ptr<list::list> reward_box_inven::grid() const {
 }
 
 bool reward_box_inven::show(const std::any& in_arg) {
-  if (!popup::show(in_arg)) return false;
+  if (!box_popup::show(in_arg)) return false;
   (void)add_event();
   std::weak_ptr<reward_box_inven> weak = self<reward_box_inven>();
   if (!refresh_listener_.active())
@@ -142,13 +118,7 @@ bool reward_box_inven::show(const std::any& in_arg) {
         manager(), reward_box_enum::EVENT_REFRESH,
         platform::weak_call(
             weak, [](reward_box_inven& in_self, const platform::common_event&) { (void)in_self.set_info(); }));
-  if (!tutorial_listener_.active())
-    tutorial_listener_ =
-        platform::listen(::vesk::logic::services::tutorial().events(), EVENT_CHANGE_TUTO_STATE,
-                         platform::weak_call(weak, [](reward_box_inven& in_self, const platform::common_event& in_e) {
-                           const auto* record = common_lib::event::event_data_as<nlohmann::json>(in_e);
-                           if (record && record->is_object()) in_self.on_tutorial_state(record->value("type", -1));
-                         }));
+  listen_tutorial();
   (void)set_info();
   arm_timer();
   check_tutorial();
@@ -176,15 +146,6 @@ bool reward_box_inven::set_info() {
     (void)list_obj_->refresh_scroll_rect();
   }
   return true;
-}
-
-void reward_box_inven::arm_timer() {
-  std::weak_ptr<reward_box_inven> weak = self<reward_box_inven>();
-  (void)timer_.set_timeout(
-      [weak] {
-        if (auto self = weak.lock(); self && !self->is_disposed()) self->on_tick();
-      },
-      1000);
 }
 
 void reward_box_inven::on_tick() {
@@ -250,9 +211,7 @@ void reward_box_inven::on_open_all(int32_t in_grade) {
 
 void reward_box_inven::on_close() {
   if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
+  box_popup::on_close();
   auto& tutorial = ::vesk::logic::services::tutorial();
   if (tutorial.is_playing(reward_box_enum::TUTORIAL_REWARD_BOX)) (void)tutorial.next_step(0, {});
 }
@@ -260,11 +219,8 @@ void reward_box_inven::on_close() {
 void reward_box_inven::dispose() {
   if (is_disposed()) return;
   refresh_listener_.reset();
-  tutorial_listener_.reset();
-  timer_.clear_timeout();
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);
-  txt_title_ = kit::clear_text(txt_title_);
   txt_help1_ = kit::clear_text(txt_help1_);
   txt_help2_ = kit::clear_text(txt_help2_);
   txt_capacity_ = kit::clear_text(txt_capacity_);
@@ -274,8 +230,7 @@ void reward_box_inven::dispose() {
   btn_add_ = kit::clear_text_btn(btn_add_);
   btn_open_d_ = kit::clear_text_btn(btn_open_d_);
   btn_open_c_ = kit::clear_text_btn(btn_open_c_);
-  btn_close_ = kit::clear_btn(btn_close_);
-  popup::dispose();
+  box_popup::dispose();
 }
 
 }  // namespace vesk::contents::reward_box::ui::reward_box_inven

@@ -5,10 +5,9 @@
 #include <any>
 #include <memory>
 
+#include "contents/reward_box/ui/obj/box_popup.h"
 #include "contents/reward_box/ui/obj/star_stone_price.h"
-#include "logic/util/timeout_obj.h"
 #include "platform/core/event_dispatcher.h"
-#include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
 class button;
@@ -28,7 +27,7 @@ namespace list {
 class list;
 }
 
-class reward_box_inven : public ::vesk::ui::popup::gpu::popup {
+class reward_box_inven : public obj::box_popup {
  public:
   static constexpr double WIDTH = 560;
   static constexpr double HEIGHT = 620;
@@ -39,47 +38,40 @@ class reward_box_inven : public ::vesk::ui::popup::gpu::popup {
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
   bool set_info();
-  void on_close();
+  void on_close() override;
   void on_add_max_count();
   void on_open_all(int32_t in_grade);
-  void on_tick();
+  void on_tick() override;
 
   std::shared_ptr<list::list> grid() const;
   const std::shared_ptr<platform::text_field>& txt_capacity() const { return txt_capacity_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_add_max_count() const { return btn_add_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_open_all_d() const { return btn_open_d_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_open_all_c() const { return btn_open_c_; }
-  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   const std::shared_ptr<platform::image>& img_add_price() const { return price_.icon; }
   const std::shared_ptr<platform::text_field>& txt_add_price() const { return price_.amount; }
   const std::shared_ptr<platform::image>& img_open_all_d() const { return img_open_d_; }
   const std::shared_ptr<platform::image>& img_open_all_c() const { return img_open_c_; }
 
  protected:
-  void init() override;
   void init_contents() override;
   void complete_init() override;
 
  private:
-  void on_tutorial_state(int in_type);
+  void on_tutorial_state(int in_type) override;
   void check_tutorial();
-  void arm_timer();
 
-  std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_help1_;
   std::shared_ptr<platform::text_field> txt_help2_;
   std::shared_ptr<platform::text_field> txt_capacity_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_add_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_open_d_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_open_c_;
-  std::shared_ptr<platform::button> btn_close_;
   obj::star_stone_price price_;
   std::shared_ptr<platform::image> img_open_d_;
   std::shared_ptr<platform::image> img_open_c_;
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   platform::listener_handle refresh_listener_;
-  platform::listener_handle tutorial_listener_;
-  ::vesk::logic::util::timeout_obj timer_;
 };
 
 }  // namespace vesk::contents::reward_box::ui::reward_box_inven

@@ -1,15 +1,12 @@
 #include "contents/reward_box/ui/reward_box_reward/reward_box_reward.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
-#include "common_lib/event/common_event.h"
 #include "contents/reward_box/logic/info/reward_box_info.h"
 #include "contents/reward_box/logic/info/reward_box_info_manager.h"
 #include "contents/reward_box/logic/reward_box_enum.h"
 #include "contents/reward_box/logic/reward_box_manager.h"
 #include "contents/reward_box/ui/reward_pic/reward_pic_factory.h"
-#include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/tutorial_service.h"
@@ -35,7 +32,6 @@ using ::vesk::logic::lang::lang_enum;
 using ::vesk::logic::lang::lang_manager;
 
 namespace {
-constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
 constexpr int STATE_FIND_CONFIRM_BTN = 39;
 constexpr double BOX_W = 103;
 constexpr double BOX_H = 102;
@@ -46,52 +42,32 @@ constexpr double BTN_Y = reward_box_reward::HEIGHT - BTN_H - 30;
 }  // namespace
 
 reward_box_reward::reward_box_reward(int in_type, bool in_is_auto_remove)
-    : popup(in_type, in_is_auto_remove, true, true) {}
+    : box_popup(in_type, in_is_auto_remove, "reward_box_brief", WIDTH, HEIGHT) {}
 
 reward_box_reward::~reward_box_reward() = default;
 
-void reward_box_reward::init() {
-  ::vesk::loading::loading_manager::getInstance().show_circle();
-  if (!make_atlas("reward_box_brief", "contents/reward_box_brief/")) init_contents();
-}
-
 void reward_box_reward::init_contents() {
-  init_group();
+  init_frame(lang_enum::REWARD_BOX_RESULT, 14, 36);
   auto* g = group_.get();
-  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   const std::string font = texts::font();
-  txt_title_ = kit::init_text(g, 20, 14, WIDTH - 80, 36, 24, 0xF2DB90, font, "center", "center");
-  kit::set_text(txt_title_.get(), texts::text(lang_enum::REWARD_BOX_RESULT));
   img_box_ = kit::init_img_using_texture(
       g, kit::solid_texture(static_cast<int>(BOX_W), static_cast<int>(BOX_H), 0x8A5A2B), WIDTH / 2 - BOX_W - 30, 70);
   img_slot_ = kit::init_img(g, atlas_, "slot", WIDTH / 2 + 30, 66);
   texts::fit_placeholder(img_slot_.get(), atlas_, SLOT, SLOT);
   txt_desc_ = kit::init_text(g, 20, 210, WIDTH - 40, 50, 19, 0xFFFFFF, font, "center", "center");
   std::weak_ptr<reward_box_reward> weak = self<reward_box_reward>();
-  auto face = [this](const char* in_name, uint32_t in_rgb) {
-    auto tex = atlas_ ? atlas_->get_texture(in_name) : nullptr;
-    return tex ? tex : kit::solid_texture(static_cast<int>(BTN_W), static_cast<int>(BTN_H), in_rgb);
-  };
   btn_confirm_ = kit::init_text_btn(
-      g, face("btn_ad", 0x5A7A3A), nullptr, true,
+      g, face("btn_ad", static_cast<int>(BTN_W), static_cast<int>(BTN_H), 0x5A7A3A), nullptr, true,
       platform::weak_call(weak,
                           [](reward_box_reward& in_self, const platform::common_event&) { in_self.on_confirm(); }),
       texts::text(lang_enum::CONFIRM), (WIDTH - BTN_W) / 2, BTN_Y, 0, 14, BTN_W, 26, 18, 0xFFFFFF);
   if (btn_confirm_) texts::fit_placeholder(btn_confirm_->btn().get(), atlas_, BTN_W, BTN_H);
   btn_next_ = kit::init_text_btn(
-      g, face("btn_open", 0x2F7FB0), nullptr, true,
+      g, face("btn_open", static_cast<int>(BTN_W), static_cast<int>(BTN_H), 0x2F7FB0), nullptr, true,
       platform::weak_call(weak, [](reward_box_reward& in_self, const platform::common_event&) { in_self.on_next(); }),
       texts::text(lang_enum::REWARD_BOX_NEXT_OPEN), WIDTH / 2 + 12, BTN_Y, 0, 14, BTN_W, 26, 18, 0xFFFFFF);
   if (btn_next_) texts::fit_placeholder(btn_next_->btn().get(), atlas_, BTN_W, BTN_H);
-  btn_close_ = kit::init_btn_using_texture(
-      g, texts::common_texture("btn/btn_close6_24"), nullptr,
-      platform::weak_call(weak, [](reward_box_reward& in_self, const platform::common_event&) { in_self.on_close(); }),
-      WIDTH - 52, 12, true);
-  if (btn_close_ && btn_close_->width() < 1) {
-    btn_close_->set_width(40);
-    btn_close_->set_height(40);
-  }
-  complete_init();
+  finish_frame();
 }
 
 bool reward_box_reward::show(const std::any& in_arg) {
@@ -99,19 +75,12 @@ bool reward_box_reward::show(const std::any& in_arg) {
     reward_ = result->reward.empty() ? nullptr : result->reward.front();
     grade_ = result->grade;
   }
-  if (!popup::show(in_arg)) return false;
+  if (!box_popup::show(in_arg)) return false;
   if (!set_info()) {
     (void)hide(false);
     return false;
   }
-  std::weak_ptr<reward_box_reward> weak = self<reward_box_reward>();
-  if (!tutorial_listener_.active())
-    tutorial_listener_ =
-        platform::listen(::vesk::logic::services::tutorial().events(), EVENT_CHANGE_TUTO_STATE,
-                         platform::weak_call(weak, [](reward_box_reward& in_self, const platform::common_event& in_e) {
-                           const auto* record = common_lib::event::event_data_as<nlohmann::json>(in_e);
-                           if (record && record->is_object()) in_self.on_tutorial_state(record->value("type", -1));
-                         }));
+  listen_tutorial();
   (void)::vesk::logic::services::tutorial().next_step_if_playing(reward_box_enum::TUTORIAL_REWARD_BOX, -1);
   return true;
 }
@@ -130,15 +99,7 @@ bool reward_box_reward::set_info() {
                 lang_manager::fill(
                     texts::text(lang_enum::REWARD_TAKE_DESC),
                     {::vesk::obj::reward::logic::reward_manager::getInstance().str_reward_using_data(reward_.get())}));
-  const char* name = grade_ == reward_box_enum::GRADE_D   ? "box/type1"
-                     : grade_ == reward_box_enum::GRADE_C ? "box/type2"
-                                                          : nullptr;
-  if (name && atlas_ && img_box_)
-    if (auto tex = atlas_->get_texture(name)) {
-      img_box_->set_texture(tex);
-      img_box_->set_width(static_cast<float>(BOX_W));
-      img_box_->set_height(static_cast<float>(BOX_H));
-    }
+  set_box_face(img_box_.get(), grade_, BOX_W, BOX_H);
   if (btn_next_ && btn_confirm_) {
     btn_next_->set_visible(next_box_ != nullptr);
     btn_confirm_->set_x(next_box_ ? WIDTH / 2 - BTN_W - 12 : (WIDTH - BTN_W) / 2);
@@ -150,13 +111,6 @@ void reward_box_reward::on_tutorial_state(int in_type) {
   if (in_type != STATE_FIND_CONFIRM_BTN || is_disposed()) return;
   auto& tutorial = ::vesk::logic::services::tutorial();
   if (!btn_confirm_ || !tutorial.next_step_using_obj(btn_confirm_.get(), 0, 0, 0, 0)) (void)tutorial.end();
-}
-
-void reward_box_reward::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
 }
 
 void reward_box_reward::on_confirm() {
@@ -177,19 +131,16 @@ void reward_box_reward::on_next() {
 
 void reward_box_reward::dispose() {
   if (is_disposed()) return;
-  tutorial_listener_.reset();
-  txt_title_ = kit::clear_text(txt_title_);
   txt_desc_ = kit::clear_text(txt_desc_);
   img_box_ = kit::clear_img(img_box_, false);
   img_slot_ = kit::clear_img(img_slot_, false);
   if (reward_pic_) reward_pic_ = kit::clear_sprite(reward_pic_);
   btn_confirm_ = kit::clear_text_btn(btn_confirm_);
   btn_next_ = kit::clear_text_btn(btn_next_);
-  btn_close_ = kit::clear_btn(btn_close_);
   reward_.reset();
   next_box_.reset();
   grade_ = -1;
-  popup::dispose();
+  box_popup::dispose();
 }
 
 }  // namespace vesk::contents::reward_box::ui::reward_box_reward

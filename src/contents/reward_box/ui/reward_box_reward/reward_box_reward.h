@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "contents/reward_box/ui/obj/box_popup.h"
 #include "platform/core/event_dispatcher.h"
-#include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
 class button;
@@ -26,7 +26,7 @@ class reward_box_info;
 
 namespace vesk::contents::reward_box::ui::reward_box_reward {
 
-class reward_box_reward : public ::vesk::ui::popup::gpu::popup {
+class reward_box_reward : public obj::box_popup {
  public:
   static constexpr double WIDTH = 500;
   static constexpr double HEIGHT = 380;
@@ -36,7 +36,6 @@ class reward_box_reward : public ::vesk::ui::popup::gpu::popup {
 
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
-  void on_close();
   void on_confirm();
   void on_next();
 
@@ -48,25 +47,21 @@ class reward_box_reward : public ::vesk::ui::popup::gpu::popup {
   int32_t grade() const { return grade_; }
 
  protected:
-  void init() override;
   void init_contents() override;
 
  private:
   bool set_info();
-  void on_tutorial_state(int in_type);
+  void on_tutorial_state(int in_type) override;
 
   std::shared_ptr<::vesk::obj::reward::logic::reward_data> reward_;
   int32_t grade_ = -1;
   std::shared_ptr<logic::info::reward_box_info> next_box_;
-  std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<platform::image> img_box_;
   std::shared_ptr<platform::image> img_slot_;
   std::shared_ptr<platform::display_object_container> reward_pic_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_confirm_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_next_;
-  std::shared_ptr<platform::button> btn_close_;
-  platform::listener_handle tutorial_listener_;
 };
 
 }  // namespace vesk::contents::reward_box::ui::reward_box_reward

@@ -6,17 +6,14 @@
 #include "contents/reward_box/logic/reward_box_manager.h"
 #include "contents/reward_box/ui/reward_box_reward_multi/list/item.h"
 #include "contents/reward_box/ui/reward_box_reward_multi/list/list.h"
-#include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "obj/reward/logic/reward_data.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "platform/display/texture_atlas.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -36,42 +33,23 @@ constexpr double BTN_H = 54;
 }  // namespace
 
 reward_box_reward_multi::reward_box_reward_multi(int in_type, bool in_is_auto_remove)
-    : popup(in_type, in_is_auto_remove, true, true) {}
+    : box_popup(in_type, in_is_auto_remove, "reward_box_reward", WIDTH, HEIGHT) {}
 
 reward_box_reward_multi::~reward_box_reward_multi() = default;
 
-void reward_box_reward_multi::init() {
-  ::vesk::loading::loading_manager::getInstance().show_circle();
-  if (!make_atlas("reward_box_reward", "contents/reward_box_reward/")) init_contents();
-}
-
 void reward_box_reward_multi::init_contents() {
-  init_group();
+  init_frame(lang_enum::REWARD_BOX_MULTI_RESULT, 14, 36);
   auto* g = group_.get();
-  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  txt_title_ = kit::init_text(g, 20, 14, WIDTH - 80, 36, 24, 0xF2DB90, texts::font(), "center", "center");
-  kit::set_text(txt_title_.get(), texts::text(lang_enum::REWARD_BOX_MULTI_RESULT));
   img_box_ = kit::init_img_using_texture(g, kit::solid_texture(static_cast<int>(BOX), static_cast<int>(BOX), 0x8A5A2B),
                                          (WIDTH - BOX) / 2, 58);
   std::weak_ptr<reward_box_reward_multi> weak = self<reward_box_reward_multi>();
-  auto tex = atlas_ ? atlas_->get_texture("btn_confirm") : nullptr;
-  if (!tex) tex = kit::solid_texture(static_cast<int>(BTN_W), static_cast<int>(BTN_H), 0x5A7A3A);
   btn_confirm_ = kit::init_text_btn(
-      g, tex, nullptr, true,
+      g, face("btn_confirm", static_cast<int>(BTN_W), static_cast<int>(BTN_H), 0x5A7A3A), nullptr, true,
       platform::weak_call(weak,
                           [](reward_box_reward_multi& in_self, const platform::common_event&) { in_self.on_close(); }),
       texts::text(lang_enum::CONFIRM), (WIDTH - BTN_W) / 2, HEIGHT - BTN_H - 24, 0, 14, BTN_W, 26, 18, 0xFFFFFF);
   if (btn_confirm_) texts::fit_placeholder(btn_confirm_->btn().get(), atlas_, BTN_W, BTN_H);
-  btn_close_ = kit::init_btn_using_texture(
-      g, texts::common_texture("btn/btn_close6_24"), nullptr,
-      platform::weak_call(weak,
-                          [](reward_box_reward_multi& in_self, const platform::common_event&) { in_self.on_close(); }),
-      WIDTH - 52, 12, true);
-  if (btn_close_ && btn_close_->width() < 1) {
-    btn_close_->set_width(40);
-    btn_close_->set_height(40);
-  }
-  complete_init();
+  finish_frame();
 }
 
 void reward_box_reward_multi::complete_init() {
@@ -95,7 +73,7 @@ bool reward_box_reward_multi::show(const std::any& in_arg) {
     received_ = result->reward;
     grade_ = result->grade;
   }
-  if (!popup::show(in_arg)) return false;
+  if (!box_popup::show(in_arg)) return false;
   if (!refresh()) {
     (void)hide(false);
     return false;
@@ -128,15 +106,7 @@ bool reward_box_reward_multi::refresh() {
   if (!is_built() || is_disposed() || received_.empty()) return false;
   merged_ = merge(received_);
   if (merged_.empty()) return false;
-  const char* name = grade_ == reward_box_enum::GRADE_D   ? "box/type1"
-                     : grade_ == reward_box_enum::GRADE_C ? "box/type2"
-                                                          : nullptr;
-  if (name && atlas_ && img_box_)
-    if (auto tex = atlas_->get_texture(name)) {
-      img_box_->set_texture(tex);
-      img_box_->set_width(static_cast<float>(BOX));
-      img_box_->set_height(static_cast<float>(BOX));
-    }
+  set_box_face(img_box_.get(), grade_, BOX, BOX);
   list::list::sort(merged_);
   if (list_obj_) {
     (void)list_obj_->make_list(atlas_, std::any(merged_));
@@ -145,25 +115,16 @@ bool reward_box_reward_multi::refresh() {
   return true;
 }
 
-void reward_box_reward_multi::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
-
 void reward_box_reward_multi::dispose() {
   if (is_disposed()) return;
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);
-  txt_title_ = kit::clear_text(txt_title_);
   img_box_ = kit::clear_img(img_box_, false);
   btn_confirm_ = kit::clear_text_btn(btn_confirm_);
-  btn_close_ = kit::clear_btn(btn_close_);
   received_.clear();
   merged_.clear();
   grade_ = -1;
-  popup::dispose();
+  box_popup::dispose();
 }
 
 }  // namespace vesk::contents::reward_box::ui::reward_box_reward_multi

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/popup/gpu/popup.h"
+#include "contents/reward_box/ui/obj/box_popup.h"
 
 namespace vesk::platform {
 class button;
@@ -29,7 +29,7 @@ namespace list {
 class list;
 }
 
-class reward_box_reward_multi : public ::vesk::ui::popup::gpu::popup {
+class reward_box_reward_multi : public obj::box_popup {
  public:
   static constexpr double WIDTH = 540;
   static constexpr double HEIGHT = 520;
@@ -41,7 +41,6 @@ class reward_box_reward_multi : public ::vesk::ui::popup::gpu::popup {
   bool show(const std::any& in_arg = {}) override;
   bool refresh() override;
   void dispose() override;
-  void on_close();
 
   // The received list merged: equipment always on rows of their own, other rewards of the
   // same type and index summed; the received list is not changed.
@@ -52,7 +51,6 @@ class reward_box_reward_multi : public ::vesk::ui::popup::gpu::popup {
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_confirm() const { return btn_confirm_; }
 
  protected:
-  void init() override;
   void init_contents() override;
   void complete_init() override;
 
@@ -60,10 +58,8 @@ class reward_box_reward_multi : public ::vesk::ui::popup::gpu::popup {
   reward_list received_;
   reward_list merged_;
   int32_t grade_ = -1;
-  std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::image> img_box_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_confirm_;
-  std::shared_ptr<platform::button> btn_close_;
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
 };
 

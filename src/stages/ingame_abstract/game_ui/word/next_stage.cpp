@@ -9,6 +9,7 @@
 #include "logic/lang/lang_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 #include "ui/tween/tween_alpha.h"
 
 namespace vesk::stages::ingame_abstract::game_ui::word {

@@ -22,24 +22,16 @@ bool type_dragon_clear::set_index() {
 bool type_dragon_clear::set_step(int in_step, const std::any& in_data) {
   if (in_step < 0 || in_step >= STEP_END) return false;
   keep_rect(in_data);
-  auto request = [](int in_code) { tutorial_manager::getInstance().dispatch_state_change_event(in_code); };
+  if (find_or_talk(in_step, {{STEP_TALK_PET1_1, pet1_index_, lang_enum::STORY_DRAGON_CLEAR_1, SIDE_LEFT},
+                             {STEP_TALK_PET2_1, pet2_index_, lang_enum::STORY_DRAGON_CLEAR_2, SIDE_RIGHT}}))
+    return true;
   if (in_step == STEP_START) {
-    report("start");
-    request(tutorial_enum::STATE_HIDE_UI);
-    set_mask_all_area();
+    begin_scene();
     next_step(1000);
   } else if (in_step == STEP_SURPRISE) {
     set_mask_all_area();
     shake(0, true);
     next_step(1000);
-  } else if (in_step == STEP_FIND_PET1_1) {
-    dispatch_find_pet(pet1_index_);
-  } else if (in_step == STEP_TALK_PET1_1) {
-    talk_pet(pet1_index_, lang_enum::STORY_DRAGON_CLEAR_1, SIDE_LEFT);
-  } else if (in_step == STEP_FIND_PET2_1) {
-    dispatch_find_pet(pet2_index_);
-  } else if (in_step == STEP_TALK_PET2_1) {
-    talk_pet(pet2_index_, lang_enum::STORY_DRAGON_CLEAR_2, SIDE_RIGHT);
   }
   return true;
 }

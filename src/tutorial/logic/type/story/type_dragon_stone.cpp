@@ -22,39 +22,20 @@ bool type_dragon_stone::set_index() {
 bool type_dragon_stone::set_step(int in_step, const std::any& in_data) {
   if (in_step < 0 || in_step >= STEP_END) return false;
   keep_rect(in_data);
-  auto request = [](int in_code) { tutorial_manager::getInstance().dispatch_state_change_event(in_code); };
+  if (find_or_talk(in_step, {{STEP_TALK_HERO_1, SPEAKER_HERO, lang_enum::STORY_DRAGON_STONE_1, SIDE_LEFT},
+                             {STEP_TALK_ZEVI_1, SPEAKER_ZEVI, lang_enum::STORY_DRAGON_STONE_2, SIDE_RIGHT}}))
+    return true;
+  if (play_cue(in_step, {{STEP_INIT, tutorial_enum::STATE_DRAGON_STONE_INIT},
+                         {STEP_APPEAR, tutorial_enum::STATE_DRAGON_STONE_APPEAR},
+                         {STEP_CHARACTER_WALK, tutorial_enum::STATE_INTRO_CHARACTER_WALK},
+                         {STEP_ZEVI_SHOW, tutorial_enum::STATE_INTRO_ZEVI_SHOW},
+                         {STEP_ZEVI_HIDE, tutorial_enum::STATE_INTRO_ZEVI_HIDE}}))
+    return true;
   if (in_step == STEP_START) {
-    report("start");
-    request(tutorial_enum::STATE_HIDE_UI);
-    set_mask_all_area();
+    begin_scene();
     // The lobby advances the scene when its held-back show runs.
-  } else if (in_step == STEP_INIT) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_DRAGON_STONE_INIT);
-  } else if (in_step == STEP_APPEAR) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_DRAGON_STONE_APPEAR);
-  } else if (in_step == STEP_CHARACTER_WALK) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_INTRO_CHARACTER_WALK);
-  } else if (in_step == STEP_ZEVI_SHOW) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_INTRO_ZEVI_SHOW);
-  } else if (in_step == STEP_FIND_HERO_1) {
-    dispatch_find_pet(-1);
-  } else if (in_step == STEP_TALK_HERO_1) {
-    talk_pet(-1, lang_enum::STORY_DRAGON_STONE_1, SIDE_LEFT);
-  } else if (in_step == STEP_FIND_ZEVI_1) {
-    request(tutorial_enum::STATE_FIND_ZEVI);
-  } else if (in_step == STEP_TALK_ZEVI_1) {
-    talk_zevi(lang_enum::STORY_DRAGON_STONE_2, SIDE_RIGHT);
-  } else if (in_step == STEP_ZEVI_HIDE) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_INTRO_ZEVI_HIDE);
   } else if (in_step == STEP_SHOW_UI) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_SHOW_UI);
-    next_step(1000);
+    show_ui_then_next();
   } else if (in_step == STEP_FIND_DRAGON_STONE_MENU) {
     request(tutorial_enum::STATE_FIND_DRAGON_STONE_MENU);
   } else if (in_step == STEP_SHOW_DRAGON_STONE_MENU) {

@@ -23,21 +23,6 @@ using sound::sound_enum;
 using vesk::logic::lang::lang_enum;
 using effect_kind = obj::skill_obj::item::type_etc::skill_obj_etc;
 
-constexpr int SPEAKER_ZEVI = -2;
-constexpr int SPEAKER_HERO = -1;
-
-// One line of the scene: its talk step, who speaks (a pet index or a speaker above),
-// the text, the side of the box, and whether a touch or a 1 s wait moves on. The find
-// step is the step before, unless the line keeps the rectangle of the line before it.
-struct line {
-  int talk_step;
-  int speaker;
-  const std::uint32_t* text;
-  int side;
-  bool touch;
-  bool has_find;
-};
-
 }  // namespace
 
 type_intro::type_intro(ui::tutorial* in_tutorial) : type_story(tutorial_enum::TYPE_INTRO, in_tutorial) { set_index(); }
@@ -119,51 +104,32 @@ bool type_intro::set_index() {
 bool type_intro::find_or_talk(int in_step) {
   constexpr int L = SIDE_LEFT;
   constexpr int R = SIDE_RIGHT;
-  const std::vector<line> lines = {
-      {STEP_TALK_ZEVI_1, SPEAKER_ZEVI, &lang_enum::STORY_INTRO_1, L, true, true},
-      {STEP_TALK_HERO_1, SPEAKER_HERO, &lang_enum::STORY_INTRO_2, R, true, true},
-      {STEP_TALK_PRING_1, PET_PRING, &lang_enum::STORY_INTRO_3, L, true, true},
-      {STEP_TALK_ALICE_1, PET_ALICE, &lang_enum::STORY_INTRO_4, R, true, true},
-      {STEP_TALK_HERO_2_1, SPEAKER_HERO, &lang_enum::STORY_INTRO_5, L, true, true},
-      {STEP_TALK_SCARLET_1, PET_SCARLET, &lang_enum::STORY_INTRO_6, R, false, true},
-      {STEP_TALK_ALICE_2_1, PET_ALICE, &lang_enum::STORY_INTRO_7, L, true, true},
-      {STEP_TALK_HERO_3_1, SPEAKER_HERO, &lang_enum::STORY_INTRO_8, R, false, true},
-      {STEP_TALK_ZEVI_2_1, SPEAKER_ZEVI, &lang_enum::STORY_INTRO_9, L, true, true},
-      {STEP_TALK_DNESS_1, PET_DNESS, &lang_enum::STORY_INTRO_10, L, true, true},
-      {STEP_TALK_PRING_2_1, PET_PRING, &lang_enum::STORY_INTRO_11, R, true, true},
-      {STEP_TALK_HERO_4_1, SPEAKER_HERO, &lang_enum::STORY_INTRO_12, L, true, true},
-      {STEP_TALK_ZEVI_3_1, SPEAKER_ZEVI, &lang_enum::STORY_INTRO_13, R, true, true},
-      {STEP_TALK_ALICE_3_1, PET_ALICE, &lang_enum::STORY_INTRO_14, L, true, true},
-      {STEP_TALK_ZEVI_4_1, SPEAKER_ZEVI, &lang_enum::STORY_INTRO_15, R, true, true},
-      {STEP_TALK_HERO_5_1, SPEAKER_HERO, &lang_enum::STORY_INTRO_16, L, true, true},
-      {STEP_TALK_ZEVI_5_1, SPEAKER_ZEVI, &lang_enum::STORY_INTRO_17, R, true, true},
-      {STEP_TALK_ZEVI_5_2, SPEAKER_ZEVI, &lang_enum::STORY_INTRO_18, R, true, false},
-      {STEP_TALK_ZEVI_5_3, SPEAKER_ZEVI, &lang_enum::STORY_INTRO_19, R, true, false},
-      {STEP_TALK_ALICE_4_1, PET_ALICE, &lang_enum::STORY_INTRO_20, L, true, true},
-      {STEP_TALK_ZEVI_6_1, SPEAKER_ZEVI, &lang_enum::STORY_INTRO_21, R, true, true},
-      {STEP_TALK_PRING_3_1, PET_PRING, &lang_enum::STORY_INTRO_22, L, true, true},
-      {STEP_TALK_HERO_6_1, SPEAKER_HERO, &lang_enum::STORY_INTRO_23, R, true, true},
-      {STEP_TALK_SCARLET_2_1, PET_SCARLET, &lang_enum::STORY_INTRO_24, L, true, true},
-      {STEP_TALK_HERO_7_1, SPEAKER_HERO, &lang_enum::STORY_INTRO_25, R, true, true},
-  };
-  auto& mgr = tutorial_manager::getInstance();
-  for (const auto& l : lines) {
-    if (l.has_find && in_step == l.talk_step - 1) {
-      if (l.speaker == SPEAKER_ZEVI)
-        mgr.dispatch_state_change_event(tutorial_enum::STATE_FIND_ZEVI);
-      else
-        dispatch_find_pet(l.speaker);
-      return true;
-    }
-    if (in_step != l.talk_step) continue;
-    if (l.speaker == SPEAKER_ZEVI)
-      talk_zevi(*l.text, l.side, l.touch);
-    else
-      talk_pet(l.speaker, *l.text, l.side, l.touch);
-    if (!l.touch) next_step(1000);
-    return true;
-  }
-  return false;
+  return type_story::find_or_talk(in_step,
+                                  {{STEP_TALK_ZEVI_1, SPEAKER_ZEVI, lang_enum::STORY_INTRO_1, L},
+                                   {STEP_TALK_HERO_1, SPEAKER_HERO, lang_enum::STORY_INTRO_2, R},
+                                   {STEP_TALK_PRING_1, PET_PRING, lang_enum::STORY_INTRO_3, L},
+                                   {STEP_TALK_ALICE_1, PET_ALICE, lang_enum::STORY_INTRO_4, R},
+                                   {STEP_TALK_HERO_2_1, SPEAKER_HERO, lang_enum::STORY_INTRO_5, L},
+                                   {STEP_TALK_SCARLET_1, PET_SCARLET, lang_enum::STORY_INTRO_6, R, false},
+                                   {STEP_TALK_ALICE_2_1, PET_ALICE, lang_enum::STORY_INTRO_7, L},
+                                   {STEP_TALK_HERO_3_1, SPEAKER_HERO, lang_enum::STORY_INTRO_8, R, false},
+                                   {STEP_TALK_ZEVI_2_1, SPEAKER_ZEVI, lang_enum::STORY_INTRO_9, L},
+                                   {STEP_TALK_DNESS_1, PET_DNESS, lang_enum::STORY_INTRO_10, L},
+                                   {STEP_TALK_PRING_2_1, PET_PRING, lang_enum::STORY_INTRO_11, R},
+                                   {STEP_TALK_HERO_4_1, SPEAKER_HERO, lang_enum::STORY_INTRO_12, L},
+                                   {STEP_TALK_ZEVI_3_1, SPEAKER_ZEVI, lang_enum::STORY_INTRO_13, R},
+                                   {STEP_TALK_ALICE_3_1, PET_ALICE, lang_enum::STORY_INTRO_14, L},
+                                   {STEP_TALK_ZEVI_4_1, SPEAKER_ZEVI, lang_enum::STORY_INTRO_15, R},
+                                   {STEP_TALK_HERO_5_1, SPEAKER_HERO, lang_enum::STORY_INTRO_16, L},
+                                   {STEP_TALK_ZEVI_5_1, SPEAKER_ZEVI, lang_enum::STORY_INTRO_17, R},
+                                   {STEP_TALK_ZEVI_5_2, SPEAKER_ZEVI, lang_enum::STORY_INTRO_18, R, true, false},
+                                   {STEP_TALK_ZEVI_5_3, SPEAKER_ZEVI, lang_enum::STORY_INTRO_19, R, true, false},
+                                   {STEP_TALK_ALICE_4_1, PET_ALICE, lang_enum::STORY_INTRO_20, L},
+                                   {STEP_TALK_ZEVI_6_1, SPEAKER_ZEVI, lang_enum::STORY_INTRO_21, R},
+                                   {STEP_TALK_PRING_3_1, PET_PRING, lang_enum::STORY_INTRO_22, L},
+                                   {STEP_TALK_HERO_6_1, SPEAKER_HERO, lang_enum::STORY_INTRO_23, R},
+                                   {STEP_TALK_SCARLET_2_1, PET_SCARLET, lang_enum::STORY_INTRO_24, L},
+                                   {STEP_TALK_HERO_7_1, SPEAKER_HERO, lang_enum::STORY_INTRO_25, R}});
 }
 
 bool type_intro::set_step(int in_step, const std::any& in_data) {
@@ -171,25 +137,17 @@ bool type_intro::set_step(int in_step, const std::any& in_data) {
   keep_rect(in_data);
   if (find_or_talk(in_step)) return true;
   auto& mgr = tutorial_manager::getInstance();
-  auto request = [&mgr](int in_code) { mgr.dispatch_state_change_event(in_code); };
+  if (play_cue(in_step, {{STEP_APPEAR, tutorial_enum::STATE_INTRO_APPEAR},
+                         {STEP_CHARACTER_WALK, tutorial_enum::STATE_INTRO_CHARACTER_WALK},
+                         {STEP_ZEVI_SHOW, tutorial_enum::STATE_INTRO_ZEVI_SHOW}}))
+    return true;
   if (in_step == STEP_START) {
-    report("start");
     // The world advances the scene from its show routine.
-    request(tutorial_enum::STATE_HIDE_UI);
-    set_mask_all_area();
+    begin_scene();
   } else if (in_step == STEP_INIT) {
     set_mask_all_area();
     load_effect_atlas();
     request(tutorial_enum::STATE_INTRO_INIT);
-  } else if (in_step == STEP_APPEAR) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_INTRO_APPEAR);
-  } else if (in_step == STEP_CHARACTER_WALK) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_INTRO_CHARACTER_WALK);
-  } else if (in_step == STEP_ZEVI_SHOW) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_INTRO_ZEVI_SHOW);
   } else if (in_step == STEP_SHAKE1) {
     set_mask_all_area();
     shake(1, true);

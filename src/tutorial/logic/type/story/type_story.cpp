@@ -166,6 +166,52 @@ bool type_story::talk_onlooker(std::uint32_t in_text_key, int in_side, bool in_t
                  tutorial_manager::getInstance().pic_onlooker(), false);
 }
 
+bool type_story::find_or_talk(int in_step, const std::vector<scene_line>& in_lines) {
+  for (const auto& l : in_lines) {
+    if (l.has_find && l.speaker != SPEAKER_ONLOOKER && in_step == l.talk_step - 1) {
+      if (l.speaker == SPEAKER_ZEVI)
+        request(tutorial_enum::STATE_FIND_ZEVI);
+      else
+        dispatch_find_pet(l.speaker);
+      return true;
+    }
+    if (in_step != l.talk_step) continue;
+    if (l.speaker == SPEAKER_ZEVI)
+      talk_zevi(l.text, l.side, l.touch);
+    else if (l.speaker == SPEAKER_ONLOOKER)
+      talk_onlooker(l.text, l.side, l.touch);
+    else
+      talk_pet(l.speaker, l.text, l.side, l.touch);
+    if (!l.touch) next_step(1000);
+    return true;
+  }
+  return false;
+}
+
+bool type_story::play_cue(int in_step, const std::vector<scene_cue>& in_cues) {
+  for (const auto& c : in_cues) {
+    if (in_step != c.step) continue;
+    set_mask_all_area();
+    request(c.code);
+    return true;
+  }
+  return false;
+}
+
+void type_story::begin_scene() {
+  report("start");
+  request(tutorial_enum::STATE_HIDE_UI);
+  set_mask_all_area();
+}
+
+void type_story::show_ui_then_next() {
+  set_mask_all_area();
+  request(tutorial_enum::STATE_SHOW_UI);
+  next_step(1000);
+}
+
+void type_story::request(int in_code) { tutorial_manager::getInstance().dispatch_state_change_event(in_code); }
+
 bool type_story::volley(int in_effect_kind, int in_count, int in_sound, int in_shake_sound) {
   using vesk::logic::enums;
   auto& battle = vesk::logic::battle::battle_manager::getInstance();

@@ -19,41 +19,23 @@ bool type_trial::set_index() {
 bool type_trial::set_step(int in_step, const std::any& in_data) {
   if (in_step < 0 || in_step >= STEP_END) return false;
   keep_rect(in_data);
-  auto request = [](int in_code) { tutorial_manager::getInstance().dispatch_state_change_event(in_code); };
+  if (find_or_talk(in_step, {{STEP_TALK_HERO_1, SPEAKER_HERO, lang_enum::STORY_TRIAL_1, SIDE_LEFT},
+                             {STEP_TALK_PET1_1, pet1_index_, lang_enum::STORY_TRIAL_2, SIDE_RIGHT},
+                             {STEP_TALK_PET2_1, pet2_index_, lang_enum::STORY_TRIAL_3, SIDE_LEFT}}))
+    return true;
+  if (play_cue(in_step, {{STEP_INIT, tutorial_enum::STATE_DRAGON_STONE_INIT},
+                         {STEP_APPEAR, tutorial_enum::STATE_DRAGON_STONE_APPEAR},
+                         {STEP_CHARACTER_WALK, tutorial_enum::STATE_INTRO_CHARACTER_WALK}}))
+    return true;
   if (in_step == STEP_START) {
-    report("start");
-    request(tutorial_enum::STATE_HIDE_UI);
-    set_mask_all_area();
+    begin_scene();
     // The world advances the scene from its show routine.
-  } else if (in_step == STEP_INIT) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_DRAGON_STONE_INIT);
-  } else if (in_step == STEP_APPEAR) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_DRAGON_STONE_APPEAR);
-  } else if (in_step == STEP_CHARACTER_WALK) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_INTRO_CHARACTER_WALK);
   } else if (in_step == STEP_SHAKE) {
     set_mask_all_area();
     shake(1, true);
     request(tutorial_enum::STATE_INTRO_ZEVI_SHOW);
-  } else if (in_step == STEP_FIND_HERO_1) {
-    dispatch_find_pet(-1);
-  } else if (in_step == STEP_TALK_HERO_1) {
-    talk_pet(-1, lang_enum::STORY_TRIAL_1, SIDE_LEFT);
-  } else if (in_step == STEP_FIND_PET1_1) {
-    dispatch_find_pet(pet1_index_);
-  } else if (in_step == STEP_TALK_PET1_1) {
-    talk_pet(pet1_index_, lang_enum::STORY_TRIAL_2, SIDE_RIGHT);
-  } else if (in_step == STEP_FIND_PET2_1) {
-    dispatch_find_pet(pet2_index_);
-  } else if (in_step == STEP_TALK_PET2_1) {
-    talk_pet(pet2_index_, lang_enum::STORY_TRIAL_3, SIDE_LEFT);
   } else if (in_step == STEP_SHOW_UI) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_SHOW_UI);
-    next_step(1000);
+    show_ui_then_next();
   } else if (in_step == STEP_FIND_TRIAL_MENU) {
     request(tutorial_enum::STATE_FIND_TRIAL_MENU);
   } else if (in_step == STEP_SHOW_TRIAL_MENU) {

@@ -23,49 +23,28 @@ bool type_trial_clear::set_index() {
 bool type_trial_clear::set_step(int in_step, const std::any& in_data) {
   if (in_step < 0 || in_step >= STEP_END) return false;
   keep_rect(in_data);
-  auto request = [](int in_code) { tutorial_manager::getInstance().dispatch_state_change_event(in_code); };
+  const int O = SPEAKER_ONLOOKER;
+  if (find_or_talk(in_step, {{STEP_TALK_ONLOOKER_1, O, lang_enum::STORY_TRIAL_CLEAR_1, SIDE_RIGHT},
+                             {STEP_TALK_ONLOOKER_2, O, lang_enum::STORY_TRIAL_CLEAR_2, SIDE_RIGHT},
+                             {STEP_TALK_PET1_1, pet1_index_, lang_enum::STORY_TRIAL_CLEAR_3, SIDE_LEFT},
+                             {STEP_TALK_PET2_1, pet2_index_, lang_enum::STORY_TRIAL_CLEAR_4, SIDE_RIGHT},
+                             {STEP_TALK_PET1_2, pet1_index_, lang_enum::STORY_TRIAL_CLEAR_5, SIDE_LEFT},
+                             {STEP_TALK_HERO_1, SPEAKER_HERO, lang_enum::STORY_TRIAL_CLEAR_6, SIDE_LEFT}}))
+    return true;
+  if (play_cue(in_step, {{STEP_SHOW_ONLOOKER, tutorial_enum::STATE_SHOW_ONLOOKER},
+                         {STEP_HIDE_ONLOOKER, tutorial_enum::STATE_HIDE_ONLOOKER},
+                         {STEP_SHOW_CRYSTAL, tutorial_enum::STATE_SHOW_CRYSTAL}})) {
+    if (in_step == STEP_SHOW_ONLOOKER) shake(0, true);
+    next_step(1000);
+    return true;
+  }
   if (in_step == STEP_START) {
-    report("start");
-    request(tutorial_enum::STATE_HIDE_UI);
-    set_mask_all_area();
+    begin_scene();
     next_step(1000);
-  } else if (in_step == STEP_SHOW_ONLOOKER) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_SHOW_ONLOOKER);
-    shake(0, true);
-    next_step(1000);
-  } else if (in_step == STEP_TALK_ONLOOKER_1) {
-    talk_onlooker(lang_enum::STORY_TRIAL_CLEAR_1, SIDE_RIGHT);
-  } else if (in_step == STEP_TALK_ONLOOKER_2) {
-    talk_onlooker(lang_enum::STORY_TRIAL_CLEAR_2, SIDE_RIGHT);
-  } else if (in_step == STEP_HIDE_ONLOOKER) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_HIDE_ONLOOKER);
-    next_step(1000);
-  } else if (in_step == STEP_SHOW_CRYSTAL) {
-    set_mask_all_area();
-    request(tutorial_enum::STATE_SHOW_CRYSTAL);
-    next_step(1000);
-  } else if (in_step == STEP_FIND_PET1_1) {
-    dispatch_find_pet(pet1_index_);
-  } else if (in_step == STEP_TALK_PET1_1) {
-    talk_pet(pet1_index_, lang_enum::STORY_TRIAL_CLEAR_3, SIDE_LEFT);
-  } else if (in_step == STEP_FIND_PET2_1) {
-    dispatch_find_pet(pet2_index_);
-  } else if (in_step == STEP_TALK_PET2_1) {
-    talk_pet(pet2_index_, lang_enum::STORY_TRIAL_CLEAR_4, SIDE_RIGHT);
   } else if (in_step == STEP_SHAKE) {
     set_mask_all_area();
     shake(1.5, true);
     next_step(1200);
-  } else if (in_step == STEP_FIND_PET1_2) {
-    dispatch_find_pet(pet1_index_);
-  } else if (in_step == STEP_TALK_PET1_2) {
-    talk_pet(pet1_index_, lang_enum::STORY_TRIAL_CLEAR_5, SIDE_LEFT);
-  } else if (in_step == STEP_FIND_HERO_1) {
-    dispatch_find_pet(-1);
-  } else if (in_step == STEP_TALK_HERO_1) {
-    talk_pet(-1, lang_enum::STORY_TRIAL_CLEAR_6, SIDE_LEFT);
   }
   return true;
 }

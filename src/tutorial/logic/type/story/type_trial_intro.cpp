@@ -86,11 +86,43 @@ bool type_trial_intro::set_index() {
 bool type_trial_intro::set_step(int in_step, const std::any& in_data) {
   if (in_step < 0 || in_step >= STEP_END) return false;
   keep_rect(in_data);
-  auto request = [](int in_code) { tutorial_manager::getInstance().dispatch_state_change_event(in_code); };
+  const int O = SPEAKER_ONLOOKER;
+  if (find_or_talk(in_step,
+                   {{STEP_TALK_HERO_1, SPEAKER_HERO, lang_enum::STORY_TRIAL_INTRO_2, SIDE_LEFT},
+                    {STEP_TALK_PET1_1, pet1_index_, lang_enum::STORY_TRIAL_INTRO_3, SIDE_RIGHT},
+                    {STEP_TALK_ONLOOKER_1, O, lang_enum::STORY_TRIAL_INTRO_4, SIDE_RIGHT},
+                    {STEP_TALK_ONLOOKER_2, O, lang_enum::STORY_TRIAL_INTRO_5, SIDE_RIGHT},
+                    {STEP_TALK_HERO_2, SPEAKER_HERO, lang_enum::STORY_TRIAL_INTRO_6, SIDE_LEFT},
+                    {STEP_TALK_ONLOOKER_3, O, lang_enum::STORY_TRIAL_INTRO_7, SIDE_RIGHT},
+                    {STEP_TALK_ONLOOKER_4, O, lang_enum::STORY_TRIAL_INTRO_8, SIDE_RIGHT},
+                    {STEP_TALK_PET1_2, pet1_index_, lang_enum::STORY_TRIAL_INTRO_9, SIDE_RIGHT},
+                    {STEP_TALK_ONLOOKER_5, O, lang_enum::STORY_TRIAL_INTRO_10, SIDE_RIGHT},
+                    {STEP_TALK_ONLOOKER_6, O, lang_enum::STORY_TRIAL_INTRO_11, SIDE_RIGHT},
+                    {STEP_TALK_PET1_3, pet1_index_, lang_enum::STORY_TRIAL_INTRO_12, SIDE_RIGHT},
+                    {STEP_TALK_HERO_3, SPEAKER_HERO, lang_enum::STORY_TRIAL_INTRO_13, SIDE_LEFT},
+                    {STEP_TALK_PET2_1, pet2_index_, lang_enum::STORY_TRIAL_INTRO_14, SIDE_RIGHT},
+                    {STEP_TALK_ONLOOKER_7, O, lang_enum::STORY_TRIAL_INTRO_15, SIDE_RIGHT},
+                    {STEP_TALK_HERO_4, SPEAKER_HERO, lang_enum::STORY_TRIAL_INTRO_16, SIDE_LEFT},
+                    {STEP_TALK_ONLOOKER_8, O, lang_enum::STORY_TRIAL_INTRO_17, SIDE_RIGHT},
+                    {STEP_TALK_ONLOOKER_9, O, lang_enum::STORY_TRIAL_INTRO_18, SIDE_RIGHT},
+                    {STEP_TALK_PET1_4, pet1_index_, lang_enum::STORY_TRIAL_INTRO_19, SIDE_RIGHT},
+                    {STEP_TALK_ONLOOKER_10, O, lang_enum::STORY_TRIAL_INTRO_20, SIDE_RIGHT},
+                    {STEP_TALK_ONLOOKER_11, O, lang_enum::STORY_TRIAL_INTRO_21, SIDE_RIGHT},
+                    {STEP_TALK_ONLOOKER_12, O, lang_enum::STORY_TRIAL_INTRO_22, SIDE_RIGHT},
+                    {STEP_TALK_PET1_5, pet1_index_, lang_enum::STORY_TRIAL_INTRO_23, SIDE_RIGHT},
+                    {STEP_TALK_PET1_6, pet1_index_, lang_enum::STORY_TRIAL_INTRO_24, SIDE_RIGHT},
+                    {STEP_TALK_PET1_6_2, pet1_index_, lang_enum::STORY_TRIAL_INTRO_25, SIDE_RIGHT, true, false},
+                    {STEP_TALK_HERO_5, SPEAKER_HERO, lang_enum::STORY_TRIAL_INTRO_26, SIDE_LEFT},
+                    {STEP_TALK_PET2_2, pet2_index_, lang_enum::STORY_TRIAL_INTRO_27, SIDE_RIGHT},
+                    {STEP_TALK_ZEVI_1, SPEAKER_ZEVI, lang_enum::STORY_TRIAL_INTRO_28, SIDE_LEFT},
+                    {STEP_TALK_ZEVI_1_2, SPEAKER_ZEVI, lang_enum::STORY_TRIAL_INTRO_29, SIDE_LEFT, true, false},
+                    {STEP_TALK_PET2_3, pet2_index_, lang_enum::STORY_TRIAL_INTRO_30, SIDE_RIGHT},
+                    {STEP_TALK_HERO_6, SPEAKER_HERO, lang_enum::STORY_TRIAL_INTRO_31, SIDE_LEFT},
+                    {STEP_TALK_PET1_7, pet1_index_, lang_enum::STORY_TRIAL_INTRO_32, SIDE_RIGHT},
+                    {STEP_TALK_HERO_7, SPEAKER_HERO, lang_enum::STORY_TRIAL_INTRO_33, SIDE_LEFT}}))
+    return true;
   if (in_step == STEP_START) {
-    report("start");
-    request(tutorial_enum::STATE_HIDE_UI);
-    set_mask_all_area();
+    begin_scene();
     // The lobby answers once its white curtain covers the screen and the room is rebuilt.
     request(tutorial_enum::STATE_CHANGE_DIMENSION);
     sound::sound_manager::getInstance().play_bgm(sound::sound_enum::BGM_INGAME, BGM_LEVEL);
@@ -105,16 +137,6 @@ bool type_trial_intro::set_step(int in_step, const std::any& in_data) {
     set_mask_all_area();
     notice(lang_enum::STORY_TRIAL_INTRO_1, 1, true);
     next_step(1500);
-  } else if (in_step == STEP_FIND_HERO_1) {
-    dispatch_find_pet(-1);
-  } else if (in_step == STEP_TALK_HERO_1) {
-    talk_pet(-1, lang_enum::STORY_TRIAL_INTRO_2, SIDE_LEFT);
-  } else if (in_step == STEP_FIND_PET1_1) {
-    dispatch_find_pet(pet1_index_);
-  } else if (in_step == STEP_TALK_PET1_1) {
-    talk_pet(pet1_index_, lang_enum::STORY_TRIAL_INTRO_3, SIDE_RIGHT);
-  } else if (in_step == STEP_TALK_ONLOOKER_1) {
-    talk_onlooker(lang_enum::STORY_TRIAL_INTRO_4, SIDE_RIGHT);
   } else if (in_step == STEP_SURPRISE_1) {
     set_mask_all_area();
     shake(0, true);
@@ -124,56 +146,6 @@ bool type_trial_intro::set_step(int in_step, const std::any& in_data) {
     shake(0, true);
     request(tutorial_enum::STATE_SHOW_ONLOOKER);
     next_step(1000);
-  } else if (in_step == STEP_TALK_ONLOOKER_2) {
-    talk_onlooker(lang_enum::STORY_TRIAL_INTRO_5, SIDE_RIGHT);
-  } else if (in_step == STEP_FIND_HERO_2) {
-    dispatch_find_pet(-1);
-  } else if (in_step == STEP_TALK_HERO_2) {
-    talk_pet(-1, lang_enum::STORY_TRIAL_INTRO_6, SIDE_LEFT);
-  } else if (in_step == STEP_TALK_ONLOOKER_3) {
-    talk_onlooker(lang_enum::STORY_TRIAL_INTRO_7, SIDE_RIGHT);
-  } else if (in_step == STEP_TALK_ONLOOKER_4) {
-    talk_onlooker(lang_enum::STORY_TRIAL_INTRO_8, SIDE_RIGHT);
-  } else if (in_step == STEP_FIND_PET1_2) {
-    dispatch_find_pet(pet1_index_);
-  } else if (in_step == STEP_TALK_PET1_2) {
-    talk_pet(pet1_index_, lang_enum::STORY_TRIAL_INTRO_9, SIDE_RIGHT);
-  } else if (in_step == STEP_TALK_ONLOOKER_5) {
-    talk_onlooker(lang_enum::STORY_TRIAL_INTRO_10, SIDE_RIGHT);
-  } else if (in_step == STEP_TALK_ONLOOKER_6) {
-    talk_onlooker(lang_enum::STORY_TRIAL_INTRO_11, SIDE_RIGHT);
-  } else if (in_step == STEP_FIND_PET1_3) {
-    dispatch_find_pet(pet1_index_);
-  } else if (in_step == STEP_TALK_PET1_3) {
-    talk_pet(pet1_index_, lang_enum::STORY_TRIAL_INTRO_12, SIDE_RIGHT);
-  } else if (in_step == STEP_FIND_HERO_3) {
-    dispatch_find_pet(-1);
-  } else if (in_step == STEP_TALK_HERO_3) {
-    talk_pet(-1, lang_enum::STORY_TRIAL_INTRO_13, SIDE_LEFT);
-  } else if (in_step == STEP_FIND_PET2_1) {
-    dispatch_find_pet(pet2_index_);
-  } else if (in_step == STEP_TALK_PET2_1) {
-    talk_pet(pet2_index_, lang_enum::STORY_TRIAL_INTRO_14, SIDE_RIGHT);
-  } else if (in_step == STEP_TALK_ONLOOKER_7) {
-    talk_onlooker(lang_enum::STORY_TRIAL_INTRO_15, SIDE_RIGHT);
-  } else if (in_step == STEP_FIND_HERO_4) {
-    dispatch_find_pet(-1);
-  } else if (in_step == STEP_TALK_HERO_4) {
-    talk_pet(-1, lang_enum::STORY_TRIAL_INTRO_16, SIDE_LEFT);
-  } else if (in_step == STEP_TALK_ONLOOKER_8) {
-    talk_onlooker(lang_enum::STORY_TRIAL_INTRO_17, SIDE_RIGHT);
-  } else if (in_step == STEP_TALK_ONLOOKER_9) {
-    talk_onlooker(lang_enum::STORY_TRIAL_INTRO_18, SIDE_RIGHT);
-  } else if (in_step == STEP_FIND_PET1_4) {
-    dispatch_find_pet(pet1_index_);
-  } else if (in_step == STEP_TALK_PET1_4) {
-    talk_pet(pet1_index_, lang_enum::STORY_TRIAL_INTRO_19, SIDE_RIGHT);
-  } else if (in_step == STEP_TALK_ONLOOKER_10) {
-    talk_onlooker(lang_enum::STORY_TRIAL_INTRO_20, SIDE_RIGHT);
-  } else if (in_step == STEP_TALK_ONLOOKER_11) {
-    talk_onlooker(lang_enum::STORY_TRIAL_INTRO_21, SIDE_RIGHT);
-  } else if (in_step == STEP_TALK_ONLOOKER_12) {
-    talk_onlooker(lang_enum::STORY_TRIAL_INTRO_22, SIDE_RIGHT);
   } else if (in_step == STEP_HIDE_ONLOOKER) {
     set_mask_all_area();
     request(tutorial_enum::STATE_HIDE_ONLOOKER);
@@ -181,49 +153,9 @@ bool type_trial_intro::set_step(int in_step, const std::any& in_data) {
   } else if (in_step == STEP_SHOW_DOCUMENT) {
     // Nothing shown and no mask for a moment.
     next_step(100);
-  } else if (in_step == STEP_FIND_PET1_5) {
-    dispatch_find_pet(pet1_index_);
-  } else if (in_step == STEP_TALK_PET1_5) {
-    talk_pet(pet1_index_, lang_enum::STORY_TRIAL_INTRO_23, SIDE_RIGHT);
   } else if (in_step == STEP_HIDE_DOCUMENT) {
     // Nothing shown and no mask for a moment.
     next_step(100);
-  } else if (in_step == STEP_FIND_PET1_6) {
-    dispatch_find_pet(pet1_index_);
-  } else if (in_step == STEP_TALK_PET1_6) {
-    talk_pet(pet1_index_, lang_enum::STORY_TRIAL_INTRO_24, SIDE_RIGHT);
-  } else if (in_step == STEP_TALK_PET1_6_2) {
-    talk_pet(pet1_index_, lang_enum::STORY_TRIAL_INTRO_25, SIDE_RIGHT);
-  } else if (in_step == STEP_FIND_HERO_5) {
-    dispatch_find_pet(-1);
-  } else if (in_step == STEP_TALK_HERO_5) {
-    talk_pet(-1, lang_enum::STORY_TRIAL_INTRO_26, SIDE_LEFT);
-  } else if (in_step == STEP_FIND_PET2_2) {
-    dispatch_find_pet(pet2_index_);
-  } else if (in_step == STEP_TALK_PET2_2) {
-    talk_pet(pet2_index_, lang_enum::STORY_TRIAL_INTRO_27, SIDE_RIGHT);
-  } else if (in_step == STEP_FIND_ZEVI_1) {
-    request(tutorial_enum::STATE_FIND_ZEVI);
-  } else if (in_step == STEP_TALK_ZEVI_1) {
-    talk_zevi(lang_enum::STORY_TRIAL_INTRO_28, SIDE_LEFT);
-  } else if (in_step == STEP_TALK_ZEVI_1_2) {
-    talk_zevi(lang_enum::STORY_TRIAL_INTRO_29, SIDE_LEFT);
-  } else if (in_step == STEP_FIND_PET2_3) {
-    dispatch_find_pet(pet2_index_);
-  } else if (in_step == STEP_TALK_PET2_3) {
-    talk_pet(pet2_index_, lang_enum::STORY_TRIAL_INTRO_30, SIDE_RIGHT);
-  } else if (in_step == STEP_FIND_HERO_6) {
-    dispatch_find_pet(-1);
-  } else if (in_step == STEP_TALK_HERO_6) {
-    talk_pet(-1, lang_enum::STORY_TRIAL_INTRO_31, SIDE_LEFT);
-  } else if (in_step == STEP_FIND_PET1_7) {
-    dispatch_find_pet(pet1_index_);
-  } else if (in_step == STEP_TALK_PET1_7) {
-    talk_pet(pet1_index_, lang_enum::STORY_TRIAL_INTRO_32, SIDE_RIGHT);
-  } else if (in_step == STEP_FIND_HERO_7) {
-    dispatch_find_pet(-1);
-  } else if (in_step == STEP_TALK_HERO_7) {
-    talk_pet(-1, lang_enum::STORY_TRIAL_INTRO_33, SIDE_LEFT);
   } else if (in_step == STEP_FIND_START_BTN) {
     request(tutorial_enum::STATE_SHOW_UI);
     request(tutorial_enum::STATE_FIND_START_BTN);

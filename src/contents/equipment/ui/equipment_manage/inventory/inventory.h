@@ -6,23 +6,10 @@
 // (init_etc) once the window has its layout.
 #include <cstdint>
 #include <memory>
-#include <vector>
 
-#include "platform/core/event_dispatcher.h"
+#include "contents/equipment/ui/inventory_frame/inventory_frame.h"
 #include "platform/display/display_object_container.h"
 
-namespace vesk::platform {
-class texture_atlas;
-}
-namespace vesk::ui::common {
-class list_obj;
-}
-namespace vesk::ui::common::align_btn {
-class align_btn_equipment;
-}
-namespace vesk::ui::util::gpu {
-class text_button;
-}
 namespace vesk::contents::equipment::ui::capacity {
 class equipment_capacity;
 }
@@ -48,35 +35,31 @@ class inventory : public platform::display_object_container {
   bool unselect_item();
   // The grid's cell showing an item of that record (tutorial pointing), or null.
   reset::select::list::item* get_equipment_slot(int32_t in_equipment_index) const;
-  void show();
-  void hide();
+  void show() { frame_.show(this); }
+  void hide() { frame_.hide(this); }
   void dispose() override;
 
   int32_t equipment_type() const { return equipment_type_; }
   int32_t equipment_set_index() const { return equipment_set_index_; }
   std::shared_ptr<reset::select::list::list> grid() const;
-  const std::shared_ptr<capacity::equipment_capacity>& capacity() const { return capacity_; }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_sell() const { return btn_sell_; }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_disassemble() const { return btn_disassemble_; }
-  const std::shared_ptr<::vesk::ui::common::align_btn::align_btn_equipment>& align_btn() const { return btn_align_; }
+  std::shared_ptr<capacity::equipment_capacity> capacity() const;
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_sell() const { return frame_.btn_sell(); }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_disassemble() const {
+    return frame_.btn_disassemble();
+  }
+  const std::shared_ptr<::vesk::ui::common::align_btn::align_btn_equipment>& align_btn() const {
+    return frame_.align_btn();
+  }
 
  protected:
   inventory() = default;
 
  private:
-  void build();
   bool make_grid(int in_sort_kind, int in_direction);
 
-  std::shared_ptr<platform::texture_atlas> atlas_;
   int32_t equipment_set_index_ = -1;
   int32_t equipment_type_ = -1;
-  bool did_add_event_ = false;
-  std::shared_ptr<capacity::equipment_capacity> capacity_;
-  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_sell_;
-  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_disassemble_;
-  std::shared_ptr<::vesk::ui::common::align_btn::align_btn_equipment> btn_align_;
-  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
-  std::vector<platform::listener_handle> listeners_;
+  inventory_frame::inventory_frame frame_;
 };
 
 }  // namespace vesk::contents::equipment::ui::equipment_manage::inventory

@@ -7,26 +7,9 @@
 // manager, popups 93 and 92). Made through the equipment api with the card's atlas.
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "contents/equipment/api/inventory_panel.h"
-#include "platform/core/event_dispatcher.h"
-
-namespace vesk::platform {
-class texture_atlas;
-}
-namespace vesk::ui::common {
-class list_obj;
-}
-namespace vesk::ui::common::align_btn {
-class align_btn_equipment;
-}
-namespace vesk::ui::util::gpu {
-class text_button;
-}
-namespace vesk::contents::equipment::ui::capacity {
-class stat_obj_capacity;
-}
+#include "contents/equipment/ui/inventory_frame/inventory_frame.h"
 
 namespace vesk::contents::equipment::ui::ring_pet::inventory {
 
@@ -45,37 +28,33 @@ class ring_pet_inventory : public ::vesk::contents::equipment::api::inventory_pa
   bool set_list_info(int32_t in_pet_index, int32_t in_dungeon_index) override;
   bool unselect_item() override;
   void reset_list_rect() override;
-  void show() override;
-  void hide() override;
+  void show() override { frame_.show(this); }
+  void hide() override { frame_.hide(this); }
   void dispose() override;
 
   kind list_kind() const { return kind_; }
   int32_t pet_index() const { return pet_index_; }
   int32_t dungeon_index() const { return dungeon_index_; }
-  const std::shared_ptr<capacity::stat_obj_capacity>& capacity() const { return capacity_; }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_sell() const { return btn_sell_; }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_disassemble() const { return btn_disassemble_; }
-  const std::shared_ptr<::vesk::ui::common::align_btn::align_btn_equipment>& align_btn() const { return btn_align_; }
-  const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return list_obj_; }
+  const std::shared_ptr<capacity::stat_obj_capacity>& capacity() const { return frame_.capacity(); }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_sell() const { return frame_.btn_sell(); }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_disassemble() const {
+    return frame_.btn_disassemble();
+  }
+  const std::shared_ptr<::vesk::ui::common::align_btn::align_btn_equipment>& align_btn() const {
+    return frame_.align_btn();
+  }
+  const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return frame_.list_holder(); }
 
  protected:
   ring_pet_inventory() = default;
 
  private:
-  void build();
   bool make_list(int in_sort_kind, int in_direction);
 
-  std::shared_ptr<platform::texture_atlas> atlas_;
   kind kind_ = kind::ring_pet;
   int32_t pet_index_ = -1;
   int32_t dungeon_index_ = -1;
-  bool did_add_event_ = false;
-  std::shared_ptr<capacity::stat_obj_capacity> capacity_;
-  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_sell_;
-  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_disassemble_;
-  std::shared_ptr<::vesk::ui::common::align_btn::align_btn_equipment> btn_align_;
-  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
-  std::vector<platform::listener_handle> listeners_;
+  inventory_frame::inventory_frame frame_;
 };
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::inventory

@@ -8,26 +8,23 @@
 namespace vesk::contents::pvp::ui::pvp_select::pvp_shop {
 
 class tab_list : public ::vesk::contents::pvp::ui::pvp_select::obj::sub_tab_list {
+  using lang = ::vesk::logic::lang::lang_enum;
+
  public:
   static constexpr int TAB_ALL = 0;
   static constexpr int TAB_SPECIAL_ITEM = 1;
   static constexpr int TAB_ARTIFACT = 2;
   static constexpr int TAB_STYLING = 3;
   static std::shared_ptr<tab_list> create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-    auto out = platform::make_node<tab_list>();
-    out->construct(in_atlas);
-    return out;
+    return make<tab_list>(in_atlas);
   }
 
  protected:
-  tab_list() = default;
-  void init(const std::shared_ptr<platform::texture_atlas>& in_atlas) override {
-    using ::vesk::logic::lang::lang_enum;
-    add_tabs(in_atlas, {{TAB_ALL, lang_enum::ALL},
-                        {TAB_SPECIAL_ITEM, lang_enum::SPECIAL_ITEM},
-                        {TAB_ARTIFACT, lang_enum::ARTIFACT_BLOOD},
-                        {TAB_STYLING, lang_enum::STYLING}});
-  }
+  tab_list()
+      : sub_tab_list({{TAB_ALL, lang::ALL},
+                      {TAB_SPECIAL_ITEM, lang::SPECIAL_ITEM},
+                      {TAB_ARTIFACT, lang::ARTIFACT_BLOOD},
+                      {TAB_STYLING, lang::STYLING}}) {}
 };
 
 }  // namespace vesk::contents::pvp::ui::pvp_select::pvp_shop

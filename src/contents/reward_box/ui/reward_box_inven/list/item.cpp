@@ -8,6 +8,7 @@
 #include "contents/reward_box/logic/reward_box_manager.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/display/display_events.h"
+#include "platform/display/display_object_container.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"

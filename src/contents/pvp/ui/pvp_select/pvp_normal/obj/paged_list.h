@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ui/gpu/list/list_item.h"
 #include "ui/gpu/list/listv.h"
@@ -29,6 +30,16 @@ class paged_list : public ::vesk::ui::gpu::list::listv {
 
   paged_list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport,
              row_maker in_maker);
+  // A list whose rows are Row, made as Row(atlas, list, in_args...).
+  template <class Row, class... A>
+  static std::shared_ptr<paged_list> of(::vesk::ui::gpu::list::list_owner_interface* in_owner,
+                                        std::shared_ptr<container> in_viewport, A... in_args) {
+    return std::make_shared<paged_list>(
+        in_owner, std::move(in_viewport),
+        [in_args...](const std::shared_ptr<platform::texture_atlas>& in_atlas, paged_list* in_list) {
+          return std::make_shared<Row>(in_atlas, in_list, in_args...);
+        });
+  }
   bool make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data = {}) override;
   bool refresh_name();
 

@@ -29,11 +29,7 @@ void pvp_normal_ranking::init() {
 
 std::shared_ptr<obj::paged_list> pvp_normal_ranking::make_list(
     std::shared_ptr<platform::display_object_container> in_viewport) {
-  return std::make_shared<obj::paged_list>(
-      list_obj_.get(), std::move(in_viewport),
-      [](const std::shared_ptr<platform::texture_atlas>& in_atlas, obj::paged_list* in_list) {
-        return std::make_shared<list::item>(in_atlas, in_list);
-      });
+  return obj::paged_list::of<list::item>(list_obj_.get(), std::move(in_viewport));
 }
 
 void pvp_normal_ranking::first_page() {
@@ -44,17 +40,13 @@ void pvp_normal_ranking::first_page() {
 }
 
 void pvp_normal_ranking::next_page() {
-  const int32_t last = ranking_list_.last_rank();
+  const int32_t last = data_list_.last_rank();
   if (last < 1) return;
   (void)connect::getInstance().ranking_get(last + 1);
 }
 
 void pvp_normal_ranking::take_my_record(const std::vector<std::string>*) {
   if (my_record_) (void)my_record_->set_my_info();
-}
-
-std::vector<std::any> pvp_normal_ranking::entries() const {
-  return std::vector<std::any>(ranking_list_.items().begin(), ranking_list_.items().end());
 }
 
 void pvp_normal_ranking::dispose() {

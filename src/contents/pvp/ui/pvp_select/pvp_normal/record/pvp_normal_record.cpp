@@ -2,12 +2,28 @@
 
 #include "contents/pvp/logic/pvp_connect_manager.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/paged_list.h"
-#include "contents/pvp/ui/pvp_select/pvp_normal/record/list/item.h"
+#include "contents/pvp/ui/pvp_select/pvp_normal/obj/score_row.h"
+#include "contents/pvp/ui/pvp_select/pvp_select_util.h"
+#include "logic/lang/lang_enum.h"
 #include "ui/common/list_obj.h"
 
 namespace vesk::contents::pvp::ui::pvp_select::pvp_normal::record {
 
 using connect = ::vesk::contents::pvp::logic::pvp_connect_manager;
+using fight = logic::data::pvp_record_data;
+
+namespace {
+
+// A fight's row: attack or defence, the opponent's name and the score the server recorded
+// for the player's side.
+obj::score_texts fight_texts(const fight& in_fight) {
+  using ::vesk::logic::lang::lang_enum;
+  return {in_fight.is_attack ? pvp_select_util::color(pvp_select_util::text(lang_enum::PVP_ATTACK), "FF6644")
+                             : pvp_select_util::color(pvp_select_util::text(lang_enum::PVP_DEFENCE), "66CCFF"),
+          in_fight.enemy_name, in_fight.score};
+}
+
+}  // namespace
 
 std::shared_ptr<pvp_normal_record> pvp_normal_record::create(int in_type,
                                                              const std::shared_ptr<platform::texture_atlas>& in_atlas) {
@@ -18,11 +34,7 @@ std::shared_ptr<pvp_normal_record> pvp_normal_record::create(int in_type,
 
 std::shared_ptr<obj::paged_list> pvp_normal_record::make_list(
     std::shared_ptr<platform::display_object_container> in_viewport) {
-  return std::make_shared<obj::paged_list>(
-      list_obj_.get(), std::move(in_viewport),
-      [](const std::shared_ptr<platform::texture_atlas>& in_atlas, obj::paged_list* in_list) {
-        return std::make_shared<list::item>(in_atlas, in_list);
-      });
+  return obj::paged_list::of<obj::score_row_of<fight>>(list_obj_.get(), std::move(in_viewport), &fight_texts);
 }
 
 void pvp_normal_record::first_page() {
@@ -32,7 +44,7 @@ void pvp_normal_record::first_page() {
 }
 
 void pvp_normal_record::next_page() {
-  const int64_t last = ranking_list_.last_no();
+  const int64_t last = data_list_.last_no();
   if (last < 1) return;
   // From the last record held: the server sends it again and the list skips it.
   (void)connect::getInstance().record_log_get(static_cast<int32_t>(last));

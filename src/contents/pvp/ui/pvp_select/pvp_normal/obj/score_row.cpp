@@ -1,6 +1,5 @@
-#include "contents/pvp/ui/pvp_select/pvp_normal/record/list/item.h"
+#include "contents/pvp/ui/pvp_select/pvp_normal/obj/score_row.h"
 
-#include "contents/pvp/logic/data/pvp_lists.h"
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -9,13 +8,13 @@
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
-namespace vesk::contents::pvp::ui::pvp_select::pvp_normal::record::list {
+namespace vesk::contents::pvp::ui::pvp_select::pvp_normal::obj {
 
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 using ::vesk::logic::lang::lang_enum;
 
-void item::init() {
+void score_row::init() {
   auto* l = layer_.get();
   img_bg_ = pvp_select_util::img(l, atlas_, "pvp_ranking/list", 0, 0, WIDTH, HEIGHT);
   const std::string font = texts::font();
@@ -25,32 +24,24 @@ void item::init() {
   (void)refresh();
 }
 
-bool item::set_info(const std::any& in_data) {
-  const auto* data = std::any_cast<std::shared_ptr<logic::data::pvp_record_data>>(&in_data);
-  if (!data || !*data) return false;
-  data_ = *data;
-  return true;
-}
-
-bool item::refresh() {
-  if (!data_ || !txt_kind_) return false;
-  kit::set_text(txt_kind_.get(), data_->is_attack
-                                     ? pvp_select_util::color(pvp_select_util::text(lang_enum::PVP_ATTACK), "FF6644")
-                                     : pvp_select_util::color(pvp_select_util::text(lang_enum::PVP_DEFENCE), "66CCFF"));
+bool score_row::refresh() {
+  if (!has_entry() || !txt_kind_) return false;
+  const score_texts shown = read_texts();
+  kit::set_text(txt_kind_.get(), shown.kind);
   kit::set_text(txt_score_.get(), ::vesk::logic::lang::lang_manager::fill(pvp_select_util::text(lang_enum::SCORE),
-                                                                          {texts::thousands(data_->score)}));
-  return refresh_name();
+                                                                          {texts::thousands(shown.score)}));
+  return kit::set_text(txt_name_.get(), shown.name);
 }
 
-bool item::refresh_name() { return data_ && kit::set_text(txt_name_.get(), data_->enemy_name); }
+bool score_row::refresh_name() { return has_entry() && kit::set_text(txt_name_.get(), read_texts().name); }
 
-bool item::clear() {
+bool score_row::clear() {
   img_bg_ = kit::clear_img(img_bg_);
   txt_kind_ = kit::clear_text(txt_kind_);
   txt_name_ = kit::clear_text(txt_name_);
   txt_score_ = kit::clear_text(txt_score_);
-  data_.reset();
+  drop_entry();
   return list_item::clear();
 }
 
-}  // namespace vesk::contents::pvp::ui::pvp_select::pvp_normal::record::list
+}  // namespace vesk::contents::pvp::ui::pvp_select::pvp_normal::obj

@@ -1,0 +1,95 @@
+#pragma once
+// What the item inventories of the equipment feature share (the management panel's
+// equipment grid, the pet card's ring and ring-pet pages): the capacity line at the top
+// left, the bulk sale and bulk disassembly buttons at the top right, the sort control
+// beside the capacity and, under the top row, the scrolling grid in the sort control's
+// order. The inventory that holds it gives the pictures' folder, its capacity line, its
+// grid and what a new order asks of the grid; the parts are children of that inventory.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/event_dispatcher.h"
+
+namespace vesk::platform {
+class display_object_container;
+class texture;
+class texture_atlas;
+}  // namespace vesk::platform
+namespace vesk::ui::common {
+class list_obj;
+}
+namespace vesk::ui::common::align_btn {
+class align_btn_equipment;
+}
+namespace vesk::ui::gpu::list {
+class list;
+}
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+namespace vesk::contents::equipment::ui::capacity {
+class stat_obj_capacity;
+}
+
+namespace vesk::contents::equipment::ui::inventory_frame {
+
+class inventory_frame {
+ public:
+  struct layout {
+    double width = 0;
+    double height = 0;
+    // Where the capacity and bulk button pictures are in the atlas ("equipment/", "inven/").
+    std::string folder;
+    unsigned sell_popup = 0;
+    unsigned disassemble_popup = 0;
+    // Whether the capacity line listens while the inventory is shown.
+    bool capacity_follows_show = false;
+  };
+  using capacity_maker = std::function<std::shared_ptr<capacity::stat_obj_capacity>(
+      const std::shared_ptr<platform::texture>& in_bg, const std::shared_ptr<platform::texture>& in_plus)>;
+  // The grid for a list top of in_list_y, made in the list holder.
+  using grid_maker = std::function<std::shared_ptr<::vesk::ui::gpu::list::list>(::vesk::ui::common::list_obj* in_holder,
+                                                                                double in_list_y)>;
+  using order_taker = std::function<void(int in_sort_kind, int in_direction)>;
+
+  // The capacity line and the bulk buttons on in_owner; nothing without an atlas.
+  void build(platform::display_object_container* in_owner, std::shared_ptr<platform::texture_atlas> in_atlas,
+             layout in_layout, const capacity_maker& in_make_capacity);
+  // The sort control (grade, highest first) and the list holder with its grid; a new order
+  // goes to in_on_order while in_owner lives. False when there is no atlas.
+  bool init_list(platform::display_object_container* in_owner, const grid_maker& in_make_grid,
+                 std::function<void(int, int)> in_on_order);
+  // The order the sort control shows (grade, highest first without one) to in_make, then the
+  // capacity redrawn.
+  void refresh(const order_taker& in_make);
+  void refresh_scroll();
+  // The list's events (and the capacity's, where it follows) on or off with the visibility.
+  void show(platform::display_object_container* in_owner);
+  void hide(platform::display_object_container* in_owner);
+  void dispose();
+
+  bool has_list() const { return list_obj_ != nullptr; }
+  bool did_add_event() const { return did_add_event_; }
+  const std::shared_ptr<platform::texture_atlas>& atlas() const { return atlas_; }
+  const std::shared_ptr<capacity::stat_obj_capacity>& capacity() const { return capacity_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_sell() const { return btn_sell_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_disassemble() const { return btn_disassemble_; }
+  const std::shared_ptr<::vesk::ui::common::align_btn::align_btn_equipment>& align_btn() const { return btn_align_; }
+  const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return list_obj_; }
+
+ private:
+  std::shared_ptr<platform::texture_atlas> atlas_;
+  layout layout_;
+  bool did_add_event_ = false;
+  std::shared_ptr<capacity::stat_obj_capacity> capacity_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_sell_;
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_disassemble_;
+  std::shared_ptr<::vesk::ui::common::align_btn::align_btn_equipment> btn_align_;
+  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
+  std::vector<platform::listener_handle> listeners_;
+};
+
+}  // namespace vesk::contents::equipment::ui::inventory_frame

@@ -1,0 +1,93 @@
+#include "contents/pvp/ui/pvp_select/obj/blood_tear_tab.h"
+
+#include "contents/pvp/ui/pvp_select/obj/sub_tab_list.h"
+#include "logic/user/user_data.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/texture_atlas.h"
+#include "ui/common/blood_tear/blood_tear_count.h"
+#include "ui/common/list_obj.h"
+#include "ui/gpu/decorator/scrollh_decorator.h"
+#include "ui/gpu/list/listh.h"
+#include "ui/util/gpu/util.h"
+
+namespace vesk::contents::pvp::ui::pvp_select::obj {
+
+using kit = ::vesk::ui::util::gpu::util;
+using balance = ::vesk::ui::common::blood_tear::blood_tear_count;
+
+void blood_tear_tab::init() {
+  if (!atlas_) return;
+  std::weak_ptr<blood_tear_tab> weak = std::static_pointer_cast<blood_tear_tab>(shared_from_this());
+  tab_ = make_tabs();
+  tab_->set_position(10, 0);
+  add_child(tab_);
+  tab_listener_ =
+      platform::listen(*tab_, sub_tab_list::EVENT_SELECT,
+                       platform::weak_call(weak, [](blood_tear_tab& in_self, const platform::common_event& in_e) {
+                         if (const int* t = in_e.get<int>()) in_self.on_select(*t);
+                       }));
+  auto bg = atlas_->get_texture("goods_bg");
+  if (!bg || atlas_->is_placeholder())
+    bg = kit::solid_texture(static_cast<int>(balance::WIDTH), static_cast<int>(balance::HEIGHT), 0x1E1E28);
+  blood_tear_count_ = balance::create(bg);
+  blood_tear_count_->set_position(static_cast<float>(LIST_WIDTH - balance::WIDTH), 2);
+  add_child(blood_tear_count_);
+}
+
+void blood_tear_tab::init_etc() {
+  if (list_obj_) return;
+  list_obj_ = ::vesk::ui::common::list_obj::create();
+  list_obj_->set_position(10, 70);
+  add_child(list_obj_);
+  auto rows = make_rows(kit::make_list_bg(list_obj_.get(), 0, 0, LIST_WIDTH, LIST_HEIGHT));
+  list_obj_->set_list(rows);
+  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollh_decorator>(rows));
+}
+
+bool blood_tear_tab::add_event() {
+  if (!part_abstract::add_event()) return false;
+  std::weak_ptr<blood_tear_tab> weak = std::static_pointer_cast<blood_tear_tab>(shared_from_this());
+  wallet_listener_ = platform::listen(
+      ::vesk::logic::user::user_data::getInstance(), ::vesk::logic::user::user_data::EVENT_REFRESH_BLOOD_TEAR,
+      platform::weak_call(weak, [](blood_tear_tab& in_self, const platform::common_event&) {
+        if (in_self.blood_tear_count_) (void)in_self.blood_tear_count_->refresh();
+      }));
+  if (list_obj_) (void)list_obj_->add_event();
+  return true;
+}
+
+bool blood_tear_tab::remove_event() {
+  if (!part_abstract::remove_event()) return false;
+  wallet_listener_.reset();
+  if (list_obj_) (void)list_obj_->remove_event();
+  return true;
+}
+
+bool blood_tear_tab::refresh() { return tab_ && tab_->reset(TAB_FIRST); }
+
+bool blood_tear_tab::set_info(const std::any&) { return blood_tear_count_ && blood_tear_count_->refresh(); }
+
+void blood_tear_tab::on_select(int in_type) {
+  if (in_type < 0 || is_disposed()) return;
+  select_tab_ = in_type;
+  make_list();
+}
+
+void blood_tear_tab::make_list() {
+  if (!list_obj_ || select_tab_ < 0 || is_disposed()) return;
+  (void)list_obj_->make_list(atlas_, select_tab_);
+  (void)list_obj_->refresh_scroll_rect();
+}
+
+void blood_tear_tab::dispose() {
+  if (is_disposed()) return;
+  tab_listener_.reset();
+  wallet_listener_.reset();
+  tab_ = kit::clear_sprite(tab_);
+  blood_tear_count_ = kit::clear_sprite(blood_tear_count_);
+  if (list_obj_) list_obj_->dispose();
+  list_obj_.reset();
+  part_abstract::dispose();
+}
+
+}  // namespace vesk::contents::pvp::ui::pvp_select::obj

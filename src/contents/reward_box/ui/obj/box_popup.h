@@ -1,0 +1,63 @@
+#pragma once
+// What the reward box's popups share: the loading circle while their atlas loads, the
+// frame (background and gold title), the close button at the top right, the box picture
+// of a grade, a one-second tick for those that count down and, for those that listen,
+// the reward-box tutorial's state changes while shown. Each popup gives its atlas, its size, its title and its
+// contents. Owned by the popup manager.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "logic/util/timeout_obj.h"
+#include "platform/core/event_dispatcher.h"
+#include "ui/popup/gpu/popup.h"
+
+namespace vesk::platform {
+class button;
+class image;
+class text_field;
+class texture;
+}  // namespace vesk::platform
+
+namespace vesk::contents::reward_box::ui::obj {
+
+class box_popup : public ::vesk::ui::popup::gpu::popup {
+ public:
+  ~box_popup() override;
+  // The close button: closes the popup once.
+  virtual void on_close();
+  void dispose() override;
+  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
+
+ protected:
+  // in_atlas names the atlas file and its folder under contents/.
+  box_popup(int in_type, bool in_is_auto_remove, std::string in_atlas, double in_width, double in_height);
+  void init() override;
+  // The group, the background and the title at in_title_y, in_title_h high.
+  void init_frame(std::uint32_t in_title_key, double in_title_y, double in_title_h);
+  // The close button, then complete_init().
+  void finish_frame();
+  // From now until disposed, the tutorial's state changes reach on_tutorial_state.
+  void listen_tutorial();
+  virtual void on_tutorial_state(int) {}
+  // on_tick a second from now, once: a popup that counts down arms it again from on_tick.
+  void arm_timer();
+  virtual void on_tick() {}
+  void stop_timer() { timer_.clear_timeout(); }
+  // The atlas's texture of the name, else an in_w x in_h block of in_rgb.
+  std::shared_ptr<platform::texture> face(const char* in_name, int in_w, int in_h, std::uint32_t in_rgb) const;
+  // The box picture of grade D or C into in_img at in_w x in_h; other grades keep the block.
+  void set_box_face(platform::image* in_img, int in_grade, double in_w, double in_h) const;
+
+  std::shared_ptr<platform::text_field> txt_title_;
+  std::shared_ptr<platform::button> btn_close_;
+
+ private:
+  std::string atlas_name_;
+  double width_;
+  double height_;
+  platform::listener_handle tutorial_listener_;
+  ::vesk::logic::util::timeout_obj timer_;
+};
+
+}  // namespace vesk::contents::reward_box::ui::obj
