@@ -29,7 +29,7 @@ def run(files, debt=""):
 
 UNIT = "obj/unit/unit.h"
 MONSTER = "obj/monster/logic/util/monster_manager.h"
-SKILL_RECORD = "contents/skill/logic/data/skill_data.h"
+SKILL_RECORD = "obj/unit/skill_record/skill_data.h"
 SKILL_MANAGER = "contents/skill/logic/skill_manager.h"
 DUNGEON = "contents/dungeon/logic/dungeon_manager.h"
 DUNGEON_UI = "contents/dungeon/ui/dungeon_select/dungeon_select.h"
