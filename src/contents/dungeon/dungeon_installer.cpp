@@ -116,7 +116,7 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
 };
 
 struct expedition_records : ::vesk::contents::dungeon::api::expedition_records {
-  expedition::logic::info::expedition_info* get_expedition_info(int32_t in_dungeon_index) override {
+  expedition::api::expedition_info* get_expedition_info(int32_t in_dungeon_index) override {
     return ::vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().get_expedition_info(in_dungeon_index);
   }
   void save() override { ::vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().save(); }
