@@ -164,7 +164,8 @@ TEST_F(reward_fixture, every_type_reaches_its_owner) {
   // Boss materials, ingredients and soul stones go to their own inventories.
   vesk::contents::ingredient::ingredient_installer::install_providers();
   vesk::contents::material::material_installer::install_providers();
-  vesk::test::install_providers_of({"soul_stone", "berry", "artifact"});
+  // Pets, tickets and skills are granted by their own rules.
+  vesk::test::install_providers_of({"soul_stone", "berry", "artifact", "pet", "skill"});
   const auto held = [](int type, int index) {
     if (type == 6) return vesk::logic::services::ingredients().get_count(index);
     if (type == 8) return vesk::logic::services::materials().get_count(index);
@@ -253,6 +254,8 @@ TEST_F(reward_fixture, items_and_bundles) {
   EXPECT_FALSE(take(12, 9, 0.5)) << "no card to add";
   EXPECT_FALSE(take(12, 9, -3)) << "a negative count takes no cards away";
 
+  // The event bundles' pick tickets go to the pets' ticket store.
+  vesk::test::install_providers_of({"pet"});
   auto& w = user_data::getInstance();
   EXPECT_TRUE(take(21, 0, 0));
   EXPECT_EQ(w.star_stone(), 500);

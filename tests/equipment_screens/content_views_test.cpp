@@ -129,11 +129,11 @@ TEST_F(content_views_test, ability_lines_end_with_the_sub_equipment_and_come_bac
   auto group = ability_group::create();
   stage_->add_child(group);
   EXPECT_EQ(group->new_text_pos_y(), 0);
-  EXPECT_FALSE(group->set_info(nullptr, -1));
-  const std::optional<ability_group::ability_vec> no_abilities;
-  ASSERT_TRUE(group->set_info(&no_abilities, 2));
+  EXPECT_FALSE(group->set_info(nullptr, std::nullopt));
   const auto sub = obj::equipment_sub::logic::data::local_data::getInstance().get_data(2);
   ASSERT_TRUE(sub);
+  const std::optional<ability_group::ability_vec> no_abilities;
+  ASSERT_TRUE(group->set_info(&no_abilities, sub->str()));
   ASSERT_EQ(group->lines().size(), 1u);
   EXPECT_EQ(group->lines()[0]->text(), sub->str());
   EXPECT_EQ(group->lines()[0]->y(), 0);
@@ -141,7 +141,7 @@ TEST_F(content_views_test, ability_lines_end_with_the_sub_equipment_and_come_bac
 
   const auto item = this->item(add_item(SET_WEAPON));
   ASSERT_TRUE(item && item->ability_size() > 0);
-  ASSERT_TRUE(group->set_info(&item->ability_vec_data(), 2));
+  ASSERT_TRUE(group->set_info(&item->ability_vec_data(), sub->str()));
   ASSERT_EQ(group->lines().size(), static_cast<std::size_t>(item->ability_size() + 1));
   EXPECT_EQ(group->lines().back()->text(), sub->str());
   EXPECT_GE(group->lines().back()->y(), group->lines().front()->y() + 1) << "each line under the previous";

@@ -13,7 +13,7 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/dungeon/ui/dungeon_select/expedition/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/list_page_abstract.h"
-#include "contents/expedition/logic/info/expedition_info.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info.h"

@@ -10,9 +10,9 @@
 
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "contents/expedition/logic/data/local_data.h"
 #include "contents/expedition/logic/expedition_manager.h"
-#include "contents/expedition/logic/info/expedition_info.h"
 #include "contents/expedition/logic/util/util_bg_play.h"
 #include "logic/converter/converter_stage_id_game_type.h"
 #include "logic/game/game_etc_manager.h"
@@ -32,8 +32,8 @@ namespace vesk::test {
 namespace {
 
 using contents::dungeon::logic::dungeon_info_manager;
+using contents::expedition::api::expedition_info;
 using contents::expedition::logic::expedition_manager;
-using contents::expedition::logic::info::expedition_info;
 using contents::expedition::logic::util::util_bg_play;
 using nlohmann::json;
 

@@ -10,8 +10,8 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "contents/expedition/logic/expedition_manager.h"
-#include "contents/expedition/logic/info/expedition_info.h"
 #include "contents/expedition/ui/reward_clear/reward_clear.h"
 #include "contents/expedition/ui/reward_daily/reward_daily.h"
 #include "contents/expedition/ui/reward_daily/type_multi.h"
@@ -48,7 +48,7 @@ class expedition_popups : public popups_fixture {
     run(0);
     popups_fixture::TearDown();
   }
-  static contents::expedition::logic::info::expedition_info& info(int in_dungeon) {
+  static contents::expedition::api::expedition_info& info(int in_dungeon) {
     return *dungeon_info_manager::getInstance().get_expedition_info(in_dungeon);
   }
   static void dead_boss(int in_dungeon) {

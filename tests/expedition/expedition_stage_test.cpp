@@ -11,8 +11,8 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "contents/expedition/logic/data/local_data.h"
-#include "contents/expedition/logic/info/expedition_info.h"
 #include "contents/expedition/ui/reward_clear/reward_clear.h"
 #include "dungeons/battle_stage_fixture.h"
 #include "logic/user/user_data.h"
@@ -63,7 +63,7 @@ class expedition_stage : public battle_stage_fixture {
     battle_stage_fixture::TearDown();
   }
   static dungeon_info_manager& records() { return dungeon_info_manager::getInstance(); }
-  static vesk::contents::expedition::logic::info::expedition_info& info() {
+  static vesk::contents::expedition::api::expedition_info& info() {
     return *records().get_expedition_info(CURSED_DOOR);
   }
   stage_dungeon_expedition* stage() const { return dynamic_cast<stage_dungeon_expedition*>(battle_stage()); }

@@ -13,6 +13,7 @@
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/enemy_monster_list.h"
 #include "obj/monster/ui/monster.h"
+#include "obj/monster/ui/monster_summon.h"
 #include "obj/monster/ui/my_monster_list.h"
 #include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
@@ -30,6 +31,7 @@
 namespace {
 
 using vesk::obj::monster::ui::enemy_monster_list;
+using vesk::obj::monster::ui::monster_summon;
 using vesk::obj::monster::ui::my_monster_list;
 using ::vesk::obj::unit::data::monster_reserve_data;
 
@@ -154,8 +156,7 @@ TEST_F(monster_lists, summon_takes_the_makers_stat_times_its_ratios) {
   auto& service = vesk::obj::monster::logic::util::monster_manager::getInstance();
 
   // Row 0 has every ratio 1; -0.5 leaves half of the maker's values.
-  ASSERT_TRUE(
-      service.make_monster_using_summon(0, 850, 475, maker.get(), enemy_list_.get(), -0.5, 0, 0, 0, -0.5, -1, true));
+  ASSERT_TRUE(monster_summon::make(0, 850, 475, maker.get(), enemy_list_.get(), -0.5, 0, 0, 0, -0.5, -1, true));
   auto summon = std::static_pointer_cast<vesk::obj::monster::ui::monster>(enemy_list_->data().back());
   loaded(summon);
   EXPECT_EQ(summon->maker_id(), maker->id());
@@ -166,7 +167,7 @@ TEST_F(monster_lists, summon_takes_the_makers_stat_times_its_ratios) {
   EXPECT_EQ(enemy_list_->get_unit_count_using_maker_id(maker->id()), 1);
 
   // Without the maker's stat it takes its row at the maker's level; through the monster service too.
-  ASSERT_TRUE(service.make_monster_using_summon(0, 850, 475, maker.get(), enemy_list_.get(), 0, 0, 0, 0, 0, -1, false));
+  ASSERT_TRUE(monster_summon::make(0, 850, 475, maker.get(), enemy_list_.get(), 0, 0, 0, 0, 0, -1, false));
   auto own = std::static_pointer_cast<vesk::obj::monster::ui::monster>(enemy_list_->data().back());
   loaded(own);
   EXPECT_EQ(own->data()->lv(), 12);
@@ -180,10 +181,9 @@ TEST_F(monster_lists, summon_takes_the_makers_stat_times_its_ratios) {
   EXPECT_FALSE(monsters.make_monster_using_summon({.monster_index = 0, .maker = maker.get()})) << "no list";
   EXPECT_EQ(monsters.get_monster_type(*maker), 0);
 
-  EXPECT_FALSE(service.make_monster_using_summon(0, 850, 475, nullptr, enemy_list_.get(), 0, 0, 0, 0, 0, -1, true));
-  EXPECT_FALSE(
-      service.make_monster_using_summon(99, 850, 475, maker.get(), enemy_list_.get(), 0, 0, 0, 0, 0, -1, true));
-  EXPECT_FALSE(service.make_monster_using_summon(0, 850, 475, maker.get(), nullptr, 0, 0, 0, 0, 0, -1, true));
+  EXPECT_FALSE(monster_summon::make(0, 850, 475, nullptr, enemy_list_.get(), 0, 0, 0, 0, 0, -1, true));
+  EXPECT_FALSE(monster_summon::make(99, 850, 475, maker.get(), enemy_list_.get(), 0, 0, 0, 0, 0, -1, true));
+  EXPECT_FALSE(monster_summon::make(0, 850, 475, maker.get(), nullptr, 0, 0, 0, 0, 0, -1, true));
   EXPECT_FALSE(service.make_default_data(-1, true));
   const auto display = service.make_default_data(3, true);
   EXPECT_EQ(display->team(), 1);

@@ -12,7 +12,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "contents/expedition/logic/info/expedition_info.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "contents/pet/contents/manage_dungeon/manage_dungeon.h"
 #include "contents/pet/contents/manage_dungeon/pet_have/pet_have.h"
 #include "contents/pet/contents/manage_dungeon/tab/tab_list.h"

@@ -15,7 +15,7 @@
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
-#include "contents/expedition/logic/info/expedition_info.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "logic/util/util_crypt.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/pet/logic/info/pet_info.h"
@@ -215,7 +215,7 @@ TEST_F(record_read, valid_nested_records_are_written_back_as_they_were) {
 // stayed as it was, and a little more became infinity).
 TEST_F(record_read, nested_values_out_of_range_are_held_to_their_range) {
   using contents::dungeon::logic::dungeon_time_attack::dungeon_time_attack_info_manager;
-  using contents::expedition::logic::info::expedition_info;
+  using contents::expedition::api::expedition_info;
   for (const auto& [value, want] : std::vector<std::pair<json, int32_t>>{{2147483647, 10}, {-5, 0}, {7, 7}}) {
     store("du_ta", {{"i", {{"f_c", value}, {"r_m", 90}}}});
     ASSERT_TRUE(group("dungeon_ta").load()) << value;

@@ -1,6 +1,7 @@
 #include "contents/dungeon/dungeon_installer.h"
 
 #include <memory>
+#include <vector>
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/api/expedition_records.h"
@@ -37,6 +38,7 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
+#include "obj/pet/logic/pet_dungeon_parts.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::dungeon {
@@ -116,7 +118,7 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
 };
 
 struct expedition_records : ::vesk::contents::dungeon::api::expedition_records {
-  expedition::logic::info::expedition_info* get_expedition_info(int32_t in_dungeon_index) override {
+  expedition::api::expedition_info* get_expedition_info(int32_t in_dungeon_index) override {
     return ::vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().get_expedition_info(in_dungeon_index);
   }
   void save() override { ::vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().save(); }
@@ -160,6 +162,34 @@ struct party_screens : ::vesk::contents::dungeon::api::party_screens {
     return out;
   }
 };
+
+// The pets' share of the dungeon records: the parties, expeditions and the free-entry
+// cooldown the pet rules ask about.
+struct pet_dungeons : ::vesk::obj::pet::logic::pet_dungeon_parts::part {
+  static logic::dungeon_info_manager& records() { return logic::dungeon_info_manager::getInstance(); }
+  static logic::dungeon_manager& rules() { return logic::dungeon_manager::getInstance(); }
+  int32_t get_current_stage(int32_t in_id) override { return records().get_current_stage(in_id); }
+  std::vector<int32_t>* get_party_data(int32_t in_id) override { return records().get_party_data(in_id); }
+  std::vector<int32_t>* get_party_data_enemy(int32_t in_id) override { return records().get_party_data_enemy(in_id); }
+  bool is_party(int32_t in_id, int32_t in_pet_index) override { return records().is_party(in_id, in_pet_index); }
+  bool is_playing_expedition(int32_t in_id) override { return records().is_playing_expedition(in_id); }
+  int32_t find_party_dungeon_all(int32_t in_pet_index) override { return rules().find_party_dungeon_all(in_pet_index); }
+  bool is_party_dungeon(int32_t in_pet_index) override { return rules().is_party_dungeon(in_pet_index); }
+  bool is_party_expedition(int32_t in_pet_index) override { return rules().is_party_expedition(in_pet_index); }
+  bool is_party_expedition_already_start(int32_t in_pet_index) override {
+    return rules().is_party_expedition_already_start(in_pet_index);
+  }
+  bool party_remove_all(int32_t in_pet_index) override { return rules().party_remove_all(in_pet_index); }
+  bool party_remove_expedition(int32_t in_pet_index) override { return rules().party_remove_expedition(in_pet_index); }
+  bool cooltime_max_add() override { return logic::dungeon_connect_manager::getInstance().cooltime_max_add(); }
+};
+
+// The pets' share joins when the program starts: it is wiring, and the pet rules read the
+// dungeon records in a test whatever services the test installs.
+[[maybe_unused]] const bool pet_share_joined = [] {
+  ::vesk::obj::pet::logic::pet_dungeon_parts::join(std::make_shared<pet_dungeons>());
+  return true;
+}();
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "contents/offline_mode/offline_mode_installer.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <utility>
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
@@ -28,6 +30,28 @@ struct offline_mode : ::vesk::logic::services::offline_mode_service {
     return ::vesk::contents::offline_mode::logic::offline_mode_connect_manager::getInstance().game_end_time_update();
   }
 };
+
+// The result window's rules without the popup system (the manager's show_result).
+struct headless_result : ::vesk::contents::offline_mode::logic::offline_mode_manager::result_window {
+  explicit headless_result(std::shared_ptr<ui::offline_mode_result> in_window) : window(std::move(in_window)) {}
+  bool is_show() const override { return window->is_show(); }
+  void dispose() override { window->dispose(); }
+  std::shared_ptr<ui::offline_mode_result> window;
+};
+
+// The maker is wiring and joins when the program starts.
+[[maybe_unused]] const bool result_maker_joined = [] {
+  ::vesk::contents::offline_mode::logic::offline_mode_manager::join_result_maker(
+      [](const nlohmann::json& in_record)
+          -> std::unique_ptr<::vesk::contents::offline_mode::logic::offline_mode_manager::result_window> {
+        auto window = platform::make_node<ui::offline_mode_result>(
+            common_lib::popup::popup_enums::POPUP_OFFLINE_MODE_RESULT, false);
+        window->open_record(&in_record);
+        window->close_record();
+        return std::make_unique<headless_result>(std::move(window));
+      });
+  return true;
+}();
 
 }  // namespace
 

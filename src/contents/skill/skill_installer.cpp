@@ -108,6 +108,7 @@ struct skills : services::skill_service {
   bool is_skill_learned(int in_skill_index) override {
     return logic::info::skill_info_manager::getInstance().get_info(in_skill_index) != nullptr;
   }
+  bool take(int in_skill_index) override { return logic::skill_manager::getInstance().take(in_skill_index); }
   std::optional<int> get_use_type(int in_skill_index) override {
     const auto row = logic::skill_manager::getInstance().get_data(in_skill_index);
     return row ? std::optional<int>(row->use_type()) : std::nullopt;

@@ -78,6 +78,15 @@ class pet_service {
   // paid pick type (-1 for a pick type without a counter).
   virtual int32_t get_free_count(int32_t in_pick_type) = 0;
   virtual int32_t get_fix_free_count(int32_t in_pick_type) = 0;
+  // pet_free_info_manager.add_count: adds tickets of a pick type, saved; false for a count
+  // below 1 or an unknown pick type.
+  virtual bool add_free_count(int32_t in_pick_type, int32_t in_count) = 0;
+  // pet_manager.take: a new pet, or a card of an owned one, saved and uploaded; with
+  // in_need_show_popup the draw result shows. False for an unknown pet.
+  virtual bool take(int32_t in_pet_index, bool in_need_show_popup) = 0;
+  // pet_manager.restore: the full restore of the pets the game server keeps; false when
+  // it was not asked.
+  virtual bool restore() = 0;
   // The draws of pet_manager; true when a pet was given.
   virtual bool pick_normal() = 0;
   virtual bool pick_premium() = 0;
@@ -122,6 +131,9 @@ class null_pet_service : public pet_service {
   std::shared_ptr<platform::display_object> make_display_pet(int32_t) override { return nullptr; }
   int32_t get_free_count(int32_t) override { return 0; }
   int32_t get_fix_free_count(int32_t) override { return -1; }
+  bool add_free_count(int32_t, int32_t) override { return false; }
+  bool take(int32_t, bool) override { return false; }
+  bool restore() override { return false; }
   bool pick_normal() override { return false; }
   bool pick_premium() override { return false; }
   bool pick_all() override { return false; }

@@ -47,6 +47,8 @@ class skill_service {
   virtual bool invincible_after_revival(::vesk::obj::unit::unit& in_unit) = 0;
   // skill_info_manager.get_info(index) != null: the player has learned the skill.
   virtual bool is_skill_learned(int in_skill_index) = 0;
+  // skill_manager.take: learns a skill (a reward); false for an unknown or learned one.
+  virtual bool take(int in_skill_index) = 0;
   // skill_manager.str_name: the skill's display name; "" without a record.
   virtual std::string str_name(int in_skill_index) = 0;
   // skill_manager.str_desc: the skill's description with the given ratio, probability,
@@ -102,6 +104,7 @@ class null_skill_service : public skill_service {
   bool is_skill_equipped(bool, int, int) override { return false; }
   std::optional<learned_skill> get_learned_skill(bool, int) override { return std::nullopt; }
   bool add_basic_skill() override { return false; }
+  bool take(int) override { return false; }
   std::shared_ptr<::vesk::obj::unit::stat::unit_stat> make_monster_skill_stat(int, int) override { return nullptr; }
 };
 

@@ -17,6 +17,7 @@
 #include "obj/monster/ui/enemy_monster_list.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/monster/ui/monster_factory.h"
+#include "obj/monster/ui/monster_summon.h"
 #include "obj/monster/ui/my_monster_list.h"
 #include "obj/monster/ui/type/monster_drooby.h"
 #include "obj/team/enemy_side_parts.h"
@@ -48,10 +49,10 @@ struct monsters : ::vesk::logic::services::monster_service {
     return logic::util::monster_manager::getInstance().get_monster_type(&in_unit);
   }
   bool make_monster_using_summon(const ::vesk::logic::services::summon_order& in_order) override {
-    return logic::util::monster_manager::getInstance().make_monster_using_summon(
-        in_order.monster_index, in_order.x, in_order.y, in_order.maker, in_order.list, in_order.attack_add,
-        in_order.skill_attack_add, in_order.defence_add, in_order.skill_defence_add, in_order.hp_add,
-        in_order.live_duration, in_order.use_maker_stat, in_order.additional_info, in_order.make_type);
+    return ui::monster_summon::make(in_order.monster_index, in_order.x, in_order.y, in_order.maker, in_order.list,
+                                    in_order.attack_add, in_order.skill_attack_add, in_order.defence_add,
+                                    in_order.skill_defence_add, in_order.hp_add, in_order.live_duration,
+                                    in_order.use_maker_stat, in_order.additional_info, in_order.make_type);
   }
   std::vector<int> get_boss_index_vec_for_summon() override {
     return logic::data::local_data::getInstance().get_boss_index_vec(true, false).value_or(std::vector<int>{});

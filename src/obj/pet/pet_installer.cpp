@@ -115,6 +115,13 @@ struct pets : ::vesk::logic::services::pet_service {
   int32_t get_fix_free_count(int32_t in_pick_type) override {
     return ::vesk::obj::pet::logic::pet_fix_free::pet_fix_free_info_manager::getInstance().get_count(in_pick_type);
   }
+  bool add_free_count(int32_t in_pick_type, int32_t in_count) override {
+    return ::vesk::obj::pet::logic::pet_free::pet_free_info_manager::getInstance().add_count(in_pick_type, in_count);
+  }
+  bool take(int32_t in_pet_index, bool in_need_show_popup) override {
+    return pick().take(in_pet_index, in_need_show_popup);
+  }
+  bool restore() override { return pick().restore(); }
   bool pick_normal() override { return pick().pick_normal(); }
   bool pick_premium() override { return pick().pick_premium(); }
   bool pick_all() override { return pick().pick_all(); }

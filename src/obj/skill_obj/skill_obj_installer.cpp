@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "logic/battle/on_hit_skill.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_obj_service.h"
 #include "logic/services/start_up.h"
+#include "obj/skill_obj/skill_obj_data.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/skill/skill_obj_parts.h"
 #include "obj/unit/skill_record/skill_data.h"
@@ -55,6 +57,15 @@ struct unit_skill_objs : ::vesk::obj::unit::skill::skill_obj_parts::part {
 // test whatever services the test installs.
 [[maybe_unused]] const bool unit_share_joined = [] {
   ::vesk::obj::unit::skill::skill_obj_parts::join(std::make_shared<unit_skill_objs>());
+  // A shot's on-hit skill reaches its one target, reflection allowed.
+  ::vesk::logic::battle::on_hit_skill::join(
+      [](int in_skill_index, effect_ptr in_effect, const unit_ptr& in_from, const unit_ptr& in_target) {
+        constexpr int TARGET_TYPE_ONE = 2;
+        auto targets = std::make_shared<skill_obj_data::target_list>(1, in_target);
+        auto record = std::make_shared<const skill_obj_data>(in_skill_index, std::move(in_effect), in_from,
+                                                             std::move(targets), TARGET_TYPE_ONE, 0);
+        skill_obj_manager::getInstance().do_effect_each(record, in_target, true);
+      });
   return true;
 }();
 

@@ -4,7 +4,7 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "contents/expedition/logic/info/expedition_info.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "obj/team/enemy_team.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/unit_stat.h"
@@ -75,8 +75,8 @@ bool controller::apply_boss_hp() {
   if (!st || !data || !info || !s->game_data_abstract()) return false;
   // The background run fights a boss whose hp is multiplied at high levels; the watched
   // boss is the same boss, so it keeps that hp and the hp the run left it with.
-  const int32_t multiplier = contents::expedition::logic::info::expedition_info::hp_multiplier(
-      dungeon, s->game_data_abstract()->stage_level());
+  const int32_t multiplier =
+      contents::expedition::api::expedition_info::hp_multiplier(dungeon, s->game_data_abstract()->stage_level());
   if (multiplier > 1) {
     (void)st->set_origin_hp(st->origin_hp() * multiplier);
     (void)data->reset_hp(st->hp());

@@ -7,7 +7,7 @@
 
 #include "logic/services/service_slot.h"
 
-namespace vesk::contents::expedition::logic::info {
+namespace vesk::contents::expedition::api {
 class expedition_info;
 }
 
@@ -18,14 +18,14 @@ class expedition_records {
   virtual ~expedition_records() = default;
   // The live expedition state of dungeons 28, 29, 30 and 32 (-1 = the stage shown now);
   // null for other dungeons.
-  virtual expedition::logic::info::expedition_info* get_expedition_info(int32_t in_dungeon_index) = 0;
+  virtual expedition::api::expedition_info* get_expedition_info(int32_t in_dungeon_index) = 0;
   // Writes the dungeon records' group "d_d" locally.
   virtual void save() = 0;
 };
 
 class null_expedition_records : public expedition_records {
  public:
-  expedition::logic::info::expedition_info* get_expedition_info(int32_t) override { return nullptr; }
+  expedition::api::expedition_info* get_expedition_info(int32_t) override { return nullptr; }
   void save() override {}
 };
 

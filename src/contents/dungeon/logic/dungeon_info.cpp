@@ -5,7 +5,7 @@
 
 #include "common_lib/save_data/record_reader.h"
 #include "common_lib/stage/stage_manager.h"
-#include "contents/expedition/logic/info/expedition_info.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
 #include "obj/pet/logic/party_info/pet_party_info.h"
@@ -25,8 +25,7 @@ dungeon_info::dungeon_info(int32_t in_index, bool in_use_party, int32_t in_party
     : index_(in_index), name_(std::move(in_name)), enter_enable_stage_lv_(in_enter_enable_stage_lv) {
   const bool is_expedition = common_lib::stage::stage_manager::is_dungeon_expedition(in_index);
   if (is_expedition) {
-    expedition_info_ =
-        std::make_unique<expedition::logic::info::expedition_info>(in_index, [this] { return current_stage_; });
+    expedition_info_ = std::make_unique<expedition::api::expedition_info>(in_index, [this] { return current_stage_; });
     did_set_party_ = true;
   }
   if (in_use_party)

@@ -14,7 +14,7 @@
 namespace vesk::obj::pet::logic::party_info {
 class pet_party_info;
 }
-namespace vesk::contents::expedition::logic::info {
+namespace vesk::contents::expedition::api {
 class expedition_info;
 }
 
@@ -61,7 +61,7 @@ class dungeon_info : public common_lib::data::data_object {
   obj::pet::logic::party_info::pet_party_info* party_info() const { return party_info_.get(); }
   std::vector<int32_t>* party_data() const;
   bool did_set_party() const { return did_set_party_; }
-  expedition::logic::info::expedition_info* expedition_info() const { return expedition_info_.get(); }
+  expedition::api::expedition_info* expedition_info() const { return expedition_info_.get(); }
   bool is_playing_expedition() const;
 
  private:
@@ -74,7 +74,7 @@ class dungeon_info : public common_lib::data::data_object {
   int32_t play_count_ = 0;
   bool did_set_party_ = false;
   std::unique_ptr<obj::pet::logic::party_info::pet_party_info> party_info_;
-  std::unique_ptr<expedition::logic::info::expedition_info> expedition_info_;
+  std::unique_ptr<expedition::api::expedition_info> expedition_info_;
 };
 
 }  // namespace vesk::contents::dungeon::logic

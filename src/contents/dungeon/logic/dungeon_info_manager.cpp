@@ -156,7 +156,7 @@ std::string dungeon_info_manager::get_name(int32_t in_id) const {
   return info ? info->name() : std::string();
 }
 
-expedition::logic::info::expedition_info* dungeon_info_manager::get_expedition_info(int32_t in_id) const {
+expedition::api::expedition_info* dungeon_info_manager::get_expedition_info(int32_t in_id) const {
   auto info = get_item(in_id);
   return info ? info->expedition_info() : nullptr;
 }

@@ -14,7 +14,7 @@
 namespace vesk::obj::pet::logic::party_info {
 class pet_party_info;
 }
-namespace vesk::contents::expedition::logic::info {
+namespace vesk::contents::expedition::api {
 class expedition_info;
 }
 
@@ -44,7 +44,7 @@ class dungeon_info_manager {
   int32_t get_current_normal_stage() const;
   // Empty without a record.
   std::string get_name(int32_t in_id) const;
-  expedition::logic::info::expedition_info* get_expedition_info(int32_t in_id) const;
+  expedition::api::expedition_info* get_expedition_info(int32_t in_id) const;
   std::vector<int32_t>* get_party_data_enemy(int32_t in_id) const;
 
   // Negative ids are refused.

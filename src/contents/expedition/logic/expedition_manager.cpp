@@ -7,8 +7,8 @@
 #include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/dungeon/api/expedition_records.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "contents/expedition/logic/data/local_data.h"
-#include "contents/expedition/logic/info/expedition_info.h"
 #include "contents/expedition/logic/util/util_bg_play.h"
 #include "contents/expedition/logic/util/util_reward.h"
 #include "logic/game/UserCurrency.h"
@@ -128,7 +128,7 @@ bool expedition_manager::set_clear(int32_t in_dungeon_index, bool in_is_save) {
 }
 
 bool expedition_manager::take_reward_daily(
-    int32_t in_dungeon_index, info::expedition_info* in_info,
+    int32_t in_dungeon_index, api::expedition_info* in_info,
     std::vector<std::shared_ptr<obj::reward::logic::reward_dungeon_data>>* out_list) {
   return util_reward_->take_reward_daily(in_dungeon_index, in_info, out_list);
 }

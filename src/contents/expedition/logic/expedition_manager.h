@@ -19,13 +19,14 @@ namespace vesk::obj::reward::logic {
 class reward_dungeon_data;
 }
 
+namespace vesk::contents::expedition::api {
+class expedition_info;
+}
+
 namespace vesk::contents::expedition::logic {
 
 namespace data {
 class expedition_data;
-}
-namespace info {
-class expedition_info;
 }
 namespace util {
 class util_bg_play;
@@ -59,7 +60,7 @@ class expedition_manager : public platform::event_dispatcher {
   bool play_background(bool in_flag);
   bool check_clear_background(bool in_is_save, bool in_is_refresh);
   bool set_clear(int32_t in_dungeon_index, bool in_is_save);
-  bool take_reward_daily(int32_t in_dungeon_index, info::expedition_info* in_info,
+  bool take_reward_daily(int32_t in_dungeon_index, api::expedition_info* in_info,
                          std::vector<std::shared_ptr<obj::reward::logic::reward_dungeon_data>>* out_list);
   bool gold_withdraw(int32_t in_dungeon_index);
   std::string str_reward_daily_remain_time(double in_due_sec) const;

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
-#include "contents/offline_mode/ui/offline_mode_result.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/log/log.h"
@@ -44,6 +44,15 @@ offline_mode_manager& offline_mode_manager::getInstance() {
   (void)joined;
   return instance;
 }
+
+namespace {
+offline_mode_manager::result_maker& joined_result_maker() {
+  static offline_mode_manager::result_maker instance;
+  return instance;
+}
+}  // namespace
+
+void offline_mode_manager::join_result_maker(result_maker in_maker) { joined_result_maker() = std::move(in_maker); }
 
 offline_mode_manager::offline_mode_manager() : last_record_(std::make_unique<nlohmann::json>()) {}
 
@@ -136,10 +145,8 @@ bool offline_mode_manager::show_result(const nlohmann::json& in_record) {
   // Without a popup system nobody can press the window's buttons: its rules close it at
   // once, which pays the single gold.
   if (result_) result_->dispose();
-  result_ = platform::make_node<ui::offline_mode_result>(
-      vesk::common_lib::popup::popup_enums::POPUP_OFFLINE_MODE_RESULT, false);
-  result_->open_record(&in_record);
-  result_->close_record();
+  result_.reset();
+  if (const auto& make = joined_result_maker()) result_ = make(in_record);
   return true;
 }
 

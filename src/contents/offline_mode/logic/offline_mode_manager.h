@@ -5,12 +5,9 @@
 // applies stages and boxes at once and shows the result window, which pays the gold.
 // Process-wide; its two flags are not saved.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
-
-namespace vesk::contents::offline_mode::ui {
-class offline_mode_result;
-}
 
 namespace vesk::contents::offline_mode::logic {
 
@@ -24,6 +21,18 @@ class offline_mode_manager {
   static constexpr int32_t REWARD_BOX_STAGE_INTERVAL = 20;
   static constexpr int32_t REWARD_BOX_GRADE = 0;
   static constexpr int32_t STAGE_ID_WORLD = 1;
+
+  // The result window made when no popup system shows kind 43: nobody can press its
+  // buttons, so its rules open on the record and close at once, which pays the single
+  // gold. The feature's screens join its maker when the program starts (join_result_maker).
+  class result_window {
+   public:
+    virtual ~result_window() = default;
+    virtual bool is_show() const = 0;
+    virtual void dispose() = 0;
+  };
+  using result_maker = std::function<std::unique_ptr<result_window>(const nlohmann::json& in_record)>;
+  static void join_result_maker(result_maker in_maker);
 
   static offline_mode_manager& getInstance();
 
@@ -39,9 +48,6 @@ class offline_mode_manager {
 
   // The record of the last reward shown (tests and traces).
   const nlohmann::json& last_record() const;
-  // The result window shown when no popup system shows kind 43 (see show_result).
-  std::shared_ptr<ui::offline_mode_result> result_window() const { return result_; }
-
   void clear();
 
  private:
@@ -51,7 +57,7 @@ class offline_mode_manager {
   bool check_when_comeback_ = true;
   bool need_take_reward_ = false;
   std::unique_ptr<nlohmann::json> last_record_;
-  std::shared_ptr<ui::offline_mode_result> result_;
+  std::unique_ptr<result_window> result_;
 };
 
 }  // namespace vesk::contents::offline_mode::logic

@@ -7,8 +7,6 @@
 #include "obj/animal/logic/info/animal_info.h"
 #include "obj/animal/logic/info/animal_info_manager.h"
 #include "obj/animal/logic/util/animal_manager.h"
-#include "obj/hero/logic/info/hero_info.h"
-#include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/stat/unit_base_stat.h"
@@ -55,8 +53,7 @@ bool animal::reset_stat() {
   auto record = logic::util::animal_manager::getInstance().get_data(index_);
   if (!record || record->type() == logic::data::animal_enum::TYPE_BUFF) return false;
   auto owned = logic::info::animal_info_manager::getInstance().get_item(index_);
-  const auto* hero = ::vesk::obj::hero::logic::info::hero_info_manager::getInstance().info();
-  const auto* hero_stat = hero ? hero->stat() : nullptr;
+  const auto* hero_stat = logic::util::animal_manager::hero_stat();
   auto* st = stat();
   if (!owned || !record->base_stat() || !hero_stat || !st) return false;
   st->reset();

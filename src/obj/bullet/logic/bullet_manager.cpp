@@ -1,21 +1,16 @@
 #include "obj/bullet/logic/bullet_manager.h"
 
 #include "logic/battle/battle_manager.h"
+#include "logic/battle/on_hit_skill.h"
 #include "obj/bullet/logic/data/bullet_data.h"
 #include "obj/bullet/logic/data/local_data.h"
 #include "obj/bullet/logic/util/util_bullet.h"
-#include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/unit.h"
 #include "platform/core/event_loop.h"
 
 namespace vesk::obj::bullet::logic {
-
-namespace {
-// The on-hit skill of a shot reaches its one target.
-constexpr int32_t TARGET_TYPE_ONE = 2;
-}  // namespace
 
 bullet_manager& bullet_manager::getInstance() {
   static bullet_manager instance;
@@ -105,12 +100,8 @@ bool bullet_manager::attack(const data::bullet_obj_ptr& in_data) {
       target.get(), from.get(), in_data->attack(), in_data->attack_origin(), damage_type, in_data->damage_add_ratio(),
       -1, -1, true, in_data->critical_ratio(), in_data->knock_back_distance(), in_data->use_hurt_ani(),
       in_data->splash_ratio(), in_data->is_sub_attack(), in_data->is_main_target(), -1, -1);
-  if (in_data->skill_index() != -1) {
-    auto targets = std::make_shared<skill_obj::skill_obj_data::target_list>(1, target);
-    auto record = std::make_shared<const skill_obj::skill_obj_data>(
-        in_data->skill_index(), in_data->skill_effect_data(), from, std::move(targets), TARGET_TYPE_ONE, 0);
-    skill_obj::skill_obj_manager::getInstance().do_effect_each(record, target, true);
-  }
+  if (in_data->skill_index() != -1)
+    ::vesk::logic::battle::on_hit_skill::run(in_data->skill_index(), in_data->skill_effect_data(), from, target);
   if (in_data->shake_time() > 0) ::vesk::logic::battle::battle_manager::getInstance().shake(in_data->shake_time());
   return true;
 }

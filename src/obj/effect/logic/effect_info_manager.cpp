@@ -1,5 +1,6 @@
 #include "obj/effect/logic/effect_info_manager.h"
 
+#include "logic/battle/effect_catalogue.h"
 #include "obj/effect/logic/info/db/effect_base_info_db.h"
 #include "obj/effect/logic/info/db/util_effect_db.h"
 #include "obj/effect/logic/info/effect_base_info.h"
@@ -10,6 +11,21 @@
 #include "platform/core/reset_registry.h"
 
 namespace vesk::obj::effect::logic {
+
+namespace {
+
+// The battle asks whether an effect type can be shown (its row and its base row); the
+// reader joins when the program starts.
+[[maybe_unused]] const bool catalogue_joined = [] {
+  ::vesk::logic::battle::effect_catalogue::join([](int in_effect_type) {
+    auto& catalogue = effect_info_manager::getInstance();
+    const auto info = catalogue.get_item(in_effect_type);
+    return info && catalogue.get_base_item(info->base_type()) != nullptr;
+  });
+  return true;
+}();
+
+}  // namespace
 
 effect_info_manager& effect_info_manager::getInstance() {
   static effect_info_manager instance;

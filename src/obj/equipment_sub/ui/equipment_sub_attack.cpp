@@ -1,12 +1,13 @@
 #include "obj/equipment_sub/ui/equipment_sub_attack.h"
 
 #include "logic/battle/battle_manager.h"
+#include "logic/services/bullet_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_target_service.h"
-#include "obj/bullet/logic/bullet_manager.h"
 #include "obj/equipment_sub/logic/data/equipment_sub_data.h"
 #include "obj/equipment_sub/ui/equipment_sub_list.h"
 #include "obj/equipment_sub/ui/equipment_sub_model.h"
+#include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit.h"
 
@@ -37,7 +38,7 @@ bool equipment_sub_attack::use_skill() {
   if (targets.empty() || data_->bullet_info_vec().empty()) return false;
   double delay = 0;
   double delay_frame = ::vesk::logic::battle::battle_manager::FRAME_MS;
-  auto& bm = bullet::logic::bullet_manager::getInstance();
+  auto& bullets = ::vesk::logic::services::bullets();
   bool is_main = true;
   for (const auto& target : targets) {
     if (!target || target->is_dead()) {
@@ -45,10 +46,18 @@ bool equipment_sub_attack::use_skill() {
       continue;
     }
     for (const auto& shot : data_->bullet_info_vec()) {
-      bm.make_bullet(owner, target, owner->stat()->attack(), owner->stat()->origin_attack_add_infinity(), 0,
-                     shot.bullet_type(), shot.attack_pos_x() + model()->x(), shot.attack_pos_y() + model()->y(), -1,
-                     nullptr, delay, data_->ratio() + damage_add_ratio_, 0, false, 0, 0, true, is_main, delay_frame,
-                     false);
+      bullets.make_bullet({.from = owner,
+                           .target = target,
+                           .attack = owner->stat()->attack(),
+                           .attack_origin = owner->stat()->origin_attack_add_infinity(),
+                           .bullet_type = shot.bullet_type(),
+                           .start_offset_x = shot.attack_pos_x() + model()->x(),
+                           .start_offset_y = shot.attack_pos_y() + model()->y(),
+                           .delay = delay,
+                           .damage_add_ratio = data_->ratio() + damage_add_ratio_,
+                           .is_sub_attack = true,
+                           .is_main_target = is_main,
+                           .delay_ms = delay_frame});
       delay += SHOT_STEP_SECONDS;
       delay_frame += ::vesk::logic::battle::battle_manager::FRAME_MS;
     }

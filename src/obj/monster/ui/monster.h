@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "logic/battle/monster_typed.h"
 #include "obj/monster/logic/data/monster_make_data.h"
 #include "obj/unit/unit_kind.h"
 
@@ -19,7 +20,7 @@ class unit_base_stat;
 
 namespace vesk::obj::monster::ui {
 
-class monster : public ::vesk::obj::unit::unit_kind {
+class monster : public ::vesk::obj::unit::unit_kind, public ::vesk::logic::battle::monster_typed {
  public:
   // Seconds a refused skill start waits before it is tried again.
   static constexpr double SKILL_RETRY_SEC = 2;
@@ -33,6 +34,7 @@ class monster : public ::vesk::obj::unit::unit_kind {
   void dispose() override;
 
   int type() const { return type_; }
+  int monster_type() const override { return type_; }
   bool is_boss() const override { return is_ingame_boss_; }
   int unit_type() const override { return 2; }
   bool is_skill_auto() const override { return true; }

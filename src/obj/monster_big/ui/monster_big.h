@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "logic/battle/monster_typed.h"
 #include "obj/monster_big/logic/data/monster_big_layer_data.h"
 #include "obj/unit/unit_kind.h"
 
@@ -21,7 +22,7 @@ namespace util {
 class util_monster_big;
 }
 
-class monster_big : public ::vesk::obj::unit::unit_kind {
+class monster_big : public ::vesk::obj::unit::unit_kind, public ::vesk::logic::battle::monster_typed {
  public:
   using part_ptr = std::shared_ptr<::vesk::obj::monster_big::ui::part::monster_big_obj>;
   static constexpr int DEFAULT_ID = 2000;
@@ -69,6 +70,7 @@ class monster_big : public ::vesk::obj::unit::unit_kind {
   const std::vector<part_ptr>& items() const { return items_; }
   bool need_dispose() const { return need_dispose_; }
   int type() const { return type_; }
+  int monster_type() const override { return type_; }
   bool is_items_hide() const;
   int ability_type() const { return ability_type_; }
 

@@ -9,8 +9,6 @@
 #include "common_lib/save_data/save_transaction.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/equipment/api/equipment_battle_stats.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/formula/formula_manager.h"
@@ -34,6 +32,7 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
+#include "obj/pet/logic/pet_dungeon_parts.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/stat_manager.h"
@@ -48,7 +47,6 @@ namespace vesk::obj::pet::logic {
 
 namespace {
 
-namespace dl = ::vesk::contents::dungeon::logic;
 using party_info::pet_party_info_manager;
 
 constexpr int32_t DUNGEON_MAIN = 20;
@@ -431,7 +429,7 @@ std::vector<int32_t>* pet_manager::get_party_data_vec(int32_t in_dungeon_index) 
     dungeon = current_stage();
     if (!common_lib::stage::stage_manager::is_dungeon(dungeon)) dungeon = DUNGEON_MAIN;
   }
-  auto& records = dl::dungeon_info_manager::getInstance();
+  auto& records = pet_dungeon_parts::joined();
   auto& parties = pet_party_info_manager::getInstance();
   // The first hunt and the first trial are fought by the current party.
   if ((dungeon == DUNGEON_DRAGON || dungeon == DUNGEON_TRIAL) && records.get_current_stage(dungeon) < 2)
@@ -443,7 +441,7 @@ std::vector<int32_t>* pet_manager::get_party_data_vec(int32_t in_dungeon_index) 
 int32_t pet_manager::find_party_dungeon(int32_t in_pet_index) const {
   if (in_pet_index < 0) return -1;
   if (pet_party_info_manager::getInstance().is_party(in_pet_index, -1)) return DUNGEON_MAIN;
-  return dl::dungeon_manager::getInstance().find_party_dungeon_all(in_pet_index);
+  return pet_dungeon_parts::joined().find_party_dungeon_all(in_pet_index);
 }
 
 bool pet_manager::check_is_party(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index) const {
@@ -451,12 +449,12 @@ bool pet_manager::check_is_party(int32_t in_pet_index, int32_t in_dungeon_index,
   if (in_dungeon_index == DUNGEON_MAIN || in_dungeon_index == DUNGEON_INFINITY ||
       !common_lib::stage::stage_manager::is_dungeon(in_dungeon_index))
     return pet_party_info_manager::getInstance().is_party(in_pet_index, in_party_index);
-  return dl::dungeon_info_manager::getInstance().is_party(in_dungeon_index, in_pet_index);
+  return pet_dungeon_parts::joined().is_party(in_dungeon_index, in_pet_index);
 }
 
 int32_t pet_manager::get_state(int32_t in_pet_index, bool in_is_check_party) const {
   if (!owned(in_pet_index)) return -1;
-  auto& rules = dl::dungeon_manager::getInstance();
+  auto& rules = pet_dungeon_parts::joined();
   if (in_is_check_party &&
       (pet_party_info_manager::getInstance().is_party(in_pet_index, -1) || rules.is_party_dungeon(in_pet_index)))
     return pet_enum::STATE_PARTY;
@@ -470,7 +468,7 @@ int32_t pet_manager::get_state_using_dungeon_index(int32_t in_pet_index, int32_t
 }
 
 bool pet_manager::party_remove(int32_t in_dungeon_index, int32_t in_pet_index) {
-  auto& rules = dl::dungeon_manager::getInstance();
+  auto& rules = pet_dungeon_parts::joined();
   if (in_pet_index < 0 || rules.is_party_expedition_already_start(in_pet_index)) return false;
   if (common_lib::stage::stage_manager::is_dungeon_expedition(in_dungeon_index)) {
     pet_party_info_manager::getInstance().party_remove_all(in_pet_index);
@@ -505,7 +503,7 @@ bool pet_manager::is_enable_kai_dual() const {
   if (!irene || irene->star() < 5 || !owned(pet_enum::INDEX_KAI)) return false;
   const int32_t kai_dungeon = find_party_dungeon(pet_enum::INDEX_KAI);
   if (kai_dungeon >= 0 && common_lib::stage::stage_manager::is_dungeon_expedition(kai_dungeon) &&
-      dl::dungeon_info_manager::getInstance().is_playing_expedition(kai_dungeon))
+      pet_dungeon_parts::joined().is_playing_expedition(kai_dungeon))
     return false;
   return true;
 }

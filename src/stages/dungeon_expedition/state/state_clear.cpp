@@ -1,8 +1,8 @@
 #include "stages/dungeon_expedition/state/state_clear.h"
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "contents/expedition/logic/expedition_manager.h"
-#include "contents/expedition/logic/info/expedition_info.h"
 #include "logic/game/game_etc_manager.h"
 #include "stages/dungeon_expedition/state/expedition_state_util.h"
 

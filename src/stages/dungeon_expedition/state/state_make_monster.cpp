@@ -1,9 +1,9 @@
 #include "stages/dungeon_expedition/state/state_make_monster.h"
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "contents/expedition/logic/data/expedition_data.h"
 #include "contents/expedition/logic/expedition_manager.h"
-#include "contents/expedition/logic/info/expedition_info.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "obj/team/enemy_team.h"

@@ -1,5 +1,7 @@
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 
+#include <utility>
+
 #include "common_lib/image/image_manager.h"
 #include "contents/animal/ui/animal_buff_icon_group.h"
 #include "contents/buff_doll/ui/buff_doll_icon_group.h"
@@ -16,8 +18,6 @@
 #include "stages/ingame_abstract/game_ui/revival_time/revival_time.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
 #include "stages/ingame_abstract/game_ui/skill_passive.h"
-#include "stages/world/game_ui/menu/menu_goods_period.h"
-#include "stages/world/game_ui/menu/menu_rebirth_buff.h"
 
 namespace vesk::stages::ingame_abstract::scene {
 
@@ -25,7 +25,16 @@ namespace {
 constexpr double OFF_SCREEN_X = -500;
 // The boss gauge goes under every part made after the first two.
 constexpr int BOSS_GAUGE_CHILD_INDEX = 2;
+
+ui_scene_abstract::counter_makers& joined_counter_makers() {
+  static ui_scene_abstract::counter_makers instance;
+  return instance;
+}
 }  // namespace
+
+void ui_scene_abstract::join_counter_makers(counter_makers in_makers) {
+  joined_counter_makers() = std::move(in_makers);
+}
 
 std::shared_ptr<ui_scene_abstract> ui_scene_abstract::create(double in_info_icon_pos_y) {
   return platform::make_node<ui_scene_abstract>(in_info_icon_pos_y);
@@ -69,14 +78,16 @@ void ui_scene_abstract::init_menu_rebirth_buff() {
   // Only with its picture; the HUD never refreshes it, so it follows "refresh_buff".
   auto tex = common_lib::image::image_manager::getInstance().get_texture_from_atlas(
       common_lib::image::image_manager::TEXTURE_ATLAS_INGAME, "event/event_rebirth_buff");
-  if (!tex || menu_rebirth_buff_) return;
-  menu_rebirth_buff_ = world::game_ui::menu::menu_rebirth_buff::create(tex);
+  const auto& make = joined_counter_makers().rebirth_buff;
+  if (!tex || menu_rebirth_buff_ || !make) return;
+  menu_rebirth_buff_ = make(tex);
   place(*menu_rebirth_buff_, OFF_SCREEN_X, info_icon_pos_y_);
   add_child(menu_rebirth_buff_);
 }
 void ui_scene_abstract::init_menu_goods_period() {
-  if (menu_goods_period_) return;
-  menu_goods_period_ = world::game_ui::menu::menu_goods_period::create();
+  const auto& make = joined_counter_makers().goods_period;
+  if (menu_goods_period_ || !make) return;
+  menu_goods_period_ = make();
   place(*menu_goods_period_, OFF_SCREEN_X, info_icon_pos_y_);
   add_child(menu_goods_period_);
 }

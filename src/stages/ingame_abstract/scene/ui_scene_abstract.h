@@ -3,11 +3,15 @@
 // their fixed places through the creator hooks in its own order, the scene lays out the
 // row of small info icons, shows and hides the parts together and resets them for every
 // battle. The stage's getters reach the parts through it.
+#include <functional>
 #include <memory>
 
 #include "platform/core/event_dispatcher.h"
 #include "ui/common/ui_sprite.h"
 
+namespace vesk::platform {
+class texture;
+}
 namespace vesk::contents::buff_doll::ui {
 class buff_doll_icon_group;
 }
@@ -41,6 +45,16 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   static constexpr double DEFAULT_INFO_ICON_POS_Y = 100;
   static constexpr double CHARACTER_INFO_X = 114;
   static constexpr double CHARACTER_INFO_Y = 610;
+
+  // The lobby's counter icons that the battle screens show in their info row too: the
+  // rebirth buff (with its picture) and the period goods. The world stage's menus make
+  // them and join their makers when the program starts; without a maker no icon is made.
+  struct counter_makers {
+    std::function<std::shared_ptr<platform::display_object_container>(const std::shared_ptr<platform::texture>&)>
+        rebirth_buff;
+    std::function<std::shared_ptr<platform::display_object_container>()> goods_period;
+  };
+  static void join_counter_makers(counter_makers in_makers);
 
   static std::shared_ptr<ui_scene_abstract> create(double in_info_icon_pos_y = 100);
   ~ui_scene_abstract() override;

@@ -5,6 +5,8 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "obj/equipment_sub/logic/data/equipment_sub_data.h"
+#include "obj/equipment_sub/logic/data/local_data.h"
 #include "obj/hero/ui/equipment_manage/detail/ability/ability_group.h"
 #include "obj/hero/ui/equipment_manage/detail/stat/stat_group.h"
 #include "platform/core/weak_call.h"
@@ -80,7 +82,14 @@ bool equipment_content_have::set_info_using_info(const logic::info::equipment_in
       worn_stats = worn->stat_include_reinforcement_vec();
   // An item the unit cannot wear is compared with nothing and shows no difference.
   if (stat_group_) stat_group_->set_info(&stats, part != -1 ? &worn_stats : nullptr, part != -1 && is_show_diff_);
-  if (ability_group_) ability_group_->set_info(&in_item->ability_vec_data(), record.equipment_sub_index());
+  if (ability_group_) {
+    // The sub-equipment's line closes the list (none without a sub-equipment or its row).
+    std::optional<std::string> sub_line;
+    if (record.equipment_sub_index() != -1)
+      if (auto sub = obj::equipment_sub::logic::data::local_data::getInstance().get_data(record.equipment_sub_index()))
+        sub_line = sub->str();
+    ability_group_->set_info(&in_item->ability_vec_data(), sub_line);
+  }
   return true;
 }
 

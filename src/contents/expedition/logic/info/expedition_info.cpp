@@ -1,4 +1,4 @@
-#include "contents/expedition/logic/info/expedition_info.h"
+#include "contents/expedition/api/expedition_info.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -17,7 +17,7 @@
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 
-namespace vesk::contents::expedition::logic::info {
+namespace vesk::contents::expedition::api {
 
 namespace {
 double now_sec() { return ::vesk::logic::game::game_manager::getInstance().current_date_sec(); }
@@ -80,7 +80,7 @@ bool expedition_info::refresh() {
 bool expedition_info::refresh_reward_daily_cooltime() {
   const double now = now_sec();
   if (reward_daily_cooltime_end_sec_ > now) return true;
-  const double period = expedition_manager::getInstance().reward_daily_cooltime_sec();
+  const double period = logic::expedition_manager::getInstance().reward_daily_cooltime_sec();
   if (reward_daily_cooltime_end_sec_ < 1) {
     reward_daily_cooltime_end_sec_ = now + period;
     return true;
@@ -92,8 +92,8 @@ bool expedition_info::refresh_reward_daily_cooltime() {
   return true;
 }
 
-std::shared_ptr<data::expedition_data> expedition_info::get_data() const {
-  return expedition_manager::getInstance().get_data(dungeon_index_);
+std::shared_ptr<logic::data::expedition_data> expedition_info::get_data() const {
+  return logic::expedition_manager::getInstance().get_data(dungeon_index_);
 }
 
 int32_t expedition_info::hp_multiplier(int32_t in_dungeon_index, int32_t in_lv) {
@@ -135,7 +135,7 @@ std::shared_ptr<obj::reward::logic::reward_data> expedition_info::make_reward(bo
   const double value = in_is_clear ? row->reward_clear_value : row->reward_daily_value;
   const double inc = in_is_clear ? row->reward_clear_value_inc : row->reward_daily_value_inc;
   double amount = value + inc * (level - 1);
-  auto& manager = expedition_manager::getInstance();
+  auto& manager = logic::expedition_manager::getInstance();
   amount += manager.get_reward_add_count(dungeon_index_);
   const double ratio = manager.get_reward_add_value(dungeon_index_);
   if (ratio > 0) amount *= 1 + ratio;
@@ -158,4 +158,4 @@ bool expedition_info::reset_reserved_gold() {
   return true;
 }
 
-}  // namespace vesk::contents::expedition::logic::info
+}  // namespace vesk::contents::expedition::api

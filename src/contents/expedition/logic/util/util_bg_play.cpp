@@ -10,8 +10,8 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/api/expedition_records.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "contents/expedition/logic/expedition_manager.h"
-#include "contents/expedition/logic/info/expedition_info.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/log/log.h"
@@ -43,7 +43,7 @@ int64_t util_bg_play::elapsed_sec(double in_refresh_time_ms, double in_now_ms) {
   return static_cast<int64_t>(std::floor((in_now_ms - in_refresh_time_ms) / 1000 + 0.5));
 }
 
-bool util_bg_play::drain_using_dps(info::expedition_info* in_info, double in_dps, double in_now_ms) {
+bool util_bg_play::drain_using_dps(api::expedition_info* in_info, double in_dps, double in_now_ms) {
   if (!in_info || !in_info->is_playing() || in_dps < 1) return false;
   const int64_t elapsed = elapsed_sec(in_info->refresh_time(), in_now_ms);
   if (elapsed < 1) return false;
@@ -53,7 +53,7 @@ bool util_bg_play::drain_using_dps(info::expedition_info* in_info, double in_dps
   return in_info->hp() != before;
 }
 
-bool util_bg_play::drain(int32_t in_dungeon_index, info::expedition_info* in_info, double in_now_ms) {
+bool util_bg_play::drain(int32_t in_dungeon_index, api::expedition_info* in_info, double in_now_ms) {
   if (!in_info || !in_info->is_playing()) return false;
   if (elapsed_sec(in_info->refresh_time(), in_now_ms) < 1) return false;
   if (!in_info->get_unit_stat()) return false;

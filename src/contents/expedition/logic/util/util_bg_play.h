@@ -5,7 +5,7 @@
 // expedition_manager.
 #include <cstdint>
 
-namespace vesk::contents::expedition::logic::info {
+namespace vesk::contents::expedition::api {
 class expedition_info;
 }
 
@@ -17,10 +17,10 @@ class util_bg_play {
   bool check_clear_background(bool in_is_save, bool in_is_refresh) const;
   bool set_clear(int32_t in_dungeon_index, bool in_is_save) const;
   // One expedition's drain against in_now_ms by its party's DPS; true when its hp changed.
-  static bool drain(int32_t in_dungeon_index, info::expedition_info* in_info, double in_now_ms);
+  static bool drain(int32_t in_dungeon_index, api::expedition_info* in_info, double in_now_ms);
   // The drain by a given DPS: hp down by DPS x the whole seconds since the refresh time
   // (not below 0) and the refresh time moved to now; nothing under one second.
-  static bool drain_using_dps(info::expedition_info* in_info, double in_dps, double in_now_ms);
+  static bool drain_using_dps(api::expedition_info* in_info, double in_dps, double in_now_ms);
   // The whole seconds from a refresh time to now, halves up.
   static int64_t elapsed_sec(double in_refresh_time_ms, double in_now_ms);
 };

@@ -1,7 +1,7 @@
 #include "contents/expedition/logic/util/util_reward.h"
 
 #include "common_lib/popup/popup_enums.h"
-#include "contents/expedition/logic/info/expedition_info.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "logic/game/game_manager.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "obj/reward/logic/reward_dungeon_data.h"
@@ -34,7 +34,7 @@ double util_reward::get_reward_add_value(int32_t in_dungeon_index) const {
 }
 
 bool util_reward::take_reward_daily(
-    int32_t in_dungeon_index, info::expedition_info* in_info,
+    int32_t in_dungeon_index, api::expedition_info* in_info,
     std::vector<std::shared_ptr<obj::reward::logic::reward_dungeon_data>>* out_list) const {
   if (!in_info || !out_list || !in_info->is_playing()) return false;
   if (::vesk::ui::popup::gpu::popup_manager::getInstance().is_show(

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/save_transaction.h"
@@ -39,6 +40,20 @@ std::string text(std::uint32_t in_id) { return lang_manager::getInstance().get_t
 void toast(const std::string& in_text) { ::vesk::logic::notice::notice_manager::getInstance().show_notice(in_text); }
 
 }  // namespace
+
+namespace {
+animal_manager::hero_stat_reader& joined_hero_stat() {
+  static animal_manager::hero_stat_reader instance;
+  return instance;
+}
+}  // namespace
+
+void animal_manager::join_hero_stat(hero_stat_reader in_reader) { joined_hero_stat() = std::move(in_reader); }
+
+const unit::stat::unit_stat* animal_manager::hero_stat() {
+  const auto& read = joined_hero_stat();
+  return read ? read() : nullptr;
+}
 
 animal_manager& animal_manager::getInstance() {
   static animal_manager instance;

@@ -3,9 +3,14 @@
 // paid in pieces, piece prices and payments of the piece shop, and the rebuild of the
 // animal global buffs. Sends "select" (an animal was bought) and "level_up" with the
 // animal index. Process-wide.
+#include <functional>
 #include <memory>
 
 #include "platform/core/event_dispatcher.h"
+
+namespace vesk::obj::unit::stat {
+class unit_stat;
+}
 
 namespace vesk::obj::animal::logic {
 namespace data {
@@ -31,6 +36,12 @@ class animal_manager : public platform::event_dispatcher {
 
   static animal_manager& getInstance();
   ~animal_manager() override;
+
+  // The heroine's stat a fighting animal copies (null without the heroine's record). The
+  // animal feature joins its reader when the program starts; without one, none.
+  using hero_stat_reader = std::function<const unit::stat::unit_stat*()>;
+  static void join_hero_stat(hero_stat_reader in_reader);
+  static const unit::stat::unit_stat* hero_stat();
 
   std::shared_ptr<data::animal_data> get_data(int in_index) const;
   // Null for a negative index; id -1, team 1 and level 0 (screen previews).

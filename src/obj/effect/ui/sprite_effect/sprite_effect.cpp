@@ -3,11 +3,11 @@
 #include "logic/battle/battle_manager.h"
 #include "obj/effect/logic/info/sprite/effect_base_info_sprite.h"
 #include "obj/effect/logic/info/sprite/effect_info_sprite.h"
-#include "obj/effect/ui/util_effect_frames.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/color_matrix_filter.h"
 #include "platform/display/display_events.h"
 #include "platform/display/movie_clip.h"
+#include "ui/effect/util_effect_frames.h"
 
 namespace vesk::obj::effect::ui::sprite_effect {
 
@@ -22,7 +22,7 @@ sprite_effect::sprite_effect(int32_t in_type, const logic::info::sprite::effect_
     : effect_abstract(in_base_info.type()), type_(in_type) {}
 
 void sprite_effect::build(const logic::info::sprite::effect_base_info_sprite& in_base_info) {
-  auto frames = util_effect_frames::get(in_base_info.filename());
+  auto frames = ::vesk::ui::effect::util_effect_frames::get(in_base_info.filename());
   if (frames.empty()) return;
   mc_ = platform::movie_clip::create(std::move(frames), static_cast<float>(in_base_info.fps()));
   mc_->set_loop(false);

@@ -3,22 +3,18 @@
 #include <cmath>
 
 #include "common_lib/popup/popup_enums.h"
-#include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "logic/ability/ability_container.h"
+#include "logic/battle/monster_typed.h"
 #include "logic/enums.h"
-#include "logic/global_buff/global_buff_ability_manager.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/data/monster_enum.h"
 #include "obj/monster/logic/data/monster_make_data.h"
-#include "obj/monster/ui/monster.h"
-#include "obj/monster/ui/monster_list_abstract.h"
-#include "obj/monster_big/ui/monster_big.h"
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/team/enemy_side_parts.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
+#include "obj/unit/unit.h"
 #include "platform/core/clock.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -125,22 +121,20 @@ std::unique_ptr<unit::stat::unit_stat> monster_manager::make_stat_using_unit(
 }
 
 int monster_manager::get_monster_type(const unit::unit* in_unit) const {
+  using ::vesk::logic::battle::monster_typed;
   if (!in_unit) return -1;
   switch (in_unit->unit_type()) {
-    case 2: {
-      const auto* m = dynamic_cast<const ui::monster*>(in_unit);
-      return m ? m->type() : -1;
-    }
+    case 2:
     case 4: {
-      const auto* boss = dynamic_cast<const monster_big::ui::monster_big*>(in_unit);
-      return boss ? boss->type() : -1;
+      const auto* typed = dynamic_cast<const monster_typed*>(in_unit);
+      return typed ? typed->monster_type() : -1;
     }
     case 5: {
       // A big boss's part answers with its boss's type; the boss's share of the enemy side
       // names the boss a part belongs to.
       const auto owner = obj::team::enemy_side_parts().monster_big_owner(*in_unit);
-      const auto* boss = dynamic_cast<const monster_big::ui::monster_big*>(owner.get());
-      return boss ? boss->type() : -1;
+      const auto* boss = dynamic_cast<const monster_typed*>(owner.get());
+      return boss && owner->unit_type() == 4 ? boss->monster_type() : -1;
     }
     default:
       return -1;
@@ -151,43 +145,6 @@ std::unique_ptr<data::monster_make_data> monster_manager::make_default_data(int 
   if (in_index < 0) return nullptr;
   return std::make_unique<data::monster_make_data>(-1, in_index, 1, 0, 1, -1, 0, -1, nullptr, in_is_for_ui, std::any{},
                                                    0);
-}
-
-bool monster_manager::make_monster_using_summon(int in_index, double in_x, double in_y, unit::unit* in_maker,
-                                                unit::unit_list* in_list, double in_atk, double in_skill_atk,
-                                                double in_def, double in_skill_def, double in_hp,
-                                                double in_live_duration, bool in_use_maker_stat,
-                                                std::any in_additional_info, int in_make_type) const {
-  constexpr int ABILITY_SLIME_STAT_ADD = 288;
-  constexpr int ABILITY_SUMMON_STAT_ADD_EXCEPT_SLIME = 290;
-  constexpr int ABILITY_SUMMON_ATK_ADD = 354;
-  constexpr int ABILITY_SUMMON_DEF_ADD = 355;
-  constexpr int ABILITY_ATTACK_HURT_DAMAGE_REDUCE_SUMMON = 373;
-  constexpr int ABILITY_SUMMON_STAT_ADD = 374;
-
-  auto* list = dynamic_cast<ui::monster_list_abstract*>(in_list);
-  if (!in_maker || !list || !in_maker->ability_data()) return false;
-  auto record = get_data(in_index);
-  if (!record) return false;
-
-  std::shared_ptr<const unit::stat::unit_stat> stat;
-  if (in_use_maker_stat) {
-    if (!in_maker->stat()) return false;
-    const int stage = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
-    const auto& buffs = ::vesk::logic::global_buff::global_buff_ability_manager::getInstance();
-    auto side = [&](int in_ability) { return buffs.get_ratio(in_ability, stage, list->team(), 999, 1, -1, -1); };
-    const double common = side(ABILITY_SUMMON_STAT_ADD) +
-                          side(is_slime(in_index) ? ABILITY_SLIME_STAT_ADD : ABILITY_SUMMON_STAT_ADD_EXCEPT_SLIME);
-    stat = make_stat_using_unit(
-        record->base_stat(), in_maker->stat(), record->attack_ratio() + in_atk + common + side(ABILITY_SUMMON_ATK_ADD),
-        record->skill_attack_ratio() + in_skill_atk + common,
-        record->defence_ratio() + in_def + common + side(ABILITY_SUMMON_DEF_ADD),
-        record->skill_defence_ratio() + in_skill_def + common, record->hp_ratio() + in_hp + common);
-  }
-  const double reduction = in_maker->ability_data()->get_ratio(ABILITY_ATTACK_HURT_DAMAGE_REDUCE_SUMMON, true);
-  return list->make_item(in_index, in_maker->lv(), 0, in_x, in_y, true, in_live_duration, in_make_type, in_maker->id(),
-                         std::move(stat), false, std::move(in_additional_info),
-                         reduction > 0 ? reduction : 0) != nullptr;
 }
 
 bool monster_manager::show_brief_popup_using_vec(const std::vector<team::data::unit_index_lv_data>& in_units) const {

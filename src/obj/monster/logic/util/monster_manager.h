@@ -2,7 +2,6 @@
 // The one entry point for questions about monsters: table lookups, the kind checks
 // battle code uses, the random boss for summons and the stat builder that summons and
 // monster skills use. Holds no state; process-wide.
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,15 +64,6 @@ class monster_manager {
   // The build order of a display monster (team 1, no list id, level 1); null for a
   // negative index.
   std::unique_ptr<data::monster_make_data> make_default_data(int in_index, bool in_is_for_ui) const;
-
-  // Puts a monster made by in_maker on the list (a monster list of the maker's side).
-  // With the maker's stat the monster takes the maker's current stats times its row's
-  // ratios plus the additions and the side's summon buffs; without, it computes its
-  // stats from its row at the maker's level.
-  bool make_monster_using_summon(int in_index, double in_x, double in_y, unit::unit* in_maker, unit::unit_list* in_list,
-                                 double in_atk, double in_skill_atk, double in_def, double in_skill_def, double in_hp,
-                                 double in_live_duration, bool in_use_maker_stat, std::any in_additional_info = {},
-                                 int in_make_type = 1) const;
 
   // The monster card popup (kind 4) over the listed units; false for an empty list.
   bool show_brief_popup_using_vec(const std::vector<team::data::unit_index_lv_data>& in_units) const;

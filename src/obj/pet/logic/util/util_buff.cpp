@@ -1,13 +1,13 @@
 #include "obj/pet/logic/util/util_buff.h"
 
 #include "common_lib/stage/stage_manager.h"
-#include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/pet_dungeon_parts.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/unit_manager.h"
 
@@ -46,7 +46,7 @@ bool util_buff::refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_in
 
 bool util_buff::refresh_global_buff_enemy() {
   store().reset_part(2, DUNGEON_PVP, PART_PET);
-  const auto* party = contents::dungeon::logic::dungeon_info_manager::getInstance().get_party_data_enemy(DUNGEON_PVP);
+  const auto* party = pet_dungeon_parts::joined().get_party_data_enemy(DUNGEON_PVP);
   if (!party || party->empty()) return false;
   auto& pets = info::pet_info_manager::getInstance();
   for (int32_t pet : *party) {

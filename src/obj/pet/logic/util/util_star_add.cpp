@@ -3,7 +3,6 @@
 #include "common_lib/save_data/save_transaction.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "contents/dungeon/logic/dungeon_connect_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_enum.h"
 #include "logic/formula/formula_manager.h"
@@ -14,6 +13,7 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
+#include "obj/pet/logic/pet_dungeon_parts.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
 
@@ -67,7 +67,7 @@ bool util_star_add::star_add(int32_t in_pet_index) {
                                      party_info::pet_party_info_manager::getInstance().current_party_index());
   if (info->ability_data() &&
       info->ability_data()->get_item(::vesk::logic::ability::ability_enum::TYPE_DUNGEON_FREE_MAX_ADD))
-    contents::dungeon::logic::dungeon_connect_manager::getInstance().cooltime_max_add();
+    pet_dungeon_parts::joined().cooltime_max_add();
   return true;
 }
 

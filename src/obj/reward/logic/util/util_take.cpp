@@ -8,7 +8,6 @@
 #include "contents/berry/api/berry_store.h"
 #include "contents/equipment/api/equipment_grants.h"
 #include "contents/equipment/api/ring_pet_grants.h"
-#include "contents/skill/logic/skill_manager.h"
 #include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
@@ -16,12 +15,12 @@
 #include "logic/services/equipment_service.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/material_service.h"
+#include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
+#include "logic/services/skill_service.h"
 #include "logic/services/styling_service.h"
 #include "logic/user/user_data.h"
-#include "obj/pet/logic/pet_free/pet_free_info_manager.h"
-#include "obj/pet/logic/pet_manager.h"
 #include "obj/reward/logic/reward_enum.h"
 
 namespace vesk::obj::reward::logic::util {
@@ -38,10 +37,6 @@ int32_t cut(double in_value) {
 }
 
 void sync() { ::vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true); }
-
-::vesk::obj::pet::logic::pet_free::pet_free_info_manager& tickets() {
-  return ::vesk::obj::pet::logic::pet_free::pet_free_info_manager::getInstance();
-}
 
 }  // namespace
 
@@ -64,9 +59,9 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
       return wallet.star_add_item_add(in_value, "take", in_is_save);
     case reward_enum::TYPE_PET:
       // A new pet or a duplicate card, saved and uploaded; no result popup.
-      return ::vesk::obj::pet::logic::pet_manager::getInstance().take(in_index, false);
+      return ::vesk::logic::services::pets().take(in_index, false);
     case reward_enum::TYPE_SKILL:
-      return contents::skill::logic::skill_manager::getInstance().take(in_index);
+      return ::vesk::logic::services::skills().take(in_index);
     case reward_enum::TYPE_EQUIPMENT:
       return take_equipment(in_index, in_additional_data, in_is_force, in_is_save);
     case reward_enum::TYPE_RING_PET:
@@ -81,7 +76,7 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
       return ::vesk::contents::equipment::api::ring_pet_rewards().take_material(in_index, cut(in_value), true);
     case reward_enum::TYPE_PET_FREE:
       // The reward index is the ticket type.
-      return cut(in_value) >= 1 && tickets().add_count(in_index, cut(in_value));
+      return cut(in_value) >= 1 && ::vesk::logic::services::pets().add_free_count(in_index, cut(in_value));
     case reward_enum::TYPE_SOUL_STONE:
       // Soul stone type 1 is banked by the bolteron dungeon's records.
       return ::vesk::contents::soul_stone::api::wallet().add(in_index, cut(in_value), true);
@@ -97,7 +92,7 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
       return ::vesk::logic::game::save_data::getInstance().game_speed_buff(
           ::vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X, cut(in_value));
     case reward_enum::TYPE_PET_RESTORE:
-      return ::vesk::obj::pet::logic::pet_manager::getInstance().restore();
+      return ::vesk::logic::services::pets().restore();
     case reward_enum::TYPE_EVENT_NEW_YEAR:
     case reward_enum::TYPE_EVENT_RECORD_BOAST:
     case reward_enum::TYPE_EVENT_10000:
@@ -132,12 +127,12 @@ bool util_take::take_event(int32_t in_type) const {
   auto& wallet = user_data::getInstance();
   switch (in_type) {
     case reward_enum::TYPE_EVENT_NEW_YEAR:
-      tickets().add_count(2, 1);
+      ::vesk::logic::services::pets().add_free_count(2, 1);
       wallet.star_stone_add(500, "event_new_year", false);
       wallet.ruby_add(100, "event_new_year", true);
       break;
     case reward_enum::TYPE_EVENT_RECORD_BOAST:
-      tickets().add_count(1, 2);
+      ::vesk::logic::services::pets().add_free_count(1, 2);
       wallet.star_stone_add(500, "event_new_year", true);
       break;
     case reward_enum::TYPE_EVENT_10000:
@@ -147,16 +142,16 @@ bool util_take::take_event(int32_t in_type) const {
       wallet.star_add_item_add(20, "event_10000", true);
       break;
     case reward_enum::TYPE_EVENT_STORY:
-      tickets().add_count(1, 1);
+      ::vesk::logic::services::pets().add_free_count(1, 1);
       wallet.star_add_item_add(10, "event_story", true);
       break;
     case reward_enum::TYPE_EVENT_ART:
-      tickets().add_count(1, 1);
+      ::vesk::logic::services::pets().add_free_count(1, 1);
       wallet.star_stone_add(500, "event_art", true);
       break;
     case reward_enum::TYPE_EVENT_TOP:
-      tickets().add_count(1, 1);
-      tickets().add_count(0, 1);
+      ::vesk::logic::services::pets().add_free_count(1, 1);
+      ::vesk::logic::services::pets().add_free_count(0, 1);
       wallet.star_add_item_add(10, "event_top", true);
       break;
     default:

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "logic/battle/battle_manager.h"
-#include "obj/effect/ui/util_effect_frames.h"
 #include "obj/skill_obj/item/type_each_sprite/skill_obj_each_sprite_data.h"
 #include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/skill_record/skill_enum.h"
@@ -13,6 +12,7 @@
 #include "platform/display/color_matrix_filter.h"
 #include "platform/display/display_events.h"
 #include "platform/display/movie_clip.h"
+#include "ui/effect/util_effect_frames.h"
 
 namespace vesk::obj::skill_obj::item::type_each_sprite {
 
@@ -31,7 +31,7 @@ skill_obj_each_sprite::skill_obj_each_sprite(row_ptr in_data, skill_obj_ptr in_o
       fps_(in_fps) {}
 
 void skill_obj_each_sprite::init_with_prefix(const std::string& in_prefix) {
-  init_item(effect::ui::util_effect_frames::get(in_prefix));
+  init_item(::vesk::ui::effect::util_effect_frames::get(in_prefix));
 }
 
 void skill_obj_each_sprite::init_item(const frames& in_frames) {

@@ -4,9 +4,9 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "contents/expedition/logic/data/expedition_data.h"
 #include "contents/expedition/logic/expedition_manager.h"
-#include "contents/expedition/logic/info/expedition_info.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
@@ -32,7 +32,7 @@ using ::vesk::logic::lang::lang_manager;
 namespace {
 constexpr double QUESTION_SIZE = 30;
 std::string panel_text(const char* in_key) { return lang_manager::getInstance().get_text_using_str(in_key); }
-contents::expedition::logic::info::expedition_info* watched_info() {
+contents::expedition::api::expedition_info* watched_info() {
   return contents::dungeon::logic::dungeon_info_manager::getInstance().get_expedition_info(
       static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id()));
 }

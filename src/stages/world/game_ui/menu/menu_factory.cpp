@@ -1,6 +1,7 @@
 #include "stages/world/game_ui/menu/menu_factory.h"
 
 #include "platform/display/texture_atlas.h"
+#include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 #include "stages/world/game_ui/menu/menu_achievement.h"
 #include "stages/world/game_ui/menu/menu_album.h"
 #include "stages/world/game_ui/menu/menu_animal.h"
@@ -30,6 +31,22 @@
 #include "stages/world/game_ui/menu/menu_trial.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+namespace {
+
+// The battle screens' info row shows the rebirth buff and period goods counters too; the
+// makers join when the program starts.
+[[maybe_unused]] const bool counters_joined = [] {
+  ::vesk::stages::ingame_abstract::scene::ui_scene_abstract::join_counter_makers(
+      {.rebirth_buff = [](const std::shared_ptr<platform::texture>& in_texture)
+           -> std::shared_ptr<platform::display_object_container> { return menu_rebirth_buff::create(in_texture); },
+       .goods_period = []() -> std::shared_ptr<platform::display_object_container> {
+         return menu_goods_period::create();
+       }});
+  return true;
+}();
+
+}  // namespace
 
 std::string menu_factory::texture_name(unsigned in_type) {
   switch (in_type) {

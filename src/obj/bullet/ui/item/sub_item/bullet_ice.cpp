@@ -1,9 +1,8 @@
 #include "obj/bullet/ui/item/sub_item/bullet_ice.h"
 
 #include "logic/battle/battle_manager.h"
+#include "logic/battle/effect_catalogue.h"
 #include "logic/battle/effect_enum.h"
-#include "obj/effect/logic/effect_info_manager.h"
-#include "obj/effect/logic/info/effect_info.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -14,9 +13,7 @@ using ::vesk::logic::battle::effect_enum;
 
 bool bullet_ice::do_process() {
   timer_.clear_timeout();
-  auto& catalogue = effect::logic::effect_info_manager::getInstance();
-  auto info = catalogue.get_item(effect_enum::TYPE_ICE);
-  if (!info || !catalogue.get_base_item(info->base_type())) return false;
+  if (!::vesk::logic::battle::effect_catalogue::can_show(effect_enum::TYPE_ICE)) return false;
   auto from = data_ ? data_->from() : nullptr;
   auto target = data_ ? data_->target() : nullptr;
   if (!from || !target || !from->data()) {

@@ -6,7 +6,7 @@
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
-#include "contents/expedition/logic/info/expedition_info.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "logic/converter/converter_stage_id_game_type.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"

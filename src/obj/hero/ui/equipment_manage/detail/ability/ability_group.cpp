@@ -2,8 +2,6 @@
 
 #include "common_lib/font/font_finder.h"
 #include "logic/ability/ability_manager.h"
-#include "obj/equipment_sub/logic/data/equipment_sub_data.h"
-#include "obj/equipment_sub/logic/data/local_data.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/text_field.h"
 #include "ui/util/gpu/util.h"
@@ -42,15 +40,14 @@ void ability_group::add_line(const std::string& in_text) {
   lines_.push_back(std::move(line));
 }
 
-bool ability_group::set_info(const std::optional<ability_vec>* in_abilities, int32_t in_equipment_sub_index) {
+bool ability_group::set_info(const std::optional<ability_vec>* in_abilities,
+                             const std::optional<std::string>& in_sub_line) {
   if (!in_abilities) return false;
   clear_lines();
   auto& abilities = vesk::logic::ability::ability_manager::getInstance();
   if (*in_abilities)
     for (const auto& a : **in_abilities) add_line(abilities.str_ability_using_data(&a, -1));
-  if (in_equipment_sub_index != -1)
-    if (auto sub = equipment_sub::logic::data::local_data::getInstance().get_data(in_equipment_sub_index))
-      add_line(sub->str());
+  if (in_sub_line) add_line(*in_sub_line);
   return true;
 }
 

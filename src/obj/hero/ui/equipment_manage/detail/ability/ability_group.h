@@ -32,8 +32,9 @@ class ability_group : public platform::display_object_container {
   static std::shared_ptr<ability_group> create(double in_text_size = 16);
 
   // An equipment item: its abilities (the item's list, which may be none) and then the
-  // line of its sub-equipment (-1: none). False for no item (a null list pointer).
-  bool set_info(const std::optional<ability_vec>* in_abilities, int32_t in_equipment_sub_index);
+  // description line of its sub-equipment (none: no line). False for no item (a null list
+  // pointer).
+  bool set_info(const std::optional<ability_vec>* in_abilities, const std::optional<std::string>& in_sub_line);
   // A ring pet: its abilities written for the skill index; never a sub-equipment line.
   bool set_info_ring_pet(const std::optional<ability_vec>* in_abilities, int32_t in_skill_index);
   // Keeps every line's text and empties the line; false without lines.

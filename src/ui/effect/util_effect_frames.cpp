@@ -1,11 +1,11 @@
-#include "obj/effect/ui/util_effect_frames.h"
+#include "ui/effect/util_effect_frames.h"
 
 #include "common_lib/image/image_manager.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
 
-namespace vesk::obj::effect::ui {
+namespace vesk::ui::effect {
 
 std::vector<std::shared_ptr<platform::texture>> util_effect_frames::get(const std::string& in_prefix) {
   if (in_prefix.empty()) return {};
@@ -15,4 +15,4 @@ std::vector<std::shared_ptr<platform::texture>> util_effect_frames::get(const st
   return {platform::placeholder::make_texture(in_prefix, PLACEHOLDER_SIZE, PLACEHOLDER_SIZE)};
 }
 
-}  // namespace vesk::obj::effect::ui
+}  // namespace vesk::ui::effect

@@ -3,7 +3,9 @@
 // moment (ms of the game clock) up to which that hp is brought up to date, when the next
 // daily reward falls due (s of the game clock) and the gold of dungeon 30 held back for
 // withdrawal. It runs while its refresh time is 1 or more. Owned by that dungeon's
-// record, which gives its index and its level (the record's current stage).
+// record, which gives its index and its level (the record's current stage). Published by
+// the expedition feature for the dungeon records that hold it; its rules are the
+// expedition's (contents/expedition/logic/info/expedition_info.cpp).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,7 +22,7 @@ namespace vesk::contents::expedition::logic::data {
 class expedition_data;
 }
 
-namespace vesk::contents::expedition::logic::info {
+namespace vesk::contents::expedition::api {
 
 class expedition_info {
  public:
@@ -56,7 +58,7 @@ class expedition_info {
   // period when none is set); a due time still ahead stays.
   bool refresh_reward_daily_cooltime();
 
-  std::shared_ptr<data::expedition_data> get_data() const;
+  std::shared_ptr<logic::data::expedition_data> get_data() const;
   // The boss's stat at the current level, with the hp multiplier of deep levels; none
   // without a table row or monster.
   std::shared_ptr<obj::unit::stat::unit_stat> get_unit_stat() const;
@@ -92,4 +94,4 @@ class expedition_info {
   double reserved_gold_ = 0;
 };
 
-}  // namespace vesk::contents::expedition::logic::info
+}  // namespace vesk::contents::expedition::api

@@ -10,7 +10,7 @@ namespace vesk::platform {
 class texture;
 }
 
-namespace vesk::obj::effect::ui {
+namespace vesk::ui::effect {
 
 class util_effect_frames {
  public:
@@ -21,4 +21,4 @@ class util_effect_frames {
   static std::vector<std::shared_ptr<platform::texture>> get(const std::string& in_prefix);
 };
 
-}  // namespace vesk::obj::effect::ui
+}  // namespace vesk::ui::effect
