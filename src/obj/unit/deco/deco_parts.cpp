@@ -43,4 +43,8 @@ std::shared_ptr<magic_circle> deco_parts::make_magic_circle(double in_unit_width
   return first_made([&](part& in_part) { return in_part.make_magic_circle(in_unit_width); });
 }
 
+std::shared_ptr<equipment_subs> deco_parts::make_equipment_subs(const std::shared_ptr<unit>& in_owner) {
+  return first_made([&](part& in_part) { return in_part.make_equipment_subs(in_owner); });
+}
+
 }  // namespace vesk::obj::unit::deco

@@ -1,7 +1,7 @@
 #pragma once
 // What the unit shows but the unit kinds draw, from the shares the kinds join when the
 // program starts (join, by the kind's package name): the buff marks over its head, its
-// speech bubble and the magic circle under it. Each make asks the
+// speech bubble, the magic circle under it and its weapon companions. Each make asks the
 // shares in the order of their kinds' names and takes the first that answers; while none
 // does, the unit goes without that piece. The shares are wiring and stay for the process.
 #include <cstdint>
@@ -9,6 +9,10 @@
 #include <string>
 
 #include "platform/display/display_object_container.h"
+
+namespace vesk::obj::unit {
+class unit;
+}
 
 namespace vesk::obj::unit::deco {
 
@@ -44,6 +48,18 @@ class magic_circle : public platform::display_object_container {
   virtual bool hide() = 0;
 };
 
+// The weapon companions of one unit, filled from the items it wears; the unit advances
+// their cooldowns with its battle time while alive and restarts them in its reset.
+class equipment_subs : public platform::display_object_container {
+ public:
+  // The companion of an equipment record; false without a record or companion.
+  virtual bool add_item(int in_equipment_index, double in_damage_add_ratio = 0) = 0;
+  virtual bool update_cooltime(double in_elapsed) = 0;
+  virtual bool reset_cooltime() = 0;
+  virtual bool reset() = 0;
+  virtual bool is_exist() const = 0;
+};
+
 class deco_parts {
  public:
   // One kind's share; each answer here is the absent kind's.
@@ -53,6 +69,9 @@ class deco_parts {
     virtual std::shared_ptr<buff_marks> make_buff_marks() { return nullptr; }
     virtual std::shared_ptr<speech_bubble> make_speech_bubble() { return nullptr; }
     virtual std::shared_ptr<magic_circle> make_magic_circle(double /*unit_width*/) { return nullptr; }
+    virtual std::shared_ptr<equipment_subs> make_equipment_subs(const std::shared_ptr<unit>& /*owner*/) {
+      return nullptr;
+    }
   };
 
   // Joins (or replaces) the share of a unit kind, by its package's name.
@@ -61,6 +80,7 @@ class deco_parts {
   static std::shared_ptr<buff_marks> make_buff_marks();
   static std::shared_ptr<speech_bubble> make_speech_bubble();
   static std::shared_ptr<magic_circle> make_magic_circle(double in_unit_width);
+  static std::shared_ptr<equipment_subs> make_equipment_subs(const std::shared_ptr<unit>& in_owner);
 };
 
 }  // namespace vesk::obj::unit::deco
