@@ -76,7 +76,7 @@ class companion_test : public bullet_fixture {
     shots_.reset();
     bullet_fixture::TearDown();
   }
-  es::ui::equipment_sub_list& subs() { return *a_->equipment_sub_list(); }
+  es::ui::equipment_sub_list& subs() { return *es::ui::equipment_sub_list::of(*a_); }
   // Battle frames of the companions (the owner's cooldown step) and the clocks.
   void frames(double in_seconds) {
     for (double t = 0; t < in_seconds - 1e-9; t += FRAME) {
@@ -92,7 +92,7 @@ class companion_test : public bullet_fixture {
 }  // namespace
 
 TEST_F(companion_test, the_list_takes_each_known_companion_once) {
-  ASSERT_TRUE(a_->equipment_sub_list());
+  ASSERT_TRUE(es::ui::equipment_sub_list::of(*a_));
   EXPECT_FALSE(subs().is_exist());
   EXPECT_FALSE(subs().add_item_using_index(-1));
   EXPECT_FALSE(subs().add_item_using_index(5)) << "INDEX_MARTIN_BALL_BOSS has no row";
@@ -123,10 +123,10 @@ TEST_F(companion_test, the_worn_items_of_the_units_side_bring_their_companions) 
   ASSERT_TRUE(a_->refresh_equipment_sub(&worn));
   ASSERT_EQ(subs().items().size(), 1u) << "the list is emptied first";
   EXPECT_EQ(subs().items()[0]->index(), 3);
-  ASSERT_TRUE(b_->equipment_sub_list());
+  ASSERT_TRUE(es::ui::equipment_sub_list::of(*b_));
   ASSERT_TRUE(b_->refresh_equipment_sub(&worn));
-  ASSERT_EQ(b_->equipment_sub_list()->items().size(), 1u);
-  EXPECT_EQ(b_->equipment_sub_list()->items()[0]->index(), 1) << "the opponent's own copy of slot 4";
+  ASSERT_EQ(es::ui::equipment_sub_list::of(*b_)->items().size(), 1u);
+  EXPECT_EQ(es::ui::equipment_sub_list::of(*b_)->items()[0]->index(), 1) << "the opponent's own copy of slot 4";
   EXPECT_FALSE(a_->refresh_equipment_sub(nullptr));
 }
 

@@ -274,7 +274,8 @@ TEST_F(effect_group_test, the_bubble_shows_before_its_file_is_in_plays_and_hides
   ASSERT_TRUE(u->ui());
   EXPECT_FALSE(u->show_bubble_msg(2)) << "not made yet";
   ASSERT_TRUE(u->ui()->init_bubble_msg(-eu::bubble_msg_effect::WIDTH / 2, -(60 + eu::bubble_msg_effect::HEIGHT + 5)));
-  const auto& bubble = u->ui()->bubble_msg();
+  const auto bubble = std::dynamic_pointer_cast<eu::bubble_msg_effect>(u->ui()->bubble_msg());
+  ASSERT_TRUE(bubble) << "the effects draw the bubble";
   EXPECT_FALSE(bubble->visible());
   EXPECT_TRUE(u->show_bubble_msg(2));
   EXPECT_TRUE(bubble->visible()) << "visible at once, playing once its file is in";

@@ -357,8 +357,8 @@ TEST_F(hero_unit, her_worn_set_brings_the_stone_and_the_companions) {
   test_support::install_equipment_fake(items);
   auto h = place();
   EXPECT_TRUE(wears_stone(*h));
-  ASSERT_TRUE(h->equipment_sub_list());
-  EXPECT_EQ(h->equipment_sub_list()->items().size(), 1u);
+  ASSERT_TRUE(vesk::obj::equipment_sub::ui::equipment_sub_list::of(*h));
+  EXPECT_EQ(vesk::obj::equipment_sub::ui::equipment_sub_list::of(*h)->items().size(), 1u);
 
   items->armour_base = 136;
   const auto send = [&items](int in_unit_type) {
@@ -370,7 +370,7 @@ TEST_F(hero_unit, her_worn_set_brings_the_stone_and_the_companions) {
   EXPECT_TRUE(wears_stone(*h)) << "a pet's change leaves her alone";
   send(0);
   EXPECT_FALSE(wears_stone(*h));
-  EXPECT_EQ(h->equipment_sub_list()->items().size(), 1u) << "rebuilt, not doubled";
+  EXPECT_EQ(vesk::obj::equipment_sub::ui::equipment_sub_list::of(*h)->items().size(), 1u) << "rebuilt, not doubled";
   test_support::install_equipment_fake(nullptr);
 }
 

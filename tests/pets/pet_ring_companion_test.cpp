@@ -59,7 +59,7 @@ TEST_F(pet_ring_companion, its_own_ring_change_rebuilds_the_companions) {
   EXPECT_FALSE(pet->equipment_sub_list()->is_exist()) << "another pet's ring";
   send(0, true);
   ASSERT_TRUE(pet->equipment_sub_list()->is_exist());
-  EXPECT_EQ(pet->equipment_sub_list()->items().size(), 1u);
+  EXPECT_EQ(vesk::obj::equipment_sub::ui::equipment_sub_list::of(*pet)->items().size(), 1u);
   const nlohmann::json none{{"3", -1}};
   ASSERT_TRUE(record->get_equipment_info(0)->load(&none));
   send(0, false);

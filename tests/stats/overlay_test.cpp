@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "obj/buff/ui/buff_list.h"
+#include "obj/effect/ui/magic_circle_effect.h"
 #include "obj/effect/ui/particle_effect/particle_effect.h"
-#include "obj/unit/deco/magic_circle.h"
 #include "obj/unit/ui/gauge/stat_gauge_normal.h"
 #include "obj/unit/ui/touch_gauge/touch_gauge.h"
 #include "obj/unit/ui/ui_btm_scene.h"
@@ -76,7 +76,8 @@ TEST_F(overlay_test, gauges_marks_and_circle_are_drawn) {
   EXPECT_EQ(mine.top->buff_count(), 2);
   EXPECT_LT(mine.top->buff_get(5)->y(), mine.top->buff_get(3)->y());
   ASSERT_TRUE(mine.btm->magic_circle_show(90));
-  const auto& circle = mine.btm->get_magic_circle();
+  const auto circle = std::dynamic_pointer_cast<obj::effect::ui::magic_circle_effect>(mine.btm->get_magic_circle());
+  ASSERT_TRUE(circle) << "the effects draw the circle";
   EXPECT_TRUE(circle->visible());
   // The circle is particle effect 108, sized for the 90-wide body: the definition's
   // sizes (6 without art) x 90 / 10 x 4, at most x 2.

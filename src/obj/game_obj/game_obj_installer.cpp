@@ -1,7 +1,9 @@
 // The field objects' provider of the objects other units make, a pet's guards among them
 // (game_obj_service), joined to the start-up list.
+#include <any>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "logic/battle/battle_manager.h"
 #include "logic/services/game_obj_service.h"
@@ -14,6 +16,7 @@
 #include "obj/team/enemy_side_parts.h"
 #include "obj/team/my_side_parts.h"
 #include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/game_obj_parts.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_record_parts.h"
@@ -69,6 +72,24 @@ struct enemy_field_objects : ::vesk::obj::team::enemy_side_parts::part {
   }
 };
 
+// What the unit core's summoning skills and abilities make: field objects on their list.
+struct unit_field_objects : ::vesk::obj::unit::game_obj_parts::part {
+  bool is_game_obj_list(const ::vesk::obj::unit::unit_list& in_list) override {
+    return dynamic_cast<const ui::game_obj_list*>(&in_list) != nullptr;
+  }
+  bool make_game_obj(int in_index, int in_maker_id, int in_lv, int in_reinforcement_lv, int in_transcedence_lv,
+                     int in_star, double in_x, double in_y, ::vesk::obj::unit::unit_list& in_list,
+                     ::vesk::obj::unit::game_obj_parts::stats in_unit_stats, double in_live_duration,
+                     std::any in_additional_info, ::vesk::obj::unit::game_obj_parts::stats in_buff_ratios,
+                     bool in_need_effect, bool in_use_stat_ratio, const ::vesk::obj::unit::unit* in_maker) override {
+    auto* list = dynamic_cast<ui::game_obj_list*>(&in_list);
+    return list && ui::util_game_obj::getInstance().make_game_obj(
+                       in_index, in_maker_id, in_lv, in_reinforcement_lv, in_transcedence_lv, in_star, in_x, in_y, list,
+                       in_unit_stats, in_live_duration, std::move(in_additional_info), in_buff_ratios, in_need_effect,
+                       in_use_stat_ratio, in_maker);
+  }
+};
+
 void install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::game_obj_service>(
       std::make_shared<field_objects>());
@@ -90,6 +111,7 @@ struct my_field_objects : ::vesk::obj::team::my_side_parts::part {
   ::vesk::obj::unit::unit_record_parts::join(3, std::make_shared<field_object_records>());
   ::vesk::obj::team::enemy_side_parts::join("game_obj", std::make_shared<enemy_field_objects>());
   ::vesk::obj::team::my_side_parts::join("game_obj", std::make_shared<my_field_objects>());
+  ::vesk::obj::unit::game_obj_parts::join(std::make_shared<unit_field_objects>());
   return true;
 }();
 

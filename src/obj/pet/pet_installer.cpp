@@ -30,6 +30,7 @@
 #include "obj/team/enemy_side_parts.h"
 #include "obj/team/my_side_parts.h"
 #include "obj/unit/data/unit_reserve_data.h"
+#include "obj/unit/owned_pet_parts.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_record_parts.h"
@@ -199,12 +200,24 @@ struct my_pets : ::vesk::obj::team::my_side_parts::part {
   }
 };
 
+// The player's own pets as the unit core's abilities read them (the raccoon ghost).
+struct owned_pets : ::vesk::obj::unit::owned_pet_parts::part {
+  bool check_is_party(int in_pet_index, int in_stage_id) override {
+    return logic::pet_manager::getInstance().check_is_party(in_pet_index, in_stage_id, -1);
+  }
+  const ::vesk::obj::unit::stat::unit_stat* owned_stat(int in_pet_index) override {
+    const auto* info = logic::info::pet_info_manager::getInstance().get_item(in_pet_index);
+    return info ? info->stat() : nullptr;
+  }
+};
+
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
 [[maybe_unused]] const bool shares_joined = [] {
   ::vesk::obj::unit::unit_record_parts::join(1, std::make_shared<pet_records>());
   ::vesk::obj::team::enemy_side_parts::join("pet", std::make_shared<enemy_pets>());
   ::vesk::obj::team::my_side_parts::join("pet", std::make_shared<my_pets>());
+  ::vesk::obj::unit::owned_pet_parts::join(std::make_shared<owned_pets>());
   return true;
 }();
 

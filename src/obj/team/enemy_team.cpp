@@ -4,7 +4,6 @@
 #include "logic/services/enemy_side_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
-#include "obj/pet/ui/enemy_pet_list.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit.h"
@@ -204,11 +203,9 @@ bool enemy_team::update(double in_elapsed, bool in_need_update_cooltime) {
 }
 
 bool enemy_team::revival_momo() {
-  if (!pet_list_) return false;
-  if (auto* pets = dynamic_cast<pet::ui::enemy_pet_list*>(pet_list_.get())) return pets->revival(PET_MOMO, 1);
-  // Another list kind can only revive the pet where it lies.
-  auto pet = pet_list_->get_unit_using_index(PET_MOMO, false, true);
-  return pet && pet_list_->revival_unit(pet, true);
+  // The enemy pets' list makes Momo anew when none is left; another list kind can only
+  // revive the pet where it lies.
+  return pet_list_ && pet_list_->revival_using_index(PET_MOMO, 1);
 }
 
 bool enemy_team::is_enable_add_dead_index(int in_unit_type, int in_unit_index) {

@@ -2,10 +2,10 @@
 
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
-#include "obj/equipment_sub/ui/equipment_sub_list.h"
 #include "obj/unit/cooltime/cooltime.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/deco/deco_parts.h"
 #include "obj/unit/deco/deco_scene.h"
 #include "obj/unit/info/unit_equipment_info.h"
 #include "obj/unit/model/unit_model_abstract.h"
@@ -74,8 +74,9 @@ bool unit::init() {
   // The model, when a kind made one before the base init, sits at child position 1.
   add_model();
   if (auto self = shared_unit()) {
-    equipment_sub_list_ = ::vesk::obj::equipment_sub::ui::equipment_sub_list::create(self);
-    add_child(equipment_sub_list_);
+    // The weapon companions' kind makes the list; without it the unit has none.
+    equipment_sub_list_ = deco::deco_parts::make_equipment_subs(self);
+    if (equipment_sub_list_) add_child(equipment_sub_list_);
   }
   did_init_ = true;
   return true;

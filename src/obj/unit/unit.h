@@ -22,10 +22,6 @@ class image;
 class texture;
 }  // namespace vesk::platform
 
-namespace vesk::obj::equipment_sub::ui {
-class equipment_sub_list;
-}
-
 namespace vesk::ui::effect {
 class effect_tint;
 class effect_bright;
@@ -48,7 +44,8 @@ class ui_btm_scene;
 }  // namespace ui
 namespace deco {
 class deco_scene;
-}
+class equipment_subs;
+}  // namespace deco
 namespace attack {
 class unit_attack_abstract;
 }
@@ -95,7 +92,7 @@ class unit : public platform::display_object_container {
   bool show_bubble_msg(int in_type);
   bool clear_equipment_sub();
   // The unit's weapon companions (null before init and after clear_equipment_sub).
-  const std::shared_ptr<::vesk::obj::equipment_sub::ui::equipment_sub_list>& equipment_sub_list() const {
+  const std::shared_ptr<::vesk::obj::unit::deco::equipment_subs>& equipment_sub_list() const {
     return equipment_sub_list_;
   }
   bool re_init_hp_gauge();
@@ -353,7 +350,7 @@ class unit : public platform::display_object_container {
   std::shared_ptr<::vesk::obj::unit::ui::ui_scene> ui_;
   std::shared_ptr<::vesk::obj::unit::ui::ui_btm_scene> ui_btm_;
   std::shared_ptr<::vesk::obj::unit::model::unit_model_abstract> model_;
-  std::shared_ptr<::vesk::obj::equipment_sub::ui::equipment_sub_list> equipment_sub_list_;
+  std::shared_ptr<::vesk::obj::unit::deco::equipment_subs> equipment_sub_list_;
   std::shared_ptr<::vesk::obj::unit::deco::deco_scene> deco_scene_;
   std::shared_ptr<platform::image> img_touch_;
   std::unique_ptr<::vesk::obj::unit::state::brain_abstract> brain_;

@@ -363,6 +363,11 @@ bool unit_list::revival_unit(const unit_ptr& in_unit, bool in_is_show_notice) {
   return revival_internal(in_unit);
 }
 
+bool unit_list::revival_using_index(int in_index, int) {
+  auto dead = get_unit_using_index(in_index, false, true);
+  return dead && revival_unit(dead, true);
+}
+
 bool unit_list::revival_opponent(const unit_ptr& in_unit) {
   if (!in_unit) return false;
   in_unit->set_id(next_id());

@@ -82,6 +82,9 @@ class unit_list : public platform::event_dispatcher {
   bool revival_all(bool in_is_show_notice);
   bool revival_unit(const unit_ptr& in_unit, bool in_is_show_notice);
   bool revival_opponent(const unit_ptr& in_unit);
+  // Brings the dead unit of the index back where it lies; a list kind that can make the
+  // unit anew when none is left (the enemy pets) does so. False when nothing was revived.
+  virtual bool revival_using_index(int in_index, int in_lv);
 
   // Gives a unit made for this list its next id and side, pushes it, announces it with
   // "unit_add" and, when asked, puts it on its layer (or among the waiting units). The

@@ -13,6 +13,7 @@
 #include "stages/dungeon_expedition/state/state_battle.h"
 #include "stages/dungeon_expedition/util/util_bg_manager.h"
 #include "stages/ingame_abstract/brain_abstract.h"
+#include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"

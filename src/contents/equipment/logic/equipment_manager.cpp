@@ -23,6 +23,7 @@
 #include "logic/services/popup_service.h"
 #include "logic/user/user_data.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/unit/info/unit_equipment_info.h"
 #include "platform/core/reset_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -108,9 +109,9 @@ int32_t equipment_manager::get_set_index_using_dungeon_index(int32_t in_dungeon_
   return in_dungeon_index == DUNGEON_INDEX_PVP ? static_cast<int32_t>(equipment_enum::SET_INDEX_PVP) : -1;
 }
 
+// The slot rules live with the unit slot holders, which check them on every equip.
 bool equipment_manager::is_enable_equip_in_pvp(int in_equipment_index) {
-  return in_equipment_index != static_cast<int>(equipment_enum::INDEX_RING_REVIVAL) &&
-         in_equipment_index != static_cast<int>(equipment_enum::INDEX_RING_LIVE_WATER);
+  return ::vesk::obj::unit::info::unit_equipment_info::is_enable_in_pvp(in_equipment_index);
 }
 
 bool equipment_manager::is_wood_set(int32_t in_equipment_index) {
@@ -143,19 +144,7 @@ int32_t equipment_manager::convert_reset_type_to_shop_type(int32_t in_reset_type
 }
 
 int equipment_manager::convert_part_to_type(int in_part) {
-  switch (in_part) {
-    case equipment_enum::PART_WEAPON:
-      return equipment_enum::TYPE_WEAPON;
-    case equipment_enum::PART_SHIELD:
-      return equipment_enum::TYPE_SHIELD;
-    case equipment_enum::PART_ARMOR:
-      return equipment_enum::TYPE_ARMOR;
-    case equipment_enum::PART_RING:
-    case equipment_enum::PART_RING2:
-      return equipment_enum::TYPE_RING;
-    default:
-      return -1;
-  }
+  return ::vesk::obj::unit::info::unit_equipment_info::part_type(in_part);
 }
 
 bool equipment_manager::is_enable_equip_unit_type(int in_unit_type, int in_equipment_unit_type) {

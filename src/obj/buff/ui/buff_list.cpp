@@ -20,6 +20,8 @@ buff_list::buff_list() : factory_(std::make_unique<buff_factory>()), pool_(std::
 
 buff_list::~buff_list() = default;
 
+std::shared_ptr<platform::display_object> buff_list::get_mark(int32_t in_type) const { return get_buff(in_type); }
+
 bool buff_list::show_buff(int32_t in_type) {
   if (auto mark = get_buff(in_type)) {
     mark->show("", false);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/display/display_object_container.h"
+#include "obj/unit/deco/deco_parts.h"
 
 namespace vesk::obj::buff::ui {
 
@@ -18,22 +18,21 @@ class buff_abstract;
 class buff_factory;
 class buff_pool;
 
-class buff_list : public platform::display_object_container {
+class buff_list : public ::vesk::obj::unit::deco::buff_marks {
  public:
-  static constexpr const char* EVENT_DISPOSE = "event_dispose";
   static constexpr const char* SKELETON_FOLDER = "skeleton/buff/";
   static constexpr double TOP_EDGE = 100;
 
   static std::shared_ptr<buff_list> create();
   ~buff_list() override;
 
-  bool show_buff(int32_t in_type);
-  bool hide_buff(int32_t in_type);
+  bool show_buff(int32_t in_type) override;
+  bool hide_buff(int32_t in_type) override;
   std::shared_ptr<item::buff_abstract> get_buff(int32_t in_type) const;
-  // A blocked hit on a shield mark of that type; false for any other mark.
-  bool hurt_ani(int32_t in_type);
-  bool reset();
-  int32_t buff_count() const { return static_cast<int32_t>(marks_.size()); }
+  std::shared_ptr<platform::display_object> get_mark(int32_t in_type) const override;
+  bool hurt_ani(int32_t in_type) override;
+  bool reset() override;
+  int32_t buff_count() const override { return static_cast<int32_t>(marks_.size()); }
   const buff_pool& pool() const { return *pool_; }
   void dispose() override;
 

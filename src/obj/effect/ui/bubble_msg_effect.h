@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/display/display_object_container.h"
+#include "obj/unit/deco/deco_parts.h"
 
 namespace vesk::ui::gpu {
 class decoration;
@@ -13,7 +13,7 @@ class decoration;
 
 namespace vesk::obj::effect::ui {
 
-class bubble_msg_effect : public platform::display_object_container {
+class bubble_msg_effect : public ::vesk::obj::unit::deco::speech_bubble {
  public:
   static constexpr double WIDTH = 79;
   static constexpr double HEIGHT = 93;
@@ -24,8 +24,8 @@ class bubble_msg_effect : public platform::display_object_container {
 
   static std::shared_ptr<bubble_msg_effect> create();
   // False, showing nothing, without the decoration.
-  bool show(int32_t in_type);
-  bool hide();
+  bool show(int32_t in_type) override;
+  bool hide() override;
   void dispose() override;
   int32_t type() const { return type_; }
   const std::shared_ptr<vesk::ui::gpu::decoration>& deco() const { return deco_; }

@@ -16,6 +16,10 @@ std::shared_ptr<equipment_sub_list> equipment_sub_list::create(const std::shared
   return platform::make_node<equipment_sub_list>(in_owner);
 }
 
+std::shared_ptr<equipment_sub_list> equipment_sub_list::of(const unit::unit& in_unit) {
+  return std::dynamic_pointer_cast<equipment_sub_list>(in_unit.equipment_sub_list());
+}
+
 equipment_sub_list::equipment_sub_list(const std::shared_ptr<unit::unit>& in_owner)
     : owner_(in_owner), factory_(std::make_unique<equipment_sub_factory>()) {
   set_touchable(false);

@@ -29,6 +29,7 @@ class enemy_pet_list : public pet_list_abstract {
   // Brings a dead pet of the index back, or makes it anew when none is in the list.
   // False when only a living copy is there.
   bool revival(int in_index, int in_lv);
+  bool revival_using_index(int in_index, int in_lv) override { return revival(in_index, in_lv); }
 
  protected:
   void onLoadedUnit(const platform::common_event& in_event) override;

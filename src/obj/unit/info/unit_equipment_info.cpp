@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common_lib/data/data_struct.h"
-#include "contents/equipment/logic/equipment_manager.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
@@ -13,8 +12,6 @@
 namespace vesk::obj::unit::info {
 
 namespace {
-using contents::equipment::logic::equipment_manager;
-
 // The slot holders read the player's own items.
 constexpr int TEAM_MY = 1;
 
@@ -35,6 +32,27 @@ int part_of_key(const std::string& in_key) {
   return std::stoi(in_key);
 }
 }  // namespace
+
+int unit_equipment_info::part_type(int in_part) {
+  constexpr int TYPE_WEAPON = 0, TYPE_SHIELD = 1, TYPE_RING = 2, TYPE_ARMOR = 3;
+  switch (in_part) {
+    case 0:
+      return TYPE_WEAPON;
+    case 1:
+      return TYPE_SHIELD;
+    case 2:
+      return TYPE_ARMOR;
+    case 3:
+    case 4:
+      return TYPE_RING;
+    default:
+      return -1;
+  }
+}
+
+bool unit_equipment_info::is_enable_in_pvp(int in_equipment_index) {
+  return in_equipment_index != INDEX_RING_REVIVAL && in_equipment_index != INDEX_RING_LIVE_WATER;
+}
 
 unit_equipment_info::unit_equipment_info() = default;
 unit_equipment_info::~unit_equipment_info() = default;
@@ -84,7 +102,7 @@ bool unit_equipment_info::reset() {
 bool unit_equipment_info::equip(int in_part, int in_inventory_index) {
   auto slot = slots_ ? slots_->get<slot_value>(in_part) : nullptr;
   if (!slot) return false;
-  const int type = equipment_manager::convert_part_to_type(in_part);
+  const int type = part_type(in_part);
   if (type == -1) return false;
   const auto item = logic::services::equipment().get_owned_item(in_inventory_index, TEAM_MY);
   if (!item || !item->base_type) return false;
@@ -134,7 +152,7 @@ bool unit_equipment_info::check_exception(bool in_is_pvp) {
     const auto item = logic::services::equipment().get_owned_item(index, TEAM_MY);
     bool keep = item && item->base_type && item->equipment_unit_type && is_enable_part(*item->base_type, part) &&
                 is_enable_unit_type(*item->equipment_unit_type);
-    if (keep && in_is_pvp && !equipment_manager::is_enable_equip_in_pvp(item->equipment_index)) keep = false;
+    if (keep && in_is_pvp && !is_enable_in_pvp(item->equipment_index)) keep = false;
     if (keep && !in_is_pvp && item->base_index == BASE_INDEX_RING_SNIPER) keep = false;
     if (keep && part == 3) first_ring_base_index = item->base_index;
     if (keep && part == 4 && in_is_pvp && item->base_index == BASE_INDEX_RING_SNIPER &&

@@ -19,6 +19,13 @@ class unit_equipment_info {
   static constexpr int INDEX_RING_REVIVAL = 163;
   static constexpr int INDEX_RING_LIVE_WATER = 181;
 
+  // The item type a part's slot takes: the weapon (part 0) and shield (1) their own types
+  // 0 and 1, the armour (2) type 3, both rings (3, 4) type 2; -1 for no part.
+  static int part_type(int in_part);
+  // Whether an item of that equipment record may be worn in PvP: every one but the
+  // revival and the live-water rings.
+  static bool is_enable_in_pvp(int in_equipment_index);
+
   virtual ~unit_equipment_info();
 
   nlohmann::json save() const;

@@ -1,9 +1,8 @@
 #include "obj/unit/skill/unit_skill_make_game_obj.h"
 
 #include "logic/battle/battle_manager.h"
-#include "obj/game_obj/ui/game_obj_list.h"
-#include "obj/game_obj/ui/util_game_obj.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/game_obj_parts.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
@@ -20,15 +19,13 @@ bool unit_skill_make_game_obj::make_obj_internal(int in_index, double in_x, doub
                                                  const summon_buffs& in_buffs, bool in_need_effect,
                                                  bool in_use_stat_ratio) const {
   if (!unit_ || !unit_->stat() || !unit_->data()) return false;
-  auto* list = dynamic_cast<game_obj::ui::game_obj_list*>(in_list);
-  if (!list) return false;
+  auto& objs = game_obj_parts::joined();
+  if (!in_list || !objs.is_game_obj_list(*in_list)) return false;
   const auto* st = unit_->stat();
-  const game_obj::ui::util_game_obj::stats origin{st->origin_attack_add_infinity(),
-                                                  st->origin_skill_attack_add_infinity(), st->origin_defence(),
-                                                  st->origin_skill_defence(), unit_->max_hp()};
-  return game_obj::ui::util_game_obj::getInstance().make_game_obj(
-      in_index, unit_->id(), unit_->lv(), 0, 0, 0, in_x, in_y, list, origin, in_live_duration,
-      std::move(in_additional_info), in_buffs, in_need_effect, in_use_stat_ratio, unit_);
+  const game_obj_parts::stats origin{st->origin_attack_add_infinity(), st->origin_skill_attack_add_infinity(),
+                                     st->origin_defence(), st->origin_skill_defence(), unit_->max_hp()};
+  return objs.make_game_obj(in_index, unit_->id(), unit_->lv(), 0, 0, 0, in_x, in_y, *in_list, origin, in_live_duration,
+                            std::move(in_additional_info), in_buffs, in_need_effect, in_use_stat_ratio, unit_);
 }
 
 int unit_skill_make_game_obj::live_count(int in_index) const {

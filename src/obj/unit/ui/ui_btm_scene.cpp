@@ -1,6 +1,6 @@
 #include "obj/unit/ui/ui_btm_scene.h"
 
-#include "obj/unit/deco/magic_circle.h"
+#include "obj/unit/deco/deco_parts.h"
 
 namespace vesk::obj::unit::ui {
 
@@ -12,7 +12,9 @@ std::shared_ptr<ui_btm_scene> ui_btm_scene::create() {
 
 bool ui_btm_scene::init_magic_circle(double in_unit_width) {
   if (magic_circle_) return false;
-  magic_circle_ = deco::magic_circle::create(in_unit_width);
+  // The effect kind draws the circle; without it the unit goes without one.
+  magic_circle_ = deco::deco_parts::make_magic_circle(in_unit_width);
+  if (!magic_circle_) return false;
   add_child_at(magic_circle_, 0);
   return true;
 }

@@ -1,8 +1,6 @@
 #include "obj/unit/ui/ui_scene.h"
 
-#include "obj/buff/ui/buff_list.h"
-#include "obj/buff/ui/item/buff_abstract.h"
-#include "obj/effect/ui/bubble_msg_effect.h"
+#include "obj/unit/deco/deco_parts.h"
 #include "obj/unit/ui/gauge/stat_gauge_normal.h"
 #include "obj/unit/ui/touch_gauge/touch_gauge.h"
 #include "sound/sound_manager.h"
@@ -13,9 +11,10 @@ std::shared_ptr<ui_scene> ui_scene::create() { return std::shared_ptr<ui_scene>(
 
 ui_scene::ui_scene() {
   set_touchable(false);
-  buff_list_ = ::vesk::obj::buff::ui::buff_list::create();
+  buff_list_ = deco::deco_parts::make_buff_marks();
+  if (!buff_list_) return;
   add_child(buff_list_);
-  buff_dispose_ = platform::listen(*buff_list_, ::vesk::obj::buff::ui::buff_list::EVENT_DISPOSE,
+  buff_dispose_ = platform::listen(*buff_list_, deco::buff_marks::EVENT_DISPOSE,
                                    [this](const platform::common_event&) { dispatch_event_with(EVENT_DISPOSE); });
 }
 
@@ -67,7 +66,8 @@ bool ui_scene::clear_hp_gauge() {
 
 bool ui_scene::init_bubble_msg(double in_x, double in_y) {
   if (!bubble_msg_) {
-    bubble_msg_ = ::vesk::obj::effect::ui::bubble_msg_effect::create();
+    bubble_msg_ = deco::deco_parts::make_speech_bubble();
+    if (!bubble_msg_) return false;
     add_child(bubble_msg_);
   }
   bubble_msg_->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
@@ -76,7 +76,7 @@ bool ui_scene::init_bubble_msg(double in_x, double in_y) {
 bool ui_scene::show_bubble_msg(int in_type) { return bubble_msg_ && bubble_msg_->show(in_type); }
 
 std::shared_ptr<platform::display_object> ui_scene::buff_get(int in_buff_type) const {
-  return buff_list_ ? buff_list_->get_buff(in_buff_type) : nullptr;
+  return buff_list_ ? buff_list_->get_mark(in_buff_type) : nullptr;
 }
 bool ui_scene::buff_show(int in_buff_type) { return buff_list_ && buff_list_->show_buff(in_buff_type); }
 bool ui_scene::buff_hide(int in_buff_type) { return buff_list_ && buff_list_->hide_buff(in_buff_type); }
@@ -86,7 +86,7 @@ int ui_scene::buff_count() const { return buff_list_ ? buff_list_->buff_count() 
 bool ui_scene::buff_shield_hurt() {
   if (!buff_list_) return false;
   for (int type : {TYPE_SHIELD, TYPE_SHIELD_PET_POCHI, TYPE_SHIELD_PET_LALA}) {
-    if (!buff_list_->get_buff(type)) continue;
+    if (!buff_list_->get_mark(type)) continue;
     buff_list_->hurt_ani(type);
     sound::sound_manager::getInstance().play_effect(SOUND_BUFF_WATER_SHIELD, 0.7);
     return true;

@@ -11,12 +11,10 @@ namespace vesk::platform {
 class texture;
 }
 
-namespace vesk::obj::buff::ui {
-class buff_list;
-}
-namespace vesk::obj::effect::ui {
-class bubble_msg_effect;
-}
+namespace vesk::obj::unit::deco {
+class buff_marks;
+class speech_bubble;
+}  // namespace vesk::obj::unit::deco
 
 namespace vesk::obj::unit::ui {
 
@@ -54,16 +52,18 @@ class ui_scene : public platform::display_object_container {
   const std::shared_ptr<gauge::stat_gauge_abstract>& hp_gauge() const { return hp_gauge_; }
 
   // The speech bubble, made hidden at (x, y); shown by type (false before it is made).
+  // The unit kinds draw the bubble and the buff marks (deco_parts); without them the
+  // scene goes without.
   bool init_bubble_msg(double in_x, double in_y);
   bool show_bubble_msg(int in_type);
-  const std::shared_ptr<::vesk::obj::effect::ui::bubble_msg_effect>& bubble_msg() const { return bubble_msg_; }
+  const std::shared_ptr<deco::speech_bubble>& bubble_msg() const { return bubble_msg_; }
 
   std::shared_ptr<platform::display_object> buff_get(int in_buff_type) const;
   bool buff_show(int in_buff_type);
   bool buff_hide(int in_buff_type);
   // Every mark leaves at once (back to the pool, no fade); false when none showed.
   bool buff_reset();
-  const std::shared_ptr<::vesk::obj::buff::ui::buff_list>& get_buff_list() const { return buff_list_; }
+  const std::shared_ptr<deco::buff_marks>& get_buff_list() const { return buff_list_; }
   int buff_count() const;
   // The hit of the shield mark (shield, else Pochi, else Lala) with its sound.
   bool buff_shield_hurt();
@@ -86,8 +86,8 @@ class ui_scene : public platform::display_object_container {
  private:
   std::shared_ptr<gauge::stat_gauge_abstract> hp_gauge_;
   std::shared_ptr<touch_gauge::touch_gauge> touch_gauge_;
-  std::shared_ptr<::vesk::obj::buff::ui::buff_list> buff_list_;
-  std::shared_ptr<::vesk::obj::effect::ui::bubble_msg_effect> bubble_msg_;
+  std::shared_ptr<deco::buff_marks> buff_list_;
+  std::shared_ptr<deco::speech_bubble> bubble_msg_;
   platform::listener_handle buff_dispose_;
   double unit_width_ = 0;
   double unit_height_ = 0;

@@ -13,15 +13,12 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/services/monster_service.h"
 #include "logic/services/registry.h"
-#include "obj/game_obj/ui/game_obj_list.h"
-#include "obj/game_obj/ui/util_game_obj.h"
-#include "obj/pet/logic/info/pet_info.h"
-#include "obj/pet/logic/info/pet_info_manager.h"
-#include "obj/pet/logic/pet_manager.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_team_abstract.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/hurt_dps_data.h"
+#include "obj/unit/game_obj_parts.h"
+#include "obj/unit/owned_pet_parts.h"
 #include "obj/unit/skill/skill_obj_parts.h"
 #include "obj/unit/skill_record/local_data.h"
 #include "obj/unit/skill_record/skill_data.h"
@@ -111,7 +108,7 @@ double front(const unit& in_unit) { return unit_manager::getInstance().new_pos_x
 double back(const unit& in_unit) { return unit_manager::getInstance().new_pos_x_from_unit(&in_unit); }
 
 // The maker's origin stats a summoned field object takes its shares of.
-game_obj::ui::util_game_obj::stats origin_stats(const unit& in_unit) {
+game_obj_parts::stats origin_stats(const unit& in_unit) {
   const auto* st = in_unit.stat();
   if (!st) return {};
   return {st->origin_attack_add_infinity(), st->origin_skill_attack_add_infinity(), st->origin_defence(),
@@ -423,13 +420,12 @@ bool util_ability::make_game_obj(int32_t in_index, unit* in_maker, const record_
   if (!in_maker || in_maker->is_dead() || !in_record) return false;
   if (!in_is_force && !in_record->is_enable_use(1, false)) return false;
   if (!in_maker->stat()) return false;
-  auto list = std::dynamic_pointer_cast<game_obj::ui::game_obj_list>(
-      ::vesk::logic::battle::battle_manager::getInstance().get_game_obj_list_using_team(in_maker->team()));
+  auto list = game_obj_parts::list_of_team(in_maker->team());
   if (!list) return false;
   if (in_max_count > 0 && list->get_same_unit_count(in_index, in_maker->id()) >= in_max_count) return false;
-  return game_obj::ui::util_game_obj::getInstance().make_game_obj(
-      in_index, in_maker->id(), in_maker->lv(), 0, 0, 0, back(*in_maker), in_y, list.get(), origin_stats(*in_maker),
-      in_life, {}, {}, true, true, in_maker);
+  return game_obj_parts::joined().make_game_obj(in_index, in_maker->id(), in_maker->lv(), 0, 0, 0, back(*in_maker),
+                                                in_y, *list, origin_stats(*in_maker), in_life, {}, {}, true, true,
+                                                in_maker);
 }
 
 bool util_ability::make_skeleton_king_in_boss_stage(unit* in_maker, const record_t* in_record) const {
@@ -446,17 +442,16 @@ bool util_ability::make_raccoon_ghost_when_raccon_is_party(unit* in_maker, const
   if (!in_maker || !in_record) return false;
   const int stage = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   // The player's own Raccoon lends its stats, whichever side the maker stands on.
-  if (!pet::logic::pet_manager::getInstance().check_is_party(PET_RACCOON, stage, -1)) return false;
-  const auto* raccoon = pet::logic::info::pet_info_manager::getInstance().get_item(PET_RACCOON);
-  if (!raccoon || !raccoon->stat()) return false;
-  auto list = std::dynamic_pointer_cast<game_obj::ui::game_obj_list>(
-      ::vesk::logic::battle::battle_manager::getInstance().get_game_obj_list_using_team(in_maker->team()));
+  auto& pets = owned_pet_parts::joined();
+  if (!pets.check_is_party(PET_RACCOON, stage)) return false;
+  const auto* st = pets.owned_stat(PET_RACCOON);
+  if (!st) return false;
+  auto list = game_obj_parts::list_of_team(in_maker->team());
   if (!list) return false;
   list->remove_item_using_index_and_maker_id(GAME_OBJ_RACCOON_GHOST, in_maker->id(), true);
-  const auto* st = raccoon->stat();
-  return game_obj::ui::util_game_obj::getInstance().make_game_obj(
+  return game_obj_parts::joined().make_game_obj(
       GAME_OBJ_RACCOON_GHOST, in_maker->id(), in_maker->lv(), 0, 0, 0, back(*in_maker),
-      ::vesk::logic::game::game_etc_manager::getInstance().sky_pos_y_mid(), list.get(),
+      ::vesk::logic::game::game_etc_manager::getInstance().sky_pos_y_mid(), *list,
       {st->origin_attack_add_infinity(), st->origin_skill_attack_add_infinity(), st->origin_defence(),
        st->origin_skill_defence(), st->origin_hp()},
       in_record->duration(), {}, {}, true, true, in_maker);
@@ -466,8 +461,7 @@ bool util_ability::use_drum_bomb_all(unit* in_maker, const record_t* in_record) 
   if (!in_maker || !in_record || !in_record->is_enable_use(1, false)) return false;
   if (!in_maker->stat() || !in_maker->ability_data()) return false;
   auto& battle = ::vesk::logic::battle::battle_manager::getInstance();
-  auto list =
-      std::dynamic_pointer_cast<game_obj::ui::game_obj_list>(battle.get_game_obj_list_using_team(in_maker->team()));
+  auto list = game_obj_parts::list_of_team(in_maker->team());
   auto* opponents = battle.get_opponent_util_team(in_maker->team_for_find_target());
   if (!list || !opponents) return false;
   const auto targets = opponents->get_unit_vec(true, in_maker, false);
@@ -480,13 +474,12 @@ bool util_ability::use_drum_bomb_all(unit* in_maker, const record_t* in_record) 
 bool util_ability::make_drum_bomb(unit* in_maker, const unit& in_target) const {
   // Cloaked, flat or hidden opponents get no bomb.
   if (!in_maker || !in_maker->stat() || !in_maker->ability_data() || !in_target.is_hurt_enable()) return false;
-  auto list = std::dynamic_pointer_cast<game_obj::ui::game_obj_list>(
-      ::vesk::logic::battle::battle_manager::getInstance().get_game_obj_list_using_team(in_maker->team()));
+  auto list = game_obj_parts::list_of_team(in_maker->team());
   if (!list) return false;
   const double attack_add = in_maker->ability_data()->get_ratio(ABILITY_DRUM_BUMB_ATK_ADD, true);
-  return game_obj::ui::util_game_obj::getInstance().make_game_obj(
-      GAME_OBJ_DRUM, in_maker->id(), in_maker->lv(), 0, 0, 0, in_target.x(), in_target.y() + 20, list.get(),
-      origin_stats(*in_maker), DRUM_BOMB_LIFE_SEC, {}, {attack_add, 0, 0, 0, 0}, true, true, in_maker);
+  return game_obj_parts::joined().make_game_obj(GAME_OBJ_DRUM, in_maker->id(), in_maker->lv(), 0, 0, 0, in_target.x(),
+                                                in_target.y() + 20, *list, origin_stats(*in_maker), DRUM_BOMB_LIFE_SEC,
+                                                {}, {attack_add, 0, 0, 0, 0}, true, true, in_maker);
 }
 
 bool util_ability::use_revival(unit* in_unit) const {

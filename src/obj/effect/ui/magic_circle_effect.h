@@ -5,31 +5,31 @@
 // and then only shown and hidden.
 #include <memory>
 
-#include "platform/display/display_object_container.h"
+#include "obj/unit/deco/deco_parts.h"
 
 namespace vesk::obj::effect::ui::particle_effect {
 class particle_effect;
 }
 
-namespace vesk::obj::unit::deco {
+namespace vesk::obj::effect::ui {
 
-class magic_circle : public platform::display_object_container {
+class magic_circle_effect : public ::vesk::obj::unit::deco::magic_circle {
  public:
   // Without the effect's definition the circle stays empty.
-  static std::shared_ptr<magic_circle> create(double in_unit_width);
-  bool show();
-  bool hide();
+  static std::shared_ptr<magic_circle_effect> create(double in_unit_width);
+  bool show() override;
+  bool hide() override;
   // The particle life-span factor: 1 / game speed, set at each show.
   double life_span_factor() const { return life_span_factor_; }
-  const std::shared_ptr<::vesk::obj::effect::ui::particle_effect::particle_effect>& effect() const { return effect_; }
+  const std::shared_ptr<particle_effect::particle_effect>& effect() const { return effect_; }
   void dispose() override;
 
  protected:
-  magic_circle() = default;
+  magic_circle_effect() = default;
 
  private:
-  std::shared_ptr<::vesk::obj::effect::ui::particle_effect::particle_effect> effect_;
+  std::shared_ptr<particle_effect::particle_effect> effect_;
   double life_span_factor_ = 1;
 };
 
-}  // namespace vesk::obj::unit::deco
+}  // namespace vesk::obj::effect::ui

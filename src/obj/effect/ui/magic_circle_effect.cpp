@@ -1,4 +1,4 @@
-#include "obj/unit/deco/magic_circle.h"
+#include "obj/effect/ui/magic_circle_effect.h"
 
 #include "logic/battle/battle_manager.h"
 #include "logic/battle/effect_enum.h"
@@ -7,11 +7,11 @@
 #include "obj/effect/logic/info/particle/effect_info_particle.h"
 #include "obj/effect/ui/particle_effect/particle_effect.h"
 
-namespace vesk::obj::unit::deco {
+namespace vesk::obj::effect::ui {
 
-std::shared_ptr<magic_circle> magic_circle::create(double in_unit_width) {
+std::shared_ptr<magic_circle_effect> magic_circle_effect::create(double in_unit_width) {
   namespace info = ::vesk::obj::effect::logic::info::particle;
-  std::shared_ptr<magic_circle> c(new magic_circle());
+  std::shared_ptr<magic_circle_effect> c(new magic_circle_effect());
   c->set_touchable(false);
   c->set_visible(false);
   const int32_t type = ::vesk::logic::battle::effect_enum::TYPE_PARTICLE_MAGIC_CIRCLE;
@@ -22,15 +22,15 @@ std::shared_ptr<magic_circle> magic_circle::create(double in_unit_width) {
            : nullptr;
   if (!base) return c;
   // The effect's own scale offset and its base's cap size it for the body width.
-  c->effect_ = ::vesk::obj::effect::ui::particle_effect::particle_effect::create(type, *base);
+  c->effect_ = particle_effect::particle_effect::create(type, *base);
   c->effect_->set_info(in_unit_width, item.get(), 0);
   c->effect_->set_position(0, 0);
   c->add_child(c->effect_);
   return c;
 }
 
-bool magic_circle::show() {
-  const double speed = logic::battle::battle_manager::getInstance().game_speed_multiply(1);
+bool magic_circle_effect::show() {
+  const double speed = ::vesk::logic::battle::battle_manager::getInstance().game_speed_multiply(1);
   life_span_factor_ = speed > 0 ? 1 / speed : 1;
   set_visible(true);
   if (effect_) {
@@ -40,16 +40,16 @@ bool magic_circle::show() {
   return true;
 }
 
-bool magic_circle::hide() {
+bool magic_circle_effect::hide() {
   set_visible(false);
   if (effect_) effect_->hide();
   return true;
 }
 
-void magic_circle::dispose() {
+void magic_circle_effect::dispose() {
   if (effect_) effect_->dispose();
   effect_.reset();
   display_object_container::dispose();
 }
 
-}  // namespace vesk::obj::unit::deco
+}  // namespace vesk::obj::effect::ui

@@ -1,0 +1,25 @@
+// The buffs' share of what the unit shows (deco_parts): the buff marks over its head,
+// joined when the program starts.
+#include <memory>
+
+#include "obj/buff/ui/buff_list.h"
+#include "obj/unit/deco/deco_parts.h"
+
+namespace vesk::obj::buff {
+
+namespace {
+
+struct unit_buff_marks : ::vesk::obj::unit::deco::deco_parts::part {
+  std::shared_ptr<::vesk::obj::unit::deco::buff_marks> make_buff_marks() override { return ui::buff_list::create(); }
+};
+
+// The share joins when the program starts: it is wiring, and a unit's scenes made in a
+// test find it whatever services the test installs.
+[[maybe_unused]] const bool buff_share_joined = [] {
+  ::vesk::obj::unit::deco::deco_parts::join("buff", std::make_shared<unit_buff_marks>());
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace vesk::obj::buff

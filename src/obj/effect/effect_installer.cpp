@@ -1,0 +1,31 @@
+// The effects' share of what the unit shows (deco_parts): the speech bubble over its head
+// and the magic circle under it, joined when the program starts.
+#include <memory>
+
+#include "obj/effect/ui/bubble_msg_effect.h"
+#include "obj/effect/ui/magic_circle_effect.h"
+#include "obj/unit/deco/deco_parts.h"
+
+namespace vesk::obj::effect {
+
+namespace {
+
+struct unit_effects : ::vesk::obj::unit::deco::deco_parts::part {
+  std::shared_ptr<::vesk::obj::unit::deco::speech_bubble> make_speech_bubble() override {
+    return ui::bubble_msg_effect::create();
+  }
+  std::shared_ptr<::vesk::obj::unit::deco::magic_circle> make_magic_circle(double in_unit_width) override {
+    return ui::magic_circle_effect::create(in_unit_width);
+  }
+};
+
+// The share joins when the program starts: it is wiring, and a unit's scenes made in a
+// test find it whatever services the test installs.
+[[maybe_unused]] const bool effect_share_joined = [] {
+  ::vesk::obj::unit::deco::deco_parts::join("effect", std::make_shared<unit_effects>());
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace vesk::obj::effect
