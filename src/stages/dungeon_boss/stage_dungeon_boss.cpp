@@ -29,11 +29,9 @@ stage_dungeon_boss::stage_dungeon_boss()
 
 stage_dungeon_boss::~stage_dungeon_boss() = default;
 
-dungeon_boss::brain* stage_dungeon_boss::brain() const { return dynamic_cast<dungeon_boss::brain*>(brain_abstract()); }
+dungeon_boss::brain* stage_dungeon_boss::brain() const { return brain_as<dungeon_boss::brain>(); }
 
-dungeon_boss::game_data* stage_dungeon_boss::game_data() const {
-  return dynamic_cast<dungeon_boss::game_data*>(game_data_abstract());
-}
+dungeon_boss::game_data* stage_dungeon_boss::game_data() const { return game_data_as<dungeon_boss::game_data>(); }
 
 scene::ui_scene* stage_dungeon_boss::ui_scene() const { return static_cast<scene::ui_scene*>(act_ui_scene()); }
 
@@ -50,15 +48,9 @@ bool stage_dungeon_boss::reserve_act_enemies(ingame_abstract::util::util_make_mo
   return true;
 }
 
-bool stage_dungeon_boss::init_brain() {
-  set_brain(std::make_shared<dungeon_boss::brain>(this));
-  return true;
-}
+bool stage_dungeon_boss::init_brain() { return make_brain<dungeon_boss::brain>(this); }
 
-bool stage_dungeon_boss::init_controller() {
-  set_controller(std::make_shared<dungeon_boss::controller>(this));
-  return true;
-}
+bool stage_dungeon_boss::init_controller() { return make_controller<dungeon_boss::controller>(this); }
 
 void stage_dungeon_boss::init_bg_deco_scene() {
   bg_deco_scene_ = scene::bg_deco_scene::create();

@@ -28,11 +28,11 @@ stage_dungeon_fire_mountain::stage_dungeon_fire_mountain()
 stage_dungeon_fire_mountain::~stage_dungeon_fire_mountain() = default;
 
 dungeon_fire_mountain::brain* stage_dungeon_fire_mountain::brain() const {
-  return dynamic_cast<dungeon_fire_mountain::brain*>(brain_abstract());
+  return brain_as<dungeon_fire_mountain::brain>();
 }
 
 dungeon_fire_mountain::game_data* stage_dungeon_fire_mountain::game_data() const {
-  return dynamic_cast<dungeon_fire_mountain::game_data*>(game_data_abstract());
+  return game_data_as<dungeon_fire_mountain::game_data>();
 }
 
 scene::ui_scene* stage_dungeon_fire_mountain::ui_scene() const { return static_cast<scene::ui_scene*>(act_ui_scene()); }
@@ -54,15 +54,9 @@ bool stage_dungeon_fire_mountain::reserve_act_enemies(ingame_abstract::util::uti
   return true;
 }
 
-bool stage_dungeon_fire_mountain::init_brain() {
-  set_brain(std::make_shared<dungeon_fire_mountain::brain>(this));
-  return true;
-}
+bool stage_dungeon_fire_mountain::init_brain() { return make_brain<dungeon_fire_mountain::brain>(this); }
 
-bool stage_dungeon_fire_mountain::init_controller() {
-  set_controller(std::make_shared<dungeon_fire_mountain::controller>(this));
-  return true;
-}
+bool stage_dungeon_fire_mountain::init_controller() { return make_controller<dungeon_fire_mountain::controller>(this); }
 
 void stage_dungeon_fire_mountain::init_bg_deco_scene() {
   bg_deco_scene_ = ingame_abstract::scene::bg_deco_scene::create();

@@ -1,7 +1,5 @@
 #include "stages/dungeon_infinity_tower/stage_dungeon_infinity_tower.h"
 
-#include "logic/services/expedition_service.h"
-#include "logic/services/registry.h"
 #include "platform/display/texture_atlas.h"
 #include "stages/dungeon_infinity_tower/bg/bg_list.h"
 #include "stages/dungeon_infinity_tower/brain.h"
@@ -27,34 +25,26 @@ namespace {
 
 namespace se = ingame_abstract::scene::scene_enum;
 
-constexpr double SKY_POS_Y_MIN = 230;
-constexpr double GROUND_POS_Y_MIN = 400;
-
 }  // namespace
 
 stage_dungeon_infinity_tower::~stage_dungeon_infinity_tower() = default;
 
 dungeon_infinity_tower::brain* stage_dungeon_infinity_tower::brain() const {
-  return dynamic_cast<dungeon_infinity_tower::brain*>(brain_abstract());
+  return brain_as<dungeon_infinity_tower::brain>();
 }
 
 dungeon_infinity_tower::game_data* stage_dungeon_infinity_tower::game_data() const {
-  return dynamic_cast<dungeon_infinity_tower::game_data*>(game_data_abstract());
-}
-
-void stage_dungeon_infinity_tower::init() {
-  stage_ingame_abstract::init();
-  schedule_init_internal();
+  return game_data_as<dungeon_infinity_tower::game_data>();
 }
 
 bool stage_dungeon_infinity_tower::init_atlas() {
   load_dungeon_atlas(TOWER_ATLAS, TOWER_ATLAS_FOLDER);
-  return stage_ingame_abstract::init_atlas();
+  return stage_dungeon_abstract::init_atlas();
 }
 
 bool stage_dungeon_infinity_tower::init_contents() {
   namespace ds = ingame_abstract::scene;
-  if (!stage_ingame_abstract::init_contents()) return false;
+  if (!stage_dungeon_abstract::init_contents()) return false;
   bg_scene_ = scene::bg_scene::create();
   add_to_scene(se::SCENE_BG, bg_scene_);
   bg_deco_scene_ = ds::bg_deco_scene::create();
@@ -79,49 +69,10 @@ bool stage_dungeon_infinity_tower::init_contents() {
   return true;
 }
 
-bool stage_dungeon_infinity_tower::check_complete_load() { return complete_load_once_loaded(); }
-
-bool stage_dungeon_infinity_tower::init_brain() {
-  set_brain(std::make_shared<dungeon_infinity_tower::brain>(this));
-  return true;
-}
+bool stage_dungeon_infinity_tower::init_brain() { return make_brain<dungeon_infinity_tower::brain>(this); }
 
 bool stage_dungeon_infinity_tower::init_controller() {
-  set_controller(std::make_shared<dungeon_infinity_tower::controller>(this));
-  return true;
-}
-
-bool stage_dungeon_infinity_tower::reset_rect_pos() { return set_rect_pos(SKY_POS_Y_MIN, GROUND_POS_Y_MIN); }
-
-bool stage_dungeon_infinity_tower::reset_after_show() {
-  if (!stage_ingame_abstract::reset_after_show()) return false;
-  (void)logic::services::expeditions().stop_timer();
-  return true;
-}
-
-bool stage_dungeon_infinity_tower::update_game(double in_elapsed, bool in_need_update_cooltime) {
-  if (!controller()) return false;
-  update_ui_scene(in_elapsed, in_need_update_cooltime);
-  update_my_team(in_elapsed, in_need_update_cooltime);
-  update_enemy_team(in_elapsed, in_need_update_cooltime);
-  update_bullet(in_elapsed);
-  update_bg(in_elapsed);
-  update_bg_effect(in_elapsed);
-  return true;
-}
-
-bool stage_dungeon_infinity_tower::update_ui_scene(double in_elapsed, bool in_need_update_cooltime) {
-  return ui_scene_ && ui_scene_->update(in_elapsed, in_need_update_cooltime);
-}
-
-bool stage_dungeon_infinity_tower::update_bg(double in_elapsed) {
-  auto* list = bg();
-  return in_elapsed != 0 && list && list->update(in_elapsed);
-}
-
-bool stage_dungeon_infinity_tower::update_bg_effect(double in_elapsed) {
-  auto* list = bg_effect();
-  return in_elapsed != 0 && list && list->update(in_elapsed);
+  return make_controller<dungeon_infinity_tower::controller>(this);
 }
 
 dungeon_infinity_tower::bg::bg_list* stage_dungeon_infinity_tower::bg_list() const {
@@ -143,7 +94,7 @@ obj::effect::ui::skill_bg_effect::skill_bg_effect* stage_dungeon_infinity_tower:
 }
 
 bool stage_dungeon_infinity_tower::reset() {
-  if (!bg_scene_ || !stage_ingame_abstract::reset()) return false;
+  if (!bg_scene_ || !stage_dungeon_abstract::reset()) return false;
   bg_deco_scene_->reset();
   ui_scene_->reset();
   if (deco_scene_) deco_scene_->reset();
@@ -162,7 +113,7 @@ void stage_dungeon_infinity_tower::dispose() {
   // The base disposes the UI layer it was handed.
   ui_scene_.reset();
   // The base gives the tower atlas back.
-  stage_ingame_abstract::dispose();
+  stage_dungeon_abstract::dispose();
 }
 
 }  // namespace vesk::stages::dungeon_infinity_tower

@@ -7,7 +7,7 @@
 // disposed when it is left.
 #include <memory>
 
-#include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "stages/ingame_abstract/stage_dungeon_abstract.h"
 
 namespace vesk::stages::ingame_abstract::scene {
 class bg_deco_scene;
@@ -32,22 +32,17 @@ class deco_scene;
 class ui_scene;
 }  // namespace scene
 
-class stage_dungeon_infinity_tower : public ingame_abstract::stage_ingame_abstract {
+class stage_dungeon_infinity_tower : public ingame_abstract::stage_dungeon_abstract {
  public:
   static constexpr const char* TOWER_ATLAS = "infinity_tower";
   static constexpr const char* TOWER_ATLAS_FOLDER = "ingame/infinity_tower/";
 
-  stage_dungeon_infinity_tower() : stage_ingame_abstract("stage_dungeon_infinity_tower") {}
+  stage_dungeon_infinity_tower() : stage_dungeon_abstract("stage_dungeon_infinity_tower", {}) {}
   static std::shared_ptr<stage_dungeon_infinity_tower> create() {
     return platform::make_node<stage_dungeon_infinity_tower>();
   }
   ~stage_dungeon_infinity_tower() override;
 
-  // UI, both sides, bullets, backgrounds, background effects.
-  bool update_game(double in_elapsed, bool in_need_update_cooltime);
-  bool update_ui_scene(double in_elapsed, bool in_need_update_cooltime) override;
-  bool update_bg(double in_elapsed) override;
-  bool update_bg_effect(double in_elapsed) override;
   // Nothing before the background layer exists; else the framework's reset, then the
   // sky decoration, UI, decoration and bottom decoration layers.
   bool reset() override;
@@ -71,16 +66,11 @@ class stage_dungeon_infinity_tower : public ingame_abstract::stage_ingame_abstra
   bool is_loaded_tower_atlas() const { return is_loaded_dungeon_atlas(); }
 
  protected:
-  void init() override;
   // The game atlases and the tower atlas at the same time (the base waits for both).
   bool init_atlas() override;
   bool init_contents() override;
-  bool check_complete_load() override;
   bool init_brain() override;
   bool init_controller() override;
-  bool reset_rect_pos() override;
-  // The framework's steps, then the expedition's background timer stops.
-  bool reset_after_show() override;
 
  private:
   std::shared_ptr<scene::bg_scene> bg_scene_;

@@ -6,22 +6,12 @@
 
 namespace vesk::stages::dungeon_story {
 
-dungeon_story::brain* stage_dungeon_story::brain() const {
-  return dynamic_cast<dungeon_story::brain*>(brain_abstract());
-}
+dungeon_story::brain* stage_dungeon_story::brain() const { return brain_as<dungeon_story::brain>(); }
 
-dungeon_story::game_data* stage_dungeon_story::game_data() const {
-  return dynamic_cast<dungeon_story::game_data*>(game_data_abstract());
-}
+dungeon_story::game_data* stage_dungeon_story::game_data() const { return game_data_as<dungeon_story::game_data>(); }
 
-bool stage_dungeon_story::init_brain() {
-  set_brain(std::make_shared<dungeon_story::brain>(this));
-  return true;
-}
+bool stage_dungeon_story::init_brain() { return make_brain<dungeon_story::brain>(this); }
 
-bool stage_dungeon_story::init_controller() {
-  set_controller(std::make_shared<dungeon_story::controller>(this));
-  return true;
-}
+bool stage_dungeon_story::init_controller() { return make_controller<dungeon_story::controller>(this); }
 
 }  // namespace vesk::stages::dungeon_story

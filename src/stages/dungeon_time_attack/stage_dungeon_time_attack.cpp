@@ -1,7 +1,5 @@
 #include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
 
-#include "logic/services/expedition_service.h"
-#include "logic/services/registry.h"
 #include "stages/dungeon_time_attack/brain.h"
 #include "stages/dungeon_time_attack/controller.h"
 #include "stages/dungeon_time_attack/game_data.h"
@@ -24,8 +22,6 @@ namespace vesk::stages::dungeon_time_attack {
 namespace {
 
 namespace se = ingame_abstract::scene::scene_enum;
-constexpr double SKY_POS_Y_MIN = 230;
-constexpr double GROUND_POS_Y_MIN = 400;
 // The camera of this stage runs on twice the frame time.
 constexpr double LAND_TIME_FACTOR = 2;
 
@@ -33,22 +29,15 @@ constexpr double LAND_TIME_FACTOR = 2;
 
 stage_dungeon_time_attack::~stage_dungeon_time_attack() = default;
 
-dungeon_time_attack::brain* stage_dungeon_time_attack::brain() const {
-  return dynamic_cast<dungeon_time_attack::brain*>(brain_abstract());
-}
+dungeon_time_attack::brain* stage_dungeon_time_attack::brain() const { return brain_as<dungeon_time_attack::brain>(); }
 
 dungeon_time_attack::game_data* stage_dungeon_time_attack::game_data() const {
-  return dynamic_cast<dungeon_time_attack::game_data*>(game_data_abstract());
-}
-
-void stage_dungeon_time_attack::init() {
-  stage_ingame_abstract::init();
-  schedule_init_internal();
+  return game_data_as<dungeon_time_attack::game_data>();
 }
 
 bool stage_dungeon_time_attack::init_contents() {
   namespace ds = ingame_abstract::scene;
-  if (!stage_ingame_abstract::init_contents()) return false;
+  if (!stage_dungeon_abstract::init_contents()) return false;
   bg_scene_ = ds::bg_scene::create();
   add_to_scene(se::SCENE_BG, bg_scene_);
   bg_deco_scene_ = ds::bg_deco_scene::create();
@@ -70,37 +59,14 @@ bool stage_dungeon_time_attack::init_contents() {
   return true;
 }
 
-bool stage_dungeon_time_attack::check_complete_load() { return complete_load_once_loaded(); }
+bool stage_dungeon_time_attack::init_brain() { return make_brain<dungeon_time_attack::brain>(this); }
 
-bool stage_dungeon_time_attack::init_brain() {
-  set_brain(std::make_shared<dungeon_time_attack::brain>(this));
-  return true;
-}
-
-bool stage_dungeon_time_attack::init_controller() {
-  set_controller(std::make_shared<dungeon_time_attack::controller>(this));
-  return true;
-}
-
-bool stage_dungeon_time_attack::reset_rect_pos() { return set_rect_pos(SKY_POS_Y_MIN, GROUND_POS_Y_MIN); }
-
-bool stage_dungeon_time_attack::reset_after_show() {
-  if (!stage_ingame_abstract::reset_after_show()) return false;
-  (void)logic::services::expeditions().stop_timer();
-  return true;
-}
+bool stage_dungeon_time_attack::init_controller() { return make_controller<dungeon_time_attack::controller>(this); }
 
 bool stage_dungeon_time_attack::update_game(double in_elapsed, bool in_need_update_cooltime) {
-  auto* c = controller();
-  if (!c) return false;
-  update_ui_scene(in_elapsed, in_need_update_cooltime);
-  update_my_team(in_elapsed, in_need_update_cooltime);
-  update_enemy_team(in_elapsed, in_need_update_cooltime);
-  update_bullet(in_elapsed);
-  update_bg(in_elapsed);
-  update_bg_effect(in_elapsed);
+  if (!stage_dungeon_abstract::update_game(in_elapsed, in_need_update_cooltime)) return false;
   update_time();
-  c->update_land(LAND_TIME_FACTOR * in_elapsed, false);
+  if (auto* c = controller()) c->update_land(LAND_TIME_FACTOR * in_elapsed, false);
   return true;
 }
 
@@ -114,20 +80,6 @@ bool stage_dungeon_time_attack::update_distance() {
   auto* data = game_data();
   auto* hud = ui_scene_ ? ui_scene_->hud_btm_time_attack() : nullptr;
   return data && hud && hud->set_distance(data->act());
-}
-
-bool stage_dungeon_time_attack::update_ui_scene(double in_elapsed, bool in_need_update_cooltime) {
-  return ui_scene_ && ui_scene_->update(in_elapsed, in_need_update_cooltime);
-}
-
-bool stage_dungeon_time_attack::update_bg(double in_elapsed) {
-  auto* list = bg();
-  return in_elapsed != 0 && list && list->update(in_elapsed);
-}
-
-bool stage_dungeon_time_attack::update_bg_effect(double in_elapsed) {
-  auto* list = bg_effect();
-  return in_elapsed != 0 && list && list->update(in_elapsed);
 }
 
 ingame_abstract::bg::bg_list_abstract* stage_dungeon_time_attack::bg() const {
@@ -147,7 +99,7 @@ obj::effect::ui::skill_bg_effect::skill_bg_effect* stage_dungeon_time_attack::sk
 }
 
 bool stage_dungeon_time_attack::reset() {
-  if (!bg_scene_ || !stage_ingame_abstract::reset()) return false;
+  if (!bg_scene_ || !stage_dungeon_abstract::reset()) return false;
   bg_deco_scene_->reset();
   ui_scene_->reset();
   deco_scene_->reset();
@@ -165,7 +117,7 @@ void stage_dungeon_time_attack::dispose() {
   deco_scene_ = platform::dispose(deco_scene_);
   // The base disposes the UI layer it was handed.
   ui_scene_.reset();
-  stage_ingame_abstract::dispose();
+  stage_dungeon_abstract::dispose();
 }
 
 }  // namespace vesk::stages::dungeon_time_attack

@@ -7,7 +7,7 @@
 // it is left.
 #include <memory>
 
-#include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "stages/ingame_abstract/stage_dungeon_abstract.h"
 
 namespace vesk::stages::ingame_abstract::scene {
 class bg_scene;
@@ -26,23 +26,19 @@ namespace scene {
 class ui_scene;
 }
 
-class stage_dungeon_time_attack : public ingame_abstract::stage_ingame_abstract {
+class stage_dungeon_time_attack : public ingame_abstract::stage_dungeon_abstract {
  public:
-  stage_dungeon_time_attack() : stage_ingame_abstract("stage_dungeon_time_attack") {}
+  stage_dungeon_time_attack() : stage_dungeon_abstract("stage_dungeon_time_attack", {}) {}
   static std::shared_ptr<stage_dungeon_time_attack> create() {
     return platform::make_node<stage_dungeon_time_attack>();
   }
   ~stage_dungeon_time_attack() override;
 
-  // UI, both sides, bullets, backgrounds, background effects, the remaining time, then
-  // the camera on twice the frame time.
-  bool update_game(double in_elapsed, bool in_need_update_cooltime);
+  // The base's frame, the remaining time, then the camera on twice the frame time.
+  bool update_game(double in_elapsed, bool in_need_update_cooltime) override;
   // The remaining time and the distance on the bottom bar; false without it.
   bool update_time();
   bool update_distance();
-  bool update_ui_scene(double in_elapsed, bool in_need_update_cooltime) override;
-  bool update_bg(double in_elapsed) override;
-  bool update_bg_effect(double in_elapsed) override;
   bool reset() override;
   void dispose() override;
 
@@ -57,14 +53,9 @@ class stage_dungeon_time_attack : public ingame_abstract::stage_ingame_abstract 
   dungeon_time_attack::game_data* game_data() const;
 
  protected:
-  void init() override;
   bool init_contents() override;
-  bool check_complete_load() override;
   bool init_brain() override;
   bool init_controller() override;
-  bool reset_rect_pos() override;
-  // The framework's steps, then the expedition's background timer stops.
-  bool reset_after_show() override;
 
  private:
   std::shared_ptr<ingame_abstract::scene::bg_scene> bg_scene_;

@@ -14,15 +14,9 @@ stage_dungeon_trial::stage_dungeon_trial()
     : stage_dragon_room_abstract("stage_dungeon_trial", SKY_POS_Y_MIN, GROUND_POS_Y_MIN) {}
 stage_dungeon_trial::~stage_dungeon_trial() = default;
 
-bool stage_dungeon_trial::init_brain() {
-  set_brain(std::make_shared<dungeon_trial::brain>(this));
-  return true;
-}
+bool stage_dungeon_trial::init_brain() { return make_brain<dungeon_trial::brain>(this); }
 
-bool stage_dungeon_trial::init_controller() {
-  set_controller(std::make_shared<dungeon_trial::controller>(this));
-  return true;
-}
+bool stage_dungeon_trial::init_controller() { return make_controller<dungeon_trial::controller>(this); }
 
 std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_dungeon_trial::make_ui_scene() {
   return scene::ui_scene::create();
@@ -43,11 +37,7 @@ ingame_abstract::bg_deco::bg_deco_list_abstract* stage_dungeon_trial::bg_deco() 
 
 scene::ui_scene* stage_dungeon_trial::ui_scene() const { return static_cast<scene::ui_scene*>(ui_layer()); }
 
-dungeon_trial::brain* stage_dungeon_trial::brain() const {
-  return dynamic_cast<dungeon_trial::brain*>(brain_abstract());
-}
-dungeon_trial::game_data* stage_dungeon_trial::game_data() const {
-  return dynamic_cast<dungeon_trial::game_data*>(game_data_abstract());
-}
+dungeon_trial::brain* stage_dungeon_trial::brain() const { return brain_as<dungeon_trial::brain>(); }
+dungeon_trial::game_data* stage_dungeon_trial::game_data() const { return game_data_as<dungeon_trial::game_data>(); }
 
 }  // namespace vesk::stages::dungeon_trial

@@ -1,11 +1,8 @@
 #include "stages/ingame_abstract/act_dungeon/stage_act_dungeon_abstract.h"
 
-#include "logic/services/expedition_service.h"
-#include "logic/services/registry.h"
 #include "stages/ingame_abstract/act_dungeon/scene/act_ui_scene_abstract.h"
 #include "stages/ingame_abstract/bg/bg_list_abstract.h"
 #include "stages/ingame_abstract/bg_effect/bg_effect_list_abstract.h"
-#include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/scene/bg_effect_scene.h"
 #include "stages/ingame_abstract/scene/bg_scene.h"
 #include "stages/ingame_abstract/scene/deco_btm_scene.h"
@@ -19,30 +16,25 @@ namespace {
 
 namespace act_se = ingame_abstract::scene::scene_enum;
 
-constexpr double ACT_SKY_POS_Y_MIN = 230;
-constexpr double ACT_GROUND_POS_Y_MIN = 400;
-
 }  // namespace
 
 stage_act_dungeon_abstract::stage_act_dungeon_abstract(const char* in_name, const char* in_atlas,
                                                        const char* in_atlas_folder, const act_dungeon_info& in_info)
-    : stage_ingame_abstract(in_name), atlas_name_(in_atlas), atlas_folder_(in_atlas_folder), info_(in_info) {}
+    : stage_dungeon_abstract(in_name, {.land_time_factor = 1}),
+      atlas_name_(in_atlas),
+      atlas_folder_(in_atlas_folder),
+      info_(in_info) {}
 
 stage_act_dungeon_abstract::~stage_act_dungeon_abstract() = default;
 
-void stage_act_dungeon_abstract::init() {
-  stage_ingame_abstract::init();
-  schedule_init_internal();
-}
-
 bool stage_act_dungeon_abstract::init_atlas() {
   load_dungeon_atlas(atlas_name_, atlas_folder_);
-  return stage_ingame_abstract::init_atlas();
+  return stage_dungeon_abstract::init_atlas();
 }
 
 bool stage_act_dungeon_abstract::init_contents() {
   namespace ds = ingame_abstract::scene;
-  if (!stage_ingame_abstract::init_contents()) return false;
+  if (!stage_dungeon_abstract::init_contents()) return false;
   bg_scene_ = ds::bg_scene::create();
   add_to_scene(act_se::SCENE_BG, bg_scene_);
   init_bg_deco_scene();
@@ -63,43 +55,6 @@ bool stage_act_dungeon_abstract::init_contents() {
   return true;
 }
 
-bool stage_act_dungeon_abstract::check_complete_load() { return complete_load_once_loaded(); }
-
-bool stage_act_dungeon_abstract::reset_rect_pos() { return set_rect_pos(ACT_SKY_POS_Y_MIN, ACT_GROUND_POS_Y_MIN); }
-
-bool stage_act_dungeon_abstract::reset_after_show() {
-  if (!stage_ingame_abstract::reset_after_show()) return false;
-  (void)logic::services::expeditions().stop_timer();
-  return true;
-}
-
-bool stage_act_dungeon_abstract::update_game(double in_elapsed, bool in_need_update_cooltime) {
-  auto* c = controller();
-  if (!c) return false;
-  update_ui_scene(in_elapsed, in_need_update_cooltime);
-  update_my_team(in_elapsed, in_need_update_cooltime);
-  update_enemy_team(in_elapsed, in_need_update_cooltime);
-  update_bullet(in_elapsed);
-  update_bg(in_elapsed);
-  update_bg_effect(in_elapsed);
-  c->update_land(in_elapsed, false);
-  return true;
-}
-
-bool stage_act_dungeon_abstract::update_ui_scene(double in_elapsed, bool in_need_update_cooltime) {
-  return ui_scene_ && ui_scene_->update(in_elapsed, in_need_update_cooltime);
-}
-
-bool stage_act_dungeon_abstract::update_bg(double in_elapsed) {
-  auto* list = bg();
-  return in_elapsed != 0 && list && list->update(in_elapsed);
-}
-
-bool stage_act_dungeon_abstract::update_bg_effect(double in_elapsed) {
-  auto* list = bg_effect();
-  return in_elapsed != 0 && list && list->update(in_elapsed);
-}
-
 ingame_abstract::bg::bg_list_abstract* stage_act_dungeon_abstract::bg() const {
   return bg_scene_ ? bg_scene_->bg() : nullptr;
 }
@@ -114,7 +69,7 @@ obj::effect::ui::skill_bg_effect::skill_bg_effect* stage_act_dungeon_abstract::s
 }
 
 bool stage_act_dungeon_abstract::reset() {
-  if (!bg_scene_ || !stage_ingame_abstract::reset()) return false;
+  if (!bg_scene_ || !stage_dungeon_abstract::reset()) return false;
   reset_bg_deco_scene();
   ui_scene_->reset();
   if (deco_scene_) deco_scene_->reset();
@@ -133,7 +88,7 @@ void stage_act_dungeon_abstract::dispose() {
   // The base disposes the UI layer it was handed.
   ui_scene_.reset();
   // The base gives the dungeon atlas back.
-  stage_ingame_abstract::dispose();
+  stage_dungeon_abstract::dispose();
 }
 
 }  // namespace vesk::stages::ingame_abstract::act_dungeon

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "stages/ingame_abstract/act_dungeon/act_dungeon_enum.h"
-#include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "stages/ingame_abstract/stage_dungeon_abstract.h"
 
 namespace vesk::stages::ingame_abstract::util {
 class util_make_monster;
@@ -29,17 +29,12 @@ namespace scene {
 class act_ui_scene_abstract;
 }
 
-class stage_act_dungeon_abstract : public stage_ingame_abstract {
+class stage_act_dungeon_abstract : public stage_dungeon_abstract {
  public:
   ~stage_act_dungeon_abstract() override;
 
   const act_dungeon_info& info() const { return info_; }
 
-  // UI, both sides, bullets, background, background effects, then the camera pass.
-  bool update_game(double in_elapsed, bool in_need_update_cooltime);
-  bool update_ui_scene(double in_elapsed, bool in_need_update_cooltime) override;
-  bool update_bg(double in_elapsed) override;
-  bool update_bg_effect(double in_elapsed) override;
   // Nothing before the layers exist; else the framework's reset, then the background
   // decoration, UI, front decoration and bottom decoration layers.
   bool reset() override;
@@ -62,17 +57,14 @@ class stage_act_dungeon_abstract : public stage_ingame_abstract {
                                    const ingame_abstract::game_data_abstract& in_data) = 0;
 
  protected:
+  // Sky band from y 230, ground band from y 400, the camera pass on the frame time, the
+  // expedition's background clock stopped once the run has started.
   stage_act_dungeon_abstract(const char* in_name, const char* in_atlas, const char* in_atlas_folder,
                              const act_dungeon_info& in_info);
 
-  void init() override;
   // The game atlases and the dungeon atlas at the same time (the base waits for both).
   bool init_atlas() override;
   bool init_contents() override;
-  bool check_complete_load() override;
-  bool reset_rect_pos() override;
-  // The framework's steps, then the expedition's background timer stops.
-  bool reset_after_show() override;
 
   // The kind's background decoration layer: made and added at its place in the build,
   // reset with the stage, disposed with it.

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "stages/ingame_abstract/stage_dungeon_abstract.h"
 
 namespace vesk::stages::ingame_abstract::scene {
 class field_scene;
@@ -24,14 +24,10 @@ namespace scene {
 class bg_scene;
 }
 
-class stage_dragon_room_abstract : public stage_ingame_abstract {
+class stage_dragon_room_abstract : public stage_dungeon_abstract {
  public:
   ~stage_dragon_room_abstract() override;
 
-  // HUD, player side, enemy side, bullets; the background stands still. False without a
-  // controller.
-  bool update_game(double in_elapsed, bool in_need_update_cooltime);
-  bool update_ui_scene(double in_elapsed, bool in_need_update_cooltime) override;
   // Nothing before the layers exist; else the base reset, then the background, the
   // kind's own layers, the HUD and the front and bottom decoration layers (the field is
   // not reset).
@@ -47,15 +43,11 @@ class stage_dragon_room_abstract : public stage_ingame_abstract {
   ingame_abstract::scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
 
  protected:
-  // in_sky_pos_y_min, in_ground_pos_y_min: the kind's sky and ground lines.
+  // in_sky_pos_y_min, in_ground_pos_y_min: the kind's sky and ground lines. The
+  // background stands still; the background expeditions stop while a run goes on.
   stage_dragon_room_abstract(std::string in_name, double in_sky_pos_y_min, double in_ground_pos_y_min);
 
-  void init() override;
   bool init_contents() override;
-  bool check_complete_load() override;
-  bool reset_rect_pos() override;
-  // The base step, then the background expeditions stop while a run goes on.
-  bool reset_after_show() override;
 
   // The kind's HUD layer (scene layer 14), made once per entry.
   virtual std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_scene() = 0;
@@ -67,8 +59,6 @@ class stage_dragon_room_abstract : public stage_ingame_abstract {
   ingame_abstract::scene::ui_scene_abstract* ui_layer() const { return ui_layer_.get(); }
 
  private:
-  double sky_pos_y_min_;
-  double ground_pos_y_min_;
   std::shared_ptr<scene::bg_scene> bg_scene_;
   std::shared_ptr<ingame_abstract::scene::field_scene> field_scene_;
   std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> ui_layer_;

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "stages/ingame_abstract/stage_dungeon_abstract.h"
 
 namespace vesk::stages::ingame_abstract::scene {
 class bg_scene;
@@ -24,13 +24,8 @@ class deco_scene;
 
 namespace vesk::stages::ingame_abstract::dungeon_normal {
 
-class stage_dungeon_normal_abstract : public stage_ingame_abstract {
+class stage_dungeon_normal_abstract : public stage_dungeon_abstract {
  public:
-  // One battle frame: UI, both sides, bullets, background, background effects, land.
-  bool update_game(double in_elapsed, bool in_need_update_cooltime);
-  bool update_ui_scene(double in_elapsed, bool in_need_update_cooltime) override;
-  bool update_bg(double in_elapsed) override;
-  bool update_bg_effect(double in_elapsed) override;
   bg::bg_list_abstract* bg() const override;
   bg_deco::bg_deco_list_abstract* bg_deco() const override;
   bg_effect::bg_effect_list_abstract* bg_effect() const override;
@@ -52,20 +47,17 @@ class stage_dungeon_normal_abstract : public stage_ingame_abstract {
   ingame_abstract::scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
 
  protected:
-  explicit stage_dungeon_normal_abstract(std::string in_tag) : stage_ingame_abstract(std::move(in_tag)) {}
+  // Sky band minimum y 230, ground band minimum y 400, the camera pass on the frame time;
+  // in_clock: what the expedition's background clock does once the battle has started.
+  explicit stage_dungeon_normal_abstract(std::string in_tag, expedition_clock in_clock = expedition_clock::keep)
+      : stage_dungeon_abstract(std::move(in_tag), {.clock = in_clock, .land_time_factor = 1}) {}
 
-  // The base's init, then its inner init after 10 ms (held by the stage's timeout
-  // object, which cancels it when the stage goes).
-  void init() override;
   // The base's contents, then the layers in the order sky, sky decoration, background
   // effect, ground, UI, skill background, front weather, then the buff doll and the
   // load check.
   bool init_contents() override;
-  bool check_complete_load() override;
   // The UI layer (scene layer 14); a kind with its own bottom HUD makes its own.
   virtual std::shared_ptr<ingame_abstract::scene::ui_scene> make_ui_scene();
-  // Sky band minimum y 230, ground band minimum y 400.
-  bool reset_rect_pos() override;
 
  private:
   std::shared_ptr<ingame_abstract::scene::bg_scene> bg_scene_;

@@ -1,7 +1,5 @@
 #include "stages/ingame_abstract/pvp/stage_pvp_abstract.h"
 
-#include "logic/services/expedition_service.h"
-#include "logic/services/registry.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/pvp/brain.h"
 #include "stages/ingame_abstract/pvp/controller.h"
@@ -15,36 +13,20 @@
 
 namespace vesk::stages::ingame_abstract::pvp {
 
-namespace {
-constexpr double SKY_POS_Y_MIN = 230;
-constexpr double GROUND_POS_Y_MIN = 400;
-}  // namespace
-
 stage_pvp_abstract::~stage_pvp_abstract() = default;
 
-pvp::brain* stage_pvp_abstract::brain() const { return dynamic_cast<pvp::brain*>(brain_abstract()); }
+pvp::brain* stage_pvp_abstract::brain() const { return brain_as<pvp::brain>(); }
 
-pvp::game_data* stage_pvp_abstract::game_data() const { return dynamic_cast<pvp::game_data*>(game_data_abstract()); }
+pvp::game_data* stage_pvp_abstract::game_data() const { return game_data_as<pvp::game_data>(); }
 
-void stage_pvp_abstract::init() {
-  stage_ingame_abstract::init();
-  schedule_init_internal();
-}
+bool stage_pvp_abstract::init_brain() { return make_brain<pvp::brain>(this); }
 
-bool stage_pvp_abstract::init_brain() {
-  set_brain(std::make_shared<pvp::brain>(this));
-  return true;
-}
-
-bool stage_pvp_abstract::init_controller() {
-  set_controller(std::make_shared<pvp::controller>(this));
-  return true;
-}
+bool stage_pvp_abstract::init_controller() { return make_controller<pvp::controller>(this); }
 
 bool stage_pvp_abstract::init_contents() {
   namespace ds = ingame_abstract::scene;
   namespace se = ingame_abstract::scene::scene_enum;
-  if (!stage_ingame_abstract::init_contents()) return false;
+  if (!stage_dungeon_abstract::init_contents()) return false;
   bg_scene_ = ds::bg_scene::create();
   add_to_scene(se::SCENE_BG, bg_scene_);
   field_scene_ = ds::field_scene::create();
@@ -60,35 +42,10 @@ bool stage_pvp_abstract::init_contents() {
   return true;
 }
 
-bool stage_pvp_abstract::check_complete_load() { return complete_load_once_loaded(); }
-
-bool stage_pvp_abstract::reset_rect_pos() { return set_rect_pos(SKY_POS_Y_MIN, GROUND_POS_Y_MIN); }
-
 bool stage_pvp_abstract::reset_after_show() {
   if (!controller()) return false;
   refresh_enemy_buffs();
-  if (!stage_ingame_abstract::reset_after_show()) return false;
-  (void)logic::services::expeditions().stop_timer();
-  return true;
-}
-
-bool stage_pvp_abstract::update_game(double in_elapsed, bool in_need_update_cooltime) {
-  if (!controller()) return false;
-  update_ui_scene(in_elapsed, in_need_update_cooltime);
-  update_my_team(in_elapsed, in_need_update_cooltime);
-  update_enemy_team(in_elapsed, in_need_update_cooltime);
-  update_bullet(in_elapsed);
-  update_bg(in_elapsed);
-  update_bg_effect(in_elapsed);
-  return true;
-}
-
-bool stage_pvp_abstract::update_ui_scene(double in_elapsed, bool in_need_update_cooltime) {
-  return ui_scene_ && ui_scene_->update(in_elapsed, in_need_update_cooltime);
-}
-
-std::shared_ptr<ingame_abstract::game_ui::boss_gauge> stage_pvp_abstract::init_boss_gauge() {
-  return ui_scene_ ? ui_scene_->init_boss_gauge() : nullptr;
+  return stage_dungeon_abstract::reset_after_show();
 }
 
 ingame_abstract::bg::bg_list_abstract* stage_pvp_abstract::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
@@ -100,7 +57,7 @@ obj::effect::ui::skill_bg_effect::skill_bg_effect* stage_pvp_abstract::skill_bg_
 }
 
 bool stage_pvp_abstract::reset() {
-  if (!bg_scene_ || !stage_ingame_abstract::reset()) return false;
+  if (!bg_scene_ || !stage_dungeon_abstract::reset()) return false;
   ui_scene_->reset();
   deco_scene_->reset();
   deco_btm_scene_->reset();
@@ -116,7 +73,7 @@ void stage_pvp_abstract::dispose() {
   report_leave();
   // The base disposes the UI layer it was handed.
   ui_scene_.reset();
-  stage_ingame_abstract::dispose();
+  stage_dungeon_abstract::dispose();
 }
 
 }  // namespace vesk::stages::ingame_abstract::pvp

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "stages/ingame_abstract/stage_dungeon_abstract.h"
 
 namespace vesk::stages::ingame_abstract::scene {
 class bg_scene;
@@ -27,15 +27,13 @@ namespace scene {
 class ui_scene;
 }
 
-class stage_pvp_abstract : public ingame_abstract::stage_ingame_abstract {
+class stage_pvp_abstract : public ingame_abstract::stage_dungeon_abstract {
  public:
-  explicit stage_pvp_abstract(const char* in_tag) : stage_ingame_abstract(in_tag) {}
+  // Sky band from y 230, ground band from y 400; the background stays; the expedition's
+  // background clock stops once the fight has started.
+  explicit stage_pvp_abstract(const char* in_tag) : stage_dungeon_abstract(in_tag, {.scrolls_bg = false}) {}
   ~stage_pvp_abstract() override;
 
-  // The battle frame, on game seconds: UI, both sides (with their cooldowns when asked),
-  // bullets, background and background effects. False without a controller.
-  bool update_game(double in_elapsed, bool in_need_update_cooltime);
-  bool update_ui_scene(double in_elapsed, bool in_need_update_cooltime) override;
   // The report of the fight: 1 a win, 0 a loss.
   virtual bool send_result(int32_t in_result) = 0;
   // The fight's start as the intro asks for it: false when it was refused at once (the
@@ -47,7 +45,6 @@ class stage_pvp_abstract : public ingame_abstract::stage_ingame_abstract {
   // and the decoration layers reset.
   bool reset() override;
   void dispose() override;
-  std::shared_ptr<ingame_abstract::game_ui::boss_gauge> init_boss_gauge() override;
 
   ingame_abstract::bg::bg_list_abstract* bg() const override;
   ingame_abstract::field::field_list_abstract* field() const override;
@@ -61,15 +58,10 @@ class stage_pvp_abstract : public ingame_abstract::stage_ingame_abstract {
   ingame_abstract::scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
 
  protected:
-  void init() override;
   bool init_contents() override;
   bool init_brain() override;
   bool init_controller() override;
-  bool check_complete_load() override;
-  // Sky band from y 230, ground band from y 400.
-  bool reset_rect_pos() override;
-  // The kind's opponent buffs, the framework's start, then the expedition's background
-  // clock stops.
+  // The kind's opponent buffs, then the base's start.
   bool reset_after_show() override;
   // Before the framework's start, so the opponent's units are made with them in place.
   virtual void refresh_enemy_buffs() {}
