@@ -15,11 +15,11 @@ bool stage_dungeon_dragon::init_brain() { return make_brain<dungeon_dragon::brai
 
 bool stage_dungeon_dragon::init_controller() { return make_controller<dungeon_dragon::controller>(this); }
 
-std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_dungeon_dragon::make_ui_scene() {
+std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_dungeon_dragon::make_ui_layer() {
   return scene::ui_scene::create();
 }
 
-scene::ui_scene* stage_dungeon_dragon::ui_scene() const { return static_cast<scene::ui_scene*>(ui_layer()); }
+scene::ui_scene* stage_dungeon_dragon::ui_scene() const { return ui_layer_as<scene::ui_scene>(); }
 
 dungeon_dragon::brain* stage_dungeon_dragon::brain() const { return brain_as<dungeon_dragon::brain>(); }
 dungeon_dragon::game_data* stage_dungeon_dragon::game_data() const { return game_data_as<dungeon_dragon::game_data>(); }

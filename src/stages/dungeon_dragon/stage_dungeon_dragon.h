@@ -31,7 +31,7 @@ class stage_dungeon_dragon : public ingame_abstract::dragon_room::stage_dragon_r
  protected:
   bool init_brain() override;
   bool init_controller() override;
-  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_scene() override;
+  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
 };
 
 }  // namespace vesk::stages::dungeon_dragon

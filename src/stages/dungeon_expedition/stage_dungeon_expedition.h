@@ -8,12 +8,6 @@
 
 #include "stages/ingame_abstract/stage_dungeon_abstract.h"
 
-namespace vesk::stages::ingame_abstract::scene {
-class bg_scene;
-class deco_btm_scene;
-class deco_scene;
-}  // namespace vesk::stages::ingame_abstract::scene
-
 namespace vesk::stages::dungeon_expedition {
 
 class brain;
@@ -27,15 +21,10 @@ class stage_dungeon_expedition : public ingame_abstract::stage_dungeon_abstract 
  public:
   static std::shared_ptr<stage_dungeon_expedition> create() { return platform::make_node<stage_dungeon_expedition>(); }
 
-  bool reset() override;
-  void dispose() override;
-
-  ingame_abstract::bg::bg_list_abstract* bg() const override;
   ingame_abstract::bg_deco::bg_deco_list_abstract* bg_deco() const override;
-  obj::effect::ui::skill_bg_effect::skill_bg_effect* skill_bg_effect() const override;
 
-  scene::ui_scene* expedition_ui_scene() const { return ui_scene_.get(); }
-  scene::bg_deco_scene* expedition_bg_deco_scene() const { return bg_deco_scene_.get(); }
+  scene::ui_scene* expedition_ui_scene() const;
+  scene::bg_deco_scene* expedition_bg_deco_scene() const;
   dungeon_expedition::brain* brain() const;
   dungeon_expedition::game_data* game_data() const;
 
@@ -43,16 +32,11 @@ class stage_dungeon_expedition : public ingame_abstract::stage_dungeon_abstract 
   // Sky band minimum y 280, ground band minimum y 450; the background stays; the
   // expedition timer restarted at its 60 s once the battle has started.
   stage_dungeon_expedition();
-  bool init_contents() override;
   bool init_brain() override;
   bool init_controller() override;
-
- private:
-  std::shared_ptr<ingame_abstract::scene::bg_scene> bg_scene_;
-  std::shared_ptr<scene::bg_deco_scene> bg_deco_scene_;
-  std::shared_ptr<scene::ui_scene> ui_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_btm_scene> deco_btm_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_scene> deco_scene_;
+  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
+  // The expedition's own sky decoration layer.
+  void init_layer(layer in_place) override;
 };
 
 }  // namespace vesk::stages::dungeon_expedition

@@ -8,8 +8,6 @@
 #include "stages/dungeon_fire_mountain/game_data.h"
 #include "stages/dungeon_fire_mountain/scene/ui_scene.h"
 #include "stages/dungeon_fire_mountain/util/act_rule.h"
-#include "stages/ingame_abstract/scene/bg_deco_scene.h"
-#include "stages/ingame_abstract/scene/scene_enum.h"
 #include "stages/ingame_abstract/util/util_make_monster.h"
 
 namespace vesk::stages::dungeon_fire_mountain {
@@ -35,7 +33,7 @@ dungeon_fire_mountain::game_data* stage_dungeon_fire_mountain::game_data() const
   return game_data_as<dungeon_fire_mountain::game_data>();
 }
 
-scene::ui_scene* stage_dungeon_fire_mountain::ui_scene() const { return static_cast<scene::ui_scene*>(act_ui_scene()); }
+scene::ui_scene* stage_dungeon_fire_mountain::ui_scene() const { return ui_layer_as<scene::ui_scene>(); }
 
 bool stage_dungeon_fire_mountain::reserve_act_enemies(ingame_abstract::util::util_make_monster& in_maker,
                                                       const ingame_abstract::game_data_abstract& in_data) {
@@ -58,22 +56,9 @@ bool stage_dungeon_fire_mountain::init_brain() { return make_brain<dungeon_fire_
 
 bool stage_dungeon_fire_mountain::init_controller() { return make_controller<dungeon_fire_mountain::controller>(this); }
 
-void stage_dungeon_fire_mountain::init_bg_deco_scene() {
-  bg_deco_scene_ = ingame_abstract::scene::bg_deco_scene::create();
-  add_to_scene(ingame_abstract::scene::scene_enum::SCENE_BG_DECO, bg_deco_scene_);
-}
-
-void stage_dungeon_fire_mountain::reset_bg_deco_scene() { bg_deco_scene_->reset(); }
-
-void stage_dungeon_fire_mountain::dispose_bg_deco_scene() { bg_deco_scene_ = platform::dispose(bg_deco_scene_); }
-
 std::shared_ptr<ingame_abstract::act_dungeon::scene::act_ui_scene_abstract>
 stage_dungeon_fire_mountain::make_ui_scene() {
   return scene::ui_scene::create();
-}
-
-ingame_abstract::bg_deco::bg_deco_list_abstract* stage_dungeon_fire_mountain::bg_deco() const {
-  return bg_deco_scene_ ? bg_deco_scene_->bg_deco() : nullptr;
 }
 
 }  // namespace vesk::stages::dungeon_fire_mountain

@@ -12,13 +12,6 @@
 
 #include "stages/ingame_abstract/stage_dungeon_abstract.h"
 
-namespace vesk::stages::ingame_abstract::scene {
-class bg_scene;
-class field_scene;
-class deco_btm_scene;
-class deco_scene;
-}  // namespace vesk::stages::ingame_abstract::scene
-
 namespace vesk::stages::ingame_abstract::pvp {
 
 class brain;
@@ -31,7 +24,8 @@ class stage_pvp_abstract : public ingame_abstract::stage_dungeon_abstract {
  public:
   // Sky band from y 230, ground band from y 400; the background stays; the expedition's
   // background clock stops once the fight has started.
-  explicit stage_pvp_abstract(const char* in_tag) : stage_dungeon_abstract(in_tag, {.scrolls_bg = false}) {}
+  explicit stage_pvp_abstract(const char* in_tag)
+      : stage_dungeon_abstract(in_tag, {.scrolls_bg = false, .layers = {.bg = true, .field = true, .deco = true}}) {}
   ~stage_pvp_abstract() override;
 
   // The report of the fight: 1 a win, 0 a loss.
@@ -41,39 +35,22 @@ class stage_pvp_abstract : public ingame_abstract::stage_dungeon_abstract {
   virtual bool send_start(std::function<void()> in_on_refused) = 0;
   // The text of the internal error for an opponent of whom nothing can be made.
   virtual const char* make_monster_error() const = 0;
-  // Nothing before the scenes exist; else the framework's reset, then the banners hidden
-  // and the decoration layers reset.
-  bool reset() override;
-  void dispose() override;
-
-  ingame_abstract::bg::bg_list_abstract* bg() const override;
-  ingame_abstract::field::field_list_abstract* field() const override;
-  obj::effect::ui::skill_bg_effect::skill_bg_effect* skill_bg_effect() const override;
 
   pvp::game_data* game_data() const;
   pvp::brain* brain() const;
-  ingame_abstract::scene::bg_scene* bg_scene() const { return bg_scene_.get(); }
-  scene::ui_scene* ui_scene() const { return ui_scene_.get(); }
-  ingame_abstract::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
-  ingame_abstract::scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
+  scene::ui_scene* ui_scene() const;
 
  protected:
-  bool init_contents() override;
   bool init_brain() override;
   bool init_controller() override;
+  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
   // The kind's opponent buffs, then the base's start.
   bool reset_after_show() override;
   // Before the framework's start, so the opponent's units are made with them in place.
   virtual void refresh_enemy_buffs() {}
   // When the stage is left, before the UI layer goes.
   virtual void report_leave() = 0;
-
- private:
-  std::shared_ptr<ingame_abstract::scene::bg_scene> bg_scene_;
-  std::shared_ptr<ingame_abstract::scene::field_scene> field_scene_;
-  std::shared_ptr<scene::ui_scene> ui_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_btm_scene> deco_btm_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_scene> deco_scene_;
+  void on_layers_disposed() override { report_leave(); }
 };
 
 }  // namespace vesk::stages::ingame_abstract::pvp
