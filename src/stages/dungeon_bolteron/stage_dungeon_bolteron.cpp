@@ -30,9 +30,7 @@ std::shared_ptr<::vesk::ui::util::gpu::text_button> stage_dungeon_bolteron::btn_
   return bar ? bar->btn_return() : nullptr;
 }
 
-bool stage_dungeon_bolteron::init_brain() { return make_brain<dungeon_bolteron::brain>(this); }
-
-bool stage_dungeon_bolteron::init_controller() { return make_controller<dungeon_bolteron::controller>(this); }
+void stage_dungeon_bolteron::init_parts() { make_parts<dungeon_bolteron::brain, dungeon_bolteron::controller>(this); }
 
 std::shared_ptr<ingame_abstract::scene::ui_scene> stage_dungeon_bolteron::make_ui_scene() {
   return scene::ui_scene::create();

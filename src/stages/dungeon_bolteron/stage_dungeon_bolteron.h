@@ -38,8 +38,7 @@ class stage_dungeon_bolteron : public ingame_abstract::dungeon_normal::stage_dun
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_return() const;
 
  protected:
-  bool init_brain() override;
-  bool init_controller() override;
+  void init_parts() override;
   std::shared_ptr<ingame_abstract::scene::ui_scene> make_ui_scene() override;
 };
 

@@ -47,9 +47,7 @@ bool stage_dungeon_boss::reserve_act_enemies(ingame_abstract::util::util_make_mo
   return true;
 }
 
-bool stage_dungeon_boss::init_brain() { return make_brain<dungeon_boss::brain>(this); }
-
-bool stage_dungeon_boss::init_controller() { return make_controller<dungeon_boss::controller>(this); }
+void stage_dungeon_boss::init_parts() { make_parts<dungeon_boss::brain, dungeon_boss::controller>(this); }
 
 void stage_dungeon_boss::init_layer(layer in_place) {
   if (in_place != layer::bg_deco) {

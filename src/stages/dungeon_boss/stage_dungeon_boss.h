@@ -40,8 +40,7 @@ class stage_dungeon_boss : public ingame_abstract::act_dungeon::stage_act_dungeo
                            const ingame_abstract::game_data_abstract& in_data) override;
 
  protected:
-  bool init_brain() override;
-  bool init_controller() override;
+  void init_parts() override;
   // The boss dungeon's own sky decoration layer, with the atlas's light when the atlas
   // is in.
   void init_layer(layer in_place) override;

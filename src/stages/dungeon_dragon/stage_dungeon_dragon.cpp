@@ -11,9 +11,7 @@ stage_dungeon_dragon::stage_dungeon_dragon()
     : stage_dragon_room_abstract("stage_dungeon_dragon", SKY_POS_Y_MIN, GROUND_POS_Y_MIN) {}
 stage_dungeon_dragon::~stage_dungeon_dragon() = default;
 
-bool stage_dungeon_dragon::init_brain() { return make_brain<dungeon_dragon::brain>(this); }
-
-bool stage_dungeon_dragon::init_controller() { return make_controller<dungeon_dragon::controller>(this); }
+void stage_dungeon_dragon::init_parts() { make_parts<dungeon_dragon::brain, dungeon_dragon::controller>(this); }
 
 std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_dungeon_dragon::make_ui_layer() {
   return scene::ui_scene::create();

@@ -29,8 +29,7 @@ class stage_dungeon_dragon : public ingame_abstract::dragon_room::stage_dragon_r
   scene::ui_scene* ui_scene() const;
 
  protected:
-  bool init_brain() override;
-  bool init_controller() override;
+  void init_parts() override;
   std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
 };
 

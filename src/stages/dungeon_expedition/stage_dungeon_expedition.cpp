@@ -24,9 +24,9 @@ dungeon_expedition::game_data* stage_dungeon_expedition::game_data() const {
 
 scene::ui_scene* stage_dungeon_expedition::expedition_ui_scene() const { return ui_layer_as<scene::ui_scene>(); }
 
-bool stage_dungeon_expedition::init_brain() { return make_brain<dungeon_expedition::brain>(this); }
-
-bool stage_dungeon_expedition::init_controller() { return make_controller<dungeon_expedition::controller>(this); }
+void stage_dungeon_expedition::init_parts() {
+  make_parts<dungeon_expedition::brain, dungeon_expedition::controller>(this);
+}
 
 std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_dungeon_expedition::make_ui_layer() {
   return scene::ui_scene::create();

@@ -32,8 +32,7 @@ class stage_dungeon_expedition : public ingame_abstract::stage_dungeon_abstract 
   // Sky band minimum y 280, ground band minimum y 450; the background stays; the
   // expedition timer restarted at its 60 s once the battle has started.
   stage_dungeon_expedition();
-  bool init_brain() override;
-  bool init_controller() override;
+  void init_parts() override;
   std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
   // The expedition's own sky decoration layer.
   void init_layer(layer in_place) override;

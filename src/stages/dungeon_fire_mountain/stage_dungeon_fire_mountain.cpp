@@ -52,9 +52,9 @@ bool stage_dungeon_fire_mountain::reserve_act_enemies(ingame_abstract::util::uti
   return true;
 }
 
-bool stage_dungeon_fire_mountain::init_brain() { return make_brain<dungeon_fire_mountain::brain>(this); }
-
-bool stage_dungeon_fire_mountain::init_controller() { return make_controller<dungeon_fire_mountain::controller>(this); }
+void stage_dungeon_fire_mountain::init_parts() {
+  make_parts<dungeon_fire_mountain::brain, dungeon_fire_mountain::controller>(this);
+}
 
 std::shared_ptr<ingame_abstract::act_dungeon::scene::act_ui_scene_abstract>
 stage_dungeon_fire_mountain::make_ui_scene() {

@@ -38,8 +38,7 @@ class stage_dungeon_fire_mountain : public ingame_abstract::act_dungeon::stage_a
                            const ingame_abstract::game_data_abstract& in_data) override;
 
  protected:
-  bool init_brain() override;
-  bool init_controller() override;
+  void init_parts() override;
   std::shared_ptr<ingame_abstract::act_dungeon::scene::act_ui_scene_abstract> make_ui_scene() override;
 };
 

@@ -12,8 +12,6 @@ dungeon_infinity::game_data* stage_dungeon_infinity::game_data() const {
   return game_data_as<dungeon_infinity::game_data>();
 }
 
-bool stage_dungeon_infinity::init_brain() { return make_brain<dungeon_infinity::brain>(this); }
-
-bool stage_dungeon_infinity::init_controller() { return make_controller<dungeon_infinity::controller>(this); }
+void stage_dungeon_infinity::init_parts() { make_parts<dungeon_infinity::brain, dungeon_infinity::controller>(this); }
 
 }  // namespace vesk::stages::dungeon_infinity

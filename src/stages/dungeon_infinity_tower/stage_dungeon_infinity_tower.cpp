@@ -40,10 +40,8 @@ bool stage_dungeon_infinity_tower::init_atlas() {
   return stage_dungeon_abstract::init_atlas();
 }
 
-bool stage_dungeon_infinity_tower::init_brain() { return make_brain<dungeon_infinity_tower::brain>(this); }
-
-bool stage_dungeon_infinity_tower::init_controller() {
-  return make_controller<dungeon_infinity_tower::controller>(this);
+void stage_dungeon_infinity_tower::init_parts() {
+  make_parts<dungeon_infinity_tower::brain, dungeon_infinity_tower::controller>(this);
 }
 
 std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_dungeon_infinity_tower::make_ui_layer() {

@@ -56,8 +56,7 @@ class stage_dungeon_infinity_tower : public ingame_abstract::stage_dungeon_abstr
  protected:
   // The game atlases and the tower atlas at the same time (the base waits for both).
   bool init_atlas() override;
-  bool init_brain() override;
-  bool init_controller() override;
+  void init_parts() override;
   std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
   // The tower's background and field, and its light once the tower atlas is in.
   void init_layer(layer in_place) override;

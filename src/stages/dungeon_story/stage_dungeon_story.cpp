@@ -10,8 +10,6 @@ dungeon_story::brain* stage_dungeon_story::brain() const { return brain_as<dunge
 
 dungeon_story::game_data* stage_dungeon_story::game_data() const { return game_data_as<dungeon_story::game_data>(); }
 
-bool stage_dungeon_story::init_brain() { return make_brain<dungeon_story::brain>(this); }
-
-bool stage_dungeon_story::init_controller() { return make_controller<dungeon_story::controller>(this); }
+void stage_dungeon_story::init_parts() { make_parts<dungeon_story::brain, dungeon_story::controller>(this); }
 
 }  // namespace vesk::stages::dungeon_story

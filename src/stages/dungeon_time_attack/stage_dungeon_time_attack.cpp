@@ -32,9 +32,9 @@ dungeon_time_attack::game_data* stage_dungeon_time_attack::game_data() const {
 
 scene::ui_scene* stage_dungeon_time_attack::ui_scene() const { return ui_layer_as<scene::ui_scene>(); }
 
-bool stage_dungeon_time_attack::init_brain() { return make_brain<dungeon_time_attack::brain>(this); }
-
-bool stage_dungeon_time_attack::init_controller() { return make_controller<dungeon_time_attack::controller>(this); }
+void stage_dungeon_time_attack::init_parts() {
+  make_parts<dungeon_time_attack::brain, dungeon_time_attack::controller>(this);
+}
 
 std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_dungeon_time_attack::make_ui_layer() {
   return scene::ui_scene::create();

@@ -36,8 +36,7 @@ class stage_dungeon_time_attack : public ingame_abstract::stage_dungeon_abstract
   dungeon_time_attack::game_data* game_data() const;
 
  protected:
-  bool init_brain() override;
-  bool init_controller() override;
+  void init_parts() override;
   std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
 };
 

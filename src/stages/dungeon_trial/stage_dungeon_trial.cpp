@@ -13,9 +13,7 @@ stage_dungeon_trial::stage_dungeon_trial()
     : stage_dragon_room_abstract("stage_dungeon_trial", SKY_POS_Y_MIN, GROUND_POS_Y_MIN) {}
 stage_dungeon_trial::~stage_dungeon_trial() = default;
 
-bool stage_dungeon_trial::init_brain() { return make_brain<dungeon_trial::brain>(this); }
-
-bool stage_dungeon_trial::init_controller() { return make_controller<dungeon_trial::controller>(this); }
+void stage_dungeon_trial::init_parts() { make_parts<dungeon_trial::brain, dungeon_trial::controller>(this); }
 
 std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_dungeon_trial::make_ui_layer() {
   return scene::ui_scene::create();

@@ -34,8 +34,7 @@ class stage_dungeon_trial : public ingame_abstract::dragon_room::stage_dragon_ro
   scene::ui_scene* ui_scene() const;
 
  protected:
-  bool init_brain() override;
-  bool init_controller() override;
+  void init_parts() override;
   std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
   // The trial decoration layer, right above the background.
   void init_layer(layer in_place) override;

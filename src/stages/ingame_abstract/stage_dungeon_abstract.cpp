@@ -40,6 +40,11 @@ void stage_dungeon_abstract::init() {
   schedule_init_internal();
 }
 
+bool stage_dungeon_abstract::init_brain() {
+  init_parts();
+  return true;
+}
+
 bool stage_dungeon_abstract::init_contents() {
   if (!stage_ingame_abstract::init_contents()) return false;
   init_layer(layer::bg);

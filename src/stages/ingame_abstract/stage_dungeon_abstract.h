@@ -123,16 +123,14 @@ class stage_dungeon_abstract : public stage_ingame_abstract {
   // On dispose, once the layers are gone and before the UI layer goes.
   virtual void on_layers_disposed() {}
 
-  // What a kind's init_brain and init_controller do: make its own, made for in_kind.
-  template <class Brain, class Kind>
-  bool make_brain(Kind* in_kind) {
+  // The kind's brain, then its controller (at the base's brain step; its controller
+  // step then has nothing left to do).
+  virtual void init_parts() = 0;
+  // What a kind's init_parts does: its own brain and controller, made for in_kind.
+  template <class Brain, class Controller, class Kind>
+  void make_parts(Kind* in_kind) {
     set_brain(std::make_shared<Brain>(in_kind));
-    return true;
-  }
-  template <class Controller, class Kind>
-  bool make_controller(Kind* in_kind) {
     set_controller(std::make_shared<Controller>(in_kind));
-    return true;
   }
   // The brain, its run data and the UI layer as the kind's own types; null before they
   // are made.
@@ -150,6 +148,9 @@ class stage_dungeon_abstract : public stage_ingame_abstract {
   }
 
  private:
+  bool init_brain() final;
+  bool init_controller() final { return true; }
+
   using reset_fn = void (*)(platform::display_object&);
   // A layer at its place: the node, its reset (null for a type without one) and
   // whether it is the main dungeon's layer of that place.

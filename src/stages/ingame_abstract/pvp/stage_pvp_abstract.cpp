@@ -15,9 +15,7 @@ pvp::game_data* stage_pvp_abstract::game_data() const { return game_data_as<pvp:
 
 scene::ui_scene* stage_pvp_abstract::ui_scene() const { return ui_layer_as<scene::ui_scene>(); }
 
-bool stage_pvp_abstract::init_brain() { return make_brain<pvp::brain>(this); }
-
-bool stage_pvp_abstract::init_controller() { return make_controller<pvp::controller>(this); }
+void stage_pvp_abstract::init_parts() { make_parts<pvp::brain, pvp::controller>(this); }
 
 std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_pvp_abstract::make_ui_layer() {
   return scene::ui_scene::create();

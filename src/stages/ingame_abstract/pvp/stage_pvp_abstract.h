@@ -41,8 +41,7 @@ class stage_pvp_abstract : public ingame_abstract::stage_dungeon_abstract {
   scene::ui_scene* ui_scene() const;
 
  protected:
-  bool init_brain() override;
-  bool init_controller() override;
+  void init_parts() override;
   std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
   // The kind's opponent buffs, then the base's start.
   bool reset_after_show() override;
