@@ -65,9 +65,4 @@ std::shared_ptr<ingame_abstract::act_dungeon::scene::act_ui_scene_abstract> stag
   return scene::ui_scene::create();
 }
 
-ingame_abstract::bg_deco::bg_deco_list_abstract* stage_dungeon_boss::bg_deco() const {
-  auto* sky = bg_deco_scene();
-  return sky ? sky->bg_deco() : nullptr;
-}
-
 }  // namespace vesk::stages::dungeon_boss

@@ -28,7 +28,6 @@ class stage_dungeon_boss : public ingame_abstract::act_dungeon::stage_act_dungeo
   ~stage_dungeon_boss() override;
   static const ingame_abstract::act_dungeon::act_dungeon_info& run_info();
 
-  ingame_abstract::bg_deco::bg_deco_list_abstract* bg_deco() const override;
   scene::bg_deco_scene* bg_deco_scene() const;
   scene::ui_scene* ui_scene() const;
   dungeon_boss::brain* brain() const;

@@ -44,9 +44,4 @@ scene::bg_deco_scene* stage_dungeon_expedition::expedition_bg_deco_scene() const
   return placed<scene::bg_deco_scene>(layer::bg_deco);
 }
 
-ingame_abstract::bg_deco::bg_deco_list_abstract* stage_dungeon_expedition::bg_deco() const {
-  auto* sky = expedition_bg_deco_scene();
-  return sky ? sky->bg_deco() : nullptr;
-}
-
 }  // namespace vesk::stages::dungeon_expedition

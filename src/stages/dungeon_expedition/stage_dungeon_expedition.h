@@ -21,8 +21,6 @@ class stage_dungeon_expedition : public ingame_abstract::stage_dungeon_abstract 
  public:
   static std::shared_ptr<stage_dungeon_expedition> create() { return platform::make_node<stage_dungeon_expedition>(); }
 
-  ingame_abstract::bg_deco::bg_deco_list_abstract* bg_deco() const override;
-
   scene::ui_scene* expedition_ui_scene() const;
   scene::bg_deco_scene* expedition_bg_deco_scene() const;
   dungeon_expedition::brain* brain() const;

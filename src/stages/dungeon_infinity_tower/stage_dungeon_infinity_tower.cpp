@@ -75,7 +75,5 @@ dungeon_infinity_tower::field::field_list* stage_dungeon_infinity_tower::field_l
   auto* floors = placed<scene::field_scene>(layer::field);
   return floors ? floors->field() : nullptr;
 }
-ingame_abstract::bg::bg_list_abstract* stage_dungeon_infinity_tower::bg() const { return bg_list(); }
-ingame_abstract::field::field_list_abstract* stage_dungeon_infinity_tower::field() const { return field_list(); }
 
 }  // namespace vesk::stages::dungeon_infinity_tower

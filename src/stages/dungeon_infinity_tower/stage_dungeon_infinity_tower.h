@@ -40,9 +40,6 @@ class stage_dungeon_infinity_tower : public ingame_abstract::stage_dungeon_abstr
   }
   ~stage_dungeon_infinity_tower() override;
 
-  ingame_abstract::bg::bg_list_abstract* bg() const override;
-  ingame_abstract::field::field_list_abstract* field() const override;
-
   dungeon_infinity_tower::bg::bg_list* bg_list() const;
   dungeon_infinity_tower::field::field_list* field_list() const;
   scene::bg_scene* bg_scene() const;

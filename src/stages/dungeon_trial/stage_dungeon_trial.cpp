@@ -31,11 +31,6 @@ scene::bg_deco_scene* stage_dungeon_trial::bg_deco_scene() const {
   return placed<scene::bg_deco_scene>(layer::bg_deco);
 }
 
-ingame_abstract::bg_deco::bg_deco_list_abstract* stage_dungeon_trial::bg_deco() const {
-  auto* planet = bg_deco_scene();
-  return planet ? planet->bg_deco() : nullptr;
-}
-
 scene::ui_scene* stage_dungeon_trial::ui_scene() const { return ui_layer_as<scene::ui_scene>(); }
 
 dungeon_trial::brain* stage_dungeon_trial::brain() const { return brain_as<dungeon_trial::brain>(); }

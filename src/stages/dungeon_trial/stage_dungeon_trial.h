@@ -26,8 +26,6 @@ class stage_dungeon_trial : public ingame_abstract::dragon_room::stage_dragon_ro
   stage_dungeon_trial();
   ~stage_dungeon_trial() override;
 
-  ingame_abstract::bg_deco::bg_deco_list_abstract* bg_deco() const override;
-
   dungeon_trial::brain* brain() const;
   dungeon_trial::game_data* game_data() const;
   scene::bg_deco_scene* bg_deco_scene() const;

@@ -73,13 +73,13 @@ void stage_dungeon_abstract::init_layer(layer in_place) {
 
 template <class Layer>
 void stage_dungeon_abstract::keep_main(layer in_place, bool in_wanted) {
-  if (in_wanted) keep(in_place, Layer::create(), reset_of<Layer>(), true);
+  if (in_wanted) keep(in_place, Layer::create(), hooks_of<Layer>(), true);
 }
 
-bool stage_dungeon_abstract::keep(layer in_place, std::shared_ptr<platform::display_object> in_layer, reset_fn in_reset,
-                                  bool in_main) {
+bool stage_dungeon_abstract::keep(layer in_place, std::shared_ptr<platform::display_object> in_layer,
+                                  const layer_hooks& in_hooks, bool in_main) {
   auto& at_place = layers_[static_cast<std::size_t>(in_place)];
-  at_place = {in_layer, in_reset, in_main};
+  at_place = {in_layer, in_hooks, in_main};
   return add_to_scene(SCENE_INDEX[static_cast<std::size_t>(in_place)], in_layer);
 }
 
@@ -87,7 +87,7 @@ bool stage_dungeon_abstract::reset() {
   if (!at(layer::deco_btm).node || !stage_ingame_abstract::reset()) return false;
   const auto reset_at = [this](layer in_place) {
     const placed_layer& at_place = at(in_place);
-    if (at_place.node && at_place.reset) at_place.reset(*at_place.node);
+    if (at_place.node && at_place.hooks.reset) at_place.hooks.reset(*at_place.node);
   };
   reset_at(layer::bg);
   reset_at(layer::bg_deco);
@@ -101,7 +101,7 @@ bool stage_dungeon_abstract::reset() {
 void stage_dungeon_abstract::dispose() {
   remove_event();
   // In the order they were built.
-  for (placed_layer& at_place : layers_) at_place = {platform::dispose(at_place.node), nullptr, false};
+  for (placed_layer& at_place : layers_) at_place = {platform::dispose(at_place.node), {}, false};
   on_layers_disposed();
   stage_ingame_abstract::dispose();
 }
@@ -166,25 +166,16 @@ scene::deco_btm_scene* stage_dungeon_abstract::deco_btm_scene() const {
 }
 scene::deco_scene* stage_dungeon_abstract::deco_scene() const { return main_layer<scene::deco_scene>(layer::deco); }
 
-bg::bg_list_abstract* stage_dungeon_abstract::bg() const {
-  auto* node = bg_scene();
-  return node ? node->bg() : nullptr;
-}
+bg::bg_list_abstract* stage_dungeon_abstract::bg() const { return list_at(layer::bg, &layer_hooks::bg); }
 bg_deco::bg_deco_list_abstract* stage_dungeon_abstract::bg_deco() const {
-  auto* node = bg_deco_scene();
-  return node ? node->bg_deco() : nullptr;
+  return list_at(layer::bg_deco, &layer_hooks::bg_deco);
 }
 bg_effect::bg_effect_list_abstract* stage_dungeon_abstract::bg_effect() const {
-  auto* node = bg_effect_scene();
-  return node ? node->bg_effect() : nullptr;
+  return list_at(layer::bg_effect, &layer_hooks::bg_effect);
 }
-field::field_list_abstract* stage_dungeon_abstract::field() const {
-  auto* node = main_layer<scene::field_scene>(layer::field);
-  return node ? node->field() : nullptr;
-}
+field::field_list_abstract* stage_dungeon_abstract::field() const { return list_at(layer::field, &layer_hooks::field); }
 obj::effect::ui::skill_bg_effect::skill_bg_effect* stage_dungeon_abstract::skill_bg_effect() const {
-  auto* node = deco_btm_scene();
-  return node ? node->skill_bg_effect() : nullptr;
+  return list_at(layer::deco_btm, &layer_hooks::skill_bg_effect);
 }
 
 }  // namespace vesk::stages::ingame_abstract

@@ -74,7 +74,7 @@ class stage_dungeon_abstract : public stage_ingame_abstract {
   // disposes the UI layer it was handed and gives the dungeon atlas back).
   void dispose() override;
 
-  // From the main dungeon's layers; a kind with its own layer answers from it.
+  // From the layer at the list's place, whether the main dungeon's or the kind's own.
   bg::bg_list_abstract* bg() const override;
   bg_deco::bg_deco_list_abstract* bg_deco() const override;
   bg_effect::bg_effect_list_abstract* bg_effect() const override;
@@ -113,7 +113,7 @@ class stage_dungeon_abstract : public stage_ingame_abstract {
   // stage when its type has a reset, disposed with it.
   template <class Layer>
   bool place(layer in_place, const std::shared_ptr<Layer>& in_layer) {
-    return keep(in_place, in_layer, reset_of<Layer>(), false);
+    return keep(in_place, in_layer, hooks_of<Layer>(), false);
   }
   // The layer the kind placed at in_place, as its own type; null before it is placed.
   template <class Layer>
@@ -151,25 +151,59 @@ class stage_dungeon_abstract : public stage_ingame_abstract {
   bool init_brain() final;
   bool init_controller() final { return true; }
 
-  using reset_fn = void (*)(platform::display_object&);
-  // A layer at its place: the node, its reset (null for a type without one) and
-  // whether it is the main dungeon's layer of that place.
+  // What the base asks of a placed layer, as its type answers it: its reset and the
+  // lists the stage's getters hand out (null where the type has none).
+  struct layer_hooks {
+    void (*reset)(platform::display_object&) = nullptr;
+    bg::bg_list_abstract* (*bg)(platform::display_object&) = nullptr;
+    bg_deco::bg_deco_list_abstract* (*bg_deco)(platform::display_object&) = nullptr;
+    bg_effect::bg_effect_list_abstract* (*bg_effect)(platform::display_object&) = nullptr;
+    field::field_list_abstract* (*field)(platform::display_object&) = nullptr;
+    obj::effect::ui::skill_bg_effect::skill_bg_effect* (*skill_bg_effect)(platform::display_object&) = nullptr;
+  };
+  // A layer at its place: the node, its hooks and whether it is the main dungeon's layer
+  // of that place.
   struct placed_layer {
     std::shared_ptr<platform::display_object> node;
-    reset_fn reset = nullptr;
+    layer_hooks hooks;
     bool main = false;
   };
   static constexpr std::size_t LAYER_COUNT = 6;
 
   template <class Layer>
-  static reset_fn reset_of() {
-    if constexpr (requires(Layer & in_layer) { in_layer.reset(); }) {
-      return [](platform::display_object& in_layer) { (void)static_cast<Layer&>(in_layer).reset(); };
-    } else {
-      return nullptr;
-    }
+  static layer_hooks hooks_of() {
+    using node = platform::display_object;
+    layer_hooks out;
+    if constexpr (requires(Layer & in_layer) { in_layer.reset(); })
+      out.reset = [](node& in_layer) { (void)static_cast<Layer&>(in_layer).reset(); };
+    if constexpr (requires(Layer & in_layer) { in_layer.bg(); })
+      out.bg = [](node& in_layer) -> bg::bg_list_abstract* { return static_cast<Layer&>(in_layer).bg(); };
+    if constexpr (requires(Layer & in_layer) { in_layer.bg_deco(); })
+      out.bg_deco = [](node& in_layer) -> bg_deco::bg_deco_list_abstract* {
+        return static_cast<Layer&>(in_layer).bg_deco();
+      };
+    if constexpr (requires(Layer & in_layer) { in_layer.bg_effect(); })
+      out.bg_effect = [](node& in_layer) -> bg_effect::bg_effect_list_abstract* {
+        return static_cast<Layer&>(in_layer).bg_effect();
+      };
+    if constexpr (requires(Layer & in_layer) { in_layer.field(); })
+      out.field = [](node& in_layer) -> field::field_list_abstract* { return static_cast<Layer&>(in_layer).field(); };
+    if constexpr (requires(Layer & in_layer) { in_layer.skill_bg_effect(); })
+      out.skill_bg_effect = [](node& in_layer) -> obj::effect::ui::skill_bg_effect::skill_bg_effect* {
+        return static_cast<Layer&>(in_layer).skill_bg_effect();
+      };
+    return out;
   }
-  bool keep(layer in_place, std::shared_ptr<platform::display_object> in_layer, reset_fn in_reset, bool in_main);
+  // What the hook in_hook of the layer at in_place answers; null without the layer or
+  // the hook.
+  template <class List>
+  List* list_at(layer in_place, List* (*layer_hooks::*in_hook)(platform::display_object&)) const {
+    const placed_layer& at_place = at(in_place);
+    const auto hook = at_place.hooks.*in_hook;
+    return at_place.node && hook ? hook(*at_place.node) : nullptr;
+  }
+  bool keep(layer in_place, std::shared_ptr<platform::display_object> in_layer, const layer_hooks& in_hooks,
+            bool in_main);
   // The main dungeon's layer of type Layer at in_place, when in_wanted.
   template <class Layer>
   void keep_main(layer in_place, bool in_wanted);

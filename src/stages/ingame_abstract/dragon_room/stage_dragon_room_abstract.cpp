@@ -25,9 +25,4 @@ void stage_dragon_room_abstract::init_layer(layer in_place) {
 
 scene::bg_scene* stage_dragon_room_abstract::bg_scene() const { return placed<scene::bg_scene>(layer::bg); }
 
-ingame_abstract::bg::bg_list_abstract* stage_dragon_room_abstract::bg() const {
-  auto* room = bg_scene();
-  return room ? room->bg() : nullptr;
-}
-
 }  // namespace vesk::stages::ingame_abstract::dragon_room

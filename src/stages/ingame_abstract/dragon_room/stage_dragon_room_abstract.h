@@ -21,8 +21,6 @@ class stage_dragon_room_abstract : public stage_dungeon_abstract {
  public:
   ~stage_dragon_room_abstract() override;
 
-  ingame_abstract::bg::bg_list_abstract* bg() const override;
-
   scene::bg_scene* bg_scene() const;
 
  protected:
