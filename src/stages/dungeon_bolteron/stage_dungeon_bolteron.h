@@ -25,7 +25,8 @@ class goods_soul_stone;
 
 class stage_dungeon_bolteron : public ingame_abstract::dungeon_normal::stage_dungeon_normal_abstract {
  public:
-  stage_dungeon_bolteron() : stage_dungeon_normal_abstract("stage_dungeon_bolteron") {}
+  // The expedition timer stops for the climb (the world starts it again).
+  stage_dungeon_bolteron() : stage_dungeon_normal_abstract("stage_dungeon_bolteron", expedition_clock::stop) {}
   static std::shared_ptr<stage_dungeon_bolteron> create() { return platform::make_node<stage_dungeon_bolteron>(); }
 
   dungeon_bolteron::brain* brain() const;
@@ -37,12 +38,8 @@ class stage_dungeon_bolteron : public ingame_abstract::dungeon_normal::stage_dun
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_return() const;
 
  protected:
-  bool init_brain() override;
-  bool init_controller() override;
+  void init_parts() override;
   std::shared_ptr<ingame_abstract::scene::ui_scene> make_ui_scene() override;
-  // The base's show steps, then the expedition timer stops for the climb (the world
-  // starts it again).
-  bool reset_after_show() override;
 };
 
 }  // namespace vesk::stages::dungeon_bolteron

@@ -11,7 +11,6 @@
 #include "stages/dungeon_boss/scene/bg_deco_scene.h"
 #include "stages/dungeon_boss/scene/ui_scene.h"
 #include "stages/dungeon_boss/util/act_rule.h"
-#include "stages/ingame_abstract/scene/scene_enum.h"
 #include "stages/ingame_abstract/util/util_make_monster.h"
 
 namespace vesk::stages::dungeon_boss {
@@ -29,13 +28,11 @@ stage_dungeon_boss::stage_dungeon_boss()
 
 stage_dungeon_boss::~stage_dungeon_boss() = default;
 
-dungeon_boss::brain* stage_dungeon_boss::brain() const { return dynamic_cast<dungeon_boss::brain*>(brain_abstract()); }
+dungeon_boss::brain* stage_dungeon_boss::brain() const { return brain_as<dungeon_boss::brain>(); }
 
-dungeon_boss::game_data* stage_dungeon_boss::game_data() const {
-  return dynamic_cast<dungeon_boss::game_data*>(game_data_abstract());
-}
+dungeon_boss::game_data* stage_dungeon_boss::game_data() const { return game_data_as<dungeon_boss::game_data>(); }
 
-scene::ui_scene* stage_dungeon_boss::ui_scene() const { return static_cast<scene::ui_scene*>(act_ui_scene()); }
+scene::ui_scene* stage_dungeon_boss::ui_scene() const { return ui_layer_as<scene::ui_scene>(); }
 
 bool stage_dungeon_boss::reserve_act_enemies(ingame_abstract::util::util_make_monster& in_maker,
                                              const ingame_abstract::game_data_abstract& in_data) {
@@ -50,32 +47,22 @@ bool stage_dungeon_boss::reserve_act_enemies(ingame_abstract::util::util_make_mo
   return true;
 }
 
-bool stage_dungeon_boss::init_brain() {
-  set_brain(std::make_shared<dungeon_boss::brain>(this));
-  return true;
+void stage_dungeon_boss::init_parts() { make_parts<dungeon_boss::brain, dungeon_boss::controller>(this); }
+
+void stage_dungeon_boss::init_layer(layer in_place) {
+  if (in_place != layer::bg_deco) {
+    stage_act_dungeon_abstract::init_layer(in_place);
+    return;
+  }
+  const auto sky = scene::bg_deco_scene::create();
+  place(in_place, sky);
+  if (const auto& atlas = dungeon_atlas()) (void)sky->init_light(atlas->get_texture("light"));
 }
 
-bool stage_dungeon_boss::init_controller() {
-  set_controller(std::make_shared<dungeon_boss::controller>(this));
-  return true;
-}
-
-void stage_dungeon_boss::init_bg_deco_scene() {
-  bg_deco_scene_ = scene::bg_deco_scene::create();
-  add_to_scene(ingame_abstract::scene::scene_enum::SCENE_BG_DECO, bg_deco_scene_);
-  if (const auto& atlas = dungeon_atlas()) (void)bg_deco_scene_->init_light(atlas->get_texture("light"));
-}
-
-void stage_dungeon_boss::reset_bg_deco_scene() { bg_deco_scene_->reset(); }
-
-void stage_dungeon_boss::dispose_bg_deco_scene() { bg_deco_scene_ = platform::dispose(bg_deco_scene_); }
+scene::bg_deco_scene* stage_dungeon_boss::bg_deco_scene() const { return placed<scene::bg_deco_scene>(layer::bg_deco); }
 
 std::shared_ptr<ingame_abstract::act_dungeon::scene::act_ui_scene_abstract> stage_dungeon_boss::make_ui_scene() {
   return scene::ui_scene::create();
-}
-
-ingame_abstract::bg_deco::bg_deco_list_abstract* stage_dungeon_boss::bg_deco() const {
-  return bg_deco_scene_ ? bg_deco_scene_->bg_deco() : nullptr;
 }
 
 }  // namespace vesk::stages::dungeon_boss

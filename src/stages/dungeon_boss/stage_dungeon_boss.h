@@ -28,8 +28,7 @@ class stage_dungeon_boss : public ingame_abstract::act_dungeon::stage_act_dungeo
   ~stage_dungeon_boss() override;
   static const ingame_abstract::act_dungeon::act_dungeon_info& run_info();
 
-  ingame_abstract::bg_deco::bg_deco_list_abstract* bg_deco() const override;
-  scene::bg_deco_scene* bg_deco_scene() const { return bg_deco_scene_.get(); }
+  scene::bg_deco_scene* bg_deco_scene() const;
   scene::ui_scene* ui_scene() const;
   dungeon_boss::brain* brain() const;
   dungeon_boss::game_data* game_data() const;
@@ -40,17 +39,12 @@ class stage_dungeon_boss : public ingame_abstract::act_dungeon::stage_act_dungeo
                            const ingame_abstract::game_data_abstract& in_data) override;
 
  protected:
-  bool init_brain() override;
-  bool init_controller() override;
-  // The boss dungeon's own layer, with the atlas's light when the atlas is in.
-  void init_bg_deco_scene() override;
-  void reset_bg_deco_scene() override;
-  void dispose_bg_deco_scene() override;
+  void init_parts() override;
+  // The boss dungeon's own sky decoration layer, with the atlas's light when the atlas
+  // is in.
+  void init_layer(layer in_place) override;
   std::shared_ptr<ingame_abstract::act_dungeon::scene::act_ui_scene_abstract> make_ui_scene() override;
   bool builds_deco_scene() const override { return true; }
-
- private:
-  std::shared_ptr<scene::bg_deco_scene> bg_deco_scene_;
 };
 
 }  // namespace vesk::stages::dungeon_boss

@@ -11,27 +11,15 @@ stage_dungeon_dragon::stage_dungeon_dragon()
     : stage_dragon_room_abstract("stage_dungeon_dragon", SKY_POS_Y_MIN, GROUND_POS_Y_MIN) {}
 stage_dungeon_dragon::~stage_dungeon_dragon() = default;
 
-bool stage_dungeon_dragon::init_brain() {
-  set_brain(std::make_shared<dungeon_dragon::brain>(this));
-  return true;
-}
+void stage_dungeon_dragon::init_parts() { make_parts<dungeon_dragon::brain, dungeon_dragon::controller>(this); }
 
-bool stage_dungeon_dragon::init_controller() {
-  set_controller(std::make_shared<dungeon_dragon::controller>(this));
-  return true;
-}
-
-std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_dungeon_dragon::make_ui_scene() {
+std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_dungeon_dragon::make_ui_layer() {
   return scene::ui_scene::create();
 }
 
-scene::ui_scene* stage_dungeon_dragon::ui_scene() const { return static_cast<scene::ui_scene*>(ui_layer()); }
+scene::ui_scene* stage_dungeon_dragon::ui_scene() const { return ui_layer_as<scene::ui_scene>(); }
 
-dungeon_dragon::brain* stage_dungeon_dragon::brain() const {
-  return dynamic_cast<dungeon_dragon::brain*>(brain_abstract());
-}
-dungeon_dragon::game_data* stage_dungeon_dragon::game_data() const {
-  return dynamic_cast<dungeon_dragon::game_data*>(game_data_abstract());
-}
+dungeon_dragon::brain* stage_dungeon_dragon::brain() const { return brain_as<dungeon_dragon::brain>(); }
+dungeon_dragon::game_data* stage_dungeon_dragon::game_data() const { return game_data_as<dungeon_dragon::game_data>(); }
 
 }  // namespace vesk::stages::dungeon_dragon

@@ -29,9 +29,8 @@ class stage_dungeon_dragon : public ingame_abstract::dragon_room::stage_dragon_r
   scene::ui_scene* ui_scene() const;
 
  protected:
-  bool init_brain() override;
-  bool init_controller() override;
-  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_scene() override;
+  void init_parts() override;
+  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
 };
 
 }  // namespace vesk::stages::dungeon_dragon

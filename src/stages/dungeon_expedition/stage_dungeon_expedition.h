@@ -6,13 +6,7 @@
 // Its layers are made when the basic assets have loaded and disposed with the stage.
 #include <memory>
 
-#include "stages/ingame_abstract/stage_ingame_abstract.h"
-
-namespace vesk::stages::ingame_abstract::scene {
-class bg_scene;
-class deco_btm_scene;
-class deco_scene;
-}  // namespace vesk::stages::ingame_abstract::scene
+#include "stages/ingame_abstract/stage_dungeon_abstract.h"
 
 namespace vesk::stages::dungeon_expedition {
 
@@ -23,44 +17,23 @@ class bg_deco_scene;
 class ui_scene;
 }  // namespace scene
 
-class stage_dungeon_expedition : public ingame_abstract::stage_ingame_abstract {
+class stage_dungeon_expedition : public ingame_abstract::stage_dungeon_abstract {
  public:
   static std::shared_ptr<stage_dungeon_expedition> create() { return platform::make_node<stage_dungeon_expedition>(); }
 
-  // The UI layer, the player side, the enemy side and the bullets; the background stays.
-  bool update_game(double in_elapsed, bool in_need_update_cooltime);
-  bool update_ui_scene(double in_elapsed, bool in_need_update_cooltime) override;
-  bool reset() override;
-  void dispose() override;
-  std::shared_ptr<ingame_abstract::game_ui::boss_gauge> init_boss_gauge() override;
-
-  ingame_abstract::bg::bg_list_abstract* bg() const override;
-  ingame_abstract::bg_deco::bg_deco_list_abstract* bg_deco() const override;
-  obj::effect::ui::skill_bg_effect::skill_bg_effect* skill_bg_effect() const override;
-
-  scene::ui_scene* expedition_ui_scene() const { return ui_scene_.get(); }
-  scene::bg_deco_scene* expedition_bg_deco_scene() const { return bg_deco_scene_.get(); }
+  scene::ui_scene* expedition_ui_scene() const;
+  scene::bg_deco_scene* expedition_bg_deco_scene() const;
   dungeon_expedition::brain* brain() const;
   dungeon_expedition::game_data* game_data() const;
 
  protected:
-  stage_dungeon_expedition() : stage_ingame_abstract("stage_dungeon_expedition") {}
-  void init() override;
-  bool init_contents() override;
-  bool init_brain() override;
-  bool init_controller() override;
-  bool check_complete_load() override;
-  // Sky band minimum y 280, ground band minimum y 450.
-  bool reset_rect_pos() override;
-  // The base start, then the expedition timer restarted at its 60 s.
-  bool reset_after_show() override;
-
- private:
-  std::shared_ptr<ingame_abstract::scene::bg_scene> bg_scene_;
-  std::shared_ptr<scene::bg_deco_scene> bg_deco_scene_;
-  std::shared_ptr<scene::ui_scene> ui_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_btm_scene> deco_btm_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_scene> deco_scene_;
+  // Sky band minimum y 280, ground band minimum y 450; the background stays; the
+  // expedition timer restarted at its 60 s once the battle has started.
+  stage_dungeon_expedition();
+  void init_parts() override;
+  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
+  // The expedition's own sky decoration layer.
+  void init_layer(layer in_place) override;
 };
 
 }  // namespace vesk::stages::dungeon_expedition

@@ -8,8 +8,6 @@
 #include "stages/dungeon_fire_mountain/game_data.h"
 #include "stages/dungeon_fire_mountain/scene/ui_scene.h"
 #include "stages/dungeon_fire_mountain/util/act_rule.h"
-#include "stages/ingame_abstract/scene/bg_deco_scene.h"
-#include "stages/ingame_abstract/scene/scene_enum.h"
 #include "stages/ingame_abstract/util/util_make_monster.h"
 
 namespace vesk::stages::dungeon_fire_mountain {
@@ -28,14 +26,14 @@ stage_dungeon_fire_mountain::stage_dungeon_fire_mountain()
 stage_dungeon_fire_mountain::~stage_dungeon_fire_mountain() = default;
 
 dungeon_fire_mountain::brain* stage_dungeon_fire_mountain::brain() const {
-  return dynamic_cast<dungeon_fire_mountain::brain*>(brain_abstract());
+  return brain_as<dungeon_fire_mountain::brain>();
 }
 
 dungeon_fire_mountain::game_data* stage_dungeon_fire_mountain::game_data() const {
-  return dynamic_cast<dungeon_fire_mountain::game_data*>(game_data_abstract());
+  return game_data_as<dungeon_fire_mountain::game_data>();
 }
 
-scene::ui_scene* stage_dungeon_fire_mountain::ui_scene() const { return static_cast<scene::ui_scene*>(act_ui_scene()); }
+scene::ui_scene* stage_dungeon_fire_mountain::ui_scene() const { return ui_layer_as<scene::ui_scene>(); }
 
 bool stage_dungeon_fire_mountain::reserve_act_enemies(ingame_abstract::util::util_make_monster& in_maker,
                                                       const ingame_abstract::game_data_abstract& in_data) {
@@ -54,32 +52,13 @@ bool stage_dungeon_fire_mountain::reserve_act_enemies(ingame_abstract::util::uti
   return true;
 }
 
-bool stage_dungeon_fire_mountain::init_brain() {
-  set_brain(std::make_shared<dungeon_fire_mountain::brain>(this));
-  return true;
+void stage_dungeon_fire_mountain::init_parts() {
+  make_parts<dungeon_fire_mountain::brain, dungeon_fire_mountain::controller>(this);
 }
-
-bool stage_dungeon_fire_mountain::init_controller() {
-  set_controller(std::make_shared<dungeon_fire_mountain::controller>(this));
-  return true;
-}
-
-void stage_dungeon_fire_mountain::init_bg_deco_scene() {
-  bg_deco_scene_ = ingame_abstract::scene::bg_deco_scene::create();
-  add_to_scene(ingame_abstract::scene::scene_enum::SCENE_BG_DECO, bg_deco_scene_);
-}
-
-void stage_dungeon_fire_mountain::reset_bg_deco_scene() { bg_deco_scene_->reset(); }
-
-void stage_dungeon_fire_mountain::dispose_bg_deco_scene() { bg_deco_scene_ = platform::dispose(bg_deco_scene_); }
 
 std::shared_ptr<ingame_abstract::act_dungeon::scene::act_ui_scene_abstract>
 stage_dungeon_fire_mountain::make_ui_scene() {
   return scene::ui_scene::create();
-}
-
-ingame_abstract::bg_deco::bg_deco_list_abstract* stage_dungeon_fire_mountain::bg_deco() const {
-  return bg_deco_scene_ ? bg_deco_scene_->bg_deco() : nullptr;
 }
 
 }  // namespace vesk::stages::dungeon_fire_mountain

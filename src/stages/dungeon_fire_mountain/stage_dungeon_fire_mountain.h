@@ -9,10 +9,6 @@
 
 #include "stages/ingame_abstract/act_dungeon/stage_act_dungeon_abstract.h"
 
-namespace vesk::stages::ingame_abstract::scene {
-class bg_deco_scene;
-}
-
 namespace vesk::stages::dungeon_fire_mountain {
 
 class brain;
@@ -33,8 +29,6 @@ class stage_dungeon_fire_mountain : public ingame_abstract::act_dungeon::stage_a
   ~stage_dungeon_fire_mountain() override;
   static const ingame_abstract::act_dungeon::act_dungeon_info& run_info();
 
-  ingame_abstract::bg_deco::bg_deco_list_abstract* bg_deco() const override;
-  ingame_abstract::scene::bg_deco_scene* bg_deco_scene() const { return bg_deco_scene_.get(); }
   scene::ui_scene* ui_scene() const;
   dungeon_fire_mountain::brain* brain() const;
   dungeon_fire_mountain::game_data* game_data() const;
@@ -44,15 +38,8 @@ class stage_dungeon_fire_mountain : public ingame_abstract::act_dungeon::stage_a
                            const ingame_abstract::game_data_abstract& in_data) override;
 
  protected:
-  bool init_brain() override;
-  bool init_controller() override;
-  void init_bg_deco_scene() override;
-  void reset_bg_deco_scene() override;
-  void dispose_bg_deco_scene() override;
+  void init_parts() override;
   std::shared_ptr<ingame_abstract::act_dungeon::scene::act_ui_scene_abstract> make_ui_scene() override;
-
- private:
-  std::shared_ptr<ingame_abstract::scene::bg_deco_scene> bg_deco_scene_;
 };
 
 }  // namespace vesk::stages::dungeon_fire_mountain

@@ -6,22 +6,12 @@
 
 namespace vesk::stages::dungeon_infinity {
 
-dungeon_infinity::brain* stage_dungeon_infinity::brain() const {
-  return dynamic_cast<dungeon_infinity::brain*>(brain_abstract());
-}
+dungeon_infinity::brain* stage_dungeon_infinity::brain() const { return brain_as<dungeon_infinity::brain>(); }
 
 dungeon_infinity::game_data* stage_dungeon_infinity::game_data() const {
-  return dynamic_cast<dungeon_infinity::game_data*>(game_data_abstract());
+  return game_data_as<dungeon_infinity::game_data>();
 }
 
-bool stage_dungeon_infinity::init_brain() {
-  set_brain(std::make_shared<dungeon_infinity::brain>(this));
-  return true;
-}
-
-bool stage_dungeon_infinity::init_controller() {
-  set_controller(std::make_shared<dungeon_infinity::controller>(this));
-  return true;
-}
+void stage_dungeon_infinity::init_parts() { make_parts<dungeon_infinity::brain, dungeon_infinity::controller>(this); }
 
 }  // namespace vesk::stages::dungeon_infinity

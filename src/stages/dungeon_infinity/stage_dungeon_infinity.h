@@ -21,8 +21,7 @@ class stage_dungeon_infinity : public ingame_abstract::dungeon_normal::stage_dun
   dungeon_infinity::game_data* game_data() const;
 
  protected:
-  bool init_brain() override;
-  bool init_controller() override;
+  void init_parts() override;
 };
 
 }  // namespace vesk::stages::dungeon_infinity

@@ -7,13 +7,7 @@
 // disposed when it is left.
 #include <memory>
 
-#include "stages/ingame_abstract/stage_ingame_abstract.h"
-
-namespace vesk::stages::ingame_abstract::scene {
-class bg_deco_scene;
-class bg_effect_scene;
-class deco_btm_scene;
-}  // namespace vesk::stages::ingame_abstract::scene
+#include "stages/ingame_abstract/stage_dungeon_abstract.h"
 
 namespace vesk::stages::dungeon_infinity_tower {
 
@@ -32,64 +26,37 @@ class deco_scene;
 class ui_scene;
 }  // namespace scene
 
-class stage_dungeon_infinity_tower : public ingame_abstract::stage_ingame_abstract {
+class stage_dungeon_infinity_tower : public ingame_abstract::stage_dungeon_abstract {
  public:
   static constexpr const char* TOWER_ATLAS = "infinity_tower";
   static constexpr const char* TOWER_ATLAS_FOLDER = "ingame/infinity_tower/";
 
-  stage_dungeon_infinity_tower() : stage_ingame_abstract("stage_dungeon_infinity_tower") {}
+  // The main dungeon's sky decoration and background effect layers beside its own
+  // background, field and light layers.
+  stage_dungeon_infinity_tower()
+      : stage_dungeon_abstract("stage_dungeon_infinity_tower", {.layers = {.bg_deco = true, .bg_effect = true}}) {}
   static std::shared_ptr<stage_dungeon_infinity_tower> create() {
     return platform::make_node<stage_dungeon_infinity_tower>();
   }
   ~stage_dungeon_infinity_tower() override;
 
-  // UI, both sides, bullets, backgrounds, background effects.
-  bool update_game(double in_elapsed, bool in_need_update_cooltime);
-  bool update_ui_scene(double in_elapsed, bool in_need_update_cooltime) override;
-  bool update_bg(double in_elapsed) override;
-  bool update_bg_effect(double in_elapsed) override;
-  // Nothing before the background layer exists; else the framework's reset, then the
-  // sky decoration, UI, decoration and bottom decoration layers.
-  bool reset() override;
-  void dispose() override;
-
-  ingame_abstract::bg::bg_list_abstract* bg() const override;
-  ingame_abstract::bg_deco::bg_deco_list_abstract* bg_deco() const override;
-  ingame_abstract::bg_effect::bg_effect_list_abstract* bg_effect() const override;
-  ingame_abstract::field::field_list_abstract* field() const override;
-  obj::effect::ui::skill_bg_effect::skill_bg_effect* skill_bg_effect() const override;
-
   dungeon_infinity_tower::bg::bg_list* bg_list() const;
   dungeon_infinity_tower::field::field_list* field_list() const;
-  scene::bg_scene* bg_scene() const { return bg_scene_.get(); }
-  ingame_abstract::scene::bg_effect_scene* bg_effect_scene() const { return bg_effect_scene_.get(); }
-  scene::ui_scene* ui_scene() const { return ui_scene_.get(); }
-  ingame_abstract::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
-  scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
+  scene::bg_scene* bg_scene() const;
+  scene::ui_scene* ui_scene() const;
+  // The light layer; null without the tower atlas.
+  scene::deco_scene* deco_scene() const;
   dungeon_infinity_tower::brain* brain() const;
   dungeon_infinity_tower::game_data* game_data() const;
   bool is_loaded_tower_atlas() const { return is_loaded_dungeon_atlas(); }
 
  protected:
-  void init() override;
   // The game atlases and the tower atlas at the same time (the base waits for both).
   bool init_atlas() override;
-  bool init_contents() override;
-  bool check_complete_load() override;
-  bool init_brain() override;
-  bool init_controller() override;
-  bool reset_rect_pos() override;
-  // The framework's steps, then the expedition's background timer stops.
-  bool reset_after_show() override;
-
- private:
-  std::shared_ptr<scene::bg_scene> bg_scene_;
-  std::shared_ptr<ingame_abstract::scene::bg_deco_scene> bg_deco_scene_;
-  std::shared_ptr<ingame_abstract::scene::bg_effect_scene> bg_effect_scene_;
-  std::shared_ptr<scene::field_scene> field_scene_;
-  std::shared_ptr<scene::ui_scene> ui_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_btm_scene> deco_btm_scene_;
-  std::shared_ptr<scene::deco_scene> deco_scene_;
+  void init_parts() override;
+  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
+  // The tower's background and field, and its light once the tower atlas is in.
+  void init_layer(layer in_place) override;
 };
 
 }  // namespace vesk::stages::dungeon_infinity_tower

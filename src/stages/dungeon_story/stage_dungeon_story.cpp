@@ -6,22 +6,10 @@
 
 namespace vesk::stages::dungeon_story {
 
-dungeon_story::brain* stage_dungeon_story::brain() const {
-  return dynamic_cast<dungeon_story::brain*>(brain_abstract());
-}
+dungeon_story::brain* stage_dungeon_story::brain() const { return brain_as<dungeon_story::brain>(); }
 
-dungeon_story::game_data* stage_dungeon_story::game_data() const {
-  return dynamic_cast<dungeon_story::game_data*>(game_data_abstract());
-}
+dungeon_story::game_data* stage_dungeon_story::game_data() const { return game_data_as<dungeon_story::game_data>(); }
 
-bool stage_dungeon_story::init_brain() {
-  set_brain(std::make_shared<dungeon_story::brain>(this));
-  return true;
-}
-
-bool stage_dungeon_story::init_controller() {
-  set_controller(std::make_shared<dungeon_story::controller>(this));
-  return true;
-}
+void stage_dungeon_story::init_parts() { make_parts<dungeon_story::brain, dungeon_story::controller>(this); }
 
 }  // namespace vesk::stages::dungeon_story

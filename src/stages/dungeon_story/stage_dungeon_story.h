@@ -20,8 +20,7 @@ class stage_dungeon_story : public ingame_abstract::dungeon_normal::stage_dungeo
   dungeon_story::game_data* game_data() const;
 
  protected:
-  bool init_brain() override;
-  bool init_controller() override;
+  void init_parts() override;
 };
 
 }  // namespace vesk::stages::dungeon_story

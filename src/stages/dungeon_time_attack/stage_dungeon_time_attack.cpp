@@ -1,171 +1,64 @@
 #include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
 
-#include "logic/services/expedition_service.h"
-#include "logic/services/registry.h"
 #include "stages/dungeon_time_attack/brain.h"
 #include "stages/dungeon_time_attack/controller.h"
 #include "stages/dungeon_time_attack/game_data.h"
 #include "stages/dungeon_time_attack/game_ui/hud/hud_btm.h"
 #include "stages/dungeon_time_attack/scene/ui_scene.h"
-#include "stages/ingame_abstract/bg/bg_list_abstract.h"
-#include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
-#include "stages/ingame_abstract/bg_effect/bg_effect_list_abstract.h"
 #include "stages/ingame_abstract/controller_abstract.h"
-#include "stages/ingame_abstract/scene/bg_deco_scene.h"
-#include "stages/ingame_abstract/scene/bg_effect_scene.h"
-#include "stages/ingame_abstract/scene/bg_scene.h"
-#include "stages/ingame_abstract/scene/deco_btm_scene.h"
-#include "stages/ingame_abstract/scene/deco_scene.h"
-#include "stages/ingame_abstract/scene/field_scene.h"
-#include "stages/ingame_abstract/scene/scene_enum.h"
 
 namespace vesk::stages::dungeon_time_attack {
 
 namespace {
 
-namespace se = ingame_abstract::scene::scene_enum;
-constexpr double SKY_POS_Y_MIN = 230;
-constexpr double GROUND_POS_Y_MIN = 400;
 // The camera of this stage runs on twice the frame time.
 constexpr double LAND_TIME_FACTOR = 2;
 
 }  // namespace
 
+// The buff doll is made, but this stage never asks it to appear.
+stage_dungeon_time_attack::stage_dungeon_time_attack()
+    : stage_dungeon_abstract("stage_dungeon_time_attack",
+                             {.layers = {.bg = true, .bg_deco = true, .bg_effect = true, .field = true, .deco = true},
+                              .buff_doll = true}) {}
+
 stage_dungeon_time_attack::~stage_dungeon_time_attack() = default;
 
-dungeon_time_attack::brain* stage_dungeon_time_attack::brain() const {
-  return dynamic_cast<dungeon_time_attack::brain*>(brain_abstract());
-}
+dungeon_time_attack::brain* stage_dungeon_time_attack::brain() const { return brain_as<dungeon_time_attack::brain>(); }
 
 dungeon_time_attack::game_data* stage_dungeon_time_attack::game_data() const {
-  return dynamic_cast<dungeon_time_attack::game_data*>(game_data_abstract());
+  return game_data_as<dungeon_time_attack::game_data>();
 }
 
-void stage_dungeon_time_attack::init() {
-  stage_ingame_abstract::init();
-  schedule_init_internal();
+scene::ui_scene* stage_dungeon_time_attack::ui_scene() const { return ui_layer_as<scene::ui_scene>(); }
+
+void stage_dungeon_time_attack::init_parts() {
+  make_parts<dungeon_time_attack::brain, dungeon_time_attack::controller>(this);
 }
 
-bool stage_dungeon_time_attack::init_contents() {
-  namespace ds = ingame_abstract::scene;
-  if (!stage_ingame_abstract::init_contents()) return false;
-  bg_scene_ = ds::bg_scene::create();
-  add_to_scene(se::SCENE_BG, bg_scene_);
-  bg_deco_scene_ = ds::bg_deco_scene::create();
-  add_to_scene(se::SCENE_BG_DECO, bg_deco_scene_);
-  bg_effect_scene_ = ds::bg_effect_scene::create();
-  add_to_scene(se::SCENE_BG_EFFECT, bg_effect_scene_);
-  field_scene_ = ds::field_scene::create();
-  add_to_scene(se::SCENE_FIELD, field_scene_);
-  ui_scene_ = scene::ui_scene::create();
-  set_ui_scene(ui_scene_);
-  add_to_scene(se::SCENE_UI, ui_scene_);
-  deco_btm_scene_ = ds::deco_btm_scene::create();
-  add_to_scene(se::SCENE_DECORATION_BTM, deco_btm_scene_);
-  deco_scene_ = ds::deco_scene::create();
-  add_to_scene(se::SCENE_DECORATION, deco_scene_);
-  // Made, but this stage never asks the buff doll to appear.
-  init_buff_doll();
-  check_complete_load();
-  return true;
-}
-
-bool stage_dungeon_time_attack::check_complete_load() { return complete_load_once_loaded(); }
-
-bool stage_dungeon_time_attack::init_brain() {
-  set_brain(std::make_shared<dungeon_time_attack::brain>(this));
-  return true;
-}
-
-bool stage_dungeon_time_attack::init_controller() {
-  set_controller(std::make_shared<dungeon_time_attack::controller>(this));
-  return true;
-}
-
-bool stage_dungeon_time_attack::reset_rect_pos() { return set_rect_pos(SKY_POS_Y_MIN, GROUND_POS_Y_MIN); }
-
-bool stage_dungeon_time_attack::reset_after_show() {
-  if (!stage_ingame_abstract::reset_after_show()) return false;
-  (void)logic::services::expeditions().stop_timer();
-  return true;
+std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_dungeon_time_attack::make_ui_layer() {
+  return scene::ui_scene::create();
 }
 
 bool stage_dungeon_time_attack::update_game(double in_elapsed, bool in_need_update_cooltime) {
-  auto* c = controller();
-  if (!c) return false;
-  update_ui_scene(in_elapsed, in_need_update_cooltime);
-  update_my_team(in_elapsed, in_need_update_cooltime);
-  update_enemy_team(in_elapsed, in_need_update_cooltime);
-  update_bullet(in_elapsed);
-  update_bg(in_elapsed);
-  update_bg_effect(in_elapsed);
+  if (!stage_dungeon_abstract::update_game(in_elapsed, in_need_update_cooltime)) return false;
   update_time();
-  c->update_land(LAND_TIME_FACTOR * in_elapsed, false);
+  if (auto* c = controller()) c->update_land(LAND_TIME_FACTOR * in_elapsed, false);
   return true;
 }
 
 bool stage_dungeon_time_attack::update_time() {
   auto* data = game_data();
-  auto* hud = ui_scene_ ? ui_scene_->hud_btm_time_attack() : nullptr;
+  auto* layer = ui_scene();
+  auto* hud = layer ? layer->hud_btm_time_attack() : nullptr;
   return data && hud && hud->set_remain_time(data->remain_time());
 }
 
 bool stage_dungeon_time_attack::update_distance() {
   auto* data = game_data();
-  auto* hud = ui_scene_ ? ui_scene_->hud_btm_time_attack() : nullptr;
+  auto* layer = ui_scene();
+  auto* hud = layer ? layer->hud_btm_time_attack() : nullptr;
   return data && hud && hud->set_distance(data->act());
-}
-
-bool stage_dungeon_time_attack::update_ui_scene(double in_elapsed, bool in_need_update_cooltime) {
-  return ui_scene_ && ui_scene_->update(in_elapsed, in_need_update_cooltime);
-}
-
-bool stage_dungeon_time_attack::update_bg(double in_elapsed) {
-  auto* list = bg();
-  return in_elapsed != 0 && list && list->update(in_elapsed);
-}
-
-bool stage_dungeon_time_attack::update_bg_effect(double in_elapsed) {
-  auto* list = bg_effect();
-  return in_elapsed != 0 && list && list->update(in_elapsed);
-}
-
-ingame_abstract::bg::bg_list_abstract* stage_dungeon_time_attack::bg() const {
-  return bg_scene_ ? bg_scene_->bg() : nullptr;
-}
-ingame_abstract::bg_deco::bg_deco_list_abstract* stage_dungeon_time_attack::bg_deco() const {
-  return bg_deco_scene_ ? bg_deco_scene_->bg_deco() : nullptr;
-}
-ingame_abstract::bg_effect::bg_effect_list_abstract* stage_dungeon_time_attack::bg_effect() const {
-  return bg_effect_scene_ ? bg_effect_scene_->bg_effect() : nullptr;
-}
-ingame_abstract::field::field_list_abstract* stage_dungeon_time_attack::field() const {
-  return field_scene_ ? field_scene_->field() : nullptr;
-}
-obj::effect::ui::skill_bg_effect::skill_bg_effect* stage_dungeon_time_attack::skill_bg_effect() const {
-  return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
-}
-
-bool stage_dungeon_time_attack::reset() {
-  if (!bg_scene_ || !stage_ingame_abstract::reset()) return false;
-  bg_deco_scene_->reset();
-  ui_scene_->reset();
-  deco_scene_->reset();
-  deco_btm_scene_->reset();
-  return true;
-}
-
-void stage_dungeon_time_attack::dispose() {
-  remove_event();
-  bg_scene_ = platform::dispose(bg_scene_);
-  bg_deco_scene_ = platform::dispose(bg_deco_scene_);
-  bg_effect_scene_ = platform::dispose(bg_effect_scene_);
-  field_scene_ = platform::dispose(field_scene_);
-  deco_btm_scene_ = platform::dispose(deco_btm_scene_);
-  deco_scene_ = platform::dispose(deco_scene_);
-  // The base disposes the UI layer it was handed.
-  ui_scene_.reset();
-  stage_ingame_abstract::dispose();
 }
 
 }  // namespace vesk::stages::dungeon_time_attack

@@ -7,16 +7,7 @@
 // it is left.
 #include <memory>
 
-#include "stages/ingame_abstract/stage_ingame_abstract.h"
-
-namespace vesk::stages::ingame_abstract::scene {
-class bg_scene;
-class bg_deco_scene;
-class bg_effect_scene;
-class field_scene;
-class deco_btm_scene;
-class deco_scene;
-}  // namespace vesk::stages::ingame_abstract::scene
+#include "stages/ingame_abstract/stage_dungeon_abstract.h"
 
 namespace vesk::stages::dungeon_time_attack {
 
@@ -26,54 +17,27 @@ namespace scene {
 class ui_scene;
 }
 
-class stage_dungeon_time_attack : public ingame_abstract::stage_ingame_abstract {
+class stage_dungeon_time_attack : public ingame_abstract::stage_dungeon_abstract {
  public:
-  stage_dungeon_time_attack() : stage_ingame_abstract("stage_dungeon_time_attack") {}
+  stage_dungeon_time_attack();
   static std::shared_ptr<stage_dungeon_time_attack> create() {
     return platform::make_node<stage_dungeon_time_attack>();
   }
   ~stage_dungeon_time_attack() override;
 
-  // UI, both sides, bullets, backgrounds, background effects, the remaining time, then
-  // the camera on twice the frame time.
-  bool update_game(double in_elapsed, bool in_need_update_cooltime);
+  // The base's frame, the remaining time, then the camera on twice the frame time.
+  bool update_game(double in_elapsed, bool in_need_update_cooltime) override;
   // The remaining time and the distance on the bottom bar; false without it.
   bool update_time();
   bool update_distance();
-  bool update_ui_scene(double in_elapsed, bool in_need_update_cooltime) override;
-  bool update_bg(double in_elapsed) override;
-  bool update_bg_effect(double in_elapsed) override;
-  bool reset() override;
-  void dispose() override;
 
-  ingame_abstract::bg::bg_list_abstract* bg() const override;
-  ingame_abstract::bg_deco::bg_deco_list_abstract* bg_deco() const override;
-  ingame_abstract::bg_effect::bg_effect_list_abstract* bg_effect() const override;
-  ingame_abstract::field::field_list_abstract* field() const override;
-  obj::effect::ui::skill_bg_effect::skill_bg_effect* skill_bg_effect() const override;
-
-  scene::ui_scene* ui_scene() const { return ui_scene_.get(); }
+  scene::ui_scene* ui_scene() const;
   dungeon_time_attack::brain* brain() const;
   dungeon_time_attack::game_data* game_data() const;
 
  protected:
-  void init() override;
-  bool init_contents() override;
-  bool check_complete_load() override;
-  bool init_brain() override;
-  bool init_controller() override;
-  bool reset_rect_pos() override;
-  // The framework's steps, then the expedition's background timer stops.
-  bool reset_after_show() override;
-
- private:
-  std::shared_ptr<ingame_abstract::scene::bg_scene> bg_scene_;
-  std::shared_ptr<ingame_abstract::scene::bg_deco_scene> bg_deco_scene_;
-  std::shared_ptr<ingame_abstract::scene::bg_effect_scene> bg_effect_scene_;
-  std::shared_ptr<ingame_abstract::scene::field_scene> field_scene_;
-  std::shared_ptr<scene::ui_scene> ui_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_btm_scene> deco_btm_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_scene> deco_scene_;
+  void init_parts() override;
+  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
 };
 
 }  // namespace vesk::stages::dungeon_time_attack

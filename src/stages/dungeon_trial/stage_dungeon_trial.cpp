@@ -6,7 +6,6 @@
 #include "stages/dungeon_trial/scene/bg_deco_scene.h"
 #include "stages/dungeon_trial/scene/ui_scene.h"
 #include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
-#include "stages/ingame_abstract/scene/scene_enum.h"
 
 namespace vesk::stages::dungeon_trial {
 
@@ -14,40 +13,27 @@ stage_dungeon_trial::stage_dungeon_trial()
     : stage_dragon_room_abstract("stage_dungeon_trial", SKY_POS_Y_MIN, GROUND_POS_Y_MIN) {}
 stage_dungeon_trial::~stage_dungeon_trial() = default;
 
-bool stage_dungeon_trial::init_brain() {
-  set_brain(std::make_shared<dungeon_trial::brain>(this));
-  return true;
-}
+void stage_dungeon_trial::init_parts() { make_parts<dungeon_trial::brain, dungeon_trial::controller>(this); }
 
-bool stage_dungeon_trial::init_controller() {
-  set_controller(std::make_shared<dungeon_trial::controller>(this));
-  return true;
-}
-
-std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_dungeon_trial::make_ui_scene() {
+std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_dungeon_trial::make_ui_layer() {
   return scene::ui_scene::create();
 }
 
-void stage_dungeon_trial::init_own_layers() {
-  bg_deco_scene_ = scene::bg_deco_scene::create();
-  add_to_scene(ingame_abstract::scene::scene_enum::SCENE_BG_DECO, bg_deco_scene_);
+void stage_dungeon_trial::init_layer(layer in_place) {
+  if (in_place == layer::bg_deco) {
+    place(in_place, scene::bg_deco_scene::create());
+  } else {
+    stage_dragon_room_abstract::init_layer(in_place);
+  }
 }
 
-void stage_dungeon_trial::reset_own_layers() { bg_deco_scene_->reset(); }
-
-void stage_dungeon_trial::dispose_own_layers() { bg_deco_scene_ = platform::dispose(bg_deco_scene_); }
-
-ingame_abstract::bg_deco::bg_deco_list_abstract* stage_dungeon_trial::bg_deco() const {
-  return bg_deco_scene_ ? bg_deco_scene_->bg_deco() : nullptr;
+scene::bg_deco_scene* stage_dungeon_trial::bg_deco_scene() const {
+  return placed<scene::bg_deco_scene>(layer::bg_deco);
 }
 
-scene::ui_scene* stage_dungeon_trial::ui_scene() const { return static_cast<scene::ui_scene*>(ui_layer()); }
+scene::ui_scene* stage_dungeon_trial::ui_scene() const { return ui_layer_as<scene::ui_scene>(); }
 
-dungeon_trial::brain* stage_dungeon_trial::brain() const {
-  return dynamic_cast<dungeon_trial::brain*>(brain_abstract());
-}
-dungeon_trial::game_data* stage_dungeon_trial::game_data() const {
-  return dynamic_cast<dungeon_trial::game_data*>(game_data_abstract());
-}
+dungeon_trial::brain* stage_dungeon_trial::brain() const { return brain_as<dungeon_trial::brain>(); }
+dungeon_trial::game_data* stage_dungeon_trial::game_data() const { return game_data_as<dungeon_trial::game_data>(); }
 
 }  // namespace vesk::stages::dungeon_trial

@@ -26,24 +26,16 @@ class stage_dungeon_trial : public ingame_abstract::dragon_room::stage_dragon_ro
   stage_dungeon_trial();
   ~stage_dungeon_trial() override;
 
-  ingame_abstract::bg_deco::bg_deco_list_abstract* bg_deco() const override;
-
   dungeon_trial::brain* brain() const;
   dungeon_trial::game_data* game_data() const;
-  scene::bg_deco_scene* bg_deco_scene() const { return bg_deco_scene_.get(); }
+  scene::bg_deco_scene* bg_deco_scene() const;
   scene::ui_scene* ui_scene() const;
 
  protected:
-  bool init_brain() override;
-  bool init_controller() override;
-  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_scene() override;
+  void init_parts() override;
+  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
   // The trial decoration layer, right above the background.
-  void init_own_layers() override;
-  void reset_own_layers() override;
-  void dispose_own_layers() override;
-
- private:
-  std::shared_ptr<scene::bg_deco_scene> bg_deco_scene_;
+  void init_layer(layer in_place) override;
 };
 
 }  // namespace vesk::stages::dungeon_trial

@@ -1,139 +1,35 @@
 #include "stages/ingame_abstract/act_dungeon/stage_act_dungeon_abstract.h"
 
-#include "logic/services/expedition_service.h"
-#include "logic/services/registry.h"
 #include "stages/ingame_abstract/act_dungeon/scene/act_ui_scene_abstract.h"
-#include "stages/ingame_abstract/bg/bg_list_abstract.h"
-#include "stages/ingame_abstract/bg_effect/bg_effect_list_abstract.h"
-#include "stages/ingame_abstract/controller_abstract.h"
-#include "stages/ingame_abstract/scene/bg_effect_scene.h"
-#include "stages/ingame_abstract/scene/bg_scene.h"
-#include "stages/ingame_abstract/scene/deco_btm_scene.h"
-#include "stages/ingame_abstract/scene/deco_scene.h"
-#include "stages/ingame_abstract/scene/field_scene.h"
-#include "stages/ingame_abstract/scene/scene_enum.h"
 
 namespace vesk::stages::ingame_abstract::act_dungeon {
 
-namespace {
-
-namespace act_se = ingame_abstract::scene::scene_enum;
-
-constexpr double ACT_SKY_POS_Y_MIN = 230;
-constexpr double ACT_GROUND_POS_Y_MIN = 400;
-
-}  // namespace
-
 stage_act_dungeon_abstract::stage_act_dungeon_abstract(const char* in_name, const char* in_atlas,
                                                        const char* in_atlas_folder, const act_dungeon_info& in_info)
-    : stage_ingame_abstract(in_name), atlas_name_(in_atlas), atlas_folder_(in_atlas_folder), info_(in_info) {}
+    : stage_dungeon_abstract(in_name,
+                             {.land_time_factor = 1,
+                              .layers = {.bg = true, .bg_deco = true, .bg_effect = true, .field = true, .deco = true}}),
+      atlas_name_(in_atlas),
+      atlas_folder_(in_atlas_folder),
+      info_(in_info) {}
 
 stage_act_dungeon_abstract::~stage_act_dungeon_abstract() = default;
 
-void stage_act_dungeon_abstract::init() {
-  stage_ingame_abstract::init();
-  schedule_init_internal();
+scene::act_ui_scene_abstract* stage_act_dungeon_abstract::act_ui_scene() const {
+  return ui_layer_as<scene::act_ui_scene_abstract>();
 }
 
 bool stage_act_dungeon_abstract::init_atlas() {
   load_dungeon_atlas(atlas_name_, atlas_folder_);
-  return stage_ingame_abstract::init_atlas();
+  return stage_dungeon_abstract::init_atlas();
 }
 
-bool stage_act_dungeon_abstract::init_contents() {
-  namespace ds = ingame_abstract::scene;
-  if (!stage_ingame_abstract::init_contents()) return false;
-  bg_scene_ = ds::bg_scene::create();
-  add_to_scene(act_se::SCENE_BG, bg_scene_);
-  init_bg_deco_scene();
-  bg_effect_scene_ = ds::bg_effect_scene::create();
-  add_to_scene(act_se::SCENE_BG_EFFECT, bg_effect_scene_);
-  field_scene_ = ds::field_scene::create();
-  add_to_scene(act_se::SCENE_FIELD, field_scene_);
-  ui_scene_ = make_ui_scene();
-  set_ui_scene(ui_scene_);
-  add_to_scene(act_se::SCENE_UI, ui_scene_);
-  deco_btm_scene_ = ds::deco_btm_scene::create();
-  add_to_scene(act_se::SCENE_DECORATION_BTM, deco_btm_scene_);
-  if (builds_deco_scene()) {
-    deco_scene_ = ds::deco_scene::create();
-    add_to_scene(act_se::SCENE_DECORATION, deco_scene_);
-  }
-  check_complete_load();
-  return true;
+std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_act_dungeon_abstract::make_ui_layer() {
+  return make_ui_scene();
 }
 
-bool stage_act_dungeon_abstract::check_complete_load() { return complete_load_once_loaded(); }
-
-bool stage_act_dungeon_abstract::reset_rect_pos() { return set_rect_pos(ACT_SKY_POS_Y_MIN, ACT_GROUND_POS_Y_MIN); }
-
-bool stage_act_dungeon_abstract::reset_after_show() {
-  if (!stage_ingame_abstract::reset_after_show()) return false;
-  (void)logic::services::expeditions().stop_timer();
-  return true;
-}
-
-bool stage_act_dungeon_abstract::update_game(double in_elapsed, bool in_need_update_cooltime) {
-  auto* c = controller();
-  if (!c) return false;
-  update_ui_scene(in_elapsed, in_need_update_cooltime);
-  update_my_team(in_elapsed, in_need_update_cooltime);
-  update_enemy_team(in_elapsed, in_need_update_cooltime);
-  update_bullet(in_elapsed);
-  update_bg(in_elapsed);
-  update_bg_effect(in_elapsed);
-  c->update_land(in_elapsed, false);
-  return true;
-}
-
-bool stage_act_dungeon_abstract::update_ui_scene(double in_elapsed, bool in_need_update_cooltime) {
-  return ui_scene_ && ui_scene_->update(in_elapsed, in_need_update_cooltime);
-}
-
-bool stage_act_dungeon_abstract::update_bg(double in_elapsed) {
-  auto* list = bg();
-  return in_elapsed != 0 && list && list->update(in_elapsed);
-}
-
-bool stage_act_dungeon_abstract::update_bg_effect(double in_elapsed) {
-  auto* list = bg_effect();
-  return in_elapsed != 0 && list && list->update(in_elapsed);
-}
-
-ingame_abstract::bg::bg_list_abstract* stage_act_dungeon_abstract::bg() const {
-  return bg_scene_ ? bg_scene_->bg() : nullptr;
-}
-ingame_abstract::bg_effect::bg_effect_list_abstract* stage_act_dungeon_abstract::bg_effect() const {
-  return bg_effect_scene_ ? bg_effect_scene_->bg_effect() : nullptr;
-}
-ingame_abstract::field::field_list_abstract* stage_act_dungeon_abstract::field() const {
-  return field_scene_ ? field_scene_->field() : nullptr;
-}
-obj::effect::ui::skill_bg_effect::skill_bg_effect* stage_act_dungeon_abstract::skill_bg_effect() const {
-  return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
-}
-
-bool stage_act_dungeon_abstract::reset() {
-  if (!bg_scene_ || !stage_ingame_abstract::reset()) return false;
-  reset_bg_deco_scene();
-  ui_scene_->reset();
-  if (deco_scene_) deco_scene_->reset();
-  deco_btm_scene_->reset();
-  return true;
-}
-
-void stage_act_dungeon_abstract::dispose() {
-  remove_event();
-  bg_scene_ = platform::dispose(bg_scene_);
-  dispose_bg_deco_scene();
-  bg_effect_scene_ = platform::dispose(bg_effect_scene_);
-  field_scene_ = platform::dispose(field_scene_);
-  deco_btm_scene_ = platform::dispose(deco_btm_scene_);
-  deco_scene_ = platform::dispose(deco_scene_);
-  // The base disposes the UI layer it was handed.
-  ui_scene_.reset();
-  // The base gives the dungeon atlas back.
-  stage_ingame_abstract::dispose();
+void stage_act_dungeon_abstract::init_layer(layer in_place) {
+  if (in_place != layer::deco || builds_deco_scene()) stage_dungeon_abstract::init_layer(in_place);
 }
 
 }  // namespace vesk::stages::ingame_abstract::act_dungeon

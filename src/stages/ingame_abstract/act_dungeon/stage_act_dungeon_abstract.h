@@ -2,26 +2,19 @@
 // The stage every act dungeon derives from (the fire mountain, the boss dungeon): five
 // acts in a row on one background and field. Besides the game atlases it waits for the
 // kind's dungeon atlas (a missing one arrives as a loaded placeholder), builds the
-// background, background decoration (the kind's), background effect, field, UI (the
-// kind's), bottom decoration and front decoration layers, and runs the shared act states
-// of act_dungeon/state. A kind gives its run info, its background decoration layer, its
-// UI layer, the enemies of an act, its brain and its controller. Made once at start-up;
-// its contents are built on every entry and disposed when it is left.
+// background, sky decoration (the main dungeon's unless the kind has its own),
+// background effect, field, UI (the kind's), bottom decoration and front decoration
+// layers, and runs the shared act states of act_dungeon/state. A kind gives its run info,
+// its UI layer, the enemies of an act, its brain and its controller. Made once at
+// start-up; its contents are built on every entry and disposed when it is left.
 #include <memory>
 
 #include "stages/ingame_abstract/act_dungeon/act_dungeon_enum.h"
-#include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "stages/ingame_abstract/stage_dungeon_abstract.h"
 
 namespace vesk::stages::ingame_abstract::util {
 class util_make_monster;
 }
-namespace vesk::stages::ingame_abstract::scene {
-class bg_scene;
-class bg_effect_scene;
-class field_scene;
-class deco_btm_scene;
-class deco_scene;
-}  // namespace vesk::stages::ingame_abstract::scene
 
 namespace vesk::stages::ingame_abstract::act_dungeon {
 
@@ -29,32 +22,13 @@ namespace scene {
 class act_ui_scene_abstract;
 }
 
-class stage_act_dungeon_abstract : public stage_ingame_abstract {
+class stage_act_dungeon_abstract : public stage_dungeon_abstract {
  public:
   ~stage_act_dungeon_abstract() override;
 
   const act_dungeon_info& info() const { return info_; }
 
-  // UI, both sides, bullets, background, background effects, then the camera pass.
-  bool update_game(double in_elapsed, bool in_need_update_cooltime);
-  bool update_ui_scene(double in_elapsed, bool in_need_update_cooltime) override;
-  bool update_bg(double in_elapsed) override;
-  bool update_bg_effect(double in_elapsed) override;
-  // Nothing before the layers exist; else the framework's reset, then the background
-  // decoration, UI, front decoration and bottom decoration layers.
-  bool reset() override;
-  void dispose() override;
-
-  ingame_abstract::bg::bg_list_abstract* bg() const override;
-  ingame_abstract::bg_effect::bg_effect_list_abstract* bg_effect() const override;
-  ingame_abstract::field::field_list_abstract* field() const override;
-  obj::effect::ui::skill_bg_effect::skill_bg_effect* skill_bg_effect() const override;
-
-  ingame_abstract::scene::bg_scene* bg_scene() const { return bg_scene_.get(); }
-  ingame_abstract::scene::bg_effect_scene* bg_effect_scene() const { return bg_effect_scene_.get(); }
-  scene::act_ui_scene_abstract* act_ui_scene() const { return ui_scene_.get(); }
-  ingame_abstract::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
-  ingame_abstract::scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
+  scene::act_ui_scene_abstract* act_ui_scene() const;
 
   // Clears in_maker and reserves the current act's enemies on it; false when the act has
   // nothing to make.
@@ -62,23 +36,17 @@ class stage_act_dungeon_abstract : public stage_ingame_abstract {
                                    const ingame_abstract::game_data_abstract& in_data) = 0;
 
  protected:
+  // Sky band from y 230, ground band from y 400, the camera pass on the frame time, the
+  // expedition's background clock stopped once the run has started.
   stage_act_dungeon_abstract(const char* in_name, const char* in_atlas, const char* in_atlas_folder,
                              const act_dungeon_info& in_info);
 
-  void init() override;
   // The game atlases and the dungeon atlas at the same time (the base waits for both).
   bool init_atlas() override;
-  bool init_contents() override;
-  bool check_complete_load() override;
-  bool reset_rect_pos() override;
-  // The framework's steps, then the expedition's background timer stops.
-  bool reset_after_show() override;
+  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
+  // The front decoration layer only when builds_deco_scene says so.
+  void init_layer(layer in_place) override;
 
-  // The kind's background decoration layer: made and added at its place in the build,
-  // reset with the stage, disposed with it.
-  virtual void init_bg_deco_scene() = 0;
-  virtual void reset_bg_deco_scene() = 0;
-  virtual void dispose_bg_deco_scene() = 0;
   // The kind's UI layer.
   virtual std::shared_ptr<scene::act_ui_scene_abstract> make_ui_scene() = 0;
   // Whether the front decoration layer is built; by default once the dungeon atlas is in.
@@ -88,12 +56,6 @@ class stage_act_dungeon_abstract : public stage_ingame_abstract {
   const char* atlas_name_;
   const char* atlas_folder_;
   act_dungeon_info info_;
-  std::shared_ptr<ingame_abstract::scene::bg_scene> bg_scene_;
-  std::shared_ptr<ingame_abstract::scene::bg_effect_scene> bg_effect_scene_;
-  std::shared_ptr<ingame_abstract::scene::field_scene> field_scene_;
-  std::shared_ptr<scene::act_ui_scene_abstract> ui_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_btm_scene> deco_btm_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_scene> deco_scene_;
 };
 
 }  // namespace vesk::stages::ingame_abstract::act_dungeon

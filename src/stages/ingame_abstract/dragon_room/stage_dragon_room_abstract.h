@@ -9,14 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "stages/ingame_abstract/stage_ingame_abstract.h"
-
-namespace vesk::stages::ingame_abstract::scene {
-class field_scene;
-class deco_btm_scene;
-class deco_scene;
-class ui_scene_abstract;
-}  // namespace vesk::stages::ingame_abstract::scene
+#include "stages/ingame_abstract/stage_dungeon_abstract.h"
 
 namespace vesk::stages::ingame_abstract::dragon_room {
 
@@ -24,56 +17,19 @@ namespace scene {
 class bg_scene;
 }
 
-class stage_dragon_room_abstract : public stage_ingame_abstract {
+class stage_dragon_room_abstract : public stage_dungeon_abstract {
  public:
   ~stage_dragon_room_abstract() override;
 
-  // HUD, player side, enemy side, bullets; the background stands still. False without a
-  // controller.
-  bool update_game(double in_elapsed, bool in_need_update_cooltime);
-  bool update_ui_scene(double in_elapsed, bool in_need_update_cooltime) override;
-  // Nothing before the layers exist; else the base reset, then the background, the
-  // kind's own layers, the HUD and the front and bottom decoration layers (the field is
-  // not reset).
-  bool reset() override;
-  void dispose() override;
-
-  ingame_abstract::bg::bg_list_abstract* bg() const override;
-  ingame_abstract::field::field_list_abstract* field() const override;
-  obj::effect::ui::skill_bg_effect::skill_bg_effect* skill_bg_effect() const override;
-
-  scene::bg_scene* bg_scene() const { return bg_scene_.get(); }
-  ingame_abstract::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
-  ingame_abstract::scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
+  scene::bg_scene* bg_scene() const;
 
  protected:
-  // in_sky_pos_y_min, in_ground_pos_y_min: the kind's sky and ground lines.
+  // in_sky_pos_y_min, in_ground_pos_y_min: the kind's sky and ground lines. The
+  // background stands still; the background expeditions stop while a run goes on.
   stage_dragon_room_abstract(std::string in_name, double in_sky_pos_y_min, double in_ground_pos_y_min);
 
-  void init() override;
-  bool init_contents() override;
-  bool check_complete_load() override;
-  bool reset_rect_pos() override;
-  // The base step, then the background expeditions stop while a run goes on.
-  bool reset_after_show() override;
-
-  // The kind's HUD layer (scene layer 14), made once per entry.
-  virtual std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_scene() = 0;
-  // The kind's own layers: added right after the background, reset after it, disposed
-  // after it. None by default.
-  virtual void init_own_layers() {}
-  virtual void reset_own_layers() {}
-  virtual void dispose_own_layers() {}
-  ingame_abstract::scene::ui_scene_abstract* ui_layer() const { return ui_layer_.get(); }
-
- private:
-  double sky_pos_y_min_;
-  double ground_pos_y_min_;
-  std::shared_ptr<scene::bg_scene> bg_scene_;
-  std::shared_ptr<ingame_abstract::scene::field_scene> field_scene_;
-  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> ui_layer_;
-  std::shared_ptr<ingame_abstract::scene::deco_btm_scene> deco_btm_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_scene> deco_scene_;
+  // The room's own background; a kind's own layers go to the other places.
+  void init_layer(layer in_place) override;
 };
 
 }  // namespace vesk::stages::ingame_abstract::dragon_room

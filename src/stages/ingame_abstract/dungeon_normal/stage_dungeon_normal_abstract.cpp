@@ -1,124 +1,21 @@
 #include "stages/ingame_abstract/dungeon_normal/stage_dungeon_normal_abstract.h"
 
-#include "stages/ingame_abstract/bg/bg_list_abstract.h"
-#include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
-#include "stages/ingame_abstract/bg_effect/bg_effect_list_abstract.h"
-#include "stages/ingame_abstract/controller_abstract.h"
-#include "stages/ingame_abstract/scene/bg_deco_scene.h"
-#include "stages/ingame_abstract/scene/bg_effect_scene.h"
-#include "stages/ingame_abstract/scene/bg_scene.h"
-#include "stages/ingame_abstract/scene/deco_btm_scene.h"
-#include "stages/ingame_abstract/scene/deco_scene.h"
-#include "stages/ingame_abstract/scene/field_scene.h"
-#include "stages/ingame_abstract/scene/scene_enum.h"
 #include "stages/ingame_abstract/scene/ui_scene.h"
 
 namespace vesk::stages::ingame_abstract::dungeon_normal {
 
-namespace {
+bool stage_dungeon_normal_abstract::reset() { return bg() && stage_dungeon_abstract::reset(); }
 
-constexpr double SKY_POS_Y_MIN = 230;
-constexpr double GROUND_POS_Y_MIN = 400;
-
-}  // namespace
-
-void stage_dungeon_normal_abstract::init() {
-  stage_ingame_abstract::init();
-  schedule_init_internal();
+ingame_abstract::scene::ui_scene* stage_dungeon_normal_abstract::ui_scene() const {
+  return ui_layer_as<ingame_abstract::scene::ui_scene>();
 }
 
-bool stage_dungeon_normal_abstract::init_contents() {
-  namespace ds = ingame_abstract::scene;
-  if (!stage_ingame_abstract::init_contents()) return false;
-  bg_scene_ = ds::bg_scene::create();
-  add_to_scene(scene::scene_enum::SCENE_BG, bg_scene_);
-  bg_deco_scene_ = ds::bg_deco_scene::create();
-  add_to_scene(scene::scene_enum::SCENE_BG_DECO, bg_deco_scene_);
-  bg_effect_scene_ = ds::bg_effect_scene::create();
-  add_to_scene(scene::scene_enum::SCENE_BG_EFFECT, bg_effect_scene_);
-  field_scene_ = ds::field_scene::create();
-  add_to_scene(scene::scene_enum::SCENE_FIELD, field_scene_);
-  ui_scene_ = make_ui_scene();
-  set_ui_scene(ui_scene_);
-  add_to_scene(scene::scene_enum::SCENE_UI, ui_scene_);
-  deco_btm_scene_ = ds::deco_btm_scene::create();
-  add_to_scene(scene::scene_enum::SCENE_DECORATION_BTM, deco_btm_scene_);
-  deco_scene_ = ds::deco_scene::create();
-  add_to_scene(scene::scene_enum::SCENE_DECORATION, deco_scene_);
-  init_buff_doll();
-  check_complete_load();
-  return true;
-}
-
-bool stage_dungeon_normal_abstract::check_complete_load() { return complete_load_once_loaded(); }
-
-bool stage_dungeon_normal_abstract::reset_rect_pos() { return set_rect_pos(SKY_POS_Y_MIN, GROUND_POS_Y_MIN); }
-
-bool stage_dungeon_normal_abstract::update_game(double in_elapsed, bool in_need_update_cooltime) {
-  auto* c = controller();
-  if (!c) return false;
-  update_ui_scene(in_elapsed, in_need_update_cooltime);
-  update_my_team(in_elapsed, in_need_update_cooltime);
-  update_enemy_team(in_elapsed, in_need_update_cooltime);
-  update_bullet(in_elapsed);
-  update_bg(in_elapsed);
-  update_bg_effect(in_elapsed);
-  c->update_land(in_elapsed, false);
-  return true;
+std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> stage_dungeon_normal_abstract::make_ui_layer() {
+  return make_ui_scene();
 }
 
 std::shared_ptr<ingame_abstract::scene::ui_scene> stage_dungeon_normal_abstract::make_ui_scene() {
   return ingame_abstract::scene::ui_scene::create();
-}
-
-bool stage_dungeon_normal_abstract::update_ui_scene(double in_elapsed, bool in_need_update_cooltime) {
-  return ui_scene_ && ui_scene_->update(in_elapsed, in_need_update_cooltime);
-}
-
-bool stage_dungeon_normal_abstract::update_bg(double in_elapsed) {
-  auto* list = bg();
-  return in_elapsed != 0 && list && list->update(in_elapsed);
-}
-
-bool stage_dungeon_normal_abstract::update_bg_effect(double in_elapsed) {
-  auto* list = bg_effect();
-  return in_elapsed != 0 && list && list->update(in_elapsed);
-}
-
-bg::bg_list_abstract* stage_dungeon_normal_abstract::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
-bg_deco::bg_deco_list_abstract* stage_dungeon_normal_abstract::bg_deco() const {
-  return bg_deco_scene_ ? bg_deco_scene_->bg_deco() : nullptr;
-}
-bg_effect::bg_effect_list_abstract* stage_dungeon_normal_abstract::bg_effect() const {
-  return bg_effect_scene_ ? bg_effect_scene_->bg_effect() : nullptr;
-}
-field::field_list_abstract* stage_dungeon_normal_abstract::field() const {
-  return field_scene_ ? field_scene_->field() : nullptr;
-}
-obj::effect::ui::skill_bg_effect::skill_bg_effect* stage_dungeon_normal_abstract::skill_bg_effect() const {
-  return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
-}
-
-bool stage_dungeon_normal_abstract::reset() {
-  if (!bg() || !stage_ingame_abstract::reset()) return false;
-  bg_deco_scene_->reset();
-  ui_scene_->reset();
-  deco_scene_->reset();
-  deco_btm_scene_->reset();
-  return true;
-}
-
-void stage_dungeon_normal_abstract::dispose() {
-  remove_event();
-  bg_scene_ = platform::dispose(bg_scene_);
-  bg_deco_scene_ = platform::dispose(bg_deco_scene_);
-  bg_effect_scene_ = platform::dispose(bg_effect_scene_);
-  field_scene_ = platform::dispose(field_scene_);
-  deco_btm_scene_ = platform::dispose(deco_btm_scene_);
-  deco_scene_ = platform::dispose(deco_scene_);
-  // The base disposes the UI layer it was handed.
-  ui_scene_.reset();
-  stage_ingame_abstract::dispose();
 }
 
 }  // namespace vesk::stages::ingame_abstract::dungeon_normal

@@ -10,14 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "stages/ingame_abstract/stage_ingame_abstract.h"
-
-namespace vesk::stages::ingame_abstract::scene {
-class bg_scene;
-class field_scene;
-class deco_btm_scene;
-class deco_scene;
-}  // namespace vesk::stages::ingame_abstract::scene
+#include "stages/ingame_abstract/stage_dungeon_abstract.h"
 
 namespace vesk::stages::ingame_abstract::pvp {
 
@@ -27,15 +20,14 @@ namespace scene {
 class ui_scene;
 }
 
-class stage_pvp_abstract : public ingame_abstract::stage_ingame_abstract {
+class stage_pvp_abstract : public ingame_abstract::stage_dungeon_abstract {
  public:
-  explicit stage_pvp_abstract(const char* in_tag) : stage_ingame_abstract(in_tag) {}
+  // Sky band from y 230, ground band from y 400; the background stays; the expedition's
+  // background clock stops once the fight has started.
+  explicit stage_pvp_abstract(const char* in_tag)
+      : stage_dungeon_abstract(in_tag, {.scrolls_bg = false, .layers = {.bg = true, .field = true, .deco = true}}) {}
   ~stage_pvp_abstract() override;
 
-  // The battle frame, on game seconds: UI, both sides (with their cooldowns when asked),
-  // bullets, background and background effects. False without a controller.
-  bool update_game(double in_elapsed, bool in_need_update_cooltime);
-  bool update_ui_scene(double in_elapsed, bool in_need_update_cooltime) override;
   // The report of the fight: 1 a win, 0 a loss.
   virtual bool send_result(int32_t in_result) = 0;
   // The fight's start as the intro asks for it: false when it was refused at once (the
@@ -43,45 +35,21 @@ class stage_pvp_abstract : public ingame_abstract::stage_ingame_abstract {
   virtual bool send_start(std::function<void()> in_on_refused) = 0;
   // The text of the internal error for an opponent of whom nothing can be made.
   virtual const char* make_monster_error() const = 0;
-  // Nothing before the scenes exist; else the framework's reset, then the banners hidden
-  // and the decoration layers reset.
-  bool reset() override;
-  void dispose() override;
-  std::shared_ptr<ingame_abstract::game_ui::boss_gauge> init_boss_gauge() override;
-
-  ingame_abstract::bg::bg_list_abstract* bg() const override;
-  ingame_abstract::field::field_list_abstract* field() const override;
-  obj::effect::ui::skill_bg_effect::skill_bg_effect* skill_bg_effect() const override;
 
   pvp::game_data* game_data() const;
   pvp::brain* brain() const;
-  ingame_abstract::scene::bg_scene* bg_scene() const { return bg_scene_.get(); }
-  scene::ui_scene* ui_scene() const { return ui_scene_.get(); }
-  ingame_abstract::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
-  ingame_abstract::scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
+  scene::ui_scene* ui_scene() const;
 
  protected:
-  void init() override;
-  bool init_contents() override;
-  bool init_brain() override;
-  bool init_controller() override;
-  bool check_complete_load() override;
-  // Sky band from y 230, ground band from y 400.
-  bool reset_rect_pos() override;
-  // The kind's opponent buffs, the framework's start, then the expedition's background
-  // clock stops.
+  void init_parts() override;
+  std::shared_ptr<ingame_abstract::scene::ui_scene_abstract> make_ui_layer() override;
+  // The kind's opponent buffs, then the base's start.
   bool reset_after_show() override;
   // Before the framework's start, so the opponent's units are made with them in place.
   virtual void refresh_enemy_buffs() {}
   // When the stage is left, before the UI layer goes.
   virtual void report_leave() = 0;
-
- private:
-  std::shared_ptr<ingame_abstract::scene::bg_scene> bg_scene_;
-  std::shared_ptr<ingame_abstract::scene::field_scene> field_scene_;
-  std::shared_ptr<scene::ui_scene> ui_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_btm_scene> deco_btm_scene_;
-  std::shared_ptr<ingame_abstract::scene::deco_scene> deco_scene_;
+  void on_layers_disposed() override { report_leave(); }
 };
 
 }  // namespace vesk::stages::ingame_abstract::pvp
