@@ -27,9 +27,11 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/unit/skill_record/local_data.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
+#include "support/harness.h"
 #include "support/layout_check.h"
 #include "ui/common/card/btn_stat.h"
 #include "ui/common/card/lv/lv_abstract.h"
@@ -75,6 +77,10 @@ class pet_card_panel : public vesk::popups_test::popups_fixture {
     ASSERT_TRUE(rp::ability_detail_local_data::getInstance().load_data());
     ASSERT_TRUE(rp::ability_local_data::getInstance().load_data());
     ASSERT_TRUE(rp::local_data::getInstance().load_data());
+    // The skill records behind the skill line: loaded here, so the panel reads the same
+    // whichever test of the binary ran before.
+    vesk::test::install_unit_providers();
+    ASSERT_TRUE(::vesk::obj::unit::skill_record::local_data::getInstance().load_data());
     svc::registry::install<svc::dungeon_service>(dungeons_);
     listen_hub(vesk::logic::game::game_enum::EVENT_PARTY_MEMBER_CHANGE_SELECT);
   }
@@ -138,6 +144,7 @@ TEST_F(pet_card_panel, a_pet_not_owned_shows_level_one_badges_and_no_growth_or_p
   EXPECT_TRUE(card_->growth_panel()->visible());
   EXPECT_TRUE(card_->btn_party()->visible());
   EXPECT_EQ(card_->btn_party()->text(), "파티 추가");
+  EXPECT_EQ(card_->skill()->txt_name()->text(), "스킬 '마틴 소환'");
   run(200);
   EXPECT_TRUE(capture("pet_card_panel.png"));
   // The three badges and the portrait keep apart, and so do the card's texts and buttons.
