@@ -22,34 +22,11 @@ bool brain::init_game_data() {
 }
 
 brain::state_ptr brain::make_state(int in_type) {
+  namespace ia = ingame_abstract::state;
   namespace st = dungeon_infinity_tower::state;
-  using en = dungeon_infinity_tower_enum;
-  switch (in_type) {
-    case en::STATE_IDLE:
-      return std::make_shared<ingame_abstract::state::state_idle>();
-    case en::STATE_BATTLE:
-      return std::make_shared<st::state_battle>();
-    case en::STATE_MAKE_MONSTER:
-      return std::make_shared<st::state_make_monster>();
-    case en::STATE_BRIDGE:
-      return std::make_shared<ingame_abstract::state::state_bridge>();
-    case en::STATE_RESULT:
-      return std::make_shared<st::state_result>();
-    case en::STATE_STAGE_CLEAR:
-      return std::make_shared<st::state_stage_clear>();
-    case en::STATE_STAGE_CLEAR_MOVE:
-      return std::make_shared<st::state_stage_clear_move>();
-    case en::STATE_STAGE_FAIL:
-      return std::make_shared<st::state_stage_fail>();
-    case en::STATE_STAGE_FAIL_MOVE:
-      return std::make_shared<st::state_stage_fail_move>();
-    case en::STATE_INTRO_RUN:
-      return std::make_shared<st::state_intro_run>();
-    case en::STATE_STAGE_MOVE:
-      return std::make_shared<st::state_stage_move>();
-    default:
-      return nullptr;
-  }
+  return make_numbered<ia::state_idle, st::state_battle, st::state_make_monster, ia::state_bridge, st::state_result,
+                       st::state_stage_clear, st::state_stage_clear_move, st::state_stage_fail,
+                       st::state_stage_fail_move, st::state_intro_run, st::state_stage_move>(in_type);
 }
 
 }  // namespace vesk::stages::dungeon_infinity_tower
