@@ -187,17 +187,14 @@ void state_run::enter(state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
   if (!stage || !stage->controller()) return;
   time_ = 0;
-  (void)ns::remove_not_enable_move_items(*stage);
-  (void)stage->controller()->gain_all_reward();
+  ia::clear_field_for_walk(*stage);
 }
 
 void state_run::execute(state_owner* in_owner, double in_elapsed) {
   auto* stage = stage_of(in_owner);
   auto* b = stage ? stage->brain() : nullptr;
   if (!b || !stage->controller()) return;
-  const double d = -en::RUN_VEL * in_elapsed;
-  (void)stage->controller()->move_land(d);
-  if (const auto& rewards = stage->reward_list()) (void)rewards->move(d);
+  ia::scroll_field(*stage, -en::RUN_VEL * in_elapsed);
   (void)stage->update_ui_scene(in_elapsed, false);
   (void)stage->update_bg(in_elapsed);
   time_ += in_elapsed;

@@ -18,6 +18,7 @@
 #include "logic/services/tutorial_service.h"
 #include "obj/bullet/ui/bullet_list.h"
 #include "obj/reward/logic/reward_data.h"
+#include "obj/reward/ui/reward_list.h"
 #include "obj/team/enemy_team.h"
 #include "obj/team/my_team.h"
 #include "obj/team/util/util_enemy_team.h"
@@ -29,6 +30,7 @@
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
+#include "stages/ingame_abstract/game_ui/boss_stage.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
@@ -59,6 +61,24 @@ bool run_battle_state::set_fail(stage_ingame_abstract* in_stage) {
   return b && b->change_state(fail_state_);
 }
 
+bool boss_pause_state::is_pause_over(stage_ingame_abstract& in_stage, double in_elapsed) {
+  time_ += in_elapsed;
+  if (step_ == 0) {
+    if (time_ < STEP1_DURATION) return false;
+    time_ = 0;
+    step_ = 1;
+    if (auto* word = in_stage.boss_stage()) word->show();
+    return false;
+  }
+  if (step_ == 1) {
+    if (time_ < STEP2_DURATION) return false;
+    time_ = 0;
+    step_ = 2;
+    return false;
+  }
+  return true;
+}
+
 nlohmann::json gained_rewards_json(const game_data_abstract& in_data) {
   using obj::reward::logic::reward_data;
   nlohmann::json out = nlohmann::json::array();
@@ -82,6 +102,16 @@ void set_dungeon_profile_text(game_ui::hud::hud_btm_abstract& in_hud, int in_dun
   in_hud.set_profile_text(logic::lang::lang_manager::fill(
       texts.get_text(logic::lang::lang_enum::DUNGEON_ING),
       {contents::dungeon::logic::dungeon_info_manager::getInstance().get_name(in_dungeon_id)}));
+}
+
+void scroll_field(stage_ingame_abstract& in_stage, double in_dx) {
+  if (auto* c = in_stage.controller()) c->move_land(in_dx);
+  if (const auto& rewards = in_stage.reward_list()) rewards->move(in_dx);
+}
+
+void clear_field_for_walk(stage_ingame_abstract& in_stage) {
+  ns::remove_not_enable_move_items(in_stage);
+  if (auto* c = in_stage.controller()) c->gain_all_reward();
 }
 
 void start_battle(stage_ingame_abstract& in_stage) {

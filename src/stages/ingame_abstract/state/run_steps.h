@@ -62,6 +62,26 @@ class run_battle_state : public quiet_state {
   int fail_state_;
 };
 
+// A boss pause: STEP1_DURATION battle seconds after its start the boss word shows, and
+// STEP2_DURATION after that the pause is over.
+class boss_pause_state : public quiet_state {
+ public:
+  static constexpr double STEP1_DURATION = 1.5;
+  static constexpr double STEP2_DURATION = 2;
+
+ protected:
+  void start_pause() {
+    time_ = 0;
+    step_ = 0;
+  }
+  // Counts a frame; true on every frame once the pause is over (the battle is due).
+  bool is_pause_over(stage_ingame_abstract& in_stage, double in_elapsed);
+
+ private:
+  double time_ = 0;
+  int step_ = -1;
+};
+
 // The run's gathered rewards in the form the result popups read: type, index, value and
 // ratio of each.
 nlohmann::json gained_rewards_json(const game_data_abstract& in_data);
@@ -71,6 +91,13 @@ void update_scenery(stage_ingame_abstract& in_stage, double in_elapsed);
 
 // "Dungeon: {name}" on the bottom bar's profile line, from dungeon in_dungeon_id's record.
 void set_dungeon_profile_text(game_ui::hud::hud_btm_abstract& in_hud, int in_dungeon_id);
+
+// The field scrolls by in_dx: the land and the rewards lying on it.
+void scroll_field(stage_ingame_abstract& in_stage, double in_dx);
+
+// Before the party walks on: the player side's field objects that cannot walk die and
+// every reward on the field is gathered.
+void clear_field_for_walk(stage_ingame_abstract& in_stage);
 
 // The fight starts: battles on and both sides started when both are on the field, and
 // the skill bar refreshed.

@@ -75,11 +75,6 @@ void act_show_result(const stage_act_dungeon_abstract& in_stage, const ingame_ab
     (void)logic::game::game_etc_manager::getInstance().exit_ingame();
 }
 
-void act_scroll(stage_act_dungeon_abstract& in_stage, double in_dx) {
-  if (auto* c = in_stage.controller()) c->move_land(in_dx);
-  if (const auto& rewards = in_stage.reward_list()) rewards->move(in_dx);
-}
-
 }  // namespace
 
 // --- intro run ---------------------------------------------------------------------
@@ -137,8 +132,7 @@ void state_run::enter(state_owner* in_owner) {
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   if (!data || !stage->controller()) return;
   time_ = 0;
-  act_ns::remove_not_enable_move_items(*stage);
-  stage->controller()->gain_all_reward();
+  ia::clear_field_for_walk(*stage);
   if (auto* ui = stage->act_ui_scene(); ui && ui->act() && ui->act()->set_info(data->act()))
     ui->act()->show(ACT_WORD_FADE_S);
 }
@@ -148,7 +142,7 @@ void state_run::execute(state_owner* in_owner, double in_elapsed) {
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
   time_ += in_elapsed;
-  act_scroll(*stage, -act_en::RUN_VEL * in_elapsed);
+  ia::scroll_field(*stage, -act_en::RUN_VEL * in_elapsed);
   stage->update_ui_scene(in_elapsed, false);
   stage->update_bg(in_elapsed);
   if (time_ >= DURATION) b->set_make_monster_state();
@@ -227,7 +221,7 @@ void state_monster_appear_move::execute(state_owner* in_owner, double in_elapsed
     const double d = vel_ * in_elapsed;
     if (cs->my_team()) cs->my_team()->move_home(in_elapsed, false, true, false);
     if (cs->enemy_team()) cs->enemy_team()->move(d);
-    act_scroll(*stage, d);
+    ia::scroll_field(*stage, d);
     ia::update_scenery(*stage, in_elapsed);
     return;
   }
@@ -279,8 +273,7 @@ void state_reset_formation::enter(state_owner* in_owner) {
   auto* c = stage ? act_controller_of(*stage) : nullptr;
   if (!c) return;
   time_ = 0;
-  act_ns::remove_not_enable_move_items(*stage);
-  c->gain_all_reward();
+  ia::clear_field_for_walk(*stage);
   auto& side = obj::team::util::util_my_team::getInstance();
   side.refresh_start_pos(true, side.home_pos_x(), true, true);
   // The heal skill (4) on itself: buff 9 restores 20 % of the maximum hp, to the nearest
@@ -302,7 +295,7 @@ void state_reset_formation::execute(state_owner* in_owner, double in_elapsed) {
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
   time_ += in_elapsed;
-  act_scroll(*stage, -act_en::RUN_VEL * in_elapsed);
+  ia::scroll_field(*stage, -act_en::RUN_VEL * in_elapsed);
   stage->update_ui_scene(in_elapsed, false);
   stage->update_bg(in_elapsed);
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move_home(in_elapsed, true, true, false);
