@@ -94,15 +94,10 @@ class state_make_monster : public quiet_state {
   bool is_move_land_ = false;
 };
 
-class state_monster_appear : public quiet_state {
+class state_monster_appear : public ingame_abstract::state::wave_appear_state {
  public:
-  static constexpr double VEL_OFFSET = 0.7;
-
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-
- private:
-  double duration_ = 0;
 };
 
 class state_monster_appear_again : public quiet_state {
@@ -111,18 +106,11 @@ class state_monster_appear_again : public quiet_state {
   void execute(state_owner* in_owner, double in_elapsed) override;
 };
 
-class state_monster_appear_move : public quiet_state {
+class state_monster_appear_move : public ingame_abstract::state::wave_approach_state {
  public:
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
-  void set_duration(double in_v) { duration_ = in_v; }
-  void set_vel(double in_v) { vel_ = in_v; }
-
- private:
-  double time_ = 0;
-  double duration_ = 0;
-  double vel_ = 0;
 };
 
 class state_battle : public quiet_state {

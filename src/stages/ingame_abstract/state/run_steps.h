@@ -62,6 +62,32 @@ class run_battle_state : public quiet_state {
   int fail_state_;
 };
 
+// The set-up of a wave's approach at VEL_OFFSET of the run speed; duration_ is the time
+// the approach takes.
+class wave_appear_state : public quiet_state {
+ public:
+  static constexpr double VEL_OFFSET = 0.7;
+
+  double duration() const { return duration_; }
+
+ protected:
+  double duration_ = 0;
+};
+
+// The approach of a wave over the duration and at the velocity the set-up hands over;
+// time_ counts the approach.
+class wave_approach_state : public quiet_state {
+ public:
+  void set_duration(double in_v) { duration_ = in_v; }
+  void set_vel(double in_v) { vel_ = in_v; }
+  double duration() const { return duration_; }
+
+ protected:
+  double time_ = 0;
+  double duration_ = 0;
+  double vel_ = 0;
+};
+
 // A boss pause: STEP1_DURATION battle seconds after its start the boss word shows, and
 // STEP2_DURATION after that the pause is over.
 class boss_pause_state : public quiet_state {

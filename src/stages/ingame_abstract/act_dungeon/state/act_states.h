@@ -71,31 +71,17 @@ class state_make_monster : public act_state {
   double speed_ = 0;
 };
 
-class state_monster_appear : public act_state {
+class state_monster_appear : public ingame_abstract::state::wave_appear_state {
  public:
-  static constexpr double VEL_OFFSET = 0.7;
-
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-  double duration() const { return duration_; }
-
- private:
-  double duration_ = 0;
 };
 
-class state_monster_appear_move : public act_state {
+class state_monster_appear_move : public ingame_abstract::state::wave_approach_state {
  public:
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
-  void set_duration(double in_v) { duration_ = in_v; }
-  void set_vel(double in_v) { vel_ = in_v; }
-  double duration() const { return duration_; }
-
- private:
-  double time_ = 0;
-  double duration_ = 0;
-  double vel_ = 0;
 };
 
 class state_battle : public ingame_abstract::state::run_battle_state {
