@@ -88,6 +88,20 @@ class brain_abstract : public platform::event_dispatcher {
     return made;
   }
   void set_game_data(std::shared_ptr<game_data_abstract> in_data) { game_data_ = std::move(in_data); }
+  // The kind's run data, made new, and read back as the kind's class (null when the run
+  // data is of another class).
+  template <class Data>
+  bool make_game_data() {
+    set_game_data(std::make_shared<Data>());
+    return true;
+  }
+  template <class Data>
+  Data* run_data_as() const {
+    return dynamic_cast<Data*>(game_data_.get());
+  }
+  // The framework's bridge registered under number in_type (null when it is another
+  // state or none).
+  std::shared_ptr<ingame_abstract::state::state_bridge> bridge_at(int in_type) const;
   common_lib::state::state_helper* state_helper() const { return state_helper_.get(); }
 
  private:

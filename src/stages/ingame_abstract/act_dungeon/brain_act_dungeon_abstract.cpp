@@ -7,7 +7,7 @@
 namespace vesk::stages::ingame_abstract::act_dungeon {
 
 std::shared_ptr<ingame_abstract::state::state_bridge> brain_act_dungeon_abstract::get_bridge_state() const {
-  return std::dynamic_pointer_cast<ingame_abstract::state::state_bridge>(get_state(act_dungeon_enum::STATE_BRIDGE));
+  return bridge_at(act_dungeon_enum::STATE_BRIDGE);
 }
 
 brain_act_dungeon_abstract::state_ptr brain_act_dungeon_abstract::make_state(int in_type) {
