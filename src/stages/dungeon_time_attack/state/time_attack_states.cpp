@@ -194,9 +194,7 @@ void state_run::execute(state_owner* in_owner, double in_elapsed) {
   auto* stage = stage_of(in_owner);
   auto* b = stage ? stage->brain() : nullptr;
   if (!b || !stage->controller()) return;
-  ia::scroll_field(*stage, -en::RUN_VEL * in_elapsed);
-  (void)stage->update_ui_scene(in_elapsed, false);
-  (void)stage->update_bg(in_elapsed);
+  ia::walk_on_frame(*stage, -en::RUN_VEL * in_elapsed, in_elapsed);
   time_ += in_elapsed;
   if (time_ >= DURATION) b->change_state(en::STATE_MAKE_MONSTER);
 }

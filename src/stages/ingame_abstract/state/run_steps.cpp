@@ -109,6 +109,12 @@ void scroll_field(stage_ingame_abstract& in_stage, double in_dx) {
   if (const auto& rewards = in_stage.reward_list()) rewards->move(in_dx);
 }
 
+void walk_on_frame(stage_ingame_abstract& in_stage, double in_dx, double in_elapsed) {
+  scroll_field(in_stage, in_dx);
+  in_stage.update_ui_scene(in_elapsed, false);
+  in_stage.update_bg(in_elapsed);
+}
+
 void clear_field_for_walk(stage_ingame_abstract& in_stage) {
   ns::remove_not_enable_move_items(in_stage);
   if (auto* c = in_stage.controller()) c->gain_all_reward();

@@ -121,6 +121,10 @@ void set_dungeon_profile_text(game_ui::hud::hud_btm_abstract& in_hud, int in_dun
 // The field scrolls by in_dx: the land and the rewards lying on it.
 void scroll_field(stage_ingame_abstract& in_stage, double in_dx);
 
+// A frame of the party's walk between acts: the field scrolls by in_dx, the ui scene
+// and the background move on.
+void walk_on_frame(stage_ingame_abstract& in_stage, double in_dx, double in_elapsed);
+
 // Before the party walks on: the player side's field objects that cannot walk die and
 // every reward on the field is gathered.
 void clear_field_for_walk(stage_ingame_abstract& in_stage);

@@ -142,9 +142,7 @@ void state_run::execute(state_owner* in_owner, double in_elapsed) {
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
   time_ += in_elapsed;
-  ia::scroll_field(*stage, -act_en::RUN_VEL * in_elapsed);
-  stage->update_ui_scene(in_elapsed, false);
-  stage->update_bg(in_elapsed);
+  ia::walk_on_frame(*stage, -act_en::RUN_VEL * in_elapsed, in_elapsed);
   if (time_ >= DURATION) b->set_make_monster_state();
 }
 
@@ -295,9 +293,7 @@ void state_reset_formation::execute(state_owner* in_owner, double in_elapsed) {
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
   time_ += in_elapsed;
-  ia::scroll_field(*stage, -act_en::RUN_VEL * in_elapsed);
-  stage->update_ui_scene(in_elapsed, false);
-  stage->update_bg(in_elapsed);
+  ia::walk_on_frame(*stage, -act_en::RUN_VEL * in_elapsed, in_elapsed);
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move_home(in_elapsed, true, true, false);
   if (time_ >= DURATION) b->change_state(act_en::STATE_RUN);
 }

@@ -30,9 +30,7 @@ void state_reset_formation_abstract::execute(common_lib::state::state_owner* in_
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b || !stage->controller()) return;
   time_ += in_elapsed;
-  ingame_abstract::state::scroll_field(*stage, vel_ * in_elapsed);
-  stage->update_ui_scene(in_elapsed, false);
-  stage->update_bg(in_elapsed);
+  ingame_abstract::state::walk_on_frame(*stage, vel_ * in_elapsed, in_elapsed);
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move_home(in_elapsed, true, true, false);
   if (time_ < DURATION) return;
   if (start_tuto_after_walk(*stage)) return;
