@@ -138,12 +138,8 @@ void state_intro_run::exit(state_owner* in_owner) {
 // --- battle --------------------------------------------------------------------------
 
 state_battle::state_battle()
-    : run_battle_state(
-          [](state_owner* in_owner) -> ingame_abstract::stage_ingame_abstract* { return stage_of(in_owner); },
-          [](ingame_abstract::stage_ingame_abstract& in_stage, double in_elapsed) {
-            static_cast<stage_dungeon_infinity_tower&>(in_stage).update_game(in_elapsed, true);
-          },
-          en::STATE_STAGE_FAIL) {}
+    : run_battle_state(&ia::owner_as<stage_dungeon_infinity_tower>, &ia::battle_frame_of<stage_dungeon_infinity_tower>,
+                       en::STATE_STAGE_FAIL) {}
 
 void state_battle::enter(state_owner* in_owner) {
   auto* stage = stage_of(in_owner);

@@ -62,6 +62,17 @@ class run_battle_state : public quiet_state {
   int fail_state_;
 };
 
+// The kind's stage of an owner and its battle frame, for run_battle_state: Stage is the
+// kind's stage class, whose update_game runs the frame.
+template <class Stage>
+stage_ingame_abstract* owner_as(common_lib::state::state_owner* in_owner) {
+  return dynamic_cast<Stage*>(in_owner);
+}
+template <class Stage>
+void battle_frame_of(stage_ingame_abstract& in_stage, double in_elapsed) {
+  static_cast<Stage&>(in_stage).update_game(in_elapsed, true);
+}
+
 // The set-up of a wave's approach at VEL_OFFSET of the run speed; duration_ is the time
 // the approach takes.
 class wave_appear_state : public quiet_state {

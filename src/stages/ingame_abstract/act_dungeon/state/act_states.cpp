@@ -235,12 +235,8 @@ void state_monster_appear_move::exit(state_owner* in_owner) { ia::settle_wave(ac
 // --- battle ----------------------------------------------------------------------------
 
 state_battle::state_battle()
-    : run_battle_state(
-          [](state_owner* in_owner) -> ingame_abstract::stage_ingame_abstract* { return act_stage_of(in_owner); },
-          [](ingame_abstract::stage_ingame_abstract& in_stage, double in_elapsed) {
-            static_cast<stage_act_dungeon_abstract&>(in_stage).update_game(in_elapsed, true);
-          },
-          act_en::STATE_STAGE_FAIL) {}
+    : run_battle_state(&ia::owner_as<stage_act_dungeon_abstract>, &ia::battle_frame_of<stage_act_dungeon_abstract>,
+                       act_en::STATE_STAGE_FAIL) {}
 
 void state_battle::enter(state_owner* in_owner) {
   auto* stage = act_stage_of(in_owner);
