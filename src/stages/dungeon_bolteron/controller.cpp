@@ -12,7 +12,6 @@
 #include "obj/unit/unit.h"
 #include "obj/unit/util/unit_pos.h"
 #include "platform/core/event_dispatcher.h"
-#include "platform/display/anim/juggler.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 #include "stages/dungeon_bolteron/brain.h"
@@ -44,16 +43,7 @@ bool controller::add_event() {
 }
 
 void controller::set_visible_ui(bool in_visible, bool in_during_game) {
-  auto* s = stage();
-  const auto& ui = s ? s->ui_scene_abstract() : nullptr;
-  if (!ui || !in_during_game) {
-    controller_dungeon_normal_abstract::set_visible_ui(in_visible, in_during_game);
-    return;
-  }
-  // A fade still running would undo the switch when it ends: it stops here.
-  platform::juggler::real_time().remove_tweens(ui);
-  ui->set_visible(in_visible);
-  if (in_visible) ui->set_alpha(1);
+  show_ui_scene_stopping_fades(in_visible, in_during_game);
 }
 
 bool controller::set_stage_text() {

@@ -10,13 +10,8 @@ brain::brain(common_lib::state::state_owner* in_owner)
   construct();
 }
 
-dungeon_boss::game_data* brain::run_data() const {
-  return dynamic_cast<dungeon_boss::game_data*>(brain_abstract::game_data());
-}
+dungeon_boss::game_data* brain::run_data() const { return run_data_as<dungeon_boss::game_data>(); }
 
-bool brain::init_game_data() {
-  set_game_data(std::make_shared<dungeon_boss::game_data>());
-  return true;
-}
+bool brain::init_game_data() { return make_game_data<dungeon_boss::game_data>(); }
 
 }  // namespace vesk::stages::dungeon_boss

@@ -13,17 +13,12 @@
 namespace vesk::stages::dungeon_dragon {
 
 std::shared_ptr<ingame_abstract::state::state_bridge> brain::get_bridge_state() const {
-  return std::dynamic_pointer_cast<ingame_abstract::state::state_bridge>(get_state(dungeon_dragon_enum::STATE_BRIDGE));
+  return bridge_at(dungeon_dragon_enum::STATE_BRIDGE);
 }
 
-dungeon_dragon::game_data* brain::run_data() const {
-  return dynamic_cast<dungeon_dragon::game_data*>(brain_abstract::game_data());
-}
+dungeon_dragon::game_data* brain::run_data() const { return run_data_as<dungeon_dragon::game_data>(); }
 
-bool brain::init_game_data() {
-  set_game_data(std::make_shared<dungeon_dragon::game_data>());
-  return true;
-}
+bool brain::init_game_data() { return make_game_data<dungeon_dragon::game_data>(); }
 
 brain::state_ptr brain::make_state(int in_type) {
   using en = dungeon_dragon_enum;

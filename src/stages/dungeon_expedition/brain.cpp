@@ -12,14 +12,10 @@
 namespace vesk::stages::dungeon_expedition {
 
 std::shared_ptr<ingame_abstract::state::state_bridge> brain::get_bridge_state() const {
-  return std::dynamic_pointer_cast<ingame_abstract::state::state_bridge>(
-      get_state(dungeon_expedition_enum::STATE_BRIDGE));
+  return bridge_at(dungeon_expedition_enum::STATE_BRIDGE);
 }
 
-bool brain::init_game_data() {
-  set_game_data(std::make_shared<dungeon_expedition::game_data>());
-  return true;
-}
+bool brain::init_game_data() { return make_game_data<dungeon_expedition::game_data>(); }
 
 brain::state_ptr brain::make_state(int in_type) {
   namespace en = dungeon_expedition_enum;

@@ -38,15 +38,7 @@ void controller::init_util_bg_manager() {
 
 void controller::onPlayBgm() { (void)sound::sound_manager::getInstance().play_bgm(BGM_INGAME, BGM_VOLUME); }
 
-void controller::set_visible_ui(bool in_visible, bool in_during_game) {
-  auto* s = stage();
-  const auto& ui = s ? s->ui_scene_abstract() : nullptr;
-  if (!ui) return;
-  if (in_during_game)
-    ui->set_visible_sprite(in_visible);
-  else
-    ui->set_visible_ui(in_visible);
-}
+void controller::set_visible_ui(bool in_visible, bool in_during_game) { show_ui_scene(in_visible, in_during_game); }
 
 bool controller::set_clear() {
   auto* s = stage();

@@ -11,14 +11,9 @@ brain::brain(common_lib::state::state_owner* in_owner)
   construct();
 }
 
-dungeon_fire_mountain::game_data* brain::run_data() const {
-  return dynamic_cast<dungeon_fire_mountain::game_data*>(brain_abstract::game_data());
-}
+dungeon_fire_mountain::game_data* brain::run_data() const { return run_data_as<dungeon_fire_mountain::game_data>(); }
 
-bool brain::init_game_data() {
-  set_game_data(std::make_shared<dungeon_fire_mountain::game_data>());
-  return true;
-}
+bool brain::init_game_data() { return make_game_data<dungeon_fire_mountain::game_data>(); }
 
 brain::state_ptr brain::make_state(int in_type) {
   if (in_type == dungeon_fire_mountain_enum::STATE_BOSS_READY)

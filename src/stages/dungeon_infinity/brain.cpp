@@ -18,14 +18,9 @@
 
 namespace vesk::stages::dungeon_infinity {
 
-dungeon_infinity::game_data* brain::run_data() const {
-  return dynamic_cast<dungeon_infinity::game_data*>(brain_abstract::game_data());
-}
+dungeon_infinity::game_data* brain::run_data() const { return run_data_as<dungeon_infinity::game_data>(); }
 
-bool brain::init_game_data() {
-  set_game_data(std::make_shared<dungeon_infinity::game_data>());
-  return true;
-}
+bool brain::init_game_data() { return make_game_data<dungeon_infinity::game_data>(); }
 
 brain::state_ptr brain::make_state(int in_type) {
   namespace st = dungeon_infinity::state;

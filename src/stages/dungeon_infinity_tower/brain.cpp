@@ -7,49 +7,20 @@
 
 namespace vesk::stages::dungeon_infinity_tower {
 
-dungeon_infinity_tower::game_data* brain::run_data() const {
-  return dynamic_cast<dungeon_infinity_tower::game_data*>(brain_abstract::game_data());
-}
+dungeon_infinity_tower::game_data* brain::run_data() const { return run_data_as<dungeon_infinity_tower::game_data>(); }
 
 std::shared_ptr<ingame_abstract::state::state_bridge> brain::get_bridge_state() const {
-  return std::dynamic_pointer_cast<ingame_abstract::state::state_bridge>(
-      get_state(dungeon_infinity_tower_enum::STATE_BRIDGE));
+  return bridge_at(dungeon_infinity_tower_enum::STATE_BRIDGE);
 }
 
-bool brain::init_game_data() {
-  set_game_data(std::make_shared<dungeon_infinity_tower::game_data>());
-  return true;
-}
+bool brain::init_game_data() { return make_game_data<dungeon_infinity_tower::game_data>(); }
 
 brain::state_ptr brain::make_state(int in_type) {
+  namespace ia = ingame_abstract::state;
   namespace st = dungeon_infinity_tower::state;
-  using en = dungeon_infinity_tower_enum;
-  switch (in_type) {
-    case en::STATE_IDLE:
-      return std::make_shared<ingame_abstract::state::state_idle>();
-    case en::STATE_BATTLE:
-      return std::make_shared<st::state_battle>();
-    case en::STATE_MAKE_MONSTER:
-      return std::make_shared<st::state_make_monster>();
-    case en::STATE_BRIDGE:
-      return std::make_shared<ingame_abstract::state::state_bridge>();
-    case en::STATE_RESULT:
-      return std::make_shared<st::state_result>();
-    case en::STATE_STAGE_CLEAR:
-      return std::make_shared<st::state_stage_clear>();
-    case en::STATE_STAGE_CLEAR_MOVE:
-      return std::make_shared<st::state_stage_clear_move>();
-    case en::STATE_STAGE_FAIL:
-      return std::make_shared<st::state_stage_fail>();
-    case en::STATE_STAGE_FAIL_MOVE:
-      return std::make_shared<st::state_stage_fail_move>();
-    case en::STATE_INTRO_RUN:
-      return std::make_shared<st::state_intro_run>();
-    case en::STATE_STAGE_MOVE:
-      return std::make_shared<st::state_stage_move>();
-    default:
-      return nullptr;
-  }
+  return make_numbered<ia::state_idle, st::state_battle, st::state_make_monster, ia::state_bridge, st::state_result,
+                       st::state_stage_clear, st::state_stage_clear_move, st::state_stage_fail,
+                       st::state_stage_fail_move, st::state_intro_run, st::state_stage_move>(in_type);
 }
 
 }  // namespace vesk::stages::dungeon_infinity_tower

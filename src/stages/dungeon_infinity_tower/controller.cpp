@@ -62,15 +62,7 @@ void controller::on_next_stage() {
   if (auto* b = stage() ? stage()->brain_abstract() : nullptr) (void)b->set_make_monster_state();
 }
 
-void controller::set_visible_ui(bool in_visible, bool in_during_game) {
-  auto* s = stage();
-  const auto& ui = s ? s->ui_scene_abstract() : nullptr;
-  if (!ui) return;
-  if (in_during_game)
-    ui->set_visible_sprite(in_visible);
-  else
-    ui->set_visible_ui(in_visible);
-}
+void controller::set_visible_ui(bool in_visible, bool in_during_game) { show_ui_scene(in_visible, in_during_game); }
 
 bool controller::check_make_reward(double in_x, double in_y) {
   auto* reward = dynamic_cast<util::util_reward*>(util_reward());
@@ -78,16 +70,12 @@ bool controller::check_make_reward(double in_x, double in_y) {
 }
 
 bool controller::set_clear() {
-  auto* b = stage() ? stage()->brain_abstract() : nullptr;
-  if (!b || b->current_state_type() != en::STATE_BATTLE) return false;
-  auto battle = std::dynamic_pointer_cast<state::state_battle>(b->current_state());
+  auto battle = std::dynamic_pointer_cast<state::state_battle>(current_state_of_type(en::STATE_BATTLE));
   return battle && battle->set_clear(stage());
 }
 
 bool controller::set_fail() {
-  auto* b = stage() ? stage()->brain_abstract() : nullptr;
-  if (!b || b->current_state_type() != en::STATE_BATTLE) return false;
-  auto battle = std::dynamic_pointer_cast<state::state_battle>(b->current_state());
+  auto battle = std::dynamic_pointer_cast<state::state_battle>(current_state_of_type(en::STATE_BATTLE));
   return battle && battle->set_fail(stage());
 }
 

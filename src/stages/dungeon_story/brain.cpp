@@ -41,14 +41,9 @@ bool brain::set_tuto_reset_formation_state(int in_next_state) {
   return change_state(dungeon_story_enum::STATE_TUTO_RESET_FORMATION);
 }
 
-dungeon_story::game_data* brain::run_data() const {
-  return dynamic_cast<dungeon_story::game_data*>(brain_abstract::game_data());
-}
+dungeon_story::game_data* brain::run_data() const { return run_data_as<dungeon_story::game_data>(); }
 
-bool brain::init_game_data() {
-  set_game_data(std::make_shared<dungeon_story::game_data>());
-  return true;
-}
+bool brain::init_game_data() { return make_game_data<dungeon_story::game_data>(); }
 
 brain::state_ptr brain::make_state(int in_type) {
   namespace ia = ingame_abstract::state;

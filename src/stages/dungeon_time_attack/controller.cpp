@@ -59,20 +59,10 @@ bool controller::on_time_add() {
   return b->set_battle_state();
 }
 
-void controller::set_visible_ui(bool in_visible, bool in_during_game) {
-  auto* s = stage();
-  const auto& ui = s ? s->ui_scene_abstract() : nullptr;
-  if (!ui) return;
-  if (in_during_game)
-    ui->set_visible_sprite(in_visible);
-  else
-    ui->set_visible_ui(in_visible);
-}
+void controller::set_visible_ui(bool in_visible, bool in_during_game) { show_ui_scene(in_visible, in_during_game); }
 
 bool controller::set_clear() {
-  auto* b = stage() ? stage()->brain_abstract() : nullptr;
-  if (!b || b->current_state_type() != en::STATE_BATTLE) return false;
-  auto battle = std::dynamic_pointer_cast<state::state_battle>(b->current_state());
+  auto battle = std::dynamic_pointer_cast<state::state_battle>(current_state_of_type(en::STATE_BATTLE));
   return battle && battle->set_clear(stage());
 }
 

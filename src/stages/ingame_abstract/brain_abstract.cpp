@@ -54,6 +54,10 @@ bool brain_abstract::update_state_machine(double in_elapsed) {
   return helper->update(in_elapsed);
 }
 
+std::shared_ptr<ingame_abstract::state::state_bridge> brain_abstract::bridge_at(int in_type) const {
+  return std::dynamic_pointer_cast<ingame_abstract::state::state_bridge>(get_state(in_type));
+}
+
 bool brain_abstract::set_bridge_state(int in_next_type, double in_duration) {
   if (in_next_type < 0) return false;
   auto bridge = get_bridge_state();

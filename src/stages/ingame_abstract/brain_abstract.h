@@ -5,6 +5,7 @@
 // requests (start, battle, idle, make monsters, bridge) onto its state numbers.
 // Made with the stage's contents, cleared when the stage is disposed.
 #include <memory>
+#include <type_traits>
 
 #include "common_lib/state/state.h"
 #include "platform/core/event_dispatcher.h"
@@ -76,10 +77,42 @@ class brain_abstract : public platform::event_dispatcher {
   virtual bool init_state() { return false; }
   virtual state_ptr make_state(int /*in_type*/) { return nullptr; }
   bool register_states(int in_count);
+  // The state of number in_type from a list of the kind's state classes in number order
+  // (the first is number 0; void where the number has no state); null for a number past
+  // the list.
+  template <class... States>
+  static state_ptr make_numbered(int in_type) {
+    state_ptr made;
+    int number = 0;
+    ((number++ == in_type ? (void)(made = make_one<States>()) : (void)0), ...);
+    return made;
+  }
   void set_game_data(std::shared_ptr<game_data_abstract> in_data) { game_data_ = std::move(in_data); }
+  // The kind's run data, made new, and read back as the kind's class (null when the run
+  // data is of another class).
+  template <class Data>
+  bool make_game_data() {
+    set_game_data(std::make_shared<Data>());
+    return true;
+  }
+  template <class Data>
+  Data* run_data_as() const {
+    return dynamic_cast<Data*>(game_data_.get());
+  }
+  // The framework's bridge registered under number in_type (null when it is another
+  // state or none).
+  std::shared_ptr<ingame_abstract::state::state_bridge> bridge_at(int in_type) const;
   common_lib::state::state_helper* state_helper() const { return state_helper_.get(); }
 
  private:
+  template <class S>
+  static state_ptr make_one() {
+    if constexpr (std::is_void_v<S>)
+      return nullptr;
+    else
+      return std::make_shared<S>();
+  }
+
   std::shared_ptr<common_lib::state::state_helper> state_helper_;
   std::shared_ptr<game_data_abstract> game_data_;
   bool did_construct_ = false;

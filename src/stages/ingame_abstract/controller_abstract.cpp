@@ -58,6 +58,7 @@
 #include "stages/ingame_abstract/listener/outcome_listener.h"
 #include "stages/ingame_abstract/listener/reward_listener.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "stages/ingame_abstract/util/asset_loader.h"
 #include "stages/ingame_abstract/util/util_bg_manager_abstract.h"
@@ -133,6 +134,22 @@ void controller_abstract::init() {
 
 void controller_abstract::keep_listener(platform::listener_handle in_handle) {
   listeners_.push_back(std::move(in_handle));
+}
+
+void controller_abstract::show_ui_scene(bool in_visible, bool in_during_game) {
+  auto* s = stage();
+  const auto& ui = s ? s->ui_scene_abstract() : nullptr;
+  if (!ui) return;
+  if (in_during_game)
+    ui->set_visible_sprite(in_visible);
+  else
+    ui->set_visible_ui(in_visible);
+}
+
+std::shared_ptr<common_lib::state::state> controller_abstract::current_state_of_type(int in_type) const {
+  auto* b = stage() ? stage()->brain_abstract() : nullptr;
+  if (!b || b->current_state_type() != in_type) return nullptr;
+  return b->current_state();
 }
 
 bool controller_abstract::add_event() {

@@ -21,6 +21,9 @@
 #include "platform/core/event_dispatcher.h"
 #include "platform/core/owner_token.h"
 
+namespace vesk::common_lib::state {
+class state;
+}
 namespace vesk::logic::util {
 class timeout_obj;
 }
@@ -149,6 +152,12 @@ class controller_abstract {
   void set_util_bg_manager(std::shared_ptr<util::util_bg_manager_abstract> in_v) { util_bg_manager_ = std::move(in_v); }
   // Keeps a listener attached until remove_event (kinds add theirs here too).
   void keep_listener(platform::listener_handle in_handle);
+  // The ui scene's switch most kinds make set_visible_ui: during a game only its
+  // sprites, else its whole ui; nothing without the scene.
+  void show_ui_scene(bool in_visible, bool in_during_game);
+  // The brain's current state while it is number in_type; null otherwise, and without
+  // a stage or brain.
+  std::shared_ptr<common_lib::state::state> current_state_of_type(int in_type) const;
 
   // Handlers of this file.
   virtual void onTouchBack();

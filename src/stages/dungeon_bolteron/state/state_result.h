@@ -3,11 +3,11 @@
 // reward of type 24, index 1), stores the next level (51 at most) and
 // saves the dungeon records, calms the party, then goes on to the next level through
 // "event_next_stage", or after level 50 leaves for the world, where the return opens.
-#include "common_lib/state/state.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 
 namespace vesk::stages::dungeon_bolteron::state {
 
-class state_result : public common_lib::state::state {
+class state_result : public ingame_abstract::state::quiet_state {
  public:
   static constexpr int REWARD_TYPE_SOUL_STONE = 24;
   static constexpr int SOUL_STONE_RESERVED = 1;
@@ -16,8 +16,6 @@ class state_result : public common_lib::state::state {
   void enter(common_lib::state::state_owner* in_owner) override;
   // From 2 s of battle time on, once: the next level or the world.
   void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner*) override {}
-  void dispose() override {}
 
   // The level stored after clearing in_level: one on, never above 51.
   static int next_level_of(int in_level);

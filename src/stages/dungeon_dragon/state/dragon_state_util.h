@@ -3,6 +3,7 @@
 // hunt level.
 #include "common_lib/state/state.h"
 #include "stages/dungeon_dragon/stage_dungeon_dragon.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 
 namespace vesk::stages::dungeon_dragon::state {
 
@@ -14,12 +15,6 @@ inline stage_dungeon_dragon* dragon_stage_of(common_lib::state::state_owner* in_
 int dragon_stage_lv();
 
 // A state that does nothing unless it says so.
-class dragon_state : public common_lib::state::state {
- public:
-  void enter(common_lib::state::state_owner*) override {}
-  void execute(common_lib::state::state_owner*, double) override {}
-  void exit(common_lib::state::state_owner*) override {}
-  void dispose() override {}
-};
+using dragon_state = ingame_abstract::state::quiet_state;
 
 }  // namespace vesk::stages::dungeon_dragon::state

@@ -21,25 +21,9 @@
 #include "obj/reward/logic/reward_manager.h"
 #include "stages/dungeon_dragon/dungeon_dragon_enum.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 
 namespace vesk::stages::dungeon_dragon::state {
-
-namespace {
-
-nlohmann::json dragon_rewards_json(const ingame_abstract::game_data_abstract& in_data) {
-  using obj::reward::logic::reward_data;
-  nlohmann::json out = nlohmann::json::array();
-  for (const auto& r : in_data.gain_reward_vec()) {
-    if (!r) continue;
-    out.push_back({{reward_data::KEY_TYPE, r->type()},
-                   {reward_data::KEY_INDEX, r->index()},
-                   {reward_data::KEY_VALUE, r->value()},
-                   {reward_data::KEY_RATIO, r->ratio()}});
-  }
-  return out;
-}
-
-}  // namespace
 
 state_clear::state_clear() : timeout_obj_(std::make_unique<logic::util::timeout_obj>()) {}
 state_clear::~state_clear() = default;
@@ -94,8 +78,8 @@ void state_clear::enter(common_lib::state::state_owner* in_owner) {
   // A full ring-pet inventory refuses the take: the popup says so instead of listing the
   // ring pet as won, and nothing is taken.
   const bool refused = ::vesk::contents::equipment::api::ring_pet_rewards().check_inventory_max(false);
-  contents::dungeon::logic::dungeon_manager::getInstance().show_dungeon_dragon_result(dragon_rewards_json(*data), true,
-                                                                                      refused);
+  contents::dungeon::logic::dungeon_manager::getInstance().show_dungeon_dragon_result(
+      ingame_abstract::state::gained_rewards_json(*data), true, refused);
   if (refused) return;
   // The state's timeout dies with the brain, which the stage disposes first.
   timeout_obj_->set_timeout([stage] { (void)take_reward(*stage); }, TAKE_DELAY_MS);

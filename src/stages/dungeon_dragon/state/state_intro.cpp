@@ -18,6 +18,7 @@
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 #include "tutorial/tutorial_enum.h"
 
 namespace vesk::stages::dungeon_dragon::state {
@@ -27,55 +28,16 @@ int dragon_stage_lv() {
       dungeon_dragon_enum::DUNGEON_ID);
 }
 
-namespace {
-
-// The heroine at 0.74 of the screen width on the ground line; every other living unit in
-// a row of its band (sky or ground) that starts at her x, each one its width + 50 further
-// left than the previous one of its row.
-void place_dragon_party(stage_dungeon_dragon& in_stage) {
-  auto& etc = logic::game::game_etc_manager::getInstance();
-  (void)obj::team::util::util_my_team::getInstance().refresh_pos(true);
-  auto hero = in_stage.hero();
-  const double start_x = logic::enums::WIDTH * state_intro::HERO_POS_X_RATIO;
-  if (hero) {
-    hero->set_x(static_cast<float>(start_x));
-    hero->set_y(static_cast<float>(etc.ground_pos_y_mid()));
-  }
-  auto cs = in_stage.character_scene();
-  if (!cs || !cs->my_team()) return;
-  constexpr int POS_TYPE_SKY = 1;
-  double sky_x = start_x, ground_x = start_x;
-  for (const auto& u : cs->my_team()->unit_items_alive()) {
-    if (!u || u == hero) continue;
-    const bool sky = u->pos_type() == POS_TYPE_SKY;
-    double& row_x = sky ? sky_x : ground_x;
-    row_x -= u->width() + state_intro::UNIT_GAP;
-    u->set_x(static_cast<float>(row_x));
-    u->set_y(static_cast<float>(sky ? etc.sky_pos_y_mid() : etc.ground_pos_y_mid()));
-  }
-}
-
-}  // namespace
-
 void state_intro::enter(common_lib::state::state_owner* in_owner) {
   auto* stage = dragon_stage_of(in_owner);
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
   const int lv = dragon_stage_lv();
-  auto& rules = contents::dungeon::logic::dungeon_manager::getInstance();
-  // A replay pays its entry here; the screen that started it has tested the fee.
-  if (lv > 1) (void)rules.use_admission_fee(true);
-  place_dragon_party(*stage);
-  if (auto* hud = stage->hud_btm()) {
-    hud->set_profile_text(rules.str_dungeon_story_name_for_ui(dungeon_dragon_enum::DUNGEON_ID));
-    hud->set_profile_text_btm("");
-  }
-  if (!logic::services::tutorial().is_playing(tutorial::tutorial_enum::TYPE_INTRO) && lv == 1)
-    contents::dungeon::logic::dungeon_story_cooltime::dungeon_story_cooltime_info_manager::getInstance().add_item(
-        dungeon_dragon_enum::DUNGEON_ID);
-  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_PLAY_BGM);
-  if (auto* c = stage->controller()) c->set_visible_ui(true, false);
-  logic::battle::battle_manager::getInstance().set_is_battle_both_side(true);
+  ingame_abstract::state::begin_story_dungeon_intro(*stage, lv, dungeon_dragon_enum::DUNGEON_ID,
+                                                    logic::enums::WIDTH * HERO_POS_X_RATIO, UNIT_GAP);
+  if (auto* hud = stage->hud_btm()) hud->set_profile_text_btm("");
+  ingame_abstract::state::finish_story_dungeon_intro(*stage, lv, dungeon_dragon_enum::DUNGEON_ID,
+                                                     tutorial::tutorial_enum::TYPE_INTRO);
   b->change_state(dungeon_dragon_enum::STATE_MAKE_MONSTER);
 }
 

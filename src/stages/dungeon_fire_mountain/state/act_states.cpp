@@ -6,7 +6,6 @@
 #include "obj/unit/unit_enum.h"
 #include "stages/dungeon_fire_mountain/stage_dungeon_fire_mountain.h"
 #include "stages/ingame_abstract/brain_abstract.h"
-#include "stages/ingame_abstract/game_ui/boss_stage.h"
 
 namespace vesk::stages::dungeon_fire_mountain::state {
 
@@ -15,8 +14,7 @@ constexpr int FM_BUBBLE_TYPE_SURPRISE = 2;
 }  // namespace
 
 void state_boss_ready::enter(state_owner*) {
-  time_ = 0;
-  step_ = 0;
+  start_pause();
   logic::game::game_etc_manager::getInstance().bubble_show(FM_BUBBLE_TYPE_SURPRISE, obj::unit::unit_enum::TEAM_MY, -1,
                                                            -1);
   logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_PLAY_BGM);
@@ -25,20 +23,7 @@ void state_boss_ready::enter(state_owner*) {
 void state_boss_ready::execute(state_owner* in_owner, double in_elapsed) {
   auto* stage = dynamic_cast<stage_dungeon_fire_mountain*>(in_owner);
   auto* b = stage ? stage->brain_abstract() : nullptr;
-  if (!b) return;
-  time_ += in_elapsed;
-  if (step_ == 0) {
-    if (time_ < STEP1_DURATION) return;
-    time_ = 0;
-    step_ = 1;
-    if (auto* word = stage->boss_stage()) word->show();
-  } else if (step_ == 1) {
-    if (time_ < STEP2_DURATION) return;
-    time_ = 0;
-    step_ = 2;
-  } else {
-    b->set_battle_state();
-  }
+  if (b && is_pause_over(*stage, in_elapsed)) b->set_battle_state();
 }
 
 }  // namespace vesk::stages::dungeon_fire_mountain::state

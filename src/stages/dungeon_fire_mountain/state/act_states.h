@@ -21,17 +21,10 @@ using ingame_abstract::act_dungeon::state::state_stage_fail;
 
 // The boss pause: the party's surprise bubble and the boss music, after 1.5 s the boss
 // word, after 2 s more the battle.
-class state_boss_ready : public act_state {
+class state_boss_ready : public ingame_abstract::state::boss_pause_state {
  public:
-  static constexpr double STEP1_DURATION = 1.5;
-  static constexpr double STEP2_DURATION = 2;
-
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-
- private:
-  double time_ = 0;
-  int step_ = -1;
 };
 
 }  // namespace vesk::stages::dungeon_fire_mountain::state

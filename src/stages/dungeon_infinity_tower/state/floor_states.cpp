@@ -60,6 +60,7 @@ using en = dungeon_infinity_tower_enum;
 using popup_enums = common_lib::popup::popup_enums;
 using ui::popup::gpu::popup_manager;
 namespace ns = ingame_abstract::dungeon_normal::state;
+namespace ia = ingame_abstract::state;
 
 stage_dungeon_infinity_tower* stage_of(state_owner* in_owner) {
   return dynamic_cast<stage_dungeon_infinity_tower*>(in_owner);
@@ -103,9 +104,7 @@ void state_intro_run::enter(state_owner* in_owner) {
   if (!did_refresh_enemy_pos_)
     obj::team::util::util_enemy_team::getInstance().refresh_pos(true, en::home_pos() + ENEMY_OFFSET_X);
   if (auto* hud = stage->hud_btm()) {
-    auto& texts = logic::lang::lang_manager::getInstance();
-    hud->set_profile_text(logic::lang::lang_manager::fill(texts.get_text(logic::lang::lang_enum::DUNGEON_ING),
-                                                          {records().get_name(en::DUNGEON_ID)}));
+    ia::set_dungeon_profile_text(*hud, en::DUNGEON_ID);
     const int floor = stage->game_data_abstract() ? stage->game_data_abstract()->stage_level() : 0;
     hud->set_profile_text_btm(ui::popups::popups_util::thousands(floor) + "F");
   }
@@ -138,37 +137,15 @@ void state_intro_run::exit(state_owner* in_owner) {
 
 // --- battle --------------------------------------------------------------------------
 
+state_battle::state_battle()
+    : run_battle_state(&ia::owner_as<stage_dungeon_infinity_tower>, &ia::battle_frame_of<stage_dungeon_infinity_tower>,
+                       en::STATE_STAGE_FAIL) {}
+
 void state_battle::enter(state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
   if (!stage || !stage->game_data_abstract()) return;
   check_game_end_.reset();
-  auto& bm = logic::battle::battle_manager::getInstance();
-  if (auto cs = stage->character_scene(); cs && cs->my_team() && cs->enemy_team()) {
-    bm.set_is_battle_enabled(true);
-    cs->my_team()->battle_start();
-    cs->enemy_team()->battle_start();
-  }
-  if (auto* skill = stage->skill()) skill->refresh(true);
-  refresh_speed();
-}
-
-void state_battle::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = stage_of(in_owner);
-  auto* data = stage ? stage->game_data_abstract() : nullptr;
-  auto* c = stage ? stage->controller() : nullptr;
-  if (!data || !c) return;
-  stage->update_game(in_elapsed, true);
-  if (!check_game_end_.update(hub().elapsed_time(), data->is_game_end_ing())) return;
-  if (c->is_failed(false))
-    set_fail(stage);
-  else if (c->is_clear(false))
-    set_clear(stage);
-}
-
-void state_battle::exit(state_owner* in_owner) {
-  logic::battle::battle_manager::getInstance().set_is_battle_enabled(false);
-  if (auto* stage = stage_of(in_owner); stage && stage->game_data_abstract())
-    stage->game_data_abstract()->set_is_game_end_ing(false);
+  ia::start_battle(*stage);
   refresh_speed();
 }
 
@@ -177,9 +154,7 @@ bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!data || !b) return false;
-  obj::team::util::util_my_team::getInstance().set_move_state();
-  if (auto cs = stage->character_scene(); cs && cs->bullet_list()) cs->bullet_list()->reset();
-  data->set_act(data->act() + 1);
+  ia::advance_act(*stage, *data);
   data->set_is_battle_clear(true);
   if (!data->is_stage_clear()) return b->set_bridge_state(en::STATE_MAKE_MONSTER, CLEAR_BRIDGE_S);
   if (auto cs = stage->character_scene(); cs && cs->enemy_team()) cs->enemy_team()->hide_all();
@@ -188,11 +163,6 @@ bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
     ui->result_clear()->show(CLEAR_WORD_FADE_S);
   }
   return b->set_bridge_state(en::STATE_STAGE_CLEAR, CLEAR_BRIDGE_S);
-}
-
-bool state_battle::set_fail(ingame_abstract::stage_ingame_abstract* in_stage) {
-  auto* b = in_stage ? in_stage->brain_abstract() : nullptr;
-  return b && b->change_state(en::STATE_STAGE_FAIL);
 }
 
 // --- making a floor's enemies ------------------------------------------------------------
@@ -257,13 +227,7 @@ void state_make_monster::enter(state_owner* in_owner) {
 void state_make_monster::execute(state_owner* in_owner, double /*in_elapsed*/) {
   auto* stage = stage_of(in_owner);
   if (!stage || !stage->game_data_abstract()) return;
-  time_ += hub().elapsed_time();
-  if (time_ <= REBUILD_AFTER_S) return;
-  time_ = 0;
-  if (auto cs = stage->character_scene(); cs && cs->enemy_team()) {
-    cs->enemy_team()->clear_items();
-    cs->enemy_team()->reset_reserve_data();
-  }
+  if (!ia::is_wave_rebuild_due(*stage, time_, REBUILD_AFTER_S)) return;
   if (!make_monster(stage, false, stage->game_data_abstract()->stage_level()))
     platform::trace(stage->tag(), MAKE_ERROR);
 }
@@ -294,13 +258,7 @@ void state_stage_clear::enter(state_owner* in_owner) {
 }
 
 void state_stage_clear_move::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = stage_of(in_owner);
-  auto* b = stage ? stage->brain_abstract() : nullptr;
-  if (!b) return;
-  stage->update_bg(in_elapsed);
-  stage->update_bg_effect(in_elapsed);
-  if (ns::move_my_side_off(en::RUN_VEL * in_elapsed, logic::enums::WIDTH + OFF_SCREEN_MARGIN)) return;
-  b->change_state(en::STATE_RESULT);
+  ia::walk_off_after_clear(stage_of(in_owner), in_elapsed, en::RUN_VEL, OFF_SCREEN_MARGIN, en::STATE_RESULT);
 }
 
 void state_stage_clear_move::exit(state_owner* in_owner) {
@@ -316,24 +274,13 @@ void state_result::enter(state_owner* in_owner) {
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->reset_buff_all();
   refresh_speed();
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
-  nlohmann::json rewards = nlohmann::json::array();
-  for (const auto& r : data->gain_reward_vec()) {
-    if (!r) continue;
-    rewards.push_back({{obj::reward::logic::reward_data::KEY_TYPE, r->type()},
-                       {obj::reward::logic::reward_data::KEY_INDEX, r->index()},
-                       {obj::reward::logic::reward_data::KEY_VALUE, r->value()},
-                       {obj::reward::logic::reward_data::KEY_RATIO, r->ratio()}});
-  }
-  const nlohmann::json arg{{"reward", rewards}, {"stage_lv", data->stage_level() - 1}};
+  const nlohmann::json arg{{"reward", ia::gained_rewards_json(*data)}, {"stage_lv", data->stage_level() - 1}};
   if (!popup_manager::getInstance().show(popup_enums::POPUP_INFINITY_TOWER_RESULT, arg))
     (void)logic::game::game_etc_manager::getInstance().exit_ingame();
 }
 
 void state_result::execute(state_owner* in_owner, double in_elapsed) {
-  if (auto* stage = stage_of(in_owner)) {
-    stage->update_bg(in_elapsed);
-    stage->update_bg_effect(in_elapsed);
-  }
+  if (auto* stage = stage_of(in_owner)) ia::update_scenery(*stage, in_elapsed);
 }
 
 // --- climb -----------------------------------------------------------------------------
@@ -379,18 +326,10 @@ void state_stage_fail::enter(state_owner* in_owner) {
   auto* b = stage ? stage->brain_abstract() : nullptr;
   auto* c = stage ? stage->controller() : nullptr;
   if (!b || !c) return;
-  stage->set_touchable(false);
-  auto cs = stage->character_scene();
-  if (cs && cs->bullet_list()) cs->bullet_list()->reset();
-  c->reset_skill_obj();
-  c->set_visible_ui(false, false);
-  if (cs && cs->enemy_team()) cs->enemy_team()->hide_all();
-  if (cs && cs->my_team()) cs->my_team()->set_dir(obj::unit::unit_enum::DIR_LEFT);
+  ia::freeze_lost_run(*stage, *c);
   c->save_basic_info();
   if (auto* ui = stage->ui_scene(); ui && ui->result_fail()) ui->result_fail()->show(FAIL_WORD_FADE_S);
-  logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
-  refresh_speed();
-  popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+  ia::darken_lost_run();
   b->set_bridge_state(en::STATE_STAGE_FAIL_MOVE, BRIDGE_S);
 }
 
@@ -407,8 +346,7 @@ void state_stage_fail_move::execute(state_owner* in_owner, double in_elapsed) {
   auto* stage = stage_of(in_owner);
   if (!stage) return;
   time_ += in_elapsed;
-  stage->update_bg(in_elapsed);
-  stage->update_bg_effect(in_elapsed);
+  ia::update_scenery(*stage, in_elapsed);
   if (did_show_popup_) {
     // The popup went without a choice (the back key): that is leaving for the world. A
     // button makes its choice as it starts the popup's fade, before any frame; a popup

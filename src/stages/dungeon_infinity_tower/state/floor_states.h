@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "common_lib/state/state.h"
-#include "stages/ingame_abstract/util/util_check_game_end.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 #include "stages/ingame_abstract/util/util_make_monster.h"
 
 namespace vesk::stages::ingame_abstract {
@@ -19,8 +19,9 @@ class stage_ingame_abstract;
 namespace vesk::stages::dungeon_infinity_tower::state {
 
 using common_lib::state::state_owner;
+using ingame_abstract::state::quiet_state;
 
-class state_intro_run : public common_lib::state::state {
+class state_intro_run : public quiet_state {
  public:
   static constexpr double SHOW_WORD_TIME = 0.1;
   static constexpr double WORD_FADE_S = 1;
@@ -31,7 +32,6 @@ class state_intro_run : public common_lib::state::state {
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
-  void dispose() override {}
   // Set by the climb, which has placed the enemies already.
   void set_did_refresh_enemy_pos(bool in_v) { did_refresh_enemy_pos_ = in_v; }
   bool did_show_word() const { return did_show_word_; }
@@ -45,23 +45,14 @@ class state_intro_run : public common_lib::state::state {
   bool did_refresh_enemy_pos_ = false;
 };
 
-class state_battle : public common_lib::state::state {
+class state_battle : public ingame_abstract::state::run_battle_state {
  public:
-  static constexpr double CLEAR_BRIDGE_S = 1;
-  static constexpr double CLEAR_WORD_FADE_S = 1;
-
+  state_battle();
   void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-  void dispose() override {}
-  bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage);
-  bool set_fail(ingame_abstract::stage_ingame_abstract* in_stage);
-
- private:
-  ingame_abstract::util::util_check_game_end check_game_end_;
+  bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage) override;
 };
 
-class state_make_monster : public common_lib::state::state {
+class state_make_monster : public quiet_state {
  public:
   // Real seconds after which a floor whose enemies never arrived is made again.
   static constexpr double REBUILD_AFTER_S = 30;
@@ -69,8 +60,6 @@ class state_make_monster : public common_lib::state::state {
 
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner*) override {}
-  void dispose() override {}
   // Reserves floor in_floor's enemies and has them made (through the asset loader when
   // asked); false when nothing could be reserved.
   bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader, int in_floor);
@@ -80,65 +69,53 @@ class state_make_monster : public common_lib::state::state {
   double time_ = 0;
 };
 
-class state_stage_clear : public common_lib::state::state {
+class state_stage_clear : public quiet_state {
  public:
   static constexpr double BRIDGE_S = 0.5;
 
   void enter(state_owner* in_owner) override;
-  void execute(state_owner*, double) override {}
-  void exit(state_owner*) override {}
-  void dispose() override {}
 };
 
-class state_stage_clear_move : public common_lib::state::state {
+class state_stage_clear_move : public quiet_state {
  public:
   static constexpr double OFF_SCREEN_MARGIN = 50;
 
-  void enter(state_owner*) override {}
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
-  void dispose() override {}
 };
 
-class state_result : public common_lib::state::state {
+class state_result : public quiet_state {
  public:
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner*) override {}
-  void dispose() override {}
 };
 
-class state_stage_move : public common_lib::state::state {
+class state_stage_move : public quiet_state {
  public:
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
-  void dispose() override {}
   double distance() const { return distance_; }
 
  private:
   double distance_ = 0;
 };
 
-class state_stage_fail : public common_lib::state::state {
+class state_stage_fail : public quiet_state {
  public:
   static constexpr double FAIL_WORD_FADE_S = 0.7;
   static constexpr double BRIDGE_S = 0.5;
 
   void enter(state_owner* in_owner) override;
-  void execute(state_owner*, double) override {}
-  void exit(state_owner*) override {}
-  void dispose() override {}
 };
 
-class state_stage_fail_move : public common_lib::state::state {
+class state_stage_fail_move : public quiet_state {
  public:
   static constexpr double OFF_SCREEN_X = -50;
 
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
-  void dispose() override {}
   bool did_show_popup() const { return did_show_popup_; }
 
  private:

@@ -17,4 +17,8 @@ using ingame_abstract::dungeon_normal::state::move_my_side_off;
 // ends.
 void enter_tuto(ingame_abstract::stage_ingame_abstract& in_stage, int in_next_state);
 
+// Before a battle: when the controller has a tutorial due there, the brain parks in the
+// tutorial state with the battle next; true then.
+bool start_tuto_before_battle_of(ingame_abstract::stage_ingame_abstract& in_stage);
+
 }  // namespace vesk::stages::dungeon_story::state

@@ -47,6 +47,7 @@ namespace {
 
 using en = dungeon_time_attack_enum;
 namespace ns = ingame_abstract::dungeon_normal::state;
+namespace ia = ingame_abstract::state;
 namespace ta = contents::dungeon::logic::dungeon_time_attack;
 using obj::unit::unit_enum;
 
@@ -137,11 +138,9 @@ void state_intro_run::enter(state_owner* in_owner) {
   (void)mine.refresh_start_pos_except_hero(true, mine.start_pos_x());
   leader_ = find_leader();
   if (auto* hud = stage->ui_scene() ? stage->ui_scene()->hud_btm_time_attack() : nullptr) {
+    ia::set_dungeon_profile_text(*hud, en::DUNGEON_ID);
     auto& texts = logic::lang::lang_manager::getInstance();
     using logic::lang::lang_enum;
-    (void)hud->set_profile_text(logic::lang::lang_manager::fill(
-        texts.get_text(lang_enum::DUNGEON_ING),
-        {contents::dungeon::logic::dungeon_info_manager::getInstance().get_name(en::DUNGEON_ID)}));
     const std::string week =
         std::to_string(ta::dungeon_time_attack_info_manager::getInstance().record_this_week()) + "m";
     (void)hud->set_profile_text_btm(logic::lang::lang_manager::fill(
@@ -164,8 +163,7 @@ void state_intro_run::execute(state_owner* in_owner, double in_elapsed) {
     did_show_game_start_ui_ = true;
     if (auto* ui = stage->ui_scene(); ui && ui->game_start()) (void)ui->game_start()->show(GAME_START_FADE_S);
   }
-  (void)stage->update_bg(in_elapsed);
-  (void)stage->update_bg_effect(in_elapsed);
+  ia::update_scenery(*stage, in_elapsed);
   const auto leader = leader_.lock();
   // Without a pet there is no leader; the entry refuses an empty party, so this only
   // guards against a party emptied meanwhile.
@@ -189,19 +187,14 @@ void state_run::enter(state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
   if (!stage || !stage->controller()) return;
   time_ = 0;
-  (void)ns::remove_not_enable_move_items(*stage);
-  (void)stage->controller()->gain_all_reward();
+  ia::clear_field_for_walk(*stage);
 }
 
 void state_run::execute(state_owner* in_owner, double in_elapsed) {
   auto* stage = stage_of(in_owner);
   auto* b = stage ? stage->brain() : nullptr;
   if (!b || !stage->controller()) return;
-  const double d = -en::RUN_VEL * in_elapsed;
-  (void)stage->controller()->move_land(d);
-  if (const auto& rewards = stage->reward_list()) (void)rewards->move(d);
-  (void)stage->update_ui_scene(in_elapsed, false);
-  (void)stage->update_bg(in_elapsed);
+  ia::walk_on_frame(*stage, -en::RUN_VEL * in_elapsed, in_elapsed);
   time_ += in_elapsed;
   if (time_ >= DURATION) b->change_state(en::STATE_MAKE_MONSTER);
 }
@@ -240,16 +233,9 @@ void state_make_monster::execute(state_owner* in_owner, double in_elapsed) {
   if (!stage || !stage->controller()) return;
   if (is_move_land_) {
     (void)stage->controller()->move_land(-speed_ * in_elapsed);
-    (void)stage->update_bg(in_elapsed);
-    (void)stage->update_bg_effect(in_elapsed);
+    ia::update_scenery(*stage, in_elapsed);
   }
-  time_ += hub().elapsed_time();
-  if (time_ <= DURATION) return;
-  time_ = 0;
-  if (auto cs = stage->character_scene(); cs && cs->enemy_team()) {
-    (void)cs->enemy_team()->clear_items();
-    (void)cs->enemy_team()->reset_reserve_data();
-  }
+  if (!ia::is_wave_rebuild_due(*stage, time_, DURATION)) return;
   if (!make_monster(stage, false)) platform::trace(stage->tag(), MAKE_ERROR);
 }
 
@@ -257,10 +243,7 @@ void state_make_monster::execute(state_owner* in_owner, double in_elapsed) {
 
 void state_monster_appear::enter(state_owner* in_owner) {
   if (!stage_of(in_owner)) return;
-  auto& enemy = obj::team::util::util_enemy_team::getInstance();
-  duration_ = std::abs(enemy.start_pos_x() - enemy.home_pos_x()) / (en::RUN_VEL * VEL_OFFSET);
-  (void)ns::send_my_side_home(duration_);
-  (void)enemy.refresh_pos_when_appear_state(enemy.start_pos_x());
+  duration_ = ia::start_wave_approach(en::RUN_VEL * VEL_OFFSET);
   logic::battle::battle_manager::getInstance().sort_character_all(-1);
 }
 
@@ -308,17 +291,10 @@ void state_monster_appear_move::execute(state_owner* in_owner, double in_elapsed
   if (const auto& rewards = stage->reward_list()) (void)rewards->move(d);
   (void)stage->controller()->move_land(d);
   if (cs && cs->my_team()) (void)cs->my_team()->move_home(in_elapsed, false, true, false);
-  (void)stage->update_bg(in_elapsed);
-  (void)stage->update_bg_effect(in_elapsed);
+  ia::update_scenery(*stage, in_elapsed);
 }
 
-void state_monster_appear_move::exit(state_owner* in_owner) {
-  auto* stage = stage_of(in_owner);
-  auto cs = stage ? stage->character_scene() : nullptr;
-  if (!cs || !cs->enemy_team()) return;
-  (void)cs->enemy_team()->set_idle();
-  if (auto boss = cs->enemy_team()->get_boss()) boss->set_home_pos(boss->x(), boss->y(), true);
-}
+void state_monster_appear_move::exit(state_owner* in_owner) { ia::settle_wave(stage_of(in_owner)); }
 
 // --- battle --------------------------------------------------------------------------
 
@@ -361,20 +337,14 @@ bool state_battle::check_clear(ingame_abstract::stage_ingame_abstract* in_stage)
   return c && c->is_clear(false) && set_clear(in_stage);
 }
 
-void state_battle::exit(state_owner* in_owner) {
-  logic::battle::battle_manager::getInstance().set_is_battle_enabled(false);
-  if (auto* stage = stage_of(in_owner); stage && stage->game_data()) stage->game_data()->set_is_game_end_ing(false);
-  refresh_speed();
-}
+void state_battle::exit(state_owner* in_owner) { ia::end_battle(stage_of(in_owner)); }
 
 bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
   auto* stage = dynamic_cast<stage_dungeon_time_attack*>(in_stage);
   auto* data = stage ? stage->game_data() : nullptr;
   auto* b = stage ? stage->brain() : nullptr;
   if (!data || !b) return false;
-  (void)obj::team::util::util_my_team::getInstance().set_move_state();
-  if (auto cs = stage->character_scene(); cs && cs->bullet_list()) cs->bullet_list()->reset();
-  data->set_act(data->act() + 1);
+  ia::advance_act(*stage, *data);
   data->set_is_battle_clear(true);
   (void)stage->update_distance();
   return b->set_bridge_state(en::STATE_MAKE_MONSTER, NEXT_ACT_BRIDGE_S);
@@ -406,10 +376,7 @@ void state_result::enter(state_owner* in_owner) {
 }
 
 void state_result::execute(state_owner* in_owner, double in_elapsed) {
-  if (auto* stage = stage_of(in_owner)) {
-    (void)stage->update_bg(in_elapsed);
-    (void)stage->update_bg_effect(in_elapsed);
-  }
+  if (auto* stage = stage_of(in_owner)) ia::update_scenery(*stage, in_elapsed);
 }
 
 }  // namespace vesk::stages::dungeon_time_attack::state

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common_lib/state/state.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 #include "stages/ingame_abstract/util/util_check_game_end.h"
 #include "stages/ingame_abstract/util/util_make_monster.h"
 
@@ -26,6 +27,7 @@ class stage_ingame_abstract;
 namespace vesk::stages::dungeon_time_attack::state {
 
 using common_lib::state::state_owner;
+using ingame_abstract::state::quiet_state;
 
 // One enemy of an act's wave.
 struct wave_entry {
@@ -42,7 +44,7 @@ std::vector<wave_entry> wave_of_act(int in_act);
 // The pets' damage, highest first (null units skipped).
 std::vector<obj::unit::util::unit_deal_data> make_deal_vec();
 
-class state_intro_run : public common_lib::state::state {
+class state_intro_run : public quiet_state {
  public:
   static constexpr double SHOW_GAME_START_UI_TIME = 0.5;
   static constexpr double MAX_STEP = 100;
@@ -51,7 +53,6 @@ class state_intro_run : public common_lib::state::state {
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
-  void dispose() override {}
   bool did_show_game_start_ui() const { return did_show_game_start_ui_; }
   double show_game_start_ui_time() const { return show_game_start_ui_time_; }
 
@@ -64,20 +65,19 @@ class state_intro_run : public common_lib::state::state {
   std::weak_ptr<obj::unit::unit> leader_;
 };
 
-class state_run : public common_lib::state::state {
+class state_run : public quiet_state {
  public:
   static constexpr double DURATION = 0.7;
 
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
-  void dispose() override {}
 
  private:
   double time_ = 0;
 };
 
-class state_make_monster : public common_lib::state::state {
+class state_make_monster : public quiet_state {
  public:
   // Real seconds after which a wave not yet in is built again without the loader.
   static constexpr double DURATION = 30;
@@ -85,8 +85,6 @@ class state_make_monster : public common_lib::state::state {
 
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner*) override {}
-  void dispose() override {}
   bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader);
 
  private:
@@ -96,50 +94,32 @@ class state_make_monster : public common_lib::state::state {
   bool is_move_land_ = false;
 };
 
-class state_monster_appear : public common_lib::state::state {
- public:
-  static constexpr double VEL_OFFSET = 0.7;
-
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner*) override {}
-  void dispose() override {}
-
- private:
-  double duration_ = 0;
-};
-
-class state_monster_appear_again : public common_lib::state::state {
+class state_monster_appear : public ingame_abstract::state::wave_appear_state {
  public:
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner*) override {}
-  void dispose() override {}
 };
 
-class state_monster_appear_move : public common_lib::state::state {
+class state_monster_appear_again : public quiet_state {
+ public:
+  void enter(state_owner* in_owner) override;
+  void execute(state_owner* in_owner, double in_elapsed) override;
+};
+
+class state_monster_appear_move : public ingame_abstract::state::wave_approach_state {
  public:
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
-  void dispose() override {}
-  void set_duration(double in_v) { duration_ = in_v; }
-  void set_vel(double in_v) { vel_ = in_v; }
-
- private:
-  double time_ = 0;
-  double duration_ = 0;
-  double vel_ = 0;
 };
 
-class state_battle : public common_lib::state::state {
+class state_battle : public quiet_state {
  public:
   static constexpr double NEXT_ACT_BRIDGE_S = 0.1;
 
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
-  void dispose() override {}
   // The act's last enemy is down: act + 1, the distance shown, the next wave after
   // 0.1 s. False without the stage or its run data.
   bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage);
@@ -150,12 +130,10 @@ class state_battle : public common_lib::state::state {
   ingame_abstract::util::util_check_game_end check_game_end_;
 };
 
-class state_result : public common_lib::state::state {
+class state_result : public quiet_state {
  public:
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner*) override {}
-  void dispose() override {}
 };
 
 }  // namespace vesk::stages::dungeon_time_attack::state

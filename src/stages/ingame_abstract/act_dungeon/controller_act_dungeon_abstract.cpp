@@ -43,13 +43,7 @@ void controller_act_dungeon_abstract::on_start(const platform::common_event& in_
 }
 
 void controller_act_dungeon_abstract::set_visible_ui(bool in_visible, bool in_during_game) {
-  auto* s = stage();
-  const auto& ui = s ? s->ui_scene_abstract() : nullptr;
-  if (!ui) return;
-  if (in_during_game)
-    ui->set_visible_sprite(in_visible);
-  else
-    ui->set_visible_ui(in_visible);
+  show_ui_scene(in_visible, in_during_game);
 }
 
 bool controller_act_dungeon_abstract::make_reward(int, int, double, double, double, int, double, bool, const std::any&,
@@ -60,16 +54,12 @@ bool controller_act_dungeon_abstract::make_reward(int, int, double, double, doub
 }
 
 bool controller_act_dungeon_abstract::set_clear() {
-  auto* b = stage() ? stage()->brain_abstract() : nullptr;
-  if (!b || b->current_state_type() != act_en::STATE_BATTLE) return false;
-  auto battle = std::dynamic_pointer_cast<state::state_battle>(b->current_state());
+  auto battle = std::dynamic_pointer_cast<state::state_battle>(current_state_of_type(act_en::STATE_BATTLE));
   return battle && battle->set_clear(stage());
 }
 
 bool controller_act_dungeon_abstract::set_fail() {
-  auto* b = stage() ? stage()->brain_abstract() : nullptr;
-  if (!b || b->current_state_type() != act_en::STATE_BATTLE) return false;
-  auto battle = std::dynamic_pointer_cast<state::state_battle>(b->current_state());
+  auto battle = std::dynamic_pointer_cast<state::state_battle>(current_state_of_type(act_en::STATE_BATTLE));
   return battle && battle->set_fail(stage());
 }
 

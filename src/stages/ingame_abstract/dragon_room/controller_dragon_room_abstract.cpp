@@ -38,13 +38,7 @@ void controller_dragon_room_abstract::onPlayBgm() {
 }
 
 void controller_dragon_room_abstract::set_visible_ui(bool in_visible, bool in_during_game) {
-  auto* s = stage();
-  const auto& ui = s ? s->ui_scene_abstract() : nullptr;
-  if (!ui) return;
-  if (in_during_game)
-    ui->set_visible_sprite(in_visible);
-  else
-    ui->set_visible_ui(in_visible);
+  show_ui_scene(in_visible, in_during_game);
 }
 
 bool controller_dragon_room_abstract::set_clear() {

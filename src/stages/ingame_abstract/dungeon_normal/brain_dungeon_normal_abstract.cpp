@@ -5,7 +5,7 @@
 namespace vesk::stages::ingame_abstract::dungeon_normal {
 
 std::shared_ptr<ingame_abstract::state::state_bridge> brain_dungeon_normal_abstract::get_bridge_state() const {
-  return std::dynamic_pointer_cast<ingame_abstract::state::state_bridge>(get_state(dungeon_normal_enum::STATE_BRIDGE));
+  return bridge_at(dungeon_normal_enum::STATE_BRIDGE);
 }
 
 }  // namespace vesk::stages::ingame_abstract::dungeon_normal

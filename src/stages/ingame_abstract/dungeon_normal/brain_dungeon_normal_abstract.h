@@ -4,7 +4,6 @@
 // of those numbers from the classes a dungeon names. Each dungeon's brain registers its
 // own states and run data.
 #include <memory>
-#include <type_traits>
 
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
@@ -38,50 +37,10 @@ class brain_dungeon_normal_abstract : public brain_abstract {
             class StageClearMove, class StageFail, class StageFailMove, class IntroRun, class MonsterAppearMove,
             class MonsterAppearAgain, class BossReady>
   static state_ptr make_normal_state(int in_type) {
-    using en = dungeon_normal_enum;
-    switch (in_type) {
-      case en::STATE_IDLE:
-        return std::make_shared<ingame_abstract::state::state_idle>();
-      case en::STATE_BATTLE:
-        return make<Battle>();
-      case en::STATE_MAKE_MONSTER:
-        return make<MakeMonster>();
-      case en::STATE_MONSTER_APPEAR:
-        return make<MonsterAppear>();
-      case en::STATE_BRIDGE:
-        return std::make_shared<ingame_abstract::state::state_bridge>();
-      case en::STATE_RUN:
-        return make<Run>();
-      case en::STATE_RESULT:
-        return make<Result>();
-      case en::STATE_STAGE_CLEAR:
-        return make<StageClear>();
-      case en::STATE_STAGE_CLEAR_MOVE:
-        return make<StageClearMove>();
-      case en::STATE_STAGE_FAIL:
-        return make<StageFail>();
-      case en::STATE_STAGE_FAIL_MOVE:
-        return make<StageFailMove>();
-      case en::STATE_INTRO_RUN:
-        return make<IntroRun>();
-      case en::STATE_MONSTER_APPEAR_MOVE:
-        return make<MonsterAppearMove>();
-      case en::STATE_MONSTER_APPEAR_AGAIN:
-        return make<MonsterAppearAgain>();
-      case en::STATE_BOSS_READY:
-        return make<BossReady>();
-      default:
-        return nullptr;
-    }
-  }
-
- private:
-  template <class S>
-  static state_ptr make() {
-    if constexpr (std::is_void_v<S>)
-      return nullptr;
-    else
-      return std::make_shared<S>();
+    namespace ia = ingame_abstract::state;
+    return make_numbered<ia::state_idle, Battle, MakeMonster, MonsterAppear, ia::state_bridge, Run, Result, StageClear,
+                         StageClearMove, StageFail, StageFailMove, IntroRun, MonsterAppearMove, MonsterAppearAgain,
+                         BossReady>(in_type);
   }
 };
 

@@ -10,6 +10,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "platform/core/event_dispatcher.h"
+#include "platform/display/anim/juggler.h"
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
 #include "stages/ingame_abstract/dungeon_normal/state/state_battle_abstract.h"
@@ -59,14 +60,19 @@ void controller_dungeon_normal_abstract::onStart() {
 }
 
 void controller_dungeon_normal_abstract::set_visible_ui(bool in_visible, bool in_during_game) {
+  show_ui_scene(in_visible, in_during_game);
+}
+
+void controller_dungeon_normal_abstract::show_ui_scene_stopping_fades(bool in_visible, bool in_during_game) {
   auto* s = stage();
   const auto& ui = s ? s->ui_scene_abstract() : nullptr;
-  if (!ui) return;
-  if (in_during_game) {
-    ui->set_visible_sprite(in_visible);
-  } else {
-    ui->set_visible_ui(in_visible);
+  if (!ui || !in_during_game) {
+    show_ui_scene(in_visible, in_during_game);
+    return;
   }
+  platform::juggler::real_time().remove_tweens(ui);
+  ui->set_visible(in_visible);
+  if (in_visible) ui->set_alpha(1);
 }
 
 bool controller_dungeon_normal_abstract::set_clear() {

@@ -34,6 +34,10 @@ class controller_dungeon_normal_abstract : public controller_abstract {
 
   void init_util_reward() override;
   void init_util_bg_manager() override;
+  // The switch of a kind whose ui scene fades as a whole: during a game the whole layer
+  // at once, any fade still running stopped first (it would undo the switch when it
+  // ends); otherwise as set_visible_ui.
+  void show_ui_scene_stopping_fades(bool in_visible, bool in_during_game);
   // Whether the current stage has come far enough for the review prompt.
   virtual bool is_review_due() const = 0;
 

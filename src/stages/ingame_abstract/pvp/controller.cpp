@@ -63,16 +63,14 @@ bool controller::process_after_all_reserved_unit_loaded() {
 }
 
 bool controller::set_clear() {
-  auto* b = stage() ? stage()->brain_abstract() : nullptr;
-  if (!b || b->current_state_type() != static_cast<int>(en::STATE_BATTLE)) return false;
-  auto battle = std::dynamic_pointer_cast<state::state_battle>(b->current_state());
+  auto battle =
+      std::dynamic_pointer_cast<state::state_battle>(current_state_of_type(static_cast<int>(en::STATE_BATTLE)));
   return battle && battle->set_clear(stage());
 }
 
 bool controller::set_fail() {
-  auto* b = stage() ? stage()->brain_abstract() : nullptr;
-  if (!b || b->current_state_type() != static_cast<int>(en::STATE_BATTLE)) return false;
-  auto battle = std::dynamic_pointer_cast<state::state_battle>(b->current_state());
+  auto battle =
+      std::dynamic_pointer_cast<state::state_battle>(current_state_of_type(static_cast<int>(en::STATE_BATTLE)));
   return battle && battle->set_fail(stage());
 }
 

@@ -14,6 +14,7 @@
 #include "stages/dungeon_trial/dungeon_trial_enum.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 
 namespace vesk::stages::dungeon_trial::state {
 
@@ -44,8 +45,8 @@ void state_clear::enter(common_lib::state::state_owner* in_owner) {
     return;
   }
   (void)data->take_reward();
-  contents::dungeon::logic::dungeon_manager::getInstance().show_dungeon_trial_result(trial_rewards_json(*data),
-                                                                                     data->act(), true);
+  contents::dungeon::logic::dungeon_manager::getInstance().show_dungeon_trial_result(
+      ingame_abstract::state::gained_rewards_json(*data), data->act(), true);
 }
 
 }  // namespace vesk::stages::dungeon_trial::state

@@ -5,6 +5,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 #include "tutorial/tutorial_enum.h"
 
 namespace vesk::stages::dungeon_trial::state {
@@ -22,8 +23,8 @@ void state_fail::enter(common_lib::state::state_owner* in_owner) {
     return;
   }
   (void)data->take_reward();
-  contents::dungeon::logic::dungeon_manager::getInstance().show_dungeon_trial_result(trial_rewards_json(*data),
-                                                                                     data->act() - 1, false);
+  contents::dungeon::logic::dungeon_manager::getInstance().show_dungeon_trial_result(
+      ingame_abstract::state::gained_rewards_json(*data), data->act() - 1, false);
 }
 
 }  // namespace vesk::stages::dungeon_trial::state

@@ -48,6 +48,7 @@ namespace {
 
 using act_en = act_dungeon_enum;
 namespace act_ns = ingame_abstract::dungeon_normal::state;
+namespace ia = ingame_abstract::state;
 
 constexpr int ACT_SKILL_HEAL = 4;
 constexpr int ACT_BUFF_HEAL = 9;
@@ -66,31 +67,12 @@ contents::dungeon::logic::dungeon_info_manager& act_records() {
   return contents::dungeon::logic::dungeon_info_manager::getInstance();
 }
 
-// The run's gathered list in the form the dungeon result popup reads.
-nlohmann::json act_rewards_json(const ingame_abstract::game_data_abstract& in_data) {
-  namespace rd = obj::reward::logic;
-  nlohmann::json out = nlohmann::json::array();
-  for (const auto& r : in_data.gain_reward_vec()) {
-    if (!r) continue;
-    out.push_back({{rd::reward_data::KEY_TYPE, r->type()},
-                   {rd::reward_data::KEY_INDEX, r->index()},
-                   {rd::reward_data::KEY_VALUE, r->value()},
-                   {rd::reward_data::KEY_RATIO, r->ratio()}});
-  }
-  return out;
-}
-
 // Opens the dungeon result popup; when it cannot open the game goes back to the world.
 void act_show_result(const stage_act_dungeon_abstract& in_stage, const ingame_abstract::game_data_abstract& in_data,
                      int in_acts, bool in_is_clear) {
   if (!contents::dungeon::logic::dungeon_manager::getInstance().show_result(
-          in_stage.info().dungeon_id, act_rewards_json(in_data), in_acts, in_is_clear))
+          in_stage.info().dungeon_id, ia::gained_rewards_json(in_data), in_acts, in_is_clear))
     (void)logic::game::game_etc_manager::getInstance().exit_ingame();
-}
-
-void act_scroll(stage_act_dungeon_abstract& in_stage, double in_dx) {
-  if (auto* c = in_stage.controller()) c->move_land(in_dx);
-  if (const auto& rewards = in_stage.reward_list()) rewards->move(in_dx);
 }
 
 }  // namespace
@@ -112,11 +94,7 @@ void state_intro_run::enter(state_owner* in_owner) {
   if (is_refused_) return;
   side.refresh_pos(false);
   side.refresh_start_pos(true, side.start_pos_x());
-  if (auto* hud = stage->hud_btm()) {
-    auto& texts = logic::lang::lang_manager::getInstance();
-    hud->set_profile_text(logic::lang::lang_manager::fill(texts.get_text(logic::lang::lang_enum::DUNGEON_ING),
-                                                          {act_records().get_name(stage->info().dungeon_id)}));
-  }
+  if (auto* hud = stage->hud_btm()) ia::set_dungeon_profile_text(*hud, stage->info().dungeon_id);
   c->set_stage_text();
   logic::battle::battle_manager::getInstance().set_is_battle_both_side(false);
   c->gain_all_reward();
@@ -136,8 +114,7 @@ void state_intro_run::execute(state_owner* in_owner, double in_elapsed) {
   const double step = std::min(speed_ * in_elapsed, MAX_STEP);
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move(step);
   if (auto* c = stage->controller()) c->move_land(-step);
-  stage->update_bg(in_elapsed);
-  stage->update_bg_effect(in_elapsed);
+  ia::update_scenery(*stage, in_elapsed);
   const auto hero = obj::team::util::util_my_team::getInstance().hero();
   if (!hero || hero->x() >= hero_goal_x_) b->change_state(act_en::STATE_RUN);
 }
@@ -155,8 +132,7 @@ void state_run::enter(state_owner* in_owner) {
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   if (!data || !stage->controller()) return;
   time_ = 0;
-  act_ns::remove_not_enable_move_items(*stage);
-  stage->controller()->gain_all_reward();
+  ia::clear_field_for_walk(*stage);
   if (auto* ui = stage->act_ui_scene(); ui && ui->act() && ui->act()->set_info(data->act()))
     ui->act()->show(ACT_WORD_FADE_S);
 }
@@ -166,9 +142,7 @@ void state_run::execute(state_owner* in_owner, double in_elapsed) {
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
   time_ += in_elapsed;
-  act_scroll(*stage, -act_en::RUN_VEL * in_elapsed);
-  stage->update_ui_scene(in_elapsed, false);
-  stage->update_bg(in_elapsed);
+  ia::walk_on_frame(*stage, -act_en::RUN_VEL * in_elapsed, in_elapsed);
   if (time_ >= DURATION) b->set_make_monster_state();
 }
 
@@ -200,15 +174,8 @@ void state_make_monster::execute(state_owner* in_owner, double in_elapsed) {
   auto* stage = act_stage_of(in_owner);
   if (!stage || !stage->game_data_abstract()) return;
   if (auto* c = stage->controller()) c->move_land(-speed_ * in_elapsed);
-  stage->update_bg(in_elapsed);
-  stage->update_bg_effect(in_elapsed);
-  time_ += act_hub().elapsed_time();
-  if (time_ <= DURATION) return;
-  time_ = 0;
-  if (auto cs = stage->character_scene(); cs && cs->enemy_team()) {
-    cs->enemy_team()->clear_items();
-    cs->enemy_team()->reset_reserve_data();
-  }
+  ia::update_scenery(*stage, in_elapsed);
+  if (!ia::is_wave_rebuild_due(*stage, time_, DURATION)) return;
   platform::trace(stage->tag(), "reset_make_monster");
   if (!make_monster(stage, false)) platform::trace(stage->tag(), stage->info().make_error);
 }
@@ -218,10 +185,7 @@ void state_make_monster::execute(state_owner* in_owner, double in_elapsed) {
 void state_monster_appear::enter(state_owner* in_owner) {
   auto* stage = act_stage_of(in_owner);
   if (!stage) return;
-  auto& enemy = obj::team::util::util_enemy_team::getInstance();
-  duration_ = std::abs(enemy.start_pos_x() - enemy.home_pos_x()) / (act_en::RUN_VEL * VEL_OFFSET);
-  act_ns::send_my_side_home(duration_);
-  enemy.refresh_pos_when_appear_state(enemy.start_pos_x());
+  duration_ = ia::start_wave_approach(act_en::RUN_VEL * VEL_OFFSET);
   logic::battle::battle_manager::getInstance().sort_character_all(-1);
 }
 
@@ -255,9 +219,8 @@ void state_monster_appear_move::execute(state_owner* in_owner, double in_elapsed
     const double d = vel_ * in_elapsed;
     if (cs->my_team()) cs->my_team()->move_home(in_elapsed, false, true, false);
     if (cs->enemy_team()) cs->enemy_team()->move(d);
-    act_scroll(*stage, d);
-    stage->update_bg(in_elapsed);
-    stage->update_bg_effect(in_elapsed);
+    ia::scroll_field(*stage, d);
+    ia::update_scenery(*stage, in_elapsed);
     return;
   }
   // The kind's boss pause, where it has one, comes before the battle of a boss act.
@@ -267,49 +230,21 @@ void state_monster_appear_move::execute(state_owner* in_owner, double in_elapsed
     b->set_battle_state();
 }
 
-void state_monster_appear_move::exit(state_owner* in_owner) {
-  auto* stage = act_stage_of(in_owner);
-  auto cs = stage ? stage->character_scene() : nullptr;
-  if (!cs || !cs->enemy_team()) return;
-  cs->enemy_team()->set_idle();
-  if (auto boss = cs->enemy_team()->get_boss()) boss->set_home_pos(boss->x(), boss->y(), true);
-}
+void state_monster_appear_move::exit(state_owner* in_owner) { ia::settle_wave(act_stage_of(in_owner)); }
 
 // --- battle ----------------------------------------------------------------------------
+
+state_battle::state_battle()
+    : run_battle_state(&ia::owner_as<stage_act_dungeon_abstract>, &ia::battle_frame_of<stage_act_dungeon_abstract>,
+                       act_en::STATE_STAGE_FAIL) {}
 
 void state_battle::enter(state_owner* in_owner) {
   auto* stage = act_stage_of(in_owner);
   if (!stage || !stage->controller()) return;
   check_game_end_.reset();
-  auto& bm = logic::battle::battle_manager::getInstance();
-  if (auto cs = stage->character_scene(); cs && cs->my_team() && cs->enemy_team()) {
-    bm.set_is_battle_enabled(true);
-    cs->my_team()->battle_start();
-    cs->enemy_team()->battle_start();
-  }
-  if (auto* skill = stage->skill()) skill->refresh(true);
+  ia::start_battle(*stage);
   stage->controller()->reset_camera();
-  bm.sort_character_all(-1);
-  act_ns::refresh_speed();
-}
-
-void state_battle::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = act_stage_of(in_owner);
-  auto* data = stage ? stage->game_data_abstract() : nullptr;
-  auto* c = stage ? stage->controller() : nullptr;
-  if (!data || !c) return;
-  stage->update_game(in_elapsed, true);
-  if (!check_game_end_.update(act_hub().elapsed_time(), data->is_game_end_ing())) return;
-  if (c->is_failed(false))
-    set_fail(stage);
-  else if (c->is_clear(false))
-    set_clear(stage);
-}
-
-void state_battle::exit(state_owner* in_owner) {
-  logic::battle::battle_manager::getInstance().set_is_battle_enabled(false);
-  if (auto* stage = act_stage_of(in_owner); stage && stage->game_data_abstract())
-    stage->game_data_abstract()->set_is_game_end_ing(false);
+  logic::battle::battle_manager::getInstance().sort_character_all(-1);
   act_ns::refresh_speed();
 }
 
@@ -318,18 +253,11 @@ bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!data || !b) return false;
-  obj::team::util::util_my_team::getInstance().set_move_state();
-  if (auto cs = stage->character_scene(); cs && cs->bullet_list()) cs->bullet_list()->reset();
-  data->set_act(data->act() + 1);
+  ia::advance_act(*stage, *data);
   if (!data->is_stage_clear()) return b->set_bridge_state(stage->info().state_reset_formation, CLEAR_BRIDGE_S);
   if (auto cs = stage->character_scene(); cs && cs->enemy_team()) cs->enemy_team()->hide_all();
   if (auto* ui = stage->act_ui_scene(); ui && ui->result_clear()) ui->result_clear()->show(CLEAR_WORD_FADE_S);
   return b->set_bridge_state(act_en::STATE_STAGE_CLEAR, CLEAR_BRIDGE_S);
-}
-
-bool state_battle::set_fail(ingame_abstract::stage_ingame_abstract* in_stage) {
-  auto* b = in_stage ? in_stage->brain_abstract() : nullptr;
-  return b && b->change_state(act_en::STATE_STAGE_FAIL);
 }
 
 // --- regroup between acts ---------------------------------------------------------------
@@ -339,8 +267,7 @@ void state_reset_formation::enter(state_owner* in_owner) {
   auto* c = stage ? act_controller_of(*stage) : nullptr;
   if (!c) return;
   time_ = 0;
-  act_ns::remove_not_enable_move_items(*stage);
-  c->gain_all_reward();
+  ia::clear_field_for_walk(*stage);
   auto& side = obj::team::util::util_my_team::getInstance();
   side.refresh_start_pos(true, side.home_pos_x(), true, true);
   // The heal skill (4) on itself: buff 9 restores 20 % of the maximum hp, to the nearest
@@ -362,9 +289,7 @@ void state_reset_formation::execute(state_owner* in_owner, double in_elapsed) {
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
   time_ += in_elapsed;
-  act_scroll(*stage, -act_en::RUN_VEL * in_elapsed);
-  stage->update_ui_scene(in_elapsed, false);
-  stage->update_bg(in_elapsed);
+  ia::walk_on_frame(*stage, -act_en::RUN_VEL * in_elapsed, in_elapsed);
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move_home(in_elapsed, true, true, false);
   if (time_ >= DURATION) b->change_state(act_en::STATE_RUN);
 }
@@ -384,13 +309,8 @@ void state_stage_clear::enter(state_owner* in_owner) {
 }
 
 void state_stage_clear_move::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = act_stage_of(in_owner);
-  auto* b = stage ? stage->brain_abstract() : nullptr;
-  if (!b) return;
-  stage->update_bg(in_elapsed);
-  stage->update_bg_effect(in_elapsed);
-  if (act_ns::move_my_side_off(act_en::RUN_VEL * in_elapsed, logic::enums::WIDTH + OFF_SCREEN_MARGIN)) return;
-  b->change_state(act_en::STATE_RESULT);
+  ia::walk_off_after_clear(act_stage_of(in_owner), in_elapsed, act_en::RUN_VEL, OFF_SCREEN_MARGIN,
+                           act_en::STATE_RESULT);
 }
 
 void state_stage_clear_move::exit(state_owner* in_owner) {
@@ -416,10 +336,7 @@ void state_result::enter(state_owner* in_owner) {
 }
 
 void state_result::execute(state_owner* in_owner, double in_elapsed) {
-  if (auto* stage = act_stage_of(in_owner)) {
-    stage->update_bg(in_elapsed);
-    stage->update_bg_effect(in_elapsed);
-  }
+  if (auto* stage = act_stage_of(in_owner)) ia::update_scenery(*stage, in_elapsed);
 }
 
 // --- fail --------------------------------------------------------------------------------
@@ -432,26 +349,17 @@ void state_stage_fail::enter(state_owner* in_owner) {
   time_ = 0;
   did_show_result_ = false;
   data->take_reward();
-  stage->set_touchable(false);
-  auto cs = stage->character_scene();
-  if (cs && cs->bullet_list()) cs->bullet_list()->reset();
-  c->reset_skill_obj();
-  c->set_visible_ui(false, false);
-  if (cs && cs->enemy_team()) cs->enemy_team()->hide_all();
-  if (cs && cs->my_team()) cs->my_team()->set_dir(obj::unit::unit_enum::DIR_LEFT);
+  ia::freeze_lost_run(*stage, *c);
   c->save_basic_info();
   if (auto* ui = stage->act_ui_scene(); ui && ui->result_fail()) ui->result_fail()->show(FAIL_WORD_FADE_S);
-  logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
-  act_ns::refresh_speed();
-  ui::popup::gpu::popup_manager::getInstance().hide(common_lib::popup::popup_enums::POPUP_STAT);
+  ia::darken_lost_run();
 }
 
 void state_stage_fail::execute(state_owner* in_owner, double in_elapsed) {
   auto* stage = act_stage_of(in_owner);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   if (!data) return;
-  stage->update_bg(in_elapsed);
-  stage->update_bg_effect(in_elapsed);
+  ia::update_scenery(*stage, in_elapsed);
   if (did_show_result_) return;
   time_ += act_hub().elapsed_time();
   if (time_ < DURATION) return;

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "common_lib/state/state.h"
-#include "stages/ingame_abstract/util/util_check_game_end.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 #include "stages/ingame_abstract/util/util_make_monster.h"
 
 namespace vesk::stages::ingame_abstract {
@@ -22,14 +22,7 @@ namespace vesk::stages::ingame_abstract::act_dungeon::state {
 
 using common_lib::state::state_owner;
 
-// A state that does nothing unless it says so.
-class act_state : public common_lib::state::state {
- public:
-  void enter(state_owner*) override {}
-  void execute(state_owner*, double) override {}
-  void exit(state_owner*) override {}
-  void dispose() override {}
-};
+using act_state = ingame_abstract::state::quiet_state;
 
 class state_intro_run : public act_state {
  public:
@@ -78,46 +71,24 @@ class state_make_monster : public act_state {
   double speed_ = 0;
 };
 
-class state_monster_appear : public act_state {
+class state_monster_appear : public ingame_abstract::state::wave_appear_state {
  public:
-  static constexpr double VEL_OFFSET = 0.7;
-
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-  double duration() const { return duration_; }
-
- private:
-  double duration_ = 0;
 };
 
-class state_monster_appear_move : public act_state {
+class state_monster_appear_move : public ingame_abstract::state::wave_approach_state {
  public:
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
-  void set_duration(double in_v) { duration_ = in_v; }
-  void set_vel(double in_v) { vel_ = in_v; }
-  double duration() const { return duration_; }
-
- private:
-  double time_ = 0;
-  double duration_ = 0;
-  double vel_ = 0;
 };
 
-class state_battle : public act_state {
+class state_battle : public ingame_abstract::state::run_battle_state {
  public:
-  static constexpr double CLEAR_BRIDGE_S = 1;
-  static constexpr double CLEAR_WORD_FADE_S = 1;
-
+  state_battle();
   void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-  bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage);
-  bool set_fail(ingame_abstract::stage_ingame_abstract* in_stage);
-
- private:
-  ingame_abstract::util::util_check_game_end check_game_end_;
+  bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage) override;
 };
 
 class state_reset_formation : public act_state {

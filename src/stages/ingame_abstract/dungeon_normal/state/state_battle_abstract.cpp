@@ -17,6 +17,7 @@
 #include "stages/ingame_abstract/game_ui/word/result_clear.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/ingame_abstract/scene/ui_scene.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {
 
@@ -26,13 +27,7 @@ void state_battle_abstract::enter(common_lib::state::state_owner* in_owner) {
   if (!data || !stage->controller()) return;
   check_game_end_.reset();
   check_stage_fail_.reset();
-  auto& bm = logic::battle::battle_manager::getInstance();
-  if (auto cs = stage->character_scene(); cs && cs->my_team() && cs->enemy_team()) {
-    bm.set_is_battle_enabled(true);
-    cs->my_team()->battle_start();
-    cs->enemy_team()->battle_start();
-  }
-  if (auto* skill = stage->skill()) skill->refresh(true);
+  ingame_abstract::state::start_battle(*stage);
   // Touch rewards come at the start of act 1 only: the star stone first, else the gold.
   if (data->act() == 1 && !data->is_boss_appear_act()) {
     if (auto* hud = stage->hud_btm(); hud && !hud->check_touch_rewrad_star_stone_apepar())
@@ -41,7 +36,7 @@ void state_battle_abstract::enter(common_lib::state::state_owner* in_owner) {
   data->set_is_battle_clear(false);
   on_battle_start(*stage);
   stage->controller()->reset_camera();
-  bm.sort_character_all(-1);
+  logic::battle::battle_manager::getInstance().sort_character_all(-1);
   refresh_speed();
 }
 
@@ -64,10 +59,7 @@ void state_battle_abstract::execute(common_lib::state::state_owner* in_owner, do
 }
 
 void state_battle_abstract::exit(common_lib::state::state_owner* in_owner) {
-  logic::battle::battle_manager::getInstance().set_is_battle_enabled(false);
-  if (auto* stage = stage_of(in_owner); stage && stage->game_data_abstract())
-    stage->game_data_abstract()->set_is_game_end_ing(false);
-  refresh_speed();
+  ingame_abstract::state::end_battle(stage_of(in_owner));
 }
 
 bool state_battle_abstract::set_clear(stage_ingame_abstract* in_stage) {
@@ -75,9 +67,7 @@ bool state_battle_abstract::set_clear(stage_ingame_abstract* in_stage) {
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!data || !b) return false;
-  obj::team::util::util_my_team::getInstance().set_move_state();
-  if (auto cs = stage->character_scene(); cs && cs->bullet_list()) cs->bullet_list()->reset();
-  data->set_act(data->act() + 1);
+  ingame_abstract::state::advance_act(*stage, *data);
   data->set_is_battle_clear(true);
   if (data->is_stage_clear()) {
     if (auto cs = stage->character_scene(); cs && cs->enemy_team()) cs->enemy_team()->hide_all();

@@ -15,8 +15,7 @@ constexpr int BUBBLE_TYPE_SURPRISE = 2;
 }  // namespace
 
 void state_boss_ready_abstract::enter(common_lib::state::state_owner*) {
-  time_ = 0;
-  step_ = 0;
+  start_pause();
   logic::services::expeditions().stop_timer();
   logic::game::game_etc_manager::getInstance().bubble_show(BUBBLE_TYPE_SURPRISE, obj::unit::unit_enum::TEAM_MY, -1, -1);
 }
@@ -24,21 +23,9 @@ void state_boss_ready_abstract::enter(common_lib::state::state_owner*) {
 void state_boss_ready_abstract::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
   auto* stage = stage_of(in_owner);
   auto* b = stage ? stage->brain_abstract() : nullptr;
-  if (!b) return;
-  time_ += in_elapsed;
-  if (step_ == 0) {
-    if (time_ < STEP1_DURATION) return;
-    time_ = 0;
-    step_ = 1;
-    if (auto* word = stage->boss_stage()) word->show();
-  } else if (step_ == 1) {
-    if (time_ < STEP2_DURATION) return;
-    time_ = 0;
-    step_ = 2;
-  } else {
-    if (start_tuto_before_battle(*stage)) return;
-    b->set_battle_state();
-  }
+  if (!b || !is_pause_over(*stage, in_elapsed)) return;
+  if (start_tuto_before_battle(*stage)) return;
+  b->set_battle_state();
 }
 
 }  // namespace vesk::stages::ingame_abstract::dungeon_normal::state

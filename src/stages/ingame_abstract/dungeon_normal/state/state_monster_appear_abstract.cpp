@@ -1,23 +1,17 @@
 #include "stages/ingame_abstract/dungeon_normal/state/state_monster_appear_abstract.h"
 
-#include <cmath>
-
 #include "logic/battle/battle_manager.h"
-#include "obj/team/util/util_enemy_team.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
 #include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {
 
 void state_monster_appear_abstract::enter(common_lib::state::state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
   if (!stage || !stage->controller()) return;
-  auto& enemy = obj::team::util::util_enemy_team::getInstance();
-  const double distance = std::abs(enemy.start_pos_x() - enemy.home_pos_x());
-  duration_ = distance / (dungeon_normal_enum::RUN_VEL * VEL_OFFSET);
-  send_my_side_home(duration_);
-  enemy.refresh_pos_when_appear_state(enemy.start_pos_x());
+  duration_ = ingame_abstract::state::start_wave_approach(dungeon_normal_enum::RUN_VEL * VEL_OFFSET);
   stage->controller()->check_make_buff_doll();
   logic::battle::battle_manager::getInstance().sort_character_all(-1);
 }

@@ -9,6 +9,7 @@
 #include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
 #include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {
 
@@ -17,8 +18,7 @@ void state_reset_formation_abstract::enter(common_lib::state::state_owner* in_ow
   if (!stage || !stage->controller()) return;
   time_ = 0;
   vel_ = -dungeon_normal_enum::RUN_VEL;
-  remove_not_enable_move_items(*stage);
-  stage->controller()->gain_all_reward();
+  ingame_abstract::state::clear_field_for_walk(*stage);
   auto& side = obj::team::util::util_my_team::getInstance();
   side.refresh_start_pos(true, side.home_pos_x(), true, true);
   send_my_side_home(DURATION);
@@ -30,11 +30,7 @@ void state_reset_formation_abstract::execute(common_lib::state::state_owner* in_
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b || !stage->controller()) return;
   time_ += in_elapsed;
-  const double d = vel_ * in_elapsed;
-  stage->controller()->move_land(d);
-  if (const auto& rewards = stage->reward_list()) rewards->move(d);
-  stage->update_ui_scene(in_elapsed, false);
-  stage->update_bg(in_elapsed);
+  ingame_abstract::state::walk_on_frame(*stage, vel_ * in_elapsed, in_elapsed);
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move_home(in_elapsed, true, true, false);
   if (time_ < DURATION) return;
   if (start_tuto_after_walk(*stage)) return;

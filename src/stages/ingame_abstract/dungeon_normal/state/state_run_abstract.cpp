@@ -6,6 +6,7 @@
 #include "stages/ingame_abstract/dungeon_normal/dungeon_normal_enum.h"
 #include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
 #include "stages/ingame_abstract/game_ui/buff_doll.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {
 
@@ -14,8 +15,7 @@ void state_run_abstract::enter(common_lib::state::state_owner* in_owner) {
   if (!stage || !stage->controller()) return;
   time_ = 0;
   vel_ = -dungeon_normal_enum::RUN_VEL;
-  remove_not_enable_move_items(*stage);
-  stage->controller()->gain_all_reward();
+  ingame_abstract::state::clear_field_for_walk(*stage);
 }
 
 void state_run_abstract::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
@@ -24,8 +24,7 @@ void state_run_abstract::execute(common_lib::state::state_owner* in_owner, doubl
   if (!b || !stage->controller()) return;
   time_ += in_elapsed;
   const double d = vel_ * in_elapsed;
-  stage->controller()->move_land(d);
-  if (const auto& rewards = stage->reward_list()) rewards->move(d);
+  ingame_abstract::state::scroll_field(*stage, d);
   if (const auto& doll = stage->buff_doll()) doll->set_x(static_cast<float>(doll->x() + d));
   stage->update_ui_scene(in_elapsed, false);
   stage->update_bg(in_elapsed);

@@ -17,6 +17,7 @@
 #include "stages/ingame_abstract/game_ui/word/result_fail.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/ingame_abstract/scene/ui_scene.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {
@@ -28,22 +29,14 @@ void state_stage_fail_abstract::enter(common_lib::state::state_owner* in_owner) 
   if (!b || !c) return;
   const auto failed = failed_stage(*stage);
   if (!failed) return;
-  stage->set_touchable(false);
-  auto cs = stage->character_scene();
-  if (cs && cs->bullet_list()) cs->bullet_list()->reset();
-  c->reset_skill_obj();
-  c->set_visible_ui(false, false);
-  if (cs && cs->enemy_team()) cs->enemy_team()->hide_all();
-  if (cs && cs->my_team()) cs->my_team()->set_dir(obj::unit::unit_enum::DIR_LEFT);
+  ingame_abstract::state::freeze_lost_run(*stage, *c);
   const int d = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   const int s = *failed;
   const int back = stage_after_fail(s);
   if (back != s) contents::dungeon::logic::dungeon_info_manager::getInstance().set_current_stage(d, back, true);
   c->save_basic_info();
   if (auto* ui = stage->ui_scene(); ui && ui->result_fail()) ui->result_fail()->show(FAIL_WORD_FADE_S);
-  logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
-  refresh_speed();
-  ui::popup::gpu::popup_manager::getInstance().hide(common_lib::popup::popup_enums::POPUP_STAT);
+  ingame_abstract::state::darken_lost_run();
   after_fail(*stage);
   b->set_bridge_state(dungeon_normal_enum::STATE_STAGE_FAIL_MOVE, WALK_BRIDGE_S);
 }

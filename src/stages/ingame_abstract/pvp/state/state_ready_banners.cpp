@@ -17,6 +17,13 @@ namespace {
 using en = pvp_enum;
 }  // namespace
 
+stage_pvp_abstract* ready_state::count_frame(common_lib::state::state_owner* in_owner) {
+  auto* stage = stage_of(in_owner);
+  if (!stage || !stage->brain_abstract()) return nullptr;
+  total_time_ += real_elapsed();
+  return stage;
+}
+
 void state_ready_enemy_appear::enter(common_lib::state::state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
   if (!stage) return;
@@ -25,10 +32,8 @@ void state_ready_enemy_appear::enter(common_lib::state::state_owner* in_owner) {
 }
 
 void state_ready_enemy_appear::execute(common_lib::state::state_owner* in_owner, double /*in_elapsed*/) {
-  auto* stage = stage_of(in_owner);
-  if (!stage || !stage->brain_abstract()) return;
-  total_time_ += real_elapsed();
-  if (total_time_ < DURATION) return;
+  auto* stage = count_frame(in_owner);
+  if (!stage || total_time_ < DURATION) return;
   if (auto* ui = stage->ui_scene(); ui && ui->enemy_appear()) (void)ui->enemy_appear()->hide(0, FADE_S);
   (void)stage->brain_abstract()->change_state(en::STATE_MONSTER_APPEAR);
 }
@@ -43,10 +48,8 @@ void state_ready_vs::enter(common_lib::state::state_owner* in_owner) {
 }
 
 void state_ready_vs::execute(common_lib::state::state_owner* in_owner, double /*in_elapsed*/) {
-  auto* stage = stage_of(in_owner);
-  if (!stage || !stage->brain_abstract()) return;
-  total_time_ += real_elapsed();
-  if (total_time_ < DURATION) return;
+  auto* stage = count_frame(in_owner);
+  if (!stage || total_time_ < DURATION) return;
   if (auto* ui = stage->ui_scene(); ui && ui->ready_vs()) (void)ui->ready_vs()->hide(0, HIDE_S);
   (void)stage->brain_abstract()->change_state(en::STATE_READY_COUNT);
 }
@@ -63,9 +66,8 @@ void state_ready_count::enter(common_lib::state::state_owner* in_owner) {
 }
 
 void state_ready_count::execute(common_lib::state::state_owner* in_owner, double /*in_elapsed*/) {
-  auto* stage = stage_of(in_owner);
-  if (!stage || !stage->brain_abstract()) return;
-  total_time_ += real_elapsed();
+  auto* stage = count_frame(in_owner);
+  if (!stage) return;
   auto* banner = stage->ui_scene() ? stage->ui_scene()->ready_count() : nullptr;
   const int due = static_cast<int>(std::ceil(DURATION - total_time_));
   if (due != remain_time_) {

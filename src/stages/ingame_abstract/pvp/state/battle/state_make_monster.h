@@ -5,7 +5,7 @@
 // and every 20 real seconds without them made again at once. An opponent of whom
 // nothing can be made cannot be fought: the error is traced and the stage leaves for the
 // world through the start-failure message, as a refused start does.
-#include "common_lib/state/state.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 #include "stages/ingame_abstract/util/util_make_monster.h"
 
 namespace vesk::stages::ingame_abstract {
@@ -14,7 +14,7 @@ class stage_ingame_abstract;
 
 namespace vesk::stages::ingame_abstract::pvp::state {
 
-class state_make_monster : public common_lib::state::state {
+class state_make_monster : public ingame_abstract::state::quiet_state {
  public:
   static constexpr const char* TAG = "state_make_monster";
   // Real seconds before the side is made again.
@@ -29,8 +29,6 @@ class state_make_monster : public common_lib::state::state {
 
   void enter(common_lib::state::state_owner* in_owner) override;
   void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner*) override {}
-  void dispose() override {}
   double total_time() const { return total_time_; }
 
  private:
