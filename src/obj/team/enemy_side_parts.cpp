@@ -1,10 +1,7 @@
 #include "obj/team/enemy_side_parts.h"
 
-#include <map>
 #include <memory>
 #include <string>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "logic/battle/unit_enum.h"
@@ -12,38 +9,6 @@
 #include "obj/unit/unit_list.h"
 
 namespace vesk::obj::team {
-
-namespace {
-
-std::map<std::string, std::shared_ptr<enemy_side_parts::part>>& enemy_shares() {
-  static std::map<std::string, std::shared_ptr<enemy_side_parts::part>> instance;
-  return instance;
-}
-
-// The first share's answer that is not empty (a null pointer, false, an empty list).
-template <class F>
-auto first_answer(F&& in_ask) -> decltype(in_ask(std::declval<enemy_side_parts::part&>())) {
-  // A copy: a share may join another kind while it answers.
-  const auto shares = enemy_shares();
-  for (const auto& [kind, share] : shares) {
-    if (!share) continue;
-    auto answer = in_ask(*share);
-    if constexpr (std::is_same_v<decltype(answer), bool>) {
-      if (answer) return answer;
-    } else if constexpr (requires { answer.empty(); }) {
-      if (!answer.empty()) return answer;
-    } else {
-      if (answer) return answer;
-    }
-  }
-  return {};
-}
-
-}  // namespace
-
-void enemy_side_parts::join(const std::string& in_kind, std::shared_ptr<part> in_part) {
-  enemy_shares()[in_kind] = std::move(in_part);
-}
 
 std::shared_ptr<unit::unit_list> enemy_side_parts::make_unit_list(
     int in_unit_type, std::shared_ptr<platform::display_object_container> in_layer_sky,

@@ -8,15 +8,16 @@
 #include <string>
 
 #include "logic/services/my_side_service.h"
+#include "platform/core/joined_share.h"
 
 namespace vesk::obj::team {
 
-class my_side_parts final : public ::vesk::logic::services::my_side_service {
+class my_side_parts final : public ::vesk::logic::services::my_side_service,
+                            public ::vesk::platform::joined_shares<my_side_parts, std::string> {
  public:
   // One kind's share: a null_my_side_service that answers for what that kind makes.
   using part = ::vesk::logic::services::null_my_side_service;
-  // Joins (or replaces) the share of a unit kind, by its package's name.
-  static void join(const std::string& in_kind, std::shared_ptr<part> in_part);
+  // join(kind, share) joins (or replaces) the share of a unit kind, by its package's name.
 
   std::shared_ptr<unit::unit_list> make_unit_list(int in_unit_type,
                                                   std::shared_ptr<platform::display_object_container> in_layer_sky,

@@ -7,13 +7,14 @@
 #include <memory>
 
 #include "logic/services/game_obj_service.h"
+#include "platform/core/joined_share.h"
 
 namespace vesk::obj::unit {
 
 class unit;
 class unit_list;
 
-class game_obj_parts {
+class game_obj_parts : public ::vesk::platform::joined_share<game_obj_parts> {
  public:
   using stats = ::vesk::logic::services::game_obj_stats;
 
@@ -33,10 +34,6 @@ class game_obj_parts {
     }
   };
 
-  // Joins (or replaces) the field-object kind's share.
-  static void join(std::shared_ptr<part> in_part);
-  // The joined share, or the absent kind's answers.
-  static part& joined();
   // The battle's field-object list of the side; null without one or when the side's list
   // is no field objects' list.
   static std::shared_ptr<unit_list> list_of_team(int in_team);

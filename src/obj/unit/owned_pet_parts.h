@@ -5,13 +5,15 @@
 // wiring and stays for the process.
 #include <memory>
 
+#include "platform/core/joined_share.h"
+
 namespace vesk::obj::unit::stat {
 class unit_stat;
 }
 
 namespace vesk::obj::unit {
 
-class owned_pet_parts {
+class owned_pet_parts : public ::vesk::platform::joined_share<owned_pet_parts> {
  public:
   // The pet kind's share; each answer here is the absent kind's.
   class part {
@@ -22,11 +24,6 @@ class owned_pet_parts {
     // The owned pet's stats, not rebuilt; null for a pet not owned.
     virtual const stat::unit_stat* owned_stat(int /*pet_index*/) { return nullptr; }
   };
-
-  // Joins (or replaces) the pet kind's share.
-  static void join(std::shared_ptr<part> in_part);
-  // The joined share, or the absent kind's answers.
-  static part& joined();
 };
 
 }  // namespace vesk::obj::unit

@@ -1,6 +1,5 @@
 #include "obj/unit/unit_record_parts.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,25 +10,6 @@
 #include "obj/unit/unit_manager.h"
 
 namespace vesk::obj::unit {
-
-namespace {
-
-std::map<int, std::shared_ptr<unit_record_parts::part>>& parts() {
-  static std::map<int, std::shared_ptr<unit_record_parts::part>> instance;
-  return instance;
-}
-
-}  // namespace
-
-void unit_record_parts::join(int in_unit_type, std::shared_ptr<part> in_part) {
-  parts()[in_unit_type] = std::move(in_part);
-}
-
-unit_record_parts::part& unit_record_parts::of(int in_unit_type) {
-  static part absent;
-  const auto found = parts().find(in_unit_type);
-  return found != parts().end() && found->second ? *found->second : absent;
-}
 
 const data::unit_local_data* unit_record_parts::get_unit_local_data(int in_unit_type, int in_unit_index) {
   return of(in_unit_type).get_unit_local_data(in_unit_type, in_unit_index);

@@ -10,16 +10,17 @@
 #include <vector>
 
 #include "logic/services/unit_record_service.h"
+#include "platform/core/joined_share.h"
 
 namespace vesk::obj::unit {
 
-class unit_record_parts final : public ::vesk::logic::services::unit_record_service {
+class unit_record_parts final : public ::vesk::logic::services::unit_record_service,
+                                public ::vesk::platform::joined_shares<unit_record_parts, int> {
  public:
   // One kind's records: a null_unit_record_service that answers for its own unit type.
   using part = ::vesk::logic::services::null_unit_record_service;
-  // Joins (or replaces) the share of a unit type (0 heroine, 1 pet, 2 monster, 3 field
-  // object, 4 big boss, 5 big-boss part, 7 animal).
-  static void join(int in_unit_type, std::shared_ptr<part> in_part);
+  // join(unit type, share): 0 heroine, 1 pet, 2 monster, 3 field object, 4 big boss,
+  // 5 big-boss part, 7 animal.
 
   const data::unit_local_data* get_unit_local_data(int in_unit_type, int in_unit_index) override;
   std::string get_unit_name(int in_unit_type, int in_unit_index) override;
@@ -34,9 +35,6 @@ class unit_record_parts final : public ::vesk::logic::services::unit_record_serv
   bool is_pet_obj(int in_unit_type, int in_unit_index) override;
   bool is_obstacle_obj(int in_unit_type, int in_unit_index) override;
   std::vector<int> get_all_index_vec(int in_unit_type) override;
-
- private:
-  static part& of(int in_unit_type);
 };
 
 }  // namespace vesk::obj::unit

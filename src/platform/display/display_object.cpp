@@ -179,17 +179,7 @@ bool display_object::dispatch_bubbling_event(common_event in_event, bool in_bubb
 
 rectangle display_object::local_rect_bounds(const rectangle& in_local, const display_object* in_target_space) const {
   if (in_target_space == this) return in_local;
-  matrix2d m = get_transformation_matrix(in_target_space);
-  point p[4] = {m.apply({in_local.x, in_local.y}), m.apply({in_local.right(), in_local.y}),
-                m.apply({in_local.x, in_local.bottom()}), m.apply({in_local.right(), in_local.bottom()})};
-  float l = p[0].x, t = p[0].y, r = p[0].x, b = p[0].y;
-  for (auto& q : p) {
-    l = std::min(l, q.x);
-    t = std::min(t, q.y);
-    r = std::max(r, q.x);
-    b = std::max(b, q.y);
-  }
-  return {l, t, r - l, b - t};
+  return get_transformation_matrix(in_target_space).apply_bounds(in_local);
 }
 
 }  // namespace vesk::platform

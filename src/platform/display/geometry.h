@@ -52,6 +52,19 @@ struct matrix2d {
     float id = 1.0f / det;
     return {d * id, -b * id, -c * id, a * id, (c * ty - d * tx) * id, (b * tx - a * ty) * id};
   }
+  // The axis-aligned bounds of the rectangle's four corners once mapped.
+  rectangle apply_bounds(const rectangle& in_r) const {
+    const point p[4] = {apply({in_r.x, in_r.y}), apply({in_r.right(), in_r.y}), apply({in_r.x, in_r.bottom()}),
+                        apply({in_r.right(), in_r.bottom()})};
+    float l = p[0].x, t = p[0].y, r = p[0].x, b = p[0].y;
+    for (const auto& q : p) {
+      l = std::min(l, q.x);
+      t = std::min(t, q.y);
+      r = std::max(r, q.x);
+      b = std::max(b, q.y);
+    }
+    return {l, t, r - l, b - t};
+  }
   bool operator==(const matrix2d&) const = default;
 };
 

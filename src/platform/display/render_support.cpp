@@ -93,17 +93,7 @@ void render_support::pop_node() {
 }
 
 void render_support::push_clip(const rectangle& in_local) {
-  const matrix2d& m = matrix();
-  point p[4] = {m.apply({in_local.x, in_local.y}), m.apply({in_local.right(), in_local.y}),
-                m.apply({in_local.x, in_local.bottom()}), m.apply({in_local.right(), in_local.bottom()})};
-  float l = p[0].x, t = p[0].y, r = p[0].x, b = p[0].y;
-  for (auto& q : p) {
-    l = std::min(l, q.x);
-    t = std::min(t, q.y);
-    r = std::max(r, q.x);
-    b = std::max(b, q.y);
-  }
-  rectangle screen{l, t, r - l, b - t};
+  rectangle screen = matrix().apply_bounds(in_local);
   if (!clips_.empty() && clips_.back()) screen = clips_.back()->intersection(screen);
   clips_.push_back(screen);
   apply_clip(screen);

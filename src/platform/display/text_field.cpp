@@ -358,16 +358,7 @@ rectangle text_field::get_bounds(const display_object* in_target_space) const {
     if (w <= 0) w = tb.right() + outline_width_;
     if (h <= 0) h = tb.bottom() + outline_width_;
   }
-  matrix2d m = get_transformation_matrix(in_target_space);
-  point p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({0, h}), m.apply({w, h})};
-  float l = p[0].x, t = p[0].y, r = p[0].x, b = p[0].y;
-  for (auto& q : p) {
-    l = std::min(l, q.x);
-    t = std::min(t, q.y);
-    r = std::max(r, q.x);
-    b = std::max(b, q.y);
-  }
-  return {l, t, r - l, b - t};
+  return get_transformation_matrix(in_target_space).apply_bounds({0, 0, w, h});
 }
 
 void text_field::render(render_support& in_support) {

@@ -20,6 +20,7 @@
 #include "logic/services/reward_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
+#include "platform/core/joined_share.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::contents::offline_mode::logic {
@@ -46,13 +47,10 @@ offline_mode_manager& offline_mode_manager::getInstance() {
 }
 
 namespace {
-offline_mode_manager::result_maker& joined_result_maker() {
-  static offline_mode_manager::result_maker instance;
-  return instance;
-}
+using joined_result_maker = vesk::platform::joined_value<offline_mode_manager, offline_mode_manager::result_maker>;
 }  // namespace
 
-void offline_mode_manager::join_result_maker(result_maker in_maker) { joined_result_maker() = std::move(in_maker); }
+void offline_mode_manager::join_result_maker(result_maker in_maker) { joined_result_maker::join(std::move(in_maker)); }
 
 offline_mode_manager::offline_mode_manager() : last_record_(std::make_unique<nlohmann::json>()) {}
 
@@ -146,7 +144,7 @@ bool offline_mode_manager::show_result(const nlohmann::json& in_record) {
   // once, which pays the single gold.
   if (result_) result_->dispose();
   result_.reset();
-  if (const auto& make = joined_result_maker()) result_ = make(in_record);
+  if (const auto& make = joined_result_maker::joined()) result_ = make(in_record);
   return true;
 }
 

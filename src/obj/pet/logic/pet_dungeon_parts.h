@@ -8,9 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/joined_share.h"
+
 namespace vesk::obj::pet::logic {
 
-class pet_dungeon_parts {
+class pet_dungeon_parts : public ::vesk::platform::joined_share<pet_dungeon_parts> {
  public:
   // The dungeon feature's share; each answer here is the absent records'.
   class part {
@@ -36,11 +38,6 @@ class pet_dungeon_parts {
     // dungeon_connect_manager: one more free entry of the dungeons with a cooldown.
     virtual bool cooltime_max_add() { return false; }
   };
-
-  // Joins (or replaces) the dungeon feature's share.
-  static void join(std::shared_ptr<part> in_part);
-  // The joined share, or the absent records' answers.
-  static part& joined();
 };
 
 }  // namespace vesk::obj::pet::logic

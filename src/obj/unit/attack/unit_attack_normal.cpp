@@ -145,7 +145,6 @@ bool unit_attack_normal::attack_direct(int in_skill_index, double in_attack, dou
 bool unit_attack_normal::attack_using_bullet(const bullet_vec& in_bullets, int in_skill_index, double in_attack,
                                              double in_origin) {
   const auto list = targets();
-  auto& ua = util_attack::getInstance();
   double delay = 0, dispatch = FRAME_MS;
   bool any = false;
   for (size_t i = 0; i < list.size(); ++i) {
@@ -154,12 +153,8 @@ bool unit_attack_normal::attack_using_bullet(const bullet_vec& in_bullets, int i
     for (size_t b = 0; b < in_bullets.size(); ++b) {
       const auto& info = in_bullets[b];
       const bool first = b == 0;
-      any = ua.attack_using_bullet(unit_, t, &info, first ? in_skill_index : -1, first ? swing_effect_ : nullptr,
-                                   in_attack, in_origin, ua.calc_atk_damage_add_ratio(unit_, t.get()), delay,
-                                   util_unit::getInstance().get_inverse_width(unit_, info.attack_pos_x()),
-                                   unit_->data()->knock_back_distance(), unit_->data()->use_hurt_ani(),
-                                   unit_->data()->splash_ratio(), unit_->data()->shake_time(),
-                                   unit_->stat()->critical_ratio(), i == 0 && first, dispatch, false) ||
+      any = shoot(t, info, first ? in_skill_index : -1, first ? swing_effect_ : nullptr, in_attack, in_origin, delay,
+                  i == 0 && first, dispatch) ||
             any;
       delay += attack_interval_;
       dispatch += FRAME_MS;
@@ -171,7 +166,6 @@ bool unit_attack_normal::attack_using_bullet(const bullet_vec& in_bullets, int i
 bool unit_attack_normal::attack_using_bullet_each(const bullet_vec& in_bullets, int in_skill_index, double in_attack,
                                                   double in_origin) {
   const auto list = targets();
-  auto& ua = util_attack::getInstance();
   double delay = 0, dispatch = FRAME_MS;
   size_t k = 0;
   bool any = false;
@@ -181,17 +175,24 @@ bool unit_attack_normal::attack_using_bullet_each(const bullet_vec& in_bullets, 
     const auto* info = get_bullet_info(k < in_bullets.size() ? k : in_bullets.size() - 1, &in_bullets);
     ++k;
     if (!info) continue;
-    any = ua.attack_using_bullet(unit_, t, info, in_skill_index, swing_effect_, in_attack, in_origin,
-                                 ua.calc_atk_damage_add_ratio(unit_, t.get()), delay,
-                                 util_unit::getInstance().get_inverse_width(unit_, info->attack_pos_x()),
-                                 unit_->data()->knock_back_distance(), unit_->data()->use_hurt_ani(),
-                                 unit_->data()->splash_ratio(), unit_->data()->shake_time(),
-                                 unit_->stat()->critical_ratio(), i == 0, dispatch, false) ||
-          any;
+    any = shoot(t, *info, in_skill_index, swing_effect_, in_attack, in_origin, delay, i == 0, dispatch) || any;
     delay += attack_interval_;
     dispatch += FRAME_MS;
   }
   return any;
+}
+
+bool unit_attack_normal::shoot(
+    const unit_ptr& in_target, const stat::unit_bullet_info& in_info, int in_skill_index,
+    const std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data>& in_effect, double in_attack,
+    double in_origin, double in_delay, bool in_is_main_target, double in_dispatch_ms) {
+  auto& ua = util_attack::getInstance();
+  return ua.attack_using_bullet(unit_, in_target, &in_info, in_skill_index, in_effect, in_attack, in_origin,
+                                ua.calc_atk_damage_add_ratio(unit_, in_target.get()), in_delay,
+                                util_unit::getInstance().get_inverse_width(unit_, in_info.attack_pos_x()),
+                                unit_->data()->knock_back_distance(), unit_->data()->use_hurt_ani(),
+                                unit_->data()->splash_ratio(), unit_->data()->shake_time(),
+                                unit_->stat()->critical_ratio(), in_is_main_target, in_dispatch_ms, false);
 }
 
 const stat::unit_bullet_info* unit_attack_normal::get_bullet_info(size_t in_index, const bullet_vec* in_bullets) {

@@ -45,6 +45,11 @@ class unit_attack_normal : public unit_attack_abstract {
   bool attack_direct(int in_skill_index, double in_attack, double in_origin);
   bool attack_using_bullet(const bullet_vec& in_bullets, int in_skill_index, double in_attack, double in_origin);
   bool attack_using_bullet_each(const bullet_vec& in_bullets, int in_skill_index, double in_attack, double in_origin);
+  // One bullet shot of the swing at the target, with the unit's hit values (knock-back,
+  // hurt animation, splash, shake, critical ratio).
+  bool shoot(const unit_ptr& in_target, const stat::unit_bullet_info& in_info, int in_skill_index,
+             const std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data>& in_effect,
+             double in_attack, double in_origin, double in_delay, bool in_is_main_target, double in_dispatch_ms);
   static const stat::unit_bullet_info* get_bullet_info(size_t in_index, const bullet_vec* in_bullets);
   std::vector<unit_ptr> get_new_target_vec(const unit* in_except) const;
   void attack_sound() const;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/joined_share.h"
 #include "platform/display/display_object_container.h"
 
 namespace vesk::obj::unit {
@@ -60,7 +61,7 @@ class equipment_subs : public platform::display_object_container {
   virtual bool is_exist() const = 0;
 };
 
-class deco_parts {
+class deco_parts : public ::vesk::platform::joined_shares<deco_parts, std::string> {
  public:
   // One kind's share; each answer here is the absent kind's.
   class part {
@@ -73,9 +74,6 @@ class deco_parts {
       return nullptr;
     }
   };
-
-  // Joins (or replaces) the share of a unit kind, by its package's name.
-  static void join(const std::string& in_kind, std::shared_ptr<part> in_part);
 
   static std::shared_ptr<buff_marks> make_buff_marks();
   static std::shared_ptr<speech_bubble> make_speech_bubble();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "obj/unit/skill_record/skill_effect_data.h"
+#include "platform/core/joined_share.h"
 
 namespace vesk::logic::ability {
 class ability_container;
@@ -21,7 +22,7 @@ class unit;
 
 namespace vesk::obj::unit::skill {
 
-class skill_obj_parts {
+class skill_obj_parts : public ::vesk::platform::joined_share<skill_obj_parts> {
  public:
   using unit_ptr = std::shared_ptr<unit>;
   using effect_ptr = std::shared_ptr<const skill_record::skill_effect_data>;
@@ -47,11 +48,6 @@ class skill_obj_parts {
       return in_default;
     }
   };
-
-  // Joins (or replaces) the skill-object kind's share.
-  static void join(std::shared_ptr<part> in_part);
-  // The joined share, or the absent kind's answers.
-  static part& joined();
 };
 
 }  // namespace vesk::obj::unit::skill

@@ -51,17 +51,7 @@ bool skill_data::load(const nlohmann::json& in_record) {
 void skill_data::complete_active(int32_t in_row) {
   auto row = active_data::local_data::getInstance().get_data_using_index(in_row);
   if (!row) return;
-  action_type_ = row->action_type();
-  object_type_ = row->object_type();
-  trigger_type_ = row->trigger_type();
-  show_type_ = row->show_type();
-  target_team_ = row->target_team();
-  attribute_ = row->attribute();
-  offset_x_ = row->offset_x();
-  offset_y_ = row->offset_y();
-  position_ = row->position();
-  buff_index_ = row->buff_index();
-  obj_filename_ = row->obj_filename();
+  static_cast<skill_action&>(*this) = *row;
 }
 
 void skill_data::complete_passive(int32_t in_row) {

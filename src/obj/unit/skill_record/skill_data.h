@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common_lib/data/data_object.h"
+#include "obj/unit/skill_record/skill_action.h"
 
 namespace vesk::obj::unit::skill_record::skill_monster_data {
 class skill_monster_data;
@@ -15,7 +16,7 @@ class skill_monster_data;
 
 namespace vesk::obj::unit::skill_record {
 
-class skill_data : public common_lib::data::data_object {
+class skill_data : public common_lib::data::data_object, public skill_action {
  public:
   // False for a row that is not an object or has an unknown use type (that row keeps
   // index, texts and use type, but no picture and no copied fields).
@@ -27,18 +28,7 @@ class skill_data : public common_lib::data::data_object {
   const std::string& desc() const { return desc_; }
   int32_t icon_index() const { return icon_index_; }
   int32_t use_type() const { return use_type_; }
-  const std::string& obj_filename() const { return obj_filename_; }
   const std::string& icon_file_path() const { return icon_file_path_; }
-  int32_t action_type() const { return action_type_; }
-  int32_t object_type() const { return object_type_; }
-  int32_t trigger_type() const { return trigger_type_; }
-  int32_t show_type() const { return show_type_; }
-  int32_t target_team() const { return target_team_; }
-  int32_t attribute() const { return attribute_; }
-  double offset_x() const { return offset_x_; }
-  double offset_y() const { return offset_y_; }
-  int32_t position() const { return position_; }
-  int32_t buff_index() const { return buff_index_; }
   int32_t ability_index() const { return ability_index_; }
   bool is_passive_slot_only() const { return is_passive_slot_only_; }
   const std::shared_ptr<skill_monster_data::skill_monster_data>& monster_data() const { return monster_data_; }
@@ -54,18 +44,7 @@ class skill_data : public common_lib::data::data_object {
   std::string desc_;
   int32_t icon_index_ = -1;
   int32_t use_type_ = 0;
-  std::string obj_filename_;
   std::string icon_file_path_;
-  int32_t action_type_ = -1;
-  int32_t object_type_ = -1;
-  int32_t trigger_type_ = -1;
-  int32_t show_type_ = -1;
-  int32_t target_team_ = -1;
-  int32_t attribute_ = -1;
-  double offset_x_ = 0;
-  double offset_y_ = 0;
-  int32_t position_ = 0;
-  int32_t buff_index_ = -1;
   int32_t ability_index_ = -1;
   bool is_passive_slot_only_ = false;
   std::shared_ptr<skill_monster_data::skill_monster_data> monster_data_;

@@ -45,7 +45,9 @@ bool type_abstract::clear() {
 
 bool type_abstract::number_steps(std::initializer_list<int*> in_steps) {
   int n = 0;
-  for (int* step : in_steps) *step = n++;
+  for (int* step : in_steps) {
+    if (step) *step = n++;
+  }
   step_end_ = n == 0 ? 0 : n - 1;
   return true;
 }

@@ -54,7 +54,8 @@ class type_abstract {
 
  protected:
   virtual bool set_index() { return false; }
-  // Numbers the steps in order and stores the last one's number in step_end_.
+  // Numbers the steps in order and stores the last one's number in step_end_; a null
+  // entry (a step the run leaves out) is skipped.
   bool number_steps(std::initializer_list<int*> in_steps);
   virtual bool push_data();
   bool set_mask_all_area();

@@ -63,13 +63,12 @@ std::string util_pic::texture_name(int32_t in_type, int32_t in_index) {
 }
 
 std::string util_pic::texture_name_ingame(int32_t in_type) {
+  // The field shows the gold box, the star stones and the gold with their outgame icons.
   switch (in_type) {
     case reward_enum::TYPE_GOLD_BOX:
-      return "reward_icon/gold_box";
     case reward_enum::TYPE_STAR_STONE:
-      return "reward_icon/star_stone";
     case reward_enum::TYPE_GOLD:
-      return "goods/gold";
+      return texture_name(in_type, -1);
     default:
       return "";
   }

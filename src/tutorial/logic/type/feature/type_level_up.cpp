@@ -19,23 +19,19 @@ bool type_level_up::set_index() {
 
 bool type_level_up::set_step(int in_step, const std::any& in_data) {
   if (!check_step(in_step)) return false;
+  if (ask_listed(in_step, {{STEP_FIND_LEVEL_UP_MODE_BTN, tutorial_enum::STATE_FIND_LEVEL_UP_MODE_BTN},
+                           {STEP_FIND_HERO_CARD, tutorial_enum::STATE_FIND_HERO_CARD}}))
+    return true;
+  if (say_listed(in_step, {{STEP_TALK_ZEVI_2, lang_enum::TUTO_LEVELUP_3}}, true)) return true;
   if (in_step == STEP_START) {
     start_step();
     ask(tutorial_enum::STATE_SET_SKILL_MODE);
     next_step(START_DELAY_MS);
-  } else if (in_step == STEP_FIND_LEVEL_UP_MODE_BTN) {
-    ask(tutorial_enum::STATE_FIND_LEVEL_UP_MODE_BTN);
-  } else if (in_step == STEP_SHOW_LEVEL_UP_MODE_BTN) {
-    say(lang_enum::TUTO_LEVELUP_1, false);
-    point(in_data);
-  } else if (in_step == STEP_FIND_HERO_CARD) {
-    ask(tutorial_enum::STATE_FIND_HERO_CARD);
-  } else if (in_step == STEP_SHOW_HERO_CARD) {
-    say(lang_enum::TUTO_LEVELUP_2, false);
-    point(in_data);
-  } else if (in_step == STEP_TALK_ZEVI_2) {
-    say(lang_enum::TUTO_LEVELUP_3, true);
+    return true;
   }
+  plain_step(
+      in_step, in_data, {},
+      {{STEP_SHOW_LEVEL_UP_MODE_BTN, lang_enum::TUTO_LEVELUP_1}, {STEP_SHOW_HERO_CARD, lang_enum::TUTO_LEVELUP_2}});
   return true;
 }
 

@@ -5,45 +5,17 @@
 // before the player can act, so an interrupted run is never offered again and the draw
 // stays with the player. The player then draws the pet from the pick shop's pet tab and
 // puts it in the party (slot 0 for 4, slot 1 for 5) from pet management.
+#include <cstdint>
+#include <string>
+
 #include "tutorial/logic/type/feature/type_feature.h"
 
 namespace vesk::tutorial::logic::type::feature {
 
-class type_pet_take_1 : public type_feature {
- public:
-  int STEP_START = -1;
-  int STEP_FIND_GACHA_MENU = -1;
-  int STEP_SHOW_GACHA_MENU = -1;
-  int STEP_POPUP_LOADING = -1;
-  int STEP_SHOW_GATE_PET = -1;
-  int STEP_POPUP_LOADING_2 = -1;
-  int STEP_SHOW_PREMIUM_FREE_BTN = -1;
-  int STEP_PICK_ANI = -1;
-  int STEP_POPUP_LOADING_3 = -1;
-  int STEP_FIND_PARTY_BTN = -1;
-  int STEP_SHOW_PARTY_BTN = -1;
-  int STEP_POPUP_LOADING_4 = -1;
-  int STEP_FIND_MEMBER_CHANGE_BTN = -1;
-  int STEP_SHOW_PARTY_CHANGE_BTN = -1;
-  int STEP_FIND_PET_MANAGE_CLOSE_BTN = -1;
-  int STEP_SHOW_PET_MANAGE_CLOSE_BTN = -1;
-  int STEP_FIND_PICK_SHOP_CLOSE_BTN = -1;
-  int STEP_SHOW_PICK_SHOP_CLOSE_BTN = -1;
-  int STEP_FIND_START_BTN = -1;
-  int STEP_SHOW_START_BTN = -1;
-  int STEP_END = -1;
-
-  // The party slot the drawn pet is put in.
-  static constexpr int PARTY_SLOT = 0;
-
-  explicit type_pet_take_1(ui::tutorial* in_tutorial);
-  bool set_step(int in_step, const std::any& in_data) override;
-
- protected:
-  bool set_index() override;
-};
-
-class type_pet_take_2 : public type_feature {
+// The common script of the two draws. Before the gacha menu a kind may open the battle
+// menu (find, show, loading); after the pick shop closes it points at one more control
+// (the lobby's start button for 4, the battle menu's close button for 5).
+class type_pet_take : public type_feature {
  public:
   int STEP_START = -1;
   int STEP_FIND_MENU_BTN = -1;
@@ -54,7 +26,7 @@ class type_pet_take_2 : public type_feature {
   int STEP_POPUP_LOADING = -1;
   int STEP_SHOW_GATE_PET = -1;
   int STEP_POPUP_LOADING_2 = -1;
-  int STEP_SHOW_NORMAL_FREE_BTN = -1;
+  int STEP_SHOW_FREE_BTN = -1;
   int STEP_PICK_ANI = -1;
   int STEP_POPUP_LOADING_3 = -1;
   int STEP_FIND_PARTY_BTN = -1;
@@ -66,17 +38,41 @@ class type_pet_take_2 : public type_feature {
   int STEP_SHOW_PET_MANAGE_CLOSE_BTN = -1;
   int STEP_FIND_PICK_SHOP_CLOSE_BTN = -1;
   int STEP_SHOW_PICK_SHOP_CLOSE_BTN = -1;
-  int STEP_FIND_MENU_CLOSE_BTN = -1;
-  int STEP_SHOW_MENU_CLOSE_BTN = -1;
+  int STEP_FIND_LAST_BTN = -1;
+  int STEP_SHOW_LAST_BTN = -1;
   int STEP_END = -1;
 
-  static constexpr int PARTY_SLOT = 1;
-
-  explicit type_pet_take_2(ui::tutorial* in_tutorial);
   bool set_step(int in_step, const std::any& in_data) override;
 
  protected:
+  // What one draw sets: the free draw's pick type, the party slot the pet goes in, the
+  // line of the start step (0: none, the start goes on by itself), whether the run opens
+  // the battle menu first (with its line over the menu button), the request of the last
+  // control and the line over the pet management's close button (0: none).
+  struct draw {
+    int32_t pick_type;
+    int party_slot;
+    std::uint32_t start_line;
+    bool through_menu;
+    std::uint32_t menu_line;
+    int last_request;
+    std::uint32_t pet_manage_close_line;
+  };
+  type_pet_take(int in_type, ui::tutorial* in_tutorial, std::string in_tag, std::string in_name, draw in_draw);
   bool set_index() override;
+
+ private:
+  draw draw_;
+};
+
+class type_pet_take_1 : public type_pet_take {
+ public:
+  explicit type_pet_take_1(ui::tutorial* in_tutorial);
+};
+
+class type_pet_take_2 : public type_pet_take {
+ public:
+  explicit type_pet_take_2(ui::tutorial* in_tutorial);
 };
 
 // Tutorial 14, shown over a draw result when the drawn pet was owned already: one line

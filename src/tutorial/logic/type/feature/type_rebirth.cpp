@@ -19,21 +19,10 @@ bool type_rebirth::set_index() {
 
 bool type_rebirth::set_step(int in_step, const std::any& in_data) {
   if (!check_step(in_step)) return false;
-  if (in_step == STEP_START) {
-    start_step();
-    next_step(START_DELAY_MS);
-  } else if (in_step == STEP_FIND_MENU_BTN) {
-    ask(tutorial_enum::STATE_FIND_MENU_BTN);
-  } else if (in_step == STEP_SHOW_MENU_BTN) {
-    say(lang_enum::TUTO_REBIRTH_1, false);
-    point(in_data);
-  } else if (in_step == STEP_MENU_LOADING) {
-    block();
-  } else if (in_step == STEP_FIND_REBIRTH_MENU) {
-    ask(tutorial_enum::STATE_FIND_REBIRTH_MENU);
-  } else if (in_step == STEP_SHOW_REBIRTH_MENU) {
-    point(in_data);
-  }
+  if (ask_listed(in_step, {{STEP_FIND_MENU_BTN, tutorial_enum::STATE_FIND_MENU_BTN},
+                           {STEP_FIND_REBIRTH_MENU, tutorial_enum::STATE_FIND_REBIRTH_MENU}}))
+    return true;
+  plain_step(in_step, in_data, {STEP_MENU_LOADING}, {{STEP_SHOW_MENU_BTN, lang_enum::TUTO_REBIRTH_1}});
   return true;
 }
 

@@ -19,22 +19,15 @@ bool type_speed_buff::set_index() {
 
 bool type_speed_buff::set_step(int in_step, const std::any& in_data) {
   if (!check_step(in_step)) return false;
-  if (in_step == STEP_START) {
-    start_step();
-    next_step(START_DELAY_MS);
-  } else if (in_step == STEP_FIND_GAME_SPEED_BTN) {
-    ask(tutorial_enum::STATE_FIND_GAME_SPEED_BTN);
-  } else if (in_step == STEP_SHOW_GAME_SPEED_BTN) {
-    say(lang_enum::TUTO_SPEED_1, false);
-    point(in_data);
-  } else if (in_step == STEP_POPUP_LOADING) {
-    block();
-  } else if (in_step == STEP_TALK_ZEVI_1) {
+  if (ask_listed(in_step, {{STEP_FIND_GAME_SPEED_BTN, tutorial_enum::STATE_FIND_GAME_SPEED_BTN}})) return true;
+  if (in_step == STEP_TALK_ZEVI_1) {
     // The popup's 3X button, pointed at after the line has been read.
     set_info(in_data);
     say(lang_enum::TUTO_SPEED_2, true);
   } else if (in_step == STEP_SHOW_SPEED_3X_BTN) {
     point(info_);
+  } else {
+    plain_step(in_step, in_data, {STEP_POPUP_LOADING}, {{STEP_SHOW_GAME_SPEED_BTN, lang_enum::TUTO_SPEED_1}});
   }
   return true;
 }

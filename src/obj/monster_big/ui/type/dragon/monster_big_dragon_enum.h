@@ -1,5 +1,6 @@
 #pragma once
-// The dragon's constants: its unique abilities, animation names and model events.
+// The dragon's constants: its unique abilities and the animations of its
+// abilities (the entrance, the talk and the hand-ready are monster_big_handed's).
 
 namespace vesk::obj::monster_big::ui::type::dragon {
 
@@ -9,17 +10,12 @@ struct monster_big_dragon_enum {
   static constexpr int ABILITY_FIREBALL_RIGHT = 2;
   static constexpr int ABILITY_FIREBALL_LEFT = 3;
   static constexpr int ABILITY_MAX = 4;
-  static constexpr const char* ANI_NAME_APPEAR = "appear";
-  static constexpr const char* ANI_NAME_TALK = "normal_talk";
-  static constexpr const char* ANI_NAME_HAND_READY = "hand ready";
   static constexpr const char* ANI_NAME_ABILITY1 = "ability1";
   static constexpr const char* ANI_NAME_ABILITY1_POINT = "ability1_point";
   static constexpr const char* ANI_NAME_ABILITY2 = "ability2";
   static constexpr const char* ANI_NAME_ABILITY2_POINT1 = "ability2_point1";
   static constexpr const char* ANI_NAME_ABILITY2_POINT2 = "ability2_point2";
   static constexpr const char* ANI_NAME_ABILITY2_POINT3 = "ability2_point3";
-  static constexpr const char* EVENT_APPEAR_ANI_END = "appear_ani_end";
-  static constexpr const char* EVENT_HAND_READY_ANI_END = "hand_ready_ani_end";
 };
 
 }  // namespace vesk::obj::monster_big::ui::type::dragon
