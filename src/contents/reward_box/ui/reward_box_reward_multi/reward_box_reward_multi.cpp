@@ -20,35 +20,13 @@
 
 namespace vesk::contents::reward_box::ui::reward_box_reward_multi {
 
-using kit = ::vesk::ui::util::gpu::util;
-using texts = ::vesk::ui::popups::popups_util;
-using logic::reward_box_enum;
-using ::vesk::logic::lang::lang_enum;
-
-namespace {
-constexpr double BOX = 63;
-constexpr double LIST_Y = 130;
-constexpr double BTN_W = 180;
-constexpr double BTN_H = 54;
-}  // namespace
-
-reward_box_reward_multi::reward_box_reward_multi(int in_type, bool in_is_auto_remove)
-    : box_popup(in_type, in_is_auto_remove, "reward_box_reward", WIDTH, HEIGHT) {}
-
-reward_box_reward_multi::~reward_box_reward_multi() = default;
-
 void reward_box_reward_multi::init_contents() {
-  init_frame(lang_enum::REWARD_BOX_MULTI_RESULT, 14, 36);
-  auto* g = group_.get();
+  auto* g = init_frame(lang_enum::REWARD_BOX_MULTI_RESULT, 14, 36);
   img_box_ = kit::init_img_using_texture(g, kit::solid_texture(static_cast<int>(BOX), static_cast<int>(BOX), 0x8A5A2B),
                                          (WIDTH - BOX) / 2, 58);
-  std::weak_ptr<reward_box_reward_multi> weak = self<reward_box_reward_multi>();
-  btn_confirm_ = kit::init_text_btn(
-      g, face("btn_confirm", static_cast<int>(BTN_W), static_cast<int>(BTN_H), 0x5A7A3A), nullptr, true,
-      platform::weak_call(weak,
-                          [](reward_box_reward_multi& in_self, const platform::common_event&) { in_self.on_close(); }),
-      texts::text(lang_enum::CONFIRM), (WIDTH - BTN_W) / 2, HEIGHT - BTN_H - 24, 0, 14, BTN_W, 26, 18, 0xFFFFFF);
-  if (btn_confirm_) texts::fit_placeholder(btn_confirm_->btn().get(), atlas_, BTN_W, BTN_H);
+  btn_confirm_ =
+      add_btn("btn_confirm", BTN_W, BTN_H, 0x5A7A3A, click(&reward_box_reward_multi::on_close),
+              texts::text(lang_enum::CONFIRM), (WIDTH - BTN_W) / 2, HEIGHT - BTN_H - 24, {0, 14, BTN_W, 26, 18});
   finish_frame();
 }
 
