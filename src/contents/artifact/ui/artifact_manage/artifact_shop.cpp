@@ -20,6 +20,7 @@
 #include "ui/common/align_btn/align_btn_artifact_shop.h"
 #include "ui/common/list_obj.h"
 #include "ui/common/pic/pic_artifact.h"
+#include "ui/common/tutorial_requests.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -98,10 +99,7 @@ std::shared_ptr<::vesk::ui::common::align_btn::align_btn_abstract> artifact_shop
 
 platform::listener_handle artifact_shop::listen_while_on() {
   std::weak_ptr<artifact_shop> weak = std::static_pointer_cast<artifact_shop>(shared_from_this());
-  return platform::listen(::vesk::logic::services::tutorial().events(), util::EVENT_CHANGE_TUTO_STATE,
-                          platform::weak_call(weak, [](artifact_shop& in_self, const platform::common_event& in_e) {
-                            in_self.on_tutorial_state(util::tuto_state(in_e));
-                          }));
+  return ::vesk::ui::common::listen_tutorial_requests(weak);
 }
 
 void artifact_shop::on_tutorial_state(int in_state) {

@@ -27,6 +27,7 @@
 #include "ui/common/align_btn/obj/align_data.h"
 #include "ui/common/list_obj.h"
 #include "ui/common/pic/pic_skill.h"
+#include "ui/common/tutorial_requests.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -264,12 +265,7 @@ bool item::clear() {
 // --- list ---
 
 list::list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport)
-    : listv(in_owner, std::move(in_viewport), 6, 0) {}
-
-std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
-    const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  return std::make_shared<item>(in_atlas, this);
-}
+    : skill_rows(in_owner, std::move(in_viewport), 6, 0) {}
 
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) {
   const auto* d = std::any_cast<align_data>(&in_data);
@@ -309,10 +305,6 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
   reset();
   std::vector<std::any> entries(rows.begin(), rows.end());
   return fill(in_atlas, entries);
-}
-
-item* list::get_item_using_skill_index(int32_t in_skill_index) const {
-  return learned_list_util::find_row<item>(*this, in_skill_index);
 }
 
 }  // namespace vesk::contents::skill::ui::skill_manage::skill_shop
@@ -386,11 +378,7 @@ bool skill_shop_page::add_event() {
                                           (void)in_self.init_list();
                                           in_self.refill();
                                         })));
-  listeners_.push_back(platform::listen(::vesk::logic::services::tutorial().events(),
-                                        learned_list_util::EVENT_CHANGE_TUTO_STATE,
-                                        platform::weak_call(weak, [](skill_shop_page& in_self, ev in_e) {
-                                          in_self.on_tutorial_state(learned_list_util::tuto_state(in_e));
-                                        })));
+  listeners_.push_back(::vesk::ui::common::listen_tutorial_requests(weak));
   return true;
 }
 
