@@ -7,11 +7,17 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/event_dispatcher.h"
 #include "ui/common/list_holder.h"
+#include "ui/common/part_abstract.h"
 #include "ui/common/pic/pic_skill.h"
 #include "ui/common/tutorial_pointing.h"
 #include "ui/gpu/list/list.h"
 #include "ui/gpu/list/list_item.h"
+
+namespace vesk::ui::common {
+class list_obj;
+}
 
 namespace vesk::contents::skill::ui::skill_manage {
 
@@ -75,6 +81,21 @@ class skill_rows : public Base {
       const std::shared_ptr<platform::texture_atlas>& in_atlas) override {
     return std::make_shared<Item>(in_atlas, this);
   }
+};
+
+// What the skill pages share: their list holder, the sort control's listener and the
+// page's own listeners; remove_event drops the own listeners, dispose all of it.
+class skill_page : public ::vesk::ui::common::part_abstract {
+ public:
+  void dispose() override;
+
+ protected:
+  using part_abstract::part_abstract;
+  bool remove_event() override;
+
+  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
+  platform::listener_handle align_listener_;
+  std::vector<platform::listener_handle> listeners_;
 };
 
 }  // namespace vesk::contents::skill::ui::skill_manage

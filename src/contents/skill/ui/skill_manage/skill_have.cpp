@@ -37,7 +37,7 @@ using ::vesk::ui::common::align_btn::obj::align_data;
 // --- learned_page ---
 
 learned_page::learned_page(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas)
-    : part_abstract(in_type, std::move(in_atlas)) {}
+    : skill_page(in_type, std::move(in_atlas)) {}
 
 void learned_page::init_etc() {
   if (!list_obj_)
@@ -77,19 +77,12 @@ bool learned_page::set_info(const std::any&) {
   return list_obj_ ? list_obj_->get_list().get() : nullptr;
 }
 
-bool learned_page::remove_event() {
-  listeners_.clear();
-  return part_abstract::remove_event();
-}
-
 void learned_page::dispose() {
   if (is_disposed()) return;
-  listeners_.clear();
+  // The sort control goes after its listener, before the rest of the page.
   align_listener_.reset();
-  if (list_obj_) list_obj_->dispose();
-  list_obj_ = kit::clear_sprite(list_obj_);
   align_btn_ = kit::clear_sprite(align_btn_);
-  part_abstract::dispose();
+  skill_page::dispose();
 }
 
 // --- skill_have_page ---

@@ -93,7 +93,7 @@ class list : public skill_rows<item, ::vesk::ui::gpu::list::listvh> {
 namespace vesk::contents::skill::ui::skill_manage {
 
 // The base of the owned and reset pages: a list holder and the skill sort control.
-class learned_page : public ::vesk::ui::common::part_abstract {
+class learned_page : public skill_page {
  public:
   static constexpr double LIST_WIDTH = 673;
   static constexpr double LIST_HEIGHT = 480;
@@ -105,15 +105,10 @@ class learned_page : public ::vesk::ui::common::part_abstract {
   void dispose() override;
 
  protected:
-  // Drops the page's listeners.
-  bool remove_event() override;
   virtual std::shared_ptr<::vesk::ui::gpu::list::list> make_list(
       ::vesk::ui::common::list_obj* in_holder, std::shared_ptr<platform::display_object_container> in_viewport) = 0;
   virtual double list_y() const { return 54; }
-  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   std::shared_ptr<::vesk::ui::common::align_btn::align_btn_skill> align_btn_;
-  platform::listener_handle align_listener_;
-  std::vector<platform::listener_handle> listeners_;
 };
 
 class skill_have_page : public learned_page {

@@ -315,7 +315,7 @@ using ::vesk::ui::common::align_btn::obj::align_data;
 using kit = ::vesk::ui::util::gpu::util;
 
 skill_shop_page::skill_shop_page(std::shared_ptr<platform::texture_atlas> in_atlas)
-    : part_abstract(1, std::move(in_atlas)) {}
+    : skill_page(1, std::move(in_atlas)) {}
 
 void skill_shop_page::init_etc() {
   (void)init_list();
@@ -389,19 +389,12 @@ void skill_shop_page::on_tutorial_state(int in_state) {
   learned_list_util::point_or_end(row ? row->btn_buy().get() : nullptr);
 }
 
-bool skill_shop_page::remove_event() {
-  listeners_.clear();
-  return part_abstract::remove_event();
-}
-
 void skill_shop_page::dispose() {
   if (is_disposed()) return;
-  listeners_.clear();
+  // The sort control goes after its listener, before the rest of the page.
   align_listener_.reset();
-  if (list_obj_) list_obj_->dispose();
-  list_obj_ = kit::clear_sprite(list_obj_);
   align_btn_ = kit::clear_sprite(align_btn_);
-  part_abstract::dispose();
+  skill_page::dispose();
 }
 
 }  // namespace vesk::contents::skill::ui::skill_manage

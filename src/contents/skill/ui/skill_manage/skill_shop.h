@@ -122,7 +122,7 @@ bool is_condition_met(const ::vesk::obj::unit::skill_record::skill_hero_data::sk
 
 namespace vesk::contents::skill::ui::skill_manage {
 
-class skill_shop_page : public ::vesk::ui::common::part_abstract {
+class skill_shop_page : public skill_page {
  public:
   static constexpr double LIST_WIDTH = 673;
   static constexpr double LIST_HEIGHT = 480;
@@ -139,15 +139,11 @@ class skill_shop_page : public ::vesk::ui::common::part_abstract {
 
  protected:
   bool add_event() override;
-  bool remove_event() override;
 
  private:
   void refill();
 
-  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   std::shared_ptr<::vesk::ui::common::align_btn::align_btn_skill_shop> align_btn_;
-  platform::listener_handle align_listener_;
-  std::vector<platform::listener_handle> listeners_;
 };
 
 }  // namespace vesk::contents::skill::ui::skill_manage
