@@ -1,7 +1,5 @@
 #include "contents/pet/contents/stat.h"
 
-#include "logic/game/game_enum.h"
-#include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_info.h"
@@ -10,7 +8,6 @@
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/ui/stat/stat_group.h"
-#include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -30,25 +27,11 @@ std::shared_ptr<stat> stat::create(const std::shared_ptr<platform::texture_atlas
 }
 
 void stat::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  img_bg_ = texts::init_bg(this, in_atlas, WIDTH, HEIGHT, "stat/bg");
-  // The background takes the touches so that they do not reach what lies behind.
-  if (img_bg_) img_bg_->set_touchable(true);
-  txt_level_ = kit::init_text(this, 24, 14, WIDTH - 100, 40, 22, 0xF2DB90, texts::font(), "left", "center");
-  img_line_top_ = kit::init_img(this, in_atlas, "stat/line", 16, 60);
-  texts::fit_placeholder(img_line_top_.get(), in_atlas, WIDTH - 32, 2);
+  init_top(in_atlas, 24, WIDTH - 100, 22);
   stat_group_ = ::vesk::obj::unit::ui::stat::stat_group::create();
   stat_group_->set_position(30, 72);
   add_child(stat_group_);
-  img_line_btm_ = kit::init_img(this, in_atlas, "stat/line", 16, HEIGHT - 40);
-  texts::fit_placeholder(img_line_btm_.get(), in_atlas, WIDTH - 32, 2);
-  std::weak_ptr<stat> weak = std::static_pointer_cast<stat>(shared_from_this());
-  btn_close_ = kit::init_btn_using_texture(this, texts::common_texture("btn/btn_close6_24"), nullptr,
-                                           platform::weak_call(weak,
-                                                               [](stat& in_self, const platform::common_event&) {
-                                                                 texts::play_click();
-                                                                 in_self.hide();
-                                                               }),
-                                           WIDTH - 60, 14, true);
+  init_bottom(in_atlas, HEIGHT - 40);
   texts::fit_placeholder(btn_close_.get(), nullptr, 40, 40);
 }
 
@@ -111,28 +94,11 @@ void stat::set_level(int32_t in_lv, int32_t in_reinforcement_lv) {
   kit::set_visible(txt_level_.get(), true);
 }
 
-void stat::show() {
-  set_visible(true);
-  (void)::vesk::logic::game::game_manager::getInstance().dispatch_event(
-      ::vesk::logic::game::game_enum::EVENT_REFRESH_POS);
-}
-
-void stat::hide() {
-  set_visible(false);
-  (void)::vesk::logic::game::game_manager::getInstance().dispatch_event(
-      ::vesk::logic::game::game_enum::EVENT_REFRESH_POS);
-}
-
 void stat::dispose() {
   if (is_disposed()) return;
-  img_bg_ = kit::clear_img(img_bg_, false);
-  img_line_top_ = kit::clear_img(img_line_top_, false);
-  img_line_btm_ = kit::clear_img(img_line_btm_, false);
-  txt_level_ = kit::clear_text(txt_level_);
   stat_group_ = kit::clear_sprite(stat_group_);
-  btn_close_ = kit::clear_btn(btn_close_);
   base_stat_.reset();
-  display_object_container::dispose();
+  stat_panel::dispose();
 }
 
 }  // namespace vesk::contents::pet::contents

@@ -6,14 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/display/display_object_container.h"
+#include "ui/common/stat_panel.h"
 
-namespace vesk::platform {
-class button;
-class image;
-class text_field;
-class texture_atlas;
-}  // namespace vesk::platform
 namespace vesk::obj::pet::logic::data {
 class pet_data;
 }
@@ -29,11 +23,8 @@ class stat_group;
 
 namespace vesk::contents::pet::contents {
 
-class stat : public platform::display_object_container {
+class stat : public ::vesk::ui::common::stat_panel {
  public:
-  static constexpr double WIDTH = 400;
-  static constexpr double HEIGHT = 560;
-
   static std::shared_ptr<stat> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   // False for no pet record, or a pet not owned without base stats.
   bool set_info(const ::vesk::obj::pet::logic::data::pet_data* in_data,
@@ -45,12 +36,7 @@ class stat : public platform::display_object_container {
   static void toggle(std::shared_ptr<stat>& io_panel, platform::display_object_container& in_group,
                      const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_x, int32_t in_pet_index,
                      int32_t in_dungeon_index, int32_t in_party_index);
-  // Both send "refresh_pos" so that the popup lays itself out again.
-  void show();
-  void hide();
-  const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }
   const std::shared_ptr<::vesk::obj::unit::ui::stat::stat_group>& stat_group() const { return stat_group_; }
-  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   void dispose() override;
 
  protected:
@@ -59,12 +45,7 @@ class stat : public platform::display_object_container {
  private:
   void build(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   void set_level(int32_t in_lv, int32_t in_reinforcement_lv);
-  std::shared_ptr<platform::image> img_bg_;
-  std::shared_ptr<platform::image> img_line_top_;
-  std::shared_ptr<platform::image> img_line_btm_;
-  std::shared_ptr<platform::text_field> txt_level_;
   std::shared_ptr<::vesk::obj::unit::ui::stat::stat_group> stat_group_;
-  std::shared_ptr<platform::button> btn_close_;
   // The level-1 stats of a pet not owned, kept while they are shown.
   std::unique_ptr<::vesk::obj::unit::stat::unit_stat> base_stat_;
 };

@@ -8,6 +8,14 @@
 
 namespace vesk::ui::common::tab {
 
+std::shared_ptr<manage_tab> manage_tab::create(unsigned in_type, style in_style,
+                                               const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                               const std::string& in_caption) {
+  auto out = platform::make_node<manage_tab>(in_type, std::move(in_style));
+  out->build(in_atlas, in_caption);
+  return out;
+}
+
 void manage_tab::build(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::string& in_caption) {
   auto tex = in_atlas ? in_atlas->get_texture(style_.folder + "tab") : nullptr;
   auto on = in_atlas ? in_atlas->get_texture(style_.folder + "tab_on") : nullptr;

@@ -21,6 +21,11 @@ class manage_tab : public tab_btn_abstract {
     int tutorial_to = -1;
   };
 
+  // A tab of the type captioned in_caption, built on the atlas.
+  static std::shared_ptr<manage_tab> create(unsigned in_type, style in_style,
+                                            const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                            const std::string& in_caption);
+  const style& look() const { return style_; }
   // The tab the tutorials point at waits for this tap.
   void click() { onClick(); }
 

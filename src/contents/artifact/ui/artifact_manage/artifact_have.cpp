@@ -33,13 +33,6 @@ namespace vesk::contents::artifact::ui::artifact_manage::have {
 using kit = ::vesk::ui::util::gpu::util;
 using util = widget::artifact_ui_util;
 
-namespace {
-logic::artifact_manager& rules() { return logic::artifact_manager::getInstance(); }
-}  // namespace
-
-item::item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner)
-    : artifact_row(std::move(in_atlas), in_owner, HEIGHT) {}
-
 void item::init_parts() {
   txt_desc_ = util::txt(layer_.get(), TEXT_X, 36, 250, 76, 15, 0xFFFFFF, "left", "top", true);
   txt_level_ = util::txt(layer_.get(), WIDTH - 150, 6, 140, 28, 16, 0xFFFFFF, "center");
@@ -49,11 +42,11 @@ void item::init_parts() {
 
 bool item::refresh() {
   if (is_strong_auto_move()) return false;
-  const auto row = rules().get_data(artifact_index_);
+  const auto row = util::rules().get_data(artifact_index_);
   const auto info = logic::info::artifact_info_manager::getInstance().get_item(artifact_index_);
   if (!info || !refresh_pic()) return false;
   (void)info->refresh_stat(false);
-  kit::set_text(txt_name_.get(), rules().str_name(artifact_index_));
+  kit::set_text(txt_name_.get(), util::rules().str_name(artifact_index_));
   auto& abilities = ::vesk::logic::ability::ability_manager::getInstance();
   std::string desc;
   const auto& grows = row->ability_data_vec();
@@ -61,7 +54,8 @@ bool item::refresh() {
     const auto& a = info->ability_vec()[k];
     if (!a) continue;
     std::string line = abilities.str_ability_using_data(a.get());
-    if (k < grows.size()) line += " " + kit::str_html_text("(" + rules().str_level_up_inc(&grows[k]) + ")", "66FF66");
+    if (k < grows.size())
+      line += " " + kit::str_html_text("(" + util::rules().str_level_up_inc(&grows[k]) + ")", "66FF66");
     desc += (desc.empty() ? "" : "\n") + line;
   }
   kit::set_text(txt_desc_.get(), desc);
@@ -72,13 +66,13 @@ bool item::refresh() {
   btn_level_up_->set_visible(!is_max);
   if (!is_max)
     btn_level_up_->set_text(::vesk::logic::services::shop().str_cost(
-        row->cost_type(), rules().get_reinforcement_cost(info.get(), row.get()), true));
+        row->cost_type(), util::rules().get_reinforcement_cost(info.get(), row.get()), true));
   return true;
 }
 
 void item::on_level_up() {
   if (artifact_index_ < 0) return;
-  (void)rules().reinforcement(artifact_index_);
+  (void)util::rules().reinforcement(artifact_index_);
 }
 
 bool item::clear() {
@@ -96,23 +90,16 @@ using kit = ::vesk::ui::util::gpu::util;
 using util = widget::artifact_ui_util;
 
 std::shared_ptr<artifact_have> artifact_have::create(std::shared_ptr<platform::texture_atlas> in_atlas) {
-  auto out = platform::make_node<artifact_have>(std::move(in_atlas));
-  out->construct();
-  return out;
+  return make<artifact_have>(std::move(in_atlas));
 }
 
 artifact_have::artifact_have(std::shared_ptr<platform::texture_atlas> in_atlas)
-    : artifact_part(0, std::move(in_atlas)) {}
-
-std::shared_ptr<::vesk::ui::gpu::list::list> artifact_have::make_list(
-    ::vesk::ui::common::list_obj* in_holder, std::shared_ptr<platform::display_object_container> in_viewport) {
-  return std::make_shared<have::list>(in_holder, std::move(in_viewport), [](const have::list::align_data& in_d) {
-    return util::align_artifact(in_d.type(), in_d.sort());
-  });
-}
+    : artifact_part_of(0, std::move(in_atlas), [](const have::list::align_data& in_d) {
+        return util::align_artifact(in_d.type(), in_d.sort());
+      }) {}
 
 void artifact_have::init_etc() {
-  artifact_part::init_etc();
+  artifact_part_of::init_etc();
   if (!btn_blood_tear_) {
     std::weak_ptr<artifact_have> weak = std::static_pointer_cast<artifact_have>(shared_from_this());
     btn_blood_tear_ = util::common_btn(this, "goods/blood_tear",
@@ -143,7 +130,7 @@ void artifact_have::build_guide() {
 }
 
 bool artifact_have::set_info(const std::any& in_data) {
-  (void)artifact_part::set_info(in_data);
+  (void)artifact_part_of::set_info(in_data);
   if (guide_) guide_->set_visible(logic::info::artifact_info_manager::getInstance().size() == 0);
   refresh_blood_tear();
   return true;
@@ -160,29 +147,21 @@ void artifact_have::on_blood_tear() {
       ::vesk::common_lib::popup::popup_enums::POPUP_BLOOD_TEAR_DETAIL);
 }
 
-bool artifact_have::add_event() {
-  if (!artifact_part::add_event()) return false;
+platform::listener_handle artifact_have::listen_while_on() {
   std::weak_ptr<artifact_have> weak = std::static_pointer_cast<artifact_have>(shared_from_this());
-  blood_tear_listener_ = platform::listen(
+  return platform::listen(
       ::vesk::logic::user::user_data::getInstance(), ::vesk::logic::user::user_data::EVENT_REFRESH_BLOOD_TEAR,
       platform::weak_call(weak,
                           [](artifact_have& in_self, const platform::common_event&) { in_self.refresh_blood_tear(); }));
-  return true;
-}
-
-bool artifact_have::remove_event() {
-  blood_tear_listener_.reset();
-  return artifact_part::remove_event();
 }
 
 void artifact_have::dispose() {
   if (is_disposed()) return;
-  blood_tear_listener_.reset();
   guide_pic_ = kit::clear_sprite(guide_pic_);
   guide_ = kit::clear_sprite(guide_);
   btn_blood_tear_ = kit::clear_btn(btn_blood_tear_);
   txt_blood_tear_ = kit::clear_text(txt_blood_tear_);
-  artifact_part::dispose();
+  artifact_part_of::dispose();
 }
 
 }  // namespace vesk::contents::artifact::ui::artifact_manage

@@ -29,8 +29,7 @@ namespace vesk::contents::artifact::ui::artifact_manage::have {
 
 class item : public artifact_row {
  public:
-  static constexpr double HEIGHT = 120;
-  item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner);
+  using artifact_row::artifact_row;
   // in_data: the artifact index of an owned artifact.
   bool refresh() override;
   bool clear() override;
@@ -55,14 +54,14 @@ using list = artifact_list<item>;
 
 namespace vesk::contents::artifact::ui::artifact_manage {
 
-class artifact_have : public artifact_part {
+class artifact_have : public artifact_part_of<have::item> {
  public:
   static constexpr std::string_view GUIDE_PIC = "full_img/guide/artifact/1.png";
   static std::shared_ptr<artifact_have> create(std::shared_ptr<platform::texture_atlas> in_atlas);
   void init_etc() override;
   // Refills the list, shows the guide only while nothing is owned, refreshes the counter.
   bool set_info(const std::any& in_data) override;
-  have::list* have_list() const { return static_cast<have::list*>(get_list()); }
+  have::list* have_list() const { return rows(); }
   const std::shared_ptr<platform::display_object_container>& guide() const { return guide_; }
   const std::shared_ptr<platform::text_field>& txt_blood_tear() const { return txt_blood_tear_; }
   void refresh_blood_tear();
@@ -72,11 +71,8 @@ class artifact_have : public artifact_part {
 
  protected:
   explicit artifact_have(std::shared_ptr<platform::texture_atlas> in_atlas);
-  std::shared_ptr<::vesk::ui::gpu::list::list> make_list(
-      ::vesk::ui::common::list_obj* in_holder,
-      std::shared_ptr<platform::display_object_container> in_viewport) override;
-  bool add_event() override;
-  bool remove_event() override;
+  // The wallet's blood tear changes.
+  platform::listener_handle listen_while_on() override;
 
  private:
   void build_guide();
@@ -84,7 +80,6 @@ class artifact_have : public artifact_part {
   std::shared_ptr<platform::display_object_container> guide_;
   std::shared_ptr<::vesk::ui::common::pic::pic> guide_pic_;
   std::shared_ptr<platform::text_field> txt_blood_tear_;
-  platform::listener_handle blood_tear_listener_;
   std::shared_ptr<platform::button> btn_blood_tear_;
 };
 

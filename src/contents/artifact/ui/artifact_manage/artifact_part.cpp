@@ -62,8 +62,20 @@ void artifact_part::refill(const std::any& in_align_data) {
   return list_obj_ ? list_obj_->get_list().get() : nullptr;
 }
 
+bool artifact_part::add_event() {
+  if (!part_abstract::add_event()) return false;
+  own_listener_ = listen_while_on();
+  return true;
+}
+
+bool artifact_part::remove_event() {
+  own_listener_.reset();
+  return part_abstract::remove_event();
+}
+
 void artifact_part::dispose() {
   if (is_disposed()) return;
+  own_listener_.reset();
   align_listener_.reset();
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);

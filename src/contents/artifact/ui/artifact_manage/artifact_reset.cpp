@@ -22,14 +22,10 @@ namespace vesk::contents::artifact::ui::artifact_manage::reset {
 using kit = ::vesk::ui::util::gpu::util;
 using util = widget::artifact_ui_util;
 
-namespace {
-logic::artifact_manager& rules() { return logic::artifact_manager::getInstance(); }
-}  // namespace
-
 double refund_of(int32_t in_index) {
   const auto info = logic::info::artifact_info_manager::getInstance().get_item(in_index);
-  const auto row = rules().get_data(in_index);
-  return info && row ? rules().get_total_cost(info.get(), row.get()) : 0;
+  const auto row = util::rules().get_data(in_index);
+  return info && row ? util::rules().get_total_cost(info.get(), row.get()) : 0;
 }
 
 item::item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner)
@@ -45,7 +41,7 @@ void item::init_parts() {
 
 bool item::refresh() {
   if (!refresh_pic()) return false;
-  kit::set_text(txt_name_.get(), rules().str_name(artifact_index_));
+  kit::set_text(txt_name_.get(), util::rules().str_name(artifact_index_));
   return true;
 }
 
@@ -68,24 +64,17 @@ using kit = ::vesk::ui::util::gpu::util;
 using util = widget::artifact_ui_util;
 
 std::shared_ptr<artifact_reset> artifact_reset::create(std::shared_ptr<platform::texture_atlas> in_atlas) {
-  auto out = platform::make_node<artifact_reset>(std::move(in_atlas));
-  out->construct();
-  return out;
+  return make<artifact_reset>(std::move(in_atlas));
 }
 
 artifact_reset::artifact_reset(std::shared_ptr<platform::texture_atlas> in_atlas)
-    : artifact_part(3, std::move(in_atlas)) {}
-
-std::shared_ptr<::vesk::ui::gpu::list::list> artifact_reset::make_list(
-    ::vesk::ui::common::list_obj* in_holder, std::shared_ptr<platform::display_object_container> in_viewport) {
-  return std::make_shared<reset::list>(in_holder, std::move(in_viewport), [](const reset::list::align_data& in_d) {
-    // Only what a reset would refund.
-    std::vector<int32_t> out;
-    for (int32_t i : util::align_artifact(in_d.type(), in_d.sort()))
-      if (reset::refund_of(i) >= 1) out.push_back(i);
-    return out;
-  });
-}
+    : artifact_part_of(3, std::move(in_atlas), [](const reset::list::align_data& in_d) {
+        // Only what a reset would refund.
+        std::vector<int32_t> out;
+        for (int32_t i : util::align_artifact(in_d.type(), in_d.sort()))
+          if (reset::refund_of(i) >= 1) out.push_back(i);
+        return out;
+      }) {}
 
 void artifact_reset::init_etc() {
   if (!txt_title_) {
@@ -94,14 +83,14 @@ void artifact_reset::init_etc() {
     txt_sub_ = util::txt(this, 0, 44, LIST_WIDTH, 44, 15, 0xB1A280);
     kit::set_text(txt_sub_.get(), util::text("ARTIFACT_RESET_SUB"));
   }
-  artifact_part::init_etc();
+  artifact_part_of::init_etc();
 }
 
 void artifact_reset::dispose() {
   if (is_disposed()) return;
   txt_title_ = kit::clear_text(txt_title_);
   txt_sub_ = kit::clear_text(txt_sub_);
-  artifact_part::dispose();
+  artifact_part_of::dispose();
 }
 
 }  // namespace vesk::contents::artifact::ui::artifact_manage

@@ -46,18 +46,15 @@ double refund_of(int32_t in_index);
 
 namespace vesk::contents::artifact::ui::artifact_manage {
 
-class artifact_reset : public artifact_part {
+class artifact_reset : public artifact_part_of<reset::item> {
  public:
   static std::shared_ptr<artifact_reset> create(std::shared_ptr<platform::texture_atlas> in_atlas);
   void init_etc() override;
-  reset::list* reset_list() const { return static_cast<reset::list*>(get_list()); }
+  reset::list* reset_list() const { return rows(); }
   void dispose() override;
 
  protected:
   explicit artifact_reset(std::shared_ptr<platform::texture_atlas> in_atlas);
-  std::shared_ptr<::vesk::ui::gpu::list::list> make_list(
-      ::vesk::ui::common::list_obj* in_holder,
-      std::shared_ptr<platform::display_object_container> in_viewport) override;
   double list_y() const override { return LIST_Y + 40; }
 
  private:

@@ -28,6 +28,8 @@ class artifact_row : public ::vesk::ui::gpu::list::list_item, public std::enable
  public:
   static constexpr double WIDTH = 520;
   static constexpr double TEXT_X = 116;
+  // A row's height unless its part's row gives another.
+  static constexpr double HEIGHT = 120;
   // in_data: an artifact index with a table row.
   bool set_info(const std::any& in_data) override;
   bool reset_for_moving() override;
@@ -36,10 +38,11 @@ class artifact_row : public ::vesk::ui::gpu::list::list_item, public std::enable
   double height() const override { return height_; }
   int32_t artifact_index() const { return artifact_index_; }
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
+  // Made by its list (make_item) for the list's atlas.
+  artifact_row(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner,
+               double in_height = HEIGHT);
 
  protected:
-  artifact_row(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner,
-               double in_height);
   void init() override;
   virtual void init_parts() {}
   // A button of the row's atlas at the row's right; a tap plays the click and calls in_fn.

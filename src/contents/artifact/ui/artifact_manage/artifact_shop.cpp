@@ -20,6 +20,7 @@
 #include "ui/common/align_btn/align_btn_artifact_shop.h"
 #include "ui/common/list_obj.h"
 #include "ui/common/pic/pic_artifact.h"
+#include "ui/common/tutorial_requests.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -28,13 +29,6 @@ namespace vesk::contents::artifact::ui::artifact_manage::shop {
 
 using kit = ::vesk::ui::util::gpu::util;
 using util = widget::artifact_ui_util;
-
-namespace {
-logic::artifact_manager& rules() { return logic::artifact_manager::getInstance(); }
-}  // namespace
-
-item::item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner)
-    : artifact_row(std::move(in_atlas), in_owner, HEIGHT) {}
 
 void item::init_parts() {
   txt_desc_ = util::txt(layer_.get(), TEXT_X, 36, 250, 76, 15, 0xFFFFFF, "left", "top");
@@ -45,7 +39,7 @@ void item::init_parts() {
 
 bool item::refresh() {
   if (is_strong_auto_move() || !refresh_pic()) return false;
-  const auto row = rules().get_data(artifact_index_);
+  const auto row = util::rules().get_data(artifact_index_);
   kit::set_text(txt_name_.get(), row->name());
   auto& abilities = ::vesk::logic::ability::ability_manager::getInstance();
   std::string desc;
@@ -72,7 +66,7 @@ bool item::refresh() {
 
 void item::on_buy() {
   if (artifact_index_ < 0 || !util::is_condition_met(artifact_index_)) return;
-  (void)rules().buy(artifact_index_);
+  (void)util::rules().buy(artifact_index_);
 }
 
 bool item::clear() {
@@ -89,20 +83,13 @@ namespace vesk::contents::artifact::ui::artifact_manage {
 using util = widget::artifact_ui_util;
 
 std::shared_ptr<artifact_shop> artifact_shop::create(std::shared_ptr<platform::texture_atlas> in_atlas) {
-  auto out = platform::make_node<artifact_shop>(std::move(in_atlas));
-  out->construct();
-  return out;
+  return make<artifact_shop>(std::move(in_atlas));
 }
 
 artifact_shop::artifact_shop(std::shared_ptr<platform::texture_atlas> in_atlas)
-    : artifact_part(1, std::move(in_atlas)) {}
-
-std::shared_ptr<::vesk::ui::gpu::list::list> artifact_shop::make_list(
-    ::vesk::ui::common::list_obj* in_holder, std::shared_ptr<platform::display_object_container> in_viewport) {
-  return std::make_shared<shop::list>(in_holder, std::move(in_viewport), [](const shop::list::align_data& in_d) {
-    return util::align_artifact_shop(in_d.type(), in_d.sort());
-  });
-}
+    : artifact_part_of(1, std::move(in_atlas), [](const shop::list::align_data& in_d) {
+        return util::align_artifact_shop(in_d.type(), in_d.sort());
+      }) {}
 
 std::shared_ptr<::vesk::ui::common::align_btn::align_btn_abstract> artifact_shop::make_align_btn() {
   auto tex = [this](const char* in_name) { return atlas_ ? atlas_->get_texture(in_name) : nullptr; };
@@ -110,32 +97,15 @@ std::shared_ptr<::vesk::ui::common::align_btn::align_btn_abstract> artifact_shop
                                                                         tex("align/list_bg"), tex("align/list_bg"));
 }
 
-bool artifact_shop::add_event() {
-  if (!artifact_part::add_event()) return false;
+platform::listener_handle artifact_shop::listen_while_on() {
   std::weak_ptr<artifact_shop> weak = std::static_pointer_cast<artifact_shop>(shared_from_this());
-  tuto_listener_ =
-      platform::listen(::vesk::logic::services::tutorial().events(), util::EVENT_CHANGE_TUTO_STATE,
-                       platform::weak_call(weak, [](artifact_shop& in_self, const platform::common_event& in_e) {
-                         in_self.on_tutorial_state(util::tuto_state(in_e));
-                       }));
-  return true;
+  return ::vesk::ui::common::listen_tutorial_requests(weak);
 }
 
 void artifact_shop::on_tutorial_state(int in_state) {
   if (in_state != STATE_FIND_BUY_BTN) return;
   auto* row = shop_list() ? shop_list()->get_item_using_artifact_index(logic::artifact_enum::INDEX_FOR_TUTO) : nullptr;
   util::point_or_end(row ? row->btn_buy().get() : nullptr);
-}
-
-bool artifact_shop::remove_event() {
-  tuto_listener_.reset();
-  return artifact_part::remove_event();
-}
-
-void artifact_shop::dispose() {
-  if (is_disposed()) return;
-  tuto_listener_.reset();
-  artifact_part::dispose();
 }
 
 }  // namespace vesk::contents::artifact::ui::artifact_manage

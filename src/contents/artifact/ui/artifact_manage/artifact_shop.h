@@ -23,8 +23,7 @@ namespace vesk::contents::artifact::ui::artifact_manage::shop {
 
 class item : public artifact_row {
  public:
-  static constexpr double HEIGHT = 120;
-  item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner);
+  using artifact_row::artifact_row;
   bool refresh() override;
   bool clear() override;
   // The buy button: buys at once when the conditions are met.
@@ -47,25 +46,18 @@ using list = artifact_list<item>;
 
 namespace vesk::contents::artifact::ui::artifact_manage {
 
-class artifact_shop : public artifact_part {
+class artifact_shop : public artifact_part_of<shop::item> {
  public:
   static constexpr int STATE_FIND_BUY_BTN = 45;
   static std::shared_ptr<artifact_shop> create(std::shared_ptr<platform::texture_atlas> in_atlas);
-  shop::list* shop_list() const { return static_cast<shop::list*>(get_list()); }
+  shop::list* shop_list() const { return rows(); }
   void on_tutorial_state(int in_state);
-  void dispose() override;
 
  protected:
   explicit artifact_shop(std::shared_ptr<platform::texture_atlas> in_atlas);
-  std::shared_ptr<::vesk::ui::gpu::list::list> make_list(
-      ::vesk::ui::common::list_obj* in_holder,
-      std::shared_ptr<platform::display_object_container> in_viewport) override;
   std::shared_ptr<::vesk::ui::common::align_btn::align_btn_abstract> make_align_btn() override;
-  bool add_event() override;
-  bool remove_event() override;
-
- private:
-  platform::listener_handle tuto_listener_;
+  // The tutorial's state changes.
+  platform::listener_handle listen_while_on() override;
 };
 
 }  // namespace vesk::contents::artifact::ui::artifact_manage

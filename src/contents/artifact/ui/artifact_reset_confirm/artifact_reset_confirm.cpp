@@ -27,7 +27,6 @@ using texts = ::vesk::ui::popups::popups_util;
 using ::vesk::logic::lang::lang_manager;
 
 namespace {
-logic::artifact_manager& rules() { return logic::artifact_manager::getInstance(); }
 constexpr double PIC = 98;
 }  // namespace
 
@@ -64,12 +63,12 @@ void artifact_reset_confirm::init_contents() {
 bool artifact_reset_confirm::refresh() {
   if (artifact_index_ < 0) return false;
   const auto info = logic::info::artifact_info_manager::getInstance().get_item(artifact_index_);
-  const auto row = rules().get_data(artifact_index_);
+  const auto row = util::rules().get_data(artifact_index_);
   if (!info || !row) return false;
-  const double refund = rules().get_total_cost(info.get(), row.get());
+  const double refund = util::rules().get_total_cost(info.get(), row.get());
   if (refund < 1) return false;
   kit::set_text(txt_title_.get(),
-                lang_manager::fill(util::text("RESET_CONFIRM_TITLE"), {rules().str_name_using_data(row.get())}));
+                lang_manager::fill(util::text("RESET_CONFIRM_TITLE"), {util::rules().str_name_using_data(row.get())}));
   kit::set_text(
       txt_desc_.get(),
       lang_manager::fill(
@@ -94,7 +93,7 @@ bool artifact_reset_confirm::show(const std::any& in_arg) {
 void artifact_reset_confirm::on_yes() {
   if (did_click_) return;
   texts::play_click();
-  if (!rules().reset(artifact_index_)) return;
+  if (!util::rules().reset(artifact_index_)) return;
   did_click_ = true;
   hide();
 }

@@ -17,7 +17,6 @@ namespace vesk::contents::artifact::ui::widget {
 
 namespace {
 constexpr int32_t PAY_TYPE_RUBY = 4;
-logic::artifact_manager& rules() { return logic::artifact_manager::getInstance(); }
 logic::info::artifact_info_manager& owned() { return logic::info::artifact_info_manager::getInstance(); }
 
 // Stable order by one key; a larger key first when descending.
@@ -32,10 +31,12 @@ void sort_by(std::vector<int32_t>& io_list, int in_direction, Key in_key) {
 }
 
 int32_t star_of(int32_t in_index) {
-  const auto row = rules().get_data(in_index);
+  const auto row = artifact_ui_util::rules().get_data(in_index);
   return row ? row->star() : -1;
 }
 }  // namespace
+
+logic::artifact_manager& artifact_ui_util::rules() { return logic::artifact_manager::getInstance(); }
 
 std::shared_ptr<platform::image> artifact_ui_util::img(container* in_parent,
                                                        const std::shared_ptr<platform::texture_atlas>& in_atlas,
@@ -55,7 +56,7 @@ std::shared_ptr<::vesk::ui::util::gpu::text_button> artifact_ui_util::text_btn(
 std::vector<int32_t> artifact_ui_util::align_artifact(int in_kind, int in_direction) {
   std::vector<int32_t> out;
   for (int32_t i : owned().index_vec())
-    if (owned().get_item(i) && rules().get_data(i)) out.push_back(i);
+    if (owned().get_item(i) && artifact_ui_util::rules().get_data(i)) out.push_back(i);
   if (in_kind == 1)
     sort_by(out, in_direction, [](int32_t in_i) { return owned().get_level(in_i); });
   else
@@ -64,7 +65,7 @@ std::vector<int32_t> artifact_ui_util::align_artifact(int in_kind, int in_direct
 }
 
 bool artifact_ui_util::is_condition_met(int32_t in_index) {
-  const auto row = rules().get_data(in_index);
+  const auto row = artifact_ui_util::rules().get_data(in_index);
   if (!row) return false;
   if (in_index == logic::artifact_enum::INDEX_FOR_TUTO &&
       ::vesk::logic::services::tutorial().is_playing(logic::artifact_enum::TUTORIAL_TYPE))

@@ -20,6 +20,10 @@ namespace vesk::ui::util::gpu {
 class text_button;
 }
 
+namespace vesk::contents::artifact::logic {
+class artifact_manager;
+}
+
 namespace vesk::contents::artifact::ui::widget {
 
 // The shared builders, tutorial answers and list holder, with the artifact screens' own
@@ -29,6 +33,9 @@ class artifact_ui_util : public ::vesk::ui::common::screen_kit,
                          public ::vesk::ui::common::list_holder {
  public:
   static constexpr int TUTORIAL_ARTIFACT = 12;
+
+  // The artifact rules the screens read and act through.
+  static logic::artifact_manager& rules();
 
   // An atlas picture, sized to its nominal box when the art is missing; it lets taps
   // through.

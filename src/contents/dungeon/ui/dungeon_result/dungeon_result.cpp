@@ -30,28 +30,15 @@ using ::vesk::logic::lang::lang_enum;
 using ::vesk::logic::lang::lang_manager;
 using select_util = dungeon_select::dungeon_select_util;
 
-dungeon_result::dungeon_result(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
-
-void dungeon_result::init() {
-  ::vesk::loading::loading_manager::getInstance().show_circle();
-  make_atlas("expedition_reward", "contents/expedition_reward/");
-}
+dungeon_result::dungeon_result(int in_type, bool in_is_auto_remove) : result_frame(in_type, in_is_auto_remove) {}
 
 void dungeon_result::init_contents() {
-  init_group();
-  auto* g = group_.get();
+  auto* g = init_frame();
   const std::string font = texts::font();
-  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  txt_title_ = kit::init_text(g, 20, 14, WIDTH - 40, 40, 26, 0xFFFFFF, font, "center", "center");
-  img_line_top_ = select_util::img(g, atlas_, "line", 18, 60, WIDTH - 36, 2);
-  txt_reward_ = kit::init_text(g, 20, 70, WIDTH - 40, 30, 20, 0xFFFF99, font, "center", "center");
-  reward_group_ = obj::reward_group::create(atlas_);
-  reward_group_->set_y(110);
-  g->add_child(reward_group_);
   txt_no_reward_ = kit::init_text(g, 20, 140, WIDTH - 40, 40, 18, 0xAAAAAA, font, "center", "center");
   kit::set_text(txt_no_reward_.get(), lang_manager::getInstance().get_text_using_str("DUNGEON_RESULT_NO_REWARD"));
   txt_outcome_ = kit::init_text(g, 20, 250, WIDTH - 40, 44, 30, 0xFFDD55, font, "center", "center");
-  img_line_btm_ = select_util::img(g, atlas_, "line", 18, 300, WIDTH - 36, 2);
+  add_lower_rule();
   txt_desc_ = kit::init_text(g, 20, 310, WIDTH - 40, 50, 16, 0xCCCCCC, font, "center", "center");
   kit::set_text(txt_desc_.get(), select_util::text(lang_enum::DUNGEON_RESULT_DESC));
   std::weak_ptr<dungeon_result> weak = self<dungeon_result>();
@@ -139,7 +126,7 @@ void dungeon_result::on_challenge() {
 
 void dungeon_result::go_on() {
   did_click_ = true;
-  is_go_on_ = true;
+  goes_on_ = true;
   hide(true);
 }
 
@@ -147,31 +134,17 @@ void dungeon_result::on_world() {
   if (did_click_ || is_disposed()) return;
   did_click_ = true;
   texts::play_click();
-  is_go_on_ = false;
+  goes_on_ = false;
   hide(true);
-}
-
-void dungeon_result::onHide() {
-  auto keep = shared_from_this();
-  if (is_go_on_)
-    (void)::vesk::logic::game::game_manager::getInstance().dispatch_event(EVENT_NEXT_STAGE);
-  else
-    (void)::vesk::logic::game::game_etc_manager::getInstance().exit_ingame();
-  popup::onHide();
 }
 
 void dungeon_result::dispose() {
   if (is_disposed()) return;
   pool_listener_.reset();
   challenge_listener_.reset();
-  img_line_top_ = kit::clear_img(img_line_top_, false);
-  img_line_btm_ = kit::clear_img(img_line_btm_, false);
-  txt_title_ = kit::clear_text(txt_title_);
-  txt_reward_ = kit::clear_text(txt_reward_);
   txt_desc_ = kit::clear_text(txt_desc_);
   txt_outcome_ = kit::clear_text(txt_outcome_);
   txt_no_reward_ = kit::clear_text(txt_no_reward_);
-  reward_group_ = kit::clear_sprite(reward_group_);
   btn_challenge_ = kit::clear_sprite(btn_challenge_);
   btn_world_ = kit::clear_text_btn(btn_world_);
   reward_ = nlohmann::json();
@@ -179,8 +152,8 @@ void dungeon_result::dispose() {
   dungeon_index_ = -1;
   act_ = -1;
   is_clear_ = false;
-  is_go_on_ = false;
-  popup::dispose();
+  goes_on_ = false;
+  result_frame::dispose();
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_result

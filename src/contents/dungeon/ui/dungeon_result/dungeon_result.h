@@ -8,8 +8,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "contents/dungeon/ui/dungeon_result/obj/result_frame.h"
 #include "platform/core/event_dispatcher.h"
-#include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
 class text_field;
@@ -25,12 +25,8 @@ class btn_challenge;
 class reward_group;
 }  // namespace obj
 
-class dungeon_result : public ::vesk::ui::popup::gpu::popup {
+class dungeon_result : public obj::result_frame {
  public:
-  static constexpr double WIDTH = 674;
-  static constexpr double HEIGHT = 500;
-  static constexpr const char* EVENT_NEXT_STAGE = "event_next_stage";
-
   dungeon_result(int in_type, bool in_is_auto_remove);
 
   // The argument: {"dungeon_index", "reward": [reward records], "act", "is_clear"}
@@ -43,19 +39,14 @@ class dungeon_result : public ::vesk::ui::popup::gpu::popup {
 
   int32_t dungeon_index() const { return dungeon_index_; }
   int32_t act() const { return act_; }
-  bool is_go_on() const { return is_go_on_; }
-  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
-  const std::shared_ptr<platform::text_field>& txt_reward() const { return txt_reward_; }
+  bool is_go_on() const { return goes_on_; }
   const std::shared_ptr<platform::text_field>& txt_outcome() const { return txt_outcome_; }
   const std::shared_ptr<platform::text_field>& txt_no_reward() const { return txt_no_reward_; }
-  const std::shared_ptr<obj::reward_group>& rewards() const { return reward_group_; }
   const std::shared_ptr<obj::btn_challenge>& btn_challenge() const { return btn_challenge_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_world() const { return btn_world_; }
 
  protected:
-  void init() override;
   void init_contents() override;
-  void onHide() override;
 
  private:
   bool refresh_contents();
@@ -67,15 +58,9 @@ class dungeon_result : public ::vesk::ui::popup::gpu::popup {
   int32_t dungeon_index_ = -1;
   int32_t act_ = -1;
   bool is_clear_ = false;
-  bool is_go_on_ = false;
-  std::shared_ptr<platform::image> img_line_top_;
-  std::shared_ptr<platform::image> img_line_btm_;
-  std::shared_ptr<platform::text_field> txt_title_;
-  std::shared_ptr<platform::text_field> txt_reward_;
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<platform::text_field> txt_outcome_;
   std::shared_ptr<platform::text_field> txt_no_reward_;
-  std::shared_ptr<obj::reward_group> reward_group_;
   std::shared_ptr<obj::btn_challenge> btn_challenge_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_world_;
   platform::listener_handle challenge_listener_;

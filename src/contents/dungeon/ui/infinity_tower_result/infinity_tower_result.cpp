@@ -35,27 +35,14 @@ using ::vesk::logic::lang::lang_manager;
 using select_util = dungeon_select::dungeon_select_util;
 
 infinity_tower_result::infinity_tower_result(int in_type, bool in_is_auto_remove)
-    : popup(in_type, in_is_auto_remove, true, true), timer_(std::make_unique<::vesk::logic::util::timeout_obj>()) {}
+    : result_frame(in_type, in_is_auto_remove), timer_(std::make_unique<::vesk::logic::util::timeout_obj>()) {}
 
 infinity_tower_result::~infinity_tower_result() = default;
 
-void infinity_tower_result::init() {
-  ::vesk::loading::loading_manager::getInstance().show_circle();
-  make_atlas("expedition_reward", "contents/expedition_reward/");
-}
-
 void infinity_tower_result::init_contents() {
-  init_group();
-  auto* g = group_.get();
+  auto* g = init_frame();
   const std::string font = texts::font();
-  img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  txt_title_ = kit::init_text(g, 20, 14, WIDTH - 40, 40, 26, 0xFFFFFF, font, "center", "center");
-  img_line_top_ = select_util::img(g, atlas_, "line", 18, 60, WIDTH - 36, 2);
-  txt_reward_ = kit::init_text(g, 20, 70, WIDTH - 40, 30, 20, 0xFFFF99, font, "center", "center");
-  reward_group_ = dungeon_result::obj::reward_group::create(atlas_);
-  reward_group_->set_y(110);
-  g->add_child(reward_group_);
-  img_line_btm_ = select_util::img(g, atlas_, "line", 18, 300, WIDTH - 36, 2);
+  add_lower_rule();
   txt_count_ = kit::init_text(g, 20, 310, WIDTH - 40, 50, 18, 0xCCCCCC, font, "center", "center");
   std::weak_ptr<infinity_tower_result> weak = self<infinity_tower_result>();
   if (auto tex = atlas_ ? atlas_->get_texture("btn_enter") : nullptr) {
@@ -146,7 +133,7 @@ void infinity_tower_result::choose(bool in_is_next) {
   if (did_click_ || is_disposed()) return;
   did_click_ = true;
   texts::play_click();
-  is_next_ = in_is_next;
+  goes_on_ = in_is_next;
   stop_count();
   hide(true);
 }
@@ -157,30 +144,16 @@ bool infinity_tower_result::hide(bool in_use_tween) {
   return popup::hide(in_use_tween);
 }
 
-void infinity_tower_result::onHide() {
-  auto keep = shared_from_this();
-  if (is_next_)
-    (void)::vesk::logic::game::game_manager::getInstance().dispatch_event(EVENT_NEXT_STAGE);
-  else
-    (void)::vesk::logic::game::game_etc_manager::getInstance().exit_ingame();
-  popup::onHide();
-}
-
 void infinity_tower_result::dispose() {
   if (is_disposed()) return;
   stop_count();
-  img_line_top_ = kit::clear_img(img_line_top_, false);
-  img_line_btm_ = kit::clear_img(img_line_btm_, false);
-  txt_title_ = kit::clear_text(txt_title_);
-  txt_reward_ = kit::clear_text(txt_reward_);
   txt_count_ = kit::clear_text(txt_count_);
-  reward_group_ = kit::clear_sprite(reward_group_);
   btn_next_ = kit::clear_text_btn(btn_next_);
   btn_exit_ = kit::clear_text_btn(btn_exit_);
   reward_ = nlohmann::json();
   has_reward_ = false;
   stage_lv_ = -1;
-  popup::dispose();
+  result_frame::dispose();
 }
 
 }  // namespace vesk::contents::dungeon::ui::infinity_tower_result

@@ -9,7 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "ui/popup/gpu/popup.h"
+#include "contents/dungeon/ui/dungeon_result/obj/result_frame.h"
 
 namespace vesk::platform {
 class image;
@@ -22,19 +22,12 @@ namespace vesk::logic::util {
 class timeout_obj;
 }
 
-namespace vesk::contents::dungeon::ui::dungeon_result::obj {
-class reward_group;
-}
-
 namespace vesk::contents::dungeon::ui::infinity_tower_result {
 
-class infinity_tower_result : public ::vesk::ui::popup::gpu::popup {
+class infinity_tower_result : public dungeon_result::obj::result_frame {
  public:
-  static constexpr double WIDTH = 674;
-  static constexpr double HEIGHT = 500;
   static constexpr int COUNT_DOWN_S = 5;
   static constexpr double TICK_MS = 1000;
-  static constexpr const char* EVENT_NEXT_STAGE = "event_next_stage";
 
   infinity_tower_result(int in_type, bool in_is_auto_remove);
   ~infinity_tower_result() override;
@@ -49,19 +42,14 @@ class infinity_tower_result : public ::vesk::ui::popup::gpu::popup {
 
   int32_t stage_lv() const { return stage_lv_; }
   int remain_sec() const { return remain_sec_; }
-  bool is_next() const { return is_next_; }
+  bool is_next() const { return goes_on_; }
   bool is_counting() const;
-  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
-  const std::shared_ptr<platform::text_field>& txt_reward() const { return txt_reward_; }
   const std::shared_ptr<platform::text_field>& txt_count() const { return txt_count_; }
-  const std::shared_ptr<dungeon_result::obj::reward_group>& rewards() const { return reward_group_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_next() const { return btn_next_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_exit() const { return btn_exit_; }
 
  protected:
-  void init() override;
   void init_contents() override;
-  void onHide() override;
 
  private:
   bool refresh_contents();
@@ -75,14 +63,8 @@ class infinity_tower_result : public ::vesk::ui::popup::gpu::popup {
   bool has_reward_ = false;
   int32_t stage_lv_ = -1;
   int remain_sec_ = COUNT_DOWN_S;
-  bool is_next_ = false;
   std::unique_ptr<::vesk::logic::util::timeout_obj> timer_;
-  std::shared_ptr<platform::image> img_line_top_;
-  std::shared_ptr<platform::image> img_line_btm_;
-  std::shared_ptr<platform::text_field> txt_title_;
-  std::shared_ptr<platform::text_field> txt_reward_;
   std::shared_ptr<platform::text_field> txt_count_;
-  std::shared_ptr<dungeon_result::obj::reward_group> reward_group_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_next_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_exit_;
 };

@@ -7,6 +7,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "ui/common/list_obj.h"
+#include "ui/common/scroll_list.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -52,17 +53,11 @@ void material_inven::init_contents() {
 void material_inven::complete_init() {
   popup::complete_init();
   if (list_obj_) return;
-  list_obj_ = ::vesk::ui::common::list_obj::create();
-  group_->add_child(list_obj_);
-  auto viewport = kit::make_list_bg(list_obj_.get(), (WIDTH - LIST_W) / 2, LIST_Y, LIST_W, HEIGHT - LIST_Y - 20);
-  auto rows = std::make_shared<list::list>(list_obj_.get(), viewport);
-  list_obj_->set_list(rows);
-  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+  list_obj_ = ::vesk::ui::common::make_scroll_list<list::list>(group_.get(), (WIDTH - LIST_W) / 2, LIST_Y, LIST_W,
+                                                               HEIGHT - LIST_Y - 20);
 }
 
-std::shared_ptr<list::list> material_inven::grid() const {
-  return list_obj_ ? std::dynamic_pointer_cast<list::list>(list_obj_->get_list()) : nullptr;
-}
+std::shared_ptr<list::list> material_inven::grid() const { return ::vesk::ui::common::rows_of<list::list>(list_obj_); }
 
 bool material_inven::show(const std::any& in_arg) {
   if (!popup::show(in_arg)) return false;

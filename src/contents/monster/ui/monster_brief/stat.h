@@ -5,14 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display/display_object_container.h"
+#include "ui/common/stat_panel.h"
 
-namespace vesk::platform {
-class button;
-class image;
-class text_field;
-class texture_atlas;
-}  // namespace vesk::platform
 namespace vesk::obj::monster::logic::data {
 class monster_data;
 }
@@ -21,20 +15,13 @@ namespace vesk::contents::monster::ui::monster_brief {
 
 class stat_item;
 
-class stat : public platform::display_object_container {
+class stat : public ::vesk::ui::common::stat_panel {
  public:
-  static constexpr double WIDTH = 400;
-  static constexpr double HEIGHT = 560;
   static constexpr int ROW_IDS[] = {9998, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9997};
   static std::shared_ptr<stat> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   // False without data, below level 1 or without a base stat (the rows keep their values).
   bool set_info(const obj::monster::logic::data::monster_data* in_data, int in_lv);
-  // Visible or not; both send "refresh_pos" so the popup lays itself out again.
-  void show();
-  void hide();
-  const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }
   const std::vector<std::shared_ptr<stat_item>>& rows() const { return rows_; }
-  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   void dispose() override;
 
  protected:
@@ -42,12 +29,7 @@ class stat : public platform::display_object_container {
 
  private:
   void build(const std::shared_ptr<platform::texture_atlas>& in_atlas);
-  std::shared_ptr<platform::image> img_bg_;
-  std::shared_ptr<platform::image> img_line_top_;
-  std::shared_ptr<platform::image> img_line_btm_;
-  std::shared_ptr<platform::text_field> txt_level_;
   std::vector<std::shared_ptr<stat_item>> rows_;
-  std::shared_ptr<platform::button> btn_close_;
 };
 
 }  // namespace vesk::contents::monster::ui::monster_brief

@@ -4,6 +4,7 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/common/align_btn/align_btn_pet.h"
 #include "ui/common/list_obj.h"
+#include "ui/common/scroll_list.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/util/gpu/util.h"
 
@@ -14,12 +15,7 @@ using ::vesk::ui::common::align_btn::align_btn_pet;
 
 void grid_page::init_etc() {
   if (list_obj_) return;
-  list_obj_ = ::vesk::ui::common::list_obj::create();
-  add_child(list_obj_);
-  auto viewport = kit::make_list_bg(list_obj_.get(), 0, LIST_Y, WIDTH, LIST_HEIGHT);
-  auto rows = std::make_shared<list>(list_obj_.get(), viewport);
-  list_obj_->set_list(rows);
-  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+  list_obj_ = ::vesk::ui::common::make_scroll_list<list>(this, 0, LIST_Y, WIDTH, LIST_HEIGHT);
   const auto tex = [this](const char* in_name) { return atlas_ ? atlas_->get_texture(in_name) : nullptr; };
   align_ = align_btn_pet::create(tex("align/bg_15h"), tex("align/btn_arrow_15"), tex("align/list_bg"),
                                  tex("align/bg_15h"), show_type_);
@@ -45,9 +41,7 @@ bool grid_page::make_grid() {
   return made;
 }
 
-std::shared_ptr<list> grid_page::grid() const {
-  return list_obj_ ? std::dynamic_pointer_cast<list>(list_obj_->get_list()) : nullptr;
-}
+std::shared_ptr<list> grid_page::grid() const { return ::vesk::ui::common::rows_of<list>(list_obj_); }
 
 bool grid_page::add_event() {
   if (!part_abstract::add_event()) return false;

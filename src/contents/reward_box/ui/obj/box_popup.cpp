@@ -13,13 +13,10 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::reward_box::ui::obj {
-
-using kit = ::vesk::ui::util::gpu::util;
-using texts = ::vesk::ui::popups::popups_util;
-using logic::reward_box_enum;
 
 namespace {
 constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
@@ -38,13 +35,15 @@ void box_popup::init() {
   if (!make_atlas(atlas_name_, "contents/" + atlas_name_ + "/")) init_contents();
 }
 
-void box_popup::init_frame(std::uint32_t in_title_key, double in_title_y, double in_title_h) {
+platform::display_object_container* box_popup::init_frame(std::uint32_t in_title_key, double in_title_y,
+                                                          double in_title_h) {
   init_group();
   auto* g = group_.get();
   img_bg_ = texts::init_bg(g, atlas_, width_, height_);
   txt_title_ =
       kit::init_text(g, 20, in_title_y, width_ - 80, in_title_h, 24, 0xF2DB90, texts::font(), "center", "center");
   kit::set_text(txt_title_.get(), texts::text(in_title_key));
+  return g;
 }
 
 void box_popup::finish_frame() {
@@ -84,6 +83,17 @@ std::shared_ptr<platform::texture> box_popup::face(const char* in_name, int in_w
                                                    std::uint32_t in_rgb) const {
   auto tex = atlas_ ? atlas_->get_texture(in_name) : nullptr;
   return tex ? tex : kit::solid_texture(in_w, in_h, in_rgb);
+}
+
+std::shared_ptr<::vesk::ui::util::gpu::text_button> box_popup::add_btn(const char* in_face, double in_w, double in_h,
+                                                                       std::uint32_t in_rgb, kit::click_fn in_click,
+                                                                       const std::string& in_text, double in_x,
+                                                                       double in_y, const caption_box& in_caption) {
+  auto btn = kit::init_text_btn(group_.get(), face(in_face, static_cast<int>(in_w), static_cast<int>(in_h), in_rgb),
+                                nullptr, true, std::move(in_click), in_text, in_x, in_y, in_caption.x, in_caption.y,
+                                in_caption.width, in_caption.height, in_caption.size, 0xFFFFFF);
+  if (btn) texts::fit_placeholder(btn->btn().get(), atlas_, in_w, in_h);
+  return btn;
 }
 
 void box_popup::set_box_face(platform::image* in_img, int in_grade, double in_w, double in_h) const {

@@ -3,21 +3,31 @@
 // frame (background and gold title), the close button at the top right, the box picture
 // of a grade, a one-second tick for those that count down and, for those that listen,
 // the reward-box tutorial's state changes while shown. Each popup gives its atlas, its size, its title and its
-// contents. Owned by the popup manager.
+// contents, and adds its buttons through add_btn. Owned by the popup manager. The widget
+// kinds the popups hold are declared here for all of them.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "contents/reward_box/ui/obj/box_names.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/weak_call.h"
 #include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
 class button;
+class display_object_container;
 class image;
 class text_field;
 class texture;
 }  // namespace vesk::platform
+namespace vesk::ui::util::gpu {
+class text_button;
+}
+namespace vesk::ui::common {
+class list_obj;
+}
 
 namespace vesk::contents::reward_box::ui::obj {
 
@@ -33,8 +43,9 @@ class box_popup : public ::vesk::ui::popup::gpu::popup {
   // in_atlas names the atlas file and its folder under contents/.
   box_popup(int in_type, bool in_is_auto_remove, std::string in_atlas, double in_width, double in_height);
   void init() override;
-  // The group, the background and the title at in_title_y, in_title_h high.
-  void init_frame(std::uint32_t in_title_key, double in_title_y, double in_title_h);
+  // The group, the background and the title at in_title_y, in_title_h high; answers the
+  // group, where the contents go.
+  platform::display_object_container* init_frame(std::uint32_t in_title_key, double in_title_y, double in_title_h);
   // The close button, then complete_init().
   void finish_frame();
   // From now until disposed, the tutorial's state changes reach on_tutorial_state.
@@ -46,6 +57,23 @@ class box_popup : public ::vesk::ui::popup::gpu::popup {
   void stop_timer() { timer_.clear_timeout(); }
   // The atlas's texture of the name, else an in_w x in_h block of in_rgb.
   std::shared_ptr<platform::texture> face(const char* in_name, int in_w, int in_h, std::uint32_t in_rgb) const;
+  // Where a button's white caption sits on the button, and its letter size.
+  struct caption_box {
+    double x, y, width, height, size;
+  };
+  // A text button on the group at in_x, in_y captioned in_text: the atlas face in_face
+  // fitted to in_w x in_h (without the art an in_w x in_h block of in_rgb).
+  std::shared_ptr<::vesk::ui::util::gpu::text_button> add_btn(const char* in_face, double in_w, double in_h,
+                                                              std::uint32_t in_rgb, kit::click_fn in_click,
+                                                              const std::string& in_text, double in_x, double in_y,
+                                                              const caption_box& in_caption);
+  // A click that runs in_fn on this popup (of kind T) while it lives.
+  template <class T, class... P, class... A>
+  kit::click_fn click(void (T::*in_fn)(P...), A... in_args) {
+    std::weak_ptr<T> weak = self<T>();
+    return platform::weak_call(
+        weak, [in_fn, in_args...](T& in_self, const platform::common_event&) { (in_self.*in_fn)(in_args...); });
+  }
   // The box picture of grade D or C into in_img at in_w x in_h; other grades keep the block.
   void set_box_face(platform::image* in_img, int in_grade, double in_w, double in_h) const;
 

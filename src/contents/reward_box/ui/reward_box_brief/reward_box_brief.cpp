@@ -24,28 +24,13 @@
 
 namespace vesk::contents::reward_box::ui::reward_box_brief {
 
-using kit = ::vesk::ui::util::gpu::util;
-using texts = ::vesk::ui::popups::popups_util;
-using logic::reward_box_enum;
-using ::vesk::logic::lang::lang_enum;
-using ::vesk::logic::lang::lang_manager;
-
 namespace {
 constexpr int STATE_FIND_REWARD_BOX_USE_STAR_STONE_BTN = 23;
 constexpr uint32_t AD_TYPE_REWARD_BOX = 2;
-constexpr double BOX = 103;
-constexpr double BTN_W = 200;
-constexpr double BTN_H = 54;
 }  // namespace
 
-reward_box_brief::reward_box_brief(int in_type, bool in_is_auto_remove)
-    : box_popup(in_type, in_is_auto_remove, "reward_box_brief", WIDTH, HEIGHT) {}
-
-reward_box_brief::~reward_box_brief() = default;
-
 void reward_box_brief::init_contents() {
-  init_frame(lang_enum::REWARD_BOX_OPEN, 14, 36);
-  auto* g = group_.get();
+  auto* g = init_frame(lang_enum::REWARD_BOX_OPEN, 14, 36);
   const std::string font = texts::font();
   txt_sub_ = kit::init_text(g, 20, 52, WIDTH - 40, 24, 15, 0xB1A280, font, "center", "center");
   kit::set_text(txt_sub_.get(), lang_manager::fill(texts::text(lang_enum::REWARD_BOX_AD_HELP), {"30"}));
@@ -57,21 +42,13 @@ void reward_box_brief::init_contents() {
   auto* question = kit::init_text(g, WIDTH / 2 + 20, 90, BOX, BOX, 48, 0xFFFFFF, font, "center", "center").get();
   kit::set_text(question, "?");
   txt_desc_ = kit::init_text(g, 20, 210, WIDTH - 40, 40, 19, 0xFFFFFF, font, "center", "center");
-  std::weak_ptr<reward_box_brief> weak = self<reward_box_brief>();
-  btn_ad_ = kit::init_text_btn(
-      g, face("btn_ad", static_cast<int>(BTN_W), static_cast<int>(BTN_H), 0x5A7A3A), nullptr, true,
-      platform::weak_call(weak, [](reward_box_brief& in_self, const platform::common_event&) { in_self.on_ad(); }),
-      lang_manager::fill(texts::text(lang_enum::REWARD_BOX_AD), {"30"}), WIDTH / 2 - BTN_W - 12, HEIGHT - BTN_H - 40, 0,
-      14, BTN_W, 26, 17, 0xFFFFFF);
-  if (btn_ad_) texts::fit_placeholder(btn_ad_->btn().get(), atlas_, BTN_W, BTN_H);
-  btn_direct_open_ = kit::init_text_btn(
-      g, face("btn_open", static_cast<int>(BTN_W), static_cast<int>(BTN_H), 0x2F7FB0), nullptr, true,
-      platform::weak_call(weak,
-                          [](reward_box_brief& in_self, const platform::common_event&) { in_self.on_direct_open(); }),
-      "", WIDTH / 2 + 12, HEIGHT - BTN_H - 40, 4, 14, 108, 26, 17, 0xFFFFFF);
+  btn_ad_ = add_btn("btn_ad", BTN_W, BTN_H, 0x5A7A3A, click(&reward_box_brief::on_ad),
+                    lang_manager::fill(texts::text(lang_enum::REWARD_BOX_AD), {"30"}), WIDTH / 2 - BTN_W - 12,
+                    HEIGHT - BTN_H - 40, {0, 14, BTN_W, 26, 17});
+  btn_direct_open_ = add_btn("btn_open", BTN_W, BTN_H, 0x2F7FB0, click(&reward_box_brief::on_direct_open), "",
+                             WIDTH / 2 + 12, HEIGHT - BTN_H - 40, {4, 14, 108, 26, 17});
   if (btn_direct_open_) {
     // The caption, then the star stone icon and the price.
-    texts::fit_placeholder(btn_direct_open_->btn().get(), atlas_, BTN_W, BTN_H);
     price_ = obj::star_stone_price::make(btn_direct_open_.get(), 114, 12, BTN_W - 148);
   }
   finish_frame();

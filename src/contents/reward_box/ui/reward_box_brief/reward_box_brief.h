@@ -8,16 +8,6 @@
 
 #include "contents/reward_box/ui/obj/box_popup.h"
 #include "contents/reward_box/ui/obj/star_stone_price.h"
-#include "platform/core/event_dispatcher.h"
-
-namespace vesk::platform {
-class button;
-class image;
-class text_field;
-}  // namespace vesk::platform
-namespace vesk::ui::util::gpu {
-class text_button;
-}
 
 namespace vesk::contents::reward_box::ui::reward_box_brief {
 
@@ -25,9 +15,12 @@ class reward_box_brief : public obj::box_popup {
  public:
   static constexpr double WIDTH = 500;
   static constexpr double HEIGHT = 400;
+  static constexpr double BOX = 103;
+  static constexpr double BTN_W = 200;
+  static constexpr double BTN_H = 54;
 
-  reward_box_brief(int in_type, bool in_is_auto_remove);
-  ~reward_box_brief() override;
+  reward_box_brief(int in_type, bool in_is_auto_remove)
+      : box_popup(in_type, in_is_auto_remove, "reward_box_brief", WIDTH, HEIGHT) {}
 
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;

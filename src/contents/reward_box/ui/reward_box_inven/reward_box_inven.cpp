@@ -20,6 +20,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/list_obj.h"
+#include "ui/common/scroll_list.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -28,60 +29,33 @@
 
 namespace vesk::contents::reward_box::ui::reward_box_inven {
 
-using kit = ::vesk::ui::util::gpu::util;
-using texts = ::vesk::ui::popups::popups_util;
-using logic::reward_box_enum;
-using ::vesk::logic::lang::lang_enum;
-using ::vesk::logic::lang::lang_manager;
-
 namespace {
 constexpr int STATE_FIND_REWARD_BOX_ITEM = 22;
 constexpr int STATE_FIND_CLOSE_BTN = 30;
-constexpr double LIST_Y = 210;
-constexpr double LIST_W = 6 * 73 + 5 * 6;
-constexpr double BTN_H = 44;
 logic::info::reward_box_info_manager& inventory() { return logic::info::reward_box_info_manager::getInstance(); }
 logic::reward_box_manager& manager() { return logic::reward_box_manager::getInstance(); }
 }  // namespace
 
-reward_box_inven::reward_box_inven(int in_type, bool in_is_auto_remove)
-    : box_popup(in_type, in_is_auto_remove, "reward_box_inven", WIDTH, HEIGHT) {}
-
-reward_box_inven::~reward_box_inven() = default;
-
 void reward_box_inven::init_contents() {
-  init_frame(lang_enum::REWARD_BOX_INVEN, 12, 40);
-  auto* g = group_.get();
+  auto* g = init_frame(lang_enum::REWARD_BOX_INVEN, 12, 40);
   const std::string font = texts::font();
   txt_help1_ = kit::init_text(g, 24, 56, WIDTH - 48, 24, 16, 0xFFFFFF, font, "left", "top");
   txt_help2_ = kit::init_text(g, 24, 80, WIDTH - 48, 24, 16, 0xB1A280, font, "left", "top");
   kit::set_text(txt_help2_.get(), texts::text(lang_enum::REWARD_BOX_HELP2));
   txt_capacity_ = kit::init_text(g, 24, 108, 120, 30, 20, 0xFFFFFF, font, "center", "center");
-  std::weak_ptr<reward_box_inven> weak = self<reward_box_inven>();
   const double add_w = 220;
   // The caption on the left, then the star stone icon and the price.
-  btn_add_ = kit::init_text_btn(
-      g, face("btn_add_slot", static_cast<int>(add_w), static_cast<int>(BTN_H), 0x2F7FB0), nullptr, true,
-      platform::weak_call(weak,
-                          [](reward_box_inven& in_self, const platform::common_event&) { in_self.on_add_max_count(); }),
-      "", WIDTH - add_w - 24, 106, 4, 10, 124, 24, 17, 0xFFFFFF);
-  if (btn_add_) {
-    texts::fit_placeholder(btn_add_->btn().get(), atlas_, add_w, BTN_H);
-    price_ = obj::star_stone_price::make(btn_add_.get(), 130, 8, add_w - 166);
-  }
+  btn_add_ = add_btn("btn_add_slot", add_w, BTN_H, 0x2F7FB0, click(&reward_box_inven::on_add_max_count), "",
+                     WIDTH - add_w - 24, 106, {4, 10, 124, 24, 17});
+  if (btn_add_) price_ = obj::star_stone_price::make(btn_add_.get(), 130, 8, add_w - 166);
   // Each open-all button shows the picture of its grade's box beside its caption.
   const double open_w = 170;
   auto open_all = [&](int32_t in_grade, const char* in_box, double in_x, uint32_t in_rgb,
                       std::shared_ptr<platform::image>& out_box) {
-    auto btn = kit::init_text_btn(
-        g, face("btn_open_all", static_cast<int>(open_w), static_cast<int>(BTN_H), in_rgb), nullptr, true,
-        platform::weak_call(weak, [in_grade](reward_box_inven& in_self,
-                                             const platform::common_event&) { in_self.on_open_all(in_grade); }),
-        texts::text(lang_enum::REWARD_BOX_OPEN_ALL), in_x, 150, 48, 10, open_w - 52, 24, 17, 0xFFFFFF);
+    auto btn = add_btn("btn_open_all", open_w, BTN_H, in_rgb, click(&reward_box_inven::on_open_all, in_grade),
+                       texts::text(lang_enum::REWARD_BOX_OPEN_ALL), in_x, 150, {48, 10, open_w - 52, 24, 17});
     if (!btn) return btn;
-    texts::fit_placeholder(btn->btn().get(), atlas_, open_w, BTN_H);
-    auto box = atlas_ ? atlas_->get_texture(in_box) : nullptr;
-    out_box = kit::init_img_using_texture(btn.get(), box ? box : kit::solid_texture(36, 36, 0xB08040), 6, 4);
+    out_box = kit::init_img_using_texture(btn.get(), face(in_box, 36, 36, 0xB08040), 6, 4);
     if (out_box) {
       out_box->set_width(36);
       out_box->set_height(36);
@@ -97,16 +71,12 @@ void reward_box_inven::init_contents() {
 void reward_box_inven::complete_init() {
   popup::complete_init();
   if (list_obj_) return;
-  list_obj_ = ::vesk::ui::common::list_obj::create();
-  group_->add_child(list_obj_);
-  auto viewport = kit::make_list_bg(list_obj_.get(), (WIDTH - LIST_W) / 2, LIST_Y, LIST_W, HEIGHT - LIST_Y - 20);
-  auto rows = std::make_shared<list::list>(list_obj_.get(), viewport);
-  list_obj_->set_list(rows);
-  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+  list_obj_ = ::vesk::ui::common::make_scroll_list<list::list>(group_.get(), (WIDTH - LIST_W) / 2, LIST_Y, LIST_W,
+                                                               HEIGHT - LIST_Y - 20);
 }
 
 std::shared_ptr<list::list> reward_box_inven::grid() const {
-  return list_obj_ ? std::dynamic_pointer_cast<list::list>(list_obj_->get_list()) : nullptr;
+  return ::vesk::ui::common::rows_of<list::list>(list_obj_);
 }
 
 bool reward_box_inven::show(const std::any& in_arg) {

@@ -7,19 +7,6 @@
 
 #include "contents/reward_box/ui/obj/box_popup.h"
 #include "contents/reward_box/ui/obj/star_stone_price.h"
-#include "platform/core/event_dispatcher.h"
-
-namespace vesk::platform {
-class button;
-class image;
-class text_field;
-}  // namespace vesk::platform
-namespace vesk::ui::util::gpu {
-class text_button;
-}
-namespace vesk::ui::common {
-class list_obj;
-}
 
 namespace vesk::contents::reward_box::ui::reward_box_inven {
 
@@ -31,9 +18,12 @@ class reward_box_inven : public obj::box_popup {
  public:
   static constexpr double WIDTH = 560;
   static constexpr double HEIGHT = 620;
+  static constexpr double LIST_Y = 210;
+  static constexpr double LIST_W = 6 * 73 + 5 * 6;
+  static constexpr double BTN_H = 44;
 
-  reward_box_inven(int in_type, bool in_is_auto_remove);
-  ~reward_box_inven() override;
+  reward_box_inven(int in_type, bool in_is_auto_remove)
+      : box_popup(in_type, in_is_auto_remove, "reward_box_inven", WIDTH, HEIGHT) {}
 
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;

@@ -25,48 +25,22 @@
 
 namespace vesk::contents::reward_box::ui::reward_box_reward {
 
-using kit = ::vesk::ui::util::gpu::util;
-using texts = ::vesk::ui::popups::popups_util;
-using logic::reward_box_enum;
-using ::vesk::logic::lang::lang_enum;
-using ::vesk::logic::lang::lang_manager;
-
 namespace {
 constexpr int STATE_FIND_CONFIRM_BTN = 39;
-constexpr double BOX_W = 103;
-constexpr double BOX_H = 102;
-constexpr double SLOT = 110;
-constexpr double BTN_W = 180;
-constexpr double BTN_H = 54;
-constexpr double BTN_Y = reward_box_reward::HEIGHT - BTN_H - 30;
 }  // namespace
 
-reward_box_reward::reward_box_reward(int in_type, bool in_is_auto_remove)
-    : box_popup(in_type, in_is_auto_remove, "reward_box_brief", WIDTH, HEIGHT) {}
-
-reward_box_reward::~reward_box_reward() = default;
-
 void reward_box_reward::init_contents() {
-  init_frame(lang_enum::REWARD_BOX_RESULT, 14, 36);
-  auto* g = group_.get();
+  auto* g = init_frame(lang_enum::REWARD_BOX_RESULT, 14, 36);
   const std::string font = texts::font();
   img_box_ = kit::init_img_using_texture(
       g, kit::solid_texture(static_cast<int>(BOX_W), static_cast<int>(BOX_H), 0x8A5A2B), WIDTH / 2 - BOX_W - 30, 70);
   img_slot_ = kit::init_img(g, atlas_, "slot", WIDTH / 2 + 30, 66);
   texts::fit_placeholder(img_slot_.get(), atlas_, SLOT, SLOT);
   txt_desc_ = kit::init_text(g, 20, 210, WIDTH - 40, 50, 19, 0xFFFFFF, font, "center", "center");
-  std::weak_ptr<reward_box_reward> weak = self<reward_box_reward>();
-  btn_confirm_ = kit::init_text_btn(
-      g, face("btn_ad", static_cast<int>(BTN_W), static_cast<int>(BTN_H), 0x5A7A3A), nullptr, true,
-      platform::weak_call(weak,
-                          [](reward_box_reward& in_self, const platform::common_event&) { in_self.on_confirm(); }),
-      texts::text(lang_enum::CONFIRM), (WIDTH - BTN_W) / 2, BTN_Y, 0, 14, BTN_W, 26, 18, 0xFFFFFF);
-  if (btn_confirm_) texts::fit_placeholder(btn_confirm_->btn().get(), atlas_, BTN_W, BTN_H);
-  btn_next_ = kit::init_text_btn(
-      g, face("btn_open", static_cast<int>(BTN_W), static_cast<int>(BTN_H), 0x2F7FB0), nullptr, true,
-      platform::weak_call(weak, [](reward_box_reward& in_self, const platform::common_event&) { in_self.on_next(); }),
-      texts::text(lang_enum::REWARD_BOX_NEXT_OPEN), WIDTH / 2 + 12, BTN_Y, 0, 14, BTN_W, 26, 18, 0xFFFFFF);
-  if (btn_next_) texts::fit_placeholder(btn_next_->btn().get(), atlas_, BTN_W, BTN_H);
+  btn_confirm_ = add_btn("btn_ad", BTN_W, BTN_H, 0x5A7A3A, click(&reward_box_reward::on_confirm),
+                         texts::text(lang_enum::CONFIRM), (WIDTH - BTN_W) / 2, BTN_Y, {0, 14, BTN_W, 26, 18});
+  btn_next_ = add_btn("btn_open", BTN_W, BTN_H, 0x2F7FB0, click(&reward_box_reward::on_next),
+                      texts::text(lang_enum::REWARD_BOX_NEXT_OPEN), WIDTH / 2 + 12, BTN_Y, {0, 14, BTN_W, 26, 18});
   finish_frame();
 }
 

@@ -6,17 +6,7 @@
 #include <memory>
 
 #include "contents/reward_box/ui/obj/box_popup.h"
-#include "platform/core/event_dispatcher.h"
 
-namespace vesk::platform {
-class button;
-class display_object_container;
-class image;
-class text_field;
-}  // namespace vesk::platform
-namespace vesk::ui::util::gpu {
-class text_button;
-}
 namespace vesk::obj::reward::logic {
 class reward_data;
 }
@@ -30,9 +20,15 @@ class reward_box_reward : public obj::box_popup {
  public:
   static constexpr double WIDTH = 500;
   static constexpr double HEIGHT = 380;
+  static constexpr double BOX_W = 103;
+  static constexpr double BOX_H = 102;
+  static constexpr double SLOT = 110;
+  static constexpr double BTN_W = 180;
+  static constexpr double BTN_H = 54;
+  static constexpr double BTN_Y = HEIGHT - BTN_H - 30;
 
-  reward_box_reward(int in_type, bool in_is_auto_remove);
-  ~reward_box_reward() override;
+  reward_box_reward(int in_type, bool in_is_auto_remove)
+      : box_popup(in_type, in_is_auto_remove, "reward_box_brief", WIDTH, HEIGHT) {}
 
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;

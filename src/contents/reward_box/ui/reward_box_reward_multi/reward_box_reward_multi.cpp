@@ -13,6 +13,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/list_obj.h"
+#include "ui/common/scroll_list.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -20,52 +21,25 @@
 
 namespace vesk::contents::reward_box::ui::reward_box_reward_multi {
 
-using kit = ::vesk::ui::util::gpu::util;
-using texts = ::vesk::ui::popups::popups_util;
-using logic::reward_box_enum;
-using ::vesk::logic::lang::lang_enum;
-
-namespace {
-constexpr double BOX = 63;
-constexpr double LIST_Y = 130;
-constexpr double BTN_W = 180;
-constexpr double BTN_H = 54;
-}  // namespace
-
-reward_box_reward_multi::reward_box_reward_multi(int in_type, bool in_is_auto_remove)
-    : box_popup(in_type, in_is_auto_remove, "reward_box_reward", WIDTH, HEIGHT) {}
-
-reward_box_reward_multi::~reward_box_reward_multi() = default;
-
 void reward_box_reward_multi::init_contents() {
-  init_frame(lang_enum::REWARD_BOX_MULTI_RESULT, 14, 36);
-  auto* g = group_.get();
+  auto* g = init_frame(lang_enum::REWARD_BOX_MULTI_RESULT, 14, 36);
   img_box_ = kit::init_img_using_texture(g, kit::solid_texture(static_cast<int>(BOX), static_cast<int>(BOX), 0x8A5A2B),
                                          (WIDTH - BOX) / 2, 58);
-  std::weak_ptr<reward_box_reward_multi> weak = self<reward_box_reward_multi>();
-  btn_confirm_ = kit::init_text_btn(
-      g, face("btn_confirm", static_cast<int>(BTN_W), static_cast<int>(BTN_H), 0x5A7A3A), nullptr, true,
-      platform::weak_call(weak,
-                          [](reward_box_reward_multi& in_self, const platform::common_event&) { in_self.on_close(); }),
-      texts::text(lang_enum::CONFIRM), (WIDTH - BTN_W) / 2, HEIGHT - BTN_H - 24, 0, 14, BTN_W, 26, 18, 0xFFFFFF);
-  if (btn_confirm_) texts::fit_placeholder(btn_confirm_->btn().get(), atlas_, BTN_W, BTN_H);
+  btn_confirm_ =
+      add_btn("btn_confirm", BTN_W, BTN_H, 0x5A7A3A, click(&reward_box_reward_multi::on_close),
+              texts::text(lang_enum::CONFIRM), (WIDTH - BTN_W) / 2, HEIGHT - BTN_H - 24, {0, 14, BTN_W, 26, 18});
   finish_frame();
 }
 
 void reward_box_reward_multi::complete_init() {
   popup::complete_init();
   if (list_obj_) return;
-  list_obj_ = ::vesk::ui::common::list_obj::create();
-  group_->add_child(list_obj_);
-  auto viewport = kit::make_list_bg(list_obj_.get(), (WIDTH - list::item::WIDTH) / 2, LIST_Y, list::item::WIDTH,
-                                    HEIGHT - LIST_Y - BTN_H - 40);
-  auto rows = std::make_shared<list::list>(list_obj_.get(), viewport);
-  list_obj_->set_list(rows);
-  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+  list_obj_ = ::vesk::ui::common::make_scroll_list<list::list>(group_.get(), (WIDTH - list::item::WIDTH) / 2, LIST_Y,
+                                                               list::item::WIDTH, HEIGHT - LIST_Y - BTN_H - 40);
 }
 
 std::shared_ptr<list::list> reward_box_reward_multi::rows() const {
-  return list_obj_ ? std::dynamic_pointer_cast<list::list>(list_obj_->get_list()) : nullptr;
+  return ::vesk::ui::common::rows_of<list::list>(list_obj_);
 }
 
 bool reward_box_reward_multi::show(const std::any& in_arg) {

@@ -8,17 +8,6 @@
 
 #include "contents/reward_box/ui/obj/box_popup.h"
 
-namespace vesk::platform {
-class button;
-class image;
-class text_field;
-}  // namespace vesk::platform
-namespace vesk::ui::util::gpu {
-class text_button;
-}
-namespace vesk::ui::common {
-class list_obj;
-}
 namespace vesk::obj::reward::logic {
 class reward_data;
 }
@@ -33,10 +22,14 @@ class reward_box_reward_multi : public obj::box_popup {
  public:
   static constexpr double WIDTH = 540;
   static constexpr double HEIGHT = 520;
+  static constexpr double BOX = 63;
+  static constexpr double LIST_Y = 130;
+  static constexpr double BTN_W = 180;
+  static constexpr double BTN_H = 54;
   using reward_list = std::vector<std::shared_ptr<::vesk::obj::reward::logic::reward_data>>;
 
-  reward_box_reward_multi(int in_type, bool in_is_auto_remove);
-  ~reward_box_reward_multi() override;
+  reward_box_reward_multi(int in_type, bool in_is_auto_remove)
+      : box_popup(in_type, in_is_auto_remove, "reward_box_reward", WIDTH, HEIGHT) {}
 
   bool show(const std::any& in_arg = {}) override;
   bool refresh() override;

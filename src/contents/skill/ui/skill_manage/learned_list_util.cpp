@@ -8,6 +8,8 @@
 #include "contents/skill/logic/skill_manager.h"
 #include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/skill_record/skill_enum.h"
+#include "ui/common/list_obj.h"
+#include "ui/util/gpu/util.h"
 
 namespace vesk::contents::skill::ui::skill_manage {
 
@@ -49,6 +51,20 @@ std::vector<int32_t> learned_list_util::sorted_skills(int in_kind, int in_direct
   std::vector<int32_t> out;
   for (const auto& e : entries) out.push_back(e.skill);
   return out;
+}
+
+bool skill_page::remove_event() {
+  listeners_.clear();
+  return part_abstract::remove_event();
+}
+
+void skill_page::dispose() {
+  if (is_disposed()) return;
+  listeners_.clear();
+  align_listener_.reset();
+  if (list_obj_) list_obj_->dispose();
+  list_obj_ = ::vesk::ui::util::gpu::util::clear_sprite(list_obj_);
+  part_abstract::dispose();
 }
 
 }  // namespace vesk::contents::skill::ui::skill_manage

@@ -22,6 +22,7 @@
 #include "ui/common/align_btn/obj/align_data.h"
 #include "ui/common/list_obj.h"
 #include "ui/common/pic/pic_skill.h"
+#include "ui/common/tutorial_requests.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -36,7 +37,7 @@ using ::vesk::ui::common::align_btn::obj::align_data;
 // --- learned_page ---
 
 learned_page::learned_page(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas)
-    : part_abstract(in_type, std::move(in_atlas)) {}
+    : skill_page(in_type, std::move(in_atlas)) {}
 
 void learned_page::init_etc() {
   if (!list_obj_)
@@ -78,12 +79,10 @@ bool learned_page::set_info(const std::any&) {
 
 void learned_page::dispose() {
   if (is_disposed()) return;
-  listeners_.clear();
+  // The sort control goes after its listener, before the rest of the page.
   align_listener_.reset();
-  if (list_obj_) list_obj_->dispose();
-  list_obj_ = kit::clear_sprite(list_obj_);
   align_btn_ = kit::clear_sprite(align_btn_);
-  part_abstract::dispose();
+  skill_page::dispose();
 }
 
 // --- skill_have_page ---
@@ -112,11 +111,7 @@ bool skill_have_page::add_event() {
                                           const auto* i = std::any_cast<int32_t>(&in_e.object_);
                                           if (auto* l = in_self.have_list(); l && i) l->refresh_item(*i);
                                         })));
-  listeners_.push_back(platform::listen(::vesk::logic::services::tutorial().events(),
-                                        learned_list_util::EVENT_CHANGE_TUTO_STATE,
-                                        platform::weak_call(weak, [](skill_have_page& in_self, ev in_e) {
-                                          in_self.on_tutorial_state(learned_list_util::tuto_state(in_e));
-                                        })));
+  listeners_.push_back(::vesk::ui::common::listen_tutorial_requests(weak));
   return true;
 }
 
@@ -131,11 +126,6 @@ void skill_have_page::on_tutorial_state(int in_state) {
   learned_list_util::point_or_end(control);
 }
 
-bool skill_have_page::remove_event() {
-  listeners_.clear();
-  return part_abstract::remove_event();
-}
-
 void skill_have_page::dispose() {
   if (is_disposed()) return;
   if (auto* l = have_list()) l->clear();
@@ -148,9 +138,6 @@ void skill_have_page::dispose() {
 namespace vesk::contents::skill::ui::skill_manage::skill_have {
 
 // --- item ---
-
-item::item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner)
-    : list_item(std::move(in_atlas), in_owner) {}
 
 void item::init() {
   auto* layer = layer_.get();
@@ -184,13 +171,6 @@ void item::init() {
   if (btn_equip_ && btn_equip_->caption()) btn_equip_->caption()->set_font_size(14);
 }
 
-bool item::set_info(const std::any& in_data) {
-  const auto* i = std::any_cast<int32_t>(&in_data);
-  if (!i) return false;
-  skill_index_ = *i;
-  return true;
-}
-
 bool item::refresh() {
   if (!layer_ || skill_index_ < 0) return false;
   const auto info = logic::info::skill_info_manager::getInstance().get_info(skill_index_);
@@ -210,8 +190,6 @@ bool item::refresh() {
   img_select_->set_visible(is_selected_);
   return true;
 }
-
-bool item::reset_for_moving() { return pic_ && pic_->reset_loading(); }
 
 bool item::select() {
   is_selected_ = true;
@@ -254,12 +232,7 @@ bool item::clear() {
 
 list::list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport,
            int32_t in_set_index)
-    : listvh(in_owner, std::move(in_viewport), 4, 5, 4, 4), set_index_(in_set_index) {}
-
-std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
-    const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  return std::make_shared<item>(in_atlas, this);
-}
+    : skill_rows(in_owner, std::move(in_viewport), 4, 5, 4, 4), set_index_(in_set_index) {}
 
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) {
   const auto* d = std::any_cast<align_data>(&in_data);
@@ -269,10 +242,6 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
   std::vector<std::any> entries;
   for (int32_t s : learned_list_util::sorted_skills(d->type(), d->sort(), true)) entries.emplace_back(s);
   return fill(in_atlas, entries);
-}
-
-item* list::get_item_using_skill_index(int32_t in_skill_index) const {
-  return learned_list_util::find_row<item>(*this, in_skill_index);
 }
 
 bool list::select(item* in_row) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "contents/skill/ui/skill_manage/learned_list_util.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/common/part_abstract.h"
 #include "ui/gpu/list/list_item.h"
@@ -33,24 +34,19 @@ namespace vesk::contents::skill::ui::skill_manage::skill_have {
 
 class list;
 
-class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_from_this<item> {
+class item : public learned_row<item> {
  public:
   static constexpr double WIDTH = 164;
   static constexpr double HEIGHT = 130;
   // The name of an equipped skill.
   static constexpr uint32_t EQUIPPED_COLOR = 0x66FF66;
-  item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner);
-  bool set_info(const std::any& in_data) override;
+  using learned_row::learned_row;
   bool refresh() override;
-  bool reset_for_moving() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   bool select();
   bool unselect();
   void on_tap();
   void on_equip();
-  int32_t skill_index() const { return skill_index_; }
   const std::shared_ptr<::vesk::ui::common::pic::pic_skill>& pic() const { return pic_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_equip() const { return btn_equip_; }
   const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }
@@ -63,24 +59,21 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
  private:
   list* have_list() const;
 
-  int32_t skill_index_ = -1;
   bool is_selected_ = false;
   std::shared_ptr<platform::image> img_select_;
   std::shared_ptr<platform::image> img_slot_;
-  std::shared_ptr<::vesk::ui::common::pic::pic_skill> pic_;
   std::shared_ptr<platform::text_field> txt_level_;
   std::shared_ptr<platform::text_field> txt_name_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_equip_;
   platform::listener_handle touch_;
 };
 
-class list : public ::vesk::ui::gpu::list::listvh {
+class list : public skill_rows<item, ::vesk::ui::gpu::list::listvh> {
  public:
   list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport,
        int32_t in_set_index);
   // in_data: an align_data.
   bool make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) override;
-  item* get_item_using_skill_index(int32_t in_skill_index) const;
   // True when the row is already selected; otherwise selects it and sends "show_skill_detail".
   bool select(item* in_row);
   bool select_using_skill_index(int32_t in_skill_index);
@@ -89,10 +82,6 @@ class list : public ::vesk::ui::gpu::list::listvh {
   bool clear() override;
   int32_t set_index() const { return set_index_; }
   item* selected() const { return selected_; }
-
- protected:
-  std::shared_ptr<::vesk::ui::gpu::list::list_item> make_item(
-      const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
 
  private:
   item* selected_ = nullptr;
@@ -104,7 +93,7 @@ class list : public ::vesk::ui::gpu::list::listvh {
 namespace vesk::contents::skill::ui::skill_manage {
 
 // The base of the owned and reset pages: a list holder and the skill sort control.
-class learned_page : public ::vesk::ui::common::part_abstract {
+class learned_page : public skill_page {
  public:
   static constexpr double LIST_WIDTH = 673;
   static constexpr double LIST_HEIGHT = 480;
@@ -119,10 +108,7 @@ class learned_page : public ::vesk::ui::common::part_abstract {
   virtual std::shared_ptr<::vesk::ui::gpu::list::list> make_list(
       ::vesk::ui::common::list_obj* in_holder, std::shared_ptr<platform::display_object_container> in_viewport) = 0;
   virtual double list_y() const { return 54; }
-  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   std::shared_ptr<::vesk::ui::common::align_btn::align_btn_skill> align_btn_;
-  platform::listener_handle align_listener_;
-  std::vector<platform::listener_handle> listeners_;
 };
 
 class skill_have_page : public learned_page {
@@ -140,7 +126,6 @@ class skill_have_page : public learned_page {
       ::vesk::ui::common::list_obj* in_holder,
       std::shared_ptr<platform::display_object_container> in_viewport) override;
   bool add_event() override;
-  bool remove_event() override;
 
  private:
   int32_t set_index_;

@@ -16,49 +16,17 @@ namespace vesk::contents::skill::ui::skill_manage {
 using kit = ::vesk::ui::util::gpu::util;
 using util = widget::skill_ui_util;
 
-// --- tab_item ---
-
-tab_item::tab_item(unsigned in_type)
-    : manage_tab(in_type, {"skill/", WIDTH, HEIGHT, 20, TUTORIAL_SKILL, TUTORIAL_MONSTER_SKILL}) {}
-
-std::shared_ptr<tab_item> tab_item::create(unsigned in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas,
-                                           const std::string& in_caption) {
-  auto out = platform::make_node<tab_item>(in_type);
-  out->build(in_atlas, in_caption);
-  return out;
-}
-
-// --- tab_list ---
-
-std::shared_ptr<tab_list> tab_list::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  auto out = platform::make_node<tab_list>();
-  out->construct(in_atlas);
-  return out;
-}
-
-void tab_list::init(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  struct tab {
-    int type;
-    const char* key;
-  };
-  static constexpr tab TABS[] = {{TAB_HAVE, "SKILL_HAVE"}, {TAB_SHOP, "SKILL_SHOP"}, {TAB_RESET, "SKILL_RESET"}};
-  double x = 0;
-  for (const auto& t : TABS) {
-    auto b = tab_item::create(static_cast<unsigned>(t.type), in_atlas, util::text(t.key));
-    b->set_x(static_cast<float>(x));
-    add_item(b);
-    x += tab_item::WIDTH;
-    lines_.push_back(util::img(this, in_atlas, "skill/tab_line", x, 6, 2, tab_item::HEIGHT - 12));
-    x += 4;
-  }
-}
-
 // --- skill_manage ---
 
 void skill_manage::build() {
   init_frame("skill/", WIDTH, HEIGHT, 200, util::text("SKILL_MANAGE"));
   txt_name_ = util::txt(this, 240, 10, 300, 40, 18, 0xFFE08A);
-  init_tabs(tab_list::create(atlas_), 20, 62);
+  init_tabs(tab_list::create(
+                atlas_, tab_list::layout{{"skill/", 150, 50, 20, TUTORIAL_SKILL, TUTORIAL_MONSTER_SKILL}, 0, 154, true},
+                std::vector<tab_list::entry>{{tab_list::TAB_HAVE, util::text("SKILL_HAVE")},
+                                             {tab_list::TAB_SHOP, util::text("SKILL_SHOP")},
+                                             {tab_list::TAB_RESET, util::text("SKILL_RESET")}}),
+            20, 62);
   add_part(platform::make_node<skill_have_page>(atlas_, set_index_), 20, PAGE_Y);
   add_part(platform::make_node<skill_shop_page>(atlas_), 20, PAGE_Y);
   add_part(platform::make_node<skill_reset_page>(atlas_), 20, PAGE_Y);

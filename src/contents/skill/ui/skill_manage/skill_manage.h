@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "ui/common/manage_panel.h"
-#include "ui/common/tab/manage_tab.h"
-#include "ui/common/tab/tab_list_abstract.h"
+#include "ui/common/tab/manage_tab_list.h"
 
 namespace vesk::platform {
 class image;
@@ -20,28 +18,9 @@ class text_field;
 
 namespace vesk::contents::skill::ui::skill_manage {
 
-class tab_item : public ::vesk::ui::common::tab::manage_tab {
- public:
-  static constexpr double WIDTH = 150;
-  static constexpr double HEIGHT = 50;
-  static std::shared_ptr<tab_item> create(unsigned in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas,
-                                          const std::string& in_caption);
-  explicit tab_item(unsigned in_type);
-};
-
-class tab_list : public ::vesk::ui::common::tab::tab_list_abstract {
- public:
-  static constexpr int TAB_HAVE = 0;
-  static constexpr int TAB_SHOP = 1;
-  static constexpr int TAB_RESET = 3;
-  static std::shared_ptr<tab_list> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
-
- protected:
-  void init(const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
-
- private:
-  std::vector<std::shared_ptr<platform::image>> lines_;
-};
+// The tabs and their bar are the shared manage ones.
+using tab_item = ::vesk::ui::common::tab::manage_tab;
+using tab_list = ::vesk::ui::common::tab::manage_tab_list;
 
 class skill_manage : public ::vesk::ui::common::manage_panel {
  public:

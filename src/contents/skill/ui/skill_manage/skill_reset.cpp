@@ -54,11 +54,6 @@ bool skill_reset_page::add_event() {
   return true;
 }
 
-bool skill_reset_page::remove_event() {
-  listeners_.clear();
-  return part_abstract::remove_event();
-}
-
 void skill_reset_page::dispose() {
   if (is_disposed()) return;
   txt_sub_ = kit::clear_text(txt_sub_);
@@ -68,9 +63,6 @@ void skill_reset_page::dispose() {
 }  // namespace vesk::contents::skill::ui::skill_manage
 
 namespace vesk::contents::skill::ui::skill_manage::skill_reset {
-
-item::item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner)
-    : list_item(std::move(in_atlas), in_owner) {}
 
 void item::init() {
   auto* layer = layer_.get();
@@ -93,13 +85,6 @@ void item::init() {
                               WIDTH - 170, 16, 150, 50);
 }
 
-bool item::set_info(const std::any& in_data) {
-  const auto* i = std::any_cast<int32_t>(&in_data);
-  if (!i) return false;
-  skill_index_ = *i;
-  return true;
-}
-
 bool item::refresh() {
   if (!layer_ || skill_index_ < 0) return false;
   auto& rules = logic::skill_manager::getInstance();
@@ -114,8 +99,6 @@ bool item::refresh() {
   txt_name_->set_color(data->use_type() == 2 ? util::COLOR_MONSTER : util::COLOR_NORMAL);
   return true;
 }
-
-bool item::reset_for_moving() { return pic_ && pic_->reset_loading(); }
 
 void item::on_reset() {
   if (skill_index_ < 0) return;
@@ -133,12 +116,7 @@ bool item::clear() {
 }
 
 list::list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport)
-    : listv(in_owner, std::move(in_viewport), 7, 0) {}
-
-std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
-    const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  return std::make_shared<item>(in_atlas, this);
-}
+    : skill_rows(in_owner, std::move(in_viewport), 7, 0) {}
 
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) {
   const auto* d = std::any_cast<align_data>(&in_data);
@@ -147,10 +125,6 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
   std::vector<std::any> entries;
   for (int32_t s : learned_list_util::sorted_skills(d->type(), d->sort(), false)) entries.emplace_back(s);
   return fill(in_atlas, entries);
-}
-
-item* list::get_item_using_skill_index(int32_t in_skill_index) const {
-  return learned_list_util::find_row<item>(*this, in_skill_index);
 }
 
 }  // namespace vesk::contents::skill::ui::skill_manage::skill_reset

@@ -11,42 +11,30 @@
 
 namespace vesk::contents::skill::ui::skill_manage::skill_reset {
 
-class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_from_this<item> {
+class item : public learned_row<item> {
  public:
   static constexpr double WIDTH = 673;
   static constexpr double HEIGHT = 86;
-  item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner);
-  bool set_info(const std::any& in_data) override;
+  using learned_row::learned_row;
   bool refresh() override;
-  bool reset_for_moving() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   void on_reset();
-  int32_t skill_index() const { return skill_index_; }
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
 
  protected:
   void init() override;
 
  private:
-  int32_t skill_index_ = -1;
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::image> img_slot_;
-  std::shared_ptr<::vesk::ui::common::pic::pic_skill> pic_;
   std::shared_ptr<platform::text_field> txt_name_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_reset_;
 };
 
-class list : public ::vesk::ui::gpu::list::listv {
+class list : public skill_rows<item, ::vesk::ui::gpu::list::listv> {
  public:
   list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport);
   bool make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) override;
-  item* get_item_using_skill_index(int32_t in_skill_index) const;
-
- protected:
-  std::shared_ptr<::vesk::ui::gpu::list::list_item> make_item(
-      const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
 };
 
 }  // namespace vesk::contents::skill::ui::skill_manage::skill_reset
@@ -66,7 +54,6 @@ class skill_reset_page : public learned_page {
       ::vesk::ui::common::list_obj* in_holder,
       std::shared_ptr<platform::display_object_container> in_viewport) override;
   bool add_event() override;
-  bool remove_event() override;
 
  private:
   std::shared_ptr<platform::text_field> txt_sub_;

@@ -27,6 +27,7 @@
 #include "ui/common/align_btn/obj/align_data.h"
 #include "ui/common/list_obj.h"
 #include "ui/common/pic/pic_skill.h"
+#include "ui/common/tutorial_requests.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -264,12 +265,7 @@ bool item::clear() {
 // --- list ---
 
 list::list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport)
-    : listv(in_owner, std::move(in_viewport), 6, 0) {}
-
-std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
-    const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  return std::make_shared<item>(in_atlas, this);
-}
+    : skill_rows(in_owner, std::move(in_viewport), 6, 0) {}
 
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) {
   const auto* d = std::any_cast<align_data>(&in_data);
@@ -311,10 +307,6 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
   return fill(in_atlas, entries);
 }
 
-item* list::get_item_using_skill_index(int32_t in_skill_index) const {
-  return learned_list_util::find_row<item>(*this, in_skill_index);
-}
-
 }  // namespace vesk::contents::skill::ui::skill_manage::skill_shop
 
 namespace vesk::contents::skill::ui::skill_manage {
@@ -323,7 +315,7 @@ using ::vesk::ui::common::align_btn::obj::align_data;
 using kit = ::vesk::ui::util::gpu::util;
 
 skill_shop_page::skill_shop_page(std::shared_ptr<platform::texture_atlas> in_atlas)
-    : part_abstract(1, std::move(in_atlas)) {}
+    : skill_page(1, std::move(in_atlas)) {}
 
 void skill_shop_page::init_etc() {
   (void)init_list();
@@ -386,11 +378,7 @@ bool skill_shop_page::add_event() {
                                           (void)in_self.init_list();
                                           in_self.refill();
                                         })));
-  listeners_.push_back(platform::listen(::vesk::logic::services::tutorial().events(),
-                                        learned_list_util::EVENT_CHANGE_TUTO_STATE,
-                                        platform::weak_call(weak, [](skill_shop_page& in_self, ev in_e) {
-                                          in_self.on_tutorial_state(learned_list_util::tuto_state(in_e));
-                                        })));
+  listeners_.push_back(::vesk::ui::common::listen_tutorial_requests(weak));
   return true;
 }
 
@@ -401,19 +389,12 @@ void skill_shop_page::on_tutorial_state(int in_state) {
   learned_list_util::point_or_end(row ? row->btn_buy().get() : nullptr);
 }
 
-bool skill_shop_page::remove_event() {
-  listeners_.clear();
-  return part_abstract::remove_event();
-}
-
 void skill_shop_page::dispose() {
   if (is_disposed()) return;
-  listeners_.clear();
+  // The sort control goes after its listener, before the rest of the page.
   align_listener_.reset();
-  if (list_obj_) list_obj_->dispose();
-  list_obj_ = kit::clear_sprite(list_obj_);
   align_btn_ = kit::clear_sprite(align_btn_);
-  part_abstract::dispose();
+  skill_page::dispose();
 }
 
 }  // namespace vesk::contents::skill::ui::skill_manage

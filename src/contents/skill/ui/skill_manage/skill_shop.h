@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "contents/skill/ui/skill_manage/learned_list_util.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/common/part_abstract.h"
 #include "ui/gpu/list/list_item.h"
@@ -104,17 +105,12 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   platform::listener_handle touch_;
 };
 
-class list : public ::vesk::ui::gpu::list::listv {
+class list : public skill_rows<item, ::vesk::ui::gpu::list::listv> {
  public:
   static constexpr int32_t SKILL_HIDDEN = 68;
   list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport);
   // in_data: an align_data.
   bool make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) override;
-  item* get_item_using_skill_index(int32_t in_skill_index) const;
-
- protected:
-  std::shared_ptr<::vesk::ui::gpu::list::list_item> make_item(
-      const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
 };
 
 // The running skill tutorial's skill (4 in tutorial 10, 17 in tutorial 11), -1 for none.
@@ -126,7 +122,7 @@ bool is_condition_met(const ::vesk::obj::unit::skill_record::skill_hero_data::sk
 
 namespace vesk::contents::skill::ui::skill_manage {
 
-class skill_shop_page : public ::vesk::ui::common::part_abstract {
+class skill_shop_page : public skill_page {
  public:
   static constexpr double LIST_WIDTH = 673;
   static constexpr double LIST_HEIGHT = 480;
@@ -143,15 +139,11 @@ class skill_shop_page : public ::vesk::ui::common::part_abstract {
 
  protected:
   bool add_event() override;
-  bool remove_event() override;
 
  private:
   void refill();
 
-  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   std::shared_ptr<::vesk::ui::common::align_btn::align_btn_skill_shop> align_btn_;
-  platform::listener_handle align_listener_;
-  std::vector<platform::listener_handle> listeners_;
 };
 
 }  // namespace vesk::contents::skill::ui::skill_manage

@@ -8,14 +8,8 @@
 
 namespace vesk::contents::pet::contents::growth::tab {
 
-namespace {
-using kit = ::vesk::ui::util::gpu::util;
-}
-
 std::shared_ptr<tab_list> tab_list::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  auto out = platform::make_node<tab_list>();
-  out->construct(in_atlas);
-  return out;
+  return make<tab_list>(in_atlas);
 }
 
 void tab_list::init(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
@@ -25,20 +19,11 @@ void tab_list::init(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
     auto tab = tab_item::create(static_cast<unsigned>(type), in_atlas, lang.get_text_using_str(captions[type]));
     tab->set_x(static_cast<float>(GAP * type));
     add_item(tab);
-    if (type < TAB_RING_PET)
-      if (auto line = kit::init_img(this, in_atlas, "level_up/tab_line", GAP * type + tab_item::WIDTH + 1, 8)) {
-        line->set_touchable(false);
-        ::vesk::ui::popups::popups_util::fit_placeholder(line.get(), in_atlas, 2, tab_item::HEIGHT - 16);
-        lines_.push_back(line);
-      }
+    if (type == TAB_RING_PET) break;
+    // The separators let taps through.
+    if (auto line = add_line(in_atlas, "level_up/tab_line", GAP * type + tab_item::WIDTH + 1, 8, tab_item::HEIGHT - 16))
+      line->set_touchable(false);
   }
-}
-
-void tab_list::dispose() {
-  if (is_disposed()) return;
-  for (auto& line : lines_) line = kit::clear_img(line, false);
-  lines_.clear();
-  tab_list_abstract::dispose();
 }
 
 }  // namespace vesk::contents::pet::contents::growth::tab

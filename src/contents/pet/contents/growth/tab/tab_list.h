@@ -3,17 +3,12 @@
 // transcendence, ring and ring pet, with a separator after each of the first five.
 // Owned by the growth panel.
 #include <memory>
-#include <vector>
 
-#include "ui/common/tab/tab_list_abstract.h"
-
-namespace vesk::platform {
-class image;
-}
+#include "contents/pet/contents/tab/pet_tab_bar.h"
 
 namespace vesk::contents::pet::contents::growth::tab {
 
-class tab_list : public ::vesk::ui::common::tab::tab_list_abstract {
+class tab_list : public contents::tab::pet_tab_bar {
  public:
   static constexpr int TAB_LEVELUP = 0;
   static constexpr int TAB_REINFORCEMENT = 1;
@@ -24,14 +19,10 @@ class tab_list : public ::vesk::ui::common::tab::tab_list_abstract {
   static constexpr double GAP = 116;
 
   static std::shared_ptr<tab_list> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
-  void dispose() override;
 
  protected:
   tab_list() = default;
   void init(const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
-
- private:
-  std::vector<std::shared_ptr<platform::image>> lines_;
 };
 
 }  // namespace vesk::contents::pet::contents::growth::tab

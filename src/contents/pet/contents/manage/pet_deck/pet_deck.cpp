@@ -4,6 +4,7 @@
 #include "logic/services/pet_deck_service.h"
 #include "platform/core/weak_call.h"
 #include "ui/common/list_obj.h"
+#include "ui/common/scroll_list.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/util/gpu/util.h"
 
@@ -19,18 +20,11 @@ std::shared_ptr<pet_deck> pet_deck::create(int in_type, const std::shared_ptr<pl
 
 void pet_deck::init_etc() {
   if (list_obj_) return;
-  list_obj_ = ::vesk::ui::common::list_obj::create();
-  add_child(list_obj_);
-  auto viewport = kit::make_list_bg(list_obj_.get(), 0, 0, LIST_WIDTH, LIST_HEIGHT);
-  auto rows = std::make_shared<list::list>(list_obj_.get(), viewport);
-  list_obj_->set_list(rows);
-  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+  list_obj_ = ::vesk::ui::common::make_scroll_list<list::list>(this, 0, 0, LIST_WIDTH, LIST_HEIGHT);
   if (visible()) list_obj_->add_event();
 }
 
-std::shared_ptr<list::list> pet_deck::deck_list() const {
-  return list_obj_ ? std::dynamic_pointer_cast<list::list>(list_obj_->get_list()) : nullptr;
-}
+std::shared_ptr<list::list> pet_deck::deck_list() const { return ::vesk::ui::common::rows_of<list::list>(list_obj_); }
 
 bool pet_deck::set_info(const std::any& in_data) {
   const auto* party = std::any_cast<int>(&in_data);

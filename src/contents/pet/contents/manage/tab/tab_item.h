@@ -1,24 +1,21 @@
 #pragma once
 // One tab of the pet management panel ("manage/tab" in both states), captioned with its
 // text; gold while selected, grey otherwise. Owned by tab_list.
-#include <memory>
-#include <string>
+#include <cstdint>
 
-#include "ui/common/tab/tab_btn_abstract.h"
+#include "contents/pet/contents/tab/pet_tab.h"
 
 namespace vesk::contents::pet::contents::manage::tab {
 
-class tab_item : public ::vesk::ui::common::tab::tab_btn_abstract {
+class tab_item : public contents::tab::pet_tab<tab_item> {
  public:
   static constexpr double WIDTH = 150;
   static constexpr double HEIGHT = 44;
-
-  static std::shared_ptr<tab_item> create(unsigned in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas,
-                                          const std::string& in_caption);
+  static constexpr const char* FACE = "manage/tab";
+  static constexpr uint32_t COLOR_ON = 0xFFE08A;
 
  protected:
-  explicit tab_item(unsigned in_type) : tab_btn_abstract(in_type, 0xFFE08A, 0x999999) {}
-  void init_text(const std::string& in_caption) override;
+  using pet_tab::pet_tab;
 };
 
 }  // namespace vesk::contents::pet::contents::manage::tab

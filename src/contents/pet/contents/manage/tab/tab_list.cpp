@@ -8,12 +8,8 @@
 
 namespace vesk::contents::pet::contents::manage::tab {
 
-using kit = ::vesk::ui::util::gpu::util;
-
 std::shared_ptr<tab_list> tab_list::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  auto out = platform::make_node<tab_list>();
-  out->construct(in_atlas);
-  return out;
+  return make<tab_list>(in_atlas);
 }
 
 void tab_list::init(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
@@ -24,17 +20,8 @@ void tab_list::init(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
     tab->set_x(static_cast<float>(t * (tab_item::WIDTH + 4)));
     add_item(tab);
     if (t == TAB_COMPOSE) break;
-    auto line = kit::init_img(this, in_atlas, "manage/tab_line", (t + 1) * (tab_item::WIDTH + 4) - 3, 6);
-    ::vesk::ui::popups::popups_util::fit_placeholder(line.get(), in_atlas, 2, tab_item::HEIGHT - 12);
-    lines_.push_back(line);
+    (void)add_line(in_atlas, "manage/tab_line", (t + 1) * (tab_item::WIDTH + 4) - 3, 6, tab_item::HEIGHT - 12);
   }
-}
-
-void tab_list::dispose() {
-  if (is_disposed()) return;
-  for (auto& line : lines_) line = kit::clear_img(line, false);
-  lines_.clear();
-  tab_list_abstract::dispose();
 }
 
 }  // namespace vesk::contents::pet::contents::manage::tab

@@ -3,17 +3,12 @@
 // side by side with a divider after each of the first three; a tab's type is its number.
 // Owned by the management panel.
 #include <memory>
-#include <vector>
 
-#include "ui/common/tab/tab_list_abstract.h"
-
-namespace vesk::platform {
-class image;
-}
+#include "contents/pet/contents/tab/pet_tab_bar.h"
 
 namespace vesk::contents::pet::contents::manage::tab {
 
-class tab_list : public ::vesk::ui::common::tab::tab_list_abstract {
+class tab_list : public contents::tab::pet_tab_bar {
  public:
   static constexpr int TAB_HAVE = 0;
   static constexpr int TAB_ALL = 1;
@@ -21,14 +16,10 @@ class tab_list : public ::vesk::ui::common::tab::tab_list_abstract {
   static constexpr int TAB_COMPOSE = 3;
 
   static std::shared_ptr<tab_list> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
-  void dispose() override;
 
  protected:
   tab_list() = default;
   void init(const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
-
- private:
-  std::vector<std::shared_ptr<platform::image>> lines_;
 };
 
 }  // namespace vesk::contents::pet::contents::manage::tab

@@ -4,15 +4,11 @@
 // list panel.
 #include <memory>
 
-#include "ui/common/tab/tab_list_abstract.h"
-
-namespace vesk::platform {
-class image;
-}
+#include "contents/pet/contents/tab/pet_tab_bar.h"
 
 namespace vesk::contents::pet::contents::manage_dungeon::tab {
 
-class tab_list : public ::vesk::ui::common::tab::tab_list_abstract {
+class tab_list : public contents::tab::pet_tab_bar {
  public:
   static constexpr int TAB_HAVE = 0;
   static constexpr int TAB_ALL = 1;
@@ -23,14 +19,10 @@ class tab_list : public ::vesk::ui::common::tab::tab_list_abstract {
   static std::shared_ptr<tab_list> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   // Hides the deck tab and its separator.
   bool hide_deck();
-  void dispose() override;
 
  protected:
   tab_list() = default;
   void init(const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
-
- private:
-  std::vector<std::shared_ptr<platform::image>> lines_;
 };
 
 }  // namespace vesk::contents::pet::contents::manage_dungeon::tab

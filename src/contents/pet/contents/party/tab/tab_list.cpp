@@ -9,9 +9,7 @@
 namespace vesk::contents::pet::contents::party::tab {
 
 std::shared_ptr<tab_list> tab_list::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  auto out = platform::make_node<tab_list>();
-  out->construct(in_atlas);
-  return out;
+  return make<tab_list>(in_atlas);
 }
 
 void tab_list::init(const std::shared_ptr<platform::texture_atlas>& in_atlas) {

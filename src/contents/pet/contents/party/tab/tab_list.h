@@ -3,11 +3,11 @@
 // its party index. Owned by the party panel.
 #include <memory>
 
-#include "ui/common/tab/tab_list_abstract.h"
+#include "contents/pet/contents/tab/pet_tab_bar.h"
 
 namespace vesk::contents::pet::contents::party::tab {
 
-class tab_list : public ::vesk::ui::common::tab::tab_list_abstract {
+class tab_list : public contents::tab::pet_tab_bar {
  public:
   static std::shared_ptr<tab_list> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 

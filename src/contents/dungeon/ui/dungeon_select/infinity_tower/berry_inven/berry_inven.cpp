@@ -16,6 +16,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/list_obj.h"
+#include "ui/common/scroll_list.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -62,12 +63,7 @@ void berry_inven::init() {
 
 bool berry_inven::init_list() {
   if (list_obj_) return false;
-  list_obj_ = ::vesk::ui::common::list_obj::create();
-  add_child(list_obj_);
-  auto viewport = kit::make_list_bg(list_obj_.get(), 0, 86, LIST_WIDTH, LIST_HEIGHT);
-  auto rows = std::make_shared<list::list>(list_obj_.get(), viewport);
-  list_obj_->set_list(rows);
-  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+  list_obj_ = ::vesk::ui::common::make_scroll_list<list::list>(this, 0, 86, LIST_WIDTH, LIST_HEIGHT);
   list_obj_->add_event();
   return true;
 }
