@@ -30,30 +30,12 @@ void ui_scene::init() {
   init_game_speed_buff();
   init_skill();
   result_clear_ = ingame_abstract::game_ui::word::result_clear::create();
-  add_child(result_clear_);
+  add_word(result_clear_);
 }
 
 std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> ui_scene::make_character_info() {
   if (is_replay_hud_) return ingame_abstract::game_ui::character_info_dungeon::create();
   return ui_scene_abstract::make_character_info();
-}
-
-bool ui_scene::reset() {
-  if (!result_clear_) return false;
-  ui_scene_abstract::reset();
-  result_clear_->hide();
-  return true;
-}
-
-void ui_scene::set_visible_ui(bool in_visible) {
-  if (!result_clear_) return;
-  ui_scene_abstract::set_visible_ui(in_visible);
-  if (!in_visible) result_clear_->set_visible_sprite(false);
-}
-
-void ui_scene::dispose() {
-  result_clear_ = platform::dispose(result_clear_);
-  ui_scene_abstract::dispose();
 }
 
 }  // namespace vesk::stages::dungeon_dragon::scene

@@ -19,12 +19,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
   static std::shared_ptr<ui_scene> create() { return platform::make_node<ui_scene>(); }
   ~ui_scene() override;
 
-  // False before init; else the base reset, then the clear word hidden.
-  bool reset() override;
-  // The base, then the clear word hidden on false (true leaves it to its own show).
-  void set_visible_ui(bool in_visible) override;
-  void dispose() override;
-
   ingame_abstract::game_ui::word::result_clear* result_clear() const { return result_clear_.get(); }
   // Whether the layer was built with the replays' bars.
   bool is_replay_hud() const { return is_replay_hud_; }

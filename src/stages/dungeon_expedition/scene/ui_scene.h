@@ -18,9 +18,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
   static std::shared_ptr<ui_scene> create() { return platform::make_node<ui_scene>(); }
   ~ui_scene() override;
 
-  bool reset() override;
-  void set_visible_ui(bool in_visible) override;
-  void dispose() override;
   ingame_abstract::game_ui::word::result_clear* result_clear() const { return result_clear_.get(); }
 
  protected:

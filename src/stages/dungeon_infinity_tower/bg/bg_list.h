@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/event_dispatcher.h"
+#include "stages/dungeon_infinity_tower/util/floor_strips.h"
 #include "stages/ingame_abstract/bg/bg_list_abstract.h"
 
 namespace vesk::stages::dungeon_infinity_tower::bg {
 
 class bg_list : public ingame_abstract::bg::bg_list_abstract {
  public:
-  static constexpr int SLOT_COUNT = 4;
+  static constexpr int SLOT_COUNT = util::floor_strips::SLOT_COUNT;
 
   static std::shared_ptr<bg_list> create() { return platform::make_node<bg_list>(); }
   ~bg_list() override;
@@ -35,17 +35,13 @@ class bg_list : public ingame_abstract::bg::bg_list_abstract {
   bool is_loaded() const override;
   void dispose() override;
 
-  static double slot_y(int in_slot);
-  const std::vector<std::shared_ptr<ingame_abstract::bg::bg_abstract>>& items() const { return items_; }
+  const std::vector<util::floor_strips::strip_ptr>& items() const { return strips_.items(); }
 
  protected:
-  bg_list() = default;
+  bg_list();
 
  private:
-  void on_item_loaded();
-
-  std::vector<std::shared_ptr<ingame_abstract::bg::bg_abstract>> items_;
-  std::vector<platform::listener_handle> handles_;
+  util::floor_strips strips_;
 };
 
 }  // namespace vesk::stages::dungeon_infinity_tower::bg

@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/event_dispatcher.h"
+#include "stages/dungeon_infinity_tower/util/floor_strips.h"
 #include "stages/ingame_abstract/field/field_list_abstract.h"
 
 namespace vesk::stages::dungeon_infinity_tower::field {
 
 class field_list : public ingame_abstract::field::field_list_abstract {
  public:
-  static constexpr int SLOT_COUNT = 4;
+  static constexpr int SLOT_COUNT = util::floor_strips::SLOT_COUNT;
   using layer_ptr = std::shared_ptr<platform::display_object_container>;
 
   static std::shared_ptr<field_list> create(const layer_ptr& in_high, const layer_ptr& in_normal);
@@ -37,19 +37,17 @@ class field_list : public ingame_abstract::field::field_list_abstract {
   static double slot_y(int in_slot);
   // The field type of floor n: 400 for even floors, 401 for odd ones.
   static int type_of_floor(int in_floor);
-  const std::vector<std::shared_ptr<ingame_abstract::field::field_abstract>>& items() const { return items_; }
+  const std::vector<util::floor_strips::strip_ptr>& items() const { return strips_.items(); }
 
  protected:
-  field_list() = default;
+  field_list();
 
  private:
   layer_ptr layer_of(size_t in_slot) const;
-  void on_item_loaded();
 
   std::weak_ptr<platform::display_object_container> high_layer_;
   std::weak_ptr<platform::display_object_container> normal_layer_;
-  std::vector<std::shared_ptr<ingame_abstract::field::field_abstract>> items_;
-  std::vector<platform::listener_handle> handles_;
+  util::floor_strips strips_;
 };
 
 }  // namespace vesk::stages::dungeon_infinity_tower::field

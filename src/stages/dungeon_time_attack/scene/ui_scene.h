@@ -22,10 +22,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
   static std::shared_ptr<ui_scene> create() { return platform::make_node<ui_scene>(); }
   ~ui_scene() override;
 
-  bool reset() override;
-  void set_visible_ui(bool in_visible) override;
-  void dispose() override;
-
   ingame_abstract::game_ui::word::game_start* game_start() const { return game_start_.get(); }
   game_ui::hud::hud_btm* hud_btm_time_attack() const;
 

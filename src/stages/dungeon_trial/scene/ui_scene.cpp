@@ -34,9 +34,9 @@ void ui_scene::init() {
   init_game_speed_buff();
   init_skill();
   result_clear_ = ingame_abstract::game_ui::word::result_clear::create();
-  add_child(result_clear_);
+  add_word(result_clear_);
   trial_phase_ = game_ui::word::trial_phase::create();
-  add_child(trial_phase_);
+  add_word(trial_phase_);
 }
 
 std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> ui_scene::make_character_info() {
@@ -45,29 +45,21 @@ std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> ui_scene::mak
 }
 
 bool ui_scene::reset() {
-  if (!result_clear_) return false;
-  ui_scene_abstract::reset();
-  result_clear_->hide();
-  trial_phase_->hide();
+  if (!ui_scene_abstract::reset()) return false;
   reward_slot_->reset();
   return true;
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {
-  if (!result_clear_) return;
+  if (!reward_slot_) return;
   ui_scene_abstract::set_visible_ui(in_visible);
-  if (!in_visible) {
-    result_clear_->set_visible_sprite(false);
-    trial_phase_->set_visible_sprite(false);
-    reward_slot_->hide();
-  } else {
+  if (in_visible)
     reward_slot_->show();
-  }
+  else
+    reward_slot_->hide();
 }
 
 void ui_scene::dispose() {
-  result_clear_ = platform::dispose(result_clear_);
-  trial_phase_ = platform::dispose(trial_phase_);
   reward_slot_ = platform::dispose(reward_slot_);
   ui_scene_abstract::dispose();
 }

@@ -31,10 +31,9 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
   static std::shared_ptr<ui_scene> create() { return platform::make_node<ui_scene>(); }
   ~ui_scene() override;
 
-  // False before init; else the base reset, then both words hidden and the slot at 0.
+  // False before init; else the base reset (both words hidden), then the slot at 0.
   bool reset() override;
-  // The base, then the words hidden on false (true leaves them to their own show); the
-  // slot fades in or hides with the rest.
+  // The base (the words only react to hiding); the slot fades in or hides with the rest.
   void set_visible_ui(bool in_visible) override;
   void dispose() override;
 

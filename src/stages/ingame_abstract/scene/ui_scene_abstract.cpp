@@ -179,9 +179,16 @@ void ui_scene_abstract::set_visible_ui(bool in_visible) {
     if (boss_stage_) boss_stage_->set_visible_ui(false);
     if (boss_gauge_) boss_gauge_->set_visible_ui(false);
   }
+  for (const auto& word : words_) word->set_visible_sprite(in_visible);
+}
+
+void ui_scene_abstract::add_word(const std::shared_ptr<ui::common::ui_sprite>& in_word) {
+  add_child(in_word);
+  words_.push_back(in_word);
 }
 
 bool ui_scene_abstract::reset() {
+  if (!built_ || is_disposed()) return false;
   if (hud_btm_) hud_btm_->reset();
   if (revival_time_) revival_time_->hide();
   if (skill_) skill_->reset(false);
@@ -192,6 +199,7 @@ bool ui_scene_abstract::reset() {
   if (buff_doll_) buff_doll_->refresh();
   if (animal_buff_) animal_buff_->refresh();
   refresh_icon_pos();
+  for (const auto& word : words_) word->hide();
   return true;
 }
 
@@ -200,6 +208,8 @@ bool ui_scene_abstract::update(double /*in_elapsed*/, bool /*in_need_update_cool
 void ui_scene_abstract::dispose() {
   added_handle_.reset();
   icon_pos_listener_.reset();
+  for (const auto& word : words_) word->dispose();
+  words_.clear();
   hud_btm_ = platform::dispose(hud_btm_);
   revival_time_ = platform::dispose(revival_time_);
   character_info_ = platform::dispose(character_info_);

@@ -1,17 +1,17 @@
 #pragma once
-// The act dungeons' scenery chooser: the background is picked on every refresh, the
-// decoration, effect, weather and field at a change of level, each leaving out the type
-// now shown. A kind hands its five pickers over in its init. Made with the stage's
-// controller, cleared with it.
+// A scenery planner that chooses through five pickers (background, decoration, effect,
+// weather, field) a kind hands over in its init. The default choice: the background on
+// every refresh, the other four at a change of level, each leaving out the type now
+// shown. A kind with another rule overrides refresh and still keeps its pickers here.
 #include <memory>
 
 #include "stages/ingame_abstract/util/util_bg_abstract.h"
 #include "stages/ingame_abstract/util/util_bg_manager_abstract.h"
 
-namespace vesk::stages::ingame_abstract::act_dungeon::util {
+namespace vesk::stages::ingame_abstract::util {
 
 // A picker that always answers its one type, whatever level and current type it is given.
-class util_bg_fixed : public ingame_abstract::util::util_bg_abstract {
+class util_bg_fixed : public util_bg_abstract {
  public:
   explicit util_bg_fixed(int in_type) : type_(in_type) {}
   int refresh(int, int, int, bool) override { return type_; }
@@ -20,22 +20,21 @@ class util_bg_fixed : public ingame_abstract::util::util_bg_abstract {
   int type_;
 };
 
-class util_bg_manager_act : public ingame_abstract::util::util_bg_manager_abstract {
+class util_bg_manager_picked : public util_bg_manager_abstract {
  public:
-  using picker_ptr = std::unique_ptr<ingame_abstract::util::util_bg_abstract>;
+  using picker_ptr = std::unique_ptr<util_bg_abstract>;
 
-  ~util_bg_manager_act() override;
-  // False once cleared; else the choice for this level (true).
+  ~util_bg_manager_picked() override;
+  // False until all five pickers are in, or once cleared; else the choice for this level (true).
   bool refresh(int in_stage_lv, bool in_is_boss_stage) override;
   // Drops the pickers; every type and the level back to -1. True.
   bool clear() override;
 
  protected:
-  util_bg_manager_act();
+  util_bg_manager_picked();
   void set_pickers(picker_ptr in_bg, picker_ptr in_deco, picker_ptr in_effect, picker_ptr in_particle,
                    picker_ptr in_field);
 
- private:
   picker_ptr bg_;
   picker_ptr deco_;
   picker_ptr effect_;
@@ -43,4 +42,4 @@ class util_bg_manager_act : public ingame_abstract::util::util_bg_manager_abstra
   picker_ptr field_;
 };
 
-}  // namespace vesk::stages::ingame_abstract::act_dungeon::util
+}  // namespace vesk::stages::ingame_abstract::util

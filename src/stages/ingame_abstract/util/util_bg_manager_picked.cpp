@@ -1,12 +1,12 @@
-#include "stages/ingame_abstract/act_dungeon/util/util_bg_manager_act.h"
+#include "stages/ingame_abstract/util/util_bg_manager_picked.h"
 
-namespace vesk::stages::ingame_abstract::act_dungeon::util {
+namespace vesk::stages::ingame_abstract::util {
 
-util_bg_manager_act::util_bg_manager_act() = default;
-util_bg_manager_act::~util_bg_manager_act() = default;
+util_bg_manager_picked::util_bg_manager_picked() = default;
+util_bg_manager_picked::~util_bg_manager_picked() = default;
 
-void util_bg_manager_act::set_pickers(picker_ptr in_bg, picker_ptr in_deco, picker_ptr in_effect,
-                                      picker_ptr in_particle, picker_ptr in_field) {
+void util_bg_manager_picked::set_pickers(picker_ptr in_bg, picker_ptr in_deco, picker_ptr in_effect,
+                                         picker_ptr in_particle, picker_ptr in_field) {
   bg_ = std::move(in_bg);
   deco_ = std::move(in_deco);
   effect_ = std::move(in_effect);
@@ -14,7 +14,7 @@ void util_bg_manager_act::set_pickers(picker_ptr in_bg, picker_ptr in_deco, pick
   field_ = std::move(in_field);
 }
 
-bool util_bg_manager_act::refresh(int in_stage_lv, bool in_is_boss_stage) {
+bool util_bg_manager_picked::refresh(int in_stage_lv, bool in_is_boss_stage) {
   if (!bg_ || !deco_ || !effect_ || !particle_ || !field_) return false;
   bg_type_ = bg_->refresh(-1, in_stage_lv, -1, in_is_boss_stage);
   if (in_stage_lv != stage_lv_) {
@@ -27,7 +27,7 @@ bool util_bg_manager_act::refresh(int in_stage_lv, bool in_is_boss_stage) {
   return true;
 }
 
-bool util_bg_manager_act::clear() {
+bool util_bg_manager_picked::clear() {
   bg_.reset();
   deco_.reset();
   effect_.reset();
@@ -36,4 +36,4 @@ bool util_bg_manager_act::clear() {
   return util_bg_manager_abstract::clear();
 }
 
-}  // namespace vesk::stages::ingame_abstract::act_dungeon::util
+}  // namespace vesk::stages::ingame_abstract::util
