@@ -5,30 +5,12 @@
 
 namespace vesk::stages::dungeon_infinity_tower::bg {
 
-using en = dungeon_infinity_tower_enum;
-
-bg_list::bg_list() : strips_(en::BG_START_Y, [this] { dispatch_event_with(EVENT_COMPLETE_LOAD); }) {}
+bg_list::bg_list() : floor_strip_list(dungeon_infinity_tower_enum::BG_START_Y) {}
 
 bg_list::~bg_list() = default;
 
-bool bg_list::set_item(int in_slot, int in_type) {
-  return !is_disposed() && strips_.set_item(in_slot, in_type, this, [](int in_strip_type) {
-    return ingame_abstract::bg::bg_abstract::create(in_strip_type);
-  });
-}
-
-bool bg_list::reset() { return strips_.reset(); }
-
-bool bg_list::move_y(double in_distance) { return strips_.move_y(in_distance); }
-
-bool bg_list::set_next_floor() { return strips_.rotate(); }
-
-bool bg_list::is_loaded() const { return strips_.is_loaded(); }
-
-void bg_list::dispose() {
-  if (is_disposed()) return;
-  strips_.clear();
-  bg_list_abstract::dispose();
+util::floor_strips::strip_ptr bg_list::make_strip(int in_type) {
+  return ingame_abstract::bg::bg_abstract::create(in_type);
 }
 
 }  // namespace vesk::stages::dungeon_infinity_tower::bg
