@@ -1,5 +1,7 @@
 #include "stages/ingame_abstract/util/util_bg_manager_picked.h"
 
+#include "stages/ingame_abstract/util/util_bg_effect.h"
+
 namespace vesk::stages::ingame_abstract::util {
 
 util_bg_manager_picked::util_bg_manager_picked() = default;
@@ -12,6 +14,12 @@ void util_bg_manager_picked::set_pickers(picker_ptr in_bg, picker_ptr in_deco, p
   effect_ = std::move(in_effect);
   particle_ = std::move(in_particle);
   field_ = std::move(in_field);
+}
+
+void util_bg_manager_picked::set_fixed_pickers(int in_bg, int in_deco, int in_particle, int in_field) {
+  set_pickers(std::make_unique<util_bg_fixed>(in_bg), std::make_unique<util_bg_fixed>(in_deco),
+              std::make_unique<util_bg_effect>(), std::make_unique<util_bg_fixed>(in_particle),
+              std::make_unique<util_bg_fixed>(in_field));
 }
 
 bool util_bg_manager_picked::refresh(int in_stage_lv, bool in_is_boss_stage) {

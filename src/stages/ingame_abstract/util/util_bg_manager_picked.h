@@ -34,6 +34,9 @@ class util_bg_manager_picked : public util_bg_manager_abstract {
   util_bg_manager_picked();
   void set_pickers(picker_ptr in_bg, picker_ptr in_deco, picker_ptr in_effect, picker_ptr in_particle,
                    picker_ptr in_field);
+  // Fixed background, decoration, weather and field types, with the main dungeon's
+  // effect rule.
+  void set_fixed_pickers(int in_bg, int in_deco, int in_particle, int in_field);
 
   picker_ptr bg_;
   picker_ptr deco_;

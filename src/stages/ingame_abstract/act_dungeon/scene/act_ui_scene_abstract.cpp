@@ -32,30 +32,23 @@ void act_ui_scene_abstract::init() {
   init_revival_time();
   init_skill();
   result_fail_ = ingame_abstract::game_ui::dungeon_word::result_fail::create();
-  add_child(result_fail_);
+  add_word(result_fail_);
   result_clear_ = ingame_abstract::game_ui::word::result_clear::create();
-  add_child(result_clear_);
+  add_word(result_clear_);
   act_ = game_ui::word::act::create();
-  add_child(act_);
+  add_word(act_);
   init_boss_stage();
 }
 
 bool act_ui_scene_abstract::reset() {
-  if (!act_) return false;
-  ui_scene_abstract::reset();
-  result_clear_->hide();
-  result_fail_->hide();
-  act_->hide();
+  if (!ui_scene_abstract::reset()) return false;
   reset_slot_row();
   return true;
 }
 
 void act_ui_scene_abstract::set_visible_ui(bool in_visible) {
-  if (!act_) return;
+  if (!slot_row_) return;
   ui_scene_abstract::set_visible_ui(in_visible);
-  act_->set_visible_sprite(in_visible);
-  result_clear_->set_visible_sprite(in_visible);
-  result_fail_->set_visible_sprite(in_visible);
   if (in_visible)
     slot_row_->show(REWARD_SLOT_FADE_S);
   else
@@ -64,9 +57,6 @@ void act_ui_scene_abstract::set_visible_ui(bool in_visible) {
 
 void act_ui_scene_abstract::dispose() {
   slot_row_ = platform::dispose(slot_row_);
-  result_clear_ = platform::dispose(result_clear_);
-  result_fail_ = platform::dispose(result_fail_);
-  act_ = platform::dispose(act_);
   ui_scene_abstract::dispose();
 }
 

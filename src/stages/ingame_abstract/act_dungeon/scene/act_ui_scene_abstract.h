@@ -31,11 +31,10 @@ class act_ui_scene_abstract : public ingame_abstract::scene::ui_scene_abstract {
 
   ~act_ui_scene_abstract() override;
 
-  // False before the words exist; else the framework's parts, the three words hidden
-  // and the slot row emptied.
+  // False before the build; else the framework's parts and words, then the slot row
+  // emptied.
   bool reset() override;
-  // The framework's parts, then the words (which only react to false) and the slot row
-  // (fading over 0.3 s).
+  // The framework's parts and words, then the slot row (fading over 0.3 s).
   void set_visible_ui(bool in_visible) override;
   void dispose() override;
 
