@@ -1,17 +1,12 @@
 #include "stages/dungeon_dragon/scene/ui_scene.h"
 
 #include "common_lib/stage/stage_manager.h"
-#include "stages/dungeon_dragon/game_ui/hud/hud_btm_boss.h"
 #include "stages/ingame_abstract/game_ui/word/result_clear.h"
 
 namespace vesk::stages::dungeon_dragon::scene {
 
 ui_scene::ui_scene() : ui_scene_replay_abstract(DEFAULT_INFO_ICON_POS_Y) {}
 ui_scene::~ui_scene() = default;
-
-std::shared_ptr<ingame_abstract::game_ui::hud::hud_btm_abstract> ui_scene::make_replay_hud_btm() {
-  return game_ui::hud::hud_btm_boss::create();
-}
 
 void ui_scene::init() {
   init_hud_btm_by_level(static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id()));

@@ -1,7 +1,6 @@
 #pragma once
 // The HUD layer of the dragon hunt (scene layer 14): the room dungeons' bars by the
-// stored hunt level (see ui_scene_replay_abstract), the boss dungeon's bar on replays,
-// and above them the clear word.
+// stored hunt level (see ui_scene_replay_abstract), and above them the clear word.
 #include <memory>
 
 #include "stages/ingame_abstract/scene/ui_scene_replay_abstract.h"
@@ -22,7 +21,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_replay_abstract {
  protected:
   ui_scene();
   void init() override;
-  std::shared_ptr<ingame_abstract::game_ui::hud::hud_btm_abstract> make_replay_hud_btm() override;
 
  private:
   std::shared_ptr<ingame_abstract::game_ui::word::result_clear> result_clear_;

@@ -2,7 +2,6 @@
 
 #include "contents/equipment/ui/ring_pet_material/reward_slot_group.h"
 #include "stages/dungeon_trial/dungeon_trial_enum.h"
-#include "stages/dungeon_trial/game_ui/hud/hud_btm_boss.h"
 #include "stages/dungeon_trial/game_ui/word/trial_phase.h"
 #include "stages/ingame_abstract/game_ui/word/result_clear.h"
 
@@ -10,10 +9,6 @@ namespace vesk::stages::dungeon_trial::scene {
 
 ui_scene::ui_scene() : ui_scene_replay_abstract(INFO_ICON_POS_Y) {}
 ui_scene::~ui_scene() = default;
-
-std::shared_ptr<ingame_abstract::game_ui::hud::hud_btm_abstract> ui_scene::make_replay_hud_btm() {
-  return game_ui::hud::hud_btm_boss::create();
-}
 
 void ui_scene::init() {
   init_hud_btm_by_level(dungeon_trial_enum::DUNGEON_ID);

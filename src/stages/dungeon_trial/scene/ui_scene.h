@@ -1,8 +1,8 @@
 #pragma once
 // The HUD layer of the trial (scene layer 14): the room dungeons' bars by the stored
-// trial level (see ui_scene_replay_abstract), the trial's boss bar on replays. The icon
-// row stands at y 160 to leave room for the material slot at (105, 100); no
-// passive-skill icon. Above them the clear word and the phase word.
+// trial level (see ui_scene_replay_abstract). The icon row stands at y 160 to leave
+// room for the material slot at (105, 100); no passive-skill icon. Above them the clear
+// word and the phase word.
 #include <memory>
 
 #include "stages/ingame_abstract/scene/ui_scene_replay_abstract.h"
@@ -42,7 +42,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_replay_abstract {
  protected:
   ui_scene();
   void init() override;
-  std::shared_ptr<ingame_abstract::game_ui::hud::hud_btm_abstract> make_replay_hud_btm() override;
 
  private:
   std::shared_ptr<ingame_abstract::game_ui::word::result_clear> result_clear_;

@@ -1,6 +1,7 @@
 #include "stages/ingame_abstract/scene/ui_scene_replay_abstract.h"
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "stages/ingame_abstract/act_dungeon/game_ui/hud/hud_btm.h"
 #include "stages/ingame_abstract/game_ui/character_info_abstract.h"
 #include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm.h"
@@ -19,7 +20,7 @@ void ui_scene_replay_abstract::init_hud_btm_by_level(int in_dungeon_id) {
   is_replay_hud_ = contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(in_dungeon_id) >=
                    REPLAY_LEVEL_MIN;
   if (is_replay_hud_)
-    hud_btm_ = make_replay_hud_btm();
+    hud_btm_ = act_dungeon::game_ui::hud::hud_btm::create();
   else
     hud_btm_ = game_ui::hud::hud_btm::create();
   add_child(hud_btm_);

@@ -2,8 +2,9 @@
 // The HUD layer of a room dungeon played again and again (the dragon hunt, the trial).
 // Its bars follow the stored level of the dungeon read when the layer is built: on the
 // first play (level below 2) the main dungeon's bottom bar and the level-up character
-// bar with its dark layer, on replays the kind's boss bar and the dungeon character bar
-// (skill mode only). A replay started inside the stage keeps the layer it was built with.
+// bar with its dark layer, on replays the act dungeons' bottom bar (no touch rewards,
+// sleep or level-up buttons) and the dungeon character bar (skill mode only). A replay started inside the stage keeps
+// the layer it was built with.
 #include <memory>
 
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
@@ -24,8 +25,6 @@ class ui_scene_replay_abstract : public ui_scene_abstract {
   // The character bar at (in_x, in_y), with its dark layer on the first play.
   void init_character_info_by_level(double in_x = CHARACTER_INFO_X, double in_y = CHARACTER_INFO_Y);
   std::shared_ptr<game_ui::character_info_abstract> make_character_info() override;
-  // The kind's bottom bar for replays.
-  virtual std::shared_ptr<game_ui::hud::hud_btm_abstract> make_replay_hud_btm() = 0;
 
  private:
   bool is_replay_hud_ = false;
