@@ -1,7 +1,6 @@
 #include "stages/dungeon_expedition/scene/ui_scene.h"
 
 #include "stages/dungeon_expedition/game_ui/hud/hud_btm.h"
-#include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
 #include "stages/ingame_abstract/game_ui/word/result_clear.h"
 
 namespace vesk::stages::dungeon_expedition::scene {
@@ -15,15 +14,11 @@ void ui_scene::init() {
   init_menu_rebirth_buff();
   init_menu_goods_period();
   init_animal_buff();
-  (void)init_character_info();
+  (void)init_dungeon_character_info();
   init_game_speed_buff();
   init_skill();
   result_clear_ = ingame_abstract::game_ui::word::result_clear::create();
   add_word(result_clear_);
-}
-
-std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> ui_scene::make_character_info() {
-  return ingame_abstract::game_ui::character_info_dungeon::create();
 }
 
 }  // namespace vesk::stages::dungeon_expedition::scene

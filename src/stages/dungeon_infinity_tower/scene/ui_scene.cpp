@@ -2,17 +2,12 @@
 
 #include "stages/dungeon_infinity_tower/game_ui/floor_word.h"
 #include "stages/dungeon_infinity_tower/game_ui/hud_btm.h"
-#include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
 #include "stages/ingame_abstract/game_ui/dungeon_word/result_fail.h"
 
 namespace vesk::stages::dungeon_infinity_tower::scene {
 
 ui_scene::ui_scene() : ui_scene_abstract(DEFAULT_INFO_ICON_POS_Y) {}
 ui_scene::~ui_scene() = default;
-
-std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> ui_scene::make_character_info() {
-  return ingame_abstract::game_ui::character_info_dungeon::create();
-}
 
 void ui_scene::init() {
   hud_btm_ = game_ui::hud_btm::create();
@@ -22,7 +17,7 @@ void ui_scene::init() {
   init_menu_rebirth_buff();
   init_menu_goods_period();
   init_animal_buff();
-  init_character_info();
+  init_dungeon_character_info();
   init_game_speed_buff();
   init_revival_time();
   init_skill();

@@ -28,7 +28,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
  protected:
   ui_scene();
   void init() override;
-  std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> make_character_info() override;
 
  private:
   std::shared_ptr<game_ui::result_clear> result_clear_;

@@ -1,7 +1,6 @@
 #include "stages/dungeon_time_attack/scene/ui_scene.h"
 
 #include "stages/dungeon_time_attack/game_ui/hud/hud_btm.h"
-#include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
 #include "stages/ingame_abstract/game_ui/word/game_start.h"
 
 namespace vesk::stages::dungeon_time_attack::scene {
@@ -9,16 +8,12 @@ namespace vesk::stages::dungeon_time_attack::scene {
 ui_scene::ui_scene() : ui_scene_abstract(DEFAULT_INFO_ICON_POS_Y) {}
 ui_scene::~ui_scene() = default;
 
-std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> ui_scene::make_character_info() {
-  return ingame_abstract::game_ui::character_info_dungeon::create();
-}
-
 void ui_scene::init() {
   hud_btm_ = game_ui::hud::hud_btm::create();
   add_child(hud_btm_);
   init_buff_doll();
   init_menu_goods_period();
-  init_character_info();
+  init_dungeon_character_info();
   init_game_speed_buff();
   game_start_ = ingame_abstract::game_ui::word::game_start::create();
   add_word(game_start_);

@@ -29,7 +29,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
 
  protected:
   void init() override;
-  std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> make_character_info() override;
 
  private:
   std::shared_ptr<ingame_abstract::game_ui::word::game_start> game_start_;

@@ -12,6 +12,7 @@
 #include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/game_ui/boss_stage.h"
 #include "stages/ingame_abstract/game_ui/character_info.h"
+#include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
 #include "stages/ingame_abstract/game_ui/game_speed_buff/game_speed_buff.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/game_ui/hud/slot_gold.h"
@@ -127,7 +128,18 @@ std::shared_ptr<game_ui::character_info_abstract> ui_scene_abstract::make_charac
 
 std::shared_ptr<game_ui::character_info_abstract> ui_scene_abstract::init_character_info(double in_x, double in_y) {
   if (character_info_) return character_info_;
-  character_info_ = make_character_info();
+  return add_character_info(make_character_info(), in_x, in_y);
+}
+
+std::shared_ptr<game_ui::character_info_abstract> ui_scene_abstract::init_dungeon_character_info(double in_x,
+                                                                                                 double in_y) {
+  if (character_info_) return character_info_;
+  return add_character_info(game_ui::character_info_dungeon::create(), in_x, in_y);
+}
+
+std::shared_ptr<game_ui::character_info_abstract> ui_scene_abstract::add_character_info(
+    std::shared_ptr<game_ui::character_info_abstract> in_bar, double in_x, double in_y) {
+  character_info_ = std::move(in_bar);
   if (!character_info_) return nullptr;
   place(*character_info_, in_x, in_y);
   add_child(character_info_);

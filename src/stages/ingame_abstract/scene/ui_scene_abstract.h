@@ -98,6 +98,9 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   // Makes the bar through make_character_info, at 114, 610 unless the kind moves it.
   std::shared_ptr<game_ui::character_info_abstract> init_character_info(double in_x = CHARACTER_INFO_X,
                                                                         double in_y = CHARACTER_INFO_Y);
+  // The same with the dungeon character bar (skill mode only) instead of the kind's.
+  std::shared_ptr<game_ui::character_info_abstract> init_dungeon_character_info(double in_x = CHARACTER_INFO_X,
+                                                                                double in_y = CHARACTER_INFO_Y);
   void init_buff_doll();
   void init_skill_passive();
   void init_slot_gold_buff();
@@ -125,6 +128,8 @@ class ui_scene_abstract : public ui::common::ui_sprite {
  private:
   void build();
   static void place(platform::display_object& io_obj, double in_x, double in_y);
+  std::shared_ptr<game_ui::character_info_abstract> add_character_info(
+      std::shared_ptr<game_ui::character_info_abstract> in_bar, double in_x, double in_y);
 
   std::shared_ptr<game_ui::skill_passive> skill_passive_;
   // The counters and the animal buff row are made by their hooks; a kind that does not

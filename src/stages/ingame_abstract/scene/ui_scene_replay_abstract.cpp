@@ -3,7 +3,6 @@
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "stages/ingame_abstract/act_dungeon/game_ui/hud/hud_btm.h"
 #include "stages/ingame_abstract/game_ui/character_info_abstract.h"
-#include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm.h"
 
 namespace vesk::stages::ingame_abstract::scene {
@@ -27,12 +26,11 @@ void ui_scene_replay_abstract::init_hud_btm_by_level(int in_dungeon_id) {
 }
 
 void ui_scene_replay_abstract::init_character_info_by_level(double in_x, double in_y) {
-  if (auto bar = init_character_info(in_x, in_y); bar && !is_replay_hud_) bar->init_img_dark();
-}
-
-std::shared_ptr<game_ui::character_info_abstract> ui_scene_replay_abstract::make_character_info() {
-  if (is_replay_hud_) return game_ui::character_info_dungeon::create();
-  return ui_scene_abstract::make_character_info();
+  if (is_replay_hud_) {
+    init_dungeon_character_info(in_x, in_y);
+  } else if (auto bar = init_character_info(in_x, in_y)) {
+    bar->init_img_dark();
+  }
 }
 
 }  // namespace vesk::stages::ingame_abstract::scene

@@ -24,7 +24,6 @@ class ui_scene_replay_abstract : public ui_scene_abstract {
   void init_hud_btm_by_level(int in_dungeon_id);
   // The character bar at (in_x, in_y), with its dark layer on the first play.
   void init_character_info_by_level(double in_x = CHARACTER_INFO_X, double in_y = CHARACTER_INFO_Y);
-  std::shared_ptr<game_ui::character_info_abstract> make_character_info() override;
 
  private:
   bool is_replay_hud_ = false;

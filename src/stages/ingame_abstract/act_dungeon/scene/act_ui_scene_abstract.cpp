@@ -2,7 +2,6 @@
 
 #include "stages/ingame_abstract/act_dungeon/game_ui/hud/hud_btm.h"
 #include "stages/ingame_abstract/act_dungeon/game_ui/word/act.h"
-#include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
 #include "stages/ingame_abstract/game_ui/dungeon_word/result_fail.h"
 #include "stages/ingame_abstract/game_ui/word/result_clear.h"
 #include "ui/common/ui_sprite.h"
@@ -11,10 +10,6 @@ namespace vesk::stages::ingame_abstract::act_dungeon::scene {
 
 act_ui_scene_abstract::act_ui_scene_abstract() : ui_scene_abstract(INFO_ICON_POS_Y) {}
 act_ui_scene_abstract::~act_ui_scene_abstract() = default;
-
-std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> act_ui_scene_abstract::make_character_info() {
-  return ingame_abstract::game_ui::character_info_dungeon::create();
-}
 
 void act_ui_scene_abstract::init() {
   hud_btm_ = game_ui::hud::hud_btm::create();
@@ -27,7 +22,7 @@ void act_ui_scene_abstract::init() {
   slot_row_ = make_slot_row();
   slot_row_->set_position(static_cast<float>(REWARD_SLOT_X), static_cast<float>(REWARD_SLOT_Y));
   add_child(slot_row_);
-  init_character_info();
+  init_dungeon_character_info();
   init_game_speed_buff();
   init_revival_time();
   init_skill();

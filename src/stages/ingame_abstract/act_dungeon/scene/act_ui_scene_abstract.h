@@ -45,7 +45,6 @@ class act_ui_scene_abstract : public ingame_abstract::scene::ui_scene_abstract {
  protected:
   act_ui_scene_abstract();
   void init() override;
-  std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> make_character_info() override;
   // The kind's slot row, made once in the build; emptied by reset.
   virtual std::shared_ptr<ui::common::ui_sprite> make_slot_row() = 0;
   virtual void reset_slot_row() = 0;

@@ -1,6 +1,5 @@
 #include "stages/ingame_abstract/pvp/scene/ui_scene.h"
 
-#include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
 #include "stages/ingame_abstract/pvp/game_ui/hud/hud_btm.h"
 #include "stages/ingame_abstract/pvp/game_ui/ready_count.h"
 #include "stages/ingame_abstract/pvp/game_ui/ready_vs.h"
@@ -11,15 +10,11 @@ namespace vesk::stages::ingame_abstract::pvp::scene {
 
 ui_scene::~ui_scene() = default;
 
-std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> ui_scene::make_character_info() {
-  return ingame_abstract::game_ui::character_info_dungeon::create();
-}
-
 void ui_scene::init() {
   hud_btm_ = game_ui::hud::hud_btm::create();
   add_child(hud_btm_);
   init_skill_passive();
-  (void)init_character_info();
+  (void)init_dungeon_character_info();
   init_game_speed_buff();
   init_revival_time();
   init_skill();

@@ -35,7 +35,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
  protected:
   ui_scene() = default;
   void init() override;
-  std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> make_character_info() override;
 
  private:
   std::shared_ptr<game_ui::ready_vs> ready_vs_;
