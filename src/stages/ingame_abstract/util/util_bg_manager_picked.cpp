@@ -24,7 +24,7 @@ void util_bg_manager_picked::set_fixed_pickers(int in_bg, int in_deco, int in_pa
 
 bool util_bg_manager_picked::refresh(int in_stage_lv, bool in_is_boss_stage) {
   if (!bg_ || !deco_ || !effect_ || !particle_ || !field_) return false;
-  bg_type_ = bg_->refresh(-1, in_stage_lv, -1, in_is_boss_stage);
+  bg_type_ = bg_->refresh(-1, in_stage_lv, bg_leaves_out_shown_ ? bg_type_ : -1, in_is_boss_stage);
   if (in_stage_lv != stage_lv_) {
     bg_deco_type_ = deco_->refresh(bg_type_, in_stage_lv, bg_deco_type_, in_is_boss_stage);
     bg_effect_type_ = effect_->refresh(bg_type_, in_stage_lv, bg_effect_type_, in_is_boss_stage);

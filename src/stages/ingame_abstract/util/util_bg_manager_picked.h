@@ -38,6 +38,9 @@ class util_bg_manager_picked : public util_bg_manager_abstract {
   // effect rule.
   void set_fixed_pickers(int in_bg, int in_deco, int in_particle, int in_field);
 
+  // The background picker is told to leave out the background now shown (else it is
+  // told nothing to leave out).
+  bool bg_leaves_out_shown_ = false;
   picker_ptr bg_;
   picker_ptr deco_;
   picker_ptr effect_;
